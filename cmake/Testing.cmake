@@ -1,0 +1,26 @@
+# Runs `command...` as a test in a working directory of its own. Tests run side by side, so each
+# keeps OpenBLAS to one thread.
+function(velmora_add_test name)
+    set(directory ${PROJECT_BINARY_DIR}/test-output/${name})
+    file(MAKE_DIRECTORY ${directory})
+    add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${directory})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT OPENBLAS_NUM_THREADS=1)
+endfunction()
+
+# velmora_test(name sources...): the GoogleTest program `<name>_test`.
+function(velmora_test name)
+    add_executable(${name}_test ${ARGN})
+    set_target_properties(${name}_test PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+    target_link_libraries(${name}_test PRIVATE velmora_test_support GTest::gtest_main)
+    velmora_add_test(${name} ${name}_test --gtest_brief=1)
+endfunction()
+
+# velmora_script_tests(scripts...): each Tcl script is a test, named after its path in tests/.
+function(velmora_script_tests)
+    foreach(script ${ARGN})
+        set(path ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR}/tests ${path})
+        velmora_add_test(${name} velmora-script ${path})
+    endforeach()
+endfunction()

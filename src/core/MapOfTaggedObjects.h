@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <map>
+#include <memory>
+
+namespace velmora {
+
+/// Owns objects by tag and walks them in ascending tag order: `for (Node& node : nodes)`.
+///
+/// A walk survives the removal of the object it stands on, and any addition.
+template <class T>
+class MapOfTaggedObjects {
+    using Map = std::map<int, std::unique_ptr<T>>;
+
+public:
+    class Iterator {
+    public:
+        Iterator(const MapOfTaggedObjects& store, typename Map::const_iterator position)
+            : store(&store) {
+            moveTo(position);
+        }
+
+        T& operator*() const { return *position->second; }
+        T* operator->() const { return position->second.get(); }
+        bool operator==(const Iterator& other) const { return position == other.position; }
+        Iterator& operator++() {
+            // After a removal the position may be gone, but its tag still tells where it was.
+            moveTo(removals == store->removals ? std::next(position)
+                                               : store->objects.upper_bound(tag));
+            return *this;
+        }
+
+    private:
+        void moveTo(typename Map::const_iterator next) {
+            position = next;
+            removals = store->removals;
+            if (position != store->objects.end())
+                tag = position->first;
+        }
+
+        const MapOfTaggedObjects* store;
+        typename Map::const_iterator position;
+        unsigned removals = 0;
+        int tag = 0;
+    };
+
+    /// Takes the object, unless its tag is in use.
+    template <class Derived>
+    bool addComponent(std::unique_ptr<Derived>&& object) {
+        const int tag = object->getTag();
+        const std::size_t sizeBefore = objects.size();
+        // Tags mostly ascend, which the hint makes a constant-time insertion.
+        objects.try_emplace(objects.end(), tag, std::move(object));
+        if (objects.size() > sizeBefore)
+            return true;
+        report(
+            "MapOfTaggedObjects::addComponent - not adding as one with similar tag exists, tag: ",
+            tag, "\n");
+        return false;
+    }
+
+    std::unique_ptr<T> removeComponent(int tag) {
+        auto entry = objects.extract(tag);
+        if (!entry)
+            return nullptr;
+        ++removals;
+        return std::move(entry.mapped());
+    }
+
+    T* getComponentPtr(int tag) const {
+        const auto found = objects.find(tag);
+        return found == objects.end() ? nullptr : found->second.get();
+    }
+
+    bool contains(int tag) const { return objects.contains(tag); }
+    bool empty() const { return objects.empty(); }
+    int getNumComponents() const { return static_cast<int>(objects.size()); }
+
+    /// Destroys the objects in ascending tag order, each after it has left the store.
+    void clearAll() {
+        while (!objects.empty())
+            removeComponent(objects.begin()->first);
+    }
+
+    void Print(VLM_Stream& stream, int flag) const {
+        for (T& object : *this)
+            object.Print(stream, flag);
+    }
+
+    Iterator begin() const { return {*this, objects.begin()}; }
+    Iterator end() const { return {*this, objects.end()}; }
+
+private:
+    Map objects;
+    unsigned removals = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Words.h"
+
+namespace velmora {
+
+class Channel;
+class FEM_ObjectBroker;
+class Information;
+class Parameter;
+class Transfer;
+
+/// The families within which class tags are unique. Each abstract base names its own as `family`.
+enum class ClassFamily {
+    Accelerator,
+    AnalysisModel,
+    BeamIntegration,
+    ConstraintHandler,
+    ConvergenceTest,
+    CrdTransf,
+    DOF_Numberer,
+    DomainDecompAlgo,
+    EigenSOE,
+    Element,
+    ElementalLoad,
+    EquiSolnAlgo,
+    Fiber,
+    FrictionModel,
+    GraphNumberer,
+    GroundMotion,
+    HystereticBackbone,
+    LimitCurve,
+    LinearSOE,
+    LineSearch,
+    LoadPattern,
+    MP_Constraint,
+    NDMaterial,
+    NodalLoad,
+    Node,
+    Parameter,
+    Pressure_Constraint,
+    Recorder,
+    Section,
+    SectionIntegration,
+    SP_Constraint,
+    StaticIntegrator,
+    Stream,
+    TimeSeries,
+    TimeSeriesIntegrator,
+    TransientIntegrator,
+    UniaxialMaterial,
+};
+
+/// An object whose state can be sent over a channel or kept in a datastore, and that parameters can
+/// reach. Its class tag tells the broker what to make; its database tag names its records.
+class MovableObject {
+public:
+    explicit MovableObject(int classTag) : ownClassTag(classTag) {}
+    virtual ~MovableObject() = default;
+
+    int getClassTag() const { return ownClassTag; }
+    int getDbTag() const { return ownDbTag; }
+    void setDbTag(int dbTag) { ownDbTag = dbTag; }
+    virtual const char* getClassType() const { return "UnknownMovableObject"; }
+
+    int sendSelf(int commitTag, Channel& channel);
+    int recvSelf(int commitTag, Channel& channel, FEM_ObjectBroker& broker);
+    /// Lists the object's records, for sending and receiving alike. 0, or negative on failure.
+    virtual int transfer(Transfer& io) = 0;
+
+    /// Registers with the parameter if the words name a quantity of this object; -1 otherwise.
+    virtual int setParameter(Words, Parameter&) { return -1; }
+    virtual int updateParameter(int /*parameterID*/, Information&) { return 0; }
+    virtual int activateParameter(int /*parameterID*/) { return 0; }
+
+    virtual int setVariable(std::string_view /*name*/, Information&) { return -1; }
+    virtual int getVariable(std::string_view /*name*/, Information&) { return -1; }
+
+protected:
+    /// A copy is another object: it must not write over the original's records.
+    MovableObject(const MovableObject& other) : ownClassTag(other.ownClassTag) {}
+    MovableObject& operator=(const MovableObject&) { return *this; }
+
+private:
+    int ownClassTag;
+    int ownDbTag = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+/// The words of a request for a response or a parameter, borrowed from the caller.
+using Words = std::span<const std::string_view>;
+
+template <class... Choices>
+constexpr bool isOneOf(std::string_view word, const Choices&... choices) {
+    return ((word == choices) || ...);
+}
+
+/// The word at `index`, or an empty one past the end.
+constexpr std::string_view wordAt(Words words, std::size_t index) {
+    return index < words.size() ? words[index] : std::string_view();
+}
+
+/// What follows the first `count` words; nothing when there are no more.
+constexpr Words wordsAfter(Words words, std::size_t count) {
+    return count < words.size() ? words.subspan(count) : Words();
+}
+
+/// The decimal number that the whole word spells, if it spells one.
+std::optional<int> toInt(std::string_view word);
+std::optional<double> toDouble(std::string_view word);
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+#include "core/stream/StandardStream.h"
+
+#include "core/Vector.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace velmora {
+
+struct StandardStream::Log {
+    std::ofstream file;
+    bool echo = true;
+};
+
+StandardStream::StandardStream(int indentSize)
+    : VLM_Stream(classTag), indentSize(std::max(indentSize, 1)) {}
+
+StandardStream::~StandardStream() = default;
+
+int StandardStream::setFile(std::string_view fileName, OpenMode mode, bool echo) {
+    log.reset();
+    std::ofstream file(std::string(fileName),
+                       mode == OpenMode::Append ? std::ios::app : std::ios::trunc);
+    if (!file) {
+        *this << "WARNING - StandardStream::setFile() - could not open file " << fileName << "\n";
+        return -1;
+    }
+    log = std::make_unique<Log>(std::move(file), echo);
+    return 0;
+}
+
+TextListener* StandardStream::setListener(TextListener* newListener) {
+    return std::exchange(listener, newListener);
+}
+
+int StandardStream::tag(std::string_view name, std::string_view value) {
+    indent() << name << " " << value << "\n";
+    ++numIndent;
+    return 0;
+}
+
+int StandardStream::tag(std::string_view name) {
+    indent() << name << "\n";
+    ++numIndent;
+    return 0;
+}
+
+int StandardStream::endTag() {
+    --numIndent;
+    return 0;
+}
+
+int StandardStream::attr(std::string_view name, std::string_view value) {
+    indent() << name << " = " << value << "\n";
+    return 0;
+}
+
+int StandardStream::write(const Vector& row) {
+    indent() << row;
+    return 0;
+}
+
+void StandardStream::writeText(std::string_view text) {
+    if (text.empty())
+        return;
+    if (log) {
+        log->file << text << std::flush;
+        if (!log->echo)
+            return;
+    }
+    if (!listener) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return;
+    }
+    listener->textWritten(text);
+    if (text.back() == '\n')
+        listener->lineCompleted();
+}
+
+VLM_Stream& StandardStream::indent() {
+    return *this << std::string(std::max(numIndent, 0) * indentSize, ' ');
+}
+
+} // namespace velmora

@@ -1,0 +1,53 @@
+#include "core/ArrayOfTaggedObjects.h"
+#include "core/MapOfTaggedObjects.h"
+#include "core/TaggedObject.h"
+#include "support/Compare.h"
+#include "support/ErrorCapture.h"
+
+namespace velmora {
+namespace {
+
+struct Item : TaggedObject {
+    using TaggedObject::TaggedObject;
+    void Print(VLM_Stream&, int) override {}
+};
+struct SpecialItem : Item {
+    using Item::Item;
+};
+
+template <class Store>
+struct TaggedStorage : testing::Test {
+    Store store;
+};
+using Stores = testing::Types<MapOfTaggedObjects<Item>, ArrayOfTaggedObjects<Item>>;
+TYPED_TEST_SUITE(TaggedStorage, Stores);
+
+TYPED_TEST(TaggedStorage, FindsScatteredTagsAndLeavesARefusedObjectWithTheCaller) {
+    for (int i = -100; i < 100; ++i)
+        ASSERT_TRUE(this->store.addComponent(std::make_unique<Item>(i * 7)));
+    for (int tag = -700; tag < 700; ++tag)
+        ASSERT_EQ(this->store.contains(tag), tag % 7 == 0);
+
+    ErrorCapture errors;
+    auto twin = std::make_unique<SpecialItem>(14);
+    EXPECT_FALSE(this->store.addComponent(std::move(twin)));
+    EXPECT_TRUE(twin);
+    EXPECT_EQ(this->store.removeComponent(693)->getTag(), 693);
+    EXPECT_FALSE(this->store.getComponentPtr(693));
+    EXPECT_EQ(this->store.getNumComponents(), 199);
+}
+
+TYPED_TEST(TaggedStorage, AWalkAscendsAndSurvivesRemovals) {
+    for (int tag : {12, 3, 7, 9})
+        this->store.addComponent(std::make_unique<Item>(tag));
+    ID visited;
+    for (Item& item : this->store) {
+        visited.append(item.getTag());
+        this->store.removeComponent(7);
+        this->store.removeComponent(3);
+    }
+    EXPECT_EQ(visited, (ID{3, 9, 12}));
+}
+
+} // namespace
+} // namespace velmora
