@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Words.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+/// One row of the table through which a `Parameter` reaches a field of a law's `Parameters`.
+template <class Parameters>
+struct NamedParameter {
+    int id;
+    double Parameters::*field;
+    std::array<std::string_view, 3> names;
+};
+
+template <class Parameters>
+using ParameterTable = std::span<const NamedParameter<Parameters>>;
+
+/// The row that the first of `words` names, or null.
+template <class Parameters>
+const NamedParameter<Parameters>* findParameter(ParameterTable<Parameters> table, Words words) {
+    if (words.empty() || words[0].empty())
+        return nullptr;
+    for (const auto& row : table)
+        if (std::find(row.names.begin(), row.names.end(), words[0]) != row.names.end())
+            return &row;
+    return nullptr;
+}
+
+/// Stores `value` in the field of every row with this id; false when there is none.
+template <class Parameters>
+bool assignParameter(ParameterTable<Parameters> table, int id, double value,
+                     Parameters& parameters) {
+    bool found = false;
+    for (const auto& row : table) {
+        if (row.id == id) {
+            parameters.*row.field = value;
+            found = true;
+        }
+    }
+    return found;
+}
+
+/// The derivative of each tabled field with respect to the parameter `activeId`: 1 or 0.
+template <class Parameters>
+Parameters parameterDerivatives(ParameterTable<Parameters> table, int activeId) {
+    Parameters derivatives;
+    for (const auto& row : table)
+        derivatives.*row.field = 0;
+    assignParameter(table, activeId, 1.0, derivatives);
+    return derivatives;
+}
+
+} // namespace velmora

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "material/Material.h"
+
+#include <memory>
+#include <span>
+
+namespace velmora {
+
+class ID;
+
+/// The entries of a section's `getType`: which stress resultant each row holds.
+struct SectionCode {
+    static constexpr int Mz = 1; ///< bending about z
+    static constexpr int P = 2;  ///< axial force
+    static constexpr int Vy = 3; ///< shear along y
+    static constexpr int My = 4; ///< bending about y
+    static constexpr int Vz = 5; ///< shear along z
+    static constexpr int T = 6;  ///< torsion
+};
+
+/// A beam, plate or shell section: stress resultants against section deformations, both in the
+/// order of `getType`. A result is valid until the next call that fills the same work object.
+class SectionForceDeformation : public Material {
+public:
+    static constexpr ClassFamily family = ClassFamily::Section;
+
+    using Material::Material;
+
+    virtual int setTrialSectionDeformation(const Vector& deformation);
+    virtual int setTrialSectionDeformationTemperature(const Vector& deformation,
+                                                      std::span<const double> temperatures);
+
+    virtual const Vector& getSectionDeformation() const = 0;
+    virtual const Vector& getStressResultant() const = 0;
+    virtual const Vector& getTemperatureStress(std::span<const double> temperatures);
+    virtual const Matrix& getSectionTangent() const = 0;
+    virtual const Matrix& getInitialTangent() const = 0;
+    virtual const Matrix& getSectionFlexibility() const;
+    virtual const Matrix& getInitialFlexibility() const;
+    virtual double getRho() const { return 0; }
+
+    virtual int commitState() = 0;
+    virtual int revertToLastCommit() = 0;
+    virtual int revertToStart() = 0;
+
+    virtual std::unique_ptr<SectionForceDeformation> getCopy() const = 0;
+    /// One `SectionCode` for each stress resultant.
+    virtual const ID& getType() const = 0;
+    virtual int getOrder() const = 0;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseId, Information& info) override;
+    int getResponseSensitivity(int responseId, int gradIndex, Information& info) override;
+
+    virtual const Vector& getStressResultantSensitivity(int gradIndex, bool conditional);
+    virtual const Vector& getSectionDeformationSensitivity(int gradIndex);
+    virtual const Matrix& getSectionTangentSensitivity(int gradIndex);
+    virtual const Matrix& getSectionFlexibilitySensitivity(int gradIndex);
+    virtual const Matrix& getInitialTangentSensitivity(int gradIndex);
+    virtual const Matrix& getInitialFlexibilitySensitivity(int gradIndex);
+    virtual double getRhoSensitivity(int /*gradIndex*/) { return 0; }
+    virtual int commitSensitivity(const Vector& deformationGradient, int gradIndex,
+                                  int numGradients);
+
+protected:
+    enum ResponseId {
+        DeformationResponse = 1,
+        ForceResponse = 2,
+        ForceAndDeformationResponse = 4,
+        StiffnessResponse = 12,
+        FlexibilityResponse = 13,
+    };
+
+private:
+    const Matrix& invert(const Matrix& stiffness) const;
+    const Matrix& differentiateInverse(const Matrix& stiffnessSensitivity,
+                                       const Matrix& flexibility);
+    const Vector& zeroVector();
+    const Matrix& zeroMatrix();
+
+    mutable Matrix work;
+    Vector zeros;
+};
+
+/// The registry of the sections that scripts define. Users take copies of what they find.
+bool addSectionForceDeformation(std::unique_ptr<SectionForceDeformation>&& section);
+SectionForceDeformation* getSectionForceDeformation(int tag);
+void clearAllSectionForceDeformation();
+
+} // namespace velmora

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "material/NamedParameter.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace velmora {
+
+inline constexpr double machineEpsilon = std::numeric_limits<double>::epsilon();
+
+/// What the state of every uniaxial law holds; a law derives from it to add its history.
+struct UniaxialState {
+    double strain = 0;
+    double stress = 0;
+    double tangent = 0;
+
+    /// The three as fields of a record.
+    auto point() { return std::tie(strain, stress, tangent); }
+};
+
+/// The state of a law that depends on the strain rate.
+struct ViscousState : UniaxialState {
+    double strainRate = 0;
+};
+
+/// The bookkeeping of a uniaxial law whose whole state is one struct, held twice.
+///
+/// `Law` derives from this class, befriends it, calls `revertToStart` in its full constructor and
+/// supplies `classTag`, `classType`, `getInitialTangent`, `Print`, `transfer` and
+///
+///     void determineState();  // or int, when it can fail
+///
+/// which finds `trial` equal to `committed` but for the new strain (and rate), and completes it.
+/// It may also hide `initialState`, `namedParameters`, `parametersChanged` and `copiesStartAnew`.
+template <class Law, class LawParameters, class LawState = UniaxialState>
+class UniaxialLaw : public UniaxialMaterial {
+public:
+    using Parameters = LawParameters;
+    using State = LawState;
+    using UniaxialMaterial::getCopy;
+    using UniaxialMaterial::setTrial;
+    using UniaxialMaterial::setTrialStrain;
+
+    const char* getClassType() const override { return Law::classType; }
+
+    int setTrialStrain(double strain, double strainRate = 0) final {
+        return advance(strain, strainRate);
+    }
+
+    int setTrial(double strain, double& stress, double& tangent, double strainRate = 0) final {
+        if (const int result = advance(strain, strainRate); result != 0)
+            return reportFailedTrial(result);
+        stress = trial.stress;
+        tangent = trial.tangent;
+        return 0;
+    }
+
+    double getStrain() const override { return trial.strain; }
+    double getStress() const override { return trial.stress; }
+    double getTangent() const override { return trial.tangent; }
+
+    double getStrainRate() const override {
+        if constexpr (isViscous)
+            return trial.strainRate;
+        else
+            return 0;
+    }
+
+    int commitState() override {
+        committed = trial;
+        return 0;
+    }
+
+    int revertToLastCommit() override {
+        trial = committed;
+        return 0;
+    }
+
+    int revertToStart() override {
+        committed = law().initialState();
+        trial = committed;
+        return 0;
+    }
+
+    std::unique_ptr<UniaxialMaterial> getCopy() const override {
+        auto copy = std::make_unique<Law>(law());
+        copy->activeParameter = 0;
+        if constexpr (Law::copiesStartAnew)
+            copy->revertToStart();
+        return copy;
+    }
+
+    int setParameter(Words words, Parameter& parameter) override {
+        const auto* row = findParameter(Law::namedParameters(), words);
+        return row ? bindParameter(parameter, row->id, parameters.*row->field) : -1;
+    }
+
+    int updateParameter(int parameterId, Information& info) override {
+        const ParameterTable<Parameters> table = Law::namedParameters();
+        if (table.empty())
+            return 0;
+        if (!assignParameter(table, parameterId, info.doubleValue, parameters))
+            return -1;
+        law().parametersChanged();
+        return 0;
+    }
+
+    int activateParameter(int parameterId) override {
+        activeParameter = parameterId;
+        return 0;
+    }
+
+protected:
+    UniaxialLaw() : UniaxialMaterial(0, Law::classTag) {}
+    UniaxialLaw(int tag, Parameters parameters)
+        : UniaxialMaterial(tag, Law::classTag), parameters(std::move(parameters)) {}
+
+    /// Whether a copy starts in the initial state instead of taking over this one's.
+    static constexpr bool copiesStartAnew = false;
+
+    /// The fields that a `Parameter` can reach.
+    static ParameterTable<Parameters> namedParameters() { return {}; }
+    void parametersChanged() {}
+
+    State initialState() const {
+        State state;
+        state.tangent = getInitialTangent();
+        return state;
+    }
+
+    double strainIncrement() const { return trial.strain - committed.strain; }
+
+    /// Makes the trial state the committed one when the strain has moved by round-off only.
+    bool restoreIfUnmoved() {
+        if (!(std::abs(strainIncrement()) < machineEpsilon))
+            return false;
+        trial = committed;
+        return true;
+    }
+
+    void respond(double stress, double tangent) {
+        trial.stress = stress;
+        trial.tangent = tangent;
+    }
+
+    /// The derivative of each named parameter with respect to the active one.
+    Parameters derivatives() const {
+        return parameterDerivatives(Law::namedParameters(), activeParameter);
+    }
+
+    /// How a law words a record that failed: "<name>::sendSelf() - failed to <send>".
+    struct Wording {
+        const char* send = "send data";
+        const char* receive = "receive data";
+        const char* name = Law::classType;
+    };
+
+    /// Sends or receives the fields as one record. A received law is at its committed state.
+    template <class... Fields>
+    int transferRecord(Transfer& io, const Wording& wording, Fields&&... fields) {
+        if (const int result = io.vector(getDbTag(), std::forward<Fields>(fields)...); result < 0)
+            return fail(result, wording.name, io.pick("::sendSelf", "::recvSelf"),
+                        "() - failed to ", io.pick(wording.send, wording.receive), "\n");
+        if (io.receiving())
+            trial = committed;
+        return 0;
+    }
+
+    Parameters parameters;
+    State trial;
+    State committed;
+    int activeParameter = 0;
+
+private:
+    static constexpr bool isViscous = std::is_base_of_v<ViscousState, State>;
+
+    Law& law() { return static_cast<Law&>(*this); }
+    const Law& law() const { return static_cast<const Law&>(*this); }
+
+    int advance(double strain, [[maybe_unused]] double strainRate) {
+        trial = committed;
+        trial.strain = strain;
+        if constexpr (isViscous)
+            trial.strainRate = strainRate;
+        if constexpr (std::is_void_v<decltype(law().determineState())>) {
+            law().determineState();
+            return 0;
+        } else {
+            return law().determineState();
+        }
+    }
+};
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#include "material/uniaxial/composite/PrestrainedMaterials.h"
+
+#include "core/Error.h"
+#include "core/channel/Transfer.h"
+#include "core/stream/VLM_Stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+PrestrainedMaterial::PrestrainedMaterial(const PrestrainedMaterial& other)
+    : ForwardingMaterial(other), initialStrain(other.initialStrain) {
+    commitInitialStrain();
+}
+
+int PrestrainedMaterial::commitInitialStrain() {
+    const int result = wrapped->setTrialStrain(initialStrain);
+    return result + wrapped->commitState();
+}
+
+int PrestrainedMaterial::setTrialStrain(double strain, double strainRate) {
+    return wrapped->setTrialStrain(strain + initialStrain, strainRate);
+}
+
+int PrestrainedMaterial::revertToStart() {
+    const int result = wrapped->revertToStart();
+    return result + commitInitialStrain();
+}
+
+int PrestrainedMaterial::setParameter(Words words, Parameter& parameter) {
+    return wrapped->setParameter(words, parameter);
+}
+
+double PrestrainedMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    return wrapped->getStressSensitivity(gradIndex, conditional);
+}
+
+double PrestrainedMaterial::getInitialTangentSensitivity(int gradIndex) {
+    return wrapped->getInitialTangentSensitivity(gradIndex);
+}
+
+int PrestrainedMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    return wrapped->commitSensitivity(strainGradient, gradIndex, numGradients);
+}
+
+void PrestrainedMaterial::Print(VLM_Stream& stream, int) {
+    stream << getClassType() << " tag: " << getTag() << "\n";
+    stream << "\tMaterial: " << wrapped->getTag() << "\n";
+    stream << "\tinitital strain: " << initialStrain << "\n";
+}
+
+InitStrainMaterial::InitStrainMaterial(int tag, const UniaxialMaterial& material, double eps0)
+    : PrestrainedMaterial(tag, classTag, material) {
+    initialStrain = eps0;
+    commitInitialStrain();
+}
+
+std::unique_ptr<UniaxialMaterial> InitStrainMaterial::getCopy() const {
+    return std::make_unique<InitStrainMaterial>(*this);
+}
+
+int InitStrainMaterial::transfer(Transfer& io) {
+    return transferWith(io, initialStrain);
+}
+
+InitStressMaterial::InitStressMaterial(int tag, const UniaxialMaterial& material, double sig0)
+    : PrestrainedMaterial(tag, classTag, material), sig0(sig0) {
+    initialStrain = findInitialStrain();
+    commitInitialStrain();
+}
+
+/// Newton iteration. A material that finds its own stress by iteration may never meet the tight
+/// tolerance, so the loose one decides about failure.
+double InitStressMaterial::findInitialStrain() {
+    constexpr int maxPasses = 101;
+    constexpr double tightTolerance = 1e-12;
+    constexpr double looseTolerance = 1e-6;
+
+    double strain = 0;
+    wrapped->setTrialStrain(strain);
+    double unbalance = sig0 - wrapped->getStress();
+    const double scale = std::max(std::abs(sig0), std::abs(unbalance));
+    for (int pass = 0; pass < maxPasses && std::abs(unbalance) > tightTolerance * scale; ++pass) {
+        const double step = unbalance / wrapped->getTangent();
+        if (!std::isfinite(step))
+            break;
+        strain += step;
+        wrapped->setTrialStrain(strain);
+        unbalance = sig0 - wrapped->getStress();
+    }
+    if (!(std::abs(unbalance) / looseTolerance <= scale) || std::isinf(scale))
+        fatalError(
+            "WARNING: InitStressMaterial - could not find initStrain to within tol for material: ",
+            getTag(), " wanted sigInit: ", sig0, " using tStress: ", wrapped->getStress(), "\n");
+    return strain;
+}
+
+std::unique_ptr<UniaxialMaterial> InitStressMaterial::getCopy() const {
+    return std::make_unique<InitStressMaterial>(*this);
+}
+
+int InitStressMaterial::transfer(Transfer& io) {
+    return transferWith(io, initialStrain, sig0);
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "material/uniaxial/composite/ForwardingMaterial.h"
+
+namespace velmora {
+
+/// A material that starts from an initial strain, which its reported strain includes. A copy is
+/// taken back to that strain.
+class PrestrainedMaterial : public ForwardingMaterial {
+public:
+    using ForwardingMaterial::setTrialStrain;
+    int setTrialStrain(double strain, double strainRate = 0) override;
+    int revertToStart() override;
+
+    int setParameter(Words words, Parameter& parameter) override;
+    double getStressSensitivity(int gradIndex, bool conditional) override;
+    double getInitialTangentSensitivity(int gradIndex) override;
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+
+protected:
+    using ForwardingMaterial::ForwardingMaterial;
+    PrestrainedMaterial(const PrestrainedMaterial& other);
+
+    int commitInitialStrain();
+
+    double initialStrain = 0;
+};
+
+/// A material that starts from a given strain.
+class InitStrainMaterial final : public PrestrainedMaterial {
+public:
+    static constexpr int classTag = 47;
+
+    InitStrainMaterial() : PrestrainedMaterial(classTag) {}
+    InitStrainMaterial(int tag, const UniaxialMaterial& material, double eps0);
+
+    using PrestrainedMaterial::getCopy;
+    std::unique_ptr<UniaxialMaterial> getCopy() const override;
+    const char* getClassType() const override { return "InitStrainMaterial"; }
+    int transfer(Transfer& io) override;
+};
+
+/// A material that starts from the strain at which it carries a given stress.
+class InitStressMaterial final : public PrestrainedMaterial {
+public:
+    static constexpr int classTag = 48;
+
+    InitStressMaterial() : PrestrainedMaterial(classTag) {}
+    /// Abandons the command when the material cannot reach the stress.
+    InitStressMaterial(int tag, const UniaxialMaterial& material, double sig0);
+
+    using PrestrainedMaterial::getCopy;
+    std::unique_ptr<UniaxialMaterial> getCopy() const override;
+    const char* getClassType() const override { return "InitStressMaterial"; }
+    int transfer(Transfer& io) override;
+
+private:
+    double findInitialStrain();
+
+    double sig0 = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,171 @@
+#include "material/uniaxial/concrete/Concrete01.h"
+
+#include "core/stream/VLM_Stream.h"
+
+namespace velmora {
+
+Concrete01::Concrete01(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
+    this->parameters.makeNegative();
+    revertToStart();
+}
+
+Concrete01::State Concrete01::initialState() const {
+    State state = UniaxialLaw::initialState();
+    state.unloading.slope = getInitialTangent();
+    return state;
+}
+
+void Concrete01::determineState() {
+    if (restoreIfUnmoved())
+        return;
+    if (trial.strain > 0)
+        return respond(0, 0);
+    const double onLine = committed.stress + committed.unloading.slope * strainIncrement();
+    if (strainIncrement() < 0) {
+        reload();
+        if (onLine > trial.stress)
+            respond(onLine, trial.unloading.slope);
+    } else if (onLine <= 0) {
+        respond(onLine, committed.unloading.slope);
+    } else {
+        respond(0, 0);
+    }
+}
+
+void Concrete01::reload() {
+    const Parameters& p = parameters;
+    const double strain = trial.strain;
+    if (strain > committed.minStrain) {
+        if (strain <= trial.unloading.endStrain)
+            return respond(trial.unloading.stressAt(strain), trial.unloading.slope);
+        return respond(0, 0);
+    }
+    if (strain > p.epsc0)
+        respond(p.parabolaStress(strain), p.parabolaTangent(strain));
+    else if (strain > p.epscu)
+        respond(p.descendingStress(strain), p.descendingSlope());
+    else
+        respond(p.fpcu, 0);
+    trial.minStrain = strain;
+    trial.unloading = unloadingLine(strain, trial.stress, p.epsc0, p.epscu, p.initialModulus());
+}
+
+int Concrete01::revertToStart() {
+    sensitivityHistory.zero();
+    activeParameter = 0;
+    return UniaxialLaw::revertToStart();
+}
+
+int Concrete01::getVariable(std::string_view name, Information& info) {
+    return name == "ec" ? info.setDouble(parameters.epsc0) : -1;
+}
+
+ParameterTable<Concrete01::Parameters> Concrete01::namedParameters() {
+    static constexpr NamedParameter<Parameters> table[] = {
+        {1, &Parameters::fpc, {"fc"}},
+        {2, &Parameters::epsc0, {"epsco"}},
+        {3, &Parameters::fpcu, {"fcu"}},
+        {4, &Parameters::epscu, {"epscu"}},
+    };
+    return table;
+}
+
+int Concrete01::updateParameter(int parameterId, Information& info) {
+    assignParameter(namedParameters(), parameterId, info.doubleValue, parameters);
+    parameters.makeNegative();
+    for (State* state : {&trial, &committed}) {
+        state->unloading.slope = getInitialTangent();
+        state->tangent = getInitialTangent();
+    }
+    return 0;
+}
+
+bool Concrete01::reachesNewMinimum() const {
+    return strainIncrement() < 0 && trial.strain < committed.minStrain;
+}
+
+double Concrete01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
+    if (reachesNewMinimum())
+        return envelopeSensitivity(strainGradient);
+    const UnloadingLine& line = committed.unloading;
+    const UnloadingLine& dLine = history.unloading;
+    const double increment = strainIncrement();
+    if (increment < 0 && trial.strain < line.endStrain)
+        return dLine.slope * (trial.strain - line.endStrain) +
+               line.slope * (strainGradient - dLine.endStrain);
+    if (increment >= 0 && committed.stress + line.slope * increment < 0)
+        return history.stress + dLine.slope * increment +
+               line.slope * (strainGradient - history.strain);
+    return 0;
+}
+
+double Concrete01::envelopeSensitivity(double strainGradient) const {
+    const Parameters& p = parameters;
+    const Parameters d = derivatives();
+    const double strain = trial.strain;
+    if (strain > p.epsc0) {
+        const double eta = strain / p.epsc0;
+        const double dEta = (strainGradient - eta * d.epsc0) / p.epsc0;
+        return d.fpc * eta * (2 - eta) + 2 * p.fpc * (1 - eta) * dEta;
+    }
+    if (strain > p.epscu) {
+        const double slope = p.descendingSlope();
+        const double dSlope = (d.fpc - d.fpcu - slope * (d.epsc0 - d.epscu)) / (p.epsc0 - p.epscu);
+        return d.fpc + dSlope * (strain - p.epsc0) + slope * (strainGradient - d.epsc0);
+    }
+    return d.fpcu;
+}
+
+/// The derivative of the line that leaves the envelope at the trial point.
+UnloadingLine Concrete01::unloadingSensitivity(const Sensitivities& current) const {
+    const Parameters& p = parameters;
+    const Parameters d = derivatives();
+    const bool crushed = trial.strain < p.epscu;
+    const double eta = (crushed ? p.epscu : trial.strain) / p.epsc0;
+    const double dEta = ((crushed ? d.epscu : current.strain) - eta * d.epsc0) / p.epsc0;
+    const double ratio = residualStrainRatio(eta);
+    const double dEnd = residualStrainRatioSlope(eta) * dEta * p.epsc0 + ratio * d.epsc0;
+    const double recovered = trial.strain - ratio * p.epsc0;
+
+    const double Ec0 = p.initialModulus();
+    const double dEc0 = (2 * d.fpc - Ec0 * d.epsc0) / p.epsc0;
+    if (recovered == 0)
+        return {dEc0, current.unloading.endStrain};
+    const double elastic = trial.stress / Ec0;
+    if (elastic > recovered) {
+        const double dRecovered = current.strain - dEnd;
+        return {(current.stress - trial.stress * dRecovered / recovered) / recovered, dEnd};
+    }
+    return {dEc0, current.strain - (current.stress - elastic * dEc0) / Ec0};
+}
+
+double Concrete01::getStressSensitivity(int gradIndex, bool) {
+    return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+}
+
+int Concrete01::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    Sensitivities history = sensitivityHistory[gradIndex];
+    history.stress = stressSensitivity(strainGradient, history);
+    history.strain = strainGradient;
+    if (reachesNewMinimum())
+        history.unloading = unloadingSensitivity(history);
+    sensitivityHistory.store(gradIndex, numGradients, history);
+    return 0;
+}
+
+void Concrete01::Print(VLM_Stream& stream, int) {
+    stream << "Concrete01, tag: " << getTag() << "\n";
+    stream << "  fpc: " << parameters.fpc << "\n";
+    stream << "  epsc0: " << parameters.epsc0 << "\n";
+    stream << "  fpcu: " << parameters.fpcu << "\n";
+    stream << "  epscu: " << parameters.epscu << "\n";
+}
+
+int Concrete01::transfer(Transfer& io) {
+    Parameters& p = parameters;
+    State& c = committed;
+    return transferRecord(io, {}, tagField(), p.fpc, p.epsc0, p.fpcu, p.epscu, c.minStrain,
+                          c.unloading.slope, c.unloading.endStrain, c.point());
+}
+
+} // namespace velmora

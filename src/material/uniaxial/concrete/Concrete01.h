@@ -1,0 +1,57 @@
+#pragma once
+
+#include "material/SensitivityHistory.h"
+#include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/concrete/ConcreteCompression.h"
+
+namespace velmora {
+
+struct Concrete01State : UniaxialState {
+    double minStrain = 0;
+    UnloadingLine unloading;
+};
+
+/// Kent-Scott-Park concrete without tensile strength: a parabola up to the strength, a line down to
+/// the crushing strength and a plateau. It unloads and reloads along one degraded line.
+/// Compression is negative; parameters may be given with either sign.
+class Concrete01 final : public UniaxialLaw<Concrete01, KentParkEnvelope, Concrete01State> {
+public:
+    static constexpr int classTag = 4;
+    static constexpr const char* classType = "Concrete01";
+
+    Concrete01() = default;
+    Concrete01(int tag, const Parameters& parameters);
+
+    double getInitialTangent() const override { return parameters.initialModulus(); }
+    int revertToStart() override;
+
+    int getVariable(std::string_view name, Information& info) override;
+    int updateParameter(int parameterId, Information& info) override;
+    double getStressSensitivity(int gradIndex, bool conditional) override;
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    friend UniaxialLaw;
+
+    void determineState();
+    State initialState() const;
+    void reload();
+    static ParameterTable<Parameters> namedParameters();
+
+    struct Sensitivities {
+        double strain = 0;
+        double stress = 0;
+        UnloadingLine unloading;
+    };
+    bool reachesNewMinimum() const;
+    double stressSensitivity(double strainGradient, const Sensitivities& history) const;
+    double envelopeSensitivity(double strainGradient) const;
+    UnloadingLine unloadingSensitivity(const Sensitivities& current) const;
+
+    SensitivityHistory<Sensitivities> sensitivityHistory;
+};
+
+} // namespace velmora

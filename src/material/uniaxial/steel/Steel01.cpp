@@ -1,0 +1,107 @@
+#include "material/uniaxial/steel/Steel01.h"
+
+#include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/steel/IsotropicShift.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+Steel01::Steel01(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
+    revertToStart();
+}
+
+void Steel01::determineState() {
+    if (restoreIfUnmoved())
+        return;
+    const Parameters& p = parameters;
+    const double Esh = p.b * p.E0;
+    const double offset = p.fy * (1 - p.b);
+    const double upper = Esh * trial.strain + trial.shiftP * offset;
+    const double lower = Esh * trial.strain - trial.shiftN * offset;
+    const double elastic = committed.stress + p.E0 * strainIncrement();
+    const double stress = std::max(std::min(elastic, upper), lower);
+    respond(stress, std::abs(stress - elastic) < machineEpsilon ? p.E0 : Esh);
+    detectReversal();
+}
+
+/// The new shift acts from the next step on.
+void Steel01::detectReversal() {
+    const Parameters& p = parameters;
+    trial.loading = strainIncrement() > 0 ? 1 : -1;
+    if (trial.loading != -committed.loading)
+        return;
+    if (trial.loading < 0) {
+        trial.maxStrain = std::max(trial.maxStrain, committed.strain);
+        trial.shiftN = isotropicShift(p.a1, p.a2, trial.maxStrain - trial.minStrain, p.fy / p.E0);
+    } else {
+        trial.minStrain = std::min(trial.minStrain, committed.strain);
+        trial.shiftP = isotropicShift(p.a3, p.a4, trial.maxStrain - trial.minStrain, p.fy / p.E0);
+    }
+}
+
+int Steel01::revertToStart() {
+    sensitivityHistory.zero();
+    return UniaxialLaw::revertToStart();
+}
+
+ParameterTable<Steel01::Parameters> Steel01::namedParameters() {
+    static constexpr NamedParameter<Parameters> table[] = {
+        {1, &Parameters::fy, {"sigmaY", "fy", "Fy"}},
+        {2, &Parameters::E0, {"E"}},
+        {3, &Parameters::b, {"b"}},
+        {4, &Parameters::a1, {"a1"}},
+        {5, &Parameters::a2, {"a2"}},
+        {6, &Parameters::a3, {"a3"}},
+        {7, &Parameters::a4, {"a4"}},
+    };
+    return table;
+}
+
+/// The isotropic shifts are taken as constants.
+double Steel01::stressSensitivity(double strainGradient, int gradIndex) const {
+    constexpr double yieldTolerance = 1e-5;
+    const Parameters& p = parameters;
+    const Parameters d = derivatives();
+    const double hardening = p.b * p.E0 * trial.strain;
+    const double dHardening =
+        (d.E0 * p.b + p.E0 * d.b) * trial.strain + p.E0 * p.b * strainGradient;
+    const double offset = p.fy * (1 - p.b);
+    const double dOffset = d.fy * (1 - p.b) - p.fy * d.b;
+    const double elastic = committed.stress + p.E0 * strainIncrement();
+
+    if (elastic - (hardening + trial.shiftP * offset) > yieldTolerance)
+        return dHardening + trial.shiftP * dOffset;
+    if (elastic < hardening - trial.shiftN * offset)
+        return dHardening - trial.shiftN * dOffset;
+    const Sensitivities history = sensitivityHistory[gradIndex];
+    return history.stress + d.E0 * strainIncrement() + p.E0 * (strainGradient - history.strain);
+}
+
+double Steel01::getStressSensitivity(int gradIndex, bool) {
+    return stressSensitivity(0.0, gradIndex);
+}
+
+int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    sensitivityHistory.store(gradIndex, numGradients,
+                             {strainGradient, stressSensitivity(strainGradient, gradIndex)});
+    return 0;
+}
+
+void Steel01::Print(VLM_Stream& stream, int) {
+    const Parameters& p = parameters;
+    stream << "Steel01 tag: " << getTag() << "\n";
+    stream << "  fy: " << p.fy << "   E0: " << p.E0 << "   b:  " << p.b << " ";
+    stream << "  a1: " << p.a1 << "   a2: " << p.a2 << "   a3: " << p.a3 << "   a4: " << p.a4
+           << " ";
+}
+
+int Steel01::transfer(Transfer& io) {
+    Parameters& p = parameters;
+    State& c = committed;
+    return transferRecord(io, {}, tagField(), p.fy, p.E0, p.b, p.a1, p.a2, p.a3, p.a4, c.minStrain,
+                          c.maxStrain, c.shiftP, c.shiftN, c.loading, c.point());
+}
+
+} // namespace velmora
