@@ -1,0 +1,108 @@
+#include "analysis/integrator/IncrementalIntegrator.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
+#include "analysis/model/FE_Element.h"
+#include "core/Error.h"
+
+namespace velmora {
+
+void IncrementalIntegrator::setLinks(AnalysisModel& model, LinearSOE& system,
+                                     ConvergenceTest* test) {
+    theAnalysisModel = &model;
+    theSOE = &system;
+    theTest = test;
+}
+
+int IncrementalIntegrator::formTangent(TangentOption option) {
+    statusFlag = option;
+    if (!isLinked())
+        return fail(-1, "WARNING IncrementalIntegrator::formTangent() -",
+                    " no AnalysisModel or LinearSOE have been set\n");
+
+    theSOE->zeroA();
+    int result = 0;
+    for (FE_Element& element : theAnalysisModel->getFEs())
+        if (theSOE->addA(element.getTangent(this), element.getID()) < 0)
+            result = fail(-3, "WARNING IncrementalIntegrator::formTangent -",
+                          " failed in addA for ID ", element.getID());
+    return result;
+}
+
+int IncrementalIntegrator::formUnbalance() {
+    if (!isLinked())
+        return fail(-1, "WARNING IncrementalIntegrator::formUnbalance -",
+                    " no AnalysisModel or LinearSOE has been set\n");
+
+    theSOE->zeroB();
+    return assembleUnbalance("IncrementalIntegrator::formUnbalance");
+}
+
+int IncrementalIntegrator::assembleUnbalance(std::string_view caller) {
+    if (formElementResidual() < 0)
+        return fail(-1, "WARNING ", caller, "  - this->formElementResidual failed\n");
+    if (formNodalUnbalance() < 0)
+        return fail(-2, "WARNING ", caller, "  - this->formNodalUnbalance failed\n");
+    return 0;
+}
+
+int IncrementalIntegrator::formElementResidual() {
+    int result = 0;
+    for (FE_Element& element : theAnalysisModel->getFEs())
+        if (theSOE->addB(element.getResidual(this), element.getID()) < 0)
+            result = fail(-2, "WARNING IncrementalIntegrator::formElementResidual -",
+                          " failed in addB for ID ", element.getID());
+    return result;
+}
+
+int IncrementalIntegrator::formNodalUnbalance() {
+    int result = 0;
+    for (DOF_Group& group : theAnalysisModel->getDOFs())
+        if (theSOE->addB(group.getUnbalance(this), group.getID()) < 0)
+            result = fail(-2, "WARNING IncrementalIntegrator::formNodalUnbalance -",
+                          " failed in addB for ID ", group.getID());
+    return result;
+}
+
+int IncrementalIntegrator::commit() {
+    if (!isLinked())
+        return fail(-1, "WARNING IncrementalIntegrator::commit() -",
+                    "no AnalysisModel object associated with this object\n");
+    return theAnalysisModel->commitDomain();
+}
+
+int IncrementalIntegrator::getLastResponse(Vector& result, const ID& id) {
+    constexpr auto warning = "WARNING IncrementalIntegrator::getLastResponse() -";
+    if (!isLinked())
+        return fail(-1, warning, "no LineaerSOE object associated with this object\n");
+
+    const int lastEquation = theSOE->getNumEqn() - 1;
+    const Vector& X = theSOE->getX();
+    int status = 0;
+    for (int i = 0; i < id.Size(); ++i) {
+        if (id(i) > lastEquation)
+            status =
+                fail(-2, warning, "location ", id(i), "in ID ouside bounds ", lastEquation, "\n");
+        else
+            result(i) = id(i) < 0 ? 0.0 : X(id(i));
+    }
+    return status;
+}
+
+void IncrementalIntegrator::addStiffness(FE_Element& element, double factor) const {
+    if (statusFlag == TangentOption::Initial)
+        element.addKiToTang(factor);
+    else
+        element.addKToTang(factor);
+}
+
+int IncrementalIntegrator::commitElementSensitivities(int gradNumber, int numGrads) {
+    int result = 0;
+    for (FE_Element& element : theAnalysisModel->getFEs())
+        if (element.commitSensitivity(gradNumber, numGrads) < 0)
+            result = -1;
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "analysis/integrator/Integrator.h"
+#include "analysis/integrator/TangentOption.h"
+
+#include <string_view>
+
+namespace velmora {
+
+class AnalysisModel;
+class ConvergenceTest;
+class EigenSOE;
+class LinearSOE;
+
+/// An integrator that reaches the end of a step by increments: it assembles the tangent and the
+/// unbalance into a linear system, and corrects the trial response with the system's solution.
+class IncrementalIntegrator : public Integrator {
+public:
+    using Integrator::Integrator;
+
+    virtual void setLinks(AnalysisModel& model, LinearSOE& system, ConvergenceTest* test);
+    void setEigenSOE(EigenSOE* system) { theEigenSOE = system; }
+
+    virtual int formTangent(TangentOption option = TangentOption::Current);
+    virtual int formUnbalance();
+
+    /// Corrects the trial response. `deltaU` may be the system's own solution vector.
+    virtual int update(const Vector& deltaU) = 0;
+
+    virtual int initialize() { return 0; }
+    virtual int commit();
+
+    /// Follows the domain back to its last committed state.
+    virtual int revertToLastStep() { return 0; }
+
+    /// Forgets the history: the next step starts from whatever state the domain is in then.
+    virtual int revertToStart() { return 0; }
+
+    int getLastResponse(Vector& result, const ID& id) override;
+
+protected:
+    virtual int formElementResidual();
+    int formNodalUnbalance();
+
+    /// Adds both of the above to the right-hand side; -1 if the first fails, -2 if the second.
+    int assembleUnbalance(std::string_view caller);
+
+    /// Adds the stiffness that the latest `formTangent` asked for.
+    void addStiffness(FE_Element& element, double factor) const;
+
+    /// Has every element commit its sensitivity to one parameter.
+    int commitElementSensitivities(int gradNumber, int numGrads);
+
+    bool isLinked() const { return theAnalysisModel != nullptr; }
+
+    TangentOption statusFlag = TangentOption::Current;
+    AnalysisModel* theAnalysisModel = nullptr;
+    LinearSOE* theSOE = nullptr;
+    ConvergenceTest* theTest = nullptr;
+    EigenSOE* theEigenSOE = nullptr;
+};
+
+} // namespace velmora

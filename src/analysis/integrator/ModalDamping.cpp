@@ -1,0 +1,107 @@
+#include "analysis/integrator/ModalDamping.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "core/Matrix.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace velmora {
+
+namespace {
+
+/// A mode by equation. Nodes that came after the eigen analysis stand still in it.
+Vector shapeOf(AnalysisModel& model, int mode, int numEqn) {
+    Vector shape(numEqn);
+    for (Node& node : model.getDomain()->getNodes()) {
+        const DOF_Group* group = node.getDOF_Group();
+        if (!group || !node.hasEigenvectors() || mode >= node.getEigenvectors().noCols())
+            continue;
+        for (int dof = 0; dof < node.getNumberDOF(); ++dof)
+            if (const int equation = group->getEquationOf(dof); equation >= 0)
+                shape(equation) = node.getEigenvectors()(dof, mode);
+    }
+    return shape;
+}
+
+Vector massTimes(AnalysisModel& model, const Vector& x) {
+    Vector product(x.Size());
+    for (FE_Element& element : model.getFEs())
+        product.Assemble(element.getMForce(x, 1.0), element.getID());
+    for (DOF_Group& group : model.getDOFs())
+        product.Assemble(group.getM_Force(x, 1.0), group.getID());
+    return product;
+}
+
+} // namespace
+
+const Vector* ModalDamping::prepare(AnalysisModel& model, int numEqn) {
+    const Vector* ratios = model.getModalDampingFactors();
+    if (!ratios)
+        return nullptr;
+    const Vector& eigenvalues = model.getEigenvalues();
+    if (isCurrent && numRatios == ratios->Size() && eigenvalueCopy == eigenvalues)
+        return ratios;
+
+    isCurrent = false;
+    modes.clear();
+    for (int i = 0; i < std::min(eigenvalues.Size(), ratios->Size()); ++i) {
+        const Vector shape = shapeOf(model, i, numEqn);
+        Vector massTimesShape = massTimes(model, shape);
+        const double modalMass = shape.dot(massTimesShape);
+        if (eigenvalues(i) > 0.0 && std::isfinite(eigenvalues(i)) && modalMass > 0.0)
+            modes.push_back(
+                {i, std::move(massTimesShape), 2.0 * std::sqrt(eigenvalues(i)) / modalMass});
+    }
+    allEquations = ID(numEqn);
+    std::iota(allEquations.begin(), allEquations.end(), 0);
+    dampingForces.resize(numEqn);
+    eigenvalueCopy = eigenvalues;
+    numRatios = ratios->Size();
+    isCurrent = true;
+    return ratios;
+}
+
+int ModalDamping::addForce(AnalysisModel& model, LinearSOE& system, const Vector& velocity,
+                           double factor) {
+    const Vector* ratios = factor == 0.0 ? nullptr : prepare(model, system.getNumEqn());
+    if (!ratios)
+        return 0;
+
+    dampingForces.Zero();
+    for (const Mode& mode : modes) {
+        const double damping = (*ratios)(mode.index) * mode.dampingPerRatio;
+        dampingForces.addVector(1.0, mode.massTimesShape,
+                                damping * mode.massTimesShape.dot(velocity));
+    }
+    return system.addB(dampingForces, allEquations, -factor);
+}
+
+int ModalDamping::addMatrix(AnalysisModel& model, LinearSOE& system, double factor) {
+    const Vector* ratios = factor == 0.0 ? nullptr : prepare(model, system.getNumEqn());
+    if (!ratios)
+        return 0;
+
+    Vector& column = dampingForces;
+    for (int k = 0; k < column.Size(); ++k) {
+        const auto [first, last] = system.getStoredRows(k);
+        if (first >= last)
+            continue;
+        std::fill(column.begin() + first, column.begin() + last, 0.0);
+        for (const Mode& mode : modes) {
+            const double scale =
+                (*ratios)(mode.index) * mode.dampingPerRatio * mode.massTimesShape(k);
+            for (int row = first; row < last; ++row)
+                column(row) += scale * mode.massTimesShape(row);
+        }
+        if (system.addColA(column, k, factor) < 0)
+            return -1;
+    }
+    return 0;
+}
+
+} // namespace velmora

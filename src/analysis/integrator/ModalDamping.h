@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/Vector.h"
+
+#include <vector>
+
+namespace velmora {
+
+class AnalysisModel;
+class LinearSOE;
+
+/// Damping given as a ratio for each mode of the latest eigen analysis:
+///
+///     C = sum of 2 zeta omega (M phi)(M phi)' / (phi' M phi)
+///
+/// over the modes with a positive eigenvalue. C is full, so it is kept as the vectors M phi.
+class ModalDamping {
+public:
+    /// The equations have been numbered anew.
+    void invalidate() { isCurrent = false; }
+
+    /// Adds -factor C velocity to the right-hand side.
+    int addForce(AnalysisModel& model, LinearSOE& system, const Vector& velocity, double factor);
+
+    /// Adds the entries of factor C that the system stores to its matrix.
+    int addMatrix(AnalysisModel& model, LinearSOE& system, double factor);
+
+private:
+    struct Mode {
+        int index = 0;
+        Vector massTimesShape;
+        double dampingPerRatio = 0.0; ///< 2 omega / (phi' M phi)
+    };
+
+    /// Brings `modes` up to date. Returns the ratios; null when the domain has none.
+    const Vector* prepare(AnalysisModel& model, int numEqn);
+
+    std::vector<Mode> modes;
+    Vector eigenvalueCopy;
+    int numRatios = 0;
+    bool isCurrent = false;
+    ID allEquations;
+    Vector dampingForces;
+};
+
+} // namespace velmora

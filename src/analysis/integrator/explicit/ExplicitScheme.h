@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analysis/integrator/stepping/AlphaScheme.h"
+
+namespace velmora {
+
+/// The schemes that take the element forces at a predicted displacement and solve once a step.
+/// Unless a subclass says otherwise the unknown is the acceleration at the end of the step and the
+/// tangent holds no stiffness.
+///
+/// The nodes are committed at the end of the step, but the elements at the displacement that gave
+/// their forces, unless `updateElemDisp` is set.
+class ExplicitScheme : public AlphaScheme {
+protected:
+    ExplicitScheme(const SchemeIdentity& identity, const AlphaParameters& parameters,
+                   bool updateElemDisp);
+
+    int checkParameters() const override;
+    int predict() override;
+    int correct(const Vector& deltaU) override;
+    int beforeDomainCommit() final;
+    TangentFactors tangentFactors() const override;
+    double trialInertiaWeight() const final { return 0.0; }
+
+    /// Moves the domain to the predicted displacement and velocity of `trial`.
+    int enterPrediction();
+
+    void printUpdateElemDisp(VLM_Stream& stream) const;
+
+    bool updateElemDisp;
+    bool elementsSeeCorrection = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,172 @@
+#include "analysis/integrator/explicit/KRAlphaExplicit.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "core/Error.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace velmora {
+
+namespace {
+
+/// Whether A x = b holds in every row, to the round-off of a stable solver.
+bool satisfies(const Matrix& A, const Vector& x, const Vector& b) {
+    constexpr double tolerance = 1e-9;
+    for (int row = 0; row < A.noRows(); ++row) {
+        double residual = b(row);
+        double scale = 0.0;
+        for (int col = 0; col < A.noCols(); ++col) {
+            residual -= A(row, col) * x(col);
+            scale += std::abs(A(row, col) * x(col));
+        }
+        if (!(std::abs(residual) <= tolerance * scale))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+KRAlphaExplicit::KRAlphaExplicit(const AlphaParameters& parameters, bool updateElemDisp,
+                                 const SchemeIdentity& identity)
+    : ExplicitScheme(identity, parameters, updateElemDisp) {
+    reports.newStep = {
+        .prefix = "WARNING ", .stepSize = -3, .links = -2, .unsized = -6, .domain = -7};
+    if (weightsForces())
+        reports.update.domainPrefix = "WARNING ";
+}
+
+void KRAlphaExplicit::setLinks(AnalysisModel& model, LinearSOE& system, ConvergenceTest* test) {
+    ExplicitScheme::setLinks(model, system, test);
+    loadedStamp.reset();
+}
+
+int KRAlphaExplicit::restart() {
+    matricesDeltaT = 0.0;
+    Utdothat.resize(theSOE->getNumEqn());
+    return ExplicitScheme::restart();
+}
+
+Matrix KRAlphaExplicit::assemble(const TangentFactors& factors) {
+    c1 = factors.K;
+    c2 = factors.C;
+    c3 = factors.M;
+    statusFlag = TangentOption::Initial;
+
+    const int numEqn = theSOE->getNumEqn();
+    Matrix sum(numEqn, numEqn);
+    const auto add = [&sum](const Matrix& part, const ID& equations) {
+        for (int col = 0; col < equations.Size(); ++col)
+            for (int row = 0; row < equations.Size(); ++row)
+                if (equations(row) >= 0 && equations(col) >= 0)
+                    sum(equations(row), equations(col)) += part(row, col);
+    };
+    for (DOF_Group& group : theAnalysisModel->getDOFs())
+        add(group.getTangent(this), group.getID());
+    for (FE_Element& element : theAnalysisModel->getFEs())
+        add(element.getTangent(this), element.getID());
+    return sum;
+}
+
+int KRAlphaExplicit::buildMatrices() {
+    matricesDeltaT = 0.0;
+    loadedStamp.reset();
+
+    const auto& [alphaM, alphaF, beta, gamma] = parameters;
+    const double onK = beta * deltaT * deltaT;
+    const double onC = gamma * deltaT;
+    const Matrix effective = assemble({onK, onC, 1.0});
+    const Matrix lagging = assemble({(1.0 - alphaF) * onK, (1.0 - alphaF) * onC, 1.0 - alphaM});
+    const Matrix mass = assemble({0.0, 0.0, 1.0}); // these factors stay for the steps
+
+    alpha1.resize(mass.noRows(), mass.noCols());
+    alpha3.resize(mass.noRows(), mass.noCols());
+    if (effective.Solve(lagging, alpha3) < 0 || effective.Solve(mass, alpha1) < 0)
+        return fail(-5, "WARNING ", name, "::newStep() - failed to solve for the alpha matrices\n");
+    Mhat = mass;
+    Mhat.addMatrixProduct(1.0, mass, alpha3, -1.0);
+    if (checkSystemHoldsMhat() < 0)
+        return -4;
+
+    matricesDeltaT = deltaT;
+    return weightsForces() ? storeUnbalance() : 0;
+}
+
+int KRAlphaExplicit::checkSystemHoldsMhat() {
+    // Systems drop without a word the entries that they have no place for, so try a solve.
+    Vector probe(Mhat.noRows());
+    for (int i = 0; i < probe.Size(); ++i)
+        probe(i) = 2.0 + std::sin(i);
+    const Vector load = Mhat * probe;
+    if (formTangent() < 0 || theSOE->setB(load) < 0)
+        return -1;
+    if (theSOE->solve() < 0)
+        return fail(-1, "WARNING ", name, "::newStep() - failed to factorise Mhat\n");
+    if (!satisfies(Mhat, theSOE->getX(), load))
+        return fail(-1, "WARNING ", name, "::newStep() - the system of equations does not hold",
+                    " the full matrix Mhat; use system FullGeneral\n");
+    return 0;
+}
+
+int KRAlphaExplicit::formTangent(TangentOption option) {
+    statusFlag = option;
+    if (!isLinked())
+        return fail(-1, "WARNING ", name,
+                    "::formTangent() - no LinearSOE or AnalysisModel has been set\n");
+    if (loadedStamp == theSOE->getMatrixStamp())
+        return 0;
+
+    ID equations(Mhat.noRows());
+    std::iota(equations.begin(), equations.end(), 0);
+    theSOE->zeroA();
+    if (theSOE->addA(Mhat, equations) < 0)
+        return fail(-2, "WARNING ", name, "::formTangent() - failed to add Mhat to A\n");
+    loadedStamp = theSOE->getMatrixStamp();
+    return 0;
+}
+
+int KRAlphaExplicit::predict() {
+    if (deltaT != matricesDeltaT)
+        if (const int status = buildMatrices(); status < 0)
+            return status;
+
+    Utdothat.addMatrixVector(0.0, alpha1, committed.Udotdot, deltaT);
+    combine(trial.U, {{1.0, committed.U},
+                      {deltaT, committed.Udot},
+                      {(0.5 + parameters.gamma) * deltaT, Utdothat}});
+    trial.Udot += Utdothat;
+    return enterPrediction();
+}
+
+void KRAlphaExplicit::weighStates(Motion& weighted) const {
+    ExplicitScheme::weighStates(weighted);
+    weighted.Udotdot.addMatrixVector(0.0, alpha3, committed.Udotdot, 1.0);
+}
+
+int KRAlphaExplicit::storeUnbalance() {
+    if (matricesDeltaT == 0.0)
+        return 0; // building the matrices comes back here
+
+    trial.Udotdot.addMatrixVector(0.0, alpha3, committed.Udotdot, 1.0);
+    theAnalysisModel->setAccel(trial.Udotdot);
+    const int status = ExplicitScheme::storeUnbalance();
+    trial.Udotdot = committed.Udotdot;
+    theAnalysisModel->setAccel(trial.Udotdot);
+    return status;
+}
+
+int KRAlphaExplicit::transfer(Transfer& io) {
+    return weightsForces() ? transferWithParameters(io)
+                           : transferWithParameters(io, updateElemDisp);
+}
+
+void KRAlphaExplicit::printDetails(VLM_Stream& stream) const {
+    parameters.print(stream, weightsForces() ? "alphaI" : "alphaM");
+    printCoefficients(stream);
+    if (!weightsForces())
+        printUpdateElemDisp(stream);
+}
+
+} // namespace velmora

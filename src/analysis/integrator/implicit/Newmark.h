@@ -1,0 +1,44 @@
+#pragma once
+
+#include "analysis/integrator/implicit/ImplicitScheme.h"
+
+namespace velmora {
+
+/// Newmark's method (1959). Gamma 1/2 and beta 1/4 is the average acceleration method: second
+/// order, unconditionally stable and without numerical damping.
+///
+/// This is the transient scheme that forms the equations of response sensitivity, by direct
+/// differentiation; it does so in the displacement form only.
+class Newmark final : public ImplicitScheme {
+public:
+    static constexpr int classTag = 1;
+
+    /// With `displ` false the iterations solve for accelerations instead of displacements.
+    explicit Newmark(double gamma = 0.0, double beta = 0.0, bool displ = true);
+
+    int formEleResidual(FE_Element& element) override;
+    int formNodUnbalance(DOF_Group& group) override;
+
+    int formGradientRHS(int gradient) override;
+    int saveGradient(const Vector& v, int gradient, int numGrads) override;
+    int commitGradient(int gradient, int numGrads) override;
+
+    int transfer(Transfer& io) override;
+
+private:
+    int predict() override;
+    void printDetails(VLM_Stream& stream) const override;
+
+    void formMultiplicators(int gradient);
+
+    bool displ;
+
+    bool sensitivityFlag = false;
+    int gradNumber = 0;
+    Motion lastSensitivity;
+
+    /// The sensitivities of acceleration and velocity if that of the new displacement were zero.
+    Vector massMatrixMultiplicator, dampingMatrixMultiplicator;
+};
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#include "analysis/integrator/statics/ArcLength.h"
+
+#include "core/Error.h"
+#include "core/channel/Transfer.h"
+
+#include <cmath>
+
+namespace velmora {
+
+int ArcLengthScheme::predictLoadFactor(double& dLambda) {
+    dLambda = lastDirection() * std::sqrt(arcLength2 / (deltaUhat.dot(deltaUhat) + alpha2));
+    return 0;
+}
+
+int ArcLengthScheme::transfer(Transfer& io) {
+    return checkTransfer(io, io.vector(getDbTag(), arcLength2, alpha2, deltaLambdaStep,
+                                       currentLambda, signLastDeltaLambdaStep));
+}
+
+void ArcLengthScheme::print(VLM_Stream& stream, const char* lengthLabel) const {
+    if (printHeading(stream))
+        stream << "  " << lengthLabel << ": " << std::sqrt(arcLength2)
+               << "  alpha: " << std::sqrt(alpha2) << "\n";
+}
+
+int ArcLength::correctLoadFactor(double& dLambda) {
+    const double stepDotHat = deltaUstep.dot(deltaUhat);
+    const double stepDotBar = deltaUstep.dot(deltaUbar);
+    const double a = deltaUhat.dot(deltaUhat) + alpha2;
+    const double b = 2.0 * (deltaUhat.dot(deltaUbar) + stepDotHat + alpha2 * deltaLambdaStep);
+    const double c = deltaUbar.dot(deltaUbar) + 2.0 * stepDotBar;
+
+    const double b24ac = b * b - 4.0 * a * c;
+    if (b24ac < 0.0)
+        return fail(-1, "ArcLength::update() - imaginary roots due to multiple instability",
+                    " directions - initial load increment was too large\n", "a: ", a, " b: ", b,
+                    " c: ", c, " b24ac: ", b24ac, "\n");
+    if (a == 0.0)
+        return fail(-2, "ArcLength::update() - zero denominator",
+                    " alpha was set to 0.0 and zero reference load\n");
+
+    // The first root, unless it turns the step back on itself.
+    const double first = (-b + std::sqrt(b24ac)) / (2.0 * a);
+    const double second = (-b - std::sqrt(b24ac)) / (2.0 * a);
+    const double cosine = deltaUstep.dot(deltaUstep) + stepDotBar + first * stepDotHat;
+    dLambda = cosine > 0.0 ? first : second;
+    return 0;
+}
+
+int ArcLength1::correctLoadFactor(double& dLambda) {
+    const double denominator = deltaUstep.dot(deltaUhat) + alpha2 * deltaLambdaStep;
+    if (denominator == 0.0)
+        return fail(-1, "ArcLength1::update() - zero denominator,",
+                    " alpha was set to 0.0 and zero reference load\n");
+    dLambda = -deltaUstep.dot(deltaUbar) / denominator;
+    return 0;
+}
+
+} // namespace velmora

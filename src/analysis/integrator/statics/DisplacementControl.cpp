@@ -1,0 +1,60 @@
+#include "analysis/integrator/statics/DisplacementControl.h"
+
+#include "analysis/model/AnalysisModel.h"
+#include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+namespace velmora {
+
+DisplacementControl::DisplacementControl(int node, int dof, const AdaptiveIncrement& increment)
+    : PathFollower("DisplacementControl", classTag), theNode(node), theDof(dof),
+      theIncrement(increment) {
+    theIncrement.checkJd(name);
+}
+
+int DisplacementControl::domainChanged() {
+    theDofID = -1;
+    if (PathFollower::domainChanged() < 0)
+        return -1;
+
+    Node* node = theAnalysisModel->getDomain()->getNode(theNode);
+    if (!node)
+        return fail(-1, "DisplacementControl::domainChanged - no node\n");
+    if (node->getDOF_Group() && theDof < node->getNumberDOF())
+        theDofID = node->getDOF_Group()->getEquationOf(theDof);
+    return 0;
+}
+
+int DisplacementControl::newStep() {
+    if (theDofID < 0)
+        return fail(-1, "DisplacementControl::newStep() - dof is fixed or constrained",
+                    " (or domainChanged has not been called!)\n");
+    return PathFollower::newStep();
+}
+
+int DisplacementControl::update(const Vector& correction) {
+    if (theDofID < 0)
+        return fail(-1, "DisplacementControl::update() - domainChanged has not been called\n");
+    return PathFollower::update(correction);
+}
+
+int DisplacementControl::predictLoadFactor(double& dLambda) {
+    return loadFactorFor(theIncrement.next(), "newStep", dLambda);
+}
+
+int DisplacementControl::correctLoadFactor(double& dLambda) {
+    return loadFactorFor(-deltaUbar(theDofID), "update", dLambda);
+}
+
+int DisplacementControl::loadFactorFor(double distance, const char* operation,
+                                       double& dLambda) const {
+    const double dUahat = deltaUhat(theDofID);
+    if (dUahat == 0.0)
+        return fail(-1, "WARNING DisplacementControl::", operation,
+                    "() dUahat is zero -- zero reference displacement at control node DOF\n");
+    dLambda = distance / dUahat;
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,100 @@
+#include "analysis/integrator/statics/LoadControl.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/integrator/ScopedFlag.h"
+#include "analysis/model/AnalysisModel.h"
+#include "core/Error.h"
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/loads/pattern/LoadPattern.h"
+
+namespace velmora {
+
+LoadControl::LoadControl(const AdaptiveIncrement& increment)
+    : StaticIntegrator(classTag), deltaLambda(increment) {
+    deltaLambda.checkJd("LoadControl");
+}
+
+int LoadControl::newStep() {
+    if (!isLinked())
+        return fail(-1, "LoadControl::newStep() - no associated AnalysisModel\n");
+
+    const double lambda = theAnalysisModel->getCurrentDomainTime() + deltaLambda.next();
+    if (theAnalysisModel->applyLoadDomain(lambda) < 0)
+        return fail(-1, "LoadControl::newStep() - failed to apply the loads\n");
+    return 0;
+}
+
+int LoadControl::update(const Vector& deltaU) {
+    if (!isLinked())
+        return fail(-1,
+                    "WARNING LoadControl::update() No AnalysisModel or LinearSOE has been set\n");
+
+    theAnalysisModel->incrDisp(deltaU);
+    if (theAnalysisModel->updateDomain() < 0)
+        return fail(-1, "LoadControl::update - model failed to update for new dU\n");
+    theSOE->setX(deltaU);
+    deltaLambda.countIteration();
+    return 0;
+}
+
+int LoadControl::formEleResidual(FE_Element& element) {
+    if (!sensitivityFlag)
+        return StaticIntegrator::formEleResidual(element);
+
+    element.zeroResidual();
+    element.addResistingForceSensitivity(gradNumber, 1.0);
+    return 0;
+}
+
+int LoadControl::formGradientRHS(int gradient) {
+    gradNumber = gradient;
+    const ScopedFlag formingGradient(sensitivityFlag);
+    const int status = formElementResidual();
+    for (LoadPattern& pattern : theAnalysisModel->getDomain()->getLoadPatterns())
+        addLoadSensitivity(pattern);
+    return status;
+}
+
+void LoadControl::addLoadSensitivity(LoadPattern& pattern) {
+    // The pattern lists a node tag and a DOF, counted from 1, for each load that is the parameter.
+    const Vector& places = pattern.getExternalForceSensitivity(gradNumber);
+    const Vector unitLoad{1.0};
+    for (int i = 0; i + 1 < places.Size(); i += 2) {
+        Node* node = theAnalysisModel->getDomain()->getNode(static_cast<int>(places(i)));
+        if (node && node->getDOF_Group()) {
+            const int dof = static_cast<int>(places(i + 1)) - 1;
+            theSOE->addB(unitLoad, ID{node->getDOF_Group()->getEquationOf(dof)});
+        }
+    }
+}
+
+int LoadControl::saveGradient(const Vector& v, int gradient, int numGrads) {
+    int result = 0;
+    for (DOF_Group& group : theAnalysisModel->getDOFs())
+        if (group.saveDispSensitivity(v, gradient, numGrads) < 0)
+            result = -1;
+    return result;
+}
+
+int LoadControl::commitGradient(int gradient, int numGrads) {
+    return commitElementSensitivities(gradient, numGrads);
+}
+
+int LoadControl::transfer(Transfer& io) {
+    auto& [increment, Jd, min, max, numIncrLastStep] = deltaLambda;
+    if (io.vector(getDbTag(), increment, Jd, numIncrLastStep, min, max) >= 0)
+        return 0;
+    if (io.sending())
+        return fail(-1, "LoadControl::sendSelf() - failed to send the Vector\n");
+    increment = 0.0;
+    return fail(-1, "LoadControl::recvSelf() - failed to receive the Vector\n");
+}
+
+void LoadControl::Print(VLM_Stream& stream, int) const {
+    if (printHeading(stream))
+        stream << "  deltaLambda: " << deltaLambda.increment << "\n";
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#include "analysis/integrator/stepping/Motion.h"
+
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
+
+namespace velmora {
+
+void Motion::reset(int numEqn) {
+    for (Vector* vector : {&U, &Udot, &Udotdot}) {
+        vector->resize(numEqn);
+        vector->Zero();
+    }
+}
+
+void Motion::readCommitted(AnalysisModel& model, int numEqn) {
+    reset(numEqn);
+    for (DOF_Group& group : model.getDOFs()) {
+        scatter(group.getCommittedDisp(), group.getID(), U);
+        scatter(group.getCommittedVel(), group.getID(), Udot);
+        scatter(group.getCommittedAccel(), group.getID(), Udotdot);
+    }
+}
+
+void Motion::handTo(AnalysisModel& model) const {
+    model.setResponse(U, Udot, Udotdot);
+}
+
+void scatter(const Vector& values, const ID& equations, Vector& all) {
+    for (int i = 0; i < equations.Size(); ++i)
+        if (equations(i) >= 0)
+            all(equations(i)) = values(i);
+}
+
+void combine(Vector& result, std::initializer_list<ScaledVector> terms) {
+    for (int i = 0; i < result.Size(); ++i) {
+        double sum = 0.0;
+        for (const ScaledVector& term : terms)
+            sum += term.factor * term.vector(i);
+        result(i) = sum;
+    }
+}
+
+} // namespace velmora

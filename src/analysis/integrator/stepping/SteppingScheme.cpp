@@ -1,0 +1,199 @@
+#include "analysis/integrator/stepping/SteppingScheme.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
+#include "analysis/model/FE_Element.h"
+#include "core/Error.h"
+
+#include <cmath>
+
+namespace velmora {
+
+SteppingScheme::SteppingScheme(const char* name, int classTag)
+    : TransientIntegrator(classTag), name(name) {}
+
+int SteppingScheme::domainChanged() {
+    if (!isLinked())
+        return fail(-1, "WARNING ", name, "::domainChanged() - ", reports.noLinks);
+
+    TransientIntegrator::domainChanged();
+    inStep = false;
+    isSized = false; // stays so if the restart is abandoned
+    const int status = restart();
+    isSized = status >= 0;
+    return status;
+}
+
+int SteppingScheme::restart() {
+    committed.readCommitted(*theAnalysisModel, theSOE->getNumEqn());
+    trial = committed;
+    needsRestart = false;
+    return 0;
+}
+
+int SteppingScheme::newStep(double stepSize) {
+    const auto& codes = reports.newStep;
+    inStep = false;
+    updateCount = 0;
+    if (checkParameters() < 0)
+        return -1;
+    if (!(stepSize > 0.0) || std::isinf(stepSize)) {
+        parameterError() << "dT = " << stepSize << "\n";
+        return codes.stepSize;
+    }
+    if (!isLinked())
+        return fail(codes.links, "WARNING ", name, "::newStep() - ", reports.noLinks);
+    if (!isSized || (needsRestart && restart() < 0))
+        return fail(codes.unsized, codes.prefix, name,
+                    "::newStep() - domainChange() failed or hasn't been called\n");
+
+    deltaT = stepSize;
+    startTime = theAnalysisModel->getCurrentDomainTime();
+    trial = committed;
+    inStep = true;
+    return predict();
+}
+
+int SteppingScheme::update(const Vector& deltaU) {
+    const auto& codes = reports.update;
+    if (oneUpdateOnly && ++updateCount > 1) {
+        reportSecondUpdate();
+        return -1;
+    }
+    if (!isLinked())
+        return fail(codes.links, codes.prefix, name, "::update() - no AnalysisModel set\n");
+    if (!isSized)
+        return fail(codes.unsized, "WARNING ", name,
+                    "::update() - domainChange() failed or not called\n");
+    if (deltaU.Size() != trial.U.Size())
+        return fail(codes.wrongSize, "WARNING ", name, "::update() - ", codes.wrongSizeText,
+                    " expecting ", trial.U.Size(), " obtained ", deltaU.Size(), "\n");
+    return correct(deltaU);
+}
+
+int SteppingScheme::initialize() {
+    inStep = false;
+    return 0;
+}
+
+int SteppingScheme::commit() {
+    if (!isLinked())
+        return fail(-1, "WARNING ", name, "::commit() - ", reports.noLinks);
+    if (!inStep)
+        return theAnalysisModel->commitDomain();
+
+    if (const int status = finishStep(); status < 0)
+        return status;
+    theAnalysisModel->setCurrentDomainTime(startTime + deltaT);
+    advanceHistory();
+
+    // After a failure from here on, only the domain knows which state was committed last.
+    needsRestart = true;
+    if (const int status = beforeDomainCommit(); status < 0)
+        return status;
+    inStep = false;
+    const int status = theAnalysisModel->commitDomain();
+    needsRestart = status < 0;
+    return status;
+}
+
+int SteppingScheme::revertToLastStep() {
+    trial = committed;
+    inStep = false;
+    return 0;
+}
+
+int SteppingScheme::revertToStart() {
+    needsRestart = true;
+    inStep = false;
+    return 0;
+}
+
+int SteppingScheme::formEleTangent(FE_Element& element) {
+    const TangentFactors factors = tangentFactors();
+    element.zeroTangent();
+    addStiffness(element, factors.K);
+    element.addCToTang(factors.C);
+    element.addMToTang(factors.M);
+    return 0;
+}
+
+int SteppingScheme::formNodTangent(DOF_Group& group) {
+    const TangentFactors factors = tangentFactors();
+    group.zeroTangent();
+    group.addCtoTang(factors.C);
+    group.addMtoTang(factors.M);
+    return 0;
+}
+
+void SteppingScheme::Print(VLM_Stream& stream, int) const {
+    stream << reports.printIndent << name;
+    if (!isLinked()) {
+        stream << " - no associated AnalysisModel\n";
+        return;
+    }
+    stream << " - currentTime: " << theAnalysisModel->getCurrentDomainTime()
+           << reports.printAfterTime;
+    printDetails(stream);
+}
+
+void SteppingScheme::printCoefficients(VLM_Stream& stream) const {
+    stream << "  c1: " << c1 << "  c2: " << c2 << "  c3: " << c3 << "\n";
+}
+
+void SteppingScheme::allowOneUpdate() {
+    oneUpdateOnly = true;
+    reports.update = {.links = -2, .unsized = -3, .wrongSize = -4, .domain = -5};
+}
+
+void SteppingScheme::reportSecondUpdate() const {
+    report("WARNING ", name, "::update() - called more than once - ", name,
+           " integration scheme requires a LINEAR solution algorithm\n");
+}
+
+VLM_Stream& SteppingScheme::parameterError() const {
+    return theErrorStream << reports.newStep.prefix << name << "::newStep() - error in variable\n";
+}
+
+void SteppingScheme::addIncrement(const Vector& increment) {
+    trial.U.addVector(1.0, increment, c1);
+    trial.Udot.addVector(1.0, increment, c2);
+    trial.Udotdot.addVector(1.0, increment, c3);
+}
+
+int SteppingScheme::enterStep(double fraction) {
+    if (theAnalysisModel->updateDomain(startTime + fraction * deltaT, deltaT) < 0)
+        return fail(reports.newStep.domain, reports.newStep.prefix, name,
+                    "::newStep() - failed to update the domain\n");
+    return 0;
+}
+
+int SteppingScheme::applyLoads(double fraction) {
+    if (theAnalysisModel->applyLoadDomain(startTime + fraction * deltaT) < 0)
+        return fail(reports.newStep.domain, name, "::newStep() - failed to apply the loads\n");
+    return 0;
+}
+
+int SteppingScheme::updateElements() {
+    if (theAnalysisModel->updateDomain() < 0)
+        return fail(reports.update.domain, reports.update.domainPrefix, name,
+                    "::update() - failed to update the domain\n");
+    return 0;
+}
+
+int SteppingScheme::updateElementsAtCommit() {
+    if (theAnalysisModel->updateDomain() < 0)
+        return fail(reports.commitDomain, name, "::commit() - failed to update the domain\n");
+    return 0;
+}
+
+int SteppingScheme::checkTransfer(const Transfer& io, int status) const {
+    if (status >= 0)
+        return 0;
+    if (io.receiving())
+        return fail(-1, "WARNING ", name, "::recvSelf() - could not receive data\n");
+    return fail(-1, reports.sendPrefix, name, "::sendSelf() - ", reports.sendFailed);
+}
+
+} // namespace velmora

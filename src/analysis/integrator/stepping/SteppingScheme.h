@@ -1,0 +1,136 @@
+#pragma once
+
+#include "analysis/integrator/TransientIntegrator.h"
+#include "analysis/integrator/stepping/Motion.h"
+#include "core/channel/Transfer.h"
+
+namespace velmora {
+
+/// The skeleton of every built-in transient scheme. It holds the committed response at t and the
+/// trial response at t + deltaT, makes the checks and reports their failures, and leaves the
+/// formulas to a few hooks:
+///
+///     newStep:  checkParameters, predict
+///     update:   correct
+///     commit:   finishStep, advanceHistory, beforeDomainCommit
+///
+/// History moves in `advanceHistory` only, so a failed step leaves no trace.
+class SteppingScheme : public TransientIntegrator {
+public:
+    const char* getClassType() const final { return name; }
+
+    int domainChanged() override;
+    int newStep(double stepSize) final;
+    int update(const Vector& deltaU) final;
+    int initialize() final;
+    int commit() final;
+    int revertToLastStep() override;
+    int revertToStart() final;
+
+    int formEleTangent(FE_Element& element) final;
+    int formNodTangent(DOF_Group& group) final;
+    const Vector& getVel() const override { return trial.Udot; }
+
+    void Print(VLM_Stream& stream, int flag) const final;
+
+protected:
+    /// The factors on stiffness, damping and mass in the tangent.
+    struct TangentFactors {
+        double K = 0.0, C = 0.0, M = 0.0;
+    };
+
+    /// The result codes and the wording in which the schemes differ.
+    struct Reports {
+        struct {
+            const char* prefix = "";
+            int stepSize = -2, links = -3, unsized = -3, domain = -4;
+        } newStep;
+        struct {
+            const char* prefix = "WARNING ";
+            const char* wrongSizeText = "Vectors of incompatible size ";
+            const char* domainPrefix = "";
+            int links = -1, unsized = -2, wrongSize = -3, domain = -4;
+        } update;
+        int commitDomain = -2;
+        const char* noLinks = "no AnalysisModel set\n";
+        const char* sendPrefix = "WARNING ";
+        const char* sendFailed = "could not send data\n";
+        const char* printIndent = "";
+        const char* printAfterTime = "\n";
+    };
+
+    SteppingScheme(const char* name, int classTag);
+
+    /// Takes up the committed response of the nodes, with no history before it.
+    virtual int restart();
+
+    /// Negative, after `parameterError`, when no step can be taken with the scheme's parameters.
+    virtual int checkParameters() const { return 0; }
+
+    /// Sets c1, c2 and c3, predicts `trial` (which comes equal to `committed`) and moves the
+    /// domain into the step.
+    virtual int predict() = 0;
+
+    /// Corrects `trial` with a solution of the right size and hands it to the domain.
+    virtual int correct(const Vector& deltaU) = 0;
+
+    /// Brings `trial` and the domain to the end of the step.
+    virtual int finishStep() { return 0; }
+
+    /// Makes `trial` the committed response.
+    virtual void advanceHistory() { committed = trial; }
+
+    /// The last word before the domain commits a step.
+    virtual int beforeDomainCommit() { return 0; }
+
+    virtual TangentFactors tangentFactors() const { return {c1, c2, c3}; }
+
+    /// What `Print` writes after the name and the time.
+    virtual void printDetails(VLM_Stream&) const {}
+
+    /// For schemes that solve once a step: a second `update` is refused.
+    void allowOneUpdate();
+    virtual void reportSecondUpdate() const;
+
+    /// Starts the message of a refused `newStep`; the caller adds the values at fault.
+    VLM_Stream& parameterError() const;
+
+    /// Moves `trial` by c1, c2 and c3 times the increment.
+    void addIncrement(const Vector& increment);
+
+    /// Applies the loads at `fraction` of the step and updates the elements, for `predict`.
+    int enterStep(double fraction);
+
+    /// Applies the loads at `fraction` of the step and leaves the elements alone, for `predict`.
+    int applyLoads(double fraction);
+
+    /// Update the elements, for `correct` and for the hooks of `commit`.
+    int updateElements();
+    int updateElementsAtCommit();
+
+    void printCoefficients(VLM_Stream& stream) const;
+    bool isInStep() const { return inStep; }
+
+    /// Sends or receives the fields as one vector.
+    template <class... Fields>
+    int transferFields(Transfer& io, Fields&... fields) {
+        return checkTransfer(io, io.vector(getDbTag(), fields...));
+    }
+    int checkTransfer(const Transfer& io, int status) const;
+
+    const char* const name;
+    Reports reports;
+    Motion committed, trial;
+    double deltaT = 0.0;
+    double c1 = 0.0, c2 = 0.0, c3 = 0.0;
+
+private:
+    double startTime = 0.0;
+    bool isSized = false;
+    bool needsRestart = false;
+    bool inStep = false;
+    bool oneUpdateOnly = false;
+    int updateCount = 0;
+};
+
+} // namespace velmora
