@@ -52,8 +52,13 @@ VLM_Stream& VLM_Stream::operator<<(std::string_view text) {
 }
 
 VLM_Stream& VLM_Stream::operator<<(double value) {
+    writeNumber(value);
+    return *this;
+}
+
+void VLM_Stream::writeNumber(double value) {
     NumberBuffer buffer;
-    return *this << format(value, buffer);
+    writeText(format(value, buffer));
 }
 
 VLM_Stream& VLM_Stream::writeInteger(long long value) {

@@ -57,6 +57,7 @@ protected:
     using NumberBuffer = char[400];
 
     virtual void writeText(std::string_view text) = 0;
+    virtual void writeNumber(double value);
 
     /// The number in the stream's notation and precision; the text lives in `buffer`.
     std::string_view format(double value, NumberBuffer& buffer) const;

@@ -1,13 +1,19 @@
+#include "core/stream/BinaryFileStream.h"
+#include "core/stream/DataFileStream.h"
+#include "core/stream/DatabaseStream.h"
 #include "core/stream/DummyStream.h"
+#include "core/stream/FileStream.h"
 #include "core/stream/StandardStream.h"
+#include "core/stream/XmlFileStream.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
 
 ClassTable streamClasses() {
     static constexpr BlankClass classes[] = {
-        blank<StandardStream>(),
-        blank<DummyStream>(),
+        blank<StandardStream>(),   blank<FileStream>(),        blank<XmlFileStream>(),
+        blank<DataFileStream>(),   blank<DatabaseStream>(),    blank<DummyStream>(),
+        blank<BinaryFileStream>(), blank<DataFileStreamAdd>(),
     };
     return classes;
 }

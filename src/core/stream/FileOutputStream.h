@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/stream/VLM_Stream.h"
+
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace velmora {
+
+/// The base of the streams that write a file. The first operation that writes opens the file, and
+/// any later opening appends. A file that cannot be opened or written is reported once, and makes
+/// every row fail. Inserted text reaches the disk line by line; rows are buffered.
+class FileOutputStream : public VLM_Stream {
+public:
+    ~FileOutputStream() override;
+
+    /// Names the file of the next opening, closing the present one.
+    int setFile(std::string_view fileName, OpenMode openMode = OpenMode::Overwrite);
+    int open();
+    /// Negative when some of the output did not reach the file.
+    virtual int close();
+
+    /// Puts what all open streams have buffered on the disk.
+    static void flushAll();
+
+    /// The description of the columns is ignored unless a form has a use for it.
+    using VLM_Stream::attr;
+    int tag(std::string_view, std::string_view) override { return 0; }
+    int tag(std::string_view) override { return 0; }
+    int endTag() override { return 0; }
+    int attr(std::string_view, std::string_view) override { return 0; }
+    int setFloatField(FloatField field) override;
+
+protected:
+    /// `className` starts the stream's messages; `opener` is the operation that they blame for a
+    /// file that cannot be opened.
+    FileOutputStream(int classTag, const char* className, const char* opener = "setFile");
+
+    /// Called after every opening.
+    virtual void opened() {}
+    void writeText(std::string_view text) override;
+
+    bool isOpen() const { return file != nullptr; }
+    void put(std::string_view bytes);
+    void putNumber(double value);
+    /// Every value followed by a blank, then a line end.
+    void putLine(std::span<const double> values);
+    void flush();
+    /// 0 while the file is open and no write has failed.
+    int status();
+
+    /// The name and open mode as a record, followed by `extraFields`; then the name itself.
+    int transferName(Transfer& io, std::span<int> extraFields);
+
+    const char* const className;
+    std::string name;
+    /// Follows the name in the path that is opened.
+    std::string suffix;
+    OpenMode mode = OpenMode::Overwrite;
+
+private:
+    struct Closer {
+        void operator()(std::FILE* handle) const { std::fclose(handle); }
+    };
+
+    int closeFile();
+    template <class... Parts>
+    int failOnce(const Parts&... message);
+
+    const char* const opener;
+    std::unique_ptr<std::FILE, Closer> file;
+    std::string path;
+    bool failureReported = false;
+};
+
+} // namespace velmora

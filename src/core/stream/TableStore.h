@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Vector;
+
+/// A store of named tables of numbers, which a `DatabaseStream` fills row by row.
+class TableStore {
+public:
+    virtual ~TableStore() = default;
+
+    /// Both give 0, or a negative value on failure.
+    virtual int createTable(const std::string& table, const std::vector<std::string>& columns) = 0;
+    virtual int insertData(const std::string& table, const std::vector<std::string>& columns,
+                           int commitTag, const Vector& row) = 0;
+};
+
+} // namespace velmora
