@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/MovableObject.h"
+#include "core/Vector.h"
+
+#include <memory>
+
+namespace velmora {
+
+class Graph;
+class LinearSOE;
+
+/// Finds the modes of the one `EigenSOE` that owns it, and keeps them in ascending order of their
+/// eigenvalues, numbered from 1.
+class EigenSolver : public MovableObject {
+public:
+    using MovableObject::MovableObject;
+
+    /// Finds all of the `numModes` modes, or fails and keeps none.
+    int solve(int numModes, bool generalized, bool findSmallest);
+    double getEigenvalue(int mode) const;
+    const Vector& getEigenvector(int mode);
+
+    int transfer(Transfer&) override { return 0; }
+
+protected:
+    enum class Query { Value, Vector };
+
+    virtual int findModes(int numModes, bool generalized, bool findSmallest) = 0;
+    /// Reports a query for a mode that is not there, and gives the eigenvalue to answer with.
+    virtual double reportMissingMode(int mode, Query query) const = 0;
+
+    Vector eigenvalues;
+    Matrix eigenvectors; ///< one column a mode
+
+private:
+    Vector eigenV;
+};
+
+/// The eigenvalue problem A·φ = λ·M·φ, assembled as a `LinearSOE` is. A solution spoils both
+/// matrices.
+class EigenSOE : public MovableObject {
+public:
+    static constexpr ClassFamily family = ClassFamily::EigenSOE;
+
+    /// For a system that keeps and factors A in the analysis's linear system.
+    virtual int setLinearSOE(LinearSOE&) { return -1; }
+
+    virtual int setSize(const Graph& graph) = 0;
+    virtual void zeroA() = 0;
+    virtual void zeroM() = 0;
+    virtual int addA(const Matrix& m, const ID& id, double fact = 1.0) = 0;
+    virtual int addM(const Matrix& m, const ID& id, double fact = 1.0) = 0;
+
+    /// The standard problem takes M as the identity.
+    int solve(int numModes, bool generalized, bool findSmallest = true) {
+        return theSolver->solve(numModes, generalized, findSmallest);
+    }
+    double getEigenvalue(int mode) const { return theSolver->getEigenvalue(mode); }
+    const Vector& getEigenvector(int mode) { return theSolver->getEigenvector(mode); }
+
+    int transfer(Transfer&) override { return 0; }
+
+protected:
+    EigenSOE(int classTag, std::unique_ptr<EigenSolver> solver)
+        : MovableObject(classTag), theSolver(std::move(solver)) {}
+
+private:
+    std::unique_ptr<EigenSolver> theSolver;
+};
+
+} // namespace velmora

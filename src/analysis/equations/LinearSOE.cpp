@@ -1,0 +1,122 @@
+#include "analysis/equations/LinearSOE.h"
+
+#include "core/Error.h"
+#include "core/Matrix.h"
+#include "core/graph/Graph.h"
+
+namespace velmora {
+
+constinit const LinearSOE::Texts LinearSOE::sparseTexts = {
+    .addA = "::addA()  - Matrix and ID not of similar sizes\n",
+    .addB = "::addB()  - Vector and ID not of similar sizes\n",
+};
+
+int LinearSOE::setSolver(std::unique_ptr<LinearSOESolver>&& newSolver) {
+    if (newSolver->setLinearSOE(*this) < 0 || (getNumEqn() > 0 && newSolver->setSize() < 0))
+        return fail(-1, "WARNING:", getClassType(), "::setSolver :",
+                    "the new solver could not setSeize() - staying with old\n");
+    theSolver = std::move(newSolver);
+    // A may hold the old solver's factors, which the new one cannot read.
+    if (factored)
+        factorResult = -1;
+    return 0;
+}
+
+int LinearSOE::setSize(const Graph& graph) {
+    // Until the storage stands, there are no equations.
+    B = X = Vector();
+    forgetFactors();
+    const int size = graph.getNumVertex();
+    for (int equation = 0; equation < size; ++equation)
+        if (!graph.getVertex(equation))
+            return fail(-1, "WARNING:", getClassType(), "::setSize : vertex ", equation,
+                        " not in graph! - size set to 0\n");
+    layOut(graph);
+    B = X = Vector(size);
+
+    const int result = theSolver && size > 0 ? theSolver->setSize() : 0;
+    if (result < 0)
+        report(texts.setSizeWarning, getClassType(), "::setSize : solver failed setSize()\n");
+    return result;
+}
+
+void LinearSOE::zeroA() {
+    zeroStorage();
+    forgetFactors();
+}
+
+void LinearSOE::forgetFactors() {
+    static long lastStamp = 0;
+    matrixStamp = ++lastStamp;
+    factored = false;
+}
+
+int LinearSOE::addA(const Matrix& m, const ID& id, double fact) {
+    if (fact == 0.0)
+        return 0;
+    if (id.Size() != m.noRows() || id.Size() != m.noCols())
+        return fail(-1, getClassType(), texts.addA);
+    assemble(m, id, fact);
+    return 0;
+}
+
+int LinearSOE::addColA(const Vector& colData, int col, double fact) {
+    if (fact == 0.0)
+        return 0;
+    if (colData.Size() != getNumEqn())
+        return fail(-1, getClassType(), "::addColA() - colData size not equal to n\n");
+    if (!isEquation(col))
+        return fail(-1, getClassType(), "::addColA() - col ", col, "outside range 0 to ",
+                    getNumEqn(), "\n");
+    double* column = storedColumn(col);
+    if (!column)
+        return -1;
+    const auto [first, last] = getStoredRows(col);
+    for (int row = first; row < last; ++row)
+        column[row - first] += fact * colData(row);
+    return 0;
+}
+
+int LinearSOE::addB(const Vector& v, const ID& id, double fact) {
+    if (fact == 0.0)
+        return 0;
+    if (id.Size() != v.Size())
+        return fail(-1, getClassType(), texts.addB);
+    for (int i = 0; i < id.Size(); ++i)
+        if (isEquation(id(i)))
+            B(id(i)) += fact * v(i);
+    return 0;
+}
+
+int LinearSOE::setB(const Vector& v, double fact) {
+    if (fact == 0.0)
+        return 0;
+    if (v.Size() != getNumEqn())
+        return fail(-1, "WARNING ", getClassType(), "::setB() - incomptable sizes ", getNumEqn(),
+                    " and ", v.Size(), "\n");
+    return B.addVector(0.0, v, fact);
+}
+
+int LinearSOE::solve() {
+    if (!theSolver)
+        return -1;
+    if (getNumEqn() == 0)
+        return 0;
+    if (!factored) {
+        factorResult = theSolver->factor();
+        factored = true;
+    }
+    return factorResult < 0 ? factorResult : theSolver->substitute(B, X);
+}
+
+void LinearSOE::setX(const Vector& x) {
+    if (x.Size() == getNumEqn())
+        X = x;
+}
+
+void LinearSOE::setX(int loc, double value) {
+    if (isEquation(loc))
+        X(loc) = value;
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/MovableObject.h"
+
+namespace velmora {
+
+class LinearSOE;
+class Vector;
+
+/// Solves the one `LinearSOE` that owns it, working in that system's own storage. The system calls
+/// `factor` once for each matrix and `substitute` for each right-hand side, and neither when it has
+/// no equations.
+class LinearSOESolver : public MovableObject {
+public:
+    using MovableObject::MovableObject;
+
+    /// Negative for a system whose storage this solver does not know.
+    virtual int setLinearSOE(LinearSOE& system) = 0;
+    /// Makes the work areas for the system's present layout.
+    virtual int setSize() { return 0; }
+    virtual int factor() = 0;
+    virtual int substitute(const Vector& b, Vector& x) = 0;
+    virtual double getDeterminant() const { return 1.0; }
+
+    int transfer(Transfer&) override { return 0; }
+};
+
+/// The base of the solvers of one kind of system.
+template <class System>
+class SolverOf : public LinearSOESolver {
+public:
+    using LinearSOESolver::LinearSOESolver;
+
+    int setLinearSOE(LinearSOE& system) final {
+        theSOE = dynamic_cast<System*>(&system);
+        return theSOE ? 0 : -1;
+    }
+
+protected:
+    System* theSOE = nullptr;
+};
+
+} // namespace velmora
