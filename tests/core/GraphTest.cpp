@@ -1,5 +1,5 @@
-#include "core/graph/AMD.h"
 #include "core/graph/Graph.h"
+#include "core/graph/AMD.h"
 #include "core/graph/MyRCM.h"
 #include "core/graph/RCM.h"
 #include "core/graph/SimpleNumberer.h"

@@ -13,8 +13,8 @@ constinit const LinearSOE::Texts LinearSOE::sparseTexts = {
 
 int LinearSOE::setSolver(std::unique_ptr<LinearSOESolver>&& newSolver) {
     if (newSolver->setLinearSOE(*this) < 0 || (getNumEqn() > 0 && newSolver->setSize() < 0))
-        return fail(-1, "WARNING:", getClassType(), "::setSolver :",
-                    "the new solver could not setSeize() - staying with old\n");
+        return fail(-1, "WARNING:", getClassType(),
+                    "::setSolver :", "the new solver could not setSeize() - staying with old\n");
     theSolver = std::move(newSolver);
     // A may hold the old solver's factors, which the new one cannot read.
     if (factored)

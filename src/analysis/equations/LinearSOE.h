@@ -42,8 +42,8 @@ public:
     virtual const Matrix* getA() const { return nullptr; }
     /// Whether the storage drops all coupling between equations.
     virtual bool isDiagonal() const { return false; }
-    /// Changes whenever A is zeroed or laid out anew, and is never the same for two systems. Whoever
-    /// keeps a matrix over several steps can tell from it that the matrix is still there.
+    /// Changes whenever A is zeroed or laid out anew, and is never the same for two systems.
+    /// Whoever keeps a matrix over several steps can tell from it that the matrix is still there.
     long getMatrixStamp() const { return matrixStamp; }
 
     void zeroB() { B.Zero(); }

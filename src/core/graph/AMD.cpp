@@ -23,8 +23,8 @@ const ID& AMD::number(Graph& graph, int) {
             rows.append(graph.indexOf(neighbour));
         columnStart.append(rows.Size());
     }
-    if (amd_order(result.Size(), columnStart.data(), rows.data(), result.data(), nullptr,
-                  nullptr) < AMD_OK)
+    if (amd_order(result.Size(), columnStart.data(), rows.data(), result.data(), nullptr, nullptr) <
+        AMD_OK)
         return result = ID();
     for (int& entry : result)
         entry = graph.getVertices()[entry].getTag();

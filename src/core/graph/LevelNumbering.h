@@ -16,7 +16,8 @@ public:
     long getProfile() const { return profile; }
     /// How often the search had to start anew in a part of the graph not reached before.
     int getNumRestarts() const { return numRestarts; }
-    /// The tags in their order. Leaves each vertex's position, counted from 1, in its scratch value.
+    /// The tags in their order. Leaves each vertex's position, counted from 1, in its scratch
+    /// value.
     ID apply(Graph& target) const;
 
     /// The numbering with the smallest profile among those from each of the start vertices.

@@ -10,7 +10,8 @@ class MyRCM final : public GraphNumberer {
 public:
     static constexpr int classTag = 3;
 
-    explicit MyRCM(int startVertexTag = noVertex) : GraphNumberer(classTag), startVertexTag(startVertexTag) {}
+    explicit MyRCM(int startVertexTag = noVertex)
+        : GraphNumberer(classTag), startVertexTag(startVertexTag) {}
 
     const ID& number(Graph& graph, int lastVertex) override;
     const ID& number(Graph& graph, const ID& startVertices) override;
