@@ -88,12 +88,12 @@ public:
 
     /// On receipt, makes `member` an object of the key's class, keeping one that is so already.
     /// False when the broker knows no such class, or the key names none.
-    template <class T>
-    bool recreate(std::unique_ptr<T>& member, MemberKey key) {
+    template <class Pointer>
+    bool recreate(Pointer& member, MemberKey key) {
         if (sending())
             return member != nullptr;
         if (!member || member->getClassTag() != key.classTag) {
-            std::unique_ptr<T> blank = broker->getNew<T>(key.classTag);
+            auto blank = broker->getNew<typename Pointer::element_type>(key.classTag);
             if (!blank)
                 return false;
             member = std::move(blank);

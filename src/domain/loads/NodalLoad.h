@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Vector.h"
+#include "domain/ComponentPtr.h"
+#include "domain/loads/Load.h"
+
+namespace velmora {
+
+class Node;
+
+/// A reference load on one node, one entry for each DOF. A constant load ignores the load factor.
+class NodalLoad final : public Load {
+public:
+    static constexpr ClassFamily family = ClassFamily::NodalLoad;
+    static constexpr int classTag = 1;
+
+    NodalLoad() : Load(0, classTag) {}
+    NodalLoad(int tag, int nodeTag, Vector load, bool isLoadConstant = false);
+
+    int getNodeTag() const { return nodeTag; }
+    const Vector& getLoad() const { return load; }
+    bool isConstant() const { return konstant; }
+
+    int setDomain(Domain* domain) override;
+    /// A load whose node has been removed only warns.
+    int applyLoad(double loadFactor) override;
+
+    /// The words "1" to "6" name a component of the load.
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int id, Information& info) override;
+    int activateParameter(int id) override;
+    /// The component, from 1, that is the active parameter; 0 when none is.
+    int getExternalForceSensitivity(int /*gradIndex*/) const { return parameterID; }
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    int nodeTag = 0;
+    ComponentPtr<Node> theNode;
+    Vector load;
+    bool konstant = false;
+    int parameterID = 0;
+};
+
+} // namespace velmora
