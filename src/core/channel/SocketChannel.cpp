@@ -9,7 +9,8 @@
 namespace velmora {
 namespace {
 
-template <class Entries> auto entriesOf(Entries& entries) {
+template <class Entries>
+auto entriesOf(Entries& entries) {
     return std::span(entries.begin(), entries.end());
 }
 

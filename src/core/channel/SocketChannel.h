@@ -43,7 +43,8 @@ protected:
     const SocketAddress* asSocketAddress(const ChannelAddress& address) const;
 
     /// Exchanges the value 1 with the peer, which tells whether its byte order is ours.
-    template <class Probe> int checkByteOrder(bool speakFirst) {
+    template <class Probe>
+    int checkByteOrder(bool speakFirst) {
         const Probe own = 1;
         Probe other = 0;
         const auto speak = [&] { return sendBytes(std::as_bytes(std::span(&own, 1))); };

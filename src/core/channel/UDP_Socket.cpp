@@ -5,7 +5,8 @@
 namespace velmora {
 namespace {
 
-template <class Byte, class Move> bool inDatagrams(std::span<Byte> bytes, Move move) {
+template <class Byte, class Move>
+bool inDatagrams(std::span<Byte> bytes, Move move) {
     while (!bytes.empty()) {
         const std::size_t size = std::min(bytes.size(), UDP_Socket::largestDatagram);
         if (!move(bytes.first(size)))

@@ -17,11 +17,21 @@ std::string searchPath(const RecordCriteria& criteria) {
     const RecordCriteria anywhere;
     const RecordCriteria& region = criteria.latNE.empty() ? anywhere : criteria;
     const std::pair<const char*, std::string_view> fields[] = {
-        {"fault", criteria.fault},    {"mag_lo", criteria.magLo},   {"mag_hi", criteria.magHi},
-        {"dist_lo", criteria.distLo}, {"dist_hi", criteria.distHi}, {"vs30_lo", criteria.vsLo},
-        {"vs30_hi", criteria.vsHi},   {"pga_lo", criteria.pgaLo},   {"pga_hi", criteria.pgaHi},
-        {"loc", ""},                  {"format", ""},               {"latSW", region.latSW},
-        {"latNE", region.latNE},      {"lngSW", region.lngSW},      {"lngNE", region.lngNE},
+        {"fault", criteria.fault},
+        {"mag_lo", criteria.magLo},
+        {"mag_hi", criteria.magHi},
+        {"dist_lo", criteria.distLo},
+        {"dist_hi", criteria.distHi},
+        {"vs30_lo", criteria.vsLo},
+        {"vs30_hi", criteria.vsHi},
+        {"pga_lo", criteria.pgaLo},
+        {"pga_hi", criteria.pgaHi},
+        {"loc", ""},
+        {"format", ""},
+        {"latSW", region.latSW},
+        {"latNE", region.latNE},
+        {"lngSW", region.lngSW},
+        {"lngNE", region.lngNE},
     };
     std::string path = "/rqv/search?qid=";
     for (const auto& [name, value] : fields)
@@ -101,14 +111,10 @@ int dravikGET(const RecordServer& server, std::string_view path, std::string& te
     enum Status { Unauthorized = 401, NotFound = 404, Gone = 410 };
     std::cerr << "ERROR: dravikGET\n";
     switch (reply->status) {
-    case Unauthorized:
-        return -2;
-    case NotFound:
-        return -3;
-    case Gone:
-        return -4;
-    default:
-        return -1;
+    case Unauthorized: return -2;
+    case NotFound: return -3;
+    case Gone: return -4;
+    default: return -1;
     }
 }
 

@@ -32,14 +32,16 @@ struct SystemAddress {
     Endpoint endpoint() const { return {ntohl(value.sin_addr.s_addr), ntohs(value.sin_port)}; }
 };
 
-template <class Call> auto uninterrupted(Call call) {
+template <class Call>
+auto uninterrupted(Call call) {
     auto result = call();
     while (result < 0 && errno == EINTR)
         result = call();
     return result;
 }
 
-template <class Value> bool setOption(int descriptor, int level, int name, const Value& value) {
+template <class Value>
+bool setOption(int descriptor, int level, int name, const Value& value) {
     return setsockopt(descriptor, level, name, &value, sizeof value) == 0;
 }
 

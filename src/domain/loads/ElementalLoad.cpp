@@ -41,8 +41,8 @@ int ElementalLoad::transfer(Transfer&) {
 
 int ElementalLoad::checked(const Transfer& io, int result) const {
     if (result < 0)
-        report(getClassType(), io.pick("::sendSelf - failed to send data\n",
-                                       "::recvSelf - failed to recv data\n"));
+        report(getClassType(),
+               io.pick("::sendSelf - failed to send data\n", "::recvSelf - failed to recv data\n"));
     return result;
 }
 

@@ -24,7 +24,8 @@ BrickMotion::Values DRMBoundaryLayerDecorator::computeDRMForces(const BrickMotio
         for (int column = 0; column < numDOF; ++column)
             for (int row = 0; row < numDOF; ++row)
                 if (isOuter[row / 3] != isOuter[column / 3])
-                    forces[row] += (isOuter[row / 3] ? 1 : -1) * matrix(row, column) * values[column];
+                    forces[row] +=
+                        (isOuter[row / 3] ? 1 : -1) * matrix(row, column) * values[column];
     };
     addCoupling(brick.getTangentStiff(), motion.U);
     addCoupling(brick.getDamp(), motion.V);

@@ -68,7 +68,8 @@ int PlaneDRMInputHandler::getMotions(const Element& brick, double time, BrickMot
     if (!history.moveTo(instant.step))
         return -1;
     if (*face == YMax && brick.getTag() == 1)
-        report(" Index ", static_cast<int>(instant.step % (std::max(input.stepsCached, 1) + 1U)), "\n");
+        report(" Index ", static_cast<int>(instant.step % (std::max(input.stepsCached, 1) + 1U)),
+               "\n");
 
     const auto& [outer, inner] = GeometricBrickDecorator::getFace(*face);
     for (std::size_t i = 0; i < outer.size(); ++i) {

@@ -119,8 +119,7 @@ GroundMotion::SeriesKeys GroundMotion::keysOfSeries(Transfer& io) const {
     return {io.keyOf(given.accel), io.keyOf(given.vel), io.keyOf(given.disp)};
 }
 
-int GroundMotion::transferSeries(Transfer& io, const SeriesKeys& keys,
-                                 const char* objectName) {
+int GroundMotion::transferSeries(Transfer& io, const SeriesKeys& keys, const char* objectName) {
     if (io.receiving()) {
         integratedDisp.reset();
         integratedVel.reset();

@@ -15,8 +15,8 @@ constexpr double mostSteps = 1 << 26;
 
 RunningIntegral::RunningIntegral(const TimeSeries& integrand, const TimeSeriesIntegrator& rule,
                                  double delta)
-    : TimeSeries(0, noClassTag), integrand(integrand), rule(rule), delta(delta),
-      progress{.last = integrand.getFactor(0.0)} {}
+    : TimeSeries(0, noClassTag), integrand(integrand), rule(rule),
+      delta(delta), progress{.last = integrand.getFactor(0.0)} {}
 
 std::size_t RunningIntegral::wholeSteps(double time) const {
     if (!(time / delta <= mostSteps))

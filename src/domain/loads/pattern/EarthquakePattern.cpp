@@ -60,7 +60,8 @@ int EarthquakePattern::applyLoad(double pseudoTime) {
     for (int i = 0; i < accelerations.Size(); ++i)
         accelerations(i) = motions[i]->getAccel(currentTime);
     return loadModel(
-        *getDomain(), [&](Node& node) { return node.addInertiaLoadToUnbalance(accelerations, 1.0); },
+        *getDomain(),
+        [&](Node& node) { return node.addInertiaLoadToUnbalance(accelerations, 1.0); },
         [&](Element& element) { return element.addInertiaLoadToUnbalance(accelerations); });
 }
 

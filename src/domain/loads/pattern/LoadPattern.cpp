@@ -132,8 +132,9 @@ int LoadPattern::applyLoadSensitivity(double pseudoTime) {
     if (!series || !followsTime)
         return 0;
     const double rate = series->getFactorSensitivity(pseudoTime) * scaleFactor;
-    return forEach(nodalLoads,
-                   [rate](NodalLoad& load) { return load.isConstant() ? 0 : load.applyLoad(rate); });
+    return forEach(nodalLoads, [rate](NodalLoad& load) {
+        return load.isConstant() ? 0 : load.applyLoad(rate);
+    });
 }
 
 const Vector& LoadPattern::getExternalForceSensitivity(int gradNumber) {

@@ -18,31 +18,33 @@ struct ListTexts {
     const char* member;
 };
 
-constexpr ListTexts nodalTexts{
-    -4,
-    -7,
-    "LoadPattern::sendSelf - channel failed to send the NodalLoads ID\n",
-    "LoadPAttern::recvSelf - channel failed to recv the NodalLoad ID\n",
-    "NodalLoad",
-    "NodalLoad",
-    "node with tag "};
-constexpr ListTexts elementalTexts{-5,
-                                   -8,
-                                   "Domain::send - channel failed to send the element ID\n",
-                                   "LoadPattern::recvSelf - channel failed to recv the EleLoad ID\n",
-                                   "ElementalLoad",
-                                   "Ele",
-                                   "element with tag "};
-constexpr ListTexts spTexts{-6,
-                            -9,
-                            "LoadPAttern::sendSelf - channel failed sending SP_Constraint ID\n",
-                            "LoadPattern::recvSelf - channel failed to recv the SP_Constraints ID\n",
-                            "SP_Constraint",
-                            "SP_Constraint",
-                            "SP_Constraint tagged "};
+constexpr ListTexts nodalTexts{-4,
+                               -7,
+                               "LoadPattern::sendSelf - channel failed to send the NodalLoads ID\n",
+                               "LoadPAttern::recvSelf - channel failed to recv the NodalLoad ID\n",
+                               "NodalLoad",
+                               "NodalLoad",
+                               "node with tag "};
+constexpr ListTexts elementalTexts{
+    -5,
+    -8,
+    "Domain::send - channel failed to send the element ID\n",
+    "LoadPattern::recvSelf - channel failed to recv the EleLoad ID\n",
+    "ElementalLoad",
+    "Ele",
+    "element with tag "};
+constexpr ListTexts spTexts{
+    -6,
+    -9,
+    "LoadPAttern::sendSelf - channel failed sending SP_Constraint ID\n",
+    "LoadPattern::recvSelf - channel failed to recv the SP_Constraints ID\n",
+    "SP_Constraint",
+    "SP_Constraint",
+    "SP_Constraint tagged "};
 
 /// One of a pattern's stores on its way over a channel: first the keys, then the members.
-template <class Component> class ListTransfer {
+template <class Component>
+class ListTransfer {
 public:
     ListTransfer(MapOfTaggedObjects<Component>& store, const ListTexts& texts)
         : count(store.getNumComponents()), store(store), texts(texts) {}

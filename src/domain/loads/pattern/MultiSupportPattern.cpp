@@ -65,7 +65,8 @@ int MultiSupportPattern::transferMotions(Transfer& io, int count) {
                             "object broker\n");
         }
         if (motions[tag]->transfer(io) < 0)
-            return io.fail(-7, "MultiSupportPattern::sendSelf - ground motion  failed in sendSelf\n",
+            return io.fail(-7,
+                           "MultiSupportPattern::sendSelf - ground motion  failed in sendSelf\n",
                            "MultiSupportPattern::sendSelf - ground motion failed in recvSelf\n");
     }
     return 0;

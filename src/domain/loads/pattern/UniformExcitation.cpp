@@ -15,7 +15,8 @@ UniformExcitation::UniformExcitation(int tag, std::shared_ptr<GroundMotion> moti
 }
 
 std::unique_ptr<LoadPattern> UniformExcitation::getCopy() const {
-    return std::make_unique<UniformExcitation>(getTag(), motions.empty() ? nullptr : motions.front(),
+    return std::make_unique<UniformExcitation>(getTag(),
+                                               motions.empty() ? nullptr : motions.front(),
                                                Parameters{.direction = parameters.direction});
 }
 

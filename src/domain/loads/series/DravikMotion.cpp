@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* supportAddress = "to the keeper of the record server\n";
 
-template <class... Parts> std::nullptr_t refuse(const Parts&... message) {
+template <class... Parts>
+std::nullptr_t refuse(const Parts&... message) {
     report(message...);
     return nullptr;
 }

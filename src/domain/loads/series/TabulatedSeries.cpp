@@ -17,7 +17,8 @@ TabulatedSeries::TabulatedSeries(int tag, int classTag, Vector path, double cFac
 std::optional<Vector> TabulatedSeries::readNumbers(const std::string& fileName,
                                                    const char* className) {
     const auto warn = [&](const auto&... text) {
-        report("WARNING - ", className, "::", className, "() - ", text..., " file ", fileName, "\n");
+        report("WARNING - ", className, "::", className, "() - ", text..., " file ", fileName,
+               "\n");
         return std::nullopt;
     };
     std::ifstream file(fileName);
