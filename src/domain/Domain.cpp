@@ -1,0 +1,328 @@
+// The Domain in time: loading, stepping, recording and queries of its state.
+
+#include "domain/Domain.h"
+
+#include "core/Error.h"
+#include "core/stream/DummyStream.h"
+#include "domain/CurrentState.h"
+#include "domain/DomainArchive.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+#include "domain/StatusSum.h"
+#include "domain/constraint/MP_Constraint.h"
+#include "domain/constraint/Pressure_Constraint.h"
+#include "domain/constraint/SP_Constraint.h"
+#include "domain/loads/pattern/LoadPattern.h"
+#include "domain/parameter/Parameter.h"
+#include "domain/response/Recorder.h"
+#include "domain/response/Response.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+/// Raises a count for as long as it lives.
+class CountedScope {
+public:
+    explicit CountedScope(int& count) : count(count) { ++count; }
+    CountedScope(const CountedScope&) = delete;
+    CountedScope& operator=(const CountedScope&) = delete;
+    ~CountedScope() { --count; }
+
+private:
+    int& count;
+};
+
+template <class T>
+void printStore(VLM_Stream& out, const char* heading, const MapOfTaggedObjects<T>& store, int flag,
+                const char* afterCount = "\n") {
+    out << heading << store.getNumComponents() << afterCount;
+    store.Print(out, flag);
+}
+
+template <class T>
+void printListed(VLM_Stream& out, const ID* tags, const MapOfTaggedObjects<T>& store, int flag) {
+    if (!tags)
+        return;
+    for (int tag : *tags)
+        if (T* component = store.getComponentPtr(tag))
+            component->Print(out, flag);
+}
+
+} // namespace
+
+template <class Operation>
+int Domain::forEachElement(Operation operation) {
+    StatusSum status;
+    {
+        const CountedScope running(runningElementLoops);
+        for (Element& element : elements)
+            status += operation(element);
+    }
+    if (runningElementLoops == 0 && !elementsToDiscard.empty())
+        for (int tag : std::exchange(elementsToDiscard, {}))
+            removeElement(tag);
+    return status.result();
+}
+
+int Domain::initialize() {
+    return forEachElement([](const Element& element) {
+        element.getInitialStiff();
+        return 0;
+    });
+}
+
+int Domain::applyLoad(double time) {
+    currentTime = time;
+    for (Node& node : nodes)
+        node.zeroUnbalancedLoad();
+    for (Element& element : elements)
+        if (!element.isSubdomain())
+            element.zeroLoad();
+
+    StatusSum status;
+    for (LoadPattern& pattern : patterns)
+        status += pattern.applyLoad(time);
+    for (MP_Constraint& mp : mps)
+        status += mp.applyConstraint(time);
+    for (SP_Constraint& sp : sps)
+        status += sp.applyConstraint(time);
+    currentTimeStep = currentTime - committedTime;
+    return std::min(status.result(), 0);
+}
+
+void Domain::setLoadConst() {
+    for (LoadPattern& pattern : patterns)
+        pattern.setLoadConst();
+}
+
+void Domain::unsetLoadConst() {
+    for (LoadPattern& pattern : patterns)
+        pattern.unsetLoadConst();
+}
+
+int Domain::update() {
+    currentDomain = this;
+    currentTimeStep = currentTime - committedTime;
+    const int result = forEachElement([](Element& element) { return element.update(); });
+    if (result != 0)
+        report("Domain::update - domain failed in update\n");
+    return result;
+}
+
+int Domain::update(double newTime, double /*dT*/) {
+    StatusSum status;
+    status += applyLoad(newTime);
+    status += update();
+    return std::min(status.result(), 0);
+}
+
+int Domain::commit() {
+    for (Node& node : nodes)
+        node.commitState();
+    const int result = forEachElement([](Element& element) { return element.commitState(); });
+    committedTime = currentTime;
+    record();
+    return result < 0 ? fail(result, "Domain::commit - an element failed to commit\n") : 0;
+}
+
+int Domain::revertToLastCommit() {
+    for (Node& node : nodes)
+        node.revertToLastCommit();
+    forEachElement([](Element& element) { return element.revertToLastCommit(); });
+    applyLoad(committedTime);
+    return update();
+}
+
+int Domain::revertToStart() {
+    for (Node& node : nodes)
+        node.revertToStart();
+    forEachElement([](Element& element) { return element.revertToStart(); });
+    for (const auto& recorder : recorders)
+        if (recorder)
+            recorder->restart();
+    committedTime = 0.0;
+    applyLoad(0.0);
+    return update();
+}
+
+int Domain::updateParameter(int tag, double value) {
+    if (Parameter* parameter = getParameter(tag))
+        return parameter->update(value);
+    return fail(0, "Domain::updateParameter(int tag, double value) - parameter with tag not "
+                   "present\n");
+}
+
+int Domain::updateParameter(int tag, int value) {
+    Parameter* parameter = getParameter(tag);
+    return parameter ? parameter->update(value) : 0;
+}
+
+int Domain::setRayleighDampingFactors(const RayleighFactors& factors) {
+    for (Node& node : nodes)
+        node.setRayleighDampingFactor(factors.alphaM);
+    return forEachElement(
+        [&factors](Element& element) { return element.setRayleighDampingFactors(factors); });
+}
+
+int Domain::setEigenvalues(const Vector& values) {
+    eigenvalues = values;
+    timeEigenvaluesSet = currentTime;
+    return 0;
+}
+
+const Vector& Domain::getEigenvalues() const {
+    if (!eigenvalues)
+        fatalError("Domain::getEigenvalues - Eigenvalues were never set\n");
+    return *eigenvalues;
+}
+
+int Domain::setModalDampingFactors(const Vector* factors, bool withMatrix) {
+    if (factors)
+        modalDampingFactors = *factors;
+    else
+        modalDampingFactors.reset();
+    modalDampingMatrix = withMatrix;
+    return 0;
+}
+
+const Vector* Domain::getModalDampingFactors() const {
+    return modalDampingFactors ? &*modalDampingFactors : nullptr;
+}
+
+void Domain::domainChange() {
+    changed = true;
+    archive->listsChanged();
+}
+
+int Domain::hasDomainChanged() {
+    if (std::exchange(changed, false)) {
+        ++changeStamp;
+        elementGraph.built = false;
+        nodeGraph.built = false;
+    }
+    return changeStamp;
+}
+
+int Domain::addRecorder(std::unique_ptr<Recorder>&& recorder) {
+    if (recorder->setDomain(*this) != 0)
+        return fail(-1, "Domain::addRecorder() - recorder could not be added\n");
+    const auto emptySlot = std::find(recorders.begin(), recorders.end(), nullptr);
+    if (emptySlot == recorders.end())
+        recorders.push_back(std::move(recorder));
+    else
+        *emptySlot = std::move(recorder);
+    return 0;
+}
+
+int Domain::removeRecorder(int tag) {
+    for (auto& recorder : recorders) {
+        if (recorder && recorder->getTag() == tag) {
+            recorder.reset();
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int Domain::removeRecorders() {
+    for (auto& recorder : recorders)
+        recorder.reset();
+    recorders.clear();
+    return 0;
+}
+
+int Domain::record() {
+    StatusSum status;
+    // By index, since a recorder may change the domain while it records.
+    for (std::size_t slot = 0; slot < recorders.size(); ++slot)
+        if (recorders[slot])
+            status += recorders[slot]->record(commitTag, currentTime);
+    commitTag = commitTag == std::numeric_limits<int>::max() ? 0 : commitTag + 1;
+    return status.result();
+}
+
+const Vector* Domain::getNodeResponse(int nodeTag, NodeResponseType type) const {
+    const Node* node = getNode(nodeTag);
+    return node ? node->getResponse(type) : nullptr;
+}
+
+const Vector* Domain::getElementResponse(int eleTag, Words words) {
+    Element* element = getElement(eleTag);
+    if (!element || words.empty())
+        return nullptr;
+    if (words.size() == 1 && words[0] == "forces")
+        return &element->getResistingForce();
+    if (words.size() == 1 && words[0] == "nodeTags") {
+        elementResponse = Vector(element->getNumExternalNodes());
+        std::ranges::copy(element->getExternalNodes(), elementResponse.begin());
+        return &elementResponse;
+    }
+    DummyStream unwanted;
+    const std::unique_ptr<Response> response = element->setResponse(words, unwanted);
+    if (!response || response->getResponse() < 0)
+        return nullptr;
+    elementResponse = response->getInformation().getData();
+    return &elementResponse;
+}
+
+double Domain::getNodeDisp(int nodeTag, int dof, int& error) const {
+    const Node* node = getNode(nodeTag);
+    error = node ? 0 : -1;
+    return node && dof >= 0 && dof < node->getNumberDOF() ? node->getTrialDisp()(dof) : 0.0;
+}
+
+int Domain::setMass(const Matrix& mass, int nodeTag) {
+    Node* node = getNode(nodeTag);
+    return node ? node->setMass(mass) : -1;
+}
+
+int Domain::calculateNodalReactions(ReactionType type) {
+    StatusSum status;
+    status += applyLoad(committedTime);
+    status += sumNodalReactions(type);
+    return status.result();
+}
+
+int Domain::sumNodalReactions(ReactionType type) {
+    for (Node& node : nodes)
+        node.resetReactionForce(type);
+    return forEachElement([type](Element& element) {
+        return element.isSubdomain() ? 0 : element.addResistingForceToNodalReaction(type);
+    });
+}
+
+void Domain::Print(VLM_Stream& out, int flag) const {
+    out << "Current Domain Information\n\tCurrent Time: " << currentTime;
+    out << "\ntCommitted Time: " << committedTime << "\n";
+    printStore(out, "\nNODE DATA: NumNodes: ", nodes, flag);
+    printStore(out, "\nELEMENT DATA: NumEle: ", elements, flag);
+    printStore(out, "\nSP_Constraints: numConstraints: ", sps, flag);
+    printStore(out, "\nPressure_Constraints: numConstraints: ", pcs, flag);
+    printStore(out, "\nMP_Constraints: numConstraints: ", mps, flag);
+    printStore(out, "\nLOAD PATTERNS: numPatterns: ", patterns, flag, "\n\n");
+    printStore(out, "\nPARAMETERS: numParameters: ", parameters, flag, "\n\n");
+}
+
+void Domain::Print(VLM_Stream& out, const ID* nodeTags, const ID* eleTags, int flag) const {
+    printListed(out, nodeTags, nodes, flag);
+    printListed(out, eleTags, elements, flag);
+}
+
+int Domain::sendSelf(int tag, Channel& channel) {
+    return archive->send(tag, channel);
+}
+
+int Domain::recvSelf(int tag, Channel& channel, FEM_ObjectBroker& broker) {
+    return archive->receive(tag, channel, broker);
+}
+
+VLM_Stream& operator<<(VLM_Stream& out, const Domain& domain) {
+    domain.Print(out, 0);
+    return out;
+}
+
+} // namespace velmora

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "core/MapOfTaggedObjects.h"
+#include "core/Vector.h"
+#include "core/Words.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+class Channel;
+class DomainArchive;
+class Element;
+class ElementalLoad;
+class FEM_ObjectBroker;
+class Graph;
+class ID;
+class LoadPattern;
+class Matrix;
+class MeshRegion;
+class MP_Constraint;
+class NodalLoad;
+class Node;
+class Parameter;
+class Pressure_Constraint;
+class Recorder;
+class SP_Constraint;
+class VLM_Stream;
+struct RayleighFactors;
+enum class NodeResponseType;
+enum class ReactionType;
+
+/// The model: its components, its pseudo-time and the recorders that watch it.
+///
+/// An add operation takes the component only when it accepts it, and prints why when it does not.
+/// A remove operation hands the component back, or null, and makes every ComponentPtr to it null.
+/// The stores are walked in ascending tag order.
+class Domain {
+public:
+    /// In place of a load-pattern tag: the domain's own single-point constraints.
+    static constexpr int noPattern = -1;
+
+    Domain();
+    Domain(const Domain&) = delete;
+    Domain& operator=(const Domain&) = delete;
+    ~Domain();
+
+    // Adding
+    bool addNode(std::unique_ptr<Node>&& node);
+    bool addElement(std::unique_ptr<Element>&& element);
+    bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp);
+    bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp, int loadPatternTag);
+    /// Fixes the DOFs flagged 1 at every node on a coordinate plane; returns how many, or -1.
+    int addSP_Constraint(int axis, double coordinate, const ID& fixity, double tol);
+    bool addPressure_Constraint(std::unique_ptr<Pressure_Constraint>&& pc);
+    bool addMP_Constraint(std::unique_ptr<MP_Constraint>&& mp);
+    bool addLoadPattern(std::unique_ptr<LoadPattern>&& pattern);
+    /// A parameter with tag 0 does its work in `setDomain` and is not kept.
+    bool addParameter(std::unique_ptr<Parameter>&& parameter);
+    bool addNodalLoad(std::unique_ptr<NodalLoad>&& load, int loadPatternTag);
+    bool addElementalLoad(std::unique_ptr<ElementalLoad>&& load, int loadPatternTag);
+
+    // Removing
+    /// Refuses, with a message, a node that an element still uses.
+    std::unique_ptr<Node> removeNode(int tag);
+    std::unique_ptr<Element> removeElement(int tag);
+    /// Removes and deletes an element, as soon as no loop of the domain is running over the
+    /// elements. This is the form to call from inside an element or a material.
+    void discardElement(int tag);
+    std::unique_ptr<SP_Constraint> removeSP_Constraint(int tag);
+    std::unique_ptr<SP_Constraint> removeSP_Constraint(int tag, int loadPatternTag);
+    /// Deletes the first constraint on that DOF; returns 1 when there was one, else 0.
+    int removeSP_Constraint(int nodeTag, int dof, int loadPatternTag);
+    std::unique_ptr<Pressure_Constraint> removePressure_Constraint(int tag);
+    std::unique_ptr<MP_Constraint> removeMP_Constraint(int tag);
+    /// Deletes the constraints whose constrained node this is; returns how many.
+    int removeMP_Constraints(int nodeTag);
+    std::unique_ptr<LoadPattern> removeLoadPattern(int tag);
+    std::unique_ptr<Parameter> removeParameter(int tag);
+    std::unique_ptr<NodalLoad> removeNodalLoad(int tag, int loadPatternTag);
+    std::unique_ptr<ElementalLoad> removeElementalLoad(int tag, int loadPatternTag);
+    /// Deletes every component, recorder and region. The commit tag and eigenvalues stay.
+    void clearAll();
+
+    // Walking
+    const MapOfTaggedObjects<Node>& getNodes() const { return nodes; }
+    const MapOfTaggedObjects<Element>& getElements() const { return elements; }
+    const MapOfTaggedObjects<SP_Constraint>& getSPs() const { return sps; }
+    const MapOfTaggedObjects<Pressure_Constraint>& getPCs() const { return pcs; }
+    const MapOfTaggedObjects<MP_Constraint>& getMPs() const { return mps; }
+    const MapOfTaggedObjects<LoadPattern>& getLoadPatterns() const { return patterns; }
+    const MapOfTaggedObjects<Parameter>& getParameters() const { return parameters; }
+    /// The domain's own constraints, then those of each pattern.
+    std::vector<SP_Constraint*> getDomainAndLoadPatternSPs() const;
+    /// The domain's own constraints on a node, by ascending DOF.
+    std::vector<SP_Constraint*> getSPsAtNode(int nodeTag) const;
+    /// The constraints whose constrained node this is, by ascending tag.
+    std::vector<MP_Constraint*> getMPsAtNode(int nodeTag) const;
+
+    // Finding; null when there is none
+    Node* getNode(int tag) const;
+    Element* getElement(int tag) const;
+    SP_Constraint* getSP_Constraint(int tag) const;
+    Pressure_Constraint* getPressure_Constraint(int tag) const;
+    MP_Constraint* getMP_Constraint(int tag) const;
+    LoadPattern* getLoadPattern(int tag) const;
+    Parameter* getParameter(int tag) const;
+    Parameter* getParameterFromIndex(int index) const;
+    int getParameterIndex(int tag) const;
+
+    int getNumNodes() const;
+    int getNumElements() const;
+    int getNumSPs() const;
+    int getNumPCs() const;
+    int getNumMPs() const;
+    int getNumLoadPatterns() const;
+    int getNumParameters() const;
+
+    // Time
+    double getCurrentTime() const { return currentTime; }
+    double getCommittedTime() const { return committedTime; }
+    void setCurrentTime(double time) { currentTime = time; }
+    void setCommittedTime(double time) { committedTime = time; }
+    int getCommitTag() const { return commitTag; }
+    void setCommitTag(int tag) { commitTag = tag; }
+
+    // Stepping. Each operation visits every component, and is negative if one of them failed.
+    int initialize();
+    int newStep(double /*dT*/) { return 0; }
+    int applyLoad(double time);
+    void setLoadConst();
+    void unsetLoadConst();
+    int update();
+    int update(double newTime, double dT);
+    int commit();
+    int revertToLastCommit();
+    int revertToStart();
+    int updateParameter(int tag, double value);
+    int updateParameter(int tag, int value);
+
+    // Damping and modes
+    int setRayleighDampingFactors(const RayleighFactors& factors);
+    int eigen(int /*numModes*/, bool /*generalized*/, bool /*findSmallest*/) { return 0; }
+    int setEigenvalues(const Vector& values);
+    bool hasEigenvalues() const { return eigenvalues.has_value(); }
+    const Vector& getEigenvalues() const;
+    double getTimeEigenvaluesSet() const { return timeEigenvaluesSet; }
+    int setModalDampingFactors(const Vector* factors, bool withMatrix);
+    const Vector* getModalDampingFactors() const;
+    bool inclModalDampingMatrix() const { return modalDampingMatrix; }
+
+    // The change stamp, by which an analysis knows that it must set itself up again
+    void domainChange();
+    /// Turns a pending change into a new stamp, and returns the stamp.
+    int hasDomainChanged();
+    bool getDomainChangeFlag() const { return changed; }
+    void setDomainChangeStamp(int stamp) { changeStamp = stamp; }
+
+    // Recorders
+    int addRecorder(std::unique_ptr<Recorder>&& recorder);
+    int removeRecorder(int tag);
+    int removeRecorders();
+    int record();
+
+    // Regions; tags need not be unique
+    int addRegion(std::unique_ptr<MeshRegion> region);
+    MeshRegion* getRegion(int tag) const;
+    void getRegionTags(ID& tags) const;
+
+    // Queries
+    /// xmin, ymin, zmin, xmax, ymax, zmax of a box around the origin and every node added.
+    const Vector& getPhysicalBounds() const { return bounds; }
+    const Vector* getNodeResponse(int nodeTag, NodeResponseType type) const;
+    /// Valid until the next call.
+    const Vector* getElementResponse(int eleTag, Words words);
+    double getNodeDisp(int nodeTag, int dof, int& error) const;
+    int setMass(const Matrix& mass, int nodeTag);
+    /// Goes back to the loads of the committed time, then sums the reactions.
+    int calculateNodalReactions(ReactionType type);
+    /// Sums the reactions under the loads now applied; the time is left alone.
+    int sumNodalReactions(ReactionType type);
+
+    // The mesh as graphs, with vertices numbered in tag order; kept until the stamp moves
+    Graph& getElementGraph();
+    Graph& getNodeGraph();
+    void clearElementGraph();
+    void clearNodeGraph();
+    int buildEleGraph(Graph& graph) const;
+    int buildNodeGraph(Graph& graph) const;
+
+    void Print(VLM_Stream& out, int flag = 0) const;
+    void Print(VLM_Stream& out, const ID* nodeTags, const ID* eleTags, int flag = 0) const;
+
+    /// Writes the committed state to a datastore; returns `commitTag`, or a negative code.
+    int sendSelf(int commitTag, Channel& channel);
+    /// Reads a state back. When it cannot be read the model stays as it is.
+    int recvSelf(int commitTag, Channel& channel, FEM_ObjectBroker& broker);
+
+private:
+    friend class DomainArchive;
+
+    struct KeptGraph {
+        std::unique_ptr<Graph> graph;
+        bool built = false;
+    };
+
+    template <class Operation>
+    int forEachElement(Operation operation);
+    void widenBounds(const Vector& point);
+
+    MapOfTaggedObjects<Node> nodes;
+    MapOfTaggedObjects<Element> elements;
+    MapOfTaggedObjects<SP_Constraint> sps;
+    MapOfTaggedObjects<Pressure_Constraint> pcs;
+    MapOfTaggedObjects<MP_Constraint> mps;
+    MapOfTaggedObjects<LoadPattern> patterns;
+    MapOfTaggedObjects<Parameter> parameters;
+
+    std::map<std::pair<int, int>, SP_Constraint*> spByNodeAndDOF;
+    std::set<std::pair<int, int>> mpTagsByNode;
+    std::vector<Parameter*> parametersByIndex;
+
+    /// A removed recorder leaves an empty slot, which the next one takes.
+    std::vector<std::unique_ptr<Recorder>> recorders;
+    std::vector<std::unique_ptr<MeshRegion>> regions;
+
+    double currentTime = 0.0;
+    double committedTime = 0.0;
+    int commitTag = 0;
+    int changeStamp = 0;
+    bool changed = false;
+
+    int runningElementLoops = 0;
+    std::vector<int> elementsToDiscard;
+
+    Vector bounds;
+    Vector elementResponse;
+    std::optional<Vector> eigenvalues;
+    double timeEigenvaluesSet = 0.0;
+    std::optional<Vector> modalDampingFactors;
+    bool modalDampingMatrix = false;
+
+    KeptGraph elementGraph, nodeGraph;
+    std::unique_ptr<DomainArchive> archive;
+};
+
+VLM_Stream& operator<<(VLM_Stream& out, const Domain& domain);
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/DomainComponent.h"
+
+#include <memory>
+#include <span>
+#include <tuple>
+#include <vector>
+
+namespace velmora {
+
+class ElementalLoad;
+class Node;
+class Response;
+enum class ReactionType;
+
+/// C = alphaM M + betaK K(current) + betaK0 K(initial) + betaKc K(committed).
+struct RayleighFactors {
+    double alphaM = 0, betaK = 0, betaK0 = 0, betaKc = 0;
+
+    auto fields() { return std::tie(alphaM, betaK, betaK0, betaKc); }
+    bool any() const { return alphaM != 0 || betaK != 0 || betaK0 != 0 || betaKc != 0; }
+};
+
+/// The base of all finite elements.
+///
+/// Vectors and matrices list the DOFs of the first node, then those of the second, and so on.
+/// `update` determines the trial state from the nodes' trial motion; the getters only read it.
+/// What they return by reference may be shared with other elements, and is valid until the next
+/// call on any element. The domain saves and restores the Rayleigh damping of every element.
+class Element : public DomainComponent {
+public:
+    static constexpr ClassFamily family = ClassFamily::Element;
+
+    /// The response ids that every element answers.
+    enum BaseResponse { ResistingForce = 111111, DampingForce = 222222, DynamicForce = 333333 };
+
+    /// A blank element passes zeros for its node tags, or none when it does not know how many.
+    Element(int tag, int classTag, std::span<const int> nodeTags);
+    Element(int tag, int classTag, std::initializer_list<int> nodeTags);
+    ~Element() override;
+
+    /// Looks the nodes up and fails when one is missing; with null it forgets them. An override
+    /// calls this first, then checks the nodes and computes its geometry. It is called again
+    /// whenever one of the nodes is moved.
+    int setDomain(Domain* domain) override;
+
+    int getNumExternalNodes() const { return externalNodes.Size(); }
+    const ID& getExternalNodes() const { return externalNodes; }
+    /// In the order of the node tags; empty while the element is in no domain.
+    std::span<Node* const> getNodePtrs() const { return nodePointers; }
+    /// By default the sum over the nodes.
+    virtual int getNumDOF() const { return numNodalDOF; }
+    /// By default the smallest distance between two nodes.
+    virtual double getCharacteristicLength() const;
+    virtual bool isSubdomain() const { return false; }
+
+    // State
+    virtual int update() { return 0; }
+    /// An override calls this too: it keeps the committed tangent for Rayleigh damping.
+    virtual int commitState();
+    virtual int revertToLastCommit() = 0;
+    virtual int revertToStart() { return 0; }
+
+    // Matrices and forces
+    virtual const Matrix& getTangentStiff() const = 0;
+    virtual const Matrix& getInitialStiff() const = 0;
+    /// By default the Rayleigh damping matrix.
+    virtual const Matrix& getDamp() const;
+    virtual const Matrix& getMass() const;
+    virtual const Vector& getResistingForce() const = 0;
+    /// By default the resisting force plus M a plus the Rayleigh damping forces.
+    virtual const Vector& getResistingForceIncInertia() const;
+    virtual int addResistingForceToNodalReaction(ReactionType type);
+
+    // Loads
+    virtual void zeroLoad() {}
+    /// By default an element ignores the load.
+    virtual int addLoad(ElementalLoad& load, double loadFactor);
+    /// A load with a factor for each of its values. By default it is refused with a message.
+    virtual int addLoad(ElementalLoad& load, const Vector& loadFactors);
+    /// Adds -M R accel to the element's load. By default there is none to add to: -1.
+    virtual int addInertiaLoadToUnbalance(const Vector& accel);
+
+    // Rayleigh damping
+    virtual int setRayleighDampingFactors(const RayleighFactors& factors);
+    const RayleighFactors& getRayleighDampingFactors() const { return rayleigh; }
+    /// C v. Asks for the mass and stiffness matrices, but leaves `workVector` alone.
+    const Vector& getRayleighDampingForces() const;
+
+    // Responses; see ElementOutput
+    virtual std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output);
+    virtual int getResponse(int responseID, Information& info);
+    virtual int getResponseSensitivity(int responseID, int gradIndex, Information& info);
+
+    // Sensitivities
+    virtual int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass);
+    virtual const Vector& getResistingForceSensitivity(int gradIndex);
+    virtual const Matrix& getInitialStiffSensitivity(int gradIndex);
+    virtual const Matrix& getDampSensitivity(int gradIndex);
+    virtual const Matrix& getMassSensitivity(int gradIndex);
+    virtual int commitSensitivity(int gradIndex, int numGrads);
+
+    /// Pushes the current tangent onto a history of at least `numK` tangents.
+    virtual int storePreviousK(int numK);
+    /// 0 is the newest; null beyond the history.
+    virtual const Matrix* getPreviousK(int num) const;
+
+protected:
+    /// One of a node's motion getters, such as `&Node::getTrialDisp`.
+    using NodalQuantity = const Vector& (Node::*)() const;
+
+    Node& node(int index) const { return *nodePointers[static_cast<std::size_t>(index)]; }
+    /// True when every node has this many DOFs.
+    bool nodesHaveDOF(int count) const;
+    /// The nodes' vectors end to end. Valid until the next `gather`.
+    const Vector& gather(NodalQuantity quantity) const;
+    /// load -= M R accel, for an element whose mass matrix is `M`.
+    void subtractInertiaLoad(Vector& load, const Matrix& M, const Vector& accel) const;
+
+    /// Zeroed result storage of getNumDOF() entries a side, shared by all elements of that size.
+    /// Nothing in this base class writes to it.
+    Matrix& workMatrix() const;
+    Vector& workVector() const;
+
+    /// Writable for `transfer`, and for elements that add nodes of their own in `setDomain`.
+    ID externalNodes;
+    /// Writable for `transfer` only.
+    RayleighFactors rayleigh;
+
+private:
+    friend class DomainArchive;
+
+    template <class Add>
+    void forEachDampingTerm(Add add) const;
+
+    int numNodalDOF = 0;
+    std::vector<Node*> nodePointers;
+    /// The tangent at the last commit, kept while betaKc is not zero.
+    std::unique_ptr<Matrix> Kc;
+    std::vector<Matrix> previousK;
+};
+
+} // namespace velmora

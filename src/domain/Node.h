@@ -1,0 +1,209 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/DomainComponent.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace velmora {
+
+class DOF_Group;
+class Element;
+
+/// The codes of Node::getResponse.
+enum class NodeResponseType {
+    Disp = 1,
+    Vel,
+    Accel,
+    IncrDisp,
+    IncrDeltaDisp,
+    Reaction,
+    Unbalance,
+    RayleighForces,
+};
+
+/// Which forces make up the nodal reactions.
+enum class ReactionType { Static = 0, Dynamic = 1, Rayleigh = 2 };
+
+/// A point of the model, with its coordinates, motion, load and lumped mass.
+///
+/// DOFs count from 0 unless stated otherwise. Everything but the coordinates is made on first
+/// use, so that an idle node of a large model costs next to nothing.
+class Node final : public DomainComponent {
+public:
+    static constexpr ClassFamily family = ClassFamily::Node;
+    static constexpr int classTag = 1;
+
+    Node();
+    Node(int tag, int ndof, Vector coordinates, const Vector* displayLoc = nullptr);
+    Node(int tag, int ndof, double x);
+    Node(int tag, int ndof, double x, double y);
+    Node(int tag, int ndof, double x, double y, double z);
+    ~Node() override;
+
+    int getNumberDOF() const { return numberDOF; }
+
+    /// Links the node to its group in the analysis model. `equationNumbers` is the group's own
+    /// list, for printing; the group unlinks itself when it goes.
+    void setDOF_GroupPtr(DOF_Group* group, const ID* equationNumbers = nullptr);
+    DOF_Group* getDOF_GroupPtr() const { return dofGroup; }
+
+    /// The elements of the domain that are connected to this node, in order of addition.
+    std::span<Element* const> getElements() const { return elements; }
+
+    // Coordinates. The scalar forms make the node's elements recompute their geometry.
+    const Vector& getCrds() const { return Crd; }
+    void setCrds(const Vector& coordinates);
+    int setCrds(double x);
+    int setCrds(double x, double y);
+    int setCrds(double x, double y, double z);
+
+    // Motion
+    const Vector& getDisp() const { return displacement().committed; }
+    const Vector& getVel() const { return velocity().committed; }
+    const Vector& getAccel() const { return acceleration().committed; }
+    const Vector& getTrialDisp() const { return displacement().trial; }
+    const Vector& getTrialVel() const { return velocity().trial; }
+    const Vector& getTrialAccel() const { return acceleration().trial; }
+    /// The displacement since the last commit.
+    const Vector& getIncrDisp() const { return displacement().increment; }
+    /// The last change of the trial displacement.
+    const Vector& getIncrDeltaDisp() const { return displacement().lastIncrement; }
+
+    int setTrialDisp(const Vector& values);
+    int setTrialDisp(double value, int dof);
+    int setTrialVel(const Vector& values);
+    int setTrialAccel(const Vector& values);
+    int incrTrialDisp(const Vector& increment);
+    int incrTrialVel(const Vector& increment);
+    int incrTrialAccel(const Vector& increment);
+    /// Sets one entry of both the trial and the committed velocity: an initial condition.
+    int setInitialVel(double value, int dof);
+
+    int commitState();
+    int revertToLastCommit();
+    int revertToStart();
+
+    // Loads
+    void zeroUnbalancedLoad();
+    int addunbalLoad(const Vector& load, double fact = 1.0);
+    /// Adds -fact M R accelG.
+    int addInertiaLoadToUnbalance(const Vector& accelG, double fact = 1.0);
+    const Vector& getunbalLoad() const { return unbalance(); }
+    /// The load less inertia and damping forces. Shares its storage with getRV.
+    const Vector& getunbalLoadWithInertia() const;
+
+    // Mass and damping. Matrices that the node does not store are valid until the next such call.
+    bool hasMass() const { return mass != nullptr; }
+    const Matrix& getMass() const;
+    int setMass(const Matrix& newMass);
+    int setRayleighDampingFactor(double factor);
+    const Matrix& getDamp() const;
+
+    // The influence matrix R of uniform base excitation
+    int setNumColR(int numCol);
+    int setR(int row, int col, double value);
+    const Vector& getRV(const Vector& V) const;
+
+    // Mode shapes, one a column; modes count from 1
+    int setNumEigenvectors(int count);
+    int setEigenvectors(int mode, const Vector& shape);
+    bool hasEigenvectors() const { return theEigenvectors != nullptr; }
+    const Matrix& getEigenvectors() const;
+
+    // Reactions
+    const Vector& getReaction() const;
+    int addReactionForce(const Vector& force, double fact = 1.0);
+    int resetReactionForce(ReactionType type);
+
+    /// Null for a code that names no response.
+    const Vector* getResponse(NodeResponseType type) const;
+
+    // Parameters and sensitivities. The sensitivity getters count `dof` from 1.
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int id, Information& info) override;
+    int activateParameter(int id) override;
+    Matrix getMassSensitivity() const;
+    const Matrix& getDampSensitivity() const;
+    /// The coordinate, from 1, that is the active parameter; 0 when none is.
+    int getCrdsSensitivity() const;
+    int saveDispSensitivity(const Vector& values, int gradIndex, int numGrads);
+    int saveVelSensitivity(const Vector& values, int gradIndex, int numGrads);
+    int saveAccelSensitivity(const Vector& values, int gradIndex, int numGrads);
+    double getDispSensitivity(int dof, int gradIndex) const;
+    double getVelSensitivity(int dof, int gradIndex) const;
+    double getAccSensitivity(int dof, int gradIndex) const;
+    int addInertiaLoadSensitivityToUnbalance(const Vector& accelG, double fact, bool useMass);
+
+    // Drawing
+    /// The position displaced by `fact` times the committed displacement, padded with zeros.
+    int getDisplayCrds(Vector& position, double fact) const;
+    int setDisplayCrds(const Vector& position);
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes = {}) override;
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    friend class Domain;
+
+    struct Motion {
+        explicit Motion(int size) : trial(size), committed(size) {}
+        Vector trial, committed;
+    };
+    struct Displacement : Motion {
+        explicit Displacement(int size) : Motion(size), increment(size), lastIncrement(size) {}
+        Vector increment, lastIncrement;
+    };
+    struct Sensitivities {
+        Matrix disp, vel, accel;
+    };
+
+    template <class T>
+    T& onDemand(std::unique_ptr<T>& part) const {
+        if (!part) [[unlikely]]
+            part = std::make_unique<T>(numberDOF);
+        return *part;
+    }
+    Displacement& displacement() const { return onDemand(disp); }
+    Motion& velocity() const { return onDemand(vel); }
+    Motion& acceleration() const { return onDemand(accel); }
+    Vector& unbalance() const { return onDemand(unbalLoad); }
+
+    bool fits(const Vector& values, const char* operation) const;
+    void clearIncrements();
+    void addDampingForce(Vector& force, double sign) const;
+    int addInertiaLoad(const Matrix& M, const Vector& accelG, double fact);
+    int moveTo(std::span<const double> leadingCoordinates);
+    int updateElementGeometry();
+    int saveSensitivity(Matrix Sensitivities::*kind, const Vector& values, int gradIndex,
+                        int numGrads);
+    double getSensitivity(Matrix Sensitivities::*kind, int dof, int gradIndex) const;
+
+    struct Contents;
+    bool makeRoomFor(const Contents& contents);
+    int transferValues(Transfer& io, const Contents& contents);
+
+    int numberDOF = 0;
+    int parameterID = 0;
+    double alphaM = 0.0;
+    Vector Crd;
+    mutable std::unique_ptr<Displacement> disp;
+    mutable std::unique_ptr<Motion> vel, accel;
+    mutable std::unique_ptr<Vector> unbalLoad, unbalLoadWithInertia, reaction;
+    std::unique_ptr<Matrix> mass, R, theEigenvectors;
+    std::unique_ptr<Sensitivities> sensitivities;
+    std::unique_ptr<Vector> displayLocation;
+    std::vector<Element*> elements;
+    DOF_Group* dofGroup = nullptr;
+    const ID* equations = nullptr;
+    /// Database tags of displacement, velocity, acceleration, load, and the remaining data.
+    std::array<int, 5> dbTags{};
+};
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "domain/DomainComponent.h"
+
+namespace velmora {
+
+/// Ties DOFs of a constrained node to DOFs of a retained node: Uc = C Ur. DOFs count from 0.
+class MP_Constraint : public DomainComponent {
+public:
+    static constexpr ClassFamily family = ClassFamily::MP_Constraint;
+    static constexpr int classTag = 2;
+
+    explicit MP_Constraint(int classTag = MP_Constraint::classTag);
+    MP_Constraint(int nodeRetain, int nodeConstr, Matrix C, ID constrainedDOF, ID retainedDOF,
+                  int classTag = MP_Constraint::classTag);
+    ~MP_Constraint() override;
+
+    int getNodeRetained() const { return nodeRetained; }
+    int getNodeConstrained() const { return nodeConstrained; }
+    const ID& getConstrainedDOF() const { return constrDOF; }
+    const ID& getRetainedDOFs() const { return retainDOF; }
+
+    virtual const Matrix& getConstraint() { return constraint; }
+    virtual int applyConstraint(double /*time*/) { return 0; }
+    virtual bool isTimeVarying() const { return false; }
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+protected:
+    int nodeRetained = 0;
+    int nodeConstrained = 0;
+    Matrix constraint;
+    ID constrDOF;
+    ID retainDOF;
+
+private:
+    int dbTag1 = 0;
+    int dbTag2 = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#include "domain/parameter/ElementParameter.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+
+namespace velmora {
+
+ElementParameter::ElementParameter(int tag, int eleTag, Words words)
+    : Parameter(tag, classTag), eleTags{eleTag}, storedWords(words) {}
+
+int ElementParameter::setDomain(Domain* domain) {
+    theDomain = domain;
+    clean();
+    if (!domain)
+        return 0;
+    for (int eleTag : eleTags)
+        if (Element* element = domain->getElement(eleTag))
+            Parameter::addComponent(element, storedWords.views());
+    return 0;
+}
+
+int ElementParameter::addComponent(int eleTag, Words words) {
+    report("elementParameter::addComponent - hopefully not called\n");
+    eleTags.append(eleTag);
+    if (Element* element = theDomain ? theDomain->getElement(eleTag) : nullptr)
+        return Parameter::addComponent(element, words);
+
+    const auto reportMismatch = [eleTag] {
+        report("ElementParameter::addComponent(int eleTag) ", eleTag,
+               " argc passed differ from stored, won't work in SP\n");
+    };
+    const std::vector<std::string_view> stored = storedWords.views();
+    if (stored.size() != words.size()) {
+        reportMismatch();
+        return 0;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i] != stored[i])
+            reportMismatch();
+    return 0;
+}
+
+int ElementParameter::transfer(Transfer& io) {
+    int numElements = eleTags.Size();
+    int bufferSize = static_cast<int>(storedWords.buffer.size());
+    const int numWords = static_cast<int>(storedWords.views().size());
+    if (io.id(getDbTag(), tagField(), numElements, bufferSize, numWords, io.ensureDbTag(tagsDbTag),
+              io.ensureDbTag(wordsDbTag)) < 0 ||
+        !io.resize(numElements, eleTags) || !io.resize(bufferSize, storedWords.buffer) ||
+        io.id(tagsDbTag, eleTags) < 0)
+        return -1;
+    return transferText(io, wordsDbTag, storedWords.buffer);
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/parameter/Parameter.h"
+#include "domain/parameter/StoredWords.h"
+
+namespace velmora {
+
+/// A parameter of elements that are named by tag, and found when it joins a domain.
+class ElementParameter final : public Parameter {
+public:
+    static constexpr int classTag = 6;
+
+    ElementParameter() : Parameter(-1, classTag) {}
+    ElementParameter(int tag, int eleTag, Words words);
+
+    using Parameter::addComponent;
+    int addComponent(int eleTag, Words words) override;
+    int setDomain(Domain* domain) override;
+    int transfer(Transfer& io) override;
+
+private:
+    Domain* theDomain = nullptr;
+    ID eleTags;
+    StoredWords storedWords;
+    int tagsDbTag = 0;
+    int wordsDbTag = 0;
+};
+
+} // namespace velmora

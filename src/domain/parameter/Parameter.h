@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Information.h"
+#include "core/MovableObject.h"
+#include "core/TaggedObject.h"
+#include "core/Words.h"
+#include "domain/ComponentPtr.h"
+
+#include <vector>
+
+namespace velmora {
+
+class Domain;
+
+/// Names one quantity of the model so that it can be changed, or differentiated for, without
+/// knowing which objects hold it.
+///
+/// A component is offered the words that name the quantity. Each object in it that recognises
+/// them registers itself with `addObject`, under an id of its own choosing, and from then on is
+/// sent every new value. An object is forgotten when its component leaves the domain.
+class Parameter : public TaggedObject, public MovableObject {
+public:
+    static constexpr ClassFamily family = ClassFamily::Parameter;
+    static constexpr int classTag = 1;
+
+    explicit Parameter(int tag = 0, int classTag = Parameter::classTag);
+    /// Offers the words to the component, when there is one.
+    Parameter(int tag, DomainComponent* component, Words words);
+    Parameter(const Parameter& other);
+    Parameter& operator=(const Parameter&) = delete;
+
+    /// Offers the words to a component; fails, with a message, when nothing in it registers.
+    virtual int addComponent(DomainComponent* component, Words words);
+    virtual int addComponent(int eleTag, Words words);
+    /// Called from an object's `setParameter`, which returns this result.
+    virtual int addObject(int parameterID, MovableObject& object);
+    /// The same, for an object that also tells the quantity's present value.
+    int addObject(int parameterID, MovableObject& object, double value);
+    /// How many objects are registered and still exist.
+    virtual int getNumObjects() const;
+    virtual int clean();
+
+    /// Sends a value to every object. Negative when one of them refuses it.
+    virtual int update(double value);
+    virtual int update(int value);
+    /// Makes this the parameter that the objects' sensitivities refer to, or none.
+    virtual int activate(bool active);
+
+    virtual double getValue() const { return theInfo.doubleValue; }
+    /// Stores the value without sending it.
+    virtual void setValue(double value) { theInfo.doubleValue = value; }
+
+    int getGradIndex() const { return gradIndex; }
+    void setGradIndex(int index) { gradIndex = index; }
+    /// Whether this is a quantity of the finite-element model.
+    virtual bool isImplicit() const { return true; }
+    virtual double getSensitivity(int index) const { return index == gradIndex ? 1.0 : 0.0; }
+    virtual double getPerturbation() const { return 0.001; }
+    virtual const char* getType() const { return "FEModel"; }
+    virtual int getPointerTag() const { return -1; }
+
+    /// A negative result makes the domain refuse the parameter.
+    virtual int setDomain(Domain* domain);
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+protected:
+    /// Calls the component's `setParameter` and returns its result, without a message.
+    int offer(DomainComponent& component, Words words);
+
+private:
+    struct Binding {
+        int id;
+        MovableObject* object;
+        /// The component that the object is, or lives in; an object need not have one.
+        ComponentPtr<DomainComponent> owner;
+        bool hasOwner;
+
+        bool isAlive() const { return !hasOwner || owner; }
+    };
+
+    template <class Send>
+    int broadcast(Send send);
+
+    std::vector<Binding> bindings;
+    ComponentPtr<DomainComponent> offeredComponent;
+    Information theInfo;
+    int gradIndex = -1;
+};
+
+} // namespace velmora
