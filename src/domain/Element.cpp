@@ -215,14 +215,10 @@ std::unique_ptr<Response> Element::setResponse(Words words, VLM_Stream& output) 
 
 int Element::getResponse(int responseID, Information& info) {
     switch (responseID) {
-    case ResistingForce:
-        return info.setVector(getResistingForce());
-    case DampingForce:
-        return info.setVector(getRayleighDampingForces());
-    case DynamicForce:
-        return info.setVector(getResistingForceIncInertia());
-    default:
-        return -1;
+    case ResistingForce: return info.setVector(getResistingForce());
+    case DampingForce: return info.setVector(getRayleighDampingForces());
+    case DynamicForce: return info.setVector(getResistingForceIncInertia());
+    default: return -1;
     }
 }
 

@@ -135,8 +135,8 @@ int Node::setTrialDisp(const Vector& values) {
 
 int Node::setTrialDisp(double value, int dof) {
     if (dof < 0 || dof >= numberDOF) [[unlikely]]
-        return fail(wrongSize, "WARNING Node::setTrialDisp() - incompatable sizes\nnode: ",
-                    getTag(), "\n");
+        return fail(wrongSize,
+                    "WARNING Node::setTrialDisp() - incompatable sizes\nnode: ", getTag(), "\n");
     Displacement& u = displacement();
     u.increment(dof) = value - u.committed(dof);
     u.lastIncrement(dof) = value - u.trial(dof);
@@ -372,20 +372,13 @@ int Node::resetReactionForce(ReactionType type) {
 
 const Vector* Node::getResponse(NodeResponseType type) const {
     switch (type) {
-    case NodeResponseType::Disp:
-        return &getDisp();
-    case NodeResponseType::Vel:
-        return &getVel();
-    case NodeResponseType::Accel:
-        return &getAccel();
-    case NodeResponseType::IncrDisp:
-        return &getIncrDisp();
-    case NodeResponseType::IncrDeltaDisp:
-        return &getIncrDeltaDisp();
-    case NodeResponseType::Reaction:
-        return &getReaction();
-    case NodeResponseType::Unbalance:
-        return &getunbalLoad();
+    case NodeResponseType::Disp: return &getDisp();
+    case NodeResponseType::Vel: return &getVel();
+    case NodeResponseType::Accel: return &getAccel();
+    case NodeResponseType::IncrDisp: return &getIncrDisp();
+    case NodeResponseType::IncrDeltaDisp: return &getIncrDeltaDisp();
+    case NodeResponseType::Reaction: return &getReaction();
+    case NodeResponseType::Unbalance: return &getunbalLoad();
     case NodeResponseType::RayleighForces: {
         Vector& force = onDemand(unbalLoadWithInertia);
         force.Zero();

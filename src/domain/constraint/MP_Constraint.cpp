@@ -17,8 +17,9 @@ void printDOFs(VLM_Stream& out, const char* heading, const ID& dofs) {
 }
 
 int failed(const Transfer& io, const char* what, const char* className = "MP_Constraint") {
-    return fail(-1, "WARNING ", className, io.pick("::sendSelf - error sending ",
-                "::recvSelf - error receiving "), what, " data\n");
+    return fail(-1, "WARNING ", className,
+                io.pick("::sendSelf - error sending ", "::recvSelf - error receiving "), what,
+                " data\n");
 }
 
 } // namespace

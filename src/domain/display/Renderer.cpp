@@ -20,7 +20,8 @@ struct TitledRenderer {
 
 /// A slot without a renderer is free. Never destroyed, since the recorders of a static domain
 /// close their windows as the process ends.
-std::vector<TitledRenderer>& titledRenderers = *std::make_unique<std::vector<TitledRenderer>>().release();
+std::vector<TitledRenderer>& titledRenderers =
+    *std::make_unique<std::vector<TitledRenderer>>().release();
 
 } // namespace
 

@@ -44,7 +44,8 @@ int Parameter::addComponent(DomainComponent* component, Words words) {
     if (component && offer(*component, words) >= 0 && std::ssize(bindings) > numBefore)
         return 0;
     bindings.erase(bindings.begin() + numBefore, bindings.end());
-    report("Parameter::addComponent ", getTag(), " -- no objects were able to identify parameter\n");
+    report("Parameter::addComponent ", getTag(),
+           " -- no objects were able to identify parameter\n");
     reportWords(words);
     return -1;
 }
