@@ -4,11 +4,13 @@ namespace velmora {
 
 // Each is defined in its own file of classes/.
 ClassTable streamClasses();
+ClassTable uniaxialMaterialClasses();
 
 std::span<const ClassTable> classTables() {
     static const ClassTable tables[] = {
         // One family a line.
         streamClasses(),
+        uniaxialMaterialClasses(),
     };
     return tables;
 }

@@ -1,0 +1,56 @@
+#include "material/uniaxial/composite/MinMaxMaterial.h"
+#include "material/uniaxial/composite/ParallelMaterial.h"
+#include "material/uniaxial/composite/PathIndependentMaterial.h"
+#include "material/uniaxial/composite/PrestrainedMaterials.h"
+#include "material/uniaxial/composite/SeriesMaterial.h"
+#include "material/uniaxial/concrete/Concrete01.h"
+#include "material/uniaxial/concrete/Concrete02.h"
+#include "material/uniaxial/concrete/Concrete04.h"
+#include "material/uniaxial/elastic/CableMaterial.h"
+#include "material/uniaxial/elastic/ENTMaterial.h"
+#include "material/uniaxial/elastic/Elastic2Material.h"
+#include "material/uniaxial/elastic/ElasticMaterial.h"
+#include "material/uniaxial/elastic/ElasticMultiLinear.h"
+#include "material/uniaxial/hysteretic/HystereticMaterial.h"
+#include "material/uniaxial/plastic/EPPGapMaterial.h"
+#include "material/uniaxial/plastic/ElasticPPMaterial.h"
+#include "material/uniaxial/plastic/HardeningMaterial.h"
+#include "material/uniaxial/plastic/HyperbolicGapMaterial.h"
+#include "material/uniaxial/steel/Steel01.h"
+#include "material/uniaxial/steel/Steel02.h"
+#include "material/uniaxial/viscous/ViscousDamper.h"
+#include "material/uniaxial/viscous/ViscousMaterial.h"
+#include "persistence/BlankClass.h"
+
+namespace velmora {
+
+ClassTable uniaxialMaterialClasses() {
+    static constexpr BlankClass classes[] = {
+        blank<MinMaxMaterial>(),
+        blank<ParallelMaterial>(),
+        blank<PathIndependentMaterial>(),
+        blank<InitStrainMaterial>(),
+        blank<InitStressMaterial>(),
+        blank<SeriesMaterial>(),
+        blank<Concrete01>(),
+        blank<Concrete02>(),
+        blank<Concrete04>(),
+        blank<CableMaterial>(),
+        blank<ENTMaterial>(),
+        blank<Elastic2Material>(),
+        blank<ElasticMaterial>(),
+        blank<ElasticMultiLinear>(),
+        blank<HystereticMaterial>(),
+        blank<EPPGapMaterial>(),
+        blank<ElasticPPMaterial>(),
+        blank<HardeningMaterial>(),
+        blank<HyperbolicGapMaterial>(),
+        blank<Steel01>(),
+        blank<Steel02>(),
+        blank<ViscousDamper>(),
+        blank<ViscousMaterial>(),
+    };
+    return classes;
+}
+
+} // namespace velmora
