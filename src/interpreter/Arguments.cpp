@@ -1,0 +1,216 @@
+#include "interpreter/Arguments.h"
+
+#include "core/Matrix.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/model/TclModelBuilder.h"
+
+#include <tcl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+
+// With an interpreter, a failed conversion leaves Tcl's explanation as its result.
+
+bool convert(Tcl_Interp* tcl, std::string_view word, int& value) {
+    return Tcl_GetInt(tcl, std::string(word).c_str(), &value) == TCL_OK;
+}
+
+bool convert(Tcl_Interp* tcl, std::string_view word, double& value) {
+    return Tcl_GetDouble(tcl, std::string(word).c_str(), &value) == TCL_OK;
+}
+
+template <class Number> std::optional<Number> tryNumber(Arguments& args) {
+    Number value{};
+    if (!convert(nullptr, args.peek(), value))
+        return std::nullopt;
+    args.skip();
+    return value;
+}
+
+template <class Number> int countLeading(const Arguments& args) {
+    int count = 0;
+    for (Number value{}; convert(nullptr, args.peek(count), value);)
+        ++count;
+    return count;
+}
+
+/// Reads `count` numbers without making room for more than there are words.
+template <class Array, class Number>
+bool readArray(Arguments& args, bool (Arguments::*read)(Number&), int count, Array& values) {
+    if (count < 0)
+        return false;
+    values = Array(std::max(0, std::min(count, args.remaining())));
+    for (int i = 0; i < count; ++i) {
+        Number value{};
+        if (!(args.*read)(value))
+            return false;
+        values(i) = value;
+    }
+    return true;
+}
+
+std::string formatted(const char* format, double value) {
+    const int length = std::snprintf(nullptr, 0, format, value);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), ' ');
+    std::snprintf(text.data(), text.size() + 1, format, value);
+    return text;
+}
+
+bool isBlank(char character) {
+    return std::isspace(static_cast<unsigned char>(character)) != 0;
+}
+
+} // namespace
+
+VLM_Stream& operator<<(VLM_Stream& stream, const CommandEcho& echo) {
+    stream << "Input command: ";
+    for (std::string_view word : echo.words)
+        stream << word << " ";
+    return stream << "\n";
+}
+
+void printCommand(Words words) {
+    report(CommandEcho{words});
+}
+
+Domain& Arguments::domain() const {
+    return owner->domain();
+}
+
+TclModelBuilder& Arguments::builder() const {
+    return found(owner->builder(), "WARNING builder has been destroyed\n");
+}
+
+int Arguments::ndm() const {
+    return builder().getNDM();
+}
+
+int Arguments::ndf() const {
+    return builder().getNDF();
+}
+
+std::string_view Arguments::operator[](int index) const {
+    return index >= 0 && index < size() ? all[static_cast<std::size_t>(index)] : "";
+}
+
+Words Arguments::rest() const {
+    return all.subspan(static_cast<std::size_t>(std::clamp(cursor, 0, size())));
+}
+
+std::optional<int> Arguments::tryInteger() {
+    return tryNumber<int>(*this);
+}
+
+std::optional<double> Arguments::tryReal() {
+    return tryNumber<double>(*this);
+}
+
+ID Arguments::leadingIntegers() {
+    return integers(countLeading<int>(*this));
+}
+
+Vector Arguments::leadingReals() {
+    return reals(countLeading<double>(*this));
+}
+
+bool Arguments::readWord(std::string_view& value) {
+    if (!more())
+        return readFailed("VLM_GetStringInput");
+    value = peek();
+    skip();
+    return true;
+}
+
+bool Arguments::readInteger(int& value) {
+    if (!more() || !convert(owner->tcl(), peek(), value))
+        return readFailed("VLM_GetIntInput");
+    skip();
+    return true;
+}
+
+bool Arguments::readReal(double& value) {
+    if (!more() || !convert(owner->tcl(), peek(), value))
+        return readFailed("VLM_GetDoubleInput");
+    skip();
+    return true;
+}
+
+bool Arguments::readIntegers(int count, ID& values) {
+    return readArray(*this, &Arguments::readInteger, count, values);
+}
+
+bool Arguments::readReals(int count, Vector& values) {
+    return readArray(*this, &Arguments::readReal, count, values);
+}
+
+bool Arguments::readList(WordList& items) {
+    std::string_view text;
+    return readWord(text) && items.split(text);
+}
+
+bool Arguments::readRealList(Vector& values) {
+    WordList items;
+    if (!readList(items))
+        return false;
+    Arguments numbers(*owner, items.words(), 0);
+    return numbers.readReals(numbers.size(), values);
+}
+
+bool Arguments::readFailed(const char* apiFunction) const {
+    if (apiMessages)
+        report(apiFunction, " -- error reading ", cursor, "\n");
+    return false;
+}
+
+void Arguments::setFailureCode(int code) const {
+    owner->setFailureCode(code);
+}
+
+void Arguments::failWithResult(std::string_view text) const {
+    setResult(text);
+    fatalError();
+}
+
+void Arguments::setResult(std::string_view text) const {
+    Tcl_SetObjResult(owner->tcl(), Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+void Arguments::setResult(const char* format, double value) const {
+    setResult(formatted(format, value));
+}
+
+void Arguments::appendResult(std::string_view text) const {
+    Tcl_AppendResult(owner->tcl(), std::string(text).c_str(), nullptr);
+}
+
+void Arguments::appendResult(const char* format, double value) const {
+    const std::string number = formatted(format, value);
+    const std::string_view before = owner->result();
+    if (!before.empty() && !isBlank(before.back()) && !isBlank(number[0]))
+        appendResult(" ");
+    appendResult(number);
+}
+
+void Arguments::appendResult(const char* format, const Vector& values) const {
+    for (int i = 0; i < values.Size(); ++i)
+        appendResult(format, values(i));
+}
+
+void Arguments::appendResult(const char* format, const Matrix& values) const {
+    for (int row = 0; row < values.noRows(); ++row)
+        for (int column = 0; column < values.noCols(); ++column)
+            appendResult(format, values(row, column));
+}
+
+void Arguments::evaluate(std::string_view script) const {
+    const int code = owner->evaluate(script);
+    if (code != TCL_OK)
+        failWithCode(code);
+}
+
+} // namespace velmora

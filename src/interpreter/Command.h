@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class Arguments;
+
+/// A row of a command table. The handler finds the cursor on word 1; it succeeds by returning
+/// and fails through `Arguments` or `fatalError`.
+struct Command {
+    const char* name;
+    void (*handler)(Arguments&);
+    /// For a dispatcher, lists the type words that it knows.
+    std::vector<std::string_view> (*typeWords)() = nullptr;
+};
+
+using Commands = std::span<const Command>;
+
+/// Declares and calls `std::span<const Row> function()`, so that listing a table takes one line.
+/// It names a function of the namespace that it stands in, so it cannot stand in an unnamed one.
+#define VELMORA_TABLE(Row, function)                                                               \
+    [] {                                                                                           \
+        extern std::span<const Row> function();                                                    \
+        return function();                                                                         \
+    }()
+
+/// The topics that every interpreter has from the start.
+std::vector<Commands> startUpTopics();
+
+/// The topics that exist while there is a model builder.
+std::vector<Commands> modelTopics();
+
+/// The handler of commands that are accepted and do nothing.
+void noOpCommand(Arguments& args);
+
+} // namespace velmora

@@ -1,0 +1,141 @@
+#include "interpreter/Interpreter.h"
+
+#include "core/SimulationInformation.h"
+#include "core/stream/FileOutputStream.h"
+#include "domain/CurrentState.h"
+#include "domain/Domain.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/model/TclModelBuilder.h"
+
+#include <tcl.h>
+
+#include <exception>
+#include <new>
+
+namespace velmora {
+
+namespace {
+
+Interpreter* currentInterpreter = nullptr;
+
+constexpr const char* ownerKey = "velmora";
+
+Tcl_Interp* createTcl() {
+    Tcl_FindExecutable(nullptr);
+    Tcl_Interp* tcl = Tcl_CreateInterp();
+    if (Tcl_Init(tcl) != TCL_OK)
+        report("WARNING Tcl's script library is not available: ", Tcl_GetStringResult(tcl), "\n");
+    return tcl;
+}
+
+std::string_view textOf(Tcl_Obj* object) {
+    int length = 0;
+    const char* text = Tcl_GetStringFromObj(object, &length);
+    return {text, static_cast<std::size_t>(length)};
+}
+
+/// The Tcl procedure behind every command; its client data is the command's row.
+int dispatch(ClientData row, Tcl_Interp* tcl, int count, Tcl_Obj* const objects[]) {
+    auto& interpreter = *static_cast<Interpreter*>(Tcl_GetAssocData(tcl, ownerKey, nullptr));
+    std::vector<std::string_view> words(static_cast<std::size_t>(count));
+    std::transform(objects, objects + count, words.begin(), textOf);
+    Arguments args(interpreter, words);
+    const int code = interpreter.run(*static_cast<const Command*>(row), args);
+    if (code != TCL_OK)
+        FileOutputStream::flushAll(); // the script may end here, with its recorders still open
+    return code;
+}
+
+} // namespace
+
+Interpreter::Interpreter()
+    : interp(createTcl()), theSimulationInfo(std::make_unique<SimulationInformation>()),
+      theDomain(std::make_unique<Domain>()), failureCode(TCL_ERROR) {
+    currentInterpreter = this;
+    Tcl_SetAssocData(interp, ownerKey, nullptr, this);
+    registerInterpreterCommands();
+}
+
+Interpreter::~Interpreter() {
+    wipe();
+    theBuilder.reset();
+    states.clear();
+    Tcl_DeleteInterp(interp);
+    currentInterpreter = nullptr;
+}
+
+Interpreter* Interpreter::current() {
+    return currentInterpreter;
+}
+
+void Interpreter::registerInterpreterCommands() {
+    Tcl_CmdInfo puts{};
+    if (Tcl_GetCommandInfo(interp, "puts", &puts) != 0)
+        Tcl_CreateObjCommand(interp, "oldputs", puts.objProc, nullptr, nullptr);
+    for (Commands topic : startUpTopics())
+        addCommands(topic);
+}
+
+void Interpreter::setBuilder(std::unique_ptr<TclModelBuilder> builder) {
+    theBuilder = std::move(builder);
+}
+
+void Interpreter::wipe() {
+    // Envelope recorders write as they close, some of them to the datastore.
+    theDomain->removeRecorders();
+    states.wipe();
+    theDomain->clearAll();
+    currentTimeStep = 0.0;
+}
+
+void Interpreter::addCommands(Commands commands) {
+    for (const Command& command : commands)
+        Tcl_CreateObjCommand(interp, command.name, dispatch, const_cast<Command*>(&command),
+                             nullptr);
+}
+
+void Interpreter::removeCommands(Commands commands) {
+    for (const Command& command : commands)
+        Tcl_DeleteCommand(interp, command.name);
+}
+
+int Interpreter::run(const Command& command, Arguments& args) {
+    try {
+        command.handler(args);
+        return TCL_OK;
+    } catch (const CommandAbandoned&) {
+        return std::exchange(failureCode, TCL_ERROR);
+    } catch (const std::bad_alloc&) {
+        return fail(TCL_ERROR, "WARNING ", command.name, " ran out of memory\n");
+    } catch (const std::exception& error) {
+        return fail(TCL_ERROR, "WARNING ", command.name, " could not go on: ", error.what(), "\n");
+    }
+}
+
+int Interpreter::evaluate(std::string_view script) {
+    return Tcl_EvalEx(interp, script.data(), static_cast<int>(script.size()), 0);
+}
+
+std::string_view Interpreter::result() const {
+    return textOf(Tcl_GetObjResult(interp));
+}
+
+bool Interpreter::setVariable(std::string_view name, std::string_view value) {
+    return Tcl_SetVar(interp, std::string(name).c_str(), std::string(value).c_str(),
+                      TCL_LEAVE_ERR_MSG) != nullptr;
+}
+
+std::string Interpreter::getInterpreterCwd() const {
+    Tcl_DString buffer;
+    Tcl_DStringInit(&buffer);
+    const char* directory = Tcl_GetCwd(nullptr, &buffer);
+    std::string text = directory != nullptr ? directory : "";
+    Tcl_DStringFree(&buffer);
+    return text;
+}
+
+void Interpreter::recordOutputFile(std::string_view name) const {
+    theSimulationInfo->addOutputFile(name, getInterpreterCwd());
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#include "interpreter/model/TclModelBuilder.h"
+
+#include "interpreter/Interpreter.h"
+#include "material/nd/NDMaterial.h"
+#include "domain/loads/series/TimeSeries.h"
+#include "material/section/SectionForceDeformation.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/limitcurve/LimitCurve.h"
+
+namespace velmora {
+
+namespace {
+
+void clearRegistries() {
+    clearAllTimeSeries();
+    clearAllUniaxialMaterial();
+    clearAllSectionForceDeformation();
+    clearAllLimitCurve();
+}
+
+} // namespace
+
+TclModelBuilder::TclModelBuilder(Interpreter& interpreter, int ndm, int ndf)
+    : ModelBuilder(interpreter.domain()), interpreter(interpreter), ndm(ndm), ndf(ndf) {
+    for (Commands topic : modelTopics())
+        interpreter.addCommands(topic);
+}
+
+TclModelBuilder::~TclModelBuilder() {
+    clearRegistries();
+    for (Commands topic : modelTopics())
+        interpreter.removeCommands(topic);
+}
+
+int TclModelBuilder::addNDMaterial(std::unique_ptr<NDMaterial>&& material) {
+    if (storage<NDMaterial>().addComponent(std::move(material)))
+        return 0;
+    theErrorStream << "TclModelBuilder::addNDMaterial() - failed to add material: " << *material;
+    return -1;
+}
+
+NDMaterial* TclModelBuilder::getNDMaterial(int tag) {
+    return storage<NDMaterial>().getComponentPtr(tag);
+}
+
+} // namespace velmora

@@ -1,0 +1,158 @@
+// The commands that change single values of an existing model.
+
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+#include "domain/parameter/StateParameters.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/Command.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+void setNodeCoordCommand(Arguments& args) {
+    constexpr const char* usage = "WARNING setNodeCoord nodeTag? dim? value? - ";
+    args.require(3, "WARNING want - setNodeCoord nodeTag? dim? value?\n");
+    const int tag = args.integer(usage, "could not read nodeTag? \n");
+    const int axis = args.integer(usage, "could not read dim? \n");
+    const double value = args.real(usage, "could not read value? \n");
+
+    Node& node = args.found(args.domain().getNode(tag));
+    Vector coordinates = node.getCrds();
+    args.check(axis >= 1 && axis <= coordinates.Size(), usage, "dim ", axis, " not in range\n");
+    coordinates(axis - 1) = value;
+    node.setCrds(coordinates);
+}
+
+void setNodeVelCommand(Arguments& args) {
+    constexpr const char* usage = "WARNING setNodeVel nodeTag? dof? value?- ";
+    args.require(3, "WARNING want - setNodeVel nodeTag? dof? value?\n");
+    const int tag = args.integer(usage, "could not read nodeTag? \n");
+    Node& node = args.found(args.domain().getNode(tag), "WARNING setNodeVel -- node with tag ", tag,
+                            " not found\n");
+    const int dof = args.integer(usage, "could not read dof? \n");
+    const double value = args.real(usage, "could not read value? \n");
+    args.check(dof >= 1 && dof <= node.getNumberDOF(), usage, "dof ", dof, " not in range\n");
+
+    node.setInitialVel(value, dof - 1);
+    // An integrator reads the nodes' velocities only when the domain has changed.
+    args.domain().domainChange();
+}
+
+void updateElementDomainCommand(Arguments& args) {
+    bool allAttached = true;
+    for (Element& element : args.domain().getElements())
+        allAttached &= element.setDomain(&args.domain()) == 0;
+    args.check(allAttached, "WARNING updateElementDomain - an element rejects its nodes\n");
+}
+
+RayleighFactors readRayleighFactors(Arguments& args, const char* usage) {
+    const auto read = [&](const char* name) {
+        return args.real(usage, " - could not read ", name, "? \n");
+    };
+    return {read("alphaM"), read("betaK"), read("betaK0"), read("betaKc")};
+}
+
+void rayleighCommand(Arguments& args) {
+    constexpr const char* usage = "WARNING rayleigh alphaM? betaK? betaK0? betaKc?";
+    args.require(4, usage, " - not enough arguments to command\n");
+    args.domain().setRayleighDampingFactors(readRayleighFactors(args, usage));
+}
+
+void setElementRayleighDampingFactorsCommand(Arguments& args) {
+    constexpr const char* usage =
+        "WARNING setElementRayleighDampingFactors eleTag? alphaM? betaK? betaK0? betaKc?";
+    args.require(5, usage, " - not enough arguments to command\n");
+    const int tag = args.integer(usage, " - could not read eleTag? \n");
+    const RayleighFactors factors = readRayleighFactors(args, usage);
+    args.found(args.domain().getElement(tag), usage, " - element ", tag, " not found\n")
+        .setRayleighDampingFactors(factors);
+}
+
+void setElementRayleighFactorsCommand(Arguments& args) {
+    constexpr const char* invalid = "WARNING : setElementRayleighFactors invalid ";
+    args.require(5, "WARNING insufficient arguments\n", args.echo(),
+                 "Want: setElementRayleighFactors elementTag?  alphaM? $betaK? $betaKinit? "
+                 "$betaKcomm? \n");
+    const int tag =
+        args.integer("WARNING: setElementRayleighFactors invalid eleTag: ", args.peek(), " \n");
+    const auto read = [&](const char* name) {
+        return args.real(invalid, name, ": ", args.peek(), "\n");
+    };
+    const RayleighFactors factors{read("alphaM"), read("betaK"), read("betaKinit"),
+                                  read("betaKcomm")};
+    Element& element = args.found(args.domain().getElement(tag), invalid, "eleTag: ", tag,
+                                  " the element does not exist in the domain \n");
+    if (element.setRayleighDampingFactors(factors) != 0)
+        report("ERROR : setElementRayleighFactors: FAILED to add damping factors for element ", tag,
+               "\n");
+}
+
+void initialStateAnalysisCommand(Arguments& args) {
+    const std::string_view word =
+        args.word("WARNING: Incorrect number of arguments for InitialStateAnalysis command\n");
+    args.check(isOneOf(word, "on", "off"), "WARNING: Incorrect arguments - want "
+                                           "InitialStateAnalysis on, or InitialStateAnalysis off\n");
+    const bool on = word == "on";
+    report("InitialStateAnalysis ", on ? "ON" : "OFF", "\n");
+    // With the flag still set, the displacements go back to zero and the stresses stay.
+    if (!on)
+        args.domain().revertToStart();
+    args.domain().addParameter(std::make_unique<InitialStateParameter>(on));
+}
+
+bool contains(std::string_view word, std::string_view text) {
+    return word.find(text) != std::string_view::npos;
+}
+
+void setParameterCommand(Arguments& args) {
+    using Selection = ElementStateParameter::Selection;
+    args.check(contains(args.peek(), "-val"), "WARNING setParameter:  -val not found \n");
+    args.skip();
+    const double value = args.real("WARNING setParameter: invalid parameter value\n");
+    args.check(contains(args.peek(), "-ele"),
+               "WARNING setParameter: want -ele or -eleRange after the value\n");
+
+    Selection selection = Selection::All;
+    ID tags;
+    if (args.accept("-ele", "-eles", "-element")) {
+        tags = args.leadingIntegers();
+        if (tags.Size() > 0)
+            selection = Selection::List;
+    } else if (args.accept("-eleRange")) {
+        tags = args.integers(2, "WARNING setParameter: want -eleRange start? end?\n");
+        std::sort(tags.begin(), tags.end());
+        selection = Selection::Range;
+    }
+    args.domain().addParameter(
+        std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags));
+}
+
+} // namespace
+
+Commands editingCommands() {
+    static const Command commands[] = {
+        {"setNodeCoord", setNodeCoordCommand},
+        {"setNodeVel", setNodeVelCommand},
+        {"updateElementDomain", updateElementDomainCommand},
+        {"rayleigh", rayleighCommand},
+        {"setElementRayleighDampingFactors", setElementRayleighDampingFactorsCommand},
+        {"InitialStateAnalysis", initialStateAnalysisCommand},
+        {"setParameter", setParameterCommand},
+        {"domainChange", [](Arguments& args) { args.domain().domainChange(); }},
+    };
+    return commands;
+}
+
+/// Those among them that need a builder.
+Commands builderEditingCommands() {
+    static const Command commands[] = {
+        {"setElementRayleighFactors", setElementRayleighFactorsCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

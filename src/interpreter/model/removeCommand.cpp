@@ -1,0 +1,145 @@
+// The `remove` command. A tag that is not in the domain is no error.
+
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+#include "domain/constraint/MP_Constraint.h"
+#include "domain/constraint/Pressure_Constraint.h"
+#include "domain/loads/pattern/LoadPattern.h"
+#include "domain/loads/series/TimeSeries.h"
+#include "domain/parameter/Parameter.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/TypeTable.h"
+
+namespace velmora {
+
+namespace {
+
+int readTag(Arguments& args, const char* kind, const char* tagName) {
+    args.require(1, "WARNING want - remove ", kind, " ", tagName, "\n");
+    return args.integer("WARNING remove ", kind, " tag? failed to read tag: ", args.peek(), "\n");
+}
+
+void removeElement(Arguments& args) {
+    const int tag = readTag(args, "element", "eleTag?");
+    Domain& domain = args.domain();
+    if (domain.getElement(tag) == nullptr)
+        return;
+    for (LoadPattern& pattern : domain.getLoadPatterns())
+        for (const ElementalLoad& load : pattern.getElementalLoads())
+            if (load.getElementTag() == tag)
+                domain.removeElementalLoad(load.getTag(), pattern.getTag());
+    domain.removeElement(tag);
+}
+
+void dropLoadsAndConstraints(Domain& domain, int nodeTag) {
+    for (LoadPattern& pattern : domain.getLoadPatterns()) {
+        for (const NodalLoad& load : pattern.getNodalLoads())
+            if (load.getNodeTag() == nodeTag)
+                domain.removeNodalLoad(load.getTag(), pattern.getTag());
+        for (const SP_Constraint& constraint : pattern.getSPs())
+            if (constraint.getNodeTag() == nodeTag)
+                domain.removeSP_Constraint(constraint.getTag(), pattern.getTag());
+    }
+    for (const SP_Constraint* constraint : domain.getSPsAtNode(nodeTag))
+        domain.removeSP_Constraint(constraint->getTag());
+    for (const MP_Constraint& constraint : domain.getMPs())
+        if (constraint.getNodeConstrained() == nodeTag || constraint.getNodeRetained() == nodeTag)
+            domain.removeMP_Constraint(constraint.getTag());
+}
+
+void removeNode(Arguments& args) {
+    const int tag = readTag(args, "node", "nodeTag?");
+    Domain& domain = args.domain();
+    if (domain.getNode(tag) != nullptr) {
+        // The domain refuses, and says so, while an element uses the node.
+        args.check(domain.removeNode(tag) != nullptr);
+        dropLoadsAndConstraints(domain, tag);
+    }
+    domain.removePressure_Constraint(tag);
+}
+
+void removeLoadPattern(Arguments& args) {
+    args.domain().removeLoadPattern(readTag(args, "loadPattern", "patternTag?"));
+}
+
+void removeParameter(Arguments& args) {
+    args.domain().removeParameter(readTag(args, "parameter", "paramTag?"));
+}
+
+void removeRecorder(Arguments& args) {
+    const int code = args.domain().removeRecorder(readTag(args, "recorder", "recorderTag?"));
+    if (code != 0)
+        args.failWithCode(code);
+}
+
+void removeSeries(Arguments& args) {
+    removeTimeSeries(readTag(args, "timeSeries", "$tag"));
+}
+
+void removeSP(Arguments& args) {
+    args.require(1, "WARNING want - remove SPconstraint spTag? -or- remove SPconstraint nodeTag? "
+                    "dofTag? <patternTag?>\n");
+    const auto read = [&](const char* what) {
+        return args.integer("WARNING remove sp tag? failed to read ", what, ": ", args.peek(), "\n");
+    };
+    if (args.remaining() == 1) {
+        args.domain().removeSP_Constraint(read("tag"));
+        return;
+    }
+    const int nodeTag = read("node tag");
+    const int dof = read("dof tag");
+    const int patternTag = args.remaining() == 1 ? read("pattern tag") : Domain::noPattern;
+    if (dof >= 1)
+        args.domain().removeSP_Constraint(nodeTag, dof - 1, patternTag);
+}
+
+void removeMP(Arguments& args) {
+    args.require(1, "WARNING want - remove MPconstraint nNodeTag? -or- remove MPconstraint -tag "
+                    "mpTag\n");
+    if (args.remaining() == 1)
+        args.domain().removeMP_Constraints(args.integer(
+            "WARNING remove mp nodeTag? failed to read nodeTag: ", args.peek(), "\n"));
+    else if (args.accept("-tag"))
+        args.domain().removeMP_Constraint(args.integer(
+            "WARNING remove mp -tag mpTag? failed to read mpTag: ", args.peek(), "\n"));
+}
+
+using Removal = TypeRow<void (*)(Arguments&)>;
+
+const TypeTable<Removal>& removals() {
+    static const Removal rows[] = {
+        {{"element", "ele"}, removeElement},
+        {{"loadPattern"}, removeLoadPattern},
+        {{"parameter"}, removeParameter},
+        {{"node"}, removeNode},
+        {{"recorders"}, [](Arguments& args) { args.domain().removeRecorders(); }},
+        {{"recorder"}, removeRecorder},
+        {{"timeSeries"}, removeSeries},
+        {{"sp", "SPconstraint"}, removeSP},
+        {{"mp", "MPconstraint"}, removeMP},
+    };
+    static const TypeTable<Removal> table{rows};
+    return table;
+}
+
+void removeCommand(Arguments& args) {
+    const std::string_view kind = args.word("WARNING want - remove objectType?\n");
+    if (const Removal* removal = removals().find(kind))
+        removal->routine(args);
+    else if (isOneOf(kind, "randomVariable", "performanceFunction", "cutset", "sensitivityAlgorithm"))
+        args.fail("WARNING remove ", kind, " - this system has no reliability analysis\n");
+    else
+        report("WARNING remove ", kind, " not supported\n");
+}
+
+} // namespace
+
+Commands removeCommands() {
+    static const Command commands[] = {
+        {"remove", removeCommand, [] { return removals().words(); }},
+    };
+    return commands;
+}
+
+} // namespace velmora

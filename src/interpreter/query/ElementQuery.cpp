@@ -1,0 +1,46 @@
+#include "interpreter/query/ElementQuery.h"
+
+#include "core/stream/DummyStream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/response/Response.h"
+#include "interpreter/query/Answers.h"
+
+namespace velmora {
+
+ElementQuery::ElementQuery(Arguments& args, std::initializer_list<const char*> names,
+                           std::string_view usage, const char* usageEnd)
+    : args(args) {
+    std::string listing;
+    for (const char* name : names)
+        listing.append(" ").append(name).append("?");
+    if (args.remaining() < std::ssize(names))
+        args.failWithResult("WARNING want - " + std::string(args[0]) + listing + usageEnd);
+
+    listing = usage.empty() ? listing + " " : " " + std::string(usage);
+    for (const char* name : names)
+        numbers.push_back(
+            args.integer("WARNING ", args[0], listing, "- could not read ", name, "? \n"));
+}
+
+std::unique_ptr<Response>
+ElementQuery::request(std::initializer_list<std::string_view> words) const {
+    Element& element = args.found(args.domain().getElement(numbers[0]), "WARNING ", args[0],
+                                  " element with tag ", numbers[0], " not found in domain \n");
+    DummyStream description;
+    auto response = element.setResponse({words.begin(), words.size()}, description);
+    if (!response)
+        args.setResult("0.0");
+    return response;
+}
+
+std::unique_ptr<Response> ElementQuery::requestOfSection(std::string_view what) const {
+    return request({"section", std::to_string(numbers[1]), what});
+}
+
+void ElementQuery::answerEntry(Response& response, int entry) const {
+    args.check(velmora::answerEntry(args, response.getInformation().getData(), entry, "%12.8g"),
+               "WARNING ", args[0], " - the response has no entry ", entry, "\n");
+}
+
+} // namespace velmora

@@ -1,0 +1,124 @@
+// A missing element gives `eleForce`, `eleResponse` and `eleNodes` an empty result, and a missing
+// response gives the others "0.0": scripts loop over all elements with them.
+
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/response/Response.h"
+#include "interpreter/Command.h"
+#include "interpreter/query/Answers.h"
+#include "interpreter/query/ElementQuery.h"
+
+namespace velmora {
+
+namespace {
+
+struct ElementDOF {
+    int tag, dof;
+};
+
+ElementDOF readElementDOF(Arguments& args, const char* name) {
+    args.require(1, "WARNING want - ", name, " eleTag? <dof?>\n");
+    return {args.integer("WARNING ", name, " eleTag? dof? - could not read eleTag? \n"),
+            args.optionalInteger(0, "WARNING ", name, " eleTag? dof? - could not read dof? \n")};
+}
+
+const Vector* responseTo(const Arguments& args, int tag, std::string_view word) {
+    return args.domain().getElementResponse(tag, {&word, 1});
+}
+
+void eleForceCommand(Arguments& args) {
+    const auto [tag, dof] = readElementDOF(args, "eleForce");
+    if (const Vector* force = responseTo(args, tag, "forces"))
+        args.check(answerEntryOrAll(args, *force, dof, wideNumber));
+}
+
+void eleDynamicalForceCommand(Arguments& args) {
+    const auto [tag, dof] = readElementDOF(args, "eleDynamicalForce");
+    const Element& element = args.found(args.domain().getElement(tag));
+    args.check(answerEntryOrAll(args, element.getResistingForceIncInertia(), dof, wideNumber));
+}
+
+void eleResponseCommand(Arguments& args) {
+    args.require(1, "WARNING want - eleResponse eleTag? eleArgs...\n");
+    const int tag =
+        args.integer("WARNING eleResponse eleTag? eleArgs... - could not read eleTag? \n");
+    if (!args.more())
+        return;
+    if (const Vector* values = args.domain().getElementResponse(tag, args.rest()))
+        args.appendResult("%f ", *values);
+}
+
+void eleNodesCommand(Arguments& args) {
+    args.require(1, "WARNING want - eleNodes eleTag?\n");
+    const int tag = args.integer("WARNING eleNodes eleTag? \n");
+    if (const Vector* nodes = responseTo(args, tag, "nodeTags"))
+        args.appendResult("%.0f ", *nodes);
+}
+
+/// Brings a response up to date, if there is one.
+bool refresh(const Arguments& args, const std::unique_ptr<Response>& response) {
+    if (response)
+        args.check(response->getResponse() >= 0, "WARNING ", args[0],
+                   " - the element failed to give its response\n");
+    return response != nullptr;
+}
+
+void answerAll(const Arguments& args, const std::unique_ptr<Response>& response,
+               const char* format) {
+    if (!refresh(args, response))
+        return;
+    Information& info = response->getInformation();
+    if (info.type == Information::Type::Matrix)
+        args.appendResult(format, info.matrixValue);
+    else
+        args.appendResult(format, info.getData());
+}
+
+void sectionEntry(Arguments& args, std::string_view what) {
+    const ElementQuery query(args, {"eleTag", "secNum", "dof"});
+    if (const auto response = query.requestOfSection(what); refresh(args, response))
+        query.answerEntry(*response, query[2]);
+}
+
+void sectionMatrix(Arguments& args, std::string_view what) {
+    answerAll(args, ElementQuery(args, {"eleTag", "secNum"}).requestOfSection(what), "%12.8g ");
+}
+
+void integrationPointEntry(Arguments& args, std::string_view what) {
+    const ElementQuery query(args, {"eleTag", "secNum"});
+    if (const auto response = query.request({what}); refresh(args, response))
+        query.answerEntry(*response, query[1]);
+}
+
+void basicQuantity(Arguments& args, std::string_view what, std::string_view usage) {
+    answerAll(args, ElementQuery(args, {"eleTag"}, usage).request({what}), "%12.8f ");
+}
+
+} // namespace
+
+Commands elementQueries() {
+    static const Command commands[] = {
+        {"eleForce", eleForceCommand},
+        {"eleDynamicalForce", eleDynamicalForceCommand},
+        {"eleResponse", eleResponseCommand},
+        {"eleNodes", eleNodesCommand},
+        {"getEleTags", [](Arguments& args) { answerTags(args, args.domain().getElements()); }},
+        {"sectionForce", [](Arguments& args) { sectionEntry(args, "force"); }},
+        {"sectionDeformation", [](Arguments& args) { sectionEntry(args, "deformation"); }},
+        {"sectionStiffness", [](Arguments& args) { sectionMatrix(args, "stiffness"); }},
+        {"sectionFlexibility", [](Arguments& args) { sectionMatrix(args, "flexibility"); }},
+        {"sectionLocation",
+         [](Arguments& args) { integrationPointEntry(args, "integrationPoints"); }},
+        {"sectionWeight",
+         [](Arguments& args) { integrationPointEntry(args, "integrationWeights"); }},
+        {"basicDeformation",
+         [](Arguments& args) { basicQuantity(args, "basicDeformation", "eleTag? dofNum? "); }},
+        {"basicForce",
+         [](Arguments& args) { basicQuantity(args, "basicForce", "eleTag? dofNum? "); }},
+        {"basicStiffness",
+         [](Arguments& args) { basicQuantity(args, "basicStiffness", "eleTag? "); }},
+    };
+    return commands;
+}
+
+} // namespace velmora

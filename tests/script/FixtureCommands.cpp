@@ -1,0 +1,93 @@
+#include "FixtureCommands.h"
+
+#include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
+#include "support/ErrorCapture.h"
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace velmora {
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
+void captureMessagesCommand(Arguments& args) {
+    const std::string_view script = args.word("want: captureMessages script\n");
+    std::string messages;
+    int code = 0;
+    {
+        ErrorCapture capture;
+        code = args.interpreter().evaluate(script);
+        messages = capture.text();
+    }
+    if (code != 0)
+        args.failWithCode(code, messages);
+    args.setResult(messages);
+}
+
+void commandTypesCommand(Arguments& args) {
+    std::string dictionary;
+    for (const auto& topics : {startUpTopics(), modelTopics()})
+        for (Commands topic : topics)
+            for (const Command& command : topic) {
+                dictionary.append(command.name).append(" {");
+                if (command.typeWords != nullptr)
+                    for (std::string_view word : command.typeWords())
+                        dictionary.append(" ").append(word);
+                dictionary.append("} ");
+            }
+    args.setResult(dictionary);
+}
+
+void limitMemoryCommand(Arguments& args) {
+    const auto bytes = static_cast<rlim_t>(args.integer("want: limitMemory megabytes\n")) << 20;
+    const rlimit limit{bytes, bytes};
+    // The sanitizer reserves terabytes and has a limit of its own.
+    if (!sanitized)
+        args.check(setrlimit(RLIMIT_DATA, &limit) == 0, "could not limit the memory\n");
+}
+
+std::string lastWords;
+
+void dieWithLastWords(int signal) {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, lastWords.data(), lastWords.size());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void onCrashCommand(Arguments& args) {
+    constexpr int patienceInSeconds = 10; // of processor time, so a busy machine does no harm
+    const std::string text(args.word("want: onCrash text\n"));
+    lastWords = "CRASHED OR HUNG IN: " + text + "\n";
+    const auto handler = text.empty() ? SIG_DFL : dieWithLastWords;
+    std::signal(SIGPROF, handler);
+    if (!sanitized)
+        for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+            std::signal(signal, handler);
+    itimerval timer{};
+    timer.it_value.tv_sec = text.empty() ? 0 : patienceInSeconds;
+    setitimer(ITIMER_PROF, &timer, nullptr);
+}
+
+} // namespace
+
+Commands fixtureCommands() {
+    static const Command commands[] = {
+        {"captureMessages", captureMessagesCommand},
+        {"commandTypes", commandTypesCommand},
+        {"limitMemory", limitMemoryCommand},
+        {"onCrash", onCrashCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "interpreter/Command.h"
+
+namespace velmora {
+
+/// The commands that only tests have:
+/// - `captureMessages script` returns what the script writes to the error stream;
+/// - `commandTypes` returns a dictionary of every command and its type words;
+/// - `limitMemory megabytes` makes a larger heap fail instead of exhausting the machine;
+/// - `onCrash text` has the text printed should the process crash, or hang from now on; an empty
+///   text ends the watch.
+Commands fixtureCommands();
+
+} // namespace velmora

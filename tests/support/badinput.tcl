@@ -1,0 +1,92 @@
+# Feeds damaged forms of valid commands to the interpreter; see tests/interpreter/badinput.
+
+package require check
+package provide badinput 1.0
+
+namespace eval badinput {
+    variable setup {}
+    variable afterwards {}
+    variable hostileWords {x 0 -1 1e308 Inf NaN 2147483647}
+    limitMemory 3072
+}
+
+proc setup {script} {
+    set badinput::setup $script
+    set badinput::afterwards {}
+}
+
+proc afterwards {script} {
+    set badinput::afterwards $script
+}
+
+proc valid {args} {
+    set quiet 0
+    set kept {}
+    while {[lindex $args 0] in {-quiet -keep}} {
+        set args [lassign $args option]
+        if {$option eq "-quiet"} {
+            set quiet 1
+        } else {
+            set args [lassign $args kept]
+        }
+    }
+    scenario $args [list badinput::exercise $args $kept $quiet]
+}
+
+# The command cut short at each word, with a word too many, and with a hostile word in each place.
+proc badinput::variants {command kept} {
+    variable hostileWords
+    set variants [list [linsert $command end x]]
+    for {set place 1} {$place < [llength $command]} {incr place} {
+        lappend variants [lrange $command 0 $place-1]
+        if {$place ni $kept} {
+            foreach word $hostileWords {
+                lappend variants [lreplace $command $place $place $word]
+            }
+        }
+    }
+    return $variants
+}
+
+proc badinput::prepare {} {
+    variable setup
+    wipe
+    model basic -ndm 1
+    uplevel #0 $setup
+}
+
+proc badinput::exercise {command kept quiet} {
+    variable afterwards
+    prepare
+    uplevel #0 $command
+    uplevel #0 $afterwards
+    foreach variant [variants $command $kept] {
+        onCrash $variant
+        captureMessages prepare
+        set messages [captureMessages {set code [catch {uplevel #0 $variant} result]}]
+        if {$code != 0 && !$quiet && "$messages$result" eq ""} {
+            error "failed without a message: $variant"
+        }
+        append messages [captureMessages {catch {uplevel #0 $afterwards}}]
+        if {[regexp {ran out of memory|could not go on} $messages]} {
+            error "a size went unchecked: $variant\n$messages"
+        }
+    }
+    onCrash "the analysis after $command"
+    checkKnownModel
+    onCrash ""
+}
+
+proc badinput::checkKnownModel {} {
+    wipe
+    model basic -ndm 1
+    node 1 0
+    node 2 2
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 0.5 1
+    pattern Plain 1 Linear {load 2 10}
+    analysis Static
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] 0.4
+}

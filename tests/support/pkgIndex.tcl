@@ -1,0 +1,2 @@
+package ifneeded check 1.0 [list source [file join $dir check.tcl]]
+package ifneeded badinput 1.0 [list source [file join $dir badinput.tcl]]
