@@ -24,7 +24,8 @@ bool convert(Tcl_Interp* tcl, std::string_view word, double& value) {
     return Tcl_GetDouble(tcl, std::string(word).c_str(), &value) == TCL_OK;
 }
 
-template <class Number> std::optional<Number> tryNumber(Arguments& args) {
+template <class Number>
+std::optional<Number> tryNumber(Arguments& args) {
     Number value{};
     if (!convert(nullptr, args.peek(), value))
         return std::nullopt;
@@ -32,7 +33,8 @@ template <class Number> std::optional<Number> tryNumber(Arguments& args) {
     return value;
 }
 
-template <class Number> int countLeading(const Arguments& args) {
+template <class Number>
+int countLeading(const Arguments& args) {
     int count = 0;
     for (Number value{}; convert(nullptr, args.peek(count), value);)
         ++count;

@@ -72,7 +72,8 @@ public:
 
     // Readers that never fail: they move on only when the next word suits.
 
-    template <class... Spellings> bool accept(const Spellings&... spellings) {
+    template <class... Spellings>
+    bool accept(const Spellings&... spellings) {
         const bool matches = more() && ((peek() == spellings) || ...);
         if (matches)
             skip();
@@ -90,36 +91,43 @@ public:
     /// ("VLM_GetIntInput -- error reading 4").
     void useApiMessages(bool use = true) { apiMessages = use; }
 
-    template <class... Parts> std::string_view word(const Parts&... message) {
+    template <class... Parts>
+    std::string_view word(const Parts&... message) {
         std::string_view value;
         check(readWord(value), message...);
         return value;
     }
-    template <class... Parts> int integer(const Parts&... message) {
+    template <class... Parts>
+    int integer(const Parts&... message) {
         int value = 0;
         check(readInteger(value), message...);
         return value;
     }
-    template <class... Parts> double real(const Parts&... message) {
+    template <class... Parts>
+    double real(const Parts&... message) {
         double value = 0;
         check(readReal(value), message...);
         return value;
     }
     /// An integer from `low` to `high`.
-    template <class... Parts> int integerIn(int low, int high, const Parts&... message) {
+    template <class... Parts>
+    int integerIn(int low, int high, const Parts&... message) {
         const int value = integer(message...);
         check(low <= value && value <= high, message...);
         return value;
     }
     /// A size from 0 to `limit`. The limit of a count of words to come is `remaining()`.
-    template <class... Parts> int count(int limit, const Parts&... message) {
+    template <class... Parts>
+    int count(int limit, const Parts&... message) {
         return integerIn(0, limit, message...);
     }
     /// `absent` at the end of the command.
-    template <class... Parts> int optionalInteger(int absent, const Parts&... message) {
+    template <class... Parts>
+    int optionalInteger(int absent, const Parts&... message) {
         return more() ? integer(message...) : absent;
     }
-    template <class... Parts> double optionalReal(double absent, const Parts&... message) {
+    template <class... Parts>
+    double optionalReal(double absent, const Parts&... message) {
         return more() ? real(message...) : absent;
     }
     /// A block of numbers that share a message: `args.read({&p.fy, &p.E0, &p.b}, "...")`.
@@ -134,37 +142,44 @@ public:
             *target = real(message...);
     }
     /// `const auto [tag, iNode, jNode] = args.integers<3>("...")`.
-    template <std::size_t N, class... Parts> std::array<int, N> integers(const Parts&... message) {
+    template <std::size_t N, class... Parts>
+    std::array<int, N> integers(const Parts&... message) {
         std::array<int, N> values{};
         for (int& value : values)
             value = integer(message...);
         return values;
     }
-    template <std::size_t N, class... Parts> std::array<double, N> reals(const Parts&... message) {
+    template <std::size_t N, class... Parts>
+    std::array<double, N> reals(const Parts&... message) {
         std::array<double, N> values{};
         for (double& value : values)
             value = real(message...);
         return values;
     }
     /// The next `count` words. Any count is safe: one that is negative or too large fails.
-    template <class... Parts> ID integers(int count, const Parts&... message) {
+    template <class... Parts>
+    ID integers(int count, const Parts&... message) {
         ID values;
         check(readIntegers(count, values), message...);
         return values;
     }
-    template <class... Parts> Vector reals(int count, const Parts&... message) {
+    template <class... Parts>
+    Vector reals(int count, const Parts&... message) {
         Vector values;
         check(readReals(count, values), message...);
         return values;
     }
-    /// The next word, split as a Tcl list; read it with `Arguments(interpreter(), list.words(), 0)`.
-    template <class... Parts> WordList list(const Parts&... message) {
+    /// The next word, split as a Tcl list; read it with `Arguments(interpreter(), list.words(),
+    /// 0)`.
+    template <class... Parts>
+    WordList list(const Parts&... message) {
         WordList items;
         check(readList(items), message...);
         return items;
     }
     /// The next word as a Tcl list of numbers.
-    template <class... Parts> Vector realList(const Parts&... message) {
+    template <class... Parts>
+    Vector realList(const Parts&... message) {
         Vector values;
         check(readRealList(values), message...);
         return values;
@@ -179,23 +194,28 @@ public:
     // Failing.
 
     /// Sets the text, made of strings and integers, that follows every later failure message.
-    template <class... Parts> void setContext(const Parts&... parts) {
+    template <class... Parts>
+    void setContext(const Parts&... parts) {
         context.clear();
         (appendContext(parts), ...);
     }
-    template <class... Parts> [[noreturn]] void fail(const Parts&... message) const {
+    template <class... Parts>
+    [[noreturn]] void fail(const Parts&... message) const {
         fatalError(message..., context);
     }
-    template <class... Parts> void check(bool condition, const Parts&... message) const {
+    template <class... Parts>
+    void check(bool condition, const Parts&... message) const {
         if (!condition)
             fail(message...);
     }
     /// Fails unless at least `count` words remain.
-    template <class... Parts> void require(int count, const Parts&... message) const {
+    template <class... Parts>
+    void require(int count, const Parts&... message) const {
         check(remaining() >= count, message...);
     }
     /// What a look-up found: `args.found(getUniaxialMaterial(tag), "WARNING no material\n")`.
-    template <class T, class... Parts> T& found(T* object, const Parts&... message) const {
+    template <class T, class... Parts>
+    T& found(T* object, const Parts&... message) const {
         check(object != nullptr, message...);
         return *object;
     }
@@ -231,7 +251,8 @@ private:
     bool readFailed(const char* apiFunction) const;
     void setFailureCode(int code) const;
 
-    template <class Part> void appendContext(const Part& part) {
+    template <class Part>
+    void appendContext(const Part& part) {
         if constexpr (std::is_same_v<Part, int>)
             context += std::to_string(part);
         else

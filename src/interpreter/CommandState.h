@@ -20,7 +20,8 @@ class CommandStates {
 public:
     ~CommandStates() { clear(); }
 
-    template <class State> State& get() {
+    template <class State>
+    State& get() {
         static char key;
         for (const auto& [stateKey, state] : states)
             if (stateKey == &key)

@@ -4,26 +4,19 @@ namespace velmora {
 
 std::vector<Commands> startUpTopics() {
     return {
-        VELMORA_TABLE(Command, modelCommands),
-        VELMORA_TABLE(Command, scriptCommands),
-        VELMORA_TABLE(Command, metadataCommands),
-        VELMORA_TABLE(Command, editingCommands),
-        VELMORA_TABLE(Command, fileCommands),
-        VELMORA_TABLE(Command, removeCommands),
-        VELMORA_TABLE(Command, nodeQueries),
-        VELMORA_TABLE(Command, elementQueries),
+        VELMORA_TABLE(Command, modelCommands),      VELMORA_TABLE(Command, scriptCommands),
+        VELMORA_TABLE(Command, metadataCommands),   VELMORA_TABLE(Command, editingCommands),
+        VELMORA_TABLE(Command, fileCommands),       VELMORA_TABLE(Command, removeCommands),
+        VELMORA_TABLE(Command, nodeQueries),        VELMORA_TABLE(Command, elementQueries),
         VELMORA_TABLE(Command, sensitivityQueries),
     };
 }
 
 std::vector<Commands> modelTopics() {
     return {
-        VELMORA_TABLE(Command, nodeCommands),
-        VELMORA_TABLE(Command, constraintCommands),
-        VELMORA_TABLE(Command, elementCommands),
-        VELMORA_TABLE(Command, blockCommands),
-        VELMORA_TABLE(Command, builderEditingCommands),
-        VELMORA_TABLE(Command, packageCommands),
+        VELMORA_TABLE(Command, nodeCommands),           VELMORA_TABLE(Command, constraintCommands),
+        VELMORA_TABLE(Command, elementCommands),        VELMORA_TABLE(Command, blockCommands),
+        VELMORA_TABLE(Command, builderEditingCommands), VELMORA_TABLE(Command, packageCommands),
     };
 }
 

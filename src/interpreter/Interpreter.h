@@ -33,13 +33,17 @@ public:
     /// Null until the first `model` command.
     TclModelBuilder* builder() const { return theBuilder.get(); }
     /// Destroys the current builder, which empties the registries, and then makes the new one.
-    template <class Builder, class... Values> void replaceBuilder(Values... values) {
+    template <class Builder, class... Values>
+    void replaceBuilder(Values... values) {
         setBuilder(nullptr);
         setBuilder(std::make_unique<Builder>(*this, values...));
     }
 
     /// The state of a topic, a `CommandState`; it lives as long as the interpreter.
-    template <class State> State& state() { return states.get<State>(); }
+    template <class State>
+    State& state() {
+        return states.get<State>();
+    }
 
     /// Closes the recorders, wipes every topic's state and empties the domain. The builder and
     /// the registries stay.

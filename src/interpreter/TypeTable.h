@@ -9,13 +9,15 @@
 namespace velmora {
 
 /// A type word, its other spellings, and the routine that serves them.
-template <class Routine> struct TypeRow {
+template <class Routine>
+struct TypeRow {
     std::vector<std::string_view> words;
     Routine routine;
 };
 
 /// The usual row: a creation routine that reads the rest of the command and makes a `Base`.
-template <class Base> using CreationRow = TypeRow<std::unique_ptr<Base> (*)(Arguments&)>;
+template <class Base>
+using CreationRow = TypeRow<std::unique_ptr<Base> (*)(Arguments&)>;
 
 /// The type words of one dispatcher, gathered from the tables of its families:
 ///
@@ -27,7 +29,8 @@ template <class Base> using CreationRow = TypeRow<std::unique_ptr<Base> (*)(Argu
 ///     }
 ///
 /// A row is any struct with a member `words`. The rows must outlive the table.
-template <class Row> class TypeTable {
+template <class Row>
+class TypeTable {
 public:
     TypeTable(std::initializer_list<std::span<const Row>> families) : families(families) {}
 

@@ -6,8 +6,7 @@
 namespace velmora {
 
 static const TypeTable<ElementType>& elementTypes() {
-    static const TypeTable<ElementType> table{
-    };
+    static const TypeTable<ElementType> table{};
     return table;
 }
 

@@ -1,8 +1,8 @@
 #include "interpreter/model/TclModelBuilder.h"
 
+#include "domain/loads/series/TimeSeries.h"
 #include "interpreter/Interpreter.h"
 #include "material/nd/NDMaterial.h"
-#include "domain/loads/series/TimeSeries.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"

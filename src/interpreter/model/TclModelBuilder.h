@@ -37,10 +37,14 @@ public:
     NDMaterial* getNDMaterial(int tag);
 
     /// A `CommandState` that ends with this builder.
-    template <class State> State& state() { return states.get<State>(); }
+    template <class State>
+    State& state() {
+        return states.get<State>();
+    }
 
     /// The components of a kind that has no process-wide registry, such as `NDMaterial`.
-    template <class Component> MapOfTaggedObjects<Component>& storage() {
+    template <class Component>
+    MapOfTaggedObjects<Component>& storage() {
         return state<Storage<Component>>().components;
     }
 
@@ -53,7 +57,8 @@ protected:
     Interpreter& interpreter;
 
 private:
-    template <class Component> struct Storage : CommandState {
+    template <class Component>
+    struct Storage : CommandState {
         MapOfTaggedObjects<Component> components;
     };
 

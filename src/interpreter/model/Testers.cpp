@@ -1,9 +1,9 @@
 #include "interpreter/model/Testers.h"
 
-#include "material/section/SectionForceDeformation.h"
-#include "material/uniaxial/UniaxialMaterial.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
+#include "material/section/SectionForceDeformation.h"
+#include "material/uniaxial/UniaxialMaterial.h"
 
 namespace velmora {
 
@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* numberFormat = "%.10e";
 
-template <class Component> struct Specimen : CommandState {
+template <class Component>
+struct Specimen : CommandState {
     std::unique_ptr<Component> copy;
 };
 
@@ -24,7 +25,8 @@ TclTester& testerOf(const Arguments& args) {
     return *tester;
 }
 
-template <class Component> std::unique_ptr<Component>& specimen(const Arguments& args) {
+template <class Component>
+std::unique_ptr<Component>& specimen(const Arguments& args) {
     return testerOf(args).state<Specimen<Component>>().copy;
 }
 

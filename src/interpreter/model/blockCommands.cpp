@@ -25,10 +25,10 @@ struct BlockKind {
     const char* invalidCoordinate;
 };
 
-constexpr BlockKind planeBlock{
-    2, "WARNING block2D numX? numY? startNode? startEle? eleType? eleArgs?",
-    " : invalid node tag: ", " : invalid node tag out of bounds [1,9]: ",
-    " : invalid node coordinate for node: "};
+constexpr BlockKind planeBlock{2,
+                               "WARNING block2D numX? numY? startNode? startEle? eleType? eleArgs?",
+                               " : invalid node tag: ", " : invalid node tag out of bounds [1,9]: ",
+                               " : invalid node coordinate for node: "};
 
 constexpr BlockKind solidBlock{
     3, "WARNING block3D numX? numY? numZ? startNode? startEle? eleType? eleArgs?",
@@ -46,8 +46,9 @@ MeshRequest readRequest(Arguments& args, const BlockKind& kind) {
     MeshRequest request;
     int numNodes = 1;
     for (int axis = 0; axis < kind.dimension; ++axis) {
-        request.divisions[axis] = args.integerIn(1, mostNodes / numNodes - 1, kind.usage,
-                                                 " : invalid ", names[axis], ": ", args.peek(), "\n");
+        request.divisions[axis] =
+            args.integerIn(1, mostNodes / numNodes - 1, kind.usage, " : invalid ", names[axis],
+                           ": ", args.peek(), "\n");
         numNodes *= request.divisions[axis] + 1;
     }
     const auto readFirstTag = [&](const char* name) {

@@ -39,7 +39,8 @@ void fixCommand(Arguments& args) {
 }
 
 /// `fixX`, `fixY` and `fixZ`.
-template <int Axis> void fixPlaneCommand(Arguments& args) {
+template <int Axis>
+void fixPlaneCommand(Arguments& args) {
     constexpr const char* axis = std::array{"x", "y", "z"}[Axis];
     constexpr const char* name = std::array{"fixX", "fixY", "fixZ"}[Axis];
     const bool hasTolerance = args[args.size() - 2] == "-tol";
@@ -163,8 +164,8 @@ void rigidLinkCommand(Arguments& args) {
 void rigidDiaphragmCommand(Arguments& args) {
     constexpr const char* usage = "WARNING rigidDiaphragm perpDirn? rNode? <cNodes?>";
     args.require(2, usage, "\n");
-    const int direction = args.count(std::numeric_limits<int>::max(), usage,
-                                     " - could not read perpDirn \n");
+    const int direction =
+        args.count(std::numeric_limits<int>::max(), usage, " - could not read perpDirn \n");
     const int retained = args.integer(usage, " - could not read rNode \n");
     const ID constrained = args.integers(args.remaining(), usage, " - could not read a cNode \n");
     args.check(RigidDiaphragm(args.domain(), retained, constrained, direction - 1) == 0);

@@ -94,8 +94,9 @@ void setElementRayleighFactorsCommand(Arguments& args) {
 void initialStateAnalysisCommand(Arguments& args) {
     const std::string_view word =
         args.word("WARNING: Incorrect number of arguments for InitialStateAnalysis command\n");
-    args.check(isOneOf(word, "on", "off"), "WARNING: Incorrect arguments - want "
-                                           "InitialStateAnalysis on, or InitialStateAnalysis off\n");
+    args.check(isOneOf(word, "on", "off"),
+               "WARNING: Incorrect arguments - want "
+               "InitialStateAnalysis on, or InitialStateAnalysis off\n");
     const bool on = word == "on";
     report("InitialStateAnalysis ", on ? "ON" : "OFF", "\n");
     // With the flag still set, the displacements go back to zero and the stresses stay.

@@ -39,7 +39,8 @@ void makeBasicBuilder(Arguments& args) {
     args.interpreter().replaceBuilder<TclModelBuilder>(ndm, ndf);
 }
 
-template <class Tester> void makeTester(Arguments& args) {
+template <class Tester>
+void makeTester(Arguments& args) {
     const int stepsPerCommit = args.remaining() == 1 ? args.integer() : 1;
     args.interpreter().replaceBuilder<Tester>(stepsPerCommit);
 }

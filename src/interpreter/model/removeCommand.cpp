@@ -81,7 +81,8 @@ void removeSP(Arguments& args) {
     args.require(1, "WARNING want - remove SPconstraint spTag? -or- remove SPconstraint nodeTag? "
                     "dofTag? <patternTag?>\n");
     const auto read = [&](const char* what) {
-        return args.integer("WARNING remove sp tag? failed to read ", what, ": ", args.peek(), "\n");
+        return args.integer("WARNING remove sp tag? failed to read ", what, ": ", args.peek(),
+                            "\n");
     };
     if (args.remaining() == 1) {
         args.domain().removeSP_Constraint(read("tag"));
@@ -98,8 +99,8 @@ void removeMP(Arguments& args) {
     args.require(1, "WARNING want - remove MPconstraint nNodeTag? -or- remove MPconstraint -tag "
                     "mpTag\n");
     if (args.remaining() == 1)
-        args.domain().removeMP_Constraints(args.integer(
-            "WARNING remove mp nodeTag? failed to read nodeTag: ", args.peek(), "\n"));
+        args.domain().removeMP_Constraints(
+            args.integer("WARNING remove mp nodeTag? failed to read nodeTag: ", args.peek(), "\n"));
     else if (args.accept("-tag"))
         args.domain().removeMP_Constraint(args.integer(
             "WARNING remove mp -tag mpTag? failed to read mpTag: ", args.peek(), "\n"));
@@ -127,7 +128,8 @@ void removeCommand(Arguments& args) {
     const std::string_view kind = args.word("WARNING want - remove objectType?\n");
     if (const Removal* removal = removals().find(kind))
         removal->routine(args);
-    else if (isOneOf(kind, "randomVariable", "performanceFunction", "cutset", "sensitivityAlgorithm"))
+    else if (isOneOf(kind, "randomVariable", "performanceFunction", "cutset",
+                     "sensitivityAlgorithm"))
         args.fail("WARNING remove ", kind, " - this system has no reliability analysis\n");
     else
         report("WARNING remove ", kind, " not supported\n");

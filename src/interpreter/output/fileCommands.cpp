@@ -122,7 +122,8 @@ void stripXMLCommand(Arguments& args) {
         args.failWithCode(fileFailure, "stripXML - error copying from file: ", args[1], "\n");
 }
 
-template <int (*convert)(std::string_view, std::string_view)> void convertCommand(Arguments& args) {
+template <int (*convert)(std::string_view, std::string_view)>
+void convertCommand(Arguments& args) {
     if (args.size() < 3)
         args.failWithCode(fileFailure, "ERROR incorrect # args - ", args[0],
                           " inputFile outputFile\n");

@@ -4,13 +4,13 @@
 
 #include "domain/Domain.h"
 #include "domain/Node.h"
-#include "material/nd/NDMaterial.h"
-#include "material/section/SectionForceDeformation.h"
-#include "material/uniaxial/UniaxialMaterial.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/model/TclModelBuilder.h"
 #include "interpreter/package/Packages.h"
 #include "interpreter/package/Records.h"
+#include "material/nd/NDMaterial.h"
+#include "material/section/SectionForceDeformation.h"
+#include "material/uniaxial/UniaxialMaterial.h"
 
 #include <algorithm>
 #include <new>
@@ -36,7 +36,8 @@ Arguments& input() {
     return *noWords;
 }
 
-template <class Number> int readNumbers(bool (Arguments::*read)(Number&), int count, Number* data) {
+template <class Number>
+int readNumbers(bool (Arguments::*read)(Number&), int count, Number* data) {
     for (int i = 0; i < count; ++i)
         if (!(input().*read)(data[i]))
             return -1;
@@ -79,7 +80,8 @@ struct NodeReader {
     const char* mismatch;
 };
 
-template <const NodeReader& reader> int readNode(int* nodeTag, int* sizeData, double* data) {
+template <const NodeReader& reader>
+int readNode(int* nodeTag, int* sizeData, double* data) {
     const Node* node = interpreter().domain().getNode(*nodeTag);
     if (node == nullptr)
         return fail(-1, reader.name, " - no node with tag ", *nodeTag, "\n");
@@ -152,8 +154,8 @@ void handOverGlobalPointers(void* setGlobalPointers) {
         VLM_CallMaterialRoutine, readNode<nodeCrd>, readNode<nodeDisp>, readNode<nodeVel>,
         readNode<nodeAcc>, readNode<nodeIncrDisp>, readNode<nodeIncrDeltaDisp>,
         VLM_GetNumRemainingInputArgs, VLM_GetStringInput, VLM_GetStringInputCopy, VLM_GetCrdTransf,
-        VLM_GetNDM, VLM_GetNDF, nullptr, VLM_GetInterpreterDirectory,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        VLM_GetNDM, VLM_GetNDF, nullptr, VLM_GetInterpreterDirectory, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         VLM_AddressOfModelBuiltFlag);
 }
 

@@ -30,7 +30,8 @@ std::string creationRoutineName(std::string_view type) {
 }
 
 /// An empty record of the package that has a routine named like the type word, or null.
-template <class Record> RecordPtr<Record> findRecordType(const Arguments& args) {
+template <class Record>
+RecordPtr<Record> findRecordType(const Arguments& args) {
     void* routine = findPackageRoutine(args[1], args[1]);
     if (routine == nullptr)
         return nullptr;
@@ -38,7 +39,8 @@ template <class Record> RecordPtr<Record> findRecordType(const Arguments& args) 
 }
 
 /// Lets the routine read the command's words into its record; returns its error code.
-template <class Record> int fill(Record& record, const Arguments& args) {
+template <class Record>
+int fill(Record& record, const Arguments& args) {
     const PackageInput input(args);
     if constexpr (std::is_same_v<Record, VLM_ElementRecord>)
         return callRoutine(record, VLM_CREATE, nullptr, nullptr);

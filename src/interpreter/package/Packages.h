@@ -36,7 +36,8 @@ private:
 void* callPackageCreationRoutine(const Arguments& args, std::string_view type);
 
 /// The fall-back of a dispatcher whose type word, word 1, is not built in.
-template <class Base> std::unique_ptr<Base> createFromPackage(const Arguments& args) {
+template <class Base>
+std::unique_ptr<Base> createFromPackage(const Arguments& args) {
     return std::unique_ptr<Base>(static_cast<Base*>(callPackageCreationRoutine(args, args[1])));
 }
 

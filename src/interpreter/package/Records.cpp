@@ -1,8 +1,8 @@
 #include "interpreter/package/Records.h"
 
 #include "domain/Domain.h"
-#include "material/uniaxial/UniaxialMaterial.h"
 #include "interpreter/Interpreter.h"
+#include "material/uniaxial/UniaxialMaterial.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,27 +17,31 @@ static_assert(sizeof(VLM_LimitCurveRecord) == 56 && offsetof(VLM_LimitCurveRecor
 namespace {
 
 /// Leaves no array for a count below 1. False when there is not enough memory.
-template <class T> bool allocate(T*& array, int count) {
+template <class T>
+bool allocate(T*& array, int count) {
     delete[] array;
     array = count > 0 ? new (std::nothrow) T[static_cast<std::size_t>(count)]() : nullptr;
     return count <= 0 || array != nullptr;
 }
 
-template <class Record> int allocateNumbers(Record& record) {
+template <class Record>
+int allocateNumbers(Record& record) {
     const bool allocated = allocate(record.parameters, record.numParameters) &&
                            allocate(record.committedState, record.numStateVariables) &&
                            allocate(record.trialState, record.numStateVariables);
     return allocated ? 0 : -1;
 }
 
-template <class Record> void release(Record* record) {
+template <class Record>
+void release(Record* record) {
     delete[] record->parameters;
     delete[] record->committedState;
     delete[] record->trialState;
     delete record;
 }
 
-template <class Record> RecordPtr<Record> copyNumbers(const Record& original) {
+template <class Record>
+RecordPtr<Record> copyNumbers(const Record& original) {
     auto copy = makeRecord<Record>(original.routine);
     copy->tag = original.tag;
     copy->numParameters = original.numParameters;
@@ -56,16 +60,11 @@ template <class Record> RecordPtr<Record> copyNumbers(const Record& original) {
 
 int drive(UniaxialMaterial& material, int action, double* strain, double* tangent, double* stress) {
     switch (action) {
-    case VLM_COMMIT:
-        return material.commitState();
-    case VLM_REVERT:
-        return material.revertToLastCommit();
-    case VLM_REVERT_TO_START:
-        return material.revertToStart();
-    case VLM_UPDATE:
-        return material.setTrial(*strain, *stress, *tangent, 0.0);
-    default:
-        return 0;
+    case VLM_COMMIT: return material.commitState();
+    case VLM_REVERT: return material.revertToLastCommit();
+    case VLM_REVERT_TO_START: return material.revertToStart();
+    case VLM_UPDATE: return material.setTrial(*strain, *stress, *tangent, 0.0);
+    default: return 0;
     }
 }
 

@@ -13,10 +13,12 @@ struct ReleaseRecord {
     void operator()(VLM_LimitCurveRecord* record) const;
 };
 
-template <class Record> using RecordPtr = std::unique_ptr<Record, ReleaseRecord>;
+template <class Record>
+using RecordPtr = std::unique_ptr<Record, ReleaseRecord>;
 
 /// A record with nothing in it but its routine.
-template <class Record> RecordPtr<Record> makeRecord(decltype(Record::routine) routine) {
+template <class Record>
+RecordPtr<Record> makeRecord(decltype(Record::routine) routine) {
     RecordPtr<Record> record(new Record{});
     record->routine = routine;
     return record;

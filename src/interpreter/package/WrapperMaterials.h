@@ -2,10 +2,10 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "interpreter/package/Records.h"
 #include "material/nd/NDMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
-#include "interpreter/package/Records.h"
 
 #include <span>
 

@@ -22,7 +22,7 @@ enum {
     VLM_CREATE = 0, /* read the command's words and fill the record; no buffers are passed */
     VLM_COMMIT = 1,
     VLM_REVERT = 2,
-    VLM_UPDATE = 3, /* form the tangent and the resisting force or stress of the trial state */
+    VLM_UPDATE = 3,    /* form the tangent and the resisting force or stress of the trial state */
     VLM_FORM_MASS = 4, /* elements only; the mass takes the place of the tangent */
     VLM_REVERT_TO_START = 5
 };

@@ -15,7 +15,8 @@ public:
     /// `names` are the integer words that the command takes, the element's tag first; `usage`
     /// lists them in the complaint about one, where that differs from the usual listing;
     /// `usageEnd` ends the complaint about too few.
-    ElementQuery(Arguments& args, std::initializer_list<const char*> names, std::string_view usage = "", const char* usageEnd = " \n");
+    ElementQuery(Arguments& args, std::initializer_list<const char*> names,
+                 std::string_view usage = "", const char* usageEnd = " \n");
 
     int operator[](std::size_t index) const { return numbers[index]; }
 

@@ -18,7 +18,8 @@ struct NodalQuery {
     const char* dofUsage = "<dof?>";
 };
 
-template <const NodalQuery& query> void nodalQueryCommand(Arguments& args) {
+template <const NodalQuery& query>
+void nodalQueryCommand(Arguments& args) {
     args.require(1, "WARNING want - ", query.name, " nodeTag? ", query.dofUsage, "\n");
     const std::string usage = std::string("WARNING ") + query.name + " nodeTag? dof? - ";
     const int tag = args.integer(usage, "could not read nodeTag? \n");

@@ -24,7 +24,8 @@ void getParamValueCommand(Arguments& args) {
     args.setResult(wideNumber, findParameter(args, tag).getValue());
 }
 
-template <double (Node::*sensitivity)(int, int) const> void sensNodeCommand(Arguments& args) {
+template <double (Node::*sensitivity)(int, int) const>
+void sensNodeCommand(Arguments& args) {
     constexpr const char* usage = " nodeTag? dof? paramTag?";
     const std::string name(args[0]);
     if (args.remaining() < 3)

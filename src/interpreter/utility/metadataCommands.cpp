@@ -165,7 +165,8 @@ void metaDataCommand(Arguments& args) {
 
 void palvonUploadCommand(Arguments& args) {
     constexpr const char* invalidNumber = "WARNING palvonUpload -invalid expID\n";
-    args.require(9, "WARNING palvonUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
+    args.require(9,
+                 "WARNING palvonUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
     SimulationInformation& info = args.interpreter().simulationInfo();
     std::string_view user, password;
     int project = 0;
