@@ -14,9 +14,16 @@ std::vector<Commands> startUpTopics() {
 
 std::vector<Commands> modelTopics() {
     return {
-        VELMORA_TABLE(Command, nodeCommands),           VELMORA_TABLE(Command, constraintCommands),
-        VELMORA_TABLE(Command, elementCommands),        VELMORA_TABLE(Command, blockCommands),
-        VELMORA_TABLE(Command, builderEditingCommands), VELMORA_TABLE(Command, packageCommands),
+        VELMORA_TABLE(Command, uniaxialCommands),
+        VELMORA_TABLE(Command, limitCurveCommands),
+        VELMORA_TABLE(Command, backboneCommands),
+        VELMORA_TABLE(Command, materialStageCommands),
+        VELMORA_TABLE(Command, nodeCommands),
+        VELMORA_TABLE(Command, constraintCommands),
+        VELMORA_TABLE(Command, elementCommands),
+        VELMORA_TABLE(Command, blockCommands),
+        VELMORA_TABLE(Command, builderEditingCommands),
+        VELMORA_TABLE(Command, packageCommands),
     };
 }
 

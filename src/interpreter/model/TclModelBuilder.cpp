@@ -5,6 +5,7 @@
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/backbone/HystereticBackbone.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 
 namespace velmora {
@@ -16,6 +17,7 @@ void clearRegistries() {
     clearAllUniaxialMaterial();
     clearAllSectionForceDeformation();
     clearAllLimitCurve();
+    clearAllHystereticBackbone();
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "interpreter/Arguments.h"
+#include "interpreter/TypeTable.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/backbone/HystereticBackbone.h"
+
+namespace velmora {
+
+namespace {
+
+using BackboneType = CreationRow<HystereticBackbone>;
+
+void checkUsage(const Arguments& args, bool suits, const char* values) {
+    args.check(suits, "WARNING insufficient arguments\n", args.echo(), "Want: hystereticBackbone ",
+               args[1], " tag? ", values, "\n");
+}
+
+int readInteger(Arguments& args, const char* name) {
+    return args.integer("WARNING invalid hystereticBackbone ", args[1], " ", name, "\n");
+}
+
+double readReal(Arguments& args, const char* name) {
+    return args.real("WARNING invalid hystereticBackbone ", args[1], " ", name, "\n");
+}
+
+// The four types below are recognised, and their words checked, but no backbone answers to them.
+
+std::unique_ptr<HystereticBackbone> refuseMultilinear(Arguments& args) {
+    checkUsage(args, args.remaining() >= 3 && args.remaining() % 2 == 1, "e1? s1? e2? s2? ...");
+    readInteger(args, "tag");
+    while (args.more()) {
+        readReal(args, "e");
+        readReal(args, "s");
+    }
+    return nullptr;
+}
+
+[[noreturn]] void failAsMissing(const Arguments& args, int tag, int backboneTag) {
+    args.fail("WARNING hystereticBackbone does not exist\nhystereticBackbone: ", backboneTag,
+              "\nhystereticBackbone ", args[1], ": ", tag, "\n");
+}
+
+std::unique_ptr<HystereticBackbone> refuseCapped(Arguments& args) {
+    checkUsage(args, args.remaining() >= 3, "hystereticBackboneTag? capTag?");
+    const int tag = readInteger(args, "tag");
+    const int backboneTag = readInteger(args, "hystereticBackboneTag");
+    readInteger(args, "capTag");
+    failAsMissing(args, tag, backboneTag);
+}
+
+std::unique_ptr<HystereticBackbone> refuseLinearCapped(Arguments& args) {
+    checkUsage(args, args.remaining() >= 5, "backboneTag? eCap? E? sRes?");
+    const int tag = readInteger(args, "tag");
+    const int backboneTag = readInteger(args, "backboneTag");
+    for (const char* name : {"eCap", "E", "sRes"})
+        readReal(args, name);
+    failAsMissing(args, tag, backboneTag);
+}
+
+std::unique_ptr<HystereticBackbone> refuseMaterial(Arguments& args) {
+    checkUsage(args, args.remaining() >= 2, "matTag?");
+    const int tag = args.integer("WARNING invalid tag\nhystereticBackbone Material: \n");
+    args.setContext("hystereticBackbone Material: ", tag, "\n");
+    const int matTag = args.integer("WARNING invalid matTag\n");
+    args.found(getUniaxialMaterial(matTag), "WARNING material does not exist\nmaterial: ", matTag,
+               "\n");
+    return nullptr;
+}
+
+const TypeTable<BackboneType>& backboneTypes() {
+    static const BackboneType types[] = {
+        {{"Multilinear"}, refuseMultilinear},
+        {{"Capped"}, refuseCapped},
+        {{"LinearCapped"}, refuseLinearCapped},
+        {{"Material"}, refuseMaterial},
+    };
+    static const TypeTable<BackboneType> table{std::span<const BackboneType>(types)};
+    return table;
+}
+
+void hystereticBackboneCommand(Arguments& args) {
+    const std::string_view word =
+        args.word("WARNING insufficient number of hystereticBackbone arguments\n"
+                  "Want: hystereticBackbone type? tag? <specific hystereticBackbone args>\n");
+    const BackboneType& type = args.found(
+        backboneTypes().find(word), "WARNING unknown type of hystereticBackbone: ", word,
+        "\nValid types: Bilinear, Trilinear, Arctangent,\n\tCapped, LinearCapped, Material\n");
+    auto backbone = type.routine(args);
+    if (!backbone)
+        fatalError("WARNING ran out of memory creating hystereticBackbone\n", word, "\n");
+    if (addHystereticBackbone(std::move(backbone)))
+        return;
+    report("WARNING could not add hystereticBackbone to the domain\n");
+    backbone->Print(theErrorStream, 0);
+    fatalError("\n");
+}
+
+} // namespace
+
+Commands backboneCommands() {
+    static const Command commands[] = {
+        {"hystereticBackbone", hystereticBackboneCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

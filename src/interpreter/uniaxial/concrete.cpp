@@ -1,0 +1,56 @@
+#include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/concrete/Concrete01.h"
+#include "material/uniaxial/concrete/Concrete02.h"
+#include "material/uniaxial/concrete/Concrete04.h"
+
+namespace velmora {
+
+namespace {
+
+std::unique_ptr<UniaxialMaterial> VLM_Concrete01(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Concrete01");
+    args.setContext("Invalid #args, want: uniaxialMaterial Concrete01 ", tag,
+                    "fpc? epsc0? fpcu? epscu?\n");
+    args.check(args.remaining() == 4);
+    Concrete01::Parameters p;
+    args.read({&p.fpc, &p.epsc0, &p.fpcu, &p.epscu});
+    return std::make_unique<Concrete01>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Concrete02(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Concrete02");
+    args.setContext("Invalid #args, want: uniaxialMaterial Concrete02 ", tag,
+                    "fpc? epsc0? fpcu? epscu? rat? ft? Ets?\n");
+    args.check(args.remaining() == 7);
+    Concrete02::Parameters p;
+    args.read({&p.fpc, &p.epsc0, &p.fpcu, &p.epscu, &p.rat, &p.ft, &p.Ets});
+    return std::make_unique<Concrete02>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Concrete04(Arguments& args) {
+    constexpr double defaultBeta = 0.1;
+    checkUsage(args, remainingIsOneOf(args, {5, 7, 8}),
+               "Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >");
+    const int tag = readMaterialTag(args, "Concrete04", "Concrete04 material: ");
+    Concrete04::Parameters p;
+    readNamed(args, {{"fpc", p.fpc}, {"epsc0", p.epsc0}, {"epscu", p.epscu}, {"Ec0", p.Ec0}});
+    if (args.more())
+        p.beta = defaultBeta;
+    readNamed(args, {{"ft", p.fct}, {"etu", p.etu}, {"beta", p.beta}});
+    return std::make_unique<Concrete04>(tag, p);
+}
+
+} // namespace
+
+std::span<const UniaxialType> concreteTypes() {
+    static const UniaxialType types[] = {
+        {{"Concrete01"}, VLM_Concrete01},
+        {{"Concrete02"}, VLM_Concrete02},
+        {{"Concrete04"}, VLM_Concrete04},
+    };
+    return types;
+}
+
+} // namespace velmora

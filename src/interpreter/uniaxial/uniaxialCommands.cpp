@@ -1,0 +1,66 @@
+#include "interpreter/package/Packages.h"
+#include "interpreter/uniaxial/UniaxialType.h"
+
+namespace velmora {
+
+static const TypeTable<UniaxialType>& uniaxialTypes() {
+    static const TypeTable<UniaxialType> table{
+        // One family a line.
+        VELMORA_TABLE(UniaxialType, elasticUniaxialTypes),
+        VELMORA_TABLE(UniaxialType, plasticUniaxialTypes),
+        VELMORA_TABLE(UniaxialType, viscousUniaxialTypes),
+        VELMORA_TABLE(UniaxialType, compositeUniaxialTypes),
+        VELMORA_TABLE(UniaxialType, steelTypes),
+        VELMORA_TABLE(UniaxialType, concreteTypes),
+        VELMORA_TABLE(UniaxialType, hystereticTypes),
+    };
+    return table;
+}
+
+namespace {
+
+/// The routine reads through a cursor of its own, which leaves `args` on the tag.
+std::unique_ptr<UniaxialMaterial> createBuiltIn(const UniaxialType& type, Arguments args) {
+    try {
+        return type.create(args);
+    } catch (const CommandAbandoned&) {
+        if (type.kind != UniaxialType::Kind::Grouped)
+            throw;
+        return nullptr;
+    }
+}
+
+void uniaxialMaterialCommand(Arguments& args) {
+    args.require(2, "WARNING insufficient number of uniaxial material arguments\n"
+                    "Want: uniaxialMaterial type? tag? <specific material args>\n");
+    const std::string_view word = args.word();
+    const UniaxialType* type = uniaxialTypes().find(word);
+
+    std::unique_ptr<UniaxialMaterial> material;
+    if (type)
+        material = createBuiltIn(*type, args);
+    else if (!Arguments(args).tryInteger())
+        report("WARNING invalid uniaxialMaterial tag\n", args.echo());
+    if (!material)
+        material = createPackageUniaxialMaterial(args);
+    args.check(material != nullptr, "WARNING could not create uniaxialMaterial ", word, "\n");
+
+    if (addUniaxialMaterial(std::move(material)))
+        return;
+    if (type && type->kind == UniaxialType::Kind::SelfRegistering)
+        args.failWithCode(-1);
+    report("WARNING could not add uniaxialMaterial to the modelbuilder\n");
+    material->Print(theErrorStream, 0);
+    args.fail("\n");
+}
+
+} // namespace
+
+Commands uniaxialCommands() {
+    static const Command commands[] = {
+        {"uniaxialMaterial", uniaxialMaterialCommand, [] { return uniaxialTypes().words(); }},
+    };
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,115 @@
+#include "core/stream/DummyStream.h"
+#include "domain/response/Response.h"
+#include "support/Compare.h"
+#include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
+#include "support/UniaxialContract.h"
+
+namespace velmora {
+namespace {
+
+const std::string parts =
+    "Elastic 2 100\nElasticPP 3 100 0.01\nElasticPP 4 100 0.02\nSteel01 5 1 100 0.1\n";
+
+const UniaxialRow rows[] = {
+    {.name = "Parallel",
+     .definitions = parts + "Parallel 1 2 3 -factors 1 0.5",
+     .amplitude = 0.05,
+     .points = {{0.005, 0.75, 150}, {0.03, 3.5, 100}, {0.02, 2, 150}}},
+    {.name = "Series",
+     .definitions = parts + "Series 1 2 3",
+     .amplitude = 0.05,
+     .points = {{0.01, 0.5, 50}, {0.5, 1, 0}, {0.49, 0.5, 50}, {-0.5, -1, 0}}},
+    {.name = "SeriesYieldsInItsWeakestLink",
+     .definitions = parts + "Series 1 4 3 2",
+     .amplitude = 0.5,
+     .points = {{1, 1, 0}, {0.97, 0, 100 / 3.0}, {-1, -1, 0}}},
+    {.name = "SeriesOfHardeningAndPlastic",
+     .definitions = parts + "Series 1 5 4",
+     .amplitude = 0.5,
+     .points = {{0.075, 1.5, 100 / 11.0}, {1, 2, 0}, {0.98, 1, 50}}},
+    {.name = "SeriesWithGap",
+     .definitions = parts + "ElasticPPGap 6 100 10 0.01\nSeries 1 2 6",
+     .amplitude = 0.5,
+     .points = {{0.005, 0, 0}, {0.03, 1, 50}, {-0.1, 0, 0}}},
+    {.name = "SeriesSoftens",
+     .definitions = "Concrete01 2 5 0.002 1 0.006\nElastic 3 5000\nSeries 1 2 3",
+     .amplitude = 0.009,
+     .points = {{-0.00175, -3.75, 5000 / 3.0}, {-0.0046, -3, -1250}, {-0.01, -1, 0}}},
+    {.name = "SeriesSharesAPrestress",
+     .definitions = parts + "InitStress 6 2 4\nSeries 1 2 6",
+     .amplitude = 0.05,
+     .points = {{0, 2, 50}, {0.01, 2.5, 50}},
+     .copyKeepsState = false},
+    {.name = "MinMax",
+     .definitions = parts + "MinMax 1 5 -MAX 0.02 -min -0.05",
+     .amplitude = 0.03,
+     .points = {{-0.03, -1.2, 10}, {0.02, 0, 1e-6}, {0.005, 0, 1e-6}}},
+    {.name = "InitStrain",
+     .definitions = parts + "InitStrain 1 5 0.004",
+     .amplitude = 0.05,
+     .points = {{0, 0.4, 100}, {0.016, 1.1, 10}},
+     .copyKeepsState = false},
+    {.name = "InitStrainPassesParameters",
+     .definitions = parts + "InitStrain 1 2 0.004",
+     .amplitude = 0.05,
+     .points = {{0, 0.4, 100}},
+     .sensitiveTo = {{"E", 100}}},
+    {.name = "InitStressBeyondYield",
+     .definitions = "Steel01 2 4e8 2e11 0.01\nInitStress 1 2 4.1e8",
+     .amplitude = 0.01,
+     .points = {{0, 4.1e8}, {-0.001, 2.1e8, 2e11}, {0.005, 4.2e8, 2e9}},
+     .copyKeepsState = false},
+    {.name = "PathIndependent",
+     .definitions = parts + "PathIndependent 1 3",
+     .amplitude = 0.05,
+     .points = {{0.03, 1, 0}, {0.005, 0.5, 100}, {0, 0, 100}},
+     .revertRestoresStress = false},
+};
+INSTANTIATE_TEST_SUITE_P(Composite, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using CompositeMaterials = UniaxialFixture;
+
+TEST_F(CompositeMaterials, AnswerForTheirComponents) {
+    const auto ask = [](UniaxialMaterial& material, std::vector<std::string_view> words) {
+        DummyStream output;
+        const auto response = material.setResponse(words, output);
+        return response && response->getResponse() == 0 ? response->getInformation().getData()
+                                                        : Vector();
+    };
+    const auto parallel = make(parts + "Parallel 1 2 3 -factors 2 3");
+    parallel->setTrialStrain(0.03);
+    EXPECT_TRUE(near(ask(*parallel, {"stresses"}), {3, 1}, 1e-12));
+    EXPECT_TRUE(near(ask(*parallel, {"stressStrain"}), {9, 0.03}, 1e-12));
+
+    const auto series = make(parts + "Series 1 2 5");
+    series->setTrialStrain(0.075);
+    EXPECT_TRUE(near(ask(*series, {"strains"}), {0.015, 0.06}, 1e-12));
+    EXPECT_TRUE(
+        near(ask(*series, {"component", "2", "stressStrainTangent"}), {1.5, 0.06, 10}, 1e-12));
+    EXPECT_TRUE(near(ask(*series, {"material", "2", "plasticStrain"}), {0.045}, 1e-12));
+    EXPECT_EQ(ask(*series, {"component", "3", "stress"}).Size(), 0);
+    EXPECT_EQ(ask(*series, {"component", "1"}).Size(), 0);
+}
+
+TEST_F(CompositeMaterials, PassOnTheFailureOfAComponent) {
+    for (const char* type : {"Parallel", "Series"}) {
+        const auto material =
+            make(parts + "ViscousDamper 6 1 0 1\nParallel 7 2 6\n" + type + " 1 2 7");
+        ErrorCapture messages;
+        EXPECT_LT(material->setTrialStrain(0.01, 1.0), 0) << type;
+    }
+}
+
+TEST_F(CompositeMaterials, RestoredSeriesAnswersBeforeItsNextTrial) {
+    const auto material = make(parts + "Series 1 2 5");
+    material->setTrialStrain(0.075);
+    material->commitState();
+    const auto restored = roundTrip(*material);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->getStrain(), 0.075);
+    EXPECT_NEAR(restored->getStress(), 1.5, 1e-12);
+}
+
+} // namespace
+} // namespace velmora

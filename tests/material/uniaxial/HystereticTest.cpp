@@ -1,0 +1,34 @@
+#include "support/UniaxialContract.h"
+
+namespace velmora {
+namespace {
+
+const UniaxialRow rows[] = {
+    // Released at 0.09, the path bends at 0.0325. Back from -0.4, a ductility of 4 moves the target
+    // from 0.2 to (0.26, 11.6), with the bend at -0.0635.
+    {.name = "PinchingAndDuctilityDamage",
+     .definitions = "Hysteretic 1 10 0.1 12 0.3 8 0.5 -10 -0.1 -12 -0.3 -8 -0.5 0.5 0.25 0.1 0",
+     .amplitude = 0.7,
+     .points = {{0.2, 11, 10},
+                {0.15, 6, 100},
+                {0.05, -0.04 * 2.5 / 0.0575, 2.5 / 0.0575},
+                {-0.05, -2.5 - 0.0825 * 7.5 / 0.1325},
+                {-0.4, -10, -20},
+                {-0.35, -5, 100},
+                {0.1, 2.9 + 0.1635 * 8.7 / 0.3235},
+                {0.6, 8, 1e-7}}},
+    // Unloading from a ductility of 4 is half as stiff. By -0.4 the steps have done work of 5.25,
+    // of which 1 is elastic; over the backbones' area of 9 that moves the target by 4.25 / 9.
+    {.name = "DegradationAndEnergyDamage",
+     .definitions = "Hysteretic 1 10 0.1 10 0.5 -10 -0.1 -10 -0.5 1 1 0 1 0.5",
+     .amplitude = 0.7,
+     .points = {{0.4, 10, 0},
+                {0.3, 5, 50},
+                {-0.1, -10},
+                {-0.4, -10, 0},
+                {0.2, 10 * 0.4 / (0.2 + 0.4 * (1 + 4.25 / 9))}}},
+};
+INSTANTIATE_TEST_SUITE_P(Hysteretic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+} // namespace
+} // namespace velmora

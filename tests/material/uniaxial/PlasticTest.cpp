@@ -1,0 +1,82 @@
+#include "domain/CurrentState.h"
+#include "domain/parameter/Parameter.h"
+#include "support/UniaxialContract.h"
+
+namespace velmora {
+namespace {
+
+const UniaxialRow rows[] = {
+    {.name = "ElasticPP",
+     .definitions = "ElasticPP 1 200 0.01 -0.005 0.001",
+     .amplitude = 0.05,
+     .points = {{0.001, 0, 200}, {0.021, 2, 0}, {0.016, 1, 200}, {-0.009, -1, 0}, {0.001, 1, 200}}},
+    {.name = "GapNarrowsBackToItsInitialSize",
+     .definitions = "ElasticPPGap 1 100 10 0.01",
+     .amplitude = 0.3,
+     .points = {{0.005, 0, 0},
+                {0.05, 4, 100},
+                {0.2, 10, 0},
+                {0.05, 0, 0},
+                {0.08, 3, 100},
+                {-0.1, 0, 0},
+                {0.02, 1, 100}}},
+    {.name = "CompressionGapWithDamage",
+     .definitions = "ElasticPPGap 1 100 -10 -0.01 0.1 damage",
+     .amplitude = 0.3,
+     .points = {{-0.21, -11, 10}, {0, 0, 0}, {-0.05, 0, 0}, {-0.15, -5, 100}}},
+    {.name = "HyperbolicGap",
+     .definitions = "HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1",
+     .amplitude = 0.8,
+     .points = {{-0.05, 0, 0},
+                {-0.3, -10, 25},
+                {-0.28, -6, 200},
+                {0, 0, 0},
+                {-0.2, 0, 0},
+                {-0.27, -4, 200},
+                {-0.7, -15, 6.25}}},
+    {.name = "Hardening",
+     .definitions = "Hardening 1 200 1 20 30",
+     .amplitude = 0.03,
+     .points = {{0.01, 1.2, 40}, {0.009, 1, 200}, {-0.01, -1.328, 40}},
+     .sensitiveTo = {{"E", 200}, {"sigmaY", 1}, {"Hiso", 20}, {"H_kin", 30}}},
+    {.name = "ViscousHardening",
+     .definitions = "Hardening 1 200 1 0 0 0.5",
+     .amplitude = 0.03,
+     .points = {{0.01, 1.2, 40}, {0.005, 0.2, 200}}},
+};
+INSTANTIATE_TEST_SUITE_P(Plastic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using PlasticMaterials = UniaxialFixture;
+
+TEST_F(PlasticMaterials, OnlyAnOpenGapStartsWithoutStiffness) {
+    EXPECT_EQ(make("ElasticPPGap 1 100 10 0.01")->getInitialTangent(), 0);
+    EXPECT_EQ(make("ElasticPPGap 1 100 -10 -0.01")->getInitialTangent(), 0);
+    EXPECT_EQ(make("ElasticPPGap 1 100 -10 0")->getInitialTangent(), 100);
+    EXPECT_EQ(make("ElasticPPGap 1 0 10 0")->getInitialTangent(), 5000);
+}
+
+TEST_F(PlasticMaterials, HardeningIsViscousOnlyWhileTimeAdvances) {
+    for (const double dt : {0.0, -0.01}) {
+        const auto material = make("Hardening 1 200 1 0 0 0.5");
+        currentTimeStep = dt;
+        material->setTrialStrain(0.01);
+        EXPECT_DOUBLE_EQ(material->getStress(), 1);
+        EXPECT_EQ(material->getTangent(), 0);
+    }
+}
+
+// The plastic tangent is E H / (E + H), here with E = 200 and H = 50.
+TEST_F(PlasticMaterials, HardeningTangentSensitivity) {
+    for (const UniaxialRow::Quantity& expected :
+         {UniaxialRow::Quantity{"E", 0.04}, {"Hkin", 0.64}, {"fy", 0}}) {
+        const auto material = make("Hardening 1 200 1 20 30");
+        Parameter parameter(1);
+        material->setParameter({&expected.word, 1}, parameter);
+        parameter.activate(true);
+        material->setTrialStrain(0.01);
+        EXPECT_DOUBLE_EQ(material->getTangentSensitivity(0), expected.value);
+    }
+}
+
+} // namespace
+} // namespace velmora

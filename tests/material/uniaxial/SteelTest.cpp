@@ -1,0 +1,42 @@
+#include "support/UniaxialContract.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+// From (0.02, 70.8) the asymptotes meet at (0.016, -49.2), 9 yield strains from the extreme.
+const double reversedR = 15 * (1 - 0.925 * 9 / 9.15);
+
+const UniaxialRow rows[] = {
+    {.name = "Steel01",
+     .definitions = "Steel01 1 60 30000 0.02",
+     .amplitude = 0.01,
+     .points = {{0.001, 30, 30000}, {0.004, 61.2, 600}, {0.003, 31.2, 30000}, {-0.004, -61.2, 600}},
+     .sensitiveTo = {{"fy", 60}, {"E", 30000}, {"b", 0.02}}},
+    {.name = "Steel01Isotropic",
+     .definitions = "Steel01 1 60 30000 0.02 0.1 1 0.2 2",
+     .amplitude = 0.01,
+     .points = {{0.004, 61.2},
+                {0.003, 31.2},
+                {-0.004, -2.4 - 1.1 * 58.8},
+                {-0.003, -37.08},
+                {0.004, 2.4 + 1.2 * 58.8}}},
+    {.name = "Steel02",
+     .definitions = "Steel02 1 60 30000 0.02",
+     .amplitude = 0.01,
+     .points = {{0.002, 60 * (0.02 + 0.98 * std::pow(2, -1.0 / 15))},
+                {0.02, 70.8, 600},
+                {0.016, 70.8 - 120 * (0.02 + 0.98 * std::pow(2, -1 / reversedR))}},
+     .copyKeepsState = false},
+    // So sharp a curve is the bilinear one; a strain range of 2 a2 yield strains shifts it by a1.
+    {.name = "Steel02PrestressedIsotropic",
+     .definitions = "Steel02 1 60 30000 0.02 100 0 0.15 0.1 3 0 1 30",
+     .amplitude = 0.01,
+     .points = {{0, 30, 30000}, {0.009, 64.8, 600}, {-0.011, -6 - 1.1 * 58.8, 600}},
+     .copyKeepsState = false},
+};
+INSTANTIATE_TEST_SUITE_P(Steel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,64 @@
+package require check
+
+scenario "the dispatcher refuses what it cannot make or keep" {
+    fails {uniaxialMaterial Elastic} "insufficient number of uniaxial material arguments"
+    fails {uniaxialMaterial elastic 1 100} "could not create uniaxialMaterial elastic"
+    fails {uniaxialMaterial Unknown x} "invalid uniaxialMaterial tag\nInput command: *could not create"
+    silent {uniaxialMaterial Elastic 1 100}
+    fails {uniaxialMaterial Elastic 1 200} "could not add uniaxialMaterial*Epos: 200 Eneg: 200 eta: 0"
+    equal [catch {uniaxialMaterial HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1}] -1
+}
+
+scenario "materials outlive wipe but not a new model" {
+    uniaxialMaterial Elastic 1 100
+    wipe
+    silent {uniaxialMaterial MinMax 2 1}
+    model basic -ndm 1
+    fails {uniaxialMaterial MinMax 2 1} "none found with tag: 1"
+}
+
+scenario "a refused definition says why and leaves its tag free" {
+    uniaxialMaterial ElasticPP 9 100 0.01
+    foreach {words message} {
+        {Elastic 1 x} "Invalid data for uniaxialMaterial Elastic 1"
+        {Elastic2 1 100 0.1 5} "Input command: *Want: uniaxialMaterial Elastic2 tag?"
+        {ElasticPPGap 1 0 0 0.01} "E and fy are zero"
+        {Hardening 1 200 1 0 0 x} "WARNING invalid eta\nuniaxialMaterial Hardening: 1"
+        {ElasticMultiLinear 1 -strain 0 2 1 -stress 0 1 2} "ascending order"
+        {ElasticMultiLinear 1 -strain 0 1 -stres 0 1} "expecting -stress but got -stres"
+        {HyperbolicGapMaterial 1 100 200 0.5 -10 0.1} "gap size must be negative"
+        {Parallel 1 9 9 -factors 1.0} "invalid factors"
+        {Parallel 1 -factors} "invalid data for uniaxialMaterial Parallel"
+        {Series 1 9 8} "no existing material with tag 8 for uniaxialMaterial Series1"
+        {MinMax 1 9 -mid 0} "invalid option:-mid uniaxialMaterial MinMax tag: 1"
+        {InitStress 1 9 2.0} "could not find initStrain"
+        {ViscousDamper 1 1 1 1 0 4 1e-6 1e-10 15} "NM must be 1, 2 or 3"
+        {ViscousDamper 1 1 1 1 0 1 1e-6 1e-10 2.5} "MaxHalf must be a whole number"
+        {ViscousDamper 1 1 1 1 0 1 1e-6 1e-10 -1} "MaxHalf must be a whole number"
+        {Steel01 1 60 30000 0.02 0} "want: uniaxialMaterial Steel01 1 fy?"
+        {Steel02 1 60 30000 x} "Invalid arggs: uniaxialMaterial Steel02 1 fy?"
+        {Concrete04 1 5 0.002 0.006 5000} "negative values required"
+        {Hysteretic 1 1 1 2 1 -1 -1 -2 -2 1 1 0 0} "backbone is not unique"
+    } {
+        fails [list uniaxialMaterial {*}$words] $message
+    }
+    silent {uniaxialMaterial Elastic 1 100}
+}
+
+scenario "doubtful values are corrected with a message" {
+    prints {uniaxialMaterial ElasticPP 1 200 -0.01} "eyp < 0, setting > 0"
+    prints {uniaxialMaterial ElasticPPGap 2 100 10 0.01 1} "setting eta to 0"
+    prints {uniaxialMaterial Viscous 3 1 -1 0} "setting to 1.0\n*setting to 1.0e-21"
+    prints {uniaxialMaterial Concrete04 4 -5 -0.002 -0.006 5000 -1 0.001} "fct less than 0.0"
+    prints {uniaxialMaterial Hysteretic 5 1 1 3 3 -1 -1 -3 -3 1 1 0 0} "1 2 3 1 2 3\n"
+}
+
+scenario "curves and backbones of no known kind are refused" {
+    fails {limitCurve Unknown 1 2} "insufficient number of limit curve arguments"
+    fails {limitCurve Unknown 1 2 3 4 5 6} "could not create LimitCurve Unknown"
+    fails {hystereticBackbone Unknown 1} "unknown type of hystereticBackbone: Unknown"
+    fails {hystereticBackbone Multilinear 1 0.1 1 0.2} "Want: hystereticBackbone Multilinear tag?"
+    fails {hystereticBackbone Multilinear 1 0.1 x} "invalid hystereticBackbone Multilinear s"
+    fails {hystereticBackbone Capped 1 2 3} "does not exist\nhystereticBackbone: 2\n*Capped: 1"
+    fails {hystereticBackbone Material 1 2} "material: 2\nhystereticBackbone Material: 1"
+}

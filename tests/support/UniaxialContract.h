@@ -1,0 +1,67 @@
+#pragma once
+
+#include "interpreter/Interpreter.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// Makes materials by script, in an interpreter of its own, at a time step of `timeStep`.
+class UniaxialFixture : public testing::Test {
+public:
+    static constexpr double timeStep = 0.01;
+
+    UniaxialFixture();
+    ~UniaxialFixture() override;
+
+    /// Each line of `definitions` is the words of a `uniaxialMaterial` command, in a new model.
+    /// Gives a copy of the material with tag 1; throws when there is none.
+    std::unique_ptr<UniaxialMaterial> make(const std::string& definitions);
+
+protected:
+    Interpreter interpreter;
+};
+
+/// One row of the contract that every uniaxial material keeps. A family lists its rows with
+///
+///     INSTANTIATE_TEST_SUITE_P(Steel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+struct UniaxialRow {
+    struct Point {
+        double strain;
+        double stress;
+        std::optional<double> tangent = {};
+        double strainRate = 0;
+    };
+    struct Quantity {
+        std::string_view word;
+        double value;
+    };
+
+    const char* name;
+    std::string definitions; ///< see `UniaxialFixture::make`
+    double amplitude; ///< of the contract's own cyclic path, which should pass well beyond yield
+    std::vector<Point> points; ///< a path worked by hand, each point committed
+    double tolerance = 1e-9;   ///< of those points, relative to their largest stress or tangent
+    std::vector<Quantity> sensitiveTo = {}; ///< parameters whose stress sensitivity is exact
+    bool exactTangent = true;
+    bool copyKeepsState = true;
+    bool revertRestoresStress = true; ///< before the next trial
+    bool restorable = true;
+};
+
+class UniaxialContract : public UniaxialFixture, public testing::WithParamInterface<UniaxialRow> {};
+
+inline std::string nameOfRow(const testing::TestParamInfo<UniaxialRow>& info) {
+    return info.param.name;
+}
+
+inline void PrintTo(const UniaxialRow& row, std::ostream* stream) {
+    *stream << row.definitions;
+}
+
+} // namespace velmora
