@@ -49,6 +49,7 @@ double SeriesMaterial::getInitialTangent() const {
 }
 
 int SeriesMaterial::setTrialStrain(double strain, double) {
+    constexpr int quickIterations = 8;
     constexpr int fewestIterations = 100;
     constexpr double acceptableSpread = 1e-6;
     constexpr double smallestReach = 1e-12;
@@ -63,8 +64,10 @@ int SeriesMaterial::setTrialStrain(double strain, double) {
     double reach = std::max(std::abs(strain - committed.strain), smallestReach);
     for (int i = 0; result == 0 && i < std::max(iterationLimit, fewestIterations); ++i) {
         findCorrections(false);
-        if (stressesAgree(tolerance) ||
-            largest(&Link::correction) <= roundOff * largest(&Link::strain))
+        // Many laws ignore a strain increment of round-off size, which could then never be made.
+        const double resolution =
+            roundOff * std::max(largest(&Link::strain), i < quickIterations ? 0.0 : 1.0);
+        if (stressesAgree(tolerance) || largest(&Link::correction) <= resolution)
             return 0;
         if (!(slopeAlongCorrections() < 0))
             findCorrections(true);
