@@ -4,6 +4,8 @@ namespace velmora {
 
 std::vector<Commands> startUpTopics() {
     return {
+        VELMORA_TABLE(Command, databaseCommands),
+        VELMORA_TABLE(Command, regionCommands),
         VELMORA_TABLE(Command, modelCommands),      VELMORA_TABLE(Command, scriptCommands),
         VELMORA_TABLE(Command, metadataCommands),   VELMORA_TABLE(Command, editingCommands),
         VELMORA_TABLE(Command, fileCommands),       VELMORA_TABLE(Command, removeCommands),
@@ -14,6 +16,7 @@ std::vector<Commands> startUpTopics() {
 
 std::vector<Commands> modelTopics() {
     return {
+        VELMORA_TABLE(Command, parameterCommands),
         VELMORA_TABLE(Command, uniaxialCommands),
         VELMORA_TABLE(Command, limitCurveCommands),
         VELMORA_TABLE(Command, backboneCommands),

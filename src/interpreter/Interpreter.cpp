@@ -6,6 +6,8 @@
 #include "domain/Domain.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/model/TclModelBuilder.h"
+#include "interpreter/package/Packages.h"
+#include "persistence/FEM_ObjectBrokerAllClasses.h"
 
 #include <tcl.h>
 
@@ -53,6 +55,7 @@ Interpreter::Interpreter()
       theDomain(std::make_unique<Domain>()), failureCode(TCL_ERROR) {
     currentInterpreter = this;
     Tcl_SetAssocData(interp, ownerKey, nullptr, this);
+    theBroker().setRoutineFinder(findPackageRoutine);
     registerInterpreterCommands();
 }
 

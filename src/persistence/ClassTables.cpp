@@ -3,12 +3,14 @@
 namespace velmora {
 
 // Each is defined in its own file of classes/.
+ClassTable domainClasses();
 ClassTable streamClasses();
 ClassTable uniaxialMaterialClasses();
 
 std::span<const ClassTable> classTables() {
     static const ClassTable tables[] = {
         // One family a line.
+        domainClasses(),
         streamClasses(),
         uniaxialMaterialClasses(),
     };

@@ -1,6 +1,7 @@
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 
 #include "core/Error.h"
+#include "material/uniaxial/UniaxialMaterial.h"
 
 namespace velmora {
 namespace {
@@ -13,48 +14,52 @@ struct FamilyText {
     const char* broker = "FEM_ObjectBrokerAllClasses";
 };
 
-using enum ClassFamily;
-
 constexpr FamilyText familyTexts[] = {
-    {Accelerator, "getAccelerator", "EquiSolnAlgo"},
-    {AnalysisModel, "getNewAnalysisModel", "AnalysisModel"},
-    {BeamIntegration, "getBeamIntegration", "BeamIntegration"},
-    {ConstraintHandler, "getNewConstraintHandler", "ConstraintHandler"},
-    {ConvergenceTest, "getNewConvergenceTest", "ConvergenceTest"},
-    {CrdTransf, "getCrdTransf", "CrdTransf"},
-    {DOF_Numberer, "getNewNumberer", "DOF_Numberer"},
-    {DomainDecompAlgo, "getNewDomainDecompAlgo", "DomainDecompAlgo"},
-    {EigenSOE, "getNewEigenSOE", "EigenSOE"},
-    {Element, "getNewElement", "Element"},
-    {ElementalLoad, "getNewElementalLoad", "ElementalLoad"},
-    {EquiSolnAlgo, "getNewEquiSolnAlgo", "EquiSolnAlgo"},
-    {Fiber, "getNewFiber", "Fiber"},
-    {FrictionModel, "getNewFrictionModel", "FrictionModel"},
-    {GraphNumberer, "getPtrNewGraphNumberer", "GraphNumberer", "ObjectBrokerAllClasses"},
-    {GroundMotion, "getPtrGroundMotion", "Load"},
-    {HystereticBackbone, "getNewBackbone", "HystereticBackbone"},
-    {LimitCurve, "getNewLimitCurve", "LimitCurve"},
-    {LinearSOE, "getNewLinearSOE", "LinearSOE"},
-    {LineSearch, "getLineSearch", "LineSearch"},
-    {LoadPattern, "getPtrLoadPattern", "Load"},
-    {MP_Constraint, "getNewMP", "MP_Constraint"},
-    {NDMaterial, "getNewNDMaterial", "NDMaterial"},
-    {NodalLoad, "getNewNodalLoad", "NodalLoad"},
-    {Node, "getNewNode", "Node"},
-    {Pressure_Constraint, "getNewPC", "Pressure_Constraint"},
-    {Recorder, "getNewRecordr", "Recorder"},
-    {Section, "getNewSection", "section"},
-    {SectionIntegration, "getNewSectionIntegration", "SectionIntegration"},
-    {SP_Constraint, "getNewSP", "SP_Constraint"},
-    {StaticIntegrator, "getNewStaticIntegrator", "StaticIntegrator"},
-    {Stream, "getPtrNewStream", "DataOutputHandler"},
-    {TimeSeries, "getPtrTimeSeries", "Load"},
-    {TimeSeriesIntegrator, "getPtrTimeSeriesIntegrator", "Load"},
-    {TransientIntegrator, "getNewTransientIntegrator", "TransientIntegrator"},
-    {UniaxialMaterial, "getNewUniaxialMaterial", "UniaxialMaterial"},
+    {ClassFamily::Accelerator, "getAccelerator", "EquiSolnAlgo"},
+    {ClassFamily::AnalysisModel, "getNewAnalysisModel", "AnalysisModel"},
+    {ClassFamily::BeamIntegration, "getBeamIntegration", "BeamIntegration"},
+    {ClassFamily::ConstraintHandler, "getNewConstraintHandler", "ConstraintHandler"},
+    {ClassFamily::ConvergenceTest, "getNewConvergenceTest", "ConvergenceTest"},
+    {ClassFamily::CrdTransf, "getCrdTransf", "CrdTransf"},
+    {ClassFamily::DOF_Numberer, "getNewNumberer", "DOF_Numberer"},
+    {ClassFamily::DomainDecompAlgo, "getNewDomainDecompAlgo", "DomainDecompAlgo"},
+    {ClassFamily::EigenSOE, "getNewEigenSOE", "EigenSOE"},
+    {ClassFamily::Element, "getNewElement", "Element"},
+    {ClassFamily::ElementalLoad, "getNewElementalLoad", "ElementalLoad"},
+    {ClassFamily::EquiSolnAlgo, "getNewEquiSolnAlgo", "EquiSolnAlgo"},
+    {ClassFamily::Fiber, "getNewFiber", "Fiber"},
+    {ClassFamily::FrictionModel, "getNewFrictionModel", "FrictionModel"},
+    {ClassFamily::GraphNumberer, "getPtrNewGraphNumberer", "GraphNumberer",
+     "ObjectBrokerAllClasses"},
+    {ClassFamily::GroundMotion, "getPtrGroundMotion", "Load"},
+    {ClassFamily::HystereticBackbone, "getNewBackbone", "HystereticBackbone"},
+    {ClassFamily::LimitCurve, "getNewLimitCurve", "LimitCurve"},
+    {ClassFamily::LinearSOE, "getNewLinearSOE", "LinearSOE"},
+    {ClassFamily::LineSearch, "getLineSearch", "LineSearch"},
+    {ClassFamily::LoadPattern, "getPtrLoadPattern", "Load"},
+    {ClassFamily::MP_Constraint, "getNewMP", "MP_Constraint"},
+    {ClassFamily::NDMaterial, "getNewNDMaterial", "NDMaterial"},
+    {ClassFamily::NodalLoad, "getNewNodalLoad", "NodalLoad"},
+    {ClassFamily::Node, "getNewNode", "Node"},
+    {ClassFamily::Pressure_Constraint, "getNewPC", "Pressure_Constraint"},
+    {ClassFamily::Recorder, "getNewRecordr", "Recorder"},
+    {ClassFamily::Section, "getNewSection", "section"},
+    {ClassFamily::SectionIntegration, "getNewSectionIntegration", "SectionIntegration"},
+    {ClassFamily::SP_Constraint, "getNewSP", "SP_Constraint"},
+    {ClassFamily::StaticIntegrator, "getNewStaticIntegrator", "StaticIntegrator"},
+    {ClassFamily::Stream, "getPtrNewStream", "DataOutputHandler"},
+    {ClassFamily::TimeSeries, "getPtrTimeSeries", "Load"},
+    {ClassFamily::TimeSeriesIntegrator, "getPtrTimeSeriesIntegrator", "Load"},
+    {ClassFamily::TransientIntegrator, "getNewTransientIntegrator", "TransientIntegrator"},
+    {ClassFamily::UniaxialMaterial, "getNewUniaxialMaterial", "UniaxialMaterial"},
 };
 
+/// A recorder that is not meant to be recreated; asking for it is no error.
+constexpr int localRecorderTag = 14;
+
 void reportUnknownClass(ClassFamily family, int classTag) {
+    if (family == ClassFamily::Recorder && classTag == localRecorderTag)
+        return;
     for (const FamilyText& text : familyTexts)
         if (text.family == family)
             report(text.broker, "::", text.operation, " -  - no ", text.type,
@@ -73,8 +78,28 @@ std::unique_ptr<MovableObject> FEM_ObjectBrokerAllClasses::getNewObject(ClassFam
                                                                         int classTag) {
     if (const auto found = classes.find({family, classTag}); found != classes.end())
         return found->second->make();
+    if (family == ClassFamily::UniaxialMaterial)
+        for (const LibraryMaterialFactory& library : libraryFactories)
+            if (library.classTag == classTag)
+                return std::unique_ptr<MovableObject>(library.factory());
     reportUnknownClass(family, classTag);
     return nullptr;
+}
+
+int FEM_ObjectBrokerAllClasses::addUniaxialMaterial(int classTag, std::string_view libName,
+                                                    std::string_view funcName,
+                                                    MaterialFactory factory) {
+    for (const LibraryMaterialFactory& library : libraryFactories)
+        if (library.libName == libName && library.funcName == funcName)
+            return 0;
+    if (!factory && findRoutine)
+        factory = reinterpret_cast<MaterialFactory>(findRoutine(libName, funcName));
+    if (!factory)
+        return fail(-1,
+                    "FEM_ObjectBrokerAllClasses::addUniaxialMaterial - could not find function\n");
+    libraryFactories.insert(libraryFactories.begin(),
+                            {classTag, std::string(libName), std::string(funcName), factory});
+    return 0;
 }
 
 FEM_ObjectBrokerAllClasses& theBroker() {

@@ -4,9 +4,13 @@
 #include "persistence/BlankClass.h"
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
+
+class UniaxialMaterial;
 
 /// The broker that knows every class of the program that can be sent.
 class FEM_ObjectBrokerAllClasses final : public FEM_ObjectBroker {
@@ -15,7 +19,27 @@ public:
 
     std::unique_ptr<MovableObject> getNewObject(ClassFamily family, int classTag) override;
 
+    /// A routine of a package that makes a blank material with `new`.
+    using MaterialFactory = UniaxialMaterial* (*)();
+    /// Looks a routine up in a package; null when there is none.
+    using RoutineFinder = void* (*)(std::string_view libName, std::string_view funcName);
+
+    /// Makes a package's routine the maker of the uniaxial materials with a class tag that no
+    /// built-in class has. Without `factory` the routine is looked up by its name.
+    int addUniaxialMaterial(int classTag, std::string_view libName, std::string_view funcName,
+                            MaterialFactory factory = nullptr);
+    void setRoutineFinder(RoutineFinder finder) { findRoutine = finder; }
+
 private:
+    struct LibraryMaterialFactory {
+        int classTag;
+        std::string libName, funcName;
+        MaterialFactory factory;
+    };
+
+    /// Newest first.
+    std::vector<LibraryMaterialFactory> libraryFactories;
+    RoutineFinder findRoutine = nullptr;
     std::map<std::pair<ClassFamily, int>, const BlankClass*> classes;
 };
 

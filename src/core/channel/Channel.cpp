@@ -5,6 +5,10 @@
 namespace velmora {
 
 Channel::Channel() {
+    renewTag();
+}
+
+void Channel::renewTag() {
     static int numChannels = 0;
     channelID = ++numChannels;
 }

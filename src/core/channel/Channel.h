@@ -60,6 +60,10 @@ public:
     virtual int sendID(int dbTag, int commitTag, const ID& id) = 0;
     virtual int recvID(int dbTag, int commitTag, ID& id) = 0;
 
+protected:
+    /// Takes a new tag, so that objects no longer count on what they have sent here.
+    void renewTag();
+
 private:
     int channelID;
 };

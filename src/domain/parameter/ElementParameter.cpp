@@ -20,6 +20,16 @@ int ElementParameter::setDomain(Domain* domain) {
     return 0;
 }
 
+int ElementParameter::addComponent(DomainComponent* component, Words words) {
+    if (Parameter::addComponent(component, words) < 0)
+        return -1;
+    if (dynamic_cast<Element*>(component) && StoredWords(words).buffer == storedWords.buffer)
+        eleTags.append(component->getTag());
+    else
+        restorable = false;
+    return 0;
+}
+
 int ElementParameter::addComponent(int eleTag, Words words) {
     report("elementParameter::addComponent - hopefully not called\n");
     eleTags.append(eleTag);
@@ -42,6 +52,9 @@ int ElementParameter::addComponent(int eleTag, Words words) {
 }
 
 int ElementParameter::transfer(Transfer& io) {
+    if (io.sending() && !restorable)
+        return fail(-1, "ElementParameter::sendSelf - parameter ", getTag(),
+                    " is bound to more than one quantity of elements\n");
     int numElements = eleTags.Size();
     int bufferSize = static_cast<int>(storedWords.buffer.size());
     const int numWords = static_cast<int>(storedWords.views().size());

@@ -13,7 +13,7 @@ public:
     ElementParameter() : Parameter(-1, classTag) {}
     ElementParameter(int tag, int eleTag, Words words);
 
-    using Parameter::addComponent;
+    int addComponent(DomainComponent* component, Words words) override;
     int addComponent(int eleTag, Words words) override;
     int setDomain(Domain* domain) override;
     int transfer(Transfer& io) override;
@@ -22,6 +22,8 @@ private:
     Domain* theDomain = nullptr;
     ID eleTags;
     StoredWords storedWords;
+    /// Whether the tags and the words tell all that is bound, so that it can be bound again.
+    bool restorable = true;
     int tagsDbTag = 0;
     int wordsDbTag = 0;
 };

@@ -1,0 +1,86 @@
+// The commands that keep states of the model on disk: database, save and restore.
+
+#include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/database/DatabaseState.h"
+#include "interpreter/package/Packages.h"
+#include "persistence/FEM_ObjectBrokerAllClasses.h"
+#include "persistence/FileDatastore.h"
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+/// The routine "TclCommand_<type>" of a package. It may install a datastore of its own, made with
+/// `new`, through its last argument.
+using DatabasePackageCommand = int (*)(void* clientData, Tcl_Interp*, int argc, const char** argv,
+                                       Domain*, FEM_ObjectBroker*, FE_Datastore** theDatabase);
+
+std::shared_ptr<FE_Datastore>& theDatabase(const Arguments& args) {
+    return args.interpreter().state<DatabaseState>().theDatabase;
+}
+
+int readCommitTag(Arguments& args, const char* command) {
+    args.check(theDatabase(args) != nullptr, "WARNING: ", command,
+               " - no database has been constructed\n");
+    args.require(1, "WARNING ", command, " no commit tag - want ", command, " commitTag?");
+    return args.count(std::numeric_limits<int>::max(), "WARNING - ", command,
+                      " could not read commitTag ", args.peek(), "\n");
+}
+
+void save(Arguments& args) {
+    const int commitTag = readCommitTag(args, "save");
+    args.check(theDatabase(args)->commitState(commitTag) >= 0,
+               "WARNING - database failed to commitState \n");
+}
+
+void restore(Arguments& args) {
+    const int commitTag = readCommitTag(args, "restore");
+    args.check(theDatabase(args)->restoreState(commitTag) >= 0,
+               "WARNING - database failed to restoreState \n");
+}
+
+void usePackageDatabase(Arguments& args, std::string_view type) {
+    const auto routine = reinterpret_cast<DatabasePackageCommand>(
+        findPackageRoutine(type, "TclCommand_" + std::string(type)));
+    args.check(routine != nullptr, "WARNING No database type exists for database of type:", type,
+               "valid database type File\n");
+
+    const std::vector<std::string> words(args.words().begin(), args.words().end());
+    std::vector<const char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
+    argv.push_back(nullptr);
+
+    FE_Datastore* installed = theDatabase(args).get();
+    const int code = routine(nullptr, args.interpreter().tcl(), args.size(), argv.data(),
+                             &args.domain(), &theBroker(), &installed);
+    if (installed != theDatabase(args).get())
+        theDatabase(args).reset(installed);
+    if (code != 0)
+        args.failWithCode(code);
+}
+
+void database(Arguments& args) {
+    static constexpr Command stateCommands[] = {{"save", save}, {"restore", restore}};
+    if (!std::exchange(args.interpreter().state<DatabaseState>().commandsAdded, true))
+        args.interpreter().addCommands(stateCommands);
+
+    const std::string_view type =
+        args.word("WARNING need to specify a Database type; valid type File, MySQL, BerkeleyDB \n");
+    if (type != "File")
+        return usePackageDatabase(args, type);
+    const std::string name(args.word("WARNING database File fileName? "));
+    theDatabase(args) = std::make_shared<FileDatastore>(name, args.domain(), theBroker());
+}
+
+} // namespace
+
+Commands databaseCommands() {
+    static constexpr Command commands[] = {{"database", database}};
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+// The region command: a set of elements or nodes, with Rayleigh damping of its own.
+
+#include "domain/Domain.h"
+#include "domain/MeshRegion.h"
+#include "domain/Node.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/Command.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+/// `kind` is "ele" or "node", as in the options.
+void readTags(Arguments& args, const char* kind, std::optional<ID>& tags) {
+    args.require(1, "WARNING region tag? .. -", kind, " tag1? .. - no ", kind, " tags specified\n");
+    if (!tags)
+        tags.emplace();
+    for (int tag : args.leadingIntegers())
+        tags->append(tag);
+}
+
+/// A range can be far longer than the model, so only the tags that exist are listed.
+template <class Component>
+void readRange(Arguments& args, const char* kind, const MapOfTaggedObjects<Component>& store,
+               std::optional<ID>& tags) {
+    args.require(2, "WARNING region tag? .. -", kind, "Range start? end?  .. - no ", kind,
+                 " tags specified\n");
+    const auto readLimit = [&](const char* limit) {
+        return args.integer("WARNING region tag? -", kind, "Range start? end? - invalid ", limit,
+                            " ", args.peek(), "\n");
+    };
+    const int start = readLimit("start");
+    const int end = readLimit("end");
+    if (!tags)
+        tags.emplace();
+    for (const Component& component : store)
+        if (std::min(start, end) <= component.getTag() &&
+            component.getTag() <= std::max(start, end))
+            tags->append(component.getTag());
+}
+
+RayleighFactors readRayleighFactors(Arguments& args) {
+    args.require(4, "WARNING region tag? .. -rayleigh aM? bK? bK0?  .. - not enough factors\n");
+    const auto read = [&args](const char* name) {
+        return args.real("WARNING region tag? .. -rayleigh aM bK bK0 - invalid ", name, " ",
+                         args.peek(), "\n");
+    };
+    return {read("aM"), read("bK"), read("bK0"), read("bKc")};
+}
+
+void region(Arguments& args) {
+    Domain& domain = args.domain();
+    args.require(1, "WARNING region tag? - no tag specified\n");
+    const int tag = args.integer("WARNING region tag? .. - invalid tag ", args.peek(), "\n");
+
+    std::optional<ID> elements, nodes;
+    std::optional<RayleighFactors> rayleigh;
+    while (args.more()) {
+        if (args.accept("-ele"))
+            readTags(args, "ele", elements);
+        else if (args.accept("-eleRange"))
+            readRange(args, "ele", domain.getElements(), elements);
+        else if (args.accept("-node"))
+            readTags(args, "node", nodes);
+        else if (args.accept("-nodeRange"))
+            readRange(args, "node", domain.getNodes(), nodes);
+        else if (args.accept("-rayleigh"))
+            rayleigh = readRayleighFactors(args);
+        else
+            args.skip();
+    }
+
+    auto made = std::make_unique<MeshRegion>(tag);
+    MeshRegion& added = *made;
+    domain.addRegion(std::move(made));
+    if (elements && nodes)
+        report("WARNING region - both elements & nodes set, ONLY set using elements\n");
+    if (elements)
+        added.setElements(*elements);
+    else if (nodes)
+        added.setNodes(*nodes);
+    if (rayleigh)
+        added.setRayleighDampingFactors(*rayleigh);
+}
+
+} // namespace
+
+Commands regionCommands() {
+    static constexpr Command commands[] = {{"region", region}};
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+/// One data file of a FileDatastore, held in memory while it is in use.
+///
+/// The file is a 32-bit header, the largest database tag in it, followed by records of one length:
+/// a 32-bit database tag and a payload, in native byte order and without padding. Changes reach the
+/// disk in two steps, so that a write that fails or is cut off never harms the file that is there.
+class RecordFile {
+public:
+    /// A missing file is an empty one, and an incomplete last record does not count. None when the
+    /// file is there but cannot be read.
+    static std::optional<RecordFile> load(std::string name, std::size_t payloadSize);
+
+    /// False, with `payload` untouched, when no record has the tag.
+    bool read(int dbTag, std::span<std::byte> payload) const;
+    void write(int dbTag, std::span<const std::byte> payload);
+
+    const std::string& getName() const { return name; }
+    bool isChanged() const { return changed; }
+
+    /// Writes the new contents beside the file.
+    bool writeDraft() const;
+    /// Puts the draft in the file's place.
+    bool adoptDraft() const;
+    void removeDraft() const;
+
+private:
+    RecordFile(std::string name, std::vector<std::byte> bytes, std::size_t payloadSize);
+
+    std::string draftName() const { return name + ".new"; }
+    int intAt(std::size_t offset) const;
+    void putInt(std::size_t offset, int value);
+    void index(int dbTag, std::size_t offset);
+
+    std::string name;
+    std::vector<std::byte> bytes;
+    std::unordered_map<int, std::size_t> payloadOffsets;
+    bool changed = false;
+};
+
+} // namespace velmora
