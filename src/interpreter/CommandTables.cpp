@@ -4,8 +4,7 @@ namespace velmora {
 
 std::vector<Commands> startUpTopics() {
     return {
-        VELMORA_TABLE(Command, databaseCommands),
-        VELMORA_TABLE(Command, regionCommands),
+        VELMORA_TABLE(Command, databaseCommands),   VELMORA_TABLE(Command, regionCommands),
         VELMORA_TABLE(Command, modelCommands),      VELMORA_TABLE(Command, scriptCommands),
         VELMORA_TABLE(Command, metadataCommands),   VELMORA_TABLE(Command, editingCommands),
         VELMORA_TABLE(Command, fileCommands),       VELMORA_TABLE(Command, removeCommands),
