@@ -10,6 +10,11 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, fileCommands),       VELMORA_TABLE(Command, removeCommands),
         VELMORA_TABLE(Command, nodeQueries),        VELMORA_TABLE(Command, elementQueries),
         VELMORA_TABLE(Command, sensitivityQueries),
+        VELMORA_TABLE(Command, modelCommands),    VELMORA_TABLE(Command, scriptCommands),
+        VELMORA_TABLE(Command, metadataCommands), VELMORA_TABLE(Command, editingCommands),
+        VELMORA_TABLE(Command, fileCommands),     VELMORA_TABLE(Command, recordServerCommands),
+        VELMORA_TABLE(Command, removeCommands),   VELMORA_TABLE(Command, nodeQueries),
+        VELMORA_TABLE(Command, elementQueries),   VELMORA_TABLE(Command, sensitivityQueries),
     };
 }
 
@@ -24,6 +29,10 @@ std::vector<Commands> modelTopics() {
         VELMORA_TABLE(Command, constraintCommands),
         VELMORA_TABLE(Command, elementCommands),
         VELMORA_TABLE(Command, blockCommands),
+        VELMORA_TABLE(Command, timeSeriesCommands),
+        VELMORA_TABLE(Command, patternCommands),
+        VELMORA_TABLE(Command, loadCommands),
+        VELMORA_TABLE(Command, groundMotionCommands),
         VELMORA_TABLE(Command, builderEditingCommands),
         VELMORA_TABLE(Command, packageCommands),
     };

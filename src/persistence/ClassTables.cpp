@@ -4,6 +4,7 @@ namespace velmora {
 
 // Each is defined in its own file of classes/.
 ClassTable domainClasses();
+ClassTable loadClasses();
 ClassTable streamClasses();
 ClassTable uniaxialMaterialClasses();
 
@@ -11,6 +12,7 @@ std::span<const ClassTable> classTables() {
     static const ClassTable tables[] = {
         // One family a line.
         domainClasses(),
+        loadClasses(),
         streamClasses(),
         uniaxialMaterialClasses(),
     };
