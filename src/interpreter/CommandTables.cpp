@@ -2,41 +2,44 @@
 
 namespace velmora {
 
+// clang-format off
 std::vector<Commands> startUpTopics() {
     return {
-        VELMORA_TABLE(Command, databaseCommands),   VELMORA_TABLE(Command, regionCommands),
-        VELMORA_TABLE(Command, modelCommands),      VELMORA_TABLE(Command, scriptCommands),
-        VELMORA_TABLE(Command, metadataCommands),   VELMORA_TABLE(Command, editingCommands),
-        VELMORA_TABLE(Command, fileCommands),       VELMORA_TABLE(Command, removeCommands),
-        VELMORA_TABLE(Command, nodeQueries),        VELMORA_TABLE(Command, elementQueries),
+        VELMORA_TABLE(Command, databaseCommands),
+        VELMORA_TABLE(Command, editingCommands),
+        VELMORA_TABLE(Command, elementQueries),
+        VELMORA_TABLE(Command, fileCommands),
+        VELMORA_TABLE(Command, metadataCommands),
+        VELMORA_TABLE(Command, modelCommands),
+        VELMORA_TABLE(Command, nodeQueries),
+        VELMORA_TABLE(Command, recordServerCommands),
+        VELMORA_TABLE(Command, regionCommands),
+        VELMORA_TABLE(Command, removeCommands),
+        VELMORA_TABLE(Command, scriptCommands),
         VELMORA_TABLE(Command, sensitivityQueries),
-        VELMORA_TABLE(Command, modelCommands),    VELMORA_TABLE(Command, scriptCommands),
-        VELMORA_TABLE(Command, metadataCommands), VELMORA_TABLE(Command, editingCommands),
-        VELMORA_TABLE(Command, fileCommands),     VELMORA_TABLE(Command, recordServerCommands),
-        VELMORA_TABLE(Command, removeCommands),   VELMORA_TABLE(Command, nodeQueries),
-        VELMORA_TABLE(Command, elementQueries),   VELMORA_TABLE(Command, sensitivityQueries),
     };
 }
 
 std::vector<Commands> modelTopics() {
     return {
-        VELMORA_TABLE(Command, parameterCommands),
-        VELMORA_TABLE(Command, uniaxialCommands),
-        VELMORA_TABLE(Command, limitCurveCommands),
         VELMORA_TABLE(Command, backboneCommands),
-        VELMORA_TABLE(Command, materialStageCommands),
-        VELMORA_TABLE(Command, nodeCommands),
+        VELMORA_TABLE(Command, blockCommands),
+        VELMORA_TABLE(Command, builderEditingCommands),
         VELMORA_TABLE(Command, constraintCommands),
         VELMORA_TABLE(Command, elementCommands),
-        VELMORA_TABLE(Command, blockCommands),
-        VELMORA_TABLE(Command, timeSeriesCommands),
-        VELMORA_TABLE(Command, patternCommands),
-        VELMORA_TABLE(Command, loadCommands),
         VELMORA_TABLE(Command, groundMotionCommands),
-        VELMORA_TABLE(Command, builderEditingCommands),
+        VELMORA_TABLE(Command, limitCurveCommands),
+        VELMORA_TABLE(Command, loadCommands),
+        VELMORA_TABLE(Command, materialStageCommands),
+        VELMORA_TABLE(Command, nodeCommands),
         VELMORA_TABLE(Command, packageCommands),
+        VELMORA_TABLE(Command, parameterCommands),
+        VELMORA_TABLE(Command, patternCommands),
+        VELMORA_TABLE(Command, timeSeriesCommands),
+        VELMORA_TABLE(Command, uniaxialCommands),
     };
 }
+// clang-format on
 
 void noOpCommand(Arguments&) {}
 
