@@ -1,0 +1,97 @@
+# Modal damping and the full matrices of KR-alpha, on chains of equal masses and springs.
+package require check
+
+set pi [expr {acos(-1)}]
+
+# Masses of 3 between springs of 48, held at both ends: mode j of n has the shape sin(i j pi / (n + 1)).
+proc chain {n mode} {
+    wipe
+    model basic -ndm 1
+    uniaxialMaterial Elastic 1 48.0
+    node 0 0
+    for {set i 1} {$i <= $n + 1} {incr i} {
+        node $i $i -mass 3.0 -vel [expr {$i <= $n ? sin($i * $mode * $::pi / ($n + 1)) : 0}]
+        element truss $i [expr {$i - 1}] $i 1.0 1
+    }
+    fix 0 1
+    fix [expr {$n + 1}] 1
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Linear
+}
+
+# The displacement of mass 1 in the free vibration of a mode of the chain of two.
+proc freeVibration {mode zeta t} {
+    set omega [expr {8 * sin($mode * $::pi / 6)}]
+    set wd [expr {$omega * sqrt(1 - $zeta**2)}]
+    expr {sin($mode * $::pi / 3) / $wd * exp(-$zeta * $omega * $t) * sin($wd * $t)}
+}
+
+foreach scheme {
+    {Newmark 0.5 0.25} {Newmark 0.5 0.25 -form a} {HHT 0.8} {HHTGeneralized_TP 0.8} {WilsonTheta 1.4}
+    TRBDF2 {NewmarkExplicit 0.5} {AlphaOS_TP 0.8} {KRAlphaExplicit_TP 1.0} CentralDifferenceAlternative
+} {
+    scenario "$scheme gives each mode its damping ratio" {
+        foreach mode {1 2} zeta {0.03 0.1} {
+            chain 2 $mode
+            integrator {*}$scheme
+            analysis Transient
+            eigen -fullGenLapack 2
+            modalDamping 0.03 0.1
+            equal [analyze 2000 0.001] 0
+            near [nodeDisp 1 1] [freeVibration $mode $zeta 2.0] 0.005
+        }
+    }
+}
+
+scenario "central differences damp a mode as Rayleigh damping does" {
+    foreach damping {{modalDamping 0.1 0.1} {rayleigh 0.8 0 0 0}} {
+        chain 2 0
+        pattern Plain 1 Constant {load 1 1.0; load 2 1.0}
+        integrator CentralDifference
+        analysis Transient
+        eigen -fullGenLapack 2
+        {*}$damping
+        analyze 1000 0.002
+        lappend reached [nodeDisp 1 1]
+    }
+    near {*}$reached 1e-3
+}
+
+scenario "modal damping follows the equations when they are numbered anew" {
+    chain 2 2
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    eigen -fullGenLapack 2
+    modalDamping 0.03 0.1
+    analyze 1000 0.001
+    node -1 0 -mass 1.0
+    analyze 1000 0.001
+    near [nodeDisp 1 1] [freeVibration 2 0.1 2.0] 0.005
+}
+
+scenario "KR-alpha is stable far beyond the limit of explicit steps, and outlives an eigen analysis" {
+    foreach interruption {{} {eigen 1}} {
+        chain 5 5
+        integrator KRAlphaExplicit 0.5
+        analysis Transient
+        equal [analyze 5 1.0] 0
+        eval $interruption
+        equal [analyze 5 1.0] 0
+        lappend afterTen [nodeDisp 1 1]
+    }
+    near {*}$afterTen
+    holds {abs([nodeDisp 1 1]) < 0.5}
+}
+
+scenario "KR-alpha refuses a system that would drop part of its matrix" {
+    foreach system {BandGeneral ProfileSPD} {
+        chain 5 1
+        system $system
+        integrator KRAlphaExplicit 0.5
+        analysis Transient
+        equal [prints {analyze 1 0.01} "does not hold the full matrix Mhat"] -2
+    }
+}

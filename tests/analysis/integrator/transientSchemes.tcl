@@ -1,0 +1,230 @@
+# Every transient scheme against the exact response of an oscillator of unit mass.
+package require check
+
+set omega 4.0
+
+# A scheme, its order of accuracy with damping and without, and its kind:
+#   iterated   converges under Newton's method
+#   multistep  the same, and starts again with the trapezoidal rule after a failed step
+#   fixed      takes a fixed number of iterations
+#   single     solves once a step
+set schemes {
+    {Newmark 0.5 0.25}                          2 2 iterated
+    {Newmark 0.6 0.3025 -form A}                1 1 iterated
+    {Newmark1 0.5 0.25}                         2 2 iterated
+    {HHT 0.8}                                   2 2 iterated
+    {HHT_TP 0.8 0.36 0.7}                       2 2 iterated
+    {HHTGeneralized 0.8}                        2 2 iterated
+    {HHTGeneralized_TP 0.8}                     2 2 iterated
+    {GeneralizedAlpha 0.9 0.7}                  2 2 iterated
+    {WilsonTheta 1.4}                           2 2 iterated
+    {Collocation 1.2}                           2 2 iterated
+    {NewmarkHSIncrLimit 0.5 0.25 0.002}         2 2 iterated
+    {NewmarkHSIncrReduct 0.5 0.25 0.8}          2 2 iterated
+    {HHTHSIncrLimit 0.8 0.002 -normType 0}      2 2 iterated
+    {HHTHSIncrLimit_TP 0.8 0.002}               2 2 iterated
+    {HHTHSIncrReduct 0.8 0.8}                   2 2 iterated
+    {HHTHSIncrReduct_TP 0.8 0.8}                2 2 iterated
+    {CollocationHSIncrLimit 1.2 0.002}          2 2 iterated
+    {CollocationHSIncrReduct 1.2 0.2 0.5 0.8}   2 2 iterated
+    {NewmarkHSFixedNumIter 0.5 0.25}            2 2 fixed
+    {HHTHSFixedNumIter 0.8 -polyOrder 3}        2 2 fixed
+    {HHTHSFixedNumIter_TP 0.8 -polyOrder 1}     2 2 fixed
+    {CollocationHSFixedNumIter 1.2}             2 2 fixed
+    TRBDF2                                      2 2 multistep
+    TRBDF3                                      1 1 multistep
+    Houbolt                                     2 2 multistep
+    BackwardEuler                               2 2 multistep
+    {BackwardEuler 1}                           1 1 multistep
+    CentralDifference                           2 - single
+    CentralDifferenceAlternative                1 2 single
+    CentralDifferenceNoDamping                  2 2 single
+    {NewmarkExplicit 0.5}                       2 2 single
+    {HHTExplicit 0.9 0.6}                       2 2 single
+    {HHTExplicit_TP 0.9 0.6}                    2 2 single
+    {HHTGeneralizedExplicit 0.5 0.5}            2 2 single
+    {HHTGeneralizedExplicit_TP 0.5 0.5}         2 2 single
+    {AlphaOS 0.8}                               2 2 single
+    {AlphaOS_TP 0.8 -updateElemDisp}            2 2 single
+    {AlphaOSGeneralized 0.8 -updateElemDisp}    2 2 single
+    {AlphaOSGeneralized_TP 0.8}                 2 2 single
+    {KRAlphaExplicit 0.8}                       1 1 single
+    {KRAlphaExplicit_TP 0.8}                    1 1 single
+}
+
+proc useAlgorithm {kind} {
+    if {$kind eq "fixed"} {
+        test FixedNumIter 3
+    } else {
+        test NormDispIncr 1e-13 100
+    }
+    algorithm [expr {$kind eq "single" ? "Linear" : "Newton"}]
+}
+
+# The node and the bar each have half of the mass and of the damping. The load is ramp * t.
+proc oscillator {scheme kind zeta ramp v0} {
+    wipe
+    model basic -ndm 1
+    node 1 0
+    node 2 1 -mass 0.5 -vel $v0
+    fix 1 1
+    uniaxialMaterial Elastic 1 [expr {$::omega**2}]
+    element truss 1 1 2 1.0 1 -rho 1.0 -doRayleigh 1
+    rayleigh [expr {2 * $zeta * $::omega}] 0 0 0
+    pattern Plain 1 Linear [list load 2 $ramp]
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    useAlgorithm $kind
+    integrator {*}$scheme
+    analysis Transient
+}
+
+proc exact {t zeta ramp v0} {
+    set k [expr {$::omega**2}]
+    set decay [expr {$zeta * $::omega}]
+    set wd [expr {$::omega * sqrt(1 - $zeta**2)}]
+    set a [expr {2 * $decay * $ramp / $k**2}]
+    set b [expr {($v0 - $ramp / $k + $decay * $a) / $wd}]
+    expr {$ramp * $t / $k - $a + exp(-$decay * $t) * ($a * cos($wd * $t) + $b * sin($wd * $t))}
+}
+
+# The largest error over the next `duration`, relative to the amplitude of the free vibration.
+proc largestError {duration dt zeta ramp v0} {
+    set largest 0.0
+    set start [getTime]
+    for {set i 1} {$i <= round($duration / $dt)} {incr i} {
+        equal [analyze 1 $dt] 0
+        set error [expr {[nodeDisp 2 1] - [exact [expr {$start + $i * $dt}] $zeta $ramp $v0]}]
+        set largest [expr {max($largest, abs($error))}]
+    }
+    near [getTime] [expr {$start + $duration}]
+    expr {$largest * $::omega / abs($v0 - $ramp / $::omega**2)}
+}
+
+proc checkOrder {scheme kind order zeta exactZeta ramp v0} {
+    foreach dt {0.01 0.005} {
+        oscillator $scheme $kind $zeta $ramp $v0
+        lappend errors [largestError 1.2 $dt $exactZeta $ramp $v0]
+    }
+    lassign $errors coarse fine
+    holds "$fine < 0.05 / 20**($order - 1)"
+    near [expr {log($coarse / $fine) / log(2)}] $order 0.15
+}
+
+foreach {scheme dampedOrder undampedOrder kind} $schemes {
+    set zeta [expr {$scheme eq "CentralDifferenceNoDamping" ? 0.0 : 0.05}]
+
+    scenario "$scheme follows a ramp load at its order" {
+        checkOrder $scheme $kind $dampedOrder 0.05 $zeta 1.0 0.0
+    }
+
+    if {$undampedOrder ne "-"} {
+        scenario "$scheme starts from an initial velocity" {
+            checkOrder $scheme $kind $undampedOrder 0.0 0.0 0.0 1.0
+        }
+    }
+
+    scenario "$scheme is not disturbed by failed steps, initialize and reset" {
+        oscillator $scheme $kind 0.05 1.0 0.0
+        analyze 60 0.01
+        set undisturbed [list [nodeDisp 2 1] [nodeVel 2 1] [getTime]]
+
+        reset
+        initialize
+        analyze 30 0.01
+        initialize
+        equal [analyze 1 0.0] -2
+        test NormDispIncr -1.0 2
+        algorithm Newton
+        equal [analyze 1 0.02] -3
+        useAlgorithm $kind
+        equal [analyze 30 0.01] 0
+        near [list [nodeDisp 2 1] [nodeVel 2 1] [getTime]] $undisturbed \
+            [expr {$kind eq "multistep" ? 1e-5 : 1e-11}]
+    }
+
+    scenario "$scheme carries its motion over a change of the step" {
+        oscillator $scheme $kind 0.05 1.0 0.0
+        analyze 100 0.004
+        holds {[largestError 0.5 0.002 $zeta 1.0 0.0] < 0.02}
+    }
+
+    if {$scheme ne "CentralDifference"} {
+        scenario "$scheme carries its motion over a change of the equations" {
+            oscillator $scheme $kind 0.05 1.0 0.0
+            analyze 101 0.004
+            node 0 2 -mass 1.0
+            holds {[largestError 0.4 0.004 $zeta 1.0 0.0] < 0.02}
+        }
+    }
+}
+
+scenario "the leapfrog schemes report their acceleration" {
+    foreach scheme {CentralDifferenceAlternative CentralDifferenceNoDamping} {
+        oscillator $scheme single 0.0 0.0 1.0
+        analyze 2 0.01
+        near [nodeAccel 2 1] [expr {-$omega**2 * 0.01}]
+    }
+}
+
+scenario "two trapezoidal steps follow a failed one" {
+    foreach retry {Houbolt {Newmark 0.5 0.25}} {
+        oscillator Houbolt multistep 0.05 1.0 0.0
+        analyze 5 0.1
+        analyze 1 -1.0
+        if {$retry ne "Houbolt"} {
+            integrator {*}$retry
+        }
+        analyze 2 0.1
+        lappend reached [nodeDisp 2 1]
+    }
+    near {*}$reached
+}
+
+scenario "a secant request gets the current tangent" {
+    oscillator {Newmark 0.5 0.25} iterated 0.05 1.0 0.0
+    algorithm Linear -secant
+    holds {[largestError 0.5 0.005 0.05 1.0 0.0] < 1e-3}
+}
+
+# One iteration of a step of 0.5 from rest: the full increment is 0.5 / (16 + 4 / 0.5^2).
+scenario "the hybrid schemes shape an increment" {
+    foreach {scheme expected} {
+        {NewmarkHSIncrReduct 0.5 0.25 0.25} 0.00390625
+        {NewmarkHSIncrLimit 0.5 0.25 0.01} 0.01
+        {NewmarkHSIncrLimit 0.5 0.25 0.02} 0.015625
+    } {
+        oscillator $scheme single 0.0 1.0 0.0
+        analyze 1 0.5
+        near [nodeDisp 2 1] $expected
+    }
+}
+
+scenario "parameters that give no scheme are refused" {
+    foreach scheme {
+        {Collocation 1.7} {CollocationHSIncrReduct 2.0 0.5} {HHTGeneralized -1}
+        {HHTGeneralizedExplicit 0.5 1.0} {KRAlphaExplicit_TP -1}
+    } {
+        fails {integrator {*}$scheme} "WARNING - "
+    }
+    foreach {scheme message} {
+        {HHT 2.0} "HHT::newStep() - error in variable\ngamma = -0.5 beta = 0\n"
+        {WilsonTheta 0} "WilsonTheta::newStep() - error in variable\ntheta: 0 <= 0.0\n"
+        {NewmarkHSIncrLimit 0.5 0.25 0} "gamma = 0.5 beta = 0.25 limit = 0\n"
+    } {
+        oscillator $scheme iterated 0.0 1.0 0.0
+        equal [prints {analyze 1 0.1} $message] -2
+    }
+}
+
+scenario "a failed command leaves the scheme that was running" {
+    oscillator {Newmark 0.5 0.25} iterated 0.05 1.0 0.0
+    fails {integrator} "WARNING need to specify an Integrator type"
+    fails {integrator Foo} "WARNING No Integrator type exists"
+    fails {integrator Transient Foo} "Transient Integrator Not Found"
+    fails {integrator HHT_TP 1 2} "WARNING - incorrect number of args want HHT_TP \$alpha <"
+    fails {integrator AlphaOS x} "invalid args want AlphaOS *\n          or AlphaOS \$alpha \$beta"
+    fails {integrator Newmark1 0.5 0.25 0 0 x 0} "betaK betaKi betaKc - betaKi\n"
+    holds {[largestError 0.5 0.005 0.05 1.0 0.0] < 1e-3}
+}
