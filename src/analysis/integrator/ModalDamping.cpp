@@ -18,7 +18,7 @@ namespace {
 Vector shapeOf(AnalysisModel& model, int mode, int numEqn) {
     Vector shape(numEqn);
     for (Node& node : model.getDomain()->getNodes()) {
-        const DOF_Group* group = node.getDOF_Group();
+        const DOF_Group* group = node.getDOF_GroupPtr();
         if (!group || !node.hasEigenvectors() || mode >= node.getEigenvectors().noCols())
             continue;
         for (int dof = 0; dof < node.getNumberDOF(); ++dof)

@@ -38,11 +38,6 @@ KRAlphaExplicit::KRAlphaExplicit(const AlphaParameters& parameters, bool updateE
         reports.update.domainPrefix = "WARNING ";
 }
 
-void KRAlphaExplicit::setLinks(AnalysisModel& model, LinearSOE& system, ConvergenceTest* test) {
-    ExplicitScheme::setLinks(model, system, test);
-    loadedStamp.reset();
-}
-
 int KRAlphaExplicit::restart() {
     matricesDeltaT = 0.0;
     Utdothat.resize(theSOE->getNumEqn());
@@ -115,7 +110,8 @@ int KRAlphaExplicit::formTangent(TangentOption option) {
     if (!isLinked())
         return fail(-1, "WARNING ", name,
                     "::formTangent() - no LinearSOE or AnalysisModel has been set\n");
-    if (loadedStamp == theSOE->getMatrixStamp())
+    // Outside a step, whoever asks wants to see the matrix and not its factors.
+    if (isInStep() && loadedStamp == theSOE->getMatrixStamp())
         return 0;
 
     ID equations(Mhat.noRows());

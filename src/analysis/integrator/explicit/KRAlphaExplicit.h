@@ -3,7 +3,6 @@
 #include "analysis/integrator/explicit/ExplicitScheme.h"
 #include "core/Matrix.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -20,7 +19,6 @@ public:
                              bool updateElemDisp = false,
                              const SchemeIdentity& identity = {"KRAlphaExplicit", classTag});
 
-    void setLinks(AnalysisModel& model, LinearSOE& system, ConvergenceTest* test) final;
     int formTangent(TangentOption option = TangentOption::Current) final;
     int transfer(Transfer& io) final;
 
@@ -43,7 +41,7 @@ private:
     Vector Utdothat;
 
     /// The system's stamp while it holds `Mhat`, which it then need not factorise again.
-    std::optional<std::uint64_t> loadedStamp;
+    std::optional<long> loadedStamp;
 };
 
 class KRAlphaExplicit_TP final : public KRAlphaExplicit {

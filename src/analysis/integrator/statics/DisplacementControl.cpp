@@ -21,8 +21,8 @@ int DisplacementControl::domainChanged() {
     Node* node = theAnalysisModel->getDomain()->getNode(theNode);
     if (!node)
         return fail(-1, "DisplacementControl::domainChanged - no node\n");
-    if (node->getDOF_Group() && theDof < node->getNumberDOF())
-        theDofID = node->getDOF_Group()->getEquationOf(theDof);
+    if (node->getDOF_GroupPtr() && theDof < node->getNumberDOF())
+        theDofID = node->getDOF_GroupPtr()->getEquationOf(theDof);
     return 0;
 }
 

@@ -60,13 +60,17 @@ int LoadControl::formGradientRHS(int gradient) {
 void LoadControl::addLoadSensitivity(LoadPattern& pattern) {
     // The pattern lists a node tag and a DOF, counted from 1, for each load that is the parameter.
     const Vector& places = pattern.getExternalForceSensitivity(gradNumber);
-    const Vector unitLoad{1.0};
     for (int i = 0; i + 1 < places.Size(); i += 2) {
         Node* node = theAnalysisModel->getDomain()->getNode(static_cast<int>(places(i)));
-        if (node && node->getDOF_Group()) {
-            const int dof = static_cast<int>(places(i + 1)) - 1;
-            theSOE->addB(unitLoad, ID{node->getDOF_Group()->getEquationOf(dof)});
-        }
+        DOF_Group* group = node ? node->getDOF_GroupPtr() : nullptr;
+        const int dof = static_cast<int>(places(i + 1)) - 1;
+        if (!group || dof < 0 || dof >= node->getNumberDOF())
+            continue;
+
+        Vector load(node->getNumberDOF());
+        load(dof) = 1.0;
+        const Matrix* T = group->getT();
+        theSOE->addB(T ? T->transposeTimes(load) : load, group->getID());
     }
 }
 
