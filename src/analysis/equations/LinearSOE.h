@@ -67,6 +67,7 @@ protected:
         const char* addA = "::addA()\t- Matrix and ID not of similar sizes\n";
         const char* addB = "::addB()\t- Vector and ID not of similar sizes\n";
         const char* setSizeWarning = "WARNING:";
+        const char* nameInAddColA = nullptr;
     };
     static const Texts sparseTexts;
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+
+#include <vector>
+
+namespace velmora {
+
+class Graph;
+
+/// A square matrix that keeps one unbroken run of rows in each column. Full, banded and skyline
+/// matrices differ only in which rows those are and where the runs lie.
+template <class Real>
+class ColumnStorage {
+public:
+    /// The rows `first` up to, but without, `last`, stored from `start` on.
+    struct Run {
+        int first;
+        int last;
+        std::size_t start;
+    };
+
+    /// `runOf(column)` describes each of the `size` columns within `numEntries` zeroed entries.
+    template <class RunOf>
+    void layOut(int size, std::size_t numEntries, RunOf runOf) {
+        runs.clear();
+        entries.assign(numEntries, 0);
+        for (int column = 0; column < size; ++column)
+            runs.push_back(runOf(column));
+    }
+
+    void layOutFull(int size) {
+        const std::size_t n = size;
+        layOut(size, n * n, [=](int column) { return Run{0, size, column * n}; });
+    }
+
+    /// LAPACK's band storage: each column has `leading` entries and ends with its lowest diagonal.
+    void layOutBand(int size, int numSubD, int numSuperD, std::size_t leading) {
+        layOut(size, leading * size, [=](int column) {
+            const int first = std::max(column - numSuperD, 0);
+            const std::size_t diagonal = (column + 1) * leading - 1 - numSubD;
+            return Run{first, std::min(column + numSubD + 1, size), diagonal - (column - first)};
+        });
+    }
+
+    void zero() { std::fill(entries.begin(), entries.end(), 0); }
+
+    /// Adds those entries of `fact`·`m` that have a place.
+    void assemble(const Matrix& m, const ID& id, double fact) {
+        for (int j = 0; j < id.Size(); ++j) {
+            if (id(j) < 0 || id(j) >= size())
+                continue;
+            const Run& run = runs[id(j)];
+            for (int i = 0; i < id.Size(); ++i) {
+                if (id(i) >= run.first && id(i) < run.last) {
+                    Real& entry = entries[run.start + (id(i) - run.first)];
+                    entry = static_cast<Real>(entry + fact * m(i, j));
+                }
+            }
+        }
+    }
+
+    int size() const { return static_cast<int>(runs.size()); }
+    const Run& run(int column) const { return runs[column]; }
+    Real* data() { return entries.data(); }
+    /// The stored entry of a row of the column's run.
+    Real* at(int row, int column) {
+        return entries.data() + runs[column].start + (row - runs[column].first);
+    }
+
+private:
+    std::vector<Run> runs;
+    std::vector<Real> entries;
+};
+
+/// How far the coupling of a graph of equations reaches below and above the diagonal.
+struct Bandwidths {
+    explicit Bandwidths(const Graph& graph);
+
+    int numSubD = 0;
+    int numSuperD = 0;
+};
+
+} // namespace velmora

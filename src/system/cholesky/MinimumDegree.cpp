@@ -1,0 +1,200 @@
+#include "core/graph/Graph.h"
+#include "system/cholesky/Orderings.h"
+
+#include <map>
+
+namespace velmora {
+namespace {
+
+constexpr int none = -1;
+
+/// The nodes that wait for elimination, in one doubly linked list for each degree.
+class DegreeLists {
+public:
+    explicit DegreeLists(int n) : head(n + 1, none), links(n) {}
+
+    int first(int degree) const { return degree < std::ssize(head) ? head[degree] : none; }
+
+    void insert(int node, int degree) {
+        links[node] = {degree, none, head[degree]};
+        if (head[degree] != none)
+            links[head[degree]].previous = node;
+        head[degree] = node;
+    }
+
+    bool contains(int node) const { return links[node].degree != none; }
+
+    void remove(int node) {
+        if (!contains(node))
+            return;
+        const auto [degree, previous, next] = std::exchange(links[node], {});
+        (previous == none ? head[degree] : links[previous].next) = next;
+        if (next != none)
+            links[next].previous = previous;
+    }
+
+private:
+    struct Link {
+        int degree = none, previous = none, next = none;
+    };
+
+    std::vector<int> head;
+    std::vector<Link> links;
+};
+
+/// Elimination on the quotient graph. An eliminated node becomes an element, which stands for the
+/// clique of its neighbours; nodes that can no longer be told apart merge into one supernode.
+class MinimumDegree {
+public:
+    explicit MinimumDegree(const Graph& graph)
+        : nodes(graph.getNumVertex()), waiting(graph.getNumVertex()),
+          numLeft(graph.getNumVertex()) {
+        for (const Vertex& vertex : graph.getVertices()) {
+            const ID& adjacency = vertex.getAdjacency();
+            nodes[vertex.getTag()].neighbours.assign(adjacency.begin(), adjacency.end());
+            waiting.insert(vertex.getTag(), vertex.getDegree());
+        }
+    }
+
+    std::vector<int> order() {
+        // Independent nodes within this much of the least degree go before degrees are updated.
+        constexpr int delta = 1;
+        std::vector<int> eliminated;
+        while (numLeft > 0) {
+            while (waiting.first(leastDegree) == none)
+                ++leastDegree;
+            const std::size_t firstNew = eliminated.size();
+            for (int degree = leastDegree; degree <= leastDegree + delta; ++degree) {
+                for (int node; (node = waiting.first(degree)) != none;) {
+                    eliminate(node);
+                    eliminated.push_back(node);
+                }
+            }
+            for (std::size_t i = firstNew; i < eliminated.size(); ++i)
+                mergeIndistinguishable(eliminated[i]);
+            for (std::size_t i = firstNew; i < eliminated.size(); ++i)
+                updateDegrees(eliminated[i]);
+        }
+        return withMergedNodes(eliminated);
+    }
+
+private:
+    enum class Status { Variable, Element, Gone };
+
+    struct Node {
+        std::vector<int> neighbours; ///< the adjacent variables; of an element, its clique
+        std::vector<int> elements;
+        std::vector<int> merged;
+        Status status = Status::Variable;
+        int size = 1; ///< the equations of the supernode
+        long mark = 0;
+    };
+
+    bool isVariable(int node) const { return nodes[node].status == Status::Variable; }
+
+    void eliminate(int pivot) {
+        Node& element = nodes[pivot];
+        waiting.remove(pivot);
+        element.status = Status::Element;
+        numLeft -= element.size;
+
+        const long inClique = ++lastMark;
+        std::vector<int> clique;
+        const auto gather = [&](const std::vector<int>& candidates) {
+            for (int node : candidates)
+                if (isVariable(node) && std::exchange(nodes[node].mark, inClique) != inClique)
+                    clique.push_back(node);
+        };
+        gather(element.neighbours);
+        for (int absorbed : std::exchange(element.elements, {})) {
+            gather(std::exchange(nodes[absorbed].neighbours, {}));
+            nodes[absorbed].status = Status::Gone;
+        }
+
+        for (int member : clique) {
+            Node& node = nodes[member];
+            waiting.remove(member);
+            std::erase_if(node.neighbours,
+                          [&](int other) { return !isVariable(other) || nodes[other].mark == inClique; });
+            std::erase_if(node.elements, [&](int other) { return nodes[other].status == Status::Gone; });
+            if (node.neighbours.empty() && node.elements.empty()) {
+                numLeft -= node.size;
+                merge(member, pivot);
+            } else {
+                node.elements.push_back(pivot);
+            }
+        }
+        element.neighbours = std::move(clique);
+    }
+
+    void merge(int node, int into) {
+        nodes[node].status = Status::Gone;
+        nodes[into].size += nodes[node].size;
+        nodes[into].merged.push_back(node);
+    }
+
+    /// Nodes that lie in this element and in one other, the same, and have no further neighbour.
+    void mergeIndistinguishable(int element) {
+        std::map<int, int> firstBetween;
+        for (int member : nodes[element].neighbours) {
+            const Node& node = nodes[member];
+            if (!isVariable(member) || !node.neighbours.empty() || node.elements.size() != 2)
+                continue;
+            const int other = node.elements[node.elements[0] == element ? 1 : 0];
+            if (const auto [first, isNew] = firstBetween.emplace(other, member); !isNew)
+                merge(member, first->second);
+        }
+    }
+
+    void updateDegrees(int element) {
+        std::erase_if(nodes[element].neighbours, [&](int node) { return !isVariable(node); });
+        for (int member : nodes[element].neighbours) {
+            if (waiting.contains(member))
+                continue;
+            const int degree = externalDegree(member);
+            waiting.insert(member, degree);
+            leastDegree = std::min(leastDegree, degree);
+        }
+    }
+
+    int externalDegree(int variable) {
+        const long counted = nodes[variable].mark = ++lastMark;
+        int degree = 0;
+        const auto count = [&](const std::vector<int>& candidates) {
+            for (int node : candidates)
+                if (isVariable(node) && std::exchange(nodes[node].mark, counted) != counted)
+                    degree += nodes[node].size;
+        };
+        count(nodes[variable].neighbours);
+        for (int element : nodes[variable].elements)
+            count(nodes[element].neighbours);
+        return degree;
+    }
+
+    /// Merged nodes are numbered right after the root of their merge tree.
+    std::vector<int> withMergedNodes(const std::vector<int>& roots) const {
+        std::vector<int> perm;
+        for (int root : roots) {
+            std::size_t next = perm.size();
+            for (perm.push_back(root); next < perm.size(); ++next) {
+                const std::vector<int>& merged = nodes[perm[next]].merged;
+                perm.insert(perm.end(), merged.begin(), merged.end());
+            }
+        }
+        return perm;
+    }
+
+    std::vector<Node> nodes;
+    DegreeLists waiting;
+    int numLeft;
+    int leastDegree = 0;
+    long lastMark = 0;
+};
+
+} // namespace
+
+std::vector<int> multipleMinimumDegree(const Graph& graph) {
+    return MinimumDegree(graph).order();
+}
+
+} // namespace velmora

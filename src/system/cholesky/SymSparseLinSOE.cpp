@@ -1,0 +1,64 @@
+#include "system/cholesky/SymSparseLinSOE.h"
+
+#include "core/Error.h"
+#include "core/Matrix.h"
+#include "core/graph/Graph.h"
+#include "system/cholesky/Orderings.h"
+
+namespace velmora {
+namespace {
+
+BlockPartition partitionOf(const Graph& graph, SymSparseLinSOE::Ordering method) {
+    using enum SymSparseLinSOE::Ordering;
+    switch (method) {
+    case MinimumDegree: return BlockPartition::postordered(graph, multipleMinimumDegree(graph));
+    case Separator: return BlockPartition::postordered(graph, separatorOrdering(graph));
+    case ReverseCuthillMcKee: return BlockPartition::postordered(graph, reverseCuthillMcKee(graph));
+    default: return BlockPartition::unordered(graph.getNumVertex());
+    }
+}
+
+} // namespace
+
+SymSparseLinSOE::SymSparseLinSOE(Ordering orderingMethod)
+    : LinearSOE(classTag, {.addA = "::addA()  - Matrix and ID not of similiar sizes\n",
+                           .addB = sparseTexts.addB}),
+      orderingMethod(orderingMethod) {
+    setSolver(std::make_unique<SymSparseLinSolver>());
+}
+
+void SymSparseLinSOE::layOut(const Graph& graph) {
+    A.symFactorization(graph, partitionOf(graph, orderingMethod));
+}
+
+void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
+    const std::vector<int>& newIndex = A.partition().newIndex;
+    for (int j = 0; j < id.Size(); ++j) {
+        for (int i = 0; i <= j; ++i) {
+            if (!isEquation(id(i)) || !isEquation(id(j)))
+                continue;
+            const auto [column, row] = std::minmax(newIndex[id(i)], newIndex[id(j)]);
+            // Between two positions of one equation, both triangles fall on the diagonal.
+            const double copies = i != j && row == column ? 2.0 : 1.0;
+            if (double* entry = A.find(row, column))
+                *entry += copies * fact * m(i, j);
+        }
+    }
+}
+
+int SymSparseLinSolver::factor() {
+    return theSOE->A.pfsfct() ? 0 : fail(-1, "In SymSparseLinSolver: error in factorization.\n");
+}
+
+int SymSparseLinSolver::substitute(const Vector& b, Vector& x) {
+    const std::vector<int>& newIndex = theSOE->A.partition().newIndex;
+    work.resize(b.Size());
+    for (int equation = 0; equation < b.Size(); ++equation)
+        work(newIndex[equation]) = b(equation);
+    theSOE->A.symSparseSolve(work.data());
+    for (int equation = 0; equation < b.Size(); ++equation)
+        x(equation) = work(newIndex[equation]);
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "analysis/equations/LinearSOE.h"
+#include "system/cholesky/SparseCholesky.h"
+
+namespace velmora {
+
+/// A symmetric sparse system that reorders its equations and assembles straight into the storage of
+/// its factor. The reordering stays inside: b and x are in equation order.
+class SymSparseLinSOE final : public LinearSOE {
+public:
+    static constexpr int classTag = 11;
+
+    enum class Ordering { MinimumDegree = 1, Separator, ReverseCuthillMcKee, None };
+
+    explicit SymSparseLinSOE(Ordering orderingMethod = Ordering::MinimumDegree);
+
+    const char* getClassType() const override { return "SymSparseLinSOE"; }
+
+private:
+    friend class SymSparseLinSolver;
+
+    void layOut(const Graph& graph) override;
+    void zeroStorage() override { A.zero(); }
+    void assemble(const Matrix& m, const ID& id, double fact) override;
+
+    Ordering orderingMethod;
+    SparseCholesky A;
+};
+
+/// Sparse L·D·Lᵀ factorisation without pivoting.
+class SymSparseLinSolver final : public SolverOf<SymSparseLinSOE> {
+public:
+    SymSparseLinSolver() : SolverOf(15) {}
+
+    int factor() override;
+    int substitute(const Vector& b, Vector& x) override;
+
+private:
+    Vector work;
+};
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#include "system/dense/BandGenLinSOE.h"
+
+#include "core/Error.h"
+#include "core/Lapack.h"
+#include "core/graph/Graph.h"
+
+namespace velmora {
+namespace {
+
+int resultOf(int info) {
+    return info == 0 ? 0
+                     : fail(-std::abs(info), "WARNING BandGenLinLapackSolver::solve() -",
+                            "LAPACK routine returned ", info, "\n");
+}
+
+} // namespace
+
+BandGenLinSOE::BandGenLinSOE() : ColumnSOE(classTag, {}) {
+    setSolver(std::make_unique<BandGenLinLapackSolver>());
+}
+
+void BandGenLinSOE::layOut(const Graph& graph) {
+    const Bandwidths band(graph);
+    numSubD = band.numSubD;
+    numSuperD = band.numSuperD;
+    ldA = 2 * numSubD + numSuperD + 1;
+    A.layOutBand(graph.getNumVertex(), numSubD, numSuperD, ldA);
+}
+
+int BandGenLinLapackSolver::setSize() {
+    iPiv.resize(theSOE->getNumEqn());
+    return 0;
+}
+
+int BandGenLinLapackSolver::factor() {
+    const int n = theSOE->getNumEqn();
+    int info = 0;
+    dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, theSOE->A.data(), &theSOE->ldA,
+            iPiv.data(), &info);
+    return resultOf(info);
+}
+
+int BandGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
+    const int n = b.Size(), nrhs = 1;
+    int info = 0;
+    x = b;
+    dgbtrs_("N", &n, &theSOE->numSubD, &theSOE->numSuperD, &nrhs, theSOE->A.data(), &theSOE->ldA,
+            iPiv.data(), x.data(), &n, &info);
+    return resultOf(info);
+}
+
+} // namespace velmora

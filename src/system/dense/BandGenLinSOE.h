@@ -1,0 +1,39 @@
+#pragma once
+
+#include "system/ColumnSOE.h"
+
+namespace velmora {
+
+/// A general system in LAPACK's band storage, with room above the band for the fill of pivoting.
+class BandGenLinSOE final : public ColumnSOE<double> {
+public:
+    static constexpr int classTag = 2;
+
+    BandGenLinSOE();
+
+    const char* getClassType() const override { return "BandGenLinSOE"; }
+
+private:
+    friend class BandGenLinLapackSolver;
+
+    void layOut(const Graph& graph) override;
+
+    int numSubD = 0;
+    int numSuperD = 0;
+    int ldA = 1;
+};
+
+/// Banded LU factorisation with row pivoting, by LAPACK.
+class BandGenLinLapackSolver final : public SolverOf<BandGenLinSOE> {
+public:
+    BandGenLinLapackSolver() : SolverOf(2) {}
+
+    int setSize() override;
+    int factor() override;
+    int substitute(const Vector& b, Vector& x) override;
+
+private:
+    std::vector<int> iPiv;
+};
+
+} // namespace velmora

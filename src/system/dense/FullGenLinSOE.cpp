@@ -1,0 +1,47 @@
+#include "system/dense/FullGenLinSOE.h"
+
+#include "core/Error.h"
+#include "core/Lapack.h"
+#include "core/graph/Graph.h"
+
+namespace velmora {
+namespace {
+
+int resultOf(int info) {
+    return info == 0 ? 0
+                     : fail(-std::abs(info), "WARNING FullGenLinLapackSolver::solve()",
+                            " - lapack solver failed - ", info, " returned\n");
+}
+
+} // namespace
+
+FullGenLinSOE::FullGenLinSOE() : ColumnSOE(classTag, {}) {
+    setSolver(std::make_unique<FullGenLinLapackSolver>());
+}
+
+void FullGenLinSOE::layOut(const Graph& graph) {
+    A.layOutFull(graph.getNumVertex());
+    matA.setData(A.data(), A.size(), A.size());
+}
+
+int FullGenLinLapackSolver::setSize() {
+    iPiv.resize(theSOE->getNumEqn());
+    return 0;
+}
+
+int FullGenLinLapackSolver::factor() {
+    const int n = theSOE->getNumEqn();
+    int info = 0;
+    dgetrf_(&n, &n, theSOE->storage().data(), &n, iPiv.data(), &info);
+    return resultOf(info);
+}
+
+int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
+    const int n = b.Size(), nrhs = 1;
+    int info = 0;
+    x = b;
+    dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), x.data(), &n, &info);
+    return resultOf(info);
+}
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "system/ColumnSOE.h"
+
+namespace velmora {
+
+/// A general system that stores every entry of its matrix.
+class FullGenLinSOE final : public ColumnSOE<double> {
+public:
+    static constexpr int classTag = 1;
+
+    FullGenLinSOE();
+
+    const char* getClassType() const override { return "FullGenLinSOE"; }
+    const Matrix* getA() const override { return &matA; }
+
+private:
+    void layOut(const Graph& graph) override;
+
+    Matrix matA; ///< a view of the storage
+};
+
+/// LU factorisation with row pivoting, by LAPACK.
+class FullGenLinLapackSolver final : public SolverOf<FullGenLinSOE> {
+public:
+    FullGenLinLapackSolver() : SolverOf(1) {}
+
+    int setSize() override;
+    int factor() override;
+    int substitute(const Vector& b, Vector& x) override;
+
+private:
+    std::vector<int> iPiv;
+};
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "analysis/equations/EigenSOE.h"
+#include "system/eigen/ProcessGroup.h"
+
+namespace velmora {
+
+/// The default eigen system: the modes nearest a shift σ, by the implicitly restarted Lanczos
+/// method in shift-invert mode. A - σ·M lives in the analysis's own linear system and is factored
+/// once; of M only the non-zero entries are kept. Eigenvectors have unit modal mass.
+class ArpackSOE final : public EigenSOE {
+public:
+    static constexpr int classTag = 5;
+
+    explicit ArpackSOE(double shift = 0.0);
+
+    int setLinearSOE(LinearSOE& system) override;
+    int setSize(const Graph& graph) override;
+    void zeroA() override;
+    void zeroM() override;
+    int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
+    int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
+
+    int transfer(Transfer& io) override { return processes.transfer(io, getDbTag()); }
+
+private:
+    friend class ArpackSolver;
+
+    struct MassEntry {
+        int row;
+        int column;
+        double value;
+    };
+
+    bool checkLinked(const char* operation) const;
+    /// y = M·x
+    int multiplyByMass(const Vector& x, Vector& y);
+    /// y = (A - σ·M)⁻¹·y
+    int solveShifted(Vector& y);
+    /// An upper bound on the rank of M, and so on the number of modes.
+    int numEquationsWithMass() const;
+
+    double shift;
+    int size = 0;
+    std::vector<MassEntry> M;
+    LinearSOE* theSOE = nullptr;
+    ProcessGroup processes;
+};
+
+} // namespace velmora

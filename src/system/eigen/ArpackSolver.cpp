@@ -1,0 +1,179 @@
+#include "system/eigen/ArpackSolver.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "core/Error.h"
+#include "core/ID.h"
+#include "system/eigen/ArpackSOE.h"
+
+#include <arpack/arpack.hpp>
+
+namespace velmora {
+namespace {
+
+/// What ARPACK asks its caller to compute.
+enum Request { FirstCall = 0, StartOperator = -1, Operator = 1, MassProduct = 2 };
+
+constexpr int noFactorization = -9999;
+
+const char* iterationErrorText(int info) {
+    switch (info) {
+    case -1: return "N must be positive.\n";
+    case -2: return "NEV must be positive.\n";
+    case -3: return "NCV must be greater than NEV and less than or equal to N.\n";
+    case -4: return "The maximum number of Arnoldi update iterations allowed";
+    case -5: return "WHICH must be one of 'LM', 'SM', 'LA', 'SA' or 'BE'.\n";
+    case -6: return "BMAT must be one of 'I' or 'G'.\n";
+    case -7: return "Length of private work array WORKL is not sufficient.\n";
+    case -8: return "Error return from trid. eigenvalue calculation"
+                    "Informatinal error from LAPACK routine dsteqr.\n";
+    case -9: return "Starting vector is zero.\n";
+    case -10: return "IPARAM(7) must be 1,2,3,4,5.\n";
+    case -11: return "IPARAM(7) = 1 and BMAT = 'G' are incompatable.\n";
+    case -12: return "IPARAM(1) must be equal to 0 or 1.\n";
+    case -13: return "NEV and WHICH = 'BE' are incompatable.\n";
+    default: return "unrecognised return value\n";
+    }
+}
+
+const char* extractionErrorText(int info) {
+    switch (info) {
+    case -1: return " N must be positive.\n";
+    case -2: return " NEV must be positive.\n";
+    case -3: return " NCV must be greater than NEV and less than or equal to N.\n";
+    case -5: return " WHICH must be one of 'LM', 'SM', 'LA', 'SA' or 'BE'.\n";
+    case -6: return " BMAT must be one of 'I' or 'G'.\n";
+    case -7: return " Length of private work WORKL array is not sufficient.\n";
+    case -8: return " Error return from trid. eigenvalue calculation"
+                    "Information error from LAPACK routine dsteqr.\n";
+    case -9: return " Starting vector is zero.\n";
+    case -10: return " IPARAM(7) must be 1,2,3,4,5.\n";
+    case -11: return " IPARAM(7) = 1 and BMAT = 'G' are incompatibl\n";
+    case -12: return " NEV and WHICH = 'BE' are incompatible.\n";
+    case -14: return " DSAUPD did not find any eigenvalues to sufficient accuracy.\n";
+    case -15: return " HOWMNY must be one of 'A' or 'S' if RVEC = .true.\n";
+    case -16: return " HOWMNY = 'S' not yet implemented\n";
+    default: return "";
+    }
+}
+
+int reportIterationError(int info, int factorizationSize = 0) {
+    report("ArpackSolver::Error with _saupd info = ", info, "\n");
+    if (info != noFactorization)
+        return fail(info, iterationErrorText(info));
+    return fail(info, "Could not build an Arnoldi factorization.",
+                "IPARAM(5) the size of the current Arnoldi factorization: is ", factorizationSize,
+                "factorization. The user is advised to check that",
+                "enough workspace and array storage has been allocated.\n");
+}
+
+} // namespace
+
+/// The arguments that ARPACK keeps its state in, under its own names.
+struct ArpackSolver::Lanczos {
+    Lanczos(int n, int nev, int ncv, bool findSmallest)
+        // The operator's eigenvalues are 1/(λ - σ), so its largest belong to the smallest λ.
+        : which(findSmallest ? arpack::which::largest_magnitude : arpack::which::smallest_magnitude),
+          n(n), nev(nev), ncv(ncv), resid(n), workd(3 * n), workl(ncv * (ncv + 8)), v(n, ncv) {}
+
+    void advance() {
+        arpack::saupd(ido, arpack::bmat::generalized, n, which, nev, tol, resid.data(), ncv,
+                      v.data(), n, iparam, ipntr, workd.data(), workl.data(), workl.Size(), info);
+    }
+
+    void extract(Vector& values, Matrix& vectors, double sigma) {
+        ID select(ncv);
+        values.resize(nev);
+        vectors.resize(n, nev);
+        arpack::seupd(true, arpack::howmny::ritz_vectors, select.data(), values.data(),
+                      vectors.data(), n, sigma, arpack::bmat::generalized, n, which, nev, tol,
+                      resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(), workl.data(),
+                      workl.Size(), info);
+    }
+
+    /// A view of the vector that ARPACK points at.
+    Vector operand(int pointer) { return Vector(&workd(ipntr[pointer] - 1), n); }
+    int numConverged() const { return iparam[4]; }
+
+    static constexpr double tol = 0.0; ///< machine precision
+    static constexpr int exactShifts = 1, maxRestarts = 1000, shiftInvertMode = 3;
+
+    arpack::which which;
+    int n, nev, ncv;
+    int ido = FirstCall;
+    int info = 0;
+    int iparam[11] = {exactShifts, 0, maxRestarts, 1, 0, 0, shiftInvertMode};
+    int ipntr[11] = {};
+    Vector resid, workd, workl;
+    Matrix v;
+};
+
+int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
+    if (!generalized)
+        return fail(-1, "ArpackSolver::solve() - at moment only solves generalized problem\n");
+    const LinearSOE* system = theArpackSOE->theSOE;
+    if (!system)
+        return fail(-1, "ArpackSolver::setSize() - no LinearSOE set\n");
+    if (system->isDiagonal())
+        return fail(-1, "ArpackSolver::solve() - a diagonal system cannot hold the stiffness\n");
+    const int n = theArpackSOE->size;
+    if (n <= 0 || numModes <= 0 || numModes >= n)
+        return reportIterationError(n <= 0 ? -1 : numModes <= 0 ? -2 : -3);
+
+    // There are no more independent Lanczos vectors than equations with mass.
+    const int ncv = std::min({2 * numModes, numModes + 8, theArpackSOE->numEquationsWithMass()});
+    if (ncv <= numModes)
+        return fail(reportIterationError(-3), "ArpackSolver::solve() - ", numModes,
+                    " modes need more equations with mass than the model's ", ncv, "\n");
+
+    Lanczos lanczos(n, numModes, ncv, findSmallest);
+    if (const int result = iterate(lanczos); result < 0)
+        return result;
+    lanczos.extract(eigenvalues, eigenvectors, theArpackSOE->shift);
+    if (lanczos.info != 0)
+        return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
+                    extractionErrorText(lanczos.info));
+    return 0;
+}
+
+int ArpackSolver::iterate(Lanczos& lanczos) {
+    ProcessGroup& processes = theArpackSOE->processes;
+    for (;;) {
+        lanczos.advance();
+        if (!processes.allAgreeOn(lanczos.ido))
+            return fail(-1, "ArpackSolver::solve - ido values not the same .. ido, processID: ",
+                        lanczos.ido, " ", processes.getProcessID(), "\n");
+        if (lanczos.ido != StartOperator && lanczos.ido != Operator && lanczos.ido != MassProduct)
+            break;
+        if (serve(lanczos) < 0)
+            return fail(-1, "ArpackSolver::solve() - the linear system failed to solve\n");
+    }
+
+    if (lanczos.info < 0)
+        return reportIterationError(lanczos.info, lanczos.numConverged());
+    if (lanczos.info == 1)
+        report("ArpackSolver::Maximum number of iteration reached.\n");
+    else if (lanczos.info == 3)
+        report("ArpackSolver::No Shifts could be applied during implicit,",
+               "Arnoldi update, try increasing NCV.\n");
+    if (lanczos.numConverged() < lanczos.nev)
+        return fail(-1, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ", lanczos.nev,
+                    " modes converged\n");
+    return 0;
+}
+
+int ArpackSolver::serve(Lanczos& lanczos) {
+    Vector y = lanczos.operand(1);
+    if (lanczos.ido == Operator)
+        y = lanczos.operand(2); // M·x is at hand already
+    else if (theArpackSOE->multiplyByMass(lanczos.operand(0), y) < 0)
+        return -1;
+    return lanczos.ido == MassProduct ? 0 : theArpackSOE->solveShifted(y);
+}
+
+double ArpackSolver::reportMissingMode(int, Query query) const {
+    if (query == Query::Value)
+        report("ArpackSOE::getEigenvalue() - mode is out of range(1 - nev)");
+    return -1.0;
+}
+
+} // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analysis/equations/EigenSOE.h"
+
+namespace velmora {
+
+class ArpackSOE;
+
+/// Drives ARPACK's symmetric Lanczos iteration for an `ArpackSOE`.
+class ArpackSolver final : public EigenSolver {
+public:
+    explicit ArpackSolver(ArpackSOE* system) : EigenSolver(5), theArpackSOE(system) {}
+
+private:
+    struct Lanczos;
+
+    int findModes(int numModes, bool generalized, bool findSmallest) override;
+    double reportMissingMode(int mode, Query query) const override;
+
+    int iterate(Lanczos& lanczos);
+    int serve(Lanczos& lanczos);
+
+    ArpackSOE* theArpackSOE;
+};
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "analysis/equations/EigenSOE.h"
+#include "system/ColumnStorage.h"
+
+namespace velmora {
+
+/// The standard problem A·φ = λ·φ with the upper band of a symmetric A, solved by LAPACK. It
+/// refuses a generalized request, and so has no use for a mass.
+class SymBandEigenSOE final : public EigenSOE {
+public:
+    static constexpr int classTag = 3;
+
+    SymBandEigenSOE();
+
+    int setSize(const Graph& graph) override;
+    void zeroA() override { A.zero(); }
+    void zeroM() override {}
+    int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
+    int addM(const Matrix&, const ID&, double = 1.0) override { return 0; }
+
+private:
+    friend class SymBandEigenSolver;
+
+    ColumnStorage<double> A;
+    int numSuperD = 0;
+};
+
+} // namespace velmora

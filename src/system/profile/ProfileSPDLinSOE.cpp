@@ -1,0 +1,27 @@
+#include "system/profile/ProfileSPDLinSOE.h"
+
+namespace velmora {
+
+ProfileSPDLinSOE::ProfileSPDLinSOE(double minDiagTol)
+    : ColumnSOE(classTag, {.addB = "::addB() - Vector and ID not of similar sizes\n",
+                           .setSizeWarning = "WARNING "}) {
+    setSolver(std::make_unique<ProfileSPDLinDirectSolver>(minDiagTol));
+}
+
+int ProfileSPDLinDirectSolver::setSize() {
+    factors.setSize(theSOE->storage());
+    return 0;
+}
+
+int ProfileSPDLinDirectSolver::factor() {
+    return factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst);
+}
+
+int ProfileSPDLinDirectSolver::substitute(const Vector& b, Vector& x) {
+    x = b;
+    factors.reduceAndScale(x.data(), x.Size());
+    factors.backSubstitute(x.data(), x.Size());
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#include "system/profile/Skyline.h"
+
+#include "core/Error.h"
+#include "core/graph/Graph.h"
+#include "system/Kernels.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+template <class Real>
+void layOutSkyline(ColumnStorage<Real>& A, const Graph& graph) {
+    const auto topRow = [&](int column) {
+        const ID& coupled = graph.getVertex(column)->getAdjacency();
+        return coupled.Size() > 0 ? std::min(coupled(0), column) : column;
+    };
+    std::size_t profileSize = 0;
+    for (int column = 0; column < graph.getNumVertex(); ++column)
+        profileSize += column - topRow(column) + 1;
+
+    std::size_t start = 0;
+    A.layOut(graph.getNumVertex(), profileSize, [&](int column) {
+        const typename ColumnStorage<Real>::Run run{topRow(column), column + 1, start};
+        start += run.last - run.first;
+        return run;
+    });
+}
+
+template <class Real>
+void SkylineFactors<Real>::setSize(ColumnStorage<Real>& storage) {
+    A = &storage;
+    invD.assign(storage.size(), 1);
+}
+
+template <class Real>
+void SkylineFactors<Real>::reduceColumn(int column, int n) {
+    const int top = topRow(column);
+    Real* u = A->at(top, column);
+    for (int j = top + 1; j < n; ++j) {
+        const int first = std::max(top, topRow(j));
+        u[j - top] -= dotProduct(A->at(first, j), u + (first - top), j - first);
+    }
+}
+
+template <class Real>
+int SkylineFactors<Real>::factor(int n, Pivots pivots) {
+    for (int i = 0; i < n; ++i) {
+        reduceColumn(i, i);
+        Real aii = *A->at(i, i);
+        Real* entry = A->at(topRow(i), i);
+        for (int j = topRow(i); j < i; ++j, ++entry) {
+            const Real u = *entry;
+            *entry = u * invD[j];
+            aii -= *entry * u;
+        }
+        if (const int result = checkPivot(i, aii, pivots); result < 0)
+            return result;
+        invD[i] = 1 / aii;
+    }
+    return 0;
+}
+
+template <class Real>
+int SkylineFactors<Real>::checkPivot(int i, Real aii, Pivots pivots) const {
+    if (i == 0)
+        return aii <= 0 ? fail(-2, solverName, "::solve() -  aii < 0 (i, aii): (0,0)\n") : 0;
+    const Real size = pivots == Pivots::Positive ? aii : std::abs(aii);
+    if (size <= minDiagTol || size <= 0)
+        return fail(-2, solverName, "::solve() - ", size <= 0 ? " aii < 0" : " aii < minDiagTol",
+                    " (i, aii): (", i, ", ", aii, ")\n");
+    return 0;
+}
+
+template <class Real>
+void SkylineFactors<Real>::reduceAndScale(Real* x, int n) const {
+    for (int i = 1; i < n; ++i)
+        x[i] -= dotProduct(A->at(topRow(i), i), x + topRow(i), i - topRow(i));
+    for (int i = 0; i < n; ++i)
+        x[i] *= invD[i];
+}
+
+template <class Real>
+void SkylineFactors<Real>::backSubstitute(Real* x, int n) const {
+    for (int i = n - 1; i > 0; --i)
+        subtractMultiple(x + topRow(i), x[i], A->at(topRow(i), i), i - topRow(i));
+}
+
+template <class Real>
+double SkylineFactors<Real>::determinant() const {
+    using Limits = std::numeric_limits<double>;
+    double fraction = 1.0;
+    long exponent = 0;
+    for (Real inverse : invD) {
+        int shift = 0;
+        fraction = std::frexp(fraction / inverse, &shift);
+        exponent += shift;
+    }
+    return std::scalbln(fraction, std::clamp<long>(exponent, Limits::min_exponent, Limits::max_exponent));
+}
+
+template void layOutSkyline(ColumnStorage<double>&, const Graph&);
+template void layOutSkyline(ColumnStorage<float>&, const Graph&);
+template class SkylineFactors<double>;
+template class SkylineFactors<float>;
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "system/ColumnStorage.h"
+
+namespace velmora {
+
+/// Lays the storage out as the upper skyline of a symmetric matrix: each column from its first
+/// coupled row down to the diagonal.
+template <class Real>
+void layOutSkyline(ColumnStorage<Real>& A, const Graph& graph);
+
+/// The factorisation A = L·D·Lᵀ of a skyline, in place: above the diagonal a factored column holds
+/// its row of L, and the reciprocals of the pivots are kept here.
+template <class Real>
+class SkylineFactors {
+public:
+    enum class Pivots { AnySignAfterFirst, Positive };
+
+    SkylineFactors(const char* solverName, double minDiagTol)
+        : solverName(solverName), minDiagTol(static_cast<Real>(minDiagTol)) {}
+
+    void setSize(ColumnStorage<Real>& storage);
+
+    /// Factors the leading `n` columns; -2, after a message, for a pivot that is refused.
+    int factor(int n, Pivots pivots);
+    /// Applies L⁻¹ of the leading `n` equations to their rows of a column.
+    void reduceColumn(int column, int n);
+
+    /// x = D⁻¹·L⁻¹·x and x = L⁻ᵀ·x, over the leading `n` equations.
+    void reduceAndScale(Real* x, int n) const;
+    void backSubstitute(Real* x, int n) const;
+
+    Real inversePivot(int i) const { return invD[i]; }
+    /// The product of the pivots, held within the range of a double so that its sign survives.
+    double determinant() const;
+
+private:
+    int topRow(int column) const { return A->run(column).first; }
+    int checkPivot(int i, Real aii, Pivots pivots) const;
+
+    const char* solverName;
+    Real minDiagTol;
+    ColumnStorage<Real>* A = nullptr;
+    std::vector<Real> invD;
+};
+
+} // namespace velmora

@@ -1,0 +1,99 @@
+#include "system/sparse/SparseGenColLinSOE.h"
+
+#include "core/Error.h"
+
+#include <superlu/slu_ddefs.h>
+
+namespace velmora {
+namespace {
+
+/// One of the library's matrix records, with the routine that releases what it holds.
+template <void (*release)(SuperMatrix*)>
+struct Record : SuperMatrix {
+    Record() : SuperMatrix{} {}
+    Record(const Record&) = delete;
+    ~Record() { reset(); }
+
+    void reset() {
+        if (Store)
+            release(this);
+        Store = nullptr;
+    }
+};
+
+class SuperLU final : public SolverOf<SparseGenColLinSOE> {
+public:
+    SuperLU() : SolverOf(11) {
+        set_default_options(&options);
+        // The pattern is always symmetric: order for that, and keep to the diagonal unless a pivot
+        // is ten times larger.
+        options.ColPerm = MMD_AT_PLUS_A;
+        options.SymmetricMode = YES;
+        options.DiagPivotThresh = 0.1;
+        options.PrintStat = NO;
+        StatInit(&stat);
+    }
+
+    ~SuperLU() override {
+        report("SuperLU::~SuperLU - START\n");
+        StatFree(&stat);
+        report("SuperLU::~SuperLU - 1\nSuperLU::~SuperLU - 2\nSuperLU::~SuperLU - END\n");
+    }
+
+    int setSize() override {
+        const int n = theSOE->getNumEqn();
+        CompressedSOE::Storage& storage = theSOE->storage();
+        permR.resize(n);
+        permC.resize(n);
+        etree.resize(n);
+        A.reset();
+        AC.reset();
+        dCreate_CompCol_Matrix(&A, n, n, storage.start.back(), storage.values.data(),
+                               storage.index.data(), storage.start.data(), SLU_NC, SLU_D, SLU_GE);
+        get_perm_c(options.ColPerm, &A, permC.data());
+        sp_preorder(&options, &A, permC.data(), etree.data(), &AC);
+        return 0;
+    }
+
+    int factor() override {
+        constexpr int relax = 6, panelSize = 6;
+        L.reset();
+        U.reset();
+        GlobalLU_t memory{};
+        int info = 0;
+        dgstrf(&options, &AC, relax, panelSize, etree.data(), nullptr, 0, permC.data(),
+               permR.data(), &L, &U, &memory, &stat, &info);
+        return resultOf(info, "factorization dgstrf");
+    }
+
+    int substitute(const Vector& b, Vector& x) override {
+        x = b;
+        DNformat column{x.Size(), x.data()};
+        SuperMatrix X{SLU_DN, SLU_D, SLU_GE, x.Size(), 1, &column};
+        int info = 0;
+        dgstrs(NOTRANS, &L, &U, permC.data(), permR.data(), &X, &stat, &info);
+        return resultOf(info, "substitution dgstrs");
+    }
+
+private:
+    static int resultOf(int info, const char* phase) {
+        return info == 0 ? 0
+                         : fail(-1, "WARNING SuperLU::solve(void)- ", phase, " returned ", info, "\n");
+    }
+
+    superlu_options_t options{};
+    SuperLUStat_t stat{};
+    std::vector<int> permR, permC, etree;
+    Record<Destroy_SuperMatrix_Store> A; ///< a view of the system's storage
+    Record<Destroy_CompCol_Permuted> AC; ///< the same with its columns permuted
+    Record<Destroy_SuperNode_Matrix> L;
+    Record<Destroy_CompCol_Matrix> U;
+};
+
+} // namespace
+
+SparseGenColLinSOE::SparseGenColLinSOE() : CompressedSOE(classTag, Runs::Columns) {
+    setSolver(std::make_unique<SuperLU>());
+}
+
+} // namespace velmora

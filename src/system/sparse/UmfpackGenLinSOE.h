@@ -1,0 +1,19 @@
+#pragma once
+
+#include "system/sparse/CompressedSOE.h"
+
+namespace velmora {
+
+/// A general sparse system in compressed columns, solved by UMFPACK's multifrontal LU.
+class UmfpackGenLinSOE final : public CompressedSOE {
+public:
+    static constexpr int classTag = 10;
+
+    UmfpackGenLinSOE();
+
+    const char* getClassType() const override { return "UmfpackGenLinSOE"; }
+    /// Unlike the other systems, this one takes a factor of 0 to clear b.
+    int setB(const Vector& v, double fact = 1.0) override;
+};
+
+} // namespace velmora
