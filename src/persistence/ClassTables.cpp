@@ -6,6 +6,7 @@ namespace velmora {
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable streamClasses();
+ClassTable systemClasses();
 ClassTable uniaxialMaterialClasses();
 
 std::span<const ClassTable> classTables() {
@@ -14,6 +15,7 @@ std::span<const ClassTable> classTables() {
         domainClasses(),
         loadClasses(),
         streamClasses(),
+        systemClasses(),
         uniaxialMaterialClasses(),
     };
     return tables;

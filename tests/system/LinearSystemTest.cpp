@@ -1,0 +1,255 @@
+#include "Assembly.h"
+#include "support/AllocationCounter.h"
+#include "support/Compare.h"
+#include "support/ErrorCapture.h"
+#include "system/cholesky/Orderings.h"
+#include "system/cholesky/SymSparseLinSOE.h"
+#include "system/dense/BandGenLinSOE.h"
+#include "system/dense/BandSPDLinSOE.h"
+#include "system/dense/DiagonalSOE.h"
+#include "system/dense/FullGenLinSOE.h"
+#include "system/profile/ProfileSPDLinSubstrSolver.h"
+#include "system/profile/SProfileSPDLinSOE.h"
+#include "system/sparse/SparseGenColLinSOE.h"
+#include "system/sparse/SparseGenRowLinSOE.h"
+#include "system/sparse/UmfpackGenLinSOE.h"
+
+#include <filesystem>
+#include <random>
+
+namespace velmora {
+namespace {
+
+/// Two unconnected meshes of four-node cells and a lone equation, numbered at random, with fixed
+/// and repeated equations among the cells'. Positive definite, and unsymmetric by `skew`.
+Assembly meshes(int side, double skew = 0.0) {
+    Assembly result{2 * side * side + 1};
+    ID number(result.size);
+    std::iota(number.begin(), number.end(), 0);
+    std::mt19937 random(side);
+    std::shuffle(number.begin(), number.end(), random);
+    std::uniform_real_distribution<double> coupling(-1, 1);
+
+    const auto addCell = [&](const ID& equations) {
+        Matrix m(4, 4);
+        for (int j = 0; j < 4; ++j) {
+            m(j, j) = 4;
+            for (int i = 0; i < j; ++i)
+                m(j, i) = skew + (m(i, j) = coupling(random));
+        }
+        result.pieces.push_back({m, equations});
+    };
+    for (int k = 0; k < 2 * side * side; ++k)
+        if (k % side < side - 1 && k / side % side < side - 1)
+            addCell({number(k), number(k + 1), number(k + side + 1), number(k + side)});
+    addCell({number(0), -1, number(1), number(0)});
+    addCell({-1, -1, number(result.size - 1), -1});
+    return result;
+}
+
+Vector someSolution(int size) {
+    Vector x(size);
+    for (int i = 0; i < size; ++i)
+        x(i) = std::cos(i);
+    return x;
+}
+
+struct SystemRow {
+    const char* name;
+    std::unique_ptr<LinearSOE> (*make)();
+    bool general = false;
+    double tolerance = 1e-12;
+};
+
+template <class System, auto... arguments>
+std::unique_ptr<LinearSOE> make() {
+    return std::make_unique<System>(arguments...);
+}
+
+using Ordering = SymSparseLinSOE::Ordering;
+
+const SystemRow systems[] = {
+    {"Full", make<FullGenLinSOE>, true},
+    {"BandGeneral", make<BandGenLinSOE>, true},
+    {"SuperLU", make<SparseGenColLinSOE>, true},
+    {"Umfpack", make<UmfpackGenLinSOE>, true},
+    {"BandSPD", make<BandSPDLinSOE>},
+    {"Profile", make<ProfileSPDLinSOE>},
+    {"SingleProfile", make<SProfileSPDLinSOE>, false, 1e-5},
+    {"MinimumDegree", make<SymSparseLinSOE, Ordering::MinimumDegree>},
+    {"Separator", make<SymSparseLinSOE, Ordering::Separator>},
+    {"CuthillMcKee", make<SymSparseLinSOE, Ordering::ReverseCuthillMcKee>},
+    {"Unordered", make<SymSparseLinSOE, Ordering::None>},
+};
+
+struct LinearSystem : testing::TestWithParam<SystemRow> {
+    void expectSolves(const Assembly& problem) {
+        const Vector x = someSolution(problem.size);
+        const Vector b = problem.dense() * x;
+        problem.addTo(*system, 2.0);
+        // The second round uses the factors of the first.
+        for (double factor : {2.0, -4.0}) {
+            ASSERT_EQ(system->setB(b, factor), 0);
+            ASSERT_EQ(system->solve(), 0);
+            EXPECT_TRUE(near(system->getX(), x * (factor / 2), GetParam().tolerance));
+            EXPECT_EQ(system->getB(), b * factor);
+        }
+    }
+
+    ErrorCapture errors;
+    std::unique_ptr<LinearSOE> system = GetParam().make();
+};
+
+TEST_P(LinearSystem, SolvesProblemsOfChangingSize) {
+    for (int side : {5, 14, 2}) {
+        const Assembly problem = meshes(side, GetParam().general ? 0.3 : 0.0);
+        ASSERT_EQ(system->setSize(problem.graph()), 0);
+        expectSolves(problem);
+    }
+    ASSERT_EQ(system->setSize(Graph()), 0);
+    EXPECT_EQ(system->solve(), 0);
+    EXPECT_EQ(system->getX().Size(), 0);
+}
+
+TEST_P(LinearSystem, ASingularMatrixFailsUntilItIsAssembledAnew) {
+    for (int side = 2; side < 9; ++side) {
+        const Assembly problem = meshes(side);
+        ASSERT_EQ(system->setSize(problem.graph()), 0);
+        for (std::size_t numKept = 0; numKept < problem.pieces.size(); numKept += side) {
+            Assembly loose = problem;
+            loose.pieces.resize(numKept);
+            loose.addTo(*system);
+            EXPECT_LT(system->solve(), 0);
+            EXPECT_LT(system->solve(), 0);
+        }
+        expectSolves(problem);
+    }
+}
+
+TEST_P(LinearSystem, ANonFiniteMatrixGivesNoFiniteSolution) {
+    for (double value : {NAN, INFINITY}) {
+        Assembly problem = meshes(6);
+        problem.pieces[7].matrix *= value;
+        system->setSize(problem.graph());
+        problem.addTo(*system);
+        system->setB(someSolution(problem.size));
+        EXPECT_TRUE(system->solve() < 0 || !system->getX().isFinite());
+    }
+}
+
+TEST_P(LinearSystem, TakesWholeColumnsWhereItSaysSo) {
+    const Assembly problem = meshes(3, GetParam().general ? 0.3 : 0.0);
+    const Vector x = someSolution(problem.size);
+    Matrix A = problem.dense();
+    system->setSize(problem.graph());
+    const bool takesColumns = system->getStoredRows(0).last > 0;
+    for (int j = 0; j < problem.size; ++j)
+        ASSERT_EQ(system->addColA(Vector(A.column(j), problem.size), j, 0.5), takesColumns ? 0 : -1);
+    if (!takesColumns)
+        return;
+    system->setB(A * x, 0.5);
+    ASSERT_EQ(system->solve(), 0);
+    EXPECT_TRUE(near(system->getX(), x, 1e-12));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinearSystem, testing::ValuesIn(systems),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(ProfileSystem, PassesNegativePivotsAndKeepsTheSignOfAHugeDeterminant) {
+    Assembly chain = springChain(400);
+    chain.pieces.back().matrix *= -1;
+    ProfileSPDLinSOE system;
+    system.setSize(chain.graph());
+    chain.addTo(system);
+    ASSERT_EQ(system.solve(), 0);
+    EXPECT_NEAR(system.getDeterminant(), -1, 1e-9);
+    for (double scale : {1e-6, 1e6}) {
+        EXPECT_EQ(countAllocations([&] {
+                      chain.addTo(system, scale);
+                      system.solve();
+                  }),
+                  0);
+        EXPECT_LT(system.getDeterminant(), 0);
+    }
+}
+
+TEST(DiagonalSystem, DropsCouplingAndRefusesAZeroDiagonal) {
+    const Assembly chain = springChain(3);
+    DiagonalSOE system;
+    system.setSize(chain.graph());
+    chain.addTo(system);
+    system.addB(Vector{4, 9, 3}, ID{0, -1, 2});
+    ASSERT_EQ(system.solve(), 0);
+    EXPECT_EQ(system.getX(), (Vector{2, 0, 3}));
+
+    ErrorCapture errors;
+    system.zeroA();
+    EXPECT_EQ(system.solve(), -2);
+    EXPECT_EQ(errors.text(), "DiagonalDirectSolver::solve() -  aii = 0 (i, aii): (0, 0)\n");
+}
+
+TEST(Orderings, MinimumDegreeEliminatesATreeFromItsLeaves) {
+    Assembly tree{255};
+    for (int child = 1; child < tree.size; ++child)
+        tree.pieces.push_back({Matrix(), ID{(child - 1) / 2, child}});
+    const std::vector<int> order = multipleMinimumDegree(tree.graph());
+    for (int position = 0; position < 128; ++position)
+        EXPECT_GE(order[position], 127);
+}
+
+TEST(GpuSystem, CallsItsLibraryAndFailsWithoutIt) {
+    ErrorCapture errors;
+    const Assembly problem = meshes(4, 0.2);
+    const Vector x = someSolution(problem.size);
+    const auto solve = [&](const CuSPSettings& settings) {
+        SparseGenRowLinSOE system(settings);
+        system.setSize(problem.graph());
+        problem.addTo(system);
+        system.setB(problem.dense() * x);
+        return system.solve() == 0 && near(system.getX(), x, 1e-9);
+    };
+    EXPECT_FALSE(solve({}));
+    EXPECT_EQ(errors.take(), "DLL Load Error!\n");
+
+    std::filesystem::current_path("gpu");
+    EXPECT_TRUE(solve({.relTol = 1e-11}));
+    EXPECT_FALSE(solve({.maxIterations = 1}));
+    EXPECT_FALSE(solve({.solverType = CuSPSettings::Method::GMRES}));
+    EXPECT_EQ(errors.take(), "Wrong Solver! Please check the TCL file.\n");
+    std::filesystem::current_path("..");
+}
+
+TEST(StaticCondensation, GivesTheSchurComplementAndRecoversTheInterior) {
+    ErrorCapture errors;
+    const Assembly problem = meshes(4);
+    const int numExt = 7, numInt = problem.size - numExt;
+    const Vector x = someSolution(problem.size);
+    Vector xExt(numExt);
+    xExt.Extract(x, numInt);
+    // The condensed matrix is the inverse of the external block of the flexibility.
+    Matrix flexibility, block(numExt, numExt), expected;
+    problem.dense().Invert(flexibility);
+    block.Extract(flexibility, numInt, numInt);
+    block.Invert(expected);
+
+    ProfileSPDLinSOE system;
+    system.setSolver(std::make_unique<ProfileSPDLinSubstrSolver>());
+    auto& solver = dynamic_cast<DomainSolver&>(*system.getSolver());
+    system.setSize(problem.graph());
+    for (double factor : {1.0, 3.0}) {
+        problem.addTo(system, factor);
+        system.setB(problem.dense() * x, factor);
+        ASSERT_EQ(solver.condenseRHS(numInt), 0);
+        ASSERT_EQ(solver.condenseA(numInt), 0);
+        EXPECT_TRUE(near(solver.getCondensedA(), expected * factor, 1e-11));
+        EXPECT_TRUE(near(solver.getCondensedRHS(), expected * xExt * factor, 1e-11));
+        ASSERT_EQ(solver.setComputedxExt(xExt), 0);
+        ASSERT_EQ(solver.solveXint(), 0);
+        EXPECT_TRUE(near(system.getX(), x, 1e-12));
+    }
+    EXPECT_EQ(solver.condenseRHS(numInt - 1), -1);
+    EXPECT_EQ(solver.setComputedxExt(x), -1);
+}
+
+} // namespace
+} // namespace velmora
