@@ -12,11 +12,7 @@ ClassTable uniaxialMaterialClasses();
 std::span<const ClassTable> classTables() {
     static const ClassTable tables[] = {
         // One family a line.
-        domainClasses(),
-        loadClasses(),
-        streamClasses(),
-        systemClasses(),
-        uniaxialMaterialClasses(),
+        domainClasses(), loadClasses(), streamClasses(), systemClasses(), uniaxialMaterialClasses(),
     };
     return tables;
 }

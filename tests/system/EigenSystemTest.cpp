@@ -1,9 +1,9 @@
 #include "Assembly.h"
+#include "core/channel/Transfer.h"
+#include "persistence/FEM_ObjectBrokerAllClasses.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/QueueChannel.h"
-#include "core/channel/Transfer.h"
-#include "persistence/FEM_ObjectBrokerAllClasses.h"
 #include "system/dense/DiagonalSOE.h"
 #include "system/eigen/ArpackSOE.h"
 #include "system/eigen/FullGenEigenSOE.h"
@@ -25,7 +25,8 @@ double chainEigenvalue(int mode, int n = chainLength) {
 
 struct EigenSystems : testing::Test {
     /// Every `spacing`-th node carries a unit mass, given as an element with tied ends.
-    int solve(EigenSOE& system, int numModes, bool generalized, bool findSmallest, int spacing = 1) {
+    int solve(EigenSOE& system, int numModes, bool generalized, bool findSmallest,
+              int spacing = 1) {
         linear->setSize(chain.graph());
         system.setLinearSOE(*linear);
         system.setSize(chain.graph());
@@ -53,7 +54,8 @@ TEST_F(EigenSystems, FindBothEndsOfTheSpectrumOfASpringChain) {
         for (bool smallest : {true, false}) {
             ASSERT_EQ(solve(*system, numModes, generalized, smallest), 0) << errors.text();
             for (int mode = 1; mode <= numModes; ++mode) {
-                const double value = chainEigenvalue(smallest ? mode : chainLength - numModes + mode);
+                const double value =
+                    chainEigenvalue(smallest ? mode : chainLength - numModes + mode);
                 const Vector& shape = system->getEigenvector(mode);
                 EXPECT_NEAR(system->getEigenvalue(mode), value, 1e-10);
                 EXPECT_TRUE(near(chain.dense() * shape, shape * value, 1e-9));

@@ -144,7 +144,8 @@ TEST_P(LinearSystem, TakesWholeColumnsWhereItSaysSo) {
     system->setSize(problem.graph());
     const bool takesColumns = system->getStoredRows(0).last > 0;
     for (int j = 0; j < problem.size; ++j)
-        ASSERT_EQ(system->addColA(Vector(A.column(j), problem.size), j, 0.5), takesColumns ? 0 : -1);
+        ASSERT_EQ(system->addColA(Vector(A.column(j), problem.size), j, 0.5),
+                  takesColumns ? 0 : -1);
     if (!takesColumns)
         return;
     system->setB(A * x, 0.5);

@@ -64,7 +64,8 @@ int LinearSOE::addColA(const Vector& colData, int col, double fact) {
     if (fact == 0.0)
         return 0;
     if (colData.Size() != getNumEqn())
-        return fail(-1, texts.nameInAddColA ? texts.nameInAddColA : getClassType(), "::addColA() - colData size not equal to n\n");
+        return fail(-1, texts.nameInAddColA ? texts.nameInAddColA : getClassType(),
+                    "::addColA() - colData size not equal to n\n");
     if (!isEquation(col))
         return fail(-1, getClassType(), "::addColA() - col ", col, "outside range 0 to ",
                     getNumEqn(), "\n");

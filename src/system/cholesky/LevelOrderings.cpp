@@ -108,7 +108,8 @@ std::vector<int> separatorOrdering(const Graph& graph) {
         while (remainder.contains(node))
             numberSeparator(remainder, remainder.deepLevels(node));
         if (std::ssize(remainder.order) == n) {
-            std::cout << "breaking out at i " << node << " nums " << n << " neqns " << n << std::endl;
+            std::cout << "breaking out at i " << node << " nums " << n << " neqns " << n
+                      << std::endl;
             break;
         }
     }

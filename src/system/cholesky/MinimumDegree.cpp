@@ -114,9 +114,11 @@ private:
         for (int member : clique) {
             Node& node = nodes[member];
             waiting.remove(member);
-            std::erase_if(node.neighbours,
-                          [&](int other) { return !isVariable(other) || nodes[other].mark == inClique; });
-            std::erase_if(node.elements, [&](int other) { return nodes[other].status == Status::Gone; });
+            std::erase_if(node.neighbours, [&](int other) {
+                return !isVariable(other) || nodes[other].mark == inClique;
+            });
+            std::erase_if(node.elements,
+                          [&](int other) { return nodes[other].status == Status::Gone; });
             if (node.neighbours.empty() && node.elements.empty()) {
                 numLeft -= node.size;
                 merge(member, pivot);

@@ -117,7 +117,8 @@ void SparseCholesky::updateFromSegment(const OffDiagSegment& segment, int block)
         }
         while (segmentList[target].row != later.row)
             target = segmentList[target].nextInBlock;
-        segmentValues[segmentList[target].offset + (column - segmentList[target].firstCol)] -= product;
+        segmentValues[segmentList[target].offset + (column - segmentList[target].firstCol)] -=
+            product;
     }
 }
 
@@ -155,12 +156,14 @@ void SparseCholesky::symSparseSolve(double* x) const {
         for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
             x[row] -= dotProduct(&segmentValues[segmentList[s].offset], x + segmentList[s].firstCol,
                                  segmentList[s].length);
-        x[row] -= dotProduct(envelope.data() + rowEnvelope[row], x + row - envLen(row), envLen(row));
+        x[row] -=
+            dotProduct(envelope.data() + rowEnvelope[row], x + row - envLen(row), envLen(row));
     }
     for (int row = 0; row < blocks.size(); ++row)
         x[row] /= diag[row];
     for (int row = blocks.size() - 1; row >= 0; --row) {
-        subtractMultiple(x + row - envLen(row), x[row], envelope.data() + rowEnvelope[row], envLen(row));
+        subtractMultiple(x + row - envLen(row), x[row], envelope.data() + rowEnvelope[row],
+                         envLen(row));
         for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
             subtractMultiple(x + segmentList[s].firstCol, x[row],
                              &segmentValues[segmentList[s].offset], segmentList[s].length);

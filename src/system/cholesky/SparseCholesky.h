@@ -38,7 +38,9 @@ private:
 
     int envLen(int row) const { return static_cast<int>(rowEnvelope[row + 1] - rowEnvelope[row]); }
     /// The envelope of a row from one of its columns on.
-    std::size_t envelopeAt(int row, int column) const { return rowEnvelope[row + 1] - (row - column); }
+    std::size_t envelopeAt(int row, int column) const {
+        return rowEnvelope[row + 1] - (row - column);
+    }
 
     void scaleRow(int row, int firstCol, double* entries, int length);
     void updateFromSegment(const OffDiagSegment& segment, int block);

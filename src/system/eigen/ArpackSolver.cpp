@@ -24,8 +24,9 @@ const char* iterationErrorText(int info) {
     case -5: return "WHICH must be one of 'LM', 'SM', 'LA', 'SA' or 'BE'.\n";
     case -6: return "BMAT must be one of 'I' or 'G'.\n";
     case -7: return "Length of private work array WORKL is not sufficient.\n";
-    case -8: return "Error return from trid. eigenvalue calculation"
-                    "Informatinal error from LAPACK routine dsteqr.\n";
+    case -8:
+        return "Error return from trid. eigenvalue calculation"
+               "Informatinal error from LAPACK routine dsteqr.\n";
     case -9: return "Starting vector is zero.\n";
     case -10: return "IPARAM(7) must be 1,2,3,4,5.\n";
     case -11: return "IPARAM(7) = 1 and BMAT = 'G' are incompatable.\n";
@@ -43,8 +44,9 @@ const char* extractionErrorText(int info) {
     case -5: return " WHICH must be one of 'LM', 'SM', 'LA', 'SA' or 'BE'.\n";
     case -6: return " BMAT must be one of 'I' or 'G'.\n";
     case -7: return " Length of private work WORKL array is not sufficient.\n";
-    case -8: return " Error return from trid. eigenvalue calculation"
-                    "Information error from LAPACK routine dsteqr.\n";
+    case -8:
+        return " Error return from trid. eigenvalue calculation"
+               "Information error from LAPACK routine dsteqr.\n";
     case -9: return " Starting vector is zero.\n";
     case -10: return " IPARAM(7) must be 1,2,3,4,5.\n";
     case -11: return " IPARAM(7) = 1 and BMAT = 'G' are incompatibl\n";
@@ -72,7 +74,8 @@ int reportIterationError(int info, int factorizationSize = 0) {
 struct ArpackSolver::Lanczos {
     Lanczos(int n, int nev, int ncv, bool findSmallest)
         // The operator's eigenvalues are 1/(λ - σ), so its largest belong to the smallest λ.
-        : which(findSmallest ? arpack::which::largest_magnitude : arpack::which::smallest_magnitude),
+        : which(findSmallest ? arpack::which::largest_magnitude
+                             : arpack::which::smallest_magnitude),
           n(n), nev(nev), ncv(ncv), resid(n), workd(3 * n), workl(ncv * (ncv + 8)), v(n, ncv) {}
 
     void advance() {
@@ -156,8 +159,8 @@ int ArpackSolver::iterate(Lanczos& lanczos) {
         report("ArpackSolver::No Shifts could be applied during implicit,",
                "Arnoldi update, try increasing NCV.\n");
     if (lanczos.numConverged() < lanczos.nev)
-        return fail(-1, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ", lanczos.nev,
-                    " modes converged\n");
+        return fail(-1, "ArpackSolver::solve() - only ", lanczos.numConverged(), " of ",
+                    lanczos.nev, " modes converged\n");
     return 0;
 }
 

@@ -18,7 +18,8 @@ int add(ColumnStorage<double>& target, const char* operation, const Matrix& m, c
     if (fact == 0.0)
         return 0;
     if (id.Size() != m.noRows() || id.Size() != m.noCols())
-        return fail(-1, "FullGenEigenSOE::", operation, "() - Matrix and ID not of similar sizes\n");
+        return fail(-1, "FullGenEigenSOE::", operation,
+                    "() - Matrix and ID not of similar sizes\n");
     target.assemble(m, id, fact);
     return 0;
 }
@@ -30,8 +31,8 @@ double eigenvalueOf(int index, double alphaR, double alphaI, double beta) {
         return infiniteEigenvalue;
     if (alphaI == 0.0)
         return alphaR / beta;
-    report("FullGenEigenSolver::solve() - the eigenvalue ", index + 1, " is complex with magnitude ",
-           magnitude / beta, "\n");
+    report("FullGenEigenSolver::solve() - the eigenvalue ", index + 1,
+           " is complex with magnitude ", magnitude / beta, "\n");
     return -magnitude / beta;
 }
 
@@ -101,7 +102,8 @@ private:
     FullGenEigenSOE* theSOE;
 };
 
-FullGenEigenSOE::FullGenEigenSOE() : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
+FullGenEigenSOE::FullGenEigenSOE()
+    : EigenSOE(classTag, std::make_unique<FullGenEigenSolver>(this)) {}
 
 int FullGenEigenSOE::setSize(const Graph& graph) {
     A.layOutFull(graph.getNumVertex());

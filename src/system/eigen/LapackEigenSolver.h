@@ -17,9 +17,10 @@ protected:
     }
 
     int checkNumModes(int numModes, int size) const {
-        return numModes <= size ? 0
-                                : failToSolve(-1, numModes, " modes were requested, but there are only ",
-                                              size, " equations");
+        return numModes <= size
+                   ? 0
+                   : failToSolve(-1, numModes, " modes were requested, but there are only ", size,
+                                 " equations");
     }
 
 private:

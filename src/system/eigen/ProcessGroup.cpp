@@ -8,10 +8,18 @@
 namespace velmora {
 namespace {
 
-int send(Channel& channel, const ID& values) { return channel.sendID(0, 0, values); }
-int send(Channel& channel, const Vector& values) { return channel.sendVector(0, 0, values); }
-int receive(Channel& channel, ID& values) { return channel.recvID(0, 0, values); }
-int receive(Channel& channel, Vector& values) { return channel.recvVector(0, 0, values); }
+int send(Channel& channel, const ID& values) {
+    return channel.sendID(0, 0, values);
+}
+int send(Channel& channel, const Vector& values) {
+    return channel.sendVector(0, 0, values);
+}
+int receive(Channel& channel, ID& values) {
+    return channel.recvID(0, 0, values);
+}
+int receive(Channel& channel, Vector& values) {
+    return channel.recvVector(0, 0, values);
+}
 
 /// A cooperating process hands its values in and gets the answer back. The coordinating one takes
 /// each process's values, in `received`, and then hands out `answer`.
@@ -38,13 +46,15 @@ int ProcessGroup::transfer(Transfer& io, int dbTag) {
     int otherID = processID;
     if (io.sending() && !isCooperating()) {
         processID = 0;
-        const auto position = std::find(channels.begin(), channels.end(), &io.channel) - channels.begin();
+        const auto position =
+            std::find(channels.begin(), channels.end(), &io.channel) - channels.begin();
         if (position == std::ssize(channels))
             channels.push_back(&io.channel);
         otherID = static_cast<int>(position) + 1;
     }
     if (io.id(dbTag, otherID) < 0)
-        return fail(-1, "WARNING ArpackSOE::", io.pick("send", "recv"), "Self() - failed to send data\n");
+        return fail(-1, "WARNING ArpackSOE::", io.pick("send", "recv"),
+                    "Self() - failed to send data\n");
     if (io.receiving()) {
         processID = otherID;
         channels = {&io.channel};

@@ -44,7 +44,8 @@ private:
     SymBandEigenSOE* theSOE;
 };
 
-SymBandEigenSOE::SymBandEigenSOE() : EigenSOE(classTag, std::make_unique<SymBandEigenSolver>(this)) {}
+SymBandEigenSOE::SymBandEigenSOE()
+    : EigenSOE(classTag, std::make_unique<SymBandEigenSolver>(this)) {}
 
 int SymBandEigenSOE::setSize(const Graph& graph) {
     numSuperD = Bandwidths(graph).numSuperD;

@@ -96,7 +96,8 @@ double SkylineFactors<Real>::determinant() const {
         fraction = std::frexp(fraction / inverse, &shift);
         exponent += shift;
     }
-    return std::scalbln(fraction, std::clamp<long>(exponent, Limits::min_exponent, Limits::max_exponent));
+    return std::scalbln(fraction,
+                        std::clamp<long>(exponent, Limits::min_exponent, Limits::max_exponent));
 }
 
 template void layOutSkyline(ColumnStorage<double>&, const Graph&);

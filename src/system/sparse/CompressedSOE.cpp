@@ -10,7 +10,8 @@ void CompressedSOE::layOut(const Graph& graph) {
     A.index.reserve(graph.getNumVertex() + 2 * static_cast<std::size_t>(graph.getNumEdge()));
     for (const Vertex& vertex : graph.getVertices()) {
         const ID& coupled = vertex.getAdjacency();
-        const int* afterDiagonal = std::upper_bound(coupled.begin(), coupled.end(), vertex.getTag());
+        const int* afterDiagonal =
+            std::upper_bound(coupled.begin(), coupled.end(), vertex.getTag());
         A.index.insert(A.index.end(), coupled.begin(), afterDiagonal);
         A.index.push_back(vertex.getTag());
         A.index.insert(A.index.end(), afterDiagonal, coupled.end());

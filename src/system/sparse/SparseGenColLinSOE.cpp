@@ -77,8 +77,9 @@ public:
 
 private:
     static int resultOf(int info, const char* phase) {
-        return info == 0 ? 0
-                         : fail(-1, "WARNING SuperLU::solve(void)- ", phase, " returned ", info, "\n");
+        return info == 0
+                   ? 0
+                   : fail(-1, "WARNING SuperLU::solve(void)- ", phase, " returned ", info, "\n");
     }
 
     superlu_options_t options{};
