@@ -1,0 +1,50 @@
+#pragma once
+
+#include "domain/Element.h"
+
+namespace velmora {
+
+/// What every element on a fixed set of nodes would otherwise repeat: joining a domain, the load
+/// vector, inertia and damping forces, and the positions at which it is drawn.
+///
+/// A subclass checks its nodes and measures its geometry in `connect`, determines its state in
+/// `update`, and supplies stiffness, mass and resisting force.
+class FixedNodeElement : public Element {
+public:
+    using Element::Element;
+
+    int setDomain(Domain* domain) override;
+
+    /// The Rayleigh matrix, or zero for an element that takes none.
+    const Matrix& getDamp() const override;
+    /// The resisting force less `appliedLoad`, plus M a and the Rayleigh damping forces.
+    const Vector& getResistingForceIncInertia() const override;
+
+    void zeroLoad() override { appliedLoad.Zero(); }
+    int addInertiaLoadToUnbalance(const Vector& accel) override;
+
+protected:
+    /// Called once the nodes are found, and again whenever one of them is moved. A negative result
+    /// makes the domain refuse the element.
+    virtual int connect() = 0;
+
+    /// False spares the products with a zero mass matrix.
+    virtual bool hasMass() const { return true; }
+    virtual bool takesRayleighDamping() const { return true; }
+    /// True when `getResistingForce` has `appliedLoad` subtracted already.
+    virtual bool resistingForceIncludesLoad() const { return false; }
+
+    /// True when every node has at least `dimension` coordinates.
+    bool nodesHaveCoordinates(int dimension) const;
+
+    /// The three coordinates at which a node is drawn: moved by `fact` times its committed
+    /// displacement or, in display mode -m, times its m-th mode shape.
+    Vector displayedPosition(int index, int displayMode, double fact) const;
+    /// The same for all nodes, one a row.
+    Matrix displayedPositions(int displayMode, double fact) const;
+
+    /// The equivalent nodal loads on the element, ground inertia among them.
+    Vector appliedLoad;
+};
+
+} // namespace velmora

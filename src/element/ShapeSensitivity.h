@@ -1,0 +1,19 @@
+#pragma once
+
+#include "domain/Node.h"
+#include "element/Vec3.h"
+
+namespace velmora {
+
+/// The derivative of a node's position with respect to the active parameter.
+inline Vec3 positionSensitivity(const Node& node) {
+    const int coordinate = node.getCrdsSensitivity();
+    return {coordinate == 1 ? 1.0 : 0.0, coordinate == 2 ? 1.0 : 0.0, coordinate == 3 ? 1.0 : 0.0};
+}
+
+/// The derivative of the vector from node i to node j. One parameter may move both.
+inline Vec3 chordSensitivity(const Node& i, const Node& j) {
+    return positionSensitivity(j) - positionSensitivity(i);
+}
+
+} // namespace velmora

@@ -1,0 +1,76 @@
+#include "element/integration/HingeBeamIntegration.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
+
+namespace velmora {
+
+int HingeBeamIntegration::setParameter(Words words, Parameter& parameter) {
+    const std::string_view name = wordAt(words, 0);
+    if (name == "lpI")
+        return parameter.addObject(AtI, *this);
+    if (name == "lpJ")
+        return parameter.addObject(AtJ, *this);
+    return name == "lp" ? parameter.addObject(AtBoth, *this) : -1;
+}
+
+int HingeBeamIntegration::updateParameter(int parameterID, Information& info) {
+    return assign(lp, parameterID, info.doubleValue) ? 0 : -1;
+}
+
+int HingeBeamIntegration::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+bool HingeBeamIntegration::assign(Lengths& lengths, int id, double value) {
+    if (id == AtI || id == AtBoth)
+        lengths.I = value;
+    if (id == AtJ || id == AtBoth)
+        lengths.J = value;
+    return id >= AtI && id <= AtBoth;
+}
+
+HingeBeamIntegration::Lengths HingeBeamIntegration::relativeSensitivity(const Lengths& lengths,
+                                                                        int activeId, double L,
+                                                                        double dLdh) {
+    Lengths d;
+    assign(d, activeId, 1);
+    return {(d.I - lengths.I * dLdh / L) / L, (d.J - lengths.J * dLdh / L) / L};
+}
+
+void HingeBeamIntegration::printLengths(VLM_Stream& out, const char* name) const {
+    out << name << "\n lpI = " << lp.I << " lpJ = " << lp.J << "\n";
+}
+
+int HingeBeamIntegration::failedRecord(const Transfer& io, const char* className) {
+    return fail(-1, className,
+                io.pick("::sendSelf() - failed to send Vector data\n",
+                        "::recvSelf() - failed to receive Vector data\n"));
+}
+
+int HingeBeamIntegration::transferInterior(Transfer& io,
+                                           std::unique_ptr<BeamIntegration>& interior) {
+    MemberKey key = io.keyOf(interior);
+    return io.id(getDbTag(), key) < 0 ? -1 : io.member(interior, key);
+}
+
+void LinearHingeBeamIntegration::getSectionLocations(double L, std::span<double> xi) const {
+    place(lp.over(L), 1, xi);
+}
+
+void LinearHingeBeamIntegration::getSectionWeights(double L, std::span<double> wt) const {
+    weigh(lp.over(L), 1, wt);
+}
+
+void LinearHingeBeamIntegration::getSectionLocationsSensitivity(double L, double dLdh,
+                                                             std::span<double> dxi) const {
+    place(relativeSensitivity(lp, activeParameter, L, dLdh), 0, dxi);
+}
+
+void LinearHingeBeamIntegration::getSectionWeightsSensitivity(double L, double dLdh,
+                                                           std::span<double> dwt) const {
+    weigh(relativeSensitivity(lp, activeParameter, L, dLdh), 0, dwt);
+}
+
+} // namespace velmora

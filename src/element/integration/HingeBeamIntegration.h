@@ -1,0 +1,59 @@
+#pragma once
+
+#include "element/integration/BeamIntegration.h"
+
+namespace velmora {
+
+/// A rule with a plastic hinge of a given length at each end. Both lengths are parameters.
+class HingeBeamIntegration : public BeamIntegration {
+public:
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
+
+protected:
+    /// A distance from each end of the element.
+    struct Lengths {
+        double I = 0, J = 0;
+
+        Lengths over(double L) const { return {I / L, J / L}; }
+    };
+
+    /// The ids of a pair of lengths; a further pair takes the next three.
+    enum ParameterId { AtI = 1, AtJ, AtBoth };
+
+    HingeBeamIntegration(int classTag, Lengths lp) : BeamIntegration(classTag), lp(lp) {}
+
+    /// Stores the value in the lengths that the id names; false when it names none.
+    static bool assign(Lengths& lengths, int id, double value);
+    /// The derivative of `lengths.over(L)` by the parameter `activeId` of that pair.
+    static Lengths relativeSensitivity(const Lengths& lengths, int activeId, double L, double dLdh);
+
+    void printLengths(VLM_Stream& out, const char* name) const;
+    static int failedRecord(const Transfer& io, const char* className);
+    /// Sends or receives the rule that a hinge rule is built from.
+    int transferInterior(Transfer& io, std::unique_ptr<BeamIntegration>& interior);
+
+    Lengths lp;
+    int activeParameter = 0;
+};
+
+/// A hinge rule whose locations and weights are linear in the hinge lengths.
+class LinearHingeBeamIntegration : public HingeBeamIntegration {
+public:
+    void getSectionLocations(double L, std::span<double> xi) const override;
+    void getSectionWeights(double L, std::span<double> wt) const override;
+    void getSectionLocationsSensitivity(double L, double dLdh,
+                                        std::span<double> dxi) const override;
+    void getSectionWeightsSensitivity(double L, double dLdh, std::span<double> dwt) const override;
+
+protected:
+    using HingeBeamIntegration::HingeBeamIntegration;
+
+    // The rule on an element of length `whole`. With a `whole` of 0 these turn the derivatives of
+    // the hinge lengths into those of the result.
+    virtual void place(Lengths hinges, double whole, std::span<double> xi) const = 0;
+    virtual void weigh(Lengths hinges, double whole, std::span<double> wt) const = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,80 @@
+#include "element/transformation/LinearCrdTransf.h"
+
+namespace velmora {
+
+const ChordCrdTransf::Kind LinearCrdTransf2d::kind{.classTag = classTag,
+                                                   .className = "LinearCrdTransf2d",
+                                                   .dimension = 2,
+                                                   .hasShapeSensitivity = true};
+
+LinearCrdTransf2d::LinearCrdTransf2d() : SmallDispCrdTransf(0, kind) {}
+
+LinearCrdTransf2d::LinearCrdTransf2d(int tag, const Vector& offsetI, const Vector& offsetJ)
+    : SmallDispCrdTransf(tag, kind, offsetI, offsetJ) {}
+
+const Vector& LinearCrdTransf2d::getBasicDisplSensitivity(int gradIndex) const {
+    return toBasic(BasicResult::Partial, displacementSensitivities(gradIndex));
+}
+
+const Vector& LinearCrdTransf2d::getBasicDisplTotalSensitivity(int gradIndex) const {
+    return addShapeTerms(toBasic(BasicResult::Total, displacementSensitivities(gradIndex)));
+}
+
+const Vector& LinearCrdTransf2d::getBasicTrialDispShapeSensitivity() const {
+    Vector& basic = basicResult(BasicResult::Shape);
+    basic.Zero();
+    return addShapeTerms(basic);
+}
+
+Vector& LinearCrdTransf2d::addShapeTerms(Vector& basic) const {
+    // As the axes turn, the relative translation (a, b) changes by (b, -a) times the angle.
+    const ShapeChange d = shapeChange();
+    const Vec3 translation = relativeTranslation(trialDisplacements());
+    const double dChordRotation = -(translation[0] * d.angle + translation[1] * d.length / L) / L;
+    basic(0) += translation[1] * d.angle;
+    basic(1) -= dChordRotation;
+    basic(2) -= dChordRotation;
+    return basic;
+}
+
+const Vector& LinearCrdTransf2d::getGlobalResistingForceSensitivity(const Vector& q) const {
+    return getGlobalResistingForceShapeSensitivity(q, zeros(3), 0);
+}
+
+const Vector& LinearCrdTransf2d::getGlobalResistingForceShapeSensitivity(const Vector& q,
+                                                                         const Vector& p0,
+                                                                         int) const {
+    // End J carries the local force (N, -V), with V = (M1 + M2) / L.
+    static Vector forces(6);
+    const ShapeChange d = shapeChange();
+    const double shear = (q(1) + q(2)) / L;
+    forces.Zero();
+    addEndForcePair(forces, {shear * d.angle, q(0) * d.angle + shear * d.length / L});
+    addTurningFixedEndForces(forces, p0, d.angle);
+    return forces;
+}
+
+const ChordCrdTransf::Kind LinearCrdTransf3d::kind{
+    .classTag = classTag, .className = "LinearCrdTransf3d", .dimension = 3};
+
+LinearCrdTransf3d::LinearCrdTransf3d() : SmallDispCrdTransf(0, kind) {}
+
+LinearCrdTransf3d::LinearCrdTransf3d(int tag, const Vector& vecxzPlane, const Vector& offsetI,
+                                     const Vector& offsetJ)
+    : SmallDispCrdTransf(tag, kind, offsetI, offsetJ) {
+    vecxz = Vec3::leading(vecxzPlane);
+}
+
+const Vector& LinearCrdTransf3d::getBasicDisplSensitivity(int gradIndex) const {
+    return toBasic(BasicResult::Partial, displacementSensitivities(gradIndex));
+}
+
+const Vector& LinearCrdTransf3d::getBasicDisplTotalSensitivity(int gradIndex) const {
+    return toBasic(BasicResult::Total, displacementSensitivities(gradIndex));
+}
+
+Vec3 LinearCrdTransf3d::origin() const {
+    return SmallDispCrdTransf::origin() + Vec3::leading(initialDisp);
+}
+
+} // namespace velmora

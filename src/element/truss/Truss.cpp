@@ -1,0 +1,148 @@
+#include "element/truss/Truss.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/display/Renderer.h"
+#include "domain/parameter/Parameter.h"
+#include "element/ShapeSensitivity.h"
+
+namespace velmora {
+
+const Bar::Kind Truss::kind{classTag, "Truss", Kinematics::SmallFromCurrentPosition, "Truss",
+                            "localForce"};
+
+Truss::Truss() : MaterialBar(kind) {}
+
+Truss::Truss(int tag, const Parameters& parameters, double A, const UniaxialMaterial& material)
+    : MaterialBar(tag, kind, parameters, A, material) {}
+
+int Truss::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) == "A")
+        return parameter.addObject(Area, *this, A);
+    if (wordAt(words, 0) == "rho")
+        return parameter.addObject(MassDensity, *this, rho);
+    return MaterialBar::setParameter(words, parameter);
+}
+
+int Truss::updateParameter(int parameterID, Information& info) {
+    if (parameterID != MassDensity)
+        return MaterialBar::updateParameter(parameterID, info);
+    rho = info.doubleValue;
+    return 0;
+}
+
+int Truss::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+Truss::ShapeDerivatives Truss::shapeDerivatives() const {
+    const Vec3 dChord = chordSensitivity(node(0), node(1));
+    if (length == 0 || dChord.isZero())
+        return {};
+    const Vec3 axis = chord / length;
+    const Vec3 displacement = relative(&Node::getTrialDisp) - initialDisplacements;
+
+    ShapeDerivatives d;
+    d.length = axis.dot(dChord);
+    d.direction = (dChord - d.length * axis) / length;
+    d.strain = (displacement.dot(d.direction) - measure().strain * d.length) / length;
+    return d;
+}
+
+double Truss::totalMassSensitivity() const {
+    return (activeParameter == MassDensity ? length : 0) + rho * shapeDerivatives().length;
+}
+
+const Matrix& Truss::getMassSensitivity(int) {
+    return massMatrix(totalMassSensitivity());
+}
+
+int Truss::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) {
+    loadSensitivity.resize(getNumDOF());
+    loadSensitivity.Zero();
+    const double mass = useMass ? rho * length : totalMassSensitivity();
+    if (mass != 0)
+        subtractInertiaLoad(loadSensitivity, massMatrix(mass), accel);
+    return 0;
+}
+
+const Vector& Truss::getResistingForceSensitivity(int gradIndex) {
+    update();
+    const ShapeDerivatives d = shapeDerivatives();
+    const double dStress =
+        material->getStressSensitivity(gradIndex, true) + material->getTangent() * d.strain;
+    const double dForce = A * dStress + (activeParameter == Area ? material->getStress() : 0);
+
+    Vector& sensitivity = endForces(dForce * directionCosines + axialForce() * d.direction);
+    if (loadSensitivity.Size() == sensitivity.Size())
+        sensitivity -= loadSensitivity;
+    return sensitivity;
+}
+
+int Truss::commitSensitivity(int gradIndex, int numGrads) {
+    double dStrain = shapeDerivatives().strain;
+    for (int k = 0; k < dimension && length != 0; ++k) {
+        const double dDisplacement = node(1).getDispSensitivity(k + 1, gradIndex) -
+                                     node(0).getDispSensitivity(k + 1, gradIndex);
+        dStrain += dDisplacement * directionCosines[k] / length;
+    }
+    return material->commitSensitivity(dStrain, gradIndex, numGrads);
+}
+
+int Truss::displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) {
+    if (length == 0)
+        return 0;
+    Vector endI(3), endJ(3);
+    node(0).getDisplayCrds(endI, fact);
+    node(1).getDisplayCrds(endJ, fact);
+    const auto draw = [&](double value, int modeIndex) {
+        const auto colour = static_cast<float>(value);
+        return renderer.drawLine(endI, endJ, colour, colour, getTag(), modeIndex);
+    };
+
+    int result = displayMode > 0 ? draw(0, 0) : 0;
+    for (int index = 0; index < std::ssize(modes); ++index) {
+        if (modes[index] == "axialForce")
+            result += draw(axialForce(), index);
+        else if (modes[index] == "material")
+            result += draw(material->getTag(), index);
+        else if (modes[index] == "materialStress")
+            result += draw(material->getStress(), index);
+        else if (modes[index] == "materialStrain")
+            result += draw(material->getStrain(), index);
+    }
+    return result;
+}
+
+void Truss::Print(VLM_Stream& out, int flag) {
+    if (flag == 0) {
+        printEnds(out);
+        out << " Area: " << A << " Mass/Length: " << rho << " cMass: " << cMass;
+        printState(out);
+    } else if (flag == 1) {
+        printSummary(out, material->getStrain());
+    }
+}
+
+void Truss::printState(VLM_Stream& out) const {
+    out << " \n\t strain: " << material->getStrain();
+    if (!initialDisplacements.isZero()) {
+        out << " initialDisplacements: ";
+        for (int k = 0; k < dimension; ++k)
+            out << initialDisplacements[k] << " ";
+    }
+    printAxialLoad(out);
+    out << " \t Material: " << *material << "\n";
+}
+
+int Truss::transfer(Transfer& io) {
+    MemberKey key = io.keyOf(material);
+    if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), A, key, rho, doRayleigh, cMass,
+                  initialDisplacements) < 0)
+        return failedVector(io);
+    if (const int result = transferNodes(io); result < 0)
+        return result;
+    return transferMaterial(io, key, {});
+}
+
+} // namespace velmora

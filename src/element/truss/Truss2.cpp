@@ -1,0 +1,85 @@
+#include "element/truss/Truss2.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/parameter/Parameter.h"
+
+namespace velmora {
+
+namespace {
+
+/// The sine below which the auxiliary line counts as parallel to the bar.
+constexpr double parallelTolerance = 1e-12;
+
+} // namespace
+
+const Bar::Kind Truss2::kind{classTag, "Truss2", Kinematics::Small, "Truss2", "localForce"};
+
+Truss2::Truss2() : Truss(kind) {}
+
+Truss2::Truss2(int tag, const Parameters& parameters, std::array<int, 2> auxNodeTags, double A,
+               const UniaxialMaterial& material)
+    : Truss(tag, kind, parameters, A, material), auxNodeTags(auxNodeTags) {
+    cMass = 0;
+}
+
+int Truss2::connect() {
+    std::array<Vec3, 2> auxPoints;
+    for (int end = 0; end < 2; ++end) {
+        const Node* auxNode = getDomain()->getNode(auxNodeTags[end]);
+        if (!auxNode)
+            return fail(-1, "Truss2::setDomain() - truss", getTag(), " node ", auxNodeTags[end],
+                        " does not exist in the model\n");
+        auxPoints[end] = Vec3::leading(auxNode->getCrds(), std::max(dimension, 0));
+    }
+    if (const int result = Truss::connect(); result < 0)
+        return result;
+    if (dimension > 1 && length != 0)
+        checkAuxiliaryLine(auxPoints[1] - auxPoints[0]);
+    return 0;
+}
+
+void Truss2::checkAuxiliaryLine(const Vec3& line) const {
+    if (line.isZero())
+        report("WARNING Truss2::setDomain() - truss ", getTag(),
+               " has auxiliary nodes that are the same point\n");
+    else if (line.cross(directionCosines).norm() <= parallelTolerance * line.norm())
+        report("WARNING Truss2::setDomain() - truss2 ", getTag(),
+               " has theta = 0, disabling biaxial effects\n");
+}
+
+int Truss2::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) == "rho")
+        return parameter.addObject(MassDensity, *this);
+    return MaterialBar::setParameter(words, parameter);
+}
+
+int Truss2::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    if (displayMode == ShowForce)
+        return drawAxis(renderer, displayMode, fact, axialForce(), 0);
+    if (displayMode == ShowStrain)
+        return drawAxis(renderer, displayMode, fact, trial.strain, 0);
+    return displayMode < 0 ? drawAxis(renderer, displayMode, fact, 1, 0) : 0;
+}
+
+void Truss2::Print(VLM_Stream& out, int flag) {
+    if (flag != 0)
+        return Truss::Print(out, flag);
+    printEnds(out);
+    out << " Area: " << A << " Mass/Length: " << rho;
+    printState(out);
+}
+
+int Truss2::transfer(Transfer& io) {
+    MemberKey key = io.keyOf(material);
+    bool damped = takesRayleighDamping();
+    if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), A, key, rho, damped) < 0)
+        return failedVector(io);
+    doRayleigh = damped;
+    if (io.id(getDbTag(), externalNodes, auxNodeTags) < 0)
+        return failedID(io);
+    return transferMaterial(io, key, {});
+}
+
+} // namespace velmora
