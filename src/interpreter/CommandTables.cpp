@@ -27,6 +27,7 @@ std::vector<Commands> modelTopics() {
         VELMORA_TABLE(Command, builderEditingCommands),
         VELMORA_TABLE(Command, constraintCommands),
         VELMORA_TABLE(Command, elementCommands),
+        VELMORA_TABLE(Command, geomTransfCommands),
         VELMORA_TABLE(Command, groundMotionCommands),
         VELMORA_TABLE(Command, limitCurveCommands),
         VELMORA_TABLE(Command, loadCommands),

@@ -6,7 +6,10 @@
 namespace velmora {
 
 static const TypeTable<ElementType>& elementTypes() {
-    static const TypeTable<ElementType> table{};
+    static const TypeTable<ElementType> table{
+        // One family a line.
+        VELMORA_TABLE(ElementType, trussTypes),
+    };
     return table;
 }
 

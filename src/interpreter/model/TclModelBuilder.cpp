@@ -1,6 +1,7 @@
 #include "interpreter/model/TclModelBuilder.h"
 
 #include "domain/loads/series/TimeSeries.h"
+#include "element/transformation/CrdTransf.h"
 #include "interpreter/Interpreter.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
@@ -13,6 +14,7 @@ namespace velmora {
 namespace {
 
 void clearRegistries() {
+    clearAllCrdTransf();
     clearAllTimeSeries();
     clearAllUniaxialMaterial();
     clearAllSectionForceDeformation();
