@@ -3,17 +3,29 @@
 namespace velmora {
 
 // Each is defined in its own file of classes/.
+ClassTable beamIntegrationClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable streamClasses();
 ClassTable systemClasses();
+ClassTable transformationClasses();
+ClassTable trussClasses();
 ClassTable uniaxialMaterialClasses();
 
 std::span<const ClassTable> classTables() {
+    // clang-format off
     static const ClassTable tables[] = {
         // One family a line.
-        domainClasses(), loadClasses(), streamClasses(), systemClasses(), uniaxialMaterialClasses(),
+        beamIntegrationClasses(),
+        domainClasses(),
+        loadClasses(),
+        streamClasses(),
+        systemClasses(),
+        transformationClasses(),
+        trussClasses(),
+        uniaxialMaterialClasses(),
     };
+    // clang-format on
     return tables;
 }
 

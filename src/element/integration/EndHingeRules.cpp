@@ -23,7 +23,8 @@ constexpr int mostPoints = 6;
 constexpr Pattern midpoint{"HingeMidpoint", "HingeMidpointBeamIntegration", 1, 1, {0.5}, {1}};
 constexpr Pattern endpoint{"HingeEndpoint", "HingeEndpointBeamIntegration", 1, 1, {0}, {1}};
 constexpr Pattern radau{"HingeRadau", "HingeRadauBeamIntegration", 2, 4, {0, 8.0 / 3}, {1, 3}};
-constexpr Pattern radauTwo{"HingeRadauTwo", "HingeRadauTwoBeamIntegration", 2, 1, {0, 2.0 / 3}, {0.25, 0.75}};
+constexpr Pattern radauTwo{"HingeRadauTwo", "HingeRadauTwoBeamIntegration", 2, 1, {0, 2.0 / 3},
+                           {0.25, 0.75}};
 
 } // namespace
 

@@ -64,12 +64,12 @@ void LinearHingeBeamIntegration::getSectionWeights(double L, std::span<double> w
 }
 
 void LinearHingeBeamIntegration::getSectionLocationsSensitivity(double L, double dLdh,
-                                                             std::span<double> dxi) const {
+                                                                std::span<double> dxi) const {
     place(relativeSensitivity(lp, activeParameter, L, dLdh), 0, dxi);
 }
 
 void LinearHingeBeamIntegration::getSectionWeightsSensitivity(double L, double dLdh,
-                                                           std::span<double> dwt) const {
+                                                              std::span<double> dwt) const {
     weigh(relativeSensitivity(lp, activeParameter, L, dLdh), 0, dwt);
 }
 

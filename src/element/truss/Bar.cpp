@@ -9,7 +9,8 @@ namespace velmora {
 
 Bar::Bar(int tag, const Kind& kind, const Parameters& parameters)
     : FixedNodeElement(tag, kind.classTag, parameters.nodes), dimension(parameters.dimension),
-      rho(parameters.rho), doRayleigh(parameters.doRayleigh), cMass(parameters.cMass), traits(kind) {}
+      rho(parameters.rho), doRayleigh(parameters.doRayleigh), cMass(parameters.cMass),
+      traits(kind) {}
 
 int Bar::connect() {
     if (node(0).getNumberDOF() != node(1).getNumberDOF()) {

@@ -27,14 +27,10 @@ std::unique_ptr<Response> MaterialBar::setLawResponse(Words words, ElementOutput
 
 int MaterialBar::getResponse(int responseID, Information& info) {
     switch (responseID) {
-    case GlobalForce:
-        return info.setVector(getResistingForce());
-    case AxialForce:
-        return info.setDouble(axialForce());
-    case Deformation:
-        return info.setDouble(length * material->getStrain());
-    default:
-        return 0;
+    case GlobalForce: return info.setVector(getResistingForce());
+    case AxialForce: return info.setDouble(axialForce());
+    case Deformation: return info.setDouble(length * material->getStrain());
+    default: return 0;
     }
 }
 

@@ -54,14 +54,10 @@ int SectionBar::getResponse(int responseID, Information& info) {
                                                       : info.setDouble(value);
     };
     switch (responseID) {
-    case GlobalForce:
-        return info.setVector(getResistingForce());
-    case AxialForce:
-        return store(axialForce());
-    case Deformation:
-        return store(length * measure().strain);
-    default:
-        return -1;
+    case GlobalForce: return info.setVector(getResistingForce());
+    case AxialForce: return store(axialForce());
+    case Deformation: return store(length * measure().strain);
+    default: return -1;
     }
 }
 

@@ -18,7 +18,8 @@ void readOptions(Arguments& args, const char* name, int tag, Bar::Parameters& ba
         if (args.accept("-rho"))
             bar.rho = args.real("WARNING Invalid rho in element ", name, " ", tag, tail);
         else if (takesCMass && args.accept("-cMass"))
-            bar.cMass = args.integer("WARNING: Invalid cMass in element ", name, " ", tag, flagTail);
+            bar.cMass =
+                args.integer("WARNING: Invalid cMass in element ", name, " ", tag, flagTail);
         else if (args.accept("-doRayleigh"))
             bar.doRayleigh =
                 args.integer("WARNING: Invalid doRayleigh in element ", name, " ", tag, flagTail);
@@ -40,9 +41,9 @@ AreaAndMaterial readAreaAndMaterial(Arguments& args, const char* name, int tag,
                                " $A $matTag", optionWords);
     const int matTag = args.integer("WARNING: Invalid matTag: element ", name, " ", tag, nodeWords,
                                     " $A $matTag", optionWords);
-    return {A, args.found(getUniaxialMaterial(matTag),
-                          "WARNING: Invalid material not found element ", name, " ", tag, nodeWords,
-                          " $A ", matTag, optionWords)};
+    return {A,
+            args.found(getUniaxialMaterial(matTag), "WARNING: Invalid material not found element ",
+                       name, " ", tag, nodeWords, " $A ", matTag, optionWords)};
 }
 
 template <class Type>

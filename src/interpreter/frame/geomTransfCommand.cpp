@@ -80,8 +80,9 @@ void geomTransf(Arguments& args) {
     const std::string_view word = args.word("WARNING insufficient number of geomTransf arguments\n",
                                             "Want: geomTransf type? tag? <specific transf args>\n");
     const int ndm = args.ndm(), ndf = args.ndf();
-    args.check((ndm == 2 && (ndf == 3 || ndf == 4)) || (ndm == 3 && ndf == 6), "WARNING NDM = ", ndm,
-               " and NDF = ", ndf, "is imcompatible with available frame elements\n");
+    args.check((ndm == 2 && (ndf == 3 || ndf == 4)) || (ndm == 3 && ndf == 6),
+               "WARNING NDM = ", ndm, " and NDF = ", ndf,
+               "is imcompatible with available frame elements\n");
     const Definition given = readDefinition(args, ndm);
 
     TransformationType::Make make = nullptr;

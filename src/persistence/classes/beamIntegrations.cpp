@@ -10,20 +10,13 @@ namespace velmora {
 
 ClassTable beamIntegrationClasses() {
     static constexpr BlankClass classes[] = {
-        blank<LobattoBeamIntegration>(),
-        blank<LegendreBeamIntegration>(),
-        blank<RadauBeamIntegration>(),
-        blank<NewtonCotesBeamIntegration>(),
-        blank<TrapezoidalBeamIntegration>(),
-        blank<CompositeSimpsonBeamIntegration>(),
-        blank<UserDefinedBeamIntegration>(),
-        blank<LowOrderBeamIntegration>(),
-        blank<HingeMidpointBeamIntegration>(),
-        blank<HingeEndpointBeamIntegration>(),
-        blank<HingeRadauBeamIntegration>(),
-        blank<HingeRadauTwoBeamIntegration>(),
-        blank<DistHingeIntegration>(),
-        blank<RegularizedHingeIntegration>(),
+        blank<LobattoBeamIntegration>(),       blank<LegendreBeamIntegration>(),
+        blank<RadauBeamIntegration>(),         blank<NewtonCotesBeamIntegration>(),
+        blank<TrapezoidalBeamIntegration>(),   blank<CompositeSimpsonBeamIntegration>(),
+        blank<UserDefinedBeamIntegration>(),   blank<LowOrderBeamIntegration>(),
+        blank<HingeMidpointBeamIntegration>(), blank<HingeEndpointBeamIntegration>(),
+        blank<HingeRadauBeamIntegration>(),    blank<HingeRadauTwoBeamIntegration>(),
+        blank<DistHingeIntegration>(),         blank<RegularizedHingeIntegration>(),
     };
     return classes;
 }

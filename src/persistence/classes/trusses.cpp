@@ -8,10 +8,7 @@ namespace velmora {
 
 ClassTable trussClasses() {
     static constexpr BlankClass classes[] = {
-        blank<Truss>(),
-        blank<TrussSection>(),
-        blank<CorotTruss>(),
-        blank<CorotTrussSection>(),
+        blank<Truss>(),  blank<TrussSection>(), blank<CorotTruss>(), blank<CorotTrussSection>(),
         blank<Truss2>(),
     };
     return classes;
