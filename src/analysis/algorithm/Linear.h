@@ -1,0 +1,28 @@
+#pragma once
+
+#include "analysis/algorithm/EquiSolnAlgo.h"
+
+namespace velmora {
+
+/// One solve a step, and no test. With `factorOnce` the tangent is formed only when the system
+/// does not hold it any more.
+class Linear final : public EquiSolnAlgo {
+public:
+    static constexpr int classTag = 1;
+
+    explicit Linear(TangentOption tangent = TangentOption::Current, bool factorOnce = false);
+
+    int solveCurrentStep() override;
+    void tangentLost() override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    enum class Forming { EveryStep = 0, NextStep = 1, Done = 2 };
+
+    TangentOption tangent;
+    Forming factorOnce;
+};
+
+} // namespace velmora

@@ -1,0 +1,224 @@
+#include "analysis/driver/IncrementalAnalysis.h"
+
+#include "analysis/algorithm/EquiSolnAlgo.h"
+#include "analysis/driver/SensitivityAlgorithm.h"
+#include "analysis/equations/EigenSOE.h"
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/handler/ConstraintHandler.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/numberer/DOF_Numberer.h"
+#include "core/Error.h"
+#include "domain/Domain.h"
+
+namespace velmora {
+
+IncrementalAnalysis::IncrementalAnalysis(const char* name, Domain& domain,
+                                         const AnalysisComponents& components,
+                                         IncrementalIntegrator& integrator)
+    : Analysis(domain), theAnalysisModel(components.model), name(name),
+      theConstraintHandler(components.handler), theDOF_Numberer(components.numberer),
+      theAlgorithm(&components.algorithm), theSOE(&components.system), theIntegrator(&integrator),
+      theTest(components.test ? components.test : theAlgorithm->getConvergenceTest()) {
+    theAnalysisModel.setLinks(domain, theConstraintHandler);
+    theDOF_Numberer.setLinks(theAnalysisModel);
+    linkComponents();
+}
+
+void IncrementalAnalysis::linkComponents() {
+    theConstraintHandler.setLinks(theDomain, theAnalysisModel, *theIntegrator);
+    theIntegrator->setLinks(theAnalysisModel, *theSOE, theTest);
+    theAlgorithm->setLinks(theAnalysisModel, *theIntegrator, *theSOE, theTest);
+    theSOE->setLinks(theAnalysisModel);
+    if (theEigenSOE) {
+        theEigenSOE->setLinks(theAnalysisModel);
+        theEigenSOE->setLinearSOE(*theSOE);
+    }
+}
+
+int IncrementalAnalysis::setAlgorithm(EquiSolnAlgo& algorithm) {
+    theAlgorithm = &algorithm;
+    if (!theTest)
+        theTest = algorithm.getConvergenceTest();
+    algorithm.setLinks(theAnalysisModel, *theIntegrator, *theSOE, theTest);
+    if (isSetUp() && algorithm.domainChanged() < 0)
+        requireSetUp();
+    return 0;
+}
+
+void IncrementalAnalysis::linkIntegrator(IncrementalIntegrator& integrator) {
+    theIntegrator = &integrator;
+    linkComponents();
+}
+
+int IncrementalAnalysis::setLinearSOE(LinearSOE& system) {
+    theSOE = &system;
+    linkComponents();
+    requireSetUp();
+    return 0;
+}
+
+int IncrementalAnalysis::setEigenSOE(EigenSOE& system) {
+    theEigenSOE = &system;
+    linkComponents();
+    requireSetUp();
+    return 0;
+}
+
+int IncrementalAnalysis::setConvergenceTest(ConvergenceTest& test) {
+    theTest = &test;
+    theIntegrator->setLinks(theAnalysisModel, *theSOE, theTest);
+    return theAlgorithm->setConvergenceTest(theTest);
+}
+
+void IncrementalAnalysis::clearAll() {
+    requireSetUp();
+    theAnalysisModel.clearAll();
+    theConstraintHandler.clearAll();
+}
+
+bool IncrementalAnalysis::isSetUp() {
+    return domainStamp == theDomain.hasDomainChanged();
+}
+
+int IncrementalAnalysis::domainChanged() {
+    const int stamp = theDomain.hasDomainChanged();
+    clearAll();
+    if (theConstraintHandler.handle() < 0)
+        return failSetUp(-1, "ConstraintHandler::handle");
+    if (theDOF_Numberer.numberDOF() < 0)
+        return failSetUp(-2, "DOF_Numberer::numberDOF");
+    if (theConstraintHandler.doneNumberingDOF() < 0)
+        return failSetUp(-2, "ConstraintHandler::doneNumberingDOF");
+
+    Graph& graph = theAnalysisModel.getDOFGraph();
+    if (theSOE->setSize(graph) < 0)
+        return failSetUp(-3, "LinearSOE::setSize");
+    if (theEigenSOE && theEigenSOE->setSize(graph) < 0)
+        return failSetUp(-3, "EigenSOE::setSize");
+    theAnalysisModel.clearDOFGraph();
+
+    if (theIntegrator->domainChanged() < 0)
+        return failSetUp(-4, "Integrator::domainChanged");
+    if (theAlgorithm->domainChanged() < 0)
+        return failSetUp(-5, "Algorithm::domainChanged");
+    domainStamp = stamp;
+    return 0;
+}
+
+int IncrementalAnalysis::failSetUp(int code, const char* operation) const {
+    return fail(code, name, "::handle() - ", operation, "() failed");
+}
+
+int IncrementalAnalysis::checkDomainChange() {
+    if (setUpIfNeeded() < 0)
+        return fail(-1, "DirectIntegrationAnalysis::initialize() - domainChanged() failed\n");
+    return 0;
+}
+
+int IncrementalAnalysis::initialize() {
+    if (checkDomainChange() < 0)
+        return -1;
+    if (theIntegrator->initialize() < 0)
+        return fail(-2, "DirectIntegrationAnalysis::initialize() - integrator initialize() failed\n");
+    theIntegrator->commit();
+    return 0;
+}
+
+int IncrementalAnalysis::revertToStart() {
+    theConstraintHandler.revertToStart();
+    return isSetUp() ? theIntegrator->revertToStart() : 0;
+}
+
+int IncrementalAnalysis::takeStep(double dT, bool withSensitivity) {
+    try {
+        if (newStep(dT) < 0)
+            return newStepFailed;
+        if (theAlgorithm->solveCurrentStep() < 0)
+            return algorithmFailed;
+        if (withSensitivity && theSensitivityAlgorithm &&
+            theSensitivityAlgorithm->computeGradients() < 0)
+            return sensitivityFailed;
+        return theIntegrator->commit() < 0 ? commitFailed : 0;
+    } catch (...) {
+        revertStep();
+        throw;
+    }
+}
+
+void IncrementalAnalysis::revertStep() {
+    theConstraintHandler.revertToLastCommit();
+    theDomain.revertToLastCommit();
+    theIntegrator->revertToLastStep();
+}
+
+void IncrementalAnalysis::reportStepFailure(int failure) const {
+    report(name, "::analyze() - the ");
+    if (failure == algorithmFailed)
+        report("Algorithm failed");
+    else if (failure == sensitivityFailed)
+        report("SensitivityAlgorithm failed");
+    else
+        report("Integrator failed", failure == commitFailed ? " to commit" : "");
+}
+
+void IncrementalAnalysis::reportStep(int step) const {
+    report(" at iteration: ", step, " with domain at load factor ", theDomain.getCurrentTime(), "\n");
+}
+
+int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest) {
+    if (!theEigenSOE)
+        return fail(-1, "WARNING ", name, "::eigen() - no EigenSOE has been set\n");
+    theAnalysisModel.eigenAnalysis(numModes, generalized, findSmallest);
+    if (setUpIfNeeded() < 0)
+        return fail(-1, name, "::eigen() - domainChanged failed");
+
+    // An eigen system may work in the linear system's matrix.
+    theAlgorithm->tangentLost();
+    if (!assembleEigenproblem(generalized))
+        return -2;
+    if (theEigenSOE->solve(numModes, generalized, findSmallest) < 0)
+        return fail(-4, "WARNING ", name, "::eigen() - EigenSOE failed in solve()\n");
+
+    theAnalysisModel.setNumEigenvectors(numModes);
+    Vector eigenvalues(numModes);
+    for (int mode = 1; mode <= numModes; ++mode) {
+        eigenvalues(mode - 1) = theEigenSOE->getEigenvalue(mode);
+        theAnalysisModel.setEigenvector(mode, theEigenSOE->getEigenvector(mode));
+    }
+    theAnalysisModel.setEigenvalues(eigenvalues);
+    return 0;
+}
+
+bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
+    const auto failed = [this](const char* operation, const ID& id) {
+        report("WARNING ", name, "::eigen() - failed in ", operation, " for ID ", id);
+        return false;
+    };
+    theEigenSOE->zeroA();
+    theEigenSOE->zeroM();
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        element.zeroTangent();
+        element.addKToTang(1.0);
+        if (theEigenSOE->addA(element.getTangent(nullptr), element.getID()) < 0)
+            return failed("addA", element.getID());
+    }
+    if (!generalized)
+        return true;
+
+    for (FE_Element& element : theAnalysisModel.getFEs()) {
+        element.zeroTangent();
+        element.addMToTang(1.0);
+        if (theEigenSOE->addM(element.getTangent(nullptr), element.getID()) < 0)
+            return failed("addM", element.getID());
+    }
+    for (DOF_Group& group : theAnalysisModel.getDOFs()) {
+        group.zeroTangent();
+        group.addMtoTang(1.0);
+        if (theEigenSOE->addM(group.getTangent(nullptr), group.getID()) < 0)
+            return failed("addM", group.getID());
+    }
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "analysis/driver/Analysis.h"
+
+#include <optional>
+
+namespace velmora {
+
+class AnalysisModel;
+class ConstraintHandler;
+class ConvergenceTest;
+class DOF_Numberer;
+class EigenSOE;
+class EquiSolnAlgo;
+class IncrementalIntegrator;
+class LinearSOE;
+class SensitivityAlgorithm;
+
+/// What a driver is assembled from, beside its integrator. All are borrowed.
+struct AnalysisComponents {
+    ConstraintHandler& handler;
+    DOF_Numberer& numberer;
+    AnalysisModel& model;
+    EquiSolnAlgo& algorithm;
+    LinearSOE& system;
+    ConvergenceTest* test = nullptr;
+};
+
+/// What the static and the transient drivers share: they link the components, set the equations
+/// up whenever the domain has changed, solve and commit a step, and find the modes.
+///
+/// A component must live until it is replaced, or the driver is cleared or destroyed.
+class IncrementalAnalysis : public Analysis {
+public:
+    // The failures of `analyze`. After all but the first the model is back at its last commit.
+    static constexpr int setUpFailed = -1;
+    static constexpr int newStepFailed = -2;
+    static constexpr int algorithmFailed = -3;
+    static constexpr int commitFailed = -4;
+    static constexpr int sensitivityFailed = -5;
+
+    int domainChanged() override;
+    /// Sets up if that is needed. Call it before using the model or the system between steps.
+    int checkDomainChange();
+    int initialize();
+    /// Hands the eigenvalues to the domain and the mode shapes to its nodes.
+    int eigen(int numModes, bool generalized = true, bool findSmallest = true);
+    /// Follows the domain back to its start.
+    int revertToStart();
+    /// Empties the analysis model, which takes the DOF groups off the nodes.
+    void clearAll();
+
+    int setAlgorithm(EquiSolnAlgo& algorithm);
+    int setLinearSOE(LinearSOE& system);
+    int setEigenSOE(EigenSOE& system);
+    int setConvergenceTest(ConvergenceTest& test);
+    /// Runs after every converged step; null for none.
+    void setSensitivityAlgorithm(SensitivityAlgorithm* algorithm) { theSensitivityAlgorithm = algorithm; }
+
+    AnalysisModel& getModel() const { return theAnalysisModel; }
+    EquiSolnAlgo& getAlgorithm() const { return *theAlgorithm; }
+    LinearSOE& getLinearSOE() const { return *theSOE; }
+    IncrementalIntegrator& getIntegrator() const { return *theIntegrator; }
+    ConvergenceTest* getConvergenceTest() const { return theTest; }
+
+protected:
+    /// `name` begins the driver's messages.
+    IncrementalAnalysis(const char* name, Domain& domain, const AnalysisComponents& components,
+                        IncrementalIntegrator& integrator);
+
+    void linkIntegrator(IncrementalIntegrator& integrator);
+    bool isSetUp();
+    int setUpIfNeeded() { return isSetUp() ? 0 : domainChanged(); }
+    void requireSetUp() { domainStamp.reset(); }
+
+    /// Has the integrator begin a step; a static one ignores `dT`.
+    virtual int newStep(double dT) = 0;
+    /// Begins, solves and commits a step; returns 0 or the failure. It reverts only when the
+    /// command is abandoned, so that a message can still tell where the step failed.
+    int takeStep(double dT, bool withSensitivity = true);
+    void revertStep();
+    /// The start of the message for a failure of `takeStep`.
+    void reportStepFailure(int failure) const;
+    /// The end of a message that names a step.
+    void reportStep(int step) const;
+
+    AnalysisModel& theAnalysisModel;
+    EigenSOE* theEigenSOE = nullptr;
+
+private:
+    void linkComponents();
+    int failSetUp(int code, const char* operation) const;
+    bool assembleEigenproblem(bool generalized);
+
+    const char* name;
+    ConstraintHandler& theConstraintHandler;
+    DOF_Numberer& theDOF_Numberer;
+    EquiSolnAlgo* theAlgorithm;
+    LinearSOE* theSOE;
+    IncrementalIntegrator* theIntegrator;
+    ConvergenceTest* theTest;
+    SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
+    /// The domain's stamp at the last set-up that succeeded and still holds.
+    std::optional<int> domainStamp;
+};
+
+} // namespace velmora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/MovableObject.h"
+
+namespace velmora {
+
+class AnalysisModel;
+class Domain;
+class DOF_Group;
+class ID;
+class Integrator;
+class MP_Constraint;
+
+/// Turns the nodes, elements and constraints of a domain into the DOF groups and FE elements of an
+/// analysis model, and marks every DOF for the numberer. Handlers differ in how the constraints
+/// enter the equations.
+///
+/// After each change of the domain: `clearAll`, `handle`, the numberer, `doneNumberingDOF`.
+class ConstraintHandler : public MovableObject {
+public:
+    static constexpr ClassFamily family = ClassFamily::ConstraintHandler;
+    /// The result of `handle` for constraints that cannot be honoured.
+    static constexpr int invalidConstraint = -7;
+
+    void setLinks(Domain& domain, AnalysisModel& model, Integrator& integrator);
+
+    /// Fills the model. Returns how many DOFs of `nodesNumberedLast` were marked, or a negative code.
+    int handle(const ID* nodesNumberedLast = nullptr);
+    int doneNumberingDOF();
+    /// Forgets what `handle` built; the model deletes it.
+    virtual void clearAll() {}
+
+    // Each accompanies the domain's operation of the same name.
+    virtual int applyLoad() { return 0; }
+    virtual int update() { return 0; }
+    virtual void commit() {}
+    virtual void revertToLastCommit() {}
+    virtual void revertToStart() {}
+
+protected:
+    /// `name` begins the handler's messages.
+    ConstraintHandler(int classTag, const char* name) : MovableObject(classTag), name(name) {}
+
+    /// Adds the DOF groups and FE elements to the model. The constraints are known to fit their
+    /// nodes; false, after a message, when they cannot be honoured together.
+    virtual bool buildModel() = 0;
+
+    Domain& domain() const { return *theDomain; }
+    AnalysisModel& model() const { return *theModel; }
+
+    /// A plain DOF group for every node, and a plain FE element for every element.
+    void addNodeGroups();
+    void addElements();
+    DOF_Group& groupOf(int nodeTag) const;
+
+    void warnAlreadyConstrained(int nodeTag, int dof) const;
+
+    const char* name;
+
+private:
+    bool constraintsFitNodes() const;
+    bool fitsNodes(MP_Constraint& constraint) const;
+    bool hasDOF(int nodeTag, int dof) const;
+    int markNumberedLast(const ID& nodeTags);
+
+    Domain* theDomain = nullptr;
+    AnalysisModel* theModel = nullptr;
+    Integrator* theIntegrator = nullptr;
+};
+
+} // namespace velmora

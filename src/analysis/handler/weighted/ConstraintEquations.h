@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/handler/NodeDOF.h"
+
+#include <vector>
+
+namespace velmora {
+
+class Domain;
+class MP_Constraint;
+class SP_Constraint;
+
+/// A constraint as equations g = C u - g0 = 0 over the DOFs that it involves.
+///
+/// For a single-point constraint C = [1] and g0 is its value. For a multi-point constraint
+/// C = [-I | Cr], the constrained DOFs before the retained ones, and g0 is C u when it was first
+/// analysed: a tie added to a deformed model starts without force.
+class ConstraintEquations {
+public:
+    ConstraintEquations(Domain& domain, const SP_Constraint& constraint);
+    ConstraintEquations(Domain& domain, MP_Constraint& constraint);
+
+    int getNumEquations() const { return numEquations; }
+    int getNumDOF() const { return static_cast<int>(dofs.size()); }
+    const NodeDOF& getDOF(int column) const { return dofs[column]; }
+    /// The nodes in the order of their DOFs.
+    std::vector<Node*> getNodes() const;
+
+    double coefficient(int equation, int column) const;
+    /// g at the trial displacements.
+    double violation(int equation) const;
+
+private:
+    double product(int equation) const;
+
+    const SP_Constraint* theSP = nullptr;
+    MP_Constraint* theMP = nullptr;
+    int numEquations = 1;
+    std::vector<NodeDOF> dofs;
+};
+
+} // namespace velmora

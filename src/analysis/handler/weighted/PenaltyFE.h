@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analysis/handler/weighted/ConstraintFE.h"
+
+namespace velmora {
+
+/// A spring of stiffness alpha on the violation g of a constraint: the tangent is alpha CᵀC and
+/// the residual -alpha Cᵀg.
+class PenaltyFE : public ConstraintFE {
+protected:
+    using ConstraintFE::ConstraintFE;
+
+private:
+    void addStiffness(Matrix& tangent, double fact) const override;
+    void addResidual(Vector& residual) const override;
+};
+
+class PenaltySP_FE final : public PenaltyFE {
+public:
+    PenaltySP_FE(int tag, Domain& domain, const SP_Constraint& constraint, double alpha)
+        : PenaltyFE(tag, "PenaltySP_FE", {domain, constraint}, alpha) {}
+};
+
+class PenaltyMP_FE final : public PenaltyFE {
+public:
+    PenaltyMP_FE(int tag, Domain& domain, MP_Constraint& constraint, double alpha)
+        : PenaltyFE(tag, "PenaltyMP_FE", {domain, constraint}, alpha) {}
+};
+
+} // namespace velmora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "analysis/handler/ConstraintHandler.h"
+
+#include <vector>
+
+namespace velmora {
+
+class LagrangeDOF_Group;
+class SP_Constraint;
+
+/// Base of the handlers that keep the equation of every DOF and add an FE element for each
+/// constraint, weighted by one factor for single-point and one for multi-point constraints.
+class WeightedHandler : public ConstraintHandler {
+public:
+    int transfer(Transfer& io) override;
+
+protected:
+    WeightedHandler(int classTag, const char* name, double alphaSP, double alphaMP)
+        : ConstraintHandler(classTag, name), alphaSP(alphaSP), alphaMP(alphaMP) {}
+
+    virtual void addConstraint(const SP_Constraint& constraint) = 0;
+    virtual void addConstraint(MP_Constraint& constraint) = 0;
+
+    double alphaSP;
+    double alphaMP;
+
+private:
+    bool buildModel() final;
+};
+
+/// Enforces each constraint approximately, with a stiff spring.
+class PenaltyConstraintHandler final : public WeightedHandler {
+public:
+    static constexpr int classTag = 3;
+
+    explicit PenaltyConstraintHandler(double alphaSP = 1e12, double alphaMP = 1e12)
+        : WeightedHandler(classTag, "PenaltyConstraintHandler", alphaSP, alphaMP) {}
+
+private:
+    void addConstraint(const SP_Constraint& constraint) override;
+    void addConstraint(MP_Constraint& constraint) override;
+};
+
+/// Enforces each constraint exactly, with multipliers as further unknowns. The system stays
+/// symmetric, but has zeros on its diagonal.
+class LagrangeConstraintHandler final : public WeightedHandler {
+public:
+    static constexpr int classTag = 2;
+
+    explicit LagrangeConstraintHandler(double alphaSP = 1.0, double alphaMP = 1.0)
+        : WeightedHandler(classTag, "LagrangeConstraintHandler", alphaSP, alphaMP) {}
+
+    void clearAll() override { multipliers.clear(); }
+    void commit() override;
+    void revertToLastCommit() override;
+    void revertToStart() override;
+
+private:
+    void addConstraint(const SP_Constraint& constraint) override;
+    void addConstraint(MP_Constraint& constraint) override;
+    LagrangeDOF_Group& addMultipliers(int count);
+
+    std::vector<LagrangeDOF_Group*> multipliers;
+};
+
+} // namespace velmora

@@ -1,0 +1,213 @@
+#include "analysis/model/AnalysisModel.h"
+
+#include "analysis/handler/ConstraintHandler.h"
+#include "core/Error.h"
+#include "core/graph/Graph.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+
+namespace velmora {
+
+AnalysisModel::AnalysisModel() : MovableObject(classTag) {}
+
+AnalysisModel::~AnalysisModel() = default;
+
+void AnalysisModel::setLinks(Domain& domain, ConstraintHandler& handler) {
+    myDomain = &domain;
+    myHandler = &handler;
+}
+
+bool AnalysisModel::addFE_Element(std::unique_ptr<FE_Element>&& element) {
+    if (!element)
+        return false;
+    if (theFEs.getComponentPtr(element->getTag()))
+        return fail(false, "AnalysisModel::addFE_Element - element with tag ", element->getTag(),
+                    "already exists in model\n");
+    element->setAnalysisModel(*this);
+    return theFEs.addComponent(std::move(element));
+}
+
+bool AnalysisModel::addDOF_Group(std::unique_ptr<DOF_Group>&& group) {
+    if (!group)
+        return false;
+    if (theDOFs.getComponentPtr(group->getTag()))
+        return fail(false, "AnalysisModel::addDOF_Group - group with tag ", group->getTag(),
+                    "already exists in model\n");
+    return theDOFs.addComponent(std::move(group));
+}
+
+void AnalysisModel::clearAll() {
+    clearDOFGraph();
+    clearDOFGroupGraph();
+    ties.clear();
+    theFEs.clearAll();
+    theDOFs.clearAll();
+    numEqn = 0;
+}
+
+Graph& AnalysisModel::getDOFGraph() {
+    if (myDOFGraph)
+        return *myDOFGraph;
+    @DOFGRAPH@
+    return *myDOFGraph;
+}
+
+Graph& AnalysisModel::getGroupGraph() {
+    if (myGroupGraph)
+        return *myGroupGraph;
+    if (getNumDOF_Groups() == 0)
+        fatalError("WARNING AnalysisMode::getGroupGraph",
+                   "  - 0 vertices, has the Domain been populated?\n");
+    @GROUPGRAPH@
+    return *myGroupGraph;
+}
+
+void AnalysisModel::clearDOFGraph() {
+    myDOFGraph.reset();
+}
+
+void AnalysisModel::clearDOFGroupGraph() {
+    myGroupGraph.reset();
+}
+
+void AnalysisModel::setResponse(const Vector& disp, const Vector& vel, const Vector& accel) {
+    for (DOF_Group& group : theDOFs) {
+        group.setNodeDisp(disp);
+        group.setNodeVel(vel);
+        group.setNodeAccel(accel);
+    }
+}
+
+void AnalysisModel::setDisp(const Vector& disp) {
+    for (DOF_Group& group : theDOFs)
+        group.setNodeDisp(disp);
+}
+
+void AnalysisModel::setVel(const Vector& vel) {
+    for (DOF_Group& group : theDOFs)
+        group.setNodeVel(vel);
+}
+
+void AnalysisModel::setAccel(const Vector& accel) {
+    for (DOF_Group& group : theDOFs)
+        group.setNodeAccel(accel);
+}
+
+void AnalysisModel::incrDisp(const Vector& increment) {
+    for (DOF_Group& group : theDOFs)
+        group.setNodeIncrDisp(increment);
+}
+
+void AnalysisModel::incrVel(const Vector& increment) {
+    for (DOF_Group& group : theDOFs)
+        group.setNodeIncrVel(increment);
+}
+
+void AnalysisModel::incrAccel(const Vector& increment) {
+    for (DOF_Group& group : theDOFs)
+        group.setNodeIncrAccel(increment);
+}
+
+void AnalysisModel::setNumEigenvectors(int numModes) {
+    if (!isLinked("setNumEigenvectors"))
+        return;
+    for (Node& node : myDomain->getNodes())
+        node.setNumEigenvectors(numModes);
+}
+
+void AnalysisModel::setEigenvector(int mode, const Vector& vector) {
+    for (DOF_Group& group : theDOFs)
+        group.setEigenvector(mode, vector);
+}
+
+void AnalysisModel::setEigenvalues(const Vector& values) {
+    if (isLinked("setEigenvalues"))
+        myDomain->setEigenvalues(values);
+}
+
+const Vector& AnalysisModel::getEigenvalues() {
+    static const Vector none;
+    return isLinked("getEigenvalues") ? myDomain->getEigenvalues() : none;
+}
+
+const Vector* AnalysisModel::getModalDampingFactors() {
+    return myDomain ? myDomain->getModalDampingFactors() : nullptr;
+}
+
+bool AnalysisModel::inclModalDampingMatrix() {
+    return myDomain && myDomain->inclModalDampingMatrix();
+}
+
+int AnalysisModel::applyLoadDomain(double time) {
+    if (!isLinked("applyLoadDomain"))
+        return -1;
+    const int result = myDomain->applyLoad(time);
+    return result < 0 ? result : myHandler->applyLoad();
+}
+
+int AnalysisModel::updateDomain() {
+    if (!isLinked("updateDomain"))
+        return -1;
+    const int result = myDomain->update();
+    return result != 0 ? result : myHandler->update();
+}
+
+int AnalysisModel::updateDomain(double time, double /*dT*/) {
+    if (!isLinked("updateDomain"))
+        return -1;
+    const int result = applyLoadDomain(time);
+    return result != 0 ? result : updateDomain();
+}
+
+int AnalysisModel::newStepDomain(double dT) {
+    return isLinked("newStep") ? myDomain->newStep(dT) : -1;
+}
+
+int AnalysisModel::eigenAnalysis(int numModes, bool generalized, bool findSmallest) {
+    return isLinked("eigenAnalysis") ? myDomain->eigen(numModes, generalized, findSmallest) : -1;
+}
+
+int AnalysisModel::commitDomain() {
+    if (!isLinked("commitDomain"))
+        return -1;
+    // The nodes commit even when an element or a recorder then fails, so the handler does too.
+    myHandler->commit();
+    if (myDomain->commit() < 0)
+        return fail(-2, "WARNING: AnalysisModel::commitDomain - Domain::commit() failed\n");
+    return 0;
+}
+
+int AnalysisModel::revertDomainToLastCommit() {
+    if (!isLinked("revertDomainToLastCommit"))
+        return -1;
+    myHandler->revertToLastCommit();
+    if (myDomain->revertToLastCommit() < 0)
+        return fail(-2, "WARNING: AnalysisModel::revertDomainToLastCommit.",
+                    " Domain::revertToLastCommit() failed.\n");
+    return 0;
+}
+
+double AnalysisModel::getCurrentDomainTime() {
+    return isLinked("getCurrentDomainTime") ? myDomain->getCurrentTime() : 0.0;
+}
+
+void AnalysisModel::setCurrentDomainTime(double time) {
+    if (isLinked("setCurrentDomainTime"))
+        myDomain->setCurrentTime(time);
+}
+
+int AnalysisModel::setRayleighDampingFactors(double alphaM, double betaK, double betaK0,
+                                             double betaKc) {
+    if (!isLinked("setRayleighDampingFactors"))
+        return -1;
+    return myDomain->setRayleighDampingFactors({alphaM, betaK, betaK0, betaKc});
+}
+
+bool AnalysisModel::isLinked(const char* operation) const {
+    if (!myDomain)
+        report("WARNING: AnalysisModel::", operation, ". No Domain linked.\n");
+    return myDomain != nullptr;
+}
+
+} // namespace velmora

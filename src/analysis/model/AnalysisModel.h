@@ -1,0 +1,116 @@
+#pragma once
+
+#include "analysis/model/DOF_Group.h"
+#include "analysis/model/FE_Element.h"
+#include "core/ArrayOfTaggedObjects.h"
+#include "core/MovableObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+class ConstraintHandler;
+class Domain;
+class Graph;
+
+/// The analysis' picture of the domain. It owns the FE elements and DOF groups that the constraint
+/// handler makes, builds their graphs, and is the one way from drivers and integrators to the domain.
+class AnalysisModel final : public MovableObject {
+public:
+    static constexpr ClassFamily family = ClassFamily::AnalysisModel;
+    static constexpr int classTag = 1;
+
+    /// A DOF marked `DOF_Group::tied`, and the DOF whose equation it shares.
+    struct Tie {
+        DOF_Group* group;
+        int dof;
+        DOF_Group* retainedGroup;
+        int retainedDof;
+    };
+
+    AnalysisModel();
+    ~AnalysisModel() override;
+
+    void setLinks(Domain& domain, ConstraintHandler& handler);
+    Domain* getDomain() const { return myDomain; }
+
+    bool addFE_Element(std::unique_ptr<FE_Element>&& element);
+    bool addDOF_Group(std::unique_ptr<DOF_Group>&& group);
+    /// Makes a wrapper with the next tag and adds it.
+    template <class T, class... Values> T& makeFE_Element(Values&&... values) {
+        auto element = std::make_unique<T>(getNumFE_Elements(), std::forward<Values>(values)...);
+        T& added = *element;
+        addFE_Element(std::move(element));
+        return added;
+    }
+    template <class T, class... Values> T& makeDOF_Group(Values&&... values) {
+        auto group = std::make_unique<T>(getNumDOF_Groups(), std::forward<Values>(values)...);
+        T& added = *group;
+        addDOF_Group(std::move(group));
+        return added;
+    }
+    void addTie(const Tie& tie) { ties.push_back(tie); }
+    void clearAll();
+
+    ArrayOfTaggedObjects<FE_Element>& getFEs() { return theFEs; }
+    ArrayOfTaggedObjects<DOF_Group>& getDOFs() { return theDOFs; }
+    const std::vector<Tie>& getTies() const { return ties; }
+    int getNumFE_Elements() const { return theFEs.getNumComponents(); }
+    int getNumDOF_Groups() const { return theDOFs.getNumComponents(); }
+    DOF_Group* getDOF_Group(int tag) { return theDOFs.getComponentPtr(tag); }
+    void setNumEqn(int count) { numEqn = count; }
+    int getNumEqn() const { return numEqn; }
+
+    /// Equations, joined where they are coupled. Kept until cleared.
+    Graph& getDOFGraph();
+    /// DOF groups, joined where they share an FE element. Kept until cleared.
+    Graph& getGroupGraph();
+    void clearDOFGraph();
+    void clearDOFGroupGraph();
+
+    void setResponse(const Vector& disp, const Vector& vel, const Vector& accel);
+    void setDisp(const Vector& disp);
+    void setVel(const Vector& vel);
+    void setAccel(const Vector& accel);
+    void incrDisp(const Vector& increment);
+    void incrVel(const Vector& increment);
+    void incrAccel(const Vector& increment);
+
+    void setNumEigenvectors(int numModes);
+    void setEigenvector(int mode, const Vector& vector);
+    void setEigenvalues(const Vector& values);
+    const Vector& getEigenvalues();
+    /// Null when the domain has no modal damping.
+    const Vector* getModalDampingFactors();
+    bool inclModalDampingMatrix();
+
+    int applyLoadDomain(double time);
+    int updateDomain();
+    /// Applies the loads at `time`, then updates.
+    int updateDomain(double time, double dT);
+    int newStepDomain(double dT);
+    int eigenAnalysis(int numModes, bool generalized, bool findSmallest);
+    int commitDomain();
+    int revertDomainToLastCommit();
+    double getCurrentDomainTime();
+    void setCurrentDomainTime(double time);
+    int setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc);
+
+    int transfer(Transfer&) override { return 0; }
+
+private:
+    /// Warns when there is no domain.
+    bool isLinked(const char* operation) const;
+
+    Domain* myDomain = nullptr;
+    ConstraintHandler* myHandler = nullptr;
+    std::unique_ptr<Graph> myDOFGraph;
+    std::unique_ptr<Graph> myGroupGraph;
+    int numEqn = 0;
+    ArrayOfTaggedObjects<FE_Element> theFEs;
+    ArrayOfTaggedObjects<DOF_Group> theDOFs;
+    std::vector<Tie> ties;
+};
+
+} // namespace velmora

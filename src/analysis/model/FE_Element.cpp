@@ -1,0 +1,234 @@
+#include "analysis/model/FE_Element.h"
+
+#include "analysis/integrator/Integrator.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/SharedWork.h"
+#include "core/Error.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+
+namespace velmora {
+
+namespace {
+
+SharedWork& elementWork(int size) {
+    static SharedWorkPool areas;
+    return areas.ofSize(size);
+}
+
+template <class... Parts> [[noreturn]] void refuse(Element& element, const Parts&... reason) {
+    report(reason...);
+    theErrorStream << element;
+    fatalError();
+}
+
+int checkedNumDOF(Element& element) {
+    if (element.getNumDOF() <= 0)
+        refuse(element, "FE_Element::FE_Element(Element *)  element must have 1 dof ");
+    return element.getNumDOF();
+}
+
+} // namespace
+
+FE_Element::FE_Element(int tag, ID groupTags, int ndof)
+    : TaggedObject(tag), myDOF_Groups(std::move(groupTags)), myID(ndof), work(elementWork(ndof)) {}
+
+FE_Element::FE_Element(int tag, Element& element)
+    : FE_Element(tag, ID(element.getNumExternalNodes()), checkedNumDOF(element)) {
+    myEle = &element;
+    if (!element.getDomain())
+        refuse(element, "FATAL FE_Element::FE_Element() - element has no domain ");
+
+    int position = 0;
+    for (const Node* node : element.getNodePtrs()) {
+        if (!node->getDOF_GroupPtr())
+            fatalError("FATAL FE_Element::FE_Element() - Node: ", node->getTag(),
+                       " has no DOF_Group associated with it\n");
+        myDOF_Groups(position++) = node->getDOF_GroupPtr()->getTag();
+    }
+}
+
+int FE_Element::setID() {
+    if (!theModel)
+        return fail(-1, "WARNING FE_Element::setID() - no AnalysisModel set\n");
+
+    int position = 0;
+    for (const int groupTag : myDOF_Groups) {
+        const DOF_Group* group = theModel->getDOF_Group(groupTag);
+        if (!group)
+            return fail(-2, "WARNING FE_Element::setID: 0 DOF_Group Pointer\n");
+        for (const int equation : group->getID()) {
+            if (position == myID.Size())
+                return fail(-3, "WARNING FE_Element::setID() - numDOF and",
+                            " number of dof at the DOF_Groups\n");
+            myID(position++) = equation;
+        }
+    }
+    while (position < myID.Size())
+        myID(position++) = DOF_Group::fixed;
+    return 0;
+}
+
+const Matrix& FE_Element::getTangent(Integrator* integrator) {
+    if (integrator) {
+        theIntegrator = integrator;
+        integrator->formEleTangent(*this);
+    }
+    return work.matrix;
+}
+
+const Vector& FE_Element::getResidual(Integrator* integrator) {
+    if (integrator) {
+        theIntegrator = integrator;
+        integrator->formEleResidual(*this);
+    }
+    return toEquations(work.vector);
+}
+
+void FE_Element::zeroTangent() {
+    work.matrix.Zero();
+}
+
+void FE_Element::addKToTang(double fact) {
+    if (contributes(fact))
+        work.matrix.addMatrix(1.0, myEle->getTangentStiff(), fact);
+}
+
+void FE_Element::addKiToTang(double fact) {
+    if (contributes(fact))
+        work.matrix.addMatrix(1.0, myEle->getInitialStiff(), fact);
+}
+
+void FE_Element::addCToTang(double fact) {
+    if (contributes(fact))
+        work.matrix.addMatrix(1.0, myEle->getDamp(), fact);
+}
+
+void FE_Element::addMToTang(double fact) {
+    if (contributes(fact))
+        work.matrix.addMatrix(1.0, myEle->getMass(), fact);
+}
+
+void FE_Element::addKpToTang(double fact, int numP) {
+    if (!contributes(fact))
+        return;
+    if (const Matrix* previous = myEle->getPreviousK(numP))
+        work.matrix.addMatrix(1.0, *previous, fact);
+}
+
+int FE_Element::storePreviousK(int numP) {
+    return myEle ? myEle->storePreviousK(numP) : 0;
+}
+
+void FE_Element::zeroResidual() {
+    work.vector.Zero();
+}
+
+void FE_Element::addRtoResidual(double fact) {
+    if (contributes(fact))
+        work.vector.addVector(1.0, myEle->getResistingForce(), -fact);
+}
+
+void FE_Element::addRIncInertiaToResidual(double fact) {
+    if (contributes(fact))
+        work.vector.addVector(1.0, myEle->getResistingForceIncInertia(), -fact);
+}
+
+void FE_Element::addM_Force(const Vector& accel, double fact) {
+    if (contributes(fact))
+        addProduct(myEle->getMass(), accel, fact);
+}
+
+void FE_Element::addD_Force(const Vector& vel, double fact) {
+    if (contributes(fact))
+        addProduct(myEle->getDamp(), vel, fact);
+}
+
+void FE_Element::addK_Force(const Vector& disp, double fact) {
+    if (contributes(fact))
+        addProduct(myEle->getTangentStiff(), disp, fact);
+}
+
+const Vector& FE_Element::getTangForce(const Vector& x, double fact) {
+    zeroResidual();
+    if (fact != 0.0) {
+        getTangent(theIntegrator);
+        addProduct(work.matrix, x, fact);
+    }
+    return toEquations(work.vector);
+}
+
+const Vector& FE_Element::getKForce(const Vector& x, double fact) {
+    zeroResidual();
+    addK_Force(x, fact);
+    return toEquations(work.vector);
+}
+
+const Vector& FE_Element::getKiForce(const Vector& x, double fact) {
+    zeroResidual();
+    if (contributes(fact))
+        addProduct(myEle->getInitialStiff(), x, fact);
+    return toEquations(work.vector);
+}
+
+const Vector& FE_Element::getDForce(const Vector& x, double fact) {
+    zeroResidual();
+    addD_Force(x, fact);
+    return toEquations(work.vector);
+}
+
+const Vector& FE_Element::getMForce(const Vector& x, double fact) {
+    zeroResidual();
+    addM_Force(x, fact);
+    return toEquations(work.vector);
+}
+
+int FE_Element::updateElement() {
+    return myEle ? myEle->update() : 0;
+}
+
+const Vector& FE_Element::getLastResponse() {
+    Vector& response = equationVector();
+    response.Zero();
+    if (!theIntegrator)
+        report("WARNING  FE_Element::getLastResponse()", " No Integrator yet passed\n");
+    else if (theIntegrator->getLastResponse(response, myID) < 0)
+        report("WARNING FE_Element::getLastResponse(void)",
+               " - the Integrator had problems with getLastResponse()\n");
+    return response;
+}
+
+void FE_Element::addResistingForceSensitivity(int gradNumber, double fact) {
+    if (myEle)
+        work.vector.addVector(1.0, myEle->getResistingForceSensitivity(gradNumber), -fact);
+}
+
+void FE_Element::addM_ForceSensitivity(int gradNumber, const Vector& accel, double fact) {
+    if (contributes(fact))
+        addProduct(myEle->getMassSensitivity(gradNumber), accel, fact);
+}
+
+void FE_Element::addD_ForceSensitivity(int gradNumber, const Vector& vel, double fact) {
+    if (contributes(fact))
+        addProduct(myEle->getDampSensitivity(gradNumber), vel, fact);
+}
+
+int FE_Element::commitSensitivity(int gradNumber, int numGrads) {
+    if (myEle)
+        myEle->commitSensitivity(gradNumber, numGrads);
+    return 0;
+}
+
+const Vector& FE_Element::toElementDOFs(const Vector& x) {
+    return work.gather(x, myID);
+}
+
+Vector& FE_Element::equationVector() {
+    return work.vector;
+}
+
+void FE_Element::addProduct(const Matrix& matrix, const Vector& x, double fact) {
+    work.vector.addMatrixVector(1.0, matrix, toElementDOFs(x), fact);
+}
+
+} // namespace velmora

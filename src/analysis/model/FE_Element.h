@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/ID.h"
+#include "core/TaggedObject.h"
+
+namespace velmora {
+
+class AnalysisModel;
+class Element;
+class Integrator;
+class Matrix;
+class Vector;
+struct SharedWork;
+
+/// The analysis' view of one element, or in subclasses of one constraint: its equation numbers and
+/// its share of the tangent and the residual.
+///
+/// `getTangent` and `getResidual` call the integrator back, which builds the result from the
+/// `zero...` and `add...` operations. Vector arguments are system-wide, indexed by equation.
+/// Results live in work objects shared by all wrappers of one size: use them before asking the next.
+class FE_Element : public TaggedObject {
+public:
+    /// The element's nodes must have their DOF groups.
+    FE_Element(int tag, Element& element);
+
+    void Print(VLM_Stream&, int /*flag*/) override {}
+
+    const ID& getDOFtags() const { return myDOF_Groups; }
+    /// The equation of each row of the tangent and the residual; negative where there is none.
+    const ID& getID() const { return myID; }
+    void setAnalysisModel(AnalysisModel& model) { theModel = &model; }
+    /// Takes the equation numbers from the DOF groups.
+    virtual int setID();
+
+    /// Without an integrator, these return what the operations below have built.
+    virtual const Matrix& getTangent(Integrator* integrator);
+    virtual const Vector& getResidual(Integrator* integrator);
+
+    void zeroTangent();
+    virtual void addKToTang(double fact = 1.0);
+    virtual void addKiToTang(double fact = 1.0);
+    void addCToTang(double fact = 1.0);
+    void addMToTang(double fact = 1.0);
+    void addKpToTang(double fact, int numP);
+    int storePreviousK(int numP);
+
+    void zeroResidual();
+    /// The resisting force enters the residual with a minus sign.
+    void addRtoResidual(double fact = 1.0);
+    void addRIncInertiaToResidual(double fact = 1.0);
+    void addM_Force(const Vector& accel, double fact = 1.0);
+    void addD_Force(const Vector& vel, double fact = 1.0);
+    void addK_Force(const Vector& disp, double fact = 1.0);
+
+    /// fact times a matrix times x, ordered as `getID`. These overwrite the residual.
+    const Vector& getTangForce(const Vector& x, double fact = 1.0);
+    virtual const Vector& getKForce(const Vector& x, double fact = 1.0);
+    virtual const Vector& getKiForce(const Vector& x, double fact = 1.0);
+    const Vector& getDForce(const Vector& x, double fact = 1.0);
+    const Vector& getMForce(const Vector& x, double fact = 1.0);
+
+    int updateElement();
+    Integrator* getIntegrator() const { return theIntegrator; }
+    /// The latest solution at this wrapper's equations.
+    const Vector& getLastResponse();
+
+    void addResistingForceSensitivity(int gradNumber, double fact = 1.0);
+    void addM_ForceSensitivity(int gradNumber, const Vector& accel, double fact = 1.0);
+    void addD_ForceSensitivity(int gradNumber, const Vector& vel, double fact = 1.0);
+    int commitSensitivity(int gradNumber, int numGrads);
+
+protected:
+    /// A wrapper without an element. The subclass fills `myID`.
+    FE_Element(int tag, ID groupTags, int ndof);
+
+    /// The values of a system-wide vector at the element's own DOFs.
+    virtual const Vector& toElementDOFs(const Vector& x);
+    /// Forces on the element's own DOFs, as forces on the equations of `getID`.
+    virtual const Vector& toEquations(const Vector& force) { return force; }
+    /// Storage for a vector ordered as `getID`.
+    virtual Vector& equationVector();
+
+    ID myDOF_Groups;
+    ID myID;
+    /// Sized for the element's own DOFs.
+    SharedWork& work;
+    Integrator* theIntegrator = nullptr;
+
+private:
+    bool contributes(double fact) const { return myEle != nullptr && fact != 0.0; }
+    void addProduct(const Matrix& matrix, const Vector& x, double fact);
+
+    AnalysisModel* theModel = nullptr;
+    Element* myEle = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
+#include <map>
+
+namespace velmora {
+
+class ID;
+
+/// The work objects that all wrappers of one kind and size share. Nothing is kept in them: a
+/// result is valid until the next wrapper of that size is asked for one.
+struct SharedWork {
+    explicit SharedWork(int size) : matrix(size, size), vector(size), gathered(size) {}
+
+    /// The entries of the system-wide `x` at `equations`; zero where there is no equation.
+    const Vector& gather(const Vector& x, const ID& equations);
+
+    Matrix matrix;
+    Vector vector;
+    Vector gathered;
+};
+
+/// One set of work objects for each size, made on first use.
+class SharedWorkPool {
+public:
+    SharedWork& ofSize(int size) { return areas.try_emplace(size, size).first->second; }
+
+private:
+    std::map<int, SharedWork> areas;
+};
+
+} // namespace velmora
