@@ -141,6 +141,8 @@ int Domain::revertToStart() {
     for (Node& node : nodes)
         node.revertToStart();
     forEachElement([](Element& element) { return element.revertToStart(); });
+    for (MP_Constraint& constraint : mps)
+        constraint.revertToStart();
     for (const auto& recorder : recorders)
         if (recorder)
             recorder->restart();

@@ -29,11 +29,8 @@ void IncrementalAnalysis::linkComponents() {
     theConstraintHandler.setLinks(theDomain, theAnalysisModel, *theIntegrator);
     theIntegrator->setLinks(theAnalysisModel, *theSOE, theTest);
     theAlgorithm->setLinks(theAnalysisModel, *theIntegrator, *theSOE, theTest);
-    theSOE->setLinks(theAnalysisModel);
-    if (theEigenSOE) {
-        theEigenSOE->setLinks(theAnalysisModel);
+    if (theEigenSOE)
         theEigenSOE->setLinearSOE(*theSOE);
-    }
 }
 
 int IncrementalAnalysis::setAlgorithm(EquiSolnAlgo& algorithm) {
@@ -123,11 +120,6 @@ int IncrementalAnalysis::initialize() {
         return fail(-2, "DirectIntegrationAnalysis::initialize() - integrator initialize() failed\n");
     theIntegrator->commit();
     return 0;
-}
-
-int IncrementalAnalysis::revertToStart() {
-    theConstraintHandler.revertToStart();
-    return isSetUp() ? theIntegrator->revertToStart() : 0;
 }
 
 int IncrementalAnalysis::takeStep(double dT, bool withSensitivity) {

@@ -45,8 +45,6 @@ public:
     int initialize();
     /// Hands the eigenvalues to the domain and the mode shapes to its nodes.
     int eigen(int numModes, bool generalized = true, bool findSmallest = true);
-    /// Follows the domain back to its start.
-    int revertToStart();
     /// Empties the analysis model, which takes the DOF groups off the nodes.
     void clearAll();
 

@@ -49,7 +49,26 @@ void AnalysisModel::clearAll() {
 Graph& AnalysisModel::getDOFGraph() {
     if (myDOFGraph)
         return *myDOFGraph;
-    @DOFGRAPH@
+
+    std::vector<int> equations;
+    std::vector<const ID*> cliques;
+    for (DOF_Group& group : theDOFs) {
+        const ID& id = group.getID();
+        std::copy_if(id.begin(), id.end(), std::back_inserter(equations), [](int entry) { return entry >= 0; });
+        // The mass of a transformed node couples the equations of other nodes.
+        if (group.getT())
+            cliques.push_back(&id);
+    }
+    std::sort(equations.begin(), equations.end());
+    equations.erase(std::unique(equations.begin(), equations.end()), equations.end());
+    for (const FE_Element& element : theFEs)
+        cliques.push_back(&element.getID());
+
+    auto graph = std::make_unique<Graph>();
+    for (const int equation : equations)
+        graph->addVertex(Vertex(equation, equation));
+    graph->addCliques(cliques);
+    myDOFGraph = std::move(graph);
     return *myDOFGraph;
 }
 
@@ -59,7 +78,15 @@ Graph& AnalysisModel::getGroupGraph() {
     if (getNumDOF_Groups() == 0)
         fatalError("WARNING AnalysisMode::getGroupGraph",
                    "  - 0 vertices, has the Domain been populated?\n");
-    @GROUPGRAPH@
+
+    auto graph = std::make_unique<Graph>();
+    for (const DOF_Group& group : theDOFs)
+        graph->addVertex(Vertex(group.getTag(), group.getNodeTag(), 0.0, group.getNumFreeDOF()));
+    std::vector<const ID*> cliques;
+    for (const FE_Element& element : theFEs)
+        cliques.push_back(&element.getDOFtags());
+    graph->addCliques(cliques);
+    myGroupGraph = std::move(graph);
     return *myGroupGraph;
 }
 

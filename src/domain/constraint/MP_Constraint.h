@@ -2,6 +2,7 @@
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/Vector.h"
 #include "domain/DomainComponent.h"
 
 namespace velmora {
@@ -26,6 +27,11 @@ public:
     virtual int applyConstraint(double /*time*/) { return 0; }
     virtual bool isTimeVarying() const { return false; }
 
+    /// C Ur - Uc when the constraint was first analysed, which it then keeps; empty before that.
+    const Vector& getInitialGap() const { return initialGap; }
+    void setInitialGap(const Vector& gap) { initialGap = gap; }
+    void revertToStart() { initialGap.Zero(); }
+
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -37,6 +43,7 @@ protected:
     ID retainDOF;
 
 private:
+    Vector initialGap;
     int dbTag1 = 0;
     int dbTag2 = 0;
 };

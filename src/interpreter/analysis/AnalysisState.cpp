@@ -1,0 +1,186 @@
+#include "interpreter/analysis/AnalysisState.h"
+
+#include "analysis/algorithm/Newton.h"
+#include "analysis/driver/StaticAnalysis.h"
+#include "analysis/driver/VariableTimeStepDirectIntegrationAnalysis.h"
+#include "analysis/equations/EigenSOE.h"
+#include "analysis/handler/PlainHandler.h"
+#include "analysis/handler/transformation/TransformationConstraintHandler.h"
+#include "analysis/integrator/implicit/Newmark.h"
+#include "analysis/integrator/statics/LoadControl.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/numberer/DOF_Numberer.h"
+#include "analysis/test/AbsoluteTests.h"
+#include "core/graph/RCM.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
+#include "system/profile/ProfileSPDLinSOE.h"
+
+namespace velmora {
+
+AnalysisState& analysisState(const Arguments& args) {
+    return args.interpreter().state<AnalysisState>();
+}
+
+AnalysisState::AnalysisState() : theAnalysisModel(std::make_unique<AnalysisModel>()) {}
+
+AnalysisState::~AnalysisState() = default;
+
+StaticAnalysis* AnalysisState::getStaticAnalysis() const {
+    return dynamic_cast<StaticAnalysis*>(getAnalysis());
+}
+
+DirectIntegrationAnalysis* AnalysisState::getTransientAnalysis() const {
+    return dynamic_cast<DirectIntegrationAnalysis*>(getAnalysis());
+}
+
+VariableTimeStepDirectIntegrationAnalysis* AnalysisState::getVariableTimeStepAnalysis() const {
+    return dynamic_cast<VariableTimeStepDirectIntegrationAnalysis*>(getAnalysis());
+}
+
+void AnalysisState::setHandler(std::unique_ptr<ConstraintHandler> handler) {
+    nextHandler = std::move(handler);
+}
+
+void AnalysisState::setNumberer(std::unique_ptr<DOF_Numberer> numberer) {
+    nextNumberer = std::move(numberer);
+}
+
+void AnalysisState::setLinearSOE(std::unique_ptr<LinearSOE> system) {
+    theSOE = std::move(system);
+    if (theAnalysis)
+        theAnalysis->setLinearSOE(*theSOE);
+}
+
+void AnalysisState::setEigenSOE(std::unique_ptr<EigenSOE> system) {
+    theEigenSOE = std::move(system);
+    if (theAnalysis)
+        theAnalysis->setEigenSOE(*theEigenSOE);
+}
+
+void AnalysisState::setConvergenceTest(std::unique_ptr<ConvergenceTest> test) {
+    theTest = std::move(test);
+    if (theAnalysis)
+        theAnalysis->setConvergenceTest(*theTest);
+}
+
+void AnalysisState::setAlgorithm(std::unique_ptr<EquiSolnAlgo> algorithm) {
+    theAlgorithm = std::move(algorithm);
+    if (theAnalysis)
+        theAnalysis->setAlgorithm(*theAlgorithm);
+}
+
+void AnalysisState::setIntegrator(std::unique_ptr<StaticIntegrator> integrator) {
+    theStaticIntegrator = std::move(integrator);
+    if (StaticAnalysis* analysis = getStaticAnalysis())
+        analysis->setIntegrator(*theStaticIntegrator);
+}
+
+void AnalysisState::setIntegrator(std::unique_ptr<TransientIntegrator> integrator) {
+    theTransientIntegrator = std::move(integrator);
+    if (DirectIntegrationAnalysis* analysis = getTransientAnalysis())
+        analysis->setIntegrator(*theTransientIntegrator);
+}
+
+void AnalysisState::buildAnalysis(Domain& domain, Kind kind) {
+    dropAnalysis();
+    announceDefaults(kind);
+    assemble(domain, kind);
+}
+
+IncrementalAnalysis& AnalysisState::analysisForModes(Domain& domain) {
+    if (!theAnalysis) {
+        if (!nextHandler)
+            nextHandler = std::make_unique<TransformationConstraintHandler>();
+        assemble(domain, Kind::Transient);
+    }
+    return *theAnalysis;
+}
+
+void AnalysisState::announceDefaults(Kind kind) const {
+    const bool isStatic = kind == Kind::Static;
+    const char* lead =
+        isStatic ? "WARNING analysis Static - no " : "WARNING analysis Transient dt tFinal - no ";
+    constexpr const char* tail = " default will be used\n";
+
+    if (!theAlgorithm)
+        report(isStatic ? lead : "WARNING analysis Transient - no ",
+               "Algorithm yet specified, \n NewtonRaphson", tail);
+    if (!theHandler && !nextHandler)
+        report(lead, "ConstraintHandler", isStatic ? " yet specified, \n" : "\n yet specified,",
+               " PlainHandler", tail);
+    if (!theNumberer && !nextNumberer)
+        report(lead, "Numberer specified, \n RCM", tail);
+    if (isStatic ? !theStaticIntegrator : !theTransientIntegrator)
+        report(lead, "Integrator specified, \n ", isStatic ? "StaticIntegrator" : "Newmark(.5,.25)", tail);
+    if (!theSOE)
+        report(lead, "LinearSOE specified, \n ProfileSPDLinSOE", tail);
+}
+
+void AnalysisState::supplyDefaults(Kind kind) {
+    if (!theTest)
+        theTest = std::make_unique<CTestNormUnbalance>(ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
+    if (!theAlgorithm)
+        theAlgorithm = std::make_unique<NewtonRaphson>();
+    if (!theHandler)
+        theHandler = std::make_unique<PlainHandler>();
+    if (!theNumberer)
+        theNumberer = std::make_unique<DOF_Numberer>(std::make_unique<RCM>());
+    if (kind == Kind::Static && !theStaticIntegrator)
+        theStaticIntegrator = std::make_unique<LoadControl>(
+            AdaptiveIncrement{.increment = 1.0, .Jd = 1, .min = 1.0, .max = 1.0});
+    if (kind != Kind::Static && !theTransientIntegrator)
+        theTransientIntegrator = std::make_unique<Newmark>(0.5, 0.25);
+    if (!theSOE)
+        theSOE = std::make_unique<ProfileSPDLinSOE>();
+}
+
+void AnalysisState::assemble(Domain& domain, Kind kind) {
+    if (nextHandler)
+        theHandler = std::move(nextHandler);
+    if (nextNumberer)
+        theNumberer = std::move(nextNumberer);
+    supplyDefaults(kind);
+
+    const AnalysisComponents components{*theHandler,   *theNumberer, *theAnalysisModel,
+                                        *theAlgorithm, *theSOE,      theTest.get()};
+    if (kind == Kind::Static)
+        theAnalysis = std::make_unique<StaticAnalysis>(domain, components, *theStaticIntegrator);
+    else if (kind == Kind::Transient)
+        theAnalysis = std::make_unique<DirectIntegrationAnalysis>(domain, components, *theTransientIntegrator);
+    else
+        theAnalysis = std::make_unique<VariableTimeStepDirectIntegrationAnalysis>(domain, components, *theTransientIntegrator);
+    if (theEigenSOE)
+        theAnalysis->setEigenSOE(*theEigenSOE);
+}
+
+void AnalysisState::revertToStart() {
+    if (theHandler)
+        theHandler->revertToStart();
+    if (theStaticIntegrator)
+        theStaticIntegrator->revertToStart();
+    if (theTransientIntegrator)
+        theTransientIntegrator->revertToStart();
+}
+
+void AnalysisState::dropAnalysis() {
+    if (theAnalysis)
+        theAnalysis->clearAll();
+    theAnalysis.reset();
+}
+
+void AnalysisState::wipe() {
+    dropAnalysis();
+    theTransientIntegrator.reset();
+    theStaticIntegrator.reset();
+    theAlgorithm.reset();
+    theTest.reset();
+    theEigenSOE.reset();
+    theSOE.reset();
+    theNumberer.reset();
+    nextNumberer.reset();
+    theHandler.reset();
+    nextHandler.reset();
+}
+
+} // namespace velmora

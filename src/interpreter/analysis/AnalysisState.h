@@ -1,0 +1,92 @@
+#pragma once
+
+#include "interpreter/CommandState.h"
+
+#include <memory>
+
+namespace velmora {
+
+class AnalysisModel;
+class Arguments;
+class ConstraintHandler;
+class ConvergenceTest;
+class DirectIntegrationAnalysis;
+class DOF_Numberer;
+class Domain;
+class EigenSOE;
+class EquiSolnAlgo;
+class IncrementalAnalysis;
+class LinearSOE;
+class StaticAnalysis;
+class StaticIntegrator;
+class TransientIntegrator;
+class VariableTimeStepDirectIntegrationAnalysis;
+
+/// Owns the components that a script has defined, and the analysis that is built from them.
+///
+/// A new component goes to the existing analysis at once; only a handler and a numberer wait for the
+/// next one. A getter gives null for what has not been defined.
+class AnalysisState final : public CommandState {
+public:
+    enum class Kind { Static, Transient, VariableTimeStep };
+
+    AnalysisState();
+    ~AnalysisState() override;
+
+    void setHandler(std::unique_ptr<ConstraintHandler> handler);
+    void setNumberer(std::unique_ptr<DOF_Numberer> numberer);
+    void setLinearSOE(std::unique_ptr<LinearSOE> system);
+    void setEigenSOE(std::unique_ptr<EigenSOE> system);
+    void setConvergenceTest(std::unique_ptr<ConvergenceTest> test);
+    void setAlgorithm(std::unique_ptr<EquiSolnAlgo> algorithm);
+    void setIntegrator(std::unique_ptr<StaticIntegrator> integrator);
+    void setIntegrator(std::unique_ptr<TransientIntegrator> integrator);
+
+    /// Replaces the analysis. Components that are missing get their defaults, with a warning.
+    void buildAnalysis(Domain& domain, Kind kind);
+    /// The analysis; when there is none, a transient one that is built silently to find modes with.
+    IncrementalAnalysis& analysisForModes(Domain& domain);
+
+    /// Follows the domain back to its start.
+    void revertToStart();
+    /// Deletes the analysis and every component.
+    void wipe() override;
+
+    /// Call its `checkDomainChange` before using the system or the integrator between steps.
+    IncrementalAnalysis* getAnalysis() const { return theAnalysis.get(); }
+    StaticAnalysis* getStaticAnalysis() const;
+    DirectIntegrationAnalysis* getTransientAnalysis() const;
+    VariableTimeStepDirectIntegrationAnalysis* getVariableTimeStepAnalysis() const;
+
+    LinearSOE* getLinearSOE() const { return theSOE.get(); }
+    EigenSOE* getEigenSOE() const { return theEigenSOE.get(); }
+    ConvergenceTest* getConvergenceTest() const { return theTest.get(); }
+    EquiSolnAlgo* getAlgorithm() const { return theAlgorithm.get(); }
+    StaticIntegrator* getStaticIntegrator() const { return theStaticIntegrator.get(); }
+    TransientIntegrator* getTransientIntegrator() const { return theTransientIntegrator.get(); }
+
+    /// How many modes the last `eigen` found.
+    int numEigen = 0;
+
+private:
+    void dropAnalysis();
+    void announceDefaults(Kind kind) const;
+    void supplyDefaults(Kind kind);
+    void assemble(Domain& domain, Kind kind);
+
+    std::unique_ptr<AnalysisModel> theAnalysisModel;
+    std::unique_ptr<ConstraintHandler> theHandler, nextHandler;
+    std::unique_ptr<DOF_Numberer> theNumberer, nextNumberer;
+    std::unique_ptr<LinearSOE> theSOE;
+    std::unique_ptr<EigenSOE> theEigenSOE;
+    std::unique_ptr<ConvergenceTest> theTest;
+    std::unique_ptr<EquiSolnAlgo> theAlgorithm;
+    std::unique_ptr<StaticIntegrator> theStaticIntegrator;
+    std::unique_ptr<TransientIntegrator> theTransientIntegrator;
+    std::unique_ptr<IncrementalAnalysis> theAnalysis;
+};
+
+/// The state of the interpreter that runs the command.
+AnalysisState& analysisState(const Arguments& args);
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#include "analysis/driver/StaticAnalysis.h"
+#include "analysis/driver/VariableTimeStepDirectIntegrationAnalysis.h"
+#include "domain/CurrentState.h"
+#include "domain/Domain.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/TypeTable.h"
+#include "interpreter/analysis/AnalysisState.h"
+
+namespace velmora {
+
+namespace {
+
+struct AnalysisType {
+    std::vector<std::string_view> words;
+    AnalysisState::Kind kind;
+};
+
+const TypeTable<AnalysisType>& analysisTypes() {
+    using Kind = AnalysisState::Kind;
+    static const AnalysisType types[] = {
+        {{"Static"}, Kind::Static},
+        {{"Transient"}, Kind::Transient},
+        {{"VariableTransient", "VariableTimeStepTransient", "TransientWithVariableTimeStep"},
+         Kind::VariableTimeStep},
+    };
+    static const TypeTable<AnalysisType> table{types};
+    return table;
+}
+
+void analysisCommand(Arguments& args) {
+    const auto word = args.word("WARNING need to specify an analysis type (Static, Transient)\n");
+    const AnalysisType& type = args.found(analysisTypes().find(word),
+                                          "WARNING No Analysis type exists (Static Transient only) \n");
+    analysisState(args).buildAnalysis(args.domain(), type.kind);
+}
+
+int analyzeStatic(Arguments& args, StaticAnalysis& analysis) {
+    args.require(1, "WARNING static analysis: analysis numIncr?\n");
+    return analysis.analyze(args.integer());
+}
+
+int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
+    args.require(2, "WARNING transient analysis: analysis numIncr? deltaT?\n");
+    const int numIncr = args.integer();
+    const double deltaT = args.real();
+    currentTimeStep = deltaT;
+    if (args.remaining() != 3)
+        return analysis.analyze(numIncr, deltaT);
+
+    const auto [dtMin, dtMax] = args.reals<2>();
+    const int Jd = args.integer();
+    auto& variable = args.found(
+        analysisState(args).getVariableTimeStepAnalysis(),
+        "WARNING analyze - no variable time step transient analysis object constructed\n");
+    return variable.analyze(numIncr, deltaT, dtMin, dtMax, Jd);
+}
+
+// A step that fails is no error of the command: the script reads the code and tries something else.
+void analyzeCommand(Arguments& args) {
+    const AnalysisState& state = analysisState(args);
+    args.check(state.getAnalysis(), "WARNING No Analysis type has been specified \n");
+    StaticAnalysis* staticAnalysis = state.getStaticAnalysis();
+    const int code = staticAnalysis ? analyzeStatic(args, *staticAnalysis)
+                                    : analyzeTransient(args, *state.getTransientAnalysis());
+    if (code < 0)
+        report("Velmora > analyze failed, returned: ", code, " error flag\n");
+    args.setResult(code);
+}
+
+void initializeCommand(Arguments& args) {
+    if (IncrementalAnalysis* analysis = analysisState(args).getAnalysis())
+        analysis->initialize();
+    args.domain().initialize();
+}
+
+void resetCommand(Arguments& args) {
+    args.domain().revertToStart();
+    analysisState(args).revertToStart();
+}
+
+void wipeAnalysisCommand(Arguments& args) {
+    analysisState(args).wipe();
+}
+
+void sensitivityAlgorithmCommand(Arguments& args) {
+    args.require(1, "ERROR: Wrong number of parameters to sensitivity algorithm.\n");
+    args.fail("The command 'reliability' needs to be issued before \n",
+              " the sensitivity algorithm can be created.\n");
+}
+
+} // namespace
+
+Commands analysisCommands() {
+    static const Command commands[] = {
+        {"analysis", analysisCommand, [] { return analysisTypes().words(); }},
+        {"analyze", analyzeCommand},
+        {"initialize", initializeCommand},
+        {"reset", resetCommand},
+        {"wipeAnalysis", wipeAnalysisCommand},
+        {"sensitivityAlgorithm", sensitivityAlgorithmCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora
