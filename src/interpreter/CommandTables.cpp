@@ -16,6 +16,12 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, regionCommands),
         VELMORA_TABLE(Command, removeCommands),
         VELMORA_TABLE(Command, scriptCommands),
+        VELMORA_TABLE(Command, equationCommands),
+        VELMORA_TABLE(Command, convergenceCommands),
+        VELMORA_TABLE(Command, algorithmCommands),
+        VELMORA_TABLE(Command, analysisCommands),
+        VELMORA_TABLE(Command, eigenCommands),
+        VELMORA_TABLE(Command, timeCommands),
         VELMORA_TABLE(Command, sensitivityQueries),
     };
 }

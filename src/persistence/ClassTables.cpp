@@ -7,6 +7,7 @@ ClassTable beamIntegrationClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable streamClasses();
+ClassTable analysisClasses();
 ClassTable systemClasses();
 ClassTable transformationClasses();
 ClassTable trussClasses();

@@ -29,7 +29,8 @@ int EquiSolnAlgo::domainChanged() {
 
 bool EquiSolnAlgo::checkLinks() {
     return (theSOE && theTest) ||
-           failStage(notLinked, " setLinks() has not been called - or no ConvergenceTest has been set\n");
+           failStage(notLinked,
+                     " setLinks() has not been called - or no ConvergenceTest has been set\n");
 }
 
 bool EquiSolnAlgo::startTest() {

@@ -6,12 +6,14 @@
 namespace velmora {
 
 Linear::Linear(TangentOption tangent, bool factorOnce)
-    : EquiSolnAlgo(classTag, {.name = "Linear", .solveFailure = "the LinearSOE failed in solve()\n"}),
+    : EquiSolnAlgo(classTag,
+                   {.name = "Linear", .solveFailure = "the LinearSOE failed in solve()\n"}),
       tangent(tangent), factorOnce(factorOnce ? Forming::NextStep : Forming::EveryStep) {}
 
 int Linear::solveCurrentStep() {
     if (!theSOE)
-        return fail(notLinked, "WARNING Linear::solveCurrentStep() -setLinks() has not been called.\n");
+        return fail(notLinked,
+                    "WARNING Linear::solveCurrentStep() -setLinks() has not been called.\n");
     if (factorOnce != Forming::Done && !formTangent(tangent))
         return failure;
     if (factorOnce == Forming::NextStep)

@@ -5,9 +5,9 @@
 
 namespace velmora {
 
-/// The frame of the quasi-Newton methods. A cycle factors a tangent K, takes a Newton step, and then
-/// up to `numberLoops` steps whose direction is improved by low-rank updates of K⁻¹. A copy of the
-/// test ends a cycle; the test itself counts cycles.
+/// The frame of the quasi-Newton methods. A cycle factors a tangent K, takes a Newton step, and
+/// then up to `numberLoops` steps whose direction is improved by low-rank updates of K⁻¹. A copy of
+/// the test ends a cycle; the test itself counts cycles.
 class QuasiNewton : public EquiSolnAlgo {
 public:
     static constexpr int defaultLoops = 10;

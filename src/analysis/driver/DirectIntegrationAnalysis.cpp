@@ -31,7 +31,8 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
         if (!newStepDomain(dT, ""))
             return newStepFailed;
         if (setUpIfNeeded() < 0)
-            return fail(setUpFailed, "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n");
+            return fail(setUpFailed,
+                        "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n");
         if (const int result = takeStep(dT); result < 0) {
             reportStepFailure(result);
             if (result == sensitivityFailed)

@@ -117,7 +117,8 @@ int IncrementalAnalysis::initialize() {
     if (checkDomainChange() < 0)
         return -1;
     if (theIntegrator->initialize() < 0)
-        return fail(-2, "DirectIntegrationAnalysis::initialize() - integrator initialize() failed\n");
+        return fail(-2,
+                    "DirectIntegrationAnalysis::initialize() - integrator initialize() failed\n");
     theIntegrator->commit();
     return 0;
 }
@@ -155,7 +156,8 @@ void IncrementalAnalysis::reportStepFailure(int failure) const {
 }
 
 void IncrementalAnalysis::reportStep(int step) const {
-    report(" at iteration: ", step, " with domain at load factor ", theDomain.getCurrentTime(), "\n");
+    report(" at iteration: ", step, " with domain at load factor ", theDomain.getCurrentTime(),
+           "\n");
 }
 
 int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest) {

@@ -53,7 +53,9 @@ public:
     int setEigenSOE(EigenSOE& system);
     int setConvergenceTest(ConvergenceTest& test);
     /// Runs after every converged step; null for none.
-    void setSensitivityAlgorithm(SensitivityAlgorithm* algorithm) { theSensitivityAlgorithm = algorithm; }
+    void setSensitivityAlgorithm(SensitivityAlgorithm* algorithm) {
+        theSensitivityAlgorithm = algorithm;
+    }
 
     AnalysisModel& getModel() const { return theAnalysisModel; }
     EquiSolnAlgo& getAlgorithm() const { return *theAlgorithm; }

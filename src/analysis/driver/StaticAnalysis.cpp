@@ -32,8 +32,8 @@ int StaticAnalysis::analyze(int numSteps) {
             return newStepFailed;
         }
         if (setUpIfNeeded() < 0)
-            return fail(setUpFailed, "StaticAnalysis::analyze() - domainChanged failed at step ", step,
-                        " of ", numSteps, "\n");
+            return fail(setUpFailed, "StaticAnalysis::analyze() - domainChanged failed at step ",
+                        step, " of ", numSteps, "\n");
         if (const int result = takeStep(0.0); result < 0) {
             reportStepFailure(result);
             reportStep(step);

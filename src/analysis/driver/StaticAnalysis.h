@@ -9,7 +9,8 @@ class StaticIntegrator;
 /// Takes steps of the load factor, which a static integrator chooses.
 class StaticAnalysis : public IncrementalAnalysis {
 public:
-    StaticAnalysis(Domain& domain, const AnalysisComponents& components, StaticIntegrator& integrator);
+    StaticAnalysis(Domain& domain, const AnalysisComponents& components,
+                   StaticIntegrator& integrator);
 
     /// Stops at the first step that fails.
     int analyze(int numSteps);

@@ -15,7 +15,8 @@ constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
 } // namespace
 
-int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, double dtMin, double dtMax, int Jd) {
+int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, double dtMin,
+                                                       double dtMax, int Jd) {
     const double totalTime = numSteps * dT;
     // What adding up the steps may have lost so far.
     double roundOff = 0.0;
@@ -48,7 +49,8 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
     return 0;
 }
 
-double VariableTimeStepDirectIntegrationAnalysis::determineDt(double dT, double dtMin, double dtMax, int Jd, const ConvergenceTest* test) {
+double VariableTimeStepDirectIntegrationAnalysis::determineDt(double dT, double dtMin, double dtMax,
+                                                              int Jd, const ConvergenceTest* test) {
     // The linear algorithm never starts the test; its count of 0 leads to dtMax.
     const double numIter = test ? test->getNumTests() : 1.0;
     const double newDt = Jd / numIter * dT;

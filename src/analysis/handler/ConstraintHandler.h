@@ -24,7 +24,8 @@ public:
 
     void setLinks(Domain& domain, AnalysisModel& model, Integrator& integrator);
 
-    /// Fills the model. Returns how many DOFs of `nodesNumberedLast` were marked, or a negative code.
+    /// Fills the model. Returns how many DOFs of `nodesNumberedLast` were marked, or a negative
+    /// code.
     int handle(const ID* nodesNumberedLast = nullptr);
     int doneNumberingDOF();
     /// Forgets what `handle` built; the model deletes it.

@@ -40,7 +40,8 @@ void PlainHandler::fix(const SP_Constraint& constraint) {
 
     DOF_Group& group = groupOf(nodeTag);
     if (group.getID()(dof) == DOF_Group::fixed)
-        report(warning, " multiple single pointconstraints at DOF ", dof, " for node ", nodeTag, "\n");
+        report(warning, " multiple single pointconstraints at DOF ", dof, " for node ", nodeTag,
+               "\n");
     group.fix(dof);
 }
 
@@ -65,8 +66,8 @@ void PlainHandler::tie(MP_Constraint& constraint) {
             continue;
         }
         group.setID(dof, DOF_Group::tied);
-        model().addTie({&group, dof, &groupOf(constraint.getNodeRetained()),
-                        constraint.getRetainedDOFs()(i)});
+        model().addTie(
+            {&group, dof, &groupOf(constraint.getNodeRetained()), constraint.getRetainedDOFs()(i)});
     }
 }
 

@@ -54,7 +54,8 @@ Graph& AnalysisModel::getDOFGraph() {
     std::vector<const ID*> cliques;
     for (DOF_Group& group : theDOFs) {
         const ID& id = group.getID();
-        std::copy_if(id.begin(), id.end(), std::back_inserter(equations), [](int entry) { return entry >= 0; });
+        std::copy_if(id.begin(), id.end(), std::back_inserter(equations),
+                     [](int entry) { return entry >= 0; });
         // The mass of a transformed node couples the equations of other nodes.
         if (group.getT())
             cliques.push_back(&id);

@@ -15,7 +15,8 @@ class Domain;
 class Graph;
 
 /// The analysis' picture of the domain. It owns the FE elements and DOF groups that the constraint
-/// handler makes, builds their graphs, and is the one way from drivers and integrators to the domain.
+/// handler makes, builds their graphs, and is the one way from drivers and integrators to the
+/// domain.
 class AnalysisModel final : public MovableObject {
 public:
     static constexpr ClassFamily family = ClassFamily::AnalysisModel;
@@ -38,13 +39,15 @@ public:
     bool addFE_Element(std::unique_ptr<FE_Element>&& element);
     bool addDOF_Group(std::unique_ptr<DOF_Group>&& group);
     /// Makes a wrapper with the next tag and adds it.
-    template <class T, class... Values> T& makeFE_Element(Values&&... values) {
+    template <class T, class... Values>
+    T& makeFE_Element(Values&&... values) {
         auto element = std::make_unique<T>(getNumFE_Elements(), std::forward<Values>(values)...);
         T& added = *element;
         addFE_Element(std::move(element));
         return added;
     }
-    template <class T, class... Values> T& makeDOF_Group(Values&&... values) {
+    template <class T, class... Values>
+    T& makeDOF_Group(Values&&... values) {
         auto group = std::make_unique<T>(getNumDOF_Groups(), std::forward<Values>(values)...);
         T& added = *group;
         addDOF_Group(std::move(group));

@@ -21,7 +21,8 @@ SharedWork& groupWork(int ndof) {
 
 int checkedNumDOF(const Node& node) {
     if (node.getNumberDOF() <= 0)
-        fatalError("DOF_Group::DOF_Group(Node *)  node must have at least 1 dof ", node.getTag(), "\n");
+        fatalError("DOF_Group::DOF_Group(Node *)  node must have at least 1 dof ", node.getTag(),
+                   "\n");
     return node.getNumberDOF();
 }
 
@@ -178,7 +179,7 @@ void DOF_Group::setNodeIncrAccel(const Vector& dx) {
 
 void DOF_Group::setEigenvector(int mode, const Vector& x) {
     if (myNode)
-        myNode->setEigenvector(mode, toNodeDOFs(x));
+        myNode->setEigenvectors(mode, toNodeDOFs(x));
 }
 
 const Matrix& DOF_Group::getEigenvectors() {

@@ -47,7 +47,8 @@ public:
     int getNumDOF() const { return myID.Size(); }
     int getNumFreeDOF() const;
     int getNumConstrainedDOF() const;
-    /// The matrix that gives the node's DOFs from the group's unknowns; null when they are the same.
+    /// The matrix that gives the node's DOFs from the group's unknowns; null when they are the
+    /// same.
     virtual const Matrix* getT() { return nullptr; }
 
     /// Without an integrator, these return what the operations below have built.

@@ -16,7 +16,8 @@ SharedWork& elementWork(int size) {
     return areas.ofSize(size);
 }
 
-template <class... Parts> [[noreturn]] void refuse(Element& element, const Parts&... reason) {
+template <class... Parts>
+[[noreturn]] void refuse(Element& element, const Parts&... reason) {
     report(reason...);
     theErrorStream << element;
     fatalError();

@@ -17,7 +17,8 @@ struct SharedWork;
 ///
 /// `getTangent` and `getResidual` call the integrator back, which builds the result from the
 /// `zero...` and `add...` operations. Vector arguments are system-wide, indexed by equation.
-/// Results live in work objects shared by all wrappers of one size: use them before asking the next.
+/// Results live in work objects shared by all wrappers of one size: use them before asking the
+/// next.
 class FE_Element : public TaggedObject {
 public:
     /// The element's nodes must have their DOF groups.

@@ -33,7 +33,8 @@ bool DOF_Numberer::isLinked() const {
     return theModel && theModel->getDomain();
 }
 
-template <class Last> int DOF_Numberer::numberByGraph(const Last& last) {
+template <class Last>
+int DOF_Numberer::numberByGraph(const Last& last) {
     if (!isLinked())
         return fail(-1, warning, "Pointers are not set\n");
     if (!theGraphNumberer)

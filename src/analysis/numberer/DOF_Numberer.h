@@ -11,7 +11,8 @@ class GraphNumberer;
 class ID;
 
 /// Gives every free DOF of the model an equation, group by group in the order that a graph numberer
-/// chooses. DOFs marked to be last follow all others; a tied DOF shares its retained DOF's equation.
+/// chooses. DOFs marked to be last follow all others; a tied DOF shares its retained DOF's
+/// equation.
 class DOF_Numberer : public MovableObject {
 public:
     static constexpr ClassFamily family = ClassFamily::DOF_Numberer;
@@ -40,7 +41,8 @@ protected:
     int numberInOrder(const ID& order);
 
 private:
-    template <class Last> int numberByGraph(const Last& last);
+    template <class Last>
+    int numberByGraph(const Last& last);
     int numberTiedDOFs();
 
     AnalysisModel* theModel = nullptr;

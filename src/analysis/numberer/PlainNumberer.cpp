@@ -7,7 +7,8 @@ namespace velmora {
 
 int PlainNumberer::numberDOF(int lastDOF) {
     if (lastDOF != noGroup)
-        report("WARNING PlainNumberer::numberDOF(int lastDOF): does not use the lastDOF as requested\n");
+        report(
+            "WARNING PlainNumberer::numberDOF(int lastDOF): does not use the lastDOF as requested\n");
     return numberInModelOrder("int");
 }
 

@@ -91,7 +91,8 @@ double CTestPFEM::measure() {
 bool CTestPFEM::hasConverged() const {
     return (current[DV] <= settings.tol && current[DP] <= tolerances.tolDp) ||
            (current[ResV] <= tolerances.tolResV && current[ResP] <= tolerances.tolResP) ||
-           (relativeToFirst(DV) <= tolerances.tolRelDv && relativeToFirst(DP) <= tolerances.tolRelDp);
+           (relativeToFirst(DV) <= tolerances.tolRelDv &&
+            relativeToFirst(DP) <= tolerances.tolRelDp);
 }
 
 bool CTestPFEM::hasDiverged() const {

@@ -6,8 +6,10 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* combinedIteration = "{test}iteration: {n} current NormX: {x}, NormB: {b}, NormIncr: {incr}\n";
-constexpr const char* combinedGoingOn = "WARNING: {test}failed to converge but going on -  current NormX: {x}, NormB: {b}, NormIncr: {incr}\n";
+constexpr const char* combinedIteration =
+    "{test}iteration: {n} current NormX: {x}, NormB: {b}, NormIncr: {incr}\n";
+constexpr const char* combinedGoingOn =
+    "WARNING: {test}failed to converge but going on -  current NormX: {x}, NormB: {b}, NormIncr: {incr}\n";
 
 constexpr ConvergenceTexts normDispAndUnbalanceTexts{
     .name = "NormDispAndUnbalance",
@@ -39,16 +41,19 @@ bool CombinedTest::hasConverged() const {
 
 int CombinedTest::transferSettings(Transfer& io) {
     settings.maxIncr = increaseLimit();
-    return io.vector(getDbTag(), settings.tol, settings.maxNumIter, settings.printFlag, settings.nType, settings.tolUnbalance, settings.maxIncr);
+    return io.vector(getDbTag(), settings.tol, settings.maxNumIter, settings.printFlag,
+                     settings.nType, settings.tolUnbalance, settings.maxIncr);
 }
 
-NormDispAndUnbalance::NormDispAndUnbalance(const Settings& settings) : CombinedTest(classTag, normDispAndUnbalanceTexts, settings) {}
+NormDispAndUnbalance::NormDispAndUnbalance(const Settings& settings)
+    : CombinedTest(classTag, normDispAndUnbalanceTexts, settings) {}
 
 std::unique_ptr<ConvergenceTest> NormDispAndUnbalance::getCopy(int iterations) const {
     return copyOf(*this, iterations);
 }
 
-NormDispOrUnbalance::NormDispOrUnbalance(const Settings& settings) : CombinedTest(classTag, normDispOrUnbalanceTexts, settings) {}
+NormDispOrUnbalance::NormDispOrUnbalance(const Settings& settings)
+    : CombinedTest(classTag, normDispOrUnbalanceTexts, settings) {}
 
 std::unique_ptr<ConvergenceTest> NormDispOrUnbalance::getCopy(int iterations) const {
     return copyOf(*this, iterations);

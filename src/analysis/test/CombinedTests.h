@@ -33,7 +33,9 @@ public:
     std::unique_ptr<ConvergenceTest> getCopy(int iterations) const override;
 
 private:
-    bool accepts(bool correctionIsGood, bool unbalanceIsGood) const override { return correctionIsGood && unbalanceIsGood; }
+    bool accepts(bool correctionIsGood, bool unbalanceIsGood) const override {
+        return correctionIsGood && unbalanceIsGood;
+    }
 };
 
 /// One of the norms must be small; it is an increase when both grow.
@@ -45,7 +47,9 @@ public:
     std::unique_ptr<ConvergenceTest> getCopy(int iterations) const override;
 
 private:
-    bool accepts(bool correctionIsGood, bool unbalanceIsGood) const override { return correctionIsGood || unbalanceIsGood; }
+    bool accepts(bool correctionIsGood, bool unbalanceIsGood) const override {
+        return correctionIsGood || unbalanceIsGood;
+    }
 };
 
 } // namespace velmora

@@ -31,7 +31,9 @@ public:
     /// The iteration under test, counted from 1; after a step, the one that converged.
     virtual int getNumTests() const = 0;
     virtual int getMaxNumTests() const = 0;
-    double getRatioNumToMax() const { return static_cast<double>(getNumTests()) / getMaxNumTests(); }
+    double getRatioNumToMax() const {
+        return static_cast<double>(getNumTests()) / getMaxNumTests();
+    }
     /// The values measured in the current or last step.
     virtual const Vector& getNorms() = 0;
 };

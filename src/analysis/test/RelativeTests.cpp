@@ -8,7 +8,8 @@ constexpr ConvergenceTexts relativeNormUnbalanceTexts{
     .name = "CTestRelativeNormUnbalance",
     .iteration = "{test}iteration: {n} current Ratio (|dR|/|dR0|): {v} (max: {tol})\n",
     .details = "\tNorm deltaX: {x}, Norm deltaR: {v}\n",
-    .goingOn = "WARNING: {test}failed to converge but going on - current Ratio (dR/dR0): {v} (max: {tol}, Norm deltaX: {x})\n",
+    .goingOn =
+        "WARNING: {test}failed to converge but going on - current Ratio (dR/dR0): {v} (max: {tol}, Norm deltaX: {x})\n",
     .noSystemResult = ConvergenceTest::keepIterating,
 };
 
@@ -16,7 +17,8 @@ constexpr ConvergenceTexts relativeNormDispIncrTexts{
     .name = "CTestRelativeNormDispIncr",
     .iteration = "{test}iteration: {n} current Ratio (|dR|/|dR1|): {v} (max: {tol})\n",
     .details = "\tNorm deltaX: {v}, Norm deltaR: {b}\n",
-    .goingOn = "WARNING: {test}failed to converge but going on - current Ratio (|dR|/|dR1|): {v} (max: {tol}, Norm deltaR: {b})\n",
+    .goingOn =
+        "WARNING: {test}failed to converge but going on - current Ratio (|dR|/|dR1|): {v} (max: {tol}, Norm deltaR: {b})\n",
     .noSystemResult = ConvergenceTest::keepIterating,
 };
 
@@ -25,7 +27,8 @@ constexpr ConvergenceTexts relativeEnergyIncrTexts{
     .iteration = "{test}iteration: {n} current Ratio (dX*dR/dX1*dR1): {v} (max: {tol})\n",
     .converged = "{test}iteration: {n} last Ratio (dX*dR/dX1*dR1): {v} (max: {tol})\n",
     .details = "\tNorm deltaX: {x}, Norm deltaR: {b}\n",
-    .goingOn = "WARNING: {test}failed to converge but goin on - current Ratio (dX*dR/dX1*dR1): {v} (max: {tol})\n\tNorm deltaX: {x}, Norm deltaR: {b}\n",
+    .goingOn =
+        "WARNING: {test}failed to converge but goin on - current Ratio (dX*dR/dX1*dR1): {v} (max: {tol})\n\tNorm deltaX: {x}, Norm deltaR: {b}\n",
     .noSystemResult = ConvergenceTest::keepIterating,
 };
 
@@ -33,7 +36,8 @@ constexpr ConvergenceTexts relativeTotalNormDispIncrTexts{
     .name = "CTestRelativeTotalNormDispIncr",
     .iteration = "{test}iteration: {n} current ratio (|dR|/|dRtot|): {v} (max: {tol})\n",
     .details = "\tNorm deltaX: {v}, Norm deltaR: {b}\n",
-    .goingOn = "WARNING: {test}failed to converge but going on - current ratio (|dR|/|dRtot|): {v} (max: {tol})\n\tNorm deltaX: {v}, Norm deltaR: {b}\n",
+    .goingOn =
+        "WARNING: {test}failed to converge but going on - current ratio (|dR|/|dRtot|): {v} (max: {tol})\n\tNorm deltaX: {v}, Norm deltaR: {b}\n",
     .noSystemResult = ConvergenceTest::keepIterating,
 };
 
@@ -57,7 +61,8 @@ int CTestRelativeNormUnbalance::start() {
     return result;
 }
 
-CTestRelativeNormUnbalance::CTestRelativeNormUnbalance(const Settings& settings) : RelativeTest(classTag, relativeNormUnbalanceTexts, settings) {}
+CTestRelativeNormUnbalance::CTestRelativeNormUnbalance(const Settings& settings)
+    : RelativeTest(classTag, relativeNormUnbalanceTexts, settings) {}
 
 std::unique_ptr<ConvergenceTest> CTestRelativeNormUnbalance::getCopy(int iterations) const {
     return copyOf(*this, iterations);
@@ -67,7 +72,8 @@ double CTestRelativeNormUnbalance::measure() {
     return relative(store(normB(), 1));
 }
 
-CTestRelativeNormDispIncr::CTestRelativeNormDispIncr(const Settings& settings) : RelativeTest(classTag, relativeNormDispIncrTexts, settings) {}
+CTestRelativeNormDispIncr::CTestRelativeNormDispIncr(const Settings& settings)
+    : RelativeTest(classTag, relativeNormDispIncrTexts, settings) {}
 
 std::unique_ptr<ConvergenceTest> CTestRelativeNormDispIncr::getCopy(int iterations) const {
     return copyOf(*this, iterations);
@@ -77,7 +83,8 @@ double CTestRelativeNormDispIncr::measure() {
     return relativeToFirst(store(normX()));
 }
 
-CTestRelativeEnergyIncr::CTestRelativeEnergyIncr(const Settings& settings) : RelativeTest(classTag, relativeEnergyIncrTexts, settings) {}
+CTestRelativeEnergyIncr::CTestRelativeEnergyIncr(const Settings& settings)
+    : RelativeTest(classTag, relativeEnergyIncrTexts, settings) {}
 
 std::unique_ptr<ConvergenceTest> CTestRelativeEnergyIncr::getCopy(int iterations) const {
     return copyOf(*this, iterations);
@@ -87,7 +94,8 @@ double CTestRelativeEnergyIncr::measure() {
     return relativeToFirst(store(energy()));
 }
 
-CTestRelativeTotalNormDispIncr::CTestRelativeTotalNormDispIncr(const Settings& settings) : RelativeTest(classTag, relativeTotalNormDispIncrTexts, settings) {}
+CTestRelativeTotalNormDispIncr::CTestRelativeTotalNormDispIncr(const Settings& settings)
+    : RelativeTest(classTag, relativeTotalNormDispIncrTexts, settings) {}
 
 std::unique_ptr<ConvergenceTest> CTestRelativeTotalNormDispIncr::getCopy(int iterations) const {
     return copyOf(*this, iterations);

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-/// Base of the tests that divide their measure by a reference of the same step, unless that is zero.
-/// The norms that they store are not divided.
+/// Base of the tests that divide their measure by a reference of the same step, unless that is
+/// zero. The norms that they store are not divided.
 class RelativeTest : public ToleranceTest {
 public:
     int start() override;

@@ -82,7 +82,8 @@ double ToleranceTest::store(double measured, int first) {
 
 bool ToleranceTest::hasGrown(double measured, int first) const {
     const int previous = currentIter - 1;
-    return previous >= 1 && previous <= settings.maxNumIter && measured > norms(first + previous - 1);
+    return previous >= 1 && previous <= settings.maxNumIter &&
+           measured > norms(first + previous - 1);
 }
 
 void ToleranceTest::printIteration() const {
@@ -123,7 +124,8 @@ void ToleranceTest::printField(std::string_view field) const {
 }
 
 int ToleranceTest::transferSettings(Transfer& io) {
-    return io.vector(getDbTag(), settings.tol, settings.maxNumIter, settings.printFlag, settings.nType);
+    return io.vector(getDbTag(), settings.tol, settings.maxNumIter, settings.printFlag,
+                     settings.nType);
 }
 
 int ToleranceTest::transfer(Transfer& io) {

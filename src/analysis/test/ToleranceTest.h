@@ -9,35 +9,36 @@ namespace velmora {
 
 class LinearSOE;
 
-    /// The settings of the convergence tests; each uses those that it has.
-    struct ConvergenceSettings {
-        double tol = 0.0;
-        double tolUnbalance = 0.0;
-        int maxNumIter = 0;
-        int printFlag = 0;
-        /// The p of the p-norm; the largest entry when it is not positive.
-        int nType = 2;
-        /// How often the measure may grow within a step; negative for as often as it iterates.
-        int maxIncr = -1;
-        /// A measure above this fails the step at once.
-        double maxTol = 1.7e307;
-    };
+/// The settings of the convergence tests; each uses those that it has.
+struct ConvergenceSettings {
+    double tol = 0.0;
+    double tolUnbalance = 0.0;
+    int maxNumIter = 0;
+    int printFlag = 0;
+    /// The p of the p-norm; the largest entry when it is not positive.
+    int nType = 2;
+    /// How often the measure may grow within a step; negative for as often as it iterates.
+    int maxIncr = -1;
+    /// A measure above this fails the step at once.
+    double maxTol = 1.7e307;
+};
 
-    /// What a test prints. {test} stands for the name with "::test() - ", {n} for the iteration, {v} for the
-    /// measure, {tol}, {incr} for the count of increases, and {x} and {b} for the norms of X and B.
-    struct ConvergenceTexts {
-        const char* name;
-        const char* iteration;
-        const char* converged = iteration;
-        /// With the vectors, these follow `detailedIteration`.
-        const char* details = "";
-        const char* detailedIteration = iteration;
-        const char* goingOn = "";
-        const char* failure = "WARNING: {test}failed to converge \nafter: {n} iterations\n";
-        const char* noSystem = "WARNING: {test}no SOE set.\n";
-        int noSystemResult = ConvergenceTest::failed;
-        bool printsVectors = true;
-    };
+/// What a test prints. {test} stands for the name with "::test() - ", {n} for the iteration, {v}
+/// for the measure, {tol}, {incr} for the count of increases, and {x} and {b} for the norms of X
+/// and B.
+struct ConvergenceTexts {
+    const char* name;
+    const char* iteration;
+    const char* converged = iteration;
+    /// With the vectors, these follow `detailedIteration`.
+    const char* details = "";
+    const char* detailedIteration = iteration;
+    const char* goingOn = "";
+    const char* failure = "WARNING: {test}failed to converge \nafter: {n} iterations\n";
+    const char* noSystem = "WARNING: {test}no SOE set.\n";
+    int noSystemResult = ConvergenceTest::failed;
+    bool printsVectors = true;
+};
 
 /// The frame that all convergence tests share: measure, print as the flag asks, then converge, go
 /// on or give up. A test supplies its measure and its texts.
@@ -87,9 +88,12 @@ protected:
     double store(double measured, int first = 0);
     /// Whether `measured` exceeds what the previous iteration stored.
     bool hasGrown(double measured, int first = 0) const;
-    int increaseLimit() const { return settings.maxIncr < 0 ? settings.maxNumIter : settings.maxIncr; }
+    int increaseLimit() const {
+        return settings.maxIncr < 0 ? settings.maxNumIter : settings.maxIncr;
+    }
 
-    template <class Test> static std::unique_ptr<Test> copyOf(const Test& test, int iterations) {
+    template <class Test>
+    static std::unique_ptr<Test> copyOf(const Test& test, int iterations) {
         auto copy = std::make_unique<Test>(test);
         copy->settings.maxIncr = test.increaseLimit();
         copy->settings.maxNumIter = iterations;

@@ -112,14 +112,16 @@ void AnalysisState::announceDefaults(Kind kind) const {
     if (!theNumberer && !nextNumberer)
         report(lead, "Numberer specified, \n RCM", tail);
     if (isStatic ? !theStaticIntegrator : !theTransientIntegrator)
-        report(lead, "Integrator specified, \n ", isStatic ? "StaticIntegrator" : "Newmark(.5,.25)", tail);
+        report(lead, "Integrator specified, \n ", isStatic ? "StaticIntegrator" : "Newmark(.5,.25)",
+               tail);
     if (!theSOE)
         report(lead, "LinearSOE specified, \n ProfileSPDLinSOE", tail);
 }
 
 void AnalysisState::supplyDefaults(Kind kind) {
     if (!theTest)
-        theTest = std::make_unique<CTestNormUnbalance>(ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
+        theTest = std::make_unique<CTestNormUnbalance>(
+            ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
     if (!theAlgorithm)
         theAlgorithm = std::make_unique<NewtonRaphson>();
     if (!theHandler)
@@ -147,9 +149,11 @@ void AnalysisState::assemble(Domain& domain, Kind kind) {
     if (kind == Kind::Static)
         theAnalysis = std::make_unique<StaticAnalysis>(domain, components, *theStaticIntegrator);
     else if (kind == Kind::Transient)
-        theAnalysis = std::make_unique<DirectIntegrationAnalysis>(domain, components, *theTransientIntegrator);
+        theAnalysis = std::make_unique<DirectIntegrationAnalysis>(domain, components,
+                                                                  *theTransientIntegrator);
     else
-        theAnalysis = std::make_unique<VariableTimeStepDirectIntegrationAnalysis>(domain, components, *theTransientIntegrator);
+        theAnalysis = std::make_unique<VariableTimeStepDirectIntegrationAnalysis>(
+            domain, components, *theTransientIntegrator);
     if (theEigenSOE)
         theAnalysis->setEigenSOE(*theEigenSOE);
 }

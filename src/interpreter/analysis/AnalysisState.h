@@ -24,8 +24,8 @@ class VariableTimeStepDirectIntegrationAnalysis;
 
 /// Owns the components that a script has defined, and the analysis that is built from them.
 ///
-/// A new component goes to the existing analysis at once; only a handler and a numberer wait for the
-/// next one. A getter gives null for what has not been defined.
+/// A new component goes to the existing analysis at once; only a handler and a numberer wait for
+/// the next one. A getter gives null for what has not been defined.
 class AnalysisState final : public CommandState {
 public:
     enum class Kind { Static, Transient, VariableTimeStep };

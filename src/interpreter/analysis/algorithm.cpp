@@ -98,23 +98,25 @@ Acceleration readAcceleration(Arguments& args) {
     return options;
 }
 
-template <class Kind> std::unique_ptr<EquiSolnAlgo> acceleratedNewton(Arguments& args) {
+template <class Kind>
+std::unique_ptr<EquiSolnAlgo> acceleratedNewton(Arguments& args) {
     const Acceleration options = readAcceleration(args);
-    return std::make_unique<AcceleratedNewton>(std::make_unique<Kind>(options.maxDim, options.iterate),
-                                               options.increment);
+    return std::make_unique<AcceleratedNewton>(
+        std::make_unique<Kind>(options.maxDim, options.iterate), options.increment);
 }
 
 std::unique_ptr<EquiSolnAlgo> raphsonNewton(Arguments& args) {
     const Acceleration options = readAcceleration(args);
-    return std::make_unique<AcceleratedNewton>(std::make_unique<RaphsonAccelerator>(options.iterate),
-                                               options.increment);
+    return std::make_unique<AcceleratedNewton>(
+        std::make_unique<RaphsonAccelerator>(options.iterate), options.increment);
 }
 
 std::unique_ptr<EquiSolnAlgo> millerNewton(Arguments& args) {
     return std::make_unique<AcceleratedNewton>(nullptr, readAcceleration(args).increment);
 }
 
-template <class Method> std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& args) {
+template <class Method>
+std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& args) {
     constexpr int usualCount = -1;
     auto tangent = TangentOption::Current;
     int count = usualCount;
@@ -126,12 +128,14 @@ template <class Method> std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& arg
     }
     args.check(count >= usualCount && count <= ToleranceTest::largestLimit, "WARNING algorithm ",
                args[1], " - invalid -count ", count, "\n");
-    return std::make_unique<Method>(tangent, count == usualCount ? QuasiNewton::defaultLoops : count);
+    return std::make_unique<Method>(tangent,
+                                    count == usualCount ? QuasiNewton::defaultLoops : count);
 }
 
 using LineSearchType = TypeRow<std::unique_ptr<LineSearch> (*)(const LineSearchSettings&)>;
 
-template <class Kind> std::unique_ptr<LineSearch> lineSearch(const LineSearchSettings& settings) {
+template <class Kind>
+std::unique_ptr<LineSearch> lineSearch(const LineSearchSettings& settings) {
     return std::make_unique<Kind>(settings);
 }
 

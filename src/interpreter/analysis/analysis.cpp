@@ -29,8 +29,8 @@ const TypeTable<AnalysisType>& analysisTypes() {
 
 void analysisCommand(Arguments& args) {
     const auto word = args.word("WARNING need to specify an analysis type (Static, Transient)\n");
-    const AnalysisType& type = args.found(analysisTypes().find(word),
-                                          "WARNING No Analysis type exists (Static Transient only) \n");
+    const AnalysisType& type = args.found(
+        analysisTypes().find(word), "WARNING No Analysis type exists (Static Transient only) \n");
     analysisState(args).buildAnalysis(args.domain(), type.kind);
 }
 

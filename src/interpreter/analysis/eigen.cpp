@@ -19,7 +19,8 @@ struct EigenType {
     std::unique_ptr<EigenSOE> (*make)();
 };
 
-template <class System> EigenType eigenType(std::vector<std::string_view> words) {
+template <class System>
+EigenType eigenType(std::vector<std::string_view> words) {
     return {std::move(words), System::classTag,
             []() -> std::unique_ptr<EigenSOE> { return std::make_unique<System>(); }};
 }

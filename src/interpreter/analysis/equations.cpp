@@ -15,7 +15,8 @@ namespace {
 using HandlerType = CreationRow<ConstraintHandler>;
 using NumbererType = CreationRow<DOF_Numberer>;
 
-template <class Handler> std::unique_ptr<ConstraintHandler> unweighted(Arguments&) {
+template <class Handler>
+std::unique_ptr<ConstraintHandler> unweighted(Arguments&) {
     return std::make_unique<Handler>();
 }
 
@@ -45,9 +46,9 @@ const TypeTable<HandlerType>& handlerTypes() {
 
 void constraintsCommand(Arguments& args) {
     const auto word = args.word("WARNING need to specify a ConstraintHandler type \n");
-    const HandlerType& type =
-        args.found(handlerTypes().find(word), "WARNING No ConstraintHandler type exists (Plain, Penalty,\n",
-                   " Lagrange, Transformation) only\n");
+    const HandlerType& type = args.found(
+        handlerTypes().find(word), "WARNING No ConstraintHandler type exists (Plain, Penalty,\n",
+        " Lagrange, Transformation) only\n");
     analysisState(args).setHandler(type.routine(args));
 }
 
@@ -55,7 +56,8 @@ std::unique_ptr<DOF_Numberer> plainNumberer(Arguments&) {
     return std::make_unique<PlainNumberer>();
 }
 
-template <class Ordering> std::unique_ptr<DOF_Numberer> graphNumberer(Arguments&) {
+template <class Ordering>
+std::unique_ptr<DOF_Numberer> graphNumberer(Arguments&) {
     return std::make_unique<DOF_Numberer>(std::make_unique<Ordering>());
 }
 
@@ -71,8 +73,8 @@ const TypeTable<NumbererType>& numbererTypes() {
 
 void numbererCommand(Arguments& args) {
     const auto word = args.word("WARNING need to specify a Nemberer type \n");
-    const NumbererType& type =
-        args.found(numbererTypes().find(word), "WARNING No Numberer type exists (Plain, RCM only) \n");
+    const NumbererType& type = args.found(numbererTypes().find(word),
+                                          "WARNING No Numberer type exists (Plain, RCM only) \n");
     analysisState(args).setNumberer(type.routine(args));
 }
 

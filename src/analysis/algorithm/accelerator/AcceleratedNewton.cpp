@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-AcceleratedNewton::AcceleratedNewton(std::unique_ptr<Accelerator> accelerator, TangentOption tangent)
+AcceleratedNewton::AcceleratedNewton(std::unique_ptr<Accelerator> accelerator,
+                                     TangentOption tangent)
     : EquiSolnAlgo(classTag, {.name = "AcceleratedNewton",
                               .testFailure = "The ConvergenceTest object failed in test()\n"}),
       tangent(tangent), theAccelerator(std::move(accelerator)) {}

@@ -62,7 +62,9 @@ public:
 
     int newStep(LinearSOE&) override { return 0; }
     int accelerate(Vector&, LinearSOE&, IncrementalIntegrator&) override { return 0; }
-    int updateTangent(IncrementalIntegrator& integrator) override { return formTangent(integrator); }
+    int updateTangent(IncrementalIntegrator& integrator) override {
+        return formTangent(integrator);
+    }
     bool restartDue() override { return true; }
 
     void Print(VLM_Stream& stream, int flag) override;

@@ -49,7 +49,9 @@ protected:
         Point lower, upper;
 
         /// Where the line through both has s = 0.
-        double root() const { return upper.eta - upper.s * (lower.eta - upper.eta) / (lower.s - upper.s); }
+        double root() const {
+            return upper.eta - upper.s * (lower.eta - upper.eta) / (lower.s - upper.s);
+        }
     };
 
     struct Kind {

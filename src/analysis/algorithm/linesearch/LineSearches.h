@@ -43,7 +43,9 @@ public:
     explicit BisectionLineSearch(const LineSearchSettings& settings = {});
 
 private:
-    double nextEta(const Pair& pair) const override { return 0.5 * (pair.lower.eta + pair.upper.eta); }
+    double nextEta(const Pair& pair) const override {
+        return 0.5 * (pair.lower.eta + pair.upper.eta);
+    }
 };
 
 /// Interpolates between the ends of the bracket.

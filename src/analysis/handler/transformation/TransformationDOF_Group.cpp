@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-TransformationDOF_Group::TransformationDOF_Group(int tag, Node& node, const DependentDOFs& dependents)
+TransformationDOF_Group::TransformationDOF_Group(int tag, Node& node,
+                                                 const DependentDOFs& dependents)
     : DOF_Group(tag, node) {
     listUnknowns(dependents);
     formT(dependents);
@@ -24,7 +25,8 @@ TransformationDOF_Group::TransformationDOF_Group(int tag, Node& node, const Depe
 }
 
 int TransformationDOF_Group::positionOf(const NodeDOF& unknown) const {
-    return static_cast<int>(std::find(unknowns.begin(), unknowns.end(), unknown) - unknowns.begin());
+    return static_cast<int>(std::find(unknowns.begin(), unknowns.end(), unknown) -
+                            unknowns.begin());
 }
 
 void TransformationDOF_Group::listUnknowns(const DependentDOFs& dependents) {

@@ -17,7 +17,8 @@ TransformationFE::TransformationFE(int tag, Element& element) : FE_Element(tag, 
         numTransformedDOF += theDOFs.back()->getNumDOF();
     }
     if (numNodeDOF > element.getNumDOF())
-        fatalError("WARNING TransformationFE::setID() - numDOF and number of dof at the DOF_Groups\n");
+        fatalError(
+            "WARNING TransformationFE::setID() - numDOF and number of dof at the DOF_Groups\n");
 
     myID = ID(numTransformedDOF);
     static SharedWorkPool pool;

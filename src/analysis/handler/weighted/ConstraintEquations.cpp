@@ -8,7 +8,8 @@
 namespace velmora {
 
 ConstraintEquations::ConstraintEquations(Domain& domain, const SP_Constraint& constraint)
-    : theSP(&constraint), dofs{{domain.getNode(constraint.getNodeTag()), constraint.getDOF_Number()}} {}
+    : theSP(&constraint), dofs{{domain.getNode(constraint.getNodeTag()),
+                                constraint.getDOF_Number()}} {}
 
 ConstraintEquations::ConstraintEquations(Domain& domain, MP_Constraint& constraint)
     : theMP(&constraint), numEquations(constraint.getConstrainedDOF().Size()) {

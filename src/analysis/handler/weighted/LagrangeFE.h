@@ -29,8 +29,8 @@ public:
 
 class LagrangeMP_FE final : public LagrangeFE {
 public:
-    LagrangeMP_FE(int tag, Domain& domain, MP_Constraint& constraint, const LagrangeDOF_Group& group,
-                  double alpha)
+    LagrangeMP_FE(int tag, Domain& domain, MP_Constraint& constraint,
+                  const LagrangeDOF_Group& group, double alpha)
         : LagrangeFE(tag, "LagrangeMP_FE", {domain, constraint}, group, alpha) {}
 };
 

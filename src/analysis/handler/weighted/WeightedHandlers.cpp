@@ -23,7 +23,8 @@ bool WeightedHandler::buildModel() {
 int WeightedHandler::transfer(Transfer& io) {
     const int result = io.vector(getDbTag(), alphaSP, alphaMP);
     if (result != 0)
-        report(name, io.pick("::sendSelf() - error sending", "::recvSelf() - error receiving"), " Vector\n");
+        report(name, io.pick("::sendSelf() - error sending", "::recvSelf() - error receiving"),
+               " Vector\n");
     return result;
 }
 
