@@ -9,6 +9,7 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, editingCommands),
         VELMORA_TABLE(Command, elementQueries),
         VELMORA_TABLE(Command, fileCommands),
+        VELMORA_TABLE(Command, integratorCommands),
         VELMORA_TABLE(Command, metadataCommands),
         VELMORA_TABLE(Command, modelCommands),
         VELMORA_TABLE(Command, nodeQueries),

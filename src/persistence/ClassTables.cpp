@@ -6,6 +6,7 @@ namespace velmora {
 ClassTable beamIntegrationClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
+ClassTable integratorClasses();
 ClassTable streamClasses();
 ClassTable analysisClasses();
 ClassTable systemClasses();
@@ -20,6 +21,7 @@ std::span<const ClassTable> classTables() {
         beamIntegrationClasses(),
         domainClasses(),
         loadClasses(),
+        integratorClasses(),
         streamClasses(),
         systemClasses(),
         transformationClasses(),

@@ -1,29 +1,28 @@
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
 #include "interpreter/Arguments.h"
-#include "interpreter/Interpreter.h"
 #include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/integrator/IntegratorTypes.h"
 #include "interpreter/package/Packages.h"
 
 namespace velmora {
 
-namespace {
-
-const TypeTable<StaticIntegratorType>& staticTypes() {
+static const TypeTable<StaticIntegratorType>& staticTypes() {
     static const TypeTable<StaticIntegratorType> table{
         VELMORA_TABLE(StaticIntegratorType, staticIntegratorTypes),
     };
     return table;
 }
 
-const TypeTable<TransientIntegratorType>& transientTypes() {
+static const TypeTable<TransientIntegratorType>& transientTypes() {
     static const TypeTable<TransientIntegratorType> table{
         VELMORA_TABLE(TransientIntegratorType, implicitIntegratorTypes),
         VELMORA_TABLE(TransientIntegratorType, explicitIntegratorTypes),
     };
     return table;
 }
+
+namespace {
 
 /// A scheme from the package that is named after the word "Static" or "Transient".
 template <class Base>
@@ -36,7 +35,7 @@ std::unique_ptr<Base> packageIntegrator(Arguments& args) {
 
 void integratorCommand(Arguments& args) {
     const std::string_view type = args.word("WARNING need to specify an Integrator type \n");
-    AnalysisState& state = args.interpreter().state<AnalysisState>();
+    AnalysisState& state = analysisState(args);
     if (const auto* staticType = staticTypes().find(type))
         state.setIntegrator(staticType->routine(args));
     else if (const auto* transientType = transientTypes().find(type))

@@ -62,7 +62,8 @@ struct Scheme {
 const Scheme transientSchemes[] = {
     {"Newmark 0.6 0.5 -form a",
      "\t Newmark - currentTime: 1  gamma: 0.6  beta: 0.5\n  c1: 0.125  c2: 0.3  c3: 1\n"},
-    {"Newmark1 0.6 0.5 0.1 0.2 0.3 0.4", "\n c1: 1 c2: 2.4 c3: 8\n  Rayleigh Damping - alphaM: 0.1"},
+    {"Newmark1 0.6 0.5 0.1 0.2 0.3 0.4",
+     "\n c1: 1 c2: 2.4 c3: 8\n  Rayleigh Damping - alphaM: 0.1"},
     {"HHT_TP 0.9 0.3 0.6", "HHT_TP - currentTime: 1\n  alpha: 0.9  beta: 0.3  gamma: 0.6\n"},
     {"HHTGeneralized 0", "  alphaI: 2  alphaF: 1  beta: 1  gamma: 1.5\n  c1: 1  c2: 3  c3: 4\n"},
     {"GeneralizedAlpha 1 0.9", "  alphaF: 0.9  alphaM: 1  beta: 0.3025  gamma: 0.6\n"},
@@ -73,7 +74,8 @@ const Scheme transientSchemes[] = {
     {"CentralDifference", "  betaKi: 0  betaKc: 0\n"},
     {"CentralDifferenceNoDamping", "\t CentralDifferenceNoDamping - currentTime: 1"},
     {"NewmarkExplicit 0.6", "  gamma: 0.6\n  c2: 0.3  c3: 1\n"},
-    {"HHTExplicit 0.9 -updateElemDisp 0.7", " gamma: 0.5\n  c2: 0.25 c3: 1\n  updateElemDisp: no\n"},
+    {"HHTExplicit 0.9 -updateElemDisp 0.7",
+     " gamma: 0.5\n  c2: 0.25 c3: 1\n  updateElemDisp: no\n"},
     {"HHTGeneralizedExplicit 0.5 0.5 -updateElemDisp", "alphaI: 1  alphaF: 0.5  beta: 0.574074"},
     {"AlphaOS_TP 0.9 -updateElemDisp", "  updateElemDisp: yes\n"},
     {"AlphaOSGeneralized 0.7 0.6 0.3 0.6 other", "  updateElemDisp: no\n"},
@@ -140,7 +142,8 @@ TEST_F(IntegratorTest, AStepAllocatesNothing) {
         run("eigen -fullGenLapack 1; modalDamping 0.02");
         expectNoGrowth(" 0.01");
     }
-    for (const char* scheme : {"LoadControl 0.1", "DisplacementControl 2 1 0.1", "ArcLength 0.1 1"}) {
+    for (const char* scheme :
+         {"LoadControl 0.1", "DisplacementControl 2 1 0.1", "ArcLength 0.1 1"}) {
         SCOPED_TRACE(scheme);
         build(scheme, "Static");
         expectNoGrowth("");
@@ -252,7 +255,8 @@ TEST_F(IntegratorTest, SensitivitiesMatchFiniteDifferences) {
             return mass().getDisp()(0);
         };
         const double difference =
-            (displacementWith(c.value + change) - displacementWith(c.value - change)) / (2 * change);
+            (displacementWith(c.value + change) - displacementWith(c.value - change)) /
+            (2 * change);
 
         buildWith(c.value);
         DirectDifferentiation algorithm(analysis(), *interpreter.domain().getParameter(1));
