@@ -13,6 +13,8 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, metadataCommands),
         VELMORA_TABLE(Command, modelCommands),
         VELMORA_TABLE(Command, nodeQueries),
+        VELMORA_TABLE(Command, analysisQueries),
+        VELMORA_TABLE(Command, printCommands),
         VELMORA_TABLE(Command, recordServerCommands),
         VELMORA_TABLE(Command, regionCommands),
         VELMORA_TABLE(Command, removeCommands),

@@ -103,6 +103,7 @@ void Interpreter::removeCommands(Commands commands) {
 }
 
 int Interpreter::run(const Command& command, Arguments& args) {
+    failureCode = TCL_ERROR;
     try {
         command.handler(args);
         return TCL_OK;

@@ -69,6 +69,8 @@ public:
     int numEigen = 0;
 
 private:
+    friend struct PackageSlots;
+
     void dropAnalysis();
     void announceDefaults(Kind kind) const;
     void supplyDefaults(Kind kind);

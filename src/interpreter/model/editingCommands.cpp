@@ -6,6 +6,7 @@
 #include "domain/parameter/StateParameters.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/analysis/AnalysisState.h"
 
 #include <algorithm>
 
@@ -91,6 +92,20 @@ void setElementRayleighFactorsCommand(Arguments& args) {
                "\n");
 }
 
+/// Gives every mode of the last `eigen` the same damping ratio.
+void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning) {
+    args.require(1, "WARNING ", args[0], " ?factor - not enough arguments to command\n");
+    const int numModes = analysisState(args).numEigen;
+    const bool hasModes = numModes > 0 && args.domain().hasEigenvalues();
+    if (!hasModes || analysisState(args).getEigenSOE() == nullptr)
+        report("WARINING - ", nameInWarning,
+               " - eigen command needs to be called first - NO MODAL DAMPING APPLIED\n ");
+    args.check(hasModes);
+    Vector factors(numModes);
+    factors += args.real("WARNING ", args[0], " ?factor - could not read the factor\n");
+    args.domain().setModalDampingFactors(&factors, inTangent);
+}
+
 void initialStateAnalysisCommand(Arguments& args) {
     const std::string_view word =
         args.word("WARNING: Incorrect number of arguments for InitialStateAnalysis command\n");
@@ -141,6 +156,8 @@ Commands editingCommands() {
         {"updateElementDomain", updateElementDomainCommand},
         {"rayleigh", rayleighCommand},
         {"setElementRayleighDampingFactors", setElementRayleighDampingFactorsCommand},
+        {"modalDamping", [](Arguments& args) { setModalDamping(args, true, "modalDmping"); }},
+        {"modalDampingQ", [](Arguments& args) { setModalDamping(args, false, "modalDampingQ"); }},
         {"InitialStateAnalysis", initialStateAnalysisCommand},
         {"setParameter", setParameterCommand},
         {"domainChange", [](Arguments& args) { args.domain().domainChange(); }},

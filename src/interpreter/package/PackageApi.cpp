@@ -4,8 +4,11 @@
 
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/transformation/CrdTransf.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/database/DatabaseState.h"
 #include "interpreter/model/TclModelBuilder.h"
+#include "interpreter/package/PackageSlots.h"
 #include "interpreter/package/Packages.h"
 #include "interpreter/package/Records.h"
 #include "material/nd/NDMaterial.h"
@@ -119,7 +122,7 @@ void* VLM_GetSectionForceDeformation(int tag) {
 }
 
 void* VLM_GetCrdTransf(int tag) {
-    return static_cast<void>(tag), nullptr;
+    return getCrdTransf(tag);
 }
 
 int VLM_GetNDM() {
@@ -130,6 +133,10 @@ int VLM_GetNDM() {
 int VLM_GetNDF() {
     const TclModelBuilder* builder = interpreter().builder();
     return builder != nullptr ? builder->getNDF() : 0;
+}
+
+void* VLM_GetDatastore() {
+    return interpreter().state<DatabaseState>().theDatabase.get();
 }
 
 /// Valid until the next call.
@@ -146,6 +153,7 @@ void* VLM_AddressOfModelBuiltFlag() {
 } // namespace
 
 void handOverGlobalPointers(void* setGlobalPointers) {
+    using Slots = PackageSlots;
     VLM_Stream* errorStream = &theErrorStream;
     reinterpret_cast<VLM_SetGlobalPointers>(setGlobalPointers)(
         errorStream, &interpreter().domain(), &interpreter().simulationInfo(), VLM_Error,
@@ -154,8 +162,13 @@ void handOverGlobalPointers(void* setGlobalPointers) {
         VLM_CallMaterialRoutine, readNode<nodeCrd>, readNode<nodeDisp>, readNode<nodeVel>,
         readNode<nodeAcc>, readNode<nodeIncrDisp>, readNode<nodeIncrDeltaDisp>,
         VLM_GetNumRemainingInputArgs, VLM_GetStringInput, VLM_GetStringInputCopy, VLM_GetCrdTransf,
-        VLM_GetNDM, VLM_GetNDF, nullptr, VLM_GetInterpreterDirectory, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        VLM_GetNDM, VLM_GetNDF, VLM_GetDatastore, VLM_GetInterpreterDirectory,
+        Slots::VLM_AddressOfAnalysisModel, Slots::VLM_AddressOfAlgorithm,
+        Slots::VLM_AddressOfHandler, Slots::VLM_AddressOfNumberer, Slots::VLM_AddressOfSOE,
+        Slots::VLM_AddressOfEigenSOE, Slots::VLM_AddressOfStaticAnalysis,
+        Slots::VLM_AddressOfTransientAnalysis, Slots::VLM_AddressOfVariableTimeStepAnalysis,
+        Slots::VLM_AddressOfNumEigen, Slots::VLM_AddressOfStaticIntegrator,
+        Slots::VLM_AddressOfTransientIntegrator, Slots::VLM_AddressOfTest,
         VLM_AddressOfModelBuiltFlag);
 }
 

@@ -114,7 +114,8 @@ typedef int (*VLM_MaterialCaller)(VLM_MaterialRecord** slot, VLM_ModelState*, do
 typedef int (*VLM_NodeReader)(int* nodeTag, int* sizeData, double* data);
 typedef void* (*VLM_Lookup)(int tag);
 typedef void* (*VLM_ObjectFunction)(void);
-/* The address of the pointer to an analysis object, or of the number or flag. */
+/* The address of the pointer to an analysis object, or of the number or flag. Ask for it again in
+ * each command. An object stored through it passes to the framework. */
 typedef void* (*VLM_SlotFunction)(void);
 
 /* The parameters of a package's `void setGlobalPointers(VLM_GLOBAL_POINTERS)`. */
