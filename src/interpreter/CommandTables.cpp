@@ -17,6 +17,7 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, printCommands),
         VELMORA_TABLE(Command, recordServerCommands),
         VELMORA_TABLE(Command, regionCommands),
+        VELMORA_TABLE(Command, recorderCommands),
         VELMORA_TABLE(Command, removeCommands),
         VELMORA_TABLE(Command, scriptCommands),
         VELMORA_TABLE(Command, equationCommands),
@@ -32,6 +33,7 @@ std::vector<Commands> startUpTopics() {
 std::vector<Commands> modelTopics() {
     return {
         VELMORA_TABLE(Command, backboneCommands),
+        VELMORA_TABLE(Command, damageModelCommands),
         VELMORA_TABLE(Command, blockCommands),
         VELMORA_TABLE(Command, builderEditingCommands),
         VELMORA_TABLE(Command, constraintCommands),

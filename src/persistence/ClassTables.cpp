@@ -7,6 +7,7 @@ ClassTable beamIntegrationClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable integratorClasses();
+ClassTable recorderClasses();
 ClassTable streamClasses();
 ClassTable analysisClasses();
 ClassTable systemClasses();
@@ -22,6 +23,7 @@ std::span<const ClassTable> classTables() {
         domainClasses(),
         loadClasses(),
         integratorClasses(),
+        recorderClasses(),
         streamClasses(),
         systemClasses(),
         transformationClasses(),

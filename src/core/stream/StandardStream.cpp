@@ -1,5 +1,6 @@
 #include "core/stream/StandardStream.h"
 
+#include "core/Error.h"
 #include "core/Vector.h"
 
 #include <cstdio>
@@ -69,13 +70,15 @@ void StandardStream::writeText(std::string_view text) {
         if (!log->echo)
             return;
     }
-    if (!listener) {
+    // Every standard stream shows where the messages do.
+    TextListener* reader = listener ? listener : theErrorStream.listener;
+    if (!reader) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         return;
     }
-    listener->textWritten(text);
+    reader->textWritten(text);
     if (text.back() == '\n')
-        listener->lineCompleted();
+        reader->lineCompleted();
 }
 
 VLM_Stream& StandardStream::indent() {

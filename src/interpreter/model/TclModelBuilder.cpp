@@ -3,6 +3,7 @@
 #include "domain/loads/series/TimeSeries.h"
 #include "element/transformation/CrdTransf.h"
 #include "interpreter/Interpreter.h"
+#include "material/DamageModel.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -16,6 +17,7 @@ namespace {
 void clearRegistries() {
     clearAllCrdTransf();
     clearAllTimeSeries();
+    clearAllDamageModels();
     clearAllUniaxialMaterial();
     clearAllSectionForceDeformation();
     clearAllLimitCurve();

@@ -1,0 +1,113 @@
+#include "interpreter/recorder/OutputOptions.h"
+#include "interpreter/recorder/RecorderType.h"
+#include "interpreter/recorder/TagLists.h"
+#include "recorder/PatternRecorder.h"
+#include "recorder/nodal/DriftRecorder.h"
+#include "recorder/nodal/NodeRecorder.h"
+
+#include <limits>
+
+namespace velmora {
+namespace {
+
+bool readNodeOption(Arguments& args, NodeSelection& selection) {
+    if (args.accept("-node", "-nodes")) {
+        args.check(args.peek() != "all",
+                   "recoder Node - error -all option has been removed, use -nodeRange instaed\n");
+        appendAll(selection.nodeTags, args.leadingIntegers());
+    } else if (args.accept("-nodeRange")) {
+        appendAll(selection.nodeTags, readTagRange(args, TagKind::Node));
+    } else if (args.accept("-region")) {
+        appendAll(selection.nodeTags, readRegionTags(args, TagKind::Node));
+    } else if (args.accept("-dof")) {
+        appendAll(selection.dofs, readDofs(args));
+    } else if (args.accept("-timeSeries")) {
+        for (const int tag : args.leadingIntegers())
+            selection.series.push_back(tag == 0 || tag == -1 ? nullptr : getTimeSeries(tag));
+    } else if (args.accept("-sensitivity")) {
+        selection.gradientNumber = args.count(std::numeric_limits<int>::max() - 1,
+                                              "ERROR: Invalid gradient number to node recorder.\n");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
+    if (!args.more()) {
+        report("WARNING: No response type specified for node recorder, will assume you meant "
+               "-disp\n\n");
+        return {};
+    }
+    const std::string_view word = args.word();
+    const auto quantity = NodalQuantity::fromWord(word);
+    const char* className = forEnvelope ? "EnvelopeNodeRecorder" : "NodeRecorder";
+    if (!quantity || (forEnvelope && quantity->type == NodalQuantity::Type::NodalRayleighForces))
+        args.fail(className, "::", className, " - dataToStore ", word,
+                  "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n");
+    return *quantity;
+}
+
+template <class Class>
+std::unique_ptr<Recorder> createNodeRecorder(Arguments& args, EquiSolnAlgo* algorithm) {
+    args.check(args.size() >= 7, "WARNING recorder Node -node <list nodes> -dof <doflist> "
+                                 "-file <fileName> -dT <dT> reponse");
+    OutputOptions options(OutputOptions::Family::Node);
+    NodeSelection selection{.midIteration = algorithm != nullptr};
+    while (options.read(args) || readNodeOption(args, selection)) {
+    }
+    selection.quantity = readQuantity(args, std::is_same_v<Class, EnvelopeNodeRecorder>);
+
+    if (!selection.series.empty() && std::ssize(selection.series) < selection.dofs.Size()) {
+        report("ERROR: recorder Node/EnvelopNode # TimeSeries must equal # dof - IGNORING "
+               "TimeSeries OPTION\n");
+        selection.series.clear();
+    }
+    return std::make_unique<Class>(std::move(selection), &args.domain(), options.open(args));
+}
+
+template <class Class>
+std::unique_ptr<Recorder> createDriftRecorder(Arguments& args, EquiSolnAlgo*) {
+    OutputOptions options(OutputOptions::Family::Drift);
+    DriftSelection selection;
+    while (args.more()) {
+        if (args.accept("-iNode", "-iNodes"))
+            selection.iNodes = args.leadingIntegers();
+        else if (args.accept("-jNode", "-jNodes"))
+            selection.jNodes = args.leadingIntegers();
+        else if (args.accept("-dof"))
+            selection.dof =
+                toIndex(args.integer("WARNING recorder Drift - invalid dof ", args.peek(), "\n"));
+        else if (args.accept("-perpDirn"))
+            selection.perpDirn = toIndex(
+                args.integer("WARNING recorder Drift - invalid perpDirn ", args.peek(), "\n"));
+        else if (!options.read(args))
+            args.skip();
+    }
+    args.check(selection.iNodes.Size() == selection.jNodes.Size(),
+               "WARNING recorder Drift - the number of iNodes and jNodes must be the same ",
+               selection.iNodes, " ", selection.jNodes, "\n");
+    return std::make_unique<Class>(std::move(selection), &args.domain(), options.open(args));
+}
+
+std::unique_ptr<Recorder> createPatternRecorder(Arguments& args, EquiSolnAlgo*) {
+    args.require(2, "WARNING recorder Pattern filename? <startFlag> patternTag?");
+    const std::string_view fileName = args.word();
+    const bool echoTime = args.accept("-time", "-load");
+    return std::make_unique<PatternRecorder>(args.integer(), args.domain(), fileName, echoTime);
+}
+
+} // namespace
+
+std::span<const RecorderType> nodalRecorderTypes() {
+    static const RecorderType types[] = {
+        {{"Node"}, createNodeRecorder<NodeRecorder>},
+        {{"EnvelopeNode", "NodeEnvelope"}, createNodeRecorder<EnvelopeNodeRecorder>},
+        {{"Pattern"}, createPatternRecorder},
+        {{"Drift"}, createDriftRecorder<DriftRecorder>},
+        {{"EnvelopeDrift"}, createDriftRecorder<EnvelopeDriftRecorder>},
+    };
+    return types;
+}
+
+} // namespace velmora

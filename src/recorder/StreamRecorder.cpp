@@ -1,0 +1,120 @@
+#include "recorder/StreamRecorder.h"
+
+#include "core/ID.h"
+#include "core/channel/Transfer.h"
+
+namespace velmora {
+
+StreamRecorder::StreamRecorder(const Kind& kind, Domain* domain, RecorderOutput output)
+    : Recorder(kind.classTag), kind(kind), domain(domain), output(std::move(output.stream)),
+      interval{output.deltaT}, echoTime(output.echoTime) {}
+
+StreamRecorder::~StreamRecorder() {
+    if (!output)
+        return;
+    if (envelope) {
+        openTag("Data");
+        envelope->write(*output, echoTime);
+    }
+    closeTags();
+}
+
+int StreamRecorder::record(int, double timeStamp) {
+    if (!domain)
+        return 0;
+    if (!output)
+        return fail(-1, kind.name, "::record() - no DataOutputHandler has been set\n");
+    if (stage == Stage::Undescribed && initialize() < 0)
+        return fail(-1, kind.name, "::record() - failed in initialize()\n");
+    return stage == Stage::Recording && interval.isDue(timeStamp) ? sample(timeStamp) : 0;
+}
+
+int StreamRecorder::initialize() {
+    closeTags();
+    stage = Stage::Idle;
+    const int numValues = describeColumns();
+    if (numValues < 0)
+        return numValues == nothingToRecord ? 0 : -1;
+
+    const int numTimes = echoTime && !isEnvelope() ? 1 : 0;
+    row = Vector(numTimes + numValues);
+    values = {row.begin() + numTimes, row.end()};
+    if (isEnvelope())
+        envelope.emplace(numValues);
+    else
+        openTag("Data");
+    stage = Stage::Recording;
+    return 0;
+}
+
+int StreamRecorder::store(double time) {
+    if (envelope) {
+        envelope->update(values, time);
+        return 0;
+    }
+    if (echoTime)
+        row(0) = time;
+    return output->write(row) < 0 ? -1 : 0;
+}
+
+int StreamRecorder::restart() {
+    interval.restart();
+    if (envelope)
+        envelope->restart();
+    return 0;
+}
+
+int StreamRecorder::setDomain(Domain& newDomain) {
+    if (std::exchange(domain, &newDomain) != &newDomain)
+        stage = Stage::Undescribed;
+    return 0;
+}
+
+void StreamRecorder::openTag(std::string_view name) {
+    output->tag(name);
+    ++numOpenTags;
+}
+
+void StreamRecorder::closeTags() {
+    for (; numOpenTags > 0; --numOpenTags)
+        output->endTag();
+}
+
+void StreamRecorder::describeTime() {
+    output->tag("TimeOutput");
+    output->tag("ResponseType", "time");
+    output->endTag();
+}
+
+ID StreamRecorder::startOrder() const {
+    return ID(writeColumnOrder && echoTime && !isEnvelope() ? 1 : 0);
+}
+
+int StreamRecorder::beginTransfer(Transfer& io, const char* receiveVerb) {
+    if (io.channel.isDatastore())
+        return fail(-1, kind.name, io.pick("::sendSelf()", "::recvSelf()"), " - does not ",
+                    io.pick("send", receiveVerb), " data to a datastore\n");
+    writeColumnOrder = true;
+    stage = Stage::Undescribed;
+    return 0;
+}
+
+int StreamRecorder::transferStream(Transfer& io, int streamClass) {
+    if (io.receiving()) {
+        closeTags();
+        output = io.broker->getNew<VLM_Stream>(streamClass);
+        if (!output)
+            return fail(-1, kind.name, "::recvSelf() - failed to get a data output handler\n");
+    }
+    if (!output || output->transfer(io) < 0)
+        return transferFailed(io, "send the DataOutputHandler", "send the DataOutputHandler");
+    return 0;
+}
+
+int StreamRecorder::transferFailed(Transfer& io, const char* whenSending,
+                                   const char* whenReceiving) const {
+    return fail(-1, kind.name, io.pick("::sendSelf()", "::recvSelf()"), " - failed to ",
+                io.pick(whenSending, whenReceiving), "\n");
+}
+
+} // namespace velmora

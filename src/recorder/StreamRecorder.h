@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/Vector.h"
+#include "core/stream/VLM_Stream.h"
+#include "domain/response/Recorder.h"
+#include "recorder/Envelope.h"
+#include "recorder/RecordingInterval.h"
+
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+/// Where a recorder writes, and how often.
+struct RecorderOutput {
+    std::unique_ptr<VLM_Stream> stream;
+    /// 0 records at every call.
+    double deltaT = 0.0;
+    bool echoTime = false;
+};
+
+/// The entry at `index`, or 0 where the vector has none.
+inline double entryOrZero(const Vector& vector, int index) {
+    return index >= 0 && index < vector.Size() ? vector(index) : 0.0;
+}
+
+/// The base of the recorders that write rows of values to a stream: either the history, a row for
+/// each recorded step, or the envelope, three rows when the recorder is destroyed.
+///
+/// The first call finds what is watched and describes the columns. From then on the columns are
+/// fixed; those of something that fails to answer, or has left the domain, read 0.
+class StreamRecorder : public Recorder {
+public:
+    ~StreamRecorder() override;
+
+    int record(int commitTag, double timeStamp) override;
+    int restart() override;
+    int setDomain(Domain& newDomain) override;
+
+protected:
+    enum class Rows { History, Envelope };
+
+    /// What sets one class of recorder apart from its siblings.
+    struct Kind {
+        int classTag;
+        const char* name;
+        Rows rows;
+    };
+
+    // Results of `describeColumns` after which nothing is recorded.
+    static constexpr int nothingToRecord = -1;
+    static constexpr int cannotRecord = -2;
+
+    StreamRecorder(const Kind& kind, Domain* domain, RecorderOutput output);
+
+    /// Describes the columns on the stream and gives the number of values, times not counted.
+    virtual int describeColumns() = 0;
+    /// Fills `values` and has them stored; negative on failure.
+    virtual int sample(double time) = 0;
+
+    int initialize();
+    /// Writes the values as a row, or takes them into the envelope.
+    int store(double time);
+
+    bool isEnvelope() const { return kind.rows == Rows::Envelope; }
+    /// Opens an element that stays open to the end.
+    void openTag(std::string_view name);
+    void describeTime();
+    /// The start of a list for `setOrder`: group 0 when the time has a column of its own.
+    ID startOrder() const;
+
+    // Parts of `transfer`; each reports its own failure.
+    int beginTransfer(Transfer& io, const char* receiveVerb = "send");
+    int streamClassTag() const { return output ? output->getClassTag() : 0; }
+    int transferStream(Transfer& io, int streamClass);
+    int transferFailed(Transfer& io, const char* whenSending, const char* whenReceiving) const;
+
+    const Kind kind;
+    Domain* domain;
+    std::unique_ptr<VLM_Stream> output;
+    RecordingInterval interval;
+    bool echoTime;
+    /// Set once the recorder is one of several that write the same file from different processes.
+    bool writeColumnOrder = false;
+    /// Keeps its entries from one call to the next.
+    std::span<double> values;
+
+private:
+    enum class Stage { Undescribed, Recording, Idle };
+
+    void closeTags();
+
+    Stage stage = Stage::Undescribed;
+    Vector row;
+    std::optional<Envelope> envelope;
+    int numOpenTags = 0;
+};
+
+} // namespace velmora

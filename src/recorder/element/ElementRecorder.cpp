@@ -1,0 +1,143 @@
+#include "recorder/element/ElementRecorder.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+
+#include <cmath>
+
+namespace velmora {
+
+int ElementRecorderBase::describeColumns() {
+    const std::vector<std::string_view> words(selection.words.begin(), selection.words.end());
+    sources.clear();
+    if (selection.elementTags) {
+        watchListedElements(words);
+    } else {
+        if (echoTime && !isEnvelope())
+            describeTime();
+        for (Element& element : domain->getElements())
+            watch(element, words);
+    }
+
+    int numValues = 0;
+    for (const Source& source : sources)
+        numValues += source.numValues;
+    return numValues;
+}
+
+void ElementRecorderBase::watchListedElements(Words words) {
+    // An element's column group is its position in the list, from 1.
+    std::vector<std::pair<int, Element*>> found;
+    ID elementOrder = startOrder();
+    for (int i = 0; i < selection.elementTags->Size(); ++i) {
+        if (Element* element = domain->getElement((*selection.elementTags)(i))) {
+            found.emplace_back(i + 1, element);
+            elementOrder.append(i + 1);
+        }
+    }
+    output->setOrder(elementOrder);
+    if (echoTime && !isEnvelope())
+        describeTime();
+
+    const bool timePerValue = echoTime && isEnvelope();
+    ID columnOrder = startOrder();
+    for (const auto& [group, element] : found) {
+        if (timePerValue)
+            output->tag(columns == Columns::Norm ? "NormEnvelopeElementOutput"
+                                                 : "EnvelopeElementOutput");
+        const int numColumns = watch(*element, words) * (timePerValue ? 2 : 1);
+        if (timePerValue)
+            output->endTag();
+        for (int i = 0; writeColumnOrder && i < numColumns; ++i)
+            columnOrder.append(group);
+    }
+    output->setOrder(columnOrder);
+}
+
+/// Gives the number of values that the element adds.
+int ElementRecorderBase::watch(Element& element, Words words) {
+    WatchedResponse response(element, words, *output);
+    if (!response)
+        return 0;
+    const int resultSize = response.information().getData().Size();
+    if (echoTime && isEnvelope())
+        for (int i = 0; i < resultSize; ++i)
+            describeTime();
+
+    const int numEntries = selection.dofs.Size() > 0 ? selection.dofs.Size() : resultSize;
+    sources.push_back({std::move(response), columns == Columns::Norm ? 1 : numEntries});
+    return sources.back().numValues;
+}
+
+int ElementRecorderBase::sample(double time) {
+    int status = 0;
+    auto column = values.begin();
+    for (Source& source : sources) {
+        const Vector& result = source.response.evaluate(status);
+        for (int i = 0; i < source.numValues; ++i)
+            *column++ = columns == Columns::Norm ? norm(result) : selectedEntry(result, i);
+    }
+    return status + store(time);
+}
+
+double ElementRecorderBase::selectedEntry(const Vector& result, int position) const {
+    return entryOrZero(result, selection.dofs.Size() > 0 ? selection.dofs(position) : position);
+}
+
+double ElementRecorderBase::norm(const Vector& result) const {
+    if (selection.dofs.Size() == 0)
+        return result.Norm();
+    double sumOfSquares = 0.0;
+    for (const int dof : selection.dofs)
+        sumOfSquares += std::pow(entryOrZero(result, dof), 2);
+    return std::sqrt(sumOfSquares);
+}
+
+int ElementRecorderBase::transfer(Transfer& io) {
+    if (beginTransfer(io, "recv") < 0)
+        return -1;
+    ID tags = selection.elementTags.value_or(ID());
+    std::string packedWords;
+    for (const std::string& word : selection.words)
+        packedWords += word + '\0';
+
+    int numElements = tags.Size();
+    int numBytes = static_cast<int>(packedWords.size());
+    int streamClass = streamClassTag();
+    int numDofs = selection.dofs.Size();
+    if (io.id(0, numElements, selection.words.size(), numBytes, streamClass, echoTime, tagField(),
+              numDofs) < 0 ||
+        !io.resize(numElements, tags) || !io.resize(numBytes, packedWords) ||
+        !io.resize(numDofs, selection.dofs))
+        return transferFailed(io, "send idData", "recv idData");
+    if ((isEnvelope() ? io.vector(0, interval.deltaT)
+                      : io.vector(0, interval.deltaT, interval.nextRecordTime)) < 0)
+        return transferFailed(io, "send dData", "recv dData");
+
+    if (io.id(0, tags) < 0)
+        return getClassTag() == ElementRecorder::classTag
+                   ? transferFailed(io, "send eleID", "recv eleOD")
+                   : transferFailed(io, "send idData", "recv idData");
+    if (io.receiving())
+        selection.elementTags = numElements > 0 ? std::optional(tags) : std::nullopt;
+    if (io.id(0, selection.dofs) < 0)
+        return transferFailed(io, "send dof", "recv dof");
+    return transferWords(io, packedWords) < 0 ? -1 : transferStream(io, streamClass);
+}
+
+/// The words travel as one message, each followed by a zero byte.
+int ElementRecorderBase::transferWords(Transfer& io, std::string& packedWords) {
+    if (packedWords.empty())
+        return fail(-1, kind.name,
+                    io.pick("::sendSelf() - no data to send!!\n",
+                            "::recvSelf() - 0 sized string for responses\n"));
+    if (io.text(0, packedWords) < 0)
+        return transferFailed(io, "send message", "recv message");
+
+    selection.words.clear();
+    for (std::size_t start = 0; start < packedWords.size();)
+        start += selection.words.emplace_back(&packedWords[start]).size() + 1;
+    return 0;
+}
+
+} // namespace velmora

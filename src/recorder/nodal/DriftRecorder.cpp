@@ -1,0 +1,79 @@
+#include "recorder/nodal/DriftRecorder.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+#include <cmath>
+
+namespace velmora {
+
+int DriftRecorderBase::describeColumns() {
+    openTag("VelmoraOutput");
+    if (echoTime && !isEnvelope())
+        describeTime();
+    if (selection.iNodes.Size() == 0)
+        return fail(cannotRecord, kind.name, "::initialize() - no nodal id's set\n");
+    if (selection.iNodes.Size() != selection.jNodes.Size())
+        return fail(cannotRecord, kind.name, "::initialize() - error node arrays differ in size\n");
+
+    pairs.clear();
+    for (int k = 0; k < selection.iNodes.Size(); ++k)
+        addPair(domain->getNode(selection.iNodes(k)), domain->getNode(selection.jNodes(k)));
+    if (pairs.empty())
+        return fail(nothingToRecord, kind.name,
+                    "::initialize() - no valid nodes or perpendicular direction\n");
+    return static_cast<int>(pairs.size());
+}
+
+void DriftRecorderBase::addPair(Node* i, Node* j) {
+    const int axis = selection.perpDirn;
+    if (!i || !j || axis < 0 || axis >= i->getCrds().Size() || axis >= j->getCrds().Size())
+        return;
+    const double length = std::abs(j->getCrds()(axis) - i->getCrds()(axis));
+    if (length == 0.0)
+        return;
+    pairs.push_back({i, j, 1.0 / length});
+
+    output->tag("DriftOutput");
+    output->attr("node1", i->getTag());
+    output->attr("node2", j->getTag());
+    output->attr("perpDirn", axis);
+    output->attr("lengthPerpDirn", length);
+    if (echoTime && isEnvelope())
+        describeTime();
+    output->tag("ResponseType", "drift");
+    output->endTag();
+}
+
+int DriftRecorderBase::sample(double time) {
+    const auto displacement = [this](const Node& node) {
+        return entryOrZero(node.getTrialDisp(), selection.dof);
+    };
+    auto column = values.begin();
+    for (const auto& [i, j, inverseLength] : pairs)
+        *column++ = i && j ? (displacement(*j) - displacement(*i)) * inverseLength : 0.0;
+    return store(isEnvelope() ? time : domain->getCurrentTime());
+}
+
+int DriftRecorder::transfer(Transfer& io) {
+    report("DriftRecorder::", io.pick("sendSelf", "recvSelf"),
+           " - should not be used in Velmorane\n");
+    return 0;
+}
+
+int EnvelopeDriftRecorder::transfer(Transfer& io) {
+    int numINodes = selection.iNodes.Size();
+    int numJNodes = selection.jNodes.Size();
+    int streamClass = streamClassTag();
+    bool noTime = !echoTime;
+    if (io.id(0, numINodes, numJNodes, selection.dof, selection.perpDirn, streamClass, noTime) < 0 ||
+        !io.resize(numINodes, selection.iNodes) || !io.resize(numJNodes, selection.jNodes))
+        return transferFailed(io, "send idData", "send idData");
+    echoTime = !noTime;
+    if (io.id(0, selection.iNodes) < 0 || io.id(0, selection.jNodes) < 0)
+        return transferFailed(io, "send dof id's", "recv dof id's");
+    return transferStream(io, streamClass);
+}
+
+} // namespace velmora

@@ -1,0 +1,193 @@
+#include "recorder/nodal/NodeRecorder.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+#include <cmath>
+
+namespace velmora {
+
+using Type = NodalQuantity::Type;
+
+NodeRecorderBase::NodeRecorderBase(const Kind& kind, NodeSelection wanted, Domain* domain,
+                                   RecorderOutput output)
+    : StreamRecorder(kind, domain, std::move(output)), selection(std::move(wanted)) {
+    ID validDofs;
+    for (const int dof : selection.dofs) {
+        if (dof >= 0)
+            validDofs.append(dof);
+        else
+            report(kind.name, "::", kind.name, " - invalid dof  ", dof, " will be ignored\n");
+    }
+    selection.dofs = validDofs;
+    if (!selection.series.empty())
+        selection.series.resize(validDofs.Size());
+    if (isEnvelope())
+        selection.gradientNumber = 0;
+}
+
+int NodeRecorderBase::describeColumns() {
+    if (selection.dofs.Size() == 0)
+        return nothingToRecord;
+    const ID positions = findNodes();
+    seriesValues.assign(selection.dofs.Size(), 0.0);
+
+    const bool ordered = writeColumnOrder && selection.nodeTags.Size() > 0;
+    const auto declareOrder = [&](int entriesPerNode) {
+        ID order = startOrder();
+        for (const int position : positions)
+            for (int i = 0; i < entriesPerNode; ++i)
+                order.append(position);
+        output->setOrder(order);
+    };
+
+    if (ordered) {
+        declareOrder(1);
+        if (echoTime && !isEnvelope())
+            describeTime();
+    }
+    for (const auto& node : nodes)
+        describeNode(*node);
+    if (ordered)
+        declareOrder(valuesPerNode() * (echoTime && isEnvelope() ? 2 : 1));
+    return static_cast<int>(nodes.size()) * valuesPerNode();
+}
+
+/// Gives the position of each node found in the list of tags, from 1.
+ID NodeRecorderBase::findNodes() {
+    nodes.clear();
+    if (selection.nodeTags.Size() == 0)
+        for (Node& node : domain->getNodes())
+            nodes.emplace_back(&node);
+
+    ID positions;
+    for (int i = 0; i < selection.nodeTags.Size(); ++i) {
+        if (Node* node = domain->getNode(selection.nodeTags(i))) {
+            nodes.emplace_back(node);
+            positions.append(i + 1);
+        }
+    }
+    return positions;
+}
+
+void NodeRecorderBase::describeNode(const Node& node) {
+    output->tag("NodeOutput");
+    output->attr("nodeTag", node.getTag());
+    if (!isEnvelope())
+        for (int axis = 0; axis < 3; ++axis)
+            output->attr("coord" + std::to_string(axis + 1), entryOrZero(node.getCrds(), axis));
+
+    const std::string label = selection.quantity.label();
+    for (int position = 1; position <= selection.dofs.Size(); ++position) {
+        if (echoTime && isEnvelope())
+            describeTime();
+        output->tag("ResponseType", label + std::to_string(position));
+    }
+    output->endTag();
+}
+
+int NodeRecorderBase::valuesPerNode() const {
+    return selection.quantity.type == Type::DispNorm ? 1 : selection.dofs.Size();
+}
+
+int NodeRecorderBase::sample(double time) {
+    NodalQuantity quantity = selection.quantity;
+    if (quantity.type == Type::Eigenvector && quantity.number == 0 && !isEnvelope())
+        return storeEveryMode(time);
+
+    int result = 0;
+    if (const auto reactions = quantity.reactionType())
+        result = computeReactions(*domain, *reactions, selection.midIteration);
+    if (quantity.type == Type::Disp && selection.gradientNumber != 0)
+        quantity = {Type::DispSensitivity, selection.gradientNumber + 1};
+    else if (quantity.type <= Type::Accel || quantity.type == Type::DispNorm)
+        updateSeriesValues(time);
+    readNodes(quantity);
+    return std::min(store(time), result);
+}
+
+void NodeRecorderBase::updateSeriesValues(double time) {
+    for (std::size_t i = 0; i < selection.series.size(); ++i)
+        if (selection.series[i])
+            seriesValues[i] = selection.series[i]->getFactor(time);
+}
+
+void NodeRecorderBase::readNodes(const NodalQuantity& quantity) {
+    auto column = values.begin();
+    for (const auto& node : nodes) {
+        double sumOfSquares = 0.0;
+        for (int i = 0; i < selection.dofs.Size(); ++i) {
+            const double value =
+                node ? quantity.read(*node, selection.dofs(i)) + seriesValues[i] : 0.0;
+            if (quantity.type == Type::DispNorm)
+                sumOfSquares += value * value;
+            else
+                *column++ = value;
+        }
+        if (quantity.type == Type::DispNorm)
+            *column++ = std::sqrt(sumOfSquares);
+    }
+}
+
+int NodeRecorderBase::storeEveryMode(double time) {
+    const auto first =
+        std::find_if(nodes.begin(), nodes.end(), [](const auto& node) { return bool(node); });
+    const int numModes = first == nodes.end() ? 0 : (*first)->getEigenvectors().noCols();
+    for (int mode = 1; mode <= numModes; ++mode) {
+        readNodes({Type::Eigenvector, mode});
+        if (store(time) < 0)
+            return -1;
+    }
+    return 0;
+}
+
+int NodeRecorderBase::transfer(Transfer& io) {
+    if (beginTransfer(io) < 0)
+        return -1;
+    int numDofs = selection.dofs.Size();
+    int numNodes = selection.nodeTags.Size();
+    int streamClass = streamClassTag();
+    int code = selection.quantity.code();
+    bool hasSeries = !selection.series.empty();
+    const int result =
+        isEnvelope()
+            ? io.id(0, numDofs, numNodes, streamClass, code, echoTime, tagField(), hasSeries)
+            : io.id(0, numDofs, numNodes, streamClass, echoTime, code, selection.gradientNumber,
+                    tagField(), hasSeries);
+    if (result < 0 || !io.resize(numDofs, selection.dofs) ||
+        !io.resize(numNodes, selection.nodeTags))
+        return transferFailed(io, "send idData", "send idData");
+    if (io.receiving()) {
+        selection.quantity = NodalQuantity::fromCode(code);
+        selection.series.clear();
+    }
+
+    if (io.id(0, selection.dofs) < 0)
+        return transferFailed(io, "send dof id's", "recv dof data");
+    if (io.id(0, selection.nodeTags) < 0)
+        return transferFailed(io, "send nodal tags", "recv dof data");
+    if (io.vector(0, interval.deltaT, interval.nextRecordTime) < 0)
+        return transferFailed(io, "send data", "receive data");
+    if (transferStream(io, streamClass) < 0)
+        return -1;
+    return hasSeries ? transferSeries(io) : 0;
+}
+
+int NodeRecorderBase::transferSeries(Transfer& io) {
+    selection.series.resize(selection.dofs.Size());
+    ID classTags;
+    for (const auto& series : selection.series)
+        classTags.append(series ? series->getClassTag() : MemberKey::noMember);
+    if (io.id(0, classTags) < 0)
+        return transferFailed(io, "send time series tags", "recv time series tags");
+
+    for (int i = 0; i < classTags.Size(); ++i)
+        if (io.optionalMember(selection.series[i], {classTags(i)}) < 0)
+            return fail(-1, kind.name,
+                        io.pick("::sendSelf() - time series failed in send\n",
+                                "::recvSelf() - time series failed in recv\n"));
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,108 @@
+#include "recorder/vtk/PVDRecorder.h"
+
+#include "core/stream/XmlFileStream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+#include "recorder/nodal/NodalQuantity.h"
+#include "recorder/vtk/GridFile.h"
+
+#include <filesystem>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view collectionStart =
+    "<?xml version=\"1.0\"?>\n"
+    "<VTKFile type=\"Collection\" compressor=\"vtkZLibDataCompressor\">\n"
+    "  <Collection>\n";
+constexpr std::string_view collectionEnd = "  </Collection>\n</VTKFile>\n";
+
+int cannotWrite(const std::string& path) {
+    return fail(-1, "WARNING: Failed to open file ", path, "\n");
+}
+
+} // namespace
+
+PVDRecorder::PVDRecorder(Parameters given, Domain& domain)
+    : Recorder(classTag), parameters(std::move(given)), domain(&domain),
+      collection(collectionStart) {
+    std::error_code error;
+    auto path = std::filesystem::absolute(parameters.baseName, error).lexically_normal();
+    if (!path.has_filename())
+        path = path.parent_path();
+    std::filesystem::create_directories(path, error);
+    if (error)
+        fatalError("WARNING: Failed to create directory ", parameters.baseName, "\n");
+    directory = path;
+    name = path.filename();
+}
+
+int PVDRecorder::setDomain(Domain& newDomain) {
+    domain = &newDomain;
+    return 0;
+}
+
+int PVDRecorder::restart() {
+    collection = collectionStart;
+    numBytesWritten = 0;
+    return 0;
+}
+
+int PVDRecorder::record(int, double timeStamp) {
+    if (parameters.results.reaction &&
+        computeReactions(*domain, ReactionType::Static, parameters.midIteration) < 0)
+        return -1;
+    int ndf = 3;
+    for (const Node& node : domain->getNodes())
+        ndf = std::max(ndf, node.getNumberDOF());
+    std::map<int, std::vector<Element*>> elementsOfClass;
+    for (Element& element : domain->getElements())
+        elementsOfClass[element.getClassTag()].push_back(&element);
+
+    const std::string time = scientificText(timeStamp, parameters.precision);
+    std::string listing;
+    if (writePart(GridPart(*domain), 0, time, ndf, listing) < 0)
+        return -1;
+    for (auto& [elementClass, elements] : elementsOfClass) {
+        const int number = partOfClass.emplace(elementClass, partOfClass.size() + 1).first->second;
+        if (writePart(GridPart(*domain, std::move(elements)), number, time, ndf, listing) < 0)
+            return -1;
+    }
+    collection += listing;
+    return writeCollection();
+}
+
+/// Adds the part's line of the collection to `listing`.
+int PVDRecorder::writePart(const GridPart& part, int number, const std::string& time, int ndf,
+                           std::string& listing) const {
+    const std::string numberText = std::to_string(number);
+    const std::string fileName = "/" + name + "_T" + time + "_P" + numberText + ".vtu";
+    GridFile file(directory + fileName, parameters.precision);
+    if (!file.isOpen())
+        return cannotWrite(directory + fileName);
+    if (part.write(file, parameters.results, ndf) < 0)
+        return -1;
+    if (!file.finish())
+        return cannotWrite(directory + fileName);
+    listing += "    <DataSet timestep=\"" + time + "\" group=\"\" part=\"" + numberText +
+               "\" file=\"" + escapeXml(name + fileName) + "\"/>\n";
+    return 0;
+}
+
+int PVDRecorder::writeCollection() {
+    // The new lines go over the closing tags, unless the file is no longer as it was left.
+    const std::string path = directory + ".pvd";
+    std::error_code ignored;
+    const bool intact = numBytesWritten > 0 && std::filesystem::file_size(path, ignored) ==
+                                                   numBytesWritten + collectionEnd.size();
+    const std::size_t start = intact ? numBytesWritten : 0;
+    std::ofstream file(path, intact ? std::ios::in : std::ios::trunc);
+    file.seekp(start);
+    file << std::string_view(collection).substr(start) << collectionEnd;
+    file.close();
+    numBytesWritten = file ? collection.size() : 0;
+    return file ? 0 : cannotWrite(path);
+}
+
+} // namespace velmora

@@ -1,0 +1,202 @@
+package require check
+source $testDirectory/column.tcl
+
+scenario "every type writes the closed-form history or its envelope" {
+    column
+    timeSeries Linear 2
+    region 1 -ele 2
+    set cases {
+        {Node -time -node 3 99 2 -dof 2 disp}            {{1 .6 .2} {2 -2.4 -.8} {3 1.8 .6}}
+        {Node -dof 2 3 disp}                             {{0 0 .2 0 .6 0} {0 0 -.8 0 -2.4 0} {0 0 .6 0 1.8 0}}
+        {Node -nodeRange 2 1 -dof 2 reaction}            {{-10 0} {40 0} {-30 0}}
+        {Node -region 1 -dof 2 unbalance}                {{0 10} {0 -40} {0 30}}
+        {Node -node 3 -dof 1 2 -timeSeries 2 0 disp}     {{1 .6} {2 -2.4} {3 1.8}}
+        {Node -node 3 -dof 1 2 -timeSeries 2 0 dispNorm} {1.166190 3.124100 3.498571}
+        {Node -node 3 -dof 2 -dT 2 disp}                 {.6 1.8}
+        {EnvelopeNode -node 2 3 -dof 2 disp}             {{-.8 -2.4} {.6 1.8} {.8 2.4}}
+        {NodeEnvelope -time -node 3 -dof 2 disp}         {{2 -2.4} {3 1.8} {2 2.4}}
+        {Element -time -ele 2 99 axialForce}             {{1 10} {2 -40} {3 30}}
+        {Element -ele all -dof 4 9 globalForce}          {{10 0 10 0} {-40 0 -40 0} {30 0 30 0}}
+        {Element -eleRange 2 1 material strain}          {{.1 .1} {-.4 -.4} {.3 .3}}
+        {EnvelopeElement -time -region 1 axialForce}     {{2 -40} {3 30} {2 40}}
+        {NormElement -ele 1 globalForce}                 {14.14214 56.56854 42.42641}
+        {NormEnvelopeElement -time -ele 1 -dof 2 7 globalForce} {{1 10} {2 40} {2 40}}
+        {Drift -time -iNode 1 3 1 -jNode 2 2 1 -dof 2}   {{1 .1 -.1} {2 -.4 .4} {3 .3 -.3}}
+        {EnvelopeDrift -iNode 1 -jNode 3 -dof 2 -dT 9}   {-.4 .3 .4}
+    }
+    set count 0
+    foreach {words rows} $cases {
+        recorder [lindex $words 0] -file [incr count].out {*}[lrange $words 1 end]
+    }
+    recorder Pattern factor.out -time 1
+    recorder Pattern none.out 7
+    equal [analyze 3] 0
+    wipe
+    set count 0
+    foreach {words rows} $cases {
+        hasRows [incr count].out $rows
+    }
+    equal [readFile factor.out] "1 1 \n2 -4 \n3 3 \n"
+    hasRows none.out {0 0 0}
+}
+
+scenario "text, CSV, XML, binary, TCP and the console agree" {
+    column
+    set server [socket -server {apply {{channel args} {set ::peer $channel}}} -myaddr 127.0.0.1 0]
+    set port [lindex [fconfigure $server -sockname] 2]
+    foreach output [list {-file a.out} {-fileAdd add.out} {-fileCSV a.csv} {-xml a.xml} \
+                        {-binary a.bin} [list -tcp 127.0.0.1 $port] \
+                        {-file e.out -scientific -precision 2 -closeOnWrite}] {
+        recorder Node {*}$output -time -node 3 -dof 2 disp
+    }
+    recorder Element -time -ele 2 axialForce
+    prints {analyze 2} "2 -40 \n"
+    equal [readFile e.out] "1.00e+00 6.00e-01\n2.00e+00 -2.40e+00\n"
+    remove recorders
+
+    set text "1 0.6\n2 -2.4\n"
+    convertBinaryToText a.bin bin.out
+    foreach name {a.out add.out bin.out} {
+        equal [readFile $name] $text
+    }
+    equal [readFile a.csv] [string map {" " ,} $text]
+    contains [readXml a.xml] {<NodeOutput nodeTag="3" coord1="0" coord2="6" coord3="0">*>D1<*<Data>*1 0.6 *2 -2.4 *</Data>}
+
+    vwait peer
+    fconfigure $peer -translation binary
+    binary scan [read $peer] d* received
+    near $received {2  2 1 .6  2 2 -2.4  -1 2 -2.4}
+    close $peer
+    close $server
+}
+
+scenario "every description is well-formed" {
+    column
+    set cases {
+        {EnvelopeNode -node 3 -dof 2 disp}       {<NodeOutput nodeTag="3">*>time<*>D1<*<Data>}
+        {Element -ele 1 2 material stress}       {<TimeOutput>*eleTag="1"*eleTag="2"*<Data>}
+        {EnvelopeElement -ele 1 noSuchResponse}  {<EnvelopeElementOutput>*</EnvelopeElementOutput>}
+        {NormEnvelopeElement -ele 1 globalForce} {<NormEnvelopeElementOutput>*>time<}
+        {Drift -iNode 2 -jNode 3}  {<VelmoraOutput>*node1="2" node2="3" perpDirn="1" lengthPerpDirn="4"}
+        {EnvelopeDrift -iNode 2 -jNode 3}        {<DriftOutput*>time<*>drift<*</Data>*</VelmoraOutput>}
+    }
+    set count 0
+    foreach {words pattern} $cases {
+        recorder [lindex $words 0] -xml [incr count].xml -time {*}[lrange $words 1 end]
+    }
+    analyze 1
+    wipe
+    set count 0
+    foreach {words pattern} $cases {
+        contains [readXml [incr count].xml] $pattern
+    }
+}
+
+scenario "rows go to a table of the datastore, or to a file without one" {
+    column
+    prints {recorder Element -database plain.out -ele 1 axialForce} "plain.out  - NO CURRENT DATABASE"
+    database File store
+    recorder Element -database forces -time -ele 1 axialForce
+    database File other
+    analyze 2
+    wipe
+    hasRows plain.out {10 -40}
+    equal [lindex [readLines store.forces] 0] "time\tN\t"
+    near [join [lrange [readLines store.forces] 1 end]] {1 10 2 -40}
+}
+
+scenario "the interval ignores round-off, and a reset starts it and the envelopes again" {
+    column 0.01
+    recorder Node -file times.out -time -dT 0.1 -node 3 -dof 1 disp
+    recorder EnvelopeNode -file envelope.out -node 3 -dof 2 disp
+    recorder Pattern factor.out 1
+    analyze 35
+    reset
+    analyze 2
+    wipe
+    hasRows times.out {{.01 0} {.11 0} {.21 0} {.31 0} {.01 0}}
+    hasRows envelope.out {.006 .012 .012}
+    hasRows factor.out {.01 .02}
+}
+
+scenario "removed nodes and elements keep their columns" {
+    column
+    recorder Node -file nodes.out -node 3 2 -dof 2 disp
+    recorder Element -file bars.out -ele 2 1 axialForce
+    recorder Drift -file drift.out -iNode 2 1 -jNode 3 2 -dof 2
+    analyze 1
+    remove element 2
+    remove sp 3 1
+    remove node 3
+    record
+    wipe
+    hasRows nodes.out {{.6 .2} {0 .2}}
+    hasRows bars.out {{10 10} {0 10}}
+    hasRows drift.out {{.1 .1} {0 .1}}
+}
+
+scenario "modes, and the motion of a transient analysis" {
+    column
+    mass 2 0 1
+    mass 3 0 1
+    wipeAnalysis
+    analysis Transient
+    eigen -fullGenLapack 2
+    foreach word {eigen eigen2 eigen3 vel accel} {
+        recorder Node -file $word.out -node 2 3 -dof 2 $word
+    }
+    analyze 1 0.1
+    remove recorders
+    foreach mode {1 2} {
+        lappend shapes [list [nodeEigenvector 2 $mode 2] [nodeEigenvector 3 $mode 2]]
+    }
+    hasRows eigen.out $shapes
+    hasRows eigen2.out [lrange $shapes 1 1]
+    hasRows eigen3.out {{0 0}}
+    hasRows vel.out [list [list [nodeVel 2 2] [nodeVel 3 2]]]
+    hasRows accel.out [list [list [nodeAccel 2 2] [nodeAccel 3 2]]]
+}
+
+scenario "an algorithm's recorders see the iterations and do not disturb them" {
+    column
+    algorithmRecorder Node -file reactions.out -node 1 -dof 2 reaction
+    algorithmRecorder increments Increments 0 0 100 100 -file increments.out
+    equal [analyze 1] 0
+    near [list [getTime] [nodeDisp 3 2]] {1 .6}
+    fails {recorder increments Increments 0 0 100 100} "only allowed as algorithmRecorder"
+    wipe
+    hasRows reactions.out {-10 -10}
+    hasRows increments.out {{.2 .6} {0 0}}
+    equal [silent {algorithmRecorder Node}] ""
+}
+
+scenario "a failed command gives -1, and loses no row of the other recorders" {
+    column
+    set tag [recorder Node -file kept.out -node 3 -dof 2 disp]
+    equal [recorder Pattern factor.out 1] [expr {$tag + 1}]
+    analyze 1
+    foreach {words message} {
+        {}                                                 "need to specify a Recorder type"
+        {node}                                             "node NOT FOUND*for recorder of type:node"
+        {Node -file kept.out -node 3 -dof 2 dips}          "dataToStore dipsnot recognized"
+        {EnvelopeNode -node 3 -dof 2 nodalRayleighForces}  "EnvelopeNodeRecorder - dataToStore"
+        {Node -node all -dof 2 disp}                       "use -nodeRange"
+        {Node -region 7 -dof 2 disp}                       "-region 7 - region does not exist"
+        {Node -file no/a.out -node 3 -dof 2 disp}          "could not open file no/a.out"
+        {Element -xml no/a.xml -ele 1 force}               "could not open file no/a.xml"
+        {Element -binary no/a.bin -ele 1 force}            "could not open file no/a.bin"
+        {Element -tcp 127.0.0.1 1 -ele 1 force}            "Failed to set up connection"
+        {Element -ele 1 2}                                 "No response type specified"
+        {Element -eleRange 1 x force}                      "-eleRange start? end? - invalid end x"
+        {Drift -iNode 1 -jNode 2 -dof x -file a.out}       "invalid dof x"
+        {Drift -iNode 1 2 -jNode 2}                        "must be the same 1 2 \n 2 \n"
+        {Pattern no/a.out 1}                               "could not open file no/a.out"
+        {plot kept.out Title 0 0 100 100 -columns 1 2}     "could not open a window"
+        {pvd kept.out/model}                               "Failed to create directory"
+    } {
+        fails {recorder {*}$words} $message
+        captureMessages {catch {recorder {*}$words} result}
+        equal $result -1
+    }
+    hasRows kept.out {.6}
+}

@@ -1,0 +1,71 @@
+package require check
+source $testDirectory/column.tcl
+
+# The numbers of a data array.
+proc dataArray {text name} {
+    if {![regexp "Name=\"$name\"\[^>\]*>(\[^<\]*)<" $text -> numbers]} {
+        error "no array $name"
+    }
+    join $numbers
+}
+
+proc listedFiles {collection} {
+    lmap {match name} [regexp -all -inline {file="([^"]*)"} [readXml $collection]] {set name}
+}
+
+scenario "the parts agree with the model" {
+    column
+    node 7 5 5
+    fix 7 1 1
+    mass 3 0 4
+    recorder pvd out/a&b/ disp reaction mass pressure -precision 3 eleResponse axialForce
+    analyze 2
+
+    equal [llength [listedFiles out/a&b.pvd]] 4
+    contains [readFile out/a&b.pvd] \
+        {    <DataSet timestep="2.000e+00" group="" part="1" file="a&amp;b/a&amp;b_T2.000e+00_P1.vtu"/>}
+
+    set nodes [readXml out/a&b/a&b_T2.000e+00_P0.vtu]
+    contains $nodes {<Piece NumberOfPoints="4" NumberOfCells="1">}
+    foreach {name numbers} {connectivity {0 1 2 3} offsets 4 types 2 NodeTag {1 2 3 7} ElementTag 0} {
+        near [dataArray $nodes $name] $numbers
+    }
+
+    set bars [readXml out/a&b/a&b_T2.000e+00_P1.vtu]
+    contains $bars {<Piece NumberOfPoints="3" NumberOfCells="2">}
+    foreach {name numbers} {
+        Points {0 0 0  0 2 0  0 6 0}  connectivity {0 1 1 2}  offsets {2 4}  types {3 3}
+        NodeTag {1 2 3}  ElementTag {1 2}  Pressure {0 0 0}  TrussaxialForce {-40 -40}
+        Displacement {0 0 0  0 -.8 0  0 -2.4 0}
+        Reaction {0 40 0  0 0 0  0 0 0}
+        NodeMass {0 0 0  0 0 0  0 4 0}
+    } {
+        near [dataArray $bars $name] $numbers
+    }
+}
+
+scenario "classes keep their part numbers, and a reset starts the collection again" {
+    column
+    recorder pvd m -precision 0
+    analyze 1
+    element corotTruss 3 1 2 1.0 1
+    remove element 1
+    remove element 2
+    record
+    equal [listedFiles m.pvd] {m/m_T1e+00_P0.vtu m/m_T1e+00_P1.vtu m/m_T1e+00_P0.vtu m/m_T1e+00_P2.vtu}
+    reset
+    record
+    equal [listedFiles m.pvd] {m/m_T0e+00_P0.vtu m/m_T0e+00_P2.vtu}
+}
+
+scenario "a step that fails is not listed" {
+    column
+    mass 2 0 1
+    mass 3 0 1
+    recorder pvd m eigen 2
+    eigen -fullGenLapack 2
+    analyze 1
+    eigen -fullGenLapack 1
+    prints {analyze 1} "eigenvector 2 is too large"
+    equal [llength [listedFiles m.pvd]] 2
+}
