@@ -6,8 +6,8 @@
 namespace velmora {
 
 StreamRecorder::StreamRecorder(const Kind& kind, Domain* domain, RecorderOutput output)
-    : Recorder(kind.classTag), kind(kind), domain(domain), output(std::move(output.stream)),
-      interval{output.deltaT}, echoTime(output.echoTime) {}
+    : Recorder(kind.classTag), kind(kind), domain(domain),
+      output(std::move(output.stream)), interval{output.deltaT}, echoTime(output.echoTime) {}
 
 StreamRecorder::~StreamRecorder() {
     if (!output)

@@ -1,6 +1,6 @@
+#include "material/DamageModel.h"
 #include "domain/response/Response.h"
 #include "interpreter/Interpreter.h"
-#include "material/DamageModel.h"
 #include "support/ErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +42,7 @@ const Row rows[] = {
      {{{0.02, 40, 20000}, std::pow(0.36 / 99.6, 2)}, {{0.018, 0, 20000}, std::pow(0.36 / 99.6, 2)}},
      {0.018, 0, 20000, 0.36, 0, 0, std::pow(0.36 / 99.64, 2), std::pow(0.36 / 99.6, 2)}},
     // A line of slope 2 through (0, 2): the last step crosses zero and then the old extreme at 1.
-    {"Kratzig 1 10 -20",
-     {{{1, 4, 0}, 0.2}, {{-1, 0, 0}, 0.2}, {{2, 6, 0}, 0.7}},
-     {7, 0, -1, 1}},
+    {"Kratzig 1 10 -20", {{{1, 4, 0}, 0.2}, {{-1, 0, 0}, 0.2}, {{2, 6, 0}, 0.7}}, {7, 0, -1, 1}},
     {"Mehanny 1 1 1 1 1 2",
      {{{0.5, 100, 400}, 0.25}, {{0.05, 0, 0}, 0.35}, {{0.15, 0, 0}, 0.35 / 1.1 + 0.1}},
      {0.25, 0.1, -0.2, 0}},

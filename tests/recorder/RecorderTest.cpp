@@ -23,7 +23,8 @@ namespace velmora {
 namespace {
 
 /// A unit spring with one section. It gives its elongation as the value of the strain criteria
-/// and as an infill wall's demand, against a capacity of 1.2; its "fragile" response fails beyond 1.
+/// and as an infill wall's demand, against a capacity of 1.2; its "fragile" response fails
+/// beyond 1.
 class WatchedSpring final : public Element {
 public:
     WatchedSpring(int tag, int iNode, int jNode) : Element(tag, 9999, {iNode, jNode}) {}
@@ -155,7 +156,8 @@ TEST_F(Recorders, AnElementCanCollapseInMidIteration) {
 
 TEST_F(Recorders, AnUnlistedClassIsACloudOfPoints) {
     run("recorder pvd springs -precision 0; analyze 1");
-    EXPECT_NE(readFile("springs/springs_T1e+00_P1.vtu").find("\"types\" format=\"ascii\">\n          2\n"),
+    EXPECT_NE(readFile("springs/springs_T1e+00_P1.vtu")
+                  .find("\"types\" format=\"ascii\">\n          2\n"),
               std::string::npos);
 }
 
@@ -209,7 +211,8 @@ public:
     int clearImage() override { return 0; }
     int startImage() override { return 0; }
     int doneImage() override { return add("|"); }
-    int drawLine(const Vector& a, const Vector& b, const Vector&, const Vector&, int, int, int) override {
+    int drawLine(const Vector& a, const Vector& b, const Vector&, const Vector&, int, int,
+                 int) override {
         return add(a(0), ",", a(1), ">", b(0), ",", b(1));
     }
     int drawLine(const Vector& a, const Vector& b, float, float, int, int, int) override {

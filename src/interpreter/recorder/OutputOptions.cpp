@@ -114,7 +114,8 @@ std::unique_ptr<VLM_Stream> OutputOptions::openStream(Arguments& args) const {
     switch (kind) {
     case Kind::Data:
     case Kind::Csv:
-        return opened(args, std::make_unique<DataFileStream>(name, OpenMode::Overwrite, dataFormat));
+        return opened(args,
+                      std::make_unique<DataFileStream>(name, OpenMode::Overwrite, dataFormat));
     case Kind::DataAdd:
         return opened(args,
                       std::make_unique<DataFileStreamAdd>(name, OpenMode::Overwrite, dataFormat));

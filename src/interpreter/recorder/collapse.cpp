@@ -66,7 +66,8 @@ private:
     }
 
     int readNodeTag() {
-        return args.integer("WARNING recorder Collapse -node - invalid node tag ", args.peek(), "\n");
+        return args.integer("WARNING recorder Collapse -node - invalid node tag ", args.peek(),
+                            "\n");
     }
 
     bool readCriteria() {

@@ -7,11 +7,8 @@ namespace velmora {
 
 ClassTable recorderClasses() {
     static constexpr BlankClass classes[] = {
-        blank<ElementRecorder>(),
-        blank<NodeRecorder>(),
-        blank<EnvelopeNodeRecorder>(),
-        blank<EnvelopeElementRecorder>(),
-        blank<DriftRecorder>(),
+        blank<ElementRecorder>(),         blank<NodeRecorder>(),  blank<EnvelopeNodeRecorder>(),
+        blank<EnvelopeElementRecorder>(), blank<DriftRecorder>(),
     };
     return classes;
 }

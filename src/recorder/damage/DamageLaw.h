@@ -56,7 +56,8 @@ protected:
     explicit DamageLaw(int tag) : DamageModel(tag, Model::classTag) {}
 
     int wrongSize() const {
-        return fail(-1, "WARNING: ", getClassType(), "::setTrial Wrong vector size for trial data\n");
+        return fail(-1, "WARNING: ", getClassType(),
+                    "::setTrial Wrong vector size for trial data\n");
     }
     int negativeStiffness() const {
         return fail(-1, "WARNING: ", getClassType(),

@@ -45,8 +45,8 @@ void HystereticEnergy::finishHalfCycle() {
             (to.deformation * from.force - to.force * from.deformation) / (from.force - to.force);
 
     const double closingEnergy = work(from, reversal);
-    const double finishedDamage = damageOf(committed.excursionEnergy + closingEnergy,
-                                           committed.totalEnergy + closingEnergy);
+    const double finishedDamage =
+        damageOf(committed.excursionEnergy + closingEnergy, committed.totalEnergy + closingEnergy);
     trial.cumulatedDamage = combineDamage(finishedDamage, committed.cumulatedDamage);
     trial.excursionEnergy = work(reversal, to);
     trial.totalEnergy = committed.totalEnergy + closingEnergy + trial.excursionEnergy;

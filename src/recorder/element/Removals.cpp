@@ -78,7 +78,8 @@ bool Removals::openLog(std::string_view fileName) {
 
 void Removals::restartLog() {
     if (logFile && !logFile->begin())
-        report("WARNING RemoveRecorder::restart() - could not open file ", logFile->getName(), "\n");
+        report("WARNING RemoveRecorder::restart() - could not open file ", logFile->getName(),
+               "\n");
 }
 
 void Removals::log(double time, const char* what, int tag) {

@@ -85,8 +85,9 @@ int RemoveRecorder::record(int, double timeStamp) {
 }
 
 bool RemoveRecorder::allWatchedRemoved() const {
-    return std::all_of(watched.begin(), watched.end(),
-                       [this](const Watched& element) { return removals->hasElement(element.tag); });
+    return std::all_of(watched.begin(), watched.end(), [this](const Watched& element) {
+        return removals->hasElement(element.tag);
+    });
 }
 
 bool RemoveRecorder::meetsCriterion(Watched& element) {
@@ -101,8 +102,12 @@ bool RemoveRecorder::meetsCriterion(Watched& element) {
 
 bool RemoveRecorder::exceeds(Watched& element, int section, const Limit& limit) {
     const int code = static_cast<int>(limit.criterion);
-    int request[] = {section, code, parameters.bottomNode, parameters.middleNode,
-                     parameters.topNode, parameters.gravityAxis};
+    int request[] = {section,
+                     code,
+                     parameters.bottomNode,
+                     parameters.middleNode,
+                     parameters.topNode,
+                     parameters.gravityAxis};
     Information& information = element.response->information();
     information.setID(ID(request, std::size(request)));
 

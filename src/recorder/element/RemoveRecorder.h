@@ -26,7 +26,15 @@ class RemoveRecorder final : public Recorder {
 public:
     static constexpr int classTag = 15;
 
-    enum class Criterion { MinStrain = 1, MaxStrain, AxialDI, FlexureDI, AxialLS, ShearLS, InfillWall };
+    enum class Criterion {
+        MinStrain = 1,
+        MaxStrain,
+        AxialDI,
+        FlexureDI,
+        AxialLS,
+        ShearLS,
+        InfillWall
+    };
 
     struct Limit {
         Criterion criterion;

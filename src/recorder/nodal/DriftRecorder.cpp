@@ -67,7 +67,8 @@ int EnvelopeDriftRecorder::transfer(Transfer& io) {
     int numJNodes = selection.jNodes.Size();
     int streamClass = streamClassTag();
     bool noTime = !echoTime;
-    if (io.id(0, numINodes, numJNodes, selection.dof, selection.perpDirn, streamClass, noTime) < 0 ||
+    if (io.id(0, numINodes, numJNodes, selection.dof, selection.perpDirn, streamClass, noTime) <
+            0 ||
         !io.resize(numINodes, selection.iNodes) || !io.resize(numJNodes, selection.jNodes))
         return transferFailed(io, "send idData", "send idData");
     echoTime = !noTime;

@@ -150,11 +150,10 @@ int NodeRecorderBase::transfer(Transfer& io) {
     int streamClass = streamClassTag();
     int code = selection.quantity.code();
     bool hasSeries = !selection.series.empty();
-    const int result =
-        isEnvelope()
-            ? io.id(0, numDofs, numNodes, streamClass, code, echoTime, tagField(), hasSeries)
-            : io.id(0, numDofs, numNodes, streamClass, echoTime, code, selection.gradientNumber,
-                    tagField(), hasSeries);
+    const int result = isEnvelope() ? io.id(0, numDofs, numNodes, streamClass, code, echoTime,
+                                            tagField(), hasSeries)
+                                    : io.id(0, numDofs, numNodes, streamClass, echoTime, code,
+                                            selection.gradientNumber, tagField(), hasSeries);
     if (result < 0 || !io.resize(numDofs, selection.dofs) ||
         !io.resize(numNodes, selection.nodeTags))
         return transferFailed(io, "send idData", "send idData");

@@ -38,7 +38,8 @@ int FilePlotter::restart() {
 
 int FilePlotter::readFiles() {
     FileOutputStream::flushAll();
-    if (std::all_of(tables.begin(), tables.end(), [](GrowingTable& table) { return table.update(); }))
+    if (std::all_of(tables.begin(), tables.end(),
+                    [](GrowingTable& table) { return table.update(); }))
         return 0;
     report("WARNING - FilePlotter::plotFile() - could not open file", tables.size() > 1 ? "s" : "");
     for (const GrowingTable& table : tables)

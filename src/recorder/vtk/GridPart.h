@@ -39,7 +39,8 @@ private:
     int writeEigenvectors(GridFile& file, int numModes, int ndf) const;
     int writeElementResponse(GridFile& file, const std::vector<std::string>& request) const;
     template <class Component>
-    void writeNodeArray(GridFile& file, const std::string& name, int size, Component component) const;
+    void writeNodeArray(GridFile& file, const std::string& name, int size,
+                        Component component) const;
 
     Domain& domain;
     std::vector<const Node*> nodes;
