@@ -1,0 +1,163 @@
+package require check
+source $testDirectory/spring.tcl
+
+scenario "loads add up, and a held pattern keeps its level" {
+    spring
+    pattern Plain 1 Linear {load 2 1}
+    load 2 2
+    near [displacementsAt 2] 6
+    loadConst -time 0
+    pattern Plain 2 Linear {load 2 10}
+    near [displacementsAt 0.5] 11
+    near [getLoadFactor 1] 2
+}
+
+scenario "a load needs a live pattern, a node and the node's number of components" {
+    spring
+    fails {load 2 1} "no current load pattern - load 2 1 forces"
+    pattern Plain 1 Linear {}
+    fails {load 2 1 x} "invalid force 2 - load 2 2 forces"
+    fails {load 2 1 0} "could not add load"
+    fails {load 3 1} "could not add load"
+    fails {pattern Plain 1 Constant {}} "could not add load pattern to the domain Load Pattern: 1"
+    fails {pattern Plain 2 Linear {load 2 1; error stop}} "error reading load pattern information"
+    near [displacementsAt 3] 3
+    remove loadPattern 2
+    fails {load 2 1} "no current load pattern"
+    fails {eleLoad -ele 1 -type -BrickW} "no active load pattern"
+}
+
+scenario "a load outlives its node or element without harm" {
+    spring
+    node 3 2
+    fix 3 1
+    element truss 2 2 3 1 1
+    pattern Plain 1 Linear {
+        load 2 1
+        load 3 1
+        eleLoad -ele 2 -type -BrickW
+    }
+    remove element 2
+    remove sp 3 1
+    remove node 3
+    near [prints {displacementsAt 2} "No associated Node"] 2
+}
+
+scenario "eleLoad makes a load of the chosen kind for each element" {
+    foreach {ndm words printed} {
+        2 {-beamUniform 1 2}             "Beam2dUniformLoad - tag *Transverse: 1\n  Axial:      2"
+        2 {beamUniform 1 2 0.25}         "Region:     0.25 to 1"
+        3 {-beamUniform 1 2 3}           "(y): 1\n*(z): 2\n*(x):      3"
+        2 {-beamPoint 1 0.5 2}           "(1, 2) acting at : 0.5"
+        3 {-beamPoint 1 2 0.5 3}         "Beam3dPointLoad*(y): 1\n*(z): 2\n*(x):      3"
+        2 {-beamTemp 1 2}                ": 1 change*: 2 change*\n1 change*: 2 change"
+        2 {-beamThermal 100 -1 20 1}     "100 change  temp of bot\n90 change"
+        3 {-SelfWeight 0 0 1}            "SelfWeight...  element acted on: 7"
+        3 {-surfaceLoad}                 "SurfaceLoader...  element acted on: 7"
+    } {
+        wipe
+        model basic -ndm $ndm
+        pattern Plain 1 Linear {}
+        prints {eleLoad -range 9 8 -range 5 6 -ele 7 -type {*}$words} "tag 5*tag 6*tag 7"
+        prints print $printed
+    }
+}
+
+scenario "eleLoad refuses what it cannot apply" {
+    model basic -ndm 2
+    pattern Plain 1 Linear {}
+    fails {eleLoad -ele 1 -beamUniform 1} "expecting -type option but got -beamUniform"
+    fails {eleLoad -ele 1 -type -beamUnifrom 1} "unknown load type -beamUnifrom"
+    fails {eleLoad -ele 1 -type -beamTemp 1 2 3} "invalid number of temperature"
+    fails {eleLoad -ele 1 -type -beamThermal 1 2} "invalid number of temperature"
+    fails {eleLoad -ele 1 -type -beamPoint 1 1.5} "xDivL of 1.5 for beamPoint (valid range"
+}
+
+scenario "a fire load that the element cannot take fails the step" {
+    spring
+    pattern Fire 1 {*}[lrepeat 9 Linear] {eleLoad -ele 1 -type -BrickW}
+    fails {load 2 1} "cannot add NodalLoad to FireLoadPattern"
+    analysis Static
+    holds {[analyze 1] < 0}
+}
+
+scenario "a parameter changes the last load on a node" {
+    spring
+    pattern Plain 1 Constant {load 2 1; load 2 10}
+    parameter 1 pattern 1 loadAtNode 2 1
+    updateParameter 1 20
+    near [displacementsAt 0] 21
+}
+
+# The oscillator has the circular frequency 2.
+proc shake {duration} {
+    constraints Transformation
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    equal [analyze [expr {round($duration / 0.002)}] 0.002] 0
+}
+
+scenario "a uniform excitation gives the motion relative to the ground" {
+    # u'' + 4 u = -6 t
+    set expected [expr {-1.5 * (1 - sin(2) / 2)}]
+    spring 8 2
+    pattern UniformExcitation 1 1 -accel {Linear -factor 2} -fact 3
+    shake 1
+    near [nodeDisp 2 1] $expected 1e-5
+
+    spring 8 2
+    writeFile record "0 2 4"
+    pattern Uniform 1 X 3 -accel record 1 {}
+    shake 1
+    near [nodeDisp 2 1] $expected 1e-5
+}
+
+scenario "an initial velocity goes to the free nodes" {
+    spring 8 2
+    pattern UniformExcitation 1 1 -accel {Constant -factor 0} -vel0 3
+    near [list [nodeVel 1 1] [nodeVel 2 1]] {0 3}
+    shake 1
+    near [nodeDisp 2 1] [expr {1.5 * sin(2)}] 1e-5
+}
+
+scenario "an excitation that would shake nothing is refused" {
+    spring
+    fails {pattern UniformExcitation 1 1 -disp Linear} "no -accel series"
+    fails {pattern UniformExcitation 1 0 -accel Linear} "invalid direction 0"
+    fails {pattern UniformExcitation 1 7 -accel Linear} "invalid direction 7"
+    fails {pattern UniformExcitation 1 1 -accel Linear -int simpson} "unknown TimeSeriesIntegrator"
+    fails {pattern Uniform 1 X 1 -accel absent 0.01 {}} "could not open file absent"
+    pattern UniformExcitation 1 1 -accel Linear
+    fails {load 2 1} "cannot add NodalLoad to EQ pattern"
+}
+
+scenario "an imposed motion gives the total motion" {
+    foreach motions {
+        {groundMotion 1 Plain -accel {Linear -factor 6} -int Simpson -dtInt 0.002}
+        {groundMotion 2 Plain -accel Linear -fact 2 -dtInt 0.001
+         groundMotion 3 Series -accel Linear -dtInt 0.001
+         groundMotion 1 Interpolated 2 3 -fact 2.5 1}
+    } {
+        spring 8 2
+        remove sp 1 1
+        pattern MultipleSupport 1 "$motions; imposedMotion 1 1 1"
+        prints {shake 1} "integration is required"
+        near [list [nodeDisp 1 1] [nodeVel 1 1] [nodeAccel 1 1]] {1 3 6} 1e-5
+        near [nodeDisp 2 1] [expr {1 - 1.5 * (1 - sin(2) / 2)}] 1e-4
+    }
+}
+
+scenario "an imposed motion needs its pattern and its motion" {
+    spring 8 2
+    fails {groundMotion 1 Plain -disp Linear} "no current multiple-support pattern"
+    pattern MultiSupport 1 {groundMotion 1 Plain -disp Linear}
+    fails {groundMotion 1 Plain -disp Linear} "could not add ground motion with tag 1"
+    fails {groundMotion 2 Interpolated 1 5 -fact 1 1} "no groundMotion with tag 5"
+    fails {groundMotion 2 Plain -accel Linear -dtInt 0} "invalid dtInt: 0"
+    equal [catch {imposedMotion 9 1 1}] -1
+    equal [catch {imposedMotion 2 2 1}] -2
+    imposedSupportMotion 2 1 5 -other
+    constraints Penalty 1e12 1e12
+    analysis Transient
+    holds {[prints {analyze 1 0.1} "no ground motion"] < 0}
+}
