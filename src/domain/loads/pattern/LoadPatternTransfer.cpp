@@ -3,8 +3,6 @@
 #include "domain/loads/pattern/LoadPattern.h"
 #include "domain/loads/series/TimeSeries.h"
 
-#include <algorithm>
-
 namespace velmora {
 namespace {
 
@@ -96,10 +94,21 @@ private:
     int transferInPlace(Transfer& io) {
         for (Component& component : store)
             if (component.transfer(io) < 0)
-                return fail(texts.memberCode, "LoadPattern::", io.pick("send", "recv"), "Self - ",
-                            texts.member, component.getTag(), " failed in ",
-                            io.pick("send", "recv"), "Self\n");
+                return failMember(io, component);
         return 0;
+    }
+
+    int failMember(const Transfer& io, Component& component) const {
+        const char* operation = io.pick("sendSelf", "recvSelf");
+        report("LoadPattern::", operation, " - ");
+        if (!std::is_same_v<Component, SP_Constraint>) {
+            report(texts.member, component.getTag(), " failed in ");
+        } else if (io.receiving()) {
+            report(texts.member, component.getTag(), "  failed ");
+        } else {
+            theErrorStream << "SP_Constraint: " << component << " failed ";
+        }
+        return fail(texts.memberCode, operation, "\n");
     }
 
     int rebuild(Transfer& io, LoadPattern& pattern) {
