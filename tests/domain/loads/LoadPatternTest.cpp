@@ -8,6 +8,7 @@
 #include "domain/parameter/Parameter.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
+#include "support/ErrorCapture.h"
 
 namespace velmora {
 namespace {
@@ -113,6 +114,19 @@ TEST(LoadPattern, ParametersReachTheLoadsThatAreStillThere) {
 
     pattern.clearAll();
     EXPECT_EQ(parameter.getNumObjects(), 0);
+}
+
+TEST(NodalLoad, ForgetsARemovedNode) {
+    ErrorCapture errors;
+    Domain domain;
+    addUnitMass(domain, 1, {0});
+    NodalLoad load(0, 1, Vector{3});
+    load.setDomain(&domain);
+    load.applyLoad(1);
+    const auto removed = domain.removeNode(1);
+    load.applyLoad(1);
+    EXPECT_EQ(removed->getunbalLoad()(0), 3);
+    EXPECT_TRUE(errors.contains("No associated Node"));
 }
 
 TEST(Beam2dThermalAction, FillsInThePointsBetweenFive) {

@@ -27,22 +27,6 @@ scenario "a load needs a live pattern, a node and the node's number of component
     fails {eleLoad -ele 1 -type -BrickW} "no active load pattern"
 }
 
-scenario "a load outlives its node or element without harm" {
-    spring
-    node 3 2
-    fix 3 1
-    element truss 2 2 3 1 1
-    pattern Plain 1 Linear {
-        load 2 1
-        load 3 1
-        eleLoad -ele 2 -type -BrickW
-    }
-    remove element 2
-    remove sp 3 1
-    remove node 3
-    near [prints {displacementsAt 2} "No associated Node"] 2
-}
-
 scenario "eleLoad makes a load of the chosen kind for each element" {
     foreach {ndm words printed} {
         2 {-beamUniform 1 2}             "Beam2dUniformLoad - tag *Transverse: 1\n  Axial:      2"
@@ -84,7 +68,7 @@ scenario "a fire load that the element cannot take fails the step" {
 scenario "a parameter changes the last load on a node" {
     spring
     pattern Plain 1 Constant {load 2 1; load 2 10}
-    parameter 1 pattern 1 loadAtNode 2 1
+    parameter 1 loadPattern 1 loadAtNode 2 1
     updateParameter 1 20
     near [displacementsAt 0] 21
 }
@@ -118,6 +102,20 @@ scenario "an initial velocity goes to the free nodes" {
     near [list [nodeVel 1 1] [nodeVel 2 1]] {0 3}
     shake 1
     near [nodeDisp 2 1] [expr {1.5 * sin(2)}] 1e-5
+}
+
+scenario "a restored model goes on with its record" {
+    spring 8 2
+    pattern UniformExcitation 1 1 -accel {Path -dt 1 -values {0 6 12}} -vel0 3
+    database File store
+    save 1
+    shake 0.5
+    save 2
+    wipe
+    database File store
+    restore 2
+    shake 0.5
+    near [nodeDisp 2 1] [expr {1.5 * sin(2) - 1.5 * (1 - sin(2) / 2)}] 1e-4
 }
 
 scenario "an excitation that would shake nothing is refused" {

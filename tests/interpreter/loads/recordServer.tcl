@@ -2,7 +2,7 @@ package require check
 source $testDirectory/spring.tcl
 
 set requestFile [file normalize request]
-set server [open |[list [info nameofexecutable] $testDirectory/server.tcl] r+]
+set server [open |[list [file readlink /proc/self/exe] $testDirectory/server.tcl] r+]
 set env(VELMORA_RECORD_SERVER) 127.0.0.1:[gets $server]
 
 scenario "a record is downloaded however its length is told" {
