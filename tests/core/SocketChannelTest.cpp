@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* loopback = "127.0.0.1";
 
-template <class Values> bool sendRaw(Socket& socket, const Values& values) {
+template <class Values>
+bool sendRaw(Socket& socket, const Values& values) {
     return socket.sendAll(std::as_bytes(std::span(values)));
 }
 

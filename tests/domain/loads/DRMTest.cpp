@@ -63,12 +63,14 @@ struct DRM : testing::Test {
         writeFace(5, 4, 9, bottom);
     }
 
-    template <class Visit> static void forEachPoint(int across, int up, Visit visit) {
+    template <class Visit>
+    static void forEachPoint(int across, int up, Visit visit) {
         for (int n = 0; n < across * across * up; ++n)
             visit(n % across, n / across % across, n / across / across);
     }
 
-    template <class Shape> void writeFace(int file, int firstPoint, int endPoint, Shape shapeAt) {
+    template <class Shape>
+    void writeFace(int file, int firstPoint, int endPoint, Shape shapeAt) {
         std::string text;
         for (int step = 0; step < input.numSteps; ++step)
             for (int point = firstPoint; point < endPoint; ++point)

@@ -59,7 +59,7 @@ proc serve {client args} {
 }
 
 set folder [pwd]
-puts [lindex [fconfigure [socket -server serve -myaddr 127.0.0.1 0] -sockname] 2]
+chan puts stdout [lindex [fconfigure [socket -server serve -myaddr 127.0.0.1 0] -sockname] 2]
 flush stdout
 fileevent stdin readable {set done 1}
 vwait done
