@@ -25,6 +25,7 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, algorithmCommands),
         VELMORA_TABLE(Command, analysisCommands),
         VELMORA_TABLE(Command, eigenCommands),
+        VELMORA_TABLE(Command, systemCommands),
         VELMORA_TABLE(Command, timeCommands),
         VELMORA_TABLE(Command, sensitivityQueries),
     };
