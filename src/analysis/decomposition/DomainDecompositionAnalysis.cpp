@@ -25,8 +25,13 @@ constexpr int numParts = 7;
 
 std::array<MovableObject*, numParts> partsOf(const Components& components) {
     const auto& [handler, numberer, model, algorithm, integrator, system] = components;
-    return {handler.get(),    numberer.get(), model.get(), algorithm.get(),
-            integrator.get(), system.get(),   system ? system->getSolver() : nullptr};
+    return {handler.get(),
+            numberer.get(),
+            model.get(),
+            algorithm.get(),
+            integrator.get(),
+            system.get(),
+            system ? system->getSolver() : nullptr};
 }
 
 Components blankComponents(FEM_ObjectBroker& broker, const std::array<int, numParts>& classTags) {
@@ -204,16 +209,15 @@ int DomainDecompositionAnalysis::setConvergenceTest(ConvergenceTest&) {
 
 int DomainDecompositionAnalysis::transfer(Transfer& io) {
     static constexpr const char* partNames[] = {
-        "ConstraintHandler",     "DOF Numberer",
-        "AnalysisModel",         "Domain Decomp Algo",
-        "IncrementalIntegrator", "LinearSOE and the DomainSolver ",
+        "ConstraintHandler",  "DOF Numberer",          "AnalysisModel",
+        "Domain Decomp Algo", "IncrementalIntegrator", "LinearSOE and the DomainSolver ",
     };
 
     std::array<int, numParts> classTags{}, dbTags{};
     if (io.sending()) {
         if (!theSolver)
             return refuse("sendSelf", "no components have been set");
-        for (int i = 0; MovableObject* part : partsOf(components)) {
+        for (int i = 0; MovableObject * part : partsOf(components)) {
             const MemberKey key = io.keyOf(part);
             classTags[i] = key.classTag;
             dbTags[i++] = key.dbTag;

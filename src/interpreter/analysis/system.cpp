@@ -48,8 +48,10 @@ std::unique_ptr<LinearSOE> sparseSymmetric(Arguments& args) {
     using Ordering = SymSparseLinSOE::Ordering;
     if (args.remaining() != 1)
         return std::make_unique<SymSparseLinSOE>();
-    const int method = args.integerIn(1, INT_MAX, "WARNING system ", args[1], " - invalid ordering\n");
-    return std::make_unique<SymSparseLinSOE>(std::min(static_cast<Ordering>(method), Ordering::None));
+    const int method =
+        args.integerIn(1, INT_MAX, "WARNING system ", args[1], " - invalid ordering\n");
+    return std::make_unique<SymSparseLinSOE>(
+        std::min(static_cast<Ordering>(method), Ordering::None));
 }
 
 /// The choice whose position the next word has among `words`.
@@ -81,7 +83,8 @@ std::unique_ptr<LinearSOE> gpu(Arguments& args) {
 
 /// The word is accepted, and the present system stays.
 std::unique_ptr<LinearSOE> pfem(Arguments& args) {
-    args.check(analysisState(args).getLinearSOE(), "WARNING system PFEM - no system has been set\n");
+    args.check(analysisState(args).getLinearSOE(),
+               "WARNING system PFEM - no system has been set\n");
     return nullptr;
 }
 
