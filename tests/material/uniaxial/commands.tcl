@@ -62,3 +62,12 @@ scenario "curves and backbones of no known kind are refused" {
     fails {hystereticBackbone Capped 1 2 3} "does not exist\nhystereticBackbone: 2\n*Capped: 1"
     fails {hystereticBackbone Material 1 2} "material: 2\nhystereticBackbone Material: 1"
 }
+
+scenario "updateMaterialStage leaves no parameter behind and needs no free tag" {
+    parameter 2
+    fails {updateMaterialStage -material 1 -stage x} "invalid parameter value"
+    updateMaterialStage -material 1 -stage 1
+    updateMaterialStage -material 1 -stage 1 -parameter 3
+    fails {updateMaterialStage -material 1 -stage 1 -parameter 2} "could not add updateMaterialStage"
+    equal [string trim [getParamTags]] 2
+}

@@ -1,0 +1,51 @@
+package require badinput
+
+setup {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    mass 2 1
+    uniaxialMaterial Elastic 2 100
+    uniaxialMaterial Steel01 3 1 100 0.1
+}
+afterwards {
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 10}
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-8 3
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    analyze 2 0.1
+    print ele
+}
+
+valid uniaxialMaterial Elastic 1 100 0.1 50
+valid uniaxialMaterial Elastic2 1 100 0.1
+valid uniaxialMaterial ENT 1 100
+valid uniaxialMaterial ElasticMultiLinear 1 0.1 -strain 0 1 -stress 0 2
+valid uniaxialMaterial Cable 1 100 1e5 1 12
+valid uniaxialMaterial ElasticPP 1 200 0.01 -0.02 0.001
+valid uniaxialMaterial ElasticPPGap 1 100 10 0.01 0.1 damage
+valid uniaxialMaterial Hardening 1 200 1 20 30 0.5
+valid uniaxialMaterial HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1
+valid uniaxialMaterial Viscous 1 3 1 1e-6
+valid uniaxialMaterial ViscousDamper 1 100 10 0.5 0.01 1 1e-6 1e-10 15
+valid uniaxialMaterial Parallel 1 2 3 -factors 1 0.5
+valid uniaxialMaterial Series 1 2 3
+valid uniaxialMaterial MinMax 1 3 -min -0.1 -max 0.1
+valid uniaxialMaterial InitStress 1 3 0.5
+valid uniaxialMaterial InitStrain 1 3 0.001
+valid uniaxialMaterial PathIndependent 1 3
+valid uniaxialMaterial Steel01 1 60 30000 0.02 0.1 1 0.1 1
+valid uniaxialMaterial Steel02 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
+valid uniaxialMaterial Concrete01 1 -5 -0.002 -1 -0.006
+valid uniaxialMaterial Concrete02 1 -5 -0.002 -1 -0.006 0.1 0.5 1000
+valid uniaxialMaterial Concrete04 1 -5 -0.002 -0.006 5000 0.5 0.001 0.1
+valid uniaxialMaterial Hysteretic 1 10 0.1 12 0.3 8 0.5 -10 -0.1 -12 -0.3 -8 -0.5 0.5 0.2 0.1 0.1 0.5
+
+afterwards {}
+valid updateMaterialStage -material 3 -stage 1 -parameter 4
