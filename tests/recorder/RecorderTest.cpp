@@ -71,7 +71,7 @@ protected:
         domain.addElement(std::make_unique<WatchedSpring>(2, 1, 2));
         domain.addElement(std::make_unique<WatchedSpring>(3, 2, 3));
         run("timeSeries Linear 1; pattern Plain 1 1 {load 2 1; load 3 0};"
-            "constraints Transformation; numberer Plain;"
+            "constraints Transformation; numberer Plain; system BandGeneral;"
             "test NormDispIncr 1e-12 5; algorithm Newton; integrator LoadControl 1; analysis Static");
     }
 
@@ -89,6 +89,21 @@ TEST_F(Recorders, AFailedResponseKeepsItsColumns) {
     EXPECT_EQ(domain.record(), -2);
     run("wipe");
     EXPECT_EQ(readFile("fragile.out"), "0.5 0 0.5\n1 0 1\n0 0 0\n0 0 0\n");
+}
+
+TEST_F(Recorders, SensitivityWordsCountGradientsFromOneAndTheOptionFromZero) {
+    Node& node = *domain.getNode(2);
+    node.saveDispSensitivity({4}, 1, 2);
+    node.saveVelSensitivity({5}, 0, 2);
+    node.saveAccelSensitivity({6}, 1, 2);
+    const std::pair<std::string, const char*> cases[] = {
+        {"sensitivity2", "4\n"},    {"-sensitivity 1 disp", "4\n"}, {"velSensitivity1", "5\n"},
+        {"accSensitivity2", "6\n"}, {"sensitivity99", "0\n"},
+    };
+    for (const auto& [words, expected] : cases) {
+        run("recorder Node -file gradient.out -node 2 -dof 1 " + words + "; record; remove recorders");
+        EXPECT_EQ(readFile("gradient.out"), expected) << words;
+    }
 }
 
 TEST_F(Recorders, RecordingAllocatesNothingAfterTheFirstRow) {
@@ -148,11 +163,26 @@ TEST_F(Recorders, AnInfillWallFallsAtItsCapacity) {
     EXPECT_EQ(domain.getElement(1), nullptr);
 }
 
-TEST_F(Recorders, AnElementCanCollapseInMidIteration) {
-    run("algorithmRecorder Collapse -ele 1 -sec 1 -crit maxStrain 0.9; analyze 3");
-    EXPECT_EQ(interpreter.result(), "0");
-    EXPECT_NEAR(domain.getNode(2)->getDisp()(0), 3, 1e-12);
+/// The constraint handler, and the command that makes the recorder.
+class Collapse : public Recorders,
+                 public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+TEST_P(Collapse, TheAnalysisSurvivesTheLossOfConstrainedNodes) {
+    const auto [handler, command] = GetParam();
+    run("node 4 3; node 5 3; fix 5 1; equalDOF 3 4 1");
+    domain.addElement(std::make_unique<WatchedSpring>(4, 4, 5));
+    run("wipeAnalysis; constraints " + handler + "; system FullGeneral; test NormDispIncr 1e-9 200;"
+        "algorithm Newton; analysis Static;" + command +
+        " Collapse -ele 1 -slave -eleRange 3 4 -sec 1 -crit maxStrain 0.7; analyze 3");
+    EXPECT_EQ(interpreter.result(), "0") << errors.text();
+    EXPECT_EQ(domain.getNumNodes(), 2);
+    EXPECT_NEAR(domain.getNode(2)->getDisp()(0), 3, 1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Handlers, Collapse,
+                         testing::Combine(testing::Values("Plain", "Transformation", "Lagrange",
+                                                          "Penalty 1e6 1e6"),
+                                          testing::Values("recorder", "algorithmRecorder")));
 
 TEST_F(Recorders, AnUnlistedClassIsACloudOfPoints) {
     run("recorder pvd springs -precision 0; analyze 1");

@@ -16,6 +16,7 @@ proc column {{step 1.0}} {
     pattern Plain 1 1 {load 3 0 10}
     constraints Plain
     numberer Plain
+    system BandGeneral
     test NormDispIncr 1e-12 10
     algorithm Newton
     integrator LoadControl $step

@@ -70,6 +70,44 @@ scenario "text, CSV, XML, binary, TCP and the console agree" {
     close $server
 }
 
+scenario "a peer that hangs up is reported once, and the analysis goes on" {
+    column 0.01
+    set server [socket -server {apply {{channel args} {close $channel; set ::gone 1}}} -myaddr 127.0.0.1 0]
+    recorder Node -tcp 127.0.0.1 [lindex [fconfigure $server -sockname] 2] -node 3 -dof 2 disp
+    vwait gone
+    close $server
+    equal [regexp -all "TCP_Stream - failed to send" [captureMessages {analyze 100; remove recorders}]] 1
+    near [nodeDisp 3 2] 0.6
+}
+
+scenario "a recorder stays with its file and its nodes through cd and restore" {
+    column
+    recorder Node -file nodes.out -closeOnWrite -node 3 -dof 2 disp
+    recorder Element -file bars.out -ele 2 material stress
+    database File store
+    analyze 1
+    save 1
+    analyze 1
+    restore 1
+    file mkdir elsewhere
+    cd elsewhere
+    analyze 1
+    cd ..
+    wipe
+    hasRows nodes.out {.6 -2.4 -2.4}
+    hasRows bars.out {10 -40 -40}
+}
+
+scenario "exit writes the envelopes" {
+    writeFile script.tcl "[list source $testDirectory/column.tcl]
+        column
+        recorder EnvelopeNode -file envelope.out -node 3 -dof 2 disp
+        analyze 3
+        exit"
+    exec [file readlink /proc/self/exe] script.tcl 2>@1
+    hasRows envelope.out {-2.4 1.8 2.4}
+}
+
 scenario "every description is well-formed" {
     column
     set cases {

@@ -3,6 +3,7 @@
 #include "core/channel/Transfer.h"
 
 #include <climits>
+#include <filesystem>
 #include <utility>
 
 namespace velmora {
@@ -24,6 +25,8 @@ int FileOutputStream::setFile(std::string_view fileName, OpenMode openMode) {
         return fail(-1, className, "::setFile() - no name passed\n");
     closeFile();
     name = fileName;
+    std::error_code ignored;
+    absoluteName = std::filesystem::absolute(fileName, ignored);
     mode = openMode;
     failureReported = false;
     return 0;
@@ -34,10 +37,10 @@ int FileOutputStream::open() {
         return 0;
     if (name.empty())
         return failOnce(className, "::open(void) - no file name has been set\n");
-    path.assign(name).append(suffix);
+    path.assign(absoluteName).append(suffix);
     file.reset(std::fopen(path.c_str(), mode == OpenMode::Append ? "abe" : "wbe"));
     if (!file)
-        return failOnce("WARNING - ", className, "::", opener, "() - could not open file ", path,
+        return failOnce("WARNING - ", className, "::", opener, "() - could not open file ", name, suffix,
                         "\n");
     mode = OpenMode::Append;
     opened();
@@ -102,7 +105,7 @@ int FileOutputStream::status() {
     if (!file)
         return -1;
     if (std::ferror(file.get()))
-        return failOnce("WARNING - ", className, "::write() - could not write to file ", path,
+        return failOnce("WARNING - ", className, "::write() - could not write to file ", name, suffix,
                         "\n");
     return 0;
 }

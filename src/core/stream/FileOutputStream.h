@@ -71,6 +71,8 @@ private:
 
     const char* const opener;
     std::unique_ptr<std::FILE, Closer> file;
+    /// So that a reopening finds the same file after a change of directory.
+    std::string absoluteName;
     std::string path;
     bool failureReported = false;
 };

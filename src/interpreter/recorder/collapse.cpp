@@ -127,6 +127,9 @@ private:
     /// A mass for each element listed so far, or one for all of them.
     void readMasses() {
         const Vector masses = args.leadingReals();
+        // A single word that is no number stands for 0.
+        if (masses.Size() == 0 && args.more() && !toDouble(args.peek(1)))
+            args.skip();
         parameters.elementMass = Vector(parameters.elementTags.Size());
         for (int i = 0; i < parameters.elementMass.Size(); ++i)
             parameters.elementMass(i) = entryOrZero(masses, masses.Size() == 1 ? 0 : i);

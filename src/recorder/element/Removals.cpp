@@ -57,14 +57,14 @@ void Removals::removeLoadsAndConstraints(Domain& domain) {
                 domain.removeNodalLoad(load.getTag(), pattern.getTag());
         for (const SP_Constraint& sp : pattern.getSPs())
             if (newNodes.contains(sp.getNodeTag()))
-                domain.removeSP_Constraint(sp.getTag(), pattern.getTag());
+                constraints.push_back(domain.removeSP_Constraint(sp.getTag(), pattern.getTag()));
     }
     for (const int tag : newNodes)
         for (const SP_Constraint* sp : domain.getSPsAtNode(tag))
-            domain.removeSP_Constraint(sp->getTag());
+            constraints.push_back(domain.removeSP_Constraint(sp->getTag()));
     for (const MP_Constraint& mp : domain.getMPs())
         if (newNodes.contains(mp.getNodeConstrained()) || newNodes.contains(mp.getNodeRetained()))
-            domain.removeMP_Constraint(mp.getTag());
+            constraints.push_back(domain.removeMP_Constraint(mp.getTag()));
 
     newElements.clear();
     newNodes.clear();

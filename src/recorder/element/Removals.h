@@ -6,16 +6,18 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace velmora {
 
 class Domain;
+class DomainComponent;
 class Element;
 class Node;
 
 /// What the collapse recorders have taken out of the domain, and their common log. The removed
-/// elements and nodes live as long as any of those recorders, since the analysis that is running
-/// still refers to them.
+/// elements, nodes and constraints live as long as any of those recorders, since the analysis that
+/// is running still refers to them.
 class Removals {
 public:
     /// The one that all present recorders hold, or a fresh one when there are none.
@@ -28,7 +30,7 @@ public:
     const Element* removeElement(Domain& domain, int tag);
     /// False when the domain has no such node, or an element still uses it.
     bool removeNode(Domain& domain, int tag);
-    /// Deletes what acted on the elements and nodes removed since the last call.
+    /// Removes what acted on the elements and nodes removed since the last call.
     void removeLoadsAndConstraints(Domain& domain);
 
     /// Does nothing when there is a log already; false when the file cannot be created.
@@ -39,6 +41,7 @@ public:
 private:
     std::multimap<int, std::unique_ptr<Node>> nodes;
     std::multimap<int, std::unique_ptr<Element>> elements;
+    std::vector<std::unique_ptr<DomainComponent>> constraints;
     std::set<int> newNodes, newElements;
     std::optional<LogFile> logFile;
 };
