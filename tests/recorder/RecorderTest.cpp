@@ -101,7 +101,8 @@ TEST_F(Recorders, SensitivityWordsCountGradientsFromOneAndTheOptionFromZero) {
         {"accSensitivity2", "6\n"}, {"sensitivity99", "0\n"},
     };
     for (const auto& [words, expected] : cases) {
-        run("recorder Node -file gradient.out -node 2 -dof 1 " + words + "; record; remove recorders");
+        run("recorder Node -file gradient.out -node 2 -dof 1 " + words +
+            "; record; remove recorders");
         EXPECT_EQ(readFile("gradient.out"), expected) << words;
     }
 }
@@ -171,9 +172,10 @@ TEST_P(Collapse, TheAnalysisSurvivesTheLossOfConstrainedNodes) {
     const auto [handler, command] = GetParam();
     run("node 4 3; node 5 3; fix 5 1; equalDOF 3 4 1");
     domain.addElement(std::make_unique<WatchedSpring>(4, 4, 5));
-    run("wipeAnalysis; constraints " + handler + "; system FullGeneral; test NormDispIncr 1e-9 200;"
-        "algorithm Newton; analysis Static;" + command +
-        " Collapse -ele 1 -slave -eleRange 3 4 -sec 1 -crit maxStrain 0.7; analyze 3");
+    run("wipeAnalysis; constraints " + handler +
+        "; system FullGeneral; test NormDispIncr 1e-9 200;"
+        "algorithm Newton; analysis Static;" +
+        command + " Collapse -ele 1 -slave -eleRange 3 4 -sec 1 -crit maxStrain 0.7; analyze 3");
     EXPECT_EQ(interpreter.result(), "0") << errors.text();
     EXPECT_EQ(domain.getNumNodes(), 2);
     EXPECT_NEAR(domain.getNode(2)->getDisp()(0), 3, 1e-5);

@@ -40,8 +40,8 @@ int FileOutputStream::open() {
     path.assign(absoluteName).append(suffix);
     file.reset(std::fopen(path.c_str(), mode == OpenMode::Append ? "abe" : "wbe"));
     if (!file)
-        return failOnce("WARNING - ", className, "::", opener, "() - could not open file ", name, suffix,
-                        "\n");
+        return failOnce("WARNING - ", className, "::", opener, "() - could not open file ", name,
+                        suffix, "\n");
     mode = OpenMode::Append;
     opened();
     return 0;
@@ -105,8 +105,8 @@ int FileOutputStream::status() {
     if (!file)
         return -1;
     if (std::ferror(file.get()))
-        return failOnce("WARNING - ", className, "::write() - could not write to file ", name, suffix,
-                        "\n");
+        return failOnce("WARNING - ", className, "::write() - could not write to file ", name,
+                        suffix, "\n");
     return 0;
 }
 
