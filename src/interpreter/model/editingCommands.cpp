@@ -92,11 +92,18 @@ void setElementRayleighFactorsCommand(Arguments& args) {
                "\n");
 }
 
+bool hasModeShapes(const Domain& domain) {
+    for (const Node& node : domain.getNodes())
+        if (node.hasEigenvectors())
+            return true;
+    return false;
+}
+
 /// Gives every mode of the last `eigen` the same damping ratio.
 void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning) {
     args.require(1, "WARNING ", args[0], " ?factor - not enough arguments to command\n");
     const int numModes = analysisState(args).numEigen;
-    const bool hasModes = numModes > 0 && args.domain().hasEigenvalues();
+    const bool hasModes = numModes > 0 && hasModeShapes(args.domain());
     if (!hasModes || analysisState(args).getEigenSOE() == nullptr)
         report("WARINING - ", nameInWarning,
                " - eigen command needs to be called first - NO MODAL DAMPING APPLIED\n ");

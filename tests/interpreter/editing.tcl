@@ -1,0 +1,137 @@
+package require check
+source $testDirectory/springs.tcl
+
+scenario "a node goes with its loads and constraints, but not from under an element" {
+    chain 2
+    node 4 2
+    equalDOF 3 4 1
+    pattern Plain 1 Linear {
+        load 2 10
+        load 3 5
+        sp 4 1 1.0
+    }
+    fails {remove node 3} "still used by element 2"
+    remove element 2
+    remove node 3
+    remove node 4
+    silent {remove node 4}
+    equal [getNodeTags] "1 2 "
+
+    # Nothing of the old nodes may cling to new ones with their tags.
+    node 3 2
+    node 4 3
+    element truss 2 2 3 1.0 2
+    element truss 3 3 4 1.0 2
+    solve
+    near [concat [nodeDisp 2] [nodeDisp 4]] {0.1 0.1}
+}
+
+scenario "an element goes with its loads" {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    element truss 2 1 2 1.0 1
+    pattern Plain 1 Linear {eleLoad -ele 1 2 -type -beamUniform 5}
+    remove ele 1
+    equal [regexp -all Beam2dUniformLoad [captureMessages print]] 1
+}
+
+scenario "constraints, series and recorders are removed by tag or by node" {
+    chain 3
+    remove sp [fix 2 1]
+    fix 3 1
+    remove SPconstraint 3 1
+    remove mp -tag [equalDOF 2 3 1]
+    equalDOF 3 4 1
+    remove MPconstraint 4
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        load 4 600
+        sp 2 1 0
+    }
+    remove sp 2 1 1
+    solve
+    near [nodeDisp 4] 11
+
+    remove timeSeries 1
+    timeSeries Constant 1
+    equal [catch {remove recorder 7}] -1
+    prints {remove everything} "WARNING remove everything not supported\n"
+}
+
+scenario "a moved node changes the elements once they are attached again" {
+    chain 1
+    pattern Plain 1 Linear {load 2 10}
+    fails {setNodeCoord 2 2 1.0} "not in range"
+    setNodeCoord 2 1 4.0
+    updateElementDomain
+    solve
+    near [nodeDisp 2] 0.4
+}
+
+scenario "setNodeVel starts the motion, also in mid-analysis" {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0 -mass 1 1
+    analysis Transient
+    analyze 1 0.5
+    setNodeVel 1 1 2.0
+    setNodeVel 1 2 -4.0
+    fails {setNodeVel 1 3 1.0} "not in range"
+    analyze 1 0.5
+    near [nodeDisp 1] {1 -2}
+}
+
+scenario "Rayleigh factors reach all elements, or one" {
+    chain 3
+    foreach node {2 3 4} {setNodeVel $node 1 [expr {$node - 1}]}
+    rayleigh 0 0.01 0 0
+    setElementRayleighDampingFactors 2 0 0 0.02 0
+    setElementRayleighFactors 3 0 0.03 0 0
+    near [lmap bar {1 2 3} {eleDynamicalForce $bar 2}] {1 4 9}
+    fails {setElementRayleighDampingFactors 9 0 0 0 0} "element 9 not found"
+    fails {setElementRayleighFactors 9 0 0 0 0} "does not exist in the domain"
+}
+
+scenario "modal damping needs modes, and damps by its ratio" {
+    foreach command {modalDamping modalDampingQ} {
+        wipe
+        chain 1
+        mass 2 1.0
+        fails {$command 0.05} "eigen command needs to be called first"
+        system FullGeneral
+        eigen -fullGenLapack 1
+        $command 0.05
+        setNodeVel 2 1 1.0
+        analyze 1000 0.001
+        set omega [expr {10 * sqrt(1 - 0.05 ** 2)}]
+        near [nodeDisp 2] [expr {exp(-0.5) * sin($omega) / $omega}] 2e-3
+    }
+}
+
+scenario "setParameter selects elements" {
+    foreach {selection displacement} {
+        {-ele} 22
+        {-ele 1 3} 19
+        {-eleRange 3 2} 16
+    } {
+        wipe
+        chain 3
+        setParameter -value 0.5 {*}$selection A
+        pattern Plain 1 Linear {load 4 600}
+        solve
+        near [nodeDisp 4] $displacement
+    }
+    fails {setParameter -val 0.5 A} "want -ele"
+}
+
+scenario "leaving the initial-state analysis reverts the model" {
+    chain 1
+    pattern Plain 1 Linear {load 2 10}
+    prints {InitialStateAnalysis on} "InitialStateAnalysis ON\n"
+    solve
+    prints {InitialStateAnalysis off} "InitialStateAnalysis OFF\n"
+    near [nodeDisp 2] 0
+    fails {InitialStateAnalysis On} "Incorrect arguments"
+}

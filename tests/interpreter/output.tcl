@@ -1,0 +1,79 @@
+package require check
+source $testDirectory/springs.tcl
+
+scenario "print selects what it prints, and appends to a file" {
+    chain 2
+    set nodes [captureMessages {print node 3}]
+    contains $nodes "Node: 3"
+    holds {![string match "*Node: 2*" $nodes]}
+    set elements [captureMessages {print -ele -flag 0}]
+    contains $elements "Element: 1*Element: 2"
+
+    print -file model.out -node 3
+    print model.out ele
+    equal [readFile model.out] $nodes$elements
+    print whole.out
+    equal [readFile whole.out] [captureMessages print]
+
+    silent {print -integrator}
+    solve
+    prints {print integrator} "LoadControl"
+    prints {print -algorithm 0} "NewtonRaphson"
+    fails {print algorithm x} "print algorithm failed to get integer flag: \nx\n"
+    fails {print ele -flag} "ele <flag int> no int specified"
+    fails {print node 1 x} "print node failed to get integer: x\n"
+}
+
+scenario "printA and printB" {
+    chain 2
+    pattern Plain 1 Linear {load 3 10}
+    numberer Plain
+    algorithm Linear
+    solve
+    writeFile a.out "old text"
+    printA -file a.out
+    near [readFile a.out] {300 -200 -200 200}
+    near [captureMessages printB] {0 10}
+}
+
+scenario "an unwritable file fails the command" {
+    foreach command {print {printA -file} {printB file} printGID logFile} {
+        fails {{*}$command no/such/directory.out} "no/such/directory.out"
+    }
+    chain 1
+    fails {printGID /dev/full}
+}
+
+scenario "printGID" {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 12345678 1.5 2
+    uniaxialMaterial Elastic 1 100
+    element truss 7 1 12345678 1.0 1
+    element truss 8 12345678 1 1.0 1
+    set head [join {
+        {MESH "2NMESH" dimension 3 ElemType Linear Nnode 2} "#color 0 0 255" ""
+        Coordinates "1\t\t0\t0\t0\t" "12345678\t\t1.5\t2\t0\t" "End coordinates" "" Elements
+    } \n]
+    printGID mesh.msh -eleRange 7 7
+    printGID mesh.msh -append -eleRange 1 2
+    equal [readFile mesh.msh] "$head\n7\t\t1\t12345678\t\nEnd elements\n$head\nEnd elements\n"
+}
+
+scenario "stripXML parts the data from its description" {
+    writeFile in.xml "<Run>\n <Data>\n 1 2\n 3 4\n </Data>\n</Run>\n"
+    stripXML in.xml data.out rest.xml
+    equal [readFile data.out] " 1 2\n 3 4\n"
+    equal [readFile rest.xml] "<Run>\n <Data>\n </Data>\n</Run>\n"
+    equal [catch {stripXML missing.xml data.out}] -1
+    fails {stripXML in.xml ./in.xml} "error opening output file"
+    holds {[file size data.out] > 0 && [file size in.xml] > 0}
+}
+
+scenario "the converters pass their result on" {
+    writeFile a.txt "1 2.5\n"
+    convertTextToBinary a.txt a.bin
+    convertBinaryToText a.bin b.txt
+    near [readFile b.txt] {1 2.5}
+    equal [catch {convertBinaryToText missing.bin b.txt}] -1
+}

@@ -1,0 +1,100 @@
+package require check
+source $testDirectory/springs.tcl
+
+proc wide {value} {format %35.20f $value}
+
+scenario "nodal queries keep their formats and their ways of failing" {
+    model basic -ndm 2 -ndf 2
+    node 3 -1 2 -disp 0.5 0.25 -vel 4 8
+    equal [nodeDisp 3] [wide 0.5][wide 0.25]
+    equal [nodeDisp 3 0] [nodeDisp 3]
+    equal [nodeDisp 3 2] "[wide 0.25] "
+    equal [nodeVel 3 2] [wide 8]
+    equal [nodeResponse 3 1 2] [wide 4]
+    equal [nodeCoord 3 y] [wide 2]
+    equal [nodePressure 3] [wide 0]
+    equal [nodeBounds] [format [string repeat "%.6e  " 6] -1 0 0 0 2 0]
+
+    foreach command {{nodeDisp 9} {nodeVel 3 3} {nodeCoord 3 z} {nodeResponse 3 1 9}} {
+        equal [silent {catch $command}] 1
+    }
+    fails {nodeDisp 3 3} "WARNING nodeDisp nodeTag? dof? - dofTag? too large\n"
+    fails {nodeCoord 3 w} "could not read dim?"
+    fails {nodeMass 3 0} "dof 0 not in range"
+    fails {nodeEigenvector 3 1} "eigenvectors have not been set"
+    fails {nodeEigenvector 9 1} "node 9 not found"
+}
+
+scenario "numbers too wide for their field stay apart" {
+    model basic -ndm 3
+    node 1 1e14 -2e13 3e200
+    near [lrange [nodeCoord 1] 0 1] {1e14 -2e13}
+    near [nodeCoord 1 3] 3e200
+    equal [llength [nodeCoord 1]] 3
+}
+
+scenario "forces and reactions of a loaded chain" {
+    chain 2
+    pattern Plain 1 Linear {load 3 10}
+    solve
+    reactions
+    near [concat [nodeReaction 1] [nodeReaction 3]] {-10 0}
+    near [nodeUnbalance 3 1] 10
+    near [eleForce 2] {-10 10}
+    near [eleForce 2 1] -10
+    equal [eleResponse 2 axialForce] "10.000000 "
+    equal [eleNodes 2] "2 3 "
+    equal [eleForce 9][eleResponse 9 forces][eleNodes 9][eleResponse 1 nonsense] ""
+    equal [list [catch {eleForce 2 3}] [catch {eleDynamicalForce 9}]] {1 1}
+}
+
+scenario "reactions with inertia and damping" {
+    chain 1
+    mass 2 2.0
+    rayleigh 0.5 0 0 0
+    pattern Plain 1 Constant {load 2 10}
+    analysis Transient
+    analyze 5 0.01
+    set velocity [nodeVel 2 1]
+    near [expr {2 * [nodeAccel 2 1] + $velocity + [eleDynamicalForce 1 2]}] 10
+    reactions -dynamic
+    near [nodeReaction 2] 0
+    reactions -dynamic extra
+    near [nodeReaction 2] [expr {-2 * [nodeAccel 2 1]}]
+    reactions -rayleigh
+    near [expr {abs([nodeReaction 2 1])}] $velocity
+}
+
+scenario "mode shapes" {
+    chain 2
+    mass 2 1.0
+    mass 3 1.0
+    set lambda [lindex [eigen -fullGenLapack 2] 0]
+    near [expr {[nodeEigenvector 2 1 1] / [nodeEigenvector 3 1]}] [expr {1 - $lambda / 200}] 1e-6
+    fails {nodeEigenvector 2 3} "eigenvecor too large"
+    fails {nodeEigenvector 2 1 2} "dofTag? too large"
+}
+
+scenario "parameters and sensitivities" {
+    chain 1
+    parameter 4 element 1 A
+    equal [getParamTags] "4 "
+    near [getParamValue 4] 1
+    near [sensNodeDisp 2 1 4] 0
+    fails {getParamValue 5} "parameter 5 not found"
+    fails {sensNodeVel 9 1 4} "sensNodeVel: node 9 not found\n"
+    fails {sensNodeAccel 2 2 4} "dof 2 not in range"
+    fails {sensSectionForce 9 1 1 4} "element with tag 9 not found in domain"
+    equal [sensSectionForce 1 1 1 4] 0.0
+    remove parameter 4
+    equal [getParamTags] ""
+}
+
+scenario "reports on the analysis" {
+    equal [systemSize] "NO SYSTEM SET"
+    equal [catch numIter] 1
+    chain 3
+    pattern Plain 1 Linear {load 4 10}
+    solve
+    equal [list [systemSize] [numIter] [totalCPU]] {3 1 0.000000}
+}

@@ -1,0 +1,100 @@
+package require check
+source $testDirectory/springs.tcl
+
+# Runs a script in a process of its own; returns its exit status.
+proc exitStatus {script} {
+    writeFile child.tcl $script
+    if {[catch {exec [file readlink /proc/self/exe] child.tcl 2> child.err} message options]} {
+        return [lindex [dict get $options -errorcode] 2]
+    }
+    return 0
+}
+
+scenario "puts writes to the error stream unless it names a channel" {
+    equal [captureMessages {puts one; puts -nonewline two}] "one\ntwo"
+    set file [open text.out w]
+    silent {puts $file a; puts -nonewline $file b; puts $file c nonewline}
+    close $file
+    equal [readFile text.out] "a\nbc"
+    fails {puts stdout a b} {should be "puts ?-nonewline? ?channelId? string"}
+    fails {puts nowhere a} "can not find channel"
+}
+
+scenario "pset and source work in the caller's scope" {
+    writeFile part.tcl {pset local [expr {[pset local] + 1}]; return early; error late}
+    equal [apply {{} {set local 1; list [source -encoding utf-8 part.tcl] $local}}] {early 2}
+    writeFile broken.tcl "\nerror boom"
+    fails {source broken.tcl} boom
+    contains $errorInfo {"broken.tcl" line 2}
+    fails {source -encode utf-8 part.tcl} "bad option"
+    fails {pset neverSet} "no such variable"
+    fails {pset a b c} "varName ?newValue?"
+}
+
+scenario "a run ends with its status and its recorders closed" {
+    set model [list source $testDirectory/springs.tcl]
+    append model {
+        chain 1
+        pattern Plain 1 Linear {load 2 10}
+        recorder EnvelopeNode -file envelope.out -node 2 -dof 1 disp
+        solve
+    }
+    foreach {ending status} {{} 0 {error boom} 1 {exit 3} 3 {quit abc} 0} {
+        file delete envelope.out
+        equal [exitStatus $model$ending] $status
+        near [readFile envelope.out] {0.1 0.1 0.1}
+    }
+}
+
+scenario "logFile takes the messages" {
+    exitStatus {logFile run.log; puts shown; logFile run.log -append -noEcho; puts hidden}
+    equal [readFile run.log] "shown\nhidden\n"
+    equal [readFile child.err] "shown\n"
+}
+
+scenario "defaultUnits against SI" {
+    defaultUnits -force N -length m -time sec
+    foreach {name value} {
+        inch 0.0254 ft 0.3048 mm 1e-3 cm 1e-2 meter 1 lbf 4.448222 kip 4448.222 kNewton 1e3
+        msec 1e-3 g 9.80665 Pa 1 MPa 1e6 ksi 6.894757e6 psi 6894.757 pcf 157.0875 psf 47.88026
+        in2 6.4516e-4 mm2 1e-6 cm2 1e-4 in4 4.162314e-7 mm4 1e-12 cm4 1e-8 m4 1 PI 3.141593
+    } {
+        near [set $name] $value 1e-6
+    }
+    defaultUnits -TIME msec -Length in -force kips
+    near [list $ksi $ft $sec] {1 12 1000}
+    near $g 386.0886e-6 1e-6
+    equal $pi 3.141592653589793116e+00
+
+    equal [catch {defaultUnits -force kN -force kN -length m}] -1
+    fails {defaultUnits -force kN -length yd -time sec} "unknown length type"
+    near $in 1
+}
+
+scenario "small commands" {
+    silent stop
+    holds {[regexp {^Timer::start \(hr:min:millisec\): \d+:\d+:\d+\nTimer::stop } \
+        [captureMessages {start; stop}]]}
+    prints {metaData -title Bridge -Author Smith} "type: -Author\nWARNING unknown arg type: Smith\n"
+    set upload [captureMessages {palvonUpload -user u -pass secret -projID 1 -expID 2 -title t}]
+    holds {[string match "*not available*" $upload] && ![string match *secret* $upload]}
+    silent {setMaxOpenFiles 100}
+    prints {setMaxOpenFiles 5000} "2048 max"
+    fails {setMaxOpenFiles 10} "max allowed files: -1"
+    fails reliability "no reliability analysis"
+
+    node 1 1.23456789
+    setPrecision 3
+    prints {print node 1} "1.23 "
+    setPrecision 6
+}
+
+scenario "no command or type word has two rows, of which one would never be reached" {
+    set names {}
+    foreach {command types} [commandTypes] {
+        lappend names $command {*}[lmap type $types {list $command $type}]
+    }
+    foreach name $names {
+        equal [lsearch -all -inline -exact $names $name] [list $name]
+    }
+}
