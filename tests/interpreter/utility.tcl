@@ -37,7 +37,8 @@ scenario "a run ends with its status and its recorders closed" {
         chain 1
         pattern Plain 1 Linear {load 2 10}
         recorder EnvelopeNode -file envelope.out -node 2 -dof 1 disp
-        solve
+        analysis Static
+        analyze 1
     }
     foreach {ending status} {{} 0 {error boom} 1 {exit 3} 3 {quit abc} 0} {
         file delete envelope.out
