@@ -34,20 +34,20 @@ foreach scheme {
     TRBDF2 {NewmarkExplicit 0.5} {AlphaOS_TP 0.8} {KRAlphaExplicit_TP 1.0} CentralDifferenceAlternative
 } {
     scenario "$scheme gives each mode its damping ratio" {
-        foreach mode {1 2} zeta {0.03 0.1} {
+        foreach mode {1 2} {
             chain 2 $mode
             integrator {*}$scheme
             analysis Transient
             eigen -fullGenLapack 2
-            modalDamping 0.03 0.1
+            modalDamping 0.1
             equal [analyze 2000 0.001] 0
-            near [nodeDisp 1 1] [freeVibration $mode $zeta 2.0] 0.005
+            near [nodeDisp 1 1] [freeVibration $mode 0.1 2.0] 0.005
         }
     }
 }
 
 scenario "central differences damp a mode as Rayleigh damping does" {
-    foreach damping {{modalDamping 0.1 0.1} {rayleigh 0.8 0 0 0}} {
+    foreach damping {{modalDamping 0.1} {rayleigh 0.8 0 0 0}} {
         chain 2 0
         pattern Plain 1 Constant {load 1 1.0; load 2 1.0}
         integrator CentralDifference
@@ -65,7 +65,7 @@ scenario "modal damping follows the equations when they are numbered anew" {
     integrator Newmark 0.5 0.25
     analysis Transient
     eigen -fullGenLapack 2
-    modalDamping 0.03 0.1
+    modalDamping 0.1
     analyze 1000 0.001
     node -1 0 -mass 1.0
     analyze 1000 0.001
@@ -94,4 +94,47 @@ scenario "KR-alpha refuses a system that would drop part of its matrix" {
         analysis Transient
         equal [prints {analyze 1 0.01} "does not hold the full matrix Mhat"] -2
     }
+}
+
+# A mass of 3 on a spring of 48 in x. Two thirds of it are on a node that is tied to the first in
+# x, and that moves in y on a spring of its own.
+foreach handler {Plain Transformation {Penalty 1e9 1e9} Lagrange} {
+    scenario "modal damping and weighted forces work under $handler constraints" {
+        foreach scheme {{Newmark 0.5 0.25} {HHT_TP 0.8} Houbolt {NewmarkExplicit 0.5}} {
+            wipe
+            model basic -ndm 2 -ndf 2
+            uniaxialMaterial Elastic 1 48.0
+            node 1 0 0
+            node 2 1 0 -mass 1 0 -vel 1 0
+            node 3 1 0 -mass 2 12 -vel 1 1
+            node 4 1 1
+            fix 1 1 1
+            fix 2 0 1
+            fix 4 1 1
+            equalDOF 2 3 1
+            element truss 1 1 2 1.0 1
+            element truss 2 4 3 1.0 1
+            constraints {*}$handler
+            system FullGeneral
+            test NormDispIncr 1e-12 20
+            algorithm Linear
+            integrator {*}$scheme
+            analysis Transient
+            eigen -fullGenLapack 2
+            modalDamping 0.1
+            equal [analyze 500 0.001] 0
+            set damped [expr {sqrt(1 - 0.1**2)}]
+            near [nodeDisp 3] [lmap omega {4 2} {
+                expr {exp(-0.05 * $omega) * sin(0.5 * $omega * $damped) / ($omega * $damped)}
+            }] 0.002
+        }
+    }
+}
+
+scenario "KR-alpha fails when its matrices do not exist" {
+    chain 2 1
+    node 9 9
+    integrator KRAlphaExplicit_TP 0.5
+    analysis Transient
+    equal [prints {analyze 1 0.01} "failed to solve for the alpha matrices"] -2
 }

@@ -153,3 +153,12 @@ scenario "what cannot be controlled is refused" {
     integrator ArcLength1 0.1 0.0
     equal [analyze 1] -2
 }
+
+scenario "a predictor that cannot be solved fails the step" {
+    foreach scheme {{ArcLength1 0.1 1.0} {HSConstraint 0.1} {MinUnbalDispNorm 0.1}} {
+        arch {*}$scheme
+        node 4 9 9
+        equal [prints {analyze 1} "::newStep(void) - failed in solver"] -2
+        near [list [sag] [lambda]] {0 0}
+    }
+}

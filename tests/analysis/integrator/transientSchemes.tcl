@@ -35,7 +35,7 @@ set schemes {
     TRBDF3                                      1 1 multistep
     Houbolt                                     2 2 multistep
     BackwardEuler                               2 2 multistep
-    {BackwardEuler 1}                           1 1 multistep
+    {BackwardEuler 1}                           2 2 multistep
     CentralDifference                           2 - single
     CentralDifferenceAlternative                1 2 single
     CentralDifferenceNoDamping                  2 2 single
@@ -48,8 +48,8 @@ set schemes {
     {AlphaOS_TP 0.8 -updateElemDisp}            2 2 single
     {AlphaOSGeneralized 0.8 -updateElemDisp}    2 2 single
     {AlphaOSGeneralized_TP 0.8}                 2 2 single
-    {KRAlphaExplicit 0.8}                       1 1 single
-    {KRAlphaExplicit_TP 0.8}                    1 1 single
+    {KRAlphaExplicit 0.8}                       2 2 single
+    {KRAlphaExplicit_TP 0.8}                    2 2 single
 }
 
 proc useAlgorithm {kind} {
@@ -164,7 +164,7 @@ scenario "the leapfrog schemes report their acceleration" {
     foreach scheme {CentralDifferenceAlternative CentralDifferenceNoDamping} {
         oscillator $scheme single 0.0 0.0 1.0
         analyze 2 0.01
-        near [nodeAccel 2 1] [expr {-$omega**2 * 0.01}]
+        near [nodeAccel 2 1] [expr {-0.01 * $omega**2}]
     }
 }
 
