@@ -7,7 +7,7 @@
 namespace velmora {
 
 DatabaseStream::DatabaseStream(std::shared_ptr<TableStore> datastore, std::string_view tableName)
-    : VLM_Stream(classTag), datastore(std::move(datastore)), tableName(tableName) {}
+    : RowStream(classTag), datastore(std::move(datastore)), tableName(tableName) {}
 
 int DatabaseStream::open() {
     if (!datastore)

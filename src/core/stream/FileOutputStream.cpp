@@ -9,7 +9,7 @@
 namespace velmora {
 
 FileOutputStream::FileOutputStream(int classTag, const char* className, const char* opener)
-    : VLM_Stream(classTag), className(className), opener(opener) {}
+    : RowStream(classTag), className(className), opener(opener) {}
 
 FileOutputStream::~FileOutputStream() {
     closeFile();

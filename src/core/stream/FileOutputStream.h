@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stream/VLM_Stream.h"
+#include "core/stream/RowStream.h"
 
 #include <cstdio>
 #include <memory>
@@ -12,7 +12,7 @@ namespace velmora {
 /// The base of the streams that write a file. The first operation that writes opens the file, and
 /// any later opening appends. A file that cannot be opened or written is reported once, and makes
 /// every row fail. Inserted text reaches the disk line by line; rows are buffered.
-class FileOutputStream : public VLM_Stream {
+class FileOutputStream : public RowStream {
 public:
     ~FileOutputStream() override;
 
@@ -25,12 +25,6 @@ public:
     /// Puts what all open streams have buffered on the disk.
     static void flushAll();
 
-    /// The description of the columns is ignored unless a form has a use for it.
-    using VLM_Stream::attr;
-    int tag(std::string_view, std::string_view) override { return 0; }
-    int tag(std::string_view) override { return 0; }
-    int endTag() override { return 0; }
-    int attr(std::string_view, std::string_view) override { return 0; }
     int setFloatField(FloatField field) override;
 
 protected:

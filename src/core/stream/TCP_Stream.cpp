@@ -6,7 +6,7 @@
 namespace velmora {
 
 TCP_Stream::TCP_Stream(int port, std::string_view address, bool checkEndianness)
-    : VLM_Stream(classTag), buffer(1),
+    : RowStream(classTag), buffer(1),
       socket(std::make_unique<TCP_Socket>(port, std::string(address).c_str(), checkEndianness)) {
     if (socket->setUpConnection() < 0) {
         report("TCP_Stream - Failed to set up connection\n");

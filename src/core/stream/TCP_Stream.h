@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
-#include "core/stream/VLM_Stream.h"
+#include "core/stream/RowStream.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class Channel;
 ///
 /// A message is always one longer than the row size last announced, 0 at first. One whose first
 /// entry is another size announces that size, and -1 there ends the stream.
-class TCP_Stream final : public VLM_Stream {
+class TCP_Stream final : public RowStream {
 public:
     static constexpr int classTag = 8;
 
@@ -23,17 +23,11 @@ public:
     /// False when the connection could not be made, or has been lost; every row then fails.
     bool isConnected() const { return socket != nullptr; }
 
-    using VLM_Stream::attr;
     using VLM_Stream::write;
-    int tag(std::string_view, std::string_view) override { return 0; }
-    int tag(std::string_view) override { return 0; }
-    int endTag() override { return 0; }
-    int attr(std::string_view, std::string_view) override { return 0; }
     int write(const Vector& row) override;
     int transfer(Transfer&) override { return -1; }
 
 private:
-    void writeText(std::string_view) override {}
     int send(int firstEntry, const char* what);
 
     Vector buffer;
