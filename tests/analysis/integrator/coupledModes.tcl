@@ -138,3 +138,21 @@ scenario "KR-alpha fails when its matrices do not exist" {
     analysis Transient
     equal [prints {analyze 1 0.01} "failed to solve for the alpha matrices"] -2
 }
+
+scenario "band and profile systems take their share of the modal damping matrix" {
+    # The band holds all of a chain of two; iterations make up for what it drops of a longer one.
+    foreach {n algorithm} {2 Linear 5 Newton} {
+        foreach system {FullGeneral BandGeneral BandSPD ProfileSPD} {
+            chain $n 1
+            system $system
+            algorithm $algorithm
+            integrator HHT 0.9
+            analysis Transient
+            eigen -fullGenLapack $n
+            modalDamping 0.1
+            equal [analyze 20 0.05] 0
+            set final($system) [nodeDisp 1 1]
+            near $final($system) $final(FullGeneral)
+        }
+    }
+}

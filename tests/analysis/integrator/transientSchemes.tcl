@@ -228,3 +228,25 @@ scenario "a failed command leaves the scheme that was running" {
     fails {integrator Newmark1 0.5 0.25 0 0 x 0} "betaK betaKi betaKc - betaKi\n"
     holds {[largestError 0.5 0.005 0.05 1.0 0.0] < 1e-3}
 }
+
+scenario "an element that cannot be updated fails the step" {
+    # The mass reaches the other end of its bar in one step, which leaves the bar no length.
+    foreach {scheme code} {
+        CentralDifferenceAlternative -3
+        CentralDifferenceNoDamping -3
+        {HHTExplicit 0.5 -updateElemDisp} -4
+    } {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 1 0 -mass 1 1 -vel -1 0
+        fix 1 1 1
+        uniaxialMaterial Elastic 1 1.0
+        element corotTruss 1 1 2 1.0 1
+        useAlgorithm single
+        integrator {*}$scheme
+        analysis Transient
+        equal [prints {analyze 1 1.0} "failed to update the domain"] $code
+        near [list [nodeDisp 2 1] [getTime]] {0 0}
+    }
+}
