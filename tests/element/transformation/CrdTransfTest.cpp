@@ -1,0 +1,361 @@
+#include "domain/Node.h"
+#include "element/transformation/CorotCrdTransf2d.h"
+#include "element/transformation/CorotCrdTransf3d.h"
+#include "element/transformation/LinearCrdTransf.h"
+#include "element/transformation/PDeltaCrdTransf.h"
+#include "support/AllocationCounter.h"
+#include "support/Compare.h"
+#include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+const Vector noOffset2{0, 0}, offsetI2{0.3, -0.2}, offsetJ2{-0.1, 0.4};
+const Vector noOffset3{0, 0, 0}, offsetI3{0.3, -0.2, 0.1}, offsetJ3{-0.1, 0.4, 0.2};
+const Vector vecxz{0.2, -1, 0.4};
+
+Vector scatter(int size, double seed) {
+    Vector values(size);
+    for (int i = 0; i < size; ++i)
+        values(i) = std::sin(seed + 1.7 * i + 0.31 * i * i);
+    return values;
+}
+
+/// A transformation between two nodes, around an elastic basic system.
+struct Member {
+    explicit Member(const CrdTransf& prototype)
+        : Member(prototype, prototype.getCopy2d() ? Vector{1, 2} : Vector{1, 2, -1},
+                 prototype.getCopy2d() ? Vector{4, 6} : Vector{3, 5, 5}) {}
+
+    Member(const CrdTransf& prototype, const Vector& pointI, const Vector& pointJ)
+        : ndm(pointI.Size()), ndf(ndm == 2 ? 3 : 6), nodeI(1, ndf, pointI), nodeJ(2, ndf, pointJ),
+          transf(ndm == 2 ? prototype.getCopy2d() : prototype.getCopy3d()),
+          status(transf->initialize(&nodeI, &nodeJ)), kb(ndf, ndf), noLoad(2 * ndm - 1) {
+        for (int i = 0; i < ndf; ++i)
+            for (int j = 0; j < ndf; ++j)
+                kb(i, j) = i == j ? 3 + i : 0.5;
+    }
+
+    void set(int (Node::*setter)(const Vector&), const Vector& values) {
+        (nodeI.*setter)(Vector(std::span(values.begin(), ndf)));
+        (nodeJ.*setter)(Vector(std::span(values.begin() + ndf, ndf)));
+    }
+    Vector moveTo(const Vector& ug) {
+        set(&Node::setTrialDisp, ug);
+        EXPECT_EQ(transf->update(), 0);
+        return transf->getBasicTrialDisp();
+    }
+    Vector forceAt(const Vector& ug) {
+        return transf->getGlobalResistingForce(kb * moveTo(ug), noLoad);
+    }
+    void commit() {
+        nodeI.commitState();
+        nodeJ.commitState();
+        transf->commitState();
+    }
+    Vector somewhere(double size, double seed = 1) const { return size * scatter(2 * ndf, seed); }
+
+    /// The derivative of `function` by the global DOFs.
+    template <class Function>
+    Matrix differences(const Vector& ug, Function function) {
+        Matrix result(function(ug).Size(), ug.Size());
+        for (int dof = 0; dof < ug.Size(); ++dof) {
+            Vector step(ug.Size());
+            step(dof) = 1e-6;
+            const Vector ahead = function(ug + step);
+            const Vector column = (ahead - function(ug - step)) / 2e-6;
+            std::copy(column.begin(), column.end(), result.column(dof));
+            function(ug);
+        }
+        return result;
+    }
+
+    /// The resultant force and the moment about the origin of nodal forces.
+    Vector resultant(const Vector& forces) const {
+        Vec3 force, moment;
+        for (const Node* node : {&nodeI, &nodeJ}) {
+            const double* f = forces.data() + (node == &nodeI ? 0 : ndf);
+            const Vec3 nodal(f[0], f[1], ndm == 3 ? f[2] : 0);
+            force = force + nodal;
+            moment = moment + Vec3::leading(node->getCrds()).cross(nodal) +
+                     (ndm == 3 ? Vec3(f[3], f[4], f[5]) : Vec3(0, 0, f[2]));
+        }
+        return {force[0], force[1], force[2], moment[0], moment[1], moment[2]};
+    }
+
+    int ndm, ndf;
+    Node nodeI, nodeJ;
+    std::unique_ptr<CrdTransf> transf;
+    int status;
+    Matrix kb;
+    Vector noLoad;
+};
+
+const LinearCrdTransf2d linear2d(7, offsetI2, offsetJ2);
+const PDeltaCrdTransf2d pDelta2d(7, offsetI2, offsetJ2);
+const CorotCrdTransf2d corot2d(7, offsetI2, offsetJ2), plainCorot2d(7, noOffset2, noOffset2);
+const LinearCrdTransf3d linear3d(7, vecxz, offsetI3, offsetJ3);
+const PDeltaCrdTransf3d pDelta3d(7, vecxz, offsetI3, offsetJ3);
+const CorotCrdTransf3d corot3d(7, vecxz, noOffset3, noOffset3);
+
+/// The displacements of a rigid turn about the origin.
+Vector rigidTurn(const Member& member, double angle, bool finite) {
+    const Vec3 axis = member.ndm == 3 ? Vec3(6, 2, -3) / 7 : Vec3(0, 0, 1);
+    Vector ug(2 * member.ndf);
+    double* u = ug.data();
+    for (const Node* node : {&member.nodeI, &member.nodeJ}) {
+        const Vec3 swing = axis.cross(Vec3::leading(node->getCrds()));
+        const Vec3 shift = finite ? std::sin(angle) * swing + (1 - std::cos(angle)) * axis.cross(swing)
+                                  : angle * swing;
+        const Vec3 turn = angle * axis;
+        u = std::copy_n(shift.begin(), member.ndm, u);
+        u = std::copy(turn.end() - (member.ndf - member.ndm), turn.end(), u);
+    }
+    return ug;
+}
+
+class AnyTransformation : public testing::TestWithParam<const CrdTransf*> {};
+
+INSTANTIATE_TEST_SUITE_P(All, AnyTransformation,
+                         testing::Values(&linear2d, &pDelta2d, &corot2d, &linear3d, &pDelta3d,
+                                         &corot3d),
+                         [](const auto& info) { return info.param->getClassType(); });
+
+TEST_P(AnyTransformation, SmallRigidMotionDeformsNothing) {
+    Member member(*GetParam());
+    EXPECT_TRUE(near(member.moveTo(rigidTurn(member, 1e-7, false)), Vector(member.ndf), 1e-13));
+}
+
+TEST_P(AnyTransformation, InitialStiffnessIsThatOfTheUndeformedMember) {
+    Member member(*GetParam());
+    const Matrix expected =
+        member.differences(member.somewhere(0), [&](const Vector& u) { return member.forceAt(u); });
+    member.moveTo(member.somewhere(0.3));
+    EXPECT_TRUE(near(member.transf->getInitialGlobalStiffMatrix(member.kb), expected, 1e-7));
+}
+
+TEST_P(AnyTransformation, BasicForcesBalanceAndFixedEndForcesAddTheirLoad) {
+    const bool plane = GetParam()->getCopy2d() != nullptr;
+    Member skew(*GetParam());
+    const Vector q = scatter(skew.ndf, 2);
+    EXPECT_TRUE(near(skew.resultant(skew.transf->getGlobalResistingForce(q, skew.noLoad)),
+                     Vector(6), 1e-13));
+
+    const Vector p0 = plane ? Vector{1, 2, 3} : Vector{1, 2, 3, 4, 5};
+    const Vector total = skew.resultant(skew.transf->getGlobalResistingForce(q, p0));
+    Vector x{3 - 0.4, 4 + 0.6, 0}, y{-x(1), x(0), 0}, z(3);
+    x.Normalize();
+    y.Normalize();
+    skew.transf->getLocalAxes(x, y, z);
+    EXPECT_TRUE(near(Vector(std::span(total.begin(), 3)), x + 5 * y + 9 * z, 1e-13));
+}
+
+TEST_P(AnyTransformation, StartsFromDisplacedNodesAndGoesOnFromItsRecords) {
+    Member member(*GetParam());
+    const Vector start = member.somewhere(0.2, 5);
+    member.moveTo(start);
+    member.commit();
+    member.transf = member.ndm == 2 ? member.transf->getCopy2d() : member.transf->getCopy3d();
+    ASSERT_EQ(member.transf->initialize(&member.nodeI, &member.nodeJ), 0);
+    EXPECT_TRUE(near(member.moveTo(start), Vector(member.ndf), 1e-14));
+
+    const Vector committed = member.moveTo(member.somewhere(0.2));
+    member.commit();
+    const Vector next = member.somewhere(0.2, 1.5);
+    const Vector expected = member.moveTo(next);
+    EXPECT_TRUE(near(member.transf->getBasicIncrDisp(), expected - committed, 1e-14));
+    EXPECT_TRUE(near(member.transf->getBasicIncrDeltaDisp(), expected - committed, 1e-14));
+
+    member.transf = roundTrip(*member.transf);
+    ASSERT_TRUE(member.transf);
+    EXPECT_EQ(member.transf->getTag(), 7);
+    ASSERT_EQ(member.transf->initialize(&member.nodeI, &member.nodeJ), 0);
+    EXPECT_TRUE(near(member.moveTo(next), expected, 1e-14));
+}
+
+TEST_P(AnyTransformation, RevertToStartForgetsTheCommittedState) {
+    Member member(*GetParam());
+    const Vector expected = member.moveTo(member.somewhere(0.2));
+    member.moveTo(member.somewhere(0.3, 2));
+    member.commit();
+    member.nodeI.revertToStart();
+    member.nodeJ.revertToStart();
+    member.transf->revertToStart();
+    member.transf->revertToLastCommit();
+    EXPECT_TRUE(near(member.moveTo(member.somewhere(0.2)), expected, 1e-14));
+    EXPECT_TRUE(near(member.transf->getBasicIncrDisp(), expected, 1e-14));
+}
+
+TEST_P(AnyTransformation, AnIterationAllocatesNothing) {
+    Member member(*GetParam());
+    const Vector q = member.kb * member.moveTo(member.somewhere(0.1));
+    const auto iterate = [&] {
+        member.transf->update();
+        member.transf->getBasicTrialDisp();
+        member.transf->getBasicIncrDeltaDisp();
+        member.transf->getGlobalResistingForce(q, member.noLoad);
+        member.transf->getGlobalStiffMatrix(member.kb, q);
+    };
+    iterate();
+    EXPECT_EQ(countAllocations(iterate), 0);
+}
+
+TEST(CrdTransf, AxesAndSignsOfAVerticalMember) {
+    const LinearCrdTransf3d prototype(1, {1, 0, 0}, noOffset3, noOffset3);
+    Member member(prototype, {0, 0, 0}, {0, 0, 4});
+    Vector x, y, z;
+    EXPECT_EQ(member.transf->getLocalAxes(x, y, z), 0);
+    EXPECT_EQ(y, (Vector{0, -1, 0}));
+    EXPECT_EQ(z, (Vector{1, 0, 0}));
+
+    // End J moves by (3, -2, 1) in local axes and twists by 0.5.
+    EXPECT_TRUE(near(member.moveTo({0, 0, 0, 0, 0, 0, 1, 2, 3, 0, 0, 0.5}),
+                     {3, 0.5, 0.5, 0.25, 0.25, 0.5}, 1e-15));
+    EXPECT_TRUE(near(member.transf->getPointGlobalCoordFromLocal({1, 2, 3}), {3, -2, 1}, 1e-15));
+    EXPECT_TRUE(near(member.transf->getPointGlobalDisplFromBasic(0.5, {0.1, 0.2, 0.3}),
+                     {0.8, 0.8, 0.1}, 1e-15));
+
+    Matrix local(12, 12), global(12, 12);
+    local(6, 7) = 1;
+    global(8, 7) = -1;
+    EXPECT_TRUE(near(member.transf->getGlobalMatrixFromLocal(local), global, 1e-15));
+
+    member.commit();
+    member.transf = prototype.getCopy3d();
+    member.transf->initialize(&member.nodeJ, &member.nodeI);
+    EXPECT_TRUE(near(member.transf->getPointGlobalCoordFromLocal({0, 0, 0}), {1, 2, 7}, 1e-15));
+}
+
+TEST(CrdTransf, RefusesDegenerateGeometry) {
+    ErrorCapture messages;
+    const Vector along{1, 3, 7};
+    EXPECT_EQ(Member(LinearCrdTransf3d(1, along, noOffset3, noOffset3), noOffset3, along).status, -3);
+    EXPECT_EQ(Member(CorotCrdTransf3d(1, along, noOffset3, noOffset3), noOffset3, along).status, -3);
+    EXPECT_TRUE(messages.contains("vector v that defines plane xz is parallel to x axis"));
+    EXPECT_EQ(Member(LinearCrdTransf2d(1, {2, 0}, noOffset2), {0, 0}, {2, 0}).status, -2);
+
+    Node trussNode(1, 2, 0.0, 0.0), frameNode(2, 3, 1.0, 0.0);
+    EXPECT_EQ(linear2d.getCopy2d()->initialize(&trussNode, &frameNode), -1);
+    EXPECT_EQ(linear2d.getCopy2d()->initialize(nullptr, &frameNode), -1);
+}
+
+TEST(PDeltaCrdTransf, AxialForceActsThroughTheDrift) {
+    Member column(PDeltaCrdTransf2d(1, noOffset2, noOffset2), {0, 0}, {0, 4});
+    column.moveTo({0, 0, 0, 0.2, 0, 0});
+    EXPECT_TRUE(near(column.transf->getGlobalResistingForce({-100, 0, 0}, column.noLoad),
+                     {5, 100, 0, -5, -100, 0}, 1e-13));
+
+    for (const CrdTransf* prototype : std::initializer_list<const CrdTransf*>{&pDelta2d, &pDelta3d}) {
+        Member member(*prototype);
+        const Vector q = scatter(member.ndf, 2);
+        const Matrix geometric = member.differences(member.somewhere(0.1), [&](const Vector& u) {
+            member.moveTo(u);
+            return Vector(member.transf->getGlobalResistingForce(q, member.noLoad));
+        });
+        EXPECT_GT(largestMagnitude(geometric), 0.01);
+        EXPECT_TRUE(near(member.transf->getGlobalStiffMatrix(0 * member.kb, q), geometric, 1e-8));
+    }
+}
+
+TEST(CorotCrdTransf, RigidTurnsOfAnySizeDeformNothing) {
+    for (const CrdTransf* prototype : std::initializer_list<const CrdTransf*>{&plainCorot2d, &corot3d}) {
+        Member member(*prototype);
+        for (double angle = 0.7; angle < 10; angle += 0.7) {
+            EXPECT_TRUE(near(member.moveTo(rigidTurn(member, angle, true)), Vector(member.ndf), 1e-13))
+                << prototype->getClassType() << " at " << angle;
+            member.commit();
+        }
+    }
+}
+
+TEST(CorotCrdTransf2d, TangentAndRatesAreTheDerivatives) {
+    Member member(corot2d);
+    const Vector ug = member.somewhere(1.2);
+    const Matrix expected = member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
+    const Vector here = member.moveTo(ug);
+    EXPECT_TRUE(near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
+
+    const Vector v = member.somewhere(1, 2), a = member.somewhere(1, 3);
+    member.set(&Node::setTrialVel, v);
+    member.set(&Node::setTrialAccel, a);
+    const Vector velocity = member.transf->getBasicTrialVel();
+    const Vector acceleration = member.transf->getBasicTrialAccel();
+    const double t = 1e-4;
+    const Vector later = member.moveTo(ug + t * v + t * t / 2 * a);
+    const Vector earlier = member.moveTo(ug - t * v + t * t / 2 * a);
+    EXPECT_TRUE(near(velocity, (later - earlier) / (2 * t), 1e-7));
+    EXPECT_TRUE(near(acceleration, (later - 2 * here + earlier) / (t * t), 1e-6));
+}
+
+TEST(CorotCrdTransf3d, ForcesAndTangentAreTheDerivatives) {
+    // The mean triad is taken to turn by half of each node's spin, which is exact only while the
+    // two triads agree. So both ends are turned alike, and the chord is left to swing.
+    Member member(corot3d);
+    Vector ug = member.somewhere(0.5);
+    std::copy_n(ug.begin() + 3, 3, ug.begin() + 9);
+    const Vector q = scatter(6, 2);
+    const Matrix compatibility = member.differences(ug, [&](const Vector& u) { return member.moveTo(u); });
+    EXPECT_TRUE(near(member.transf->getGlobalResistingForce(q, member.noLoad),
+                     compatibility.transposeTimes(q), 1e-8));
+
+    Matrix geometric = member.differences(ug, [&](const Vector& u) {
+        member.moveTo(u);
+        return Vector(member.transf->getGlobalResistingForce(q, member.noLoad));
+    });
+    geometric.AssembleTranspose(Matrix(geometric), 0, 0);
+    Matrix tangent = member.transf->getGlobalStiffMatrix(0 * member.kb, q);
+    tangent.AssembleTranspose(Matrix(tangent), 0, 0);
+    EXPECT_TRUE(near(tangent, geometric, 1e-7));
+}
+
+TEST(CorotCrdTransf3d, MovingANodeLeavesAnUnloadedMemberUndeformed) {
+    Member member(corot3d);
+    member.nodeJ.setCrds(Vector{4, 3, 4});
+    ASSERT_EQ(member.transf->initialize(&member.nodeI, &member.nodeJ), 0);
+    EXPECT_TRUE(near(member.moveTo(member.somewhere(0)), Vector(6), 1e-14));
+}
+
+TEST(PlaneCrdTransf, ShapeSensitivitiesMatchFiniteDifferences) {
+    const LinearCrdTransf2d plainLinear(1, noOffset2, noOffset2);
+    const Vector q{2, -1, 3}, p0{0.5, 1, -2}, ug = scatter(6, 1), dug = scatter(6, 2);
+    struct Coordinates {
+        int ofI, ofJ;
+    };
+    for (const CrdTransf* prototype : std::initializer_list<const CrdTransf*>{&plainLinear, &plainCorot2d}) {
+        for (const auto [ofI, ofJ] : {Coordinates{1, 0}, {0, 2}, {2, 1}, {1, 1}}) {
+            SCOPED_TRACE(testing::Message() << prototype->getClassType() << " " << ofI << ofJ);
+            const auto results = [&, ofI = ofI, ofJ = ofJ](double h) {
+                Member moved(*prototype, {1 + h * (ofI == 1), 2 + h * (ofI == 2)},
+                             {4 + h * (ofJ == 1), 6 + h * (ofJ == 2)});
+                const Vector total = moved.moveTo(ug + h * dug);
+                const Vector shape = moved.moveTo(ug);
+                const double L = moved.transf->getInitialLength();
+                return std::array<Vector, 4>{
+                    total, shape, moved.transf->getGlobalResistingForce(q, p0), {L, 1 / L}};
+            };
+
+            Member member(*prototype);
+            member.moveTo(ug);
+            constexpr int coordinateIds = 3;
+            member.nodeI.activateParameter(ofI ? coordinateIds + ofI : 0);
+            member.nodeJ.activateParameter(ofJ ? coordinateIds + ofJ : 0);
+            member.nodeI.saveDispSensitivity(Vector(std::span(dug.begin(), 3)), 0, 1);
+            member.nodeJ.saveDispSensitivity(Vector(std::span(dug.begin() + 3, 3)), 0, 1);
+            const CrdTransf& transf = *member.transf;
+            EXPECT_TRUE(transf.isShapeSensitivity());
+            const Vector exact[] = {transf.getBasicDisplTotalSensitivity(0),
+                                    transf.getBasicTrialDispShapeSensitivity(),
+                                    transf.getGlobalResistingForceShapeSensitivity(q, p0, 0),
+                                    {transf.getdLdh(), transf.getd1overLdh()}};
+            const auto ahead = results(1e-6), behind = results(-1e-6);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(near(exact[i], (ahead[i] - behind[i]) / 2e-6, 1e-8)) << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,195 @@
+#include "domain/parameter/Parameter.h"
+#include "material/section/SectionForceDeformation.h"
+#include "support/Compare.h"
+#include "support/ElementContract.h"
+#include "support/MemoryChannel.h"
+
+namespace velmora {
+namespace {
+
+using Rigid = ElementRow::Rigid;
+
+/// An elastic section with a bending entry between two axial ones, whose rigidities sum to 500.
+class TwoChordSection final : public SectionForceDeformation {
+public:
+    TwoChordSection() : SectionForceDeformation(1, 0) {}
+
+    int setTrialSectionDeformation(const Vector& trial) override {
+        deformation = trial;
+        return resultant.addMatrixVector(0, stiffness, trial, 1);
+    }
+    const Vector& getSectionDeformation() const override { return deformation; }
+    const Vector& getStressResultant() const override { return resultant; }
+    const Matrix& getSectionTangent() const override { return stiffness; }
+    const Matrix& getInitialTangent() const override { return stiffness; }
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override { return 0; }
+    std::unique_ptr<SectionForceDeformation> getCopy() const override {
+        return std::make_unique<TwoChordSection>(*this);
+    }
+    const ID& getType() const override { return codes; }
+    int getOrder() const override { return 3; }
+    void Print(VLM_Stream&, int) override {}
+    int transfer(Transfer&) override { return -1; }
+
+private:
+    Matrix stiffness{{200, 40, 0}, {40, 70, 0}, {0, 0, 300}};
+    Vector deformation{0, 0, 0}, resultant{0, 0, 0};
+    ID codes{SectionCode::P, SectionCode::Mz, SectionCode::P};
+};
+
+void addSection() {
+    addSectionForceDeformation(std::make_unique<TwoChordSection>());
+}
+
+// The bars are 2, 5 and 7 long.
+const std::string onLine = "node 1 3; node 2 1; ";
+const std::string inPlane = "node 1 1 2; node 2 4 6; ";
+const std::string inSpace = "node 1 1 2 -1; node 2 3 5 5; ";
+const std::string steel = "uniaxialMaterial Steel01 1 2 1000 0.1; ";
+const std::string viscous = "uniaxialMaterial Elastic 1 1000 30; ";
+
+// A strain of 1e-4 along x strains the plane bar by 0.36e-4: N L = 500 * 0.36e-4 * 5.
+const ElementRow::Patch planePatch{{{1e-4, 0}, {0, 0}}, 0.09 * Matrix{{0.36, 0.48}, {0.48, 0.64}}};
+
+const ElementRow rows[] = {
+    {.name = "TrussOnLine",
+     .ndm = 1,
+     .ndf = 1,
+     .script = onLine + steel + "element truss 1 1 2 0.5 1 -rho 3",
+     .amplitude = 0.1,
+     .totalMass = 6,
+     .takesRayleighDamping = false,
+     .sensitiveTo = {{"node 2 coord 1", 1}}},
+    {.name = "TrussInFrame",
+     .ndm = 2,
+     .ndf = 3,
+     .script = inPlane + viscous + "element truss 1 1 2 0.5 1 -rho 3 -doRayleigh 1",
+     .amplitude = 0.1,
+     .totalMass = 15,
+     .patch = planePatch},
+    {.name = "TrussInSpace",
+     .ndm = 3,
+     .ndf = 3,
+     .script = inSpace + steel + "element truss 1 1 2 0.5 1 -rho 3 -cMass 1 -doRayleigh 2",
+     .amplitude = 0.1,
+     .totalMass = 21,
+     .takesRayleighDamping = false,
+     .sensitiveTo = {{"element 1 A", 0.5},
+                     {"element 1 rho", 3},
+                     {"element 1 E", 1000},
+                     {"element 1 material fy", 2},
+                     {"node 1 coord 1", 1},
+                     {"node 2 coord 3", 5}}},
+    {.name = "Truss2",
+     .ndm = 2,
+     .ndf = 2,
+     .script = inPlane + steel +
+               "node 3 4 2; node 4 1 6; element Truss2 1 1 2 3 4 0.5 1 -rho 3 -doRayleigh 1",
+     .amplitude = 0.1,
+     .totalMass = 15,
+     .patch = planePatch,
+     .sensitiveTo = {{"element 1 A", 0.5}, {"element 1 rho", 3}, {"node 1 coord 2", 2}}},
+    {.name = "CorotTrussInPlane",
+     .ndm = 2,
+     .ndf = 2,
+     .script = inPlane + steel + "element corotTruss 1 1 2 0.5 1 -rho 3 -cMass 1",
+     .amplitude = 1,
+     .totalMass = 15,
+     .rigid = Rigid::FiniteRotation,
+     .takesRayleighDamping = false},
+    {.name = "CorotTrussInSpaceFrame",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + viscous + "element corotTruss 1 1 2 0.5 1 -rho 3 -doRayleigh 1",
+     .amplitude = 1,
+     .totalMass = 21,
+     .rigid = Rigid::FiniteRotation},
+    {.name = "TrussSection",
+     .ndm = 2,
+     .ndf = 2,
+     .script = inPlane + "element truss 1 1 2 1 -rho 3 -cMass 1 -doRayleigh 1",
+     .amplitude = 0.1,
+     .totalMass = 15,
+     .patch = planePatch,
+     .restorable = false,
+     .prepare = addSection},
+    {.name = "CorotTrussSection",
+     .ndm = 3,
+     .ndf = 3,
+     .script = inSpace + "element corotTruss 1 1 2 1 -rho 3",
+     .amplitude = 1,
+     .totalMass = 21,
+     .rigid = Rigid::FiniteRotation,
+     .takesRayleighDamping = false,
+     .restorable = false,
+     .prepare = addSection},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bars, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+
+TEST(Truss, AddedToDisplacedNodesKeepsItsLengthThroughRecords) {
+    ElementRig rig(2, 2, inPlane + viscous + "element truss 1 1 2 0.5 1");
+    rig.moveTo({0, 0, 3, 4});
+    rig.commit();
+    rig.run("remove element 1; element truss 1 1 2 0.5 1");
+    const Vector stretched{0, 0, 3.6, 4.8};
+    const Vector expected = 500.0 / 10 * Vector{-0.6, -0.8, 0.6, 0.8};
+    EXPECT_TRUE(near(rig.moveTo(stretched), expected, 1e-12));
+    rig.commit();
+
+    auto restored = roundTrip(rig.element());
+    rig.domain().removeElement(1);
+    ASSERT_TRUE(restored && rig.domain().addElement(std::move(restored)));
+    EXPECT_TRUE(near(rig.moveTo(stretched), expected, 1e-12));
+}
+
+TEST(Truss, MovingANodeKeepsTheStrainAndMovingBothChangesNothing) {
+    ElementRig rig(2, 2, inPlane + viscous + "element truss 1 1 2 0.5 1");
+    const Vector stretched{0, 0, 0.6, 0.8};
+    rig.moveTo(stretched);
+    rig.commit();
+    rig.domain().getNode(2)->setCrds(7, 10);
+    EXPECT_NEAR(rig.moveTo(stretched)(3), 500.0 / 10 * 0.8, 1e-12);
+
+    rig.run("parameter 1 node 1 coord 1; addToParameter 1 node 2 coord 1");
+    rig.domain().getParameter(1)->activate(true);
+    EXPECT_TRUE(near(rig.element().getResistingForceSensitivity(0), Vector(4), 0));
+}
+
+TEST(Truss, GroundInertiaSensitivityHasTheSignOfTheLoad) {
+    ElementRig rig(1, 1, onLine + steel + "element truss 1 1 2 0.5 1 -rho 3");
+    rig.run("parameter 1 element 1 rho");
+    rig.domain().getParameter(1)->activate(true);
+    for (Node* node : rig.element().getNodePtrs()) {
+        node->setNumColR(1);
+        node->setR(0, 0, 1);
+    }
+    // The residual gains rho L / 2 times the acceleration at each end.
+    rig.element().addInertiaLoadSensitivityToUnbalance({5}, false);
+    EXPECT_TRUE(near(rig.element().getResistingForceSensitivity(0), {5, 5}, 1e-12));
+    rig.element().addInertiaLoadSensitivityToUnbalance({5}, true);
+    EXPECT_TRUE(near(rig.element().getResistingForceSensitivity(0), {15, 15}, 1e-12));
+}
+
+TEST(SectionBars, ReportTheSumOfTheAxialEntries) {
+    for (const std::string type : {"trussSection", "corotTrussSection"}) {
+        ElementRig rig(2, 2, inPlane + "element " + type + " 1 1 2 1", addSection);
+        rig.moveTo({0, 0, 0.3, 0.4});
+        const auto ask = [&](std::initializer_list<std::string_view> words) {
+            const Vector* result = rig.domain().getElementResponse(1, words);
+            return result ? *result : Vector();
+        };
+        EXPECT_TRUE(near(ask({"axialForce"}), {50}, 1e-12)) << type;
+        EXPECT_TRUE(near(ask({"deformation"}), {0.5}, 1e-12)) << type;
+        EXPECT_TRUE(near(ask({"section", "deformation"}), {0.1, 0, 0.1}, 1e-12)) << type;
+        if (type == "trussSection") {
+            EXPECT_TRUE(near(ask({"section", "1", "force"}), {20, 4, 30}, 1e-12));
+            EXPECT_TRUE(near(ask({"basicStiffness"}), {100}, 1e-12));
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora

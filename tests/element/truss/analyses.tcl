@@ -1,0 +1,87 @@
+package require check
+
+proc staticAnalysis {args} {
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 30
+    algorithm Newton
+    integrator {*}$args
+    analysis Static
+}
+
+scenario "an indeterminate plane truss shares its load by stiffness" {
+    # The middle bar is 4 long and the outer ones 5: k = EA (1/4 + 2 0.8^2 / 5) = 506.
+    model basic -ndm 2 -ndf 2
+    node 4 0 0
+    uniaxialMaterial Elastic 1 500
+    foreach tag {1 2 3} x {-3 0 3} {
+        node $tag $x 4
+        fix $tag 1 1
+        element truss $tag $tag 4 2.0 1
+    }
+    pattern Plain 1 Linear { load 4 0 -50.6 }
+    staticAnalysis LoadControl 1
+    equal [analyze 1] 0
+    near [nodeDisp 4] {0 -0.1}
+    near [eleResponse 2 axialForce] 25
+    near [eleResponse 1 localForce] 16
+    near [eleResponse 1 deformation] 0.08
+    near [eleResponse 1 forces] {-9.6 12.8 9.6 -12.8}
+    near [eleResponse 1 material stress] 8
+}
+
+scenario "a determinate space truss follows statics and virtual work" {
+    # Three bars, 7 long, at right angles to one another.
+    model basic -ndm 3 -ndf 3
+    node 4 0 0 0
+    uniaxialMaterial Elastic 1 700
+    foreach tag {1 2 3} point {{2 3 6} {3 -6 2} {6 2 -3}} {
+        node $tag {*}$point
+        fix $tag 1 1 1
+        element truss $tag $tag 4 1.0 1
+    }
+    pattern Plain 1 Linear { load 4 0 0 -7 }
+    staticAnalysis LoadControl 1
+    equal [analyze 1] 0
+    near [lmap tag {1 2 3} {eleResponse $tag axialForce}] {6 2 -3}
+    near [nodeDisp 4] {0 0 -0.07}
+}
+
+scenario "a shallow corotational truss snaps through" {
+    model basic -ndm 2 -ndf 2
+    node 1 -12 0
+    node 2 12 0
+    node 3 0 5
+    fix 1 1 1
+    fix 2 1 1
+    uniaxialMaterial Elastic 1 1000
+    element corotTruss 1 1 3 1.0 1
+    element corotTruss 2 3 2 1.0 1
+    pattern Plain 1 Linear { load 3 0 -1 }
+    staticAnalysis DisplacementControl 3 2 -0.7
+    set loads {}
+    set expected {}
+    for {set step 1} {$step <= 16} {incr step} {
+        equal [analyze 1] 0
+        set rise [expr {5 - 0.7 * $step}]
+        set length [expr {hypot(12, $rise)}]
+        lappend loads [getTime]
+        lappend expected [expr {2 * 1000 * (13 - $length) / 13 * $rise / $length}]
+    }
+    near $loads $expected 1e-5
+}
+
+scenario "a bar's own mass vibrates, lumped or consistent" {
+    # k = EA / L = 600 and rho L = 6, of which a half or a third is at the free end.
+    foreach cMass {0 1} eigenvalue {200 300} {
+        wipe
+        model basic -ndm 1
+        node 1 0
+        node 2 2
+        fix 1 1
+        uniaxialMaterial Elastic 1 1200
+        element truss 1 1 2 1.0 1 -rho 3 -cMass $cMass
+        near [eigen -fullGenLapack 1] $eigenvalue 1e-6
+    }
+}

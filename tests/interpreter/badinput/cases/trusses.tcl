@@ -1,0 +1,18 @@
+package require badinput
+
+setup {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 3 4
+    node 3 3 0
+    node 4 0 4
+    uniaxialMaterial Elastic 1 100
+}
+afterwards {
+    print ele
+    eleResponse 1 forces
+}
+
+valid element truss 1 1 2 0.5 1 -rho 2.0 -cMass 1 -doRayleigh 1
+valid element corotTruss 1 1 2 0.5 1 -rho 2.0 -cMass 1 -doRayleigh 1
+valid element Truss2 1 1 2 3 4 0.5 1 -rho 2.0 -doRayleigh 1
