@@ -165,7 +165,8 @@ TEST_P(ElementContract, RigidBodyMotionGivesNoForce) {
         return;
     }
     for (double angle = 0.5; angle < 7.5; angle += 0.5) {
-        EXPECT_TRUE(near(specimen.moveTo(shift + specimen.rotation(angle, true)), atRest, tolerance))
+        EXPECT_TRUE(
+            near(specimen.moveTo(shift + specimen.rotation(angle, true)), atRest, tolerance))
             << "angle " << angle;
         specimen.commit();
     }

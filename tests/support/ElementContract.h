@@ -52,7 +52,7 @@ struct ElementRow {
     std::optional<Patch> patch = {};
     std::vector<Quantity> sensitiveTo = {}; ///< where force and mass sensitivities are exact
     bool restorable = true;
-    double replayTolerance = 1e-11; ///< larger for an element that iterates inside
+    double replayTolerance = 1e-11;     ///< larger for an element that iterates inside
     std::function<void()> prepare = {}; ///< registers components that no script can make
 };
 

@@ -108,8 +108,9 @@ Vector rigidTurn(const Member& member, double angle, bool finite) {
     double* u = ug.data();
     for (const Node* node : {&member.nodeI, &member.nodeJ}) {
         const Vec3 swing = axis.cross(Vec3::leading(node->getCrds()));
-        const Vec3 shift = finite ? std::sin(angle) * swing + (1 - std::cos(angle)) * axis.cross(swing)
-                                  : angle * swing;
+        const Vec3 shift = finite
+                               ? std::sin(angle) * swing + (1 - std::cos(angle)) * axis.cross(swing)
+                               : angle * swing;
         const Vec3 turn = angle * axis;
         u = std::copy_n(shift.begin(), member.ndm, u);
         u = std::copy(turn.end() - (member.ndf - member.ndm), turn.end(), u);
@@ -232,8 +233,10 @@ TEST(CrdTransf, AxesAndSignsOfAVerticalMember) {
 TEST(CrdTransf, RefusesDegenerateGeometry) {
     ErrorCapture messages;
     const Vector along{1, 3, 7};
-    EXPECT_EQ(Member(LinearCrdTransf3d(1, along, noOffset3, noOffset3), noOffset3, along).status, -3);
-    EXPECT_EQ(Member(CorotCrdTransf3d(1, along, noOffset3, noOffset3), noOffset3, along).status, -3);
+    EXPECT_EQ(Member(LinearCrdTransf3d(1, along, noOffset3, noOffset3), noOffset3, along).status,
+              -3);
+    EXPECT_EQ(Member(CorotCrdTransf3d(1, along, noOffset3, noOffset3), noOffset3, along).status,
+              -3);
     EXPECT_TRUE(messages.contains("vector v that defines plane xz is parallel to x axis"));
     EXPECT_EQ(Member(LinearCrdTransf2d(1, {2, 0}, noOffset2), {0, 0}, {2, 0}).status, -2);
 
@@ -248,7 +251,8 @@ TEST(PDeltaCrdTransf, AxialForceActsThroughTheDrift) {
     EXPECT_TRUE(near(column.transf->getGlobalResistingForce({-100, 0, 0}, column.noLoad),
                      {5, 100, 0, -5, -100, 0}, 1e-13));
 
-    for (const CrdTransf* prototype : std::initializer_list<const CrdTransf*>{&pDelta2d, &pDelta3d}) {
+    for (const CrdTransf* prototype :
+         std::initializer_list<const CrdTransf*>{&pDelta2d, &pDelta3d}) {
         Member member(*prototype);
         const Vector q = scatter(member.ndf, 2);
         const Matrix geometric = member.differences(member.somewhere(0.1), [&](const Vector& u) {
@@ -261,10 +265,12 @@ TEST(PDeltaCrdTransf, AxialForceActsThroughTheDrift) {
 }
 
 TEST(CorotCrdTransf, RigidTurnsOfAnySizeDeformNothing) {
-    for (const CrdTransf* prototype : std::initializer_list<const CrdTransf*>{&plainCorot2d, &corot3d}) {
+    for (const CrdTransf* prototype :
+         std::initializer_list<const CrdTransf*>{&plainCorot2d, &corot3d}) {
         Member member(*prototype);
         for (double angle = 0.7; angle < 10; angle += 0.7) {
-            EXPECT_TRUE(near(member.moveTo(rigidTurn(member, angle, true)), Vector(member.ndf), 1e-13))
+            EXPECT_TRUE(
+                near(member.moveTo(rigidTurn(member, angle, true)), Vector(member.ndf), 1e-13))
                 << prototype->getClassType() << " at " << angle;
             member.commit();
         }
@@ -274,9 +280,11 @@ TEST(CorotCrdTransf, RigidTurnsOfAnySizeDeformNothing) {
 TEST(CorotCrdTransf2d, TangentAndRatesAreTheDerivatives) {
     Member member(corot2d);
     const Vector ug = member.somewhere(1.2);
-    const Matrix expected = member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
+    const Matrix expected =
+        member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
     const Vector here = member.moveTo(ug);
-    EXPECT_TRUE(near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
+    EXPECT_TRUE(
+        near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
 
     const Vector v = member.somewhere(1, 2), a = member.somewhere(1, 3);
     member.set(&Node::setTrialVel, v);
@@ -297,7 +305,8 @@ TEST(CorotCrdTransf3d, ForcesAndTangentAreTheDerivatives) {
     Vector ug = member.somewhere(0.5);
     std::copy_n(ug.begin() + 3, 3, ug.begin() + 9);
     const Vector q = scatter(6, 2);
-    const Matrix compatibility = member.differences(ug, [&](const Vector& u) { return member.moveTo(u); });
+    const Matrix compatibility =
+        member.differences(ug, [&](const Vector& u) { return member.moveTo(u); });
     EXPECT_TRUE(near(member.transf->getGlobalResistingForce(q, member.noLoad),
                      compatibility.transposeTimes(q), 1e-8));
 
@@ -324,7 +333,8 @@ TEST(PlaneCrdTransf, ShapeSensitivitiesMatchFiniteDifferences) {
     struct Coordinates {
         int ofI, ofJ;
     };
-    for (const CrdTransf* prototype : std::initializer_list<const CrdTransf*>{&plainLinear, &plainCorot2d}) {
+    for (const CrdTransf* prototype :
+         std::initializer_list<const CrdTransf*>{&plainLinear, &plainCorot2d}) {
         for (const auto [ofI, ofJ] : {Coordinates{1, 0}, {0, 2}, {2, 1}, {1, 1}}) {
             SCOPED_TRACE(testing::Message() << prototype->getClassType() << " " << ofI << ofJ);
             const auto results = [&, ofI = ofI, ofJ = ofJ](double h) {

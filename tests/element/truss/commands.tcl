@@ -44,9 +44,12 @@ scenario "degenerate small-displacement bars are kept, with a warning" {
 }
 
 scenario "on displaced nodes only the plain truss starts unstressed" {
-    planeModel
-    setNodeDisp 2 1 0.3 -commit
-    setNodeDisp 2 2 0.4 -commit
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 3 4 -disp 0.3 0.4
+    node 3 3 0
+    node 4 0 4
+    uniaxialMaterial Elastic 1 100
     element truss 1 1 2 0.5 1
     element corotTruss 2 1 2 0.5 1
     element Truss2 3 1 2 3 4 0.5 1
