@@ -1,6 +1,12 @@
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 
+#include "analysis/integrator/StaticIntegrator.h"
+#include "analysis/integrator/TransientIntegrator.h"
 #include "core/Error.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "system/profile/ProfileSPDLinSubstrSolver.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace velmora {
@@ -54,6 +60,15 @@ constexpr FamilyText familyTexts[] = {
     {ClassFamily::UniaxialMaterial, "getNewUniaxialMaterial", "UniaxialMaterial"},
 };
 
+std::nullptr_t noSuchClass(const char* operation, const char* type, int classTag,
+                           const char* broker = "FEM_ObjectBrokerAllClasses") {
+    report(broker, "::", operation, " -  - no ", type, " type exists for class tag ", classTag, "\n");
+    return nullptr;
+}
+
+/// `Matrix`, `Vector` and `ID` are each the only class of their family.
+constexpr int arrayClassTag = 1;
+
 /// A recorder that is not meant to be recreated; asking for it is no error.
 constexpr int localRecorderTag = 14;
 
@@ -62,8 +77,7 @@ void reportUnknownClass(ClassFamily family, int classTag) {
         return;
     for (const FamilyText& text : familyTexts)
         if (text.family == family)
-            report(text.broker, "::", text.operation, " -  - no ", text.type,
-                   " type exists for class tag ", classTag, "\n");
+            noSuchClass(text.operation, text.type, classTag, text.broker);
 }
 
 } // namespace
@@ -84,6 +98,47 @@ std::unique_ptr<MovableObject> FEM_ObjectBrokerAllClasses::getNewObject(ClassFam
                 return std::unique_ptr<MovableObject>(library.factory());
     reportUnknownClass(family, classTag);
     return nullptr;
+}
+
+std::unique_ptr<IncrementalIntegrator>
+FEM_ObjectBrokerAllClasses::getNewIncrementalIntegrator(int classTag) {
+    if (classes.contains({ClassFamily::StaticIntegrator, classTag}))
+        return getNew<StaticIntegrator>(classTag);
+    if (classes.contains({ClassFamily::TransientIntegrator, classTag}))
+        return getNew<TransientIntegrator>(classTag);
+    return noSuchClass("getNewIncrementalIntegrator", "IncrementalIntegrator", classTag);
+}
+
+std::unique_ptr<LinearSOE> FEM_ObjectBrokerAllClasses::getNewLinearSOE(int classTag,
+                                                                       int domainSolverTag) {
+    if (classTag != ProfileSPDLinSOE::classTag)
+        return noSuchClass("getNewLinearSOE", "LinearSOE", classTag);
+    if (domainSolverTag != DomainSolver::classTag)
+        return noSuchClass("getNewLinearSOE", "ProfileSPD Domain Solver", domainSolverTag);
+    auto system = std::make_unique<ProfileSPDLinSOE>();
+    auto solver = std::make_unique<ProfileSPDLinSubstrSolver>();
+    lastDomainSolver = solver.get();
+    system->setSolver(std::move(solver));
+    return system;
+}
+
+std::unique_ptr<Matrix> FEM_ObjectBrokerAllClasses::getPtrNewMatrix(int classTag, int rows,
+                                                                    int cols) {
+    if (classTag != arrayClassTag)
+        return noSuchClass("getPtrNewMatrix", "Matrix", classTag);
+    return std::make_unique<Matrix>(rows, cols);
+}
+
+std::unique_ptr<Vector> FEM_ObjectBrokerAllClasses::getPtrNewVector(int classTag, int size) {
+    if (classTag != arrayClassTag)
+        return noSuchClass("getPtrNewVector", "Vector", classTag);
+    return std::make_unique<Vector>(size);
+}
+
+std::unique_ptr<ID> FEM_ObjectBrokerAllClasses::getPtrNewID(int classTag, int size) {
+    if (classTag != arrayClassTag)
+        return noSuchClass("getPtrNewID", "ID", classTag);
+    return std::make_unique<ID>(size);
 }
 
 int FEM_ObjectBrokerAllClasses::addUniaxialMaterial(int classTag, std::string_view libName,

@@ -10,7 +10,10 @@
 
 namespace velmora {
 
+class ID;
+class Matrix;
 class UniaxialMaterial;
+class Vector;
 
 /// The broker that knows every class of the program that can be sent.
 class FEM_ObjectBrokerAllClasses final : public FEM_ObjectBroker {
@@ -18,6 +21,13 @@ public:
     FEM_ObjectBrokerAllClasses();
 
     std::unique_ptr<MovableObject> getNewObject(ClassFamily family, int classTag) override;
+    std::unique_ptr<IncrementalIntegrator> getNewIncrementalIntegrator(int classTag) override;
+    std::unique_ptr<LinearSOE> getNewLinearSOE(int classTag, int domainSolverTag) override;
+    DomainSolver* getNewDomainSolver() override { return lastDomainSolver; }
+
+    std::unique_ptr<Matrix> getPtrNewMatrix(int classTag, int rows, int cols);
+    std::unique_ptr<Vector> getPtrNewVector(int classTag, int size);
+    std::unique_ptr<ID> getPtrNewID(int classTag, int size);
 
     /// A routine of a package that makes a blank material with `new`.
     using MaterialFactory = UniaxialMaterial* (*)();
@@ -40,6 +50,7 @@ private:
     /// Newest first.
     std::vector<LibraryMaterialFactory> libraryFactories;
     RoutineFinder findRoutine = nullptr;
+    DomainSolver* lastDomainSolver = nullptr;
     std::map<std::pair<ClassFamily, int>, const BlankClass*> classes;
 };
 

@@ -1,3 +1,6 @@
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "material/uniaxial/elastic/ElasticMaterial.h"
+#include "system/profile/ProfileSPDLinSubstrSolver.h"
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 #include "support/ErrorCapture.h"
 
@@ -25,6 +28,32 @@ TEST(Broker, ReportsAnUnknownClassTag) {
     EXPECT_FALSE(theBroker().getNewObject(ClassFamily::Element, -4));
     EXPECT_EQ(errors.text(), "FEM_ObjectBrokerAllClasses::getNewElement -  - no Element type "
                              "exists for class tag -4\n");
+}
+
+TEST(Broker, AsksTheNewestLibraryRoutineForAMaterialItDoesNotKnow) {
+    ErrorCapture errors;
+    FEM_ObjectBrokerAllClasses broker;
+    const auto older = []() -> UniaxialMaterial* { return new ElasticMaterial(11, 1.0); };
+    const auto newer = []() -> UniaxialMaterial* { return new ElasticMaterial(22, 1.0); };
+    EXPECT_EQ(broker.addUniaxialMaterial(9001, "library", "older", older), 0);
+    EXPECT_EQ(broker.addUniaxialMaterial(9001, "library", "newer", newer), 0);
+    EXPECT_EQ(broker.addUniaxialMaterial(9001, "library", "older", older), 0);
+    EXPECT_EQ(broker.addUniaxialMaterial(ElasticMaterial::classTag, "other", "newer", newer), 0);
+    EXPECT_EQ(broker.addUniaxialMaterial(9002, "library", "missing"), -1);
+    EXPECT_EQ(broker.getNew<UniaxialMaterial>(9001)->getTag(), 22);
+    EXPECT_EQ(broker.getNew<UniaxialMaterial>(ElasticMaterial::classTag)->getTag(), 0);
+}
+
+TEST(Broker, MakesThePartsOfASubstructureAnalysis) {
+    ErrorCapture errors;
+    FEM_ObjectBrokerAllClasses broker;
+    EXPECT_FALSE(broker.getNewLinearSOE(4, 4));
+    EXPECT_FALSE(broker.getNewDomainSolver());
+    const auto system = broker.getNewLinearSOE(4, 5);
+    ASSERT_TRUE(broker.getNewDomainSolver());
+    EXPECT_EQ(dynamic_cast<DomainSolver*>(system->getSolver()), broker.getNewDomainSolver());
+    for (int classTag : {1, 6, 8})
+        EXPECT_TRUE(broker.getNewIncrementalIntegrator(classTag));
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+class DomainSolver;
+class IncrementalIntegrator;
+class LinearSOE;
+
 /// Makes blank objects from class tags, for `recvSelf` to fill.
 class FEM_ObjectBroker {
 public:
@@ -22,6 +26,13 @@ public:
     }
 
     virtual std::unique_ptr<MovableObject> getNewObject(ClassFamily family, int classTag) = 0;
+
+    /// A static or a transient integrator.
+    virtual std::unique_ptr<IncrementalIntegrator> getNewIncrementalIntegrator(int classTag) = 0;
+    /// A system with a solver that can condense it, which `getNewDomainSolver` then gives.
+    virtual std::unique_ptr<LinearSOE> getNewLinearSOE(int classTag, int domainSolverTag) = 0;
+    /// Owned by the system that it was made with.
+    virtual DomainSolver* getNewDomainSolver() = 0;
 };
 
 } // namespace velmora

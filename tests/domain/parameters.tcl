@@ -1,0 +1,98 @@
+package require check
+
+# Two bars of stiffness E A / L = 100 side by side, of the materials 1 and 2, under a load of 10.
+proc twoBars {} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 2
+    fix 1 1
+    foreach tag {1 2} {
+        uniaxialMaterial Elastic $tag 200
+        element truss $tag 1 2 1.0 $tag
+    }
+    pattern Plain 1 Constant {load 2 10}
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 5
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+}
+
+proc stretch {} {
+    equal [analyze 1] 0
+    nodeDisp 2 1
+}
+
+scenario "a parameter changes elements, nodes and loads" {
+    twoBars
+    equal [parameter 1 element 1 A] 1
+    near [getParamValue 1] 1
+    addToParameter 1 element 2 A
+    updateParameter 1 2.5
+    near [stretch] 0.02
+
+    parameter 2 loadPattern 1 loadAtNode 2 1
+    updateParameter 2 50
+    near [stretch] 0.1
+
+    parameter 3 node 2 disp 1
+    updateParameter 3 0
+    near [getParamValue 3] 0.1
+}
+
+scenario "a coordinate parameter changes the length of the bars" {
+    twoBars
+    parameter 1 nodes 2 coord 1
+    updateParameter 1 8
+    near [stretch] 0.2
+}
+
+scenario "a parameter forgets what is removed" {
+    twoBars
+    parameter 1 element 1 E
+    addToParameter 1 element 2 E
+    parameter 2 loadPattern 1 loadAtNode 2 1
+    remove element 1
+    updateParameter 1 1000
+    near [stretch] 0.02
+    remove loadPattern 1
+    updateParameter 2 5
+    near [stretch] 0
+}
+
+scenario "a parameter command that cannot do its work fails and adds nothing" {
+    twoBars
+    parameter 1 1.5
+    foreach {command message} {
+        {parameter 1}                              "already exists"
+        {parameter 1 element 1 A}                  "already exists"
+        {parameter 2 element 9 A}                  "element with tag 9 not found"
+        {parameter 2 element 1 colour}             "no objects were able to identify"
+        {parameter 2 node 2 mass 3}                "attempting to identify parameter"
+        {parameter 2 node 2 disp 2}                "invalid dof"
+        {parameter 2 foo 2}                        "object of type foo"
+        {parameter 2 randomVariable 9 element 1 A} "reliability domain has not been created"
+        {addToParameter 1 element 1 colour}        "no objects were able to identify"
+        {addToParameter 8 element 1 A}             "addToParameter -- parameter with tag 8 not found"
+        {updateParameter 8 1.0}                    "updateParameter -- parameter with tag 8 not found"
+        {updateMaterials -material 1 E x}          "could not read value"
+    } {
+        fails $command $message
+    }
+    near [getParamTags] 1
+    near [getParamValue 1] 1.5
+}
+
+scenario "updateMaterials changes the materials with that tag only" {
+    twoBars
+    parameter 2
+    updateMaterials -material 2 E 800
+    near [stretch] 0.02
+    updateMaterials -material 1 E 1200.0
+    near [stretch] 0.01
+    prints {updateMaterials -material 1 A 5} "NO RESULT"
+    near [stretch] 0.01
+    near [getParamTags] 2
+}

@@ -1,0 +1,75 @@
+#include "persistence/FileDatastore.h"
+
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "persistence/FEM_ObjectBrokerAllClasses.h"
+#include "support/Compare.h"
+#include "support/ErrorCapture.h"
+#include "support/TextFiles.h"
+
+#include <filesystem>
+
+namespace velmora {
+namespace {
+
+template <class... Numbers>
+std::string bytesOf(Numbers... numbers) {
+    return (std::string(reinterpret_cast<const char*>(&numbers), sizeof numbers) + ...);
+}
+
+class FileDatastoreTest : public testing::Test {
+protected:
+    FileDatastoreTest() {
+        std::filesystem::remove_all("store");
+        std::filesystem::create_directory("store");
+    }
+
+    ErrorCapture errors;
+    Domain domain;
+    FileDatastore store{"store/model", domain, theBroker()};
+};
+
+TEST_F(FileDatastoreTest, LaysOutItsFilesAsTagsAndPayloads) {
+    store.sendID(9, 5, ID{0, 0});
+    store.sendID(4, 5, ID{3, 4});
+    store.sendID(9, 5, ID{1, 2});
+    store.sendMatrix(2, 5, Matrix{{1, 2}, {3, 4}});
+    store.sendVector(2, 6, Vector{0.5});
+    EXPECT_EQ(readFile("store/model.IDs.2.5"), bytesOf(9, 9, 1, 2, 4, 3, 4));
+    EXPECT_EQ(readFile("store/model.MATs.4.5"), bytesOf(2, 2, 1.0, 3.0, 2.0, 4.0));
+
+    store.createTable("drift", {"time", "top"});
+    store.insertData("drift", {}, 0, Vector{1, -0.25});
+    EXPECT_EQ(readFile("store/model.drift"),
+              "time\ttop\t\n1.0000000000000000e+00\t-2.5000000000000000e-01\t\n");
+}
+
+TEST_F(FileDatastoreTest, TrustsTheCompleteRecordsAndNothingElse) {
+    // A stale header, two records and the beginning of a third.
+    writeFile("store/model.IDs.2.1", bytesOf(0, 7, 1, 2, 8, 3, 4, 9, 5));
+    ID values(2);
+    EXPECT_EQ(store.recvID(8, 1, values), 0);
+    EXPECT_EQ(store.recvID(9, 1, values), -1);
+    EXPECT_EQ(values, (ID{3, 4}));
+    store.sendID(7, 1, ID{5, 6});
+
+    EXPECT_EQ(store.recvID(8, 2, values), -1);
+    EXPECT_EQ(store.restoreState(2), -1);
+    EXPECT_EQ(readFile("store/model.IDs.2.1"), bytesOf(8, 7, 5, 6, 8, 3, 4));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("store"), {}), 1);
+}
+
+TEST_F(FileDatastoreTest, NeverHandsOutATagThatTheStoreMayHold) {
+    const int stored = store.getDbTag() + 1000;
+    writeFile("store/model.IDs.1.0", bytesOf(0, 0, stored));
+    domain.addNode(std::make_unique<Node>(1, 1, 0.0));
+    ASSERT_EQ(store.commitState(3), 3);
+    EXPECT_GT(domain.getNode(1)->getDbTag(), stored);
+
+    const int handedOut = store.getDbTag();
+    ASSERT_EQ(store.restoreState(3), 0);
+    EXPECT_GT(store.getDbTag(), handedOut);
+}
+
+} // namespace
+} // namespace velmora

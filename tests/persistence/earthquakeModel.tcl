@@ -1,0 +1,63 @@
+# A nonlinear model with a member of every family, under an earthquake. A family joins it with one
+# `part`: a body that builds its own nodes and elements, with tags in a hundred of its own. Every
+# node of the model is compared after a restore, so a part should have mass and leave its elastic
+# range within the first second of shaking along x, which peaks at 3.
+
+set parts {}
+proc part {name ndm ndf body} {
+    lappend ::parts $ndm $ndf $body
+}
+
+part "trusses and uniaxial materials" 2 2 {
+    uniaxialMaterial Steel01 101 1.5 400 0.05
+    uniaxialMaterial ElasticPP 102 300 0.004
+    uniaxialMaterial Elastic 103 20 0.5
+    uniaxialMaterial Parallel 104 102 103
+    node 101 0 0
+    node 102 2 0
+    node 103 1 1 -mass 1 1
+    node 104 3 1 -mass 0.5 0.5
+    node 105 4 0
+    foreach tag {101 102 105} {fix $tag 1 1}
+    element truss 101 101 103 1.0 101 -rho 0.1 -doRayleigh 1
+    element corotTruss 102 102 103 1.0 104 -doRayleigh 1
+    element truss 103 102 104 1.0 101
+    element truss 104 105 104 1.0 104
+    equalDOF 103 104 1
+    parameter 101 element 101 A
+    pattern Plain 101 Constant {load 103 0 -0.4}
+    pattern Plain 102 {Sine 0 10 0.7} {sp 105 2 0.002}
+    remove sp 105 2
+}
+
+proc buildModel {} {
+    foreach {ndm ndf body} $::parts {
+        model basic -ndm $ndm -ndf $ndf
+        eval $body
+    }
+    set record {}
+    for {set i 0} {$i <= 150} {incr i} {
+        lappend record [expr {3 * sin(0.21 * $i) * cos(0.05 * $i)}]
+    }
+    timeSeries Path 1 -dt 0.02 -values $record
+    pattern UniformExcitation 1 1 -accel 1 -vel0 0.01
+    rayleigh 0.2 0.001 0.001 0.002
+}
+
+proc defineAnalysis {} {
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+}
+
+# Shakes the model for a second and returns the displacements of all its nodes.
+proc shake {} {
+    if {[analyze 100 0.01] != 0} {
+        error "the analysis failed"
+    }
+    concat {*}[lmap tag [getNodeTags] {nodeDisp $tag}]
+}

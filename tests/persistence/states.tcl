@@ -1,0 +1,174 @@
+package require check
+
+# A bar of stiffness 100 under a load that follows a path.
+proc bar {{E 100}} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 $E
+    element truss 1 1 2 1.0 1
+    timeSeries Path 1 -dt 1 -values {0 10 20 30 40 50 60}
+    pattern Plain 1 1 {load 2 1}
+    analyzeWith {LoadControl 1} Static
+}
+
+proc analyzeWith {scheme type} {
+    wipeAnalysis
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 5
+    algorithm Newton
+    integrator {*}$scheme
+    analysis $type
+}
+
+proc step {} {
+    equal [analyze 1] 0
+    nodeDisp 2 1
+}
+
+proc bytes {name {content none}} {
+    set file [open $name [expr {$content eq "none" ? "rb" : "wb"}]]
+    set result [expr {$content eq "none" ? [read $file] : [puts -nonewline $file $content]}]
+    close $file
+    return $result
+}
+
+scenario "states of a changing model each come back, in any order" {
+    bar
+    database File db
+    step
+    save 1
+    element truss 2 1 2 1.0 1
+    step
+    save 2
+    restore 1
+    element truss 3 1 2 3.0 1
+    parameter 1 element 1 A
+    addToParameter 1 element 3 A
+    save 3
+    remove loadPattern 1
+    save 0
+
+    wipe
+    bar 50
+    database File db
+    save 5
+    foreach {state next} {2 0.15  0 0  1 0.2  5 0.2  3 0.05  3 0.05} {
+        silent {restore $state}
+        near [step] $next
+    }
+    updateParameter 1 5
+    near [step] 0.03
+}
+
+scenario "a second store gets all that the first has" {
+    bar
+    foreach name {first second} {
+        database File $name
+        save 1
+    }
+    wipe
+    file delete {*}[glob first.*]
+    database File second
+    restore 1
+    analyzeWith {LoadControl 1} Static
+    near [step] 0.1
+}
+
+scenario "modal damping is part of a state" {
+    bar
+    analyzeWith {Newmark 0.5 0.25} Transient
+    eigen -fullGenLapack 1
+    modalDamping 0.2
+    test NormDispIncr 1e-12 50
+    analyze 5 0.05
+    database File db
+    save 1
+    analyze 5 0.05
+    set expected [nodeDisp 2 1]
+
+    wipe
+    writeFile resume.tcl {
+        database File db
+        restore 1
+        system FullGeneral
+        test NormDispIncr 1e-12 50
+        analysis Transient
+        analyze 5 0.05
+        set file [open result w]
+        puts $file [nodeDisp 2 1]
+        close $file
+    }
+    exec [info nameofexecutable] resume.tcl 2>@1
+    near [readFile result] $expected
+}
+
+scenario "a missing, truncated or foreign file leaves the model as it is" {
+    bar
+    database File db
+    save 1
+    step
+    foreach rebuilding {0 1} {
+        if {$rebuilding} {
+            node 3 7
+        }
+        foreach name [glob db.*] {
+            set sound [bytes $name]
+            foreach damaged [list [string range $sound 0 end-1] [string repeat "text\n" 100] none] {
+                file delete $name
+                if {$damaged ne "none"} {
+                    bytes $name $damaged
+                }
+                fails {restore 1} "failed to restoreState"
+                near [list [getTime] [nodeDisp 2 1] [llength [getNodeTags]]] "1 0.1 [expr {2 + $rebuilding}]"
+            }
+            bytes $name $sound
+        }
+    }
+    fails {restore 2} "failed to recv the initial ID"
+    fix 3 1
+    near [step] 0.2
+}
+
+scenario "a save onto a full disk fails and harms no state" {
+    bar
+    database File db
+    save 1
+    step
+    element truss 2 1 2 1.0 1
+    pattern Plain 2 {Path -dt 1 -values {0 0 4 4}} {load 2 1}
+    foreach state {1 2} {
+        file link -symbolic db.VECs.1.$state.new /dev/full
+        fails {save $state} "error writing to file"
+    }
+    equal [glob -nocomplain *.new] ""
+    save 3
+    fails {restore 2}
+    restore 1
+    near [step] 0.1
+    restore 3
+    near [step] 0.12
+}
+
+scenario "save and restore fail before they write anything" {
+    fails {database} "need to specify a Database type"
+    fails {database MySQL} "No database type exists for database of type:MySQL"
+    foreach command {save restore} {
+        fails {$command 1} "no database has been constructed"
+    }
+    database File db
+    foreach command {save restore} {
+        fails {$command} "no commit tag"
+        fails {$command x} "could not read commitTag x"
+        fails {$command -1} "could not read commitTag -1"
+    }
+    parameter 1
+    fails {save 1} "Parameter with tag 1 failed in sendSelf"
+    equal [glob -nocomplain *] ""
+    database File missing/db
+    remove parameter 1
+    fails {save 1} "error writing to file"
+}
