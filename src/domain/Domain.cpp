@@ -24,17 +24,13 @@ namespace velmora {
 
 namespace {
 
-/// Raises a count for as long as it lives.
-class CountedScope {
-public:
-    explicit CountedScope(int& count) : count(count) { ++count; }
-    CountedScope(const CountedScope&) = delete;
-    CountedScope& operator=(const CountedScope&) = delete;
-    ~CountedScope() { --count; }
-
-private:
-    int& count;
-};
+template <class Operation>
+int sumOver(const MapOfTaggedObjects<Element>& elements, Operation operation) {
+    StatusSum status;
+    for (Element& element : elements)
+        status += operation(element);
+    return status.result();
+}
 
 template <class T>
 void printStore(VLM_Stream& out, const char* heading, const MapOfTaggedObjects<T>& store, int flag,
@@ -54,25 +50,10 @@ void printListed(VLM_Stream& out, const ID* tags, const MapOfTaggedObjects<T>& s
 
 } // namespace
 
-template <class Operation>
-int Domain::forEachElement(Operation operation) {
-    StatusSum status;
-    {
-        const CountedScope running(runningElementLoops);
-        for (Element& element : elements)
-            status += operation(element);
-    }
-    if (runningElementLoops == 0 && !elementsToDiscard.empty())
-        for (int tag : std::exchange(elementsToDiscard, {}))
-            removeElement(tag);
-    return status.result();
-}
-
 int Domain::initialize() {
-    return forEachElement([](const Element& element) {
+    for (const Element& element : elements)
         element.getInitialStiff();
-        return 0;
-    });
+    return 0;
 }
 
 int Domain::applyLoad(double time) {
@@ -107,7 +88,7 @@ void Domain::unsetLoadConst() {
 int Domain::update() {
     currentDomain = this;
     currentTimeStep = currentTime - committedTime;
-    const int result = forEachElement([](Element& element) { return element.update(); });
+    const int result = sumOver(elements, [](Element& element) { return element.update(); });
     if (result != 0)
         report("Domain::update - domain failed in update\n");
     return result;
@@ -123,7 +104,9 @@ int Domain::update(double newTime, double /*dT*/) {
 int Domain::commit() {
     for (Node& node : nodes)
         node.commitState();
-    const int result = forEachElement([](Element& element) { return element.commitState(); });
+    const int result = sumOver(elements, [](Element& element) { return element.commitState(); });
+    for (int tag : std::exchange(elementsToDiscard, {}))
+        removeElement(tag);
     committedTime = currentTime;
     record();
     return result < 0 ? fail(result, "Domain::commit - an element failed to commit\n") : 0;
@@ -132,7 +115,8 @@ int Domain::commit() {
 int Domain::revertToLastCommit() {
     for (Node& node : nodes)
         node.revertToLastCommit();
-    forEachElement([](Element& element) { return element.revertToLastCommit(); });
+    elementsToDiscard.clear();
+    sumOver(elements, [](Element& element) { return element.revertToLastCommit(); });
     applyLoad(committedTime);
     return update();
 }
@@ -140,7 +124,8 @@ int Domain::revertToLastCommit() {
 int Domain::revertToStart() {
     for (Node& node : nodes)
         node.revertToStart();
-    forEachElement([](Element& element) { return element.revertToStart(); });
+    elementsToDiscard.clear();
+    sumOver(elements, [](Element& element) { return element.revertToStart(); });
     for (MP_Constraint& constraint : mps)
         constraint.revertToStart();
     for (const auto& recorder : recorders)
@@ -166,7 +151,7 @@ int Domain::updateParameter(int tag, int value) {
 int Domain::setRayleighDampingFactors(const RayleighFactors& factors) {
     for (Node& node : nodes)
         node.setRayleighDampingFactor(factors.alphaM);
-    return forEachElement(
+    return sumOver(elements, 
         [&factors](Element& element) { return element.setRayleighDampingFactors(factors); });
 }
 
@@ -292,7 +277,7 @@ int Domain::calculateNodalReactions(ReactionType type) {
 int Domain::sumNodalReactions(ReactionType type) {
     for (Node& node : nodes)
         node.resetReactionForce(type);
-    return forEachElement([type](Element& element) {
+    return sumOver(elements, [type](Element& element) {
         return element.isSubdomain() ? 0 : element.addResistingForceToNodalReaction(type);
     });
 }

@@ -69,9 +69,9 @@ public:
     /// Refuses, with a message, a node that an element still uses.
     std::unique_ptr<Node> removeNode(int tag);
     std::unique_ptr<Element> removeElement(int tag);
-    /// Removes and deletes an element, as soon as no loop of the domain is running over the
-    /// elements. This is the form to call from inside an element or a material.
-    void discardElement(int tag);
+    /// Deletes an element once all elements have committed the present step. This is the form to
+    /// call from inside an element or a material.
+    void discardElement(int tag) { elementsToDiscard.push_back(tag); }
     std::unique_ptr<SP_Constraint> removeSP_Constraint(int tag);
     std::unique_ptr<SP_Constraint> removeSP_Constraint(int tag, int loadPatternTag);
     /// Deletes the first constraint on that DOF; returns 1 when there was one, else 0.
@@ -209,8 +209,6 @@ private:
         bool built = false;
     };
 
-    template <class Operation>
-    int forEachElement(Operation operation);
     void widenBounds(const Vector& point);
 
     MapOfTaggedObjects<Node> nodes;
@@ -235,7 +233,6 @@ private:
     int changeStamp = 0;
     bool changed = false;
 
-    int runningElementLoops = 0;
     std::vector<int> elementsToDiscard;
 
     Vector bounds;

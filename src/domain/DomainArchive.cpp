@@ -26,6 +26,19 @@ enum KindIndex { Nodes, Elements, SPs, PCs, MPs, Patterns, Parameters };
 template <class T>
 using Add = bool (Domain::*)(std::unique_ptr<T>&&);
 
+/// A constraint whose node has been removed constrains nothing and could not be added again.
+bool isSaved(const Domain& domain, const SP_Constraint& sp) {
+    return domain.getNode(sp.getNodeTag());
+}
+
+bool isSaved(const Domain& domain, const MP_Constraint& mp) {
+    return domain.getNode(mp.getNodeConstrained()) && domain.getNode(mp.getNodeRetained());
+}
+
+bool isSaved(const Domain&, const TaggedObject&) {
+    return true;
+}
+
 /// Makes a list of that many values, or none for a count of 0.
 bool resizeOptional(const Transfer& io, std::optional<Vector>& list, int count) {
     if (io.receiving())
@@ -119,8 +132,9 @@ int DomainArchive::send(int commitTag, Channel& channel) {
     }
 
     Header header{.listsKey = listsKey, .dbTags = listDbTags};
-    forEachKind([&header](const Kind& kind, const auto& store, auto) {
-        header.counts[kind.index] = store.getNumComponents();
+    forEachKind([&](const Kind& kind, const auto& store, auto) {
+        for (const auto& component : store)
+            header.counts[kind.index] += isSaved(domain, component) ? 1 : 0;
         return 0;
     });
     if (io.id(domainDbTag, header) < 0)
@@ -144,7 +158,8 @@ int DomainArchive::sendLists(Transfer& io) {
     return forEachKind([&](const Kind& kind, const auto& store, auto) {
         std::vector<MemberKey> keys;
         for (auto& component : store)
-            keys.push_back(io.keyOf(&component));
+            if (isSaved(domain, component))
+                keys.push_back(io.keyOf(&component));
         if (!keys.empty() && io.at(listsKey).id(listDbTags[kind.index], keys) < 0)
             return fail(kind.listCode, "Domain::send - channel failed to send the ", kind.name,
                         " ID\n");
@@ -155,7 +170,7 @@ int DomainArchive::sendLists(Transfer& io) {
 int DomainArchive::transferComponents(Transfer& io) {
     return forEachKind([&]<class T>(const Kind& kind, const MapOfTaggedObjects<T>& store, auto) {
         for (T& component : store) {
-            if (component.transfer(io) < 0) {
+            if (isSaved(domain, component) && component.transfer(io) < 0) {
                 if (io.sending())
                     return fail(kind.componentCode, "Domain::send - ", kind.name, " with tag ",
                                 component.getTag(), " failed in sendSelf\n");

@@ -295,13 +295,6 @@ std::unique_ptr<Element> Domain::removeElement(int tag) {
     return element;
 }
 
-void Domain::discardElement(int tag) {
-    if (runningElementLoops > 0)
-        elementsToDiscard.push_back(tag);
-    else
-        removeElement(tag);
-}
-
 std::unique_ptr<SP_Constraint> Domain::removeSP_Constraint(int tag) {
     std::unique_ptr<SP_Constraint> sp = dismiss(*this, sps, tag);
     if (sp)

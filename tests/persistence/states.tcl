@@ -50,6 +50,10 @@ scenario "states of a changing model each come back, in any order" {
     addToParameter 1 element 3 A
     save 3
     remove loadPattern 1
+    node 9 9
+    fix 9 1
+    equalDOF 2 9 1
+    remove node 9
     save 0
 
     wipe

@@ -13,7 +13,7 @@ setup {
 }
 afterwards {
     foreach tag [getParamTags] {updateParameter $tag 2.0}
-    print
+    reactions -dynamic
 }
 
 valid parameter 2 1.5
