@@ -117,7 +117,7 @@ int FileDatastore::send(Kind kind, int dbTag, int commitTag, std::span<const T> 
 template <class T>
 int FileDatastore::receive(Kind kind, int dbTag, int commitTag, std::span<T> values,
                            const char* operation) {
-    const RecordFile* file = openFile(kind, values.size(), commitTag);
+    RecordFile* file = openFile(kind, values.size(), commitTag);
     if (!file)
         return fail(-1, "FileDatastore::", kind == Kind::Vector ? "recvVectrix" : operation,
                     "() - could not open file\n");

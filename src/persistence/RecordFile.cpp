@@ -32,14 +32,14 @@ std::optional<RecordFile> RecordFile::load(std::string name, std::size_t payload
 
 RecordFile::RecordFile(std::string fileName, std::vector<std::byte> contents,
                        std::size_t payloadSize)
-    : name(std::move(fileName)), bytes(std::move(contents)) {
-    const std::size_t step = tagSize + payloadSize;
-    const std::size_t numRecords = bytes.size() < tagSize ? 0 : (bytes.size() - tagSize) / step;
-    bytes.resize(tagSize + numRecords * step);
-    putInt(0, 0);
-    payloadOffsets.reserve(numRecords);
-    for (std::size_t offset = tagSize; offset < bytes.size(); offset += step)
-        index(intAt(offset), offset + tagSize);
+    : name(std::move(fileName)), bytes(std::move(contents)), recordSize(tagSize + payloadSize),
+      expectedOffset(tagSize), indexedEnd(tagSize) {
+    const std::size_t count = bytes.size() < tagSize ? 0 : (bytes.size() - tagSize) / recordSize;
+    bytes.resize(tagSize + count * recordSize);
+    int maxDbTag = 0;
+    for (std::size_t offset = tagSize; offset < bytes.size(); offset += recordSize)
+        maxDbTag = std::max(maxDbTag, intAt(offset));
+    putInt(0, maxDbTag);
 }
 
 int RecordFile::intAt(std::size_t offset) const {
@@ -52,27 +52,39 @@ void RecordFile::putInt(std::size_t offset, int value) {
     std::memcpy(&bytes[offset], &value, tagSize);
 }
 
-void RecordFile::index(int dbTag, std::size_t offset) {
-    payloadOffsets[dbTag] = offset;
-    putInt(0, std::max(intAt(0), dbTag));
+std::optional<std::size_t> RecordFile::find(int dbTag) {
+    if (dbTag > intAt(0))
+        return std::nullopt;
+    if (expectedOffset == bytes.size())
+        expectedOffset = tagSize;
+    std::size_t offset = expectedOffset;
+    if (offset == bytes.size() || intAt(offset) != dbTag) {
+        for (; indexedEnd < bytes.size(); indexedEnd += recordSize)
+            offsets[intAt(indexedEnd)] = indexedEnd;
+        const auto found = offsets.find(dbTag);
+        if (found == offsets.end())
+            return std::nullopt;
+        offset = found->second;
+    }
+    expectedOffset = offset + recordSize;
+    return offset;
 }
 
-bool RecordFile::read(int dbTag, std::span<std::byte> payload) const {
-    const auto found = payloadOffsets.find(dbTag);
-    if (found == payloadOffsets.end())
-        return false;
-    std::copy_n(bytes.data() + found->second, payload.size(), payload.data());
-    return true;
+bool RecordFile::read(int dbTag, std::span<std::byte> payload) {
+    const std::optional<std::size_t> offset = find(dbTag);
+    if (offset)
+        std::copy_n(bytes.data() + *offset + tagSize, payload.size(), payload.data());
+    return offset.has_value();
 }
 
 void RecordFile::write(int dbTag, std::span<const std::byte> payload) {
-    if (!payloadOffsets.contains(dbTag)) {
-        const std::size_t end = bytes.size();
-        bytes.resize(end + tagSize + payload.size());
-        putInt(end, dbTag);
-        index(dbTag, end + tagSize);
+    const std::size_t offset = find(dbTag).value_or(bytes.size());
+    if (offset == bytes.size()) {
+        bytes.resize(offset + recordSize);
+        putInt(offset, dbTag);
+        putInt(0, std::max(intAt(0), dbTag));
     }
-    std::ranges::copy(payload, bytes.data() + payloadOffsets[dbTag]);
+    std::ranges::copy(payload, bytes.data() + offset + tagSize);
     changed = true;
 }
 

@@ -21,7 +21,7 @@ public:
     static std::optional<RecordFile> load(std::string name, std::size_t payloadSize);
 
     /// False, with `payload` untouched, when no record has the tag.
-    bool read(int dbTag, std::span<std::byte> payload) const;
+    bool read(int dbTag, std::span<std::byte> payload);
     void write(int dbTag, std::span<const std::byte> payload);
 
     const std::string& getName() const { return name; }
@@ -39,11 +39,15 @@ private:
     std::string draftName() const { return name + ".new"; }
     int intAt(std::size_t offset) const;
     void putInt(std::size_t offset, int value);
-    void index(int dbTag, std::size_t offset);
+    std::optional<std::size_t> find(int dbTag);
 
     std::string name;
     std::vector<std::byte> bytes;
-    std::unordered_map<int, std::size_t> payloadOffsets;
+    std::size_t recordSize;
+    /// Records are mostly asked for in the order they lie in, so they are indexed only on a miss.
+    std::size_t expectedOffset;
+    std::size_t indexedEnd;
+    std::unordered_map<int, std::size_t> offsets;
     bool changed = false;
 };
 
