@@ -151,8 +151,9 @@ int Domain::updateParameter(int tag, int value) {
 int Domain::setRayleighDampingFactors(const RayleighFactors& factors) {
     for (Node& node : nodes)
         node.setRayleighDampingFactor(factors.alphaM);
-    return sumOver(elements, 
-        [&factors](Element& element) { return element.setRayleighDampingFactors(factors); });
+    return sumOver(elements, [&factors](Element& element) {
+        return element.setRayleighDampingFactors(factors);
+    });
 }
 
 int Domain::setEigenvalues(const Vector& values) {

@@ -11,6 +11,8 @@
 
 #include <tcl.h>
 
+#include <filesystem>
+
 #include <exception>
 #include <new>
 
@@ -23,7 +25,8 @@ Interpreter* currentInterpreter = nullptr;
 constexpr const char* ownerKey = "velmora";
 
 Tcl_Interp* createTcl() {
-    Tcl_FindExecutable(nullptr);
+    std::error_code noPath;
+    Tcl_FindExecutable(std::filesystem::read_symlink("/proc/self/exe", noPath).c_str());
     Tcl_Interp* tcl = Tcl_CreateInterp();
     if (Tcl_Init(tcl) != TCL_OK)
         report("WARNING Tcl's script library is not available: ", Tcl_GetStringResult(tcl), "\n");

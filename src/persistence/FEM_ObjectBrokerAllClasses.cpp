@@ -6,8 +6,8 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "system/profile/ProfileSPDLinSubstrSolver.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "system/profile/ProfileSPDLinSubstrSolver.h"
 
 namespace velmora {
 namespace {
@@ -62,7 +62,8 @@ constexpr FamilyText familyTexts[] = {
 
 std::nullptr_t noSuchClass(const char* operation, const char* type, int classTag,
                            const char* broker = "FEM_ObjectBrokerAllClasses") {
-    report(broker, "::", operation, " -  - no ", type, " type exists for class tag ", classTag, "\n");
+    report(broker, "::", operation, " -  - no ", type, " type exists for class tag ", classTag,
+           "\n");
     return nullptr;
 }
 

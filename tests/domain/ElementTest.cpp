@@ -32,8 +32,8 @@ TEST_F(ElementTest, RayleighDampingUsesEachStiffness) {
     EXPECT_EQ(countAllocations([this] { spring.getResistingForceIncInertia(); }), 0);
 
     for (const auto& [type, force] : {std::pair(ReactionType::Static, 30.0),
-                                     {ReactionType::Dynamic, 62.0},
-                                     {ReactionType::Rayleigh, 24.0}}) {
+                                      {ReactionType::Dynamic, 62.0},
+                                      {ReactionType::Rayleigh, 24.0}}) {
         domain.calculateNodalReactions(type);
         EXPECT_NEAR(end.getReaction()(0), force, 1e-12);
     }

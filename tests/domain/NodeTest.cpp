@@ -38,8 +38,8 @@ TEST(Node, BalancesLoadInertiaAndDamping) {
     EXPECT_EQ(node.getunbalLoadWithInertia()(0), 30 - 10 - 8 - 3);
     EXPECT_EQ((*node.getResponse(NodeResponseType::RayleighForces))(0), -3);
     for (const auto& [type, force] : {std::pair(ReactionType::Static, -17),
-                                     {ReactionType::Dynamic, -9},
-                                     {ReactionType::Rayleigh, 3}}) {
+                                      {ReactionType::Dynamic, -9},
+                                      {ReactionType::Rayleigh, 3}}) {
         node.resetReactionForce(type);
         EXPECT_EQ(node.getReaction()(0), force);
     }

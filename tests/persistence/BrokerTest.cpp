@@ -1,8 +1,8 @@
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "material/uniaxial/elastic/ElasticMaterial.h"
-#include "system/profile/ProfileSPDLinSubstrSolver.h"
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 #include "support/ErrorCapture.h"
+#include "system/profile/ProfileSPDLinSubstrSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -60,12 +60,13 @@ scenario "states of a changing model each come back, in any order" {
     bar 50
     database File db
     save 5
-    foreach {state next} {2 0.15  0 0  1 0.2  5 0.2  3 0.05  3 0.05} {
+    # A bar added at u = 0.1 is 1.1 long and free of stress there.
+    foreach {state next} {2 43/210.  0 30/410.  1 0.2  5 0.2  3 52/410.  3 52/410.} {
         silent {restore $state}
-        near [step] $next
+        near [step] [expr $next]
     }
     updateParameter 1 5
-    near [step] 0.03
+    near [step] [expr {83 / 1050.}]
 }
 
 scenario "a second store gets all that the first has" {
@@ -154,7 +155,7 @@ scenario "a save onto a full disk fails and harms no state" {
     restore 1
     near [step] 0.1
     restore 3
-    near [step] 0.12
+    near [step] [expr {(1.1 * 24 + 10) / 210}]
 }
 
 scenario "save and restore fail before they write anything" {
