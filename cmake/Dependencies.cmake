@@ -20,3 +20,6 @@ velmora_find_library(AMD amd suitesparse/amd.h)
 velmora_find_library(ARPACK arpack arpack/arpack.h)
 velmora_find_library(SuperLU superlu superlu/slu_ddefs.h)
 velmora_find_library(UMFPACK umfpack suitesparse/umfpack.h)
+
+find_package(Qt5 5.15 REQUIRED COMPONENTS OpenGL PrintSupport Svg Test Widgets)
+find_package(OpenGL REQUIRED)

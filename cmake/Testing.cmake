@@ -24,3 +24,14 @@ function(velmora_script_tests)
         velmora_add_test(${name} velmora-script ${path})
     endforeach()
 endfunction()
+
+# velmora_ide_test(name sources...): the GoogleTest program `<name>_test`, which drives the windows
+# with Qt Test's keys and mouse on a display of its own.
+function(velmora_ide_test name)
+    add_executable(${name}_test ${ARGN})
+    set_target_properties(${name}_test PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+    target_link_libraries(${name}_test PRIVATE velmora_ide_fixture)
+    velmora_add_test(${name} ${PROJECT_SOURCE_DIR}/tests/ide/with-display
+        $<TARGET_FILE:${name}_test> --gtest_brief=1)
+endfunction()
