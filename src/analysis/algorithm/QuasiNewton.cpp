@@ -36,10 +36,10 @@ int QuasiNewton::solveCurrentStep() {
 }
 
 bool QuasiNewton::runCycle() {
+    unbalance = theSOE->getB();
     if (!formTangent(tangent) || !solve() || !update(theSOE->getX()))
         return false;
     s[0] = theSOE->getX();
-    unbalance = theSOE->getB();
     if (!formUnbalance())
         return false;
 

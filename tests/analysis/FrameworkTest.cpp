@@ -1,0 +1,180 @@
+#include "analysis/algorithm/accelerator/KrylovNewton.h"
+#include "analysis/driver/DirectIntegrationAnalysis.h"
+#include "analysis/driver/SensitivityAlgorithm.h"
+#include "analysis/driver/StaticAnalysis.h"
+#include "analysis/handler/PlainHandler.h"
+#include "analysis/handler/weighted/WeightedHandlers.h"
+#include "analysis/integrator/statics/LoadControl.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/numberer/PlainNumberer.h"
+#include "analysis/test/ConvergenceTest.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/analysis/AnalysisState.h"
+#include "support/AllocationCounter.h"
+#include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmora {
+namespace {
+
+/// A lever from a pin at node 1 to a yielding spring at node 2, and a mass tied to that at node 4.
+class Framework : public testing::Test {
+protected:
+    void run(const std::string& script) {
+        ASSERT_EQ(interpreter.evaluate(script), 0) << interpreter.result() << messages.text();
+    }
+
+    void build(const std::string& components) {
+        run(R"(
+            wipe
+            model basic -ndm 2 -ndf 3
+            node 1 0 0
+            node 2 2 0 -mass 0 0.02 0
+            node 3 2 -1
+            node 4 2 0 -mass 0 0.03 0
+            fix 1 1 1 0
+            fix 3 1 1 1
+            fix 4 1 0 1
+            uniaxialMaterial Steel01 1 10 100 0.5
+            element truss 1 3 2 1.0 1 -rho 0.02
+            rigidLink beam 1 2
+            equalDOF 2 4 2
+            pattern Plain 1 Linear {load 4 0 8 0}
+            system BandGeneral
+            constraints Transformation
+            test NormDispIncr 1e-9 60
+        )" + components);
+    }
+
+    AnalysisState& state() { return interpreter.state<AnalysisState>(); }
+    Node& node(int tag) { return *interpreter.domain().getNode(tag); }
+
+    ErrorCapture messages;
+    Interpreter interpreter;
+};
+
+TEST_F(Framework, StepsAfterTheFirstAllocateNothing) {
+    for (const std::string components :
+         {"algorithm Linear", "constraints Penalty 1e9 1e9", "constraints Lagrange",
+          "algorithm ModifiedNewton", "algorithm KrylovNewton", "algorithm SecantNewton",
+          "algorithm BFGS", "algorithm Broyden", "algorithm NewtonLineSearch -tol 0.01"}) {
+        SCOPED_TRACE(components);
+        build(components + "; analysis Static; analyze 1");
+        EXPECT_EQ(countAllocations([&] { EXPECT_EQ(state().getStaticAnalysis()->analyze(3), 0); }), 0);
+        run("analysis Transient; analyze 1 0.1");
+        EXPECT_EQ(countAllocations([&] { state().getTransientAnalysis()->analyze(3, 0.1); }), 0);
+    }
+}
+
+TEST_F(Framework, ReceivedComponentsAnalyseAsTheOriginals) {
+    const auto outcome = [&] {
+        messages.take();
+        run("analyze 3");
+        return messages.take() + std::to_string(node(4).getDisp()(1));
+    };
+    for (const std::string components :
+         {"algorithm Linear -initial", "algorithm Newton -initial; test EnergyIncr 1e-5 30 1 1",
+          "test NormUnbalance 1e-3 7 2; algorithm ModifiedNewton",
+          "test FixedNumIter 2 1; algorithm Broyden -initial -count 1",
+          "test RelativeNormUnbalance 1e-4 9 1; algorithm KrylovNewton -maxDim 0 -iterate initial",
+          "test NormDispAndUnbalance 1e-3 1e-5 40 1; algorithm PeriodicNewton -iterate initial",
+          "test RelativeEnergyIncr 1e-6 9 1; algorithm NewtonLineSearch -type Secant"}) {
+        SCOPED_TRACE(components);
+        build(components + "; analysis Static");
+        auto test = roundTrip(*state().getConvergenceTest());
+        auto algorithm = roundTrip(*state().getAlgorithm());
+        ASSERT_TRUE(test && algorithm);
+        const std::string expected = outcome();
+
+        build("analysis Static");
+        state().setConvergenceTest(std::move(test));
+        state().setAlgorithm(std::move(algorithm));
+        EXPECT_EQ(outcome(), expected);
+    }
+}
+
+TEST_F(Framework, AReceivedPenaltyHandlerKeepsItsFactors) {
+    PenaltyConstraintHandler soft(1e15, 80.0);
+    build("");
+    state().setHandler(roundTrip<ConstraintHandler>(soft));
+    run("analysis Static; analyze 1");
+    EXPECT_NEAR(node(4).getDisp()(1) - node(2).getDisp()(1), 8.0 / 80.0, 1e-9);
+}
+
+TEST_F(Framework, KrylovNewtonSolvesTheYieldingLever) {
+    build("analysis Static");
+    KrylovNewton original(TangentOption::Initial, 2);
+    state().setAlgorithm(roundTrip<EquiSolnAlgo>(original));
+    ASSERT_EQ(state().getStaticAnalysis()->analyze(3), 0);
+    EXPECT_LE(state().getConvergenceTest()->getNumTests(), 4);
+    EXPECT_NEAR(node(4).getDisp()(1), 0.1 + 14.0 / 50.0, 1e-9);
+}
+
+TEST_F(Framework, GradientsComeBeforeTheCommitAndCanFailTheStep) {
+    struct Gradients : SensitivityAlgorithm {
+        int computeGradients() override { return compute(); }
+        std::function<int()> compute;
+    } gradients;
+    build("analysis Static");
+    StaticAnalysis& analysis = *state().getStaticAnalysis();
+    analysis.setSensitivityAlgorithm(&gradients);
+
+    gradients.compute = [&] { return node(4).getDisp()(1) == 0.0 ? 0 : -1; };
+    EXPECT_EQ(analysis.analyze(2), StaticAnalysis::sensitivityFailed);
+    EXPECT_NEAR(node(4).getTrialDisp()(1), 0.08, 1e-12);
+
+    gradients.compute = []() -> int { fatalError("abandoned"); };
+    EXPECT_THROW(analysis.analyze(1), CommandAbandoned);
+    EXPECT_NEAR(node(4).getTrialDisp()(1), 0.08, 1e-12);
+}
+
+TEST_F(Framework, TransformedWrappersScaleForcesAndGatherSensitivities) {
+    build("analysis Static; analyze 1");
+    AnalysisModel& model = state().getAnalysis()->getModel();
+    ASSERT_EQ(model.getNumEqn(), 1);
+    const Vector rotation{0.5};
+    const auto moment = [](const Vector& force, const ID& equations) {
+        Vector sum(1);
+        sum.Assemble(force, equations);
+        return sum(0);
+    };
+
+    // With an arm of 2, a stiffness or mass at node 2 counts four times.
+    FE_Element& spring = *model.getFEs().begin();
+    EXPECT_NEAR(moment(spring.getKForce(rotation, 3.0), spring.getID()), 3 * 4 * 100 * 0.5, 1e-9);
+    EXPECT_NEAR(moment(spring.getMForce(rotation, 3.0), spring.getID()), 3 * 4 * 0.01 * 0.5, 1e-12);
+    DOF_Group& end = *node(2).getDOF_GroupPtr();
+    EXPECT_NEAR(moment(end.getM_Force(rotation, 3.0), end.getID()), 3 * 4 * 0.02 * 0.5, 1e-12);
+
+    for (DOF_Group& group : model.getDOFs())
+        group.saveDispSensitivity(rotation, 0, 1);
+    EXPECT_EQ(node(4).getDispSensitivity(2, 0), 1.0);
+    EXPECT_EQ(moment(end.getDispSensitivity(0), end.getID()), 0.5);
+}
+
+TEST_F(Framework, NodesNumberedLastFollowAllOthers) {
+    run("model basic -ndm 2; node 1 0 0; node 2 1 0; node 3 2 0; fix 2 1 0; equalDOF 1 3 2");
+    AnalysisModel model;
+    PlainHandler handler;
+    PlainNumberer numberer;
+    LoadControl integrator;
+    model.setLinks(interpreter.domain(), handler);
+    handler.setLinks(interpreter.domain(), model, integrator);
+    numberer.setLinks(model);
+
+    const ID last{1, 99};
+    EXPECT_EQ(handler.handle(&last), 2);
+    EXPECT_EQ(numberer.numberDOF(), 4);
+    EXPECT_EQ(node(1).getDOF_GroupPtr()->getID(), (ID{2, 3}));
+    EXPECT_EQ(node(2).getDOF_GroupPtr()->getID(), (ID{-1, 0}));
+    EXPECT_EQ(node(3).getDOF_GroupPtr()->getID(), (ID{1, 3}));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,163 @@
+package require check
+
+# Two bilinear springs in series, and an elastic one from the ground to their end. A load of 50
+# yields both: 10 + 40 (u2 - 0.1) = 12 + 30 (u3 - u2 - 0.2) = 50 - 20 u3.
+proc yieldingSprings {} {
+    foreach {node x} {1 0 2 1 3 2} {
+        node $node $x
+    }
+    fix 1 1
+    uniaxialMaterial Steel01 1 10 100 0.4
+    uniaxialMaterial Steel01 2 12 60 0.5
+    uniaxialMaterial Elastic 3 40
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    element truss 3 1 3 1.0 3
+    pattern Plain 1 Linear {load 3 50}
+    system FullGeneral
+    integrator LoadControl 0.5
+}
+
+proc checkYielded {} {
+    near [list [nodeDisp 2 1] [nodeDisp 3 1]] [list [expr {33 / 65.0}] [expr {77 / 65.0}]] 1e-7
+}
+
+# The most iterations that a step may take.
+foreach {algorithm most} {
+    Newton 4  {Newton -secant} 4  {Newton -initialThenCurrent} 4  {Newton -initial} 45
+    ModifiedNewton 45  {ModifiedNewton -initial} 45  MillerNewton 45
+    KrylovNewton 8  {KrylovNewton -maxDim 0} 4  {KrylovNewton -maxDim 50 -increment initial} 8
+    {KrylovNewton -iterate noTangent -increment noTangent} 12
+    SecantNewton 8  {SecantNewton -iterate initial -increment initial} 25
+    PeriodicNewton 6  {PeriodicNewton -iterate initial -maxDim 2} 45
+    RaphsonNewton 4  BFGS 2  {BFGS -initial -count 20} 1  {BFGS -count 0} 3
+    Broyden 2  {Broyden -initial -count 20} 1
+    {NewtonLineSearch -tol 0.1} 4  {NewtonLineSearch -tol 0.1 -type Secant} 4
+    {NewtonLineSearch -tol 0.1 -type Bisection} 4  {NewtonLineSearch -tol 0.1 -type RegulaFalsi} 4
+} {
+    foreach test {{NormUnbalance 1e-8} {RelativeNormUnbalance 1e-9}} {
+        scenario "$algorithm with $test" {
+            yieldingSprings
+            test {*}$test $most
+            algorithm {*}$algorithm
+            analysis Static
+            equal [analyze 2] 0
+            checkYielded
+        }
+    }
+}
+
+foreach {test pattern} {
+    {NormUnbalance 1e-8 9} {CTestNormUnbalance::test() - iteration: 1 current Norm: * (max: 1e-08, Norm deltaX: }
+    {NormDispIncr 1e-8 9} {CTestNormDispIncr::test() - iteration: 2 current Norm: *, Norm deltaR: }
+    {EnergyIncr 1e-14 9} {current EnergyIncr: }
+    {RelativeNormUnbalance 1e-8 9} {current Ratio (|dR|/|dR0|): }
+    {RelativeNormDispIncr 1e-8 9} {iteration: 1 current Ratio (|dR|/|dR1|): 1 (max}
+    {RelativeEnergyIncr 1e-14 9} {iteration: 1 current Ratio (dX*dR/dX1*dR1): 1 (max}
+    {RelativeTotalNormDispIncr 1e-8 9} {iteration: 1 current ratio (|dR|/|dRtot|): 1 (max}
+    {NormDispAndUnbalance 1e-8 1e-8 9} {current NormX: *, NormB: *, NormIncr: 0}
+    {NormDispOrUnbalance 1e-8 1e-8 9} {NormDispOrUnbalance::test() - iteration: 1}
+    {FixedNumIter 5} {iteration: 5 current EnergyIncr: }
+} {
+    scenario "Newton with $test" {
+        yieldingSprings
+        test {*}$test 1
+        analysis Static
+        equal [prints {analyze 2} $pattern] 0
+        checkYielded
+    }
+}
+
+# One spring that softens from 100 to 10 at a force of 10, under a load of 20: u = 1.1.
+proc softeningSpring {} {
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Steel01 1 10 100 0.1
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 20}
+}
+
+# The first correction, 0.2, leaves an unbalance of 9; the root lies at eta = 5.5.
+foreach {type trials} {
+    InitialInterpolated {iteration: 1 , eta(j) : 1.81818}
+    Secant {iteration: 1 , eta(j) : 1.81818*iteration: 2 , eta(j) : 5.5 }
+    RegulaFalsi {bracketing: 1 , eta(j) : 4 *bracketing: 2 , eta(j) : 16 *iteration: 1 , eta(j) : 7.80488}
+    Bisection {bracketing: 2 , eta(j) : 16 *iteration: 1 , eta(j) : 8 *iteration: 2 , eta(j) : 4 }
+} {
+    scenario "the $type line search moves towards the root" {
+        softeningSpring
+        test NormUnbalance 1e-9 5
+        algorithm NewtonLineSearch -type $type -tol 0.01 -pFlag 0
+        analysis Static
+        equal [prints {analyze 1} "= 0.45*$trials"] 0
+        near [nodeDisp 2 1] 1.1
+    }
+}
+
+scenario "a search that finds no change of sign returns to the full step" {
+    softeningSpring
+    test FixedNumIter 1
+    algorithm NewtonLineSearch -type Bisection -tol 0.01 -maxEta 3
+    analysis Static
+    analyze 1
+    near [nodeDisp 2 1] 0.2
+}
+
+scenario "norms, counts, and going on at the limit" {
+    softeningSpring
+    test NormUnbalance 1e-9 3
+    algorithm ModifiedNewton
+    analysis Static
+    equal [prints {analyze 1} "failed to converge*after: 3 iterations*at iteration: 0 with domain at load factor 1"] -3
+    near [testNorms] {9 8.1 7.29}
+    equal [testIter] 4
+    near [list [nodeDisp 2 1] [getTime]] {0 0}
+    test NormUnbalance 1e-9 3 5
+    equal [prints {analyze 1} "failed to converge but going on"] 0
+    near [nodeDisp 2 1] 0.371
+}
+
+scenario "accelerators count their factorisations" {
+    softeningSpring
+    test FixedNumIter 7
+    analysis Static
+    foreach {algorithm count} {
+        MillerNewton 1  RaphsonNewton 7  {RaphsonNewton -iterate initial} 1
+        {PeriodicNewton -maxDim 3} 3  {SecantNewton -maxDim 3} 3  KrylovNewton 4
+    } {
+        reset
+        algorithm {*}$algorithm
+        # Once converged the corrections vanish, and with them the accelerators' denominators.
+        equal [analyze 1] 0
+        equal "$algorithm [numFact] [numIter]" "$algorithm $count 7"
+    }
+}
+
+foreach {test algorithm} {{FixedNumIter 2} Newton  {NormDispIncr 1e-8 2 5} KrylovNewton  {FixedNumIter 1} Linear} {
+    scenario "$algorithm with $test does not commit an infinite solution" {
+        softeningSpring
+        pattern Plain 2 {Linear -factor 1e300} {load 2 1e300}
+        test {*}$test
+        algorithm $algorithm
+        analysis Static
+        equal [analyze 1] -3
+        near [nodeDisp 2 1] 0
+    }
+}
+
+scenario "a tangent that is factored once is formed again when the system has lost it" {
+    yieldingSprings
+    mass 2 1.0
+    mass 3 1.0
+    integrator LoadControl 0.01
+    algorithm Linear -secant -factorOnce
+    analysis Transient
+    analysis Static
+    set step 0
+    foreach change {{} {} {system BandGeneral} {eigen 1} {eigen 1} domainChange} {
+        eval $change
+        equal [analyze 1] 0
+        near [nodeDisp 3 1] [expr {[incr step] * 0.5 / 57.5}]
+    }
+}

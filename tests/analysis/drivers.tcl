@@ -1,0 +1,149 @@
+package require check
+
+proc oscillator {{material {Elastic 1 100}}} {
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial {*}$material
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 10}
+}
+
+proc now {} {
+    getTime %.15g
+}
+
+scenario "defaults are announced once, and kept for the next analysis" {
+    oscillator
+    prints {analysis Static} "no Algorithm*no ConstraintHandler*no Numberer*no Integrator*no LinearSOE"
+    equal [captureMessages {analysis Transient}] \
+        "WARNING analysis Transient dt tFinal - no Integrator specified, \n Newmark(.5,.25) default will be used\n"
+    silent {analysis Static}
+    fails {analysis Dynamic} "No Analysis type exists"
+    equal [analyze 2] 0
+    near [nodeDisp 2 1] 0.2
+    wipeAnalysis
+    fails {analyze 1} "No Analysis type has been specified"
+    fails {testIter} "no convergence test"
+    fails {algorithm Newton} "No ConvergenceTest yet specified"
+}
+
+scenario "a handler waits for the next analysis" {
+    oscillator
+    pattern Plain 2 Constant {sp 2 1 0.5}
+    analysis Static
+    constraints Transformation
+    analyze 1
+    near [nodeDisp 2 1] 0
+    analysis Static
+    analyze 1
+    near [nodeDisp 2 1] 0.5
+}
+
+scenario "after a singular step the analysis goes on from the last commit" {
+    oscillator {ElasticPP 1 100 0.25}
+    analysis Static
+    equal [prints {analyze 5} "failed in solve()*Algorithm failed at iteration: 2*returned: -3 error flag"] -3
+    near [list [now] [nodeDisp 2 1]] {2 0.2}
+    integrator LoadControl 0.25
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] 0.225
+}
+
+scenario "components may be replaced while the analysis still names removed nodes" {
+    oscillator
+    node 3 2 -mass 1.0
+    element truss 2 2 3 1.0 1
+    analysis Transient
+    analyze 1 0.1
+    remove element 2
+    remove node 3
+    integrator Newmark 0.5 0.25
+    algorithm ModifiedNewton
+    reset
+    equal [analyze 1 0.1] 0
+    near [nodeDisp 2 1] [expr {1 / 500.0}]
+}
+
+scenario "a model without equations analyses" {
+    analysis Static
+    equal [analyze 1] 0
+    oscillator
+    fix 2 1
+    equal [analyze 1] 0
+}
+
+scenario "variable steps add up to the time asked for" {
+    oscillator
+    analysis Transient
+    fails {analyze 10 0.1 0.01 0.1 1} "no variable time step"
+    analysis VariableTransient
+    equal [analyze 10 0.1 0.01 0.1 1] 0
+    near [now] 1.0
+    # One iteration where three are wanted triples the step, up to dtMax: 0.1, 0.3, 0.5, 0.5.
+    equal [analyze 10 0.1 0.01 0.5 3] 0
+    near [now] 2.4
+}
+
+# Without a lower bound the step ends up too small to be started.
+foreach {dtMin code} {0.01 -3  0 -2} {
+    scenario "a step that keeps failing is halved down to $dtMin" {
+        oscillator {ElasticPP 1 100 0.25}
+        mass 2 0.0
+        analysis VariableTransient
+        equal [prints {analyze 4 1.0 $dtMin 1.0 10} "failed at time"] $code
+        near [now] 2.5 0.005
+    }
+}
+
+scenario "eigen builds an analysis of its own, and fails with it" {
+    oscillator
+    node 3 1 -mass 3.0
+    equalDOF 2 3 1
+    equal [silent {eigen -fullGenLapack 1}] "2.500000e+01  "
+    near [prints {eigen -foo standard symmBandLapack 1} "unknown option specified -foo"] 100
+    fails {eigen -fullGenLapack 2} "EigenSOE failed in solve()"
+    fails {eigen -1} "illegal numModes"
+    equal [analyze 1 0.1] 0
+}
+
+scenario "time and load factors" {
+    oscillator
+    analysis Static
+    analyze 2
+    fails {loadConst -time x} "loadConst -time value"
+    analyze 1
+    loadConst -time 0.0
+    analyze 1
+    equal "[getTime] [getLoadFactor 1]" "1.000000 3.000000"
+    setTime 2.5
+    equal [getTime "t = %6.2lf%%"] "t =   2.50%"
+    foreach format {%s %n %d %f%f %*f %9999999f %Lf {%1$f} text %} {
+        fails {getTime $format} "one floating-point conversion"
+    }
+    fails {getLoadFactor 7} "tag 7 not found"
+}
+
+scenario "wrong components are refused, and the old ones stay" {
+    oscillator
+    test FixedNumIter 3
+    analysis Static
+    foreach {command message} {
+        {constraints Penalty 1e12} "need to specify alpha"
+        {constraints Foo} "No ConstraintHandler type"
+        {numberer Foo} "No Numberer type"
+        {test NormDispIncr 1e-8} "no numIter"
+        {test NormDispIncr 0 10} "no tolerance"
+        {test NormDispIncr x 10} "expected floating-point number"
+        {test Foo 1e-8 10} "No ConvergenceTest type"
+        {test FixedNumIter -1} "numIter must lie"
+        {algorithm Foo} "No EquiSolnAlgo type Foo"
+        {algorithm BFGS -count -2} "invalid -count"
+        {algorithm NewtonLineSearch -maxIter -1} "invalid -maxIter"
+        {sensitivityAlgorithm -computeAtEachStep} "'reliability' needs to be issued"
+    } {
+        fails $command $message
+    }
+    analyze 1
+    equal [testIter] 3
+}

@@ -1,0 +1,250 @@
+package require check
+
+# Each handler with the systems that can hold its equations, and the accuracy to expect.
+set definite {ProfileSPD BandSPD SparseSYM}
+set general {BandGeneral FullGeneral SparseGeneral UmfPack}
+set handlers [list Plain [concat $definite $general] 1e-10 \
+                  Transformation [concat $definite $general] 1e-10 \
+                  {Penalty 1e9 1e9} [concat $definite $general] 1e-5 \
+                  Lagrange $general 1e-10 \
+                  {Lagrange 50 0.1} $general 1e-10]
+set exactHandlers {Transformation {Penalty 1e9 1e9} Lagrange}
+
+proc define {handler {system FullGeneral} {numberer RCM}} {
+    constraints {*}$handler
+    numberer $numberer
+    system $system
+    test NormUnbalance 1e-5 4
+    algorithm Newton
+}
+
+proc spring {tag i j k} {
+    uniaxialMaterial Elastic $tag $k
+    element truss $tag $i $j 1.0 $tag
+}
+
+# Springs of 100, 50 and 25 in series. They are joined by ties, one of which is a chain: 3 to 4 to 2.
+proc tiedSprings {} {
+    foreach {node x} {1 0 2 1 3 1 4 1 5 2 6 2 7 3} {
+        node $node $x
+    }
+    fix 1 1
+    spring 1 1 2 100
+    spring 2 3 5 50
+    spring 3 6 7 25
+    equalDOF 4 3 1
+    equalDOF 2 4 1
+    equalDOF 6 5 1
+}
+
+proc displacements {args} {
+    lmap node $args {nodeDisp $node 1}
+}
+
+foreach {handler systems tolerance} $handlers {
+    foreach numberer {Plain RCM AMD} {
+        foreach system $systems {
+            scenario "tied springs: $handler, $numberer, $system" {
+                tiedSprings
+                pattern Plain 1 Linear {load 7 10}
+                define $handler $system $numberer
+                integrator LoadControl 0.5
+                analysis Static
+                equal [analyze 2] 0
+                equal [testIter] 1
+                near [displacements 1 2 3 4 5 6 7] {0 0.1 0.1 0.1 0.3 0.3 0.7} $tolerance
+            }
+        }
+    }
+
+    scenario "a failed step, a change of the model and a reset under $handler" {
+        tiedSprings
+        pattern Plain 1 Linear {load 7 10}
+        define $handler
+        analysis Static
+        analyze 1
+        test NormDispIncr 1e-30 1
+        equal [analyze 1] -3
+        test NormUnbalance 1e-5 4
+        domainChange
+        equal [analyze 1] 0
+        near [displacements 2 7] {0.2 1.4} $tolerance
+        reset
+        equal [analyze 1] 0
+        near [displacements 2 7] {0.1 0.7} $tolerance
+    }
+
+    scenario "a tied mass oscillates alike under $handler" {
+        tiedSprings
+        mass 7 1.0
+        pattern Plain 1 Constant {load 7 1}
+        define $handler
+        analysis Transient
+        equal [analyze 1 0.1] 0
+        # One step of average acceleration from rest: (k + 4 m / dt^2) u = P.
+        near [nodeDisp 7 1] [expr {1 / (100.0 / 7 + 400)}] $tolerance
+        equal [analyze 20 0.1] 0
+    }
+
+    # Five equal masses on equal springs, each mass split over two tied nodes.
+    foreach solver {-genBandArpack -fullGenLapack} {
+        scenario "modes of a chain: $handler, $solver" {
+            node 1 0
+            fix 1 1
+            for {set i 1} {$i <= 5} {incr i} {
+                node [expr {2 * $i}] $i -mass 1.5
+                node [expr {2 * $i + 1}] $i -mass 0.5
+                spring $i [expr {2 * $i - 1}] [expr {2 * $i}] 200
+                equalDOF [expr {2 * $i}] [expr {2 * $i + 1}] 1
+            }
+            define $handler
+            analysis Transient
+            set angle [expr {acos(-1) / 11}]
+            near [eigen $solver 2] [lmap j {1 3} {expr {400 * sin($j * $angle / 2) ** 2}}] 1e-5
+            set top [nodeEigenvector 11 1 1]
+            near [lmap node {2 5 7} {expr {[nodeEigenvector $node 1 1] / $top}}] \
+                [lmap i {1 2 3} {expr {sin($i * $angle) / sin(5 * $angle)}}] 1e-5
+        }
+    }
+}
+
+# A rigid lever from a pin at node 1 to a spring of 100 at node 2, two units away.
+proc lever {} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 2 0
+    node 3 2 -1
+    fix 3 1 1 1
+    spring 1 3 2 100
+    rigidLink beam 1 2
+}
+
+foreach handler $exactHandlers {
+    scenario "a lever whose pin settles, in several steps, under $handler" {
+        lever
+        fix 1 1 0 0
+        pattern Plain 1 Linear {
+            sp 1 2 0.01
+            load 1 0 0 20
+        }
+        define $handler
+        integrator LoadControl 0.25
+        analysis Static
+        equal [analyze 4] 0
+        near [concat [nodeDisp 1] [nodeDisp 2]] {0 0.01 0.045 0 0.1 0.045} 1e-5
+    }
+
+    scenario "a mass on a lever under $handler" {
+        lever
+        fix 1 1 1 0
+        mass 2 0 4 0
+        define $handler
+        near [eigen -fullGenLapack 1] 25 1e-5
+        near [expr {[nodeEigenvector 2 1 2] / [nodeEigenvector 1 1 3]}] 2 1e-5
+    }
+
+    scenario "a diaphragm ties fewer DOFs than a node has, under $handler" {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0
+        node 2 0 2 0
+        node 3 -1 2 0
+        fix 1 1 1 1 1 1 0
+        fix 2 0 0 1 1 1 0
+        fix 3 1 1 1 1 1 1
+        spring 1 3 2 100
+        rigidDiaphragm 3 1 2
+        pattern Plain 1 Linear {load 1 0 0 0 0 0 20}
+        define $handler
+        analysis Static
+        equal [analyze 1] 0
+        near [nodeDisp 2] {-0.1 0 0 0 0 0.05} 1e-5
+    }
+}
+
+foreach handler [linsert $exactHandlers 0 Plain] {
+    scenario "a node tied to two others under $handler" {
+        model basic -ndm 2 -ndf 2
+        foreach {node x y} {1 0 0 2 1 0 3 0 1 4 5 5} {
+            node $node $x $y
+        }
+        fix 1 1 1
+        fix 2 0 1
+        fix 3 1 0
+        spring 1 1 2 100
+        spring 2 1 3 50
+        equalDOF 2 4 1
+        equalDOF 3 4 2
+        pattern Plain 1 Linear {load 4 10 10}
+        define $handler
+        analysis Static
+        equal [analyze 1] 0
+        near [nodeDisp 4] {0.1 0.2} 1e-5
+    }
+
+    scenario "a tie added to a deformed model keeps its gap under $handler" {
+        foreach {node x} {1 0 2 1 3 1} {
+            node $node $x
+        }
+        fix 1 1
+        spring 1 1 2 100
+        spring 2 1 3 100
+        pattern Plain 1 Linear {load 2 10}
+        define $handler
+        analysis Static
+        analyze 1
+        equalDOF 2 3 1
+        equal [analyze 1] 0
+        domainChange
+        equal [analyze 1] 0
+        near [displacements 2 3] {0.2 0.1} 1e-5
+    }
+}
+
+foreach handler {Plain Transformation} {
+    scenario "a cycle of ties fails every time, until it is broken, under $handler" {
+        tiedSprings
+        equalDOF 3 2 1
+        mass 7 1.0
+        define $handler
+        analysis Transient
+        equal [prints {analyze 1 0.1} "at node * form a cycle"] -1
+        equal [analyze 1 0.1] -1
+        remove mp 2
+        equal [analyze 1 0.1] 0
+    }
+
+    scenario "a DOF that is fixed and tied stays fixed under $handler" {
+        tiedSprings
+        fix 5 1
+        pattern Plain 1 Linear {load 2 15}
+        spring 4 2 6 50
+        define $handler
+        analysis Static
+        equal [prints {analyze 1} "constraint at dof 0 already specified*at node 5"] 0
+        near [displacements 2 5 6] {0.1 0 0.1}
+    }
+}
+
+scenario "the transformation handler accepts a repeated tie and refuses a conflicting one" {
+    tiedSprings
+    equalDOF 2 3 1
+    define Transformation
+    analysis Static
+    equal [silent {analyze 1}] 0
+    equalDOF 7 3 1
+    equal [prints {analyze 1} "at node 3 tie one DOF in two ways"] -1
+}
+
+scenario "the plain handler says what it ignores" {
+    lever
+    fix 1 1 0 1
+    fix 2 1 0 1
+    pattern Plain 1 Linear {
+        sp 1 2 0.5
+        load 2 0 10 0
+    }
+    define Plain
+    analysis Static
+    prints {analyze 1} "non-homogeneos constraint for node 1*not identity, ignoring constraint for node 2"
+    near [concat [nodeDisp 1] [nodeDisp 2]] {0 0 0 0 0.1 0}
+}
