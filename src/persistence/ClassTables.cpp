@@ -3,13 +3,13 @@
 namespace velmora {
 
 // Each is defined in its own file of classes/.
+ClassTable analysisClasses();
 ClassTable beamIntegrationClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable integratorClasses();
 ClassTable recorderClasses();
 ClassTable streamClasses();
-ClassTable analysisClasses();
 ClassTable systemClasses();
 ClassTable transformationClasses();
 ClassTable trussClasses();
@@ -19,6 +19,7 @@ std::span<const ClassTable> classTables() {
     // clang-format off
     static const ClassTable tables[] = {
         // One family a line.
+        analysisClasses(),
         beamIntegrationClasses(),
         domainClasses(),
         loadClasses(),

@@ -67,7 +67,9 @@ TEST(ConvergenceTest, EachMeasuresItsOwnQuantity) {
     // |X| is 10, 5, 1, 0.1; |B| is 5, 2, 0.5, 0.01; the energies are 25, 3, 0.25, 0.0005.
     const std::vector<Iteration> step{
         {{6, 8}, {3, 4}}, {{3, 4}, {2, 0}}, {{1, 0}, {0.5, 0}}, {{0.1, 0}, {0.01, 0}}};
-    const auto convergesAt = [&](ConvergenceTest&& test) { return resultsOf(std::move(test), step).back(); };
+    const auto convergesAt = [&](ConvergenceTest&& test) {
+        return resultsOf(std::move(test), step).back();
+    };
     const auto within = [](double tol, double tolUnbalance = 0.0) {
         return ConvergenceSettings{.tol = tol, .tolUnbalance = tolUnbalance, .maxNumIter = 4};
     };
@@ -91,8 +93,8 @@ TEST(ConvergenceTest, EachMeasuresItsOwnQuantity) {
 }
 
 TEST(ConvergenceTest, GivesUpOnGrowthAndOnValuesThatAreNotFinite) {
-    const std::vector<Iteration> growing{{{1, 0}, {1, 0}}, {{2, 0}, {2, 0}}, {{1, 0}, {3, 0}},
-                                         {{4, 0}, {4, 0}}, {{5, 0}, {5, 0}}};
+    const std::vector<Iteration> growing{
+        {{1, 0}, {1, 0}}, {{2, 0}, {2, 0}}, {{1, 0}, {3, 0}}, {{4, 0}, {4, 0}}, {{5, 0}, {5, 0}}};
     const auto failsAt = [](ConvergenceTest&& test, const std::vector<Iteration>& step) {
         const std::vector<int> results = resultsOf(std::move(test), step);
         return results.back() == ConvergenceTest::failed ? results.size() : 0;
@@ -101,7 +103,8 @@ TEST(ConvergenceTest, GivesUpOnGrowthAndOnValuesThatAreNotFinite) {
     EXPECT_EQ(failsAt(CTestNormUnbalance(twice), growing), 3);
     EXPECT_EQ(failsAt(NormDispAndUnbalance(twice), growing), 4);
     EXPECT_EQ(failsAt(NormDispOrUnbalance(twice), growing), 5);
-    EXPECT_EQ(failsAt(CTestNormDispIncr({.maxNumIter = 9, .printFlag = 5, .maxTol = 1.5}), growing), 2);
+    EXPECT_EQ(failsAt(CTestNormDispIncr({.maxNumIter = 9, .printFlag = 5, .maxTol = 1.5}), growing),
+              2);
 
     const std::vector<Iteration> spoilt{{{NAN, 0}, {NAN, 0}}};
     EXPECT_EQ(failsAt(CTestNormUnbalance({.maxNumIter = 1, .printFlag = 5}), spoilt), 1);

@@ -66,7 +66,8 @@ TEST_F(Framework, StepsAfterTheFirstAllocateNothing) {
           "algorithm BFGS", "algorithm Broyden", "algorithm NewtonLineSearch -tol 0.01"}) {
         SCOPED_TRACE(components);
         build(components + "; analysis Static; analyze 1");
-        EXPECT_EQ(countAllocations([&] { EXPECT_EQ(state().getStaticAnalysis()->analyze(3), 0); }), 0);
+        EXPECT_EQ(countAllocations([&] { EXPECT_EQ(state().getStaticAnalysis()->analyze(3), 0); }),
+                  0);
         run("analysis Transient; analyze 1 0.1");
         EXPECT_EQ(countAllocations([&] { state().getTransientAnalysis()->analyze(3, 0.1); }), 0);
     }
@@ -159,7 +160,7 @@ TEST_F(Framework, TransformedWrappersScaleForcesAndGatherSensitivities) {
 }
 
 TEST_F(Framework, NodesNumberedLastFollowAllOthers) {
-    run("model basic -ndm 2; node 1 0 0; node 2 1 0; node 3 2 0; fix 2 1 0; equalDOF 1 3 2");
+    run("model basic -ndm 2 -ndf 2; node 1 0 0; node 2 1 0; node 3 2 0; fix 2 1 0; equalDOF 1 3 2");
     AnalysisModel model;
     PlainHandler handler;
     PlainNumberer numberer;

@@ -47,6 +47,23 @@ foreach {algorithm most} {
     }
 }
 
+foreach handler {Transformation Lagrange {Penalty 1e11 1e11}} {
+    foreach algorithm {Newton KrylovNewton BFGS Broyden {NewtonLineSearch -tol 0.1}} {
+        scenario "displacement control of a loaded model with $algorithm under $handler" {
+            yieldingSprings
+            constraints {*}$handler
+            test NormUnbalance 1e-7 30
+            algorithm {*}$algorithm
+            analysis Static
+            analyze 1
+            integrator DisplacementControl 3 1 [expr {(77 / 65.0 - [nodeDisp 3 1]) / 4}]
+            equal [analyze 4] 0
+            checkYielded
+            near [getTime] 1
+        }
+    }
+}
+
 foreach {test pattern} {
     {NormUnbalance 1e-8 9} {CTestNormUnbalance::test() - iteration: 1 current Norm: * (max: 1e-08, Norm deltaX: }
     {NormDispIncr 1e-8 9} {CTestNormDispIncr::test() - iteration: 2 current Norm: *, Norm deltaR: }
@@ -82,7 +99,7 @@ proc softeningSpring {} {
 foreach {type trials} {
     InitialInterpolated {iteration: 1 , eta(j) : 1.81818}
     Secant {iteration: 1 , eta(j) : 1.81818*iteration: 2 , eta(j) : 5.5 }
-    RegulaFalsi {bracketing: 1 , eta(j) : 4 *bracketing: 2 , eta(j) : 16 *iteration: 1 , eta(j) : 7.80488}
+    RegulaFalsi {bracketing: 1 , eta(j) : 4 *bracketing: 2 , eta(j) : 16 *iteration: 1 , eta(j) : 1 *iteration: 2 , eta(j) : 5.5 }
     Bisection {bracketing: 2 , eta(j) : 16 *iteration: 1 , eta(j) : 8 *iteration: 2 , eta(j) : 4 }
 } {
     scenario "the $type line search moves towards the root" {

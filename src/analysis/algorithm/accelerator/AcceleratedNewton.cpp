@@ -61,7 +61,10 @@ void AcceleratedNewton::Print(VLM_Stream& stream, int flag) {
 int AcceleratedNewton::transfer(Transfer& io) {
     constexpr const char* prefix = "AcceleratedNewton::recvSelf() - ";
     MemberKey key = io.keyOf(theAccelerator);
-    if (io.id(0, tangent, key.classTag) < 0)
+    // In a datastore the accelerator's record, which has the same size, needs a tag of its own.
+    const int result =
+        io.channel.isDatastore() ? io.id(0, tangent, key) : io.id(0, tangent, key.classTag);
+    if (result < 0)
         return fail(-1, prefix, "failed to ", io.pick("send", "recv"), " data\n");
     if (key.classTag == MemberKey::noMember)
         return 0;

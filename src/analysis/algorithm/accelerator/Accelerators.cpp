@@ -34,7 +34,7 @@ void KrylovAccelerator::Print(VLM_Stream& stream, int /*flag*/) {
 }
 
 int KrylovAccelerator::transfer(Transfer& io) {
-    return io.id(0, tangent, subspace);
+    return io.id(getDbTag(), tangent, subspace);
 }
 
 int SecantAccelerator2::newStep(LinearSOE& /*system*/) {
@@ -78,7 +78,7 @@ void RaphsonAccelerator::Print(VLM_Stream& stream, int /*flag*/) {
 }
 
 int RaphsonAccelerator::transfer(Transfer& io) {
-    return io.id(0, tangent);
+    return io.id(getDbTag(), tangent);
 }
 
 int PeriodicAccelerator::newStep(LinearSOE& /*system*/) {
@@ -110,7 +110,7 @@ void PeriodicAccelerator::Print(VLM_Stream& stream, int /*flag*/) {
 }
 
 int PeriodicAccelerator::transfer(Transfer& io) {
-    return io.id(0, tangent, period);
+    return io.id(getDbTag(), tangent, period);
 }
 
 } // namespace velmora

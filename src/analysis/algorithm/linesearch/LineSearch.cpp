@@ -15,18 +15,19 @@ public:
            IncrementalIntegrator& integrator)
         : latest{1.0, s}, s0(s0), search(search), dU(dU), system(system), integrator(integrator) {}
 
-    bool moveTo(double eta) {
+    /// `name` is that of the kind whose move this is.
+    bool moveTo(double eta, const char* name) {
         search.x.addVector(0.0, dU, eta - latest.eta);
         if (!search.x.isFinite() || integrator.update(search.x) < 0)
-            return stop(updateFailed, "update");
+            return stop(updateFailed, name, "update");
         if (integrator.formUnbalance() < 0)
-            return stop(unbalanceFailed, "formUnbalance");
+            return stop(unbalanceFailed, name, "formUnbalance");
         latest = {eta, -dU.dot(system.getB())};
         return true;
     }
 
     void returnToFullStep() {
-        if (moveTo(1.0))
+        if (moveTo(1.0, search.kind.name))
             system.setX(dU);
     }
 
@@ -42,8 +43,8 @@ public:
     int result = 0;
 
 private:
-    bool stop(int code, const char* operation) {
-        result = fail(code, search.kind.warning, search.kind.name,
+    bool stop(int code, const char* name, const char* operation) {
+        result = fail(code, search.kind.warning, name,
                       "LineSearch::search() -the Integrator failed in ", operation, "()\n");
         return false;
     }
@@ -84,7 +85,8 @@ bool LineSearch::bracket(Pair& pair, Trials& trials) const {
     constexpr double growth = 4.0;
     const auto sameSign = [&] { return pair.lower.s * pair.upper.s > 0.0; };
     for (int count = 1; sameSign() && pair.upper.eta < settings.maxEta; ++count) {
-        if (!trials.moveTo(growth * pair.upper.eta) || trials.ratio() < settings.tolerance)
+        if (!trials.moveTo(growth * pair.upper.eta, "Bisection") ||
+            trials.ratio() < settings.tolerance)
             return false;
         pair.upper = trials.latest;
         trials.print("Bisection", "bracketing", count);
@@ -99,7 +101,7 @@ double LineSearch::iterate(Pair& pair, Trials& trials, double r0) const {
     double eta = 1.0;
     for (int count = 0; count < settings.maxIter && trials.ratio() > settings.tolerance;) {
         eta = clamp(nextEta(pair), trials.ratio() > r0);
-        if (eta == trials.latest.eta || !trials.moveTo(eta))
+        if (eta == trials.latest.eta || !trials.moveTo(eta, kind.name))
             break;
         trials.print(kind.name, "iteration", ++count);
         if (!accept(pair, trials.latest))
