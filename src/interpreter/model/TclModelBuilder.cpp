@@ -1,6 +1,7 @@
 #include "interpreter/model/TclModelBuilder.h"
 
 #include "domain/loads/series/TimeSeries.h"
+#include "element/friction/FrictionModel.h"
 #include "element/transformation/CrdTransf.h"
 #include "interpreter/Interpreter.h"
 #include "material/DamageModel.h"
@@ -16,6 +17,7 @@ namespace {
 
 void clearRegistries() {
     clearAllCrdTransf();
+    clearAllFrictionModel();
     clearAllTimeSeries();
     clearAllDamageModels();
     clearAllUniaxialMaterial();
