@@ -1,8 +1,6 @@
 #include "core/stream/DataFileStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
-#include "domain/display/PlainMap.h"
-#include "domain/display/Renderer.h"
 #include "domain/loads/pattern/LoadPattern.h"
 #include "domain/response/ElementResponse.h"
 #include "interpreter/Interpreter.h"
@@ -13,6 +11,7 @@
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
 #include "support/QueueChannel.h"
+#include "support/RecordingRenderer.h"
 #include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
@@ -236,12 +235,10 @@ TEST_F(Recorders, ASentRecorderMergesItsColumnsWithTheOriginal) {
 }
 
 /// Writes down the view windows, lines and labels that it is given.
-class Transcript final : public Renderer {
+class Transcript final : public RecordingRenderer {
 public:
-    Transcript(ColorMap& map, std::ostringstream& text) : Renderer(map), text(text) {}
+    explicit Transcript(std::ostringstream& text) : text(text) {}
 
-    int clearImage() override { return 0; }
-    int startImage() override { return 0; }
     int doneImage() override { return add("|"); }
     int drawLine(const Vector& a, const Vector& b, const Vector&, const Vector&, int, int,
                  int) override {
@@ -254,19 +251,6 @@ public:
     int setViewWindow(float left, float right, float bottom, float top) override {
         return add("[", left, " ", right, " ", bottom, " ", top, "]");
     }
-
-    int drawPoint(const Vector&, const Vector&, int, int, int) override { return 0; }
-    int drawPoint(const Vector&, float, int, int, int) override { return 0; }
-    int drawPolygon(const Matrix&, const Matrix&, int, int) override { return 0; }
-    int drawPolygon(const Matrix&, const Vector&, int, int) override { return 0; }
-    int setVRP(float, float, float) override { return 0; }
-    int setVPN(float, float, float) override { return 0; }
-    int setVUP(float, float, float) override { return 0; }
-    int setPRP(float, float, float) override { return 0; }
-    int setClippingPlanes(float, float) override { return 0; }
-    int setProjectionMode(std::string_view) override { return 0; }
-    int setFillMode(std::string_view) override { return 0; }
-    int setPortWindow(float, float, float, float) override { return 0; }
 
 private:
     template <class... Parts>
@@ -282,7 +266,7 @@ class Plots : public Recorders {
 protected:
     Plots() {
         interpreter.state<RendererWindows>().open = [this](const RendererWindows::Request&) {
-            return std::make_unique<Transcript>(map, text);
+            return std::make_unique<Transcript>(text);
         };
     }
     ~Plots() override { interpreter.wipe(); }
@@ -293,7 +277,6 @@ protected:
         return text.str();
     }
 
-    PlainMap map;
     std::ostringstream text;
 };
 

@@ -7,6 +7,7 @@
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
+#include "support/RecordingRenderer.h"
 
 #include <cmath>
 
@@ -285,12 +286,13 @@ TEST_P(ElementContract, GroundAccelerationLoadsTheMass) {
     EXPECT_TRUE(near(element.getResistingForceIncInertia(), atRest, 1e-10 * inertia.Norm()));
 }
 
-TEST_P(ElementContract, DiscardedTrialsAndPrintingLeaveNoTrace) {
+TEST_P(ElementContract, DiscardedTrialsPrintingAndDrawingLeaveNoTrace) {
     const ElementRow& row = GetParam();
     const Vector expected = Specimen(row).follow();
 
     Specimen specimen(row);
     DummyStream nowhere;
+    RecordingRenderer renderer;
     ErrorCapture messages;
     Vector forces;
     for (int step = 0; step < numSteps; ++step) {
@@ -298,6 +300,7 @@ TEST_P(ElementContract, DiscardedTrialsAndPrintingLeaveNoTrace) {
         specimen.moveTo(specimen.pathAt(step) + stray);
         EXPECT_EQ(specimen.domain().revertToLastCommit(), 0);
         specimen.element().Print(nowhere, step % 3);
+        specimen.element().displaySelf(renderer, step % 4 - 1, 2, {});
         append(forces, specimen.follow(step, step + 1));
     }
     EXPECT_TRUE(relativelyNear(forces, expected, row.replayTolerance));

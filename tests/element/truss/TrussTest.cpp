@@ -3,6 +3,7 @@
 #include "support/Compare.h"
 #include "support/ElementContract.h"
 #include "support/MemoryChannel.h"
+#include "support/RecordingRenderer.h"
 
 namespace velmora {
 namespace {
@@ -171,6 +172,41 @@ TEST(Truss, GroundInertiaSensitivityHasTheSignOfTheLoad) {
     EXPECT_TRUE(near(rig.element().getResistingForceSensitivity(0), {5, 5}, 1e-12));
     rig.element().addInertiaLoadSensitivityToUnbalance({5}, true);
     EXPECT_TRUE(near(rig.element().getResistingForceSensitivity(0), {15, 15}, 1e-12));
+}
+
+TEST(Bars, AreDrawnDisplacedAndColouredByTheirMode) {
+    struct Case {
+        const char* element;
+        int displayMode;
+        std::vector<std::string_view> modes;
+        Vector endJ;
+        double value;
+    };
+    const Vector displaced{4.6, 6.8, 0}, inFirstMode{6, 4, 0};
+    const Case cases[] = {
+        {"truss 1 1 2 0.5 1", 1, {}, displaced, 0},
+        {"truss 1 1 2 0.5 1", 0, {"unknown", "materialStress"}, displaced, 100},
+        {"corotTruss 1 1 2 0.5 1", 2, {}, displaced, 1},
+        {"trussSection 1 1 2 1", 1, {}, displaced, 50},
+        {"Truss2 1 1 2 2 1 0.5 1", 2, {}, displaced, 0.1},
+        {"Truss2 1 1 2 2 1 0.5 1", -1, {}, inFirstMode, 1},
+        {"Truss2 1 1 2 2 1 0.5 1", -2, {}, {4, 6, 0}, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.element << " in mode " << each.displayMode);
+        ElementRig rig(2, 2, inPlane + viscous + "element " + each.element, addSection);
+        rig.moveTo({0, 0, 0.3, 0.4});
+        rig.commit();
+        rig.domain().getNode(2)->setNumEigenvectors(1);
+        rig.domain().getNode(2)->setEigenvectors(1, {1, -1});
+
+        RecordingRenderer renderer;
+        rig.element().displaySelf(renderer, each.displayMode, 2, each.modes);
+        ASSERT_EQ(renderer.shapes.size(), 1u);
+        const Matrix ends{{1, 2, 0}, {each.endJ(0), each.endJ(1), each.endJ(2)}};
+        EXPECT_TRUE(near(renderer.shapes[0].points, ends, 1e-12));
+        EXPECT_TRUE(near(renderer.shapes[0].values, {each.value, each.value}, 1e-5));
+    }
 }
 
 TEST(SectionBars, ReportTheSumOfTheAxialEntries) {
