@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <iostream>
 
@@ -109,8 +108,7 @@ private:
         Head head;
         head.status = static_cast<int>(leadingCount(line->substr(line->find(' '), 4)).value_or(0));
         while ((line = readLine()) && !line->empty()) {
-            for (char& letter : *line)
-                letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            *line = toLowerCase(*line);
             if (line->starts_with("content-length:"))
                 head.length = leadingCount(line->substr(line->find(':') + 1));
             else if (line->starts_with("transfer-encoding:"))

@@ -6,6 +6,7 @@
 #include "analysis/algorithm/accelerator/KrylovNewton.h"
 #include "analysis/algorithm/linesearch/LineSearches.h"
 #include "analysis/algorithm/linesearch/NewtonLineSearch.h"
+#include "analysis/decomposition/DomainDecompAlgo.h"
 #include "analysis/handler/PlainHandler.h"
 #include "analysis/handler/transformation/TransformationConstraintHandler.h"
 #include "analysis/handler/weighted/WeightedHandlers.h"
@@ -22,6 +23,7 @@ namespace velmora {
 ClassTable analysisClasses() {
     static constexpr BlankClass classes[] = {
         blank<AnalysisModel>(),
+        blank<DomainDecompAlgo>(),
         blank<PlainHandler>(),
         blank<LagrangeConstraintHandler>(),
         blank<PenaltyConstraintHandler>(),

@@ -46,11 +46,11 @@ TEST(DomainDecomposition, AReceivedAnalysisCondensesAndRecoversTheInterior) {
 
     auto system = std::make_unique<ProfileSPDLinSOE>();
     system->setSolver(std::make_unique<ProfileSPDLinSubstrSolver>());
-    ASSERT_EQ(original.setComponents(
-                  {std::make_unique<PlainHandler>(),
-                   std::make_unique<DOF_Numberer>(std::make_unique<RCM>()),
-                   std::make_unique<AnalysisModel>(), std::make_unique<DomainDecompAlgo>(),
-                   std::make_unique<LoadControl>(IncrementControl{1, 1, 1, 1}), std::move(system)}),
+    ASSERT_EQ(original.setComponents({std::make_unique<PlainHandler>(),
+                                      std::make_unique<DOF_Numberer>(std::make_unique<RCM>()),
+                                      std::make_unique<AnalysisModel>(),
+                                      std::make_unique<DomainDecompAlgo>(),
+                                      std::make_unique<LoadControl>(), std::move(system)}),
               0);
     ASSERT_TRUE(sendAndReceive(original, analysis)) << errors.text();
 
