@@ -30,6 +30,25 @@ part "trusses and uniaxial materials" 2 2 {
     remove sp 105 2
 }
 
+part "cyclic laws in space, on a moving support" 3 3 {
+    uniaxialMaterial Steel02 201 1.0 200 0.05 18 0.925 0.15
+    uniaxialMaterial Concrete01 202 -1.0 -0.004 -0.5 -0.02
+    uniaxialMaterial Hysteretic 203 0.5 0.002 0.8 0.02 -0.5 -0.002 -0.8 -0.02 0.8 0.3 0 0
+    uniaxialMaterial Elastic 204 150
+    uniaxialMaterial Series 205 201 204
+    node 201 0 0 0
+    node 202 2 0.5 0.5 -mass 2 2 2
+    fix 201 0 1 1
+    fix 202 0 1 1
+    foreach tag {201 202 203 205} {
+        element truss $tag 201 202 1.0 $tag
+    }
+    pattern MultipleSupport 201 {
+        groundMotion 1 Plain -accel {Sine 0 10 0.4 -factor 0.2}
+        imposedMotion 201 1 1
+    }
+}
+
 proc buildModel {} {
     foreach {ndm ndf body} $::parts {
         model basic -ndm $ndm -ndf $ndf

@@ -39,5 +39,5 @@ scenario "restored by a new process, the model goes on as if it had not stopped"
         restore 1
         defineAnalysis
         puts \[shake\]"
-    near [exec [info nameofexecutable] resume.tcl 2>@1] $expected 1e-7
+    near [exec [info nameofexecutable] resume.tcl 2> messages] $expected 1e-7
 }
