@@ -1,5 +1,6 @@
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 
+#include "analysis/decomposition/DomainDecompositionAnalysis.h"
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
 #include "core/Error.h"
@@ -121,6 +122,16 @@ std::unique_ptr<LinearSOE> FEM_ObjectBrokerAllClasses::getNewLinearSOE(int class
     lastDomainSolver = solver.get();
     system->setSolver(std::move(solver));
     return system;
+}
+
+std::unique_ptr<DomainDecompositionAnalysis>
+FEM_ObjectBrokerAllClasses::getNewDomainDecompAnalysis(int classTag, Subdomain& subdomain) {
+    if (classTag == DomainDecompositionAnalysis::classTag)
+        return std::make_unique<DomainDecompositionAnalysis>(subdomain);
+    report("ObjectBrokerAllClasses::getNewDomainDecompAnalysis  - no DomainDecompAnalysis type "
+           "exists for class tag ",
+           classTag, "\n");
+    return nullptr;
 }
 
 std::unique_ptr<Matrix> FEM_ObjectBrokerAllClasses::getPtrNewMatrix(int classTag, int rows,

@@ -10,8 +10,10 @@
 
 namespace velmora {
 
+class DomainDecompositionAnalysis;
 class ID;
 class Matrix;
+class Subdomain;
 class UniaxialMaterial;
 class Vector;
 
@@ -25,6 +27,8 @@ public:
     std::unique_ptr<LinearSOE> getNewLinearSOE(int classTag, int domainSolverTag) override;
     DomainSolver* getNewDomainSolver() override { return lastDomainSolver; }
 
+    std::unique_ptr<DomainDecompositionAnalysis> getNewDomainDecompAnalysis(int classTag,
+                                                                            Subdomain& subdomain);
     std::unique_ptr<Matrix> getPtrNewMatrix(int classTag, int rows, int cols);
     std::unique_ptr<Vector> getPtrNewVector(int classTag, int size);
     std::unique_ptr<ID> getPtrNewID(int classTag, int size);
