@@ -38,6 +38,9 @@ scenario "restored by a new process, the model goes on as if it had not stopped"
         database File quake
         restore 1
         defineAnalysis
-        puts \[shake\]"
-    near [exec [info nameofexecutable] resume.tcl 2> messages] $expected 1e-7
+        set file \[open result w\]
+        puts \$file \[shake\]
+        close \$file"
+    exec [info nameofexecutable] resume.tcl 2>@1
+    near [readFile result] $expected 1e-7
 }
