@@ -45,6 +45,7 @@ std::vector<Commands> modelTopics() {
         VELMORA_TABLE(Command, limitCurveCommands),
         VELMORA_TABLE(Command, loadCommands),
         VELMORA_TABLE(Command, materialStageCommands),
+        VELMORA_TABLE(Command, ndMaterialCommands),
         VELMORA_TABLE(Command, nodeCommands),
         VELMORA_TABLE(Command, packageCommands),
         VELMORA_TABLE(Command, parameterCommands),

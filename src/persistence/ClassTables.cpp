@@ -8,6 +8,7 @@ ClassTable beamIntegrationClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable integratorClasses();
+ClassTable ndMaterialClasses();
 ClassTable recorderClasses();
 ClassTable streamClasses();
 ClassTable systemClasses();
@@ -24,6 +25,7 @@ std::span<const ClassTable> classTables() {
         domainClasses(),
         loadClasses(),
         integratorClasses(),
+        ndMaterialClasses(),
         recorderClasses(),
         streamClasses(),
         systemClasses(),

@@ -6,6 +6,7 @@
 #include "core/Vector.h"
 #include "core/stream/VLM_Stream.h"
 #include "material/MaterialResponse.h"
+#include "material/nd/adapter/DimensionAdapter.h"
 
 namespace velmora {
 
@@ -86,8 +87,8 @@ const Matrix& NDMaterial::getTangent() const {
     return zeroMatrix();
 }
 
-std::unique_ptr<NDMaterial> NDMaterial::getCopy(std::string_view) const {
-    return nullptr;
+std::unique_ptr<NDMaterial> NDMaterial::getCopy(std::string_view type) const {
+    return DimensionAdapter::make(type, *this);
 }
 
 std::unique_ptr<Response> NDMaterial::setResponse(Words words, VLM_Stream& output) {

@@ -1,0 +1,49 @@
+#include "interpreter/model/TclModelBuilder.h"
+#include "interpreter/nd/NDType.h"
+#include "interpreter/package/Packages.h"
+
+namespace velmora {
+
+static const TypeTable<NDType>& ndTypes() {
+    static const TypeTable<NDType> table{
+        // One family a line.
+        VELMORA_TABLE(NDType, elasticNDTypes),
+        VELMORA_TABLE(NDType, plasticNDTypes),
+        VELMORA_TABLE(NDType, adapterNDTypes),
+    };
+    return table;
+}
+
+namespace {
+
+void ndMaterialCommand(Arguments& args) {
+    args.require(2, "WARNING insufficient number of ND material arguments\n"
+                    "Want: nDMaterial type? tag? <specific material args>\n");
+    const std::string_view word = args.word();
+    args.check(word != "Damage2p", "SORRY - Damage2p source code not available in this version\n");
+    args.check(word != "Bidirectional", "nDMaterial Bidirectional is now a section model, please "
+                                        "change to 'section Bidirectional'\n");
+
+    const NDType* type = ndTypes().find(word);
+    std::unique_ptr<NDMaterial> material =
+        type ? type->routine(args) : createPackageNDMaterial(args);
+    args.setContext();
+    args.check(material != nullptr, "WARNING could not create nDMaterial: ", word, "\n");
+
+    if (args.builder().addNDMaterial(std::move(material)) >= 0)
+        return;
+    report("WARNING could not add material to the domain\n");
+    material->Print(theErrorStream, 0);
+    args.fail("\n");
+}
+
+} // namespace
+
+Commands ndMaterialCommands() {
+    static const Command commands[] = {
+        {"nDMaterial", ndMaterialCommand, [] { return ndTypes().words(); }},
+    };
+    return commands;
+}
+
+} // namespace velmora

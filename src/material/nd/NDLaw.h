@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
+#include "material/NamedParameter.h"
+#include "material/nd/MultiFormMaterial.h"
+
+namespace velmora {
+
+/// What the state of every three-dimensional law holds; a law derives from it to add its history.
+struct SolidState {
+    SolidComponents strain{};
+    SolidComponents stress{};
+    SolidStiffness tangent{};
+
+    /// The three as fields of a record.
+    auto point() { return std::tie(strain, stress, tangent); }
+};
+
+/// A law that is written once, in three dimensions, and serves every dimension form. Its whole
+/// state is one struct, held twice.
+///
+/// `Law` derives from this class, befriends it, calls `restart` in its constructor, names its forms
+/// with `MaterialForm` and supplies `getCopy(type)`, `Print`, `transfer` and
+///
+///     SolidStiffness initialStiffness() const;
+///     int determineState();
+///
+/// which finds `trial` equal to `committed` but for the new strain, and completes it. It may also
+/// hide `initialState`, `namedParameters` and `condensationLimits`.
+template <class Law, class LawParameters, class LawState = SolidState>
+class NDLaw : public MultiFormMaterial {
+public:
+    using Parameters = LawParameters;
+    using State = LawState;
+    using MultiFormMaterial::setTrialStrain;
+
+    int setTrialStrain(const Vector& strain) override {
+        if (isGeneric())
+            return NDMaterial::setTrialStrain(strain);
+        SolidComponents solid = committed.strain;
+        if (!form().place(strain, solid))
+            return -1;
+        const CondensationLimits limits = law().condensationLimits();
+        const auto outcome = form().balance(
+            [this](const SolidComponents& tried) { return evaluate(tried); }, limits, solid);
+        if (outcome == DimensionForm::Outcome::NotConverged)
+            report("More than ", limits.maxPasses - 1, " iterations in setTrialStrain of ",
+                   getClassType(), " \n");
+        return outcome == DimensionForm::Outcome::Converged ? 0 : -1;
+    }
+
+    const Vector& getStrain() const override {
+        return isGeneric() ? NDMaterial::getStrain()
+                           : form().retain(trial.strain, results.strain.get(form().order()));
+    }
+    const Vector& getStress() const override {
+        return isGeneric() ? NDMaterial::getStress()
+                           : form().retain(trial.stress, results.stress.get(form().order()));
+    }
+    const Matrix& getTangent() const override { return inForm(trial.tangent); }
+    const Matrix& getInitialTangent() const override { return inForm(law().initialStiffness()); }
+
+    int commitState() override {
+        committed = trial;
+        return 0;
+    }
+
+    int revertToLastCommit() override {
+        trial = committed;
+        return 0;
+    }
+
+    int revertToStart() override {
+        restart();
+        return 0;
+    }
+
+    int setParameter(Words words, Parameter& parameter) override {
+        const auto* row = findParameter(Law::namedParameters(), words);
+        return row ? parameter.addObject(row->id, *this) : -1;
+    }
+
+    int updateParameter(int parameterId, Information& info) override {
+        const ParameterTable<Parameters> table = Law::namedParameters();
+        return assignParameter(table, parameterId, info.doubleValue, parameters) ? 0 : -1;
+    }
+
+    int activateParameter(int id) override {
+        parameterID = id;
+        return 0;
+    }
+
+protected:
+    NDLaw(int tag, const Parameters& parameters, const Identity& identity)
+        : MultiFormMaterial(tag, identity), parameters(parameters) {}
+
+    /// The fields that a `Parameter` can reach.
+    static ParameterTable<Parameters> namedParameters() { return {}; }
+
+    CondensationLimits condensationLimits() const { return {.tolerance = 1e-8, .maxPasses = 21}; }
+
+    State initialState() const {
+        State state;
+        state.tangent = law().initialStiffness();
+        return state;
+    }
+
+    void restart() {
+        committed = law().initialState();
+        trial = committed;
+    }
+
+    /// Sends or receives the fields as one record. A received law is at its committed state.
+    template <class... Fields>
+    int transferRecord(Transfer& io, Fields&&... fields) {
+        const int result = io.vector(getDbTag(), std::forward<Fields>(fields)...);
+        if (result >= 0 && io.receiving())
+            trial = committed;
+        return result;
+    }
+
+    Parameters parameters;
+    State trial;
+    State committed;
+    int parameterID = 0;
+
+private:
+    Law& law() { return static_cast<Law&>(*this); }
+    const Law& law() const { return static_cast<const Law&>(*this); }
+    const DimensionForm& form() const { return formFor("getType"); }
+
+    DimensionForm::Evaluation evaluate(const SolidComponents& strain) {
+        trial = committed;
+        trial.strain = strain;
+        return {law().determineState() < 0, trial.stress, trial.tangent};
+    }
+
+    const Matrix& inForm(const SolidStiffness& stiffness) const {
+        return isGeneric() ? NDMaterial::getTangent()
+                           : form().condense(stiffness, results.tangent.get(form().order()));
+    }
+
+    static inline Results results;
+};
+
+} // namespace velmora

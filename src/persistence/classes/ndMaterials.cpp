@@ -1,0 +1,32 @@
+#include "material/nd/adapter/DimensionAdapter.h"
+#include "material/nd/elastic/ElasticIsotropicMaterial.h"
+#include "material/nd/plastic/J2Plasticity.h"
+#include "persistence/BlankClass.h"
+
+namespace velmora {
+
+ClassTable ndMaterialClasses() {
+    static constexpr BlankClass classes[] = {
+        blank<ElasticIsotropicMaterial>(),
+        blank<ElasticIsotropicThreeDimensional>(),
+        blank<ElasticIsotropicPlaneStress2D>(),
+        blank<ElasticIsotropicPlaneStrain2D>(),
+        blank<ElasticIsotropicAxiSymm>(),
+        blank<ElasticIsotropicPlateFiber>(),
+        blank<ElasticIsotropicBeamFiber>(),
+        blank<ElasticIsotropicBeamFiber2d>(),
+        blank<J2ThreeDimensional>(),
+        blank<J2PlaneStrain>(),
+        blank<J2PlaneStress>(),
+        blank<J2AxiSymm>(),
+        blank<J2PlateFiber>(),
+        blank<PlaneStressMaterial>(),
+        blank<PlateFiberMaterial>(),
+        blank<PlaneStrainMaterial>(),
+        blank<BeamFiberMaterial>(),
+        blank<BeamFiberMaterial2d>(),
+    };
+    return classes;
+}
+
+} // namespace velmora
