@@ -20,6 +20,8 @@ struct RendererWindows : CommandState {
     };
 
     std::function<std::unique_ptr<Renderer>(const Request&)> open;
+    /// Writes the picture of the program's own model view, if it has one; negative on failure.
+    std::function<int(std::string_view fileName)> saveModelView;
 };
 
 } // namespace velmora

@@ -2,7 +2,9 @@
 
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/RendererWindows.h"
 #include "support/ErrorCapture.h"
+#include "support/LoggingRenderer.h"
 
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -56,6 +58,13 @@ void limitMemoryCommand(Arguments& args) {
         args.check(setrlimit(RLIMIT_DATA, &limit) == 0, "could not limit the memory\n");
 }
 
+/// From here on commands get the windows they ask for, which show nothing.
+void pretendWindowsCommand(Arguments& args) {
+    args.interpreter().state<RendererWindows>().open = [](const RendererWindows::Request& request) {
+        return std::make_unique<LoggingRenderer>(nullptr, request.title);
+    };
+}
+
 std::string lastWords;
 
 void dieWithLastWords(int signal) {
@@ -82,10 +91,9 @@ void onCrashCommand(Arguments& args) {
 
 Commands fixtureCommands() {
     static const Command commands[] = {
-        {"captureMessages", captureMessagesCommand},
-        {"commandTypes", commandTypesCommand},
-        {"limitMemory", limitMemoryCommand},
-        {"onCrash", onCrashCommand},
+        {"captureMessages", captureMessagesCommand}, {"commandTypes", commandTypesCommand},
+        {"limitMemory", limitMemoryCommand},         {"onCrash", onCrashCommand},
+        {"pretendWindows", pretendWindowsCommand},
     };
     return commands;
 }

@@ -23,4 +23,9 @@ private:
     float maxValue = 0, minValue = 0;
 };
 
+/// A base to list before `Renderer`, for a renderer that brings its own map.
+struct PlainMapOwner {
+    PlainMap ownMap;
+};
+
 } // namespace velmora

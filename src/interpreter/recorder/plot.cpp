@@ -1,7 +1,9 @@
 #include "domain/display/Renderer.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/RendererWindows.h"
+#include "interpreter/display/viewerCommands.h"
 #include "interpreter/recorder/RecorderType.h"
+#include "recorder/display/TclFeViewer.h"
 #include "recorder/plot/AlgorithmIncrements.h"
 #include "recorder/plot/FilePlotter.h"
 #include "recorder/vtk/PVDRecorder.h"
@@ -22,6 +24,30 @@ std::unique_ptr<Renderer> openWindow(Arguments& args, const RendererWindows::Req
     std::unique_ptr<Renderer> renderer = open ? open(window) : nullptr;
     args.check(renderer || !needed, "WARNING recorder ", args[1], " - could not open a window\n");
     return renderer;
+}
+
+std::unique_ptr<Recorder> createViewer(Arguments& args, EquiSolnAlgo*) {
+    args.require(5, "WARNING recorder display title xLoc yLoc pixelsX pixelsY <-wipe> "
+                    "<-dT deltaT?> <-file fileName?>");
+    RendererWindows::Request window = readWindow(args);
+
+    TclFeViewer::Parameters parameters;
+    while (args.more()) {
+        if (args.accept("-wipe")) {
+            parameters.clearEachImage = true;
+        } else if (args.accept("-dT")) {
+            parameters.recordInterval = args.real();
+        } else if (args.accept("-file")) {
+            window.imageFile = args.word();
+            parameters.clearEachImage = true;
+        } else {
+            args.skip();
+        }
+    }
+    auto viewer =
+        std::make_unique<TclFeViewer>(openWindow(args, window, true), args.domain(), parameters);
+    args.interpreter().addCommands(viewerCommands());
+    return viewer;
 }
 
 template <int numFiles>
@@ -109,6 +135,7 @@ std::unique_ptr<Recorder> VLM_PVDRecorder(Arguments& args, EquiSolnAlgo* algorit
 
 std::span<const RecorderType> plotRecorderTypes() {
     static const RecorderType types[] = {
+        {{"display"}, createViewer},
         {{"plot"}, createFilePlotter<1>},
         {{"plotDifferent"}, createFilePlotter<2>},
         {{"increments"}, createAlgorithmIncrements},

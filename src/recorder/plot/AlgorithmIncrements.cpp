@@ -12,7 +12,7 @@ AlgorithmIncrements::AlgorithmIncrements(const EquiSolnAlgo& algorithm,
                                          std::string_view fileName)
     : Recorder(classTag), algorithm(algorithm), display(display && renderer) {
     if (renderer)
-        window.emplace(std::move(renderer), 1, 100);
+        window.emplace(std::move(renderer));
     if (!fileName.empty())
         file.emplace(fileName);
 }

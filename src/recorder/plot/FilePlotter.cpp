@@ -7,7 +7,7 @@
 namespace velmora {
 
 FilePlotter::FilePlotter(Words fileNames, std::unique_ptr<Renderer> renderer, double deltaT)
-    : Recorder(classTag), window(std::move(renderer), 1, -1), interval{deltaT} {
+    : Recorder(classTag), window(std::move(renderer)), interval{deltaT} {
     for (const std::string_view name : fileNames)
         tables.emplace_back(std::string(name));
     window->setProjectionMode("parallel");

@@ -23,13 +23,12 @@ void PlotRange::include(double value) {
     high = std::max(high, value);
 }
 
-PlotWindow::PlotWindow(std::unique_ptr<Renderer> window, float frontPlane, float backPlane)
-    : renderer(std::move(window)) {
+PlotWindow::PlotWindow(std::unique_ptr<Renderer> window) : renderer(std::move(window)) {
     renderer->setVRP(0, 0, 0);
     renderer->setVPN(0, 0, 1);
     renderer->setVUP(0, 1, 0);
     renderer->setFillMode("wire");
-    renderer->setClippingPlanes(frontPlane, backPlane);
+    renderer->setClippingPlanes(1, -1);
     renderer->setPRP(0, 0, 10);
 }
 

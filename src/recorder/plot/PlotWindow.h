@@ -23,7 +23,7 @@ struct PlotRange {
 /// A window of its own for line graphs in the x-y plane.
 class PlotWindow {
 public:
-    PlotWindow(std::unique_ptr<Renderer> renderer, float frontPlane, float backPlane);
+    explicit PlotWindow(std::unique_ptr<Renderer> renderer);
     ~PlotWindow();
 
     Renderer* operator->() const { return renderer.get(); }
