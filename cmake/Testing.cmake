@@ -32,6 +32,6 @@ function(velmora_ide_test name)
     set_target_properties(${name}_test PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
     target_link_libraries(${name}_test PRIVATE velmora_ide_fixture)
-    velmora_add_test(${name} ${PROJECT_SOURCE_DIR}/tests/ide/with-display
+    velmora_add_test(${name} xvfb-run -a -s "-screen 0 1600x1000x24"
         $<TARGET_FILE:${name}_test> --gtest_brief=1)
 endfunction()

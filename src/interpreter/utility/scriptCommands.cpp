@@ -4,6 +4,7 @@
 #include "core/Timer.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/utility/ExitGuard.h"
 
 #include <sys/resource.h>
 #include <tcl.h>
@@ -114,6 +115,8 @@ void sourceCommand(Arguments& args) {
 }
 
 void exitCommand(Arguments& args) {
+    const ExitGuard& guard = args.interpreter().state<ExitGuard>();
+    args.check(!guard.mayExit || guard.mayExit(), args[0], " cancelled\n");
     args.interpreter().wipe();
     args.interpreter().simulationInfo().end();
     int code = 0;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+namespace velmora {
+
+// The modal dialogs that the docks share. A file name is empty when the user cancels.
+
+QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+QString askSaveFileName(QWidget* parent, const QString& caption, const QString& filter);
+
+void showError(QWidget* parent, const QString& text);
+void showWriteError(QWidget* parent, const QString& fileName);
+
+/// Asks for a printer and prints the document on it.
+void printDocument(QWidget* parent, const QTextDocument& document);
+
+} // namespace velmora

@@ -1,0 +1,131 @@
+#include "ide/MainWindow.h"
+
+#include "ide/Actions.h"
+#include "ide/Text.h"
+#include "ide/console/ConsoleCommandsManager.h"
+#include "ide/console/VelmoraInterpreter.h"
+#include "ide/editor/TabNotepadWidget.h"
+#include "ide/help/CommandHelp.h"
+#include "ide/help/VelmoraCommandCompleter.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/utility/ExitGuard.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QStandardItemModel>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* welcomeText =
+    "<center>Velmora -- Static and Earthquake Response of Structures and Soils</center>"
+    "<center>Velmora -- Release @RELEASE@</center>"
+    "<font size=1><br>"
+    "<center>Copyright the Velmora developers.</center>"
+    "<center>This program comes with no warranty of any kind.</center>"
+    "<center>Its results are for a qualified engineer to check.</center></font>";
+
+QString welcomeTextOf(Interpreter& interpreter) {
+    interpreter.evaluate("version");
+    return QString(welcomeText).replace("@RELEASE@", toQString(interpreter.result()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Interpreter& interpreter, QWidget* parent)
+    : QMainWindow(parent), interpreter(interpreter) {
+    createMenus();
+    createDockWindows();
+    registerEditorCommands();
+    setWindowTitle(tr("Velmora IDE"));
+    setWindowIcon(loadIcon("Velmora"));
+    console->setFocus();
+}
+
+MainWindow::~MainWindow() {
+    interpreter.state<ExitGuard>().mayExit = nullptr;
+    interpreter.state<ConsoleCommandsManager>().unregisterCommand(interpreter, "edit");
+    // The console goes last: the others print in it.
+    delete rendererDock;
+    delete editorDock;
+    delete interpreterDock;
+}
+
+void MainWindow::rebuildCompleter() {
+    // A completer deletes the previous model that it is the parent of.
+    completer->setModel(loadCommandModel(completer));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->setAccepted(editorTabs->askToSaveAll());
+    if (event->isAccepted())
+        console->cancelCommand();
+}
+
+void MainWindow::createMenus() {
+    menuBar()->addMenu(tr("&Velmora IDE"));
+    interpreterMenu = menuBar()->addMenu(tr("&Interpreter"));
+    editorMenu = menuBar()->addMenu(tr("&Editor"));
+    rendererMenu = menuBar()->addMenu(tr("&Renderer"));
+    viewMenu = menuBar()->addMenu(tr("&View"));
+    menuBar()->addMenu(tr("&Help"));
+}
+
+void MainWindow::createDockWindows() {
+    completer = new VelmoraCommandCompleter(this);
+    completer->setSeparator(" ");
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    completer->setWrapAround(false);
+    rebuildCompleter();
+    const QStandardItemModel& commandTree = *loadCommandTree(this);
+
+    console = new VelmoraInterpreter(interpreter, welcomeTextOf(interpreter), this);
+    console->attachCompleter(completer);
+    console->setCommandTree(commandTree);
+    console->addActionsToMenu(*interpreterMenu);
+    connect(console, &VelmoraInterpreter::directoryChanged, this, &MainWindow::rebuildCompleter);
+    interpreterDock = createDock(tr("Interpreter"), console, Qt::LeftDockWidgetArea);
+
+    editorTabs = new TabNotepadWidget(completer, commandTree, this);
+    editorTabs->setConsole(console);
+    editorTabs->addEditorActions(*editorMenu);
+    editorDock = createDock(tr("Editor"), editorTabs, Qt::RightDockWidgetArea);
+
+    createRendererDock();
+}
+
+void MainWindow::createRendererDock() {
+    rendererDock = new QDockWidget(tr("Renderer"), this);
+    rendererDock->setAllowedAreas(Qt::NoDockWidgetArea);
+    viewMenu->addAction(rendererDock->toggleViewAction());
+    addDockWidget(Qt::LeftDockWidgetArea, rendererDock);
+    rendererDock->setFloating(true);
+    rendererDock->close();
+}
+
+/// A dock that can be closed but not moved.
+QDockWidget* MainWindow::createDock(const QString& title, QWidget* content,
+                                    Qt::DockWidgetArea area) {
+    auto* dock = new QDockWidget(title, this);
+    dock->setWidget(content);
+    dock->setAllowedAreas(area);
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    viewMenu->addAction(dock->toggleViewAction());
+    addDockWidget(area, dock);
+    return dock;
+}
+
+void MainWindow::registerEditorCommands() {
+    interpreter.state<ExitGuard>().mayExit = [this] { return editorTabs->askToSaveAll(); };
+    interpreter.state<ConsoleCommandsManager>().registerCommand(
+        interpreter, "edit", "", [this](Arguments& args) {
+            args.check(editorTabs->openFile(toQString(args[1])) == 0, "edit - ", args[1],
+                       " was not opened\n");
+        });
+}
+
+} // namespace velmora

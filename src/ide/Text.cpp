@@ -1,0 +1,42 @@
+#include "ide/Text.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <tcl.h>
+
+namespace velmora {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+QString quoteForTcl(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const char* element = bytes.constData();
+    char* list = Tcl_Merge(1, &element);
+    const QString quoted = QString::fromUtf8(list);
+    Tcl_Free(list);
+    return quoted;
+}
+
+std::optional<QString> readTextFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes, bytes.size(), &state);
+    const bool valid = state.invalidChars == 0 && state.remainingChars == 0;
+    return valid ? text : QString::fromLatin1(bytes);
+}
+
+bool writeTextFile(const QString& fileName, const QString& text) {
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true); // for a writable file in a read-only directory
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+}
+
+} // namespace velmora

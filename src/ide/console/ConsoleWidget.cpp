@@ -1,0 +1,404 @@
+#include "ide/console/ConsoleWidget.h"
+
+#include "ide/Text.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace velmora {
+
+namespace {
+
+QTextCharFormat formatOf(const QColor& colour) {
+    QTextCharFormat format;
+    format.setForeground(colour);
+    return format;
+}
+
+QString commonPrefix(const QStringList& words) {
+    QString common = words.first();
+    for (const QString& word : words)
+        while (!word.startsWith(common))
+            common.chop(1);
+    return common;
+}
+
+/// Whether the key only looks at the text or moves about in it.
+bool leavesTextAlone(const QKeyEvent& event) {
+    const int key = event.key();
+    return event.matches(QKeySequence::Copy) || event.matches(QKeySequence::SelectAll) ||
+           (Qt::Key_Home <= key && key <= Qt::Key_PageDown) ||
+           (Qt::Key_Shift <= key && key <= Qt::Key_ScrollLock);
+}
+
+} // namespace
+
+ConsoleWidget::ConsoleWidget(const QString& banner, QWidget* parent)
+    : QTextEdit(parent), commandColour(palette().color(QPalette::Text)),
+      completion(*this, CompletionPopup::Preselect::Yes,
+                 [this](const QString& rest) { insertTextAtCurrentPosition(rest); }) {
+    QFont typewriter = font();
+    typewriter.setFamily("Courier");
+    typewriter.setStyleHint(QFont::TypeWriter);
+    setFont(typewriter);
+    setTabStopDistance(4 * QFontMetricsF(typewriter).horizontalAdvance('a'));
+    setUndoRedoEnabled(false);
+    setHtml(banner);
+}
+
+// The transcript and the prompt.
+
+void ConsoleWidget::changePrompt(const QString& text, bool show) {
+    promptText = text;
+    if (show)
+        displayPrompt();
+}
+
+void ConsoleWidget::displayPrompt() {
+    startInputLine(promptText);
+}
+
+void ConsoleWidget::startInputLine(const QString& lead) {
+    endInputLine();
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(QTextBlockFormat(), formatOf(commandColour));
+    promptStart = cursor.position();
+    cursor.insertText(lead);
+    inputStart = cursor.position();
+    setTextCursor(cursor);
+    setUndoRedoEnabled(true);
+    waiting = true;
+}
+
+/// Makes the input line, if there is one, part of the transcript.
+void ConsoleWidget::endInputLine() {
+    layOutOutput();
+    setUndoRedoEnabled(false);
+    waiting = false;
+    lineIsOpen = false;
+}
+
+void ConsoleWidget::showOutput(const QString& text, bool showPrompt) {
+    writeLines(text, outputColour);
+    layOutOutput();
+    if (showPrompt && !waiting && !busy)
+        displayPrompt();
+}
+
+void ConsoleWidget::appendAtEnd(const QString& text) {
+    write(text + '\n', commandColour);
+}
+
+void ConsoleWidget::write(const QString& text, const QColor& colour) {
+    if (text.isEmpty())
+        return;
+    if (pendingOutput.empty())
+        QTimer::singleShot(0, this, &ConsoleWidget::layOutOutput);
+    if (pendingOutput.empty() || pendingOutput.back().colour != colour)
+        pendingOutput.push_back({QString(), colour});
+    pendingOutput.back().text += text;
+}
+
+void ConsoleWidget::writeLines(const QString& text, const QColor& colour) {
+    layOutOutput();
+    lineIsOpen = false;
+    write(text.isEmpty() || text.endsWith('\n') ? text : text + '\n', colour);
+}
+
+void ConsoleWidget::layOutOutput() {
+    if (pendingOutput.empty())
+        return;
+    setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.setPosition(waiting ? promptStart - 1 : document()->characterCount() - 1);
+    const int start = cursor.position();
+    cursor.beginEditBlock();
+    for (auto& [text, colour] : std::exchange(pendingOutput, {})) {
+        if (!lineIsOpen)
+            cursor.insertBlock(QTextBlockFormat());
+        lineIsOpen = !text.endsWith('\n');
+        cursor.insertText(lineIsOpen ? text : text.chopped(1), formatOf(colour));
+    }
+    cursor.endEditBlock();
+    promptStart += cursor.position() - start;
+    inputStart += cursor.position() - start;
+    setUndoRedoEnabled(waiting);
+    ensureCursorVisible();
+}
+
+// Commands.
+
+bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPrompt,
+                               QString* result) {
+    if (busy)
+        return false;
+    if (echo) {
+        if (!waiting || !currentCommandText().isEmpty() || !pendingCommand.isEmpty())
+            displayPrompt();
+        replaceCommandText(command.endsWith('\n') ? command.chopped(1) : command);
+    }
+    pendingCommand.clear();
+    endInputLine();
+    moveCursor(QTextCursor::End);
+
+    int code = 0;
+    busy = true;
+    const QString output = evaluate(command, code);
+    busy = false;
+
+    if (result != nullptr)
+        *result = output;
+    writeLines(output, code == 0 ? outputColour : errorColour);
+    layOutOutput();
+    if (showPrompt)
+        displayPrompt();
+    return code == 0;
+}
+
+QString ConsoleWidget::evaluate(const QString& command, int& code) {
+    history.record(command, code == 0);
+    Q_EMIT commandExecuted(history.lastLine());
+    return {};
+}
+
+QStringList ConsoleWidget::completionsFor(const QString&, QString& prefix) {
+    prefix.clear();
+    return {};
+}
+
+void ConsoleWidget::processEventsWhileBusy() {
+    const QScopedValueRollback whileBusy(busy, true);
+    layOutOutput();
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+}
+
+int ConsoleWidget::writeRecordedScript(const QString& fileName) const {
+    return writeTextFile(fileName, history.script()) ? 0 : -1;
+}
+
+// The input zone.
+
+QTextCursor ConsoleWidget::selectInputZone() const {
+    QTextCursor cursor(document());
+    cursor.setPosition(inputStart);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QString ConsoleWidget::currentCommandText() const {
+    return selectInputZone().selectedText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+void ConsoleWidget::replaceCommandText(const QString& text) {
+    QTextCursor cursor = selectInputZone();
+    cursor.insertText(text, formatOf(commandColour));
+    setTextCursor(cursor);
+}
+
+QString ConsoleWidget::lineForCompletion() const {
+    const QTextBlock block = textCursor().block();
+    return block.text().mid(std::max(inputStart - block.position(), 0));
+}
+
+void ConsoleWidget::insertTextAtCurrentPosition(const QString& text) {
+    if (!isInInputZone(inputStart))
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(selectionIsInInputZone() ? QTextCursor::EndOfWord : QTextCursor::End);
+    cursor.insertText(text, formatOf(commandColour));
+    setTextCursor(cursor);
+}
+
+void ConsoleWidget::cut() {
+    if (selectionIsInInputZone())
+        QTextEdit::cut();
+    else
+        copy();
+}
+
+void ConsoleWidget::del() {
+    if (selectionIsInInputZone())
+        textCursor().deleteChar();
+}
+
+// Keys.
+
+void ConsoleWidget::keyPressEvent(QKeyEvent* event) {
+    if (completion.takesKey(*event) || handleConsoleKey(*event))
+        return;
+    if (!leavesTextAlone(*event) && !selectionIsInInputZone()) {
+        moveCursor(QTextCursor::End);
+        if (!selectionIsInInputZone())
+            return;
+    }
+    if (!completion.isShortcut(*event))
+        QTextEdit::keyPressEvent(event);
+    if (selectionIsInInputZone() && !event->matches(QKeySequence::Copy))
+        completion.update(*event, lineForCompletion(), cursorRect());
+}
+
+/// False for the keys that are left to the text edit.
+bool ConsoleWidget::handleConsoleKey(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Cut)) {
+        cut();
+        return true;
+    }
+    const bool editable = selectionIsInInputZone();
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        if (editable)
+            completeCommand();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (editable)
+            submitLine();
+        return true;
+    case Qt::Key_Home:
+        if (completion.isVisible())
+            return false;
+        moveToInputStart(event.modifiers().testFlag(Qt::ShiftModifier) ? QTextCursor::KeepAnchor
+                                                                       : QTextCursor::MoveAnchor);
+        return true;
+    case Qt::Key_Up:
+        if (editable)
+            replaceCommandText(history.back(currentCommandText()));
+        return true;
+    case Qt::Key_Down:
+        if (editable)
+            replaceCommandText(history.forward(currentCommandText()));
+        return true;
+    default:
+        return handleBackwardDeletion(event);
+    }
+}
+
+/// Stops the keys that delete to the left of the cursor at the prompt.
+bool ConsoleWidget::handleBackwardDeletion(const QKeyEvent& event) {
+    QTextCursor cursor = textCursor();
+    if (event.matches(QKeySequence::DeleteCompleteLine)) {
+        if (selectionIsInInputZone())
+            replaceCommandText(QString());
+        return true;
+    }
+    if (event.key() != Qt::Key_Backspace || event.matches(QKeySequence::Undo))
+        return false;
+    if (!selectionIsInInputZone() || cursor.selectionEnd() == inputStart)
+        return true;
+    if (cursor.hasSelection() || !event.matches(QKeySequence::DeleteStartOfWord))
+        return false;
+    cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    cursor.setPosition(std::max(cursor.position(), inputStart), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    return true;
+}
+
+void ConsoleWidget::moveToInputStart(QTextCursor::MoveMode mode) {
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    cursor.setPosition(waiting && block.contains(inputStart) ? inputStart : block.position(), mode);
+    setTextCursor(cursor);
+}
+
+void ConsoleWidget::submitLine() {
+    const QString command = pendingCommand + currentCommandText();
+    if (commandIsComplete(command)) {
+        runCommand(command, !pendingCommand.isEmpty(), true);
+    } else {
+        pendingCommand = command + '\n';
+        startInputLine(QString(promptText.size(), ' '));
+    }
+}
+
+void ConsoleWidget::completeCommand() {
+    QString prefix;
+    const QStringList candidates = completionsFor(currentCommandText(), prefix);
+    if (candidates.isEmpty()) {
+        insertPlainText("\t");
+        return;
+    }
+    if (candidates.size() > 1) {
+        endInputLine();
+        writeLines(candidates.join(", "), completionColour);
+        displayPrompt();
+    }
+    replaceCommandText(prefix + commonPrefix(candidates));
+}
+
+void ConsoleWidget::inputMethodEvent(QInputMethodEvent* event) {
+    if (!selectionIsInInputZone() && !event->commitString().isEmpty())
+        moveCursor(QTextCursor::End);
+    if (selectionIsInInputZone())
+        QTextEdit::inputMethodEvent(event);
+}
+
+void ConsoleWidget::focusInEvent(QFocusEvent* event) {
+    completion.takeFocus();
+    QTextEdit::focusInEvent(event);
+}
+
+// The mouse and the clipboard.
+
+void ConsoleWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton) {
+        QTextEdit::mousePressEvent(event);
+        return;
+    }
+    copy();
+    setTextCursor(cursorForPosition(event->pos()));
+    paste();
+}
+
+void ConsoleWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // On X11 the text edit would paste a second time.
+    if (event->button() != Qt::MiddleButton)
+        QTextEdit::mouseReleaseEvent(event);
+}
+
+void ConsoleWidget::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Undo"), this, &QTextEdit::undo, tr("Ctrl+Z"));
+    menu->addAction(tr("Redo"), this, &QTextEdit::redo, tr("Ctrl+Y"));
+    menu->addSeparator();
+    menu->addAction(tr("Cut"), this, &ConsoleWidget::cut, tr("Ctrl+X"));
+    menu->addAction(tr("Copy"), this, &QTextEdit::copy, tr("Ctrl+Ins"));
+    menu->addAction(tr("Paste"), this, &QTextEdit::paste, tr("Ctrl+V"));
+    menu->addAction(tr("Delete"), this, &ConsoleWidget::del, tr("Del"));
+    menu->addSeparator();
+    menu->addAction(tr("Select All"), this, &QTextEdit::selectAll, tr("Ctrl+A"));
+    menu->popup(event->globalPos());
+}
+
+void ConsoleWidget::dragMoveEvent(QDragMoveEvent* event) {
+    const QTextCursor target = cursorForPosition(event->pos());
+    if (isInInputZone(target.position()))
+        event->accept(cursorRect(target));
+    else
+        event->ignore(cursorRect(target));
+}
+
+void ConsoleWidget::dropEvent(QDropEvent* event) {
+    // Always a copy: a move out of the transcript would delete the text there.
+    setTextCursor(cursorForPosition(event->pos()));
+    insertFromMimeData(event->mimeData());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QDragLeaveEvent leave; // ends the text edit's scrolling and drop caret
+    dragLeaveEvent(&leave);
+}
+
+void ConsoleWidget::insertFromMimeData(const QMimeData* source) {
+    if (!selectionIsInInputZone())
+        return;
+    textCursor().insertText(source->text(), formatOf(commandColour));
+    ensureCursorVisible();
+}
+
+} // namespace velmora

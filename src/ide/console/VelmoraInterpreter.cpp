@@ -1,0 +1,178 @@
+#include "ide/console/VelmoraInterpreter.h"
+
+#include "core/stream/FileOutputStream.h"
+#include "ide/Actions.h"
+#include "ide/Dialogs.h"
+#include "ide/Text.h"
+#include "ide/console/ConsoleCommandsManager.h"
+#include "ide/help/CommandMenu.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QRegularExpression>
+#include <tcl.h>
+
+namespace velmora {
+
+namespace {
+
+void requireWords(const Arguments& args, int count, const std::string& operands) {
+    if (args.size() != count)
+        args.failWithResult("Usage: " + std::string(args[0]) + operands + "\n");
+}
+
+} // namespace
+
+VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& welcomeText,
+                                       QWidget* parent)
+    : ConsoleWidget(welcomeText, parent), interpreter(interpreter),
+      messages([this] { showCapturedErrors(); }),
+      outputChannel(interpreter.tcl(), TCL_STDOUT,
+                    [this](const QString& text) { showChannelText(text, outputColour); }),
+      errorChannel(interpreter.tcl(), TCL_STDERR,
+                   [this](const QString& text) { showChannelText(text, errorColour); }),
+      lastDirectory(QDir::currentPath()) {
+    registerConsoleCommands();
+    changePrompt("Velmora> ", true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &VelmoraInterpreter::showCommandMenu);
+}
+
+VelmoraInterpreter::~VelmoraInterpreter() {
+    for (const char* name : {"history", "set_prompt", "save_script"})
+        interpreter.state<ConsoleCommandsManager>().unregisterCommand(interpreter, name);
+}
+
+void VelmoraInterpreter::registerConsoleCommands() {
+    const auto history = [this](Arguments& args) {
+        requireWords(args, 1, "");
+        int number = 0;
+        for (const QString& line : getHistory().lines())
+            args.appendResult(std::to_string(++number) + "\t" + line.toStdString() + "\n");
+    };
+    const auto setPrompt = [this](Arguments& args) {
+        requireWords(args, 2, " new_prompt");
+        changePrompt(toQString(args[1]), false);
+    };
+    const auto saveScript = [this](Arguments& args) {
+        requireWords(args, 2, " script_file_name");
+        args.check(writeRecordedScript(toQString(args[1])) == 0,
+                   "save_script - could not write file ", args[1], "\n");
+    };
+    auto& manager = interpreter.state<ConsoleCommandsManager>();
+    manager.registerOwnCommands(interpreter);
+    manager.registerCommand(interpreter, "history", "Shows the commands history", history);
+    manager.registerCommand(interpreter, "set_prompt", "Set a new prompt", setPrompt);
+    manager.registerCommand(interpreter, "save_script", "Saves a script of executed commands",
+                            saveScript);
+}
+
+// Evaluation.
+
+bool VelmoraInterpreter::commandIsComplete(const QString& command) const {
+    // With its line end, a command that ends in a backslash is seen to go on.
+    return Tcl_CommandComplete((command + '\n').toUtf8().constData()) != 0;
+}
+
+QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
+    QString result;
+    if (!command.isEmpty()) {
+        eventsPaidUntil = {};
+        code = interpreter.evaluate(command.toStdString());
+        result = toQString(interpreter.result());
+        FileOutputStream::flushAll();
+        result += toQString(messages.take());
+        ConsoleWidget::evaluate(command, code);
+    }
+    if (std::exchange(lastDirectory, QDir::currentPath()) != QDir::currentPath())
+        Q_EMIT directoryChanged();
+    return result;
+}
+
+QStringList VelmoraInterpreter::completionsFor(const QString& command, QString& prefix) {
+    static const QRegularExpression lastCommand(R"([^[{;\s][^[{;\n]*\z|\z)");
+    const int start = command.indexOf(lastCommand);
+    prefix = command.left(start);
+    const QString query = "::info commands " + quoteForTcl(command.mid(start) + '*');
+    if (interpreter.evaluate(query.toStdString()) != TCL_OK)
+        return {};
+    QStringList candidates = toQString(interpreter.result()).split(' ', Qt::SkipEmptyParts);
+    candidates.sort();
+    return candidates;
+}
+
+void VelmoraInterpreter::cancelCommand() {
+    if (Tcl_InterpActive(interpreter.tcl()) != 0)
+        Tcl_CancelEval(interpreter.tcl(), nullptr, nullptr, TCL_CANCEL_UNWIND);
+}
+
+// Output.
+
+void VelmoraInterpreter::showCapturedErrors() {
+    appendAtEnd(toQString(messages.take()).chopped(1));
+    keepWindowAlive();
+}
+
+void VelmoraInterpreter::showChannelText(const QString& text, const QColor& colour) {
+    write(text, colour);
+    if (text.endsWith('\n'))
+        keepWindowAlive();
+}
+
+/// Lets the window repaint after a line of a running script. Every line is shown at once until the
+/// script prints faster than the window paints; painting then gets a fixed share of the time.
+void VelmoraInterpreter::keepWindowAlive() {
+    constexpr int timePerPaintingTime = 5;
+    constexpr std::chrono::seconds credit{1};
+    const Clock::time_point start = Clock::now();
+    if (Tcl_InterpActive(interpreter.tcl()) == 0 || eventsPaidUntil > start + credit)
+        return;
+    const Clock::time_point paid = std::max(eventsPaidUntil, start);
+    eventsPaidUntil = Clock::time_point::max(); // no second pass from inside this one
+
+    // Tcl's timers and file handlers must not change the model under the running command either.
+    const int serviceMode = Tcl_SetServiceMode(TCL_SERVICE_NONE);
+    processEventsWhileBusy();
+    Tcl_SetServiceMode(serviceMode);
+    eventsPaidUntil = paid + timePerPaintingTime * (Clock::now() - start);
+}
+
+// Menus.
+
+void VelmoraInterpreter::setCommandTree(const QStandardItemModel& tree) {
+    delete commandMenu;
+    commandMenu = buildCommandMenu(
+        tree, this, [this](const QString& text) { insertTextAtCurrentPosition(text); });
+}
+
+void VelmoraInterpreter::showCommandMenu(const QPoint& point) {
+    if (commandMenu != nullptr)
+        commandMenu->popup(viewport()->mapToGlobal(point));
+}
+
+void VelmoraInterpreter::addActionsToMenu(QMenu& menu) {
+    menu.addAction(makeAction(this, {" Save History ", "Ctrl+S", "Save the file"},
+                              [this] { saveText(getHistory().script()); }));
+    menu.addAction(makeAction(this, {" Print  History ", "Ctrl+P", "Reload the file"},
+                              [this] { actionPrintHistory(); }));
+    menu.addSeparator();
+    menu.addAction(makeAction(this, {" Save All", "Ctrl+Shift+S", "Save History and Results"},
+                              [this] { saveText(toPlainText() + '\n'); }));
+    menu.addAction(makeAction(this, {"   Print  All  ", "Ctrl+Shift+P", "Print History & Results"},
+                              [this] { printDocument(this, *document()); }));
+}
+
+void VelmoraInterpreter::saveText(const QString& text) {
+    const QString fileName =
+        askSaveFileName(this, tr("Save File"), "AllFiles(*,*);;Text File (*.txt*.txt)");
+    if (!fileName.isEmpty() && !writeTextFile(fileName, text))
+        showWriteError(this, fileName);
+}
+
+void VelmoraInterpreter::actionPrintHistory() {
+    printDocument(this, QTextDocument(getHistory().lines().join('\n')));
+}
+
+} // namespace velmora

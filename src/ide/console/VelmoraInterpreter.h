@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ide/console/ConsoleChannel.h"
+#include "ide/console/ConsoleWidget.h"
+#include "ide/console/MessageCapture.h"
+
+#include <chrono>
+
+class QStandardItemModel;
+
+namespace velmora {
+
+class Interpreter;
+
+/// The console of the Tcl interpreter. While it lives it shows the framework's messages and what
+/// scripts write on `stdout` and `stderr`, and provides the commands `help`, `history`,
+/// `set_prompt` and `save_script`.
+class VelmoraInterpreter final : public ConsoleWidget {
+    Q_OBJECT
+
+public:
+    VelmoraInterpreter(Interpreter& interpreter, const QString& welcomeText, QWidget* parent);
+    ~VelmoraInterpreter() override;
+
+    /// Makes the tree's command templates the context menu.
+    void setCommandTree(const QStandardItemModel& tree);
+    void addActionsToMenu(QMenu& menu);
+    /// Has the running script, if any, fail as soon as its current Tcl command returns.
+    void cancelCommand();
+
+Q_SIGNALS:
+    void directoryChanged();
+
+protected:
+    bool commandIsComplete(const QString& command) const override;
+    QString evaluate(const QString& command, int& code) override;
+    QStringList completionsFor(const QString& command, QString& prefix) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void registerConsoleCommands();
+    void showCapturedErrors();
+    void showChannelText(const QString& text, const QColor& colour);
+    void keepWindowAlive();
+    void showCommandMenu(const QPoint& point);
+
+    void saveText(const QString& text);
+    void actionPrintHistory();
+
+    Interpreter& interpreter;
+    MessageCapture messages;
+    ConsoleChannel outputChannel, errorChannel;
+    QMenu* commandMenu = nullptr;
+    QString lastDirectory;
+    /// When the time spent on the window's events will have been made up for; see
+    /// `keepWindowAlive`.
+    Clock::time_point eventsPaidUntil;
+};
+
+} // namespace velmora

@@ -1,0 +1,125 @@
+#include "ide/editor/NotepadWidget.h"
+
+#include "ide/Dialogs.h"
+#include "ide/Text.h"
+#include "ide/editor/CodeEdit.h"
+#include "ide/editor/VelmoraHighlighter.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+NotepadWidget::NotepadWidget(QMenu& commandMenu, QWidget* parent) : QWidget(parent) {
+    // Children are destroyed in the order of their making, and the panes must go before their text.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    document = new QTextDocument(this);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    new VelmoraHighlighter(document);
+
+    pane1 = new CodeEdit(*document, commandMenu, splitter);
+    pane2 = new CodeEdit(*document, commandMenu, splitter);
+    for (CodeEdit* pane : {pane1, pane2})
+        connect(pane, &CodeEdit::selectionChanged, this, [this, pane] { activePane = pane; });
+    activePane = pane2;
+    setFocusProxy(pane2);
+    splitter->setSizes({0, splitter->height()});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(splitter);
+}
+
+void NotepadWidget::attachCompleter(QCompleter* completer) {
+    pane1->attachCompleter(completer);
+    pane2->attachCompleter(completer);
+}
+
+bool NotepadWidget::isModified() const {
+    return document->isModified();
+}
+
+void NotepadWidget::insertAtCursor(const QString& text) {
+    activePane->insertMenuText(text);
+    activePane->setFocus();
+}
+
+bool NotepadWidget::loadFile(const QString& name) {
+    if (QFileInfo::exists(name))
+        return readFile(name);
+    setContent(name, QString());
+    return true;
+}
+
+bool NotepadWidget::askToSave() {
+    if (!isModified())
+        return true;
+    const auto answer = QMessageBox::warning(
+        this, tr("Application"),
+        tr("The document has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return answer == QMessageBox::Save ? actionSave() : answer == QMessageBox::Discard;
+}
+
+bool NotepadWidget::actionOpen() {
+    if (!askToSave())
+        return false;
+    const QString name = askOpenFileName(
+        this, tr("Open File"),
+        tr("Tcl Files (*.tcl);;Text Files (*.txt);;C++ Files (*.cpp *.h);;All Files (*.*)"));
+    return !name.isEmpty() && readFile(name);
+}
+
+bool NotepadWidget::actionSave() {
+    if (!isModified())
+        return true;
+    return path.isEmpty() ? actionSave_As() : writeFile(path);
+}
+
+bool NotepadWidget::actionSave_As() {
+    const QString name = askSaveFileName(
+        this, tr("Save File"), tr("Tcl Files(*.tcl);;Text Files (*.txt);;C++ Files (*.cpp *.h)"));
+    return !name.isEmpty() && writeFile(name);
+}
+
+bool NotepadWidget::actionReload() {
+    return path.isEmpty() || readFile(path);
+}
+
+void NotepadWidget::print() {
+    printDocument(this, *document);
+}
+
+bool NotepadWidget::readFile(const QString& name) {
+    const std::optional<QString> text = readTextFile(name);
+    if (text)
+        setContent(name, *text);
+    else
+        showError(this, tr("Could not open file"));
+    return text.has_value();
+}
+
+bool NotepadWidget::writeFile(const QString& name) {
+    if (!writeTextFile(name, document->toPlainText())) {
+        showWriteError(this, name);
+        return false;
+    }
+    path = QFileInfo(name).absoluteFilePath();
+    document->setModified(false);
+    return true;
+}
+
+void NotepadWidget::setContent(const QString& name, const QString& text) {
+    path = QFileInfo(name).absoluteFilePath();
+    CodeEdit* const wasActive = activePane;
+    document->setPlainText(text);
+    document->setModified(false);
+    pane1->moveCursor(QTextCursor::Start);
+    pane2->moveCursor(QTextCursor::Start);
+    activePane = wasActive;
+}
+
+} // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QCompleter;
+class QMenu;
+class QTextDocument;
+
+namespace velmora {
+
+class CodeEdit;
+
+/// A page of the editor: one script, shown in two panes of which the upper starts collapsed. Its
+/// file name and its modified flag change only when reading or writing has succeeded.
+///
+/// The operations that give a `bool` give false when the user cancels, or after reporting a failure.
+class NotepadWidget final : public QWidget {
+public:
+    NotepadWidget(QMenu& commandMenu, QWidget* parent);
+
+    void attachCompleter(QCompleter* completer);
+
+    /// An absolute path; empty for a new page.
+    const QString& fileName() const { return path; }
+    bool isModified() const;
+    /// The pane whose selection changed last.
+    CodeEdit& getActivePane() const { return *activePane; }
+    void insertAtCursor(const QString& text);
+
+    /// A file that does not exist yet gives an empty page of that name.
+    bool loadFile(const QString& name);
+    /// Asks whether to save, if the page is modified; true when the text may go.
+    bool askToSave();
+
+    bool actionOpen();
+    bool actionSave();
+    bool actionSave_As();
+    bool actionReload();
+    void print();
+
+private:
+    bool readFile(const QString& name);
+    bool writeFile(const QString& name);
+    void setContent(const QString& name, const QString& text);
+
+    QTextDocument* document;
+    CodeEdit* pane1;
+    CodeEdit* pane2;
+    CodeEdit* activePane;
+    QString path;
+};
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+class QObject;
+class QStandardItemModel;
+
+namespace velmora {
+
+// The item models made of the command-help files of this folder.
+//
+// A file has one entry a line, nested by four blanks or one tab a level: commands, then type words,
+// options and argument templates. In a template `$name` is a value, `$name=1` gives its default,
+// `<...>` is optional, `(ndf $values)` stands for that many values and `...` for repetition. The
+// entry `.` stands for its parent without further words.
+
+/// The entries under the categories model, analysis, output, other and tcl.
+QStandardItemModel* loadCommandTree(QObject* parent);
+
+/// The entries without categories and without `.`, followed by `source` with the scripts and `cd`
+/// with the directories that lie below the working directory.
+QStandardItemModel* loadCommandModel(QObject* parent);
+
+} // namespace velmora

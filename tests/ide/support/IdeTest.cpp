@@ -1,0 +1,204 @@
+#include "ide/support/IdeTest.h"
+
+#include "ide/MainWindow.h"
+#include "ide/QtTclNotifier.h"
+#include "ide/console/VelmoraInterpreter.h"
+#include "interpreter/Interpreter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <tcl.h>
+
+#include <clocale>
+
+void PrintTo(const QString& text, std::ostream* stream) {
+    *stream << testing::PrintToString(text.toStdString());
+}
+
+namespace velmora {
+
+namespace {
+
+QString plainCaption(QString text) {
+    return text.remove('&').trimmed();
+}
+
+QWidget* keyReceiver() {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* receiver = popup != nullptr ? popup : QApplication::focusWidget();
+    if (receiver == nullptr)
+        throw std::runtime_error("no widget has the focus");
+    return receiver;
+}
+
+} // namespace
+
+IdeTest::IdeTest() : startDirectory(QDir::currentPath()), dialogWatch(std::make_unique<QTimer>()) {
+    QDir scratch(startDirectory + "/" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    scratch.removeRecursively();
+    scratch.mkpath(".");
+    // Tcl remembers the working directory, so it is changed through Tcl.
+    theInterpreter = std::make_unique<Interpreter>();
+    theInterpreter->setVariable("scratch", scratch.path().toStdString());
+    theInterpreter->evaluate("cd $scratch; unset scratch");
+
+    theWindow = std::make_unique<MainWindow>(*theInterpreter);
+    theWindow->resize(1280, 760);
+    theWindow->show();
+    focus(console());
+
+    QObject::connect(dialogWatch.get(), &QTimer::timeout, [this] { answerDialog(); });
+    dialogWatch->start(10);
+}
+
+IdeTest::~IdeTest() {
+    EXPECT_TRUE(answers.empty()) << "an announced dialog did not open";
+    theInterpreter->wipe();
+    theWindow.reset();
+    theInterpreter.reset();
+    QDir::setCurrent(startDirectory);
+}
+
+VelmoraInterpreter& IdeTest::console() const {
+    return theWindow->getConsole();
+}
+
+bool IdeTest::waitFor(const std::function<bool()>& condition) {
+    constexpr int patienceInMilliseconds = 30000;
+    return QTest::qWaitFor(condition, patienceInMilliseconds);
+}
+
+void IdeTest::focus(QWidget& widget) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.window(), 30000));
+    // There is no window manager to hand the focus back when a dialog closes.
+    widget.activateWindow();
+    QApplication::sync();
+    QApplication::setActiveWindow(widget.window());
+    widget.setFocus();
+    EXPECT_TRUE(waitFor([&] { return widget.hasFocus(); }));
+}
+
+void IdeTest::type(const QString& text) {
+    for (const QChar character : text) {
+        if (character == '\n')
+            QTest::keyClick(keyReceiver(), Qt::Key_Return);
+        else if (character.unicode() < 128)
+            QTest::keyClick(keyReceiver(), character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, keyReceiver(), Qt::Key_unknown, character, {});
+    }
+}
+
+void IdeTest::press(const QString& key) {
+    const int code = QKeySequence(key)[0];
+    QTest::keyClick(keyReceiver(), static_cast<Qt::Key>(code & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(code & Qt::KeyboardModifierMask));
+}
+
+QString IdeTest::enter(const QString& command) {
+    if (!console().hasFocus())
+        focus(console());
+    type(command);
+    const int start = transcript().size() + 1;
+    type("\n");
+    const QString printed = transcript().mid(start);
+    return printed.left(std::max(printed.lastIndexOf('\n'), 0));
+}
+
+QString IdeTest::transcript() const {
+    return console().toPlainText();
+}
+
+QStringList IdeTest::entriesOf(const QWidget& menu) {
+    QStringList entries;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            entries.append(plainCaption(action->text()));
+    return entries;
+}
+
+QAction& IdeTest::entryOf(const QWidget& menu, const QString& text) {
+    for (QAction* action : menu.actions())
+        if (plainCaption(action->text()) == text)
+            return *action;
+    throw std::runtime_error("no menu entry " + text.toStdString());
+}
+
+void IdeTest::trigger(const QString& menu, const QString& entry) {
+    entryOf(*entryOf(*window().menuBar(), menu).menu(), entry).trigger();
+}
+
+void IdeTest::choose(const QStringList& path) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (const QString& text : path) {
+        ASSERT_TRUE(menu != nullptr && waitFor([&] { return menu->isVisible(); }));
+        QAction& entry = entryOf(*menu, text);
+        QMenu* submenu = entry.menu();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&entry).center());
+        menu = submenu;
+    }
+}
+
+void IdeTest::expectDialog(std::function<void(QWidget&)> answer) {
+    answers.push_back(std::move(answer));
+}
+
+void IdeTest::expectMessage(const QString& text, const QString& button) {
+    expectDialog([text, button](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains(text)) << box->text().toStdString();
+        // Desktops word some buttons in their own way.
+        const QAbstractButton* discard = box->button(QMessageBox::Discard);
+        for (QAbstractButton* candidate : box->buttons())
+            if (button == (candidate == discard ? "Discard" : plainCaption(candidate->text())))
+                return candidate->click();
+        ADD_FAILURE() << "no button " << button.toStdString();
+    });
+}
+
+void IdeTest::expectFileDialog(const QString& fileName) {
+    expectDialog([fileName](QWidget& dialog) {
+        ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
+        if (fileName.isEmpty())
+            return;
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(fileName);
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
+
+void IdeTest::answerDialog() {
+    const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return;
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
+    } else {
+        const auto answer = std::move(answers.front());
+        answers.pop_front();
+        answer(*dialog);
+    }
+    if (dialog && dialog->isVisible())
+        dialog->close();
+}
+
+} // namespace velmora
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    Tcl_FindExecutable(nullptr);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    velmora::installQtTclNotifier(application);
+    return RUN_ALL_TESTS();
+}
