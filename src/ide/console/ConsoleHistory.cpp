@@ -32,7 +32,8 @@ void ConsoleHistory::record(const QString& command, bool succeeded) {
 }
 
 QString ConsoleHistory::back(const QString& current) {
-    while (historyPos > 0 && commandHistory[--historyPos] == current) {}
+    while (historyPos > 0 && commandHistory[--historyPos] == current) {
+    }
     return commandHistory.value(historyPos, current);
 }
 

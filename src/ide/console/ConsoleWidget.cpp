@@ -274,8 +274,7 @@ bool ConsoleWidget::handleConsoleKey(const QKeyEvent& event) {
         if (editable)
             replaceCommandText(history.forward(currentCommandText()));
         return true;
-    default:
-        return handleBackwardDeletion(event);
+    default: return handleBackwardDeletion(event);
     }
 }
 

@@ -56,9 +56,8 @@ void FindReplaceWidget::replaceAll() {
 }
 
 QTextCursor FindReplaceWidget::nextMatch(const QTextCursor& from) const {
-    return editor->document()->find(findText->text(), from,
-                                    QTextDocument::FindCaseSensitively |
-                                        QTextDocument::FindWholeWords);
+    return editor->document()->find(
+        findText->text(), from, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
 }
 
 } // namespace velmora

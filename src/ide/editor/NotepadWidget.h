@@ -13,7 +13,8 @@ class CodeEdit;
 /// A page of the editor: one script, shown in two panes of which the upper starts collapsed. Its
 /// file name and its modified flag change only when reading or writing has succeeded.
 ///
-/// The operations that give a `bool` give false when the user cancels, or after reporting a failure.
+/// The operations that give a `bool` give false when the user cancels, or after reporting a
+/// failure.
 class NotepadWidget final : public QWidget {
 public:
     NotepadWidget(QMenu& commandMenu, QWidget* parent);

@@ -84,7 +84,8 @@ QToolBar* TabNotepadWidget::createToolBar() {
     toolBar->setIconSize({15, 15});
     toolBar->addWidget(commandButton);
     toolBar->addSeparator();
-    for (QAction* action : {create, open, save, saveAs, find, print, reload, close, closeAll, run}) {
+    for (QAction* action :
+         {create, open, save, saveAs, find, print, reload, close, closeAll, run}) {
         toolBar->addAction(action);
         toolBar->addSeparator();
     }

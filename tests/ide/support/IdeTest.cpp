@@ -41,7 +41,8 @@ QWidget* keyReceiver() {
 } // namespace
 
 IdeTest::IdeTest() : startDirectory(QDir::currentPath()), dialogWatch(std::make_unique<QTimer>()) {
-    QDir scratch(startDirectory + "/" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    QDir scratch(startDirectory + "/" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
     scratch.removeRecursively();
     scratch.mkpath(".");
     // Tcl remembers the working directory, so it is changed through Tcl.
