@@ -7,6 +7,9 @@
 #include "ide/editor/TabNotepadWidget.h"
 #include "ide/help/CommandHelp.h"
 #include "ide/help/VelmoraCommandCompleter.h"
+#include "ide/view/VelmoraRenderer.h"
+#include "ide/view/modelViewCommands.h"
+#include "ide/window/OpenGLRenderer.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/utility/ExitGuard.h"
@@ -40,6 +43,7 @@ MainWindow::MainWindow(Interpreter& interpreter, QWidget* parent)
     createMenus();
     createDockWindows();
     registerEditorCommands();
+    registerDrawingCommands();
     setWindowTitle(tr("Velmora IDE"));
     setWindowIcon(loadIcon("Velmora"));
     console->setFocus();
@@ -47,6 +51,7 @@ MainWindow::MainWindow(Interpreter& interpreter, QWidget* parent)
 
 MainWindow::~MainWindow() {
     interpreter.state<ExitGuard>().mayExit = nullptr;
+    interpreter.state<RendererWindows>().open = nullptr;
     interpreter.state<ConsoleCommandsManager>().unregisterCommand(interpreter, "edit");
     // The console goes last: the others print in it.
     delete rendererDock;
@@ -99,7 +104,13 @@ void MainWindow::createDockWindows() {
 }
 
 void MainWindow::createRendererDock() {
+    modelView = new VelmoraRenderer(interpreter.domain(), this);
+    modelView->setConsole(console);
+    modelView->addActionsToMenu(*rendererMenu);
+
     rendererDock = new QDockWidget(tr("Renderer"), this);
+    rendererDock->setWidget(modelView);
+    rendererDock->setFocusProxy(modelView);
     rendererDock->setAllowedAreas(Qt::NoDockWidgetArea);
     viewMenu->addAction(rendererDock->toggleViewAction());
     addDockWidget(Qt::LeftDockWidgetArea, rendererDock);
@@ -117,6 +128,13 @@ QDockWidget* MainWindow::createDock(const QString& title, QWidget* content,
     viewMenu->addAction(dock->toggleViewAction());
     addDockWidget(area, dock);
     return dock;
+}
+
+void MainWindow::registerDrawingCommands() {
+    addModelViewCommands(interpreter, *modelView);
+    interpreter.state<RendererWindows>().open = [this](const RendererWindows::Request& request) {
+        return OpenGLRenderer::open(request, [this] { console->keepWindowAlive(); });
+    };
 }
 
 void MainWindow::registerEditorCommands() {

@@ -8,6 +8,7 @@ class Interpreter;
 class TabNotepadWidget;
 class VelmoraCommandCompleter;
 class VelmoraInterpreter;
+class VelmoraRenderer;
 
 /// The program's window: three docks, for the console, the script editor and the model view, and
 /// no central widget. The interpreter must outlive it.
@@ -18,6 +19,7 @@ public:
 
     VelmoraInterpreter& getConsole() const { return *console; }
     TabNotepadWidget& getEditorTabs() const { return *editorTabs; }
+    VelmoraRenderer& getModelView() const { return *modelView; }
 
     /// Has the completer offer the scripts and directories of the current working directory.
     void rebuildCompleter();
@@ -30,12 +32,14 @@ private:
     void createDockWindows();
     void createRendererDock();
     QDockWidget* createDock(const QString& title, QWidget* content, Qt::DockWidgetArea area);
+    void registerDrawingCommands();
     void registerEditorCommands();
 
     Interpreter& interpreter;
     VelmoraCommandCompleter* completer = nullptr;
     VelmoraInterpreter* console = nullptr;
     TabNotepadWidget* editorTabs = nullptr;
+    VelmoraRenderer* modelView = nullptr;
     QMenu* interpreterMenu = nullptr;
     QMenu* editorMenu = nullptr;
     QMenu* rendererMenu = nullptr;

@@ -27,6 +27,8 @@ public:
     void addActionsToMenu(QMenu& menu);
     /// Has the running script, if any, fail as soon as its current Tcl command returns.
     void cancelCommand();
+    /// Lets the windows repaint in the middle of a command.
+    void keepWindowAlive();
 
 Q_SIGNALS:
     void directoryChanged();
@@ -42,7 +44,6 @@ private:
     void registerConsoleCommands();
     void showCapturedErrors();
     void showChannelText(const QString& text, const QColor& colour);
-    void keepWindowAlive();
     void showCommandMenu(const QPoint& point);
 
     void saveText(const QString& text);

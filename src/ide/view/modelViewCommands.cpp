@@ -1,0 +1,145 @@
+#include "ide/view/modelViewCommands.h"
+
+#include "ide/Text.h"
+#include "ide/view/VelmoraRenderer.h"
+#include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/RendererWindows.h"
+
+#include <QPointer>
+
+#include <climits>
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+constexpr int materialMode = 2, classMode = 3;
+
+struct ModelViewState : CommandState {
+    QPointer<VelmoraRenderer> theModelView;
+};
+
+VelmoraRenderer& modelView(Interpreter& interpreter) {
+    VelmoraRenderer* view = interpreter.state<ModelViewState>().theModelView;
+    if (!view)
+        fatalError("WARNING there is no model view\n");
+    return *view;
+}
+
+/// The number that a word begins with, or 0.
+double leadingReal(std::string_view word) {
+    return std::strtod(std::string(word).c_str(), nullptr);
+}
+
+int leadingInteger(std::string_view word) {
+    const long value = std::strtol(std::string(word).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, -INT_MAX, INT_MAX));
+}
+
+bool readSwitch(Arguments& args, const char* show, const char* hide, bool& flag) {
+    if (!args.accept(show, hide))
+        return false;
+    flag = args.previous() == show;
+    return true;
+}
+
+/// Skips what is left of the command when the option's values are missing.
+bool hasValues(Arguments& args, int count) {
+    if (args.remaining() < count)
+        args.seek(args.size());
+    return args.more();
+}
+
+/// False at a word that is no option.
+bool readDrawOption(Arguments& args, DisplaySettings& settings) {
+    readSwitch(args, "-showEle", "-hideEle", settings.showEle);
+    if (args.accept("-eleClass")) {
+        settings.displayMode = classMode;
+    } else if (args.accept("-eleMat")) {
+        settings.displayMode = materialMode;
+    } else if (args.accept("-displayFact")) {
+        if (hasValues(args, 1))
+            settings.displayFactor = static_cast<float>(leadingReal(args.word()));
+    } else if (args.accept("-eigen")) {
+        if (hasValues(args, 1))
+            settings.displayMode = -leadingInteger(args.word());
+    } else if (args.accept("-eleRange")) {
+        if (hasValues(args, 2)) {
+            settings.eleRangeMin = leadingInteger(args.word());
+            settings.eleRangeMax = leadingInteger(args.word());
+        }
+    } else {
+        return readSwitch(args, "-showEleTag", "-hideEleTag", settings.showEleTags) ||
+               readSwitch(args, "-showNode", "-hideNode", settings.showNode) ||
+               readSwitch(args, "-showNodeTag", "-hideNodeTag", settings.showNodeTags);
+    }
+    return true;
+}
+
+/// So that a script can show a film, the frame is painted before the command ends.
+void showNow(VelmoraRenderer& view) {
+    if (!view.isVisible())
+        return view.markStale();
+    view.displayModel();
+    view.repaint();
+}
+
+void draw(Arguments& args) {
+    VelmoraRenderer& view = modelView(args.interpreter());
+    DisplaySettings& settings = view.displaySettings();
+    settings.eleRangeMin = settings.eleRangeMax = 0;
+    if (args.more()) {
+        while (readDrawOption(args, settings)) {
+        }
+        // When every word was an option, the elements are given the options.
+        const Words words = args.more() ? args.rest() : wordsAfter(args.words(), 1);
+        settings.displayWords.assign(words.begin(), words.end());
+    }
+    showNow(view);
+}
+
+int saveModelView(Interpreter& interpreter, std::string_view fileName) {
+    VelmoraRenderer& view = modelView(interpreter);
+    view.displayModel();
+    return view.saveImage(toQString(fileName));
+}
+
+void saveImage(Arguments& args) {
+    const std::string_view fileName = args.word("WARNING want - saveImage fileName?\n");
+    args.check(saveModelView(args.interpreter(), fileName) >= 0);
+}
+
+void resetDraw(Arguments& args) {
+    VelmoraRenderer& view = modelView(args.interpreter());
+    view.resetView();
+    showNow(view);
+}
+
+void drawText(Arguments& args) {
+    args.require(2, "WARNING not enough args .. drawText $text $posX <$posY $posZ>>\n");
+    const std::string_view text = args.word();
+    Triple position{};
+    for (float& coordinate : position)
+        coordinate = static_cast<float>(args.optionalReal(0));
+    modelView(args.interpreter()).drawText(position, text);
+}
+
+void wipeText(Arguments& args) {
+    modelView(args.interpreter()).wipeText();
+}
+
+} // namespace
+
+void addModelViewCommands(Interpreter& interpreter, VelmoraRenderer& view) {
+    static const Command commands[] = {
+        {"draw", draw},         {"saveImage", saveImage}, {"resetDraw", resetDraw},
+        {"drawText", drawText}, {"wipeText", wipeText},
+    };
+    interpreter.state<ModelViewState>().theModelView = &view;
+    interpreter.state<RendererWindows>().saveModelView =
+        std::bind_front(saveModelView, std::ref(interpreter));
+    interpreter.addCommands(commands);
+}
+
+} // namespace velmora

@@ -1,0 +1,281 @@
+#include "ide/MainWindow.h"
+#include "ide/console/VelmoraInterpreter.h"
+#include "ide/support/IdeTest.h"
+#include "ide/view/HotColdCMap.h"
+#include "ide/view/Pixels.h"
+#include "ide/view/VelmoraRenderer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+/// Two rafters from the supports 1 and 2 up to node 3, and a tie.
+const QString triangle =
+    "model basic -ndm 2 -ndf 2; node 1 0 0; node 2 8 0; node 3 4 3; fix 1 1 1; fix 2 0 1;"
+    "uniaxialMaterial Elastic 1 1000; element truss 10 1 3 1 1; element truss 300 2 3 1 1;"
+    "element truss 70000 1 2 1 1";
+
+class ModelView : public IdeTest {
+protected:
+    void run(const QString& script) {
+        QString result;
+        EXPECT_TRUE(console().runCommand(script, false, true, &result)) << result.toStdString();
+    }
+
+    void show(const QString& script) {
+        run(script);
+        trigger("View", "Renderer");
+        focus(view);
+    }
+
+    QPoint at(const Triple& position) {
+        return (view.project(position) - QPointF(0.5, 0.5)).toPoint();
+    }
+    QImage shown() { return view.grab().toImage(); }
+    QString colourAt(QPoint point) { return shown().pixelColor(point).name(); }
+    /// Just below and to the left of a position, where its tag is not.
+    QString colourOf(const Triple& position) { return colourAt(at(position) + QPoint(-3, 3)); }
+
+    void expectAt(const Triple& position, QPointF expected) {
+        const QPointF found = view.project(position);
+        EXPECT_NEAR(found.x(), expected.x(), 0.01);
+        EXPECT_NEAR(found.y(), expected.y(), 0.01);
+    }
+
+    /// All in one go, so that the time between the events does not depend on the machine's load.
+    void send(QEvent::Type type, Qt::MouseButton button, QPoint point) {
+        QMouseEvent event(type, point, button, button, {});
+        QApplication::sendEvent(&view, &event);
+    }
+    void drag(Qt::MouseButton button, QPoint movement) {
+        send(QEvent::MouseButtonPress, button, {100, 100});
+        send(QEvent::MouseMove, button, QPoint(100, 100) + movement);
+    }
+
+    /// What a click prints.
+    QString click(Qt::MouseButton button, QPoint point) {
+        const int start = transcript().lastIndexOf('\n');
+        QTest::mouseClick(&view, button, {}, point);
+        EXPECT_TRUE(waitFor([&] { return transcript().indexOf("::pick", start) >= 0; }));
+        QApplication::processEvents();
+        return transcript().mid(start);
+    }
+
+    std::size_t numLines() { return view.currentPicture().lines.positions.size() / 2; }
+
+    VelmoraRenderer& view = window().getModelView();
+};
+
+TEST(HotColdCMap, SpansTheValuesOfAllArrays) {
+    std::vector<Triple> first{{0}, {15}, {30}, {40}}, second{{50}, {75}, {100}, {INFINITY}};
+    HotColdCMap map;
+    map.mapValues({first, second});
+    EXPECT_EQ(first, (std::vector<Triple>{{0, 0, 1}, {0, 0.5, 1}, {0, 1, 1}, {0, 1, 0.5}}));
+    EXPECT_EQ(second, (std::vector<Triple>{{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(map.getMinMax(), std::pair(0.0F, 100.0F));
+}
+
+TEST_F(ModelView, FloatsAndColoursNodesByTheirConstraints) {
+    EXPECT_FALSE(view.isVisible());
+    show(triangle + "; node 4 0 3; node 5 8 3; equalDOF 3 4 1; pattern Plain 1 Linear {sp 5 1 0}");
+    EXPECT_NE(view.window(), &window());
+    EXPECT_EQ(view.size(), QSize(800, 600));
+    EXPECT_EQ(colourOf({0, 0}), "#ff0000");
+    EXPECT_EQ(colourOf({4, 3}), "#00ff00");
+    EXPECT_EQ(colourOf({0, 3}), "#ff00ff");
+    for (const Triple& partlyFixed : {Triple{8, 0}, Triple{8, 3}})
+        EXPECT_NEAR(QColor(colourOf(partlyFixed)).green(), 127.5, 1);
+    EXPECT_EQ(colourAt(at({2, 0})), "#0000ff");
+    EXPECT_FALSE(view.currentPicture().legend);
+}
+
+TEST_F(ModelView, KeysAndButtonsHideWhatTheyName) {
+    show(triangle);
+    const auto inkNear = [&](const Triple& position, QPoint offset) {
+        return !inkOf(shown().copy(QRect(at(position) + offset, QSize(6, 6)))).isNull();
+    };
+    const std::tuple<const char*, Triple, QPoint> cases[] = {
+        {"Ctrl+Shift+N", {4, 3}, {3, -13}},
+        {"Ctrl+Shift+E", {4, 0}, {3, -10}},
+        {"Ctrl+E", {2, 0}, {-3, -3}},
+        {"Ctrl+N", {4, 3}, {-3, -3}},
+    };
+    for (const auto& [key, position, offset] : cases) {
+        EXPECT_TRUE(inkNear(position, offset)) << key;
+        press(key);
+        EXPECT_FALSE(inkNear(position, offset)) << key;
+    }
+    EXPECT_EQ(inkOf(shown()).size(), QSize(22, 8 * 22));
+    click(Qt::LeftButton, {11, 6 * 22 + 11});
+    EXPECT_EQ(colourOf({4, 3}), "#00ff00");
+}
+
+TEST_F(ModelView, StandardViewsFillTheWindow) {
+    // The largest extent, 10, takes 500 of the 600 pixels.
+    show("model basic -ndm 3 -ndf 3; node 1 0 0 0; node 2 10 6 4");
+    const Triple corner{10, 6, 4};
+    const double turn = 70 * M_PI / 180, tilt = 80 * M_PI / 180;
+    const double across = 5 * std::cos(turn) + 3 * std::sin(turn);
+    const double away = -5 * std::sin(turn) + 3 * std::cos(turn);
+    const QPointF inSpace(400 + 50 * across,
+                          300 - 50 * (away * std::cos(tilt) + 2 * std::sin(tilt)));
+    expectAt(corner, inSpace);
+    const std::pair<const char*, QPointF> views[] = {
+        {"Ctrl+3", {650, 150}}, {"Ctrl+4", {650, 200}}, {"Ctrl+5", {550, 200}}, {"Ctrl+6", inSpace}};
+    for (const auto& [key, expected] : views) {
+        press(key);
+        expectAt(corner, expected);
+    }
+    focus(console());
+    press("Ctrl+3");
+    expectAt(corner, {650, 150});
+}
+
+TEST_F(ModelView, MouseTurnsShiftsAndZoomsUntilTheBoundsChange) {
+    show("model basic -ndm 2 -ndf 2; node 1 0 0; node 2 10 6");
+    const Triple corner{10, 6};
+    drag(Qt::LeftButton, {0, 120});
+    expectAt(corner, {650, 225});
+    drag(Qt::RightButton, {-50, 15});
+    expectAt(corner, {600, 240});
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, {570, 240});
+    expectAt(corner, {440, 300});
+    send(QEvent::MouseButtonDblClick, Qt::RightButton, {400, 300});
+    run("node 3 5 5");
+    expectAt(corner, {430, 300});
+
+    run("resetDraw");
+    expectAt(corner, {650, 150});
+    drag(Qt::LeftButton, {120, 0});
+    expectAt(corner, {525, 150});
+    run("node 4 0 10");
+    expectAt(corner, {650, 250});
+}
+
+TEST_F(ModelView, ClicksPrintWhatIsUnderThem) {
+    show(triangle + "; equalDOF 3 2 1");
+    // The second click falls on the element's tag.
+    EXPECT_TRUE(click(Qt::LeftButton, at({7, 0.75})).contains("Element: 300 "));
+    EXPECT_TRUE(click(Qt::LeftButton, at({4, 0}) + QPoint(4, -3)).contains("Element: 70000 "));
+    EXPECT_TRUE(click(Qt::RightButton, at({8, 0}))
+                    .contains(QRegExp("clicked right mode: 2.*Node: 2.*SP_Con.*MP_Con")));
+    EXPECT_EQ(click(Qt::LeftButton, {700, 50}),
+              "\nOpenGlWidget::pick (x,y): 700 50  clicked Left mode: 1\nVelmora> ");
+}
+
+TEST_F(ModelView, DrawShowsTheDeformedShapeWithALegend) {
+    // By statics the rafters carry -5 and the tie 4, which lengthens it by 0.032.
+    show(triangle + "; pattern Plain 1 Linear {load 3 0 -6}; analysis Static; analyze 1");
+    enter("draw -displayFact 50 axialForce");
+    EXPECT_NE(colourOf({9.6, 0}), "#ffffff");
+    EXPECT_EQ(colourOf({8, -0.1}), "#ffffff");
+    EXPECT_EQ(colourAt(at({2, 0})), "#ff0000");
+
+    const auto& legend = view.currentPicture().legend;
+    ASSERT_TRUE(legend);
+    EXPECT_FLOAT_EQ(legend->min, -5);
+    EXPECT_FLOAT_EQ(legend->max, 4);
+    EXPECT_GT(QColor(colourAt({95, 585})).blue(), 240);
+    EXPECT_GT(QColor(colourAt({718, 585})).red(), 240);
+}
+
+TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {
+    run(triangle);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"draw -eleMat axialForce", {"axialForce"}},
+        {"draw", {"axialForce"}},
+        {"draw -hideNode -showEleTag", {"-hideNode", "-showEleTag"}},
+        {"draw -showEle -showEle", {"-showEle"}},
+        {"draw -eleClass -eleRange 1", {"-eleClass", "-eleRange", "1"}},
+    };
+    for (const auto& [command, words] : cases) {
+        run(command);
+        EXPECT_EQ(view.displaySettings().displayWords, words) << command;
+    }
+    EXPECT_FALSE(view.displaySettings().showNode);
+    EXPECT_EQ(view.displaySettings().displayMode, 3);
+    run("draw -eleRange 10 300x");
+    EXPECT_EQ(numLines(), 2U);
+    run("draw");
+    EXPECT_EQ(numLines(), 3U);
+}
+
+TEST_F(ModelView, PreferencesClipElementsAndTags) {
+    show(triangle);
+    trigger("Renderer", "Preferences");
+    const QPointer<QDialog> dialog = view.findChild<QDialog*>();
+    const auto push = [&](const char* name) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    auto* max1 = dialog->findChild<QLineEdit*>("max1");
+    EXPECT_EQ(max1->text(), "8");
+    max1->setText("5");
+    dialog->findChild<QCheckBox*>("clip1")->click();
+    dialog->findChild<QSpinBox*>("nodePointSize")->setValue(0);
+    push("applyButton");
+    EXPECT_NE(colourAt(at({1, 0.75})), "#ffffff");
+    EXPECT_EQ(colourAt(at({2, 0})), "#ffffff");
+    EXPECT_EQ(colourOf({8, 0}), "#ffffff");
+    EXPECT_EQ(view.currentPicture().elementTags.size(), 1U);
+    EXPECT_EQ(view.currentPicture().nodeTags.size(), 2U);
+
+    max1->setText("9");
+    push("cancelButton");
+    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }));
+    run("node 4 20 0");
+    EXPECT_EQ(view.getClipSettings().clipRange[0].max, 5);
+}
+
+TEST_F(ModelView, SavesItsPictureEvenWhileHidden) {
+    run(triangle + "; saveImage view.png; drawText Here 4 -1; saveImage plain; wipeText");
+    const QImage picture("view.png"), withText("plain", "PNG");
+    EXPECT_EQ(picture.pixelColor(at({2, 0})).name(), "#0000ff");
+    EXPECT_NEAR(inkOf(withText).bottom(), at({4, -1}).y(), 1);
+
+    run("recorder display Other 0 0 50 50; saveImage again.png");
+    expectFileDialog("menu.png");
+    trigger("Renderer", "Save Image");
+    EXPECT_EQ(QImage("again.png"), picture);
+    EXPECT_EQ(QImage("menu.png"), picture);
+
+    EXPECT_TRUE(enter("saveImage no/view.png").contains("could not write no/view.png"));
+    for (const char* wrong : {"saveImage no/view.png", "saveImage", "drawText C", "drawText C x"})
+        EXPECT_FALSE(console().runCommand(wrong, false, true)) << wrong;
+}
+
+TEST_F(ModelView, FollowsCommandsButNotOneThatIsUnderWay) {
+    show(triangle);
+    EXPECT_EQ(numLines(), 3U);
+    std::vector<std::size_t> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { seen.push_back(numLines()); });
+    watch.start(0);
+    run("remove element 10; puts removed; draw; puts drawn; remove element 300");
+    watch.stop();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 3U);
+    EXPECT_EQ(numLines(), 1U);
+}
+
+TEST_F(ModelView, SurvivesExtremeValues) {
+    show(triangle + "; pattern Plain 1 Linear {load 3 0 -6}; analysis Static; analyze 1");
+    for (const QString word : {"x", "0", "-1", "1e308", "Inf", "NaN", "2147483647", "-2147483648"})
+        run(QString("draw -displayFact %1 -eigen %1 -eleRange %1 %1 axialForce;"
+                    "catch {drawText a %1 %1 %1}; saveImage view.bmp")
+                .arg(word));
+    run("node 9 1e308 0; draw; wipe; draw; model basic -ndm 1; node 1 0");
+    EXPECT_EQ(colourOf({0}), "#00ff00");
+}
+
+} // namespace
+} // namespace velmora
