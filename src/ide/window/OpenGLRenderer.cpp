@@ -22,7 +22,8 @@ std::vector<ColouredVertex> verticesOf(const Matrix& points, ColourOfRow colourO
 
 } // namespace
 
-std::unique_ptr<Renderer> OpenGLRenderer::open(const RendererWindows::Request& request, std::function<void()> serveWindows) {
+std::unique_ptr<Renderer> OpenGLRenderer::open(const RendererWindows::Request& request,
+                                               std::function<void()> serveWindows) {
     if (!request.imageFile.empty())
         report("OpenGLRenderer:;OpenGlRenderer - feature to save image only to BMP removed\n");
     auto device = std::make_unique<OpenGlDevice>(std::move(serveWindows));

@@ -16,7 +16,8 @@ class OpenGLRenderer final : PlainMapOwner, public Renderer {
 public:
     /// Null, after a message, when the window cannot be opened. `serveWindows` is called after each
     /// image, to process the events that show it.
-    static std::unique_ptr<Renderer> open(const RendererWindows::Request& request, std::function<void()> serveWindows);
+    static std::unique_ptr<Renderer> open(const RendererWindows::Request& request,
+                                          std::function<void()> serveWindows);
 
     /// The device's window must be open.
     OpenGLRenderer(std::string_view title, std::unique_ptr<OpenGlDevice> device);

@@ -52,8 +52,13 @@ protected:
 };
 
 TEST(ViewTransform, ProjectsTheViewWindowOntoThePort) {
-    ViewSettings view{.VRP{1, 2, 0}, .VUP{0, 1, 0}, .PRP{1, 2, 100}, .viewWindow{-10, 10, -5, 5},
-                      .front = 60, .back = -60, .portWindow{0, 1, 0, 1}};
+    ViewSettings view{.VRP{1, 2, 0},
+                      .VUP{0, 1, 0},
+                      .PRP{1, 2, 100},
+                      .viewWindow{-10, 10, -5, 5},
+                      .front = 60,
+                      .back = -60,
+                      .portWindow{0, 1, 0, 1}};
     const auto expectProjected = [&](QVector3D point, QPointF expected) {
         const auto transform = ViewTransform::of(view, {400, 300});
         ASSERT_TRUE(transform);
@@ -90,7 +95,8 @@ TEST_F(DrawingWindow, RefusesViewsThatAreNone) {
 
 TEST_F(DrawingWindow, DisplayRecorderFollowsTheAnalysisAndSavesABitmap) {
     // The automatic view window is 10 wide, from x = -1.
-    run(bar + "; recorder display Model 10 10 250 101 -wipe; vpn 0 0 1; vup 0 1 0; display 1 0 0.2");
+    run(bar +
+        "; recorder display Model 10 10 250 101 -wipe; vpn 0 0 1; vup 0 1 0; display 1 0 0.2");
     expectInk(shownIn("Model"), {25, 50, 200, 1});
     run("analyze 2; saveImage -file shot");
     expectInk(shownIn("Model"), {25, 50, 210, 1});

@@ -130,8 +130,10 @@ TEST_F(ModelView, StandardViewsFillTheWindow) {
     const QPointF inSpace(400 + 50 * across,
                           300 - 50 * (away * std::cos(tilt) + 2 * std::sin(tilt)));
     expectAt(corner, inSpace);
-    const std::pair<const char*, QPointF> views[] = {
-        {"Ctrl+3", {650, 150}}, {"Ctrl+4", {650, 200}}, {"Ctrl+5", {550, 200}}, {"Ctrl+6", inSpace}};
+    const std::pair<const char*, QPointF> views[] = {{"Ctrl+3", {650, 150}},
+                                                     {"Ctrl+4", {650, 200}},
+                                                     {"Ctrl+5", {550, 200}},
+                                                     {"Ctrl+6", inSpace}};
     for (const auto& [key, expected] : views) {
         press(key);
         expectAt(corner, expected);
