@@ -1,12 +1,298 @@
+#include "core/Error.h"
+#include "ide/MainWindow.h"
+#include "ide/console/VelmoraInterpreter.h"
+#include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
+#include "interpreter/Interpreter.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <iostream>
 
 namespace velmora {
 namespace {
 
-using Console = IdeTest;
+class Console : public IdeTest {
+protected:
+    /// The colour of the text's last occurrence.
+    QColor colourOf(const QString& text) const {
+        QTextCursor cursor(console().document());
+        cursor.setPosition(transcript().lastIndexOf(text) + 1);
+        return cursor.charFormat().foreground().color();
+    }
 
-TEST_F(Console, EvaluatesCommands) {
+    void select(int from, int to) const {
+        QTextCursor cursor(console().document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        console().setTextCursor(cursor);
+    }
+
+    static QStringList offered() {
+        QStringList rows;
+        if (auto* popup = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget()))
+            for (int row = 0; row < popup->model()->rowCount(); ++row)
+                rows.append(popup->model()->index(row, 0).data().toString());
+        return rows;
+    }
+};
+
+TEST_F(Console, TheWindowStartsWithItsMenusAndDocks) {
+    EXPECT_EQ(window().windowTitle(), "Velmora IDE");
+    EXPECT_EQ(entriesOf(*window().menuBar()).join(','),
+              "Velmora IDE,Interpreter,Editor,Renderer,View,Help");
+    EXPECT_EQ(entriesOf(*entryOf(*window().menuBar(), "View").menu()).join(','),
+              "Interpreter,Editor,Renderer");
+    QMap<QString, QDockWidget*> docks;
+    for (QDockWidget* dock : window().findChildren<QDockWidget*>())
+        docks[dock->windowTitle()] = dock;
+    EXPECT_LT(docks["Interpreter"]->geometry().right(), docks["Editor"]->geometry().left());
+    EXPECT_TRUE(docks["Renderer"]->isFloating() && docks["Renderer"]->isHidden());
+    EXPECT_EQ(lastLine(), "Velmora> ");
+}
+
+TEST_F(Console, ResultsAreBlueAndErrorsRed) {
     EXPECT_EQ(enter("expr 6*7"), "42");
+    EXPECT_EQ(colourOf("42"), Qt::blue);
+    EXPECT_EQ(enter("nodeDisp"), "WARNING want - nodeDisp nodeTag? <dof?>");
+    EXPECT_EQ(enter("error broken"), "broken");
+    EXPECT_EQ(colourOf("broken"), Qt::red);
+    enter("set x {}");
+    enter("");
+    EXPECT_TRUE(transcript().endsWith("Velmora> set x {}\nVelmora> \nVelmora> "));
+}
+
+TEST_F(Console, UpAndDownWalkTheHistoryAndSkipRepeats) {
+    press("Up");
+    EXPECT_EQ(lastLine(), "Velmora> ");
+    for (const char* command : {"list a", "list b", "list b", "nodeDisp"})
+        enter(command);
+    const std::pair<const char*, QString> steps[] = {
+        {"Up", "nodeDisp"}, {"Up", "list b"},     {"Up", "list a"},     {"Up", "list a"},
+        {"Down", "list b"}, {"Down", "nodeDisp"}, {"Down", "nodeDisp"},
+    };
+    for (const auto& [key, command] : steps) {
+        press(key);
+        EXPECT_EQ(lastLine(), "Velmora> " + command) << key;
+    }
+}
+
+TEST_F(Console, ACommandIsSubmittedWholeAndUnchanged) {
+    enter("proc twice {x} {\n# doubles it\nexpr 2*$x}");
+    press("Up");
+    EXPECT_EQ(enter(""), "") << "the recalled lines still make the same command";
+    EXPECT_EQ(enter("twice 21"), "42");
+    EXPECT_TRUE(enter("history").startsWith("1\tproc twice {x} {\\n# doubles it\\nexpr 2*$x}\n"));
+
+    enter("set items {a\nb}");
+    EXPECT_EQ(enter("llength $items"), "2");
+    enter("set items [list a \\\nb c]");
+    EXPECT_EQ(enter("llength $items"), "3");
+    EXPECT_EQ(enter(R"(regexp {:\s\d} {: 1})"), "1");
+    EXPECT_EQ(enter("llength {" + QString("word ").repeated(60) + "}"), "60");
+    EXPECT_EQ(enter("string toupper é"), "É");
+
+    QApplication::clipboard()->setText("set a 2\nexpr $a+3");
+    press("Ctrl+V");
+    EXPECT_EQ(enter(""), "5");
+}
+
+TEST_F(Console, EveryWriteIsShown) {
+    EXPECT_EQ(enter("puts -nonewline stdout a; puts stdout b; puts stderr bad; puts {}; puts end"),
+              "ab\nbad\n\nend");
+    EXPECT_EQ(colourOf("ab\n"), Qt::blue);
+    EXPECT_EQ(colourOf("bad"), Qt::red);
+    EXPECT_EQ(enter("puts -nonewline unfinished; list result"), "resultunfinished");
+    const QString accents = QString("é").repeated(5000);
+    EXPECT_EQ(enter("puts stdout x[string repeat é 5000]"), "x" + accents);
+
+    std::cout << "one " << 1 << std::endl;
+    std::cerr << "two\n";
+    report("tag ", 1234567, "\n");
+    EXPECT_TRUE(
+        waitFor([&] { return transcript().endsWith("one 1\ntwo\ntag 1234567\nVelmora> "); }));
+}
+
+TEST_F(Console, OutputWhileIdleLeavesTheInputAlone) {
+    enter("after 20 {puts tick}");
+    type("expr 1");
+    EXPECT_TRUE(waitFor([&] { return transcript().endsWith("\ntick\nVelmora> expr 1"); }));
+    console().showOutput("picked", true);
+    EXPECT_TRUE(transcript().endsWith("\ntick\npicked\nVelmora> expr 1"));
+    EXPECT_EQ(enter("+1"), "2");
+}
+
+TEST_F(Console, EditingCannotReachTheTranscript) {
+    enter("expr 6*7");
+    const QString before = transcript();
+    QApplication::clipboard()->setText("pasted");
+    for (const char* key : {"Backspace", "Ctrl+Backspace", "Ctrl+U", "Ctrl+Z", "Del", "Ctrl+X"}) {
+        select(before.size(), before.size());
+        press(key);
+        select(before.size(), before.size() - 12);
+        press(key);
+        select(before.size() - 12, before.size());
+        press(key);
+        EXPECT_EQ(transcript(), before) << key;
+    }
+    select(before.size() - 12, before.size() - 10);
+    press("Ctrl+C");
+    EXPECT_EQ(QApplication::clipboard()->text(), "42");
+    console().paste();
+    console().del();
+    QTest::mouseClick(console().viewport(), Qt::MiddleButton, {}, {5, 5});
+    QMimeData dragged;
+    dragged.setText("dropped");
+    QDragEnterEvent arrive({5, 5}, Qt::MoveAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(console().viewport(), &arrive);
+    QDropEvent drop({5, 5}, Qt::MoveAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(console().viewport(), &drop);
+    EXPECT_EQ(transcript(), before);
+
+    type("  ");
+    press("Ctrl+Backspace");
+    type("b");
+    press("Home");
+    type("a");
+    EXPECT_EQ(transcript(), before + "ab");
+}
+
+TEST_F(Console, TabCompletesCommandNames) {
+    type("nodeDi");
+    EXPECT_EQ(offered(), QStringList{"nodeDisp"});
+    press("Esc");
+    press("Tab");
+    EXPECT_EQ(lastLine(), "Velmora> nodeDisp");
+
+    press("Ctrl+U");
+    type("set x [ lrepl");
+    press("Tab");
+    EXPECT_EQ(lastLine(), "Velmora> set x [ lreplace");
+
+    press("Ctrl+U");
+    type("list [ls");
+    press("Tab");
+    EXPECT_TRUE(transcript().endsWith("\nlsearch, lset, lsort\nVelmora> list [ls"));
+    EXPECT_EQ(colourOf("lsort"), QColor(0, 128, 0));
+    type("}]");
+    press("Tab");
+    EXPECT_EQ(lastLine(), "Velmora> list [ls}]\t");
+}
+
+TEST_F(Console, ThePopupAndTheMenuOfferTemplates) {
+    type("sy");
+    EXPECT_TRUE(offered().isEmpty());
+    type("stem ");
+    press("Esc");
+    press("Ctrl+E");
+    EXPECT_TRUE(offered().contains("BandGeneral") && offered().contains("UmfPack"));
+    type("Umf\n");
+    EXPECT_EQ(lastLine(), "Velmora> system UmfPack");
+
+    press("Ctrl+U");
+    select(0, 0);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {20, 20});
+    QApplication::sendEvent(console().viewport(), &rightClick);
+    choose({"analysis", "system", "UmfPack", "system UmfPack"});
+    EXPECT_EQ(lastLine(), "Velmora>  system UmfPack");
+}
+
+TEST_F(Console, ThePopupFollowsTheWorkingDirectory) {
+    makeFile("work/frame.tcl");
+    enter("cd {work}");
+    type("source ");
+    EXPECT_EQ(offered(), QStringList{"frame.tcl"});
+}
+
+TEST_F(Console, ItsOwnCommands) {
+    EXPECT_EQ(enter("help"), "Commands :\n==========\n"
+                             "help:        displays this help message\n"
+                             "history:     Shows the commands history\n"
+                             "save_script: Saves a script of executed commands\n"
+                             "set_prompt:  Set a new prompt");
+    EXPECT_EQ(enter("history"), "1\thelp");
+    EXPECT_EQ(enter("help me"), "Usage: help");
+    EXPECT_EQ(enter("history 1"), "Usage: history");
+    EXPECT_EQ(enter("set_prompt"), "Usage: set_prompt new_prompt");
+    EXPECT_EQ(enter("save_script"), "Usage: save_script script_file_name");
+    EXPECT_EQ(enter("rename history past; catch past").back(), '1');
+    enter("set_prompt {% }");
+    EXPECT_TRUE(transcript().endsWith("Velmora> set_prompt {% }\n% "));
+    EXPECT_EQ(enter("expr 1"), "1");
+}
+
+TEST_F(Console, SavingWritesWhatSucceededAndReportsFailure) {
+    enter("set a 1");
+    enter("nodeDisp");
+    enter("save_script h.tcl");
+    EXPECT_EQ(contentOf("h.tcl"), "set a 1\n");
+    EXPECT_EQ(enter("save_script no/h.tcl"), "save_script - could not write file no/h.tcl");
+
+    expectFileDialog("menu.tcl");
+    press("Ctrl+S");
+    EXPECT_EQ(contentOf("menu.tcl"), "set a 1\nsave_script h.tcl\n");
+    expectFileDialog("all.txt");
+    trigger("Interpreter", "Save All");
+    EXPECT_EQ(contentOf("all.txt"), transcript() + "\n");
+    expectFileDialog("/proc/all.txt");
+    expectMessage("Could not write");
+    trigger("Interpreter", "Save All");
+}
+
+TEST(ConsoleHistory, MasksTheUploadPassword) {
+    const std::pair<const char*, QString> cases[] = {
+        {"palvonUpload -user a -pass s3cret -expID 1", "palvonUpload -user a -pass * -expID 1"},
+        {"palvonUpload -pass {a {b} c} -user a", "palvonUpload -pass * -user a"},
+        {R"(palvonUpload -pass "a \" b"; list)", "palvonUpload -pass *; list"},
+        {"if 1 {palvonUpload -pass \\\n  a}b}", "if 1 {palvonUpload -pass \\\n  *}"},
+        {"other -pass word", "other -pass word"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        ConsoleHistory history;
+        history.record(typed, true);
+        const QString masked = QString(kept).replace("*", "********");
+        EXPECT_EQ(history.back(""), masked);
+        EXPECT_EQ(history.script(), masked + "\n");
+    }
+}
+
+TEST_F(Console, ARunningCommandShowsItsLinesAndAdmitsNoOther) {
+    enter(
+        "set wiped 0; proc work {} {after 0 {incr ::wiped}; after 2; puts first; return $::wiped}");
+    const auto interfere = [&] {
+        EXPECT_TRUE(console().isBusy());
+        EXPECT_EQ(lastLine(), "first");
+        type("incr wiped\n");
+        EXPECT_FALSE(console().runCommand("incr wiped", true, true));
+    };
+    type("work");
+    QTimer::singleShot(0, &console(), interfere);
+    QKeyEvent submit(QEvent::KeyPress, Qt::Key_Return, {});
+    QApplication::sendEvent(&console(), &submit);
+    EXPECT_TRUE(transcript().endsWith("work\nfirst\n0\nVelmora> "));
+    // The timer that came due meanwhile is not lost.
+    EXPECT_TRUE(waitFor([&] { return interpreter().evaluate("expr {1/$wiped}") == 0; }));
+    EXPECT_EQ(enter("set wiped"), "1");
+}
+
+TEST_F(Console, AFloodOfLinesArrivesWhole) {
+    const QString printed = enter("for {set i 1} {$i <= 10000} {incr i} {puts \"line $i\"}");
+    EXPECT_EQ(printed.count('\n'), 9999);
+    EXPECT_TRUE(printed.startsWith("line 1\n") && printed.endsWith("\nline 10000"));
+}
+
+TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] { window().close(); });
+    closer.start(0);
+    EXPECT_FALSE(console().runCommand("while 1 {catch {vwait never}}", true, true));
 }
 
 } // namespace

@@ -37,8 +37,7 @@ int newLineIndent(const QString& line) {
             indent += tabWidth;
         else if (character == '}')
             indent -= tabWidth;
-        else
-            seenText = true;
+        seenText = seenText || !character.isSpace();
     }
     return std::max(indent, 0);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -195,6 +196,8 @@ void IdeTest::answerDialog() {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     Tcl_FindExecutable(nullptr);
+    // Dialogs are answered before the display has mapped them, which it would complain of.
+    QLoggingCategory::setFilterRules("qt.qpa.xcb.warning=false");
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);

@@ -1,0 +1,315 @@
+#include "core/Error.h"
+#include "ide/MainWindow.h"
+#include "ide/console/ConsoleCommandsManager.h"
+#include "ide/console/VelmoraInterpreter.h"
+#include "ide/editor/CodeEdit.h"
+#include "ide/editor/NotepadWidget.h"
+#include "ide/editor/TabNotepadWidget.h"
+#include "ide/support/Files.h"
+#include "ide/support/IdeTest.h"
+#include "interpreter/Interpreter.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+namespace velmora {
+namespace {
+
+/// Two bars at 45 degrees: the apex sinks by P L / (E A), with L / (E A) = 0.01.
+constexpr const char* frameScript = R"(# A frame of two bars
+wipe
+model Basic -ndm 2 -ndf 2
+set a [expr sqrt(0.5)]
+node 1 0 0
+node 2 [expr 2*$a] 0
+node 3 $a $a
+fix 1 1 1
+fix 2 1 1
+uniaxialMaterial Elastic 1 100
+element truss 1 1 3 1 1
+element truss 2 2 3 1 1
+timeSeries Linear 1
+pattern Plain 1 1 {
+load 3 0 -25.0
+}
+analysis Static
+analyze 1
+puts [format "sinks %.2f" [nodeDisp 3 2]])";
+
+class Editor : public IdeTest {
+protected:
+    Editor() { focus(pane()); }
+
+    TabNotepadWidget& editor() const { return window().getEditorTabs(); }
+    QTabWidget& tabs() const { return *editor().findChild<QTabWidget*>(); }
+    NotepadWidget& page() const { return *editor().currentNotepad(); }
+    CodeEdit& pane() const { return page().getActivePane(); }
+    QString text() const { return pane().toPlainText(); }
+    QString title() const { return tabs().tabText(tabs().currentIndex()); }
+
+    /// Presses a shortcut in the editor, which a closed dialog may have left without the focus.
+    void shortcut(const QString& key) {
+        focus(pane());
+        press(key);
+    }
+
+    void click(const QString& caption) const {
+        for (QAbstractButton* button : editor().findChildren<QAbstractButton*>())
+            if (button->text().trimmed() == caption)
+                return QTest::mouseClick(button, Qt::LeftButton);
+        FAIL() << "no button " << caption.toStdString();
+    }
+
+    void search(const QString& word, const QString& replacement) {
+        shortcut("Ctrl+F");
+        type(word + "\t" + replacement);
+        click("Find");
+    }
+
+    /// The colour, and "bold" or "italic", of the first character of a piece of the text.
+    QString styleOf(const QString& piece) const {
+        const int position = text().indexOf(piece);
+        const QTextBlock block = pane().document()->findBlock(position);
+        const int column = position - block.position();
+        for (const auto& [start, length, format] : block.layout()->formats())
+            if (start <= column && column < start + length)
+                return format.foreground().color().name() +
+                       (format.fontWeight() == QFont::Bold ? " bold" : "") +
+                       (format.fontItalic() ? " italic" : "");
+        return "plain";
+    }
+
+    void expectSaveQuestion(const QString& answer) {
+        expectMessage("The document has been modified.", answer);
+    }
+};
+
+TEST_F(Editor, AFrameIsTypedSavedRunChangedAndReopened) {
+    press("Ctrl+N");
+    EXPECT_EQ(tabs().count(), 2);
+    const int oneDigit = pane().numberAreaWidth();
+    type(frameScript);
+    const QString typed = QString(frameScript).replace("\nload", "\n    load");
+    EXPECT_EQ(text(), typed);
+    EXPECT_GT(pane().numberAreaWidth(), oneDigit);
+    EXPECT_EQ(pane().viewport()->x() - pane().frameWidth(), pane().numberAreaWidth());
+
+    expectFileDialog("my frame.tcl");
+    press("Ctrl+S");
+    EXPECT_EQ(title(), "my frame.tcl");
+    shortcut("Ctrl+R");
+    EXPECT_TRUE(transcript().contains("Velmora> cd  "));
+    EXPECT_TRUE(transcript().contains("; \nsource {my frame.tcl}\n"));
+    EXPECT_TRUE(transcript().endsWith("\nsinks -0.25\nVelmora> "));
+
+    pane().moveCursor(QTextCursor::Start);
+    search("25.0", "50.0");
+    click("ReplaceAll");
+    click("Run");
+    EXPECT_TRUE(transcript().endsWith("\nsinks -0.50\nVelmora> "));
+    const QString saved = QString(typed).replace("25.0", "50.0");
+    EXPECT_EQ(contentOf("my frame.tcl"), saved);
+
+    focus(pane());
+    type("# ");
+    expectSaveQuestion("Cancel");
+    shortcut("Ctrl+W");
+    EXPECT_EQ(text(), "# " + saved);
+    expectSaveQuestion("Discard");
+    shortcut("Ctrl+W");
+    EXPECT_EQ(tabs().count(), 1);
+    enter("edit {my frame.tcl}");
+    EXPECT_EQ(text(), saved);
+    trigger("Editor", "New");
+    enter("edit {./my frame.tcl}");
+    EXPECT_EQ(tabs().currentIndex(), 0) << "a file that is open is only shown";
+}
+
+TEST_F(Editor, ColoursTheScript) {
+    pane().setPlainText("set x(1) 2 ;# node in a comment\nnode 1; exit; nodeDisp1 Qabc\n"
+                        "puts \"wipe\" list(2)\na /* open\nstill */ after\n/*/ closed");
+    const std::pair<const char*, QString> styles[] = {
+        {"set", "#0000ff bold"},   {"x(1)", "#0000ff italic"},    {"(1)", "plain"},
+        {"node in", "#008000"},    {"node 1", "#ff0000 bold"},    {"exit", "#ff0000 bold"},
+        {"nodeDisp1", "plain"},    {"Qabc", "#800080 bold"},      {"wipe", "#008000"},
+        {"open", "#ff0000"},       {"list(2)", "#0000ff italic"}, {"still", "#ff0000"},
+        {"after", "#0000ff bold"}, {"closed", "plain"},
+    };
+    for (const auto& [piece, style] : styles)
+        EXPECT_EQ(styleOf(piece), style) << piece;
+}
+
+TEST_F(Editor, ReturnIndents) {
+    const std::pair<const char*, QString> cases[] = {
+        {"    if x {", "    if x {\n        "},
+        {"a\tb", "a\tb\n    "},
+        {"        }", "    }\n    "},
+        {"\t}", "}\n"},
+        {"  }", "  }\n"},
+        {"    } else {", "} else {\n    "},
+        {"    {} x", "    {} x\n    "},
+        {"        }}", "    }}\n"},
+    };
+    for (const auto& [line, result] : cases) {
+        pane().setPlainText(line);
+        pane().moveCursor(QTextCursor::End);
+        press("Return");
+        EXPECT_EQ(text(), result);
+    }
+}
+
+TEST_F(Editor, TemplatesAndCompletionsReachBothPanesAndTheFile) {
+    type("nodeDi");
+    press("Down");
+    type("\n\n");
+    EXPECT_EQ(text(), "nodeDisp\n");
+    expectFileDialog("a.tcl");
+    press("Ctrl+S");
+
+    focus(console());
+    // The button runs its menu in an event loop of its own.
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (QApplication::activePopupWidget() == nullptr)
+            return;
+        chooser.stop();
+        choose({"model", "model", "Basic", "model Basic -ndm $ndm"});
+    });
+    chooser.start(0);
+    click("Command");
+    const QString expected = "nodeDisp\n model Basic -ndm $ndm\n";
+    for (const QPlainTextEdit* eitherPane : page().findChildren<QPlainTextEdit*>())
+        EXPECT_EQ(eitherPane->toPlainText(), expected);
+    trigger("Editor", "Save");
+    EXPECT_EQ(contentOf("a.tcl"), expected);
+}
+
+TEST_F(Editor, FindsWholeWordsForwardAndReplacesFromTheSelection) {
+    pane().setPlainText("a A ab a a");
+    search("a", "a a");
+    QList<int> ends{pane().textCursor().position()};
+    for (int i = 0; i < 5; ++i) {
+        click("Find");
+        ends.append(pane().textCursor().position());
+    }
+    EXPECT_EQ(ends, (QList<int>{1, 8, 10, 0, 1, 8}));
+    click("ReplaceAll");
+    click("ReplaceAll");
+    EXPECT_EQ(text(), "a A ab a a a a");
+    pane().undo();
+    pane().moveCursor(QTextCursor::Start);
+    click("Find");
+    click("Replace");
+    EXPECT_EQ(text(), "a a A ab a a");
+    EXPECT_EQ(pane().textCursor().selectionEnd(), 10);
+
+    expectSaveQuestion("Discard");
+    trigger("Editor", "Close All");
+    for (const char* button : {"Find", "Replace", "ReplaceAll", "Open", "Save", "SaveAs", "Print",
+                               "Reload", "Run", "Close"})
+        click(button);
+    EXPECT_EQ(tabs().count(), 0);
+    press("Ctrl+N");
+    EXPECT_EQ(tabs().count(), 1);
+}
+
+TEST_F(Editor, UnsavedTextSurvivesEveryCancelAndFailedSave) {
+    makeFile("other.tcl", "other");
+    type("unsaved 1");
+    const std::function<void()> ways[] = {
+        [&] { trigger("Editor", "Close"); },
+        [&] { trigger("Editor", "Close All"); },
+        [&] { trigger("Editor", "Open"); },
+        [&] { enter("edit {other.tcl}"); },
+        [&] { enter("exit 3"); },
+        [&] { window().close(); },
+    };
+    for (const auto& loseIt : ways) {
+        expectSaveQuestion("Cancel");
+        loseIt();
+        expectSaveQuestion("Save");
+        expectFileDialog("");
+        loseIt();
+        expectSaveQuestion("Save");
+        expectFileDialog("/proc/a.tcl");
+        expectMessage("Could not write");
+        loseIt();
+        ASSERT_EQ(tabs().count(), 1);
+        EXPECT_EQ(text(), "unsaved 1");
+        EXPECT_TRUE(page().isModified() && page().fileName().isEmpty() && window().isVisible());
+    }
+    expectSaveQuestion("Save");
+    expectFileDialog("kept.tcl");
+    enter("edit {other.tcl}");
+    EXPECT_EQ(contentOf("kept.tcl"), "unsaved 1");
+    EXPECT_EQ(tabs().count(), 2);
+    EXPECT_EQ(text(), "other");
+}
+
+TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
+    makeFile("a.tcl", "é");
+    expectFileDialog("a.tcl");
+    press("Ctrl+O");
+    expectFileDialog("");
+    trigger("Editor", "Open");
+    QDir().mkdir("folder");
+    expectMessage("Could not open file");
+    EXPECT_EQ(enter("edit {folder}"), "edit - folder was not opened");
+    EXPECT_EQ(tabs().count(), 1);
+    EXPECT_EQ(title(), "a.tcl");
+
+    QFile::remove("a.tcl");
+    expectMessage("Could not open file");
+    trigger("Editor", "Reload");
+    EXPECT_EQ(text(), "é");
+    QFile latin1("a.tcl");
+    ASSERT_TRUE(latin1.open(QIODevice::WriteOnly) && latin1.write("# 20 \xB0") && latin1.flush());
+    trigger("Editor", "Reload");
+    EXPECT_EQ(text(), "# 20 °");
+
+    enter("edit {new.tcl}; cd {folder}");
+    pane().insertPlainText("new");
+    trigger("Editor", "Save");
+    EXPECT_EQ(contentOf("../new.tcl"), "new");
+}
+
+TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
+    interpreter().state<ConsoleCommandsManager>().registerCommand(
+        interpreter(), "collapse", "", [](Arguments&) { fatalError("FATAL it fell\n"); });
+    type("unsaved 1");
+    trigger("Editor", "New");
+    const QString name = "a [error 1] $x\"/b; {error 2.tcl";
+    makeFile(name, "puts before; collapse; puts after");
+    editor().openFile(name);
+    trigger("Editor", "Run");
+    EXPECT_TRUE(transcript().endsWith("\nbefore\nFATAL it fell\nVelmora> "));
+    tabs().setCurrentIndex(0);
+    EXPECT_EQ(text(), "unsaved 1");
+}
+
+TEST_F(Editor, ControlPPrintsFromTheDockThatHasTheFocus) {
+    type("a page 1");
+    enter("list history 1");
+    for (QWidget* source : std::initializer_list<QWidget*>{&pane(), &console()}) {
+        expectDialog([&](QWidget& dialog) {
+            EXPECT_TRUE(dialog.parentWidget()->isAncestorOf(source));
+            auto& printDialog = dynamic_cast<QPrintDialog&>(dialog);
+            printDialog.printer()->setOutputFileName("print.pdf");
+            printDialog.done(QDialog::Accepted);
+        });
+        focus(*source);
+        press("Ctrl+P");
+        EXPECT_TRUE(contentOf("print.pdf").startsWith("%PDF"));
+        QFile::remove("print.pdf");
+    }
+}
+
+} // namespace
+} // namespace velmora
