@@ -5,6 +5,7 @@ namespace velmora {
 // Each is defined in its own file of classes/.
 ClassTable analysisClasses();
 ClassTable beamIntegrationClasses();
+ClassTable continuumElementClasses();
 ClassTable domainClasses();
 ClassTable loadClasses();
 ClassTable integratorClasses();
@@ -22,6 +23,7 @@ std::span<const ClassTable> classTables() {
         // One family a line.
         analysisClasses(),
         beamIntegrationClasses(),
+        continuumElementClasses(),
         domainClasses(),
         loadClasses(),
         integratorClasses(),

@@ -9,6 +9,9 @@ static const TypeTable<ElementType>& elementTypes() {
     static const TypeTable<ElementType> table{
         // One family a line.
         VELMORA_TABLE(ElementType, trussTypes),
+        VELMORA_TABLE(ElementType, continuumTypes),
+        VELMORA_TABLE(ElementType, sspTypes),
+        VELMORA_TABLE(ElementType, shellTypes),
     };
     return table;
 }

@@ -1,0 +1,185 @@
+#include "element/continuum/ContinuumElement.h"
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "domain/loads/ElementalLoad.h"
+#include "domain/response/ElementOutput.h"
+#include "element/Members.h"
+#include "material/nd/NDMaterial.h"
+
+namespace velmora {
+
+ContinuumElement::ContinuumElement(int tag, int classTag, std::span<const int> nodeTags,
+                                   std::unique_ptr<Kinematics> geometry, Mass massForm,
+                                   const Vec3& bodyForce)
+    : IntegratedElement(tag, classTag, nodeTags,
+                        {.rule = geometry->rule(),
+                         .order = geometry->dimension() == 2 ? 3 : 6,
+                         .isPlane = geometry->dimension() == 2}),
+      kinematics(std::move(geometry)), bodyForce(bodyForce), massForm(massForm) {}
+
+bool ContinuumElement::copyMaterial(const NDMaterial& material, std::string_view type) {
+    for (auto& law : laws) {
+        law = material.getCopy(type);
+        if (!suits(law.get()))
+            return false;
+    }
+    return true;
+}
+
+int ContinuumElement::connect() {
+    const int dimension = kinematics->dimension();
+    for (int a = 0; a < getNumExternalNodes(); ++a)
+        if (node(a).getNumberDOF() != numDOFOfNode(a) || node(a).getCrds().Size() < dimension)
+            return fail(-1, "WARNING ", getClassType(), "::setDomain() - node ", node(a).getTag(),
+                        " of element ", getTag(), " needs ", dimension, " coordinates and ",
+                        numDOFOfNode(a), " dof\n");
+    return kinematics->measure(getNodePtrs(), getThickness()) ? 0 : refuseShape();
+}
+
+int ContinuumElement::update() {
+    return kinematics->setTrialStrains(getNodePtrs(), laws);
+}
+
+void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
+    kinematics->addStiffness(
+        laws, which == Stiffness::Initial ? &NDMaterial::getInitialTangent : &NDMaterial::getTangent,
+        K);
+}
+
+const Matrix& ContinuumElement::getMass() const {
+    Matrix& M = workMatrix();
+    if (!hasMass())
+        return M;
+    const int dimension = kinematics->dimension();
+    const int numNodes = getNumExternalNodes();
+    for (int a = 0; a < numNodes; ++a) {
+        for (int b = 0; b < numNodes; ++b) {
+            double mass = 0;
+            for (int point = 0; point < numPoints(); ++point) {
+                const std::span<const double> N = kinematics->shapeValues(point);
+                mass += N[a] * N[b] * densityAt(point) * kinematics->volume(point);
+            }
+            const int row = kinematics->firstDOF(a);
+            const int column = massForm == Mass::Lumped ? row : kinematics->firstDOF(b);
+            for (int k = 0; k < dimension; ++k)
+                M(row + k, column + k) += mass;
+        }
+    }
+    return M;
+}
+
+const Vector& ContinuumElement::getResistingForce() const {
+    Vector& P = workVector();
+    kinematics->addInternalForce(laws, P);
+    const Vec3 b = appliedBodyForce.value_or(bodyForce);
+    for (int point = 0; point < numPoints() && !b.isZero(); ++point) {
+        const std::span<const double> N = kinematics->shapeValues(point);
+        const Vec3 force = kinematics->volume(point) * b;
+        for (int a = 0; a < getNumExternalNodes(); ++a)
+            for (int k = 0; k < kinematics->dimension(); ++k)
+                P(kinematics->firstDOF(a) + k) -= N[a] * force[k];
+    }
+    addOwnForces(P);
+    return P -= appliedLoad;
+}
+
+void ContinuumElement::zeroLoad() {
+    IntegratedElement::zeroLoad();
+    appliedBodyForce.reset();
+}
+
+void ContinuumElement::addSelfWeight(const Vec3& factors) {
+    const Vec3 added(factors[0] * bodyForce[0], factors[1] * bodyForce[1], factors[2] * bodyForce[2]);
+    appliedBodyForce = appliedBodyForce.value_or(Vec3()) + added;
+}
+
+int ContinuumElement::addLoad(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    const Vector& data = load.getData(type, loadFactor);
+    if (type != ElementalLoad::Type::SelfWeight)
+        return IntegratedElement::addLoad(load, loadFactor);
+    addSelfWeight(loadFactor * Vec3::leading(data));
+    return 0;
+}
+
+std::unique_ptr<Response> ContinuumElement::setResponse(Words words, VLM_Stream& output) {
+    ElementOutput description(*this, output);
+    const std::string_view word = wordAt(words, 0);
+    const auto atPoints = [&](ResponseId id, Labels labels) {
+        return describePoints(description, output, "NdMaterialOutput", labels).vector(id);
+    };
+
+    if (isOneOf(word, "material", "integrPoint"))
+        return setPointResponse(wordsAfter(words, 1), output);
+    if (layout.isPlane) {
+        if (isOneOf(word, "force", "forces"))
+            return description.nodalColumns({"P1", "P2"}).vector(Forces, getNumDOF());
+        if (isOneOf(word, "stress", "stresses"))
+            return atPoints(Stresses, {"sigma11", "sigma22", "sigma12"});
+        if (isOneOf(word, "strain", "strains"))
+            return atPoints(Strains, {"eta11", "eta22", "eta12"});
+        return nullptr;
+    }
+    if (isOneOf(word, "force", "forces"))
+        return description.nodalColumns({"P1", "P2", "P3"}).vector(Forces, getNumDOF());
+    if (word == "stresses")
+        return atPoints(Stresses, {"sigma11", "sigma22", "sigma33", "sigma12", "sigma23", "sigma13"});
+    if (word == "strains")
+        return atPoints(Strains, {"eps11", "eps22", "eps33", "eps12", "eps23", "eps13"});
+    return nullptr;
+}
+
+int ContinuumElement::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case Forces: return info.setVector(getResistingForce());
+    case Stresses: return collect(&NDMaterial::getStress, info);
+    case Strains: return collect(&NDMaterial::getStrain, info);
+    default: return -1;
+    }
+}
+
+int ContinuumElement::materialIndex(std::string_view word) const {
+    return memberIndex(laws, word);
+}
+
+int ContinuumElement::setParameter(Words words, Parameter& parameter) {
+    if (words.empty())
+        return -1;
+    if (words[0].find("material") == std::string_view::npos || words[0] == "materialState")
+        return offerParameter(laws, words, parameter);
+    const int index = words.size() < 3 ? -1 : materialIndex(words[1]);
+    return index < 0 ? -1 : laws[index]->setParameter(wordsAfter(words, 2), parameter);
+}
+
+int ContinuumElement::updateParameter(int parameterID, Information& info) {
+    int result = -1;
+    if (parameterID != -1)
+        for (const auto& law : laws)
+            result = law->updateParameter(parameterID, info);
+    return result;
+}
+
+void ContinuumElement::printAverages(VLM_Stream& stream) const {
+    const auto printMean = [&](const char* heading, PointQuantity quantity) {
+        stream << heading;
+        for (int k = 0; k < layout.order; ++k) {
+            double sum = 0;
+            for (const auto& law : laws)
+                sum += std::invoke(quantity, *law)(k);
+            stream << sum / numPoints() << " ";
+        }
+        stream << "\n";
+    };
+    printMean("#AVERAGE_STRESS ", &NDMaterial::getStress);
+    printMean("#AVERAGE_STRAIN ", &NDMaterial::getStrain);
+}
+
+int ContinuumElement::firstRecordFailed(const Transfer& io, int code) const {
+    if (io.sending())
+        return transferFailed(io, code, "Vector");
+    return fail(code, "WARNING ", getClassType(), "::recvSelf() - failed to receive Vector\n");
+}
+
+} // namespace velmora

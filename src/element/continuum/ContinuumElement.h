@@ -1,0 +1,70 @@
+#pragma once
+
+#include "element/IntegratedElement.h"
+#include "element/Vec3.h"
+#include "element/continuum/Kinematics.h"
+
+namespace velmora {
+
+/// A plane or solid element of small strains, with a multi-dimensional material at each point of
+/// its `Kinematics`. The body force is a force per unit volume. It acts in full until a self-weight
+/// load reaches the element, and then, up to the next `zeroLoad`, as those loads scale it.
+class ContinuumElement : public IntegratedElement<NDMaterial> {
+public:
+    int update() override;
+
+    const Matrix& getMass() const override;
+    const Vector& getResistingForce() const override;
+
+    void zeroLoad() override;
+    /// Takes `SelfWeight`.
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+    using IntegratedElement::addLoad;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+
+protected:
+    enum class Mass { Lumped, Consistent };
+    /// The flag of `Print` that asks for the block that post-processors read.
+    static constexpr int postProcessingFlag = 2;
+
+    ContinuumElement(int tag, int classTag, std::span<const int> nodeTags,
+                     std::unique_ptr<Kinematics> geometry, Mass massForm, const Vec3& bodyForce);
+
+    /// Gives every point a copy of the material in the form `type`; false when it has none such.
+    bool copyMaterial(const NDMaterial& material, std::string_view type);
+
+    int connect() override;
+    void addStiffness(Stiffness which, Matrix& K) const override;
+    /// Adds what the element resists with beyond its materials, less loads of its own.
+    virtual void addOwnForces(Vector&) const {}
+    /// The number of DOFs that a node must have.
+    virtual int numDOFOfNode(int /*node*/) const { return kinematics->dimension(); }
+    virtual double getThickness() const { return 1; }
+    /// The material that a word numbers in a parameter; -1 for none.
+    virtual int materialIndex(std::string_view word) const;
+
+    /// Adds the body force, each component times its factor, to the one in force.
+    void addSelfWeight(const Vec3& factors);
+    /// Writes the mean stress and strain as the post-processing format has them.
+    void printAverages(VLM_Stream& stream) const;
+
+    /// Reports the failure of a first `Vector` record, before which a receiver has no tag.
+    int firstRecordFailed(const Transfer& io, int code) const;
+    std::span<double> bodyForceFields() { return std::span(bodyForce).first(kinematics->dimension()); }
+
+    std::unique_ptr<Kinematics> kinematics;
+    Vec3 bodyForce;
+
+private:
+    enum ResponseId { Forces = 1, Stresses = 3, Strains = 4 };
+
+    Mass massForm;
+    std::optional<Vec3> appliedBodyForce;
+};
+
+} // namespace velmora

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "domain/Node.h"
+#include "element/continuum/Kinematics.h"
+#include "element/continuum/Shapes.h"
+#include "material/nd/NDMaterial.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+template <class Shape>
+NodalCoordinates<Shape> coordinatesOf(Kinematics::Nodes nodes) {
+    NodalCoordinates<Shape> x;
+    for (int a = 0; a < Shape::numNodes; ++a)
+        x.col(a) = view<Shape::dimension>(nodes[a]->getCrds());
+    return x;
+}
+
+/// The kinematics made of a shape, a quadrature rule and a strain operator.
+template <class Shape, const auto& Rule, class Operator = SmallStrain<Shape>>
+class Isoparametric : public Kinematics {
+public:
+    int dimension() const override { return ndm; }
+    QuadratureRule rule() const override { return Rule; }
+
+    bool measure(Nodes nodes, double thickness) override {
+        for (int a = 1; a < Shape::numNodes; ++a)
+            firstDOFs[a] = firstDOFs[a - 1] + nodes[a - 1]->getNumberDOF();
+        const NodalCoordinates<Shape> x = coordinatesOf<Shape>(nodes);
+        bool regular = true;
+        for (int p = 0; p < numPoints; ++p) {
+            points[p] = MappedPoint<Shape>(x, Rule[p]);
+            regular = regular && points[p].isRegular();
+            points[p].volume *= thickness;
+        }
+        strainOperator.prepare(points);
+        return regular;
+    }
+
+    int firstDOF(int node) const override { return firstDOFs[node]; }
+    double volume(int point) const override { return points[point].volume; }
+    std::span<const double> shapeValues(int point) const override {
+        return {points[point].N.data(), Shape::numNodes};
+    }
+
+    int setTrialStrains(Nodes nodes, Materials materials) const override {
+        FixedVector<size> u;
+        for (int a = 0; a < Shape::numNodes; ++a)
+            u.template segment<ndm>(ndm * a) = view<ndm>(nodes[a]->getTrialDisp());
+        int result = 0;
+        for (int p = 0; p < numPoints; ++p) {
+            FixedVector<order> strain = strainOperator.at(points[p]).lazyProduct(u);
+            result += materials[p]->setTrialStrain(Vector(strain.data(), order));
+        }
+        return result;
+    }
+
+    void addInternalForce(Materials materials, Vector& P) const override {
+        FixedVector<size> force = FixedVector<size>::Zero();
+        for (int p = 0; p < numPoints; ++p) {
+            const FixedVector<order> stress = view<order>(materials[p]->getStress());
+            force += strainOperator.at(points[p]).transpose().lazyProduct(stress) * volume(p);
+        }
+        for (int i = 0; i < size; ++i)
+            P(dof(i)) += force(i);
+    }
+
+    void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override {
+        FixedMatrix<size> stiffness = FixedMatrix<size>::Zero();
+        for (int p = 0; p < numPoints; ++p) {
+            const FixedMatrix<order, size> B = strainOperator.at(points[p]);
+            const FixedMatrix<order> D = view<order, order>((*materials[p].*tangentOf)()) * volume(p);
+            const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
+            stiffness += BtD.lazyProduct(B);
+        }
+        for (int j = 0; j < size; ++j)
+            for (int i = 0; i < size; ++i)
+                K(dof(i), dof(j)) += stiffness(i, j);
+    }
+
+protected:
+    static constexpr int numPoints = std::size(Rule);
+
+    std::array<MappedPoint<Shape>, numPoints> points;
+
+private:
+    static constexpr int ndm = Shape::dimension;
+    static constexpr int order = Operator::order;
+    static constexpr int size = ndm * Shape::numNodes;
+
+    /// Where the i-th displacement stands among the element's DOFs.
+    int dof(int i) const { return firstDOFs[i / ndm] + i % ndm; }
+
+    std::array<int, Shape::numNodes> firstDOFs{};
+    [[no_unique_address]] Operator strainOperator;
+};
+
+/// One material point, at the centre. Mass and body forces still go to the nodes by their true
+/// tributary volumes, which `FullRule` integrates.
+template <class Shape, const auto& Centre, const auto& FullRule>
+class SinglePoint final : public Isoparametric<Shape, Centre> {
+public:
+    bool measure(Kinematics::Nodes nodes, double thickness) override {
+        const bool regular = Isoparametric<Shape, Centre>::measure(nodes, thickness);
+        const NodalCoordinates<Shape> x = coordinatesOf<Shape>(nodes);
+        FixedVector<Shape::numNodes> tributary = FixedVector<Shape::numNodes>::Zero();
+        for (const QuadraturePoint& each : FullRule) {
+            const MappedPoint<Shape> point(x, each);
+            tributary += point.N * point.volume;
+        }
+        this->points[0].N = tributary / tributary.sum();
+        return regular;
+    }
+};
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "element/QuadratureRule.h"
+
+#include <memory>
+
+namespace velmora {
+
+class Matrix;
+class NDMaterial;
+class Node;
+class Vector;
+
+/// The geometry of one continuum element, and the integrals that go through its strain operator.
+/// A node's displacements are its first DOFs; any others, such as a pore pressure, are passed over.
+class Kinematics {
+public:
+    using Nodes = std::span<Node* const>;
+    using Materials = std::span<const std::unique_ptr<NDMaterial>>;
+    /// `&NDMaterial::getTangent` or `&NDMaterial::getInitialTangent`.
+    using TangentOf = const Matrix& (NDMaterial::*)() const;
+
+    virtual ~Kinematics() = default;
+
+    virtual int dimension() const = 0;
+    virtual QuadratureRule rule() const = 0;
+
+    /// Maps the rule onto the nodes; false when the Jacobian is not positive at one of its points.
+    virtual bool measure(Nodes nodes, double thickness) = 0;
+
+    /// The position of a node's first DOF in the element's vectors.
+    virtual int firstDOF(int node) const = 0;
+    /// The volume that a point stands for.
+    virtual double volume(int point) const = 0;
+    /// How that volume is shared between the nodes.
+    virtual std::span<const double> shapeValues(int point) const = 0;
+
+    /// Hands B u to each material and sums the results.
+    virtual int setTrialStrains(Nodes nodes, Materials materials) const = 0;
+    /// P += ∫ Bᵀ σ dV
+    virtual void addInternalForce(Materials materials, Vector& P) const = 0;
+    /// K += ∫ Bᵀ D B dV
+    virtual void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const = 0;
+};
+
+} // namespace velmora

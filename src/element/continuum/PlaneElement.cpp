@@ -1,0 +1,96 @@
+#include "element/continuum/PlaneElement.h"
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "domain/display/Renderer.h"
+#include "domain/parameter/Parameter.h"
+#include "material/nd/NDMaterial.h"
+
+namespace velmora {
+
+PlaneElement::PlaneElement(int tag, int classTag, std::span<const int> nodeTags,
+                           std::unique_ptr<Kinematics> geometry, const PlaneParameters& parameters)
+    : ContinuumElement(tag, classTag, nodeTags, std::move(geometry), Mass::Lumped,
+                       parameters.bodyForce),
+      thickness(parameters.thickness), pressure(parameters.pressure), rho(parameters.rho) {}
+
+void PlaneElement::takeMaterial(const NDMaterial& material, std::string_view type) {
+    const char* name = getClassType();
+    if (!isOneOf(type, "PlaneStrain", "PlaneStress", "PlaneStrain2D", "PlaneStress2D"))
+        fatalError(name, "::", name, " -- improper material type: ", type, "for ", name, "\n");
+    if (!copyMaterial(material, type))
+        fatalError(name, "::", name, " -- failed to get a copy of material model\n");
+}
+
+double PlaneElement::densityAt(int point) const {
+    return rho != 0 ? rho : ContinuumElement::densityAt(point);
+}
+
+void PlaneElement::addOwnForces(Vector& P) const {
+    if (pressure == 0)
+        return;
+    const int numNodes = getNumExternalNodes();
+    for (int a = 0; a < numNodes; ++a) {
+        const int b = (a + 1) % numNodes;
+        const Vec3 edge = Vec3::leading(node(b).getCrds()) - Vec3::leading(node(a).getCrds());
+        for (const int end : {a, b}) {
+            P(kinematics->firstDOF(end)) -= pressure / 2 * edge[1];
+            P(kinematics->firstDOF(end) + 1) += pressure / 2 * edge[0];
+        }
+    }
+}
+
+int PlaneElement::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) == "pressure")
+        return parameter.addObject(Pressure, *this);
+    return ContinuumElement::setParameter(words, parameter);
+}
+
+int PlaneElement::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
+    case OfMaterials: return ContinuumElement::updateParameter(parameterID, info);
+    case Pressure: pressure = info.doubleValue; return 0;
+    default: return -1;
+    }
+}
+
+int PlaneElement::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    const Vector atPoints = componentAtPoints(&NDMaterial::getStress, displayMode);
+    Vector values(getNumExternalNodes());
+    for (int a = 0; a < values.Size(); ++a)
+        values(a) = atPoints(a % numPoints());
+    return renderer.drawPolygon(displayedPositions(displayMode, fact), values, getTag(), 0);
+}
+
+void PlaneElement::Print(VLM_Stream& stream, int flag) {
+    if (flag == postProcessingFlag) {
+        stream << "#" << getClassType() << "\n";
+        for (const Node* each : getNodePtrs())
+            stream << "#NODE " << each->getCrds()(0) << " " << each->getCrds()(1) << " \n";
+        printAverages(stream);
+        return;
+    }
+    stream << "\n" << getClassType() << ", element id:  " << getTag() << "\n"
+           << "\tConnected external nodes:  " << externalNodes
+           << "\tthickness:  " << thickness << "\n"
+           << "\tsurface pressure:  " << pressure << "\n"
+           << "\tbody forces:  " << bodyForce[0] << " " << bodyForce[1] << "\n";
+    laws[0]->Print(stream, flag);
+    stream << "\tStress (xx yy xy)\n";
+    for (int point = 0; point < numPoints(); ++point)
+        stream << "\t\tGauss point " << point + 1 << ": " << laws[point]->getStress();
+}
+
+int PlaneElement::transfer(Transfer& io) {
+    if (const int result = io.vector(getDbTag(), tagField(), thickness, rho, bodyForceFields(),
+                                     pressure, rayleigh);
+        result < 0)
+        return firstRecordFailed(io, result);
+    LawKeys keys = keysOfLaws(io);
+    if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
+        return transferFailed(io, result, "ID");
+    return transferLaws(io, keys);
+}
+
+} // namespace velmora

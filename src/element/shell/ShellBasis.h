@@ -1,0 +1,30 @@
+#pragma once
+
+#include "element/Vec3.h"
+
+#include <tuple>
+
+namespace velmora {
+
+/// The local axes of a flat shell element. The third is the normal, on the side from which the
+/// nodes appear counter-clockwise.
+struct ShellBasis {
+    ShellBasis() = default;
+
+    /// The first axis joins the middles of the sides 4-1 and 2-3.
+    explicit ShellBasis(const std::array<Vec3, 4>& corners) {
+        const Vec3 alongXi = corners[1] + corners[2] - corners[0] - corners[3];
+        const Vec3 alongEta = corners[2] + corners[3] - corners[0] - corners[1];
+        axis1 = alongXi / alongXi.norm();
+        const Vec3 across = alongEta - alongEta.dot(axis1) * axis1;
+        axis2 = across / across.norm();
+        axis3 = axis1.cross(axis2);
+    }
+
+    bool isSet() const { return !axis1.isZero(); }
+    auto fields() { return std::tie(axis1, axis2, axis3); }
+
+    Vec3 axis1, axis2, axis3;
+};
+
+} // namespace velmora

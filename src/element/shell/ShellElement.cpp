@@ -1,0 +1,137 @@
+#include "element/shell/ShellElement.h"
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "domain/display/Renderer.h"
+#include "domain/response/ElementOutput.h"
+#include "material/section/SectionForceDeformation.h"
+
+namespace velmora {
+
+ShellElement::ShellElement(int tag, int classTag, std::span<const int> nodeTags, QuadratureRule rule)
+    : IntegratedElement(tag, classTag, nodeTags,
+                        {.rule = rule, .order = sectionOrder, .isPlane = true}) {}
+
+void ShellElement::takeSection(const SectionForceDeformation& section) {
+    for (auto& law : laws) {
+        law = section.getCopy();
+        if (!suits(law.get()))
+            fatalError(getClassType(),
+                       "::constructor - failed to get a material of type: ShellSection\n");
+    }
+}
+
+int ShellElement::connect() {
+    for (const Node* each : getNodePtrs())
+        if (each->getNumberDOF() != dofPerNode)
+            return fail(-1, getClassType(), "::setDomain - node ", each->getTag(),
+                        " NEEDS 6 dof - GARBAGE RESULTS or SEGMENTATION FAULT WILL FOLLOW\n");
+    if (!nodesHaveCoordinates(3))
+        return fail(-1, getClassType(), "::setDomain - the nodes of element ", getTag(),
+                    " need 3 coordinates\n");
+    return 0;
+}
+
+ShellBasis ShellElement::undeformedBasis() const {
+    std::array<Vec3, numCorners> corners;
+    for (int a = 0; a < numCorners; ++a)
+        corners[a] = Vec3::leading(node(a).getCrds());
+    return ShellBasis(corners);
+}
+
+ShellBasis ShellElement::trialBasis() const {
+    std::array<Vec3, numCorners> corners;
+    for (int a = 0; a < numCorners; ++a)
+        corners[a] = Vec3::leading(node(a).getCrds()) + Vec3::leading(node(a).getTrialDisp());
+    return ShellBasis(corners);
+}
+
+void ShellElement::addPointMass(int point, std::span<const double> N, double area, Matrix& M) const {
+    const double mass = densityAt(point) * area;
+    for (int a = 0; a < getNumExternalNodes(); ++a)
+        for (int b = 0; b < getNumExternalNodes(); ++b)
+            for (int k = 0; k < 3; ++k)
+                M(dofPerNode * a + k, dofPerNode * b + k) += N[a] * N[b] * mass;
+}
+
+std::unique_ptr<Response> ShellElement::setResponse(Words words, VLM_Stream& output) {
+    ElementOutput description(*this, output);
+    const std::string_view word = wordAt(words, 0);
+    const auto atPoints = [&](ResponseId id, Labels labels) {
+        return describePoints(description, output, "SectionForceDeformation", labels).vector(id);
+    };
+
+    if (isOneOf(word, "force", "forces", "globalForce", "globalForces"))
+        return description.numberedColumns("P", getNumDOF()).vector(Forces);
+    if (word == "stresses")
+        return atPoints(Stresses, {"p11", "p22", "p1212", "m11", "m22", "m12", "q1", "q2"});
+    if (word == "strains")
+        return atPoints(Strains, {"eps11", "eps22", "gamma12", "theta11", "theta22", "theta33",
+                                  "gamma13", "gamma23"});
+    if (!isOneOf(word, "material", "Material"))
+        return nullptr;
+    if (words.size() < 2)
+        report(getClassType(), "::setResponse() - need to specify more data\n");
+    return setPointResponse(wordsAfter(words, 1), output);
+}
+
+int ShellElement::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case Forces: return info.setVector(getResistingForce());
+    case Stresses: return collect(&SectionForceDeformation::getStressResultant, info);
+    case Strains: return collect(&SectionForceDeformation::getSectionDeformation, info);
+    default: return -1;
+    }
+}
+
+int ShellElement::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    return renderer.drawPolygon(
+        displayedPositions(displayMode, fact),
+        componentAtPoints(&SectionForceDeformation::getStressResultant, displayMode));
+}
+
+void ShellElement::printElementRecord(VLM_Stream& stream) const {
+    const int tag = getTag();
+    stream << "EL_" << getClassType() << "\t" << tag << "\t" << tag << "\t1";
+    for (const int nodeTag : externalNodes)
+        stream << "\t" << nodeTag;
+    stream << "\t0.00\nPROP_3D\t" << tag << "\t" << tag << "\t1\t-1\tSHELL\t1.0\n";
+}
+
+void ShellElement::printStressRecords(VLM_Stream& stream, int counter) const {
+    constexpr int numForcesAndMoments = 6;
+    for (int point = 0; point < numPoints(); ++point) {
+        stream << "STRESS\t" << getTag() << "\t" << counter << "\t" << point << "\tTOP";
+        const Vector& resultants = laws[point]->getStressResultant();
+        for (int k = 0; k < numForcesAndMoments; ++k)
+            stream << "\t" << resultants(k);
+        stream << "\n";
+    }
+}
+
+void ShellElement::Print(VLM_Stream& stream, int flag) {
+    if (flag == -1) {
+        printElementRecord(stream);
+    } else if (flag < -1) {
+        printStressRecords(stream, -1 - flag);
+    } else {
+        stream << "\n" << title() << "\nElement Number: " << getTag() << "\n";
+        for (int a = 0; a < getNumExternalNodes(); ++a)
+            stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
+        stream << "Material Information : \n ";
+        laws[0]->Print(stream, flag);
+        stream << "\n";
+    }
+}
+
+int ShellElement::transfer(Transfer& io) {
+    LawKeys keys = keysOfLaws(io);
+    if (const int result = io.id(getDbTag(), keys, tagField(), externalNodes); result < 0)
+        return transferFailed(io, result, "ID");
+    if (const int result = transferValues(io); result < 0)
+        return transferFailed(io, result, "Vector");
+    return transferLaws(io, keys);
+}
+
+} // namespace velmora

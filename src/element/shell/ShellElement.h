@@ -1,0 +1,51 @@
+#pragma once
+
+#include "element/IntegratedElement.h"
+#include "element/shell/ShellBasis.h"
+
+namespace velmora {
+
+/// What the shells share. A node has three translations and three rotations, all global. A point
+/// has a section of order 8: three membrane strains, three curvatures and two transverse shear
+/// strains. The sections' moments are opposite in sign to the work of those curvatures.
+class ShellElement : public IntegratedElement<SectionForceDeformation> {
+public:
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+protected:
+    static constexpr int sectionOrder = 8;
+    static constexpr int dofPerNode = 6;
+    static constexpr int numCorners = 4;
+
+    ShellElement(int tag, int classTag, std::span<const int> nodeTags, QuadratureRule rule);
+
+    /// Gives every point a copy of the section, or abandons the command.
+    void takeSection(const SectionForceDeformation& section);
+
+    /// Checks the nodes; a subclass goes on to its geometry.
+    int connect() override;
+    /// The heading of the printed form.
+    virtual const char* title() const = 0;
+
+    ShellBasis undeformedBasis() const;
+    ShellBasis trialBasis() const;
+
+    /// Adds the consistent translational mass of the area that a point stands for.
+    void addPointMass(int point, std::span<const double> N, double area, Matrix& M) const;
+
+    /// Exchanges the `Vector` record, which stands between the tags and the sections.
+    virtual int transferValues(Transfer& io) = 0;
+
+private:
+    enum ResponseId { Forces = 1, Stresses = 2, Strains = 3 };
+
+    void printElementRecord(VLM_Stream& stream) const;
+    void printStressRecords(VLM_Stream& stream, int counter) const;
+};
+
+} // namespace velmora

@@ -1,0 +1,108 @@
+#include "element/ssp/SSPquad.h"
+
+#include "core/channel/Transfer.h"
+#include "element/Members.h"
+#include "element/continuum/Isoparametric.h"
+
+namespace velmora {
+
+SSPquad::SSPquad(int tag, const NodeTags& nodeTags, double thickness, const Vec3& bodyForce)
+    : ContinuumElement(
+          tag, classTag, nodeTags,
+          std::make_unique<SinglePoint<Quad4, quadrature::squareCentre, quadrature::gauss2x2>>(),
+          Mass::Lumped, bodyForce),
+      thickness(thickness) {}
+
+SSPquad::SSPquad(int tag, const NodeTags& nodeTags, const NDMaterial& material,
+                 std::string_view type, double thickness, const Vec3& bodyForce)
+    : SSPquad(tag, nodeTags, thickness, bodyForce) {
+    const bool isPlane = isOneOf(type, "PlaneStrain", "PlaneStress");
+    if (!copyMaterial(material, type) && (isPlane || !laws[0]))
+        fatalError("SSPquad::SSPquad - failed to get copy of material model\n",
+                   "SSPquad::SSPquad - failed to allocate material model pointer\n");
+    if (!isPlane)
+        fatalError("SSPquad::SSPquad - improper material type: ", type, "for SSPquad\n");
+}
+
+int SSPquad::connect() {
+    if (const int result = ContinuumElement::connect(); result < 0)
+        return result;
+    computeStabilization();
+    return 0;
+}
+
+void SSPquad::computeStabilization() {
+    using Matrix2 = FixedMatrix<2>;
+    const NodalCoordinates<Quad4> x = coordinatesOf<Quad4>(getNodePtrs());
+    const MappedPoint<Quad4> centre(x, quadrature::squareCentre[0]);
+
+    // The amplitude of the hourglass mode is γ·u in each direction; linear fields have none.
+    const FixedVector<4> h(1, -1, 1, -1);
+    const FixedVector<4> gamma = (h - centre.dN.transpose() * (x * h)) / 4;
+
+    // The assumed strain field is laid in axes of which the first runs along ξ.
+    const Matrix2 globalJ = x * Quad4::gradients({0, 0}).transpose();
+    const FixedVector<2> along = globalJ.col(0).normalized();
+    const Matrix2 R{{along(0), -along(1)}, {along(1), along(0)}};
+    const Matrix2 J = R.transpose() * globalJ;
+
+    const Matrix2 directions = J.colwise().normalized();
+    const Matrix2 I = kinematics->volume(0) / 3 * directions * directions.transpose();
+    const Matrix2 V = Matrix2(J.inverse()).colwise().reverse();
+    const Matrix2 c = V.transpose() * I * V / 4;
+
+    const Matrix& D = laws[0]->getInitialTangent();
+    const double dc = D(0, 0) + D(1, 1) - D(0, 1) - D(1, 0);
+    const Matrix2 K = dc * R * Matrix2{{c(0, 0), -c(0, 1)}, {-c(1, 0), c(1, 1)}} * R.transpose();
+
+    for (int a = 0; a < Quad4::numNodes; ++a)
+        for (int b = 0; b < Quad4::numNodes; ++b)
+            view<8, 8>(stabStiffness).block<2, 2>(2 * a, 2 * b) = gamma(a) * gamma(b) * K;
+}
+
+void SSPquad::addStiffness(Stiffness which, Matrix& K) const {
+    ContinuumElement::addStiffness(which, K);
+    K += stabStiffness;
+}
+
+void SSPquad::addOwnForces(Vector& P) const {
+    P.addMatrixVector(1.0, stabStiffness, gather(&Node::getTrialDisp), 1.0);
+}
+
+std::unique_ptr<Response> SSPquad::setResponse(Words words, VLM_Stream& output) {
+    return laws[0]->setResponse(words, output);
+}
+
+int SSPquad::getResponse(int responseID, Information& info) {
+    return laws[0]->getResponse(responseID, info);
+}
+
+/// The four point numbers of a fully integrated quadrilateral all name the one material.
+int SSPquad::materialIndex(std::string_view word) const {
+    return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;
+}
+
+void SSPquad::Print(VLM_Stream& stream, int) {
+    stream << "SSPquad, element id:  " << getTag() << "\n   Connected external nodes:  ";
+    for (const int nodeTag : externalNodes)
+        stream << nodeTag << " ";
+}
+
+int SSPquad::transfer(Transfer& io) {
+    constexpr int materialFailure = -3;
+    MemberKey key = io.keyOf(laws[0]);
+    if (const int result =
+            io.vector(getDbTag(), tagField(), thickness, bodyForceFields(), key, rayleigh);
+        result < 0)
+        return firstRecordFailed(io, result);
+    if (const int result = io.id(getDbTag(), externalNodes); result < 0)
+        return transferFailed(io, result, "ID");
+    if (!io.recreate(laws[0], key))
+        return fail(materialFailure, "WARNING SSPquad::recvSelf() - ", getTag(),
+                    " failed to get a blank Material of type ", key.classTag, "\n");
+    if (laws[0]->transfer(io) < 0 || !suits(laws[0].get()))
+        return transferFailed(io, materialFailure, "its Material");
+    return 0;
+}
+
+} // namespace velmora

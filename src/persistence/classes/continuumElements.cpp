@@ -1,0 +1,19 @@
+#include "element/continuum/Brick.h"
+#include "element/continuum/FourNodeQuad.h"
+#include "element/shell/ShellMITC4.h"
+#include "element/ssp/SSPquad.h"
+#include "persistence/BlankClass.h"
+
+namespace velmora {
+
+ClassTable continuumElementClasses() {
+    static constexpr BlankClass classes[] = {
+        blank<FourNodeQuad>(),
+        blank<Brick>(),
+        blank<SSPquad>(),
+        blank<ShellMITC4>(),
+    };
+    return classes;
+}
+
+} // namespace velmora
