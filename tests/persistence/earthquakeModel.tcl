@@ -49,6 +49,26 @@ part "cyclic laws in space, on a moving support" 3 3 {
     }
 }
 
+part "plane continua" 2 2 {
+    nDMaterial J2Plasticity 1301 300 150 0.3 0.5 20 10
+    nDMaterial PlaneStress 1302 1301
+    nDMaterial ElasticIsotropic 1303 400 0.25 0.5
+    block2D 1 3 1301 1301 quad {1.0 PlaneStress 1301 0.01 0.4 0 -0.02} {1 0 0 2 1 0 3 1.1 2 4 0 2}
+    fix 1301 1 1
+    fix 1302 1 1
+    element SSPquad 1304 1301 1302 1304 1303 1302 PlaneStress 0.5 0 -0.01
+    element quad 1305 1305 1306 1308 1307 0.2 PlaneStrain 1303
+}
+
+part "solids" 3 3 {
+    nDMaterial J2Plasticity 1351 300 150 0.3 0.5 20 10
+    block3D 1 1 1 1351 1351 stdBrick {1351 0 0 -0.1} {
+        1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1.1  7 1 1 1  8 0 1.1 1
+    }
+    foreach tag {1351 1352 1353 1354} {fix $tag 1 1 1}
+    foreach tag {1355 1356 1357 1358} {mass $tag 0.05 0.05 0.05}
+}
+
 proc buildModel {} {
     foreach {ndm ndf body} $::parts {
         model basic -ndm $ndm -ndf $ndf

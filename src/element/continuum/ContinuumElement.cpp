@@ -44,8 +44,8 @@ int ContinuumElement::update() {
 
 void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
     kinematics->addStiffness(
-        laws, which == Stiffness::Initial ? &NDMaterial::getInitialTangent : &NDMaterial::getTangent,
-        K);
+        laws,
+        which == Stiffness::Initial ? &NDMaterial::getInitialTangent : &NDMaterial::getTangent, K);
 }
 
 const Matrix& ContinuumElement::getMass() const {
@@ -91,7 +91,8 @@ void ContinuumElement::zeroLoad() {
 }
 
 void ContinuumElement::addSelfWeight(const Vec3& factors) {
-    const Vec3 added(factors[0] * bodyForce[0], factors[1] * bodyForce[1], factors[2] * bodyForce[2]);
+    const Vec3 added(factors[0] * bodyForce[0], factors[1] * bodyForce[1],
+                     factors[2] * bodyForce[2]);
     appliedBodyForce = appliedBodyForce.value_or(Vec3()) + added;
 }
 
@@ -125,7 +126,8 @@ std::unique_ptr<Response> ContinuumElement::setResponse(Words words, VLM_Stream&
     if (isOneOf(word, "force", "forces"))
         return description.nodalColumns({"P1", "P2", "P3"}).vector(Forces, getNumDOF());
     if (word == "stresses")
-        return atPoints(Stresses, {"sigma11", "sigma22", "sigma33", "sigma12", "sigma23", "sigma13"});
+        return atPoints(Stresses,
+                        {"sigma11", "sigma22", "sigma33", "sigma12", "sigma23", "sigma13"});
     if (word == "strains")
         return atPoints(Strains, {"eps11", "eps22", "eps33", "eps12", "eps23", "eps13"});
     return nullptr;

@@ -55,7 +55,9 @@ protected:
 
     /// Reports the failure of a first `Vector` record, before which a receiver has no tag.
     int firstRecordFailed(const Transfer& io, int code) const;
-    std::span<double> bodyForceFields() { return std::span(bodyForce).first(kinematics->dimension()); }
+    std::span<double> bodyForceFields() {
+        return std::span(bodyForce).first(kinematics->dimension());
+    }
 
     std::unique_ptr<Kinematics> kinematics;
     Vec3 bodyForce;

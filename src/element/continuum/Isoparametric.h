@@ -70,7 +70,8 @@ public:
         FixedMatrix<size> stiffness = FixedMatrix<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
             const FixedMatrix<order, size> B = strainOperator.at(points[p]);
-            const FixedMatrix<order> D = view<order, order>((*materials[p].*tangentOf)()) * volume(p);
+            const FixedMatrix<order> D =
+                view<order, order>((*materials[p].*tangentOf)()) * volume(p);
             const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
             stiffness += BtD.lazyProduct(B);
         }

@@ -71,9 +71,10 @@ void PlaneElement::Print(VLM_Stream& stream, int flag) {
         printAverages(stream);
         return;
     }
-    stream << "\n" << getClassType() << ", element id:  " << getTag() << "\n"
-           << "\tConnected external nodes:  " << externalNodes
-           << "\tthickness:  " << thickness << "\n"
+    stream << "\n"
+           << getClassType() << ", element id:  " << getTag() << "\n"
+           << "\tConnected external nodes:  " << externalNodes << "\tthickness:  " << thickness
+           << "\n"
            << "\tsurface pressure:  " << pressure << "\n"
            << "\tbody forces:  " << bodyForce[0] << " " << bodyForce[1] << "\n";
     laws[0]->Print(stream, flag);

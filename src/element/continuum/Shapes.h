@@ -8,8 +8,8 @@
 namespace velmora {
 
 /// The shape with a node in each corner of the natural square or cube. Every shape has its
-/// `dimension`, `numNodes`, and the `values` and natural `gradients` (a column for each node) of its
-/// functions.
+/// `dimension`, `numNodes`, and the `values` and natural `gradients` (a column for each node) of
+/// its functions.
 template <int Dimension>
 struct Multilinear {
     static constexpr int dimension = Dimension;

@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-ShellElement::ShellElement(int tag, int classTag, std::span<const int> nodeTags, QuadratureRule rule)
+ShellElement::ShellElement(int tag, int classTag, std::span<const int> nodeTags,
+                           QuadratureRule rule)
     : IntegratedElement(tag, classTag, nodeTags,
                         {.rule = rule, .order = sectionOrder, .isPlane = true}) {}
 
@@ -47,7 +48,8 @@ ShellBasis ShellElement::trialBasis() const {
     return ShellBasis(corners);
 }
 
-void ShellElement::addPointMass(int point, std::span<const double> N, double area, Matrix& M) const {
+void ShellElement::addPointMass(int point, std::span<const double> N, double area,
+                                Matrix& M) const {
     const double mass = densityAt(point) * area;
     for (int a = 0; a < getNumExternalNodes(); ++a)
         for (int b = 0; b < getNumExternalNodes(); ++b)

@@ -45,7 +45,8 @@ public:
             const double Nx = mapped.dN(0, a);
             const double Ny = mapped.dN(1, a);
             Ba.block<3, 2>(0, U) = FixedMatrix<3, 2>{{Nx, 0}, {0, Ny}, {Ny, Nx}};
-            Ba.block<3, 2>(firstCurvature, Theta1) = FixedMatrix<3, 2>{{0, -Nx}, {Ny, 0}, {Nx, -Ny}};
+            Ba.block<3, 2>(firstCurvature, Theta1) =
+                FixedMatrix<3, 2>{{0, -Nx}, {Ny, 0}, {Nx, -Ny}};
             Ba(drilling, U) = -Ny / 2;
             Ba(drilling, V) = Nx / 2;
             Ba(drilling, Theta3) = -mapped.N(a);

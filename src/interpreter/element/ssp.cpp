@@ -19,7 +19,8 @@ std::unique_ptr<Element> VLM_SSPquad(Arguments& args) {
     const auto [tag, iNode, jNode, kNode, lNode, matTag] =
         args.integers<6>("WARNING invalid integer data: element SSPquad ", args.peek(), "\n");
     const std::string_view type = args.word();
-    const double thickness = args.real("WARNING invalid thickness data: element SSPquad ", tag, "\n");
+    const double thickness =
+        args.real("WARNING invalid thickness data: element SSPquad ", tag, "\n");
     const NDMaterial& material =
         args.found(args.builder().getNDMaterial(matTag), "WARNING element SSPquad ", tag,
                    "\n Material: ", matTag, "not found\n");

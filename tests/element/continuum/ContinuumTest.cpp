@@ -1,0 +1,110 @@
+#include "support/Compare.h"
+#include "support/ElementContract.h"
+#include "support/RecordingRenderer.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Both have λ = G = 120.
+const std::string materials = "nDMaterial ElasticIsotropic 1 300 0.25 2\n"
+                              "nDMaterial J2 2 200 120 1 1.5 40 10\n";
+// Of area 4.5.
+const std::string quadNodes = "node 1 0 0; node 2 2 0; node 3 3 2; node 4 0.5 2\n";
+// The frustum of a leaning pyramid, of volume 7.
+const std::string brickNodes = "node 1 0 0 0; node 2 2 0 0; node 3 2 2 0; node 4 0 2 0\n"
+                               "node 5 1 0.3 3; node 6 2 0.3 3; node 7 2 1.3 3; node 8 1 1.3 3\n";
+
+const Matrix planeGradient = 1e-4 * Matrix{{1, 3}, {1, 2}};
+const Matrix planeStrainStress = 1e-4 * Matrix{{600, 480}, {480, 840}};
+const Matrix planeStressStress = 1e-4 * Matrix{{480, 480}, {480, 720}};
+const ElementRow::Patch solidPatch{1e-4 * Matrix{{1, 3, 0}, {1, 2, 1}, {2, 0, -1}},
+                                   7e-4 * Matrix{{480, 480, 240}, {480, 720, 120}, {240, 120, 0}}};
+
+ElementRow plane(const char* name, const char* element, double mass, const Matrix& stress) {
+    return {.name = name,
+            .ndm = 2,
+            .ndf = 2,
+            .script = materials + quadNodes + element,
+            .amplitude = 0.03,
+            .totalMass = mass,
+            .patch = {{planeGradient, 2.25 * stress}}};
+}
+
+ElementRow solid(const char* name, const char* element, double mass) {
+    return {.name = name,
+            .ndm = 3,
+            .ndf = 3,
+            .script = materials + brickNodes + element,
+            .amplitude = 0.03,
+            .totalMass = mass,
+            .patch = solidPatch};
+}
+
+std::vector<ElementRow> rows() {
+    std::vector<ElementRow> all{
+        plane("ElasticQuad", "element quad 1 1 2 3 4 0.5 PlaneStress 1", 4.5, planeStressStress),
+        plane("PlasticQuad", "element quad 1 1 2 3 4 0.5 PlaneStrain2D 2 0 4", 9,
+              planeStrainStress),
+        solid("ElasticBrick", "element stdBrick 1 1 2 3 4 5 6 7 8 1", 14),
+        solid("PlasticBrick", "element stdBrick 1 1 2 3 4 5 6 7 8 2", 0),
+        plane("ElasticSSPquad", "element SSPquad 1 1 2 3 4 1 PlaneStrain 0.5", 4.5,
+              planeStrainStress),
+        plane("PlasticSSPquad", "element SSPquad 1 1 2 3 4 2 PlaneStress 0.5", 0,
+              planeStressStress),
+    };
+    // Its initial stiffness is the current one, which the first update after a restore changes.
+    all.back().startsAtInitialStiffness = false;
+    all.back().restorable = false;
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Continuum, ElementContract, testing::ValuesIn(rows()), nameOfElementRow);
+
+TEST(Brick, HasTheConsistentMassOfACube) {
+    ElementRig rig(3, 3,
+                   materials + "block3D 1 1 1 1 1 stdBrick 1 {1 0 0 0 2 3 0 0 3 3 3 0 4 0 3 0 "
+                               "5 0 0 3 6 3 0 3 7 3 3 3 8 0 3 3}");
+    const Matrix& M = rig.element().getMass();
+    const Vector firstRow{M(0, 0), M(0, 1), M(0, 3), M(0, 6), M(0, 18)};
+    EXPECT_TRUE(near(firstRow, {2, 0, 1, 0.5, 0.25}, 1e-13));
+}
+
+TEST(SSPquad, BendsARectangleExactlyAndStaysPositiveWhenSkewed) {
+    {
+        // u = x y over 4 by 2: the energy is half of dc ∫ y² dV / 4, with dc = 4G.
+        ElementRig rig(2, 2,
+                       materials + "node 1 -2 -1; node 2 2 -1; node 3 2 1; node 4 -2 1\n"
+                                   "element SSPquad 1 1 2 3 4 1 PlaneStress 0.5");
+        const Vector u{2, 0, -2, 0, 2, 0, -2, 0};
+        EXPECT_NEAR(u.dot(rig.moveTo(u)), 120 * 4.0 / 3.0, 1e-10);
+    }
+    ElementRig rig(2, 2,
+                   materials + "node 1 0 0; node 2 1 0.8; node 3 4 4; node 4 3 3.2\n"
+                               "element SSPquad 1 1 2 3 4 1 PlaneStress 1");
+    for (double angle = 0; angle < 3.2; angle += 0.1) {
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const Vector hourglass{c, s, -c, -s, c, s, -c, -s};
+        EXPECT_GT(hourglass.dot(rig.moveTo(hourglass)), 0) << angle;
+    }
+}
+
+TEST(FourNodeQuad, IsDrawnDisplacedWithTheChosenStress) {
+    ElementRig rig(2, 2,
+                   materials + "node 1 0 0; node 2 2 0; node 3 2 1; node 4 0 1\n"
+                               "element quad 1 1 2 3 4 1 PlaneStrain 1");
+    rig.moveTo({0, 0, 0.25, 0, 0.25, 0, 0, 0});
+    rig.commit();
+    RecordingRenderer renderer;
+    rig.element().displaySelf(renderer, 2, 4, {});
+    ASSERT_EQ(renderer.shapes.size(), 1u);
+    EXPECT_EQ(renderer.shapes[0].points, (Matrix{{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}}));
+    EXPECT_TRUE(near(renderer.shapes[0].values, {15, 15, 15, 15}, 1e-12));
+}
+
+} // namespace
+
+} // namespace velmora

@@ -1,0 +1,150 @@
+package require check
+source $testDirectory/statics.tcl
+
+proc rectangle {} {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 300 0.25
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+}
+
+proc cube {} {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25
+    set tag 0
+    foreach z {0 2} {
+        foreach {x y} {0 0  2 0  2 2  0 2} {node [incr tag] $x $y $z}
+    }
+}
+
+scenario "plane elements that cannot work are refused" {
+    rectangle
+    node 5 0 2 -ndf 3
+    nDMaterial PlateFiber 2 1
+    foreach {words message} {
+        {quad 1 1 4 3 2 1 PlaneStress 1}      "Jacobian*add element to the domain\nFourNodeQuad element: 1"
+        {quad 1 1 2 2 1 1 PlaneStress 1}      "Jacobian"
+        {quad 1 1 2 3 5 1 PlaneStress 1}      "node 5 of element 1 needs 2 coordinates and 2 dof"
+        {quad 1 1 2 3 4 1 AxiSymmetric2D 1}   "improper material type: AxiSymmetric2Dfor FourNodeQuad"
+        {quad 1 1 2 3 4 1 PlaneStress 2}      "failed to get a copy of material model"
+        {quad 1 1 2 3 4 1 PlaneStress 9}      "not found\nMaterial: 9\nFourNodeQuad element: 1\n"
+        {quad 1 1 2 3 4 1 PlaneStress 1 0 x}  "WARNING invalid rho\nFourNodeQuad element: 1\n"
+        {stdQuad 1 1 2 3 4}                   "Want: element FourNodeQuad eleTag? iNode?"
+        {SSPquad 1 1 4 3 2 1 PlaneStress 1}   "Jacobian"
+        {SSPquad 1 1 2 3 5 1 PlaneStress 1}   "needs 2 coordinates and 2 dof"
+        {SSPquad 1 1 2 3 4 1 3D 1}            "improper material type: 3Dfor SSPquad"
+        {SSPQuad 1 1 2 3 4 1 planestrain 1}   "failed to get copy of material model"
+    } {
+        fails {element {*}$words} $message
+    }
+    equal [getEleTags] ""
+    model basic -ndm 2 -ndf 3
+    fails {element quad 1 1 2 3 4 1 PlaneStress 1} "not compatible with quad element"
+}
+
+scenario "bricks that cannot work are refused, whatever the builder's ndf" {
+    cube
+    model basic -ndm 3 -ndf 6
+    nDMaterial ElasticIsotropic 1 300 0.25
+    nDMaterial PlaneStrain 2 1
+    node 9 0 2 3
+    foreach {words message} {
+        {stdBrick 1 5 6 7 8 1 2 3 4 1}   "Jacobian"
+        {stdBrick 1 1 2 3 4 5 6 7 9 1}   "needs 3 coordinates and 3 dof"
+        {stdBrick 1 1 2 3 4 5 6 7 8 2}   "failed to get a material of type: ThreeDimensional"
+        {stdBrick 1 1 2 x 4 5 6 7 8 1}   "WARNING invalid Node3\nBrick element: 1\n"
+        {flBrick 1 1 2 3 4 5 6 7 8 1}    "WARNING element flBrick type not recognized\n"
+    } {
+        fails {element {*}$words} $message
+    }
+    silent {element stdBrick 1 1 2 3 4 5 6 7 8 1}
+}
+
+scenario "optional values given in part count; a pressure acts outwards, without the thickness" {
+    rectangle
+    element quad 1 1 2 3 4 0.5 PlaneStress 1 4
+    element quad 2 1 2 3 4 0.5 PlaneStress 1 0 0 8
+    element SSPquad 3 1 2 3 4 1 PlaneStress 0.5 8
+    near [eleResponse 1 forces] {2 4 -2 4 -2 -4 2 -4}
+    near [eleForce 2] {-2 0 -2 0 -2 0 -2 0}
+    near [eleForce 3] [eleForce 2]
+    parameter 1 element 1 pressure
+    updateParameter 1 -2
+    near [eleForce 1] {-1 -2 1 -2 1 2 -1 2}
+}
+
+scenario "body forces go to the nodes of a trapezoid by their tributary areas" {
+    rectangle
+    setNodeCoord 3 1 1
+    element quad 1 1 2 3 4 1 PlaneStress 1 0 0 0 -12
+    element SSPquad 2 1 2 3 4 1 PlaneStress 1 0 -12
+    foreach tag {1 2} {near [eleForce $tag] {0 5 0 5 0 4 0 4}}
+}
+
+scenario "self-weight loads scale the body force while they last" {
+    cube
+    element stdBrick 1 1 2 3 4 5 6 7 8 1 1 2 3
+    foreach tag {1 2 3 4} {fix $tag 1 1 1}
+    proc weight {} {
+        equal [analyze 1] 0
+        reactions
+        lmap dof {1 2 3} {tcl::mathop::+ {*}[lmap tag {1 2 3 4} {nodeReaction $tag $dof}]}
+    }
+    defineStatic
+    pattern Plain 1 Constant {eleLoad -ele 1 -type -selfWeight 0 0 -1}
+    near [weight] {0 0 24} 1e-6
+    pattern Plain 2 {Constant -factor 0.5} {eleLoad -ele 1 -type -BrickW}
+    near [weight] {-4 -8 12} 1e-6
+    remove loadPattern 1
+    remove loadPattern 2
+    near [weight] {-8 -16 -24} 1e-6
+    pattern Plain 3 Constant {eleLoad -ele 1 -type -beamUniform 1 1}
+    holds {[prints {analyze 1} "does not deal with load type: 5"] < 0}
+}
+
+scenario "a material that fails fails the step" {
+    foreach {setUp words} {
+        cube {stdBrick 1 1 2 3 4 5 6 7 8 2}  rectangle {SSPquad 1 1 2 3 4 2 PlaneStrain 1}
+    } {
+        wipe
+        $setUp
+        nDMaterial J2 2 200 120 1 1 0 -360
+        element {*}$words
+        set ndf [llength [nodeCoord 1]]
+        foreach tag [lreplace [getNodeTags] 2 2] {fix $tag {*}[lrepeat $ndf 1]}
+        pattern Plain 1 Linear {load 3 {*}[lrepeat $ndf 50]}
+        defineStatic Linear
+        holds {[prints {analyze 1} "constituive"] < 0}
+    }
+}
+
+scenario "points are numbered alike in responses and parameters" {
+    cube
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    foreach tag {1 2 3 4 5 6 8} {fix $tag 1 1 1}
+    fix 7 0 1 1
+    pattern Plain 1 Linear {load 7 5 0 0}
+    solve
+    set stresses [eleResponse 1 stresses]
+    near [eleResponse 1 material 3 stress] [lrange $stresses 12 17] 1e-6
+    # ε11 of the corner's x displacement u is u (1 + η)(1 + ζ) / 8; ζ varies fastest.
+    near [lindex [eleResponse 1 strains] 18] [expr {[nodeDisp 7 1] / 8 * (1 + 1 / sqrt(3)) ** 2}] 1e-4
+    equal [eleResponse 1 material 9 stress] ""
+
+    parameter 1 element 1 material 3 E
+    updateParameter 1 600
+    near [lrange [eleResponse 1 stresses] 0 11] [lrange $stresses 0 11]
+    near [lindex [eleResponse 1 stresses] 12] [expr {2 * [lindex $stresses 12]}] 1e-6
+}
+
+scenario "results are described and elements printed" {
+    rectangle
+    element quad 1 1 2 3 4 0.5 PlaneStress 1
+    element SSPquad 2 1 2 3 4 1 PlaneStress 0.5
+    recorder Element -xml stresses.xml -ele 1 stresses
+    record
+    remove recorders
+    contains [readFile stresses.xml] {eleType="FourNodeQuad"*<GaussPoint number="2" eta="0.57735" neta="-0.57735"*<NdMaterialOutput classType="12" tag="1"*sigma12}
+    print -file printed.txt ele
+    contains [readFile printed.txt] "\tthickness:  0.5\n*\t\tGauss point 4: 0 0 0 \n*SSPquad, element id:  2\n"
+    prints {print ele -flag 2 1} "#FourNodeQuad\n#NODE 0 0 \n*#AVERAGE_STRAIN 0 0 0 \n"
+}

@@ -1,0 +1,40 @@
+# What the static tests of the continuum elements and shells share.
+
+proc defineStatic {{algorithm Newton} {integrator {LoadControl 1}}} {
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-10 30
+    algorithm $algorithm
+    integrator {*}$integrator
+    analysis Static
+}
+
+proc solve {args} {
+    defineStatic {*}$args
+    equal [analyze 1] 0
+}
+
+# A grid of nx by ny cells. `place` maps two fractions to coordinates, and `cell` makes an element
+# from its tag and its four nodes. `at i j` then gives the tag of a node.
+proc grid {nx ny place cell} {
+    proc at {i j} "expr \"1 + (\$i) + ($nx + 1) * (\$j)\""
+    for {set j 0} {$j <= $ny} {incr j} {
+        for {set i 0} {$i <= $nx} {incr i} {
+            node [at $i $j] {*}[apply [list {s t} $place] [expr {1.0 * $i / $nx}] [expr {1.0 * $j / $ny}]]
+            if {$i > 0 && $j > 0} {
+                set nodes [list [at $i-1 $j-1] [at $i $j-1] [at $i $j] [at $i-1 $j]]
+                apply [list {tag nodes} $cell] [incr tag] $nodes
+            }
+        }
+    }
+}
+
+# The share of a uniform load that node `i` of a line of `n` cells takes.
+proc share {i n} {
+    expr {($i == 0 || $i == $n ? 0.5 : 1.0) / $n}
+}
+
+proc times {matrix vector} {
+    lmap row $matrix {tcl::mathop::+ {*}[lmap a $row b $vector {expr {$a * $b}}]}
+}

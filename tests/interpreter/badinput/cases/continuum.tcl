@@ -1,0 +1,23 @@
+package require badinput
+
+setup {
+    model basic -ndm 2 -ndf 2
+    nDMaterial J2Plasticity 1 160 80 1 1.5 10 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+}
+afterwards {print ele}
+
+valid element quad 1 1 2 3 4 0.5 PlaneStress 1 0.1 2 0 -9.8
+valid element SSPquad 1 1 2 3 4 1 PlaneStrain 0.5 0 -9.8
+
+setup {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25
+    set tag 0
+    foreach z {0 2} {
+        foreach {x y} {0 0  2 0  2 2  0 2} {node [incr tag] $x $y $z}
+    }
+}
+afterwards {print ele}
+
+valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "interpreter/Interpreter.h"
+#include "material/nd/NDMaterial.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// Makes materials by script, in an interpreter of its own, at a time step of `timeStep`.
+class NDFixture : public testing::Test {
+public:
+    static constexpr double timeStep = 0.01;
+
+    NDFixture();
+    ~NDFixture() override;
+
+    /// Each line of `definitions` is the words of an `nDMaterial` command, in a new model. Gives
+    /// the copy in the form `type` of the material with tag 1; throws when there is no material.
+    std::unique_ptr<NDMaterial> make(const std::string& definitions, std::string_view type);
+
+protected:
+    Interpreter interpreter;
+};
+
+/// One row of the contract that every form of a multi-dimensional material keeps. A family lists
+/// its rows with
+///
+///     INSTANTIATE_TEST_SUITE_P(J2, NDContract, testing::ValuesIn(rows), nameOfNDRow);
+struct NDRow {
+    struct Point {
+        Vector strain, stress;
+    };
+    struct Quantity {
+        std::string_view word;
+        double value;
+    };
+
+    std::string name;
+    std::string definitions; ///< see `NDFixture::make`
+    std::string type;
+    double amplitude; ///< of the contract's own cyclic path, which should pass well beyond yield
+    std::optional<Matrix> initialTangent = {};
+    std::vector<Point> points = {};         ///< a path worked by hand, each point committed
+    double tolerance = 1e-9;                ///< of those points, relative to their largest stress
+    std::vector<Quantity> sensitiveTo = {}; ///< where the sensitivity at fixed strain is exact
+    bool exactTangent = true;
+    bool copyKeepsState = true;
+    bool restorable = true;
+};
+
+class NDContract : public NDFixture, public testing::WithParamInterface<NDRow> {
+protected:
+    std::unique_ptr<NDMaterial> specimen();
+};
+
+inline std::string nameOfNDRow(const testing::TestParamInfo<NDRow>& info) {
+    return info.param.name;
+}
+
+inline void PrintTo(const NDRow& row, std::ostream* stream) {
+    *stream << row.definitions << " as " << row.type;
+}
+
+} // namespace velmora
