@@ -4,6 +4,7 @@
 #include "ide/support/IdeTest.h"
 #include "interpreter/Interpreter.h"
 
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace velmora {
@@ -33,6 +34,70 @@ TEST_F(CommandHelp, OnlyTheTreeHasCategoriesAndDots) {
     EXPECT_EQ(below(*loadCommandTree(&owner), {"analysis", "system", "UmfPack"}),
               (QStringList{".", option}));
     EXPECT_EQ(below(*loadCommandModel(&owner), {"system", "UmfPack"}), QStringList{option});
+}
+
+/// Every command that exists after one or another of the scripts that bring commands with them.
+QSet<QString> existingCommands(Interpreter& interpreter) {
+    makeFile("film", "Film\n0 0 50 50\n");
+    QSet<QString> names;
+    for (const char* script : {
+             "model test",
+             "model sectionTest",
+             "model Basic -ndm 2; node 1 0 0",
+             "database File store",
+             "recorder display view 0 0 50 50",
+             "video -window film -file film",
+         }) {
+        EXPECT_EQ(interpreter.evaluate(script), 0) << script;
+        interpreter.evaluate("info commands");
+        for (const QString& name : toQString(interpreter.result()).split(' '))
+            names.insert(name);
+    }
+    return names;
+}
+
+std::vector<Command> commandRows() {
+    std::vector<Command> rows;
+    for (const auto& topics : {startUpTopics(), modelTopics()})
+        for (Commands topic : topics)
+            rows.insert(rows.end(), topic.begin(), topic.end());
+    return rows;
+}
+
+TEST_F(CommandHelp, ListsEveryCommandThatDoesSomethingAndNoOther) {
+    // Internal, or there only to say that they are not available.
+    QStringList needNoHelp = {
+        "oldputs", "mp", "reliability", "sensitivityAlgorithm", "optimization", "computeGradients"};
+    for (const Command& command : commandRows())
+        if (command.handler == noOpCommand)
+            needNoHelp.append(command.name);
+    interpreter().evaluate(
+        "concat [info procs] [[interp create plain] eval {info commands}] plain");
+    needNoHelp += toQString(interpreter().result()).split(' ');
+
+    QObject owner;
+    const QStringList listed = below(*loadCommandModel(&owner), {});
+    const QSet<QString> existing = existingCommands(interpreter());
+    for (const QString& name : existing)
+        EXPECT_TRUE(listed.contains(name) || needNoHelp.contains(name))
+            << name.toStdString() << " is missing from src/ide/help";
+    for (const QString& name : listed)
+        EXPECT_TRUE(existing.contains(name)) << name.toStdString() << " is not a command";
+}
+
+TEST_F(CommandHelp, ListsEveryTypeWord) {
+    QObject owner;
+    const QStandardItemModel& model = *loadCommandModel(&owner);
+    for (const Command& command : commandRows()) {
+        if (command.typeWords == nullptr)
+            continue;
+        QStringList listed = below(model, {command.name}).join(' ').split(' ');
+        if (command.name == std::string_view("recorder")) // the two share one table
+            listed += below(model, {"algorithmRecorder"});
+        for (std::string_view word : command.typeWords())
+            EXPECT_TRUE(listed.contains(toQString(word)))
+                << command.name << " " << word << " is missing from src/ide/help";
+    }
 }
 
 TEST_F(CommandHelp, OffersNestedScriptsOnlyWhileTheyAreFew) {

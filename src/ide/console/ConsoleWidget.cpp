@@ -354,6 +354,15 @@ void ConsoleWidget::mousePressEvent(QMouseEvent* event) {
     paste();
 }
 
+void ConsoleWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Text dragged to another widget is taken out of an editable one.
+    const bool draggingTranscript = event->buttons() != Qt::NoButton && !selectionIsInInputZone();
+    setTextInteractionFlags(draggingTranscript ? Qt::TextSelectableByMouse
+                                               : Qt::TextEditorInteraction);
+    QTextEdit::mouseMoveEvent(event);
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+}
+
 void ConsoleWidget::mouseReleaseEvent(QMouseEvent* event) {
     // On X11 the text edit would paste a second time.
     if (event->button() != Qt::MiddleButton)
