@@ -11,6 +11,7 @@ ClassTable loadClasses();
 ClassTable integratorClasses();
 ClassTable ndMaterialClasses();
 ClassTable recorderClasses();
+ClassTable springClasses();
 ClassTable streamClasses();
 ClassTable systemClasses();
 ClassTable transformationClasses();
@@ -29,6 +30,7 @@ std::span<const ClassTable> classTables() {
         integratorClasses(),
         ndMaterialClasses(),
         recorderClasses(),
+        springClasses(),
         streamClasses(),
         systemClasses(),
         transformationClasses(),

@@ -69,6 +69,21 @@ part "solids" 3 3 {
     foreach tag {1355 1356 1357 1358} {mass $tag 0.05 0.05 0.05}
 }
 
+part "springs and links" 2 3 {
+    uniaxialMaterial Steel01 701 1.0 300 0.05
+    uniaxialMaterial Elastic 702 900 0.5
+    node 701 0 0
+    node 702 0 0 -mass 1 1 0.1
+    node 703 0.2 1 -mass 0.5 0.5 0.1
+    node 704 0.2 2 -mass 0.5 0.5 0.1
+    fix 701 1 1 1
+    element zeroLength 701 701 702 -mat 701 702 702 -dir 1 2 3 -orient 4 1 0 0 1 0 -doRayleigh
+    element twoNodeLink 702 702 703 -mat 702 701 702 -dir 1 2 3 -pDelta 0.3 0.4 -mass 0.2
+    element twoNodeLink 703 703 704 -mat 701 702 -dir 2 1 -orient 0 1 0 -1 0 0 -shearDist 0.2
+    fix 704 0 0 1
+    pattern Plain 701 Constant {load 704 0 -0.4 0}
+}
+
 proc buildModel {} {
     foreach {ndm ndf body} $::parts {
         model basic -ndm $ndm -ndf $ndf

@@ -20,6 +20,9 @@ public:
 
     RecordingRenderer() : Renderer(colours) {}
 
+    int drawPoint(const Vector& a, float value, int tag, int mode, int) override {
+        return drawPolygon(Matrix{{a(0), a(1), a(2)}}, Vector{value}, tag, mode);
+    }
     int drawLine(const Vector& a, const Vector& b, float valueA, float valueB, int tag, int mode,
                  int) override {
         return drawPolygon({{a(0), a(1), a(2)}, {b(0), b(1), b(2)}}, Vector{valueA, valueB}, tag,
@@ -34,7 +37,6 @@ public:
     int startImage() override { return 0; }
     int doneImage() override { return 0; }
     int drawPoint(const Vector&, const Vector&, int, int, int) override { return 0; }
-    int drawPoint(const Vector&, float, int, int, int) override { return 0; }
     int drawLine(const Vector&, const Vector&, const Vector&, const Vector&, int, int,
                  int) override {
         return 0;

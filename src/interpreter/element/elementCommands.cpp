@@ -12,6 +12,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, continuumTypes),
         VELMORA_TABLE(ElementType, sspTypes),
         VELMORA_TABLE(ElementType, shellTypes),
+        VELMORA_TABLE(ElementType, springTypes),
     };
     return table;
 }

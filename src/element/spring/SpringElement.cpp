@@ -1,0 +1,77 @@
+#include "element/spring/SpringElement.h"
+
+#include "element/Members.h"
+
+namespace velmora {
+
+SpringElement::SpringElement(int tag, int classTag, const Parameters& parameters)
+    : FixedNodeElement(tag, classTag, parameters.nodes), dimension(parameters.dimension),
+      doRayleigh(parameters.doRayleigh), directions(parameters.directions) {
+    materials.reserve(parameters.materials.size());
+    for (const UniaxialMaterial* original : parameters.materials)
+        materials.push_back(original->getCopy());
+}
+
+int SpringElement::commitState() {
+    const int result = Element::commitState();
+    return result + sumOver(materials, &UniaxialMaterial::commitState);
+}
+
+int SpringElement::revertToLastCommit() {
+    return sumOver(materials, &UniaxialMaterial::revertToLastCommit);
+}
+
+int SpringElement::revertToStart() {
+    return sumOver(materials, &UniaxialMaterial::revertToStart);
+}
+
+Matrix& SpringElement::addSprings(Matrix& matrix, MaterialValue coefficient) const {
+    const int size = directionMatrix.noCols();
+    for (int spring = 0; spring < directionMatrix.noRows(); ++spring) {
+        const double k = std::invoke(coefficient, materials[spring]);
+        for (int col = 0; col < size; ++col) {
+            const double share = directionMatrix(spring, col);
+            if (share == 0)
+                continue;
+            for (int row = 0; row < size; ++row)
+                matrix(row, col) += k * (directionMatrix(spring, row) * share);
+        }
+    }
+    return matrix;
+}
+
+Matrix& SpringElement::springStiffness() const {
+    return addSprings(workMatrix(), &UniaxialMaterial::getTangent);
+}
+
+const Matrix& SpringElement::getInitialStiff() const {
+    return addSprings(workMatrix(), &UniaxialMaterial::getInitialTangent);
+}
+
+const Matrix& SpringElement::getDamp() const {
+    const Matrix& rayleighPart = FixedNodeElement::getDamp();
+    Matrix& damping = workMatrix();
+    if (takesRayleighDamping())
+        damping = rayleighPart;
+    return addSprings(damping, &UniaxialMaterial::getDampTangent);
+}
+
+void SpringElement::addSpringForce(Vector& forces, int spring, double force) const {
+    for (int dof = 0; dof < forces.Size(); ++dof)
+        forces(dof) += force * directionMatrix(spring, dof);
+}
+
+Vector& SpringElement::springForces() const {
+    Vector& forces = workVector();
+    for (int spring = 0; spring < numSprings(); ++spring)
+        addSpringForce(forces, spring, materials[spring]->getStress());
+    return forces;
+}
+
+int SpringElement::listValues(Vector& values, MaterialValue value, int first) const {
+    for (int spring = 0; spring < numSprings(); ++spring)
+        values[first + spring] = std::invoke(value, materials[spring]);
+    return 0;
+}
+
+} // namespace velmora

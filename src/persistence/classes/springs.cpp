@@ -1,0 +1,17 @@
+#include "element/spring/TwoNodeLink.h"
+#include "element/spring/ZeroLength.h"
+#include "element/spring/ZeroLengthSection.h"
+#include "persistence/BlankClass.h"
+
+namespace velmora {
+
+ClassTable springClasses() {
+    static constexpr BlankClass classes[] = {
+        blank<TwoNodeLink>(),
+        blank<ZeroLength>(),
+        blank<ZeroLengthSection>(),
+    };
+    return classes;
+}
+
+} // namespace velmora

@@ -1,0 +1,78 @@
+package require check
+source $testDirectory/../statics.tcl
+
+# A fixed node 1 and a free node 2 at one point, and elastic materials 1 to 6 of 100 to 600.
+proc point {ndm ndf} {
+    model basic -ndm $ndm -ndf $ndf
+    foreach tag {1 2} {node $tag {*}[lrepeat $ndm 1.0]}
+    fix 1 {*}[lrepeat $ndf 1]
+    foreach tag {1 2 3 4 5 6} {uniaxialMaterial Elastic $tag [expr {100 * $tag}]}
+}
+
+scenario "inclined springs in a plane frame, where direction 3 is the rotation" {
+    point 2 3
+    silent {element zeroLength 1 1 2 -mat 1 2 4 -dir 1 2 3 -unknown -orient 3 4 0 -1 0 0}
+    applyLoads {load 2 10 0 8} Linear
+    near [eleResponse 1 basicForce] {6 -8 8}
+    near [eleResponse 1 deformation] {0.06 -0.04 0.02}
+    near [nodeDisp 2] {0.068 0.024 0.02}
+    near [eleResponse 1 defoANDforce] {0.06 -0.04 0.02 6 -8 8}
+    near [eleResponse 1 force] {-10 0 -8 10 0 8}
+    near [eleResponse 1 basicStiffness] {100 0 0 0 200 0 0 0 400}
+    near [eleResponse 1 material 2 stress] -8
+    equal [eleResponse 1 material 4 stress] ""
+    prints {print ele 1} "type: ZeroLength  iNode: 1 jNode: 2*Material1d, tag: 4, dir: 5"
+}
+
+scenario "six springs on skew axes in space" {
+    point 3 6
+    # The axes are (2 3 6)/7, (3 -6 2)/7 and (6 2 -3)/7.
+    element zeroLength 1 1 2 -mat 1 2 3 4 5 6 -dir 1 2 3 4 5 6 -orient 2 3 6 5 -3 8
+    applyLoads {load 2 7 0 0 0 70 0}
+    near [eleResponse 1 basicForce] {2 3 6 30 -60 20}
+    near [nodeDisp 2 1] [expr {(4 / 100. + 9 / 200. + 36 / 300.) / 7}]
+}
+
+scenario "a direction that the nodes lack is inert" {
+    point 2 2
+    element zeroLength 1 1 2 -mat 1 2 3 -dir 1 2 3
+    applyLoads {load 2 1 1}
+    near [eleResponse 1 basicForce] {1 1 0}
+}
+
+scenario "damping forces are reported only where they act" {
+    point 1 1
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 1 2 -mat 1 -dir 1 -doRayleigh
+    rayleigh 0 0.5 0 0
+    setNodeVel 2 1 2.0
+    near [eleResponse 1 dampingForces] {0 0}
+    near [eleResponse 2 dampingForces] {-100 100}
+}
+
+scenario "nodes apart are warned of, and unfit ones refused" {
+    point 2 2
+    node 3 1.0000001 1
+    node 4 1.0001 1
+    silent {element zeroLength 1 1 3 -mat 1 -dir 1}
+    prints {element zeroLength 2 1 4 -mat 1 -dir 1} "greater than the tolerance"
+    node 5 1 1 -ndf 4
+    node 6 1 1 -ndf 4
+    foreach {words message} {
+        {1 5 -mat 1 -dir 1} "have differing dof at ends for ZeroLength 3"
+        {5 6 -mat 1 -dir 1} "cannot handle 4dofs at nodes in 2 d problem"
+        {1 2 -mat 1 -dir 7} "incorrect direction 6"
+        {1 2 -mat 1 -dir 0} "incorrect direction -1"
+        {1 2 -mat 1 -dir 1 -orient 0.1 0.2 0.3 1 2 3} "invalid vectors"
+        {1 2 -mat 1 -dir 1 -orient 0 0 0 0 1 0} "invalid vectors"
+        {1 2 -mat 1 -dir 1 -orient 1 0 0 0 1} "not enough paramaters after -orient flag for ele 3"
+        {1 2 -mat 1 -dir 1 -orient q 0 0 0 1 0} "invalid -orient value for ele  3q- element"
+        {1 2 -mat -dir 1 2} "no materials specified"
+        {1 2 -mat 1 2 3} "no -dirn flag"
+        {1 2 -mat 1 2 -dir 1} "not enough directions"
+        {1 2 -mat 9 -dir 1} "no material 9exitsts - element"
+    } {
+        fails {element zeroLength 3 {*}$words} $message
+    }
+    equal [lsort [getEleTags]] {1 2}
+}
