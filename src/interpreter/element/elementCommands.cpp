@@ -8,10 +8,8 @@ namespace velmora {
 static const TypeTable<ElementType>& elementTypes() {
     static const TypeTable<ElementType> table{
         // One family a line.
-        VELMORA_TABLE(ElementType, trussTypes),
-        VELMORA_TABLE(ElementType, continuumTypes),
-        VELMORA_TABLE(ElementType, sspTypes),
-        VELMORA_TABLE(ElementType, shellTypes),
+        VELMORA_TABLE(ElementType, trussTypes),  VELMORA_TABLE(ElementType, continuumTypes),
+        VELMORA_TABLE(ElementType, sspTypes),    VELMORA_TABLE(ElementType, shellTypes),
         VELMORA_TABLE(ElementType, springTypes),
     };
     return table;
