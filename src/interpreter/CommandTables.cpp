@@ -41,6 +41,7 @@ std::vector<Commands> modelTopics() {
         VELMORA_TABLE(Command, constraintCommands),
         VELMORA_TABLE(Command, elementCommands),
         VELMORA_TABLE(Command, frictionModelCommands),
+        VELMORA_TABLE(Command, generatorCommands),
         VELMORA_TABLE(Command, geomTransfCommands),
         VELMORA_TABLE(Command, groundMotionCommands),
         VELMORA_TABLE(Command, limitCurveCommands),

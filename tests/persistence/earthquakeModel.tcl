@@ -84,6 +84,23 @@ part "springs and links" 2 3 {
     pattern Plain 701 Constant {load 704 0 -0.4 0}
 }
 
+part "soil springs in liquefying ground" 1 1 {
+    timeSeries Path 1901 -time {0 1.2 3} -values {-80 -10 -60}
+    uniaxialMaterial PySimple2 1901 2 1.0 0.005 0.2 0.1
+    uniaxialMaterial QzSimple1 1902 1 1.0 0.005 0.1
+    uniaxialMaterial PyLiq1 1903 1 1.0 0.002 0.3 0 0.3 -timeSeries 1901
+    uniaxialMaterial TzLiq1 1904 1 1.0 0.002 0 -timeSeries 1901
+    node 1901 0
+    node 1902 1 -mass 1
+    fix 1901 1
+    foreach tag {1901 1902 1903 1904} {
+        element truss $tag 1901 1902 1.0 $tag
+    }
+    foreach tag {1903 1904} {
+        updateMaterialStage -material $tag -stage 1
+    }
+}
+
 proc buildModel {} {
     foreach {ndm ndf body} $::parts {
         model basic -ndm $ndm -ndf $ndf

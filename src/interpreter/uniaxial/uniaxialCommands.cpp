@@ -13,6 +13,7 @@ static const TypeTable<UniaxialType>& uniaxialTypes() {
         VELMORA_TABLE(UniaxialType, steelTypes),
         VELMORA_TABLE(UniaxialType, concreteTypes),
         VELMORA_TABLE(UniaxialType, hystereticTypes),
+        VELMORA_TABLE(UniaxialType, soilSpringTypes),
     };
     return table;
 }

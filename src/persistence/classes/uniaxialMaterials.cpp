@@ -16,6 +16,9 @@
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
 #include "material/uniaxial/plastic/HardeningMaterial.h"
 #include "material/uniaxial/plastic/HyperbolicGapMaterial.h"
+#include "material/uniaxial/soil/LiquefiableSprings.h"
+#include "material/uniaxial/soil/QzSprings.h"
+#include "material/uniaxial/soil/pyZOTH.h"
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
@@ -45,6 +48,15 @@ ClassTable uniaxialMaterialClasses() {
         blank<ElasticPPMaterial>(),
         blank<HardeningMaterial>(),
         blank<HyperbolicGapMaterial>(),
+        blank<PyLiq1>(),
+        blank<PySimple1>(),
+        blank<PySimple2>(),
+        blank<QzSimple1>(),
+        blank<QzSimple2>(),
+        blank<TzLiq1>(),
+        blank<TzSimple1>(),
+        blank<TzSimple2>(),
+        blank<pyZOTH>(),
         blank<Steel01>(),
         blank<Steel02>(),
         blank<ViscousDamper>(),

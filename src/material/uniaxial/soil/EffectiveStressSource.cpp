@@ -1,0 +1,60 @@
+#include "material/uniaxial/soil/EffectiveStressSource.h"
+
+#include "domain/CurrentState.h"
+#include "domain/Domain.h"
+#include "domain/loads/series/TimeSeries.h"
+
+namespace velmora {
+
+EffectiveStressSource::EffectiveStressSource(const Domain& domain, int solidElem1, int solidElem2)
+    : domain(&domain), firstTag(solidElem1), secondTag(solidElem2) {}
+
+EffectiveStressSource::EffectiveStressSource(const Domain& domain,
+                                             std::shared_ptr<TimeSeries> series)
+    : domain(&domain), series(std::move(series)), firstTag(this->series->getTag()) {}
+
+std::optional<double> EffectiveStressSource::getEffectiveStress(const char* spring) const {
+    const Domain* model = domain ? domain : currentDomain;
+    if (!model)
+        return std::nullopt;
+    if (series)
+        return series->getFactor(model->getCurrentTime());
+
+    if (!model->getElement(firstTag) || !model->getElement(secondTag)) {
+        report("WARNING solid element not found in getEffectiveStress\n", spring, ": \n");
+        reportOrigin();
+        fatalError();
+    }
+    // An effective stress takes a soil material with pore pressure, which no element holds.
+    fatalError("Element: ", firstTag, " cannot be used to read effective stress for a ", spring,
+               " material.\n");
+}
+
+void EffectiveStressSource::reportOrigin() const {
+    if (series)
+        report("Effective Stress file seriesTag: ", firstTag, "\n");
+    else
+        report("Adjacent solidElems: ", firstTag, ", ", secondTag, "\n");
+}
+
+void EffectiveStressSource::Print(VLM_Stream& stream) const {
+    if (series)
+        stream << "  Time Series Tag: " << firstTag << "\n";
+    else
+        stream << "  solidElem1: " << firstTag << "\n  solidElem2: " << secondTag << "\n";
+}
+
+MemberKey EffectiveStressSource::keyOfSeries(Transfer& io) const {
+    return io.keyOf(series.get());
+}
+
+int EffectiveStressSource::transferSeries(Transfer& io, MemberKey key) {
+    // Other springs may share the series that is held now.
+    if (io.receiving())
+        series.reset();
+    if (key.classTag == MemberKey::noMember)
+        return 0;
+    return io.recreate(series, key) ? series->transfer(io) : -1;
+}
+
+} // namespace velmora

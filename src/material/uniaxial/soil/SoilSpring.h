@@ -1,0 +1,190 @@
+#pragma once
+
+#include "core/channel/Transfer.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/soil/SpringComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+/// A spring between a pile or footing and the soil: a plastic near field, possibly a gap, and an
+/// elastic far field in series, with a dashpot across the far field for radiation damping. The
+/// strain is a displacement and the stress a force.
+///
+/// `Parameters` has `capacity()`, `disp50()` and `dashpot`. `State` has the points `total`,
+/// `nearField`, `farField` and perhaps `gap`, and two constants of the iteration: `capsForce`,
+/// whether it keeps the force below the capacity, and the `tolerance` of the summed unbalance.
+template <class SpringParameters, class SpringState>
+class SoilSpring : public UniaxialMaterial {
+public:
+    using Parameters = SpringParameters;
+    using State = SpringState;
+    using UniaxialMaterial::getCopy;
+    using UniaxialMaterial::setTrialStrain;
+
+    const char* getClassType() const override { return name; }
+
+    int setTrialStrain(double strain, double strainRate = 0) override {
+        trial = committed;
+        trialRate = strainRate;
+        const double increment = strain - committed.total.disp;
+        const int numSubSteps = countSubSteps(increment);
+        for (int step = 0; step < numSubSteps; ++step)
+            solveSubStep(increment / numSubSteps);
+        trial.total.disp = strain;
+        return 0;
+    }
+
+    double getStrain() const override { return trial.total.disp; }
+    double getStrainRate() const override { return trialRate; }
+    double getTangent() const override { return trial.total.tangent; }
+    double getInitialTangent() const override { return initTangent; }
+
+    double getStress() const override {
+        return belowCapacity(forceWithDashpot(), parameters.capacity());
+    }
+
+    double getDampTangent() const override {
+        constexpr double smallestRatio = 1e-12;
+        return std::max(parameters.dashpot * farFieldShare(),
+                        smallestRatio * trial.farField.tangent);
+    }
+
+    int commitState() override {
+        committed = trial;
+        return 0;
+    }
+
+    int revertToLastCommit() override {
+        trial = committed;
+        return 0;
+    }
+
+    int revertToStart() override {
+        trial = initialState();
+        trial.total.tangent = 1 / flexibility();
+        committed = trial;
+        trialRate = 0;
+        initTangent = trial.total.tangent;
+        return 0;
+    }
+
+protected:
+    /// How far one pass of the iteration asks the nonlinear components to move.
+    struct Increments {
+        double nearField = 0;
+        double gap = 0;
+    };
+
+    SoilSpring(int tag, int classTag, const char* name, const Parameters& parameters)
+        : UniaxialMaterial(tag, classTag), name(name), parameters(parameters) {}
+
+    /// The unloaded components.
+    virtual State initialState() const = 0;
+    /// Moves the near field and the gap of the trial state.
+    virtual void moveComponents(Increments increments, Increments previous) = 0;
+
+    double forceWithDashpot() const {
+        return trial.total.force + parameters.dashpot * trialRate * farFieldShare();
+    }
+
+    /// Sends or receives the tag and the fields as one record. A received spring is at its
+    /// committed state.
+    template <class... Fields>
+    int transferRecord(Transfer& io, Fields&&... fields) {
+        const int result = io.vector(getDbTag(), tagField(), std::forward<Fields>(fields)...);
+        if (result < 0) {
+            if (io.receiving())
+                setTag(0);
+            return fail(result, name,
+                        io.pick("::sendSelf() - failed to send data\n",
+                                "::recvSelf() - failed to receive data\n"));
+        }
+        return io.receiving() ? revertToLastCommit() : 0;
+    }
+
+    const char* name; ///< of the class, in messages
+    Parameters parameters;
+    State trial;
+    State committed;
+    double trialRate = 0;
+    double initTangent = 0;
+
+private:
+    static constexpr bool hasGap = requires(State state) { state.gap; };
+
+    template <class Term>
+    double sumOverComponents(Term term) const {
+        const double sum = term(trial.nearField) + term(trial.farField);
+        if constexpr (hasGap)
+            return sum + term(trial.gap);
+        else
+            return sum;
+    }
+
+    double flexibility() const {
+        return sumOverComponents([](const SpringPoint& part) { return 1 / part.tangent; });
+    }
+
+    /// The part of the displacement rate that the dashpot sees.
+    double farFieldShare() const {
+        const double travel = trial.total.disp - committed.total.disp;
+        if (travel == 0)
+            return 1 / (trial.farField.tangent * flexibility());
+        return std::clamp((trial.farField.disp - committed.farField.disp) / travel, 0.0, 1.0);
+    }
+
+    /// A sub-step spans at most `disp50`; within that, at most half the capacity on the tangent.
+    int countSubSteps(double increment) const {
+        constexpr double mostSubSteps = 100;
+        const double byDisp = std::abs(increment / parameters.disp50());
+        const double byForce =
+            std::abs(increment * trial.total.tangent / (0.5 * parameters.capacity()));
+        const double size = byDisp > 1 ? byDisp : byForce;
+        return size > 1 ? static_cast<int>(std::min(1 + size, mostSubSteps)) : 1;
+    }
+
+    Increments incrementsTo(double force) const {
+        Increments increments{trial.nearField.incrementTo(force)};
+        if constexpr (hasGap)
+            increments.gap = trial.gap.incrementTo(force);
+        return increments;
+    }
+
+    /// Iterates on the force until the components carry it and their displacements add up. What
+    /// is left unbalanced after the last pass goes into the next sub-step.
+    void solveSubStep(double increment) {
+        constexpr int mostPasses = 19;
+        SpringPoint& total = trial.total;
+        const auto dispAtForce = [&](const SpringPoint& part) {
+            return part.disp + part.incrementTo(total.force);
+        };
+        const auto unbalance = [&](const SpringPoint& part) {
+            return std::abs(total.force - part.force);
+        };
+
+        double forceIncrement = total.tangent * increment;
+        total.disp += increment;
+        Increments previous = incrementsTo(total.force + forceIncrement);
+        for (int pass = 0; pass < mostPasses; ++pass) {
+            total.force += forceIncrement;
+            if constexpr (State::capsForce)
+                total.force = belowCapacity(total.force, parameters.capacity());
+            const Increments increments = incrementsTo(total.force);
+            moveComponents(increments, previous);
+            trial.farField.moveElastically(trial.farField.incrementTo(total.force));
+            total.tangent = 1 / flexibility();
+            if (sumOverComponents(unbalance) < State::tolerance * parameters.capacity())
+                return;
+            forceIncrement = total.tangent * (total.disp - sumOverComponents(dispAtForce));
+            previous = increments;
+        }
+    }
+};
+
+/// The capacity of a spring of type 0, which stands for no soil, and of absent drag or suction.
+inline constexpr double negligibleCapacity = 1e-12;
+
+} // namespace velmora
