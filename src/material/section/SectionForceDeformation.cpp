@@ -66,10 +66,14 @@ const Matrix& SectionForceDeformation::invert(const Matrix& stiffness) const {
     return work;
 }
 
-std::unique_ptr<Response> SectionForceDeformation::setResponse(Words words, VLM_Stream& output) {
+void SectionForceDeformation::beginSectionOutput(VLM_Stream& output) const {
     output.tag("SectionOutput");
     output.attr("secType", getClassType());
     output.attr("secTag", getTag());
+}
+
+std::unique_ptr<Response> SectionForceDeformation::setResponse(Words words, VLM_Stream& output) {
+    beginSectionOutput(output);
 
     const int order = getOrder();
     const std::string_view word = wordAt(words, 0);

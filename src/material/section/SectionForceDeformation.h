@@ -19,6 +19,8 @@ struct SectionCode {
     static constexpr int My = 4; ///< bending about y
     static constexpr int Vz = 5; ///< shear along z
     static constexpr int T = 6;  ///< torsion
+    static constexpr int Vw = 7; ///< warping shear
+    static constexpr int Bw = 8; ///< warping bimoment
 };
 
 /// A beam, plate or shell section: stress resultants against section deformations, both in the
@@ -73,6 +75,9 @@ protected:
         StiffnessResponse = 12,
         FlexibilityResponse = 13,
     };
+
+    /// Opens the element "SectionOutput" with this section's type and tag as attributes.
+    void beginSectionOutput(VLM_Stream& output) const;
 
 private:
     const Matrix& invert(const Matrix& stiffness) const;
