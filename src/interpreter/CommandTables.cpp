@@ -52,6 +52,8 @@ std::vector<Commands> modelTopics() {
         VELMORA_TABLE(Command, packageCommands),
         VELMORA_TABLE(Command, parameterCommands),
         VELMORA_TABLE(Command, patternCommands),
+        VELMORA_TABLE(Command, sectionCommands),
+        VELMORA_TABLE(Command, fiberCommands),
         VELMORA_TABLE(Command, timeSeriesCommands),
         VELMORA_TABLE(Command, uniaxialCommands),
     };

@@ -12,6 +12,7 @@ ClassTable integratorClasses();
 ClassTable ndMaterialClasses();
 ClassTable recorderClasses();
 ClassTable springClasses();
+ClassTable sectionClasses();
 ClassTable streamClasses();
 ClassTable systemClasses();
 ClassTable transformationClasses();
@@ -31,6 +32,7 @@ std::span<const ClassTable> classTables() {
         ndMaterialClasses(),
         recorderClasses(),
         springClasses(),
+        sectionClasses(),
         streamClasses(),
         systemClasses(),
         transformationClasses(),

@@ -99,12 +99,14 @@ void FiberBlock::run(const std::function<SectionPtr()>& build) {
 }
 
 std::unique_ptr<Fiber> FiberBlock::makeFiber(int fiberTag, Materials kind, int materialTag,
-                                             const FiberPlace& place, const char* materialName) const {
+                                             const FiberPlace& place,
+                                             const char* materialName) const {
     const auto found = [&](auto* material) -> auto& {
         return args.found(material, "WARNING invalid ", materialName, " ID for patch\n");
     };
     const bool isPlanar = args.ndm() == 2;
-    args.check(std::isfinite(place.y) && std::isfinite(place.area) && (isPlanar || std::isfinite(place.z)),
+    args.check(std::isfinite(place.y) && std::isfinite(place.area) &&
+                   (isPlanar || std::isfinite(place.z)),
                "WARNING the location and area of a fiber must be finite\n");
     if (kind == Materials::ND) {
         const NDMaterial& material = found(args.builder().getNDMaterial(materialTag));

@@ -7,9 +7,10 @@
 
 namespace velmora {
 
-/// A `section` command whose fibers a script describes, with `patch`, `layer`, `fiber` and `Hfiber`.
-/// While the object lives, those commands add to its representation. The representation stays in the
-/// model builder only if the section is built, so that a corrected command can use the same tag.
+/// A `section` command whose fibers a script describes, with `patch`, `layer`, `fiber` and
+/// `Hfiber`. While the object lives, those commands add to its representation. The representation
+/// stays in the model builder only if the section is built, so that a corrected command can use the
+/// same tag.
 class FiberBlock {
 public:
     enum class Materials { Uniaxial, ND };

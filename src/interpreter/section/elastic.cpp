@@ -29,7 +29,8 @@ SectionPtr VLM_ElasticWarpingShearSection2d(Arguments& args) {
     const int tag = readSectionTag(args, "section ElasticWarpingShearSection2d",
                                    "ElasticWarpingShearSection2d section");
     ElasticSectionProperties p;
-    readSectionValues(args, {{"E", p.E}, {"A", p.A}, {"Iz", p.Iz}, {"G", p.G}, {"alpha", p.alphaY}});
+    readSectionValues(args,
+                      {{"E", p.E}, {"A", p.A}, {"Iz", p.Iz}, {"G", p.G}, {"alpha", p.alphaY}});
     readSectionValues(args, {{"J", p.J}, {"B", p.B}, {"C", p.C}});
     return std::make_unique<ElasticWarpingShearSection2d>(tag, p);
 }

@@ -87,9 +87,9 @@ void TclModelBuilder_addVZKFiberSection(Arguments& args) {
             args.found(getUniaxialMaterial(materialTag),
                        "section VZKFiber - no material exists with tag << ", materialTag, "\n");
         // The height in a planar section is the file's second coordinate.
-        const int result =
-            isPlanar ? section->addFiber(UniaxialFiber2d(i, material, {.y = place.z, .area = place.area}))
-                     : section->addFiber(UniaxialFiber3d(i, material, place));
+        const int result = isPlanar ? section->addFiber(UniaxialFiber2d(
+                                          i, material, {.y = place.z, .area = place.area}))
+                                    : section->addFiber(UniaxialFiber3d(i, material, place));
         args.check(result == 0);
     }
     args.check(addSectionForceDeformation(std::move(section)), "WARNING - cannot add section\n");

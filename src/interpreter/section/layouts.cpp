@@ -39,7 +39,8 @@ const NDMaterial* findND(const Arguments& args, int tag) {
 }
 
 SectionPtr VLM_WFSection2d(Arguments& args) {
-    requireSectionWords(args, 8, "WFSection2d tag? matTag? d? tw? bf? tf? nfdw? nftf? <-nd shape?>");
+    requireSectionWords(args, 8,
+                        "WFSection2d tag? matTag? d? tw? bf? tf? nfdw? nftf? <-nd shape?>");
     const auto [tag, materialTag] = readTags(args, "WFSection2d", "matTag");
     WideFlangeShape shape;
     readSectionValues(args, {{"d", shape.d}, {"tw", shape.tw}, {"bf", shape.bf}, {"tf", shape.tf}});
@@ -69,7 +70,8 @@ SectionPtr VLM_RCSection2d(Arguments& args) {
         readTags(args, "RCSection2d", "coreTag", "coverTag", "steelTag");
     RCShape shape;
     readSectionValues(args, {{"d", shape.d}, {"b", shape.b}, {"cover", shape.cover}});
-    readSectionValues(args, {{"Atop", shape.Atop}, {"Abottom", shape.Abottom}, {"Aside", shape.Aside}});
+    readSectionValues(args,
+                      {{"Atop", shape.Atop}, {"Abottom", shape.Abottom}, {"Aside", shape.Aside}});
     // The layout raises counts that are too small.
     constexpr int anyCount = std::numeric_limits<int>::min();
     shape.Nfcore = readCount(args, "nfcore", anyCount);
@@ -99,7 +101,8 @@ TBeam readTBeam(Arguments& args) {
     const auto [tag, coreTag, coverTag, steelTag] =
         readTags(args, "RCTBeamSection2d", "coreTag", "coverTag", "steelTag");
     RCTBeamShape shape;
-    readSectionValues(args, {{"d", shape.d}, {"bw", shape.bw}, {"beff", shape.beff}, {"hf", shape.hf}});
+    readSectionValues(args,
+                      {{"d", shape.d}, {"bw", shape.bw}, {"beff", shape.beff}, {"hf", shape.hf}});
     readSectionValues(args, {{"Atop", shape.Atop}, {"Abottom", shape.Abottom}});
     readSectionValues(args, {{"flcover", shape.flcov}, {"wcover", shape.wcov}});
     shape.Nflcover = readCount(args, "Nflcover");
@@ -116,7 +119,8 @@ SectionPtr VLM_RCTBeamSectionUniMat2d(Arguments& args) {
     const UniaxialMaterial* core = findUniaxial(args, beam.coreTag);
     const UniaxialMaterial* cover = findUniaxial(args, beam.coverTag);
     const RCTBeamSectionIntegration layout(beam.shape);
-    return std::make_unique<FiberSection2d>(beam.tag, layout.arrangeFibers(core, cover, beam.steel), layout);
+    return std::make_unique<FiberSection2d>(beam.tag, layout.arrangeFibers(core, cover, beam.steel),
+                                            layout);
 }
 
 /// Multi-dimensional concrete in parallel with uniaxial steel.
@@ -128,14 +132,15 @@ SectionPtr VLM_RCTBeamSection2d(Arguments& args) {
     RCTBeamShape concreteOnly = beam.shape;
     concreteOnly.NsteelTop = concreteOnly.NsteelBottom = 0;
     const RCTBeamSectionIntegration concreteLayout(concreteOnly);
-    const NDFiberSection2d concrete(0, concreteLayout.arrangeFibers<NDMaterial>(core, cover, nullptr),
+    const NDFiberSection2d concrete(0,
+                                    concreteLayout.arrangeFibers<NDMaterial>(core, cover, nullptr),
                                     concreteLayout, NDFiberSection2d::rectangleAlpha);
 
     RCTBeamShape steelOnly = beam.shape;
     steelOnly.Nflcover = steelOnly.Nwcover = steelOnly.Nflcore = steelOnly.Nwcore = 0;
     const RCTBeamSectionIntegration steelLayout(steelOnly);
-    FiberSection2d steel(0, steelLayout.arrangeFibers<UniaxialMaterial>(nullptr, nullptr, beam.steel),
-                         steelLayout);
+    FiberSection2d steel(
+        0, steelLayout.arrangeFibers<UniaxialMaterial>(nullptr, nullptr, beam.steel), steelLayout);
     // The section stays plane only if the bars bend about the same axis as the concrete.
     if (concreteLayout.getNumFibers() > 0)
         steel.setCentroid(concrete.getCentroid());

@@ -18,7 +18,8 @@ static const TypeTable<SectionType>& sectionTypes() {
 static void TclSectionCommand(Arguments& args) {
     requireSectionWords(args, 1, "type? tag? <specific section args>");
     const std::string_view word = args.word();
-    args.check(!isOneOf(word, "GenericND", "GenericNd"), "section GenericND is no longer available\n");
+    args.check(!isOneOf(word, "GenericND", "GenericNd"),
+               "section GenericND is no longer available\n");
     args.found(sectionTypes().find(word), "WARNING could not create section ", word, "\n")
         .routine(args);
 }

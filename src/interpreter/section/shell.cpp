@@ -21,7 +21,8 @@ const NDMaterial& findPlateMaterial(const Arguments& args, int tag, const char* 
 
 SectionPtr VLM_ElasticPlateSection(Arguments& args) {
     requireSectionWords(args, 4, "ElasticPlateSection tag? E? nu? h? ");
-    const int tag = readSectionTag(args, "section ElasticPlateSection", "ElasticPlateSection section");
+    const int tag =
+        readSectionTag(args, "section ElasticPlateSection", "ElasticPlateSection section");
     return std::make_unique<ElasticPlateSection>(tag, readPlate(args));
 }
 
@@ -39,7 +40,8 @@ SectionPtr VLM_MembranePlateFiberSection(Arguments& args) {
     const int tag = readSectionTag(args, "section PlateFiber", "PlateFiber section");
     const int materialTag = args.integer("WARNING invalid matTag\n");
     const double h = args.real("WARNING invalid h\n");
-    return std::make_unique<MembranePlateFiberSection>(tag, h, findPlateMaterial(args, materialTag, "\n"));
+    return std::make_unique<MembranePlateFiberSection>(tag, h,
+                                                       findPlateMaterial(args, materialTag, "\n"));
 }
 
 SectionPtr VLM_LayeredShellFiberSection(Arguments& args) {

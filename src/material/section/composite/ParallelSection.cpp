@@ -56,7 +56,8 @@ const Vector& ParallelSection::getStressResultant() const {
     return force;
 }
 
-const Matrix& ParallelSection::sum(const Matrix& (SectionForceDeformation::*stiffness)() const) const {
+const Matrix& ParallelSection::sum(const Matrix& (SectionForceDeformation::*stiffness)()
+                                       const) const {
     tangent.Zero();
     for (const auto& [section, rows, values] : components) {
         const Matrix& part = (*section.*stiffness)();

@@ -14,7 +14,8 @@ class ParallelSection final : public SectionForceDeformation {
 public:
     static constexpr int classTag = 77;
 
-    explicit ParallelSection(int tag = 0, std::span<const SectionForceDeformation* const> sections = {});
+    explicit ParallelSection(int tag = 0,
+                             std::span<const SectionForceDeformation* const> sections = {});
 
     const char* getClassType() const override { return "ParallelSection"; }
     const ID& getType() const override { return codes; }

@@ -113,8 +113,9 @@ const Matrix& SectionAggregator::getSectionFlexibility() const {
 }
 
 const Matrix& SectionAggregator::getInitialFlexibility() const {
-    return gather(flexibility, &Section::getInitialFlexibility,
-                  [](const UniaxialMaterial& material) { return 1 / material.getInitialTangent(); });
+    return gather(
+        flexibility, &Section::getInitialFlexibility,
+        [](const UniaxialMaterial& material) { return 1 / material.getInitialTangent(); });
 }
 
 int SectionAggregator::commitState() {
@@ -154,7 +155,8 @@ int SectionAggregator::setParameter(Words words, Parameter& parameter) {
     if (mentions(words[0], "section")) {
         if (words.size() < 2)
             return fail(
-                -1, "SectionAggregator::setParameter() - insufficient argc < 2 for section option. \n");
+                -1,
+                "SectionAggregator::setParameter() - insufficient argc < 2 for section option. \n");
         return base ? base->setParameter(words.subspan(1), parameter) : -1;
     }
     for (const auto& addition : additions)
@@ -184,19 +186,23 @@ int SectionAggregator::getVariable(std::string_view name, Information& info) {
 const Vector& SectionAggregator::getStressResultantSensitivity(int gradIndex, bool conditional) {
     return gather(
         force,
-        [=](Section& part) -> auto& { return part.getStressResultantSensitivity(gradIndex, conditional); },
+        [=](Section & part) -> auto& {
+            return part.getStressResultantSensitivity(gradIndex, conditional);
+        },
         [=](UniaxialMaterial& part) { return part.getStressSensitivity(gradIndex, conditional); });
 }
 
 const Matrix& SectionAggregator::getSectionTangentSensitivity(int gradIndex) {
     return gather(
-        tangent, [=](Section& part) -> auto& { return part.getSectionTangentSensitivity(gradIndex); },
+        tangent,
+        [=](Section & part) -> auto& { return part.getSectionTangentSensitivity(gradIndex); },
         [=](UniaxialMaterial& part) { return part.getTangentSensitivity(gradIndex); });
 }
 
 const Matrix& SectionAggregator::getInitialTangentSensitivity(int gradIndex) {
     return gather(
-        tangent, [=](Section& part) -> auto& { return part.getInitialTangentSensitivity(gradIndex); },
+        tangent,
+        [=](Section & part) -> auto& { return part.getInitialTangentSensitivity(gradIndex); },
         [=](UniaxialMaterial& part) { return part.getInitialTangentSensitivity(gradIndex); });
 }
 
@@ -232,7 +238,8 @@ int SectionAggregator::transfer(Transfer& io) {
                                 "SectionAggregator::recvSelf -- could not receive ");
     int orderOfBase = baseOrder();
     int count = additionCodes.Size();
-    if (io.id(getDbTag(), tagField(), io.ensureDbTag(partsDbTag), getOrder(), orderOfBase, count) < 0 ||
+    if (io.id(getDbTag(), tagField(), io.ensureDbTag(partsDbTag), getOrder(), orderOfBase, count) <
+            0 ||
         !io.resize(count, additions, additionCodes))
         return fail(-1, where, "data ID\n");
 
@@ -253,13 +260,15 @@ int SectionAggregator::transfer(Transfer& io) {
 
     for (int i = 0; i < count; ++i) {
         if (!io.recreate(additions[i], {classTags[i], dbTags[i]}))
-            return fail(-1, "SectionAggregator::recvSelf -- could not get UniaxialMaterial, i = ", i, "\n");
+            return fail(
+                -1, "SectionAggregator::recvSelf -- could not get UniaxialMaterial, i = ", i, "\n");
         if (const int result = additions[i]->transfer(io); result < 0)
             return fail(result, where, "UniaxialMaterial, i = ", i, "\n");
     }
     if (orderOfBase != 0) {
         if (!io.recreate(base, {classTags.back(), dbTags.back()}))
-            return fail(-1, "SectionAggregator::recvSelf -- could not get a SectionForceDeformation\n");
+            return fail(-1,
+                        "SectionAggregator::recvSelf -- could not get a SectionForceDeformation\n");
         if (const int result = base->transfer(io); result < 0)
             return fail(result, where, "SectionForceDeformation\n");
     }

@@ -26,8 +26,12 @@ const ElasticFrameSection::Description& ElasticSection3d::describe() {
     static const Description description{
         .classType = "ElasticSection3d",
         .codes = {Code::P, Code::Mz, Code::My, Code::T},
-        .properties = {{"E", &Field::E, 1}, {"A", &Field::A, 2}, {"Iz", &Field::Iz, 3},
-                       {"Iy", &Field::Iy, 4}, {"G", &Field::G, 5}, {"J", &Field::J, 6}},
+        .properties = {{"E", &Field::E, 1},
+                       {"A", &Field::A, 2},
+                       {"Iz", &Field::Iz, 3},
+                       {"Iy", &Field::Iy, 4},
+                       {"G", &Field::G, 5},
+                       {"J", &Field::J, 6}},
         .printsAligned = true,
     };
     return description;
@@ -40,8 +44,11 @@ const ElasticFrameSection::Description& ElasticShearSection2d::describe() {
     static const Description description{
         .classType = "ElasticShearSection2d",
         .codes = {Code::P, Code::Mz, Code::Vy},
-        .properties = {{"E", &Field::E, 1}, {"A", &Field::A, 2}, {"I", &Field::Iz, 3},
-                       {"G", &Field::G, 4}, {"alpha", &Field::alphaY, 5}},
+        .properties = {{"E", &Field::E, 1},
+                       {"A", &Field::A, 2},
+                       {"I", &Field::Iz, 3},
+                       {"G", &Field::G, 4},
+                       {"alpha", &Field::alphaY, 5}},
         .hasTangentSensitivity = true,
     };
     return description;
@@ -56,9 +63,14 @@ const ElasticFrameSection::Description& ElasticShearSection3d::describe() {
     static const Description description{
         .classType = "ElasticShearSection3d",
         .codes = {Code::P, Code::Mz, Code::Vy, Code::My, Code::Vz, Code::T},
-        .properties = {{"E", &Field::E, 1}, {"A", &Field::A, 2}, {"Iz", &Field::Iz, 3},
-                       {"Iy", &Field::Iy, 4}, {"G", &Field::G, 5}, {"J", &Field::J, 6},
-                       {"alphaY", &Field::alphaY, 7}, {"alphaZ", &Field::alphaZ, 8}},
+        .properties = {{"E", &Field::E, 1},
+                       {"A", &Field::A, 2},
+                       {"Iz", &Field::Iz, 3},
+                       {"Iy", &Field::Iy, 4},
+                       {"G", &Field::G, 5},
+                       {"J", &Field::J, 6},
+                       {"alphaY", &Field::alphaY, 7},
+                       {"alphaZ", &Field::alphaZ, 8}},
         .printsAligned = true,
     };
     return description;
@@ -73,7 +85,9 @@ const ElasticFrameSection::Description& ElasticTubeSection3d::describe() {
     static const Description description{
         .classType = "ElasticTubeSection3d",
         .codes = {Code::P, Code::Mz, Code::My, Code::T},
-        .properties = {{"E", &Field::E, 1}, {"d", &Field::d, 3}, {"tw", &Field::tw, 2},
+        .properties = {{"E", &Field::E, 1},
+                       {"d", &Field::d, 3},
+                       {"tw", &Field::tw, 2},
                        {"G", &Field::G, 4}},
         .reportsParameterValue = false,
     };
@@ -105,9 +119,14 @@ const ElasticFrameSection::Description& ElasticWarpingShearSection2d::describe()
     static const Description description{
         .classType = "ElasticWarpingShearSection2d",
         .codes = {Code::P, Code::Mz, Code::Vy, Code::Vw, Code::Bw},
-        .properties = {{"E", &Field::E, 1}, {"A", &Field::A, 2}, {"I", &Field::Iz, 3},
-                       {"G", &Field::G, 4}, {"alpha", &Field::alphaY, 5}, {"J", &Field::J, 6},
-                       {"B", &Field::B, 7}, {"C", &Field::C, 8}},
+        .properties = {{"E", &Field::E, 1},
+                       {"A", &Field::A, 2},
+                       {"I", &Field::Iz, 3},
+                       {"G", &Field::G, 4},
+                       {"alpha", &Field::alphaY, 5},
+                       {"J", &Field::J, 6},
+                       {"B", &Field::B, 7},
+                       {"C", &Field::C, 8}},
     };
     return description;
 }

@@ -87,13 +87,14 @@ private:
     double rigiditySensitivity(int) const override { return 0; }
 };
 
-/// `ElasticShearSection2d` with a warping shear G C, coupled to the shear by G B, and a bimoment E J.
-/// Only the axial force and the moment have sensitivities.
+/// `ElasticShearSection2d` with a warping shear G C, coupled to the shear by G B, and a bimoment E
+/// J. Only the axial force and the moment have sensitivities.
 class ElasticWarpingShearSection2d final : public ElasticFrameSection {
 public:
     static constexpr int classTag = 28;
 
-    ElasticWarpingShearSection2d() : ElasticFrameSection(0, classTag, describe(), {}), committedDeformation(getOrder()) {}
+    ElasticWarpingShearSection2d()
+        : ElasticFrameSection(0, classTag, describe(), {}), committedDeformation(getOrder()) {}
     ElasticWarpingShearSection2d(int tag, const Properties& properties);
 
     std::unique_ptr<SectionForceDeformation> getCopy() const override {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/EigenViews.h"
 #include "core/ID.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/section/fiber/FiberSet.h"
-
-#include <Eigen/Core>
 
 namespace velmora {
 
@@ -14,13 +13,15 @@ namespace velmora {
 
 template <int NumStrains, int Order>
 struct BeamKinematics {
-    using Operator = Eigen::Matrix<double, NumStrains, Order>;
-    using Strain = Eigen::Matrix<double, NumStrains, 1>;
-    using Moduli = Eigen::Matrix<double, NumStrains, NumStrains>;
-    using Force = Eigen::Matrix<double, Order, 1>;
-    using Tangent = Eigen::Matrix<double, Order, Order>;
+    using Operator = FixedMatrix<NumStrains, Order>;
+    using Strain = FixedVector<NumStrains>;
+    using Force = FixedVector<Order>;
+    using Tangent = FixedMatrix<Order>;
 
-    static constexpr SectionSpace space = NumStrains == 2 ? SectionSpace::Planar : SectionSpace::Spatial;
+    static constexpr int numStrains = NumStrains;
+    static constexpr int order = Order;
+    static constexpr SectionSpace space =
+        NumStrains == 2 ? SectionSpace::Planar : SectionSpace::Spatial;
     static constexpr const char* materialForm = NumStrains == 2 ? "BeamFiber2d" : "BeamFiber";
 
     explicit BeamKinematics(const FiberSet<NDMaterial>&) {}

@@ -27,8 +27,9 @@ public:
         for (int k = 1; k < numPoints && y >= height(0); ++k)
             if (y <= height(k))
                 return interpolate(k, y);
-        report("FiberSection2dThermal::setTrialSectionDeformationTemperature -- fiber loc is out of "
-               "the section");
+        report(
+            "FiberSection2dThermal::setTrialSectionDeformationTemperature -- fiber loc is out of "
+            "the section");
         return {};
     }
 
@@ -91,7 +92,8 @@ int FiberSection2dThermal::setTrialSectionDeformationTemperature(
         const double y = fiber.y - fibers.yBar;
         const double strain = deformation(0) - y * deformation(1) - elongation;
         double stress = 0;
-        result += fiber.material->setTrial(strain, temperature.value, stress, modulus, elongation, 0.0);
+        result +=
+            fiber.material->setTrial(strain, temperature.value, stress, modulus, elongation, 0.0);
         forces.add(y, 0, stress * fiber.area);
         stiffness.add(y, 0, modulus * fiber.area);
     }
@@ -104,7 +106,8 @@ const Vector& FiberSection2dThermal::getTemperatureStress(std::span<const double
     const TemperatureProfile profile(temperatures);
     FiberStiffnessSum aboutOrigin;
     for (const auto& fiber : fibers.all())
-        aboutOrigin.add(fiber.y, 0, heat(*fiber.material, profile.at(fiber.y)).modulus * fiber.area);
+        aboutOrigin.add(fiber.y, 0,
+                        heat(*fiber.material, profile.at(fiber.y)).modulus * fiber.area);
     if (aboutOrigin.k00 != 0)
         fibers.yBar = -aboutOrigin.k10 / aboutOrigin.k00;
 

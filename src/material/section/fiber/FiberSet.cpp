@@ -190,7 +190,8 @@ int FiberSet<FiberMaterial>::transfer(Transfer& io, int dbTag, int& tag, const W
     };
     int count = static_cast<int>(all().size());
     if (io.id(dbTag, tag, count, Unused{}) < 0 || !io.resize(count, entries))
-        return giveUp(-1, io.pick("::sendSelf - failed to send ID data\n", wording.headerNotReceived));
+        return giveUp(-1,
+                      io.pick("::sendSelf - failed to send ID data\n", wording.headerNotReceived));
     if (count == 0)
         return 0;
 

@@ -101,7 +101,7 @@ private:
     mutable std::vector<Entry> entries;
     OwnedCopy<SectionIntegration> layout;
     mutable std::optional<unsigned> layoutRevision; ///< the one that the places are those of
-    FiberPlace moments; ///< Σ A y, Σ A z and Σ A
+    FiberPlace moments;                             ///< Σ A y, Σ A z and Σ A
 };
 
 extern template class FiberSet<UniaxialMaterial>;

@@ -12,13 +12,6 @@ namespace velmora {
 
 namespace {
 
-/// A `Vector` or `Matrix` seen as the fixed-size type of its shape.
-template <class Fixed, class Values>
-auto view(Values& values) {
-    using Viewed = std::conditional_t<std::is_const_v<Values>, const Fixed, Fixed>;
-    return Eigen::Map<Viewed>(values.data());
-}
-
 /// Calls `visit(fiber, B)` for each fiber.
 template <class Kinematics, class Visit>
 void forEachFiber(const FiberSet<NDMaterial>& fibers, double alpha, Visit visit) {
@@ -61,21 +54,22 @@ void NDFiberSection<Kinematics>::integrate(Prepare prepare) {
     forEachFiber<K>(fibers, alpha, [&](const Set::Entry& fiber, const typename K::Operator& B) {
         prepare(*fiber.material, B);
         const typename K::Operator weighted = fiber.area * B;
-        s.noalias() += weighted.transpose() * view<typename K::Strain>(fiber.material->getStress());
-        k.noalias() += weighted.transpose() * (view<typename K::Moduli>(fiber.material->getTangent()) * B);
+        s.noalias() += weighted.transpose() * view<K::numStrains>(fiber.material->getStress());
+        k.noalias() += weighted.transpose() *
+                       (view<K::numStrains, K::numStrains>(fiber.material->getTangent()) * B);
     });
-    view<typename K::Force>(force) = s;
-    view<typename K::Tangent>(tangent) = k;
+    view<K::order>(force) = s;
+    view<K::order, K::order>(tangent) = k;
 }
 
 template <class Kinematics>
 int NDFiberSection<Kinematics>::setTrialSectionDeformation(const Vector& trialDeformation) {
     deformation = trialDeformation;
-    const typename Kinematics::Force e = view<typename Kinematics::Force>(deformation);
+    const typename Kinematics::Force e = view<Kinematics::order>(deformation);
     int result = 0;
     integrate([&](NDMaterial& material, const typename Kinematics::Operator& B) {
         typename Kinematics::Strain strain = B * e;
-        result += material.setTrialStrain(Vector(strain.data(), static_cast<int>(strain.size())));
+        result += material.setTrialStrain(Vector(strain.data(), Kinematics::numStrains));
     });
     return result;
 }
@@ -91,10 +85,10 @@ const Matrix& NDFiberSection<Kinematics>::getInitialTangent() const {
     static Matrix initialTangent(getOrder(), getOrder());
     typename K::Tangent k = K::Tangent::Zero();
     forEachFiber<K>(fibers, alpha, [&](const Set::Entry& fiber, const typename K::Operator& B) {
-        const auto D = view<typename K::Moduli>(fiber.material->getInitialTangent());
+        const auto D = view<K::numStrains, K::numStrains>(fiber.material->getInitialTangent());
         k.noalias() += fiber.area * B.transpose() * (D * B);
     });
-    view<typename K::Tangent>(initialTangent) = k;
+    view<K::order, K::order>(initialTangent) = k;
     return initialTangent;
 }
 
@@ -135,7 +129,8 @@ void NDFiberSection<Kinematics>::forEachDerivative(Visit visit) const {
     const double dr = activeParameter == AlphaParameter ? 0.5 / r : 0;
     const Operator constantPart = Kinematics::beamOperator(0, 0, 0);
     for (std::size_t i = 0; const auto& fiber : fibers.all()) {
-        const Operator B = Kinematics::beamOperator(fiber.y - fibers.yBar, fiber.z - fibers.zBar, r);
+        const Operator B =
+            Kinematics::beamOperator(fiber.y - fibers.yBar, fiber.z - fibers.zBar, r);
         const Operator dB = Kinematics::beamOperator(slopes.y[i], 0, dr) - constantPart;
         visit(fiber, B, dB, slopes.area[i++]);
     }
@@ -149,20 +144,20 @@ const Vector& NDFiberSection<Kinematics>::getStressResultantSensitivity(int grad
     static Vector sensitivity(getOrder());
     // Only the planar section without warping passes the caller's choice on.
     conditional = conditional || !std::is_same_v<K, PlanarKinematics>;
-    const auto e = view<typename K::Force>(deformation);
+    const auto e = view<K::order>(deformation);
     typename K::Force ds = K::Force::Zero();
     forEachDerivative([&](const Set::Entry& fiber, const auto& B, const auto& dB, double dA) {
         NDMaterial& material = *fiber.material;
-        const Strain stress = view<Strain>(material.getStress());
-        Strain dStress = view<typename K::Moduli>(material.getTangent()) * (dB * e);
+        const Strain stress = view<K::numStrains>(material.getStress());
+        Strain dStress = view<K::numStrains, K::numStrains>(material.getTangent()) * (dB * e);
         // A material without sensitivities may answer with a vector of another size.
         const Vector& own = material.getStressSensitivity(gradIndex, conditional);
-        if (own.Size() == dStress.size())
-            dStress += view<Strain>(own);
+        if (own.Size() == K::numStrains)
+            dStress += view<K::numStrains>(own);
         ds += B.transpose() * (fiber.area * dStress + dA * stress);
         ds += fiber.area * dB.transpose() * stress;
     });
-    view<typename K::Force>(sensitivity) = ds;
+    view<K::order>(sensitivity) = ds;
     return sensitivity;
 }
 
@@ -170,12 +165,12 @@ template <class Kinematics>
 int NDFiberSection<Kinematics>::commitSensitivity(const Vector& deformationGradient, int gradIndex,
                                                   int numGradients) {
     deformationSensitivity = deformationGradient;
-    const auto e = view<typename Kinematics::Force>(deformation);
-    const auto de = view<typename Kinematics::Force>(deformationSensitivity);
+    const auto e = view<Kinematics::order>(deformation);
+    const auto de = view<Kinematics::order>(deformationSensitivity);
     forEachDerivative([&](const Set::Entry& fiber, const auto& B, const auto& dB, double) {
         typename Kinematics::Strain dStrain = B * de + dB * e;
-        fiber.material->commitSensitivity(Vector(dStrain.data(), static_cast<int>(dStrain.size())),
-                                          gradIndex, numGradients);
+        fiber.material->commitSensitivity(Vector(dStrain.data(), Kinematics::numStrains), gradIndex,
+                                          numGradients);
     });
     return 0;
 }

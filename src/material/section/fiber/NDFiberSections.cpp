@@ -33,7 +33,8 @@ NDFiberSectionWarping2d::NDFiberSectionWarping2d(int tag, Fibers givenFibers, do
     : NDFiberSection(tag, classTag, "NDFiberSectionWarping2d", givenFibers, alpha),
       committedDeformation(getOrder()) {}
 
-NDFiberSectionWarping2d::NDFiberSectionWarping2d(int tag, std::span<const NDMaterial* const> materials,
+NDFiberSectionWarping2d::NDFiberSectionWarping2d(int tag,
+                                                 std::span<const NDMaterial* const> materials,
                                                  const SectionIntegration& layout, double alpha)
     : NDFiberSectionWarping2d(tag, {}, alpha) {
     layOutMaterials(materials, layout);

@@ -17,7 +17,8 @@ public:
     std::unique_ptr<SectionForceDeformation> getCopy() const override;
 };
 
-/// P, Mz, My, Vy, Vz and T, from fibers in the form "BeamFiber". The section twists without warping.
+/// P, Mz, My, Vy, Vz and T, from fibers in the form "BeamFiber". The section twists without
+/// warping.
 class NDFiberSection3d final : public NDFiberSection<SpatialKinematics> {
 public:
     static constexpr int classTag = 1000;

@@ -41,7 +41,8 @@ SectionPoint QuadCell::getCentroidPosition() const {
     const auto& [a, b, c, d] = vertices;
     const double area = getArea();
     const double share = area != 0 ? triangleArea(1) / area : 0.5;
-    return {(a.y + c.y + std::lerp(d.y, b.y, share)) / 3, (a.z + c.z + std::lerp(d.z, b.z, share)) / 3};
+    return {(a.y + c.y + std::lerp(d.y, b.y, share)) / 3,
+            (a.z + c.z + std::lerp(d.z, b.z, share)) / 3};
 }
 
 void QuadCell::Print(VLM_Stream& stream, int) const {
@@ -57,7 +58,8 @@ SectionPoint CircSectionCell::getCentroidPosition() const {
     if (getArea() == 0)
         return polarPoint(center, r1, theta);
     const double beta = alpha / 2;
-    const double radius = 2 * std::sin(beta) / (3 * beta) * (r1 * r1 + r1 * r2 + r2 * r2) / (r1 + r2);
+    const double radius =
+        2 * std::sin(beta) / (3 * beta) * (r1 * r1 + r1 * r2 + r2 * r2) / (r1 + r2);
     return polarPoint(center, radius, theta);
 }
 

@@ -92,9 +92,10 @@ protected:
     template <class... Fields>
     int transferRecord(Transfer& io, const char* name, Fields&... fields) {
         if (io.vector(getDbTag(), fields...) < 0)
-            return fail(-1, name,
-                        io.pick("::sendSelf() - failed to send", "::recvSelf() - failed to receive"),
-                        " Vector data\n");
+            return fail(
+                -1, name,
+                io.pick("::sendSelf() - failed to send", "::recvSelf() - failed to receive"),
+                " Vector data\n");
         if (io.receiving())
             ++revision;
         return 0;

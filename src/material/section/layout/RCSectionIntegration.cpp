@@ -37,7 +37,8 @@ BandedLayout::Bands RCSectionIntegration::bands() const {
         rectangle(Cover, shape.Nfcover, -d / 2, cover, b * cover),
         Band{Steel, 1, coreTop, shape.Nfs * dimension(&RCShape::Atop)},
         Band{Steel, 1, -coreTop, shape.Nfs * dimension(&RCShape::Abottom)},
-        Band{Steel, shape.Nfs - 2, barSpacing - coreTop, 2 * dimension(&RCShape::Aside), barSpacing},
+        Band{Steel, shape.Nfs - 2, barSpacing - coreTop, 2 * dimension(&RCShape::Aside),
+             barSpacing},
     };
 }
 

@@ -54,7 +54,8 @@ void RCTBeamSectionIntegration::Print(VLM_Stream& stream, int) {
            << " flcov = " << shape.flcov << " wcov = " << shape.wcov << "\n";
     stream << " Nflcover = " << shape.Nflcover << " Nwcover = " << shape.Nwcover
            << " Nflcore = " << shape.Nflcore << " Nwcore = " << shape.Nwcore
-           << " NsteelTop = " << shape.NsteelTop << " NsteelBottom = " << shape.NsteelBottom << "\n";
+           << " NsteelTop = " << shape.NsteelTop << " NsteelBottom = " << shape.NsteelBottom
+           << "\n";
 }
 
 int RCTBeamSectionIntegration::transfer(Transfer& io) {

@@ -24,7 +24,8 @@ struct RCTBeamShape {
 /// A reinforced-concrete T beam, measured from its bottom face. The fibers are those of the web and
 /// flange core, the web and flange cover, and the top and bottom steel; a count of 0 leaves a group
 /// out. The derivatives of the locations are relative to the centroid of the gross concrete.
-class RCTBeamSectionIntegration final : public ShapeLayout<RCTBeamSectionIntegration, RCTBeamShape> {
+class RCTBeamSectionIntegration final
+    : public ShapeLayout<RCTBeamSectionIntegration, RCTBeamShape> {
 public:
     static constexpr int classTag = 3;
 

@@ -54,7 +54,8 @@ void ElasticPlateSection::Print(VLM_Stream& stream, int) {
 }
 
 int ElasticPlateSection::transfer(Transfer& io) {
-    if (const int result = io.vector(getDbTag(), tagField(), plate.E, plate.nu, plate.h); result < 0)
+    if (const int result = io.vector(getDbTag(), tagField(), plate.E, plate.nu, plate.h);
+        result < 0)
         return io.fail(result, "ElasticPlateSection::sendSelf() - failed to send data\n",
                        "ElasticPlateSection::recvSelf() - failed to recv data\n");
     return 0;

@@ -47,7 +47,8 @@ public:
     static constexpr int classTag = 14;
 
     /// `rho` is the mass per unit volume.
-    explicit ElasticMembranePlateSection(int tag = 0, const ElasticPlate& plate = {}, double rho = 0)
+    explicit ElasticMembranePlateSection(int tag = 0, const ElasticPlate& plate = {},
+                                         double rho = 0)
         : ElasticShellSection(tag, classTag, shellOrder, plate), massPerArea(plate.h * rho) {}
 
     const char* getClassType() const override { return "ElasticMembranePlate"; }

@@ -40,7 +40,8 @@ int MaterialFiber<FiberMaterial>::updateParameter(int parameterId, Information& 
 }
 
 template <class FiberMaterial>
-void MaterialFiber<FiberMaterial>::printWith(VLM_Stream& stream, const char* name, const char* label,
+void MaterialFiber<FiberMaterial>::printWith(VLM_Stream& stream, const char* name,
+                                             const char* label,
                                              std::initializer_list<double> values) const {
     stream << "\n" << name << ", tag: " << getTag() << "\n";
     stream << "\tArea: " << place.area << "\n\t" << label;

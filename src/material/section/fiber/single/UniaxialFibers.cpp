@@ -40,7 +40,8 @@ const Matrix& UniaxialFiber::getFiberTangentStiffContr() const {
     return tangent;
 }
 
-UniaxialFiber2d::UniaxialFiber2d(int tag, const UniaxialMaterial& prototype, const FiberPlace& place)
+UniaxialFiber2d::UniaxialFiber2d(int tag, const UniaxialMaterial& prototype,
+                                 const FiberPlace& place)
     : UniaxialFiber(tag, classTag, prototype.getCopy(), {.y = place.y, .area = place.area}) {
     if (!material)
         fatalError("UniaxialFiber2d::UniaxialFiber2d  -- failed to get copy of UniaxialMaterial\n");
@@ -64,7 +65,8 @@ int UniaxialFiber2d::transfer(Transfer& io) {
     return conclude(io, transferRecords(io, name, -1.0, false), name, "::rcvSelf");
 }
 
-UniaxialFiber3d::UniaxialFiber3d(int tag, const UniaxialMaterial& prototype, const FiberPlace& place)
+UniaxialFiber3d::UniaxialFiber3d(int tag, const UniaxialMaterial& prototype,
+                                 const FiberPlace& place)
     : UniaxialFiber(tag, classTag, prototype.getCopy(), place) {
     if (!material)
         fatalError("UniaxialFiber3d::UniaxialFiber2d -- failed to get copy of UniaxialMaterial\n");
@@ -90,7 +92,8 @@ void UniaxialFiber3d::Print(VLM_Stream& stream, int) {
 }
 
 int UniaxialFiber3d::transfer(Transfer& io) {
-    const char* where = io.pick("UniaxialFiber3d::sendSelf() -  ", "UniaxialFiber3d::recvSelf() -  ");
+    const char* where =
+        io.pick("UniaxialFiber3d::sendSelf() -  ", "UniaxialFiber3d::recvSelf() -  ");
     const char* failed = io.pick("failed to send ", "failed to recv ");
     switch (transferRecords(io, "UniaxialFiber3d", -1.0, true)) {
     case Stage::Tags: return fail(-1, where, failed, "ID data\n");
