@@ -1,5 +1,4 @@
 #include "domain/parameter/Parameter.h"
-#include "material/section/SectionForceDeformation.h"
 #include "support/Compare.h"
 #include "support/ElementContract.h"
 #include "support/MemoryChannel.h"
@@ -10,46 +9,17 @@ namespace {
 
 using Rigid = ElementRow::Rigid;
 
-/// An elastic section with a bending entry between two axial ones, whose rigidities sum to 500.
-class TwoChordSection final : public SectionForceDeformation {
-public:
-    TwoChordSection() : SectionForceDeformation(1, 0) {}
-
-    int setTrialSectionDeformation(const Vector& trial) override {
-        deformation = trial;
-        return resultant.addMatrixVector(0, stiffness, trial, 1);
-    }
-    const Vector& getSectionDeformation() const override { return deformation; }
-    const Vector& getStressResultant() const override { return resultant; }
-    const Matrix& getSectionTangent() const override { return stiffness; }
-    const Matrix& getInitialTangent() const override { return stiffness; }
-    int commitState() override { return 0; }
-    int revertToLastCommit() override { return 0; }
-    int revertToStart() override { return 0; }
-    std::unique_ptr<SectionForceDeformation> getCopy() const override {
-        return std::make_unique<TwoChordSection>(*this);
-    }
-    const ID& getType() const override { return codes; }
-    int getOrder() const override { return 3; }
-    void Print(VLM_Stream&, int) override {}
-    int transfer(Transfer&) override { return -1; }
-
-private:
-    Matrix stiffness{{200, 40, 0}, {40, 70, 0}, {0, 0, 300}};
-    Vector deformation{0, 0, 0}, resultant{0, 0, 0};
-    ID codes{SectionCode::P, SectionCode::Mz, SectionCode::P};
-};
-
-void addSection() {
-    addSectionForceDeformation(std::make_unique<TwoChordSection>());
-}
-
 // The bars are 2, 5 and 7 long.
 const std::string onLine = "node 1 3; node 2 1; ";
 const std::string inPlane = "node 1 1 2; node 2 4 6; ";
 const std::string inSpace = "node 1 1 2 -1; node 2 3 5 5; ";
 const std::string steel = "uniaxialMaterial Steel01 1 2 1000 0.1; ";
 const std::string viscous = "uniaxialMaterial Elastic 1 1000 30; ";
+/// Elastic up to a strain of 0.2, with bending between two axial entries whose rigidities sum to
+/// 500.
+const std::string twoChords =
+    "uniaxialMaterial Elastic 2 200; uniaxialMaterial ElasticPP 3 300 0.2; "
+    "section Aggregator 1 2 P 2 Mz 3 P; ";
 
 // A strain of 1e-4 along x strains the plane bar by 0.36e-4: N L = 500 * 0.36e-4 * 5.
 const ElementRow::Patch planePatch{{{1e-4, 0}, {0, 0}}, 0.09 * Matrix{{0.36, 0.48}, {0.48, 0.64}}};
@@ -110,22 +80,18 @@ const ElementRow rows[] = {
     {.name = "TrussSection",
      .ndm = 2,
      .ndf = 2,
-     .script = inPlane + "element truss 1 1 2 1 -rho 3 -cMass 1 -doRayleigh 1",
-     .amplitude = 0.1,
+     .script = inPlane + twoChords + "element truss 1 1 2 1 -rho 3 -cMass 1 -doRayleigh 1",
+     .amplitude = 3,
      .totalMass = 15,
-     .patch = planePatch,
-     .restorable = false,
-     .prepare = addSection},
+     .patch = planePatch},
     {.name = "CorotTrussSection",
      .ndm = 3,
      .ndf = 3,
-     .script = inSpace + "element corotTruss 1 1 2 1 -rho 3",
-     .amplitude = 1,
+     .script = inSpace + twoChords + "element corotTruss 1 1 2 1 -rho 3",
+     .amplitude = 3,
      .totalMass = 21,
      .rigid = Rigid::FiniteRotation,
-     .takesRayleighDamping = false,
-     .restorable = false,
-     .prepare = addSection},
+     .takesRayleighDamping = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bars, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
@@ -194,7 +160,7 @@ TEST(Bars, AreDrawnDisplacedAndColouredByTheirMode) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.element << " in mode " << each.displayMode);
-        ElementRig rig(2, 2, inPlane + viscous + "element " + each.element, addSection);
+        ElementRig rig(2, 2, inPlane + viscous + twoChords + "element " + each.element);
         rig.moveTo({0, 0, 0.3, 0.4});
         rig.commit();
         rig.domain().getNode(2)->setNumEigenvectors(1);
@@ -211,7 +177,7 @@ TEST(Bars, AreDrawnDisplacedAndColouredByTheirMode) {
 
 TEST(SectionBars, ReportTheSumOfTheAxialEntries) {
     for (const std::string type : {"trussSection", "corotTrussSection"}) {
-        ElementRig rig(2, 2, inPlane + "element " + type + " 1 1 2 1", addSection);
+        ElementRig rig(2, 2, inPlane + twoChords + "element " + type + " 1 1 2 1");
         rig.moveTo({0, 0, 0.3, 0.4});
         const auto ask = [&](std::initializer_list<std::string_view> words) {
             const Vector* result = rig.domain().getElementResponse(1, words);
@@ -221,7 +187,7 @@ TEST(SectionBars, ReportTheSumOfTheAxialEntries) {
         EXPECT_TRUE(near(ask({"deformation"}), {0.5}, 1e-12)) << type;
         EXPECT_TRUE(near(ask({"section", "deformation"}), {0.1, 0, 0.1}, 1e-12)) << type;
         if (type == "trussSection") {
-            EXPECT_TRUE(near(ask({"section", "1", "force"}), {20, 4, 30}, 1e-12));
+            EXPECT_TRUE(near(ask({"section", "1", "force"}), {20, 0, 30}, 1e-12));
             EXPECT_TRUE(near(ask({"basicStiffness"}), {100}, 1e-12));
         }
     }

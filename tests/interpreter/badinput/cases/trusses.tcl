@@ -7,6 +7,7 @@ setup {
     node 3 3 0
     node 4 0 4
     uniaxialMaterial Elastic 1 100
+    section Elastic 1 100 0.5 0.1
 }
 afterwards {
     print ele
@@ -15,4 +16,6 @@ afterwards {
 
 valid element truss 1 1 2 0.5 1 -rho 2.0 -cMass 1 -doRayleigh 1
 valid element corotTruss 1 1 2 0.5 1 -rho 2.0 -cMass 1 -doRayleigh 1
+valid element trussSection 1 1 2 1 -rho 2.0 -cMass 1 -doRayleigh 1
+valid element corotTrussSection 1 1 2 1 -rho 2.0 -cMass 1 -doRayleigh 1
 valid element Truss2 1 1 2 3 4 0.5 1 -rho 2.0 -doRayleigh 1
