@@ -101,6 +101,14 @@ part "soil springs in liquefying ground" 1 1 {
     }
 }
 
+part "shells" 3 6 {
+    nDMaterial J2Plasticity 1381 600 300 0.5 0.8 20 20
+    section PlateFiber 1381 1381 0.5
+    block2D 1 2 1381 1381 ShellMITC4 1381 {1 0 0 0  2 0.5 1 0  3 0.5 1 1  4 0 0 1}
+    foreach tag {1381 1382} {fix $tag 1 1 1 1 1 1}
+    foreach tag {1385 1386} {mass $tag 0.01 0.01 0.01 0 0 0}
+}
+
 proc buildModel {} {
     foreach {ndm ndf body} $::parts {
         model basic -ndm $ndm -ndf $ndf

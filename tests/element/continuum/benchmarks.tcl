@@ -20,12 +20,8 @@ foreach type {quad SSPquad} {
     scenario "$type passes the patch test of MacNeal and Harder" {
         model basic -ndm 2 -ndf 2
         nDMaterial ElasticIsotropic 1 1e6 0.25
-        foreach {tag x y} {
-            1 0 0  2 0.24 0  3 0.24 0.12  4 0 0.12  5 0.04 0.02  6 0.18 0.03  7 0.16 0.08  8 0.08 0.08
-        } {node $tag $x $y}
-        foreach {tag nodes} {1 {1 2 6 5} 2 {2 3 7 6} 3 {3 4 8 7} 4 {4 1 5 8} 5 {5 6 7 8}} {
-            eval [planeCell $type PlaneStress]
-        }
+        foreach {tag x y} $patchNodes {node $tag $x $y}
+        foreach {tag nodes} $patchCells [planeCell $type PlaneStress]
         set gradient {{1e-3 0.5e-3} {0.5e-3 1e-3}}
         imposeField {1 2 3 4} $gradient
         solve

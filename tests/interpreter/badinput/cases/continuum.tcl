@@ -21,3 +21,12 @@ setup {
 afterwards {print ele}
 
 valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
+
+setup {
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 300 0.25 0.1 0
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y 0}
+}
+afterwards {print ele}
+
+valid element ShellMITC4 1 1 2 3 4 1

@@ -1,0 +1,51 @@
+#include "support/Compare.h"
+#include "support/ElementContract.h"
+
+namespace velmora {
+
+namespace {
+
+const std::string sections = "section ElasticMembranePlateSection 1 300 0.25 0.5 2\n"
+                             "nDMaterial J2 1 200 120 1 1.5 40 10\n"
+                             "section PlateFiber 2 1 0.5\n";
+// Of area 4.5.
+const std::string flat = "node 1 0 0 0; node 2 2 0 0; node 3 3 2 0; node 4 0.5 2 0\n";
+const std::string inclined = "node 1 1 0 0; node 2 2.2 0 1.6; node 3 2.8 2 2.4; node 4 1.3 2 0.4\n";
+
+/// The axes follow the nodes, so only the first tangent is exact and no rotation is free of force.
+ElementRow shell(const char* name, const std::string& script, double mass) {
+    return {.name = name,
+            .ndm = 3,
+            .ndf = 6,
+            .script = sections + script,
+            .amplitude = 0.03,
+            .totalMass = mass,
+            .rigid = ElementRow::Rigid::Translation,
+            .tangent = ElementRow::Tangent::Initial};
+}
+
+std::vector<ElementRow> rows() {
+    std::vector<ElementRow> all{
+        shell("Flat", flat + "element ShellMITC4 1 1 2 3 4 1", 4.5),
+        shell("Inclined", inclined + "element ShellMITC4 1 1 2 3 4 1", 4.5),
+        shell("Plastic", inclined + "element ShellMITC4 1 1 2 3 4 2", 0),
+    };
+    all[0].patch = {1e-4 * Matrix{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}},
+                    2.25e-4 * Matrix{{480, 0, 0}, {0, 720, 0}, {0, 0, 0}}};
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(MITC4, ElementContract, testing::ValuesIn(rows()), nameOfElementRow);
+
+TEST(ShellMITC4, ItsStiffnessIgnoresRigidRotations) {
+    ElementRig rig(3, 6, sections + inclined + "element ShellMITC4 1 1 2 3 4 1");
+    const Vector turn = rig.collect([](const Node& node, Vector& share) {
+        const Vector& x = node.getCrds();
+        share = {2 * x(2) - 3 * x(1), 3 * x(0) - x(2), x(1) - 2 * x(0), 1, 2, 3};
+    });
+    EXPECT_TRUE(near(rig.element().getTangentStiff() * turn, Vector(24), 1e-10));
+}
+
+} // namespace
+
+} // namespace velmora
