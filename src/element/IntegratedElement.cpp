@@ -26,7 +26,8 @@ IntegratedElement<Law>::~IntegratedElement() = default;
 
 template <class Law>
 int IntegratedElement<Law>::setDomain(Domain* domain) {
-    initialStiffness.reset();
+    if (getDomain())
+        initialStiffness.reset();
     return FixedNodeElement::setDomain(domain);
 }
 

@@ -84,11 +84,10 @@ protected:
 
     const Layout layout;
     std::vector<std::unique_ptr<Law>> laws; ///< in the order of the rule's points
+    mutable std::optional<Matrix> initialStiffness;
 
 private:
     void beginPoint(int point, VLM_Stream& output) const;
-
-    mutable std::optional<Matrix> initialStiffness;
 };
 
 extern template class IntegratedElement<NDMaterial>;

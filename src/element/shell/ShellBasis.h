@@ -2,8 +2,6 @@
 
 #include "element/Vec3.h"
 
-#include <tuple>
-
 namespace velmora {
 
 /// The local axes of a flat shell element. The third is the normal, on the side from which the
@@ -20,9 +18,6 @@ struct ShellBasis {
         axis2 = across / across.norm();
         axis3 = axis1.cross(axis2);
     }
-
-    bool isSet() const { return !axis1.isZero(); }
-    auto fields() { return std::tie(axis1, axis2, axis3); }
 
     Vec3 axis1, axis2, axis3;
 };

@@ -131,9 +131,22 @@ int ShellElement::transfer(Transfer& io) {
     LawKeys keys = keysOfLaws(io);
     if (const int result = io.id(getDbTag(), keys, tagField(), externalNodes); result < 0)
         return transferFailed(io, result, "ID");
-    if (const int result = transferValues(io); result < 0)
+    bool hasInitialStiffness = initialStiffness.has_value();
+    if (const int result = transferValues(io, hasInitialStiffness); result < 0)
         return transferFailed(io, result, "Vector");
-    return transferLaws(io, keys);
+    if (const int result = transferLaws(io, keys); result < 0)
+        return result;
+
+    // It cannot be formed again: it has the axes and the section tangents of its first request.
+    if (!hasInitialStiffness) {
+        initialStiffness.reset();
+        return 0;
+    }
+    const int numDOF = dofPerNode * getNumExternalNodes();
+    if (!initialStiffness)
+        initialStiffness.emplace(numDOF, numDOF);
+    const int result = io.matrix(getDbTag(), *initialStiffness);
+    return result < 0 ? transferFailed(io, result, "Matrix") : 0;
 }
 
 } // namespace velmora

@@ -38,8 +38,9 @@ protected:
     /// Adds the consistent translational mass of the area that a point stands for.
     void addPointMass(int point, std::span<const double> N, double area, Matrix& M) const;
 
-    /// Exchanges the `Vector` record, which stands between the tags and the sections.
-    virtual int transferValues(Transfer& io) = 0;
+    /// Exchanges the `Vector` record, which stands between the tags and the sections. Its last
+    /// field is the flag.
+    virtual int transferValues(Transfer& io, bool& hasInitialStiffness) = 0;
 
 private:
     enum ResponseId { Forces = 1, Stresses = 2, Strains = 3 };

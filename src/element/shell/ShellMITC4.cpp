@@ -113,12 +113,12 @@ ShellMITC4::ShellMITC4(int tag, const NodeTags& nodeTags, const SectionForceDefo
 int ShellMITC4::connect() {
     if (const int result = ShellElement::connect(); result < 0)
         return result;
-    const Vec3 membraneModuli = symmetricEigenvalues3x3(laws[0]->getInitialTangent());
-    drillStiffness = *std::min_element(membraneModuli.begin(), membraneModuli.end());
+    // A restored shell keeps its own: a yielded section may give its current tangent here.
+    if (drillStiffness == 0) {
+        const Vec3 membraneModuli = symmetricEigenvalues3x3(laws[0]->getInitialTangent());
+        drillStiffness = *std::min_element(membraneModuli.begin(), membraneModuli.end());
+    }
 
-    // A shell that has been connected before is here because a node has been moved.
-    if (basis.isSet())
-        initialBasis = {};
     basis = undeformedBasis();
     const FlatQuad quad(getNodePtrs(), basis);
     for (int point = 0; point < numPoints(); ++point)
@@ -155,9 +155,7 @@ const Vector& ShellMITC4::getResistingForce() const {
 
 void ShellMITC4::addStiffness(Stiffness which, Matrix& K) const {
     const bool initial = which == Stiffness::Initial;
-    if (initial && !initialBasis.isSet())
-        initialBasis = basis;
-    const FlatQuad quad(getNodePtrs(), initial ? initialBasis : basis);
+    const FlatQuad quad(getNodePtrs(), basis);
     for (int point = 0; point < numPoints(); ++point) {
         const auto [B, area] = quad.strainMatrix(point);
         const SectionForceDeformation& section = *laws[point];
@@ -180,10 +178,8 @@ const Matrix& ShellMITC4::getMass() const {
     return M;
 }
 
-int ShellMITC4::transferValues(Transfer& io) {
-    if (io.receiving())
-        basis = {};
-    return io.vector(getDbTag(), drillStiffness, rayleigh, initialBasis);
+int ShellMITC4::transferValues(Transfer& io, bool& hasInitialStiffness) {
+    return io.vector(getDbTag(), drillStiffness, rayleigh, hasInitialStiffness);
 }
 
 } // namespace velmora

@@ -28,12 +28,10 @@ private:
     int connect() override;
     void addStiffness(Stiffness which, Matrix& K) const override;
     const char* title() const override { return "MITC4 Non-Locking Four Node Shell "; }
-    int transferValues(Transfer& io) override;
+    int transferValues(Transfer& io, bool& hasInitialStiffness) override;
 
     double drillStiffness = 0;
     ShellBasis basis;
-    /// The one in force when the initial stiffness was first asked for.
-    mutable ShellBasis initialBasis;
 };
 
 } // namespace velmora

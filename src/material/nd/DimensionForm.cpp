@@ -96,6 +96,7 @@ DimensionForm::Outcome DimensionForm::balance(const Law& law, const Condensation
                                               SolidComponents& strain) const {
     double tolerance = limits.tolerance;
     double smallestResidual = 0;
+    bool wasTolerable = false;
     SolidComponents step{};
     for (int pass = 1;; ++pass) {
         const auto [failed, stress, tangent] = law(strain);
@@ -108,11 +109,15 @@ DimensionForm::Outcome DimensionForm::balance(const Law& law, const Condensation
         if (pass == 1)
             tolerance += limits.relativeTolerance * residual;
         const double terms = view<6, 6>(tangent).norm() * view<6>(strain).norm();
-        if (residual <= std::max(tolerance, roundOff * terms))
+        // The pass that first meets the tolerance is still followed by its correction.
+        const bool tolerable = residual <= tolerance;
+        if (residual <= roundOff * terms || (tolerable && wasTolerable))
             return Outcome::Converged;
         if (pass >= limits.maxPasses)
-            return residual <= negligible * view<6>(stress).norm() ? Outcome::Converged
-                                                                   : Outcome::NotConverged;
+            return tolerable || residual <= negligible * view<6>(stress).norm()
+                       ? Outcome::Converged
+                       : Outcome::NotConverged;
+        wasTolerable = wasTolerable || tolerable;
 
         // A full step can leap back and forth over the elastic range; half of it is then taken
         // back.
