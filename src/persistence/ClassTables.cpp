@@ -13,6 +13,8 @@ ClassTable ndMaterialClasses();
 ClassTable recorderClasses();
 ClassTable springClasses();
 ClassTable sectionClasses();
+ClassTable contactClasses();
+ClassTable pileClasses();
 ClassTable streamClasses();
 ClassTable systemClasses();
 ClassTable transformationClasses();
@@ -33,6 +35,8 @@ std::span<const ClassTable> classTables() {
         recorderClasses(),
         springClasses(),
         sectionClasses(),
+        contactClasses(),
+        pileClasses(),
         streamClasses(),
         systemClasses(),
         transformationClasses(),

@@ -69,6 +69,44 @@ part "solids" 3 3 {
     foreach tag {1355 1356 1357 1358} {mass $tag 0.05 0.05 0.05}
 }
 
+part "blocks that slide in the plane, one on a soil spring" 2 2 {
+    nDMaterial ContactMaterial2D 751 0.2 200 0.05 0.05
+    foreach {tag x} {751 -2 752 2 753 0} {node $tag $x 0; fix $tag 1 1}
+    foreach tag {754 755 756 757} {node $tag 0 0 -mass 1 0}
+    node 758 0 0
+    element zeroLengthContact2D 751 754 753 1000 200 0.2 -normal 0 1
+    element zeroLengthContactNTS2D 752 -sNdNum 1 -mNdNum 2 -Nodes 755 752 751 1000 200 12
+    element zeroLengthInterface2D 753 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 756 752 751 1000 200 9
+    element SimpleContact2D 754 751 752 757 758 751 1e-10 1e-10
+    element PY_Macro2D 755 751 754 20 1 2 0.5 0.5 1 3 20 1 0 0.1 0 0 0
+    pattern Plain 751 Constant {foreach tag {754 755 756 757} {load $tag 0 -5}}
+}
+
+part "blocks that slide in space" 3 3 {
+    nDMaterial ContactMaterial3D 771 0.2 200 0.01 0.01
+    foreach {tag x y} {771 -2 -2 772 2 -2 773 2 2 774 -2 2 775 0 0} {
+        node $tag $x $y 0
+        fix $tag 1 1 1
+    }
+    foreach tag {776 777} {node $tag 0 0 0 -mass 1 1 0}
+    node 778 0 0 0
+    uniaxialMaterial Elastic 771 1e3
+    element zeroLengthContact3D 771 776 775 1000 200 0.2 0.1 3
+    element SimpleContact3D 772 771 772 773 774 777 778 771 1e-10 1e-10
+    element zeroLength 773 775 777 -mat 771 -dir 3
+    pattern Plain 771 Constant {load 776 0 0.3 -5; load 777 0 0.3 -5}
+}
+
+part "a pile toe" 3 6 {
+    node 791 0 0 0
+    node 792 0 0 1
+    fix 791 1 1 0 0 0 1
+    fix 792 1 1 1 1 1 1
+    geomTransf Linear 791 1 0 0
+    element PileToe3D 791 791 791 792 0.5 1000 791
+    pattern Plain 791 Constant {load 791 0 0 -5 1 0 0}
+}
+
 part "springs and links" 2 3 {
     uniaxialMaterial Steel01 701 1.0 300 0.05
     uniaxialMaterial Elastic 702 900 0.5
@@ -81,6 +119,9 @@ part "springs and links" 2 3 {
     element twoNodeLink 702 702 703 -mat 702 701 702 -dir 1 2 3 -pDelta 0.3 0.4 -mass 0.2
     element twoNodeLink 703 703 704 -mat 701 702 -dir 2 1 -orient 0 1 0 -1 0 0 -shearDist 0.2
     fix 704 0 0 1
+    node 705 0 0 -mass 1 1 0.1
+    section Aggregator 701 701 P 702 Vy 702 Mz
+    element zeroLengthSection 704 701 705 701 -orient 4 1 0 0 1 0
     pattern Plain 701 Constant {load 704 0 -0.4 0}
 }
 

@@ -6,12 +6,18 @@
 namespace velmora {
 
 static const TypeTable<ElementType>& elementTypes() {
+    // clang-format off
     static const TypeTable<ElementType> table{
         // One family a line.
-        VELMORA_TABLE(ElementType, trussTypes),  VELMORA_TABLE(ElementType, continuumTypes),
-        VELMORA_TABLE(ElementType, sspTypes),    VELMORA_TABLE(ElementType, shellTypes),
+        VELMORA_TABLE(ElementType, trussTypes),
+        VELMORA_TABLE(ElementType, pileTypes),
+        VELMORA_TABLE(ElementType, contactTypes),
+        VELMORA_TABLE(ElementType, continuumTypes),
+        VELMORA_TABLE(ElementType, sspTypes),
+        VELMORA_TABLE(ElementType, shellTypes),
         VELMORA_TABLE(ElementType, springTypes),
     };
+    // clang-format on
     return table;
 }
 

@@ -10,6 +10,7 @@ static const TypeTable<NDType>& ndTypes() {
         VELMORA_TABLE(NDType, elasticNDTypes),
         VELMORA_TABLE(NDType, plasticNDTypes),
         VELMORA_TABLE(NDType, adapterNDTypes),
+        VELMORA_TABLE(NDType, contactNDTypes),
     };
     return table;
 }

@@ -1,10 +1,9 @@
 #include "domain/loads/series/TimeSeries.h"
+#include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/soil/LiquefiableSprings.h"
 #include "material/uniaxial/soil/QzSprings.h"
 #include "material/uniaxial/soil/pyZOTH.h"
-
-#include <utility>
 
 namespace velmora {
 
@@ -86,9 +85,7 @@ std::unique_ptr<UniaxialMaterial> createTzLiq1(Arguments& args) {
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_pyZOTH(Arguments& args) {
-    static bool announced = false;
-    if (!std::exchange(announced, true))
-        report("pyZOTH uniaxial material - a p-y spring with a cube-root backbone\n");
+    printBanner("pyZOTH uniaxial material - a p-y spring with a cube-root backbone");
     args.useApiMessages();
     args.check(args.remaining() == 5,
                "Invalid #args,  want: uniaxialMaterial pyZOTH tag? soilType? pult? y50? Cd? \n");

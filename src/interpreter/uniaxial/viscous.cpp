@@ -1,3 +1,4 @@
+#include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
@@ -18,9 +19,7 @@ std::unique_ptr<UniaxialMaterial> VLM_ViscousMaterial(Arguments& args) {
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_ViscousDamper(Arguments& args) {
-    static bool announced = false;
-    if (!std::exchange(announced, true))
-        report("ViscousDamper: Maxwell model with a nonlinear dashpot\n");
+    printBanner("ViscousDamper: Maxwell model with a nonlinear dashpot");
 
     constexpr const char* usage = " K? C? Alpha? <LGap?> <NM? RelTol? AbsTol? MaxHalf?>\n";
     args.useApiMessages();

@@ -33,6 +33,35 @@ scenario "six springs on skew axes in space" {
     near [nodeDisp 2 1] [expr {(4 / 100. + 9 / 200. + 36 / 300.) / 7}]
 }
 
+scenario "a section's resultants act in the directions of their codes" {
+    point 3 6
+    section Aggregator 1 6 Mz 1 P 2 Vy 5 My 3 Vz 4 T
+    element zeroLengthSection 1 1 2 1 -orient 2 3 6 5 -3 8
+    applyLoads {load 2 7 0 0 0 70 0} Linear
+    near [eleResponse 1 basicForce] {20 2 3 -60 6 30}
+    near [eleResponse 1 section deformation] {0.033333 0.02 0.015 -0.12 0.02 0.075} 1e-5
+    equal [eleResponse 1 deformation] [eleResponse 1 section deformation]
+}
+
+scenario "an upright section in a plane frame has no torsion" {
+    point 2 3
+    section Aggregator 1 1 P 2 Vy 4 Mz 3 T
+    element zeroLengthSection 1 1 2 1 -orient 0 1 0 -1 0 0
+    applyLoads {load 2 10 5 8}
+    near [eleResponse 1 basicForce] {5 -10 8 0}
+    near [nodeDisp 2] {0.05 0.05 0.02}
+    fails {element zeroLengthSection 2 1 2 1 -orient 0 1 0 0 2 0} "invalid vectors"
+    fails {element zeroLengthSection 2 1 2 9} "no section with tag 9 exists in Domain"
+}
+
+foreach {ndm ndf} {2 2 3 3} {
+    scenario "a section refuses nodes of $ndf DOFs in $ndm dimensions" {
+        point $ndm $ndf
+        section Aggregator 1 1 P
+        fails {element zeroLengthSection 1 1 2 1} "only works for 3 (2d) or 6 (3d) dof per node"
+    }
+}
+
 scenario "a direction that the nodes lack is inert" {
     point 2 2
     element zeroLength 1 1 2 -mat 1 2 3 -dir 1 2 3

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "element/FixedNodeElement.h"
+#include "element/contact/ContactPoint.h"
+#include "material/nd/contact/ContactMaterial.h"
+
+#include <optional>
+
+namespace velmora {
+
+struct MemberKey;
+
+/// A slave node on a master surface, kept from penetrating it by a Lagrange multiplier, with
+/// friction from a contact material. The nodes are the masters, the slave and a multiplier node,
+/// whose first DOF is the normal force, compression positive. The gap is positive when open.
+///
+/// Contact is made and broken only at a commit, so within a step the constraints stay the same.
+class MultiplierContact : public FixedNodeElement {
+public:
+    struct Tolerances {
+        double tolGap = 0;   ///< contact closes under this gap
+        double tolForce = 0; ///< it opens once the tensile strength is exceeded by this
+    };
+
+    int update() override;
+    int commitState() override;
+    int revertToLastCommit() override { return material->revertToLastCommit(); }
+    int revertToStart() override;
+
+    const Matrix& getTangentStiff() const override;
+    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
+    const Vector& getResistingForce() const override;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+
+    int displaySelf(Renderer&, int, float, Words) override { return 0; }
+    void Print(VLM_Stream& out, int flag) override;
+
+protected:
+    /// What is the same for all elements of a class.
+    struct Kind {
+        int classTag;
+        const char* name;
+        int dimension;
+        const char* materialType;
+        bool startsClosed;
+        /// The diagonal entry of the multiplier's row while the contact is closed.
+        double multiplierDiagonal;
+    };
+
+    /// The slave against the surface, to first order about the committed projection.
+    struct Kinematics {
+        ContactPoint point;
+        Vec3 normal;
+        /// The directions along which the material's slips are measured.
+        std::array<Vec3, 2> slipDirections;
+        double gap = 0;
+        Vec3 slip; ///< since the last commit
+    };
+
+    MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags)
+        : FixedNodeElement(tag, kind.classTag, nodeTags), traits(kind) {}
+    MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags,
+                      const NDMaterial& original, const Tolerances& tolerances);
+
+    /// Checks the undeformed surface and gives its length or area; none when it is degenerate.
+    virtual std::optional<double> measureSurface() = 0;
+    /// Puts the projection where it is in the undeformed state; negative when it cannot be found.
+    virtual int startProjection() = 0;
+    /// Brings `kinematics` up to the nodes' trial displacements.
+    virtual void measure() = 0;
+    /// Makes the trial projection the committed one and tells whether it lies on the surface; none
+    /// when it cannot be found.
+    virtual std::optional<bool> commitProjection() = 0;
+    /// The residual of the multiplier's row while the contact is open, which drives it to zero.
+    virtual double openResidual() const { return lambda; }
+
+    bool hasMass() const override { return false; }
+    bool takesRayleighDamping() const override { return false; }
+    bool isClosed() const { return flags.constraintOn; }
+    /// Whether a natural coordinate lies on the surface, its edges included in spite of round-off.
+    static bool isWithinSurface(double xi) { return std::abs(xi) <= 1 + 1e-12; }
+    Vec3 coordinates(int index) const;
+    Vec3 position(int index) const;
+    /// The slave, against the point of the surface where the masters have these shape functions.
+    ContactPoint pointAt(std::span<const double> shapeFunctions) const;
+    /// Reports that two master nodes, counted from 1, are too close together.
+    void reportCoincident(int first, int second) const;
+
+    /// Report a vector record that failed and give its code.
+    int failedVector(const Transfer& io) const;
+    /// What follows the first record: the nodes, the material, and a record of the state that ends
+    /// with the committed `projection`.
+    int transferRest(Transfer& io, const MemberKey& key, std::span<double> projection);
+
+    Tolerances tolerances;
+    std::unique_ptr<ContactMaterial> material;
+    Kinematics kinematics;
+
+private:
+    enum ResponseId { Force = 1, FrictionForce, ForceScalars };
+
+    struct Flags {
+        bool constraintOn = false;
+        /// The last commit broke the contact, and the material has yet to feel that.
+        bool releasePending = false;
+    };
+
+    int connect() override;
+    int multiplierDOF() const { return getNumDOF() - traits.dimension; }
+    Vec3 frictionForce() const;
+
+    const Kind& traits;
+    Flags flags;
+    double lambda = 0;
+    bool releaseRequested = false;
+    /// True once the projection comes from a commit or a record, and not from the coordinates.
+    bool hasHistory = false;
+};
+
+} // namespace velmora

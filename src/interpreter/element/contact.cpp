@@ -1,0 +1,159 @@
+#include "element/contact/NodeContact.h"
+#include "element/contact/SegmentContact.h"
+#include "element/contact/SimpleContact2D.h"
+#include "element/contact/SimpleContact3D.h"
+#include "interpreter/Banner.h"
+#include "interpreter/element/ElementType.h"
+#include "interpreter/element/ZeroLengthArguments.h"
+#include "interpreter/model/TclModelBuilder.h"
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+double readNamedReal(Arguments& args, const char* prefix, const char* name) {
+    return args.real(prefix, "WARNING invalid ", name, " ", args.peek(), "\n");
+}
+
+/// Reads "Kn Kt fs".
+PenaltyContact::Friction readFriction(Arguments& args, const char* prefix) {
+    return {readNamedReal(args, prefix, "Kn"), readNamedReal(args, prefix, "Kt"),
+            readNamedReal(args, prefix, "fs")};
+}
+
+void TclModelBuilder_addZeroLengthContact2D(Arguments& args) {
+    constexpr const char* prefix = "ZeroLengthContact2D::";
+    constexpr const char* usage =
+        "- element ZeroLengthContact2D eleTag? iNode? jNode? Kn? Kt? fs? -normal Nx? Ny?";
+    args.require(9, prefix, "WARNING too few arguments want ", usage);
+    const auto [tag, nodes] = readZeroLengthHead(args, prefix, "\n");
+    const auto friction = readFriction(args, prefix);
+    args.check(args.accept("-normal"), prefix, " expecting ", usage, " \n");
+    const auto [Nx, Ny] =
+        args.reals<2>(prefix, " invalid -normal value for ele ", tag, usage, " \n");
+    addElement(args, std::make_unique<ZeroLengthContact2D>(tag, nodes, friction, Vec3{Nx, Ny}));
+}
+
+void TclModelBuilder_addZeroLengthContact3D(Arguments& args) {
+    constexpr const char* prefix = "ZeroLengthContact3D::";
+    args.require(8, prefix,
+                 "WARNING too few arguments want - element ZeroLengthContact3D eleTag? iNode? "
+                 "jNode? Kn? Kt? fs? c? dir?");
+    const auto [tag, nodes] = readZeroLengthHead(args, prefix, "\n");
+    auto friction = readFriction(args, prefix);
+    friction.c = readNamedReal(args, prefix, "c");
+    const int direction = args.integer(prefix, "WARNING invalid direction ", args.peek(), "\n");
+    Vec3 origin;
+    if (direction == ZeroLengthContact3D::Cylinder && args.remaining() >= 2)
+        origin = {readNamedReal(args, prefix, "originX"), readNamedReal(args, prefix, "originY")};
+    addElement(args,
+               std::make_unique<ZeroLengthContact3D>(tag, nodes, friction, direction, origin));
+}
+
+/// Reads the number of nodes in a chain. Two such numbers can be added without overflow.
+int readChainLength(Arguments& args, const char* name) {
+    return args.integerIn(1, std::numeric_limits<int>::max() / 4, name,
+                          "::WARNING invalied sNdNum \n");
+}
+
+void readSegmentFriction(Arguments& args, const char* name, SegmentContact::Parameters& p) {
+    args.read({&p.Kn, &p.Kt, &p.phi}, name, "::WARNING invalid Kn,Kt or phi\n");
+}
+
+std::unique_ptr<Element> VLM_ZeroLengthContactNTS2D(Arguments& args) {
+    constexpr const char* name = "ZeroLengthContactNTS2D";
+    constexpr const char* usage = "- element ZeroLengthContactNTS2D eleTag? -sNdNum sNode? -mNdNum "
+                                  "mNode? -Nodes Nodes? Kn? Kt? phi? \n";
+    const auto expect = [&](const char* flag) {
+        args.check(args.accept(flag), name, ":: expecting ", usage);
+    };
+    printBanner("ZeroLengthContactNTS2D: node-to-segment frictional contact");
+    args.useApiMessages();
+
+    SegmentContact::Parameters p;
+    const int tag = args.integer(name, "::WARNING invalied eleTag \n");
+    expect("-sNdNum");
+    p.sNdNum = readChainLength(args, name);
+    expect("-mNdNum");
+    p.mNdNum = readChainLength(args, name);
+    args.require(p.sNdNum + p.mNdNum + 3, name,
+                 "::WARNING too few arguments want - element zeroLengthContactNTS2D $tag -sNdNum "
+                 "$sNdNum -mNdNum $mNdNum -Nodes $Nodes $Kn $Kt $phi");
+    expect("-Nodes");
+    p.nodes = args.integers(p.sNdNum + p.mNdNum, name, ":: invalid Nodes number value for -Nodes ",
+                            tag, usage);
+    readSegmentFriction(args, name, p);
+    return std::make_unique<ZeroLengthContactNTS2D>(tag, p);
+}
+
+std::unique_ptr<Element> VLM_ZeroLengthInterface2D(Arguments& args) {
+    constexpr const char* name = "ZeroLengthInterface2D";
+    constexpr const char* usage = "element zeroLengthInterface2D eleTag? -sNdNum sNdNum? -mNdNum "
+                                  "mNdNum? -dof sdof? mdof? -Nodes Nodes? Kn? Kt? phi? \n";
+    printBanner("ZeroLengthInterface2D: node-to-segment frictional contact");
+    args.useApiMessages();
+
+    SegmentContact::Parameters p;
+    const int tag = args.integer(name, "::WARNING invalid eleTag \n");
+    args.check(args.accept("-sNdNum"), name, ":: expecting -sNdNum \n");
+    p.sNdNum = readChainLength(args, name);
+    args.check(args.accept("-mNdNum"), name, ":: expecting -mNdNum\n");
+    p.mNdNum = readChainLength(args, name);
+    args.check(args.accept("-dof"), name, ":: expecting -sdof in ", usage);
+    p.sdof = args.integer(name, "::WARNING invalied sDOF\n");
+    p.mdof = args.integer(name, "::WARNING invalied mDOF\n");
+    args.require(p.sNdNum + p.mNdNum + 3, name, "::WARNING too few arguments ", usage);
+    args.check(args.accept("-Nodes"), name, ":: expecting -Nodes\n");
+    p.nodes = args.integers(p.sNdNum + p.mNdNum, name,
+                            ":: not enough node tags provided for ele: ", tag, "\n");
+    readSegmentFriction(args, name, p);
+    return std::make_unique<ZeroLengthInterface2D>(tag, p);
+}
+
+/// `masterWords` name the master nodes in the usage line.
+template <class Type>
+std::unique_ptr<Element> readSimpleContact(Arguments& args, const std::string& name,
+                                           const char* masterWords) {
+    printBanner(name + " element: frictional contact with a Lagrange multiplier");
+    args.useApiMessages();
+    args.check(args.remaining() == Type::numNodes + 4, "Invalid #args,  want: element ", name,
+               " eleTag? ", masterWords, " slaveNode? lambdaNode? matTag? tolGap? tolForce?\n");
+    const auto tags = args.integers<Type::numNodes + 2>("WARNING invalid integer data: element ",
+                                                        name, "Element\n");
+    const int tag = tags.front();
+    const int matTag = tags.back();
+    MultiplierContact::Tolerances tolerances;
+    args.read({&tolerances.tolGap, &tolerances.tolForce}, "WARNING invalid data: element ", name,
+              " ", tag, "\n");
+    const auto& material = args.found(args.builder().getNDMaterial(matTag), "WARNING element ",
+                                      name, " ", tag, "\n Material: ", matTag, "not found\n");
+    return std::make_unique<Type>(tag, std::span(tags).template subspan<1, Type::numNodes>(),
+                                  material, tolerances);
+}
+
+std::unique_ptr<Element> VLM_SimpleContact2D(Arguments& args) {
+    return readSimpleContact<SimpleContact2D>(args, "SimpleContact2D", "iNode? jNode?");
+}
+
+std::unique_ptr<Element> VLM_SimpleContact3D(Arguments& args) {
+    return readSimpleContact<SimpleContact3D>(args, "SimpleContact3D",
+                                              "iNode? jNode? kNode? lNode?");
+}
+
+} // namespace
+
+std::span<const ElementType> contactTypes() {
+    static const ElementType types[] = {
+        {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D},
+        {{"zeroLengthContact3D"}, TclModelBuilder_addZeroLengthContact3D},
+        {{"zeroLengthContactNTS2D"}, VLM_ZeroLengthContactNTS2D},
+        {{"zeroLengthInterface2D"}, VLM_ZeroLengthInterface2D},
+        {{"SimpleContact2D", "SimpleContact2d"}, VLM_SimpleContact2D},
+        {{"SimpleContact3D", "SimpleContact3d"}, VLM_SimpleContact3D},
+    };
+    return types;
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#include "material/nd/contact/ContactMaterial.h"
+
+#include "core/Information.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+ContactMaterial::ContactMaterial(int tag, int classTag, int numSlips, const Parameters& parameters)
+    : NDMaterial(tag, classTag), input(parameters), current(parameters), strainVec(numSlips + 2),
+      stressVec(numSlips + 2), tangentMatrix(numSlips + 2, numSlips + 2) {
+    limitTensileStrength();
+}
+
+void ContactMaterial::limitTensileStrength() {
+    if (current.mu != 0)
+        current.t = std::min(current.t, current.c / current.mu);
+}
+
+bool ContactMaterial::beginTrial(const Vector& strain) {
+    if (strain.Size() != strainVec.Size())
+        return false;
+    if (stage() != frictionalStage) {
+        restoreInputs = true;
+        current = {.G = current.G};
+    } else if (restoreInputs) {
+        restoreInputs = false;
+        current = {input.mu, current.G, input.c, input.t};
+        limitTensileStrength();
+    }
+    inSlip = false;
+    strainVec = strain;
+    stressVec.Zero();
+    stressVec(0) = normalForce();
+    stressVec(stressVec.Size() - 1) = strain(0);
+    return true;
+}
+
+Matrix& ContactMaterial::beginTangent() const {
+    const int last = strainVec.Size() - 1;
+    tangentMatrix.Zero();
+    tangentMatrix(0, last) = tangentMatrix(last, 0) = 1;
+    return tangentMatrix;
+}
+
+int ContactMaterial::revertToStart() {
+    restoreInputs = true;
+    inSlip = false;
+    strainVec.Zero();
+    stressVec.Zero();
+    tangentMatrix.Zero();
+    return 0;
+}
+
+int ContactMaterial::updateParameter(int parameterID, Information& info) {
+    constexpr double largestStage = 1e9;
+    if (parameterID == Stage)
+        stage() =
+            std::abs(info.doubleValue) < largestStage ? static_cast<int>(info.doubleValue) : 0;
+    return 0;
+}
+
+} // namespace velmora

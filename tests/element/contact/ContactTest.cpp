@@ -1,0 +1,134 @@
+#include "material/nd/contact/ContactMaterial3D.h"
+#include "support/Compare.h"
+#include "support/ElementContract.h"
+#include "support/ErrorCapture.h"
+
+namespace velmora {
+namespace {
+
+using Rigid = ElementRow::Rigid;
+using Tangent = ElementRow::Tangent;
+
+/// The bodies overlap a little at the start, and the path opens and closes the contact.
+ElementRow penaltyRow(const char* name, int ndm, const std::string& script,
+                      double tangentTolerance = 1e-6, Rigid rigid = Rigid::Translation) {
+    return {.name = name,
+            .ndm = ndm,
+            .ndf = ndm,
+            .script = script,
+            .amplitude = 1e-4,
+            .rigid = rigid,
+            .tangentTolerance = tangentTolerance,
+            .startsAtInitialStiffness = false,
+            .takesRayleighDamping = false};
+}
+
+/// The multiplier moves like any other DOF, and the inert ones have a stiffness but no force.
+ElementRow multiplierRow(const char* name, int ndm, const std::string& script) {
+    return {.name = name,
+            .ndm = ndm,
+            .ndf = ndm,
+            .script = script,
+            .amplitude = 0.1,
+            .rigid = Rigid::None,
+            .tangent = Tangent::Unchecked,
+            .startsAtInitialStiffness = false,
+            .takesRayleighDamping = false};
+}
+
+const std::string masterChain = "node 3 3 0; node 4 1.2 0; node 5 -1 0; ";
+// Slip is measured against the middle of a segment, so only there is the tangent exact.
+const std::string segment = "nDMaterial ContactMaterial2D 1 0.5 2 0.01 0.01; "
+                            "node 1 1 2; node 2 5 5; node 3 3 3.5; node 4 0 0; "
+                            "element SimpleContact2D 1 1 2 3 4 1 0.04 1e-9";
+const std::string warpedPatch =
+    "nDMaterial ContactMaterial3D 1 0.5 2 0.005 0.005; "
+    "node 1 0 0 0; node 2 3 0.5 0.2; node 3 3.5 3 -0.3; node 4 -0.2 2 0; "
+    "node 5 1 1 -0.05; node 6 0 0 0; "
+    "element SimpleContact3D 1 1 2 3 4 5 6 1 1e-12 1e-9";
+
+const ElementRow rows[] = {
+    penaltyRow("NodeInPlane", 2,
+               "node 1 0 0; node 2 3e-5 4e-5; "
+               "element zeroLengthContact2D 1 1 2 900 400 0.3 -normal 3 4"),
+    penaltyRow(
+        "NodeInSpace", 3,
+        "node 1 0 0 0; node 2 0 4e-5 0; element zeroLengthContact3D 1 1 2 900 400 0.3 0.002 2"),
+    penaltyRow("NodeInCylinder", 3,
+               "node 1 4.00003 6.00004 1; node 2 4 6 1; "
+               "element zeroLengthContact3D 1 1 2 900 400 0.3 0.002 0 1 2",
+               1e-3, Rigid::None),
+    penaltyRow(
+        "Segments", 2,
+        "node 1 0 -4e-5; node 2 2 -3e-5; " + masterChain +
+            "element zeroLengthContactNTS2D 1 -sNdNum 2 -mNdNum 3 -Nodes 1 2 3 4 5 900 400 20",
+        1e-3),
+    penaltyRow("Interface", 2,
+               "node 1 0 -4e-5 -ndf 3; node 2 2 -3e-5 -ndf 3; " + masterChain +
+                   "element zeroLengthInterface2D 1 -sNdNum 2 -mNdNum 3 -dof 3 2 -Nodes 1 2 3 4 5 "
+                   "900 400 20",
+               1e-3),
+    multiplierRow("MultiplierOnSegment", 2, segment),
+    multiplierRow("MultiplierOnPatch", 3, warpedPatch),
+};
+
+INSTANTIATE_TEST_SUITE_P(Contact, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+
+TEST(MultiplierContact, TangentMatchesFiniteDifferencesAndForcesBalance) {
+    ErrorCapture messages;
+    for (const int ndm : {2, 3}) {
+        for (const double normalForce : {10.0, 0.01}) {
+            SCOPED_TRACE(testing::Message()
+                         << ndm << "D, " << (normalForce > 1 ? "stick" : "slip"));
+            ElementRig rig(ndm, ndm, ndm == 2 ? segment : warpedPatch);
+            rig.commit();
+            const int multiplier = rig.numDOF() - ndm;
+            Vector displaced(rig.numDOF());
+            displaced(0) = -0.05;
+            displaced(multiplier - ndm) = 0.2;
+            displaced(multiplier - ndm + 1) = 0.1;
+            displaced(multiplier) = normalForce;
+
+            const Vector forces = rig.moveTo(displaced);
+            EXPECT_GT(forces.Norm(), normalForce);
+            for (int k = 0; k < ndm; ++k) {
+                double sum = 0;
+                for (int dof = k; dof < multiplier; dof += ndm)
+                    sum += forces(dof);
+                EXPECT_NEAR(sum, 0, 1e-12);
+            }
+
+            Matrix tangent = rig.element().getTangentStiff();
+            for (int inert = multiplier + 1; inert < rig.numDOF(); ++inert)
+                tangent(inert, inert) -= 1;
+            EXPECT_TRUE(near(tangent, rig.differenceTangent(displaced, 1e-6), 1e-7));
+        }
+    }
+}
+
+TEST(SimpleContact3D, ACommitFailsWhenTheSlaveCannotBeProjected) {
+    ElementRig rig(3, 3, warpedPatch);
+    Vector collapsed = rig.collect([](const Node& node, Vector& share) {
+        if (node.getTag() <= 4)
+            share = -1 * node.getCrds();
+    });
+    rig.moveTo(collapsed);
+    ErrorCapture messages;
+    EXPECT_LT(rig.element().commitState(), 0);
+}
+
+TEST(ContactMaterial3D, ReturnsToTheFrictionCircleOfItsMetric) {
+    ContactMaterial3D material(1, {.mu = 0.5, .G = 1});
+    material.setMetricTensor({{4, 0}, {0, 1}});
+    ASSERT_EQ(material.setTrialStrain({0.25, 1.5, 4, 1}), 0);
+    // A slip of (3, 4) in length, returned to 0.5; the first traction is per unit of two lengths.
+    EXPECT_TRUE(near(material.getStress(), {1, 0.6, 0.4, 0.25}, 1e-10));
+    EXPECT_TRUE(material.isSliding());
+
+    ASSERT_EQ(material.setTrialStrain({0.25, 1.5, 4, 0}), 0);
+    EXPECT_TRUE(near(material.getStress(), {0, 0, 0, 0.25}, 0));
+    EXPECT_FALSE(material.getCopy("ThreeDimensional"));
+}
+
+} // namespace
+} // namespace velmora

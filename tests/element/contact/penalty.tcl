@@ -1,0 +1,120 @@
+package require check
+source $testDirectory/../statics.tcl
+
+proc forceAt {dof} {lindex [eleResponse 1 force] $dof-1}
+
+# Node 1 on a floor along x, which reaches its friction limit of 30 at a slip of 0.03.
+set floors {
+    node {
+        node 2 1 0
+        fix 2 1 1
+        element zeroLengthContact2D 1 1 2 1e4 1e3 0.3 -normal 0 2
+    }
+    segments {
+        foreach {tag x} {2 3 3 1.15 4 -1} {node $tag $x 0; fix $tag 1 1}
+        element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 3 -Nodes 1 2 3 4 1e4 1e3 $phi
+    }
+    interface {
+        foreach {tag x} {2 3 3 1.15 4 -1} {node $tag $x 0 -ndf 3; fix $tag 1 1 1}
+        element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 3 -dof 2 3 -Nodes 1 2 3 4 1e4 1e3 $phi
+    }
+}
+set phi [expr {atan(0.3) * 45 / atan(1)}]
+
+foreach {name floor} $floors {
+    scenario "$name: a pressed block sticks, slides at the Coulomb limit and slides back" {
+        model basic -ndm 2 -ndf 2
+        node 1 1 0
+        eval $floor
+        pattern Plain 1 Constant {load 1 0 -100}
+        drive 1 1 {0 0.02 0.1 0.101 0.2 0.19 0.1}
+        near [answersOver 7 {forceAt 1}] {0 20 30 30 30 20 -30}
+        near [nodeDisp 1 2] -0.01
+        near [lindex [eleResponse 1 normalForce] 0] 100
+        near [lindex [eleResponse 1 gap] 0] 0.01
+    }
+
+    scenario "$name: travel through the air leaves no friction" {
+        model basic -ndm 2 -ndf 2
+        node 1 1 0
+        eval $floor
+        node 9 0 0
+        node 8 0 0
+        fix 8 1 1
+        uniaxialMaterial Elastic 1 1
+        element zeroLength 2 8 9 -mat 1 1 -dir 1 2
+        drive 1 1 {0.1 0.1 0.5 0.5 0.51}
+        drive 1 2 {-0.01 0.1 0.1 -0.01 -0.01}
+        near [answersOver 5 {forceAt 1} Linear] {30 0 0 0 10}
+    }
+}
+
+scenario "each node of a chain keeps its own stick point" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x} {1 0 2 1 3 5 4 2.5 5 -1} {node $tag $x 0}
+    foreach tag {3 4 5} {fix $tag 1 1}
+    element zeroLengthContactNTS2D 1 -sNdNum 2 -mNdNum 3 -Nodes 1 2 3 4 5 1e4 1e3 $phi
+    pattern Plain 1 Constant {load 1 0 -100; load 2 0 -1000}
+    drive 1 1 {0 0.1 0.09}
+    drive 2 1 {0 0.1 0.09}
+    near [answersOver 3 {list [forceAt 1] [forceAt 3]}] {0 0 30 100 20 90}
+}
+
+scenario "a master node bears on a slave segment by the lever rule" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x} {1 0 2 4 3 1} {node $tag $x 0}
+    fix 1 1 1
+    fix 2 1 1
+    element zeroLengthContactNTS2D 1 -sNdNum 2 -mNdNum 1 -Nodes 1 2 3 1e4 1e3 30
+    applyLoads {load 3 0 100}
+    near [eleResponse 1 force] {0 -75 0 -25 0 100}
+}
+
+# The normal, then the two tangents, as DOFs.
+foreach {direction dofs} {1 {1 2 3} 2 {2 3 1} 3 {3 1 2}} {
+    scenario "in space a block slides along its path, with cohesion: direction $direction" {
+        model basic -ndm 3 -ndf 3
+        node 1 1 2 3
+        node 2 1 2 3
+        fix 2 1 1 1
+        element zeroLengthContact3D 1 1 2 1e4 1e3 0.3 20 $direction
+        lassign $dofs normal first second
+        pattern Plain 1 Constant [list load 1 {*}[lreplace {0 0 0} $normal-1 $normal-1 -100]]
+        drive 1 $first {0 0.3 0.6 0.594}
+        drive 1 $second {0 0.4 0.8 0.792}
+        near [answersOver 4 {list [forceAt $first] [forceAt $second]}] {0 0 30 40 30 40 24 32}
+    }
+}
+
+scenario "a block slides along the inside of a cylinder, whose origin survives a further word" {
+    model basic -ndm 3 -ndf 3
+    node 1 4 6 0
+    node 2 4 6 0
+    fix 2 1 1 1
+    element zeroLengthContact3D 1 1 2 1e4 1e3 0.3 0 0 1 2 extra
+    pattern Plain 1 Constant {load 1 60 80 0}
+    drive 1 3 {0 0.02 0.1}
+    near [answersOver 3 {forceAt 3}] {0 20 30}
+    near [nodeDisp 1] {0.006 0.008 0.1}
+}
+
+scenario "unfit contacts are refused" {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 0 0
+    node 3 0 0 -ndf 3
+    node 4 0 0 -ndf 3
+    foreach {words message} {
+        {zeroLengthContact2D 1 1 2 1 1 0.3 -normal 0 0} "invalid normal"
+        {zeroLengthContact2D 1 1 3 1 1 0.3 -normal 0 1} "have differing dof"
+        {zeroLengthContact2D 1 3 4 1 1 0.3 -normal 0 1} "cannot handle 3dofs at nodes in 3 d"
+        {zeroLengthContact3D 1 1 2 1 1 0.3 0 1} "cannot handle 2dofs at nodes, can only handle 3"
+        {zeroLengthContact3D 1 3 4 1 1 0.3 0 4} "incorrect direction"
+        {zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 2 3 1 1 30} "cannot handle 3dofs"
+        {zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 1 -Nodes 1 2 1 1} "invalid Kn,Kt or phi"
+        {zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 1 -dof 2 4 -Nodes 1 3 1 1 30} "cannot handle"
+    } {
+        fails {element {*}$words} $message
+    }
+    equal [getEleTags] ""
+}

@@ -1,0 +1,31 @@
+package require badinput
+
+proc useElement {} {
+    print ele
+    eleResponse 1 forces
+    reset
+}
+
+setup {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x} {1 1 2 1 3 4 4 0} {node $tag $x 0}
+    nDMaterial ContactMaterial2D 1 0.3 1000 1 1
+}
+afterwards useElement
+
+valid nDMaterial ContactMaterial2D 2 0.3 1000.0 1.0 1.0
+valid nDMaterial ContactMaterial3D 2 0.3 1000.0 1.0 1.0
+valid element zeroLengthContact2D 1 1 2 1e4 1e3 0.3 -normal 0.0 1.0
+valid element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 3 4 1e4 1e3 30.0
+valid element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 1 3 4 1e4 1e3 30.0
+valid element SimpleContact2D 1 4 3 1 2 1 1e-10 1e-10
+
+setup {
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y} {1 0 0 2 2 0 3 2 2 4 0 2 5 1 1 6 1 1} {node $tag $x $y 0}
+    nDMaterial ContactMaterial3D 1 0.3 1000 1 1
+}
+afterwards useElement
+
+valid element zeroLengthContact3D 1 5 6 1e4 1e3 0.3 2.0 0 1.0 0.5
+valid element SimpleContact3D 1 1 2 3 4 5 6 1 1e-10 1e-10
