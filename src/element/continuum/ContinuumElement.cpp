@@ -39,6 +39,9 @@ int ContinuumElement::connect() {
 }
 
 int ContinuumElement::update() {
+    // A script or a restore can move a node without telling its elements.
+    if (!kinematics->isMeasured(getNodePtrs()) && connect() < 0)
+        return -1;
     return kinematics->setTrialStrains(getNodePtrs(), laws);
 }
 

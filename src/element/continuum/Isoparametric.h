@@ -27,8 +27,8 @@ public:
     bool measure(Nodes nodes, double thickness) override {
         for (int a = 1; a < Shape::numNodes; ++a)
             firstDOFs[a] = firstDOFs[a - 1] + nodes[a - 1]->getNumberDOF();
-        const NodalCoordinates<Shape> x = coordinatesOf<Shape>(nodes);
-        bool regular = true;
+        x = coordinatesOf<Shape>(nodes);
+        regular = true;
         for (int p = 0; p < numPoints; ++p) {
             points[p] = MappedPoint<Shape>(x, Rule[p]);
             regular = regular && points[p].isRegular();
@@ -36,6 +36,10 @@ public:
         }
         strainOperator.prepare(points);
         return regular;
+    }
+
+    bool isMeasured(Nodes nodes) const override {
+        return regular && x == coordinatesOf<Shape>(nodes);
     }
 
     int firstDOF(int node) const override { return firstDOFs[node]; }
@@ -83,6 +87,7 @@ public:
 protected:
     static constexpr int numPoints = std::size(Rule);
 
+    NodalCoordinates<Shape> x = NodalCoordinates<Shape>::Zero();
     std::array<MappedPoint<Shape>, numPoints> points;
 
 private:
@@ -93,6 +98,7 @@ private:
     /// Where the i-th displacement stands among the element's DOFs.
     int dof(int i) const { return firstDOFs[i / ndm] + i % ndm; }
 
+    bool regular = false;
     std::array<int, Shape::numNodes> firstDOFs{};
     [[no_unique_address]] Operator strainOperator;
 };
@@ -103,15 +109,15 @@ template <class Shape, const auto& Centre, const auto& FullRule>
 class SinglePoint final : public Isoparametric<Shape, Centre> {
 public:
     bool measure(Kinematics::Nodes nodes, double thickness) override {
-        const bool regular = Isoparametric<Shape, Centre>::measure(nodes, thickness);
-        const NodalCoordinates<Shape> x = coordinatesOf<Shape>(nodes);
+        if (!Isoparametric<Shape, Centre>::measure(nodes, thickness))
+            return false;
         FixedVector<Shape::numNodes> tributary = FixedVector<Shape::numNodes>::Zero();
         for (const QuadraturePoint& each : FullRule) {
-            const MappedPoint<Shape> point(x, each);
+            const MappedPoint<Shape> point(this->x, each);
             tributary += point.N * point.volume;
         }
         this->points[0].N = tributary / tributary.sum();
-        return regular;
+        return true;
     }
 };
 

@@ -27,6 +27,8 @@ public:
 
     /// Maps the rule onto the nodes; false when the Jacobian is not positive at one of its points.
     virtual bool measure(Nodes nodes, double thickness) = 0;
+    /// Whether the last `measure` succeeded, with the nodes where they are now.
+    virtual bool isMeasured(Nodes nodes) const = 0;
 
     /// The position of a node's first DOF in the element's vectors.
     virtual int firstDOF(int node) const = 0;

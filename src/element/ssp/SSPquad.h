@@ -18,6 +18,8 @@ public:
 
     const char* getClassType() const override { return "SSPquad"; }
 
+    /// Keeps the geometry of the last `setDomain`, wherever the nodes are now.
+    int update() override { return kinematics->setTrialStrains(getNodePtrs(), laws); }
     const Matrix& getInitialStiff() const override { return getTangentStiff(); }
 
     /// The responses are those of the material.

@@ -80,6 +80,18 @@ scenario "body forces go to the nodes of a trapezoid by their tributary areas" {
     foreach tag {1 2} {near [eleForce $tag] {0 5 0 5 0 4 0 4}}
 }
 
+scenario "a quad follows a node that is moved, and fails the step when that inverts it" {
+    rectangle
+    element quad 1 1 2 3 4 1 PlaneStress 1 0 0 0 -12
+    foreach tag {1 2 3} {fix $tag 1 1}
+    fix 4 0 1
+    setNodeCoord 3 1 1
+    solve Linear
+    near [eleForce 1] {0 5 0 5 0 4 0 4}
+    setNodeCoord 3 2 -5
+    holds {[prints {analyze 1} "Jacobian"] < 0}
+}
+
 scenario "self-weight loads scale the body force while they last" {
     cube
     element stdBrick 1 1 2 3 4 5 6 7 8 1 1 2 3
