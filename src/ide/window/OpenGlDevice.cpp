@@ -92,7 +92,9 @@ void OpenGlDevice::drawText(float x, float y, float z, std::string_view text) {
 
     const QByteArray codes = characters.toLatin1();
     glListBase(fontListBase);
+    glDepthFunc(GL_LEQUAL); // over the lines that end at the same point
     glCallLists(codes.size(), GL_UNSIGNED_BYTE, codes.constData());
+    glDepthFunc(GL_LESS);
 }
 
 int OpenGlDevice::saveBmpImage(std::string_view name) {
