@@ -1,5 +1,6 @@
 #include "ide/view/ModelPicture.h"
 
+#include "core/Error.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
@@ -121,7 +122,12 @@ ModelPicture ModelPicture::of(const Domain& domain, const DisplaySettings& setti
     const Vector& bounds = domain.getPhysicalBounds();
     picture.bounds = Box{{{bounds(0), bounds(3)}, {bounds(1), bounds(4)}, {bounds(2), bounds(5)}}};
     addNodes(picture, domain, settings);
-    addElements(picture, domain, settings);
+    try {
+        addElements(picture, domain, settings);
+    } catch (const CommandAbandoned&) {
+        // An element has said why it cannot go on. A picture is mostly built while a window
+        // paints, with no command to abandon.
+    }
     colourValues(picture);
     return picture;
 }

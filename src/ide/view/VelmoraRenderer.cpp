@@ -45,6 +45,15 @@ void printNode(const Domain& domain, int tag) {
         mp->Print(theErrorStream, 0);
 }
 
+void printPicked(const Domain& domain, PickMode mode, int tag) try {
+    if (mode == PickMode::Nodes)
+        printNode(domain, tag);
+    else if (Element* element = domain.getElement(tag))
+        element->Print(theErrorStream, 0);
+} catch (const CommandAbandoned&) {
+    // The reason has been printed, and a click has no command to abandon.
+}
+
 } // namespace
 
 VelmoraRenderer::VelmoraRenderer(const Domain& domain, QWidget* parent)
@@ -277,12 +286,8 @@ void VelmoraRenderer::pick() {
                             true);
     const int tag = onButton ? VertexArrays::noTag : tagAt(lastPos, mode);
     qDebug() << " PICKED: " << tag;
-    if (tag == VertexArrays::noTag)
-        return;
-    if (mode == PickMode::Nodes)
-        printNode(domain, tag);
-    else if (Element* element = domain.getElement(tag))
-        element->Print(theErrorStream, 0);
+    if (tag != VertexArrays::noTag)
+        printPicked(domain, mode, tag);
 }
 
 /// The canvas is not smoothed and has no labels, as a blend of two colours would spell a third tag.

@@ -92,9 +92,8 @@ void draw(Arguments& args) {
     if (args.more()) {
         while (readDrawOption(args, settings)) {
         }
-        // When every word was an option, the elements are given the options.
-        const Words words = args.more() ? args.rest() : wordsAfter(args.words(), 1);
-        settings.displayWords.assign(words.begin(), words.end());
+        // Options are no display words: given only words it does not know, a beam draws nothing.
+        settings.displayWords.assign(args.rest().begin(), args.rest().end());
     }
     showNow(view);
 }

@@ -196,9 +196,9 @@ TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"draw -eleMat axialForce", {"axialForce"}},
         {"draw", {"axialForce"}},
-        {"draw -hideNode -showEleTag", {"-hideNode", "-showEleTag"}},
+        {"draw -hideNode -showEleTag", {}},
         {"draw -showEle -showEle", {"-showEle"}},
-        {"draw -eleClass -eleRange 1", {"-eleClass", "-eleRange", "1"}},
+        {"draw -eleClass -eleRange 1", {}},
     };
     for (const auto& [command, words] : cases) {
         run(command);
