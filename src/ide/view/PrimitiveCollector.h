@@ -1,7 +1,6 @@
 #pragma once
 
-#include "domain/display/PlainMap.h"
-#include "domain/display/Renderer.h"
+#include "domain/display/PassiveRenderer.h"
 
 namespace velmora {
 
@@ -10,9 +9,9 @@ struct ModelPicture;
 /// The renderer that elements draw into for the model view. It keeps their primitives in a
 /// picture, with values in the place of colours. The camera is the view's own affair, and points
 /// and polygons that come with colours have no place in a picture of values.
-class PrimitiveCollector final : PlainMapOwner, public Renderer {
+class PrimitiveCollector final : public PassiveRenderer {
 public:
-    explicit PrimitiveCollector(ModelPicture& picture) : Renderer(ownMap), picture(picture) {}
+    explicit PrimitiveCollector(ModelPicture& picture) : picture(picture) {}
 
     /// The element that a click on the primitives from here on picks, whatever tag it draws with.
     void setOwner(int elementTag) { owner = elementTag; }
@@ -26,21 +25,6 @@ public:
     /// Triangles and quadrilaterals only.
     int drawPolygon(const Matrix& points, const Vector& values, int, int) override;
     int drawText(const Vector& position, std::string_view text, char, char) override;
-
-    int drawPoint(const Vector&, const Vector&, int, int, int) override { return 0; }
-    int drawPolygon(const Matrix&, const Matrix&, int, int) override { return 0; }
-    int clearImage() override { return 0; }
-    int startImage() override { return 0; }
-    int doneImage() override { return 0; }
-    int setVRP(float, float, float) override { return 0; }
-    int setVPN(float, float, float) override { return 0; }
-    int setVUP(float, float, float) override { return 0; }
-    int setPRP(float, float, float) override { return 0; }
-    int setViewWindow(float, float, float, float) override { return 0; }
-    int setClippingPlanes(float, float) override { return 0; }
-    int setProjectionMode(std::string_view) override { return 0; }
-    int setFillMode(std::string_view) override { return 0; }
-    int setPortWindow(float, float, float, float) override { return 0; }
 
 private:
     ModelPicture& picture;

@@ -175,6 +175,19 @@ TEST_F(ModelView, ClicksPrintWhatIsUnderThem) {
               "\nOpenGlWidget::pick (x,y): 700 50  clicked Left mode: 1\nVelmora> ");
 }
 
+TEST_F(ModelView, NearerFacesHideFartherOnesAndArePickedAtAnyZoom) {
+    show(R"(model basic -ndm 3 -ndf 6
+        section ElasticMembranePlateSection 1 1000 0.2 0.1 0
+        foreach {tag z} {1 0  2 0.01  3 -0.01} {
+            foreach {i x y} {1 0 0  2 10 0  3 10 10  4 0 10} {node $tag$i $x $y $z}
+            element ShellMITC4 $tag ${tag}1 ${tag}2 ${tag}3 ${tag}4 1
+        })");
+    press("Ctrl+3");
+    EXPECT_TRUE(click(Qt::LeftButton, {300, 200}).contains("Element Number: 2"));
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, {400, 300});
+    EXPECT_TRUE(click(Qt::LeftButton, {300, 200}).contains("Element Number: 2"));
+}
+
 TEST_F(ModelView, DrawShowsTheDeformedShapeWithALegend) {
     // By statics the rafters carry -5 and the tie 4, which lengthens it by 0.032.
     show(triangle + "; pattern Plain 1 Linear {load 3 0 -6}; analysis Static; analyze 1");
@@ -194,10 +207,8 @@ TEST_F(ModelView, DrawShowsTheDeformedShapeWithALegend) {
 TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {
     run(triangle);
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"draw -eleMat axialForce", {"axialForce"}},
-        {"draw", {"axialForce"}},
-        {"draw -hideNode -showEleTag", {}},
-        {"draw -showEle -showEle", {"-showEle"}},
+        {"draw -eleMat axialForce", {"axialForce"}}, {"draw", {"axialForce"}},
+        {"draw -hideNode -showEleTag", {}},          {"draw -showEle -showEle", {"-showEle"}},
         {"draw -eleClass -eleRange 1", {}},
     };
     for (const auto& [command, words] : cases) {
