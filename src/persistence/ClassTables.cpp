@@ -7,6 +7,7 @@ ClassTable analysisClasses();
 ClassTable beamIntegrationClasses();
 ClassTable continuumElementClasses();
 ClassTable domainClasses();
+ClassTable frameClasses();
 ClassTable loadClasses();
 ClassTable integratorClasses();
 ClassTable ndMaterialClasses();
@@ -29,6 +30,7 @@ std::span<const ClassTable> classTables() {
         beamIntegrationClasses(),
         continuumElementClasses(),
         domainClasses(),
+        frameClasses(),
         loadClasses(),
         integratorClasses(),
         ndMaterialClasses(),

@@ -30,6 +30,52 @@ part "trusses and uniaxial materials" 2 2 {
     remove sp 105 2
 }
 
+part "plane frames" 2 3 {
+    uniaxialMaterial Steel01 1201 40 20000 0.05
+    section Fiber 1201 {patch rect 1201 4 1 -0.2 -0.2 0.2 0.2}
+    section Elastic 1202 20000 0.16 0.002 8000 0.8
+    geomTransf Linear 1201 -jntOffset 0 0.1 0 -0.1
+    geomTransf PDelta 1202
+    geomTransf Corotational 1203
+    foreach tag {1201 1211 1221 1231 1241 1251} {type words} {
+        forceBeamColumn {4 1201 1203}
+        forceBeamColumn {1201 RegularizedHinge Lobatto 4 1201 0.2 0.05 1201 0.2 0.05 1202}
+        dispBeamColumn {3 1201 1202 -cMass}
+        elasticBeamColumn {0.16 20000 0.002 1203 -cMass}
+        ModElasticBeam2d {0.16 20000 0.002 4.5 3.5 2 1201}
+        ElasticTimoshenkoBeam {20000 8000 0.16 0.002 0.13 1202 -cMass}
+    } {
+        set top [expr {$tag + 1}]
+        node $tag 0 0
+        node $top 0.2 2 -mass 0.15 0.15 0.01
+        fix $tag 1 1 1
+        element $type $tag $tag $top {*}$words -mass 0.05
+        pattern Plain $tag Constant {eleLoad -ele $tag -type -beamUniform 0.05 -0.1}
+    }
+}
+
+part "space frames" 3 6 {
+    uniaxialMaterial Steel01 1401 40 20000 0.05
+    uniaxialMaterial Elastic 1402 30
+    section Fiber 1401 {patch rect 1401 3 3 -0.2 -0.2 0.2 0.2}
+    section Aggregator 1402 1402 T -section 1401
+    geomTransf PDelta 1401 1 1 0
+    geomTransf Corotational 1402 1 1 0
+    foreach tag {1401 1411 1421 1431} {type words} {
+        forceBeamColumn {3 1402 1402}
+        dispBeamColumn {3 1402 1401 -cMass}
+        elasticBeamColumn {0.16 20000 8000 0.003 0.001 0.002 1402 -cMass}
+        ElasticTimoshenkoBeam {20000 8000 0.16 0.003 0.001 0.002 0.13 0.13 1401 -cMass}
+    } {
+        set top [expr {$tag + 1}]
+        node $tag 0 0 0
+        node $top 0.2 0.1 2 -mass 0.15 0.15 0.15 0.01 0.01 0.01
+        fix $tag 1 1 1 1 1 1
+        element $type $tag $tag $top {*}$words -mass 0.05
+        pattern Plain $tag Constant {eleLoad -ele $tag -type -beamUniform 0.05 0.02 -0.1}
+    }
+}
+
 part "cyclic laws in space, on a moving support" 3 3 {
     uniaxialMaterial Steel02 201 1.0 200 0.05 18 0.925 0.15
     uniaxialMaterial Concrete01 202 -1.0 -0.004 -0.5 -0.02

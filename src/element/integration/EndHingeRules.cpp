@@ -33,7 +33,8 @@ int EndHingeBeamIntegration::numPoints() const {
 }
 
 bool EndHingeBeamIntegration::accepts(int numSections) const {
-    return hasCount(pattern.className, numSections, numPoints(), numPoints());
+    // One more is the constant hinge of `beamWithHinges`, which gets the spare place and weight.
+    return hasCount(pattern.className, numSections, numPoints(), numPoints() + 1);
 }
 
 void EndHingeBeamIntegration::place(Lengths hinges, double whole, std::span<double> xi) const {

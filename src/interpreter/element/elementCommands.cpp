@@ -10,6 +10,9 @@ static const TypeTable<ElementType>& elementTypes() {
     static const TypeTable<ElementType> table{
         // One family a line.
         VELMORA_TABLE(ElementType, trussTypes),
+        VELMORA_TABLE(ElementType, elasticBeamTypes),
+        VELMORA_TABLE(ElementType, beamColumnTypes),
+        VELMORA_TABLE(ElementType, hingedBeamTypes),
         VELMORA_TABLE(ElementType, pileTypes),
         VELMORA_TABLE(ElementType, contactTypes),
         VELMORA_TABLE(ElementType, continuumTypes),

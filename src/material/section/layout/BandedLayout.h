@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Dual.h"
 #include "core/channel/Transfer.h"
 #include "domain/parameter/Parameter.h"
 #include "material/NamedParameter.h"
-#include "material/section/layout/Dual.h"
 #include "material/section/layout/SectionIntegration.h"
 
 #include <array>

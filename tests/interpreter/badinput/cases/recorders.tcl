@@ -41,3 +41,16 @@ valid damageModel Kratzig 1 10 -10
 valid damageModel NormalizedPeak 1 0.1 -0.1 deformation
 valid damageModel HystereticEnergy 1 100 1
 valid damageModel ParkAng 1 0.1 0.15 200
+
+setup {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 2
+    geomTransf Linear 1
+    section Elastic 1 100 2 0.5
+    element forceBeamColumn 1 1 2 3 1 1
+    damageModel ParkAng 1 0.1 0.15 200
+}
+afterwards record
+
+valid recorder Damage 1 -time -file a.out -section 1 3 -dof 1 -damage 1

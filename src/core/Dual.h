@@ -16,6 +16,7 @@ struct Dual {
     friend Dual operator*(Dual a, Dual b) {
         return {a.value * b.value, a.slope * b.value + a.value * b.slope};
     }
+    friend bool operator<=(Dual a, Dual b) { return a.value <= b.value; }
     friend Dual operator/(Dual a, Dual b) {
         const double quotient = a.value / b.value;
         return {quotient, (a.slope - quotient * b.slope) / b.value};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "element/frame/elastic/PlaneElasticFrame.h"
+
+namespace velmora {
+
+/// The prismatic Euler-Bernoulli beam-column of plane frames.
+class ElasticBeam2d final : public PlaneElasticFrame {
+public:
+    static constexpr int classTag = 3;
+
+    ElasticBeam2d();
+    ElasticBeam2d(int tag, const Member& member, const Parameters& parameters,
+                  const CrdTransf& transformation);
+
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
+    int transfer(Transfer& io) override { return transferWith(io, {}); }
+
+private:
+    static constexpr Kind kind{classTag, "ElasticBeam2d", planeFrame};
+
+    std::span<const FrameResponse> responses() const override;
+};
+
+} // namespace velmora

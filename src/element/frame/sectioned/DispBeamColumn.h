@@ -1,0 +1,40 @@
+#pragma once
+
+#include "element/frame/sectioned/SectionedFrame.h"
+
+namespace velmora {
+
+/// The displacement-based beam-column: the axial displacement and the twist vary linearly, the
+/// deflections as cubics. Sections are not deformed in shear.
+///
+/// Its sensitivities leave out the member loads and the mass.
+class DispBeamColumn : public SectionedFrame {
+public:
+    static constexpr int maxNumSections = 20;
+
+    int update() override;
+
+    const Vector& getResistingForceSensitivity(int gradIndex) override;
+    int commitSensitivity(int gradIndex, int numGrads) override;
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+protected:
+    explicit DispBeamColumn(const Kind& kind) : SectionedFrame(kind) {}
+    DispBeamColumn(int tag, const Kind& kind, const Member& member, const Parts& parts);
+
+    BasicVector basicForces() const override;
+    BasicMatrix basicStiffness() const override;
+    BasicMatrix initialBasicStiffness() const override;
+
+    int connect() override;
+    SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
+    int plasticDeformations(Vector& plastic) const override;
+
+private:
+    /// The basic forces without those of the member loads.
+    BasicVector integratedForces() const;
+};
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+#include "element/frame/sectioned/DispBeamColumn2d.h"
+
+#include "core/Error.h"
+
+namespace velmora {
+
+void DispBeamColumn2d::reportUnknownLoad() const {
+    report("DispBeamColumn2d::DispBeamColumn2d -- load type unknown for element with tag: ",
+           getTag(), "DispBeamColumn2d::addLoad()\n");
+}
+
+std::span<const FrameResponse> DispBeamColumn2d::responses() const {
+    static const FrameResponse rows[] = {
+        FrameResponse::globalForce(planeFrame),
+        FrameResponse::localForce({"N1", "V1", "M1", "N2", "V2", "M2"}),
+        FrameResponse::basicForce({"N", "M1", "M2"}),
+        {FrameResponse::BasicStiffness, {"basicStiffness"}, {"N", "M1", "M2"}},
+        FrameResponse::basicDeformation({"eps", "theta1", "theta2"}),
+        FrameResponse::plasticDeformation({"epsP", "theta1P", "theta2P"}),
+        {FrameResponse::RayleighForce, {"RayleighForces", "rayleighForces", "dampingForces"}},
+        {FrameResponse::CurvatureSensitivity, {"dcurvdh"}},
+        {FrameResponse::BasicDeformationSensitivity, {"dvdh"}},
+        {FrameResponse::IntegrationPoints, {"integrationPoints"}},
+        {FrameResponse::IntegrationWeights, {"integrationWeights"}},
+    };
+    return rows;
+}
+
+std::unique_ptr<Response> DispBeamColumn2d::setResponse(Words words, VLM_Stream& output) {
+    std::unique_ptr<Response> response = DispBeamColumn::setResponse(words, output);
+    return response ? std::move(response) : Element::setResponse(words, output);
+}
+
+std::unique_ptr<Response> DispBeamColumn2d::setSectionResponse(int section, Words words,
+                                                               VLM_Stream& output) {
+    return setSectionOrSensitivityResponse(section, words, output);
+}
+
+int DispBeamColumn2d::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case FrameResponse::CurvatureSensitivity: return info.setVector(Vector(numSections()));
+    case FrameResponse::BasicDeformationSensitivity:
+        return info.setVector(crdTransf->getBasicDisplTotalSensitivity(1));
+    default: return DispBeamColumn::getResponse(responseID, info);
+    }
+}
+
+SectionVector DispBeamColumn2d::sectionForceSensitivity(int section, int gradIndex) {
+    SectionVector ds = sections[section]->getStressResultantSensitivity(gradIndex, true);
+    const SectionVector de =
+        interpolations[section].times(crdTransf->getBasicDisplTotalSensitivity(gradIndex));
+    ds.addMatrixVector(1.0, sections[section]->getSectionTangent(), de, 1.0);
+    return ds;
+}
+
+int DispBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
+    switch (responseID) {
+    case FrameResponse::BasicDeformation:
+        return info.setVector(crdTransf->getBasicDisplTotalSensitivity(gradIndex));
+    case FrameResponse::BasicForce: return info.setVector(BasicVector(layout.numBasic));
+    case FrameResponse::SectionForceSensitivity: {
+        const std::optional<int> section = sectionOf(info);
+        return section ? info.setVector(sectionForceSensitivity(*section, gradIndex)) : -1;
+    }
+    default: return -1;
+    }
+}
+
+void DispBeamColumn2d::Print(VLM_Stream& out, int flag) {
+    DispBeamColumn::Print(out, flag);
+    if (rule)
+        rule->Print(out, flag);
+}
+
+} // namespace velmora

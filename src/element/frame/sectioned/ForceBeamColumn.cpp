@@ -1,0 +1,279 @@
+#include "element/frame/sectioned/ForceBeamColumn.h"
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/loads/ElementalLoad.h"
+#include "domain/response/ElementOutput.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+BasicMatrix transposed(const Matrix& matrix) {
+    BasicMatrix result(matrix.noRows());
+    result.AssembleTranspose(matrix, 0, 0);
+    return result;
+}
+
+/// The distance from end I at which the end moments of a plane give no moment; 0 without one.
+double inflectionPoint(const BendingPlane& plane, const Vector& q, double L) {
+    const double sum = q(plane.momentI) + q(plane.momentJ);
+    return std::abs(sum) > std::numeric_limits<double>::epsilon() ? q(plane.momentI) / sum * L : 0;
+}
+
+} // namespace
+
+ForceBeamColumn::ForceBeamColumn(const Kind& kind, Limits limits)
+    : SectionedFrame(kind), trial(layout.numBasic), committed(trial), limits(limits), work(trial),
+      loadDeformations(layout.numBasic) {}
+
+ForceBeamColumn::ForceBeamColumn(int tag, const Kind& kind, Limits limits, const Member& member,
+                                 const Parts& parts, const Iteration& iteration)
+    : SectionedFrame(tag, kind, {member.nodes, member.rho}, parts), iteration(iteration),
+      trial(layout.numBasic), committed(trial), limits(limits), work(trial),
+      loadDeformations(layout.numBasic) {
+    if (numSections() > limits.maxNumSections)
+        fatalError("Error: ", getClassType(),
+                   "::setSectionPointers -- max number of sections exceeded\n");
+    copyTransformation(parts.transformation,
+                       "Error: ", ": could not create copy of coordinate transformation object\n");
+    allocateSectionState();
+}
+
+void ForceBeamColumn::allocateSectionState() {
+    Offsets next{0, 0};
+    offsets.clear();
+    for (const auto& section : sections) {
+        offsets.push_back(next);
+        next.vector += section->getOrder();
+        next.matrix += section->getOrder() * section->getOrder();
+    }
+    trial = State(layout.numBasic);
+    trial.vs.resize(next.vector);
+    trial.Ssr.resize(next.vector);
+    trial.fs.resize(next.matrix);
+    committed = work = trial;
+    loadForces.resize(next.vector);
+}
+
+std::span<const double> ForceBeamColumn::deformationsOf(const State& state, int section) const {
+    return std::span(state.vs).subspan(offsets[section].vector, interpolations[section].order());
+}
+
+SectionInterpolation::Coefficients ForceBeamColumn::coefficientsAt(double xi) const {
+    return {.uniform = 1, .atI = xi - 1, .atJ = xi, .shear = 1 / L};
+}
+
+int ForceBeamColumn::connect() {
+    initialStiffness = Matrix();
+    geometryChanged = true;
+    return SectionedFrame::connect();
+}
+
+void ForceBeamColumn::reportDefect(Defect defect) const {
+    report(getClassType(), "::setDomain(): ");
+    if (defect == Defect::Transformation)
+        report("Error initializing coordinate transformation\n");
+    else if (defect == Defect::ZeroLength)
+        report("Zero element length:", getTag(), "\n");
+    else
+        report("Nd2 or Nd1 incorrect dof \n");
+}
+
+int ForceBeamColumn::commitState() {
+    if (status == Status::Received)
+        update();
+    const State& converged = current();
+    if (const int result = SectionedFrame::commitState(); result != 0)
+        return result;
+    committed = converged;
+    return 0;
+}
+
+void ForceBeamColumn::imposeSectionDeformations() {
+    for (int i = 0; i < numSections(); ++i) {
+        sections[i]->setTrialSectionDeformation(
+            Vector(trial.vs.data() + offsets[i].vector, sections[i]->getOrder()));
+        readSection(i, trial);
+    }
+}
+
+int ForceBeamColumn::revertToLastCommit() {
+    const int result = SectionedFrame::revertToLastCommit();
+    trial = committed;
+    imposeSectionDeformations();
+    status = Status::Fresh;
+    return result;
+}
+
+int ForceBeamColumn::revertToStart() {
+    allocateSectionState();
+    status = Status::Fresh;
+    return SectionedFrame::revertToStart();
+}
+
+BasicMatrix ForceBeamColumn::initialFlexibility() const {
+    BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
+    BasicMatrix interior(layout.numBasic);
+    rule->addInteriorFlexibility(L, interior);
+    fe += interior;
+    if (!hasTorsion)
+        fe(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
+    return fe;
+}
+
+BasicMatrix ForceBeamColumn::initialBasicStiffness() const {
+    BasicMatrix stiffness(layout.numBasic);
+    if (initialFlexibility().Invert(stiffness) < 0) {
+        report(getClassType(), "::getInitialStiff() -- could not invert flexibility\n");
+        stiffness.Zero();
+    }
+    return stiffness;
+}
+
+const Matrix& ForceBeamColumn::getInitialStiff() const {
+    if (initialStiffness.noRows() == 0)
+        initialStiffness = SectionedFrame::getInitialStiff();
+    return initialStiffness;
+}
+
+void ForceBeamColumn::zeroLoad() {
+    SectionedFrame::zeroLoad();
+    memberLoads.clear();
+    loadDeformations.Zero();
+    loadsReapplied = true;
+}
+
+int ForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
+    const auto applied = MemberLoad::read(load, loadFactor, layout);
+    if (!applied) {
+        reportUnknownLoad();
+        return -1;
+    }
+    if (!applied->isOnMember())
+        return 0;
+    memberLoads.push_back({*applied, loadFactor, &load});
+    applied->addReactions(layout, L, loadReactions);
+    rule->addElementLoadDeformations(load, loadFactor, L, loadDeformations);
+    loadsReapplied = true;
+    return 0;
+}
+
+SectionVector ForceBeamColumn::sectionLoadForces(int section) const {
+    const SectionInterpolation& b = interpolations[section];
+    SectionVector forces(b.order());
+    for (const AppliedLoad& load : memberLoads)
+        for (int k = 0; k < b.order(); ++k)
+            forces(k) += load.values.sectionForce(layout, L, b.code(k), locations[section]);
+    return forces;
+}
+
+int ForceBeamColumn::plasticDeformations(Vector& plastic) const {
+    plastic.addMatrixVector(1.0, initialFlexibility(), current().q, -1.0);
+    for (int i = 0; i < numSections() && !memberLoads.empty(); ++i) {
+        SectionVector elastic(interpolations[i].order());
+        elastic.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), sectionLoadForces(i),
+                                1.0);
+        interpolations[i].integrate(elastic, -lengthOf(i), plastic);
+    }
+    return 0;
+}
+
+/// The deflection of each end from the tangent at the inflection point, by moment-area.
+std::array<double, 2> ForceBeamColumn::tangentDrifts(const BendingPlane& plane) const {
+    const State& state = current();
+    const double LI = inflectionPoint(plane, state.q, L);
+    const double momentI = state.q(plane.momentI);
+    const double momentJ = state.q(plane.momentJ);
+    const bool secondPlane = &plane != &layout.planes.front();
+    std::array drifts{rule->getTangentDriftI(L, LI, momentI, momentJ, secondPlane),
+                      rule->getTangentDriftJ(L, LI, momentI, momentJ, secondPlane)};
+    for (int i = 0; i < numSections(); ++i) {
+        const double arm = locations[i] * L - LI;
+        for (int k = 0; k < interpolations[i].order(); ++k)
+            if (interpolations[i].code(k) == plane.momentCode)
+                drifts[arm < 0 ? 0 : 1] += lengthOf(i) * deformationsOf(state, i)[k] * arm;
+    }
+    return drifts;
+}
+
+std::unique_ptr<Response> ForceBeamColumn::newResponse(FrameResponse::Id id,
+                                                       const ElementOutput& description) {
+    const auto numPlanes = static_cast<int>(layout.planes.size());
+    if (id == FrameResponse::InflectionPoint)
+        return numPlanes == 1 ? description.scalar(id) : description.vector(id, numPlanes);
+    if (id == FrameResponse::TangentDrift)
+        return description.vector(id, 2 * numPlanes);
+    return SectionedFrame::newResponse(id, description);
+}
+
+int ForceBeamColumn::getResponse(int responseID, Information& info) {
+    const auto planes = layout.planes;
+    switch (responseID) {
+    case FrameResponse::InflectionPoint: {
+        const double aboutZ = inflectionPoint(planes.front(), current().q, L);
+        if (!layout.inSpace())
+            return info.setDouble(aboutZ);
+        return info.setVector({aboutZ, inflectionPoint(planes.back(), current().q, L)});
+    }
+    case FrameResponse::TangentDrift: {
+        const auto [zAtI, zAtJ] = tangentDrifts(planes.front());
+        if (!layout.inSpace())
+            return info.setVector({zAtI, zAtJ});
+        const auto [yAtI, yAtJ] = tangentDrifts(planes.back());
+        return info.setVector({zAtI, zAtJ, yAtI, yAtJ});
+    }
+    default: return SectionedFrame::getResponse(responseID, info);
+    }
+}
+
+void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const {
+    constexpr double nominalHingeLength = 0.1;
+    printPostProcessorBlock(out, title, localForcesOf(committed.q));
+    BasicVector plastic = crdTransf->getBasicTrialDisp();
+    plastic.addMatrixVector(1.0, initialFlexibility(), trial.q, -1.0);
+    out << "#PLASTIC_HINGE_ROTATION";
+    for (const BendingPlane& plane : layout.planes)
+        printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});
+    printValues(out, std::array{nominalHingeLength * L, nominalHingeLength * L});
+    out << "\n";
+}
+
+void ForceBeamColumn::printHeading(VLM_Stream& out, int flag) const {
+    out << "\nElement: " << getTag() << " Type: " << getClassType() << " ";
+    out << "\tConnected Nodes: " << externalNodes;
+    out << "\tNumber of Sections: " << numSections() << "\tMass density: " << rho << "\n";
+    if (rule)
+        rule->Print(out, flag);
+}
+
+void ForceBeamColumn::printSections(VLM_Stream& out, const char* label) {
+    for (int i = 0; i < numSections(); ++i)
+        out << label << i << " :" << *sections[i];
+}
+
+int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
+                                           const MemberKey& ruleKey, int count,
+                                           const RecordTexts& texts) {
+    if (count > limits.maxNumSections || iteration.maxIters < 1)
+        return failedRecord(io, "ID data");
+    if (const int result = transferParts(io, transformationKey, ruleKey, count, texts); result < 0)
+        return result;
+    if (io.receiving())
+        allocateSectionState();
+
+    BasicMatrix byRows = transposed(committed.kb);
+    if (io.vector(getDbTag(), rho, iteration.tol, committed.q, byRows, committed.vs, rayleigh) < 0)
+        return failedRecord(io, "Vector data");
+    if (io.receiving()) {
+        committed.kb = transposed(byRows);
+        trial = committed;
+        status = Status::Received;
+    }
+    return reconnect(io);
+}
+
+} // namespace velmora

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "domain/ComponentPtr.h"
+#include "element/frame/MemberLoad.h"
+#include "element/frame/sectioned/SectionedFrame.h"
+
+namespace velmora {
+
+/// The force-based beam-column (Spacone, Ciampi and Filippou, 1996). Statics gives the forces at
+/// every section from the basic forces and the member loads, and the basic forces are iterated
+/// until the section deformations integrate to the basic deformations. Its mass is lumped.
+///
+/// An increment that none of three iteration schemes can solve is cut to a tenth; once a part has
+/// converged, all that remains is tried again.
+class ForceBeamColumn : public SectionedFrame {
+public:
+    struct Iteration {
+        int maxIters = 10;
+        double tol = 1e-12; ///< on the work of the last correction
+    };
+
+    int update() override;
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+
+    /// Formed once for a geometry.
+    const Matrix& getInitialStiff() const override;
+
+    void zeroLoad() override;
+    using Element::addLoad;
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+
+    int getResponse(int responseID, Information& info) override;
+
+protected:
+    struct Limits {
+        int maxNumSections;
+        /// How often in a row an increment is tried, each time at a tenth of its size.
+        int subdivisionLimit;
+    };
+
+    /// Recorded by its number.
+    enum class Status {
+        /// New or reverted: the sections are asked at the deformations that they have.
+        Fresh,
+        Iterated,
+        /// Only the committed state is valid.
+        Received,
+    };
+
+    struct State {
+        explicit State(int numBasic) : v(numBasic), q(numBasic), kb(numBasic) {}
+
+        BasicVector v, q;
+        BasicMatrix kb;
+        /// The sections' deformations, resisting forces and flexibilities, each end to end.
+        std::vector<double> vs, Ssr, fs;
+    };
+
+    struct AppliedLoad {
+        MemberLoad values;
+        double factor;
+        /// For sensitivities; null once the load has been removed.
+        ComponentPtr<ElementalLoad> source;
+    };
+
+    ForceBeamColumn(const Kind& kind, Limits limits);
+    ForceBeamColumn(int tag, const Kind& kind, Limits limits, const Member& member,
+                    const Parts& parts, const Iteration& iteration);
+
+    BasicVector basicForces() const override { return current().q; }
+    BasicMatrix basicStiffness() const override { return current().kb; }
+    BasicMatrix initialBasicStiffness() const override;
+
+    int connect() override;
+    void reportDefect(Defect defect) const override;
+    SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
+    int plasticDeformations(Vector& plastic) const override;
+    std::unique_ptr<Response> newResponse(FrameResponse::Id id,
+                                          const ElementOutput& description) override;
+
+    /// The trial state under the present loads. These are applied after the last `update` of a
+    /// step has run, so this is the one getter that may determine a state.
+    const State& current() const;
+    BasicMatrix initialFlexibility() const;
+    /// The section deformations of a state.
+    std::span<const double> deformationsOf(const State& state, int section) const;
+
+    /// The block of print flag 2 up to the plastic rotations, and the block of the ordinary flags.
+    void printHingeBlock(VLM_Stream& out, const char* title) const;
+    void printHeading(VLM_Stream& out, int flag) const;
+    void printSections(VLM_Stream& out, const char* label);
+
+    /// All that follows the element's `ID`.
+    int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
+                              const MemberKey& ruleKey, int count, const RecordTexts& texts);
+
+    /// Of a member in space whose sections do not resist torsion.
+    static constexpr double defaultTorsionalStiffness = 1e10;
+
+    Iteration iteration;
+    Status status = Status::Fresh;
+    bool hasTorsion = true;
+    State trial, committed;
+    std::vector<AppliedLoad> memberLoads;
+
+private:
+    /// Which section flexibility, if any, turns the unbalance of a section into a deformation.
+    enum class Flexibility { None, Current, Initial };
+    enum class Outcome { Converged, Unconverged, Failed, SectionFailed };
+    struct Scheme;
+    struct Determination;
+
+    void allocateSectionState();
+    /// Copies the section's resisting forces and flexibility into the state; gives the latter.
+    const Matrix& readSection(int section, State& state) const;
+    /// Gives the sections the deformations of `trial`, and takes their answers into it.
+    void imposeSectionDeformations();
+    SectionVector sectionLoadForces(int section) const;
+    bool loadsDiffer() const;
+    std::array<double, 2> tangentDrifts(const BendingPlane& plane) const;
+
+    int determineState(const BasicVector& v);
+    void findLoadForces();
+    void acceptInterval(Determination& job);
+    void balanceSections(Determination& job);
+    Outcome solveInterval(Determination& job, const BasicVector& dv);
+    Outcome runScheme(Determination& job, const BasicVector& dv, const Scheme& scheme);
+    Outcome correct(Determination& job, Flexibility flexibility);
+    bool integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr);
+
+    /// Where a section's vectors and its matrix begin in a state.
+    struct Offsets {
+        int vector, matrix;
+    };
+
+    Limits limits;
+    std::vector<Offsets> offsets;
+    /// The state that is being iterated; `trial` takes it only once it has converged.
+    State work;
+    /// What the member loads cause at the sections, and through the rule in the basic system.
+    std::vector<double> loadForces;
+    BasicVector loadDeformations;
+    /// The loads under which `trial` was determined.
+    std::vector<MemberLoad> determinedLoads;
+    /// Whether loads were cleared or added since the last determination was tried.
+    bool loadsReapplied = false;
+    bool geometryChanged = false;
+    mutable Matrix initialStiffness;
+};
+
+} // namespace velmora

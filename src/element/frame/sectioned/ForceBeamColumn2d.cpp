@@ -1,0 +1,220 @@
+#include "element/frame/sectioned/ForceBeamColumn2d.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/loads/ElementalLoad.h"
+#include "domain/parameter/Parameter.h"
+
+namespace velmora {
+
+struct ForceBeamColumn2d::Gradient {
+    int index;
+    double L;
+    /// For each section: of its location, the length that it stands for, and its interpolation.
+    std::vector<double> locations, lengths;
+    std::vector<SectionInterpolation> interpolations;
+    /// For each member load.
+    std::vector<MemberLoad> loads;
+};
+
+int ForceBeamColumn2d::addLoad(ElementalLoad& load, double loadFactor) {
+    ForceBeamColumn::addLoad(load, loadFactor);
+    return 0;
+}
+
+void ForceBeamColumn2d::reportUnknownLoad() const {
+    report("ForceBeamColumn2d::addLoad -- load type unknown for element with tag: ", getTag(),
+           "\n");
+}
+
+std::span<const FrameResponse> ForceBeamColumn2d::responses() const {
+    static const FrameResponse rows[] = {
+        FrameResponse::globalForce(planeFrame),
+        FrameResponse::localForce(planeFrame),
+        FrameResponse::basicForce({"N", "M_1", "M_2"}),
+        {FrameResponse::BasicStiffness, {"basicStiffness"}, {"N", "M1", "M2"}},
+        FrameResponse::basicDeformation({"eps", "theta_1", "theta_2"}),
+        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "thetaP_2"}),
+        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+        {FrameResponse::TangentDrift, {"tangentDrift"}},
+        {FrameResponse::Unanswered, {"dvpdh", "dqdh"}},
+        {FrameResponse::IntegrationPoints, {"integrationPoints"}},
+        {FrameResponse::IntegrationWeights, {"integrationWeights"}},
+        {FrameResponse::RayleighForce,
+         {"RayleighForces", "rayleighForces", "dampingForces"},
+         FrameResponse::globalForce(planeFrame).labels},
+    };
+    return rows;
+}
+
+std::unique_ptr<Response> ForceBeamColumn2d::setSectionResponse(int section, Words words,
+                                                                VLM_Stream& output) {
+    return setSectionOrSensitivityResponse(section, words, output);
+}
+
+int ForceBeamColumn2d::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) == "rho")
+        return parameter.addObject(MassDensity, *this, rho);
+    return ForceBeamColumn::setParameter(words, parameter);
+}
+
+int ForceBeamColumn2d::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+double ForceBeamColumn2d::totalMassSensitivity() const {
+    if (!hasMass())
+        return 0;
+    return (activeParameter == MassDensity ? L : 0) + rho * crdTransf->getdLdh();
+}
+
+const Matrix& ForceBeamColumn2d::getMassSensitivity(int) {
+    return lumpedMass(totalMassSensitivity());
+}
+
+int ForceBeamColumn2d::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) {
+    loadSensitivity.Zero();
+    if (hasMass())
+        subtractInertiaLoad(loadSensitivity, lumpedMass(useMass ? rho * L : totalMassSensitivity()),
+                            accel);
+    return 0;
+}
+
+ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
+    const std::vector<double> zeros(sections.size());
+    Gradient d{gradIndex, crdTransf->getdLdh(), zeros, zeros, interpolations, {}};
+    rule->getSectionLocationsSensitivity(L, d.L, d.locations);
+    rule->getSectionWeightsSensitivity(L, d.L, d.lengths);
+    for (int i = 0; i < numSections(); ++i) {
+        d.lengths[i] = d.lengths[i] * L + weights[i] * d.L;
+        d.interpolations[i].set(
+            layout, *sections[i],
+            {.atI = d.locations[i], .atJ = d.locations[i], .shear = crdTransf->getd1overLdh()});
+    }
+    for (const AppliedLoad& load : memberLoads)
+        d.loads.push_back(
+            load.source ? *MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex)
+                        : MemberLoad());
+    return d;
+}
+
+SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int section,
+                                                         const Vector& dq) const {
+    const SectionInterpolation& b = interpolations[section];
+    SectionVector ds = b.times(dq);
+    ds += d.interpolations[section].times(current().q);
+    for (std::size_t n = 0; n < memberLoads.size(); ++n)
+        for (int k = 0; k < b.order(); ++k)
+            ds(k) += memberLoads[n].values.sectionForceSensitivity(
+                layout, L, b.code(k), locations[section], d.loads[n], d.L, d.locations[section]);
+    return ds;
+}
+
+SectionVector ForceBeamColumn2d::sectionDeformationSensitivity(const Gradient& d, int section,
+                                                               const Vector& dq) {
+    SectionVector ds = sectionForceSensitivity(d, section, dq);
+    ds -= sections[section]->getStressResultantSensitivity(d.index, true);
+    SectionVector de(ds.Size());
+    de.addMatrixVector(0.0, sections[section]->getSectionFlexibility(), ds, 1.0);
+    return de;
+}
+
+/// The compatibility v = Σ length·bᵀ·e is differentiated with the basic forces held fixed; what
+/// that leaves of `dv`, the basic forces must give.
+BasicVector ForceBeamColumn2d::basicForceSensitivity(const Gradient& d, const Vector& dv) {
+    const State& state = current();
+    BasicVector dq(layout.numBasic);
+    BasicVector rest = dv;
+    for (int i = 0; i < numSections(); ++i) {
+        const Vector e(deformationsOf(state, i));
+        interpolations[i].integrate(sectionDeformationSensitivity(d, i, dq), -lengthOf(i), rest);
+        interpolations[i].integrate(e, -d.lengths[i], rest);
+        d.interpolations[i].integrate(e, -lengthOf(i), rest);
+    }
+    BasicMatrix dInterior(layout.numBasic);
+    if (rule->addInteriorFlexibilitySensitivity(L, dInterior, d.L) < 0)
+        rest.addMatrixVector(1.0, dInterior, state.q, -1.0);
+    dq.addMatrixVector(0.0, state.kb, rest, 1.0);
+    return dq;
+}
+
+/// Through the sections' flexibilities alone.
+BasicMatrix ForceBeamColumn2d::initialFlexibilitySensitivity(const Gradient& d) {
+    BasicMatrix dfe(layout.numBasic);
+    rule->addInteriorFlexibilitySensitivity(L, dfe, d.L);
+    for (int i = 0; i < numSections(); ++i)
+        interpolations[i].integrate(sections[i]->getInitialFlexibilitySensitivity(d.index),
+                                    lengthOf(i), dfe);
+    return dfe;
+}
+
+const Vector& ForceBeamColumn2d::getResistingForceSensitivity(int gradIndex) {
+    const Gradient d = gradient(gradIndex);
+    BasicVector dp0(layout.numReactions);
+    for (std::size_t n = 0; n < memberLoads.size(); ++n)
+        memberLoads[n].values.addReactionSensitivity(layout, L, d.loads[n], d.L, dp0);
+
+    BasicVector dv(layout.numBasic);
+    Vector& sensitivity = workVector();
+    if (crdTransf->isShapeSensitivity()) {
+        dv = crdTransf->getBasicTrialDispShapeSensitivity();
+        sensitivity += crdTransf->getGlobalResistingForceShapeSensitivity(current().q,
+                                                                          loadReactions, gradIndex);
+    }
+    sensitivity += crdTransf->getGlobalResistingForce(basicForceSensitivity(d, dv), dp0);
+    sensitivity -= loadSensitivity;
+    return sensitivity;
+}
+
+int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
+    const Gradient d = gradient(gradIndex);
+    const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
+    const BasicVector dq = basicForceSensitivity(d, dv);
+    switch (responseID) {
+    case FrameResponse::BasicDeformation: return info.setVector(dv);
+    case FrameResponse::BasicForce: return info.setVector(dq);
+    case FrameResponse::PlasticDeformation:
+        return info.setVector(dv - initialFlexibility() * dq -
+                              initialFlexibilitySensitivity(d) * current().q);
+    case FrameResponse::SectionForceSensitivity: {
+        const std::optional<int> section = sectionOf(info);
+        return section ? info.setVector(sectionForceSensitivity(d, *section, dq)) : -1;
+    }
+    default: return -1;
+    }
+}
+
+int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
+    const Gradient d = gradient(gradIndex);
+    const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
+    const BasicVector dq = basicForceSensitivity(d, dv);
+    int sum = 0;
+    for (int i = 0; i < numSections(); ++i)
+        sum += sections[i]->commitSensitivity(sectionDeformationSensitivity(d, i, dq), gradIndex,
+                                              numGrads);
+    return sum;
+}
+
+void ForceBeamColumn2d::Print(VLM_Stream& out, int flag) {
+    if (flag == 2 && isConnected()) {
+        printHingeBlock(out, "#ForceBeamColumn2D");
+        return;
+    }
+    printHeading(out, flag);
+    printEndForces(out, localForcesOf(committed.q));
+    if (flag == 1)
+        printSections(out, "\nSection ");
+}
+
+int ForceBeamColumn2d::transfer(Transfer& io) {
+    MemberKey transformationKey = io.keyOf(crdTransf);
+    MemberKey ruleKey = io.keyOf(rule);
+    int count = numSections();
+    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters,
+              static_cast<int>(status), transformationKey, ruleKey, Unused{}) < 0)
+        return failedRecord(io, "ID data");
+    return transferPartsAndState(io, transformationKey, ruleKey, count,
+                                 {"crdTrans", "beamIntegr", "recvSelf"});
+}
+
+} // namespace velmora

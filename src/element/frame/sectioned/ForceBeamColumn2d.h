@@ -1,0 +1,61 @@
+#pragma once
+
+#include "element/frame/sectioned/ForceBeamColumn.h"
+
+namespace velmora {
+
+/// The force-based beam-column of plane frames. Its response can be differentiated by the
+/// parameters of its sections, rule and member loads, by its mass and by the coordinates of its
+/// nodes (Scott, Franchin, Fenves and Filippou, 2004).
+class ForceBeamColumn2d final : public ForceBeamColumn {
+public:
+    static constexpr int classTag = 73;
+
+    ForceBeamColumn2d() : ForceBeamColumn(kind, ownLimits) {}
+    ForceBeamColumn2d(int tag, const Member& member, const Parts& parts, const Iteration& iteration)
+        : ForceBeamColumn(tag, kind, ownLimits, member, parts, iteration) {}
+
+    /// A load of an unknown type is reported and ignored.
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+    using Element::addLoad;
+
+    int setParameter(Words words, Parameter& parameter) override;
+    int activateParameter(int parameterID) override;
+
+    int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override;
+    const Vector& getResistingForceSensitivity(int gradIndex) override;
+    const Matrix& getMassSensitivity(int gradIndex) override;
+    int getResponseSensitivity(int responseID, int gradIndex, Information& info) override;
+    int commitSensitivity(int gradIndex, int numGrads) override;
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    static constexpr Kind kind{classTag, "ForceBeamColumn2d", planeFrame};
+    static constexpr Limits ownLimits{.maxNumSections = 30, .subdivisionLimit = 4};
+
+    /// The derivatives of the geometry and of the member loads by the active parameter.
+    struct Gradient;
+
+    void reportUnknownLoad() const override;
+    std::span<const FrameResponse> responses() const override;
+    std::unique_ptr<Response> setSectionResponse(int section, Words words,
+                                                 VLM_Stream& output) override;
+
+    Gradient gradient(int gradIndex) const;
+    double totalMassSensitivity() const;
+    /// Of the forces that statics gives at a section, from that of the basic forces.
+    SectionVector sectionForceSensitivity(const Gradient& d, int section, const Vector& dq) const;
+    /// Of the deformations of a section, from the same.
+    SectionVector sectionDeformationSensitivity(const Gradient& d, int section, const Vector& dq);
+    /// Of the basic forces, from that of the basic deformations.
+    BasicVector basicForceSensitivity(const Gradient& d, const Vector& dv);
+    BasicMatrix initialFlexibilitySensitivity(const Gradient& d);
+
+    int activeParameter = 0;
+    /// Of the inertia loads of a ground motion.
+    EndVector loadSensitivity{planeFrame.numDOF()};
+};
+
+} // namespace velmora

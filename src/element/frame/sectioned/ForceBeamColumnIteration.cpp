@@ -1,0 +1,260 @@
+// The state determination of the force-based beam-column. Nothing here allocates.
+
+#include "core/Error.h"
+#include "element/frame/sectioned/ForceBeamColumn.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr double negligibleDeformation = std::numeric_limits<double>::epsilon();
+constexpr double subdivisionFactor = 10;
+
+/// Entry k of flexibility·(forces - resisted), for a matrix stored by columns.
+double unbalancedDeformation(int k, int order, const double* flexibility, const double* forces,
+                             const double* resisted) {
+    double sum = 0;
+    for (int j = 0; j < order; ++j)
+        sum += flexibility[j * order + k] * (forces[j] - resisted[j]);
+    return sum;
+}
+
+} // namespace
+
+struct ForceBeamColumn::Scheme {
+    Flexibility first = Flexibility::Current;
+    Flexibility later = Flexibility::Current;
+    int iterationFactor = 1;
+};
+
+/// What lasts through one determination.
+struct ForceBeamColumn::Determination {
+    /// What the rule adds to the flexibility, and whether that deforms the member.
+    BasicMatrix interior;
+    bool hasInterior = false;
+    bool loadsChanged = false;
+    /// Whether the last interval needed another scheme than Newton's.
+    bool fellBack = false;
+    /// The work of the first correction that did any, and of the last.
+    double firstWork = 0, lastWork = 0;
+};
+
+bool ForceBeamColumn::loadsDiffer() const {
+    return !std::equal(
+        memberLoads.begin(), memberLoads.end(), determinedLoads.begin(), determinedLoads.end(),
+        [](const AppliedLoad& load, const MemberLoad& values) { return load.values == values; });
+}
+
+const ForceBeamColumn::State& ForceBeamColumn::current() const {
+    if (loadsReapplied && status == Status::Iterated) [[unlikely]] {
+        auto& self = const_cast<ForceBeamColumn&>(*this);
+        self.loadsReapplied = false;
+        // A failure is reported here, and met again by the next `update`, which passes it up.
+        if (loadsDiffer())
+            self.determineState(BasicVector(trial.v));
+    }
+    return trial;
+}
+
+int ForceBeamColumn::update() {
+    if (status == Status::Received && revertToLastCommit() != 0)
+        return -1;
+    if (const int result = crdTransf->update(); result < 0)
+        return result;
+    loadsReapplied = false;
+
+    const BasicVector v = crdTransf->getBasicTrialDisp();
+    if (status == Status::Fresh) {
+        trial.v = v;
+    } else if (memberLoads.empty() && determinedLoads.empty() && !geometryChanged) {
+        BasicVector dv = v;
+        dv -= trial.v;
+        if (dv.Norm() <= negligibleDeformation)
+            return 0;
+    }
+    return determineState(v);
+}
+
+void ForceBeamColumn::findLoadForces() {
+    if (memberLoads.empty()) {
+        std::fill(loadForces.begin(), loadForces.end(), 0.0);
+        return;
+    }
+    for (int i = 0; i < numSections(); ++i) {
+        const SectionVector forces = sectionLoadForces(i);
+        std::copy(forces.begin(), forces.end(), loadForces.begin() + offsets[i].vector);
+    }
+}
+
+int ForceBeamColumn::determineState(const BasicVector& v) {
+    locateSections();
+    findLoadForces();
+    Determination job{BasicMatrix(layout.numBasic)};
+    job.hasInterior = rule->addInteriorFlexibility(L, job.interior) < 0;
+    job.loadsChanged = loadsDiffer();
+
+    BasicVector remainder = v;
+    remainder -= trial.v;
+    BasicVector dv = remainder;
+    for (int numSubdivide = 1; numSubdivide <= limits.subdivisionLimit;) {
+        const Outcome outcome = solveInterval(job, dv);
+        if (outcome == Outcome::SectionFailed)
+            return fail(-1, getClassType(), "::update() - section failed in setTrial\n");
+        if (outcome != Outcome::Converged) {
+            dv /= subdivisionFactor;
+            ++numSubdivide;
+            continue;
+        }
+        acceptInterval(job);
+        remainder -= dv;
+        if (remainder.Norm() <= negligibleDeformation) {
+            trial.v = v;
+            if (job.fellBack)
+                balanceSections(job);
+            status = Status::Iterated;
+            geometryChanged = false;
+            return 0;
+        }
+        dv = remainder;
+        numSubdivide = 1;
+    }
+
+    report("WARNING - ", getClassType(), "::update - failed to get compatible ",
+           "element forces & deformations for element: ", getTag(), "(dW: << ", job.lastWork);
+    if (layout.inSpace())
+        report(", dW0: ", job.firstWork);
+    return fail(-1, ")\n");
+}
+
+void ForceBeamColumn::acceptInterval(Determination& job) {
+    trial = work;
+    if (!std::exchange(job.loadsChanged, false))
+        return;
+    determinedLoads.clear();
+    for (const AppliedLoad& load : memberLoads)
+        determinedLoads.push_back(load.values);
+}
+
+/// With initial flexibilities the basic forces settle as soon as the sections' tangents do, which
+/// can be long before the sections carry them. Newton iterations from there close the gap; should
+/// they fail, the sections are put back.
+void ForceBeamColumn::balanceSections(Determination& job) {
+    if (runScheme(job, BasicVector(layout.numBasic), Scheme()) == Outcome::Converged)
+        trial = work;
+    else
+        imposeSectionDeformations();
+}
+
+ForceBeamColumn::Outcome ForceBeamColumn::solveInterval(Determination& job, const BasicVector& dv) {
+    static constexpr Scheme schemes[] = {
+        {},
+        {.first = Flexibility::Initial, .later = Flexibility::Initial, .iterationFactor = 10},
+        {.first = Flexibility::Initial},
+    };
+    for (const Scheme& scheme : schemes) {
+        job.fellBack = scheme.first != Flexibility::Current;
+        const Outcome outcome = runScheme(job, dv, scheme);
+        if (outcome == Outcome::Converged || outcome == Outcome::SectionFailed)
+            return outcome;
+    }
+    return Outcome::Failed;
+}
+
+ForceBeamColumn::Outcome ForceBeamColumn::runScheme(Determination& job, const BasicVector& dv,
+                                                    const Scheme& scheme) {
+    work = trial;
+    // The fixed-end forces of new loads come first: without them the sections would be strained
+    // as those of a simply supported member.
+    if (job.loadsChanged && correct(job, Flexibility::None) == Outcome::SectionFailed)
+        return Outcome::SectionFailed;
+    work.v += dv;
+    work.q.addMatrixVector(1.0, work.kb, dv, 1.0);
+
+    const auto numIters = static_cast<long long>(iteration.maxIters) * scheme.iterationFactor;
+    Outcome outcome = Outcome::Unconverged;
+    for (long long j = 0; j < numIters && outcome == Outcome::Unconverged; ++j) {
+        const Flexibility flexibility = j == 0 ? scheme.first : scheme.later;
+        outcome = correct(job, status == Status::Fresh ? Flexibility::None : flexibility);
+    }
+    return outcome;
+}
+
+/// One iteration: brings the sections to the basic forces, and corrects those by what the sections'
+/// deformations then lack of the basic deformations.
+ForceBeamColumn::Outcome ForceBeamColumn::correct(Determination& job, Flexibility flexibility) {
+    BasicMatrix f = job.interior;
+    BasicVector vr = loadDeformations;
+    if (job.hasInterior)
+        vr.addMatrixVector(1.0, f, work.q, 1.0);
+    for (int i = 0; i < numSections(); ++i)
+        if (!integrateSection(i, flexibility, f, vr))
+            return Outcome::SectionFailed;
+    if (!hasTorsion) {
+        f(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
+        vr(FrameLayout::torque) = work.q(FrameLayout::torque) / defaultTorsionalStiffness;
+    }
+    if (f.Invert(work.kb) < 0) {
+        report(getClassType(), "::update() -- could not invert flexibility\n");
+        return Outcome::Failed;
+    }
+
+    double dW = 0;
+    for (int row = 0; row < layout.numBasic; ++row) {
+        double dq = 0;
+        for (int col = 0; col < layout.numBasic; ++col)
+            dq += work.kb(row, col) * (work.v(col) - vr(col));
+        work.q(row) += dq;
+        dW += (work.v(row) - vr(row)) * dq;
+    }
+    job.lastWork = dW;
+    if (job.firstWork == 0)
+        job.firstWork = dW;
+    if (std::abs(dW) < iteration.tol)
+        return Outcome::Converged;
+    return std::isfinite(dW) ? Outcome::Unconverged : Outcome::Failed;
+}
+
+/// Adds a section's share to the element flexibility `f` and to the basic deformations `vr`, which
+/// include what its remaining unbalance would add.
+bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Matrix& f,
+                                       Vector& vr) {
+    SectionForceDeformation& law = *sections[section];
+    const SectionInterpolation& b = interpolations[section];
+    const int order = b.order();
+    const Offsets at = offsets[section];
+    double* const vs = work.vs.data() + at.vector;
+    const double* const Ssr = work.Ssr.data() + at.vector;
+    const double* const fs = work.fs.data() + at.matrix;
+
+    double s[largestSectionOrder];
+    for (int k = 0; k < order; ++k)
+        s[k] = b.at(k, work.q) + loadForces[at.vector + k];
+
+    if (flexibility != Flexibility::None) {
+        const double* const predictor =
+            flexibility == Flexibility::Current ? fs : law.getInitialFlexibility().data();
+        for (int k = 0; k < order; ++k)
+            vs[k] += unbalancedDeformation(k, order, predictor, s, Ssr);
+    }
+    if (law.setTrialSectionDeformation(Vector(vs, order)) < 0)
+        return false;
+
+    const double length = lengthOf(section);
+    b.integrate(readSection(section, work), length, f);
+    for (int k = 0; k < order; ++k)
+        b.integrate(k, length * (vs[k] + unbalancedDeformation(k, order, fs, s, Ssr)), vr);
+    return true;
+}
+
+const Matrix& ForceBeamColumn::readSection(int section, State& state) const {
+    const Vector& forces = sections[section]->getStressResultant();
+    std::copy(forces.begin(), forces.end(), state.Ssr.begin() + offsets[section].vector);
+    const Matrix& flexibility = sections[section]->getSectionFlexibility();
+    std::copy(flexibility.begin(), flexibility.end(), state.fs.begin() + offsets[section].matrix);
+    return flexibility;
+}
+
+} // namespace velmora

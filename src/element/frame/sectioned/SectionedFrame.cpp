@@ -1,0 +1,262 @@
+#include "element/frame/sectioned/SectionedFrame.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/response/CompositeResponse.h"
+#include "domain/response/ElementOutput.h"
+#include "element/Members.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+bool contains(std::string_view word, std::string_view text) {
+    return word.find(text) != std::string_view::npos;
+}
+
+} // namespace
+
+SectionedFrame::SectionedFrame(int tag, const Kind& kind, const Member& member, const Parts& parts)
+    : BasicSystemFrame(tag, kind, member), rule(parts.rule.getCopy()) {
+    for (const SectionForceDeformation* section : parts.sections) {
+        sections.push_back(section->getCopy());
+        if (!sections.back())
+            fatalError(getClassType(), "::", getClassType(),
+                       " -- failed to get a copy of section model\n");
+    }
+    if (!canServeSections())
+        fatalError(getClassType(), "::", getClassType(), " -- cannot integrate element ", tag,
+                   "\n");
+}
+
+bool SectionedFrame::canServeSections() const {
+    for (const auto& section : sections) {
+        if (section->getOrder() > largestSectionOrder) {
+            report(getClassType(), " -- section ", section->getTag(), " has more than ",
+                   largestSectionOrder, " stress resultants\n");
+            return false;
+        }
+    }
+    return !sections.empty() && rule->accepts(numSections());
+}
+
+int SectionedFrame::connect() {
+    if (BasicSystemFrame::connect() < 0)
+        return -1;
+    locations.resize(sections.size());
+    weights.resize(sections.size());
+    interpolations.resize(sections.size());
+    interpolatedLocations.clear();
+    locateSections();
+    return 0;
+}
+
+void SectionedFrame::locateSections() {
+    rule->getSectionLocations(L, locations);
+    rule->getSectionWeights(L, weights);
+    if (locations != interpolatedLocations)
+        interpolate();
+}
+
+void SectionedFrame::interpolate() {
+    for (int i = 0; i < numSections(); ++i)
+        interpolations[i].set(layout, *sections[i], coefficientsAt(locations[i]));
+    interpolatedLocations = locations;
+}
+
+BasicMatrix SectionedFrame::integrate(SectionMatrix matrixOf) const {
+    BasicMatrix sum(layout.numBasic);
+    for (int i = 0; i < numSections(); ++i)
+        interpolations[i].integrate((*sections[i].*matrixOf)(), lengthOf(i), sum);
+    return sum;
+}
+
+int SectionedFrame::commitState() {
+    const int result = BasicSystemFrame::commitState();
+    return result + sumOver(sections, &SectionForceDeformation::commitState);
+}
+
+int SectionedFrame::revertToLastCommit() {
+    const int result = sumOver(sections, &SectionForceDeformation::revertToLastCommit);
+    return result + BasicSystemFrame::revertToLastCommit();
+}
+
+int SectionedFrame::revertToStart() {
+    const int result = sumOver(sections, &SectionForceDeformation::revertToStart);
+    return result + BasicSystemFrame::revertToStart();
+}
+
+/// Distances are compared in single precision; of equally near sections the first is taken.
+int SectionedFrame::nearestSection(std::string_view distance) const {
+    const auto x = static_cast<float>(toDouble(distance).value_or(0));
+    const auto xi = static_cast<float>(x / L);
+    int nearest = 0;
+    auto smallest = static_cast<float>(std::abs(locations[0] - xi));
+    for (int i = 1; i < numSections(); ++i) {
+        if (std::abs(locations[i] - xi) < smallest) {
+            nearest = i;
+            smallest = static_cast<float>(std::abs(locations[i] - xi));
+        }
+    }
+    return nearest;
+}
+
+std::unique_ptr<Response> SectionedFrame::newResponse(FrameResponse::Id id,
+                                                      const ElementOutput& description) {
+    if (id == FrameResponse::IntegrationPoints || id == FrameResponse::IntegrationWeights ||
+        id == FrameResponse::CurvatureSensitivity)
+        return description.vector(id, numSections());
+    return BasicSystemFrame::newResponse(id, description);
+}
+
+std::unique_ptr<Response> SectionedFrame::setFurtherResponse(Words words, VLM_Stream& output) {
+    if (words.size() < 2 || !contains(words[0], "section") || !isConnected())
+        return nullptr;
+    locateSections();
+
+    const Words request = wordsAfter(words, 2);
+    if (contains(words[0], "sectionX")) {
+        const int nearest = nearestSection(words[1]);
+        return describeSection(nearest, locations[nearest] * L, request, output);
+    }
+    const std::optional<int> number = toInt(words[1]);
+    if (number.value_or(0) == 0)
+        return setAllSectionsResponse(number ? request : wordsAfter(words, 1), output);
+    const int index = memberIndex(sections, words[1]);
+    return index < 0 ? nullptr : describeSection(index, describedPosition(index), request, output);
+}
+
+std::unique_ptr<Response> SectionedFrame::describeSection(int section, double position, Words words,
+                                                          VLM_Stream& output) {
+    if (words.empty())
+        return nullptr;
+    output.tag("GaussPointOutput");
+    output.attr("number", section + 1);
+    output.attr("eta", position);
+    std::unique_ptr<Response> response = setSectionResponse(section, words, output);
+    output.endTag();
+    return response;
+}
+
+std::unique_ptr<Response> SectionedFrame::setAllSectionsResponse(Words words, VLM_Stream& output) {
+    auto composite = std::make_unique<CompositeResponse>();
+    bool answered = false;
+    for (int i = 0; i < numSections(); ++i)
+        answered |= composite->addResponse(describeSection(i, locations[i] * L, words, output)) > 0;
+    return answered ? std::move(composite) : nullptr;
+}
+
+std::unique_ptr<Response> SectionedFrame::setSectionResponse(int section, Words words,
+                                                             VLM_Stream& output) {
+    return sections[section]->setResponse(words, output);
+}
+
+std::unique_ptr<Response> SectionedFrame::setSectionOrSensitivityResponse(int section, Words words,
+                                                                          VLM_Stream& output) {
+    if (wordAt(words, 0) != "dsdh")
+        return sections[section]->setResponse(words, output);
+    auto response = std::make_unique<ElementResponse>(*this, FrameResponse::SectionForceSensitivity,
+                                                      Vector(sections[section]->getOrder()));
+    response->getInformation().intValue = section + 1;
+    return response;
+}
+
+std::optional<int> SectionedFrame::sectionOf(const Information& info) const {
+    if (info.intValue < 1 || info.intValue > numSections())
+        return std::nullopt;
+    return info.intValue - 1;
+}
+
+int SectionedFrame::getResponse(int responseID, Information& info) {
+    const auto setLengths = [&](const std::vector<double>& fractions) {
+        locateSections();
+        info.vectorValue.resize(numSections());
+        for (int i = 0; i < numSections(); ++i)
+            info.vectorValue(i) = fractions[i] * L;
+        return 0;
+    };
+    switch (responseID) {
+    case FrameResponse::IntegrationPoints: return setLengths(locations);
+    case FrameResponse::IntegrationWeights: return setLengths(weights);
+    case FrameResponse::PlasticDeformation:
+        info.setVector(crdTransf->getBasicTrialDisp());
+        return plasticDeformations(info.vectorValue);
+    default: return BasicSystemFrame::getResponse(responseID, info);
+    }
+}
+
+int SectionedFrame::setParameter(Words words, Parameter& parameter) {
+    const std::string_view first = wordAt(words, 0);
+    if (words.empty() || first == "rho")
+        return BasicSystemFrame::setParameter(words, parameter);
+    if (contains(first, "section")) {
+        if (words.size() < 3 || !isConnected())
+            return -1;
+        if (!contains(first, "sectionX"))
+            return setSectionParameter(wordsAfter(words, 1), parameter);
+        locateSections();
+        return sections[nearestSection(words[1])]->setParameter(wordsAfter(words, 2), parameter);
+    }
+    if (contains(first, "integration"))
+        return words.size() < 2 ? -1 : rule->setParameter(wordsAfter(words, 1), parameter);
+    const int result = offerParameter(sections, words, parameter);
+    return std::max(result, rule->setParameter(words, parameter));
+}
+
+int SectionedFrame::setSectionParameter(Words words, Parameter& parameter) {
+    return setMemberParameter(sections, words, parameter);
+}
+
+int SectionedFrame::failedRecord(const Transfer& io, const char* what) const {
+    return fail(-1, getClassType(),
+                io.pick("::sendSelf() - failed to send ", "::recvSelf() - failed to recv "), what,
+                "\n");
+}
+
+int SectionedFrame::transferParts(Transfer& io, const MemberKey& transformationKey,
+                                  const MemberKey& ruleKey, int count, const RecordTexts& texts) {
+    const auto failedPart = [&](const char* sent, const char* received) {
+        if (io.sending())
+            return failedRecord(io, sent);
+        return fail(-3, getClassType(), "::", texts.receiver, "() - failed to recv ", received,
+                    "\n");
+    };
+    if (!io.recreate(crdTransf, transformationKey))
+        return fail(-2, getClassType(),
+                    "::recvSelf() - failed to obtain a CrdTrans object with classTag",
+                    transformationKey.classTag, "\n");
+    if (crdTransf->transfer(io) < 0)
+        return failedPart(texts.transformation, "crdTranf");
+
+    if (!io.recreate(rule, ruleKey))
+        fatalError(getClassType(),
+                   "::recvSelf() - failed to obtain the beam integration object with classTag",
+                   ruleKey.classTag, "\n");
+    if (rule->transfer(io) < 0)
+        return failedPart(texts.rule, "beam integration");
+    return transferSections(io, count);
+}
+
+int SectionedFrame::transferSections(Transfer& io, int count) {
+    std::vector<MemberKey> keys = io.keysOf(sections);
+    if (!io.resize(count, keys) || io.id(getDbTag(), keys) < 0)
+        return failedRecord(io, "ID data");
+
+    sections.resize(keys.size());
+    for (int i = 0; i < count; ++i) {
+        if (!io.recreate(sections[i], keys[i])) {
+            sections.resize(i);
+            fatalError(getClassType(),
+                       "::recvSelf() - Broker could not create Section of class type ",
+                       keys[i].classTag, "\n");
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        if (sections[i]->transfer(io) < 0)
+            return fail(-1, getClassType(), io.pick("::sendSelf", "::recvSelf"), "() - section ", i,
+                        io.pick("failed to send itself\n", " failed to recv itself\n"));
+    return canServeSections() ? 0 : -1;
+}
+
+} // namespace velmora

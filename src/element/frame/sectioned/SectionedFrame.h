@@ -1,0 +1,106 @@
+#pragma once
+
+#include "element/frame/BasicSystemFrame.h"
+#include "element/frame/sectioned/SectionInterpolation.h"
+#include "element/integration/BeamIntegration.h"
+
+#include <optional>
+
+namespace velmora {
+
+/// A beam-column whose response is integrated from sections placed along it by a rule. It owns
+/// copies of both, and hands them the requests for responses and parameters that are theirs.
+class SectionedFrame : public BasicSystemFrame {
+public:
+    /// What the element copies.
+    struct Parts {
+        /// One for each point of the rule, in the rule's order.
+        std::span<const SectionForceDeformation* const> sections;
+        const BeamIntegration& rule;
+        const CrdTransf& transformation;
+    };
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+
+    int getResponse(int responseID, Information& info) override;
+    int setParameter(Words words, Parameter& parameter) override;
+
+protected:
+    enum ParameterId { MassDensity = 1 };
+
+    /// The words in which the classes' messages about records differ.
+    struct RecordTexts {
+        const char* transformation;
+        const char* rule;
+        const char* receiver = "sendSelf";
+    };
+
+    explicit SectionedFrame(const Kind& kind) : BasicSystemFrame(0, kind, {}) {}
+    /// Abandons the command when the rule cannot serve the sections.
+    SectionedFrame(int tag, const Kind& kind, const Member& member, const Parts& parts);
+
+    int numSections() const { return static_cast<int>(sections.size()); }
+    /// The length that a section stands for.
+    double lengthOf(int section) const { return weights[section] * L; }
+
+    /// The interpolation at the fraction `xi` of the length.
+    virtual SectionInterpolation::Coefficients coefficientsAt(double xi) const = 0;
+    int connect() override;
+    /// Asks the rule anew, since a parameter may have changed it.
+    void locateSections();
+
+    /// The sum of length·bᵀ·matrix·b over the sections, for a getter such as `getSectionTangent`.
+    using SectionMatrix = const Matrix& (SectionForceDeformation::*)() const;
+    BasicMatrix integrate(SectionMatrix matrixOf) const;
+
+    /// What remains of the basic deformations when their elastic part is taken out.
+    virtual int plasticDeformations(Vector& plastic) const = 0;
+
+    std::unique_ptr<Response> newResponse(FrameResponse::Id id,
+                                          const ElementOutput& description) override;
+    /// Answers "sectionX x ...", "section number ..." and, for all sections, "section ...".
+    std::unique_ptr<Response> setFurtherResponse(Words words, VLM_Stream& output) override;
+    /// The position that describes a section that was asked for by its number.
+    virtual double describedPosition(int section) const { return locations[section] * L; }
+    virtual std::unique_ptr<Response> setSectionResponse(int section, Words words,
+                                                         VLM_Stream& output);
+    /// The same for a class that answers "dsdh" itself.
+    std::unique_ptr<Response> setSectionOrSensitivityResponse(int section, Words words,
+                                                              VLM_Stream& output);
+    /// The section of such a response; nothing when it has none.
+    std::optional<int> sectionOf(const Information& info) const;
+
+    std::vector<Property> properties() override { return {{"rho", &rho}}; }
+    /// The words begin with what follows "section".
+    virtual int setSectionParameter(Words words, Parameter& parameter);
+
+    /// The records of the transformation, the rule and `count` sections, which follow the
+    /// element's first.
+    int transferParts(Transfer& io, const MemberKey& transformationKey, const MemberKey& ruleKey,
+                      int count, const RecordTexts& texts);
+    /// Reports a record of the element's own that failed.
+    int failedRecord(const Transfer& io, const char* what) const;
+
+    std::vector<std::unique_ptr<SectionForceDeformation>> sections;
+    std::unique_ptr<BeamIntegration> rule;
+    /// For each section; locations and weights are fractions of the length.
+    std::vector<double> locations, weights;
+    std::vector<SectionInterpolation> interpolations;
+
+private:
+    /// Whether the rule and the work space can serve the sections; reports why not.
+    bool canServeSections() const;
+    void interpolate();
+    int nearestSection(std::string_view distance) const;
+    std::unique_ptr<Response> describeSection(int section, double position, Words words,
+                                              VLM_Stream& output);
+    std::unique_ptr<Response> setAllSectionsResponse(Words words, VLM_Stream& output);
+    int transferSections(Transfer& io, int count);
+
+    /// Where `interpolations` were formed.
+    std::vector<double> interpolatedLocations;
+};
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+// The beam-columns with sections. All read the same words; the type word chooses the class.
+
+#include "element/frame/sectioned/DispBeamColumn2d.h"
+#include "element/frame/sectioned/DispBeamColumn3d.h"
+#include "element/frame/sectioned/ForceBeamColumn2d.h"
+#include "element/frame/sectioned/ForceBeamColumn3d.h"
+#include "interpreter/element/ElementType.h"
+#include "interpreter/element/frame/BeamColumnWords.h"
+
+namespace velmora {
+
+namespace {
+
+using Maker = std::unique_ptr<Element> (*)(const BeamColumnWords&);
+
+template <class Beam>
+std::unique_ptr<Element> make(const BeamColumnWords& words) {
+    if constexpr (std::is_base_of_v<ForceBeamColumn, Beam>)
+        return std::make_unique<Beam>(words.tag, words.member, words.parts(), words.iteration);
+    else
+        return std::make_unique<Beam>(words.tag, words.member, words.parts());
+}
+
+/// For a type word whose plane element the system does not have.
+std::unique_ptr<Element> onlyInSpace(const BeamColumnWords& words) {
+    fatalError("WARNING element ", words.tag, " is of a type that is not available in 2D\n");
+}
+
+template <Maker inPlane, Maker inSpace>
+void TclModelBuilder_addForceBeamColumn(Arguments& args) {
+    const BeamColumnWords words(args);
+    addElement(args, args.ndm() == 2 ? inPlane(words) : inSpace(words),
+               "WARNING could not add element to the domain\n", args[1], " element: ", words.tag,
+               "\n");
+}
+
+} // namespace
+
+std::span<const ElementType> beamColumnTypes() {
+    static const ElementType types[] = {
+        {{"forceBeamColumn", "nonlinearBeamColumn", "dispBeamColumnNL", "timoshenkoBeamColumn"},
+         TclModelBuilder_addForceBeamColumn<make<ForceBeamColumn2d>, make<ForceBeamColumn3d>>},
+        {{"dispBeamColumn"},
+         TclModelBuilder_addForceBeamColumn<make<DispBeamColumn2d>, make<DispBeamColumn3d>>},
+        {{"forceBeamColumnCBDI", "forceBeamColumnCSBDI", "forceBeamColumnWarping",
+          "elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
+         TclModelBuilder_addForceBeamColumn<onlyInSpace, make<ForceBeamColumn3d>>},
+    };
+    return types;
+}
+
+} // namespace velmora

@@ -1,0 +1,241 @@
+#include "core/stream/DummyStream.h"
+#include "domain/parameter/Parameter.h"
+#include "domain/response/Response.h"
+#include "support/AllocationCounter.h"
+#include "support/Compare.h"
+#include "support/ElementContract.h"
+#include "support/ErrorCapture.h"
+#include "support/LoggingRenderer.h"
+
+namespace velmora {
+namespace {
+
+using Rigid = ElementRow::Rigid;
+using Tangent = ElementRow::Tangent;
+using Quantities = std::vector<ElementRow::Quantity>;
+
+// The members are 5 and 7 long. Section 1 yields; section 2 is elastic, and deforms in shear.
+const std::string inPlane = R"(
+    node 1 1 2; node 2 4 6
+    uniaxialMaterial Steel01 1 2 1000 0.1
+    section Fiber 1 { fiber 0.8 0 0.5 1; fiber 0.1 0 0.3 1; fiber -0.7 0 0.6 1 }
+    section Elastic 2 1000 1.4 0.6 400 0.8
+)";
+const std::string inSpace = R"(
+    node 1 1 2 -1; node 2 3 5 5
+    uniaxialMaterial Steel01 1 2 1000 0.1
+    uniaxialMaterial Elastic 2 300
+    section Fiber 3 { fiber 0.8 0.5 0.5 1; fiber 0.7 -0.6 0.3 1; fiber -0.7 0.4 0.6 1
+                      fiber -0.6 -0.5 0.4 1 }
+    section Aggregator 1 2 T -section 3
+    section Elastic 2 1000 1.4 0.6 0.4 400 0.7 0.8 0.9
+)";
+
+struct Beam {
+    std::string name;
+    int ndm;
+    std::string words; ///< with transformation 1 and a mass of 3 per length
+};
+
+const Beam beams[] = {
+    {"Elastic", 2, "elasticBeamColumn 1 1 2 1.4 1000 0.6 1 -mass 3 -cMass"},
+    {"Elastic", 3, "elasticBeamColumn 1 1 2 1.4 1000 400 0.7 0.4 0.6 1 -mass 3 -cMass"},
+    {"Modified", 2, "ModElasticBeam2d 1 1 2 1.4 1000 0.6 4.4 3.9 2.3 1 -rho 3"},
+    {"Timoshenko", 2, "ElasticTimoshenkoBeam 1 1 2 1000 400 1.4 0.6 1.1 1 -mass 3 -cMass"},
+    {"Timoshenko", 3,
+     "ElasticTimoshenkoBeam 1 1 2 1000 400 1.4 0.7 0.4 0.6 1.1 1.2 1 -mass 3 -cMass"},
+    {"Displacement", 2, "dispBeamColumn 1 1 2 3 1 1 -mass 3 -cMass"},
+    {"Displacement", 3, "dispBeamColumn 1 1 2 3 1 1 -mass 3"},
+    {"Force", 2, "forceBeamColumn 1 1 2 4 1 1 -mass 3 -iter 20 1e-20"},
+    {"Force", 3, "forceBeamColumn 1 1 2 1 HingeRadau 1 0.5 1 0.6 2 -mass 3 -iter 20 1e-20"},
+};
+
+ElementRow rowOf(const Beam& beam, const std::string& transformation) {
+    const bool plane = beam.ndm == 2;
+    ElementRow row{.name = beam.name + std::to_string(beam.ndm) + "d" + transformation,
+                   .ndm = beam.ndm,
+                   .ndf = plane ? 3 : 6,
+                   .script = (plane ? inPlane : inSpace) + "geomTransf " + transformation +
+                             (plane ? " 1" : " 1 1 0 0") + "; element " + beam.words,
+                   .amplitude = 0.02,
+                   .totalMass = plane ? 15.0 : 21.0,
+                   .replayTolerance = 1e-8};
+    if (transformation == "Linear")
+        return row;
+    if (transformation == "PDelta" || beam.name == "Timoshenko") {
+        row.tangent = Tangent::Initial;
+        return row;
+    }
+    row.rigid = Rigid::FiniteRotation;
+    if (!plane) {
+        row.tangent = Tangent::SymmetricPart;
+        row.tangentTolerance = 1e-3;
+    }
+    return row;
+}
+
+ElementRow sensitivityRow(const Beam& beam, const std::string& transformation, double totalMass,
+                          Quantities quantities) {
+    ElementRow row = rowOf(beam, transformation);
+    row.totalMass = totalMass;
+    row.sensitiveTo = std::move(quantities);
+    return row;
+}
+
+std::vector<ElementRow> rows() {
+    std::vector<ElementRow> list;
+    for (const Beam& beam : beams)
+        for (const char* transformation : {"Linear", "PDelta", "Corotational"})
+            list.push_back(rowOf(beam, transformation));
+
+    const Quantities common{{"element 1 fy", 2}, {"node 1 coord 1", 1}, {"node 2 coord 2", 6}};
+    Quantities hinged = common;
+    hinged.insert(
+        hinged.end(),
+        {{"element 1 integration lpI", 0.4}, {"element 1 section 3 G", 400}, {"element 1 rho", 3}});
+    for (const char* transformation : {"Linear", "Corotational"}) {
+        list.push_back(sensitivityRow({"DisplacementGradient", 2, "dispBeamColumn 1 1 2 3 1 1"},
+                                      transformation, 0, common));
+        list.push_back(sensitivityRow(
+            {"ForceGradient", 2,
+             "forceBeamColumn 1 1 2 1 HingeRadau 1 0.4 1 0.5 2 -mass 3 -iter 20 1e-22"},
+            transformation, 15, hinged));
+    }
+    list.push_back(sensitivityRow({"DisplacementGradient", 3, "dispBeamColumn 1 1 2 3 2 1"},
+                                  "Linear", 0, {{"element 1 section 2 Iy", 0.4}}));
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ElementContract, testing::ValuesIn(rows()), nameOfElementRow);
+
+const std::string loadedBeam = inPlane + R"(
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 HingeRadau 1 0.4 1 0.5 2 -iter 20 1e-22
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -0.2 0.05}
+    pattern Plain 2 Linear {eleLoad -ele 1 -type -beamPoint 0.3 0.35 -0.1}
+    pattern Plain 3 Linear {eleLoad -ele 1 -type -beamUniform 0.15 0.1 0.1 0.75}
+)";
+
+/// The end forces and two responses of the loaded beam at load factor 2.5, or their derivatives.
+Vector loadedResults(const ElementRow::Quantity& quantity, double change, bool differentiate) {
+    ElementRig rig(2, 3, loadedBeam);
+    rig.run("parameter 1 " + quantity.words);
+    Parameter& parameter = *rig.domain().getParameter(1);
+    parameter.update(quantity.value + change);
+    parameter.activate(differentiate);
+    rig.domain().applyLoad(2.5);
+
+    Vector results = rig.moveTo({0, 0, 0.004, 0.002, -0.003, 0.006});
+    if (differentiate)
+        results = rig.element().getResistingForceSensitivity(0);
+    const auto append = [&](std::initializer_list<std::string_view> words) {
+        DummyStream nowhere;
+        const auto response = rig.element().setResponse(words, nowhere);
+        EXPECT_EQ(differentiate ? response->getResponseSensitivity(0) : response->getResponse(), 0);
+        for (double value : response->getInformation().getData())
+            results[results.Size()] = value;
+    };
+    append({"basicForce"});
+    append({"section", "3", differentiate ? "dsdh" : "force"});
+    return results;
+}
+
+TEST(ForceBeamColumn, SensitivitiesUnderFactoredMemberLoadsMatchFiniteDifferences) {
+    const Quantities quantities{{"loadPattern 1 elementLoad 1 wAxial", 0.07},
+                                {"loadPattern 1 elementLoad 1 wTrans", -0.2},
+                                {"loadPattern 2 elementLoad 1 P", 0.3},
+                                {"loadPattern 2 elementLoad 1 x", 0.35},
+                                {"loadPattern 3 elementLoad 1 bOverL", 0.75},
+                                {"element 1 integration lpJ", 0.5},
+                                {"node 2 coord 1", 4}};
+    for (const auto& quantity : quantities) {
+        const double h = 1e-6;
+        const Vector differences =
+            (loadedResults(quantity, h, false) - loadedResults(quantity, -h, false)) / (2 * h);
+        EXPECT_GT(differences.Norm(), 1e-3) << quantity.words;
+        EXPECT_TRUE(near(loadedResults(quantity, 0, true), differences, 1e-6)) << quantity.words;
+    }
+}
+
+TEST(ForceBeamColumn, AStepUnderGrowingMemberLoadsAllocatesNothing) {
+    ElementRig rig(2, 3, loadedBeam);
+    double time = 0;
+    const auto step = [&] {
+        rig.domain().applyLoad(time += 1);
+        rig.element().getResistingForce();
+        rig.element().update();
+        rig.element().commitState();
+    };
+    step();
+    EXPECT_EQ(countAllocations(step), 0);
+}
+
+TEST(Frames, AreDrawnDisplacedAndInTheirModeShapes) {
+    for (const Beam& beam : beams) {
+        ElementRig rig(beam.ndm, 3 * (beam.ndm - 1), rowOf(beam, "Linear").script);
+        const auto drawn = [&](int displayMode, std::initializer_list<std::string_view> modes) {
+            std::ostringstream log;
+            LoggingRenderer renderer(&log);
+            EXPECT_EQ(rig.element().displaySelf(renderer, displayMode, 100, modes), 0);
+            return log.str();
+        };
+        const Vector sway = rig.collect([](const Node&, Vector& share) { share(1) = 0.01; });
+        rig.moveTo(sway);
+        rig.commit();
+        rig.distribute(-2 * sway, [](Node& node, const Vector& share) {
+            node.setNumEigenvectors(1);
+            node.setEigenvectors(1, share);
+        });
+
+        SCOPED_TRACE(beam.words);
+        const bool plane = beam.ndm == 2;
+        EXPECT_EQ(drawn(1, {}), plane ? "line 1 3 0 4 7 0; " : "line 1 3 -1 3 6 5; ");
+        EXPECT_EQ(drawn(-1, {}), plane ? "line 1 0 0 4 4 0; " : "line 1 0 -1 3 3 5; ");
+        EXPECT_EQ(drawn(-2, {}), plane ? "line 1 2 0 4 6 0; " : "line 1 2 -1 3 5 5; ");
+        if (beam.name == "Elastic") {
+            EXPECT_EQ(drawn(0, {"endMoments"}), plane ? "point 1.15 3.2 0; point 3.85 6.8 0; "
+                                                      : "point 1.2 3.3 -0.4; point 2.8 5.7 4.4; ");
+        }
+    }
+}
+
+TEST(ForceBeamColumn, ASingularFlexibilityIsNeverTakenForConvergence) {
+    ErrorCapture messages;
+    ElementRig rig(2, 3, inPlane + R"(
+        geomTransf Linear 1
+        section Aggregator 3 1 P
+        element forceBeamColumn 1 1 2 3 3 1)");
+    EXPECT_EQ(rig.element().update(), -1);
+    EXPECT_NE(messages.text().find("could not invert flexibility"), std::string::npos);
+}
+
+TEST(ForceBeamColumn, AnswersTheInfillWallCriterion) {
+    ElementRig rig(3, 6, inSpace + R"(
+        geomTransf Linear 1 1 0 0
+        element forceBeamColumn 1 1 2 3 2 1
+        node 11 0 0 0; node 12 1.5 2 1; node 13 3 4 2
+        set file [file tempfile capacities]
+        puts $file "0 4\n1 3\n3 1"
+        close $file)");
+    rig.domain().getNode(12)->setTrialDisp({-2, 1.5, 9, 0, 0, 0}); // 2.5 across the wall
+    rig.domain().getNode(13)->setTrialDisp({-0.5, 1, 9, 0, 0, 0}); // 0.5 along it, 1 across
+
+    DummyStream nowhere;
+    const std::string_view word[] = {"getRemCriteria2"};
+    const auto response = rig.element().setResponse(word, nowhere);
+    Information& info = response->getInformation();
+    info.idValue = {0, 7, 11, 12, 13, 3};
+    info.text = testing::TempDir() + "infillCapacities.txt";
+    rig.run("file rename -force $capacities " + info.text);
+    EXPECT_EQ(response->getResponse(), 0);
+    EXPECT_TRUE(near(info.vectorValue, {0.5, 2}, 1e-12));
+
+    ErrorCapture messages;
+    rig.run("file delete " + info.text);
+    EXPECT_EQ(response->getResponse(), -1);
+    info.idValue(5) = 4;
+    EXPECT_EQ(response->getResponse(), -1);
+}
+
+} // namespace
+} // namespace velmora

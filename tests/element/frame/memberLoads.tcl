@@ -1,0 +1,175 @@
+# Member loads against fixed-end forces and statics.
+package require check
+source $testDirectory/frames.tcl
+
+set L 5.0
+
+# A plane member that cannot move, beside a spring that gives the analysis something to solve.
+proc fixedEnded {words args} {
+    planeModel
+    cantilever $words 1 {3 4} {*}$args
+    fix 1 1 1 1
+    node 2 9 9
+    fix 2 0 1 1
+    element elasticBeamColumn 2 1 2 1 1 1 1
+}
+
+# Force-based beams integrate the kinks of point loads only approximately.
+set fineForce "forceBeamColumn 29 1 1 -integration CompositeSimpson"
+
+dict for {name words} [dict merge $planeBeams $planeShearBeams] {
+    scenario "the fixed-end forces of a uniform load: $name" {
+        fixedEnded $words
+        pattern Plain 1 Linear -fact 2 {eleLoad -ele 1 -type -beamUniform -1.5 0.2}
+        solve 1 Linear
+        near [eleResponse 1 localForce] {-1 7.5 6.25 -1 7.5 -6.25} 1e-6
+        reactions
+        near [nodeReaction 0] [list {*}[combine -1 {0.6 0.8} 7.5 {-0.8 0.6}] 6.25] 1e-6
+    }
+}
+
+foreach {name words tolerance} [list elastic [dict get $planeBeams elastic] 1e-9 \
+                                    displacement [dict get $planeBeams displacement] 1e-9 \
+                                    force $fineForce 0.005] {
+    scenario "the fixed-end forces of a point load, and none from beyond the ends: $name" {
+        fixedEnded $words
+        pattern Plain 1 Linear {
+            eleLoad -ele 1 -type -beamPoint -8 0.25 1
+            parameter 1 loadPattern 1 elementLoad 1 x
+        }
+        solve
+        near [eleResponse 1 localForce] {-0.75 6.75 5.625 -0.25 1.25 -1.875} $tolerance
+        updateParameter 1 1.5
+        solve
+        near [eleResponse 1 localForce] {0 0 0 0 0 0}
+    }
+}
+
+scenario "the fixed-end forces of a load over half the span" {
+    fixedEnded $fineForce
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -2 0.4 0 0.5}
+    solve
+    near [eleResponse 1 localForce] \
+        [values -0.75 {13*2*$L/32} {11*2*$L**2/192} -0.25 {3*2*$L/32} {-5*2*$L**2/192}] 1e-5
+}
+
+scenario "the sections of a cantilever carry what lies beyond them" {
+    planeModel
+    cantilever "forceBeamColumn 1 FixedLocation 4 2 2 2 2 0 0.3 0.6 0.9" 1 {10 0}
+    pattern Plain 1 Linear {
+        eleLoad -ele 1 -type -beamUniform 2 1 0.2 0.5
+        eleLoad -ele 1 -type -beamPoint 3 0.8 5
+    }
+    solve
+    near [eleResponse 1 section force] {8 45 -9  7 19 -7  5 6 -3  0 0 0} 1e-6
+}
+
+dict for {name words} [dict merge $spaceBeams $spaceShearBeams] {
+    if {$name eq "hinged"} continue ;# its rule is exact for linear moments only
+    scenario "a space cantilever under a uniform load: $name" {
+        spaceModel
+        cantilever $words 1 {5 0 0}
+        pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform 0.2 -0.3 0.4}
+        solve 1 Linear
+        set sheared [dict exists $spaceShearBeams $name]
+        near [nodeDisp 1] [values {0.4*$L**2/(2*$E*$A)} \
+                               {0.2 * ($L**4/(8*$E*$Iz) + $sheared*$L**2/(2*$G*$Avy))} \
+                               {-0.3 * ($L**4/(8*$E*$Iy) + $sheared*$L**2/(2*$G*$Avz))} \
+                               0 {0.3*$L**3/(6*$E*$Iy)} {0.2*$L**3/(6*$E*$Iz)}] 1e-7
+        near [eleResponse 1 localForce] {-2 -1 1.5 0 -3.75 -2.5 0 0 0 0 0 0} 1e-5
+    }
+}
+
+foreach name {elastic displacement} {
+    scenario "a space cantilever under a point load: $name" {
+        spaceModel
+        cantilever [dict get $spaceBeams $name] 1 {5 0 0}
+        pattern Plain 1 Linear {eleLoad -ele 1 -type -beamPoint 2 -3 0.4 4}
+        solve
+        set reach [expr {2**2 * (3 * $L - 2) / 6}]
+        near [lrange [nodeDisp 1] 0 2] \
+            [values {4*2/($E*$A)} {2*$reach/($E*$Iz)} {-3*$reach/($E*$Iy)}] 1e-7
+    }
+}
+
+scenario "in space, the shear of a loaded cantilever is at its root in both planes" {
+    spaceModel
+    cantilever "forceBeamColumn 3 2 1" 1 {5 0 0}
+    pattern Plain 1 Linear {
+        eleLoad -ele 1 -type -beamUniform 0.2 -0.3 0.4
+        eleLoad -ele 1 -type -beamPoint 2 -3 0.4 4
+    }
+    solve
+    # P, Mz, Vy, My, Vz, T
+    near [eleResponse 1 section 1 force] {6 6.5 -3 9.75 -4.5 0} 1e-6
+    near [eleResponse 1 section 3 force] {0 0 0 0 0 0} 1e-6
+}
+
+scenario "a simply supported force-based beam bends in the first iteration, and unbends" {
+    planeModel
+    node 1 0 0
+    node 2 $L 0
+    fix 1 1 1 0
+    fix 2 0 1 0
+    element forceBeamColumn 1 1 2 5 1 1
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -3}
+    solve 2
+    near [nodeDisp 2 3] [expr {3 * $L**3 / (24 * $E * $Iz)}] 1e-7
+
+    remove loadPattern 1
+    equal [analyze 1] 0
+    near [nodeDisp 2 3] 0
+    near [eleResponse 1 section 3 force] {0 0} 1e-6
+}
+
+foreach {model beams load} [list planeModel $planeBeams {-2 1} spaceModel $spaceBeams {-2 3 1}] {
+    foreach name {displacement force} {
+        scenario "a loaded elastic member has no plastic deformation: $model $name" {
+            $model
+            cantilever [dict get $beams $name] 1 [lrange {5 0 0} 0 [llength $load]-1]
+            pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform {*}$load}
+            solve 1 Linear
+            set plastic [eleResponse 1 plasticDeformation]
+            near $plastic [lrepeat [llength $plastic] 0] 1e-8
+        }
+    }
+}
+
+foreach words [list "elasticBeamColumn $A $E $Iz 1e-3 0.5 1 -mass 2" \
+                   "ModElasticBeam2d $A $E $Iz 4 4 2 1 -alpha 1e-3 -d 0.5"] {
+    scenario "a heated cantilever bends freely: [lindex $words 0]" {
+        planeModel
+        cantilever $words 1 {5 0}
+        pattern Plain 1 Linear {eleLoad -ele 1 -type -beamTemp 30 10 20 16}
+        solve
+        lassign [values {-1e-3 * 20 / 0.5} {-1e-3 * 4 / 0.5}] atRoot atTip
+        near [nodeDisp 1] \
+            [values {1e-3*19*$L} {($atRoot/3 + $atTip/6) * $L**2} {($atRoot + $atTip) * $L/2}]
+        reactions
+        near [nodeReaction 0] {0 0 0}
+    }
+}
+
+scenario "without a depth only a uniform temperature can be applied" {
+    planeModel
+    cantilever "ModElasticBeam2d $A $E $Iz 4 4 2 1 -alpha 1e-3" 1 {5 0}
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamTemp 20 20 20 20}
+    solve
+    near [nodeDisp 1] {0.1 0 0}
+    pattern Plain 2 Linear {eleLoad -ele 1 -type -beamTemp 30 10}
+    holds {[prints {analyze 1} "needs the depth d"] < 0}
+}
+
+scenario "a load of another kind is refused, or by the plane force-based beam ignored" {
+    foreach {words load refused} [list \
+        [dict get $planeBeams elastic] {-beamUniform 1 0 0.2 0.6} 1 \
+        [dict get $planeBeams displacement] {-beamTemp 5 5} 1 \
+        [dict get $planeShearBeams timoshenko] {-beamPoint 1 0.5} 1 \
+        [dict get $planeBeams force] {-beamTemp 5 5} 0] {
+        planeModel
+        cantilever $words 1 {5 0}
+        pattern Plain 1 Linear {eleLoad -ele 1 -type {*}$load}
+        staticAnalysis {LoadControl 1}
+        equal [expr {[prints {analyze 1} "load type unknown"] < 0}] $refused
+    }
+}

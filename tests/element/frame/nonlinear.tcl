@@ -1,0 +1,140 @@
+# Second-order effects, large rotations and plasticity, against closed forms and published values.
+package require check
+source $testDirectory/frames.tcl
+
+set pi [expr {acos(-1)}]
+
+foreach transformation {PDelta Corotational} {
+    dict for {name words} $planeBeams {
+        if {$name eq "hinged"} continue
+        scenario "axial load amplifies the sway of a column: $name, $transformation" {
+            planeModel $transformation
+            cantilever $words 16 {0 100}
+            set P [expr {0.5 * $pi**2 * $E * $Iz / 200**2}]
+            pattern Plain 1 Linear {load 16 1e-5 -$P 0}
+            solve 2
+            set kL [expr {sqrt($P / ($E * $Iz)) * 100}]
+            near [nodeDisp 16 1] [expr {1e-5 * 100 / $P * (tan($kL) / $kL - 1)}] 2e-3
+        }
+    }
+}
+
+scenario "compression softens a Timoshenko column in both planes, and tension stiffens it" {
+    foreach P {0.08 -0.08} {
+        spaceModel PDelta
+        cantilever [dict get $spaceShearBeams timoshenko] 4 {100 0 0}
+        pattern Plain 1 Linear {load 4 [expr {-$P}] 1e-3 1e-3 0 0 0}
+        solve
+        foreach dof {2 3} I [list $Iz $Iy] {
+            set kL [expr {sqrt(abs($P) / ($E * $I)) * 100}]
+            set ratio [expr {($P > 0 ? tan($kL) : tanh($kL)) / $kL}]
+            near [nodeDisp 4 $dof] [expr {1e-3 * 100 / $P * ($ratio - 1)}] 1e-3
+        }
+    }
+}
+
+foreach name {elastic displacement force} {
+    scenario "an end moment rolls a cantilever into a full circle: $name" {
+        planeModel Corotational
+        cantilever [dict get $planeBeams $name] 10 {20 0}
+        pattern Plain 1 Linear {load 10 0 0 [expr {2 * $pi * $E * $Iz / 20}]}
+        solve 20
+        near [nodeDisp 10] [list -20 0 [expr {2 * $pi}]] 1e-6
+        # The chords form a regular decagon.
+        near [lrange [nodeDisp 5] 0 1] [values -10 {2 / sin($pi / 10)}] 1e-6
+    }
+}
+
+# Bathe and Bolourchi (1979). The tip positions are those of Crisfield (1990), with eight elements.
+foreach words {{elasticBeamColumn 1 1} {dispBeamColumn 2 1 1} {forceBeamColumn 3 1 1}} {
+    scenario "the 45-degree bend: [lindex $words 0]" {
+        model basic -ndm 3 -ndf 6
+        geomTransf Corotational 1 0 0 1
+        section Elastic 1 1e7 1 [expr {1 / 12.0}] [expr {1 / 12.0}] 5e6 [expr {1 / 6.0}]
+        for {set i 0} {$i <= 8} {incr i} {
+            node $i {*}[values {100 * sin($i * $pi / 32)} {100 * (1 - cos($i * $pi / 32))} 0]
+            if {$i > 0} {
+                beam $words $i [expr {$i - 1}] $i
+            }
+        }
+        fix 0 1 1 1 1 1 1
+        pattern Plain 1 Linear {load 8 0 0 600 0 0 0}
+        staticAnalysis {LoadControl 0.05}
+        test NormDispIncr 1e-7 50
+        foreach tip {{58.53 22.16 40.53} {46.84 15.61 53.71}} {
+            equal [analyze 10] 0
+            near [combine 1 [nodeCoord 8] 1 [lrange [nodeDisp 8] 0 2]] $tip 0.007
+        }
+    }
+}
+
+# Section 5 has the plastic moment 10, and section 6 the same from a rectangle of fibers.
+proc plasticSections {} {
+    uniaxialMaterial Elastic 1 1e6
+    uniaxialMaterial Steel01 2 10 1000 1e-7
+    section Aggregator 5 1 P 2 Mz
+    uniaxialMaterial Steel01 3 1000 1e6 1e-5
+    section Fiber 6 {patch rect 3 20 1 -0.1 -0.5 0.1 0.5}
+}
+
+foreach {words tolerance} {
+    {forceBeamColumn 5 5 1} 1e-4
+    {forceBeamColumn 1 HingeRadau 5 0.1 5 0.1 1} 1e-4
+    {forceBeamColumn 1 RegularizedHinge Lobatto 5 5 0.1 0.05 5 0.1 0.05 1} 1e-4
+    {beamWithHinges 5 0.1 5 0.1 2000 3 0.5 1} 1e-4
+    {forceBeamColumn 5 6 1} 5e-3
+} {
+    scenario "a portal collapses at the load of the combined mechanism: $words" {
+        planeModel
+        plasticSections
+        foreach {tag x y} {1 0 0  2 0 4  3 4 4  4 8 4  5 8 0} {
+            node $tag $x $y
+        }
+        fix 1 1 1 1
+        fix 5 1 1 1
+        foreach tag {1 2 3 4} {
+            beam $words $tag $tag [expr {$tag + 1}]
+        }
+        pattern Plain 1 Linear {
+            load 2 1 0 0
+            load 3 0 -1 0
+        }
+        staticAnalysis {DisplacementControl 2 1 0.002}
+        test NormDispIncr 1e-7 100
+        equal [analyze 250] 0
+        # H h + V l / 2 = 6 Mp
+        near [getLoadFactor 1] [expr {6 * 10 / (4.0 + 4.0)}] $tolerance
+    }
+}
+
+scenario "a hinge turns by its length times its plastic curvature" {
+    planeModel
+    uniaxialMaterial Steel01 2 10 1000 0.1
+    uniaxialMaterial Elastic 1 6000
+    section Aggregator 5 1 P 2 Mz
+    cantilever "forceBeamColumn 1 HingeRadau 5 0.3 1 0.3 1" 1 {4 0}
+    pattern Plain 1 Linear {load 1 0 3 0}
+    solve 4
+    set turn [expr {0.3 * 2 * (1 / 100.0 - 1 / 1000.0)}]
+    near [eleResponse 1 plasticRotation] [list 0 -$turn 0] 1e-6
+    near [nodeDisp 1 2] [expr {3 * 4**3 / 3000.0 + 4 * $turn}] 1e-7
+}
+
+scenario "one large step gives what many small ones do, and an impossible one is reported" {
+    foreach steps {1 100} {
+        planeModel
+        uniaxialMaterial Steel02 3 1000 1e6 0.01 18 0.925 0.15
+        section Fiber 6 {patch rect 3 10 1 -0.1 -0.5 0.1 0.5}
+        cantilever "forceBeamColumn 5 6 1 -iter 3 1e-12" 1 {4 0}
+        pattern Plain 1 Linear {sp 1 2 0.5}
+        staticAnalysis "LoadControl [expr {1.0 / $steps}]"
+        constraints Transformation
+        equal [analyze $steps] 0
+        set forces($steps) [eleResponse 1 basicForce]
+    }
+    near $forces(1) $forces(100) 1e-4
+
+    planeModel
+    prints {cantilever "forceBeamColumn 5 1 1 -iter 3 0" 1 {4 0}} \
+        "failed to get compatible element forces & deformations for element: 1(dW: << "
+}

@@ -1,0 +1,35 @@
+package require badinput
+
+setup {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 3 4
+    geomTransf Linear 1
+    section Elastic 1 100 2 0.5
+}
+afterwards {
+    print ele
+    print ele -flag 2
+    eleResponse 1 localForce
+    eleResponse 1 plasticDeformation
+}
+
+valid element elasticBeamColumn 1 1 2 2 100 0.5 1e-5 0.3 1 -mass 2 -cMass
+valid element ModElasticBeam2d 1 1 2 2 100 0.5 4 4 2 1 -alpha 1e-5 -d 0.3 -rho 2 -cMass
+valid element ElasticTimoshenkoBeam 1 1 2 100 40 2 0.5 1.6 1 -mass 2 -cMass
+valid element dispBeamColumn 1 1 2 2 -sections 1 1 1 -mass 2 -cMass -integration Radau
+valid element beamWithHinges 1 1 2 1 0.3 1 0.3 100 2 0.5 1 -mass 2 -iter 5 1e-8 -constHinge 1
+valid element forceBeamColumn 1 1 2 3 1 1 -mass 2 -iter 5 1e-8
+foreach rule {
+    {Trapezoidal 1 3}
+    {UserDefined 2 1 1 0.2 0.8 0.5 0.5}
+    {FixedLocation 2 1 1 0.2 0.8}
+    {LowOrder 3 1 1 1 0 0.5 1 0.2}
+    {MidDistance 2 1 1 0.8 0.2}
+    {HingeRadau 1 0.3 1 0.3 1}
+    {UserHinge 1 1 1 0 0.1 1 1 1 0.1}
+    {DistHinge Lobatto 2 1 0.3 1 0.3 1}
+    {RegularizedHinge Lobatto 4 1 0.3 0.1 1 0.3 0.1 1}
+} {
+    valid element forceBeamColumn 1 1 2 1 {*}$rule
+}
