@@ -112,7 +112,8 @@ int DispBeamColumn::transfer(Transfer& io) {
                   cMass, rayleigh) < 0 ||
         count > maxNumSections)
         return failedRecord(io, "data Vector");
-    const int result = transferParts(io, transformationKey, ruleKey, count, {"crdTranf", "beamInt"});
+    const int result =
+        transferParts(io, transformationKey, ruleKey, count, {"crdTranf", "beamInt"});
     return result < 0 ? result : reconnect(io);
 }
 
