@@ -1,6 +1,5 @@
 #include "domain/loads/series/TimeSeries.h"
 #include "interpreter/Banner.h"
-#include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/soil/LiquefiableSprings.h"
 #include "material/uniaxial/soil/QzSprings.h"
