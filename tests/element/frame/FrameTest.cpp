@@ -116,9 +116,12 @@ const std::string loadedBeam = inPlane + R"(
     pattern Plain 3 Linear {eleLoad -ele 1 -type -beamUniform 0.15 0.1 0.1 0.75}
 )";
 
-/// The end forces and two responses of the loaded beam at load factor 2.5, or their derivatives.
-Vector loadedResults(const ElementRow::Quantity& quantity, double change, bool differentiate) {
-    ElementRig rig(2, 3, loadedBeam);
+using Requests = std::vector<std::vector<std::string_view>>;
+
+/// The end forces and some responses of a beam at load factor 2.5, or their derivatives.
+Vector resultsOf(const std::string& script, const Requests& requests,
+                 const ElementRow::Quantity& quantity, double change, bool differentiate) {
+    ElementRig rig(2, 3, script);
     rig.run("parameter 1 " + quantity.words);
     Parameter& parameter = *rig.domain().getParameter(1);
     parameter.update(quantity.value + change);
@@ -128,33 +131,51 @@ Vector loadedResults(const ElementRow::Quantity& quantity, double change, bool d
     Vector results = rig.moveTo({0, 0, 0.004, 0.002, -0.003, 0.006});
     if (differentiate)
         results = rig.element().getResistingForceSensitivity(0);
-    const auto append = [&](std::initializer_list<std::string_view> words) {
+    for (auto words : requests) {
+        if (differentiate && words.front() == "section")
+            words.back() = "dsdh";
         DummyStream nowhere;
         const auto response = rig.element().setResponse(words, nowhere);
         EXPECT_EQ(differentiate ? response->getResponseSensitivity(0) : response->getResponse(), 0);
         for (double value : response->getInformation().getData())
             results[results.Size()] = value;
-    };
-    append({"basicForce"});
-    append({"section", "3", differentiate ? "dsdh" : "force"});
+    }
     return results;
 }
 
-TEST(ForceBeamColumn, SensitivitiesUnderFactoredMemberLoadsMatchFiniteDifferences) {
-    const Quantities quantities{{"loadPattern 1 elementLoad 1 wAxial", 0.07},
-                                {"loadPattern 1 elementLoad 1 wTrans", -0.2},
-                                {"loadPattern 2 elementLoad 1 P", 0.3},
-                                {"loadPattern 2 elementLoad 1 x", 0.35},
-                                {"loadPattern 3 elementLoad 1 bOverL", 0.75},
-                                {"element 1 integration lpJ", 0.5},
-                                {"node 2 coord 1", 4}};
+void expectExactSensitivities(const std::string& script, const Requests& requests,
+                              const Quantities& quantities) {
     for (const auto& quantity : quantities) {
-        const double h = 1e-6;
-        const Vector differences =
-            (loadedResults(quantity, h, false) - loadedResults(quantity, -h, false)) / (2 * h);
-        EXPECT_GT(differences.Norm(), 1e-3) << quantity.words;
-        EXPECT_TRUE(near(loadedResults(quantity, 0, true), differences, 1e-6)) << quantity.words;
+        SCOPED_TRACE(quantity.words);
+        const double h = 1e-6 * std::abs(quantity.value);
+        const Vector differences = (resultsOf(script, requests, quantity, h, false) -
+                                    resultsOf(script, requests, quantity, -h, false)) /
+                                   (2 * h);
+        EXPECT_GT(differences.Norm(), 1e-4);
+        EXPECT_TRUE(near(resultsOf(script, requests, quantity, 0, true), differences,
+                         1e-6 * differences.Norm()));
     }
+}
+
+TEST(ForceBeamColumn, SensitivitiesUnderFactoredMemberLoadsMatchFiniteDifferences) {
+    expectExactSensitivities(loadedBeam, {{"basicForce"}, {"section", "3", "force"}},
+                             {{"loadPattern 1 elementLoad 1 wAxial", 0.05},
+                              {"loadPattern 1 elementLoad 1 wTrans", -0.2},
+                              {"loadPattern 2 elementLoad 1 P", 0.3},
+                              {"loadPattern 2 elementLoad 1 x", 0.35},
+                              {"loadPattern 3 elementLoad 1 bOverL", 0.75},
+                              {"element 1 integration lpJ", 0.5},
+                              {"node 2 coord 1", 4}});
+}
+
+TEST(Frames, ResponseSensitivitiesMatchFiniteDifferences) {
+    const std::string model = inPlane + "geomTransf Linear 1; element ";
+    expectExactSensitivities(model + "forceBeamColumn 1 1 2 4 1 1 -iter 20 1e-22",
+                             {{"plasticDeformation"}}, {{"element 1 fy", 2}});
+    expectExactSensitivities(model + "forceBeamColumn 1 1 2 4 2 1 -iter 20 1e-22",
+                             {{"plasticDeformation"}}, {{"element 1 E", 1000}});
+    expectExactSensitivities(model + "dispBeamColumn 1 1 2 3 1 1", {{"section", "3", "force"}},
+                             {{"element 1 fy", 2}, {"element 1 E", 1000}});
 }
 
 TEST(ForceBeamColumn, AStepUnderGrowingMemberLoadsAllocatesNothing) {

@@ -2,6 +2,7 @@
 #include "element/frame/elastic/ElasticBeam3d.h"
 #include "element/frame/elastic/ElasticTimoshenkoBeam.h"
 #include "element/frame/elastic/ModElasticBeam2d.h"
+#include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/element/frame/MassForm.h"
 
@@ -124,9 +125,7 @@ void TclModelBuilder_addElasticBeam(Arguments& args) {
 }
 
 std::unique_ptr<Element> VLM_ModElasticBeam2d(Arguments& args) {
-    static bool announced = false;
-    if (!std::exchange(announced, true))
-        report("ModElasticBeam2d element - an elastic beam with stiffness modification factors");
+    printBanner("ModElasticBeam2d element - an elastic beam with stiffness modification factors");
 
     args.useApiMessages();
     args.require(10, "ERROR not enough args provided, want: element ModElasticBeam2d tag? iNode? "
