@@ -25,6 +25,10 @@ const QString triangle =
     "uniaxialMaterial Elastic 1 1000; element truss 10 1 3 1 1; element truss 300 2 3 1 1;"
     "element truss 70000 1 2 1 1";
 
+/// A column 4 high, with a mass at its top.
+const QString column = "model basic -ndm 2 -ndf 3; node 1 0 0; node 2 0 4 -mass 1 1 0; fix 1 1 1 1;"
+                       "geomTransf Linear 1; element elasticBeamColumn 1 1 2 1 1000 0.01 1";
+
 class ModelView : public IdeTest {
 protected:
     void run(const QString& script) {
@@ -202,6 +206,17 @@ TEST_F(ModelView, DrawShowsTheDeformedShapeWithALegend) {
     EXPECT_FLOAT_EQ(legend->max, 4);
     EXPECT_GT(QColor(colourAt({95, 585})).blue(), 240);
     EXPECT_GT(QColor(colourAt({718, 585})).red(), 240);
+}
+
+TEST_F(ModelView, DrawShowsAModeShape) {
+    show(column + "; eigen 1");
+    enter("draw -hideNodeTag");
+    EXPECT_EQ(numLines(), 1U);
+    const double sway = enter("nodeEigenvector 2 1 1").toDouble();
+    enter("draw -displayFact 0.5 -eigen 1");
+    ASSERT_EQ(numLines(), 1U);
+    EXPECT_NEAR(std::abs(sway), 1, 1e-6);
+    EXPECT_NEAR(view.currentPicture().lines.positions[1][0], 0.5 * sway, 1e-6);
 }
 
 TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {
