@@ -196,6 +196,22 @@ part "shells" 3 6 {
     foreach tag {1385 1386} {mass $tag 0.01 0.01 0.01 0 0 0}
 }
 
+part "sections" 2 2 {
+    uniaxialMaterial Steel01 1101 0.2 60 0.05
+    nDMaterial J2Plasticity 1101 40 25 0.2 0.3 10 5
+    section Fiber 1101 {patch rect 1101 2 1 0 0 1 1}
+    section Aggregator 1102 1101 Vy -section 1101
+    section RCTBeamSection2d 1103 1101 1101 1101 1 0.5 1 0.4 0.1 0.2 0.1 0.1 1 1 1 1 1 1
+    section Bidirectional 1104 60 0.2 2 3
+    node 1101 0 0
+    node 1102 1 0 -mass 1 1
+    fix 1101 1 1
+    fix 1102 0 1
+    foreach tag {1102 1103 1104} {
+        element trussSection $tag 1101 1102 $tag
+    }
+}
+
 proc buildModel {} {
     foreach {ndm ndf body} $::parts {
         model basic -ndm $ndm -ndf $ndf

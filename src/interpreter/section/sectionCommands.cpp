@@ -11,6 +11,7 @@ static const TypeTable<SectionType>& sectionTypes() {
         VELMORA_TABLE(SectionType, fiberBlockTypes),
         VELMORA_TABLE(SectionType, fiberFileTypes),
         VELMORA_TABLE(SectionType, shellSectionTypes),
+        VELMORA_TABLE(SectionType, nonlinearSectionTypes),
     };
     return table;
 }

@@ -11,6 +11,8 @@
 #include "material/section/layout/RCSectionIntegration.h"
 #include "material/section/layout/RCTBeamSectionIntegration.h"
 #include "material/section/layout/WideFlangeSectionIntegration.h"
+#include "material/section/nonlinear/Bidirectional.h"
+#include "material/section/nonlinear/Isolator2spring.h"
 #include "material/section/shell/ElasticPlateSections.h"
 #include "material/section/shell/LayeredShellFiberSection.h"
 #include "material/section/shell/MembranePlateFiberSection.h"
@@ -39,6 +41,8 @@ ClassTable sectionClasses() {
         blank<ElasticMembranePlateSection>(),
         blank<MembranePlateFiberSection>(),
         blank<LayeredShellFiberSection>(),
+        blank<Bidirectional>(),
+        blank<Isolator2spring>(),
         blank<UniaxialFiber2d>(),
         blank<UniaxialFiber3d>(),
         blank<NDFiber2d>(),

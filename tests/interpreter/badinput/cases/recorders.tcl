@@ -8,6 +8,9 @@ setup {
     fix 2 1 0
     uniaxialMaterial Elastic 1 100
     element truss 1 1 2 1.0 1
+    section Uniaxial 1 1 P
+    element trussSection 3 1 2 1
+    damageModel NormalizedPeak 9 1 -1 deformation
     region 1 -ele 1
     timeSeries Linear 1
     pattern Plain 1 1 {load 2 0 10}
@@ -27,6 +30,7 @@ valid recorder Element -fileCSV a.csv -ele 1 -dof 2 globalForce
 valid recorder EnvelopeElement -database a.out -time -eleRange 1 2 material stress
 valid recorder NormElement -file a.xml -xml -region 1 globalForce
 valid recorder NormEnvelopeElement -fileAdd a.out -ele all globalForce
+valid recorder Damage 3 -time -file a.out -section 1 -dof 0 -damage 9
 valid recorder Drift -file a.out -iNode 1 -jNode 2 -dof 2 -perpDirn 2
 valid recorder EnvelopeDrift -file a.out -time -iNode 1 -jNode 2 -dof 2 -perpDirn 2
 valid recorder Pattern a.out -time 1

@@ -1,0 +1,156 @@
+package require check
+
+set pi [expr {acos(-1)}]
+
+proc startModel {ndm} {
+    model basic -ndm $ndm -ndf $ndm
+    uniaxialMaterial Elastic 1 1
+    uniaxialMaterial Elastic 2 10
+    uniaxialMaterial ElasticPP 3 1000 0.05
+}
+
+# Puts the section into a bar of the same tag, of length 1.
+proc mount {tag ndm} {
+    node [expr {2 * $tag}] {*}[lrange {0 0 0} 0 $ndm-1]
+    node [expr {2 * $tag + 1}] {*}[lrange {1 0 0} 0 $ndm-1]
+    element trussSection $tag [expr {2 * $tag}] [expr {2 * $tag + 1}] $tag
+}
+
+# y, z and the area of each fiber.
+proc places {block {ndm 3}} {
+    wipe
+    startModel $ndm
+    section Fiber 1 $block
+    mount 1 $ndm
+    concat {*}[lmap {y z area stress strain} [eleResponse 1 section 1 fiberData] {list $y $z $area}]
+}
+
+scenario "cells and bars lie where they should, after the single fibers" {
+    foreach {block expected} [list \
+        {patch quad 1 2 1 0 0 2 0 2 1 0 1} {0.5 0.5 1 1.5 0.5 1} \
+        {patch quad 1 1 2 0 0 0 1 2 1 2 0} {0.5 0.5 -1 1.5 0.5 -1} \
+        {patch rect 1 2 2 0 0 2 4} {0.5 1 2 1.5 1 2 0.5 3 2 1.5 3 2} \
+        {patch quad 1 1 1 0 0 6 0 3 3 0 3} [list [expr {7 / 3.0}] [expr {4 / 3.0}] 13.5] \
+        {patch quad 1 1 1 0 0 3 0 0 3 0 3} {1 1 4.5} \
+        {patch circ 1 1 1 2 3 0 1 0 360} [list 2 3 $pi] \
+        {patch circ 1 1 1 0 0 0 3 0 180} [list 0 [expr {4 / $pi}] [expr {4.5 * $pi}]] \
+        {layer straight 1 3 2 0 0 0 2; fiber 7 8 9 1} {7 8 9 0 0 2 0 1 2 0 2 2} \
+        {layer straight 1 1 2 0 0 0 2; layer straight 1 0 2 0 0 0 2} {0 1 2} \
+        {layer circ 1 4 2 0 0 1 45} {1 0 2 0 1 2 -1 0 2 0 -1 2} \
+        {layer circ 1 2 2 1 1 3 90 180} {1 4 2 -2 1 2} \
+        {layer circ 1 1 2 1 1 3 90 180; Hfiber 0 0 1 1} {1 4 2} \
+    ] {
+        near [places $block] $expected 1e-6
+    }
+}
+
+# The section's tangent, row by row.
+proc tangent {tag} {
+    sectionTest $tag
+    strainSection 0 0
+    tangSection
+}
+
+scenario "patches and layers give the area and moments of their shapes" {
+    foreach {block A Iz Iy} [list \
+        {patch rect 1 60 60 1 5 4 7} 6 4.5 2 \
+        {patch circ 1 120 40 3 -1 0 2 0 360} [expr {4 * $pi}] [expr {4 * $pi}] [expr {4 * $pi}] \
+        {patch circ 1 120 20 3 -1 1 2 0 360} [expr {3 * $pi}] [expr {3.75 * $pi}] [expr {3.75 * $pi}] \
+        {patch rect 1 60 60 -2 -2 2 2; patch rect 1 30 30 1 -1 -1 1} 12 20 20 \
+        {layer circ 1 12 0.5 3 -1 2} 6 12 12 \
+        {patch rect 1 60 60 1 5 4 7; patch rect 1 2 2 0 0 0 1; patch circ 1 2 2 0 0 1 1 0 90} 6 4.5 2 \
+    ] {
+        set fibers [places $block]
+        lassign {0 0 0 0 0} area Qz Qy yy zz
+        foreach {y z a} $fibers {
+            foreach {sum term} {area 1 Qz $y Qy $z yy $y*$y zz $z*$z} {
+                set $sum [expr "\$$sum + \$a * $term"]
+            }
+        }
+        near $area $A 1e-3
+        near [list [expr {$yy - $Qz**2 / $area}] [expr {$zz - $Qy**2 / $area}]] [list $Iz $Iy] 2e-3
+    }
+}
+
+scenario "standard shapes give their elastic stiffness and plastic moment" {
+    model sectionTest
+    uniaxialMaterial ElasticPP 1 1000 0.05
+    uniaxialMaterial ElasticPP 2 100 1e-12 -0.04
+    section WFSection2d 1 1 12 0.5 8 1 100 10
+    near [tangent 1] [list 21000 0 0 [expr {1000 * (8 * 12**3 - 7.5 * 10**3) / 12.0}]] 1e-4
+    strainSection 0 100
+    near [stressSection] [list 0 [expr {50 * (8 * 11 + 0.5 * 25)}]]
+
+    # The bottom bars yield with 4 * 1.2 * 50 = 240, which a block of depth 240 / (4 * 10) = 6 balances.
+    section RCSection2d 2 2 2 1 20 10 2 0 1.2 0 160 20 4
+    set centroid [expr {-8 * 4.8 / 204.8}]
+    sectionTest 2
+    strainSection [expr {100 * (4 - $centroid)}] 100
+    near [stressSection] [list 0 [expr {240 * (18 - 3)}]] 1e-8
+}
+
+scenario "requests find their fiber" {
+    foreach ndm {2 3} {
+        wipe
+        startModel $ndm
+        section Fiber 1 {fiber -1 0 1 1; fiber 1 5 1 2; fiber 1 0 1 1; fiber 3 0 1 2}
+        mount 1 $ndm
+        foreach {words modulus} [list {0} 1 {1} 10 {0 0} 1 {2.5 0} 10 {0.9 0} [expr {$ndm == 2 ? 10 : 1}] \
+                                     {-1 0 2} 10 {3 0 1} 1 {4} {} {-1} {} {0 0 3} {}] {
+            near [eleResponse 1 section 1 fiber {*}$words tangent] $modulus
+        }
+        near [eleResponse 1 section 1 numFailedFiber] 0
+        recorder Element -xml fiber.xml -ele 1 section 1 fiber 3 stress
+        record
+        wipe
+        contains [readFile fiber.xml] [expr {$ndm == 2 ? {yLoc="3"} : {yLoc="-3"}}]
+    }
+}
+
+scenario "a bad block fails, and the corrected command then succeeds" {
+    startModel 2
+    set tag 0
+    foreach {block message} {
+        {patch rect 1 0 2 0 0 1 1} "out of run to create fibers*error constructing the section"
+        {patch rect 1 -2 -2 0 0 1 1} "out of run to create fibers"
+        {patch rect 1 100000 100000 0 0 1 1} "unable to allocate fibers"
+        {patch rect 9 2 2 0 0 1 1} "invalid UniaxialMaterial ID for patch"
+        {patch rect 1 2 2 0 0 1 x} "invalid Coordinate z: ...yVertI*error reading information"
+        {patch rect 1 2 2 0 0 1 Inf} "must be finite"
+        {patch ring} "patch type is not available"
+        {layer straight 1 -1 1 0 0 1 1} "invalid numReinfBars"
+        {layer circ 1 2 1 0 0} "invalid number of parameters: layer circ"
+        {fiber 0 0 1 9} "invalid UniaxialMaterial ID"
+        {Hfiber 0 0 1 9} "invalid Hmaterial ID"
+        {error typo} "error reading information*typo"
+    } {
+        fails [list section Fiber [incr tag] $block] $message
+        fails {fiber 0 0 1 1} "only valid inside a 'section' command"
+        silent {section Fiber $tag {fiber 0 0 1 1}}
+    }
+    fails {section Fiber 1 {fiber 0 0 1 1}} "cannot add section representation"
+    section Elastic 50 1 1 1
+    fails {section Fiber 50 {fiber 0 0 1 1}} "cannot add section\n"
+    fails {section Fiber 51 -GJ 5} "bad command"
+    fails {section NDFiber 51 {fiber 0 0 1 1}} "invalid NDMaterial ID"
+    fails {section Fiber 51 {model basic -ndm 2; fiber 0 0 1 1}} "cannot retrieve section"
+}
+
+scenario "a fiber file" {
+    set records "a title\n#FIBERS\n7 2.5 10 0 a 1\n8 -2.5 20 0 b 2\n"
+    foreach {ndm expected} {2 {2.5 0 10 0 0 -2.5 0 20 0 0} 3 {7 2.5 10 0 0 8 -2.5 20 0 0}} {
+        wipe
+        startModel $ndm
+        fails {section VZKFiber 1 missing.txt} "could not open file named missing.txt"
+        foreach {text message} [list "1 2 3 0 a 1" "no #FIBERS marker" "#FIBERS\n" "no fibers" \
+                "${records}1 2 3 0 a" "fiber record 3" "${records}1 2 x 0 a 1" "fiber record 3" \
+                "${records}1 2 3 0 a 99" "no material exists with tag << 99"] {
+            writeFile fibers.txt $text
+            fails {section VZKFiber 1 fibers.txt} $message
+        }
+        writeFile fibers.txt "${records}#END 1 2"
+        silent {section VZKFiber 1 fibers.txt}
+        mount 1 $ndm
+        near [eleResponse 1 section 1 fiberData] $expected
+    }
+}
