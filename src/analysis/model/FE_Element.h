@@ -29,6 +29,8 @@ public:
     const ID& getDOFtags() const { return myDOF_Groups; }
     /// The equation of each row of the tangent and the residual; negative where there is none.
     const ID& getID() const { return myID; }
+    /// Whether it enforces a constraint, and so has no element.
+    bool isConstraint() const { return myEle == nullptr; }
     void setAnalysisModel(AnalysisModel& model) { theModel = &model; }
     /// Takes the equation numbers from the DOF groups.
     virtual int setID();

@@ -9,6 +9,7 @@
 #include "interpreter/integrator/IntegratorTypes.h"
 #include "interpreter/integrator/SchemeArguments.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -68,11 +69,9 @@ NewTransientIntegrator VLM_WilsonTheta(Arguments& args) {
 }
 
 /// Theta alone, or with beta and gamma.
-CollocationParameters readCollocation(Arguments& args, SchemeArguments& words, int numParameters) {
-    if (numParameters == 3)
+CollocationParameters readCollocation(Arguments& args, SchemeArguments& words, bool all) {
+    if (all)
         return {.theta = words.number(), .beta = words.number(), .gamma = words.number()};
-    if (numParameters != 1)
-        words.failCount();
     const auto collocation = CollocationParameters::fromTheta(words.number());
     args.check(std::isfinite(collocation.beta) && collocation.beta > 0.0, "WARNING - ", args[1],
                ": no positive beta follows from theta ", collocation.theta,
@@ -82,7 +81,7 @@ CollocationParameters readCollocation(Arguments& args, SchemeArguments& words, i
 
 NewTransientIntegrator VLM_Collocation(Arguments& args) {
     SchemeArguments words(args, "$theta", "$theta $beta $gamma");
-    return std::make_unique<Collocation>(readCollocation(args, words, words.count({1, 3})));
+    return std::make_unique<Collocation>(readCollocation(args, words, words.count({1, 3}) == 3));
 }
 
 NewTransientIntegrator createBackwardEuler(Arguments& args) {
@@ -101,6 +100,20 @@ int readPolyOrder(SchemeArguments& words) {
 IncrementLimit readLimit(SchemeArguments& words) {
     return {.limit = words.number(),
             .normType = words.integerOption("-normType", IncrementLimit{}.normType)};
+}
+
+/// The collocation parameters, where `numOthers` further numbers stand between them and `option`.
+CollocationParameters readCollocationBefore(Arguments& args, SchemeArguments& words,
+                                            std::string_view option, int numOthers) {
+    constexpr int numAll = 3;
+    const int numParameters = words.countBefore(option) - numOthers;
+    if (numParameters == 1 || numParameters == numAll)
+        return readCollocation(args, words, numParameters == numAll);
+
+    // A word that is not a number is the first thing to report.
+    for (int i = 0; i < std::min(numParameters, numAll) + numOthers; ++i)
+        words.number();
+    args.fail("WARNING - out of memory creating ", args[1], " integrator\n");
 }
 
 NewTransientIntegrator VLM_NewmarkHSFixedNumIter(Arguments& args) {
@@ -150,7 +163,7 @@ NewTransientIntegrator VLM_HHTHSIncrReduct(Arguments& args) {
 NewTransientIntegrator VLM_CollocationHSFixedNumIter(Arguments& args) {
     SchemeArguments words(args, "$theta <-polyOrder $O>", "$theta $beta $gamma <-polyOrder $O>");
     words.count({1, 3, 5});
-    const auto collocation = readCollocation(args, words, words.countBefore("-polyOrder"));
+    const auto collocation = readCollocationBefore(args, words, "-polyOrder", 0);
     return std::make_unique<CollocationHSFixedNumIter>(collocation, readPolyOrder(words));
 }
 
@@ -158,13 +171,13 @@ NewTransientIntegrator VLM_CollocationHSIncrLimit(Arguments& args) {
     SchemeArguments words(args, "$theta $limit <-normType $T>",
                           "$theta $beta $gamma $limit <-normType $T>");
     words.count({2, 4, 6});
-    const auto collocation = readCollocation(args, words, words.countBefore("-normType") - 1);
+    const auto collocation = readCollocationBefore(args, words, "-normType", 1);
     return std::make_unique<CollocationHSIncrLimit>(collocation, readLimit(words));
 }
 
 NewTransientIntegrator VLM_CollocationHSIncrReduct(Arguments& args) {
     SchemeArguments words(args, "$theta $reduct", "$theta $beta $gamma $reduct");
-    const auto collocation = readCollocation(args, words, words.count({2, 4}) - 1);
+    const auto collocation = readCollocation(args, words, words.count({2, 4}) == 4);
     return std::make_unique<CollocationHSIncrReduct>(collocation, words.number());
 }
 

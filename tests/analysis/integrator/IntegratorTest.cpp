@@ -129,6 +129,16 @@ TEST_F(IntegratorTest, AStaticSchemeGoesOnAlikeWhenItIsReplacedByItsCopy) {
     }
 }
 
+TEST_F(IntegratorTest, AFailedReceiveIsReportedAndLeavesTheAverageAccelerationMethod) {
+    build("Newmark 0.6 0.3", "Transient");
+    Integrator& scheme = analysis().getIntegrator();
+    MemoryChannel empty;
+    messages.take();
+    EXPECT_EQ(scheme.recvSelf(0, empty, theBroker()), -1);
+    EXPECT_EQ(messages.take(), "WARNING Newmark::recvSelf() - could not receive data\n");
+    EXPECT_NE(printed(scheme).find("gamma: 0.5  beta: 0.25"), std::string::npos);
+}
+
 TEST_F(IntegratorTest, AStepAllocatesNothing) {
     const auto expectNoGrowth = [&](const std::string& stepSize) {
         const std::string few = "analyze 10" + stepSize;

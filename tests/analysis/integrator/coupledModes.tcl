@@ -131,6 +131,29 @@ foreach handler {Plain Transformation {Penalty 1e9 1e9} Lagrange} {
     }
 }
 
+# A mass of 3, split between two tied nodes, on a spring of 48 under the load 48 t.
+scenario "operator splitting and KR-alpha keep weighted constraints" {
+    foreach {handler schemes} {
+        {Penalty 1e9 1e9} {AlphaOS AlphaOSGeneralized KRAlphaExplicit KRAlphaExplicit_TP}
+        Lagrange {AlphaOS AlphaOSGeneralized}
+    } {
+        foreach scheme $schemes {
+            chain 0 0
+            node 2 1 -mass 1.0
+            node 3 1 -mass 2.0
+            equalDOF 2 3 1
+            element truss 2 0 2 1.0 1
+            mass 0 1.0
+            pattern Plain 1 Linear {load 3 48.0}
+            constraints {*}$handler
+            integrator $scheme 0.8
+            analysis Transient
+            equal [analyze 200 0.005] 0
+            near [list [nodeDisp 2 1] [nodeDisp 3 1]] [lrepeat 2 [expr {1 - sin(4) / 4}]] 1e-3
+        }
+    }
+}
+
 scenario "KR-alpha fails when its matrices do not exist" {
     chain 2 1
     node 9 9

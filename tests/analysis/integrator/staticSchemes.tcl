@@ -162,3 +162,27 @@ scenario "a predictor that cannot be solved fails the step" {
         near [list [sag] [lambda]] {0 0}
     }
 }
+
+scenario "an element that cannot be updated fails the step" {
+    # Each first step is as long as the bar, which it leaves no length.
+    foreach {scheme code} {
+        {LoadControl 1.0} -3
+        {DisplacementControl 2 1 -1.0} -2
+        {ArcLength 1.0 0.0} -2
+        {HSConstraint 1.0 1.0 0.0} -2
+    } {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 1 0
+        fix 1 1 1
+        fix 2 0 1
+        uniaxialMaterial Elastic 1 1.0
+        element corotTruss 1 1 2 1.0 1
+        pattern Plain 1 Linear {load 2 -1 0}
+        integrator {*}$scheme
+        analysis Static
+        equal [prints {analyze 1} "model failed to update for new dU"] $code
+        near [list [nodeDisp 2 1] [lambda]] {0 0}
+    }
+}

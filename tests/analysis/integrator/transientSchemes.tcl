@@ -182,6 +182,21 @@ scenario "two trapezoidal steps follow a failed one" {
     near {*}$reached
 }
 
+scenario "a scheme given after the analysis takes over" {
+    foreach scheme {TRBDF2 TRBDF3 Houbolt BackwardEuler} {
+        set reached {}
+        foreach first [list $scheme {Newmark 0.5 0.25}] {
+            oscillator $first multistep 0.05 1.0 0.0
+            if {$first ne $scheme} {
+                integrator $scheme
+            }
+            analyze 5 0.1
+            lappend reached [nodeDisp 2 1]
+        }
+        near {*}$reached
+    }
+}
+
 scenario "a secant request gets the current tangent" {
     oscillator {Newmark 0.5 0.25} iterated 0.05 1.0 0.0
     algorithm Linear -secant

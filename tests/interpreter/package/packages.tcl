@@ -96,6 +96,27 @@ scenario "the section tester, on a section that loadPackage registers" {
     fails {strainSection 1} "takes 2 deformations"
 }
 
+scenario "integrators of a package" {
+    cd $packages
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 16.0
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 1.0}
+    analysis Static
+    fails {integrator Static Scheme} "Static Integrator Not Found"
+    integrator Static Scheme 0.25
+    analyze 1
+    near [nodeDisp 2 1] [expr {0.25 / 16}]
+
+    wipeAnalysis
+    integrator Transient Scheme 0.5 0.5
+    analysis Transient
+    analyze 1 0.5
+    near [nodeDisp 2 1] [expr {0.25 / 16 + 0.5 / (16 + 1 / (0.5 * 0.5**2))}]
+}
+
 scenario "a package sees the command layer" {
     cd $packages
     model basic -ndm 2

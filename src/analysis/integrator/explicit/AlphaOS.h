@@ -20,6 +20,8 @@ private:
     void weighStates(Motion& weighted) const final;
     int formElementResidual() final;
 
+    const Vector& forceOfLastCorrection(FE_Element& element) const;
+
     Vector Upred;          ///< the predicted displacement of the step under way
     Vector lastCorrection; ///< the committed displacement less its prediction
 };
@@ -41,6 +43,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `AlphaOS` with the forces weighted instead of the states.
 class AlphaOS_TP final : public AlphaOS {
 public:
     static constexpr int classTag = 36;
@@ -66,6 +69,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `AlphaOSGeneralized` with the forces weighted instead of the states.
 class AlphaOSGeneralized_TP final : public AlphaOSGeneralized {
 public:
     static constexpr int classTag = 38;

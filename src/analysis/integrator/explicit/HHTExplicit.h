@@ -21,6 +21,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHTExplicit` with the forces weighted instead of the states.
 class HHTExplicit_TP final : public HHTExplicit {
 public:
     static constexpr int classTag = 24;
@@ -47,6 +48,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHTGeneralizedExplicit` with the forces weighted instead of the states.
 class HHTGeneralizedExplicit_TP final : public HHTGeneralizedExplicit {
 public:
     static constexpr int classTag = 28;

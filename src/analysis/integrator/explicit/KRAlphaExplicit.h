@@ -30,6 +30,7 @@ private:
     void weighStates(Motion& weighted) const final;
     double committedInertiaWeight() const final { return 1.0; }
     int storeUnbalance() final;
+    int formElementResidual() final;
     void printDetails(VLM_Stream& stream) const final;
 
     Matrix assemble(const TangentFactors& factors);
@@ -44,6 +45,7 @@ private:
     std::optional<long> loadedStamp;
 };
 
+/// `KRAlphaExplicit` with the forces weighted instead of the states.
 class KRAlphaExplicit_TP final : public KRAlphaExplicit {
 public:
     static constexpr int classTag = 54;

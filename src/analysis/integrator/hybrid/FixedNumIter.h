@@ -42,6 +42,7 @@ private:
     Vector scaledDeltaU;
 };
 
+/// Newmark's method with a fixed number of iterations.
 class NewmarkHSFixedNumIter final : public FixedNumIterScheme {
 public:
     static constexpr int classTag = 22;
@@ -55,6 +56,7 @@ private:
     void printDetails(VLM_Stream& stream) const override;
 };
 
+/// The generalized HHT method with a fixed number of iterations.
 class HHTHSFixedNumIter : public FixedNumIterScheme {
 public:
     static constexpr int classTag = 33;
@@ -70,6 +72,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHTHSFixedNumIter` with the forces weighted instead of the states.
 class HHTHSFixedNumIter_TP final : public HHTHSFixedNumIter {
 public:
     static constexpr int classTag = 34;
@@ -80,6 +83,7 @@ public:
                             {"HHTHSFixedNumIter_TP", classTag, Weighting::Forces}) {}
 };
 
+/// The collocation method with a fixed number of iterations.
 class CollocationHSFixedNumIter final : public FixedNumIterScheme {
 public:
     static constexpr int classTag = 42;

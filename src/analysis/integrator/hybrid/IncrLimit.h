@@ -30,6 +30,7 @@ private:
     Vector scaledDeltaU;
 };
 
+/// Newmark's method with limited increments.
 class NewmarkHSIncrLimit final : public IncrLimitScheme {
 public:
     static constexpr int classTag = 21;
@@ -44,6 +45,7 @@ private:
     void printDetails(VLM_Stream& stream) const override;
 };
 
+/// The generalized HHT method with limited increments.
 class HHTHSIncrLimit : public IncrLimitScheme {
 public:
     static constexpr int classTag = 31;
@@ -59,6 +61,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHTHSIncrLimit` with the forces weighted instead of the states.
 class HHTHSIncrLimit_TP final : public HHTHSIncrLimit {
 public:
     static constexpr int classTag = 32;
@@ -68,6 +71,7 @@ public:
         : HHTHSIncrLimit(parameters, rule, {"HHTHSIncrLimit_TP", classTag, Weighting::Forces}) {}
 };
 
+/// The collocation method with limited increments.
 class CollocationHSIncrLimit final : public IncrLimitScheme {
 public:
     static constexpr int classTag = 41;

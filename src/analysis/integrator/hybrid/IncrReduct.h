@@ -20,6 +20,7 @@ private:
     Vector scaledDeltaU;
 };
 
+/// Newmark's method with reduced increments.
 class NewmarkHSIncrReduct final : public IncrReductScheme {
 public:
     static constexpr int classTag = 20;
@@ -33,6 +34,7 @@ private:
     void printDetails(VLM_Stream& stream) const override;
 };
 
+/// The generalized HHT method with reduced increments.
 class HHTHSIncrReduct : public IncrReductScheme {
 public:
     static constexpr int classTag = 29;
@@ -48,6 +50,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHTHSIncrReduct` with the forces weighted instead of the states.
 class HHTHSIncrReduct_TP final : public HHTHSIncrReduct {
 public:
     static constexpr int classTag = 30;
@@ -58,6 +61,7 @@ public:
     }
 };
 
+/// The collocation method with reduced increments.
 class CollocationHSIncrReduct final : public IncrReductScheme {
 public:
     static constexpr int classTag = 40;

@@ -21,6 +21,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHT` with the forces weighted instead of the states.
 class HHT_TP final : public HHT {
 public:
     static constexpr int classTag = 3;
@@ -44,6 +45,7 @@ private:
     void printDetails(VLM_Stream& stream) const final;
 };
 
+/// `HHTGeneralized` with the forces weighted instead of the states.
 class HHTGeneralized_TP final : public HHTGeneralized {
 public:
     static constexpr int classTag = 26;

@@ -13,14 +13,18 @@ void AdaptiveIncrement::checkJd(const char* scheme) {
 }
 
 double AdaptiveIncrement::next() {
+    rescale();
+    restartCount();
+    return increment;
+}
+
+void AdaptiveIncrement::rescale() {
     if (numIncrLastStep != 0.0)
         increment *= Jd / numIncrLastStep;
     if (increment < min)
         increment = min;
     else if (increment > max)
         increment = max;
-    numIncrLastStep = 0.0;
-    return increment;
 }
 
 } // namespace velmora

@@ -16,6 +16,10 @@ struct AdaptiveIncrement {
     /// The increment of the step that begins; starts counting its iterations.
     double next();
 
+    /// The two halves of `next`.
+    void rescale();
+    void restartCount() { numIncrLastStep = 0.0; }
+
     void countIteration() { numIncrLastStep += 1.0; }
 };
 

@@ -30,7 +30,11 @@ int DisplacementControl::newStep() {
     if (theDofID < 0)
         return fail(-1, "DisplacementControl::newStep() - dof is fixed or constrained",
                     " (or domainChanged has not been called!)\n");
-    return PathFollower::newStep();
+    theIncrement.rescale();
+    if (PathFollower::newStep() < 0)
+        return -1;
+    theIncrement.restartCount();
+    return 0;
 }
 
 int DisplacementControl::update(const Vector& correction) {
@@ -40,7 +44,7 @@ int DisplacementControl::update(const Vector& correction) {
 }
 
 int DisplacementControl::predictLoadFactor(double& dLambda) {
-    return loadFactorFor(theIncrement.next(), "newStep", dLambda);
+    return loadFactorFor(theIncrement.increment, "newStep", dLambda);
 }
 
 int DisplacementControl::correctLoadFactor(double& dLambda) {

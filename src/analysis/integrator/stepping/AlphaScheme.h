@@ -8,8 +8,7 @@ namespace velmora {
 /// What a scheme weights between the start and the end of the step.
 enum class Weighting {
     States, ///< the domain stands at the weighted response and time
-    Forces, ///< the domain stands at the end of the step (the "_TP" forms, trapezoidal in the
-            ///< forces)
+    Forces, ///< the domain stands at the end of the step (the "_TP" forms)
 };
 
 /// Which member of a family a scheme is.
@@ -51,6 +50,9 @@ protected:
     /// acceleration there.
     void extrapolate();
 
+    /// Where forces are weighted, the weight of all but inertia in the unbalance being formed.
+    double forceWeight() const;
+
     /// The weight of the inertia forces of `trial` during a step and of `committed` in `Bt`.
     virtual double trialInertiaWeight() const { return parameters.alphaI; }
     virtual double committedInertiaWeight() const { return 1.0 - parameters.alphaI; }
@@ -70,7 +72,6 @@ protected:
     AlphaParameters parameters;
 
 private:
-    double forceWeight() const;
     double inertiaWeight() const;
 
     Weighting weighting;
