@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -36,8 +37,7 @@ int VLM_Stream::attr(std::string_view name, double value) {
 }
 
 int VLM_Stream::attr(std::string_view name, int value) {
-    NumberBuffer buffer;
-    return attr(name, format(static_cast<long long>(value), buffer));
+    return attr(name, std::to_string(value));
 }
 
 VLM_Stream& VLM_Stream::write(const double* values, int count) {

@@ -21,10 +21,24 @@ int NodalLoad::setDomain(Domain* domain) {
 }
 
 int NodalLoad::applyLoad(double loadFactor) {
+    return addToNode(load, konstant ? 1.0 : loadFactor);
+}
+
+int NodalLoad::applyLoadSensitivity(double loadFactor, double factorSensitivity) {
+    const double loadShare = konstant ? 0.0 : factorSensitivity;
+    if (parameterID < 1 || parameterID > load.Size())
+        return addToNode(load, loadShare);
+
+    Vector derivative = load * loadShare;
+    derivative(parameterID - 1) += konstant ? 1.0 : loadFactor;
+    return addToNode(derivative, 1.0);
+}
+
+int NodalLoad::addToNode(const Vector& forces, double factor) {
     if (!theNode && getDomain())
         theNode = getDomain()->getNode(nodeTag);
     if (theNode)
-        return theNode->addunbalLoad(load, konstant ? 1.0 : loadFactor);
+        return theNode->addunbalLoad(forces, factor);
     report("WARNING NodalLoad::applyLoad() - No associated Node node  for NodalLoad ");
     Print(theErrorStream, 0);
     return 0;

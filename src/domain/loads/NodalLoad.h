@@ -24,6 +24,8 @@ public:
     int setDomain(Domain* domain) override;
     /// A load whose node has been removed only warns.
     int applyLoad(double loadFactor) override;
+    /// Applies the derivative of `loadFactor` times the load, given the derivative of the factor.
+    int applyLoadSensitivity(double loadFactor, double factorSensitivity);
 
     /// The words "1" to "6" name a component of the load.
     int setParameter(Words words, Parameter& parameter) override;
@@ -36,6 +38,8 @@ public:
     int transfer(Transfer& io) override;
 
 private:
+    int addToNode(const Vector& forces, double factor);
+
     int nodeTag = 0;
     ComponentPtr<Node> theNode;
     Vector load;

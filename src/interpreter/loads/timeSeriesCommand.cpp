@@ -7,6 +7,7 @@ static const TypeTable<SeriesType>& seriesTypes() {
         VELMORA_TABLE(SeriesType, analyticSeriesTypes),
         VELMORA_TABLE(SeriesType, pathSeriesTypes),
         VELMORA_TABLE(SeriesType, recordSeriesTypes),
+        VELMORA_TABLE(SeriesType, randomProcessSeriesTypes),
     };
     return table;
 }

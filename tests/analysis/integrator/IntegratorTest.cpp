@@ -249,6 +249,13 @@ TEST_F(IntegratorTest, SensitivitiesMatchFiniteDifferences) {
         {"LoadControl 0.5", "Static", "analyze 2", "loadPattern 1 loadAtNode 2 1", 3.0},
         {"Newmark 0.6 0.35", "Transient", "analyze 20 0.1", "element 1 A", 1.0},
         {"Newmark 0.6 0.35", "Transient", "rayleigh 0 0 0 0; analyze 20 0.1", "node 2 mass 1", 2.0},
+        {"Newmark 0.6 0.35", "Transient",
+         "element twoNodeLink 2 1 2 -mat 1 -dir 1 -mass 1; "
+         "pattern UniformExcitation 2 1 -accel {Linear -factor 3}; analyze 20 0.1",
+         "element 1 A", 1.0},
+        {"Newmark 0.6 0.35", "Transient", "analyze 20 0.1", "loadPattern 1 loadAtNode 2 1", 3.0},
+        {"Newmark 0.6 0.35", "Transient", "analyze 9 0.1; loadConst; analyze 9 0.1",
+         "loadPattern 1 loadAtNode 2 1", 3.0},
     };
     constexpr double change = 1e-4;
     for (const Case& c : cases) {

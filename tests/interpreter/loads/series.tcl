@@ -75,3 +75,13 @@ scenario "a pattern has its own copy of a registered series" {
     remove timeSeries 4
     near [displacementsAt 2] 12
 }
+
+scenario "a random process without modulation is its mean once it has its variable" {
+    fails {timeSeries DiscretizedRandomProcess 2 1 7} "modulating function number 7does not exist"
+    spring
+    pattern Plain 1 {DiscretizedRandomProcess 2 1} {load 2 1}
+    near [prints {displacementsAt 1} "kick-in times vector(s) do not exist"] 0
+    parameter 1 loadPattern 1 randomProcessDiscretizer 2.5
+    updateParameter 1 0.3
+    near [displacementsAt {0 3}] {0 2}
+}

@@ -15,19 +15,18 @@ bool refuse(const char* kind) {
     return false;
 }
 
-bool hasMass(const Element& element) {
-    const Matrix& mass = element.getMass();
-    return std::any_of(mass.begin(), mass.end(), [](double entry) { return entry != 0; });
+bool isZero(const Matrix& matrix) {
+    return std::all_of(matrix.begin(), matrix.end(), [](double entry) { return entry == 0; });
 }
 
+/// `loadElement` tells whether the element has all the load that is due to it.
 template <class LoadNode, class LoadElement>
 int loadModel(Domain& domain, LoadNode loadNode, LoadElement loadElement) {
     int result = 0;
     for (Node& node : domain.getNodes())
         result = std::min(result, loadNode(node));
-    // An element that takes no inertia loads loses nothing as long as it has no mass.
     for (Element& element : domain.getElements())
-        if (loadElement(element) < 0 && hasMass(element))
+        if (!loadElement(element))
             result = fail(-1, "EarthquakePattern - element ", element.getTag(),
                           " could not take its inertia load\n");
     return result;
@@ -62,7 +61,11 @@ int EarthquakePattern::applyLoad(double pseudoTime) {
     return loadModel(
         *getDomain(),
         [&](Node& node) { return node.addInertiaLoadToUnbalance(accelerations, 1.0); },
-        [&](Element& element) { return element.addInertiaLoadToUnbalance(accelerations); });
+        [&](Element& element) {
+            // An element that takes no inertia loads loses nothing as long as it has no mass.
+            return element.addInertiaLoadToUnbalance(accelerations) >= 0 ||
+                   isZero(element.getMass());
+        });
 }
 
 int EarthquakePattern::applyLoadSensitivity(double pseudoTime) {
@@ -80,7 +83,8 @@ int EarthquakePattern::applyLoadSensitivity(double pseudoTime) {
             return node.addInertiaLoadSensitivityToUnbalance(accelerations, 1.0, inMotion);
         },
         [&](Element& element) {
-            return element.addInertiaLoadSensitivityToUnbalance(accelerations, inMotion);
+            return element.addInertiaLoadSensitivityToUnbalance(accelerations, inMotion) >= 0 ||
+                   isZero(inMotion ? element.getMass() : element.getMassSensitivity(0));
         });
 }
 

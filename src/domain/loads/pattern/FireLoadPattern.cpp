@@ -1,5 +1,7 @@
 #include "domain/loads/pattern/FireLoadPattern.h"
 
+#include "core/channel/Transfer.h"
+
 namespace velmora {
 
 bool FireLoadPattern::addNodalLoad(std::unique_ptr<NodalLoad>&&) {
@@ -25,6 +27,13 @@ int FireLoadPattern::applyLoad(double pseudoTime) {
 
 void FireLoadPattern::Print(VLM_Stream&, int) {
     report("FireLoadPattern::Print() - not yet implemented\n");
+}
+
+int FireLoadPattern::transfer(Transfer& io) {
+    if (io.sending() && getElementalLoads().getNumComponents() > 0)
+        return fail(-1, "FireLoadPattern::sendSelf() - the loads of pattern ", getTag(),
+                    " cannot be sent, as they would lose their series\n");
+    return LoadPattern::transfer(io);
 }
 
 } // namespace velmora

@@ -8,7 +8,7 @@
 namespace velmora {
 
 /// Hands its elemental loads nine factors at once, one from each of its series. It is copied and
-/// sent as a plain pattern, without the series.
+/// sent as a plain pattern, without the series, and so cannot be sent once it has loads.
 class FireLoadPattern final : public LoadPattern {
 public:
     static constexpr int numSeries = 9;
@@ -24,6 +24,7 @@ public:
     bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp) override;
     int applyLoad(double pseudoTime) override;
     void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
 
 private:
     Series fireSeries;

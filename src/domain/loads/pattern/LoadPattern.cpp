@@ -129,12 +129,11 @@ int LoadPattern::applyConstraints(double argument) {
 }
 
 int LoadPattern::applyLoadSensitivity(double pseudoTime) {
-    if (!series || !followsTime)
+    if (!series)
         return 0;
-    const double rate = series->getFactorSensitivity(pseudoTime) * scaleFactor;
-    return forEach(nodalLoads, [rate](NodalLoad& load) {
-        return load.isConstant() ? 0 : load.applyLoad(rate);
-    });
+    const double rate = followsTime ? series->getFactorSensitivity(pseudoTime) * scaleFactor : 0.0;
+    return forEach(nodalLoads,
+                   [&](NodalLoad& load) { return load.applyLoadSensitivity(loadFactor, rate); });
 }
 
 const Vector& LoadPattern::getExternalForceSensitivity(int gradNumber) {

@@ -58,7 +58,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int id, Information& info) override;
     int activateParameter(int id) override;
-    /// Applies the derivative of the nodal loads with respect to a parameter of the series.
+    /// Applies the derivative of the nodal loads with respect to the active parameter.
     virtual int applyLoadSensitivity(double pseudoTime);
     /// The node tag and the component, from 1, of each nodal load that is the active parameter;
     /// a single 0 when none is. Valid until the next call.

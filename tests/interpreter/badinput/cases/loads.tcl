@@ -31,6 +31,9 @@ valid timeSeries Path -tag 1 -time 0.1 -values 2
 valid timeSeries Path 1 -fileTime numbers -filePath numbers
 valid timeSeries Path 1 -file numbers
 
+afterwards {}
+valid timeSeries DiscretizedRandomProcess 2 1
+
 afterwards shake
 valid pattern Plain 1 Linear -fact 2 {load 2 1 0}
 valid pattern Fire 1 {*}[lrepeat 9 Linear] {}

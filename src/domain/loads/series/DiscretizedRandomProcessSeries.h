@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/loads/series/TimeSeries.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// A random process made of pulses, each of which starts at its kick-in time and is weighted by a
+/// random variable. Both reach the series as a parameter. The pulses act through modulating
+/// functions; there are none yet, so the factor after time 0 is the mean.
+class DiscretizedRandomProcessSeries final : public TimeSeries {
+public:
+    static constexpr int classTag = 7;
+
+    struct Parameters {
+        double mean = 0;
+        /// The largest standard deviation that the pulses are to reach.
+        double maxStdv = 0;
+    };
+
+    DiscretizedRandomProcessSeries(int tag, const Parameters& parameters)
+        : TimeSeries(tag, classTag), parameters(parameters) {}
+
+    const char* getClassType() const override { return "DiscretizedRandomProcessSeries"; }
+    /// Null, after a message: a pattern takes this series by its definition, not by its tag.
+    std::unique_ptr<TimeSeries> getCopy() const override;
+
+    double getFactor(double pseudoTime) const override;
+    double getFactorSensitivity(double pseudoTime) const override;
+    double getDuration() const override { return 0.0; }
+    double getPeakFactor() const override { return 0.0; }
+    double getTimeIncr() const override { return 1.0; }
+
+    /// The word is the kick-in time of the first pulse, whose random variable is the parameter.
+    int setParameter(Words words, Parameter& parameter) override;
+    /// The id counts the random variables from 1.
+    int updateParameter(int id, Information& info) override;
+
+    void Print(VLM_Stream&, int) override {}
+    /// Fails: the series cannot be restored.
+    int transfer(Transfer& io) override;
+
+private:
+    /// False, after a message, unless there are pulses and each has its variable.
+    bool hasPulses(const char* operation) const;
+
+    Parameters parameters;
+    std::vector<double> randomVariables, kickInTimes;
+};
+
+} // namespace velmora
