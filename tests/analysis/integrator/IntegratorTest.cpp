@@ -246,7 +246,7 @@ TEST_F(IntegratorTest, SensitivitiesMatchFiniteDifferences) {
     };
     const Case cases[] = {
         {"LoadControl 0.5", "Static", "analyze 3", "element 1 A", 1.0},
-        {"LoadControl 0.5", "Static", "analyze 2", "loadPattern 1 loadAtNode 2 1", 3.0},
+        {"LoadControl 0.5", "Static", "analyze 3", "loadPattern 1 loadAtNode 2 1", 3.0},
         {"Newmark 0.6 0.35", "Transient", "analyze 20 0.1", "element 1 A", 1.0},
         {"Newmark 0.6 0.35", "Transient", "rayleigh 0 0 0 0; analyze 20 0.1", "node 2 mass 1", 2.0},
         {"Newmark 0.6 0.35", "Transient",

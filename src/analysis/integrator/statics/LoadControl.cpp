@@ -68,7 +68,7 @@ void LoadControl::addLoadSensitivity(LoadPattern& pattern) {
             continue;
 
         Vector load(node->getNumberDOF());
-        load(dof) = 1.0;
+        load(dof) = pattern.getLoadFactor();
         const Matrix* T = group->getT();
         theSOE->addB(T ? T->transposeTimes(load) : load, group->getID());
     }
