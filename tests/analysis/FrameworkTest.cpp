@@ -10,6 +10,7 @@
 #include "analysis/test/ConvergenceTest.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/constraint/MP_Constraint.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/analysis/AnalysisState.h"
 #include "support/AllocationCounter.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace velmora {
@@ -115,6 +117,46 @@ TEST_F(Framework, KrylovNewtonSolvesTheYieldingLever) {
     ASSERT_EQ(state().getStaticAnalysis()->analyze(3), 0);
     EXPECT_LE(state().getConvergenceTest()->getNumTests(), 4);
     EXPECT_NEAR(node(4).getDisp()(1), 0.1 + 14.0 / 50.0, 1e-9);
+}
+
+/// A rigid arm from the origin to a node that starts at (2, 0), linearised where it was committed.
+class TurningArm final : public MP_Constraint {
+public:
+    explicit TurningArm(const Node& tip)
+        : MP_Constraint(1, tip.getTag(), Matrix(2, 1), ID{0, 1}, ID{2}), tip(tip) {}
+
+    bool isTimeVarying() const override { return true; }
+    int applyConstraint(double /*time*/) override {
+        constraint(0, 0) = -tip.getDisp()(1);
+        constraint(1, 0) = 2.0 + tip.getDisp()(0);
+        return 0;
+    }
+
+private:
+    const Node& tip;
+};
+
+TEST_F(Framework, ATimeVaryingConstraintRelatesIncrements) {
+    for (const std::string handler : {"Transformation", "Penalty 1e10 1e10", "Lagrange"}) {
+        SCOPED_TRACE(handler);
+        run(R"(
+            wipe
+            model basic -ndm 2 -ndf 3
+            node 1 0 0
+            node 2 2 0
+            fix 1 1 1 0
+            fix 2 0 0 1
+            pattern Plain 1 Linear {sp 1 3 1.0}
+            system FullGeneral
+            integrator LoadControl 0.002
+            test NormDispIncr 1e-9 4
+            constraints )" +
+            handler);
+        interpreter.domain().addMP_Constraint(std::make_unique<TurningArm>(node(2)));
+        run("analysis Static; analyze 500");
+        EXPECT_NEAR(2.0 + node(2).getDisp()(0), 2.0 * std::cos(1.0), 3e-3);
+        EXPECT_NEAR(node(2).getDisp()(1), 2.0 * std::sin(1.0), 3e-3);
+    }
 }
 
 TEST_F(Framework, GradientsComeBeforeTheCommitAndCanFailTheStep) {

@@ -38,6 +38,13 @@ public:
     virtual void revertToLastCommit() {}
     virtual void revertToStart() {}
 
+    /// Whether the equations have yet to take a DOF to the value that is now prescribed for it.
+    virtual bool equationsMustMoveSupports() const { return false; }
+    /// These enclose the loads of a time step. A ground motion writes its velocity and acceleration
+    /// into its node, but where the DOF has an equation they are the integrator's to find.
+    virtual void saveSupportRates() {}
+    virtual void restoreSupportRates() {}
+
 protected:
     /// `name` begins the handler's messages.
     ConstraintHandler(int classTag, const char* name) : MovableObject(classTag), name(name) {}

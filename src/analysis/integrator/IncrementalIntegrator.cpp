@@ -39,6 +39,16 @@ int IncrementalIntegrator::formUnbalance() {
     return assembleUnbalance("IncrementalIntegrator::formUnbalance");
 }
 
+void IncrementalIntegrator::formConstraintTangent(FE_Element& constraint) {
+    constraint.zeroTangent();
+    constraint.addKToTang(constraintFactor());
+}
+
+void IncrementalIntegrator::formConstraintResidual(FE_Element& constraint) {
+    constraint.zeroResidual();
+    constraint.addRtoResidual(1.0);
+}
+
 int IncrementalIntegrator::assembleUnbalance(std::string_view caller) {
     if (formElementResidual() < 0)
         return fail(-1, "WARNING ", caller, "  - this->formElementResidual failed\n");

@@ -23,6 +23,8 @@ public:
 
     virtual int formTangent(TangentOption option = TangentOption::Current);
     virtual int formUnbalance();
+    void formConstraintTangent(FE_Element& constraint) final;
+    void formConstraintResidual(FE_Element& constraint) override;
 
     /// Corrects the trial response. `deltaU` may be the system's own solution vector.
     virtual int update(const Vector& deltaU) = 0;
@@ -39,6 +41,9 @@ public:
     int getLastResponse(Vector& result, const ID& id) override;
 
 protected:
+    /// The factor on the stiffness of a constraint in the tangent.
+    virtual double constraintFactor() const { return 1.0; }
+
     virtual int formElementResidual();
     int formNodalUnbalance();
 

@@ -23,6 +23,9 @@ public:
     virtual int formNodTangent(DOF_Group& group) = 0;
     virtual int formEleResidual(FE_Element& element) = 0;
     virtual int formNodUnbalance(DOF_Group& group) = 0;
+    /// The same for an element that enforces a constraint, which has stiffness and force only.
+    virtual void formConstraintTangent(FE_Element& constraint) = 0;
+    virtual void formConstraintResidual(FE_Element& constraint) = 0;
 
     /// The entries of the latest solution at the equations `id`; zero at negative ones.
     virtual int getLastResponse(Vector& result, const ID& id) = 0;

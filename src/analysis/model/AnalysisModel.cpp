@@ -184,8 +184,14 @@ int AnalysisModel::updateDomain() {
 int AnalysisModel::updateDomain(double time, double /*dT*/) {
     if (!isLinked("updateDomain"))
         return -1;
+    myHandler->saveSupportRates();
     const int result = applyLoadDomain(time);
+    myHandler->restoreSupportRates();
     return result != 0 ? result : updateDomain();
+}
+
+bool AnalysisModel::equationsMustMoveSupports() const {
+    return myHandler && myHandler->equationsMustMoveSupports();
 }
 
 int AnalysisModel::newStepDomain(double dT) {

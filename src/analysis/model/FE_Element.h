@@ -49,15 +49,15 @@ public:
 
     void zeroResidual();
     /// The resisting force enters the residual with a minus sign.
-    void addRtoResidual(double fact = 1.0);
+    virtual void addRtoResidual(double fact = 1.0);
     void addRIncInertiaToResidual(double fact = 1.0);
     void addM_Force(const Vector& accel, double fact = 1.0);
     void addD_Force(const Vector& vel, double fact = 1.0);
-    void addK_Force(const Vector& disp, double fact = 1.0);
+    virtual void addK_Force(const Vector& disp, double fact = 1.0);
 
     /// fact times a matrix times x, ordered as `getID`. These overwrite the residual.
     const Vector& getTangForce(const Vector& x, double fact = 1.0);
-    virtual const Vector& getKForce(const Vector& x, double fact = 1.0);
+    const Vector& getKForce(const Vector& x, double fact = 1.0);
     virtual const Vector& getKiForce(const Vector& x, double fact = 1.0);
     const Vector& getDForce(const Vector& x, double fact = 1.0);
     const Vector& getMForce(const Vector& x, double fact = 1.0);

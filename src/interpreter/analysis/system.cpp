@@ -14,8 +14,6 @@
 #include "system/sparse/SparseGenRowLinSOE.h"
 #include "system/sparse/UmfpackGenLinSOE.h"
 
-#include <climits>
-
 namespace velmora {
 namespace {
 
@@ -31,7 +29,7 @@ template <class... Options>
 void skipIntegerOptions(Arguments& args, const Options&... options) {
     while (args.remaining() >= 2)
         if (const std::string_view word = args.word(); isOneOf(word, options...))
-            args.integer("WARNING system ", args[1], " - invalid value for ", word, "\n");
+            args.integer();
 }
 
 std::unique_ptr<LinearSOE> superLU(Arguments& args) {
@@ -48,8 +46,8 @@ std::unique_ptr<LinearSOE> sparseSymmetric(Arguments& args) {
     using Ordering = SymSparseLinSOE::Ordering;
     if (args.remaining() != 1)
         return std::make_unique<SymSparseLinSOE>();
-    const int method =
-        args.integerIn(1, INT_MAX, "WARNING system ", args[1], " - invalid ordering\n");
+    const int method = args.integer();
+    args.check(method >= 1, "WARNING system ", args[1], " - invalid ordering\n");
     return std::make_unique<SymSparseLinSOE>(
         std::min(static_cast<Ordering>(method), Ordering::None));
 }
@@ -59,7 +57,7 @@ template <class Choice>
 Choice readChoice(Arguments& args, std::initializer_list<std::string_view> words) {
     const std::string word = toLowerCase(args.word());
     const auto found = std::find(words.begin(), words.end(), word);
-    args.check(found != words.end(), "WARNING system CuSP - unknown choice ", word, "\n");
+    args.check(found != words.end());
     return static_cast<Choice>(found - words.begin());
 }
 
@@ -68,9 +66,9 @@ std::unique_ptr<LinearSOE> gpu(Arguments& args) {
     while (args.remaining() >= 2) {
         const std::string option = toLowerCase(args.word());
         if (option == "-rtol")
-            settings.relTol = args.real("WARNING system CuSP - invalid tolerance\n");
+            settings.relTol = args.real();
         else if (option == "-mint")
-            settings.maxIterations = args.integer("WARNING system CuSP - invalid iterations\n");
+            settings.maxIterations = args.integer();
         else if (option == "-pre")
             settings.preconditioner =
                 readChoice<CuSPSettings::Preconditioner>(args, {"none", "diagonal", "ainv"});
@@ -83,8 +81,7 @@ std::unique_ptr<LinearSOE> gpu(Arguments& args) {
 
 /// The word is accepted, and the present system stays.
 std::unique_ptr<LinearSOE> pfem(Arguments& args) {
-    args.check(analysisState(args).getLinearSOE(),
-               "WARNING system PFEM - no system has been set\n");
+    args.check(analysisState(args).getLinearSOE());
     return nullptr;
 }
 

@@ -98,6 +98,14 @@ void TransformationDOF_Group::enforceSPs() {
         }
         myNode->setTrialDisp(displacement, dof);
     }
+    // A ground motion imposes its rates too.
+    myNode->setTrialVel(expand(unknownsOf(&Node::getTrialVel)));
+    myNode->setTrialAccel(expand(unknownsOf(&Node::getTrialAccel)));
+}
+
+const Vector& TransformationDOF_Group::expand(const Vector& w) {
+    work.gathered.addMatrixVector(0.0, currentT(), w, 1.0);
+    return work.gathered;
 }
 
 const Matrix& TransformationDOF_Group::getTangent(Integrator* integrator) {
@@ -114,8 +122,7 @@ const Vector& TransformationDOF_Group::toNodeDOFs(const Vector& x, NodeResponse 
         else
             w(i) = present ? (unknowns[i].node->*present)()(unknowns[i].dof) : 0.0;
     }
-    work.gathered.addMatrixVector(0.0, currentT(), w, 1.0);
-    return work.gathered;
+    return expand(w);
 }
 
 const Vector& TransformationDOF_Group::toEquations(const Vector& force) {

@@ -41,6 +41,8 @@ private:
     void listUnknowns(const DependentDOFs& dependents);
     void formT(const DependentDOFs& dependents);
     const Matrix& currentT();
+    /// T w.
+    const Vector& expand(const Vector& w);
 
     const Vector& toNodeDOFs(const Vector& x, NodeResponse present) override;
     const Vector& toEquations(const Vector& force) override;

@@ -21,7 +21,7 @@ ConstraintEquations::ConstraintEquations(Domain& domain, MP_Constraint& constrai
     if (constraint.getInitialGap().Size() != numEquations) {
         Vector gap(numEquations);
         for (int equation = 0; equation < numEquations; ++equation)
-            gap(equation) = product(equation);
+            gap(equation) = product(equation, &Node::getTrialDisp);
         constraint.setInitialGap(gap);
     }
 }
@@ -43,13 +43,21 @@ double ConstraintEquations::coefficient(int equation, int column) const {
 }
 
 double ConstraintEquations::violation(int equation) const {
-    return product(equation) - (theSP ? theSP->getValue() : theMP->getInitialGap()(equation));
+    return product(equation, &Node::getTrialDisp) - target(equation);
 }
 
-double ConstraintEquations::product(int equation) const {
+double ConstraintEquations::target(int equation) const {
+    if (theSP)
+        return theSP->getValue();
+    return theMP->isTimeVarying() ? product(equation, &Node::getDisp)
+                                  : theMP->getInitialGap()(equation);
+}
+
+double ConstraintEquations::product(int equation, Displacement displacement) const {
     double sum = 0.0;
     for (int column = 0; column < getNumDOF(); ++column)
-        sum += coefficient(equation, column) * dofs[column].node->getTrialDisp()(dofs[column].dof);
+        sum +=
+            coefficient(equation, column) * (dofs[column].node->*displacement)()(dofs[column].dof);
     return sum;
 }
 

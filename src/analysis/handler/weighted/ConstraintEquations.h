@@ -9,12 +9,14 @@ namespace velmora {
 class Domain;
 class MP_Constraint;
 class SP_Constraint;
+class Vector;
 
 /// A constraint as equations g = C u - g0 = 0 over the DOFs that it involves.
 ///
 /// For a single-point constraint C = [1] and g0 is its value. For a multi-point constraint
 /// C = [-I | Cr], the constrained DOFs before the retained ones, and g0 is C u when it was first
-/// analysed: a tie added to a deformed model starts without force.
+/// analysed: a tie added to a deformed model starts without force. Where C varies with time
+/// it relates increments only, so g0 is C u at the last commit.
 class ConstraintEquations {
 public:
     ConstraintEquations(Domain& domain, const SP_Constraint& constraint);
@@ -31,7 +33,11 @@ public:
     double violation(int equation) const;
 
 private:
-    double product(int equation) const;
+    using Displacement = const Vector& (Node::*)() const;
+
+    /// A row of C u.
+    double product(int equation, Displacement displacement) const;
+    double target(int equation) const;
 
     const SP_Constraint* theSP = nullptr;
     MP_Constraint* theMP = nullptr;

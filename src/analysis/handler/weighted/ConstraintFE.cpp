@@ -1,7 +1,7 @@
 #include "analysis/handler/weighted/ConstraintFE.h"
 
+#include "analysis/integrator/Integrator.h"
 #include "analysis/model/DOF_Group.h"
-#include "core/Error.h"
 #include "domain/Node.h"
 
 namespace velmora {
@@ -21,11 +21,11 @@ ID groupTags(const ConstraintEquations& equations, const DOF_Group* multipliers)
 
 } // namespace
 
-ConstraintFE::ConstraintFE(int tag, const char* name, ConstraintEquations equations, double alpha,
+ConstraintFE::ConstraintFE(int tag, ConstraintEquations equations, double alpha,
                            const DOF_Group* multipliers)
     : FE_Element(tag, groupTags(equations, multipliers),
                  equations.getNumDOF() + (multipliers ? multipliers->getNumDOF() : 0)),
-      equations(std::move(equations)), alpha(alpha), name(name), multipliers(multipliers) {}
+      equations(std::move(equations)), alpha(alpha), multipliers(multipliers) {}
 
 int ConstraintFE::setID() {
     int position = 0;
@@ -42,8 +42,7 @@ int ConstraintFE::setID() {
 const Matrix& ConstraintFE::getTangent(Integrator* integrator) {
     if (integrator) {
         theIntegrator = integrator;
-        zeroTangent();
-        addStiffness(work.matrix, 1.0);
+        integrator->formConstraintTangent(*this);
     }
     return work.matrix;
 }
@@ -51,20 +50,15 @@ const Matrix& ConstraintFE::getTangent(Integrator* integrator) {
 const Vector& ConstraintFE::getResidual(Integrator* integrator) {
     if (integrator) {
         theIntegrator = integrator;
-        zeroResidual();
-        addResidual(work.vector);
+        integrator->formConstraintResidual(*this);
     }
     return work.vector;
 }
 
-const Vector& ConstraintFE::getKForce(const Vector& x, double fact) {
-    report("WARNING ", name, "::getK_Force() - not yet implemented\n");
-    return FE_Element::getKForce(x, fact);
-}
-
-const Vector& ConstraintFE::getKiForce(const Vector& x, double fact) {
-    report("WARNING ", name, "::getKi_Force() - not yet implemented\n");
-    return FE_Element::getKiForce(x, fact);
+void ConstraintFE::addK_Force(const Vector& disp, double fact) {
+    zeroTangent();
+    addStiffness(work.matrix, fact);
+    work.vector.addMatrixVector(1.0, work.matrix, toElementDOFs(disp), 1.0);
 }
 
 } // namespace velmora

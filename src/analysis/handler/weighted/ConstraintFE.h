@@ -9,8 +9,8 @@ namespace velmora {
 class DOF_Group;
 
 /// Base of the FE elements that enforce a constraint, weighted by a factor alpha. Their unknowns
-/// are the constraint's DOFs and then its multipliers, if any. They have no mass or damping, and
-/// every integrator gets the same tangent and residual from them.
+/// are the constraint's DOFs and then its multipliers, if any. They have no mass or damping; the
+/// integrator says how their stiffness and force enter its equations.
 class ConstraintFE : public FE_Element {
 public:
     int setID() override;
@@ -20,22 +20,21 @@ public:
     void addKToTang(double fact) override { addStiffness(work.matrix, fact); }
     void addKiToTang(double fact) override { addStiffness(work.matrix, fact); }
 
-    /// Zero, with a warning: the schemes that split the stiffness off do not see constraints.
-    const Vector& getKForce(const Vector& x, double fact) override;
-    const Vector& getKiForce(const Vector& x, double fact) override;
+    void addRtoResidual(double fact) override { addResidual(work.vector, fact); }
+    void addK_Force(const Vector& disp, double fact) override;
+    const Vector& getKiForce(const Vector& x, double fact) override { return getKForce(x, fact); }
 
 protected:
-    ConstraintFE(int tag, const char* name, ConstraintEquations equations, double alpha,
+    ConstraintFE(int tag, ConstraintEquations equations, double alpha,
                  const DOF_Group* multipliers = nullptr);
 
     virtual void addStiffness(Matrix& tangent, double fact) const = 0;
-    virtual void addResidual(Vector& residual) const = 0;
+    virtual void addResidual(Vector& residual, double fact) const = 0;
 
     ConstraintEquations equations;
     double alpha;
 
 private:
-    const char* name;
     const DOF_Group* multipliers;
 };
 

@@ -13,13 +13,13 @@ void LagrangeFE::addStiffness(Matrix& tangent, double fact) const {
     }
 }
 
-void LagrangeFE::addResidual(Vector& residual) const {
+void LagrangeFE::addResidual(Vector& residual, double fact) const {
     const int numDOF = equations.getNumDOF();
     for (int equation = 0; equation < equations.getNumEquations(); ++equation) {
-        const double force = alpha * theGroup.getMultipliers()(equation);
+        const double force = fact * alpha * theGroup.getMultipliers()(equation);
         for (int dof = 0; dof < numDOF; ++dof)
             residual(dof) -= equations.coefficient(equation, dof) * force;
-        residual(numDOF + equation) -= alpha * equations.violation(equation);
+        residual(numDOF + equation) -= fact * alpha * equations.violation(equation);
     }
 }
 

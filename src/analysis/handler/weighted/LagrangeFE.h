@@ -9,13 +9,12 @@ namespace velmora {
 /// the residual -alpha [Cᵀλ; g], g being the violation.
 class LagrangeFE : public ConstraintFE {
 protected:
-    LagrangeFE(int tag, const char* name, ConstraintEquations equations,
-               const LagrangeDOF_Group& group, double alpha)
-        : ConstraintFE(tag, name, std::move(equations), alpha, &group), theGroup(group) {}
+    LagrangeFE(int tag, ConstraintEquations equations, const LagrangeDOF_Group& group, double alpha)
+        : ConstraintFE(tag, std::move(equations), alpha, &group), theGroup(group) {}
 
 private:
     void addStiffness(Matrix& tangent, double fact) const override;
-    void addResidual(Vector& residual) const override;
+    void addResidual(Vector& residual, double fact) const override;
 
     const LagrangeDOF_Group& theGroup;
 };
@@ -24,14 +23,14 @@ class LagrangeSP_FE final : public LagrangeFE {
 public:
     LagrangeSP_FE(int tag, Domain& domain, const SP_Constraint& constraint,
                   const LagrangeDOF_Group& group, double alpha)
-        : LagrangeFE(tag, "LagrangeSP_FE", {domain, constraint}, group, alpha) {}
+        : LagrangeFE(tag, {domain, constraint}, group, alpha) {}
 };
 
 class LagrangeMP_FE final : public LagrangeFE {
 public:
     LagrangeMP_FE(int tag, Domain& domain, MP_Constraint& constraint,
                   const LagrangeDOF_Group& group, double alpha)
-        : LagrangeFE(tag, "LagrangeMP_FE", {domain, constraint}, group, alpha) {}
+        : LagrangeFE(tag, {domain, constraint}, group, alpha) {}
 };
 
 } // namespace velmora

@@ -14,9 +14,9 @@ void PenaltyFE::addStiffness(Matrix& tangent, double fact) const {
     }
 }
 
-void PenaltyFE::addResidual(Vector& residual) const {
+void PenaltyFE::addResidual(Vector& residual, double fact) const {
     for (int equation = 0; equation < equations.getNumEquations(); ++equation) {
-        const double force = alpha * equations.violation(equation);
+        const double force = fact * alpha * equations.violation(equation);
         for (int row = 0; row < equations.getNumDOF(); ++row)
             residual(row) -= equations.coefficient(equation, row) * force;
     }

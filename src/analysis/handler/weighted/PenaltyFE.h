@@ -12,19 +12,19 @@ protected:
 
 private:
     void addStiffness(Matrix& tangent, double fact) const override;
-    void addResidual(Vector& residual) const override;
+    void addResidual(Vector& residual, double fact) const override;
 };
 
 class PenaltySP_FE final : public PenaltyFE {
 public:
     PenaltySP_FE(int tag, Domain& domain, const SP_Constraint& constraint, double alpha)
-        : PenaltyFE(tag, "PenaltySP_FE", {domain, constraint}, alpha) {}
+        : PenaltyFE(tag, {domain, constraint}, alpha) {}
 };
 
 class PenaltyMP_FE final : public PenaltyFE {
 public:
     PenaltyMP_FE(int tag, Domain& domain, MP_Constraint& constraint, double alpha)
-        : PenaltyFE(tag, "PenaltyMP_FE", {domain, constraint}, alpha) {}
+        : PenaltyFE(tag, {domain, constraint}, alpha) {}
 };
 
 } // namespace velmora

@@ -5,19 +5,51 @@
 #include "analysis/model/AnalysisModel.h"
 #include "core/channel/Transfer.h"
 #include "domain/Domain.h"
+#include "domain/Node.h"
 #include "domain/constraint/MP_Constraint.h"
+#include "domain/constraint/SP_Constraint.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
 bool WeightedHandler::buildModel() {
     addNodeGroups();
     addElements();
-    for (const SP_Constraint* constraint : domain().getDomainAndLoadPatternSPs())
+    for (const SP_Constraint* constraint : domain().getDomainAndLoadPatternSPs()) {
         addConstraint(*constraint);
+        if (!constraint->isHomogeneous())
+            movingSupports.push_back({constraint, domain().getNode(constraint->getNodeTag())});
+    }
     for (MP_Constraint& constraint : domain().getMPs())
         if (constraint.getConstrainedDOF().Size() > 0)
             addConstraint(constraint);
     return true;
+}
+
+bool WeightedHandler::equationsMustMoveSupports() const {
+    // Leaves room for the give of a penalty spring.
+    constexpr double tolerance = 1e-3;
+    return std::any_of(movingSupports.begin(), movingSupports.end(), [](const auto& support) {
+        const double value = support.constraint->getValue();
+        const double reached = support.node->getDisp()(support.constraint->getDOF_Number());
+        return value != 0.0 && std::abs(reached - value) > tolerance * std::abs(value);
+    });
+}
+
+void WeightedHandler::saveSupportRates() {
+    for (MovingSupport& support : movingSupports) {
+        support.velocity = support.node->getTrialVel();
+        support.acceleration = support.node->getTrialAccel();
+    }
+}
+
+void WeightedHandler::restoreSupportRates() {
+    for (const MovingSupport& support : movingSupports) {
+        support.node->setTrialVel(support.velocity);
+        support.node->setTrialAccel(support.acceleration);
+    }
 }
 
 int WeightedHandler::transfer(Transfer& io) {
@@ -48,6 +80,11 @@ void LagrangeConstraintHandler::addConstraint(MP_Constraint& constraint) {
 LagrangeDOF_Group& LagrangeConstraintHandler::addMultipliers(int count) {
     multipliers.push_back(&model().makeDOF_Group<LagrangeDOF_Group>(count));
     return *multipliers.back();
+}
+
+void LagrangeConstraintHandler::clearAll() {
+    WeightedHandler::clearAll();
+    multipliers.clear();
 }
 
 void LagrangeConstraintHandler::commit() {

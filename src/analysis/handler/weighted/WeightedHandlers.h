@@ -1,18 +1,24 @@
 #pragma once
 
 #include "analysis/handler/ConstraintHandler.h"
+#include "core/Vector.h"
 
 #include <vector>
 
 namespace velmora {
 
 class LagrangeDOF_Group;
+class Node;
 class SP_Constraint;
 
 /// Base of the handlers that keep the equation of every DOF and add an FE element for each
 /// constraint, weighted by one factor for single-point and one for multi-point constraints.
 class WeightedHandler : public ConstraintHandler {
 public:
+    void clearAll() override { movingSupports.clear(); }
+    bool equationsMustMoveSupports() const final;
+    void saveSupportRates() final;
+    void restoreSupportRates() final;
     int transfer(Transfer& io) override;
 
 protected:
@@ -26,7 +32,16 @@ protected:
     double alphaMP;
 
 private:
+    struct MovingSupport {
+        const SP_Constraint* constraint;
+        Node* node;
+        Vector velocity = {};
+        Vector acceleration = {};
+    };
+
     bool buildModel() final;
+
+    std::vector<MovingSupport> movingSupports;
 };
 
 /// Enforces each constraint approximately, with a stiff spring.
@@ -51,7 +66,7 @@ public:
     explicit LagrangeConstraintHandler(double alphaSP = 1.0, double alphaMP = 1.0)
         : WeightedHandler(classTag, "LagrangeConstraintHandler", alphaSP, alphaMP) {}
 
-    void clearAll() override { multipliers.clear(); }
+    void clearAll() override;
     void commit() override;
     void revertToLastCommit() override;
     void revertToStart() override;

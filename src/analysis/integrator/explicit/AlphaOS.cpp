@@ -34,35 +34,25 @@ void OperatorSplittingScheme::weighStates(Motion& weighted) const {
 }
 
 int OperatorSplittingScheme::formElementResidual() {
-    const double alphaF = parameters.alphaF;
-    const bool addsCorrection = alphaF < 1.0 && (!weightsForces() || isStoringUnbalance());
-    const bool weightsConstraints = addsCorrection && !weightsForces() && alphaF > 0.0;
+    const bool addsCorrection =
+        parameters.alphaF < 1.0 && (!weightsForces() || isStoringUnbalance());
     for (FE_Element& element : theAnalysisModel->getFEs()) {
         const ID& equations = element.getID();
         const auto failure = [&](int code) {
             return fail(code, "WARNING ", name, "::formElementResidual() - failed in addB for ID ",
                         equations);
         };
-
-        // The tangent of a constraint comes without the weight alphaF, so its forces are scaled to
-        // match. One solve then meets it at the weighted displacement; otherwise the gap grows.
-        const bool isScaled = weightsConstraints && element.isConstraint();
-        const double scale = isScaled ? 1.0 / alphaF : 1.0;
-        if (theSOE->addB(element.getResidual(this), equations, scale) < 0)
+        if (theSOE->addB(element.getResidual(this), equations) < 0)
             return failure(-1);
-        if (!addsCorrection)
+        if (!addsCorrection || (isStoringUnbalance() && element.isConstraint()))
             continue;
-        const Vector& force =
-            isScaled ? element.getTangForce(lastCorrection) : forceOfLastCorrection(element);
-        if (theSOE->addB(force, equations, scale * (alphaF - 1.0)) < 0)
+        const Vector& force = statusFlag == TangentOption::Initial
+                                  ? element.getKiForce(lastCorrection, 1.0)
+                                  : element.getKForce(lastCorrection, 1.0);
+        if (theSOE->addB(force, equations, parameters.alphaF - 1.0) < 0)
             return failure(-2);
     }
     return 0;
-}
-
-const Vector& OperatorSplittingScheme::forceOfLastCorrection(FE_Element& element) const {
-    return statusFlag == TangentOption::Initial ? element.getKiForce(lastCorrection)
-                                                : element.getKForce(lastCorrection);
 }
 
 int AlphaOS::transfer(Transfer& io) {

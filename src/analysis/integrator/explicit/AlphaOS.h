@@ -20,8 +20,6 @@ private:
     void weighStates(Motion& weighted) const final;
     int formElementResidual() final;
 
-    const Vector& forceOfLastCorrection(FE_Element& element) const;
-
     Vector Upred;          ///< the predicted displacement of the step under way
     Vector lastCorrection; ///< the committed displacement less its prediction
 };

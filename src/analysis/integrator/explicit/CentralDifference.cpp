@@ -49,6 +49,12 @@ int CentralDifference::correct(const Vector& newDisplacement) {
     return updateElements();
 }
 
+// The unknown is the whole displacement, so the constraint is put on that.
+void CentralDifference::formConstraintResidual(FE_Element& constraint) {
+    SteppingScheme::formConstraintResidual(constraint);
+    constraint.addK_Force(trial.U, 1.0);
+}
+
 void CentralDifference::advanceHistory() {
     combine(meanVelocity, {{1.0, trial.U}, {-1.0, committed.U}});
     meanVelocity *= 1.0 / deltaT;

@@ -16,6 +16,7 @@ public:
 
     int domainChanged() override;
     const Vector& getVel() const override { return committed.Udot; }
+    void formConstraintResidual(FE_Element& constraint) override;
     int transfer(Transfer& io) override;
 
 private:
@@ -23,6 +24,7 @@ private:
     int predict() override;
     int correct(const Vector& newDisplacement) override;
     void advanceHistory() override;
+    double constraintFactor() const override { return 1.0; }
     void printDetails(VLM_Stream& stream) const override;
 
     SchemeDamping damping;

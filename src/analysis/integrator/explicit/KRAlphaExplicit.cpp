@@ -60,11 +60,8 @@ Matrix KRAlphaExplicit::assemble(const TangentFactors& factors) {
     };
     for (DOF_Group& group : theAnalysisModel->getDOFs())
         add(group.getTangent(this), group.getID());
-    for (FE_Element& element : theAnalysisModel->getFEs()) {
-        // Asked through `getTangent`, a penalty would ignore the factors and count as a mass too.
-        formEleTangent(element);
-        add(element.getTangent(nullptr), element.getID());
-    }
+    for (FE_Element& element : theAnalysisModel->getFEs())
+        add(element.getTangent(this), element.getID());
     return sum;
 }
 
@@ -123,19 +120,6 @@ int KRAlphaExplicit::formTangent(TangentOption option) {
     if (theSOE->addA(Mhat, equations) < 0)
         return fail(-2, "WARNING ", name, "::formTangent() - failed to add Mhat to A\n");
     loadedStamp = theSOE->getMatrixStamp();
-    return 0;
-}
-
-int KRAlphaExplicit::formElementResidual() {
-    if (const int status = ExplicitScheme::formElementResidual(); status < 0 || !weightsForces())
-        return status;
-
-    // A constraint gives its force unweighted, but the matrices take it for a spring like any
-    // other.
-    for (FE_Element& element : theAnalysisModel->getFEs())
-        if (element.isConstraint() &&
-            theSOE->addB(element.getResidual(this), element.getID(), forceWeight() - 1.0) < 0)
-            return -2;
     return 0;
 }
 

@@ -27,10 +27,10 @@ private:
     int checkParameters() const final { return AlphaScheme::checkParameters(); }
     int predict() final;
     TangentFactors tangentFactors() const final { return {c1, c2, c3}; }
+    bool isExplicit() const final { return true; }
     void weighStates(Motion& weighted) const final;
     double committedInertiaWeight() const final { return 1.0; }
     int storeUnbalance() final;
-    int formElementResidual() final;
     void printDetails(VLM_Stream& stream) const final;
 
     Matrix assemble(const TangentFactors& factors);

@@ -129,4 +129,14 @@ int AlphaScheme::formNodUnbalance(DOF_Group& group) {
     return 0;
 }
 
+// Where forces are weighted, constraints are met at the end of the step and have no share in `Bt`.
+void AlphaScheme::formConstraintResidual(FE_Element& constraint) {
+    constraint.zeroResidual();
+    constraint.addRtoResidual(storingUnbalance ? 0.0 : 1.0);
+}
+
+double AlphaScheme::constraintFactor() const {
+    return weightsForces() && !isExplicit() ? c1 : SteppingScheme::constraintFactor();
+}
+
 } // namespace velmora

@@ -26,6 +26,7 @@ public:
     int formUnbalance() final;
     int formEleResidual(FE_Element& element) override;
     int formNodUnbalance(DOF_Group& group) override;
+    void formConstraintResidual(FE_Element& constraint) final;
     const Vector& getVel() const final;
 
 protected:
@@ -35,6 +36,7 @@ protected:
     int checkParameters() const override;
     int beforeDomainCommit() override;
     TangentFactors tangentFactors() const override;
+    double constraintFactor() const final;
     double modalForceWeight() const final;
 
     bool weightsForces() const { return weighting == Weighting::Forces; }

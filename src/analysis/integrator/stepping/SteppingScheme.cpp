@@ -6,6 +6,7 @@
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -52,7 +53,23 @@ int SteppingScheme::newStep(double stepSize) {
     startTime = theAnalysisModel->getCurrentDomainTime();
     trial = committed;
     inStep = true;
-    return predict();
+    if (const int status = predict(); status < 0)
+        return status;
+    if (isExplicit() && theAnalysisModel->equationsMustMoveSupports())
+        return fail(codes.domain, "WARNING ", name, "::newStep() - an explicit scheme cannot move",
+                    " a support by a penalty or a multiplier; use constraints Transformation\n");
+    return 0;
+}
+
+// An explicit scheme solves for accelerations, so a constraint's tangent acts as a huge mass on the
+// constraint's own spring. That holds a DOF still, provided that the two swing slowly against the
+// step.
+double SteppingScheme::constraintFactor() const {
+    if (!isExplicit())
+        return tangentFactors().K;
+    constexpr double stepsPerRadian = 100.0;
+    const double slowness = std::max(1.0, stepsPerRadian * deltaT);
+    return tangentFactors().M * slowness * slowness;
 }
 
 int SteppingScheme::update(const Vector& deltaU) {

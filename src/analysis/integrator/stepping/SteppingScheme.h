@@ -85,6 +85,9 @@ protected:
 
     virtual TangentFactors tangentFactors() const { return {c1, c2, c3}; }
 
+    /// Whether a step's solve has no say in the forces of the stiffness.
+    virtual bool isExplicit() const { return tangentFactors().K == 0.0; }
+    double constraintFactor() const override;
     /// What `Print` writes after the name and the time.
     virtual void printDetails(VLM_Stream&) const {}
 
