@@ -32,6 +32,7 @@ bool ArpackSOE::checkLinked(const char* operation) const {
 }
 
 void ArpackSOE::zeroA() {
+    largestStiffness = 0.0;
     if (checkLinked("zeroA"))
         theSOE->zeroA();
 }
@@ -42,6 +43,8 @@ void ArpackSOE::zeroM() {
 }
 
 int ArpackSOE::addA(const Matrix& m, const ID& id, double fact) {
+    for (int i = 0; i < std::min(m.noRows(), m.noCols()); ++i)
+        largestStiffness = std::max(largestStiffness, std::abs(fact * m(i, i)));
     return checkLinked("addA") ? theSOE->addA(m, id, fact) : -1;
 }
 

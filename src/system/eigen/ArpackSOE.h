@@ -39,9 +39,13 @@ private:
     int solveShifted(Vector& y);
     /// An upper bound on the rank of M, and so on the number of modes.
     int numEquationsWithMass() const;
+    /// The largest diagonal stiffness over the smallest diagonal mass that were assembled: the
+    /// order of magnitude of the highest mode.
+    double highestModeScale() const;
 
     double shift;
     int size = 0;
+    double largestStiffness = 0.0;
     std::vector<MassEntry> M;
     LinearSOE* theSOE = nullptr;
     ProcessGroup processes;
