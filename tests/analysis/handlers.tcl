@@ -108,6 +108,24 @@ foreach {handler systems tolerance} $handlers {
     }
 }
 
+scenario "the Lanczos method makes up no modes for masses that multipliers tie together" {
+    node 1 0
+    fix 1 1
+    for {set i 1} {$i <= 4} {incr i} {
+        node ${i}0 $i -mass 1.3
+        spring $i [expr {$i == 1 ? 1 : 10 * ($i - 1)}] ${i}0 [expr {170 + 31 * $i}]
+        foreach twin {1 2 3} {
+            node $i$twin $i -mass 0.$twin
+            equalDOF ${i}0 $i$twin 1
+        }
+    }
+    define Lagrange
+    near [eigen 3] [eigen -fullGenLapack 3] 1e-6
+    foreach numModes {5 6 7 9} {
+        fails {eigen $numModes} "EigenSOE failed in solve()"
+    }
+}
+
 # A rigid lever from a pin at node 1 to a spring of 100 at node 2, two units away.
 proc lever {} {
     model basic -ndm 2 -ndf 3

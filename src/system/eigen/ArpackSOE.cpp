@@ -5,6 +5,9 @@
 #include "core/graph/Graph.h"
 #include "system/eigen/ArpackSolver.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 ArpackSOE::ArpackSOE(double shift)
@@ -86,6 +89,14 @@ int ArpackSOE::numEquationsWithMass() const {
     for (const MassEntry& entry : M)
         hasMass[entry.row] = true;
     return static_cast<int>(std::count(hasMass.begin(), hasMass.end(), true));
+}
+
+double ArpackSOE::highestModeScale() const {
+    double scale = 0.0;
+    for (const auto& [row, column, value] : M)
+        if (row == column)
+            scale = std::max(scale, largestStiffness / std::abs(value));
+    return scale;
 }
 
 } // namespace velmora

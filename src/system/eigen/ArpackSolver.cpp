@@ -135,7 +135,26 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
     if (lanczos.info != 0)
         return fail(-std::abs(lanczos.info), "ArpackSolver::Error with dseupd_", lanczos.info,
                     extractionErrorText(lanczos.info));
-    return 0;
+    return checkModesExist();
+}
+
+// Multipliers leave a model fewer modes than it has equations with mass. Asked for more, the
+// iteration makes them up from round-off, with either sign and far beyond any true one.
+int ArpackSolver::checkModesExist() const {
+    constexpr double widestSpread = 1e12;
+    constexpr double scaleMargin = 1e4;
+    double smallest = std::abs(eigenvalues(0));
+    for (const double value : eigenvalues)
+        smallest = std::min(smallest, std::abs(value));
+    const double limit =
+        std::max(widestSpread * smallest, scaleMargin * theArpackSOE->highestModeScale());
+    const auto exists = [limit](double value) { return std::abs(value) <= limit; };
+    const int numFound =
+        static_cast<int>(std::count_if(eigenvalues.begin(), eigenvalues.end(), exists));
+    if (numFound == eigenvalues.Size())
+        return 0;
+    return fail(-1, "ArpackSolver::solve() - ", eigenvalues.Size(),
+                " modes were requested, but the model has only ", numFound, "\n");
 }
 
 int ArpackSolver::iterate(Lanczos& lanczos) {

@@ -19,6 +19,7 @@ private:
 
     int iterate(Lanczos& lanczos);
     int serve(Lanczos& lanczos);
+    int checkModesExist() const;
 
     ArpackSOE* theArpackSOE;
 };

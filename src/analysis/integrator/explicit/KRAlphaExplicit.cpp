@@ -102,6 +102,11 @@ int KRAlphaExplicit::checkSystemHoldsMhat() {
     if (!satisfies(Mhat, theSOE->getX(), load))
         return fail(-1, "WARNING ", name, "::newStep() - the system of equations does not hold",
                     " the full matrix Mhat; use system FullGeneral\n");
+    // Round-off can hide from a solver that a DOF has no mass, but the probe does not come back.
+    constexpr double largestError = 0.1;
+    probe -= theSOE->getX();
+    if (!(probe.pNorm(0) <= largestError))
+        return fail(-1, "WARNING ", name, "::newStep() - failed to factorise Mhat\n");
     return 0;
 }
 
