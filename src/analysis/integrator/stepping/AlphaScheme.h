@@ -52,9 +52,6 @@ protected:
     /// acceleration there.
     void extrapolate();
 
-    /// Where forces are weighted, the weight of all but inertia in the unbalance being formed.
-    double forceWeight() const;
-
     /// The weight of the inertia forces of `trial` during a step and of `committed` in `Bt`.
     virtual double trialInertiaWeight() const { return parameters.alphaI; }
     virtual double committedInertiaWeight() const { return 1.0 - parameters.alphaI; }
@@ -74,6 +71,8 @@ protected:
     AlphaParameters parameters;
 
 private:
+    /// Where forces are weighted, the weight of all but inertia in the unbalance being formed.
+    double forceWeight() const;
     double inertiaWeight() const;
 
     Weighting weighting;
