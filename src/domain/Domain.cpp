@@ -233,6 +233,10 @@ int Domain::record() {
     return status.result();
 }
 
+bool Domain::checkRecorderOutput(bool flush) {
+    return Recorder::checkOutput(recorders, flush);
+}
+
 const Vector* Domain::getNodeResponse(int nodeTag, NodeResponseType type) const {
     const Node* node = getNode(nodeTag);
     return node ? node->getResponse(type) : nullptr;

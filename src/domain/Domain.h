@@ -129,7 +129,8 @@ public:
     int getCommitTag() const { return commitTag; }
     void setCommitTag(int tag) { commitTag = tag; }
 
-    // Stepping. Each operation visits every component, and is negative if one of them failed.
+    // Stepping. Loading, updating and committing visit every component, and are negative if one of
+    // them failed. The reverts give the result of the update that ends them.
     int initialize();
     int newStep(double /*dT*/) { return 0; }
     int applyLoad(double time);
@@ -166,6 +167,8 @@ public:
     int removeRecorder(int tag);
     int removeRecorders();
     int record();
+    /// False when output has been lost since the last check; see Recorder::checkOutput.
+    bool checkRecorderOutput(bool flush);
 
     // Regions; tags need not be unique
     int addRegion(std::unique_ptr<MeshRegion> region);

@@ -20,7 +20,7 @@ int PatternRecorder::record(int, double timeStamp) {
     if (echoTime)
         file.stream() << timeStamp << ' ';
     file.stream() << (pattern ? pattern->getLoadFactor() : 0.0) << ' ';
-    return file.endLine();
+    return noteWrite(file.endLine());
 }
 
 int PatternRecorder::restart() {

@@ -2,6 +2,7 @@
 
 #include "core/ID.h"
 #include "core/channel/Transfer.h"
+#include "core/stream/FileOutputStream.h"
 
 namespace velmora {
 
@@ -54,7 +55,12 @@ int StreamRecorder::store(double time) {
     }
     if (echoTime)
         row(0) = time;
-    return output->write(row) < 0 ? -1 : 0;
+    return noteWrite(output->write(row));
+}
+
+int StreamRecorder::flushOutput() {
+    auto* file = dynamic_cast<FileOutputStream*>(output.get());
+    return file ? file->flushRows() : 0;
 }
 
 int StreamRecorder::restart() {

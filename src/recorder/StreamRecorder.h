@@ -88,6 +88,7 @@ protected:
 private:
     enum class Stage { Undescribed, Recording, Idle };
 
+    int flushOutput() override;
     void closeTags();
 
     Stage stage = Stage::Undescribed;

@@ -177,3 +177,80 @@ scenario "save and restore fail before they write anything" {
     remove parameter 1
     fails {save 1} "error writing to file"
 }
+
+scenario "a save that is cut off leaves the earlier states readable" {
+    bar
+    database File db
+    step
+    save 1
+    foreach state {1 2} {
+        writeFile cutOff.tcl "
+            database File db
+            restore 1
+            model basic -ndm 1
+            for {set tag 3} {\$tag < 500} {incr tag} {node \$tag 0}
+            save $state"
+        # The limit on the size of a file kills the process in the middle of a write.
+        fails {exec sh -c {ulimit -c 0; ulimit -f 8; exec "$0" cutOff.tcl} \
+            [info nameofexecutable]} "child killed"
+    }
+    fails {restore 2}
+    restore 1
+    near [getNodeTags] {1 2}
+    near [step] 0.2
+}
+
+scenario "a path brought from another store does not replace the path of a state" {
+    foreach {name last} {first 10 second 70} {
+        writeFile make.tcl "
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            pattern Plain 1 {Path -dt 1 -values {0 $last $last}} {load 1 1}
+            database File $name
+            save 1
+            save 2"
+        exec [info nameofexecutable] make.tcl
+    }
+    database File second
+    restore 1
+    database File first
+    save 1
+    restore 2
+    setTime 1
+    reactions
+    near [nodeReaction 1 1] -10
+}
+
+scenario "a penalty constraint keeps its stretch through a restore" {
+    bar
+    node 3 1
+    equalDOF 2 3 1
+    pattern Plain 2 Constant {load 3 10}
+    wipeAnalysis
+    constraints Penalty 1e3 1e3
+    analysis Static
+    step
+    database File db
+    save 1
+    node 4 0
+    restore 1
+    step
+    near [expr {[nodeDisp 3 1] - [nodeDisp 2 1]}] 0.01
+}
+
+scenario "a restored parameter has the elements and the value of its state" {
+    bar
+    foreach tag {2 3} {element truss $tag 1 2 1.0 1}
+    parameter 1 element 1 A
+    addToParameter 1 element 2 A
+    remove element 2
+    element truss 2 1 2 1.0 1
+    database File db
+    save 1
+    addToParameter 1 element 3 A
+    updateParameter 1 5
+    restore 1
+    near [getParamValue 1] 1
+    updateParameter 1 8
+    near [step] 0.01
+}

@@ -232,6 +232,8 @@ TEST_F(Recorders, ASentRecorderMergesItsColumnsWithTheOriginal) {
     EXPECT_EQ(merged(std::make_unique<ElementRecorder>(elements, &domain, output())), "1 0.5 7 \n");
     EXPECT_EQ(merged(std::make_unique<EnvelopeElementRecorder>(elements, &domain, output())),
               "1 0.5 1 7 \n1 0.5 1 7 \n1 0.5 1 7 \n");
+    EXPECT_EQ(merged(std::make_unique<NormElementRecorder>(elements, &domain, output())),
+              "1 0.5 7 \n");
 }
 
 /// Writes down the view windows, lines and labels that it is given.

@@ -19,4 +19,8 @@ int SolutionAlgorithm::record(int track) {
     return 0;
 }
 
+bool SolutionAlgorithm::checkRecorderOutput(bool flush) {
+    return Recorder::checkOutput(theRecorders, flush);
+}
+
 } // namespace velmora

@@ -20,6 +20,8 @@ public:
     int addRecorder(std::unique_ptr<Recorder> recorder);
     /// Has every recorder record, with `track` as its commit tag.
     int record(int track);
+    /// False when output has been lost since the last check; see Recorder::checkOutput.
+    bool checkRecorderOutput(bool flush);
 
 private:
     std::vector<std::unique_ptr<Recorder>> theRecorders;

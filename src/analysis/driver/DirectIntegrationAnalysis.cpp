@@ -42,6 +42,8 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             revertStep();
             return result;
         }
+        if (checkRecorders() < 0)
+            return commitFailed;
     }
     return 0;
 }

@@ -139,6 +139,15 @@ int IncrementalAnalysis::takeStep(double dT, bool withSensitivity) {
     }
 }
 
+int IncrementalAnalysis::checkRecorders(bool flush) {
+    const bool stepsKept = theDomain.checkRecorderOutput(flush);
+    const bool iterationsKept = theAlgorithm->checkRecorderOutput(flush);
+    if (stepsKept && iterationsKept)
+        return 0;
+    return fail(commitFailed, name, "::analyze() - a recorder could not write its output at time ",
+                theDomain.getCurrentTime(), "\n");
+}
+
 void IncrementalAnalysis::revertStep() {
     theConstraintHandler.revertToLastCommit();
     theDomain.revertToLastCommit();

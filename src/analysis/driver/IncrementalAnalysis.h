@@ -43,6 +43,9 @@ public:
     /// Sets up if that is needed. Call it before using the model or the system between steps.
     int checkDomainChange();
     int initialize();
+    /// Gives `commitFailed`, with a message, when a recorder has lost output. The step whose
+    /// output it was stays committed.
+    int checkRecorders(bool flush = false);
     /// Hands the eigenvalues to the domain and the mode shapes to its nodes.
     int eigen(int numModes, bool generalized = true, bool findSmallest = true);
     /// Empties the analysis model, which takes the DOF groups off the nodes.

@@ -40,6 +40,8 @@ int StaticAnalysis::analyze(int numSteps) {
             revertStep();
             return result;
         }
+        if (checkRecorders() < 0)
+            return commitFailed;
     }
     return 0;
 }

@@ -31,6 +31,8 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
         const int result = advances ? takeStep(dT, false) : newStepFailed;
         const double proposed = determineDt(dT, dtMin, dtMax, Jd, getConvergenceTest());
         if (result == 0) {
+            if (checkRecorders() < 0)
+                return commitFailed;
             currentTime += dT;
             // The smallest step falls short of dtMin by one epsilon.
             roundOff += epsilon * (currentTime + (dT < dtMin ? 2.0 : 0.0));

@@ -52,12 +52,16 @@ int FileOutputStream::close() {
 }
 
 int FileOutputStream::closeFile() {
+    const int result = flushRows();
+    file.reset();
+    return result;
+}
+
+int FileOutputStream::flushRows() {
     if (!file)
         return 0;
     flush();
-    const int result = status();
-    file.reset();
-    return result;
+    return status();
 }
 
 void FileOutputStream::flushAll() {

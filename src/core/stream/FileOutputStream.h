@@ -22,6 +22,8 @@ public:
     /// Negative when some of the output did not reach the file.
     virtual int close();
 
+    /// Puts the buffered rows on the disk; negative when they did not all get there.
+    int flushRows();
     /// Puts what all open streams have buffered on the disk.
     static void flushAll();
 

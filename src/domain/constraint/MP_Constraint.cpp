@@ -56,12 +56,13 @@ int MP_Constraint::transfer(Transfer& io) {
     int numConstrained = constrDOF.Size();
     int numRetained = retainDOF.Size();
     int nextTag = counter.nextTag;
+    int gapSize = initialGap.Size();
     io.ensureDbTag(dbTag1);
     io.ensureDbTag(dbTag2);
     if (io.id(getDbTag(), tagField(), nodeRetained, nodeConstrained, rows, cols, numConstrained,
-              numRetained, dbTag1, dbTag2, nextTag) < 0 ||
+              numRetained, dbTag1, dbTag2, nextTag, gapSize) < 0 ||
         rows != numConstrained || cols != numRetained || !io.resize(numConstrained, constrDOF) ||
-        !io.resize(numRetained, retainDOF))
+        !io.resize(numRetained, retainDOF) || !io.resize(gapSize, initialGap))
         return failed(io, "ID");
     if (io.receiving()) {
         counter.reach(nextTag);
@@ -74,6 +75,8 @@ int MP_Constraint::transfer(Transfer& io) {
         return failed(io, "constrained");
     if (numRetained > 0 && io.id(dbTag2, retainDOF) < 0)
         return failed(io, "retained", io.pick("MP_Constraint", "MP_Retainaint"));
+    if (io.vector(dbTag1, initialGap) < 0)
+        return failed(io, "gap");
     return 0;
 }
 

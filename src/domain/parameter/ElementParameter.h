@@ -19,8 +19,12 @@ public:
     int transfer(Transfer& io) override;
 
 private:
+    void forgetRemovedElements();
+
     Domain* theDomain = nullptr;
     ID eleTags;
+    /// Those of them that are bound. A later element with the tag of a removed one is not.
+    std::vector<ComponentPtr<DomainComponent>> elements;
     StoredWords storedWords;
     /// Whether the tags and the words tell all that is bound, so that it can be bound again.
     bool restorable = true;

@@ -3,6 +3,9 @@
 #include "core/MovableObject.h"
 #include "core/TaggedObject.h"
 
+#include <memory>
+#include <span>
+
 namespace velmora {
 
 class Domain;
@@ -25,6 +28,19 @@ public:
 
     void Print(VLM_Stream& /*out*/, int /*flag*/) override {}
     int transfer(Transfer& io) override;
+
+    /// Whether all that the recorders have written since the last check has arrived. A response
+    /// that fails is no loss of output. Rows still in a buffer count only with `flush`.
+    static bool checkOutput(std::span<const std::unique_ptr<Recorder>> recorders, bool flush);
+
+protected:
+    /// Writes out what is buffered; negative when that fails.
+    virtual int flushOutput() { return 0; }
+    /// Every write passes its status through here, for `checkOutput`.
+    int noteWrite(int status);
+
+private:
+    bool outputLost = false;
 };
 
 } // namespace velmora

@@ -60,8 +60,10 @@ void analyzeCommand(Arguments& args) {
     const AnalysisState& state = analysisState(args);
     args.check(state.getAnalysis(), "WARNING No Analysis type has been specified \n");
     StaticAnalysis* staticAnalysis = state.getStaticAnalysis();
-    const int code = staticAnalysis ? analyzeStatic(args, *staticAnalysis)
+    int code = staticAnalysis ? analyzeStatic(args, *staticAnalysis)
                                     : analyzeTransient(args, *state.getTransientAnalysis());
+    if (code >= 0 && state.getAnalysis()->checkRecorders(/*flush=*/true) < 0)
+        code = IncrementalAnalysis::commitFailed;
     if (code < 0)
         report("Velmora > analyze failed, returned: ", code, " error flag\n");
     args.setResult(code);

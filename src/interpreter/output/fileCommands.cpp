@@ -132,7 +132,9 @@ void convertCommand(Arguments& args) {
 }
 
 void recordCommand(Arguments& args) {
-    args.check(args.domain().record() >= 0, "WARNING record - a recorder failed\n");
+    args.domain().record();
+    args.check(args.domain().checkRecorderOutput(/*flush=*/true),
+               "WARNING record - a recorder could not write its output\n");
 }
 
 } // namespace

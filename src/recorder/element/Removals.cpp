@@ -82,11 +82,11 @@ void Removals::restartLog() {
                "\n");
 }
 
-void Removals::log(double time, const char* what, int tag) {
+int Removals::log(double time, const char* what, int tag) {
     if (!logFile)
-        return;
+        return 0;
     logFile->stream() << time << ' ' << what << ' ' << tag;
-    logFile->endLine();
+    return logFile->endLine();
 }
 
 } // namespace velmora

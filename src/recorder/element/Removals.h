@@ -36,7 +36,8 @@ public:
     /// Does nothing when there is a log already; false when the file cannot be created.
     bool openLog(std::string_view fileName);
     void restartLog();
-    void log(double time, const char* what, int tag);
+    /// Negative when the line cannot be written.
+    int log(double time, const char* what, int tag);
 
 private:
     std::multimap<int, std::unique_ptr<Node>> nodes;

@@ -75,7 +75,7 @@ int RemoveRecorder::record(int, double timeStamp) {
                 continue;
             removeElementMass(*domain.getElement(element.tag), element.mass);
             removals->removeElement(domain, element.tag);
-            removals->log(timeStamp, "Elem", element.tag);
+            noteWrite(removals->log(timeStamp, "Elem", element.tag));
         }
         if (parameters.secondaryTags.Size() > 0 && allWatchedRemoved())
             removeSecondaries(timeStamp);
@@ -164,14 +164,14 @@ void RemoveRecorder::removeSecondaries(double time) {
     for (const Element* element : elements) {
         for (const int nodeTag : element->getExternalNodes())
             removeNode(nodeTag, time);
-        removals->log(time, "Elem", element->getTag());
+        noteWrite(removals->log(time, "Elem", element->getTag()));
     }
 }
 
 void RemoveRecorder::removeNode(int tag, double time) {
     if (!removals->removeNode(domain, tag))
         return;
-    removals->log(time, "Node", tag);
+    noteWrite(removals->log(time, "Node", tag));
     if (parameters.echoTime)
         report("Node ", tag, " removed, Time/Load Factor = ", time, "\n");
 }

@@ -59,7 +59,7 @@ class EnvelopeDriftRecorder final : public DriftRecorderBase {
 public:
     static constexpr int classTag = 15;
 
-    EnvelopeDriftRecorder(DriftSelection selection, Domain* domain, RecorderOutput output)
+    explicit EnvelopeDriftRecorder(DriftSelection selection = {}, Domain* domain = nullptr, RecorderOutput output = {})
         : DriftRecorderBase({classTag, "EnvelopeDriftRecorder", Rows::Envelope},
                             std::move(selection), domain, std::move(output)) {
         interval = {};

@@ -37,7 +37,7 @@ void AlgorithmIncrements::write(const Vector& increment, int iteration) {
                "\n");
     for (int i = 0; i < increment.Size(); ++i)
         file->stream() << (i > 0 ? " " : "") << increment(i);
-    file->endLine();
+    noteWrite(file->endLine());
 }
 
 void AlgorithmIncrements::plot(const Vector& values, float bottom, float top) {

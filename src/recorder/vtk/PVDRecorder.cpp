@@ -18,10 +18,6 @@ constexpr std::string_view collectionStart =
     "  <Collection>\n";
 constexpr std::string_view collectionEnd = "  </Collection>\n</VTKFile>\n";
 
-int cannotWrite(const std::string& path) {
-    return fail(-1, "WARNING: Failed to open file ", path, "\n");
-}
-
 } // namespace
 
 PVDRecorder::PVDRecorder(Parameters given, Domain& domain)
@@ -75,7 +71,7 @@ int PVDRecorder::record(int, double timeStamp) {
 
 /// Adds the part's line of the collection to `listing`.
 int PVDRecorder::writePart(const GridPart& part, int number, const std::string& time, int ndf,
-                           std::string& listing) const {
+                           std::string& listing) {
     const std::string numberText = std::to_string(number);
     const std::string fileName = "/" + name + "_T" + time + "_P" + numberText + ".vtu";
     GridFile file(directory + fileName, parameters.precision);
@@ -103,6 +99,10 @@ int PVDRecorder::writeCollection() {
     file.close();
     numBytesWritten = file ? collection.size() : 0;
     return file ? 0 : cannotWrite(path);
+}
+
+int PVDRecorder::cannotWrite(const std::string& path) {
+    return noteWrite(fail(-1, "WARNING: Failed to open file ", path, "\n"));
 }
 
 } // namespace velmora

@@ -35,8 +35,9 @@ public:
 
 private:
     int writePart(const GridPart& part, int number, const std::string& time, int ndf,
-                  std::string& listing) const;
+                  std::string& listing);
     int writeCollection();
+    int cannotWrite(const std::string& path);
 
     Parameters parameters;
     Domain* domain;

@@ -6,6 +6,7 @@
 #include "domain/Element.h"
 #include "domain/response/Response.h"
 #include "material/section/SectionForceDeformation.h"
+#include "persistence/FileDatastore.h"
 
 #include <string>
 
@@ -88,6 +89,14 @@ void* VLM_Probe() {
 
 int addSection(void*, void*, int, const char**, void*, void*) {
     return addSectionForceDeformation(std::make_unique<ProbeSection>(1)) ? 0 : 1;
+}
+
+int TclCommand_Probe(void*, void*, int argc, const char** argv, Domain* domain,
+                     FEM_ObjectBroker* broker, FE_Datastore** theDatabase) {
+    if (argc < 3)
+        return 1;
+    *theDatabase = new FileDatastore(argv[2], *domain, *broker);
+    return 0;
 }
 
 int describe(void*, void*, int argc, const char** argv, void*, void*) {

@@ -128,3 +128,15 @@ scenario "a package sees the command layer" {
     equal [catch {loadPackage Probe missing}] -1
     fails {loadPackage Missing} "LocalLibName: Missing.so\nError: Could not find function: Missing"
 }
+
+scenario "a package installs a datastore of its own" {
+    set store [pwd]/db
+    cd $packages
+    node 1 0
+    fails {database Probe}
+    database Probe $store
+    save 1
+    node 2 1
+    restore 1
+    near [getNodeTags] 1
+}

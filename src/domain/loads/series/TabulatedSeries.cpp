@@ -55,6 +55,9 @@ double TabulatedSeries::factorAtEnd(bool isPastEnd) const {
 
 int TabulatedSeries::beginTransfer(Transfer& io) {
     if (io.receiving() || stored.channelTag != io.channel.getTag()) {
+        // Tags from another store may name values that the states of this one rely on.
+        stored.pathDbTag = 0;
+        stored.timeDbTag = 0;
         stored.channelTag = 0;
         stored.commitTag = io.channel.isDatastore() ? io.commitTag : -1;
     }
