@@ -61,7 +61,7 @@ void analyzeCommand(Arguments& args) {
     args.check(state.getAnalysis(), "WARNING No Analysis type has been specified \n");
     StaticAnalysis* staticAnalysis = state.getStaticAnalysis();
     int code = staticAnalysis ? analyzeStatic(args, *staticAnalysis)
-                                    : analyzeTransient(args, *state.getTransientAnalysis());
+                              : analyzeTransient(args, *state.getTransientAnalysis());
     if (code >= 0 && state.getAnalysis()->checkRecorders(/*flush=*/true) < 0)
         code = IncrementalAnalysis::commitFailed;
     if (code < 0)

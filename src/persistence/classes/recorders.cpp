@@ -7,8 +7,10 @@ namespace velmora {
 
 ClassTable recorderClasses() {
     static constexpr BlankClass classes[] = {
-        blank<ElementRecorder>(),         blank<NodeRecorder>(),  blank<EnvelopeNodeRecorder>(),
-        blank<EnvelopeElementRecorder>(), blank<DriftRecorder>(), blank<EnvelopeDriftRecorder>(), blank<NormElementRecorder>(), blank<NormEnvelopeElementRecorder>(),
+        blank<ElementRecorder>(),      blank<NodeRecorder>(),
+        blank<EnvelopeNodeRecorder>(), blank<EnvelopeElementRecorder>(),
+        blank<DriftRecorder>(),        blank<EnvelopeDriftRecorder>(),
+        blank<NormElementRecorder>(),  blank<NormEnvelopeElementRecorder>(),
     };
     return classes;
 }

@@ -79,7 +79,8 @@ class NormElementRecorder final : public ElementRecorderBase {
 public:
     static constexpr int classTag = 16;
 
-    explicit NormElementRecorder(ElementSelection selection = {}, Domain* domain = nullptr, RecorderOutput output = {})
+    explicit NormElementRecorder(ElementSelection selection = {}, Domain* domain = nullptr,
+                                 RecorderOutput output = {})
         : ElementRecorderBase({classTag, "NormElementRecorder", Rows::History}, Columns::Norm,
                               std::move(selection), domain, std::move(output)) {}
 };
@@ -89,7 +90,8 @@ class NormEnvelopeElementRecorder final : public ElementRecorderBase {
 public:
     static constexpr int classTag = 18;
 
-    explicit NormEnvelopeElementRecorder(ElementSelection selection = {}, Domain* domain = nullptr, RecorderOutput output = {})
+    explicit NormEnvelopeElementRecorder(ElementSelection selection = {}, Domain* domain = nullptr,
+                                         RecorderOutput output = {})
         : ElementRecorderBase({classTag, "NormEnvelopeElementRecorder", Rows::Envelope},
                               Columns::Norm, std::move(selection), domain, std::move(output)) {}
 };

@@ -59,7 +59,8 @@ class EnvelopeDriftRecorder final : public DriftRecorderBase {
 public:
     static constexpr int classTag = 15;
 
-    explicit EnvelopeDriftRecorder(DriftSelection selection = {}, Domain* domain = nullptr, RecorderOutput output = {})
+    explicit EnvelopeDriftRecorder(DriftSelection selection = {}, Domain* domain = nullptr,
+                                   RecorderOutput output = {})
         : DriftRecorderBase({classTag, "EnvelopeDriftRecorder", Rows::Envelope},
                             std::move(selection), domain, std::move(output)) {
         interval = {};
