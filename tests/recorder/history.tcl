@@ -70,16 +70,6 @@ scenario "text, CSV, XML, binary, TCP and the console agree" {
     close $server
 }
 
-scenario "a peer that hangs up is reported once, and the analysis goes on" {
-    column 0.01
-    set server [socket -server {apply {{channel args} {close $channel; set ::gone 1}}} -myaddr 127.0.0.1 0]
-    recorder Node -tcp 127.0.0.1 [lindex [fconfigure $server -sockname] 2] -node 3 -dof 2 disp
-    vwait gone
-    close $server
-    equal [regexp -all "TCP_Stream - failed to send" [captureMessages {analyze 100; remove recorders}]] 1
-    near [nodeDisp 3 2] 0.6
-}
-
 scenario "a recorder stays with its file and its nodes through cd and restore" {
     column
     recorder Node -file nodes.out -closeOnWrite -node 3 -dof 2 disp

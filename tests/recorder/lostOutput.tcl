@@ -38,25 +38,18 @@ scenario "every driver stops at the step whose output is lost" {
     }
 }
 
-scenario "a peer that hangs up fails the analysis" {
-    writeFile peer.tcl {
-        proc accept {channel host port} {
-            read $channel 1
-            close $channel
-            set ::done 1
-        }
-        set server [socket -server accept -myaddr 127.0.0.1 0]
-        puts stdout [lindex [fconfigure $server -sockname] 2]
-        flush stdout
-        after 10000 {set ::done 1}
-        vwait ::done
-    }
-    set peer [open |[list [info nameofexecutable] peer.tcl]]
-    column
-    recorder Node -tcp 127.0.0.1 [gets $peer] -node 3 -dof 2 disp
-    record
-    close $peer
-    equal [prints {analyze 1000} $lost] -4
+scenario "a peer that hangs up is reported once, and fails the analysis" {
+    column 0.01
+    set server [socket -server {apply {{channel args} {close $channel; set ::gone 1}}} -myaddr 127.0.0.1 0]
+    recorder Node -tcp 127.0.0.1 [lindex [fconfigure $server -sockname] 2] -node 3 -dof 2 disp
+    vwait gone
+    close $server
+    set messages [captureMessages {set code [analyze 100]; remove recorders}]
+    equal $code -4
+    equal [regexp -all "TCP_Stream - failed to send" $messages] 1
+    setTime 0
+    equal [analyze 100] 0
+    near [nodeDisp 3 2] 0.6
 }
 
 scenario "a response that fails stops nothing" {
