@@ -46,6 +46,7 @@ std::vector<Commands> modelTopics() {
         VELMORA_TABLE(Command, groundMotionCommands),
         VELMORA_TABLE(Command, limitCurveCommands),
         VELMORA_TABLE(Command, loadCommands),
+        VELMORA_TABLE(Command, lumpedPlasticityCommands),
         VELMORA_TABLE(Command, materialStageCommands),
         VELMORA_TABLE(Command, ndMaterialCommands),
         VELMORA_TABLE(Command, nodeCommands),

@@ -7,13 +7,13 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/model/TclModelBuilder.h"
 #include "interpreter/package/Packages.h"
+#include "interpreter/utility/OriginalPuts.h"
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 
 #include <tcl.h>
 
-#include <filesystem>
-
 #include <exception>
+#include <filesystem>
 #include <new>
 
 namespace velmora {
@@ -76,8 +76,9 @@ Interpreter* Interpreter::current() {
 
 void Interpreter::registerInterpreterCommands() {
     Tcl_CmdInfo puts{};
-    if (Tcl_GetCommandInfo(interp, "puts", &puts) != 0)
-        Tcl_CreateObjCommand(interp, "oldputs", puts.objProc, nullptr, nullptr);
+    Tcl_GetCommandInfo(interp, "puts", &puts);
+    state<OriginalPuts>().procedure = puts.objProc;
+    Tcl_CreateObjCommand(interp, "oldputs", puts.objProc, nullptr, nullptr);
     for (Commands topic : startUpTopics())
         addCommands(topic);
 }

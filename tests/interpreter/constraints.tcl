@@ -79,3 +79,38 @@ scenario "ties and rigid links" {
         fails $command $message
     }
 }
+
+scenario "a diaphragm carries the nodes of its plane along, and skips the others" {
+    model basic -ndm 3
+    node 1 1 1 3
+    node 2 5 3 3
+    node 3 5 3 4
+    fix 1 0 0 1 1 1 0
+    fix 2 0 0 1 1 1 0
+    fix 3 1 1 1 1 1 1
+    pattern Plain 1 Linear {
+        sp 1 1 0.1
+        sp 1 2 0.2
+        sp 1 6 0.01
+    }
+    silent {rigidDiaphragm 3 1}
+    prints {rigidDiaphragm 3 1 3 2} "ignoring"
+    constraints Lagrange
+    system FullGeneral
+    analysis Static
+    equal [analyze 1] 0
+    near [nodeDisp 2] {0.08 0.24 0 0 0 0.01}
+}
+
+scenario "a support costs no more among many" {
+    proc supportTime {count} {
+        wipe
+        for {set node 1} {$node <= $count} {incr node} {node $node $node}
+        lindex [time {
+            for {set node 1} {$node <= $count} {incr node 2} {fix $node 1}
+            fixX 0 1 -tol $count
+        }] 0
+    }
+    # Scanning the supports would make the ratio 1600; it is 40 otherwise.
+    holds {[supportTime 40000] < 400 * [supportTime 1000] + 500000}
+}

@@ -37,6 +37,13 @@ scenario "only a model command that succeeds empties the registries" {
     uniaxialMaterial Elastic 1 200
 }
 
+scenario "the commands of lumped plasticity refuse a type that they do not know" {
+    fails {plasticMaterial Bogus 1} "Unknown PlasticMaterial"
+    fails {ysEvolutionModel Bogus 1} "YS_Evolution type: Bogus\n"
+    fails {yieldSurface_BC Bogus 1} "unknown yield surface type \nInput command: yieldSurface_BC"
+    fails {cyclicModel Linear 1}
+}
+
 scenario "build runs once" {
     build
     fails build "already been built"

@@ -60,6 +60,24 @@ scenario "printGID" {
     equal [readFile mesh.msh] "$head\n7\t\t1\t12345678\t\nEnd elements\n$head\nEnd elements\n"
 }
 
+scenario "printGID writes a block for each kind of element, bricks of any tag among them" {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    block3D 1 1 1 1000001 1 stdBrick 1 {
+        1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1
+    }
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    block2D 1 1 1 2 quad {1 PlaneStress 1} {1 0 0  2 1 0  3 1 1  4 0 1}
+    printGID mesh.msh
+    contains [readFile mesh.msh] [join {
+        "MESH \"4NMESH\" dimension 3 ElemType Quadrilateral Nnode 4" "#color 0 255 0" *
+        Elements "2\t\t1\t2\t4\t3\t" "End elements"
+        "MESH \"8NMESH\" dimension 3 ElemType Hexahedra Nnode 8" "#color 255 0 0" *
+        Elements "1\t\t1000001\t1000002\t1000004\t1000003\t1000005*1000007\t" "End elements"
+    } \n]
+}
+
 scenario "stripXML parts the data from its description" {
     writeFile in.xml "<Run>\n <Data>\n 1 2\n 3 4\n </Data>\n</Run>\n"
     stripXML in.xml data.out rest.xml

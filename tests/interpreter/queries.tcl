@@ -48,6 +48,32 @@ scenario "forces and reactions of a loaded chain" {
     equal [list [catch {eleForce 2 3}] [catch {eleDynamicalForce 9}]] {1 1}
 }
 
+scenario "section and basic queries on a cantilever" {
+    model basic -ndm 2
+    node 1 0 0
+    node 2 4 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 200 3 5
+    element forceBeamColumn 1 1 2 3 1 1
+    pattern Plain 1 Linear {load 2 6 10 0}
+    solve
+    foreach {query answer} {
+        {sectionForce 1 2 2} 20
+        {sectionDeformation 1 1 1} 0.01
+        {sectionStiffness 1 1} {600 0 0 1000}
+        {sectionFlexibility 1 3} {0.0016666667 0 0 0.001}
+        {sectionLocation 1 2} 2
+        {sectionWeight 1 2} 2.6666667
+        {basicDeformation 1} {0.04 -0.05333333 0.02666667}
+        {basicForce 1} {6 -40 0}
+        {basicStiffness 1} {150 0 0 0 1000 500 0 500 1000}
+        {sectionForce 1 4 1} 0
+    } {
+        near [{*}$query] $answer
+    }
+}
+
 scenario "reactions with inertia and damping" {
     chain 1
     mass 2 2.0

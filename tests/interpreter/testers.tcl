@@ -16,6 +16,19 @@ scenario "the uniaxial tester drives a copy and commits every n-th step" {
     }
 }
 
+scenario "the section tester commits every n-th step too" {
+    foreach {count force} {1 -10 2 0} {
+        model sectionTest $count
+        uniaxialMaterial ElasticPP 1 100.0 0.1
+        section Aggregator 1 1 P 1 Mz
+        sectionTest 1
+        strainSection 0.5 0.01
+        near [tangSection] {0 0 0 100}
+        strainSection 0.0 0.02
+        near [stressSection] [list $force 2]
+    }
+}
+
 scenario "a failed selection leaves nothing active" {
     model test
     uniaxialMaterial Elastic 1 100.0

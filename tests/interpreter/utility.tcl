@@ -20,6 +20,16 @@ scenario "puts writes to the error stream unless it names a channel" {
     fails {puts nowhere a} "can not find channel"
 }
 
+scenario "a script may wrap puts under the name oldputs" {
+    equal [exitStatus {
+        rename oldputs {}
+        rename puts oldputs
+        proc puts {text} {oldputs stderr <$text>}
+        puts hello
+    }] 0
+    equal [readFile child.err] "<hello>\n"
+}
+
 scenario "pset and source work in the caller's scope" {
     writeFile part.tcl {pset local [expr {[pset local] + 1}]; return early; error late}
     equal [apply {{} {set local 1; list [source -encoding utf-8 part.tcl] $local}}] {early 2}

@@ -61,9 +61,8 @@ void printIfDefined(Arguments& args, VLM_Stream& out, Component* component, cons
                                                    "\n"));
 }
 
-/// The integrator of the analysis; without an analysis, the static one or else the transient one.
-IncrementalIntegrator* currentIntegrator(const AnalysisState& state) {
-    if (state.getStaticIntegrator() != nullptr && state.getTransientAnalysis() == nullptr)
+IncrementalIntegrator* staticElseTransientIntegrator(const AnalysisState& state) {
+    if (state.getStaticIntegrator() != nullptr)
         return state.getStaticIntegrator();
     return state.getTransientIntegrator();
 }
@@ -77,7 +76,7 @@ bool printSelected(Arguments& args, VLM_Stream& out) {
     else if (args.accept("-node", "node"))
         printNodes(args, out);
     else if (args.accept("-integrator", "integrator"))
-        printIfDefined(args, out, currentIntegrator(analysisState(args)), "integrator");
+        printIfDefined(args, out, staticElseTransientIntegrator(analysisState(args)), "integrator");
     else if (args.accept("-algorithm", "algorithm"))
         printIfDefined(args, out, analysisState(args).getAlgorithm(), "algorithm");
     else
@@ -100,7 +99,7 @@ const LinearSOE* formedSystem(const Arguments& args) {
     const AnalysisState& state = analysisState(args);
     if (IncrementalAnalysis* analysis = state.getAnalysis()) {
         args.check(analysis->checkDomainChange() >= 0 &&
-                       currentIntegrator(state)->formTangent(TangentOption::Current) >= 0,
+                       analysis->getIntegrator().formTangent(TangentOption::Current) >= 0,
                    "WARNING ", args[0], " - the tangent could not be formed\n");
         state.getAlgorithm()->tangentLost();
     }

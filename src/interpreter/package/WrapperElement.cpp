@@ -7,21 +7,20 @@
 namespace velmora {
 
 WrapperElement::WrapperElement(std::string_view name, RecordPtr<VLM_ElementRecord> filledRecord)
-    : Element(filledRecord->tag, classTag,
-              std::span<const int>(filledRecord->nodeTags, filledRecord->numNodes)),
+    : FixedNodeElement(filledRecord->tag, classTag,
+                       std::span<const int>(filledRecord->nodeTags, filledRecord->numNodes)),
       name(name), record(std::move(filledRecord)) {}
 
 int WrapperElement::setDomain(Domain* domain) {
-    if (domain == nullptr)
-        return Element::setDomain(nullptr);
     for (int tag : externalNodes)
-        if (domain->getNode(tag) == nullptr)
+        if (domain != nullptr && domain->getNode(tag) == nullptr)
             return fail(-1, "WARNING WrapperElement::setDomain(Domain *theDomain) - node: ", tag,
                         " does not exist in domain for ele WrapperElement tag: ", getTag(),
                         " Nodes: ", externalNodes);
-    if (Element::setDomain(domain) != 0)
-        return -1;
+    return FixedNodeElement::setDomain(domain);
+}
 
+int WrapperElement::connect() {
     const int size = getNumDOF();
     if (size != Element::getNumDOF())
         return fail(-1, "WARNING WrapperElement::setDomain(Domain *theDomain) - ", name, " ",

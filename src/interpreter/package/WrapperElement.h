@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/Element.h"
+#include "element/FixedNodeElement.h"
 #include "interpreter/package/Records.h"
 
 #include <optional>
@@ -10,7 +10,7 @@ namespace velmora {
 
 /// An element that a package supplies as one routine over a record. The state operations return
 /// the routine's error code. The initial stiffness is the tangent of the first update.
-class WrapperElement final : public Element {
+class WrapperElement final : public FixedNodeElement {
 public:
     static constexpr int classTag = 2;
 
@@ -33,6 +33,7 @@ public:
     int transfer(Transfer& io) override;
 
 private:
+    int connect() override;
     int call(int action) { return callRoutine(*record, action, tangent.data(), residual.data()); }
 
     std::string name;

@@ -59,7 +59,8 @@ typedef int (*VLM_PackageCommand)(void* clientData, void* interp, int argc, cons
                                   void* domain, void* builder);
 
 /* A routine sets the counts of its record and then has the framework allocate the arrays, which
- * the framework also releases. */
+ * the framework also releases. A limit curve has no allocator of its own: it takes the arrays
+ * that are made for a material record with the same counts. */
 
 struct VLM_ElementRecord {
     int tag;

@@ -5,6 +5,7 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/utility/ExitGuard.h"
+#include "interpreter/utility/OriginalPuts.h"
 
 #include <sys/resource.h>
 #include <tcl.h>
@@ -41,12 +42,10 @@ private:
 }
 
 void putsToChannel(const Arguments& args) {
-    Tcl_Interp* tcl = args.interpreter().tcl();
-    Tcl_CmdInfo original{};
-    if (Tcl_GetCommandInfo(tcl, "::oldputs", &original) == 0)
-        args.failWithResult("invalid command name \"oldputs\"");
+    Interpreter& interpreter = args.interpreter();
+    Tcl_ObjCmdProc* puts = interpreter.state<OriginalPuts>().procedure;
     const TclWords words(args.words());
-    args.check(original.objProc(original.objClientData, tcl, args.size(), words.data()) == TCL_OK);
+    args.check(puts(nullptr, interpreter.tcl(), args.size(), words.data()) == TCL_OK);
 }
 
 /// Text without a channel goes to the error stream, and so to the console and the log file.

@@ -1,9 +1,11 @@
-// A package in C++: an element that gives fixed section responses, a section that the tester can
-// drive, and routines for `loadPackage`.
+// A package in C++: an element that gives fixed section responses and reports its active
+// parameter, a section that the tester can drive, and routines for `loadPackage`.
 
 #include "Framework.h"
+#include "analysis/algorithm/Newton.h"
 #include "core/Error.h"
 #include "domain/Element.h"
+#include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
 #include "material/section/SectionForceDeformation.h"
 #include "persistence/FileDatastore.h"
@@ -29,6 +31,12 @@ public:
     const Vector& getResistingForce() const override { return workVector(); }
     void Print(VLM_Stream&, int) override {}
     int transfer(Transfer&) override { return -1; }
+
+    int setParameter(Words, Parameter& parameter) override { return parameter.addObject(7, *this); }
+    int activateParameter(int parameterID) override {
+        report("active ", parameterID, "\n");
+        return 0;
+    }
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream&) override {
         if (words[0] == "section" && words[1] != "2")
@@ -96,6 +104,13 @@ int TclCommand_Probe(void*, void*, int argc, const char** argv, Domain* domain,
     if (argc < 3)
         return 1;
     *theDatabase = new FileDatastore(argv[2], *domain, *broker);
+    return 0;
+}
+
+int supplyAlgorithm(void*, void*, int, const char**, void*, void*) {
+    auto& slot = *static_cast<EquiSolnAlgo**>(framework.algorithm());
+    delete slot;
+    slot = new ModifiedNewton();
     return 0;
 }
 

@@ -1,4 +1,5 @@
 package require check
+source $testDirectory/../springs.tcl
 
 # The packages are built into the directory that this test starts in.
 set packages [pwd]
@@ -28,6 +29,20 @@ scenario "a package element of a built-in material yields, unloads and vibrates"
     equal [analyze 2] 0
     near [nodeDisp 2] 0.18
     prints {print ele 1} "WrapperElement tag: 1 Nodes: 1 2"
+}
+
+scenario "the ground shakes the mass of a package element" {
+    cd $packages
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element Spring 1 1 2 1 8.0
+    pattern UniformExcitation 1 1 -accel {Linear -factor 5}
+    analysis Transient
+    equal [analyze 200 0.001] 0
+    # 4 a + 100 u = -4 (5 t) from rest, at t = 0.2.
+    near [nodeDisp 2] [expr {-0.2 * (0.2 - sin(1) / 5)}] 1e-4
 }
 
 scenario "a package element that cannot be made is not added" {
@@ -64,6 +79,56 @@ scenario "a package material sees the time step, and each copy has its own state
     near [concat [nodeDisp 2] [nodeDisp 3]] {0.3 0.45}
 }
 
+scenario "a package solid serves bricks and plane-strain quads" {
+    cd $packages
+    foreach {ndm block} {
+        2 {block2D 1 1 1 1 quad {1 PlaneStrain 1} {1 0 0  2 2 0  3 2 1  4 0 1}}
+        3 {block3D 1 1 1 1 1 stdBrick 1 {
+            1 0 0 0  2 2 0 0  3 2 1 0  4 0 1 0  5 0 0 1  6 2 0 1  7 2 1 1  8 0 1 1}}
+    } {
+        wipe
+        model basic -ndm $ndm -ndf $ndm
+        nDMaterial Solid 1 100
+        {*}$block
+        # Simple shear under a stress of 10, held so that the faces can only slide along y.
+        fixX 0 {*}[lrepeat $ndm 1]
+        fixX 2 {*}[lrange {1 0 1} 0 $ndm-1]
+        pattern Plain 1 Linear {
+            foreach node [lrange {2 4 6 8} 0 [expr {2 * $ndm - 3}]] {
+                load $node {*}[lrange [list 0 [expr {5.0 / ($ndm - 1)}] 0] 0 $ndm-1]
+            }
+        }
+        analysis Static
+        equal [analyze 1] 0
+        near [nodeDisp 4 2] 0.4
+    }
+    fails {nDMaterial Solid 2 stiff} "Tcl_addWrapperNDMaterial - failed in element function 1\n"
+    fails {nDMaterial Kelvin 2 100 50} "Tcl_addWrapperNDMaterial - failed in element function 0\n"
+}
+
+scenario "a limit curve of a package is registered under its tag" {
+    cd $packages
+    limitCurve Limit 1 0 0 0 0 0
+    fails {limitCurve Limit 1 0 0 0 0 0}
+    fails {limitCurve Limit x 0 0 0 0 0} "failed in limit curve function -1\n"
+}
+
+scenario "a system, an algorithm and a recorder of packages run an analysis" {
+    cd $packages
+    chain 1
+    pattern Plain 1 Linear {load 2 10}
+    system Dense
+    holds {![string match *LocalLibName* [captureMessages {system Dense}]]}
+    loadPackage Probe supplyAlgorithm
+    recorder Clock now
+    fails {recorder Clock} "VLM_GetStringInput -- error reading 2\n"
+    analysis Static
+    prints {analyze 2} "now 1\nnow 2\n"
+    near [nodeDisp 2] 0.2
+    near [captureMessages printA] 100
+    prints {print algorithm} ModifiedNewton
+}
+
 scenario "section and basic queries, put to the element of a creation routine" {
     cd $packages
     node 1 0
@@ -82,6 +147,11 @@ scenario "section and basic queries, put to the element of a creation routine" {
     fails {basicForce x} "WARNING basicForce eleTag? dofNum? - could not read eleTag? \n"
     silent {catch {sectionForce 1 2} usage}
     equal $usage "WARNING want - sectionForce eleTag? secNum? dof? \n"
+
+    # The parameter is left inactive without a response, and without the element.
+    parameter 1 element 1 any
+    prints {sensSectionForce 1 1 1 1} "active 7\nactive 0\n"
+    fails {sensSectionForce 9 1 1 1} "active 7\n*active 0\n"
 }
 
 scenario "the section tester, on a section that loadPackage registers" {
