@@ -8,6 +8,7 @@
 #include "domain/constraint/MP_Constraint.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/constraint/SP_Constraint.h"
+#include "domain/loads/ElementalLoad.h"
 #include "domain/loads/pattern/LoadPattern.h"
 #include "domain/parameter/Parameter.h"
 
@@ -263,7 +264,23 @@ int DomainArchive::receive(int commitTag, Channel& channel, FEM_ObjectBroker& br
     // Prove the whole state readable before touching the model.
     if (const int result = Domain().archive->load(io, header, false); result < 0)
         return result;
-    return load(io, header, listsChannel == channel.getTag() && listsKey == header.listsKey);
+    const bool inPlace = listsChannel == channel.getTag() && listsKey == header.listsKey;
+    if (const int result = load(io, header, inPlace); result < 0)
+        return result;
+    reapplyElementalLoads();
+    return 0;
+}
+
+/// The elements' records do not hold their loads, but the patterns' hold the factors last applied.
+void DomainArchive::reapplyElementalLoads() {
+    for (Element& element : domain.getElements())
+        if (!element.isSubdomain())
+            element.zeroLoad();
+    // A load that an element refuses is reported here, and fails the next step.
+    for (LoadPattern& pattern : domain.getLoadPatterns())
+        if (const double factor = pattern.getLoadFactor(); factor != 0)
+            for (ElementalLoad& load : pattern.getElementalLoads())
+                load.applyLoad(factor);
 }
 
 int DomainArchive::load(Transfer& io, const Header& header, bool inPlace) {

@@ -40,6 +40,7 @@ private:
     int rebuildComponents(Transfer& io, const Header& header);
     int transferDamping(Transfer& io);
     int load(Transfer& io, const Header& header, bool inPlace);
+    void reapplyElementalLoads();
 
     Domain& domain;
     std::array<int, numKinds> listDbTags{};

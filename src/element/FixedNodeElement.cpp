@@ -35,7 +35,7 @@ const Vector& FixedNodeElement::getResistingForceIncInertia() const {
     if (!resistingForceIncludesLoad())
         force -= appliedLoad;
     if (hasMass()) {
-        const Matrix& mass = getMass();
+        const Matrix& mass = inertiaMatrix();
         force.addMatrixVector(1.0, mass, gather(&Node::getTrialAccel), 1.0);
     }
     if (takesRayleighDamping() && rayleigh.any())
@@ -45,7 +45,7 @@ const Vector& FixedNodeElement::getResistingForceIncInertia() const {
 
 int FixedNodeElement::addInertiaLoadToUnbalance(const Vector& accel) {
     if (hasMass())
-        subtractInertiaLoad(appliedLoad, getMass(), accel);
+        subtractInertiaLoad(appliedLoad, inertiaMatrix(), accel);
     return 0;
 }
 

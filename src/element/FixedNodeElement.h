@@ -30,6 +30,8 @@ protected:
 
     /// False spares the products with a zero mass matrix.
     virtual bool hasMass() const { return true; }
+    /// The matrix of the inertia forces and of the ground's inertia loads.
+    virtual const Matrix& inertiaMatrix() const { return getMass(); }
     virtual bool takesRayleighDamping() const { return true; }
     /// True when `getResistingForce` has `appliedLoad` subtracted already.
     virtual bool resistingForceIncludesLoad() const { return false; }

@@ -55,7 +55,7 @@ const Vector& BasicSystemFrame::getResistingForce() const {
 }
 
 const Matrix& BasicSystemFrame::getMass() const {
-    const double total = hasMass() ? rho * L : 0;
+    const double total = rho * L;
     if (cMass == 0 || total == 0)
         return lumpedMass(total);
 

@@ -10,12 +10,14 @@ namespace {
 using Shape = MemberLoad::Shape;
 
 /// One component of a load on a simply supported span. Positions are fractions of the length.
+/// Long hinges put sections beyond the ends; a uniform load's polynomials go on there, so that the
+/// rules integrate them as they do inside.
 template <class Real>
 class Span {
 public:
     Span(Shape shape, Real force, Real start, Real end, Real L)
         : intensity(force * L), total(shape == Shape::Point ? force : intensity * (end - start)),
-          start(start), end(end), L(L) {}
+          start(start), end(end), L(L), bounded(shape != Shape::Uniform) {}
 
     Real resultant() const { return total; }
     Real shareOfJ() const { return total * 0.5 * (start + end); }
@@ -23,21 +25,25 @@ public:
 
     /// The part of the load that lies beyond the section.
     Real beyond(Real xi) const {
-        if (xi <= start)
+        if (startsAfter(xi))
             return total;
-        return end <= xi ? Real(0) : total - intensity * (xi - start);
+        return endsBefore(xi) ? Real(0) : total - intensity * (xi - start);
     }
     Real shear(Real xi) const { return shareOfJ() - beyond(xi); }
     Real moment(Real xi) const {
-        if (xi <= start)
+        if (startsAfter(xi))
             return -shareOfI() * xi * L;
-        if (end <= xi)
+        if (endsBefore(xi))
             return shareOfJ() * (xi - 1) * L;
         return (0.5 * intensity * (xi - start) * (xi - start) - shareOfI() * xi) * L;
     }
 
 private:
+    bool startsAfter(Real xi) const { return bounded && xi <= start; }
+    bool endsBefore(Real xi) const { return bounded && end <= xi; }
+
     Real intensity, total, start, end, L;
+    bool bounded;
 };
 
 /// `spanOf(direction)` gives the component along a local axis.

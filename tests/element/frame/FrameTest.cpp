@@ -1,4 +1,5 @@
 #include "core/stream/DummyStream.h"
+#include "domain/loads/pattern/LoadPattern.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
 #include "support/AllocationCounter.h"
@@ -176,6 +177,33 @@ TEST(Frames, ResponseSensitivitiesMatchFiniteDifferences) {
                              {{"plasticDeformation"}}, {{"element 1 E", 1000}});
     expectExactSensitivities(model + "dispBeamColumn 1 1 2 3 1 1", {{"section", "3", "force"}},
                              {{"element 1 fy", 2}, {"element 1 E", 1000}});
+}
+
+TEST(ForceBeamColumn, TheGradientHasTheInertiaOfEveryGroundMotion) {
+    ElementRig rig(2, 3, inPlane + R"(
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 3 2 1 -mass 3
+        pattern UniformExcitation 1 1 -accel {Constant -factor 2}
+        pattern UniformExcitation 2 2 -accel {Constant -factor 4}
+        parameter 1 element 1 rho)");
+    rig.domain().getParameter(1)->activate(true);
+    rig.domain().applyLoad(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (LoadPattern& pattern : rig.domain().getLoadPatterns())
+            pattern.applyLoadSensitivity(1);
+        EXPECT_TRUE(
+            near(rig.element().getResistingForceSensitivity(0), {5, 10, 0, 5, 10, 0}, 1e-9));
+        rig.element().commitSensitivity(0, 1);
+    }
+}
+
+TEST(ElasticFrame, ANegativeLumpedMassHasInertiaButNoMatrix) {
+    ElementRig rig(2, 3,
+                   inPlane + "geomTransf Linear 1; element " +
+                       "elasticBeamColumn 1 1 2 1.4 1000 0.6 1 -mass -2");
+    rig.setRates(Vector(6), {1, 2, 3, 0, 0, 0});
+    EXPECT_EQ(rig.element().getMass()(0, 0), 0);
+    EXPECT_TRUE(near(rig.element().getResistingForceIncInertia(), {-5, -10, 0, 0, 0, 0}, 1e-12));
 }
 
 TEST(ForceBeamColumn, AStepUnderGrowingMemberLoadsAllocatesNothing) {

@@ -91,6 +91,7 @@ scenario "a command that fails adds nothing" {
         {beamWithHinges 11 1 7 2 3 1 1 1} "section J does not exist\nsection: 7\nBeamWithHinges: 1\n"
         {beamWithHinges 11 1 12 2 3 1 1 1 -iter 0 1e-8} "invalid maxIters"
         {elasticBeamColumn 1 x 1 1} "invalid E - elasticBeam 1 iNode jNode A E I\n"
+        {elasticBeamColumn 1 1 1 1 x 1} "invalid d - elasticBeamColumn 1 iNode jNode A E I alpha d"
         {elasticBeamColumn 1 1 1 1 -mass} "not enough -mass args"
         {ElasticTimoshenkoBeam 1 1 1 1 0 1} "no finite stiffness"
     } {

@@ -51,6 +51,16 @@ scenario "the stiffness factors of the modified beam" {
     near [eleResponse 1 basicForce] {0 3 6}
 }
 
+scenario "a Timoshenko beam ignores joint offsets, and says that it is not corotational" {
+    planeModel
+    geomTransf Corotational 2 -jntOffset 0.5 0 -0.5 0
+    prints {cantilever "ElasticTimoshenkoBeam $E $G $A $Iz $Avy 2" 1 {4 0}} \
+        "Using PDelta transformation instead."
+    pattern Plain 1 Linear {load 1 0 1 0}
+    solve
+    near [nodeDisp 1] [values 0 {4**3 / (3*$E*$Iz) + 4 / ($G*$Avy)} {4**2 / (2*$E*$Iz)}]
+}
+
 scenario "a parameter changes a Timoshenko beam at once, unless it would ruin it" {
     planeModel
     cantilever [dict get $planeShearBeams timoshenko] 1 {4 0}

@@ -64,6 +64,38 @@ scenario "the sections of a cantilever carry what lies beyond them" {
     near [eleResponse 1 section force] {8 45 -9  7 19 -7  5 6 -3  0 0 0} 1e-6
 }
 
+scenario "a uniform load's moment stays a parabola at sections that long hinges put beyond the ends" {
+    planeModel
+    cantilever "forceBeamColumn 1 HingeRadau 1 5 1 0 1" 1 {10 0}
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform 2 1}
+    solve
+    set rest [expr {10 - 5 * 8 / 3.0}]
+    near [eleResponse 1 section 2 force] [values $rest {$rest**2}] 1e-6
+}
+
+foreach name {elastic displacement force} {
+    scenario "a restored member carries the loads that it had: $name" {
+        fixedEnded [dict get $planeBeams $name]
+        pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -3 0.4}
+        solve
+        database File store
+        save 1
+        equal [analyze 1] 0
+        foreach before {{} {wipe; database File store}} {
+            eval $before
+            restore 1
+            near [eleResponse 1 localForce] {-1 7.5 6.25 -1 7.5 -6.25} 1e-6
+        }
+    }
+}
+
+scenario "the modified beam's fixed-end moments ignore its stiffness factors" {
+    fixedEnded "ModElasticBeam2d $A $E $Iz 5 3 1.5 1"
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -3}
+    solve
+    near [eleResponse 1 basicForce] {0 6.25 -6.25}
+}
+
 dict for {name words} [dict merge $spaceBeams $spaceShearBeams] {
     if {$name eq "hinged"} continue ;# its rule is exact for linear moments only
     scenario "a space cantilever under a uniform load: $name" {

@@ -35,10 +35,20 @@ foreach type {forceBeamColumn dispBeamColumn} {
         near [eleResponse 1 sectionX 3.1 force] {2 -6} 1e-6
         near [eleResponse 1 sectionX 1.0 force] {2 6} 1e-6
         near [eleResponse 1 section force] {2 6 2 0 2 -6} 1e-6
-        near [eleResponse 1 section 0 force] {2 6 2 0 2 -6} 1e-6
-        foreach request {{section 4 force} {section 2} section {sectionX 1} {section 1 nothing}} {
+        near [eleResponse 1 -section 3.0 force] {2 -6} 1e-6
+        foreach request {{section 4 force} {section 0 force} {section 2} section {sectionX 1}
+                         {section 1 nothing}} {
             equal [eleResponse 1 {*}$request] ""
         }
+    }
+}
+
+foreach {type byPlace} {forceBeamColumn 0 dispBeamColumn 4} {
+    scenario "in space, section 0 is all sections, and the word must be exact: $type" {
+        swayedInSpace "$type 1 Lobatto 1 3"
+        near [eleResponse 1 section 0 force] {2 6 -4 5  2 0 -2 5  2 -6 0 5} 1e-6
+        equal [eleResponse 1 -section 1 force] ""
+        equal [llength [eleResponse 1 sectionX 1 force]] $byPlace
     }
 }
 
@@ -81,6 +91,15 @@ scenario "parameters reach the element, one section, all sections and the rule" 
         solve
         near [nodeDisp 1 1] [expr {$stretch * 3 * 4 / ($E * $A)}]
     }
+}
+
+scenario "a parameter of the displacement-based beam in space finds its sections by tag" {
+    spaceModel
+    cantilever "dispBeamColumn 3 -sections 2 1 2 1" 1 {4 0 0}
+    parameter 1 element 1 section 2 A
+    updateParameter 1 6
+    near [lmap number {1 2 3} {lindex [eleResponse 1 section $number stiffness] 0}] \
+        [combine $E {6 3 6}]
 }
 
 scenario "the mass of the force-based beam in space is a parameter" {

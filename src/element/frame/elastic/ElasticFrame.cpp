@@ -26,6 +26,14 @@ void ElasticFrame::setBendingStiffness(Matrix& kb, const BendingPlane& plane, do
     kb(plane.momentJ, plane.momentI) = factors.K44 * EIoverL;
 }
 
+const Matrix& ElasticFrame::getMass() const {
+    return rho > 0 ? BasicSystemFrame::getMass() : workMatrix();
+}
+
+const Matrix& ElasticFrame::inertiaMatrix() const {
+    return cMass == 0 ? lumpedMass(rho * L) : getMass();
+}
+
 void ElasticFrame::reportUnknownLoad() const {
     report(getClassType(), "::addLoad()  -- load type unknown for element with tag: ", getTag(),
            "\n");

@@ -6,6 +6,10 @@ namespace velmora {
 
 /// A linear elastic beam-column whose basic stiffness is known in closed form.
 class ElasticFrame : public BasicSystemFrame {
+public:
+    /// Zero for a negative mass per length.
+    const Matrix& getMass() const override;
+
 protected:
     /// The end moments under unit end rotations, in units of EI / L.
     struct StiffnessFactors {
@@ -22,7 +26,8 @@ protected:
     void setBendingStiffness(Matrix& kb, const BendingPlane& plane, double EI,
                              const StiffnessFactors& factors) const;
 
-    bool hasMass() const override { return rho > 0; }
+    /// A lumped mass has its inertia forces even when it is negative.
+    const Matrix& inertiaMatrix() const override;
     void reportUnknownLoad() const override;
 
     void printState(VLM_Stream& out) const;

@@ -31,11 +31,6 @@ std::unique_ptr<Response> DispBeamColumn2d::setResponse(Words words, VLM_Stream&
     return response ? std::move(response) : Element::setResponse(words, output);
 }
 
-std::unique_ptr<Response> DispBeamColumn2d::setSectionResponse(int section, Words words,
-                                                               VLM_Stream& output) {
-    return setSectionOrSensitivityResponse(section, words, output);
-}
-
 int DispBeamColumn2d::getResponse(int responseID, Information& info) {
     switch (responseID) {
     case FrameResponse::CurvatureSensitivity: return info.setVector(Vector(numSections()));

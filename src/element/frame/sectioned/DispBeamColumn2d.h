@@ -24,8 +24,9 @@ private:
 
     void reportUnknownLoad() const override;
     std::span<const FrameResponse> responses() const override;
-    std::unique_ptr<Response> setSectionResponse(int section, Words words,
-                                                 VLM_Stream& output) override;
+    bool answersForceSensitivity(SectionChoice choice) const override {
+        return choice == SectionChoice::ByNumber;
+    }
     SectionVector sectionForceSensitivity(int section, int gradIndex);
 };
 

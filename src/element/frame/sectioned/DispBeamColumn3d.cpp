@@ -1,5 +1,7 @@
 #include "element/frame/sectioned/DispBeamColumn3d.h"
 
+#include "material/section/Requests.h"
+
 namespace velmora {
 
 std::span<const FrameResponse> DispBeamColumn3d::responses() const {
@@ -14,7 +16,7 @@ int DispBeamColumn3d::setParameter(Words words, Parameter& parameter) {
 }
 
 int DispBeamColumn3d::setSectionParameter(Words words, Parameter& parameter) {
-    const std::optional<int> sectionTag = toInt(wordAt(words, 0));
+    const int sectionTag = leadingInteger(wordAt(words, 0));
     int result = -1;
     for (const auto& section : sections)
         if (section->getTag() == sectionTag)

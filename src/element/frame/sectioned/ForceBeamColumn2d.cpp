@@ -16,6 +16,11 @@ struct ForceBeamColumn2d::Gradient {
     std::vector<MemberLoad> loads;
 };
 
+void ForceBeamColumn2d::zeroLoad() {
+    ForceBeamColumn::zeroLoad();
+    loadSensitivity.Zero();
+}
+
 int ForceBeamColumn2d::addLoad(ElementalLoad& load, double loadFactor) {
     ForceBeamColumn::addLoad(load, loadFactor);
     return 0;
@@ -46,11 +51,6 @@ std::span<const FrameResponse> ForceBeamColumn2d::responses() const {
     return rows;
 }
 
-std::unique_ptr<Response> ForceBeamColumn2d::setSectionResponse(int section, Words words,
-                                                                VLM_Stream& output) {
-    return setSectionOrSensitivityResponse(section, words, output);
-}
-
 int ForceBeamColumn2d::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "rho")
         return parameter.addObject(MassDensity, *this, rho);
@@ -73,7 +73,6 @@ const Matrix& ForceBeamColumn2d::getMassSensitivity(int) {
 }
 
 int ForceBeamColumn2d::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) {
-    loadSensitivity.Zero();
     if (hasMass())
         subtractInertiaLoad(loadSensitivity, lumpedMass(useMass ? rho * L : totalMassSensitivity()),
                             accel);
@@ -185,6 +184,7 @@ int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Inf
 }
 
 int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
+    loadSensitivity.Zero();
     const Gradient d = gradient(gradIndex);
     const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
     const BasicVector dq = basicForceSensitivity(d, dv);

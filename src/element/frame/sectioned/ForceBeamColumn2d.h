@@ -15,6 +15,7 @@ public:
     ForceBeamColumn2d(int tag, const Member& member, const Parts& parts, const Iteration& iteration)
         : ForceBeamColumn(tag, kind, ownLimits, member, parts, iteration) {}
 
+    void zeroLoad() override;
     /// A load of an unknown type is reported and ignored.
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using Element::addLoad;
@@ -40,8 +41,7 @@ private:
 
     void reportUnknownLoad() const override;
     std::span<const FrameResponse> responses() const override;
-    std::unique_ptr<Response> setSectionResponse(int section, Words words,
-                                                 VLM_Stream& output) override;
+    bool answersForceSensitivity(SectionChoice) const override { return true; }
 
     Gradient gradient(int gradIndex) const;
     double totalMassSensitivity() const;
@@ -54,7 +54,7 @@ private:
     BasicMatrix initialFlexibilitySensitivity(const Gradient& d);
 
     int activeParameter = 0;
-    /// Of the inertia loads of a ground motion.
+    /// Of the inertia loads of all ground motions, until the gradient is committed.
     EndVector loadSensitivity{planeFrame.numDOF()};
 };
 

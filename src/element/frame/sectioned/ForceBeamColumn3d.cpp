@@ -38,10 +38,9 @@ std::unique_ptr<Response> ForceBeamColumn3d::newResponse(FrameResponse::Id id,
     return ForceBeamColumn::newResponse(id, description);
 }
 
-std::unique_ptr<Response> ForceBeamColumn3d::setFurtherResponse(Words words, VLM_Stream& output) {
-    if (wordAt(words, 0) != "section")
-        return nullptr;
-    return ForceBeamColumn::setFurtherResponse(words, output);
+std::optional<SectionedFrame::SectionChoice>
+ForceBeamColumn3d::sectionChoiceOf(std::string_view word) const {
+    return word == "section" ? std::optional(SectionChoice::ByNumber) : std::nullopt;
 }
 
 int ForceBeamColumn3d::getResponse(int responseID, Information& info) {

@@ -26,7 +26,8 @@ private:
     std::span<const FrameResponse> responses() const override;
     std::unique_ptr<Response> newResponse(FrameResponse::Id id,
                                           const ElementOutput& description) override;
-    std::unique_ptr<Response> setFurtherResponse(Words words, VLM_Stream& output) override;
+    /// Its responses do not find a section by place.
+    std::optional<SectionChoice> sectionChoiceOf(std::string_view word) const override;
     /// From -1 at end I to 1 at end J.
     double describedPosition(int section) const override { return 2 * locations[section] - 1; }
 

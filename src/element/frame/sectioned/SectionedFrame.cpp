@@ -4,6 +4,7 @@
 #include "domain/response/CompositeResponse.h"
 #include "domain/response/ElementOutput.h"
 #include "element/Members.h"
+#include "material/section/Requests.h"
 
 #include <cmath>
 
@@ -11,9 +12,20 @@ namespace velmora {
 
 namespace {
 
-bool contains(std::string_view word, std::string_view text) {
-    return word.find(text) != std::string_view::npos;
-}
+/// The group that holds a section's own description, open while this lives.
+class SectionOutput {
+public:
+    SectionOutput(VLM_Stream& output, int section, double position) : output(output) {
+        output.tag("GaussPointOutput");
+        output.attr("number", section + 1);
+        output.attr("eta", position);
+    }
+    SectionOutput(const SectionOutput&) = delete;
+    ~SectionOutput() { output.endTag(); }
+
+private:
+    VLM_Stream& output;
+};
 
 } // namespace
 
@@ -110,56 +122,62 @@ std::unique_ptr<Response> SectionedFrame::newResponse(FrameResponse::Id id,
     return BasicSystemFrame::newResponse(id, description);
 }
 
+std::optional<SectionedFrame::SectionChoice>
+SectionedFrame::sectionChoiceOf(std::string_view word) const {
+    if (mentions(word, "sectionX"))
+        return SectionChoice::ByPlace;
+    // In the plane any word that holds "section" will do.
+    if (layout.inSpace() ? word == "section" : mentions(word, "section"))
+        return SectionChoice::ByNumber;
+    return std::nullopt;
+}
+
 std::unique_ptr<Response> SectionedFrame::setFurtherResponse(Words words, VLM_Stream& output) {
-    if (words.size() < 2 || !contains(words[0], "section") || !isConnected())
+    const std::optional<SectionChoice> choice = sectionChoiceOf(wordAt(words, 0));
+    if (!choice || words.size() < 2 || !isConnected())
         return nullptr;
     locateSections();
 
     const Words request = wordsAfter(words, 2);
-    if (contains(words[0], "sectionX")) {
-        const int nearest = nearestSection(words[1]);
-        return describeSection(nearest, locations[nearest] * L, request, output);
+    if (choice == SectionChoice::ByPlace)
+        return setSectionResponse(nearestSection(words[1]), *choice, request, output);
+    const int number = leadingInteger(words[1]);
+    if (number == 0) {
+        // Only in space is a written 0 kept from the sections.
+        const bool skipsZero = layout.inSpace() && toInt(words[1]) == 0;
+        return setAllSectionsResponse(skipsZero ? request : wordsAfter(words, 1), output);
     }
-    const std::optional<int> number = toInt(words[1]);
-    if (number.value_or(0) == 0)
-        return setAllSectionsResponse(number ? request : wordsAfter(words, 1), output);
-    const int index = memberIndex(sections, words[1]);
-    return index < 0 ? nullptr : describeSection(index, describedPosition(index), request, output);
+    if (number < 0 || number > numSections())
+        return nullptr;
+    return setSectionResponse(number - 1, *choice, request, output);
 }
 
-std::unique_ptr<Response> SectionedFrame::describeSection(int section, double position, Words words,
-                                                          VLM_Stream& output) {
+std::unique_ptr<Response> SectionedFrame::setSectionResponse(int section, SectionChoice choice,
+                                                             Words words, VLM_Stream& output) {
     if (words.empty())
         return nullptr;
-    output.tag("GaussPointOutput");
-    output.attr("number", section + 1);
-    output.attr("eta", position);
-    std::unique_ptr<Response> response = setSectionResponse(section, words, output);
-    output.endTag();
-    return response;
-}
-
-std::unique_ptr<Response> SectionedFrame::setAllSectionsResponse(Words words, VLM_Stream& output) {
-    auto composite = std::make_unique<CompositeResponse>();
-    bool answered = false;
-    for (int i = 0; i < numSections(); ++i)
-        answered |= composite->addResponse(describeSection(i, locations[i] * L, words, output)) > 0;
-    return answered ? std::move(composite) : nullptr;
-}
-
-std::unique_ptr<Response> SectionedFrame::setSectionResponse(int section, Words words,
-                                                             VLM_Stream& output) {
-    return sections[section]->setResponse(words, output);
-}
-
-std::unique_ptr<Response> SectionedFrame::setSectionOrSensitivityResponse(int section, Words words,
-                                                                          VLM_Stream& output) {
-    if (wordAt(words, 0) != "dsdh")
+    const SectionOutput description(output, section,
+                                    choice == SectionChoice::ByNumber ? describedPosition(section)
+                                                                      : locations[section] * L);
+    if (words[0] != "dsdh" || !answersForceSensitivity(choice))
         return sections[section]->setResponse(words, output);
+
     auto response = std::make_unique<ElementResponse>(*this, FrameResponse::SectionForceSensitivity,
                                                       Vector(sections[section]->getOrder()));
     response->getInformation().intValue = section + 1;
     return response;
+}
+
+std::unique_ptr<Response> SectionedFrame::setAllSectionsResponse(Words words, VLM_Stream& output) {
+    if (words.empty())
+        return nullptr;
+    auto composite = std::make_unique<CompositeResponse>();
+    bool answered = false;
+    for (int i = 0; i < numSections(); ++i) {
+        const SectionOutput description(output, i, locations[i] * L);
+        answered |= composite->addResponse(sections[i]->setResponse(words, output)) > 0;
+    }
+    return answered ? std::move(composite) : nullptr;
 }
 
 std::optional<int> SectionedFrame::sectionOf(const Information& info) const {
@@ -190,22 +208,25 @@ int SectionedFrame::setParameter(Words words, Parameter& parameter) {
     const std::string_view first = wordAt(words, 0);
     if (words.empty() || first == "rho")
         return BasicSystemFrame::setParameter(words, parameter);
-    if (contains(first, "section")) {
+    if (mentions(first, "section")) {
         if (words.size() < 3 || !isConnected())
             return -1;
-        if (!contains(first, "sectionX"))
+        if (!mentions(first, "sectionX"))
             return setSectionParameter(wordsAfter(words, 1), parameter);
         locateSections();
         return sections[nearestSection(words[1])]->setParameter(wordsAfter(words, 2), parameter);
     }
-    if (contains(first, "integration"))
+    if (mentions(first, "integration"))
         return words.size() < 2 ? -1 : rule->setParameter(wordsAfter(words, 1), parameter);
     const int result = offerParameter(sections, words, parameter);
-    return std::max(result, rule->setParameter(words, parameter));
+    return lastAccepted(result, rule->setParameter(words, parameter));
 }
 
 int SectionedFrame::setSectionParameter(Words words, Parameter& parameter) {
-    return setMemberParameter(sections, words, parameter);
+    const int number = leadingInteger(wordAt(words, 0));
+    if (number < 1 || number > numSections())
+        return -1;
+    return sections[number - 1]->setParameter(wordsAfter(words, 1), parameter);
 }
 
 int SectionedFrame::failedRecord(const Transfer& io, const char* what) const {

@@ -30,6 +30,8 @@ public:
 protected:
     enum ParameterId { MassDensity = 1 };
 
+    enum class SectionChoice { ByNumber, ByPlace };
+
     /// The words in which the classes' messages about records differ.
     struct RecordTexts {
         const char* transformation;
@@ -62,13 +64,12 @@ protected:
                                           const ElementOutput& description) override;
     /// Answers "sectionX x ...", "section number ..." and, for all sections, "section ...".
     std::unique_ptr<Response> setFurtherResponse(Words words, VLM_Stream& output) override;
+    /// How the word that begins such a request chooses its section, if it does.
+    virtual std::optional<SectionChoice> sectionChoiceOf(std::string_view word) const;
     /// The position that describes a section that was asked for by its number.
     virtual double describedPosition(int section) const { return locations[section] * L; }
-    virtual std::unique_ptr<Response> setSectionResponse(int section, Words words,
-                                                         VLM_Stream& output);
-    /// The same for a class that answers "dsdh" itself.
-    std::unique_ptr<Response> setSectionOrSensitivityResponse(int section, Words words,
-                                                              VLM_Stream& output);
+    /// Whether the element answers "dsdh", the sensitivity of the forces of a section so chosen.
+    virtual bool answersForceSensitivity(SectionChoice) const { return false; }
     /// The section of such a response; nothing when it has none.
     std::optional<int> sectionOf(const Information& info) const;
 
@@ -94,8 +95,8 @@ private:
     bool canServeSections() const;
     void interpolate();
     int nearestSection(std::string_view distance) const;
-    std::unique_ptr<Response> describeSection(int section, double position, Words words,
-                                              VLM_Stream& output);
+    std::unique_ptr<Response> setSectionResponse(int section, SectionChoice choice, Words words,
+                                                 VLM_Stream& output);
     std::unique_ptr<Response> setAllSectionsResponse(Words words, VLM_Stream& output);
     int transferSections(Transfer& io, int count);
 

@@ -56,9 +56,14 @@ private:
     const char* arguments;
 };
 
-/// "alpha d" stand before the transformation's tag when two more numbers follow the first.
+/// "alpha d" stand before the transformation's tag when two more numbers follow the first word, or
+/// when exactly two words follow it that are no option.
 bool hasThermalPair(Arguments ahead) {
     ahead.skip();
+    if (ahead.remaining() == 2) {
+        FrameElement::Member unused;
+        return !ahead.accept("-mass") && !acceptMassForm(ahead, unused);
+    }
     return ahead.tryReal() && ahead.tryReal();
 }
 
