@@ -48,6 +48,23 @@ int fill(Record& record, const Arguments& args) {
         return callRoutine(record, VLM_CREATE, nullptr, nullptr, nullptr);
 }
 
+std::vector<const char*> argumentVector(const Arguments& args) {
+    std::vector<const char*> argv;
+    for (std::string_view word : args.words())
+        argv.push_back(word.data());
+    return argv;
+}
+
+std::unique_ptr<LimitCurve> callLimitCurveCreationRoutine(const Arguments& args) {
+    const auto routine = reinterpret_cast<VLM_LimitCurveCreationRoutine>(
+        findPackageRoutine(args[1], creationRoutineName(args[1])));
+    if (routine == nullptr)
+        return nullptr;
+    const PackageInput input(args);
+    void* curve = routine(args.size(), argumentVector(args).data());
+    return std::unique_ptr<LimitCurve>(static_cast<LimitCurve*>(curve));
+}
+
 /// Tries the routine over a record, unless the type is known to have a creation routine.
 template <class Base, class Wrapper, class Record>
 std::unique_ptr<Base> wrapOrCreate(const Arguments& args, const char* failure,
@@ -60,7 +77,10 @@ std::unique_ptr<Base> wrapOrCreate(const Arguments& args, const char* failure,
             report(failure, error, "\n");
         }
     }
-    return createFromPackage<Base>(args);
+    if constexpr (std::is_same_v<Base, LimitCurve>)
+        return callLimitCurveCreationRoutine(args);
+    else
+        return createFromPackage<Base>(args);
 }
 
 /// Whether the routine has given its element nodes, and the materials that it counted on.
@@ -80,12 +100,9 @@ void loadPackageCommand(Arguments& args) {
     if (routine == nullptr)
         args.failWithCode(notFound, "Error: Could not find function: ", args[1], "\n");
 
-    std::vector<const char*> argv;
-    for (std::string_view word : args.words())
-        argv.push_back(word.data());
     const PackageInput input(args);
     const int result = reinterpret_cast<VLM_PackageCommand>(routine)(
-        nullptr, args.interpreter().tcl(), args.size(), argv.data(), &args.domain(),
+        nullptr, args.interpreter().tcl(), args.size(), argumentVector(args).data(), &args.domain(),
         &args.builder());
     args.check(result == 0, "WARNING loadPackage ", args[1], " - the routine failed\n");
 }

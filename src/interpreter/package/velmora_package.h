@@ -54,6 +54,8 @@ typedef void (*VLM_LimitCurveRoutine)(VLM_LimitCurveRecord*, VLM_ModelState*, do
                                       double* degradingSlope, double* residualForce, int* isw,
                                       int* err);
 typedef void* (*VLM_CreationRoutine)(void);
+/* The creation routine of a limit curve is also given the words of the command. */
+typedef void* (*VLM_LimitCurveCreationRoutine)(int argc, const char** argv);
 /* Returns 0 on success. `interp` is the Tcl interpreter. */
 typedef int (*VLM_PackageCommand)(void* clientData, void* interp, int argc, const char** argv,
                                   void* domain, void* builder);

@@ -111,6 +111,8 @@ scenario "a limit curve of a package is registered under its tag" {
     limitCurve Limit 1 0 0 0 0 0
     fails {limitCurve Limit 1 0 0 0 0 0}
     fails {limitCurve Limit x 0 0 0 0 0} "failed in limit curve function -1\n"
+    prints {limitCurve Distant 2 0 0 0 0 last} "8 words, from limitCurve to last\n"
+    fails {limitCurve Distant 1 0 0 0 0 0} "similar tag exists"
 }
 
 scenario "a system, an algorithm and a recorder of packages run an analysis" {

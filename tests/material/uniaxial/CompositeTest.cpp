@@ -1,5 +1,7 @@
 #include "core/stream/DummyStream.h"
 #include "domain/response/Response.h"
+#include "material/uniaxial/composite/ForwardingMaterial.h"
+#include "material/uniaxial/composite/ParallelMaterial.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
@@ -36,6 +38,12 @@ const UniaxialRow rows[] = {
      .definitions = "Concrete01 2 5 0.002 1 0.006\nElastic 3 5000\nSeries 1 2 3",
      .amplitude = 0.009,
      .points = {{-0.00175, -3.75, 5000 / 3.0}, {-0.0046, -3, -1250}, {-0.01, -1, 0}}},
+    // At a strain of 1 the last component's stress jumps from 1 to 3.
+    {.name = "SeriesCrossesAJump",
+     .definitions = "Elastic 2 2\nElasticMultiLinear 3 -strain 0 1 1 2 -stress 0 1 3 4\n"
+                    "Series 1 2 2 3",
+     .amplitude = 6,
+     .points = {{1, 0.5, 0.5}, {3, 2, 1}, {3.5, 2.5, 1}, {5, 3.5, 0.5}, {2.5, 1.5, 1}, {1, 0.5}}},
     {.name = "SeriesSharesAPrestress",
      .definitions = parts + "InitStress 6 2 4\nSeries 1 2 6",
      .amplitude = 0.05,
@@ -99,6 +107,33 @@ TEST_F(CompositeMaterials, PassOnTheFailureOfAComponent) {
         ErrorCapture messages;
         EXPECT_LT(material->setTrialStrain(0.01, 1.0), 0) << type;
     }
+}
+
+struct Stubborn final : ForwardingMaterial {
+    explicit Stubborn(const UniaxialMaterial& material) : ForwardingMaterial(2, 0, material) {}
+
+    int commitState() override { return -2; }
+    int revertToLastCommit() override { return -3; }
+    int revertToStart() override { return -4; }
+    int transfer(Transfer&) override { return -5; }
+    using ForwardingMaterial::getCopy;
+    std::unique_ptr<UniaxialMaterial> getCopy() const override {
+        return std::make_unique<Stubborn>(*this);
+    }
+    void Print(VLM_Stream&, int) override {}
+};
+
+TEST_F(CompositeMaterials, ParallelFailsToCommitRevertOrSendWithItsComponent) {
+    const auto sound = make("Elastic 1 100");
+    const Stubborn stubborn(*sound);
+    const UniaxialMaterial* components[] = {&stubborn, sound.get()};
+    ParallelMaterial material(3, components);
+    ErrorCapture messages;
+    MemoryChannel channel;
+    EXPECT_EQ(material.commitState(), -2);
+    EXPECT_EQ(material.revertToLastCommit(), -3);
+    EXPECT_EQ(material.revertToStart(), -4);
+    EXPECT_EQ(material.sendSelf(0, channel), -5);
 }
 
 TEST_F(CompositeMaterials, RestoredSeriesAnswersBeforeItsNextTrial) {

@@ -69,7 +69,7 @@ TEST_F(ElasticMaterials, ZeroESwitchesEveryElastic2Off) {
     parameter.update(1);
     EXPECT_EQ(second->getStress(), 6);
     EXPECT_EQ(second->getTangent(), 0);
-    parameter.update(0);
+    parameter.update(0.0); // as the updateParameter command passes it
     EXPECT_EQ(second->getStress(), 8);
 }
 

@@ -64,6 +64,8 @@ int SeriesMaterial::setTrialStrain(double strain, double) {
     double reach = std::max(std::abs(strain - committed.strain), smallestReach);
     for (int i = 0; result == 0 && i < std::max(iterationLimit, fewestIterations); ++i) {
         findCorrections(false);
+        if (releasePassedJumps())
+            findCorrections(false);
         // Many laws ignore a strain increment of round-off size, which could then never be made.
         const double resolution =
             roundOff * std::max(largest(&Link::strain), i < quickIterations ? 0.0 : 1.0);
@@ -89,8 +91,10 @@ int SeriesMaterial::predict() {
     double flexibility = 0;
     for (const Link& link : trial.links)
         flexibility += std::abs(link.flexibility);
-    for (Link& link : trial.links)
+    for (Link& link : trial.links) {
         link.correction = std::abs(link.flexibility) / flexibility;
+        link.isHeld = false;
+    }
     return move(trial.strain - committed.strain);
 }
 
@@ -99,13 +103,15 @@ int SeriesMaterial::predict() {
 /// unstable equilibrium.
 void SeriesMaterial::findCorrections(bool descendOnly) {
     const auto flexibility = [descendOnly](const Link& link) {
+        if (link.isHeld)
+            return 0.0;
         return descendOnly ? std::abs(link.flexibility) : link.flexibility;
     };
     // Stresses are measured from that of the softest component, whose flexibility would magnify
     // the round-off in any other difference.
     const double base =
-        std::max_element(trial.links.begin(), trial.links.end(), [](const Link& a, const Link& b) {
-            return std::abs(a.flexibility) < std::abs(b.flexibility);
+        std::max_element(trial.links.begin(), trial.links.end(), [&](const Link& a, const Link& b) {
+            return std::abs(flexibility(a)) < std::abs(flexibility(b));
         })->stress;
     double totalFlexibility = 0;
     double residual = trial.strain;
@@ -144,21 +150,52 @@ double SeriesMaterial::slopeAlongCorrections() const {
 }
 
 /// Takes the given fraction of the corrections and, if that is well past the least energy,
-/// bisects back towards it.
+/// bisects back towards it. A bisection that finds no gentle slope has closed in on a jump.
 int SeriesMaterial::searchAlongCorrections(double fraction) {
     constexpr int maxBisections = 60;
     const double acceptableSlope = 0.5 * std::abs(slopeAlongCorrections());
+    markBracket(&Link::stressShort);
     int result = move(fraction);
     if (slopeAlongCorrections() <= acceptableSlope)
         return result;
     for (int i = 0; result == 0 && i < maxBisections; ++i) {
         const double slope = slopeAlongCorrections();
         if (!(std::abs(slope) > acceptableSlope))
-            break;
+            return 0;
+        markBracket(slope > 0 ? &Link::stressPast : &Link::stressShort);
         fraction /= 2;
         result = move(slope > 0 ? -fraction : fraction);
     }
+    holdAtJump();
     return result;
+}
+
+void SeriesMaterial::markBracket(double Link::*end) {
+    for (Link& link : trial.links)
+        if (!link.isHeld)
+            link.*end = link.stress;
+}
+
+/// Holds the free component whose stress differs most across the bracket; one always stays free.
+void SeriesMaterial::holdAtJump() {
+    const auto jump = [](const Link& link) {
+        return link.isHeld ? 0 : std::abs(link.stressPast - link.stressShort);
+    };
+    if (std::ranges::count(trial.links, false, &Link::isHeld) > 1)
+        std::ranges::max_element(trial.links, {}, jump)->isHeld = true;
+}
+
+/// Frees the components whose jump does not span the common stress. True if there was one.
+bool SeriesMaterial::releasePassedJumps() {
+    bool released = false;
+    for (Link& link : trial.links) {
+        if (link.isHeld &&
+            (trial.stress - link.stressShort) * (trial.stress - link.stressPast) > 0) {
+            link.isHeld = false;
+            released = true;
+        }
+    }
+    return released;
 }
 
 double SeriesMaterial::largest(double Link::*quantity) const {
@@ -171,7 +208,7 @@ double SeriesMaterial::largest(double Link::*quantity) const {
 bool SeriesMaterial::stressesAgree(double relativeTolerance) const {
     const double allowed = relativeTolerance * largest(&Link::stress);
     return std::all_of(trial.links.begin(), trial.links.end(), [&](const Link& link) {
-        return std::abs(link.stress - trial.stress) <= allowed;
+        return link.isHeld || std::abs(link.stress - trial.stress) <= allowed;
     });
 }
 

@@ -9,7 +9,8 @@ namespace velmora {
 /// Materials that carry one stress; their strains add up. They are given no strain rate.
 ///
 /// Every trial shares the strain increment out by the committed flexibilities, then moves strain
-/// between the components, by Newton steps with a line search, until their stresses agree.
+/// between the components, by Newton steps with a line search, until their stresses agree. A
+/// component whose law jumps over the common stress is held at the jump.
 class SeriesMaterial final : public CombinedMaterial {
 public:
     static constexpr int classTag = 12;
@@ -42,7 +43,10 @@ private:
         double strain = 0;
         double stress = 0;
         double flexibility = 0;
-        double correction = 0; ///< the change of strain that the next step makes
+        double correction = 0;  ///< the change of strain that the next step makes
+        double stressShort = 0; ///< at the end of the line search's bracket that falls short
+        double stressPast = 0;  ///< at the end that overshoots
+        bool isHeld = false;    ///< at a jump between these two stresses
 
         auto fields() { return std::tie(strain, stress, flexibility); }
     };
@@ -62,6 +66,9 @@ private:
     void findCorrections(bool descendOnly);
     int move(double fraction);
     int searchAlongCorrections(double fraction);
+    void markBracket(double Link::*end);
+    void holdAtJump();
+    bool releasePassedJumps();
     double slopeAlongCorrections() const;
     double largest(double Link::*quantity) const;
     bool stressesAgree(double relativeTolerance) const;

@@ -47,7 +47,7 @@ int Elastic2Material::setParameter(Words words, Parameter& parameter) {
 int Elastic2Material::updateParameter(int parameterId, Information& info) {
     if (parameterId != StiffnessSwitch)
         return UniaxialLaw::updateParameter(parameterId, info);
-    zeroE = info.intValue != 0;
+    zeroE = info.doubleValue != 0;
     return 0;
 }
 
