@@ -3,6 +3,7 @@
 #include "core/stream/DummyStream.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
+#include "interpreter/model/TclModelBuilder.h"
 #include "material/section/fiber/FiberSection2dThermal.h"
 #include "material/section/fiber/NDFiberSections.h"
 #include "material/section/fiber/single/NDFibers.h"
@@ -131,6 +132,19 @@ const SectionRow rows[] = {
                         {0, 0, 600 * 1.275, 600 * 1.445625, 0},
                         {0, -1500 * 0.625, 0, 0, 1500 * 0.190625}},
      .copyKeepsState = false},
+    // Flanges of area 2 at ±1, where the shape is ±0.4 and its slope 2.4, and a web of area 0.5,
+    // where the slope is −0.6. The sensitivities are exact while the section does not warp.
+    {.name = "WideFlangeWarping",
+     .script = materials + "section WFSection2d 1 1 3 0.5 2 1 1 1 -ndWarping 0.4",
+     .amplitudes = {0.005, 0.005, 0.005, 0, 0},
+     .initialTangent = {{1500 * 4.5, 0, 0, 0, 0},
+                        {0, 1500 * 4, 0, 0, -1500 * 1.6},
+                        {0, 0, 240 * 4.5, 240 * 9.3, 0},
+                        {0, 0, 240 * 9.3, 240 * 23.22, 0},
+                        {0, -1500 * 1.6, 0, 0, 1500 * 0.64}},
+     .sensitiveTo = {{{"alpha"}, 0.4}, {{"d"}, 3}, {{"material", "1", "E"}, 1500}},
+     .numExactComponents = 3,
+     .revertRestoresForce = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fiber, SectionContract, testing::ValuesIn(rows), nameOfSectionRow);
@@ -255,6 +269,32 @@ TEST_F(FiberSections, SingleFibersRespondAboutTheOriginAndAreRestored) {
         const auto response = fiber->setResponse({&word, 1}, output);
         ASSERT_EQ(response->getResponse(), 0);
         EXPECT_EQ(response->getInformation().getData(), 200 * levers.dot(levers) * levers);
+    }
+}
+
+TEST_F(FiberSections, SingleFibersFollowTheirParametersAndPrintWhatWasRestored) {
+    make(3, materials + "section Elastic 1 1 1 1 1 1 1");
+    const NDMaterial& solid = *interpreter.builder()->getNDMaterial(1);
+    UniaxialFiber2d uniaxial(7, *getUniaxialMaterial(2), {0.25, 9, 2});
+    NDFiber2d planar(8, solid, {0.25, 9, 2});
+    NDFiber3d spatial(9, solid, {0.25, 9, 2});
+    const std::tuple<Fiber*, std::string_view, const char*> cases[] = {
+        {&uniaxial, "y",
+         "\nUniaxialFiber2d, tag: 7\n\tArea: 2\n\tMatrix as: 1 -3\n\tMaterial, tag: 2\n"},
+        {&planar, "A",
+         "\nNDFiber2d, tag: 8\n\tArea: 3\n\tMatrix as: 1 -0.25\n\tMaterial, tag: 1\n"},
+        {&spatial, "z",
+         "\nNDFiber3d, tag: 9\n\tArea: 2\n\tLocation (y,z): 0.25 3\n\tMaterial, tag: 1\n"},
+    };
+    for (const auto& [fiber, word, text] : cases) {
+        Parameter parameter(1);
+        ASSERT_EQ(fiber->setParameter({&word, 1}, parameter), 0);
+        parameter.update(3.0);
+        const auto restored = roundTrip(*fiber);
+        ASSERT_TRUE(restored);
+        ErrorCapture messages;
+        restored->Print(theErrorStream, 0);
+        EXPECT_EQ(messages.take(), text);
     }
 }
 

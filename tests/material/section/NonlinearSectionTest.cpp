@@ -129,5 +129,19 @@ TEST_F(Footing, RocksUpToTheMomentOfItsCriticalContactLength) {
     }
 }
 
+// The forces come from a separate program of the same equations. The path reverses, and in its
+// fourth step the footing all but lifts off.
+TEST_F(Footing, SlidesWhileItRocks) {
+    const std::pair<Vector, Vector> path[] = {
+        {{0.01, 0.002, 0.004}, {72.799854932, 8.692401810, 18.980117047}},
+        {{0.009, 0.005, 0.01}, {61.599840532, 15.611765180, 37.509319511}},
+        {{0.007, 0.009, 0.02}, {68.600740568, 20.187932830, 40.676832016}},
+        {{0.009, 0.006, 0.008}, {4.0, 7.338452876, 24.685540584}},
+        {{0.011, -0.001, -0.006}, {123.406494643, 2.303911691, -3.437725157}},
+    };
+    for (const auto& [deformation, force] : path)
+        EXPECT_TRUE(near(moveTo(deformation), force, 1e-8)) << deformation(2);
+}
+
 } // namespace
 } // namespace velmora

@@ -107,6 +107,29 @@ scenario "requests find their fiber" {
     }
 }
 
+scenario "a spatial section twists stiffly by default, and prints its centroid's height negated" {
+    model basic -ndm 3 -ndf 6
+    uniaxialMaterial Elastic 1 100
+    section Fiber 1 {fiber 1 1 1 1; fiber 3 1 1 1; fiber 2 4 3 1; fiber 2 4 -1 1}
+    node 1 0 0 0
+    node 2 0 0 0
+    fix 1 1 1 1 1 1 1
+    fix 2 0 1 1 0 0 0
+    element zeroLengthSection 1 1 2 1
+    pattern Plain 1 Linear {load 2 0 0 0 1e7 18 6}
+    analysis Static
+    equal [analyze 1] 0
+    near [eleResponse 1 section deformation] {0 0.03 0.02 0.001}
+    prints {print ele -flag 1 1} "Centroid: (-2, 2.5)\n*\nLocation (y, z) = (2, 4)\nArea = -1\n"
+}
+
+scenario "a block sees the variables of the procedure that holds it" {
+    startModel 2
+    apply {{depth} {section Fiber 1 {patch rect 1 1 1 0 0 $depth 1}}} 4
+    mount 1 2
+    near [eleResponse 1 section 1 fiberData] {2 0 4 0 0}
+}
+
 scenario "a bad block fails, and the corrected command then succeeds" {
     startModel 2
     set tag 0

@@ -22,6 +22,11 @@ double flexibilityOf(const UniaxialMaterial& material) {
     return singularFlexibility;
 }
 
+const char* couldNot(const Transfer& io) {
+    return io.pick("SectionAggregator::sendSelf -- could not send ",
+                   "SectionAggregator::recvSelf -- could not receive ");
+}
+
 } // namespace
 
 SectionAggregator::SectionAggregator(int tag, const Section* baseSection,
@@ -234,15 +239,20 @@ void SectionAggregator::Print(VLM_Stream& stream, int flag) {
 }
 
 int SectionAggregator::transfer(Transfer& io) {
-    const char* where = io.pick("SectionAggregator::sendSelf -- could not send ",
-                                "SectionAggregator::recvSelf -- could not receive ");
     int orderOfBase = baseOrder();
     int count = additionCodes.Size();
-    if (io.id(getDbTag(), tagField(), io.ensureDbTag(partsDbTag), getOrder(), orderOfBase, count) <
-            0 ||
+    io.ensureDbTag(partsDbTag);
+    if (io.id(getDbTag(), tagField(), partsDbTag, getOrder(), orderOfBase, count) < 0 ||
         !io.resize(count, additions, additionCodes))
-        return fail(-1, where, "data ID\n");
+        return fail(-1, couldNot(io), "data ID\n");
+    if (const int result = transferParts(io, orderOfBase != 0); result < 0)
+        return result;
+    if (io.receiving())
+        arrange();
+    return 0;
+}
 
+int SectionAggregator::transferParts(Transfer& io, bool hasBase) {
     // The base section, if there is one, follows the additions.
     std::vector<int> classTags, dbTags;
     const auto list = [&](MemberKey key) {
@@ -251,29 +261,26 @@ int SectionAggregator::transfer(Transfer& io) {
     };
     for (const auto& addition : additions)
         list(io.keyOf(addition.get()));
-    if (orderOfBase != 0)
+    if (hasBase)
         list(io.keyOf(base.get()));
     else if (io.receiving())
         base.reset();
     if (const int result = io.id(partsDbTag, classTags, dbTags, additionCodes); result < 0)
-        return fail(result, where, "classTags ID\n");
+        return fail(result, couldNot(io), "classTags ID\n");
 
-    for (int i = 0; i < count; ++i) {
+    const char* couldNotGet = "SectionAggregator::recvSelf -- could not get ";
+    for (std::size_t i = 0; i < additions.size(); ++i) {
         if (!io.recreate(additions[i], {classTags[i], dbTags[i]}))
-            return fail(
-                -1, "SectionAggregator::recvSelf -- could not get UniaxialMaterial, i = ", i, "\n");
+            return fail(-1, couldNotGet, "UniaxialMaterial, i = ", i, "\n");
         if (const int result = additions[i]->transfer(io); result < 0)
-            return fail(result, where, "UniaxialMaterial, i = ", i, "\n");
+            return fail(result, couldNot(io), "UniaxialMaterial, i = ", i, "\n");
     }
-    if (orderOfBase != 0) {
-        if (!io.recreate(base, {classTags.back(), dbTags.back()}))
-            return fail(-1,
-                        "SectionAggregator::recvSelf -- could not get a SectionForceDeformation\n");
-        if (const int result = base->transfer(io); result < 0)
-            return fail(result, where, "SectionForceDeformation\n");
-    }
-    if (io.receiving())
-        arrange();
+    if (!hasBase)
+        return 0;
+    if (!io.recreate(base, {classTags.back(), dbTags.back()}))
+        return fail(-1, couldNotGet, "a SectionForceDeformation\n");
+    if (const int result = base->transfer(io); result < 0)
+        return fail(result, couldNot(io), "SectionForceDeformation\n");
     return 0;
 }
 

@@ -63,6 +63,8 @@ private:
     const Result& gather(Result& result, OfSection ofSection, OfMaterial ofMaterial) const;
     template <class Operation>
     int applyToAll(Operation operation);
+    /// The tags and codes of the parts, then the parts' own records.
+    int transferParts(Transfer& io, bool hasBase);
 
     OwnedCopy<SectionForceDeformation> base;
     std::vector<OwnedCopy<UniaxialMaterial>> additions;

@@ -87,8 +87,8 @@ private:
     double rigiditySensitivity(int) const override { return 0; }
 };
 
-/// `ElasticShearSection2d` with a warping shear G C, coupled to the shear by G B, and a bimoment E
-/// J. Only the axial force and the moment have sensitivities.
+/// `ElasticShearSection2d` with a warping shear G C, coupled to the shear by G B, and a
+/// bimoment E J. Only the axial force and the moment have sensitivities.
 class ElasticWarpingShearSection2d final : public ElasticFrameSection {
 public:
     static constexpr int classTag = 28;

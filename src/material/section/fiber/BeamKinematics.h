@@ -76,9 +76,11 @@ struct WarpingKinematics : BeamKinematics<2, 5> {
     void addWarping(Operator& B, double y, double r) const {
         if (h == 0)
             return;
+        // Over a rectangle this linear term leaves the shape without a bending moment.
+        constexpr double linearTerm = 0.6;
         const double eta = y / h;
-        B(0, 4) = (eta * eta - 0.6) * eta;
-        B(1, 3) = r * (3 * eta * eta - 0.6) / h;
+        B(0, 4) = (eta * eta - linearTerm) * eta;
+        B(1, 3) = r * (3 * eta * eta - linearTerm) / h;
     }
 
     double h = 0;

@@ -94,7 +94,7 @@ int LayeredShellFiberSection::transfer(Transfer& io) {
     MaterialKeys keys = materialKeys(io);
     if (const int result = io.id(getDbTag(), keys.classTags, keys.dbTags); result < 0)
         return failRecord(io, result, "ID");
-    return transferMaterials(io, keys);
+    return transferMaterials(io, keys, {getClassType()});
 }
 
 } // namespace velmora

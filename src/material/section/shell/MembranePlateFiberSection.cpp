@@ -44,7 +44,10 @@ int MembranePlateFiberSection::transfer(Transfer& io) {
     MaterialKeys keys = materialKeys(io);
     if (const int result = io.id(getDbTag(), keys.classTags, keys.dbTags, tagField()); result < 0)
         return failRecord(io, result, "ID");
-    if (const int result = transferMaterials(io, keys); result < 0)
+    const bool isBlank = !points.front().material;
+    const Wording wording =
+        isBlank ? Wording{"MembranePlateFiber", " ", ""} : Wording{getClassType()};
+    if (const int result = transferMaterials(io, keys, wording); result < 0)
         return result;
     if (const int result = io.vector(getDbTag(), h); result < 0)
         return failRecord(io, result, "data");

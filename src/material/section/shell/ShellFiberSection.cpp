@@ -100,18 +100,19 @@ ShellFiberSection::MaterialKeys ShellFiberSection::materialKeys(Transfer& io) co
     return keys;
 }
 
-int ShellFiberSection::transferMaterials(Transfer& io, const MaterialKeys& keys) {
+int ShellFiberSection::transferMaterials(Transfer& io, const MaterialKeys& keys,
+                                         const Wording& wording) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!io.recreate(points[i].material, {keys.classTags[i], keys.dbTags[i]}))
             return fail(-1, getClassType(),
                         "::recvSelf() - Broker could not create NDMaterial of class type",
-                        keys.classTags[i], "\n");
+                        wording.beforeClassTag, keys.classTags[i], "\n");
         const int result = points[i].material->transfer(io);
         if (result < 0 && io.sending())
             return failRecord(io, result, "its Material");
         if (result < 0)
-            return fail(result, getClassType(), "::recvSelf() - material ", i,
-                        ", failed to recv itself\n");
+            return fail(result, wording.name, "::recvSelf() - material ", i, wording.afterIndex,
+                        "failed to recv itself\n");
     }
     return 0;
 }

@@ -34,6 +34,13 @@ protected:
         std::vector<int> dbTags;
     };
 
+    /// How the section words a material that it could not receive.
+    struct Wording {
+        const char* name;
+        const char* beforeClassTag = "";
+        const char* afterIndex = ", ";
+    };
+
     /// `shearScale` multiplies both the transverse shear strains and the shear forces.
     ShellFiberSection(int tag, int classTag, double h, double shearScale)
         : ShellSection(tag, classTag, shellOrder), h(h), shearScale(shearScale) {}
@@ -46,7 +53,7 @@ protected:
     const Point* findPoint(std::string_view number) const;
 
     MaterialKeys materialKeys(Transfer& io) const;
-    int transferMaterials(Transfer& io, const MaterialKeys& keys);
+    int transferMaterials(Transfer& io, const MaterialKeys& keys, const Wording& wording);
     /// Reports that the record `what` failed, and gives `code` back.
     int failRecord(const Transfer& io, int code, const char* what) const;
 
