@@ -1,6 +1,7 @@
 #include "ide/MainWindow.h"
 
 #include "ide/Actions.h"
+#include "ide/FloatingDock.h"
 #include "ide/Text.h"
 #include "ide/console/ConsoleCommandsManager.h"
 #include "ide/console/VelmoraInterpreter.h"
@@ -14,6 +15,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/utility/ExitGuard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QMenuBar>
@@ -45,7 +47,7 @@ MainWindow::MainWindow(Interpreter& interpreter, QWidget* parent)
     registerEditorCommands();
     registerDrawingCommands();
     setWindowTitle(tr("Velmora IDE"));
-    setWindowIcon(loadIcon("Velmora"));
+    QApplication::setWindowIcon(loadIcon("Velmora"));
     console->setFocus();
 }
 
@@ -108,14 +110,8 @@ void MainWindow::createRendererDock() {
     modelView->setConsole(console);
     modelView->addActionsToMenu(*rendererMenu);
 
-    rendererDock = new QDockWidget(tr("Renderer"), this);
-    rendererDock->setWidget(modelView);
-    rendererDock->setFocusProxy(modelView);
-    rendererDock->setAllowedAreas(Qt::NoDockWidgetArea);
+    rendererDock = new FloatingDock(tr("Renderer"), modelView, *this);
     viewMenu->addAction(rendererDock->toggleViewAction());
-    addDockWidget(Qt::LeftDockWidgetArea, rendererDock);
-    rendererDock->setFloating(true);
-    rendererDock->close();
 }
 
 /// A dock that can be closed but not moved.

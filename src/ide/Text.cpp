@@ -3,9 +3,21 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <langinfo.h>
 #include <tcl.h>
 
+#include <clocale>
+
 namespace velmora {
+
+void settleLocale() {
+    constexpr std::string_view ascii = "ANSI_X3.4-1968";
+    std::setlocale(LC_NUMERIC, "C");
+    if (nl_langinfo(CODESET) != ascii)
+        return;
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    Tcl_SetSystemEncoding(nullptr, "utf-8");
+}
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -28,15 +40,20 @@ std::optional<QString> readTextFile(const QString& fileName) {
     if (file.error() != QFile::NoError)
         return std::nullopt;
     QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes, bytes.size(), &state);
+    const QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"));
+    const QString text = codec->toUnicode(bytes, bytes.size(), &state);
     const bool valid = state.invalidChars == 0 && state.remainingChars == 0;
-    return valid ? text : QString::fromLatin1(bytes);
+    return valid ? text : QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+bool writeBinaryFile(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true); // for a writable file in a read-only directory
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0 && file.commit();
 }
 
 bool writeTextFile(const QString& fileName, const QString& text) {
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true); // for a writable file in a read-only directory
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    return writeBinaryFile(fileName, text.toUtf8());
 }
 
 } // namespace velmora

@@ -1,11 +1,10 @@
 #include "ide/MainWindow.h"
 #include "ide/QtTclNotifier.h"
+#include "ide/Text.h"
 #include "interpreter/Interpreter.h"
 
 #include <QApplication>
 #include <QScreen>
-
-#include <clocale>
 
 int main(int argc, char** argv) {
     constexpr double screenShare = 0.95;
@@ -13,8 +12,7 @@ int main(int argc, char** argv) {
     velmora::Interpreter interpreter;
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
-    // Qt adopts the user's locale, but scripts and result files always have a decimal point.
-    std::setlocale(LC_NUMERIC, "C");
+    velmora::settleLocale();
     velmora::installQtTclNotifier(application);
 
     velmora::MainWindow window(interpreter);

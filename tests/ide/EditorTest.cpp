@@ -1,13 +1,10 @@
-#include "core/Error.h"
 #include "ide/MainWindow.h"
-#include "ide/console/ConsoleCommandsManager.h"
 #include "ide/console/VelmoraInterpreter.h"
 #include "ide/editor/CodeEdit.h"
 #include "ide/editor/NotepadWidget.h"
 #include "ide/editor/TabNotepadWidget.h"
 #include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
-#include "interpreter/Interpreter.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -269,10 +266,15 @@ TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
     expectMessage("Could not open file");
     trigger("Editor", "Reload");
     EXPECT_EQ(text(), "é");
-    QFile latin1("a.tcl");
-    ASSERT_TRUE(latin1.open(QIODevice::WriteOnly) && latin1.write("# 20 \xB0") && latin1.flush());
-    trigger("Editor", "Reload");
-    EXPECT_EQ(text(), "# 20 °");
+    const std::pair<QByteArray, QString> encodings[] = {
+        {"# 20 \xB0", "# 20 °"},
+        {QByteArray("\xFF\xFE#\0\xB0\0", 6), "#°"},
+    };
+    for (const auto& [bytes, shown] : encodings) {
+        ASSERT_TRUE(writeBinaryFile("a.tcl", bytes));
+        trigger("Editor", "Reload");
+        EXPECT_EQ(text(), shown);
+    }
 
     enter("edit {new.tcl}; cd {folder}");
     pane().insertPlainText("new");
@@ -281,15 +283,14 @@ TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
 }
 
 TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
-    interpreter().state<ConsoleCommandsManager>().registerCommand(
-        interpreter(), "collapse", "", [](Arguments&) { fatalError("FATAL it fell\n"); });
     type("unsaved 1");
     trigger("Editor", "New");
     const QString name = "a [error 1] $x\"/b; {error 2.tcl";
-    makeFile(name, "puts before; collapse; puts after");
+    makeFile(name, "puts before; video -window film -file missing; puts after");
     editor().openFile(name);
     trigger("Editor", "Run");
-    EXPECT_TRUE(transcript().endsWith("\nbefore\nFATAL it fell\nVelmora> "));
+    EXPECT_TRUE(transcript().contains("\nbefore\n"));
+    EXPECT_TRUE(transcript().endsWith("could not open file missing\nVelmora> "));
     tabs().setCurrentIndex(0);
     EXPECT_EQ(text(), "unsaved 1");
 }

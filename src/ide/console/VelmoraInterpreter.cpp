@@ -160,7 +160,9 @@ void VelmoraInterpreter::addActionsToMenu(QMenu& menu) {
     menu.addSeparator();
     menu.addAction(makeAction(this, {" Save All", "Ctrl+Shift+S", "Save History and Results"},
                               [this] { saveText(toPlainText() + '\n'); }));
-    menu.addAction(makeAction(this, {"   Print  All  ", "Ctrl+Shift+P", "Print History & Results"},
+    menu.addAction(makeAction(this,
+                              {"   Print  All  ", "Ctrl+Shift+P", "Print History & Results",
+                               nullptr, ShortcutScope::Window},
                               [this] { printDocument(this, *document()); }));
 }
 

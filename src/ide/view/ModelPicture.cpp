@@ -18,10 +18,23 @@ namespace {
 
 constexpr Triple red{1, 0, 0}, orange{1, 0.5, 0}, magenta{1, 0, 1}, green{0, 1, 0};
 
+/// Adds the node's movement in a mode, counted from 0, if it has that mode.
+void addModeShape(Vector& position, const Node& node, int mode, double factor) {
+    if (!node.hasEigenvectors() || mode >= node.getEigenvectors().noCols())
+        return;
+    const int numAxes = std::min({position.Size(), node.getCrds().Size(), node.getNumberDOF()});
+    for (int axis = 0; axis < numAxes; ++axis)
+        position(axis) += factor * node.getEigenvectors()(axis, mode);
+}
+
+/// Where the elements draw their ends: in the deformed shape, or in a mode shape.
 Triple displayPosition(const Node& node, const DisplaySettings& settings) {
     double entries[3] = {};
     Vector position(entries, 3);
-    node.getDisplayCrds(position, settings.displayFactor);
+    const bool showsMode = settings.displayMode < 0;
+    node.getDisplayCrds(position, showsMode ? 0 : settings.displayFactor);
+    if (showsMode)
+        addModeShape(position, node, -settings.displayMode - 1, settings.displayFactor);
     return tripleOf(position);
 }
 

@@ -8,11 +8,13 @@
 #include "domain/constraint/SP_Constraint.h"
 #include "ide/Actions.h"
 #include "ide/Dialogs.h"
+#include "ide/Text.h"
 #include "ide/console/ConsoleWidget.h"
 #include "ide/view/ClippingDialog.h"
 #include "ide/view/FrameOverlay.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -94,7 +96,7 @@ void VelmoraRenderer::addActionsToMenu(QMenu& menu) {
         return [this, flag] { flip(flag); };
     };
 
-    // No other dock binds the keys of the views.
+    // No other dock binds the keys of the views and of the tags.
     constexpr ShortcutScope everywhere = ShortcutScope::Window;
     using enum Camera::StandardView;
     add({" 3d ", "Ctrl+6", "3d View", "123Button", everywhere}, showing(Space));
@@ -103,11 +105,11 @@ void VelmoraRenderer::addActionsToMenu(QMenu& menu) {
     add({" 2-3 ", "Ctrl+5", "2-3 View", "23Button", everywhere}, showing(Plane23));
     menu.addSeparator();
     add({" Draw Ele ", "Ctrl+E", "Draw Ele", "drawEleButton"}, flipping(&DisplaySettings::showEle));
-    add({" Show Ele Tags ", "Ctrl+Shift+E", "Draw Ele", "drawEleTagsButton"},
+    add({" Show Ele Tags ", "Ctrl+Shift+E", "Draw Ele", "drawEleTagsButton", everywhere},
         flipping(&DisplaySettings::showEleTags));
     add({" Draw Node ", "Ctrl+N", "Draw Node", "drawNodeButton"},
         flipping(&DisplaySettings::showNode));
-    add({" Show Node Tags ", "Ctrl+Shift+N", "Draw Node", "drawNodeTagsButton"},
+    add({" Show Node Tags ", "Ctrl+Shift+N", "Draw Node", "drawNodeTagsButton", everywhere},
         flipping(&DisplaySettings::showNodeTags));
     menu.addSeparator();
     add({" Save Image", "Ctrl+S", "Save"}, [this] { save(); });
@@ -226,16 +228,22 @@ void VelmoraRenderer::paintEvent(QPaintEvent*) {
 }
 
 int VelmoraRenderer::saveImage(const QString& fileName) {
-    QImageWriter writer(fileName, QFileInfo(fileName).suffix().isEmpty() ? "PNG" : "");
-    if (writer.write(paintFrame()))
-        return 0;
-    return fail(-1, "WARNING saveImage - could not write ", fileName.toStdString(), ": ",
-                writer.errorString().toStdString(), "\n");
+    const auto failure = [&](const QString& reason) {
+        return fail(-1, "WARNING saveImage - could not write ", fileName.toStdString(), ": ",
+                    reason.toStdString(), "\n");
+    };
+    // Encoded first, so that a suffix which names no format leaves an existing file as it was.
+    const QString suffix = QFileInfo(fileName).suffix();
+    QBuffer encoded;
+    QImageWriter writer(&encoded, suffix.isEmpty() ? "PNG" : suffix.toLatin1());
+    if (!writer.write(paintFrame()))
+        return failure(writer.errorString());
+    return writeBinaryFile(fileName, encoded.data()) ? 0 : failure(tr("Cannot write the file"));
 }
 
 void VelmoraRenderer::save() {
     const QString fileName =
-        askSaveFileName(this, tr("Save File"), tr("Image File (*.png *.jpg *.bmp)"));
+        askSaveFileName(this, tr("Save File"), tr("Text File (*.pdf*.png*.tiff)"));
     if (!fileName.isEmpty() && saveImage(fileName) < 0)
         showWriteError(this, fileName);
 }

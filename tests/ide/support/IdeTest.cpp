@@ -2,6 +2,7 @@
 
 #include "ide/MainWindow.h"
 #include "ide/QtTclNotifier.h"
+#include "ide/Text.h"
 #include "ide/console/VelmoraInterpreter.h"
 #include "interpreter/Interpreter.h"
 
@@ -16,8 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <tcl.h>
-
-#include <clocale>
 
 void PrintTo(const QString& text, std::ostream* stream) {
     *stream << testing::PrintToString(text.toStdString());
@@ -114,6 +113,10 @@ QString IdeTest::enter(const QString& command) {
     return printed.left(std::max(printed.lastIndexOf('\n'), 0));
 }
 
+void IdeTest::run(const QString& script) {
+    EXPECT_TRUE(console().runCommand(script, false, true)) << transcript().toStdString();
+}
+
 QString IdeTest::transcript() const {
     return console().toPlainText();
 }
@@ -202,7 +205,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    velmora::settleLocale();
     velmora::installQtTclNotifier(application);
     return RUN_ALL_TESTS();
 }

@@ -46,6 +46,8 @@ protected:
 
     /// Types a command and Return in the console, and gives what it prints there.
     QString enter(const QString& command);
+    /// Has the console evaluate a script that must succeed, without typing it.
+    void run(const QString& script);
     QString transcript() const;
     QString lastLine() const { return transcript().section('\n', -1); }
 

@@ -1,6 +1,5 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "ide/console/VelmoraInterpreter.h"
 #include "ide/support/IdeTest.h"
 #include "ide/view/Pixels.h"
 #include "ide/window/OpenGLRenderer.h"
@@ -22,13 +21,6 @@ const QString bar =
 
 class DrawingWindow : public IdeTest {
 protected:
-    /// What the commands print.
-    QString run(const QString& script) {
-        const int start = transcript().size();
-        EXPECT_TRUE(console().runCommand(script, false, true)) << transcript().toStdString();
-        return transcript().mid(start);
-    }
-
     static QWidget* windowTitled(const QString& title) {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->windowTitle() == title && widget->isVisible())
@@ -85,6 +77,7 @@ TEST_F(DrawingWindow, RefusesViewsThatAreNone) {
         {"catch {recorder display Big 0 0 2147483647 9}", "could not open a window"},
         {"catch {recorder display Flat 0 0 9 0}", "could not open a window"},
         {"catch {saveImage -file no/shot}", "could not open file namedno/shot.BMP"},
+        {"file link -symbolic full.BMP /dev/full; catch {saveImage -file full}", "BITMAPHEADER"},
     };
     for (const auto& [script, message] : cases) {
         ErrorCapture errors;

@@ -1,5 +1,6 @@
 #include "ide/MainWindow.h"
 #include "ide/console/VelmoraInterpreter.h"
+#include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
 #include "ide/view/HotColdCMap.h"
 #include "ide/view/Pixels.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,15 +33,12 @@ const QString column = "model basic -ndm 2 -ndf 3; node 1 0 0; node 2 0 4 -mass 
 
 class ModelView : public IdeTest {
 protected:
-    void run(const QString& script) {
-        QString result;
-        EXPECT_TRUE(console().runCommand(script, false, true, &result)) << result.toStdString();
-    }
-
     void show(const QString& script) {
         run(script);
         trigger("View", "Renderer");
         focus(view);
+        view.window()->resize(view.window()->size() - view.size() + QSize(800, 600));
+        ASSERT_TRUE(waitFor([&] { return view.size() == QSize(800, 600); }));
     }
 
     QPoint at(const Triple& position) {
@@ -89,11 +88,23 @@ TEST(HotColdCMap, SpansTheValuesOfAllArrays) {
     EXPECT_EQ(map.getMinMax(), std::pair(0.0F, 100.0F));
 }
 
-TEST_F(ModelView, FloatsAndColoursNodesByTheirConstraints) {
+TEST_F(ModelView, FloatsClearOfTheMenusAndTheConsoleAndCannotBeDocked) {
     EXPECT_FALSE(view.isVisible());
-    show(triangle + "; node 4 0 3; node 5 8 3; equalDOF 3 4 1; pattern Plain 1 Linear {sp 5 1 0}");
+    trigger("View", "Renderer");
+    focus(view);
+    QWidget& dock = *view.window();
+    const QPoint corner = window().mapFromGlobal(dock.mapToGlobal(QPoint()));
+    EXPECT_GE(corner.x(), window().width() / 2);
+    EXPECT_GT(corner.y(), window().menuBar()->height());
+
+    QTest::mouseDClick(&dock, Qt::LeftButton, {}, {100, 8});
     EXPECT_NE(view.window(), &window());
-    EXPECT_EQ(view.size(), QSize(800, 600));
+    EXPECT_EQ(std::ranges::count_if(dock.findChildren<QAbstractButton*>(), &QWidget::isVisible), 1)
+        << "only the button that closes";
+}
+
+TEST_F(ModelView, ColoursNodesByTheirConstraints) {
+    show(triangle + "; node 4 0 3; node 5 8 3; equalDOF 3 4 1; pattern Plain 1 Linear {sp 5 1 0}");
     EXPECT_EQ(colourOf({0, 0}), "#ff0000");
     EXPECT_EQ(colourOf({4, 3}), "#00ff00");
     EXPECT_EQ(colourOf({0, 3}), "#ff00ff");
@@ -122,6 +133,10 @@ TEST_F(ModelView, KeysAndButtonsHideWhatTheyName) {
     EXPECT_EQ(inkOf(shown()).size(), QSize(22, 8 * 22));
     click(Qt::LeftButton, {11, 6 * 22 + 11});
     EXPECT_EQ(colourOf({4, 3}), "#00ff00");
+
+    focus(console());
+    press("Ctrl+Shift+N");
+    EXPECT_TRUE(view.displaySettings().showNodeTags) << "no other dock binds this key";
 }
 
 TEST_F(ModelView, StandardViewsFillTheWindow) {
@@ -217,6 +232,10 @@ TEST_F(ModelView, DrawShowsAModeShape) {
     ASSERT_EQ(numLines(), 1U);
     EXPECT_NEAR(std::abs(sway), 1, 1e-6);
     EXPECT_NEAR(view.currentPicture().lines.positions[1][0], 0.5 * sway, 1e-6);
+    EXPECT_NEAR(view.currentPicture().nodes.positions[1][0], 0.5 * sway, 1e-6);
+    EXPECT_NEAR(view.currentPicture().elementTags[0].position[0], 0.25 * sway, 1e-6);
+    enter("draw -eigen 2");
+    EXPECT_EQ(view.currentPicture().nodes.positions[1], (Triple{0, 4, 0}));
 }
 
 TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {
@@ -250,7 +269,9 @@ TEST_F(ModelView, PreferencesClipElementsAndTags) {
     max1->setText("5");
     dialog->findChild<QCheckBox*>("clip1")->click();
     dialog->findChild<QSpinBox*>("nodePointSize")->setValue(0);
+    dialog->findChild<QCheckBox*>("drawAxis")->click();
     push("applyButton");
+    EXPECT_EQ(colourAt(at({0, 0.4})), "#ff0000") << "the y axis";
     EXPECT_NE(colourAt(at({1, 0.75})), "#ffffff");
     EXPECT_EQ(colourAt(at({2, 0})), "#ffffff");
     EXPECT_EQ(colourOf({8, 0}), "#ffffff");
@@ -270,15 +291,17 @@ TEST_F(ModelView, SavesItsPictureEvenWhileHidden) {
     EXPECT_EQ(picture.pixelColor(at({2, 0})).name(), "#0000ff");
     EXPECT_NEAR(inkOf(withText).bottom(), at({4, -1}).y(), 1);
 
-    run("recorder display Other 0 0 50 50; saveImage again.png");
+    run("recorder display Other 0 0 50 50; saveImage again.PNG");
     expectFileDialog("menu.png");
     trigger("Renderer", "Save Image");
-    EXPECT_EQ(QImage("again.png"), picture);
+    EXPECT_EQ(QImage("again.PNG"), picture);
     EXPECT_EQ(QImage("menu.png"), picture);
 
     EXPECT_TRUE(enter("saveImage no/view.png").contains("could not write no/view.png"));
-    for (const char* wrong : {"saveImage no/view.png", "saveImage", "drawText C", "drawText C x"})
+    makeFile("frame.tcl", "kept");
+    for (const char* wrong : {"saveImage frame.tcl", "saveImage", "drawText C", "drawText C x"})
         EXPECT_FALSE(console().runCommand(wrong, false, true)) << wrong;
+    EXPECT_EQ(contentOf("frame.tcl"), "kept");
 }
 
 TEST_F(ModelView, FollowsCommandsButNotOneThatIsUnderWay) {
