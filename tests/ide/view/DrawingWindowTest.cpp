@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace velmora {
 namespace {
