@@ -1,10 +1,10 @@
 #include "element/contact/MultiplierContact.h"
 
 #include "core/Information.h"
-#include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementResponse.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -183,38 +183,32 @@ void MultiplierContact::Print(VLM_Stream&, int) {
         report(nodeTag, " ");
 }
 
-int MultiplierContact::failedVector(const Transfer& io) const {
-    if (io.receiving())
-        return fail(-1, "WARNING ", traits.name, "::recvSelf() - failed to receive Vector\n");
-    return fail(-1, "WARNING ", traits.name, "::sendSelf() - ", getTag(),
-                " failed to send Vector\n");
+RecordFailure MultiplierContact::failure(const Transfer& io) const {
+    return {io, traits.name, getTag()};
 }
 
 int MultiplierContact::transferRest(Transfer& io, const MemberKey& key,
                                     std::span<double> projection) {
-    const auto failed = [&](int code, const auto&... ending) {
-        return fail(code, "WARNING ", traits.name, io.pick("::sendSelf() - ", "::recvSelf() - "),
-                    getTag(), ending...);
-    };
     if (io.id(getDbTag(), externalNodes) < 0)
-        return failed(-2, io.pick(" failed to send ID\n", " failed to receive ID\n"));
+        return failure(io).id();
 
     if (io.receiving()) {
         if (!material || material->getClassTag() != key.classTag) {
             auto blank = asContactMaterial(io.broker->getNew<NDMaterial>(key.classTag));
             if (!blank || blank->getStress().Size() != traits.dimension + 1)
-                return failed(-3, " failed to get a blank Material of type ", key.classTag, "\n");
+                return failure(io).saying(-3, " failed to get a blank Material of type ",
+                                          key.classTag, "\n");
             material = std::move(blank);
         }
         material->setDbTag(key.dbTag);
     }
     if (material->transfer(io) < 0)
-        return failed(
+        return failure(io).saying(
             -3, io.pick(" failed to send its Material\n", "failed to receive its Material\n"));
 
     if (io.vector(getDbTag(), tolerances.tolForce, flags.constraintOn, flags.releasePending,
                   hasHistory, projection) < 0)
-        return failedVector(io);
+        return failure(io).vector();
     return 0;
 }
 

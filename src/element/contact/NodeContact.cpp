@@ -1,7 +1,7 @@
 #include "element/contact/NodeContact.h"
 
-#include "core/channel/Transfer.h"
 #include "element/NodePair.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -73,15 +73,10 @@ void NodeContact::Print(VLM_Stream& out, int flag) {
 
 template <class... Fields>
 int NodeContact::transferRecords(Transfer& io, Fields&&... fields) {
-    const auto failed = [&](const char* record) {
-        if (io.receiving())
-            return fail(-1, "WARNING ", name(), "::recvSelf() - failed to receive ", record, "\n");
-        return fail(-1, "WARNING ", name(), "::sendSelf() - ", getTag(), " failed to send ", record,
-                    "\n");
-    };
+    const RecordFailure failure{io, name(), getTag()};
     if (io.vector(getDbTag(), tagField(), fields...) < 0)
-        return failed("Vector");
-    return io.id(getDbTag(), externalNodes) < 0 ? failed("ID") : 0;
+        return failure.vector();
+    return io.id(getDbTag(), externalNodes) < 0 ? failure.beforeTag("ID") : 0;
 }
 
 ZeroLengthContact2D::ZeroLengthContact2D(int tag, std::array<int, 2> nodes,

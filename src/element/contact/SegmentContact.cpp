@@ -1,7 +1,7 @@
 #include "element/contact/SegmentContact.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/Node.h"
+#include "element/RecordFailure.h"
 
 #include <limits>
 #include <numbers>
@@ -44,7 +44,7 @@ int SegmentContact::update() {
                        Vec3::leading(node(k).getTrialDisp(), dimension);
 
     clearContacts();
-    // Two nodes that face each other meet in the second pass only, so they are counted once.
+    // Two nodes that face each other meet in the second pass only.
     for (int k = slaves.first; k < slaves.end; ++k)
         checkNode(k, masters, false);
     for (int k = masters.first; k < masters.end; ++k)
@@ -128,22 +128,19 @@ void SegmentContact::Print(VLM_Stream& out, int flag) {
 }
 
 int SegmentContact::transfer(Transfer& io) {
-    const auto failed = [&] {
-        return fail(-1, "WARNING ", name,
-                    io.pick("::sendSelf() - failed to send", "::recvSelf() - failed to receive"),
-                    " data\n");
-    };
+    const RecordFailure failure{io, name, getTag()};
     int count = getNumExternalNodes();
     if (io.id(getDbTag(), tagField(), count, sNdNum, sdof, mdof, io.ensureDbTag(nodesDbTag)) < 0 ||
         sNdNum < 0 || sNdNum > count || !io.resize(count, externalNodes, trial, committed) ||
         io.id(nodesDbTag, externalNodes) < 0)
-        return failed();
+        return failure.beforeTag("ID");
 
     std::vector<std::tuple<double&>> stickPoints;
     for (NodeState& state : committed)
         stickPoints.emplace_back(state.stickPoint[0]);
-    return io.vector(getDbTag(), friction.Kn, friction.Kt, friction.fs, stickPoints) < 0 ? failed()
-                                                                                         : 0;
+    if (io.vector(getDbTag(), friction.Kn, friction.Kt, friction.fs, stickPoints) < 0)
+        return failure.vector();
+    return 0;
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "element/contact/SimpleContact2D.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/response/Response.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -68,7 +68,7 @@ int SimpleContact2D::transfer(Transfer& io) {
     MemberKey key = io.keyOf(material);
     if (io.vector(getDbTag(), tagField(), numNodes * kind.dimension, tolerances.tolGap,
                   tolerances.tolForce, key) < 0)
-        return failedVector(io);
+        return failure(io).vector();
     return transferRest(io, key, {&xiCommitted, 1});
 }
 

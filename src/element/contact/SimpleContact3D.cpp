@@ -1,6 +1,6 @@
 #include "element/contact/SimpleContact3D.h"
 
-#include "core/channel/Transfer.h"
+#include "element/RecordFailure.h"
 #include "material/nd/contact/ContactMaterial3D.h"
 
 namespace velmora {
@@ -137,7 +137,7 @@ const Matrix& SimpleContact3D::getTangentStiff() const {
 int SimpleContact3D::transfer(Transfer& io) {
     MemberKey key = io.keyOf(material);
     if (io.vector(getDbTag(), tagField(), numNodes * kind.dimension, tolerances.tolGap, key) < 0)
-        return failedVector(io);
+        return failure(io).vector();
 
     const auto& [xi, g1, g2] = committed;
     std::array values{xi[0], xi[1], g1[0], g1[1], g1[2], g2[0], g2[1], g2[2]};

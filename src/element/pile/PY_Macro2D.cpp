@@ -1,10 +1,10 @@
 #include "element/pile/PY_Macro2D.h"
 
 #include "core/Information.h"
-#include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/response/ElementOutput.h"
 #include "element/NodePair.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -138,8 +138,7 @@ void PY_Macro2D::Print(VLM_Stream& out, int) {
 
 int PY_Macro2D::transfer(Transfer& io) {
     if (io.vector(getDbTag(), tagField(), externalNodes, parameters, committed) < 0)
-        return io.fail(-1, "WARNING PY_Macro2D::sendSelf() - failed to send Vector\n",
-                       "WARNING PY_Macro2D::recvSelf() - failed to receive Vector\n");
+        return RecordFailure{io, getClassType(), getTag()}.vector();
     return io.receiving() ? revertToLastCommit() : 0;
 }
 

@@ -1,10 +1,10 @@
 #include "element/pile/PileToe3D.h"
 
 #include "core/Information.h"
-#include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/response/ElementResponse.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -21,17 +21,21 @@ PileToe3D::PileToe3D(int tag, const Parameters& parameters, const CrdTransf& ori
 int PileToe3D::connect() {
     for (std::size_t end = 0; end < beamNodes.size(); ++end) {
         beamNodes[end] = getDomain()->getNode(beamNodeTags[end]);
-        if (!beamNodes[end])
+        if (!beamNodes[end] && needsBeamNodes)
             return fail(-1, "PileToe3D::setDomain() - no beam node with tag: ", beamNodeTags[end],
                         "\n");
     }
     if (!nodesHaveDOF(numToeDOF))
         return fail(-1, "PileToe3D::setDomain() - node ", externalNodes(0), " needs 6 dof\n");
-    return transformation->initialize(beamNodes[0].get(), beamNodes[1].get());
+    needsBeamNodes = false;
+    // The springs do without a transformation that rejects the beam.
+    if (hasBeam() && transformation->initialize(beamNodes[0].get(), beamNodes[1].get()) < 0)
+        beamNodes = {};
+    return 0;
 }
 
 int PileToe3D::follow(int (CrdTransf::*operation)()) {
-    return beamNodes[0] && beamNodes[1] ? (*transformation.*operation)() : 0;
+    return hasBeam() ? (*transformation.*operation)() : 0;
 }
 
 int PileToe3D::update() {
@@ -90,22 +94,19 @@ void PileToe3D::Print(VLM_Stream&, int) {
 }
 
 int PileToe3D::transfer(Transfer& io) {
-    const auto failed = [&](int code, const auto&... ending) {
-        return fail(code, "WARNING PileToe3D::", io.pick("sendSelf() - ", "recvSelf() - "),
-                    getTag(), ending...);
-    };
+    const auto failure = [&] { return RecordFailure{io, "PileToe3D", getTag()}; };
     MemberKey key = io.keyOf(transformation);
     if (io.vector(getDbTag(), tagField(), radius, k, std::as_const(radius), key) < 0)
-        return io.sending()
-                   ? failed(-1, " failed to send Vector\n")
-                   : fail(-1, "WARNING PileToe3D::recvSelf() - failed to receive Vector\n");
+        return failure().vector();
     if (io.id(getDbTag(), externalNodes) < 0 || io.id(getDbTag(), beamNodeTags) < 0)
-        return failed(-2, io.pick(" failed to send Vector\n", " failed to receive ID\n"));
+        return failure().saying(-2, io.pick(" failed to send Vector\n", " failed to receive ID\n"));
     if (!io.recreate(transformation, key))
-        return failed(-3, " failed to get a blank CrdTransf of type ", key.classTag, "\n");
+        return failure().saying(-3, " failed to get a blank CrdTransf of type ", key.classTag,
+                                "\n");
     if (io.member(transformation, key) < 0)
-        return io.sending() ? failed(-4, " failed to send its crdTransf\n")
-                            : failed(-3, "failed to receive its Material\n");
+        return io.sending() ? failure().saying(-4, " failed to send its crdTransf\n")
+                            : failure().saying(-3, "failed to receive its Material\n");
+    needsBeamNodes = false;
     return 0;
 }
 

@@ -50,12 +50,15 @@ private:
     int connect() override;
     bool hasMass() const override { return false; }
     bool takesRayleighDamping() const override { return false; }
+    bool hasBeam() const { return beamNodes[0] && beamNodes[1]; }
     /// Passes an operation on to the transformation, as long as its nodes are in the model.
     int follow(int (CrdTransf::*operation)());
     std::array<double, numToeDOF> springs() const;
 
     std::array<int, 2> beamNodeTags{};
     std::array<ComponentPtr<Node>, 2> beamNodes;
+    /// Only a new toe does: they may be removed later.
+    bool needsBeamNodes = true;
     double radius = 0;
     double k = 0;
     std::unique_ptr<CrdTransf> transformation;

@@ -1,9 +1,10 @@
 #include "element/truss/Bar.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
+#include "element/NodeLayout.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -17,7 +18,8 @@ int Bar::connect() {
         reportUnequalDOF();
         return -1;
     }
-    if (!hasSupportedLayout()) {
+    if (!NodeLayout{dimension, node(0).getNumberDOF()}.isSupported() ||
+        !nodesHaveCoordinates(dimension)) {
         reportUnsupportedDOF();
         return -1;
     }
@@ -38,13 +40,6 @@ int Bar::connect() {
     directionCosines = dimension == 1 && !isCorotational() ? Vec3(1) : chord / length;
     trial = {length, directionCosines};
     return 0;
-}
-
-bool Bar::hasSupportedLayout() const {
-    if (dimension < 1 || dimension > 3 || !nodesHaveCoordinates(dimension))
-        return false;
-    const int numRotations = dimension * (dimension - 1) / 2;
-    return nodesHaveDOF(dimension) || nodesHaveDOF(dimension + numRotations);
 }
 
 void Bar::reportUnequalDOF() const {
@@ -223,26 +218,14 @@ void Bar::printChord(VLM_Stream& out) const {
     out << "\tRotation matrix: \n";
 }
 
-void Bar::reportRecord(const Transfer& io) const {
-    report("WARNING ", getClassType(), io.pick("::sendSelf() - ", "::recvSelf() - "), getTag());
-}
-
-int Bar::failedVector(const Transfer& io) const {
-    if (io.receiving())
-        return fail(-1, "WARNING ", getClassType(), "::recvSelf() - failed to receive Vector\n");
-    reportRecord(io);
-    return fail(-1, " failed to send Vector\n");
-}
-
-int Bar::failedID(const Transfer& io) const {
-    reportRecord(io);
-    return io.fail(-2, " failed to send ID\n", " failed to receive ID\n");
+RecordFailure Bar::failure(const Transfer& io) const {
+    return {io, getClassType(), getTag()};
 }
 
 int Bar::transferNodes(Transfer& io) {
     if (io.receiving())
         initialDisplacementsRead = true;
-    return io.id(getDbTag(), externalNodes) < 0 ? failedID(io) : 0;
+    return io.id(getDbTag(), externalNodes) < 0 ? failure(io).id() : 0;
 }
 
 } // namespace velmora

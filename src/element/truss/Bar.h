@@ -8,6 +8,7 @@
 namespace velmora {
 
 class ElementOutput;
+struct RecordFailure;
 
 /// A two-node bar that carries axial force only, tension positive, in one to three dimensions.
 /// Rotations of its nodes get neither stiffness nor mass.
@@ -110,11 +111,7 @@ protected:
     void printSummary(VLM_Stream& out, double strain) const;
     void printChord(VLM_Stream& out) const;
 
-    /// Report a record that failed and give its code.
-    int failedVector(const Transfer& io) const;
-    int failedID(const Transfer& io) const;
-    /// Begins the message of a failed record.
-    void reportRecord(const Transfer& io) const;
+    RecordFailure failure(const Transfer& io) const;
     /// Sends or receives the node tags, and marks a received `initialDisplacements` as final.
     int transferNodes(Transfer& io);
 
@@ -133,7 +130,6 @@ protected:
 
 private:
     bool isCorotational() const { return traits.kinematics == Kinematics::Corotational; }
-    bool hasSupportedLayout() const;
     /// Adds the matrix of a spring `along` the unit `direction` and `across` it.
     Matrix& addSpring(Matrix& matrix, const Vec3& direction, double along, double across = 0) const;
 

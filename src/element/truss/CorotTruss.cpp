@@ -1,7 +1,7 @@
 #include "element/truss/CorotTruss.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/Node.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -39,7 +39,7 @@ int CorotTruss::transfer(Transfer& io) {
     MemberKey key = io.keyOf(material);
     if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), A, key, rho, doRayleigh, cMass) <
         0)
-        return failedVector(io);
+        return failure(io).vector();
     if (const int result = transferNodes(io); result < 0)
         return result;
     return transferMaterial(

@@ -1,7 +1,7 @@
 #include "element/truss/CorotTrussSection.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/response/Response.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -49,7 +49,7 @@ void CorotTrussSection::Print(VLM_Stream& out, int flag) {
 int CorotTrussSection::transfer(Transfer& io) {
     MemberKey key = io.keyOf(section);
     if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), key, rho, doRayleigh, cMass) < 0)
-        return failedVector(io);
+        return failure(io).vector();
     if (const int result = transferNodes(io); result < 0)
         return result;
     return transferSection(io, key);

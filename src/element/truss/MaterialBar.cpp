@@ -1,8 +1,8 @@
 #include "element/truss/MaterialBar.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -52,14 +52,10 @@ int MaterialBar::updateParameter(int parameterID, Information& info) {
 }
 
 int MaterialBar::transferMaterial(Transfer& io, const MemberKey& key, const ReceiveTexts& texts) {
-    if (io.receiving() && !io.recreate(material, key)) {
-        reportRecord(io);
-        return fail(-3, texts.noBlank, key.classTag, "\n");
-    }
-    if (io.member(material, key) < 0) {
-        reportRecord(io);
-        return io.fail(-3, " failed to send its Material\n", texts.notReceived);
-    }
+    if (io.receiving() && !io.recreate(material, key))
+        return failure(io).saying(-3, texts.noBlank, key.classTag, "\n");
+    if (io.member(material, key) < 0)
+        return failure(io).saying(-3, io.pick(" failed to send its Material\n", texts.notReceived));
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "element/truss/SectionBar.h"
 
 #include "core/Information.h"
-#include "core/channel/Transfer.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -62,14 +62,12 @@ int SectionBar::getResponse(int responseID, Information& info) {
 }
 
 int SectionBar::transferSection(Transfer& io, const MemberKey& key) {
-    if (io.receiving() && !io.recreate(section, key)) {
-        reportRecord(io);
-        return fail(-3, " failed to get a blank Section of type ", key.classTag, "\n");
-    }
-    if (io.member(section, key) < 0) {
-        reportRecord(io);
-        return io.fail(-3, " failed to send its Section\n", " failed to receive its Section\n");
-    }
+    if (io.receiving() && !io.recreate(section, key))
+        return failure(io).saying(-3, " failed to get a blank Section of type ", key.classTag,
+                                  "\n");
+    if (io.member(section, key) < 0)
+        return failure(io).saying(
+            -3, io.pick(" failed to send its Section\n", " failed to receive its Section\n"));
     findAxialEntries();
     return 0;
 }

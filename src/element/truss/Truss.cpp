@@ -1,8 +1,8 @@
 #include "element/truss/Truss.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/display/Renderer.h"
 #include "domain/parameter/Parameter.h"
+#include "element/RecordFailure.h"
 #include "element/ShapeSensitivity.h"
 
 namespace velmora {
@@ -55,6 +55,10 @@ double Truss::totalMassSensitivity() const {
 
 const Matrix& Truss::getMassSensitivity(int) {
     return massMatrix(totalMassSensitivity());
+}
+
+const Matrix& Truss::getDampSensitivity(int gradIndex) {
+    return takesRayleighDamping() ? Element::getDampSensitivity(gradIndex) : workMatrix();
 }
 
 int Truss::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) {
@@ -139,7 +143,7 @@ int Truss::transfer(Transfer& io) {
     MemberKey key = io.keyOf(material);
     if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), A, key, rho, doRayleigh, cMass,
                   initialDisplacements) < 0)
-        return failedVector(io);
+        return failure(io).vector();
     if (const int result = transferNodes(io); result < 0)
         return result;
     return transferMaterial(io, key, {});

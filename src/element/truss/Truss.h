@@ -21,6 +21,7 @@ public:
     int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     const Matrix& getMassSensitivity(int gradIndex) override;
+    const Matrix& getDampSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;

@@ -1,9 +1,9 @@
 #include "element/truss/Truss2.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/parameter/Parameter.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -25,22 +25,24 @@ Truss2::Truss2(int tag, const Parameters& parameters, std::array<int, 2> auxNode
 }
 
 int Truss2::connect() {
-    std::array<Vec3, 2> auxPoints;
+    std::array<const Node*, 2> auxNodes{};
     for (int end = 0; end < 2; ++end) {
-        const Node* auxNode = getDomain()->getNode(auxNodeTags[end]);
-        if (!auxNode)
+        auxNodes[end] = getDomain()->getNode(auxNodeTags[end]);
+        if (!auxNodes[end] && needsAuxNodes)
             return fail(-1, "Truss2::setDomain() - truss", getTag(), " node ", auxNodeTags[end],
                         " does not exist in the model\n");
-        auxPoints[end] = Vec3::leading(auxNode->getCrds(), std::max(dimension, 0));
     }
     if (const int result = Truss::connect(); result < 0)
         return result;
-    if (dimension > 1 && length != 0)
-        checkAuxiliaryLine(auxPoints[1] - auxPoints[0]);
+    needsAuxNodes = false;
+    if (auxNodes[0] && auxNodes[1] && dimension > 1 && length != 0)
+        checkAuxiliaryLine(*auxNodes[0], *auxNodes[1]);
     return 0;
 }
 
-void Truss2::checkAuxiliaryLine(const Vec3& line) const {
+void Truss2::checkAuxiliaryLine(const Node& from, const Node& to) const {
+    const Vec3 line =
+        Vec3::leading(to.getCrds(), dimension) - Vec3::leading(from.getCrds(), dimension);
     if (line.isZero())
         report("WARNING Truss2::setDomain() - truss ", getTag(),
                " has auxiliary nodes that are the same point\n");
@@ -75,10 +77,11 @@ int Truss2::transfer(Transfer& io) {
     MemberKey key = io.keyOf(material);
     bool damped = takesRayleighDamping();
     if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), A, key, rho, damped) < 0)
-        return failedVector(io);
+        return failure(io).vector();
     doRayleigh = damped;
     if (io.id(getDbTag(), externalNodes, auxNodeTags) < 0)
-        return failedID(io);
+        return failure(io).id();
+    needsAuxNodes = false;
     return transferMaterial(io, key, {});
 }
 

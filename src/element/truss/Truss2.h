@@ -24,9 +24,11 @@ private:
     static const Kind kind;
 
     int connect() override;
-    void checkAuxiliaryLine(const Vec3& line) const;
+    void checkAuxiliaryLine(const Node& from, const Node& to) const;
 
     std::array<int, 2> auxNodeTags{};
+    /// Only a new bar does: they may be removed later.
+    bool needsAuxNodes = true;
 };
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "element/truss/TrussSection.h"
 
-#include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/response/ElementOutput.h"
+#include "element/RecordFailure.h"
 
 namespace velmora {
 
@@ -75,7 +75,7 @@ int TrussSection::transfer(Transfer& io) {
     MemberKey key = io.keyOf(section);
     if (io.vector(getDbTag(), tagField(), dimension, getNumDOF(), key, rho, doRayleigh, cMass,
                   initialDisplacements) < 0)
-        return failedVector(io);
+        return failure(io).vector();
     if (const int result = transferNodes(io); result < 0)
         return result;
     return transferSection(io, key);

@@ -24,7 +24,7 @@ void readOptions(Arguments& args, const char* name, int tag, Bar::Parameters& ba
             bar.doRayleigh =
                 args.integer("WARNING: Invalid doRayleigh in element ", name, " ", tag, flagTail);
         else
-            args.fail("WARNING: Invalid option ", args.peek(), "  in: element ", name, " ", tag,
+            args.fail("WARNING: Invalid option ", args.word(), "  in: element ", name, " ", tag,
                       tail);
     }
 }
@@ -46,11 +46,14 @@ AreaAndMaterial readAreaAndMaterial(Arguments& args, const char* name, int tag,
                        name, " ", tag, nodeWords, " $A ", matTag, optionWords)};
 }
 
+/// `usageBreak` stands between the two forms in the usage text.
 template <class Type>
-std::unique_ptr<Element> readMaterialBar(Arguments& args, const char* name) {
+std::unique_ptr<Element> readMaterialBar(Arguments& args, const char* name,
+                                         const char* usageBreak) {
     args.useApiMessages();
-    args.require(4, "Invalid Args want: element ", name, " $tag $iNode $jNode $sectTag", options,
-                 " or: element ", name, " $tag $iNode $jNode $A $matTag", options);
+    args.require(4, "Invalid Args want: element ", name,
+                 " $tag $iNode $jNode $sectTag <-rho $rho> <-cMass $flag> <-doRayleigh $flag>",
+                 usageBreak, " or: element ", name, " $tag $iNode $jNode $A $matTag", options);
     const auto [tag, iNode, jNode] =
         args.integers<3>("WARNING invalid integer (tag, iNode, jNode) in element ", name, " \n");
     const auto [A, material] = readAreaAndMaterial(args, name, tag, " $iNode $jNode", options);
@@ -83,12 +86,29 @@ bool isSectionForm(const Arguments& args) {
     return count >= 4 && count <= 10 && count % 2 == 0;
 }
 
+/// Reads the form that the number of words calls for.
+template <class ReadMaterialForm>
+std::unique_ptr<Element> readEitherForm(Arguments& args,
+                                        ElementType::CreationRoutine readSectionForm,
+                                        ReadMaterialForm readMaterialForm) {
+    if (isSectionForm(args))
+        return readSectionForm(args);
+    try {
+        return readMaterialForm();
+    } catch (const CommandAbandoned&) {
+        // The section form adds its complaint, but no bar is built from the words left over.
+        readSectionForm(args);
+        throw;
+    }
+}
+
 std::unique_ptr<Element> VLM_TrussSection(Arguments& args) {
     return readSectionBar<TrussSection>(args, "TrussSection");
 }
 
 std::unique_ptr<Element> VLM_Truss(Arguments& args) {
-    return isSectionForm(args) ? VLM_TrussSection(args) : readMaterialBar<Truss>(args, "Truss");
+    return readEitherForm(args, VLM_TrussSection,
+                          [&] { return readMaterialBar<Truss>(args, "Truss", "\n"); });
 }
 
 std::unique_ptr<Element> VLM_CorotTrussSection(Arguments& args) {
@@ -96,8 +116,8 @@ std::unique_ptr<Element> VLM_CorotTrussSection(Arguments& args) {
 }
 
 std::unique_ptr<Element> VLM_CorotTruss(Arguments& args) {
-    return isSectionForm(args) ? VLM_CorotTrussSection(args)
-                               : readMaterialBar<CorotTruss>(args, "CorotTruss");
+    return readEitherForm(args, VLM_CorotTrussSection,
+                          [&] { return readMaterialBar<CorotTruss>(args, "CorotTruss", ""); });
 }
 
 std::unique_ptr<Element> VLM_Truss2(Arguments& args) {

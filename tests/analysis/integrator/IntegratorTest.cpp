@@ -243,7 +243,13 @@ TEST_F(IntegratorTest, SensitivitiesMatchFiniteDifferences) {
     struct Case {
         const char *scheme, *type, *steps, *quantity;
         double value;
+        const char* addition = ""; ///< to the model, which may use the yielding material 2
     };
+    constexpr const char* undampedBar =
+        "element truss 2 1 2 1.0 2 -rho 2 -cMass 1; rayleigh 0.3 0 0 0";
+    constexpr const char* shake =
+        "test NormDispIncr 1e-12 20; algorithm Newton; "
+        "pattern UniformExcitation 2 1 -accel {Trig 0 9 1 -factor 3}; analyze 20 0.1";
     const Case cases[] = {
         {"LoadControl 0.5", "Static", "analyze 3", "element 1 A", 1.0},
         {"LoadControl 0.5", "Static", "analyze 3", "loadPattern 1 loadAtNode 2 1", 3.0},
@@ -256,12 +262,17 @@ TEST_F(IntegratorTest, SensitivitiesMatchFiniteDifferences) {
         {"Newmark 0.6 0.35", "Transient", "analyze 20 0.1", "loadPattern 1 loadAtNode 2 1", 3.0},
         {"Newmark 0.6 0.35", "Transient", "analyze 9 0.1; loadConst; analyze 9 0.1",
          "loadPattern 1 loadAtNode 2 1", 3.0},
+        {"Newmark 0.6 0.35", "Transient", shake, "element 2 rho", 2.0, undampedBar},
+        {"Newmark 0.6 0.35", "Transient", shake, "node 2 coord 1", 1.0, undampedBar},
+        {"Newmark 0.6 0.35", "Transient", shake, "element 2 fy", 1.0,
+         "element zeroLength 2 1 2 -mat 2 -dir 1"},
     };
     constexpr double change = 1e-4;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scheme) + ": " + c.quantity);
         const auto buildWith = [&](double value) {
             build(c.scheme, c.type);
+            run(std::string("uniaxialMaterial Steel01 2 1 40 0.1; ") + c.addition);
             run(std::string("parameter 1 ") + c.quantity);
             run("updateParameter 1 " + std::to_string(value));
         };

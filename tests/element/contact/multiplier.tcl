@@ -91,6 +91,18 @@ foreach ndm {2 3} {
     }
 }
 
+foreach ndm {2 3} settlement {0 -0.5} {
+    scenario "${ndm}D: only the plane contact starts closed, when new and after reset" {
+        floor $ndm
+        press $ndm {5 5}
+        drive 5 1 {0 0}
+        foreach run {first second} {
+            near [answersOver 2 {nodeDisp 5 $ndm}] [list $settlement 0]
+            reset
+        }
+    }
+}
+
 scenario "unfit contacts are refused" {
     floor 3
     nDMaterial ContactMaterial2D 2 0.3 1e3 0 0

@@ -98,6 +98,35 @@ scenario "a block slides along the inside of a cylinder, whose origin survives a
     near [nodeDisp 1] {0.006 0.008 0.1}
 }
 
+scenario "a cylinder of no radius fails the step" {
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0
+    node 2 0 0 0
+    fix 2 1 1 1
+    prints {element zeroLengthContact3D 1 1 2 1e4 1e3 0.3 0 0} "lies on the axis"
+    defineStatics
+    holds {[analyze 1] < 0}
+}
+
+scenario "a deformable block is dragged over another at the Coulomb limit" {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 1e4 0.25
+    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1 5 -0.5 -1 6 1.5 -1 7 1.5 0 8 -0.5 0} {
+        node $tag $x $y
+    }
+    fix 5 1 1
+    fix 6 1 1
+    element quad 2 1 2 3 4 1 PlaneStrain 1
+    element quad 3 5 6 7 8 1 PlaneStrain 1
+    element zeroLengthContactNTS2D 1 -sNdNum 2 -mNdNum 2 -Nodes 1 2 7 8 1e6 1e5 $phi
+    pattern Plain 1 Constant {load 3 0 -5; load 4 0 -5}
+    pattern Plain 2 Linear {sp 4 1 1}
+    defineStatics 0.001
+    equal [analyze 50] 0
+    reactions
+    near [nodeReaction 4 1] 3 1e-2
+}
+
 scenario "unfit contacts are refused" {
     model basic -ndm 2 -ndf 2
     node 1 0 0

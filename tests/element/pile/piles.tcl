@@ -48,6 +48,24 @@ scenario "strength moves in time towards one less the second DOF of the first no
     near [answersOver 1 {eleResponse 1 S}] 0.75
 }
 
+scenario "a soil spring driven far past its strength in one step fails that step" {
+    soilSpring 0.2 1 0 {0.2}
+    defineStatics
+    holds {[prints {analyze 1} "has no finite state"] < 0}
+}
+
+scenario "a pile toe bears although its transformation does not fit the beam" {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 0 0 2
+    fix 1 1 1 0 0 0 1
+    fix 2 1 1 1 1 1 1
+    geomTransf Corotational 1 0 0 1
+    prints {element PileToe3D 1 1 1 2 0.5 1000 1} "parallel"
+    applyLoads {load 1 0 0 -8 0 0 0}
+    near [eleResponse 1 reaction] {0 0 8 0 0 0}
+}
+
 scenario "a pile toe bears and rocks, even once the nodes of its beam are gone" {
     model basic -ndm 3 -ndf 6
     foreach {tag z} {1 0 2 0 3 2} {node $tag 0 0 $z}
@@ -57,6 +75,9 @@ scenario "a pile toe bears and rocks, even once the nodes of its beam are gone" 
     element PileToe3D 1 1 2 3 0.5 1000 1
     remove node 2
     remove node 3
+    database File saved
+    save 1
+    restore 1
 
     set kA [expr {250 * acos(-1)}]
     fix 1 1 1 0 0 0 1

@@ -11,12 +11,15 @@ proc planeModel {} {
     node 7 2 1 -ndf 6
     node 8 2 2 -ndf 6
     uniaxialMaterial Elastic 1 100
+    section Elastic 1 100 1 1
 }
 
 scenario "a bar that cannot be built says why and adds nothing" {
     planeModel
     foreach {words message} {
-        {truss 1 1 2} "Invalid Args want: element Truss"
+        {truss 1 1 2} "Invalid Args want: element Truss *Invalid Args want: element TrussSection"
+        {corotTruss 1 1 2} "<-doRayleigh $flag> or: element CorotTruss"
+        {truss 1 1 2 0.5 9 1 1 2 1} "Invalid material not found"
         {truss 1 1 2 7} "Invalid section not found element TrussSection 1"
         {truss 1 1 2 x 1} "Invalid A: element Truss 1"
         {truss 1 1 2 0.5 9} "Invalid material not found element Truss 1 $iNode $jNode $A 9"
@@ -41,6 +44,16 @@ scenario "degenerate small-displacement bars are kept, with a warning" {
     prints {element Truss2 2 1 2 1 5 0.5 1} "auxiliary nodes that are the same point"
     prints {element Truss2 3 1 2 2 1 0.5 1} "has theta = 0"
     silent {element Truss2 4 1 2 3 4 0.5 1 leftOver}
+}
+
+scenario "a bar is restored although an auxiliary node has gone" {
+    planeModel
+    element Truss2 1 1 2 3 4 0.5 1
+    remove node 3
+    database File saved
+    save 1
+    restore 1
+    near [getEleTags] 1
 }
 
 scenario "on displaced nodes only the plain truss starts unstressed" {

@@ -9,9 +9,7 @@ namespace velmora {
 
 ContactMaterial::ContactMaterial(int tag, int classTag, int numSlips, const Parameters& parameters)
     : NDMaterial(tag, classTag), input(parameters), current(parameters), strainVec(numSlips + 2),
-      stressVec(numSlips + 2), tangentMatrix(numSlips + 2, numSlips + 2) {
-    limitTensileStrength();
-}
+      stressVec(numSlips + 2), tangentMatrix(numSlips + 2, numSlips + 2) {}
 
 void ContactMaterial::limitTensileStrength() {
     if (current.mu != 0)

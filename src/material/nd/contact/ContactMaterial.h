@@ -49,6 +49,7 @@ protected:
 
     virtual int& stage() const = 0;
 
+    void limitTensileStrength();
     /// Takes the strain and follows the stage, and leaves the stress that of a point without
     /// traction. False for a strain of another size.
     bool beginTrial(const Vector& strain);
@@ -67,8 +68,6 @@ protected:
     Vector strainVec, stressVec;
 
 private:
-    void limitTensileStrength();
-
     double area = 1;
     mutable Matrix tangentMatrix;
 };

@@ -7,6 +7,11 @@
 
 namespace velmora {
 
+ContactMaterial2D::ContactMaterial2D(int tag, const Parameters& parameters)
+    : ContactMaterial(tag, classTag, 1, parameters) {
+    revertToStart();
+}
+
 int& ContactMaterial2D::stage() const {
     static int classStage = frictionalStage;
     return classStage;
@@ -44,6 +49,9 @@ int ContactMaterial2D::commitState() {
 
 int ContactMaterial2D::revertToStart() {
     committedSlip = trialSlip = slipDirection = 0;
+    if (current.mu == 0)
+        current.t = 0;
+    limitTensileStrength();
     return ContactMaterial::revertToStart();
 }
 

@@ -10,8 +10,7 @@ public:
     static constexpr int classTag = 14001;
 
     ContactMaterial2D() : ContactMaterial2D(0, {}) {}
-    ContactMaterial2D(int tag, const Parameters& parameters)
-        : ContactMaterial(tag, classTag, 1, parameters) {}
+    ContactMaterial2D(int tag, const Parameters& parameters);
 
     int setTrialStrain(const Vector& strain) override;
     int setTrialStrain(const Vector& strain, const Vector&) override {
