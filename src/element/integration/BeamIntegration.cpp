@@ -46,19 +46,22 @@ void BeamIntegration::placeInteriorPoints(double start, double end, double* xi) 
     xi[1] = centre + offset;
 }
 
-void BeamIntegration::reportOutsideUnitRange(std::span<const double> values, const char* className,
+void BeamIntegration::reportOutsideUnitRange(double value, const char* className,
                                              const char* what) {
-    for (double value : values)
-        if (value < 0 || value > 1)
-            report(className, "::", className, " -- ", what, " lies outside [0,1]\n");
+    if (value < 0 || value > 1)
+        report(className, "::", className, " -- ", what, " lies outside [0,1]\n");
 }
 
 bool BeamIntegration::hasCount(const char* rule, int numSections, int fewest, int most) {
     if (numSections < fewest)
-        report(rule, " -- min # integration points is ", fewest, "\n");
+        reportLimit(rule, "min", fewest);
     else if (numSections > most)
-        report(rule, " -- max # integration points is ", most, "\n");
+        reportLimit(rule, "max", most);
     return fewest <= numSections && numSections <= most;
+}
+
+void BeamIntegration::reportLimit(const char* rule, const char* which, int limit) {
+    report(rule, " -- ", which, " # integration points is ", limit, "\n");
 }
 
 } // namespace velmora

@@ -59,11 +59,11 @@ protected:
     static void fill(std::span<double> target, std::span<const double> values, double spare);
     /// Writes the two Gauss-Legendre points that cover the stretch from `start` to `end`.
     static void placeInteriorPoints(double start, double end, double* xi);
-    /// Reports each value outside [0, 1] as a `what` given to the constructor of `className`.
-    static void reportOutsideUnitRange(std::span<const double> values, const char* className,
-                                       const char* what = "point");
+    /// Reports a value outside [0, 1] as a `what` given to the constructor of `className`.
+    static void reportOutsideUnitRange(double value, const char* className, const char* what);
     /// Whether the count is within these limits; reports it otherwise.
     static bool hasCount(const char* rule, int numSections, int fewest, int most);
+    static void reportLimit(const char* rule, const char* which, int limit);
 };
 
 } // namespace velmora

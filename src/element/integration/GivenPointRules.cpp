@@ -3,6 +3,7 @@
 #include "core/channel/Transfer.h"
 #include "domain/parameter/Parameter.h"
 #include "element/integration/MomentConditions.h"
+#include "material/section/Requests.h"
 
 #include <numeric>
 
@@ -11,7 +12,8 @@ namespace velmora {
 GivenPointsBeamIntegration::GivenPointsBeamIntegration(int classTag, const char* className,
                                                        const Vector& points)
     : BeamIntegration(classTag), pts(points), wts(points.Size()) {
-    reportOutsideUnitRange(pts, className);
+    for (double point : pts)
+        reportOutsideUnitRange(point, className, "point");
 }
 
 bool GivenPointsBeamIntegration::accepts(int numSections) const {
@@ -32,7 +34,7 @@ void GivenPointsBeamIntegration::getSectionWeights(double, std::span<double> wt)
 
 int GivenPointsBeamIntegration::bindNumbered(Words words, Parameter& parameter, int kind,
                                              int count) {
-    const int number = toInt(wordAt(words, 1)).value_or(0);
+    const int number = leadingInteger(wordAt(words, 1));
     if (number < 1 || number > std::min(count, idsPerKind))
         return -1;
     return parameter.addObject(kind * idsPerKind + number, *this);
@@ -221,11 +223,10 @@ void MidDistanceBeamIntegration::Print(VLM_Stream& out, int) const {
 UserDefinedHingeIntegration::UserDefinedHingeIntegration(const Hinge& hingeI, const Hinge& hingeJ)
     : GivenPointsBeamIntegration(classTag), hingeI(hingeI), hingeJ(hingeJ) {
     for (const Hinge* hinge : {&hingeI, &hingeJ}) {
-        reportOutsideUnitRange(hinge->points, "UserDefinedHingeIntegration");
-        reportOutsideUnitRange(hinge->weights, "UserDefinedHingeIntegration", "weight");
         for (int i = 0; i < hinge->points.Size(); ++i) {
-            pts[pts.Size()] = hinge->points(i);
-            wts[wts.Size()] = hinge->weights(i);
+            reportOutsideUnitRange(hinge->points(i), "UserDefinedHingeIntegration", "point");
+            reportOutsideUnitRange(hinge->weights(i), "UserDefinedHingeIntegration", "weight");
+            append(hinge->points(i), hinge->weights(i));
         }
     }
 
@@ -233,10 +234,13 @@ UserDefinedHingeIntegration::UserDefinedHingeIntegration(const Hinge& hingeI, co
     const double end = 1 - std::accumulate(hingeJ.weights.begin(), hingeJ.weights.end(), 0.0);
     double interior[2];
     placeInteriorPoints(start, end, interior);
-    for (double point : interior) {
-        pts[pts.Size()] = point;
-        wts[wts.Size()] = (end - start) / 2;
-    }
+    for (double point : interior)
+        append(point, (end - start) / 2);
+}
+
+void UserDefinedHingeIntegration::append(double point, double weight) {
+    pts[pts.Size()] = point;
+    wts[wts.Size()] = weight;
 }
 
 std::unique_ptr<BeamIntegration> UserDefinedHingeIntegration::getCopy() const {

@@ -125,6 +125,8 @@ public:
     void Print(VLM_Stream& out, int flag) const override;
 
 private:
+    void append(double point, double weight);
+
     Hinge hingeI, hingeJ;
 };
 

@@ -140,6 +140,9 @@ constexpr TabulatedBeamIntegration::Table newtonCotes{"NewtonCotes", "NewtonCote
 } // namespace
 
 bool TabulatedBeamIntegration::accepts(int numSections) const {
+    // Any count without a row names the upper limit; one that is too small then names the lower.
+    if (numSections < table.fewest)
+        reportLimit(table.className, "max", Table::most);
     return hasCount(table.className, numSections, table.fewest, Table::most);
 }
 

@@ -46,7 +46,7 @@ int ChordCrdTransf::initialize(Node* nodeI, Node* nodeJ) {
         if (!node)
             return fail(-1, "\n", traits.className,
                         "::initialize\ninvalid pointers to the element nodes\n");
-        if (node->getNumberDOF() < getNumDOF() / 2 || node->getCrds().Size() < dimension())
+        if (node->getNumberDOF() < numNodeDOF() || node->getCrds().Size() < dimension())
             return fail(-1, "\n", traits.className, "::initialize\nnode ", node->getTag(),
                         " has too few coordinates or degrees of freedom\n");
     }
@@ -54,13 +54,13 @@ int ChordCrdTransf::initialize(Node* nodeI, Node* nodeJ) {
         initialDisp = gather(&Node::getDisp);
         initialDispRead = true;
     }
-    if (const int result = findAxes(); result < 0)
+    if (const int result = computeElemtLengthAndOrien(); result < 0)
         return result;
     buildMaps();
     return 0;
 }
 
-int ChordCrdTransf::findAxes() {
+int ChordCrdTransf::computeElemtLengthAndOrien() {
     Vec3 chord;
     for (int k = 0; k < dimension(); ++k)
         chord[k] = (nodes[J]->getCrds()(k) - nodes[I]->getCrds()(k)) +
@@ -71,11 +71,12 @@ int ChordCrdTransf::findAxes() {
         return fail(-2, "\n", traits.className, "::", traits.lengthRoutine, ": 0 length\n");
 
     const Vec3 x = chord / L;
-    const Vec3 y = vecxz.cross(x);
-    if (!(y.norm() > parallelTolerance * vecxz.norm()))
+    const Vec3 normal = vecxz.cross(x);
+    if (!(normal.norm() > parallelTolerance * vecxz.norm()))
         return fail(-3, "\n", traits.className, "::", traits.axesRoutine,
                     "\nvector v that defines plane xz is parallel to x axis\n");
-    axes = {x, y / y.norm(), x.cross(y / y.norm())};
+    const Vec3 y = normal / normal.norm();
+    axes = {x, y, x.cross(y)};
     return 0;
 }
 

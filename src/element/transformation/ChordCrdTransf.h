@@ -97,6 +97,7 @@ protected:
     void printOffsetRows(VLM_Stream& out) const;
 
     std::array<Node*, 2> nodes{};
+    /// From each node to its member end; zero where there is none.
     std::array<Vector, 2> offsets;
     Vec3 vecxz{0, 0, 1};
     /// The nodal displacements of the undeformed state.
@@ -104,6 +105,7 @@ protected:
     bool initialDispRead = false;
 
     double L = 0;
+    /// The initial local x, y and z, in global components.
     std::array<Vec3, 3> axes;
     /// The derivative of `relativeTranslation` by the global DOFs; a row for each dimension.
     Matrix translationMap;
@@ -112,7 +114,7 @@ protected:
 
 private:
     void setOffset(End end, const Vector& offset);
-    int findAxes();
+    int computeElemtLengthAndOrien();
     void buildMaps();
     Vector& workVector() const;
 

@@ -13,14 +13,24 @@ using Eigen::Vector3d;
 constexpr int translationI = 0, translationJ = 6;
 constexpr int rotationOf[] = {3, 9};
 
-/// S(a) b = a × b.
-Matrix3d S(const Vector3d& a) {
+/// Its product with b is a × b.
+Matrix3d skewMatrix(const Vector3d& a) {
     return Matrix3d{{0, -a.z(), a.y()}, {a.z(), 0, -a.x()}, {-a.y(), a.x(), 0}};
 }
 
 /// The rotation of half the tangent-scaled pseudo-vector 2 v / s of the quaternion (v, s).
 Eigen::Quaterniond halfRotation(const Eigen::Quaterniond& q) {
     return Eigen::Quaterniond(2 * q.w(), q.x(), q.y(), q.z()).normalized();
+}
+
+/// The columns z1, z2 and z3 with which the sum of twice each sine of an end times its `m` is
+/// z1·e1 + z2·e2 + z3·e3.
+Matrix3d axisFactors(const Matrix3d& triad, const Vector3d& m) {
+    Matrix3d z;
+    z.col(0) = -m(1) * triad.col(1) - m(2) * triad.col(2);
+    z.col(1) = m(1) * triad.col(0) - m(0) * triad.col(2);
+    z.col(2) = m(2) * triad.col(0) + m(0) * triad.col(1);
+    return z;
 }
 
 /// Adds the stiffness `k` between the translations of the two nodes.
@@ -52,16 +62,17 @@ ChordFrame::ChordFrame(const Eigen::Quaterniond& triadI, const Eigen::Quaternion
     e3 = r3 - r3.dot(e1) / 2 * (e1 + r1);
 
     A = (Matrix3::Identity() - e1 * e1.transpose()) / Ln;
-    L2 = axisGradient(r2);
-    L3 = axisGradient(r3);
+    L2 = chordRotationMatrix(r2);
+    L3 = chordRotationMatrix(r3);
     measureEnd(0);
     measureEnd(1);
 }
 
-ChordFrame::AxisGradient ChordFrame::axisGradient(const Vector3& r) const {
+ChordFrame::AxisGradient ChordFrame::chordRotationMatrix(const Vector3& r) const {
     const Vector3 sum = r1 + e1;
     const Matrix3 byTranslation = (r.dot(e1) * A + (A * r) * sum.transpose()) / 2;
-    const Matrix3 byRotation = S(r) / 2 - (r.dot(e1) * S(r1) + r.cross(e1) * sum.transpose()) / 4;
+    const Matrix3 byRotation =
+        skewMatrix(r) / 2 - (r.dot(e1) * skewMatrix(r1) + r.cross(e1) * sum.transpose()) / 4;
     AxisGradient gradient;
     gradient << byTranslation, byRotation, -byTranslation, byRotation;
     return gradient;
@@ -104,45 +115,40 @@ ChordFrame::Stiffness ChordFrame::geometricStiffness(const Angles& moments,
     Angles m = moments.array() / (2 * cosines.array());
     m(0) = -m(3);
 
-    // The sum of twice each sine times its m is z1·e1 + z2·e2 + z3·e3.
-    Vector3 z1 = Vector3::Zero(), z2 = z1, z3 = z1;
+    Matrix3 z = Matrix3::Zero();
     for (int end = 0; end < 2; ++end) {
-        const Vector3 mEnd = m.segment<3>(3 * end);
-        const Matrix3& t = triads[end];
-        addTriadTerms(K, end, mEnd);
-        z1 -= mEnd(1) * t.col(1) + mEnd(2) * t.col(2);
-        z2 += mEnd(1) * t.col(0) - mEnd(0) * t.col(2);
-        z3 += mEnd(2) * t.col(0) + mEnd(0) * t.col(1);
+        const Matrix3 share = axisFactors(triads[end], m.segment<3>(3 * end));
+        addTriadTerms(K, end, share);
+        z += share;
     }
 
-    const Vector3 v = -z1 / Ln;
+    const Vector3 v = -z.col(0) / Ln;
     const Matrix3 outer = (A * v) * e1.transpose();
     addTranslationBlocks(K, (axialForce + v.dot(e1)) * A + outer + outer.transpose());
-    addAxisCurvature(K, r2, z2);
-    addAxisCurvature(K, r3, z3);
+    addChordSecondDerivativeMatrix(K, r2, z.col(1));
+    addChordSecondDerivativeMatrix(K, r3, z.col(2));
     return K;
 }
 
-void ChordFrame::addTriadTerms(Stiffness& K, int end, const Vector3& m) const {
-    const Matrix3& t = triads[end];
-    const Matrix3 S1 = S(-m(1) * t.col(1) - m(2) * t.col(2));
-    const Matrix3 S2 = S(m(1) * t.col(0) - m(0) * t.col(2));
-    const Matrix3 S3 = S(m(2) * t.col(0) + m(0) * t.col(1));
+void ChordFrame::addTriadTerms(Stiffness& K, int end, const Matrix3& z) const {
+    const Matrix3 S1 = skewMatrix(z.col(0));
+    const Matrix3 S2 = skewMatrix(z.col(1));
+    const Matrix3 S3 = skewMatrix(z.col(2));
 
     const int first = rotationOf[end];
     const AxisGradient coupling = -L2.lazyProduct(S2) - L3.lazyProduct(S3);
     K.middleCols<3>(first) += coupling;
     K.middleRows<3>(first) += coupling.transpose();
-    K.block<3, 3>(first, first) += S(e1) * S1 + S(e2) * S2 + S(e3) * S3;
+    K.block<3, 3>(first, first) += skewMatrix(e1) * S1 + skewMatrix(e2) * S2 + skewMatrix(e3) * S3;
     addCouplingBlocks(K, end, A * S1);
 }
 
-/// Adds the second derivative of z·e for the frame axis e that is built from r.
-void ChordFrame::addAxisCurvature(Stiffness& K, const Vector3& r, const Vector3& z) const {
+void ChordFrame::addChordSecondDerivativeMatrix(Stiffness& K, const Vector3& r,
+                                                const Vector3& z) const {
     const double b = r.dot(e1);
     const double u = z.dot(e1 + r1);
     const Vector3 Az = A * z, Ar = A * r;
-    const Matrix3 Sr = S(r), Sr1 = S(r1), Sz = S(z);
+    const Matrix3 Sr = skewMatrix(r), Sr1 = skewMatrix(r1), Sz = skewMatrix(z);
     const Vector3 e1r = e1.cross(r), zr1 = z.cross(r1);
 
     const Matrix3 k11 = -Az * Ar.transpose() / 2 + (b * Az + u * Ar) * e1.transpose() / (2 * Ln);
@@ -151,7 +157,7 @@ void ChordFrame::addAxisCurvature(Stiffness& K, const Vector3& r, const Vector3&
     const Matrix3 k12 = -(Az * e1r.transpose() + Ar * zr1.transpose() + u * A * Sr) / 4;
     const Matrix3 mixed = zr1 * e1r.transpose();
     const Matrix3 k22 =
-        Sz * Sr / 4 - (b * Sz * Sr1 + mixed + mixed.transpose() + u * S(e1) * Sr) / 8;
+        Sz * Sr / 4 - (b * Sz * Sr1 + mixed + mixed.transpose() + u * skewMatrix(e1) * Sr) / 8;
     for (int end = 0; end < 2; ++end) {
         addCouplingBlocks(K, end, k12);
         for (int other = 0; other < 2; ++other)

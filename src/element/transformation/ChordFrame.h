@@ -31,11 +31,14 @@ private:
     using Matrix3 = Eigen::Matrix3d;
     using AxisGradient = Eigen::Matrix<double, 12, 3>;
 
-    AxisGradient axisGradient(const Vector3& r) const;
+    /// The derivative by the global DOFs, transposed, of the frame axis that is built from r.
+    AxisGradient chordRotationMatrix(const Vector3& r) const;
     void measureEnd(int end);
-    /// `m` holds the end's three moments over twice the cosines of their angles.
-    void addTriadTerms(Stiffness& K, int end, const Vector3& m) const;
-    void addAxisCurvature(Stiffness& K, const Vector3& r, const Vector3& z) const;
+    /// Adds the second derivatives of z1·e1 + z2·e2 + z3·e3 in which the columns of `z` turn with
+    /// the end's triad.
+    void addTriadTerms(Stiffness& K, int end, const Matrix3& z) const;
+    /// Adds the second derivative of z·e, for the frame axis e that is built from r.
+    void addChordSecondDerivativeMatrix(Stiffness& K, const Vector3& r, const Vector3& z) const;
 
     std::array<Matrix3, 2> triads;
     double Ln;

@@ -7,6 +7,8 @@ namespace velmora {
 
 namespace {
 
+constexpr int numBasic = 6, numDOF = 12;
+/// Its place among the local deformations.
 constexpr int elongation = 6;
 
 using Triad = Eigen::Map<Eigen::Quaterniond>;
@@ -73,6 +75,7 @@ CorotCrdTransf3d::State CorotCrdTransf3d::undeformedState() const {
 }
 
 int CorotCrdTransf3d::initialize(Node* nodeI, Node* nodeJ) {
+    // A fresh copy starts anew; an object that was received or initialized before has its triads.
     const bool hasTriads = initialDispRead && committed.triads[I] != Quaternion{};
     const Vec3 formerChord = axes[0];
     if (const int result = ChordCrdTransf::initialize(nodeI, nodeJ); result < 0)
@@ -105,29 +108,35 @@ int CorotCrdTransf3d::update() {
     deformedLength = chord.norm();
     chordDirection = chord / deformedLength;
 
-    for (End end : {I, J}) {
-        const Vec3 increment = rotation(end, ug) - trial.rotations[end];
-        trial.rotations[end] = rotation(end, ug);
-        if (const double angle = increment.norm(); angle != 0) {
-            Triad triad(trial.triads[end].data());
-            triad = (Eigen::AngleAxisd(angle, toEigen(increment / angle)) * triad).normalized();
-        }
-    }
+    for (End end : {I, J})
+        followNode(end, rotation(end, ug));
 
     const ChordFrame frame = currentFrame();
     previousLocalDefs = trial.localDefs;
     ChordFrame::Angles::Map(trial.localDefs.data()) = frame.angles();
     // Ln - L = (Ln² - L²) / (Ln + L), which keeps its digits under small strains.
     trial.localDefs[elongation] = translation.dot(L * axes[0] + chord) / (deformedLength + L);
+    buildBasicToGlobal(frame);
+    return 0;
+}
 
-    std::array<double, 12> stretches{};
+void CorotCrdTransf3d::followNode(End end, const Vec3& nodalRotation) {
+    const Vec3 increment = nodalRotation - trial.rotations[end];
+    trial.rotations[end] = nodalRotation;
+    if (const double angle = increment.norm(); angle != 0) {
+        Triad triad(trial.triads[end].data());
+        triad = (Eigen::AngleAxisd(angle, toEigen(increment / angle)) * triad).normalized();
+    }
+}
+
+void CorotCrdTransf3d::buildBasicToGlobal(const ChordFrame& frame) {
+    std::array<double, numDOF> stretches{};
     for (int k = 0; k < 3; ++k) {
         stretches[k] = -chordDirection[k];
         stretches[numNodeDOF() + k] = chordDirection[k];
     }
     for (int dof = 0; dof < compatibility.noCols(); ++dof)
         toBasic(frame.angleGradients().col(dof).data(), stretches[dof], compatibility.column(dof));
-    return 0;
 }
 
 ChordFrame CorotCrdTransf3d::currentFrame() const {
@@ -159,17 +168,17 @@ const Vector& CorotCrdTransf3d::basicChange(Vector& result, const LocalDeformati
 }
 
 const Vector& CorotCrdTransf3d::getBasicTrialDisp() const {
-    static Vector result(6);
+    static Vector result(numBasic);
     return basicChange(result, {}, trial.localDefs);
 }
 
 const Vector& CorotCrdTransf3d::getBasicIncrDisp() const {
-    static Vector result(6);
+    static Vector result(numBasic);
     return basicChange(result, committed.localDefs, trial.localDefs);
 }
 
 const Vector& CorotCrdTransf3d::getBasicIncrDeltaDisp() const {
-    static Vector result(6);
+    static Vector result(numBasic);
     return basicChange(result, previousLocalDefs, trial.localDefs);
 }
 
@@ -184,7 +193,7 @@ const Vector& CorotCrdTransf3d::getBasicTrialAccel() const {
 }
 
 const Vector& CorotCrdTransf3d::getGlobalResistingForce(const Vector& q, const Vector& p0) const {
-    static Vector forces(12);
+    static Vector forces(numDOF);
     forces.addMatrixTransposeVector(0.0, compatibility, q, 1.0);
     addFixedEndForces(forces, p0);
     return forces;

@@ -59,7 +59,10 @@ private:
     State undeformedState() const;
     /// Keeps the nodal rotations when a node is moved and the initial axes change.
     void turnTriadsFrom(const Vec3& formerChord);
+    /// Turns a triad by what the node's rotations have gained since the last call.
+    void followNode(End end, const Vec3& nodalRotation);
     ChordFrame currentFrame() const;
+    void buildBasicToGlobal(const ChordFrame& frame);
     static const Vector& basicChange(Vector& result, const LocalDeformations& from,
                                      const LocalDeformations& to);
 

@@ -152,6 +152,7 @@ std::vector<RuleRow> ruleRows() {
          {0.3, 0.3, 0.4},
          {},
          false},
+        {"Trapezoidal", own(TrapezoidalBeamIntegration()), 1, {0, 0.5, 1}, {0.25, 0.5, 0.25}},
         {"CompositeSimpson",
          own(CompositeSimpsonBeamIntegration()),
          3,
@@ -223,6 +224,24 @@ TEST(BeamIntegration, RefusesWhatItCannotServeAndSaysWhy) {
     for (const auto& [rule, count] : cases) {
         EXPECT_FALSE(rule->accepts(count)) << rule->getClassTag() << " with " << count;
         EXPECT_NE(messages.take(), "");
+    }
+}
+
+TEST(BeamIntegration, PrintsItsNameAndData) {
+    const std::pair<std::shared_ptr<BeamIntegration>, const char*> cases[] = {
+        {own(HingeRadauTwoBeamIntegration(1, 0.5)), "HingeRadauTwo\n lpI = 1 lpJ = 0.5\n"},
+        {own(RegularizedHingeIntegration(NewtonCotesBeamIntegration(), 1, 2, 0.1, 0.2)),
+         "RegularizedHinge\n lpI = 1 lpJ = 2\n epsI = 0.1 epsJ = 0.2\nNewtonCotes\n"},
+        {own(FixedLocationBeamIntegration({0, 0.25})),
+         "FixedLocation\n Points: 0 0.25 \n Weights: -1 2 \n Condition Number: 3\n"},
+        {own(UserDefinedHingeIntegration({{0}, {0.1}}, {{1}, {0.2}})),
+         "UserHinge\n Points hinge I: 0 \n Weights hinge I: 0.1 \n"
+         " Points hinge J: 1 \n Weights hinge J: 0.2 \n"},
+    };
+    ErrorCapture messages;
+    for (const auto& [rule, text] : cases) {
+        rule->Print(theErrorStream, 0);
+        EXPECT_EQ(messages.take(), text);
     }
 }
 

@@ -320,6 +320,15 @@ TEST(CorotCrdTransf3d, ForcesAndTangentAreTheDerivatives) {
     EXPECT_TRUE(near(tangent, geometric, 1e-7));
 }
 
+TEST(CorotCrdTransf3d, TriadsTurnAboutTheFixedAxesInTheOrderOfTheIncrements) {
+    // Quarter turns about Z and then about X carry a chord along X to Z, as a rigid body.
+    const double quarter = std::acos(0.0);
+    Member member(corot3d, {0, 0, 0}, {2, 0, 0});
+    member.moveTo({0, 0, 0, 0, 0, quarter, -2, 2, 0, 0, 0, quarter});
+    EXPECT_TRUE(near(member.moveTo({0, 0, 0, quarter, 0, quarter, -2, 0, 2, quarter, 0, quarter}),
+                     Vector(6), 1e-14));
+}
+
 TEST(CorotCrdTransf3d, MovingANodeLeavesAnUnloadedMemberUndeformed) {
     Member member(corot3d);
     member.nodeJ.setCrds(Vector{4, 3, 4});
@@ -328,13 +337,13 @@ TEST(CorotCrdTransf3d, MovingANodeLeavesAnUnloadedMemberUndeformed) {
 }
 
 TEST(PlaneCrdTransf, ShapeSensitivitiesMatchFiniteDifferences) {
-    const LinearCrdTransf2d plainLinear(1, noOffset2, noOffset2);
+    ErrorCapture messages;
     const Vector q{2, -1, 3}, p0{0.5, 1, -2}, ug = scatter(6, 1), dug = scatter(6, 2);
     struct Coordinates {
         int ofI, ofJ;
     };
     for (const CrdTransf* prototype :
-         std::initializer_list<const CrdTransf*>{&plainLinear, &plainCorot2d}) {
+         std::initializer_list<const CrdTransf*>{&linear2d, &corot2d}) {
         for (const auto [ofI, ofJ] : {Coordinates{1, 0}, {0, 2}, {2, 1}, {1, 1}}) {
             SCOPED_TRACE(testing::Message() << prototype->getClassType() << " " << ofI << ofJ);
             const auto results = [&, ofI = ofI, ofJ = ofJ](double h) {
@@ -365,6 +374,49 @@ TEST(PlaneCrdTransf, ShapeSensitivitiesMatchFiniteDifferences) {
                 EXPECT_TRUE(near(exact[i], (ahead[i] - behind[i]) / 2e-6, 1e-8)) << i;
         }
     }
+    EXPECT_TRUE(messages.contains("Currently a node offset cannot be used in"));
+}
+
+TEST(CrdTransf, PrintsItsTypeAndOffsets) {
+    const std::pair<const CrdTransf*, const char*> cases[] = {
+        {&linear2d, "LinearCrdTransf2d\tnodeI Offset: 0.3 -0.2\n\tnodeJ Offset: -0.1 0.4\n"},
+        {&plainCorot2d, "CorotCrdTransf2d\tnodeI Offset: 0 0 \n\tnodeJ Offset: 0 0 \n"},
+        {&pDelta3d,
+         "PDeltaCrdTransf3d\n\tNode I offset: 0.3 -0.2 0.1\n\tNode J offset: -0.1 0.4 0.2\n"},
+        {&corot3d, "CorotCrdTransf3d\tvAxis: 0.2 -1 0.4 \n\tnodeI Offset: 0 0 0 \n"
+                   "\tnodeJ Offset: 0 0 0 \n"},
+    };
+    ErrorCapture messages;
+    for (const auto& [prototype, text] : cases) {
+        Member(*prototype).transf->Print(theErrorStream, 0);
+        EXPECT_EQ(messages.take(), std::string("\nCrdTransf: 7 Type: ") + text);
+    }
+}
+
+TEST(CrdTransf, RecordsKeepTheirLayout) {
+    const auto recordOf = [](const CrdTransf& prototype, const Vector& pointJ, int size) {
+        Member member(prototype, Vector(pointJ.Size()), pointJ);
+        MemoryChannel channel;
+        Vector record(size);
+        EXPECT_EQ(member.transf->sendSelf(0, channel), 0);
+        EXPECT_EQ(channel.recvVector(member.transf->getDbTag(), 0, record), 0);
+        return record;
+    };
+    EXPECT_TRUE(near(recordOf(linear2d, {3.4, 3.4}, 12),
+                     {7, 5, 0.3, -0.2, -0.1, 0.4, 0, 0, 0, 0, 0, 0}, 1e-14));
+    EXPECT_TRUE(near(recordOf(corot2d, {3.4, 3.4}, 14),
+                     {0, 0, 0, 0.3, -0.2, -0.1, 0.4, 0, 0, 0, 0, 0, 0, 7}, 1e-14));
+
+    const Vector small =
+        recordOf(PDeltaCrdTransf3d(7, {1, 0, 2}, {1, 0, 0}, {2, 0, 0}), {4, 0, 0}, 23);
+    EXPECT_EQ(Vector(std::span(small.begin(), 8)), (Vector{7, 5, 1, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(Vector(std::span(small.begin() + 20, 3)), (Vector{0, 0, 1}));
+
+    const Vector large =
+        recordOf(CorotCrdTransf3d(7, {1, 0, 2}, noOffset3, noOffset3), {4, 0, 0}, 49);
+    EXPECT_EQ(Vector(std::span(large.begin() + 7, 14)),
+              (Vector{0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 2}));
+    EXPECT_EQ(Vector(std::span(large.begin() + 46, 3)), (Vector{4, 4, 7}));
 }
 
 } // namespace

@@ -52,49 +52,78 @@ SectionLayout readPlainForm(BeamColumnReader& reader) {
 
 // Rules on given points
 
+/// The lists that follow a count: as many section tags, as many points, then the weights.
 struct PointList {
-    Sections sections;
+    std::vector<int> secTags;
     Vector points, weights;
 };
 
 enum class Weights { None, All, AsManyAsFollow };
 
-/// A count of at least `fewest`, then as many section tags and points, then the weights.
-PointList readPoints(BeamColumnReader& reader, const char* countName, Weights weights,
-                     int fewest = 1) {
-    Arguments& args = reader.args;
-    const int count = reader.integer(countName);
-    args.check(count >= fewest, "WARNING invalid ", countName, "\n");
+/// A count of at least `fewest`, whose lists the command is long enough to hold.
+int readCount(BeamColumnReader& reader, const char* name, Weights weights, int fewest) {
+    const int count = reader.integer(name);
+    reader.args.check(count >= fewest, "WARNING invalid ", name, "\n");
     reader.require((weights == Weights::All ? 3LL : 2LL) * count);
+    return count;
+}
 
-    PointList list;
-    const ID tags = args.integers(count, "WARNING invalid sec\n");
-    list.points = args.reals(count, "WARNING invalid pt\n");
-    if (weights != Weights::None)
-        list.weights = args.reals(std::min(count, args.remaining()), "WARNING invalid wt\n");
-    for (int tag : tags)
-        list.sections.push_back(reader.section(tag, "\n"));
+/// Reads across the lists, point by point, which decides the wrong word that is reported first.
+PointList readLists(BeamColumnReader& reader, int count, Weights weights) {
+    Arguments& args = reader.args;
+    const int first = args.position();
+    const int numWeights =
+        weights == Weights::None ? 0 : std::min(count, args.remaining() - 2 * count);
+
+    PointList list{std::vector<int>(count), Vector(count), Vector(numWeights)};
+    for (int i = 0; i < count; ++i) {
+        args.seek(first + i);
+        list.secTags[i] = reader.integer("sec");
+        args.seek(first + count + i);
+        list.points(i) = reader.real("pt");
+        if (i < numWeights) {
+            args.seek(first + 2 * count + i);
+            list.weights(i) = reader.real("wt");
+        }
+    }
+    args.seek(first + 2 * count + numWeights);
     return list;
 }
 
+PointList readPoints(BeamColumnReader& reader, const char* countName, Weights weights) {
+    return readLists(reader, readCount(reader, countName, weights, 1), weights);
+}
+
+Sections findSections(const BeamColumnReader& reader, const std::vector<int>& tags) {
+    Sections sections;
+    for (int tag : tags)
+        sections.push_back(reader.section(tag, "\n"));
+    return sections;
+}
+
 SectionLayout readUserDefined(BeamColumnReader& reader) {
-    const auto [sections, points, weights] = readPoints(reader, "numSections", Weights::All);
+    const auto [secTags, points, weights] = readPoints(reader, "numSections", Weights::All);
+    const Sections sections = findSections(reader, secTags);
     return {std::make_unique<UserDefinedBeamIntegration>(points, weights), sections};
 }
 
 SectionLayout readFixedLocation(BeamColumnReader& reader) {
     const PointList list = readPoints(reader, "numSections", Weights::None);
-    return {std::make_unique<FixedLocationBeamIntegration>(list.points), list.sections};
+    const Sections sections = findSections(reader, list.secTags);
+    return {std::make_unique<FixedLocationBeamIntegration>(list.points), sections};
 }
 
 SectionLayout readLowOrder(BeamColumnReader& reader) {
-    const auto [sections, points, weights] =
+    const auto [secTags, points, weights] =
         readPoints(reader, "numSections", Weights::AsManyAsFollow);
+    const Sections sections = findSections(reader, secTags);
     return {std::make_unique<LowOrderBeamIntegration>(points, weights), sections};
 }
 
 SectionLayout readMidDistance(BeamColumnReader& reader) {
-    auto [sections, points, unused] = readPoints(reader, "nIP", Weights::None);
+    PointList list = readPoints(reader, "nIP", Weights::None);
+    Sections sections = findSections(reader, list.secTags);
+    Vector& points = list.points;
     // A selection sort, which fixes the order of the sections at equal points.
     for (int k = 0; k < points.Size(); ++k) {
         const auto smallest = std::min_element(points.begin() + k, points.end());
@@ -106,13 +135,23 @@ SectionLayout readMidDistance(BeamColumnReader& reader) {
 
 SectionLayout readUserHinge(BeamColumnReader& reader) {
     using Hinge = UserDefinedHingeIntegration::Hinge;
+    Arguments& args = reader.args;
     const int secTagE = reader.integer("secTagE");
-    const PointList left = readPoints(reader, "npL", Weights::All, 0);
-    const PointList right = readPoints(reader, "npR", Weights::All, 0);
 
-    Sections sections = left.sections;
-    sections.insert(sections.end(), right.sections.begin(), right.sections.end());
-    sections.insert(sections.end(), 2, reader.section(secTagE, "\n"));
+    // Both counts come before any list, so that a miscounted list is reported as that.
+    const int npL = readCount(reader, "npL", Weights::All, 0);
+    const int leftLists = args.position();
+    args.skip(3 * npL);
+    const int npR = readCount(reader, "npR", Weights::All, 0);
+    args.seek(leftLists);
+    const PointList left = readLists(reader, npL, Weights::All);
+    args.skip();
+    const PointList right = readLists(reader, npR, Weights::All);
+
+    std::vector<int> secTags = left.secTags;
+    secTags.insert(secTags.end(), right.secTags.begin(), right.secTags.end());
+    secTags.insert(secTags.end(), 2, secTagE);
+    const Sections sections = findSections(reader, secTags);
     return {std::make_unique<UserDefinedHingeIntegration>(Hinge{left.points, left.weights},
                                                           Hinge{right.points, right.weights}),
             sections};
