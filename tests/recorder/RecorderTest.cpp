@@ -6,6 +6,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/RendererWindows.h"
 #include "recorder/element/ElementRecorder.h"
+#include "recorder/nodal/DriftRecorder.h"
 #include "recorder/nodal/NodeRecorder.h"
 #include "support/AllocationCounter.h"
 #include "support/ErrorCapture.h"
@@ -26,7 +27,8 @@ namespace {
 /// beyond 1.
 class WatchedSpring final : public Element {
 public:
-    WatchedSpring(int tag, int iNode, int jNode) : Element(tag, 9999, {iNode, jNode}) {}
+    WatchedSpring(int tag, int iNode, int jNode) : WatchedSpring(tag, 9999, {iNode, jNode}) {}
+    WatchedSpring(int tag, int classTag, const ID& nodes) : Element(tag, classTag, nodes) {}
 
     int revertToLastCommit() override { return 0; }
     const Matrix& getTangentStiff() const override { return stiffness; }
@@ -120,6 +122,44 @@ TEST_F(Recorders, RecordingAllocatesNothingAfterTheFirstRow) {
     EXPECT_EQ(countAllocations([&] { EXPECT_EQ(domain.record(), 0); }), 0);
 }
 
+TEST_F(Recorders, ResponsesOfElementsSectionsAndFibersAllocateNothing) {
+    const std::string plane = "wipe; model basic -ndm 2 -ndf $ndf;"
+                              "node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1; node 5 0 0;"
+                              "uniaxialMaterial Steel01 1 1 100 0.1;"
+                              "section Fiber 1 {fiber -1 0 1 1; fiber 1 0 1 1};"
+                              "nDMaterial ElasticIsotropic 1 100 0.2;";
+    const std::string space = "wipe; model basic -ndm 3 -ndf $ndf; set n 0; foreach z {0 1} {"
+                              "  foreach {x y} {0 0 1 0 1 1 0 1} {node [incr n] $x $y $z}};"
+                              "nDMaterial ElasticIsotropic 1 100 0.2;"
+                              "section PlateFiber 1 1 0.1;";
+    const std::string frame = "set ndf 3;" + plane + "geomTransf PDelta 1;";
+    const std::string beamRequests =
+        "force localForce basicForce basicDeformation plasticDeformation {section force}"
+        " {section 1 stiffness} {section 1 fiber 1 0 stressStrain} {section 1 fiberData}";
+    const struct {
+        std::string model, requests;
+    } cases[] = {
+        {frame + "element forceBeamColumn 1 1 2 3 1 1", beamRequests},
+        {frame + "element dispBeamColumn 1 1 2 3 1 1", beamRequests},
+        {frame + "element elasticBeamColumn 1 1 2 1 1 1 1", "force localForce"},
+        {"set ndf 2;" + plane + "element zeroLength 1 1 5 -mat 1 -dir 1",
+         "force deformation {material 1 stress}"},
+        {"set ndf 2;" + plane + "element quad 1 1 2 3 4 1 PlaneStress 1",
+         "force stresses {material 1 strain}"},
+        {"set ndf 3;" + space + "element stdBrick 1 1 2 3 4 5 6 7 8 1",
+         "force stresses {material 1 stress}"},
+        {"set ndf 6;" + space + "element ShellMITC4 1 1 2 3 4 1",
+         "force stresses strains {material 1 force}"},
+    };
+    for (const auto& [model, requests] : cases) {
+        run(model + "; foreach words {" + requests +
+            "} {"
+            "  recorder Element -file [join $words _].out -ele 1 {*}$words; record;"
+            "  if {[file size [join $words _].out] < 2} {error \"no $words\"}}");
+        EXPECT_EQ(countAllocations([&] { EXPECT_EQ(domain.record(), 0); }), 0) << model;
+    }
+}
+
 TEST_F(Recorders, DamageSeesEveryStepWhateverTheInterval) {
     run("damageModel NormalizedPeak 1 4 -4 deformation;"
         "recorder Damage 1 -dT 0.5 -file damage.out -section 1 1 -damage 1; analyze 1;"
@@ -192,6 +232,32 @@ TEST_F(Recorders, AnUnlistedClassIsACloudOfPoints) {
               std::string::npos);
 }
 
+TEST_F(Recorders, ParticleFlowCellsLeaveOutTheirPressureNodes) {
+    constexpr int particleTriangle = 133;
+    run("node 11 0; node 12 1; node 13 2");
+    domain.addElement(
+        std::make_unique<WatchedSpring>(4, particleTriangle, ID{3, 13, 1, 11, 2, 12}));
+    run("recorder pvd flow -precision 0; record");
+    const std::string part = readFile("flow/flow_T0e+00_P1.vtu");
+    EXPECT_NE(part.find(R"(NumberOfPoints="3" NumberOfCells="1")"), std::string::npos);
+    EXPECT_NE(part.find(" 2 0 1 \n"), std::string::npos);
+}
+
+TEST_F(Recorders, AReceivedDriftEnvelopeWatchesTheSamePairs) {
+    run("analyze 1");
+    EnvelopeDriftRecorder original({{1}, {3}, 0, 0}, &domain,
+                                   {std::make_unique<StandardStream>(), 0.0, true});
+    QueueChannel near, far;
+    near.connect(far);
+    auto copy = std::make_unique<EnvelopeDriftRecorder>();
+    ASSERT_EQ(original.sendSelf(0, near), 0);
+    ASSERT_EQ(copy->recvSelf(0, far, theBroker()), 0);
+    copy->setDomain(domain);
+    EXPECT_EQ(copy->record(0, 7.0), 0);
+    copy.reset();
+    EXPECT_TRUE(errors.contains("7 0.25 \n")) << errors.text();
+}
+
 TEST_F(Recorders, ASentRecorderMergesItsColumnsWithTheOriginal) {
     run("analyze 1");
     Domain remote;
@@ -234,6 +300,8 @@ TEST_F(Recorders, ASentRecorderMergesItsColumnsWithTheOriginal) {
               "1 0.5 1 7 \n1 0.5 1 7 \n1 0.5 1 7 \n");
     EXPECT_EQ(merged(std::make_unique<NormElementRecorder>(elements, &domain, output())),
               "1 0.5 7 \n");
+    EXPECT_EQ(merged(std::make_unique<NormEnvelopeElementRecorder>(elements, &domain, output())),
+              "1 0.5 1 7 \n1 0.5 1 7 \n1 0.5 1 7 \n");
 }
 
 /// Writes down the view windows, lines and labels that it is given.

@@ -185,6 +185,22 @@ scenario "modes, and the motion of a transient analysis" {
     hasRows accel.out [list [list [nodeAccel 2 2] [nodeAccel 3 2]]]
 }
 
+scenario "a mode that is no longer computed repeats in a history, and reads 0 in an envelope" {
+    column
+    mass 2 0 1
+    mass 3 0 1
+    recorder Node -file history.out -node 3 -dof 2 eigen2
+    recorder EnvelopeNode -file envelope.out -node 3 -dof 2 eigen2
+    eigen -fullGenLapack 2
+    set shape [nodeEigenvector 3 2 2]
+    record
+    eigen -fullGenLapack 1
+    record
+    wipe
+    hasRows history.out [list $shape $shape]
+    hasRows envelope.out [list [expr {min($shape, 0)}] [expr {max($shape, 0)}] [expr {abs($shape)}]]
+}
+
 scenario "an algorithm's recorders see the iterations and do not disturb them" {
     column
     algorithmRecorder Node -file reactions.out -node 1 -dof 2 reaction

@@ -69,3 +69,39 @@ scenario "a step that fails is not listed" {
     prints {analyze 1} "eigenvector 2 is too large"
     equal [llength [listedFiles m.pvd]] 2
 }
+
+scenario "solids, shells and springs get their cells and their own responses" {
+    model basic -ndm 3 -ndf 3
+    set square {0 0  1 0  1 1  0 1}
+    set tag 0
+    foreach z {0 1} {
+        foreach {x y} $square {node [incr tag] $x $y $z}
+    }
+    node 9 0 0 0
+    fixZ 0 1 1 1
+    nDMaterial ElasticIsotropic 1 100 0
+    uniaxialMaterial Elastic 1 1
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    element zeroLength 2 9 1 -mat 1 -dir 1
+    model basic -ndm 3 -ndf 6
+    foreach tag {14 13 12 11} {x y} $square {node $tag $x $y 5}
+    foreach tag {14 13} {fix $tag 1 1 1 1 1 1}
+    section ElasticMembranePlateSection 1 100 0 0.1 0
+    element ShellMITC4 3 14 13 12 11 1
+    pattern Plain 1 Linear {foreach tag {5 6 7 8} {load $tag 0 0 1}}
+    recorder pvd m -precision 3 disp eleResponse stresses
+    analysis Static
+    equal [analyze 1] 0
+
+    lassign [lmap name [listedFiles m.pvd] {readXml $name}] nodes spring shell brick
+    foreach {part name numbers} [list \
+        $spring types 2   $spring connectivity {1 0} \
+        $shell types 9    $shell connectivity {3 2 1 0} \
+        $brick types 12   $brick connectivity {0 1 2 3 4 5 6 7} \
+        $brick Brickstresses [lrepeat 8 0 0 4 0 0 0] \
+        $brick Displacement [concat [lrepeat 24 0] [lrepeat 4 0 0 0.04 0 0 0]]] {
+        near [dataArray $part $name] $numbers
+    }
+    contains $shell {Name="ShellMITC4stresses" NumberOfComponents="32"}
+    holds {![string match *stresses* $spring]}
+}

@@ -28,10 +28,9 @@ int DamageRecorder::describeColumns() {
         fatalError("WARNING DamageRecorder::DamageRecorder() - no element with tag: ",
                    selection.elementTag, " exists in Domain\n");
 
-    deformations = watchSections(*element, "deformation", "deformation");
-    forces = watchSections(*element, "force", "force");
-    // The stiffness is described, but the models are fed without it.
-    watchSections(*element, "stiffness", "tanegnt");
+    // The models are fed without a stiffness, so a section need not give one.
+    deformations = watchSections(*element, "deformation");
+    forces = watchSections(*element, "force");
 
     for (WatchedResponse& deformation : deformations)
         if (selection.dof < 0 || selection.dof >= deformation.information().getData().Size())
@@ -41,14 +40,13 @@ int DamageRecorder::describeColumns() {
 }
 
 std::vector<WatchedResponse> DamageRecorder::watchSections(Element& element,
-                                                           std::string_view quantity,
-                                                           const char* nameInMessage) {
+                                                           std::string_view quantity) {
     std::vector<WatchedResponse> responses;
     for (const int section : selection.sectionNumbers) {
         const std::string number = std::to_string(section);
         const std::array<std::string_view, 3> words{"section", number, quantity};
         if (!responses.emplace_back(element, words, *output))
-            fatalError("DamageRecorder::DamageRecorder - out of memory creating ", nameInMessage,
+            fatalError("DamageRecorder::DamageRecorder - out of memory creating ", quantity,
                        " response ");
     }
     return responses;

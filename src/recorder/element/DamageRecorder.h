@@ -32,8 +32,7 @@ public:
 private:
     int describeColumns() override;
     int sample(double time) override;
-    std::vector<WatchedResponse> watchSections(Element& element, std::string_view quantity,
-                                               const char* nameInMessage);
+    std::vector<WatchedResponse> watchSections(Element& element, std::string_view quantity);
 
     Selection selection;
     std::vector<std::unique_ptr<DamageModel>> models;

@@ -108,6 +108,10 @@ std::optional<ReactionType> NodalQuantity::reactionType() const {
     }
 }
 
+bool NodalQuantity::isMissingModeOf(const Node& node) const {
+    return type == Type::Eigenvector && number > node.getEigenvectors().noCols();
+}
+
 double NodalQuantity::read(const Node& node, int dof) const {
     if (dof < 0 || dof >= node.getNumberDOF())
         return 0.0;

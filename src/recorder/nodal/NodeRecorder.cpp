@@ -116,6 +116,11 @@ void NodeRecorderBase::updateSeriesValues(double time) {
 void NodeRecorderBase::readNodes(const NodalQuantity& quantity) {
     auto column = values.begin();
     for (const auto& node : nodes) {
+        // A history repeats the last values of a mode that the node no longer has.
+        if (node && !isEnvelope() && quantity.isMissingModeOf(*node)) {
+            column += valuesPerNode();
+            continue;
+        }
         double sumOfSquares = 0.0;
         for (int i = 0; i < selection.dofs.Size(); ++i) {
             const double value =
