@@ -51,7 +51,7 @@ protected:
     QString text() const { return pane().toPlainText(); }
     QString title() const { return tabs().tabText(tabs().currentIndex()); }
 
-    /// Presses a shortcut in the editor, which a closed dialog may have left without the focus.
+    /// Presses a shortcut in the editor, wherever the focus was.
     void shortcut(const QString& key) {
         focus(pane());
         press(key);

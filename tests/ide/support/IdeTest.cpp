@@ -7,6 +7,7 @@
 #include "interpreter/Interpreter.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -37,6 +38,18 @@ QWidget* keyReceiver() {
         throw std::runtime_error("no widget has the focus");
     return receiver;
 }
+
+/// Leaves the focus to the tests. The display reports each popup's taking and releasing of the
+/// keyboard, and on a busy machine so late that Qt deactivates the window in between.
+class DisplayFocusFilter final : public QAbstractNativeEventFilter {
+    bool nativeEventFilter(const QByteArray& kind, void* event, long*) override {
+        constexpr int x11FocusIn = 9, x11FocusOut = 10;
+        if (kind != "xcb_generic_event_t")
+            return false;
+        const int code = *static_cast<const unsigned char*>(event);
+        return code == x11FocusIn || code == x11FocusOut;
+    }
+};
 
 } // namespace
 
@@ -78,12 +91,9 @@ bool IdeTest::waitFor(const std::function<bool()>& condition) {
 
 void IdeTest::focus(QWidget& widget) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.window(), 30000));
-    // There is no window manager to hand the focus back when a dialog closes.
-    widget.activateWindow();
-    QApplication::sync();
     QApplication::setActiveWindow(widget.window());
     widget.setFocus();
-    EXPECT_TRUE(waitFor([&] { return widget.hasFocus(); }));
+    EXPECT_TRUE(widget.hasFocus());
 }
 
 void IdeTest::type(const QString& text) {
@@ -207,5 +217,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     velmora::settleLocale();
     velmora::installQtTclNotifier(application);
+    velmora::DisplayFocusFilter focusFilter;
+    application.installNativeEventFilter(&focusFilter);
     return RUN_ALL_TESTS();
 }
