@@ -25,13 +25,6 @@ template <class Law>
 IntegratedElement<Law>::~IntegratedElement() = default;
 
 template <class Law>
-int IntegratedElement<Law>::setDomain(Domain* domain) {
-    if (getDomain())
-        initialStiffness.reset();
-    return FixedNodeElement::setDomain(domain);
-}
-
-template <class Law>
 int IntegratedElement<Law>::commitState() {
     const int result = Element::commitState();
     return result + sumOver(laws, &Law::commitState);
@@ -159,11 +152,9 @@ auto IntegratedElement<Law>::keysOfLaws(Transfer& io) const -> LawKeys {
 
 template <class Law>
 int IntegratedElement<Law>::transferLaws(Transfer& io, const LawKeys& keys) {
-    constexpr const char* familyName = std::is_same_v<Law, NDMaterial> ? "NDMaterial" : "section";
     for (int point = 0; point < numPoints(); ++point) {
         if (!io.recreate(laws[point], {keys.classTags[point], keys.dbTags[point]}))
-            return fail(-1, getClassType(), "::recvSelf() - Broker could not create ", familyName,
-                        " of class type ", keys.classTags[point], "\n");
+            return refuseLawClass(point, keys.classTags[point]);
         const int result = laws[point]->transfer(io);
         if (result < 0 && io.sending())
             return transferFailed(io, result, "its Material");
@@ -172,6 +163,13 @@ int IntegratedElement<Law>::transferLaws(Transfer& io, const LawKeys& keys) {
                         "failed to recv itself\n");
     }
     return 0;
+}
+
+template <class Law>
+int IntegratedElement<Law>::refuseLawClass(int, int lawClassTag) const {
+    constexpr const char* familyName = std::is_same_v<Law, NDMaterial> ? "NDMaterial" : "section";
+    return fail(-1, getClassType(), "::recvSelf() - Broker could not create ", familyName,
+                " of class type ", lawClassTag, "\n");
 }
 
 template <class Law>

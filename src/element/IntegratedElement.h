@@ -20,14 +20,12 @@ class IntegratedElement : public FixedNodeElement {
 public:
     ~IntegratedElement() override;
 
-    int setDomain(Domain* domain) override;
-
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
 
     const Matrix& getTangentStiff() const override;
-    /// Formed once, at the first request after the element has been given its geometry.
+    /// Formed at the first request and kept, whatever becomes of the nodes or the laws.
     const Matrix& getInitialStiff() const override;
 
     /// Refuses the load with a message.
@@ -79,6 +77,8 @@ protected:
     };
     LawKeys keysOfLaws(Transfer& io) const;
     int transferLaws(Transfer& io, const LawKeys& keys);
+    /// Reports that the broker cannot make the law of a point and gives -1.
+    virtual int refuseLawClass(int point, int lawClassTag) const;
     /// Reports "WARNING <class>::sendSelf() - <tag> failed to send <record>" and gives `code`.
     int transferFailed(const Transfer& io, int code, const char* record) const;
 

@@ -38,52 +38,71 @@ int ContinuumElement::connect() {
     return kinematics->measure(getNodePtrs(), getThickness()) ? 0 : refuseShape();
 }
 
+bool ContinuumElement::followNodes() const {
+    return kinematics->isMeasured(getNodePtrs()) ||
+           kinematics->measure(getNodePtrs(), getThickness());
+}
+
 int ContinuumElement::update() {
-    // A script or a restore can move a node without telling its elements.
-    if (!kinematics->isMeasured(getNodePtrs()) && connect() < 0)
-        return -1;
-    return kinematics->setTrialStrains(getNodePtrs(), laws);
+    return followNodes() ? kinematics->setTrialStrains(getNodePtrs(), laws) : refuseShape();
 }
 
 void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
+    followNodes();
     kinematics->addStiffness(
         laws,
         which == Stiffness::Initial ? &NDMaterial::getInitialTangent : &NDMaterial::getTangent, K);
 }
 
+void ContinuumElement::addPointMass(int point, Matrix& M) const {
+    const std::span<const double> N = kinematics->shapeValues(point);
+    const std::span<const int> firstDOFs = kinematics->firstDOFs();
+    const double mass = densityAt(point) * kinematics->volume(point);
+    const int dimension = kinematics->dimension();
+    const auto add = [&](std::size_t a, std::size_t b, double share) {
+        for (int k = 0; k < dimension; ++k)
+            M(firstDOFs[a] + k, firstDOFs[b] + k) += share * mass;
+    };
+    for (std::size_t a = 0; a < N.size(); ++a) {
+        if (massForm == Mass::Lumped) {
+            add(a, a, N[a]);
+        } else {
+            for (std::size_t b = 0; b < N.size(); ++b)
+                add(a, b, N[a] * N[b]);
+        }
+    }
+}
+
 const Matrix& ContinuumElement::getMass() const {
     Matrix& M = workMatrix();
-    if (!hasMass())
-        return M;
-    const int dimension = kinematics->dimension();
-    const int numNodes = getNumExternalNodes();
-    for (int a = 0; a < numNodes; ++a) {
-        for (int b = 0; b < numNodes; ++b) {
-            double mass = 0;
-            for (int point = 0; point < numPoints(); ++point) {
-                const std::span<const double> N = kinematics->shapeValues(point);
-                mass += N[a] * N[b] * densityAt(point) * kinematics->volume(point);
-            }
-            const int row = kinematics->firstDOF(a);
-            const int column = massForm == Mass::Lumped ? row : kinematics->firstDOF(b);
-            for (int k = 0; k < dimension; ++k)
-                M(row + k, column + k) += mass;
-        }
+    if (hasMass()) {
+        followNodes();
+        for (int point = 0; point < numPoints(); ++point)
+            addPointMass(point, M);
     }
     return M;
 }
 
-const Vector& ContinuumElement::getResistingForce() const {
-    Vector& P = workVector();
-    kinematics->addInternalForce(laws, P);
+void ContinuumElement::subtractBodyForce(Vector& P) const {
     const Vec3 b = appliedBodyForce.value_or(bodyForce);
-    for (int point = 0; point < numPoints() && !b.isZero(); ++point) {
+    if (b.isZero())
+        return;
+    const std::span<const int> firstDOFs = kinematics->firstDOFs();
+    const int dimension = kinematics->dimension();
+    for (int point = 0; point < numPoints(); ++point) {
         const std::span<const double> N = kinematics->shapeValues(point);
         const Vec3 force = kinematics->volume(point) * b;
-        for (int a = 0; a < getNumExternalNodes(); ++a)
-            for (int k = 0; k < kinematics->dimension(); ++k)
-                P(kinematics->firstDOF(a) + k) -= N[a] * force[k];
+        for (std::size_t a = 0; a < N.size(); ++a)
+            for (int k = 0; k < dimension; ++k)
+                P(firstDOFs[a] + k) -= N[a] * force[k];
     }
+}
+
+const Vector& ContinuumElement::getResistingForce() const {
+    followNodes();
+    Vector& P = workVector();
+    kinematics->addInternalForce(laws, P);
+    subtractBodyForce(P);
     addOwnForces(P);
     return P -= appliedLoad;
 }

@@ -39,6 +39,9 @@ protected:
     bool copyMaterial(const NDMaterial& material, std::string_view type);
 
     int connect() override;
+    /// Measures the element again if a script or a restore has moved a node, which tells no
+    /// element; false when it is inverted.
+    virtual bool followNodes() const;
     void addStiffness(Stiffness which, Matrix& K) const override;
     /// Adds what the element resists with beyond its materials, less loads of its own.
     virtual void addOwnForces(Vector&) const {}
@@ -64,6 +67,9 @@ protected:
 
 private:
     enum ResponseId { Forces = 1, Stresses = 3, Strains = 4 };
+
+    void addPointMass(int point, Matrix& M) const;
+    void subtractBodyForce(Vector& P) const;
 
     Mass massForm;
     std::optional<Vec3> appliedBodyForce;

@@ -26,7 +26,7 @@ public:
 
     bool measure(Nodes nodes, double thickness) override {
         for (int a = 1; a < Shape::numNodes; ++a)
-            firstDOFs[a] = firstDOFs[a - 1] + nodes[a - 1]->getNumberDOF();
+            offsets[a] = offsets[a - 1] + nodes[a - 1]->getNumberDOF();
         x = coordinatesOf<Shape>(nodes);
         regular = true;
         for (int p = 0; p < numPoints; ++p) {
@@ -42,7 +42,7 @@ public:
         return regular && x == coordinatesOf<Shape>(nodes);
     }
 
-    int firstDOF(int node) const override { return firstDOFs[node]; }
+    std::span<const int> firstDOFs() const override { return offsets; }
     double volume(int point) const override { return points[point].volume; }
     std::span<const double> shapeValues(int point) const override {
         return {points[point].N.data(), Shape::numNodes};
@@ -96,10 +96,10 @@ private:
     static constexpr int size = ndm * Shape::numNodes;
 
     /// Where the i-th displacement stands among the element's DOFs.
-    int dof(int i) const { return firstDOFs[i / ndm] + i % ndm; }
+    int dof(int i) const { return offsets[i / ndm] + i % ndm; }
 
     bool regular = false;
-    std::array<int, Shape::numNodes> firstDOFs{};
+    std::array<int, Shape::numNodes> offsets{};
     [[no_unique_address]] Operator strainOperator;
 };
 

@@ -30,8 +30,8 @@ public:
     /// Whether the last `measure` succeeded, with the nodes where they are now.
     virtual bool isMeasured(Nodes nodes) const = 0;
 
-    /// The position of a node's first DOF in the element's vectors.
-    virtual int firstDOF(int node) const = 0;
+    /// The position of each node's first DOF in the element's vectors.
+    virtual std::span<const int> firstDOFs() const = 0;
     /// The volume that a point stands for.
     virtual double volume(int point) const = 0;
     /// How that volume is shared between the nodes.

@@ -27,18 +27,32 @@ double PlaneElement::densityAt(int point) const {
     return rho != 0 ? rho : ContinuumElement::densityAt(point);
 }
 
-void PlaneElement::addOwnForces(Vector& P) const {
-    if (pressure == 0)
+int PlaneElement::connect() {
+    if (const int result = ContinuumElement::connect(); result < 0)
+        return result;
+    formPressureLoad();
+    return 0;
+}
+
+void PlaneElement::formPressureLoad() {
+    if (pressure == 0 || !getDomain())
         return;
+    pressureLoad = Vector(getNumDOF());
+    const std::span<const int> firstDOFs = kinematics->firstDOFs();
     const int numNodes = getNumExternalNodes();
     for (int a = 0; a < numNodes; ++a) {
         const int b = (a + 1) % numNodes;
         const Vec3 edge = Vec3::leading(node(b).getCrds()) - Vec3::leading(node(a).getCrds());
         for (const int end : {a, b}) {
-            P(kinematics->firstDOF(end)) -= pressure / 2 * edge[1];
-            P(kinematics->firstDOF(end) + 1) += pressure / 2 * edge[0];
+            pressureLoad(firstDOFs[end]) += pressure / 2 * edge[1];
+            pressureLoad(firstDOFs[end] + 1) -= pressure / 2 * edge[0];
         }
     }
+}
+
+void PlaneElement::addOwnForces(Vector& P) const {
+    if (pressure != 0)
+        P -= pressureLoad;
 }
 
 int PlaneElement::setParameter(Words words, Parameter& parameter) {
@@ -50,7 +64,10 @@ int PlaneElement::setParameter(Words words, Parameter& parameter) {
 int PlaneElement::updateParameter(int parameterID, Information& info) {
     switch (parameterID) {
     case OfMaterials: return ContinuumElement::updateParameter(parameterID, info);
-    case Pressure: pressure = info.doubleValue; return 0;
+    case Pressure:
+        pressure = info.doubleValue;
+        formPressureLoad();
+        return 0;
     default: return -1;
     }
 }
@@ -83,11 +100,19 @@ void PlaneElement::Print(VLM_Stream& stream, int flag) {
         stream << "\t\tGauss point " << point + 1 << ": " << laws[point]->getStress();
 }
 
+int PlaneElement::refuseLawClass(int point, int lawClassTag) const {
+    if (!laws[point])
+        return ContinuumElement::refuseLawClass(point, lawClassTag);
+    return fail(-1, getClassType(), "::recvSelf() - material ", point, "failed to create\n");
+}
+
 int PlaneElement::transfer(Transfer& io) {
     if (const int result = io.vector(getDbTag(), tagField(), thickness, rho, bodyForceFields(),
                                      pressure, rayleigh);
         result < 0)
         return firstRecordFailed(io, result);
+    if (io.receiving())
+        formPressureLoad();
     LawKeys keys = keysOfLaws(io);
     if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
         return transferFailed(io, result, "ID");

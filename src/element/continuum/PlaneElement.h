@@ -28,14 +28,19 @@ protected:
     /// Abandons the command unless `type` is a plane form that the material has.
     void takeMaterial(const NDMaterial& material, std::string_view type);
 
+    int connect() override;
     void addOwnForces(Vector& P) const override;
     double densityAt(int point) const override;
     double getThickness() const override { return thickness; }
+    int refuseLawClass(int point, int lawClassTag) const override;
 
 private:
     enum ParameterId { OfMaterials = 1, Pressure = 2 };
 
+    void formPressureLoad();
+
     double thickness, pressure, rho;
+    Vector pressureLoad; ///< on the edges as they lay when the pressure or the domain was set
 };
 
 } // namespace velmora

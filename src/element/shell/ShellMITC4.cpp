@@ -113,14 +113,13 @@ ShellMITC4::ShellMITC4(int tag, const NodeTags& nodeTags, const SectionForceDefo
 int ShellMITC4::connect() {
     if (const int result = ShellElement::connect(); result < 0)
         return result;
-    // A restored shell keeps its own: a yielded section may give its current tangent here.
+    // Taken once, and saved: a section that has yielded gives its current tangent here.
     if (drillStiffness == 0) {
         const Vec3 membraneModuli = symmetricEigenvalues3x3(laws[0]->getInitialTangent());
         drillStiffness = *std::min_element(membraneModuli.begin(), membraneModuli.end());
     }
 
-    basis = undeformedBasis();
-    const FlatQuad quad(getNodePtrs(), basis);
+    const FlatQuad quad(getNodePtrs(), undeformedBasis());
     for (int point = 0; point < numPoints(); ++point)
         if (!quad.map(point).isRegular())
             return refuseShape();
@@ -128,8 +127,7 @@ int ShellMITC4::connect() {
 }
 
 int ShellMITC4::update() {
-    basis = trialBasis();
-    const FlatQuad quad(getNodePtrs(), basis);
+    const FlatQuad quad(getNodePtrs(), trialBasis());
     const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     int result = 0;
     for (int point = 0; point < numPoints(); ++point) {
@@ -140,7 +138,7 @@ int ShellMITC4::update() {
 }
 
 const Vector& ShellMITC4::getResistingForce() const {
-    const FlatQuad quad(getNodePtrs(), basis);
+    const FlatQuad quad(getNodePtrs(), trialBasis());
     const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     Vector& P = workVector();
     for (int point = 0; point < numPoints(); ++point) {
@@ -155,7 +153,7 @@ const Vector& ShellMITC4::getResistingForce() const {
 
 void ShellMITC4::addStiffness(Stiffness which, Matrix& K) const {
     const bool initial = which == Stiffness::Initial;
-    const FlatQuad quad(getNodePtrs(), basis);
+    const FlatQuad quad(getNodePtrs(), trialBasis());
     for (int point = 0; point < numPoints(); ++point) {
         const auto [B, area] = quad.strainMatrix(point);
         const SectionForceDeformation& section = *laws[point];
@@ -170,7 +168,7 @@ void ShellMITC4::addStiffness(Stiffness which, Matrix& K) const {
 
 const Matrix& ShellMITC4::getMass() const {
     Matrix& M = workMatrix();
-    const FlatQuad quad(getNodePtrs(), basis);
+    const FlatQuad quad(getNodePtrs(), trialBasis());
     for (int point = 0; point < numPoints(); ++point) {
         const MappedPoint<Quad4> mapped = quad.map(point);
         addPointMass(point, {mapped.N.data(), numNodes}, mapped.volume, M);

@@ -31,7 +31,6 @@ private:
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
 
     double drillStiffness = 0;
-    ShellBasis basis;
 };
 
 } // namespace velmora

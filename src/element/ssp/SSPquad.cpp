@@ -102,7 +102,9 @@ int SSPquad::transfer(Transfer& io) {
                     " failed to get a blank Material of type ", key.classTag, "\n");
     if (laws[0]->transfer(io) < 0 || !suits(laws[0].get()))
         return transferFailed(io, materialFailure, "its Material");
-    return 0;
+    const bool nodesWentBack =
+        io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
+    return nodesWentBack ? connect() : 0;
 }
 
 } // namespace velmora

@@ -18,8 +18,6 @@ public:
 
     const char* getClassType() const override { return "SSPquad"; }
 
-    /// Keeps the geometry of the last `setDomain`, wherever the nodes are now.
-    int update() override { return kinematics->setTrialStrains(getNodePtrs(), laws); }
     const Matrix& getInitialStiff() const override { return getTangentStiff(); }
 
     /// The responses are those of the material.
@@ -33,6 +31,8 @@ private:
     SSPquad(int tag, const NodeTags& nodeTags, double thickness, const Vec3& bodyForce);
 
     int connect() override;
+    /// Keeps the geometry of the last `setDomain`, wherever the nodes are now.
+    bool followNodes() const override { return true; }
     void computeStabilization();
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;

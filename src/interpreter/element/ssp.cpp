@@ -1,18 +1,14 @@
 #include "element/ssp/SSPquad.h"
+#include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/model/TclModelBuilder.h"
-
-#include <utility>
 
 namespace velmora {
 
 namespace {
 
 std::unique_ptr<Element> VLM_SSPquad(Arguments& args) {
-    static bool announced = false;
-    if (!std::exchange(announced, true))
-        report("SSPquad element - stabilized single-point quadrilateral\n");
-
+    printBanner("SSPquad element - stabilized single-point quadrilateral");
     args.useApiMessages();
     args.require(8, "Invalid #args, want: element SSPquad eleTag? iNode? jNode? kNode? lNode? "
                     "matTag? type? thickness? <b1? b2?>?\n");

@@ -72,6 +72,25 @@ TEST(Brick, HasTheConsistentMassOfACube) {
     EXPECT_TRUE(near(firstRow, {2, 0, 1, 0.5, 0.25}, 1e-13));
 }
 
+TEST(Brick, IsDrawnInOneColourUnlessAStressOrAMissingModeIsChosen) {
+    ElementRig rig(3, 3, materials + brickNodes + "element stdBrick 1 1 2 3 4 5 6 7 8 1");
+    rig.moveTo(rig.collect([](const Node& node, Vector& u) { u = {node.getCrds()(0) / 8, 0, 0}; }));
+    rig.commit();
+    const std::tuple<int, double, double> cases[] = {{2, 3, 15}, {3, 3, 1}, {-1, 2, 0}};
+    for (const auto& [mode, reach, value] : cases) {
+        RecordingRenderer renderer;
+        rig.element().displaySelf(renderer, mode, 4, {});
+        ASSERT_FALSE(renderer.shapes.empty());
+        double largestX = 0;
+        for (const auto& shape : renderer.shapes) {
+            EXPECT_NEAR(shape.values(0), value, 1e-12) << mode;
+            for (int a = 0; a < shape.points.noRows(); ++a)
+                largestX = std::max(largestX, shape.points(a, 0));
+        }
+        EXPECT_EQ(largestX, reach) << mode;
+    }
+}
+
 TEST(SSPquad, BendsARectangleExactlyAndStaysPositiveWhenSkewed) {
     {
         // u = x y over 4 by 2: the energy is half of dc ∫ y² dV / 4, with dc = 4G.

@@ -80,16 +80,40 @@ scenario "body forces go to the nodes of a trapezoid by their tributary areas" {
     foreach tag {1 2} {near [eleForce $tag] {0 5 0 5 0 4 0 4}}
 }
 
-scenario "a quad follows a node that is moved, and fails the step when that inverts it" {
-    rectangle
-    element quad 1 1 2 3 4 1 PlaneStress 1 0 0 0 -12
-    foreach tag {1 2 3} {fix $tag 1 1}
-    fix 4 0 1
-    setNodeCoord 3 1 1
-    solve Linear
-    near [eleForce 1] {0 5 0 5 0 4 0 4}
+scenario "a quad follows a moved node at once, and fails the step when that inverts it" {
+    set answers {}
+    foreach movedLater {0 1} {
+        wipe
+        rectangle
+        if {!$movedLater} {setNodeCoord 3 1 1}
+        element quad 1 1 2 3 4 1 PlaneStress 1 0 2 0 -12
+        setNodeCoord 3 1 1
+        foreach tag {1 2} {fix $tag 1 1}
+        near [eleForce 1] {0 5 0 5 0 4 0 4}
+        defineStatic Linear
+        set eigenvalue [eigen 1]
+        equal [analyze 1] 0
+        lappend answers [concat $eigenvalue [nodeDisp 3]]
+    }
+    near {*}$answers
     setNodeCoord 3 2 -5
     holds {[prints {analyze 1} "Jacobian"] < 0}
+}
+
+scenario "a pressure and an SSPquad take a moved node from updateElementDomain or a restore" {
+    rectangle
+    element quad 1 1 2 3 4 1 PlaneStress 1 4
+    element SSPquad 2 1 2 3 4 1 PlaneStress 1 0 -12
+    proc forces {} {concat [eleForce 1] [eleForce 2]}
+    set ofRectangle {2 4 -2 4 -2 -4 2 -4  0 6 0 6 0 6 0 6}
+    database File state
+    save 1
+    setNodeCoord 3 1 1
+    near [forces] $ofRectangle
+    updateElementDomain
+    near [forces] {2 4 -2 2 -2 -4 2 -2  0 5 0 5 0 4 0 4}
+    restore 1
+    near [forces] $ofRectangle
 }
 
 scenario "self-weight loads scale the body force while they last" {

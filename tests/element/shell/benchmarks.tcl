@@ -42,6 +42,17 @@ scenario "a thin, simply supported plate under a central load does not lock" {
     near [nodeDisp [at $n $n] 3] 0.0464 3e-3
 }
 
+scenario "a simply supported square plate vibrates at 2 π² √(D / ρh) / a²" {
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 10.92e6 0.3 0.01 100
+    grid 16 16 {list $s $t 0} $shellCell
+    foreach tag [getNodeTags] {
+        lassign [nodeCoord $tag] x y
+        fix $tag 1 1 [expr {min($x, $y, 1 - $x, 1 - $y) == 0}] 0 0 1
+    }
+    near [expr {sqrt([eigen 1])}] [expr {2 * acos(-1) ** 2}] 4e-3
+}
+
 scenario "the Scordelis-Lo roof, with one linear solve" {
     model basic -ndm 3 -ndf 6
     section ElasticMembranePlateSection 1 4.32e8 0 0.25 0

@@ -47,3 +47,14 @@ scenario "a section that fails fails the step" {
     defineStatic Linear
     holds {[prints {analyze 1} "constituive"] < 0}
 }
+
+scenario "the drilling stiffness is the smallest membrane modulus, G h" {
+    strip
+    nDMaterial ElasticIsotropic 1 1200 0
+    section PlateFiber 2 1 1
+    element ShellMITC4 1 1 2 3 4 2
+    foreach tag {1 2 3 4} {fix $tag 1 1 1 1 1 0}
+    pattern Plain 1 Linear {foreach tag {1 2 3 4} {load $tag 0 0 0 0 0 3}}
+    solve Linear
+    near [nodeDisp 3 6] 0.01 1e-6
+}
