@@ -157,7 +157,7 @@ int IntegratedElement<Law>::transferLaws(Transfer& io, const LawKeys& keys) {
             return refuseLawClass(point, keys.classTags[point]);
         const int result = laws[point]->transfer(io);
         if (result < 0 && io.sending())
-            return transferFailed(io, result, "its Material");
+            return failure(io).of("its Material", result);
         if (result < 0 || !suits(laws[point].get()))
             return fail(std::min(result, -1), getClassType(), "::recvSelf() - material ", point,
                         "failed to recv itself\n");
@@ -170,12 +170,6 @@ int IntegratedElement<Law>::refuseLawClass(int, int lawClassTag) const {
     constexpr const char* familyName = std::is_same_v<Law, NDMaterial> ? "NDMaterial" : "section";
     return fail(-1, getClassType(), "::recvSelf() - Broker could not create ", familyName,
                 " of class type ", lawClassTag, "\n");
-}
-
-template <class Law>
-int IntegratedElement<Law>::transferFailed(const Transfer& io, int code, const char* record) const {
-    return fail(code, "WARNING ", getClassType(), io.pick("::sendSelf() - ", "::recvSelf() - "),
-                getTag(), io.pick(" failed to send ", " failed to receive "), record, "\n");
 }
 
 template class IntegratedElement<NDMaterial>;

@@ -2,6 +2,7 @@
 
 #include "element/FixedNodeElement.h"
 #include "element/QuadratureRule.h"
+#include "element/RecordFailure.h"
 
 #include <optional>
 
@@ -10,7 +11,6 @@ namespace velmora {
 class ElementOutput;
 class NDMaterial;
 class SectionForceDeformation;
-struct MemberKey;
 
 /// An element that integrates over an area or a volume with one `Law`, a multi-dimensional
 /// material or a shell section, at each point of a quadrature rule. Its resisting force has the
@@ -79,8 +79,7 @@ protected:
     int transferLaws(Transfer& io, const LawKeys& keys);
     /// Reports that the broker cannot make the law of a point and gives -1.
     virtual int refuseLawClass(int point, int lawClassTag) const;
-    /// Reports "WARNING <class>::sendSelf() - <tag> failed to send <record>" and gives `code`.
-    int transferFailed(const Transfer& io, int code, const char* record) const;
+    RecordFailure failure(const Transfer& io) const { return {io, getClassType(), getTag()}; }
 
     const Layout layout;
     std::vector<std::unique_ptr<Law>> laws; ///< in the order of the rule's points

@@ -17,17 +17,19 @@ struct RecordFailure {
                     ending...);
     }
 
+    int of(const char* record, int code) const {
+        return saying(code, io.pick(" failed to send ", " failed to receive "), record, "\n");
+    }
+
     /// A receiver does not know its tag yet, and leaves it out.
-    int beforeTag(const char* record) const {
+    int beforeTag(const char* record, int code = -1) const {
         if (io.sending())
-            return saying(-1, " failed to send ", record, "\n");
-        return fail(-1, "WARNING ", className, "::recvSelf() - failed to receive ", record, "\n");
+            return of(record, code);
+        return fail(code, "WARNING ", className, "::recvSelf() - failed to receive ", record, "\n");
     }
 
     int vector() const { return beforeTag("Vector"); }
-    int id() const {
-        return saying(-2, io.pick(" failed to send ID\n", " failed to receive ID\n"));
-    }
+    int id() const { return of("ID", -2); }
 };
 
 } // namespace velmora

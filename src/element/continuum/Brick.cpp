@@ -74,7 +74,7 @@ int Brick::transfer(Transfer& io) {
     LawKeys keys = keysOfLaws(io);
     if (const int result = io.id(getDbTag(), keys, externalNodes, tagField(), rayleigh.any());
         result < 0)
-        return transferFailed(io, result, "ID");
+        return failure(io).of("ID", result);
     if (io.vector(getDbTag(), rayleigh, bodyForceFields()) < 0)
         return io.fail(-1, "Brick::sendSelf() - failed to send double data\n",
                        "Brick::recvSelf() - failed to recv double data\n");

@@ -1,7 +1,6 @@
 #include "element/continuum/ContinuumElement.h"
 
 #include "core/Information.h"
-#include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/loads/ElementalLoad.h"
 #include "domain/response/ElementOutput.h"
@@ -198,12 +197,6 @@ void ContinuumElement::printAverages(VLM_Stream& stream) const {
     };
     printMean("#AVERAGE_STRESS ", &NDMaterial::getStress);
     printMean("#AVERAGE_STRAIN ", &NDMaterial::getStrain);
-}
-
-int ContinuumElement::firstRecordFailed(const Transfer& io, int code) const {
-    if (io.sending())
-        return transferFailed(io, code, "Vector");
-    return fail(code, "WARNING ", getClassType(), "::recvSelf() - failed to receive Vector\n");
 }
 
 } // namespace velmora

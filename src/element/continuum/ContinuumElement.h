@@ -56,8 +56,6 @@ protected:
     /// Writes the mean stress and strain as the post-processing format has them.
     void printAverages(VLM_Stream& stream) const;
 
-    /// Reports the failure of a first `Vector` record, before which a receiver has no tag.
-    int firstRecordFailed(const Transfer& io, int code) const;
     std::span<double> bodyForceFields() {
         return std::span(bodyForce).first(kinematics->dimension());
     }

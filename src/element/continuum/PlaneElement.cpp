@@ -110,12 +110,12 @@ int PlaneElement::transfer(Transfer& io) {
     if (const int result = io.vector(getDbTag(), tagField(), thickness, rho, bodyForceFields(),
                                      pressure, rayleigh);
         result < 0)
-        return firstRecordFailed(io, result);
+        return failure(io).beforeTag("Vector", result);
     if (io.receiving())
         formPressureLoad();
     LawKeys keys = keysOfLaws(io);
     if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
-        return transferFailed(io, result, "ID");
+        return failure(io).of("ID", result);
     return transferLaws(io, keys);
 }
 

@@ -130,10 +130,10 @@ void ShellElement::Print(VLM_Stream& stream, int flag) {
 int ShellElement::transfer(Transfer& io) {
     LawKeys keys = keysOfLaws(io);
     if (const int result = io.id(getDbTag(), keys, tagField(), externalNodes); result < 0)
-        return transferFailed(io, result, "ID");
+        return failure(io).of("ID", result);
     bool hasInitialStiffness = initialStiffness.has_value();
     if (const int result = transferValues(io, hasInitialStiffness); result < 0)
-        return transferFailed(io, result, "Vector");
+        return failure(io).of("Vector", result);
     if (const int result = transferLaws(io, keys); result < 0)
         return result;
 
@@ -146,7 +146,7 @@ int ShellElement::transfer(Transfer& io) {
     if (!initialStiffness)
         initialStiffness.emplace(numDOF, numDOF);
     const int result = io.matrix(getDbTag(), *initialStiffness);
-    return result < 0 ? transferFailed(io, result, "Matrix") : 0;
+    return result < 0 ? failure(io).of("Matrix", result) : 0;
 }
 
 } // namespace velmora

@@ -94,14 +94,14 @@ int SSPquad::transfer(Transfer& io) {
     if (const int result =
             io.vector(getDbTag(), tagField(), thickness, bodyForceFields(), key, rayleigh);
         result < 0)
-        return firstRecordFailed(io, result);
+        return failure(io).beforeTag("Vector", result);
     if (const int result = io.id(getDbTag(), externalNodes); result < 0)
-        return transferFailed(io, result, "ID");
+        return failure(io).of("ID", result);
     if (!io.recreate(laws[0], key))
         return fail(materialFailure, "WARNING SSPquad::recvSelf() - ", getTag(),
                     " failed to get a blank Material of type ", key.classTag, "\n");
     if (laws[0]->transfer(io) < 0 || !suits(laws[0].get()))
-        return transferFailed(io, materialFailure, "its Material");
+        return failure(io).of("its Material", materialFailure);
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
     return nodesWentBack ? connect() : 0;
