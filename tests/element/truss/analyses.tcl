@@ -10,8 +10,8 @@ proc staticAnalysis {args} {
     analysis Static
 }
 
-scenario "an indeterminate plane truss shares its load by stiffness" {
-    # The middle bar is 4 long and the outer ones 5: k = EA (1/4 + 2 0.8^2 / 5) = 506.
+# The middle bar is 4 long and the outer ones 5: k = EA (1/4 + 2 0.8^2 / 5) = 506.
+proc threeBarTruss {} {
     model basic -ndm 2 -ndf 2
     node 4 0 0
     uniaxialMaterial Elastic 1 500
@@ -21,6 +21,10 @@ scenario "an indeterminate plane truss shares its load by stiffness" {
         element truss $tag $tag 4 2.0 1
     }
     pattern Plain 1 Linear { load 4 0 -50.6 }
+}
+
+scenario "an indeterminate plane truss shares its load by stiffness" {
+    threeBarTruss
     staticAnalysis LoadControl 1
     equal [analyze 1] 0
     near [nodeDisp 4] {0 -0.1}
@@ -29,6 +33,36 @@ scenario "an indeterminate plane truss shares its load by stiffness" {
     near [eleResponse 1 deformation] 0.08
     near [eleResponse 1 forces] {-9.6 12.8 9.6 -12.8}
     near [eleResponse 1 material stress] 8
+}
+
+scenario "the same truss, let go from its deflected shape, swings about its unloaded one" {
+    threeBarTruss
+    mass 4 0 5.06
+    staticAnalysis LoadControl 1
+    equal [analyze 1] 0
+    reactions
+    near [lmap tag {1 2 3} {nodeReaction $tag 2}] {12.8 25 12.8}
+
+    # Here w = 10. The load is cancelled over the first step, so that by average acceleration
+    # u = -0.1 (cos(n a) + cos((n - 1) a)) / 2, tan(a / 2) = w dt / 2.
+    loadConst -time 0
+    pattern Plain 2 Constant { load 4 0 50.6 }
+    recorder Node -file swing.out -precision 12 -time -node 4 -dof 2 disp
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    equal [analyze 100 0.01] 0
+    remove recorders
+
+    set a [expr {2 * atan(10 * 0.01 / 2)}]
+    set expected {}
+    for {set n 1} {$n <= 100} {incr n} {
+        lappend expected [expr {0.01 * $n}] [expr {-0.05 * (cos($n * $a) + cos(($n - 1) * $a))}]
+    }
+    near [join [readLines swing.out]] $expected
+    set u [lindex $expected end]
+    near [nodeDisp 4 2] $u
+    near [nodeAccel 4 2] [expr {-100 * $u}]
+    near [eleResponse 2 axialForce] [expr {-250 * $u}] 1e-6
 }
 
 scenario "a determinate space truss follows statics and virtual work" {
