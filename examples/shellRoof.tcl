@@ -21,8 +21,9 @@ proc roofNode {i j} {
 for {set j 0} {$j <= $n} {incr j} {
     for {set i 0} {$i <= $n} {incr i} {
         set angle [expr {$arc * $i / $n - $arc / 2}]
-        node [roofNode $i $j] \
-            [expr {$length * $j / $n}] [expr {$radius * sin($angle)}] [expr {$radius * cos($angle)}]
+        set y [expr {$radius * sin($angle)}]
+        set z [expr {$radius * (cos($angle) - cos($arc / 2))}]
+        node [roofNode $i $j] [expr {$length * $j / $n}] $y $z
     }
 }
 
@@ -63,8 +64,8 @@ if {[analyze 1] != 0} {
 puts [format "Deflection at the middle of a free edge: %.4f ft (known: -0.3024)" \
     [nodeDisp [roofNode 0 $middle] 3]]
 
-# View > Renderer shows the roof, with its displacements enlarged 10 times; drag with the left
-# button to turn it.
+# View > Renderer shows the roof, with its displacements enlarged 10 times and coloured by the
+# membrane force along its length. Drag with the left button to turn it.
 if {[info commands draw] ne ""} {
     draw -eleMat -displayFact 10 -hideNode -hideNodeTag -hideEleTag
     resetDraw

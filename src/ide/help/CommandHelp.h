@@ -9,8 +9,9 @@ namespace velmora {
 //
 // A file has one entry a line, nested by four blanks or one tab a level: commands, then type words,
 // options and argument templates. In a template `$name` is a value, `$name=1` gives its default,
-// `<...>` is optional, `(ndf $values)` stands for that many values and `...` for repetition. The
-// entry `.` stands for its parent without further words.
+// `<...>` is optional, `a|b` is a choice of words with an option's default first, `(ndf $values)`
+// stands for that many values and `$name1 ...` for one or more. The entry `.` stands for its parent
+// without further words. `scripts/command-reference` makes docs/commands.md of these files.
 
 /// The entries under the categories model, analysis, output, other and tcl.
 QStandardItemModel* loadCommandTree(QObject* parent);
