@@ -6,6 +6,7 @@ package provide badinput 1.0
 namespace eval badinput {
     variable setup {}
     variable afterwards {}
+    variable accepted 1
     variable hostileWords {x 0 -1 1e308 Inf NaN 2147483647}
     limitMemory 3072
 }
@@ -33,6 +34,39 @@ proc valid {args} {
     scenario $args [list badinput::exercise $args $kept $quiet]
 }
 
+proc refused {args} {
+    set quiet [expr {[lindex $args 0] eq "-quiet"}]
+    set command [lrange $args $quiet end]
+    scenario $command [list badinput::exerciseRefusal $command $quiet]
+}
+
+# Some classes refuse to be saved, but what saves must restore. Files are slow, so a variant that
+# failed is spared this.
+proc saveAndRestore {} {
+    if {$badinput::accepted} {
+        database File store
+        if {![catch {save 1}]} {
+            restore 1
+        }
+    }
+}
+
+# Shakes, prints, saves and restores whatever the model holds. Every node gets a mass, so that no
+# support is needed.
+proc useModel {} {
+    foreach node [getNodeTags] {
+        mass $node {*}[lrepeat [llength [nodeDisp $node]] 1.0]
+        setNodeVel $node 1 [expr {0.01 * $node}]
+    }
+    test FixedNumIter 2
+    system FullGeneral
+    analysis Transient
+    set code [analyze 2 0.01]
+    print
+    saveAndRestore
+    equal $code 0
+}
+
 # The command cut short at each word, with a word too many, and with a hostile word in each place.
 proc badinput::variants {command kept} {
     variable hostileWords
@@ -57,14 +91,28 @@ proc badinput::prepare {} {
 
 proc badinput::exercise {command kept quiet} {
     variable afterwards
+    variable accepted 1
     prepare
     uplevel #0 $command
     uplevel #0 $afterwards
+    tryVariants $command $kept $quiet
+}
+
+proc badinput::exerciseRefusal {command quiet} {
+    prepare
+    fails $command
+    tryVariants $command {} $quiet
+}
+
+proc badinput::tryVariants {command kept quiet} {
+    variable afterwards
+    variable accepted
     foreach variant [variants $command $kept] {
         onCrash $variant
         captureMessages prepare
         set messages [captureMessages {set code [catch {uplevel #0 $variant} result]}]
-        if {$code != 0 && !$quiet && "$messages$result" eq ""} {
+        set accepted [expr {$code == 0}]
+        if {!$accepted && !$quiet && "$messages$result" eq ""} {
             error "failed without a message: $variant"
         }
         append messages [captureMessages {catch {uplevel #0 $afterwards}}]

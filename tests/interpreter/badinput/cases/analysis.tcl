@@ -66,6 +66,11 @@ valid -keep {1} analyze 1
 valid initialize
 valid reset
 
+setup "$model; algorithm KrylovNewton; analysis Static; analyze 1"
+foreach query {totalCPU solveCPU accelCPU numFact numIter systemSize} {
+    valid $query
+}
+
 setup "$model; analysis VariableTransient"
 valid -keep {1} analyze 2 0.1
 valid -keep {1 2} analyze 2 0.1 0.01 0.1 3

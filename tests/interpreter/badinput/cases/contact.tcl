@@ -1,7 +1,7 @@
 package require badinput
 
 proc useElement {} {
-    print ele
+    useModel
     eleResponse 1 forces
     reset
 }

@@ -5,7 +5,7 @@ setup {
     nDMaterial J2Plasticity 1 160 80 1 1.5 10 2
     foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
 }
-afterwards {print ele}
+afterwards useModel
 
 valid element quad 1 1 2 3 4 0.5 PlaneStress 1 0.1 2 0 -9.8
 valid element SSPquad 1 1 2 3 4 1 PlaneStrain 0.5 0 -9.8
@@ -18,7 +18,7 @@ setup {
         foreach {x y} {0 0  2 0  2 2  0 2} {node [incr tag] $x $y $z}
     }
 }
-afterwards {print ele}
+afterwards useModel
 
 valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 
@@ -27,6 +27,6 @@ setup {
     section ElasticMembranePlateSection 1 300 0.25 0.1 0
     foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y 0}
 }
-afterwards {print ele}
+afterwards useModel
 
 valid element ShellMITC4 1 1 2 3 4 1

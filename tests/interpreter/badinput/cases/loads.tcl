@@ -16,6 +16,8 @@ proc shake {} {
     constraints Penalty 1e12 1e12
     analysis Transient
     analyze 2 0.1
+    print
+    saveAndRestore
 }
 
 setup $oscillator
@@ -63,3 +65,9 @@ valid -quiet groundMotion 2 Interpolated 1 -fact 2
 afterwards shake
 valid imposedMotion 1 1 1
 valid imposedSupportMotion 1 1 1 -other
+
+unset -nocomplain env(VELMORA_RECORD_SERVER)
+setup {}
+refused timeSeries DravikMotion 1 quake station ACCEL 2.0 -dT step -nPts count
+refused timeSeries DravikRQVMotion 1 a/1 2.0 -dT step -nPts count
+refused searchDravikRQV -fault normal -magLo 6 -latSW 3

@@ -1,6 +1,7 @@
 package require badinput
 
 valid model Basic -ndm 2 -ndf 3
+valid wipe
 valid model test 2
 valid model sectionTest 2
 
@@ -22,6 +23,7 @@ afterwards {
     analysis Transient
     analyze 1 0.1
     print
+    saveAndRestore
 }
 
 valid node 4 1 2 3 -ndf 2 -mass 1 1 -dispLoc 1 2 3 -disp 0 0 -vel 1 1
@@ -42,6 +44,9 @@ valid setElementRayleighFactors 1 0.1 0.01 0.01 0.01
 valid setElementRayleighDampingFactors 1 0.1 0.01 0.01 0.01
 valid setParameter -val 2.0 -ele 1 A
 valid setParameter -val 2.0 -eleRange 1 2 E
+foreach command {updateElementDomain domainChange record build} {
+    valid $command
+}
 valid InitialStateAnalysis off
 valid remove element 1
 valid remove node 3

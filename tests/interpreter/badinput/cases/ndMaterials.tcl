@@ -3,11 +3,22 @@ package require badinput
 setup {
     model basic -ndm 2 -ndf 2
     nDMaterial J2Plasticity 9 160 80 1 1.5 10 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
 }
 
+afterwards {element quad 1 1 2 3 4 1 PlaneStress 1; useModel}
 valid nDMaterial ElasticIsotropic 1 200 0.3 2.5
 valid nDMaterial J2Plasticity 1 160 80 1 1.5 10 2 0.1
 valid nDMaterial PlaneStress 1 9
+afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; useModel}
 valid nDMaterial PlaneStrain 1 9
+
+setup {
+    model basic -ndm 3 -ndf 6
+    nDMaterial J2Plasticity 9 160 80 1 1.5 10 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y 0}
+}
+afterwards {section PlateFiber 1 1 0.1; element ShellMITC4 1 1 2 3 4 1; useModel}
 valid nDMaterial PlateFiber 1 9
+afterwards {section NDFiber 1 {fiber 1 0 1 1}; element trussSection 1 1 2 1; useModel}
 valid nDMaterial BeamFiber 1 9

@@ -6,7 +6,7 @@ setup {
     node 2 1 0
 }
 afterwards {
-    print ele
+    useModel
     eleResponse 1 S
 }
 
@@ -19,7 +19,7 @@ setup {
     geomTransf Linear 1 1 0 0
 }
 afterwards {
-    print ele
+    useModel
     eleResponse 1 reaction
 }
 

@@ -12,6 +12,7 @@ setup {
     recorder Node -xml run.xml -node 2 -dof 1 disp
     writeFile run.txt "1 2\n"
     convertTextToBinary run.txt run.bin
+    writeFile empty.tcl ""
     setPrecision 6
 }
 
@@ -35,6 +36,9 @@ foreach query {
 } {
     valid $query 1 1 1
 }
+foreach query {getEleTags getNodeTags getParamTags nodeBounds version getPID getNP} {
+    valid $query
+}
 valid -quiet nodeResponse 2 1 1
 valid sensSectionForce 1 1 1 1
 valid eleResponse 1 material stress
@@ -57,6 +61,11 @@ afterwards print
 valid setPrecision 10
 valid setMaxOpenFiles 100
 valid pset name value
+valid start
+valid stop
+valid puts -nonewline stderr {}
+valid source empty.tcl
 valid -quiet defaultUnits -force kN -length m -time sec
 valid -quiet metaData -title Bridge -modelType frame
 valid palvonUpload -user u -pass p -projID 1 -expID 2 -title t
+valid logFile run.log -append

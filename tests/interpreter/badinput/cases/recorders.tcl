@@ -37,6 +37,7 @@ valid recorder Pattern a.out -time 1
 valid recorder Collapse -ele 1 -sec 1 -crit maxStrain 0.1 -mass 1 -g 9.81 2 1 -dT 0.1 -file a.log
 valid recorder Collapse -node 2 -slave -eleRange 1 1 -checknodes 1 2 2 -global_gravaxis 2 -crit 7
 valid recorder pvd model disp eigen 0 -precision 4 eleResponse axialForce
+refused recorder increments Title 0 0 100 100 -file a.out
 valid algorithmRecorder Node -file a.out -node 1 -dof 2 reaction
 valid algorithmRecorder increments Title 0 0 100 100 -file a.out
 
@@ -58,3 +59,6 @@ setup {
 afterwards record
 
 valid recorder Damage 1 -time -file a.out -section 1 3 -dof 1 -damage 1
+
+# A recorder's tag is never given out again, so no fixed one can be removed twice.
+refused -quiet remove recorder 100000

@@ -11,7 +11,7 @@ proc startModel {ndm} {
 
 proc useSection {} {
     element trussSection 1 1 2 1
-    print ele
+    useModel
     eleResponse 1 section 1 force
 }
 
@@ -36,6 +36,8 @@ valid section RCTBeamSectionUniMat2d 1 1 1 1 4 2 4 2 0.5 1 1 1 1 1 1 1 1 1
 valid section Bidirectional 1 1000 2 30 70 P Mz
 valid section Iso2spring 1 1e-9 100 1 10 5000 0.5 400 15
 valid -quiet section NDFiberWarping 1 {fiber 1 0 1 1}
+# No element built so far can drive a thermal section.
+afterwards {element trussSection 1 1 2 1; print ele}
 valid -quiet section FiberThermal 1 {fiber 1 0 1 1}
 
 setup {
@@ -61,9 +63,14 @@ valid inBlock layer circ 1 3 0.5 0 0 1 0 90
 valid inBlock fiber 1 2 0.5 1
 valid inBlock Hfiber 1 2 0.5 1
 
-setup {startModel 3}
+setup {
+    model basic -ndm 3 -ndf 6
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y 0}
+}
 
 valid section ElasticPlateSection 1 1000 0.25 2
+afterwards {element ShellMITC4 1 1 2 3 4 1; useModel}
 valid section ElasticMembranePlateSection 1 1000 0.25 2 3
 valid section PlateFiber 1 1 2
 valid section LayeredShell 1 3 1 0.5 1 1 1 0.5

@@ -19,6 +19,7 @@ afterwards {
     analysis Transient
     analyze 2 0.1
     print ele
+    saveAndRestore
 }
 
 valid uniaxialMaterial PySimple1 1 1 200 0.01 0.2 5

@@ -8,7 +8,7 @@ setup {
     section Elastic 1 100 2 0.5 0.4 40 0.6
 }
 afterwards {
-    print ele
+    useModel
     print ele -flag 2
     eleResponse 1 localForce
 }

@@ -9,7 +9,7 @@ setup {
     section Aggregator 1 1 P 1 Mz
 }
 afterwards {
-    print ele
+    useModel
     eleResponse 1 forces
 }
 

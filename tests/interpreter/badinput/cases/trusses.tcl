@@ -10,7 +10,7 @@ setup {
     section Elastic 1 100 0.5 0.1
 }
 afterwards {
-    print ele
+    useModel
     eleResponse 1 forces
 }
 

@@ -21,6 +21,7 @@ afterwards {
     analysis Transient
     analyze 2 0.1
     print ele
+    saveAndRestore
 }
 
 valid uniaxialMaterial Elastic 1 100 0.1 50
