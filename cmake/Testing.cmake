@@ -34,4 +34,6 @@ function(velmora_ide_test name)
     target_link_libraries(${name}_test PRIVATE velmora_ide_fixture)
     velmora_add_test(${name} xvfb-run -a -s "-screen 0 1600x1000x24"
         $<TARGET_FILE:${name}_test> --gtest_brief=1)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/ide/support/leaks.supp)
 endfunction()

@@ -206,6 +206,13 @@ void IdeTest::answerDialog() {
 
 } // namespace velmora
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded, so that `leaks.supp` can tell its leaks by its name.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     Tcl_FindExecutable(nullptr);
