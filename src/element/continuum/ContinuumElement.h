@@ -3,13 +3,14 @@
 #include "element/IntegratedElement.h"
 #include "element/Vec3.h"
 #include "element/continuum/Kinematics.h"
+#include "material/nd/MaterialPoints.h"
 
 namespace velmora {
 
 /// A plane or solid element of small strains, with a multi-dimensional material at each point of
 /// its `Kinematics`. The body force is a force per unit volume. It acts in full until a self-weight
 /// load reaches the element, and then, up to the next `zeroLoad`, as those loads scale it.
-class ContinuumElement : public IntegratedElement<NDMaterial> {
+class ContinuumElement : public IntegratedElement<NDMaterial>, public MaterialPoints {
 public:
     int update() override;
 
@@ -26,6 +27,8 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
+
+    std::span<const std::unique_ptr<NDMaterial>> getPointMaterials() const override { return laws; }
 
 protected:
     enum class Mass { Lumped, Consistent };

@@ -133,6 +133,34 @@ TEST_F(SoilSprings, StartAtTheSeriesStiffnessAndStayBelowTheCapacity) {
     }
 }
 
+TEST_F(SoilSprings, OneLongStepAcrossTheGapEndsWhereManyShortOnesDo) {
+    struct Case {
+        const char* definition;
+        std::vector<double> path;
+    };
+    const Case cases[] = {
+        {"QzSimple2 1 2 200 0.01 0.1", {1.9, 0.3, -2.8, -4.6, -2.75}},
+        {"QzSimple1 1 1 200 0.01", {-4, -2.7, -2.3, -1.9, -1.5}},
+        {"PySimple1 1 1 200 0.01 0.1", {1.9, 0.3}},
+    };
+    constexpr int numShortSteps = 200;
+    for (const auto& [definition, path] : cases) {
+        const auto coarse = make(definition);
+        const auto fine = coarse->getCopy();
+        for (const double target : path) {
+            for (int i = 1; i <= numShortSteps; ++i) {
+                fine->setTrialStrain(
+                    std::lerp(coarse->getStrain(), target * disp50, 1.0 * i / numShortSteps));
+                fine->commitState();
+            }
+            coarse->setTrialStrain(target * disp50);
+            coarse->commitState();
+            EXPECT_NEAR(coarse->getStress(), fine->getStress(), 1e-6 * capacity)
+                << definition << " at " << target;
+        }
+    }
+}
+
 TEST_F(SoilSprings, DashpotActsOnceOnTheFarFieldsShare) {
     const double far = 0.5 / frictionClay.farStiffness;
     const double total = far + frictionClay.travel(0, 0.5);

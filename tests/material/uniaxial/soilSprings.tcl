@@ -57,3 +57,21 @@ scenario "a spring that cannot learn the consolidation stress fails the analysis
         fails {analyze 1} $message
     }
 }
+
+scenario "beside a quadrilateral it is the material that has no pore pressure" {
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    fixY 0 1 1
+    nDMaterial ElasticIsotropic 5 1e4 0.3
+    element quad 7 1 2 3 4 1 PlaneStrain 5
+    element SSPquad 8 1 2 3 4 5 PlaneStrain 1
+    foreach {tag neighbours message} {1 {7 8} "Material: 5"  2 {8 2} "Element: 2"} {
+        uniaxialMaterial TzLiq1 $tag 1 200 0.01 0 {*}$neighbours
+        element truss $tag 1 3 1.0 $tag
+        analysis Static
+        updateMaterialStage -material $tag -stage 1
+        fails {analyze 1} "$message cannot be used to read effective stress for a TzLiq1 material."
+        remove element $tag
+    }
+}

@@ -2,9 +2,32 @@
 
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
 #include "domain/loads/series/TimeSeries.h"
+#include "material/nd/MaterialPoints.h"
+#include "material/nd/NDMaterial.h"
+
+#include <array>
 
 namespace velmora {
+
+namespace {
+
+[[noreturn]] void refuse(const char* kind, int tag, const char* spring) {
+    fatalError(kind, ": ", tag, " cannot be used to read effective stress for a ", spring,
+               " material.\n");
+}
+
+/// The points of an element of a class that may stand next to a liquefiable spring.
+const MaterialPoints& soilPointsOf(const Element& element, const char* spring) {
+    constexpr int fourNodeQuadTag = 31;
+    constexpr int sspQuadTag = 119;
+    if (element.getClassTag() != fourNodeQuadTag && element.getClassTag() != sspQuadTag)
+        refuse("Element", element.getTag(), spring);
+    return dynamic_cast<const MaterialPoints&>(element);
+}
+
+} // namespace
 
 EffectiveStressSource::EffectiveStressSource(const Domain& domain, int solidElem1, int solidElem2)
     : domain(&domain), firstTag(solidElem1), secondTag(solidElem2) {}
@@ -20,14 +43,16 @@ std::optional<double> EffectiveStressSource::getEffectiveStress(const char* spri
     if (series)
         return series->getFactor(model->getCurrentTime());
 
-    if (!model->getElement(firstTag) || !model->getElement(secondTag)) {
+    const Element* first = model->getElement(firstTag);
+    const Element* second = model->getElement(secondTag);
+    if (!first || !second) {
         report("WARNING solid element not found in getEffectiveStress\n", spring, ": \n");
         reportOrigin();
         fatalError();
     }
-    // An effective stress takes a soil material with pore pressure, which no element holds.
-    fatalError("Element: ", firstTag, " cannot be used to read effective stress for a ", spring,
-               " material.\n");
+    const std::array soils{&soilPointsOf(*first, spring), &soilPointsOf(*second, spring)};
+    // An effective stress takes a soil material with pore pressure, and there is none such.
+    refuse("Material", soils.front()->getPointMaterials().front()->getTag(), spring);
 }
 
 void EffectiveStressSource::reportOrigin() const {

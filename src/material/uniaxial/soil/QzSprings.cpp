@@ -45,34 +45,81 @@ HardeningCurve QzSpring::curve(double capacity, double refDisp, double exponent)
     return {capacity, refDisp, exponent, 1e-4 * secant(), 3e-12 * parameters.Qult};
 }
 
+HardeningCurve QzSpring::nearCurve() const {
+    return curve(parameters.Qult, nearRefDisp, nearExponent);
+}
+
 HardeningCurve QzSpring::suctionCurve() const {
     return curve(parameters.suction * parameters.Qult, parameters.z50 / 2, suctionExponent);
 }
 
 void QzSpring::moveComponents(Increments increments, Increments previous) {
     moveNearField(increments.nearField, previous.nearField);
-    moveGap(increments.gap);
+    moveGap(stopAtContact(increments.gap));
+}
+
+/// Where the gap opens or closes, the passes can swing between the two capacities and end with a
+/// force that has nothing to do with the displacement. The near field takes between none and all
+/// of the increment, and the more it takes, the more its force exceeds the gap's: bisection is
+/// safe.
+void QzSpring::restoreBalance() {
+    constexpr int numHalvings = 60;
+    const double increment = trial.total.disp - committed.total.disp;
+    double low = std::min(increment, 0.0);
+    double high = std::max(increment, 0.0);
+    for (int halving = 0; halving < numHalvings; ++halving) {
+        const double middle = (low + high) / 2;
+        placeComponents(middle);
+        if (trial.nearField.force > trial.gap.force)
+            high = middle;
+        else
+            low = middle;
+    }
+    trial.total.force = trial.nearField.force;
+    // A closed gap is so stiff that the round-off of its displacement shows in its force.
+    moveGap(trial.gap.incrementTo(trial.total.force));
+    trial.total.tangent = 1 / flexibility();
+}
+
+/// Moves the near field from its committed point. The far field carries the same force, and the
+/// gap takes the rest of the trial displacement.
+void QzSpring::placeComponents(double nearIncrement) {
+    const SpringPoint total = trial.total;
+    trial = committed;
+    trial.total = total;
+    if (!trial.nearField.moveIfNegligible(nearIncrement, committed.nearField, nearCurve())) {
+        const double direction = std::copysign(1.0, nearIncrement);
+        if (committed.nearField.isReversal(direction))
+            recentreBand(direction);
+        loadNearField(nearIncrement, direction);
+    }
+    trial.farField.moveElastically(trial.farField.incrementTo(trial.nearField.force));
+    moveGap(total.disp - trial.nearField.disp - trial.farField.disp - trial.gap.disp);
 }
 
 void QzSpring::moveNearField(double increment, double previous) {
-    const double Qult = parameters.Qult;
-    const HardeningCurve hardening = curve(Qult, nearRefDisp, nearExponent);
     BandedComponent& near = trial.nearField;
     const BandedComponent& last = committed.nearField;
 
     increment = near.settle(increment, previous, parameters.z50);
-    if (near.moveIfNegligible(increment, last, hardening))
+    if (near.moveIfNegligible(increment, last, nearCurve()))
         return;
     const double direction = loadingDirection(near, increment, last);
     near.band = last.band;
     trial.elasticRatio = committed.elasticRatio;
     if (last.isReversal(direction)) {
         recentreBand(direction);
-        const double largest = Qult * trial.elasticRatio / nearRigidStiffness;
+        const double largest = parameters.Qult * trial.elasticRatio / nearRigidStiffness;
         increment = std::clamp(increment, -largest, largest);
     }
+    loadNearField(increment, direction);
+}
+
+void QzSpring::loadNearField(double increment, double direction) {
+    const HardeningCurve hardening = nearCurve();
+    BandedComponent& near = trial.nearField;
     near.move(increment, direction, hardening, nearRigidStiffness);
-    if (std::abs(near.force) >= almostAll * Qult)
+    if (std::abs(near.force) >= almostAll * parameters.Qult)
         near.tangent = hardening.tangentFloor;
 }
 
@@ -85,16 +132,20 @@ void QzSpring::recentreBand(double direction) {
     trial.nearField.band = ElasticBand::from(last.force, last.disp, yield, nearRigidStiffness);
 }
 
-void QzSpring::moveGap(double increment) {
-    // The stiffness jumps a millionfold at contact, so a pass stops just beyond it.
+/// The stiffness jumps a millionfold at contact, so a pass stops just beyond it.
+double QzSpring::stopAtContact(double increment) const {
     constexpr double overshoot = 1e-12;
-    SpringPoint& gap = trial.gap;
-    if (gap.disp > 0)
-        increment = std::max(increment, -overshoot - gap.disp);
-    else if (gap.disp < 0)
-        increment = std::min(increment, overshoot - gap.disp);
-    gap.disp += increment;
+    const double opening = trial.gap.disp;
+    if (opening > 0)
+        return std::max(increment, -overshoot - opening);
+    if (opening < 0)
+        return std::min(increment, overshoot - opening);
+    return increment;
+}
 
+void QzSpring::moveGap(double increment) {
+    SpringPoint& gap = trial.gap;
+    gap.disp += increment;
     trial.closure.tangent = (gap.disp <= 0 ? 1000 : 0.001) * secant();
     trial.closure.moveElastically(increment);
     trial.suction.move(increment, committed.suction, suctionCurve(), gapFallBack);

@@ -49,10 +49,15 @@ protected:
 private:
     State initialState() const override;
     void moveComponents(Increments increments, Increments previous) override;
+    void restoreBalance() override;
+    void placeComponents(double nearIncrement);
     void moveNearField(double increment, double previous);
+    void loadNearField(double increment, double direction);
     void recentreBand(double direction);
+    double stopAtContact(double increment) const;
     void moveGap(double increment);
     HardeningCurve curve(double capacity, double refDisp, double exponent) const;
+    HardeningCurve nearCurve() const;
     HardeningCurve suctionCurve() const;
     /// Qult / z50, the unit of every stiffness.
     double secant() const { return parameters.Qult / parameters.z50; }

@@ -34,6 +34,8 @@ public:
         for (int step = 0; step < numSubSteps; ++step)
             solveSubStep(increment / numSubSteps);
         trial.total.disp = strain;
+        if (!isBalanced())
+            restoreBalance();
         return 0;
     }
 
@@ -86,6 +88,27 @@ protected:
     /// Moves the near field and the gap of the trial state.
     virtual void moveComponents(Increments increments, Increments previous) = 0;
 
+    /// Mends a trial whose passes ran out before the components carried one force. It goes on with
+    /// the passes while they gain, and keeps their result only if they end in balance.
+    virtual void restoreBalance() {
+        constexpr int mostRounds = 8;
+        constexpr double leastGain = 0.99;
+        const State first = trial;
+        for (int round = 0; round < mostRounds; ++round) {
+            const double before = unbalance();
+            solveSubStep(0);
+            if (isBalanced())
+                return;
+            if (!(unbalance() < leastGain * before))
+                break;
+        }
+        trial = first;
+    }
+
+    double flexibility() const {
+        return sumOverComponents([](const SpringPoint& part) { return 1 / part.tangent; });
+    }
+
     double forceWithDashpot() const {
         return trial.total.force + parameters.dashpot * trialRate * farFieldShare();
     }
@@ -124,9 +147,12 @@ private:
             return sum;
     }
 
-    double flexibility() const {
-        return sumOverComponents([](const SpringPoint& part) { return 1 / part.tangent; });
+    double unbalance() const {
+        return sumOverComponents(
+            [&](const SpringPoint& part) { return std::abs(trial.total.force - part.force); });
     }
+
+    bool isBalanced() const { return unbalance() < State::tolerance * parameters.capacity(); }
 
     /// The part of the displacement rate that the dashpot sees.
     double farFieldShare() const {
@@ -161,9 +187,6 @@ private:
         const auto dispAtForce = [&](const SpringPoint& part) {
             return part.disp + part.incrementTo(total.force);
         };
-        const auto unbalance = [&](const SpringPoint& part) {
-            return std::abs(total.force - part.force);
-        };
 
         double forceIncrement = total.tangent * increment;
         total.disp += increment;
@@ -176,7 +199,7 @@ private:
             moveComponents(increments, previous);
             trial.farField.moveElastically(trial.farField.incrementTo(total.force));
             total.tangent = 1 / flexibility();
-            if (sumOverComponents(unbalance) < State::tolerance * parameters.capacity())
+            if (isBalanced())
                 return;
             forceIncrement = total.tangent * (total.disp - sumOverComponents(dispAtForce));
             previous = increments;
