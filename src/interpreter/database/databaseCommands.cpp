@@ -63,7 +63,7 @@ void usePackageDatabase(Arguments& args, std::string_view type) {
         args.failWithCode(code);
 }
 
-void database(Arguments& args) {
+void TclDatabaseCommand(Arguments& args) {
     static constexpr Command stateCommands[] = {{"save", save}, {"restore", restore}};
     if (!std::exchange(args.interpreter().state<DatabaseState>().commandsAdded, true))
         args.interpreter().addCommands(stateCommands);
@@ -79,7 +79,7 @@ void database(Arguments& args) {
 } // namespace
 
 Commands databaseCommands() {
-    static constexpr Command commands[] = {{"database", database}};
+    static constexpr Command commands[] = {{"database", TclDatabaseCommand}};
     return commands;
 }
 

@@ -56,7 +56,7 @@ void addPackageElement(Arguments& args, std::string_view word) {
     report("element ", word, " is not built in - looking for a package\n");
     const std::string routineName = "VLM_" + std::string(word);
     if (!isPackageRoutineLoaded(word, routineName)) {
-        if (addWrapperElement(args))
+        if (Tcl_addWrapperElement(args))
             return;
         const bool exists = findPackageRoutine(word, routineName) != nullptr;
         report("TclFuncName: ", routineName, "\n");
@@ -67,7 +67,7 @@ void addPackageElement(Arguments& args, std::string_view word) {
     addCreatedElement(args, std::move(element));
 }
 
-void elementCommand(Arguments& args) {
+void TclElementCommand(Arguments& args) {
     const std::string_view word =
         args.word("WARNING need to specify an element type\n",
                   "Want: element eleType <specific element args> .. see manual for valid "
@@ -85,7 +85,7 @@ void elementCommand(Arguments& args) {
 
 Commands elementCommands() {
     static const Command commands[] = {
-        {"element", elementCommand, [] { return elementTypes().words(); }},
+        {"element", TclElementCommand, [] { return elementTypes().words(); }},
         {"PFEM2D", noOpCommand},
         {"PFEM3D", noOpCommand},
     };

@@ -61,7 +61,7 @@ const TypeTable<CreationRow<GroundMotion>>& motionTypes() {
     return table;
 }
 
-void groundMotionCommand(Arguments& args) {
+void TclGroundMotionCommand(Arguments& args) {
     args.require(3, "WARNING invalid command - want: groundMotion tag type <args>\n"
                     "           valid types: AccelRecord and Interpolated \n");
     const int tag = args.integer("WARNING invalid tag: groundMotion tag  type <args>\n");
@@ -147,7 +147,7 @@ bool readMotionOption(Arguments& args, GroundMotion::Definition& motion, const c
 
 Commands groundMotionCommands() {
     static const Command commands[] = {
-        {"groundMotion", groundMotionCommand, [] { return motionTypes().words(); }},
+        {"groundMotion", TclGroundMotionCommand, [] { return motionTypes().words(); }},
         {"imposedMotion", imposedMotionCommand},
         {"imposedSupportMotion", imposedMotionCommand},
     };

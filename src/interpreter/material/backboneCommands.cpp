@@ -77,7 +77,7 @@ const TypeTable<BackboneType>& backboneTypes() {
     return table;
 }
 
-void hystereticBackboneCommand(Arguments& args) {
+void TclHystereticBackboneCommand(Arguments& args) {
     const std::string_view word =
         args.word("WARNING insufficient number of hystereticBackbone arguments\n"
                   "Want: hystereticBackbone type? tag? <specific hystereticBackbone args>\n");
@@ -98,7 +98,7 @@ void hystereticBackboneCommand(Arguments& args) {
 
 Commands backboneCommands() {
     static const Command commands[] = {
-        {"hystereticBackbone", hystereticBackboneCommand},
+        {"hystereticBackbone", TclHystereticBackboneCommand},
     };
     return commands;
 }

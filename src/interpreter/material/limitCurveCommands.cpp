@@ -15,7 +15,7 @@ const TypeTable<LimitCurveType>& limitCurveTypes() {
     return table;
 }
 
-void limitCurveCommand(Arguments& args) {
+void TclLimitCurveCommand(Arguments& args) {
     args.require(7, "WARNING insufficient number of limit curve arguments\n"
                     "Want: limitCurve type? tag? <specific curve args>\n");
     const std::string_view word = args.word();
@@ -31,7 +31,7 @@ void limitCurveCommand(Arguments& args) {
 
 Commands limitCurveCommands() {
     static const Command commands[] = {
-        {"limitCurve", limitCurveCommand, [] { return limitCurveTypes().words(); }},
+        {"limitCurve", TclLimitCurveCommand, [] { return limitCurveTypes().words(); }},
     };
     return commands;
 }

@@ -8,16 +8,16 @@ namespace velmora {
 
 namespace {
 
-void plasticMaterialCommand(Arguments& args) {
+void TclPlasticMaterialCommand(Arguments& args) {
     args.fail("Unknown PlasticMaterial: \nValid types: null, multiLinearKp, ",
               "quadrReducing, exponReducing \n");
 }
 
-void ysEvolutionModelCommand(Arguments& args) {
+void TclYS_EvolutionModelCommand(Arguments& args) {
     args.fail("Unkown YS_Evolution type: ", args.peek(), "\n");
 }
 
-void yieldSurfaceCommand(Arguments& args) {
+void TclYieldSurface_BCCommand(Arguments& args) {
     args.require(2, "WARNING insufficient number of uniaxial material arguments\n",
                  "Want: yieldSurfaceBC type? tag? <specific material args>\n");
     args.fail("Warning - unknown yield surface type \n", args.echo());
@@ -31,9 +31,9 @@ void cyclicModelCommand(Arguments& args) {
 
 Commands lumpedPlasticityCommands() {
     static const Command commands[] = {
-        {"plasticMaterial", plasticMaterialCommand},
-        {"ysEvolutionModel", ysEvolutionModelCommand},
-        {"yieldSurface_BC", yieldSurfaceCommand},
+        {"plasticMaterial", TclPlasticMaterialCommand},
+        {"ysEvolutionModel", TclYS_EvolutionModelCommand},
+        {"yieldSurface_BC", TclYieldSurface_BCCommand},
         {"cyclicModel", cyclicModelCommand},
     };
     return commands;

@@ -7,7 +7,7 @@ namespace velmora {
 
 namespace {
 
-void updateMaterialStageCommand(Arguments& args) {
+void TclUpdateMaterialStageCommand(Arguments& args) {
     args.require(4, "WARNING insufficient number of UpdateMaterialStage arguments\n"
                     "Want: UpdateMaterialStage material matTag? stage value?\n");
     args.check(args.accept("-material"),
@@ -36,7 +36,7 @@ void updateMaterialStageCommand(Arguments& args) {
 
 Commands materialStageCommands() {
     static const Command commands[] = {
-        {"updateMaterialStage", updateMaterialStageCommand},
+        {"updateMaterialStage", TclUpdateMaterialStageCommand},
     };
     return commands;
 }

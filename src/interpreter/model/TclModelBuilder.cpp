@@ -7,6 +7,7 @@
 #include "material/DamageModel.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
+#include "material/section/geometry/FiberSectionRepr.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/backbone/HystereticBackbone.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
@@ -49,6 +50,16 @@ int TclModelBuilder::addNDMaterial(std::unique_ptr<NDMaterial>&& material) {
 
 NDMaterial* TclModelBuilder::getNDMaterial(int tag) {
     return storage<NDMaterial>().getComponentPtr(tag);
+}
+
+int TclModelBuilder::addSectionRepres(std::unique_ptr<SectionRepres>&& representation) {
+    if (!storage<SectionRepres>().addComponent(std::move(representation)))
+        return fail(-1, "TclModelBuilder::addSectionRepres() - failed to add SectionRepres\n");
+    return 0;
+}
+
+SectionRepres* TclModelBuilder::getSectionRepres(int tag) {
+    return storage<SectionRepres>().getComponentPtr(tag);
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@ namespace velmora {
 
 class Interpreter;
 class NDMaterial;
+class SectionRepres;
 
 /// Whether `build` has run; nothing resets it.
 struct BuildState : CommandState {
@@ -35,6 +36,9 @@ public:
     /// -1 after a message when the tag is taken; the caller then keeps the material.
     int addNDMaterial(std::unique_ptr<NDMaterial>&& material);
     NDMaterial* getNDMaterial(int tag);
+    /// -1 after a message when the tag is taken.
+    int addSectionRepres(std::unique_ptr<SectionRepres>&& representation);
+    SectionRepres* getSectionRepres(int tag);
 
     /// A `CommandState` that ends with this builder.
     template <class State>

@@ -50,7 +50,7 @@ RayleighFactors readRayleighFactors(Arguments& args) {
     return {read("aM"), read("bK"), read("bK0"), read("bKc")};
 }
 
-void region(Arguments& args) {
+void TclRegionCommand(Arguments& args) {
     Domain& domain = args.domain();
     args.require(1, "WARNING region tag? - no tag specified\n");
     const int tag = args.integer("WARNING region tag? .. - invalid tag ", args.peek(), "\n");
@@ -88,7 +88,7 @@ void region(Arguments& args) {
 } // namespace
 
 Commands regionCommands() {
-    static constexpr Command commands[] = {{"region", region}};
+    static constexpr Command commands[] = {{"region", TclRegionCommand}};
     return commands;
 }
 

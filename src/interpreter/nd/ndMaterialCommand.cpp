@@ -17,7 +17,7 @@ static const TypeTable<NDType>& ndTypes() {
 
 namespace {
 
-void ndMaterialCommand(Arguments& args) {
+void TclNDMaterialCommand(Arguments& args) {
     args.require(2, "WARNING insufficient number of ND material arguments\n"
                     "Want: nDMaterial type? tag? <specific material args>\n");
     const std::string_view word = args.word();
@@ -42,7 +42,7 @@ void ndMaterialCommand(Arguments& args) {
 
 Commands ndMaterialCommands() {
     static const Command commands[] = {
-        {"nDMaterial", ndMaterialCommand, [] { return ndTypes().words(); }},
+        {"nDMaterial", TclNDMaterialCommand, [] { return ndTypes().words(); }},
     };
     return commands;
 }

@@ -162,7 +162,7 @@ std::unique_ptr<LimitCurve> createPackageLimitCurve(const Arguments& args) {
         [](const VLM_LimitCurveRecord&) { return true; });
 }
 
-bool addWrapperElement(const Arguments& args) {
+bool Tcl_addWrapperElement(const Arguments& args) {
     auto record = findRecordType<VLM_ElementRecord>(args);
     if (!record)
         return false;

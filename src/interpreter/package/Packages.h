@@ -48,6 +48,6 @@ std::unique_ptr<LimitCurve> createPackageLimitCurve(const Arguments& args);
 
 /// Adds the element of a package that is one routine over a record; false when there is no such
 /// package, or it or the domain refuses.
-bool addWrapperElement(const Arguments& args);
+bool Tcl_addWrapperElement(const Arguments& args);
 
 } // namespace velmora

@@ -89,7 +89,7 @@ std::unique_ptr<Parameter> readBoundParameter(Arguments& args, int tag) {
     return parameter;
 }
 
-void parameter(Arguments& args) {
+void TclParameterCommand(Arguments& args) {
     const int tag = readParameterTag(args);
     const bool isDisplacement = args.remaining() >= 4 && args[2] == "node" && args[4] == "disp";
     std::unique_ptr<Parameter> made = args.remaining() <= 1 ? readUnboundParameter(args, tag)
@@ -116,7 +116,7 @@ void updateParameter(Arguments& args) {
     parameter.update(args.real("WARNING updateParameter -- invalid parameter value\n"));
 }
 
-void updateMaterials(Arguments& args) {
+void TclUpdateMaterialsCommand(Arguments& args) {
     args.require(4, "WARNING insufficient number of UpdateMaterialStage arguments\n"
                     "Want: UpdateMaterialStage material matTag? stage value?\n");
     args.check(args.accept("-material"),
@@ -141,10 +141,10 @@ void updateMaterials(Arguments& args) {
 
 Commands parameterCommands() {
     static constexpr Command commands[] = {
-        {"parameter", parameter},
+        {"parameter", TclParameterCommand},
         {"addToParameter", addToParameter},
         {"updateParameter", updateParameter},
-        {"updateMaterials", updateMaterials},
+        {"updateMaterials", TclUpdateMaterialsCommand},
     };
     return commands;
 }

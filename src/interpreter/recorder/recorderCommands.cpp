@@ -29,16 +29,20 @@ std::unique_ptr<Recorder> createPackageRecorder(Arguments& args, std::string_vie
     return recorder;
 }
 
-/// The result is the recorder's tag, or -1 on any failure.
-void addRecorder(Arguments& args, EquiSolnAlgo* algorithm) try {
+std::unique_ptr<Recorder> TclCreateRecorder(Arguments& args, EquiSolnAlgo* algorithm) {
     const std::string_view type = args.word("WARNING need to specify a Recorder type\n");
     const RecorderType* row = recorderTypes().find(type);
-    auto recorder = row ? row->routine(args, algorithm) : createPackageRecorder(args, type);
+    return row ? row->routine(args, algorithm) : createPackageRecorder(args, type);
+}
+
+/// The result is the recorder's tag, or -1 on any failure.
+void addRecorder(Arguments& args, EquiSolnAlgo* algorithm) try {
+    auto recorder = TclCreateRecorder(args, algorithm);
 
     const int tag = recorder->getTag();
     const int result = algorithm ? algorithm->addRecorder(std::move(recorder))
                                  : args.domain().addRecorder(std::move(recorder));
-    args.check(result >= 0, "WARNING could not add to domain - recorder ", type, "\n");
+    args.check(result >= 0, "WARNING could not add to domain - recorder ", args[1], "\n");
     args.setResult(tag);
 } catch (const CommandAbandoned&) {
     args.setResult(-1);

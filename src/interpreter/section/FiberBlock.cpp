@@ -61,9 +61,7 @@ FiberBlock::FiberBlock(Arguments& args, Materials materials)
     tag = args.integer(usage);
     if (args.accept("-GJ"))
         GJ = args.real("WARNING invalid GJ");
-    args.check(args.builder().storage<FiberSectionRepr>().addComponent(
-                   std::make_unique<FiberSectionRepr>(tag)),
-               "TclModelBuilder::addSectionRepres() - failed to add SectionRepres\n"
+    args.check(args.builder().addSectionRepres(std::make_unique<FiberSectionRepr>(tag)) == 0,
                "WARNING - cannot add section representation\n");
     openBlock(args) = this;
 }
@@ -71,7 +69,7 @@ FiberBlock::FiberBlock(Arguments& args, Materials materials)
 FiberBlock::~FiberBlock() {
     openBlock(args) = enclosing;
     if (TclModelBuilder* builder = args.interpreter().builder(); builder && !isBuilt)
-        builder->storage<FiberSectionRepr>().removeComponent(tag);
+        builder->storage<SectionRepres>().removeComponent(tag);
 }
 
 FiberBlock& FiberBlock::current(const Arguments& args, const char* subcommand) {
@@ -83,7 +81,7 @@ FiberBlock& FiberBlock::current(const Arguments& args, const char* subcommand) {
 
 // It is looked up at each use, because the script may replace the builder.
 FiberSectionRepr& FiberBlock::representation() const {
-    return args.found(args.builder().storage<FiberSectionRepr>().getComponentPtr(tag),
+    return args.found(dynamic_cast<FiberSectionRepr*>(args.builder().getSectionRepres(tag)),
                       "WARNING cannot retrieve section\n");
 }
 

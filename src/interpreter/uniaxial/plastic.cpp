@@ -42,7 +42,7 @@ std::unique_ptr<UniaxialMaterial> VLM_HardeningMaterial(Arguments& args) {
     return std::make_unique<HardeningMaterial>(tag, p);
 }
 
-std::unique_ptr<UniaxialMaterial> VLM_HyperbolicGapMaterial(Arguments& args) {
+std::unique_ptr<UniaxialMaterial> TclModelBuilder_addHyperbolicGapMaterial(Arguments& args) {
     args.require(6, "WARNING insufficient number of arguments\n");
     const int tag = args.integer("WARNING invalid uniaxialMaterial tag\n");
     HyperbolicGapMaterial::Parameters p;
@@ -58,7 +58,9 @@ std::span<const UniaxialType> plasticUniaxialTypes() {
         {{"ElasticPP"}, VLM_ElasticPPMaterial},
         {{"ElasticPPGap"}, VLM_EPPGapMaterial},
         {{"Hardening"}, VLM_HardeningMaterial},
-        {{"HyperbolicGapMaterial"}, VLM_HyperbolicGapMaterial, UniaxialType::Kind::SelfRegistering},
+        {{"HyperbolicGapMaterial"},
+         TclModelBuilder_addHyperbolicGapMaterial,
+         UniaxialType::Kind::SelfRegistering},
     };
     return types;
 }

@@ -31,7 +31,7 @@ std::unique_ptr<UniaxialMaterial> createBuiltIn(const UniaxialType& type, Argume
     }
 }
 
-void uniaxialMaterialCommand(Arguments& args) {
+void TclUniaxialMaterialCommand(Arguments& args) {
     args.require(2, "WARNING insufficient number of uniaxial material arguments\n"
                     "Want: uniaxialMaterial type? tag? <specific material args>\n");
     const std::string_view word = args.word();
@@ -59,7 +59,7 @@ void uniaxialMaterialCommand(Arguments& args) {
 
 Commands uniaxialCommands() {
     static const Command commands[] = {
-        {"uniaxialMaterial", uniaxialMaterialCommand, [] { return uniaxialTypes().words(); }},
+        {"uniaxialMaterial", TclUniaxialMaterialCommand, [] { return uniaxialTypes().words(); }},
     };
     return commands;
 }
