@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Storage.h"
+#include "core/numeric/Storage.h"
 
 #include <cassert>
 #include <initializer_list>

@@ -2,8 +2,8 @@
 
 #include "core/Error.h"
 #include "core/ID.h"
-#include "core/Lapack.h"
 #include "core/Vector.h"
+#include "core/numeric/Lapack.h"
 
 #include <cmath>
 #include <vector>

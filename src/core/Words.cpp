@@ -1,6 +1,9 @@
 #include "core/Words.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdlib>
 
 namespace velmora {
 namespace {
@@ -25,6 +28,23 @@ std::optional<int> toInt(std::string_view word) {
 
 std::optional<double> toDouble(std::string_view word) {
     return parse<double>(word);
+}
+
+int leadingInteger(std::string_view word) {
+    const long value = std::strtol(std::string(word).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, -INT_MAX, INT_MAX));
+}
+
+double leadingReal(std::string_view word) {
+    return std::strtod(std::string(word).c_str(), nullptr);
+}
+
+std::string toLowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower)
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    return lower;
 }
 
 } // namespace velmora

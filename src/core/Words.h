@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -12,6 +13,11 @@ using Words = std::span<const std::string_view>;
 template <class... Choices>
 constexpr bool isOneOf(std::string_view word, const Choices&... choices) {
     return ((word == choices) || ...);
+}
+
+/// Whether `part` stands anywhere in the word.
+constexpr bool mentions(std::string_view word, std::string_view part) {
+    return word.find(part) != std::string_view::npos;
 }
 
 /// The word at `index`, or an empty one past the end.
@@ -27,5 +33,12 @@ constexpr Words wordsAfter(Words words, std::size_t count) {
 /// The decimal number that the whole word spells, if it spells one.
 std::optional<int> toInt(std::string_view word);
 std::optional<double> toDouble(std::string_view word);
+
+/// The number that the word begins with, after any blanks, or 0. An integer stops at ±INT_MAX.
+int leadingInteger(std::string_view word);
+double leadingReal(std::string_view word);
+
+/// The text with its ASCII capitals made small, whatever the locale.
+std::string toLowerCase(std::string_view text);
 
 } // namespace velmora

@@ -3,12 +3,12 @@
 #include "domain/Domain.h"
 
 #include "core/Error.h"
+#include "core/StatusSum.h"
 #include "core/stream/DummyStream.h"
 #include "domain/CurrentState.h"
 #include "domain/DomainArchive.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
-#include "domain/StatusSum.h"
 #include "domain/constraint/MP_Constraint.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/constraint/SP_Constraint.h"

@@ -148,7 +148,6 @@ public:
     int setRayleighDampingFactors(const RayleighFactors& factors);
     int eigen(int /*numModes*/, bool /*generalized*/, bool /*findSmallest*/) { return 0; }
     int setEigenvalues(const Vector& values);
-    bool hasEigenvalues() const { return eigenvalues.has_value(); }
     const Vector& getEigenvalues() const;
     double getTimeEigenvaluesSet() const { return timeEigenvaluesSet; }
     int setModalDampingFactors(const Vector* factors, bool withMatrix);

@@ -2,10 +2,10 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "core/StatusSum.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
-#include "domain/StatusSum.h"
-#include "domain/WorkArea.h"
 #include "domain/response/ElementOutput.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "core/StatusSum.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/Element.h"
-#include "domain/StatusSum.h"
-#include "domain/WorkArea.h"
 #include "domain/display/Renderer.h"
 #include "domain/parameter/Parameter.h"
 
@@ -15,7 +15,7 @@ namespace velmora {
 
 namespace {
 
-enum ParameterId { NoParameter, MassX, MassY, MassZ, CoordX, CoordY, CoordZ, MassXY, MassXYZ };
+enum ParameterID { NoParameter, MassX, MassY, MassZ, CoordX, CoordY, CoordZ, MassXY, MassXYZ };
 
 constexpr int wrongSize = -2;
 constexpr int showTags = -1;
@@ -38,7 +38,7 @@ MassEntries massEntriesOf(int id, int numberDOF) {
     return {};
 }
 
-ParameterId massParameterOf(std::string_view direction) {
+ParameterID massParameterOf(std::string_view direction) {
     if (isOneOf(direction, "x", "X", "1"))
         return MassX;
     if (isOneOf(direction, "y", "Y", "2"))
@@ -393,7 +393,7 @@ int Node::setParameter(Words words, Parameter& parameter) {
     if (words.size() < 2)
         return -1;
     if (isOneOf(words[0], "mass", "-mass")) {
-        const ParameterId id = massParameterOf(words[1]);
+        const ParameterID id = massParameterOf(words[1]);
         const MassEntries entries = massEntriesOf(id, numberDOF);
         if (entries.first >= entries.end)
             return -1;

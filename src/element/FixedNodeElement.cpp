@@ -1,7 +1,7 @@
 #include "element/FixedNodeElement.h"
 
+#include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
-#include "domain/WorkArea.h"
 
 #include <algorithm>
 

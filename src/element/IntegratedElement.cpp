@@ -2,9 +2,9 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/response/ElementOutput.h"
-#include "element/Members.h"
+#include "material/Members.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Matrix.h"
+#include "core/numeric/Vec3.h"
 #include "element/NodeLayout.h"
-#include "element/Vec3.h"
 
 #include <optional>
 

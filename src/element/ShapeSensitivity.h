@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/numeric/Vec3.h"
 #include "domain/Node.h"
-#include "element/Vec3.h"
 
 namespace velmora {
 

@@ -155,14 +155,6 @@ bool Arguments::readList(WordList& items) {
     return readWord(text) && items.split(text);
 }
 
-bool Arguments::readRealList(Vector& values) {
-    WordList items;
-    if (!readList(items))
-        return false;
-    Arguments numbers(*owner, items.words(), 0);
-    return numbers.readReals(numbers.size(), values);
-}
-
 bool Arguments::readFailed(const char* apiFunction) const {
     if (apiMessages)
         report(apiFunction, " -- error reading ", cursor, "\n");

@@ -177,13 +177,6 @@ public:
         check(readList(items), message...);
         return items;
     }
-    /// The next word as a Tcl list of numbers.
-    template <class... Parts>
-    Vector realList(const Parts&... message) {
-        Vector values;
-        check(readRealList(values), message...);
-        return values;
-    }
 
     // The readers under those above: they report by their result and do not abandon the command.
 
@@ -247,7 +240,6 @@ private:
     bool readIntegers(int count, ID& values);
     bool readReals(int count, Vector& values);
     bool readList(WordList& items);
-    bool readRealList(Vector& values);
     bool readFailed(const char* apiFunction) const;
     void setFailureCode(int code) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Table.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,14 +20,6 @@ struct Command {
 };
 
 using Commands = std::span<const Command>;
-
-/// Declares and calls `std::span<const Row> function()`, so that listing a table takes one line.
-/// It names a function of the namespace that it stands in, so it cannot stand in an unnamed one.
-#define VELMORA_TABLE(Row, function)                                                               \
-    [] {                                                                                           \
-        extern std::span<const Row> function();                                                    \
-        return function();                                                                         \
-    }()
 
 /// The topics that every interpreter has from the start.
 std::vector<Commands> startUpTopics();

@@ -1,7 +1,7 @@
 #include "interpreter/Interpreter.h"
 
 #include "core/SimulationInformation.h"
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/FileOutputStream.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "interpreter/Arguments.h"

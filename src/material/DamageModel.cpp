@@ -6,7 +6,10 @@
 namespace velmora {
 namespace {
 
-Registry<DamageModel> damageModels("DamageModel");
+Registry<DamageModel>& registry() {
+    static Registry<DamageModel> instance("DamageModel");
+    return instance;
+}
 
 class DamageResponse final : public Response {
 public:
@@ -41,15 +44,15 @@ std::unique_ptr<Response> DamageModel::vectorResponse(int responseID, int size) 
 }
 
 bool addDamageModel(std::unique_ptr<DamageModel>&& model) {
-    return damageModels.add(std::move(model));
+    return registry().add(std::move(model));
 }
 
 DamageModel* getDamageModel(int tag) {
-    return damageModels.get(tag);
+    return registry().get(tag);
 }
 
 void clearAllDamageModels() {
-    damageModels.clear();
+    registry().clear();
 }
 
 } // namespace velmora

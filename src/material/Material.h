@@ -20,8 +20,8 @@ public:
     /// Describes the result that `words` name on `output` and returns the response that fetches
     /// it; null when the words name none.
     virtual std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output);
-    virtual int getResponse(int responseId, Information& info);
-    virtual int getResponseSensitivity(int responseId, int gradIndex, Information& info);
+    virtual int getResponse(int responseID, Information& info);
+    virtual int getResponseSensitivity(int responseID, int gradIndex, Information& info);
 
     virtual void update() {}
 

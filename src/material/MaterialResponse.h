@@ -14,18 +14,18 @@ public:
     /// `initial`, an int, a double, a `Vector` or a `Matrix`, fixes the kind and size of the
     /// result.
     template <class Value>
-    MaterialResponse(Material& material, int responseId, const Value& initial)
-        : Response(initial), material(material), responseId(responseId) {}
+    MaterialResponse(Material& material, int responseID, const Value& initial)
+        : Response(initial), material(material), responseID(responseID) {}
 
-    int getResponse() override { return material.getResponse(responseId, getInformation()); }
+    int getResponse() override { return material.getResponse(responseID, getInformation()); }
 
     int getResponseSensitivity(int gradNumber) override {
-        return material.getResponseSensitivity(responseId, gradNumber, getInformation());
+        return material.getResponseSensitivity(responseID, gradNumber, getInformation());
     }
 
 private:
     Material& material;
-    int responseId;
+    int responseID;
 };
 
 /// Writes one "ResponseType" entry for each label.
@@ -35,9 +35,9 @@ void describeColumns(VLM_Stream& output, std::initializer_list<const char*> labe
 template <class Value>
 std::unique_ptr<Response> describeResponse(Material& material, VLM_Stream& output,
                                            std::initializer_list<const char*> labels,
-                                           int responseId, const Value& initial) {
+                                           int responseID, const Value& initial) {
     describeColumns(output, labels);
-    return std::make_unique<MaterialResponse>(material, responseId, initial);
+    return std::make_unique<MaterialResponse>(material, responseID, initial);
 }
 
 } // namespace velmora

@@ -1,49 +1,30 @@
+#include "core/Table.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
-
-// Each is defined in its own file of classes/.
-ClassTable analysisClasses();
-ClassTable beamIntegrationClasses();
-ClassTable continuumElementClasses();
-ClassTable domainClasses();
-ClassTable frameClasses();
-ClassTable loadClasses();
-ClassTable integratorClasses();
-ClassTable ndMaterialClasses();
-ClassTable recorderClasses();
-ClassTable springClasses();
-ClassTable sectionClasses();
-ClassTable contactClasses();
-ClassTable pileClasses();
-ClassTable streamClasses();
-ClassTable systemClasses();
-ClassTable transformationClasses();
-ClassTable trussClasses();
-ClassTable uniaxialMaterialClasses();
 
 std::span<const ClassTable> classTables() {
     // clang-format off
     static const ClassTable tables[] = {
         // One family a line.
-        analysisClasses(),
-        beamIntegrationClasses(),
-        continuumElementClasses(),
-        domainClasses(),
-        frameClasses(),
-        loadClasses(),
-        integratorClasses(),
-        ndMaterialClasses(),
-        recorderClasses(),
-        springClasses(),
-        sectionClasses(),
-        contactClasses(),
-        pileClasses(),
-        streamClasses(),
-        systemClasses(),
-        transformationClasses(),
-        trussClasses(),
-        uniaxialMaterialClasses(),
+        VELMORA_TABLE(BlankClass, analysisClasses),
+        VELMORA_TABLE(BlankClass, beamIntegrationClasses),
+        VELMORA_TABLE(BlankClass, contactClasses),
+        VELMORA_TABLE(BlankClass, continuumElementClasses),
+        VELMORA_TABLE(BlankClass, domainClasses),
+        VELMORA_TABLE(BlankClass, frameClasses),
+        VELMORA_TABLE(BlankClass, integratorClasses),
+        VELMORA_TABLE(BlankClass, loadClasses),
+        VELMORA_TABLE(BlankClass, ndMaterialClasses),
+        VELMORA_TABLE(BlankClass, pileClasses),
+        VELMORA_TABLE(BlankClass, recorderClasses),
+        VELMORA_TABLE(BlankClass, sectionClasses),
+        VELMORA_TABLE(BlankClass, springClasses),
+        VELMORA_TABLE(BlankClass, streamClasses),
+        VELMORA_TABLE(BlankClass, systemClasses),
+        VELMORA_TABLE(BlankClass, transformationClasses),
+        VELMORA_TABLE(BlankClass, trussClasses),
+        VELMORA_TABLE(BlankClass, uniaxialMaterialClasses),
     };
     // clang-format on
     return tables;

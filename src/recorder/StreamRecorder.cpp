@@ -2,7 +2,7 @@
 
 #include "core/ID.h"
 #include "core/channel/Transfer.h"
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/FileOutputStream.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 #include "core/SimulationInformation.h"
-#include "core/stream/XmlFileStream.h"
+#include "core/stream/file/XmlFileStream.h"
 #include "support/TextFiles.h"
 
 #include <gtest/gtest.h>

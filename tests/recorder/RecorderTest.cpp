@@ -1,4 +1,4 @@
-#include "core/stream/DataFileStream.h"
+#include "core/stream/file/DataFileStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/loads/pattern/LoadPattern.h"

@@ -12,8 +12,6 @@ public:
     /// others and so get the last positions.
     LevelNumbering(const Graph& graph, const Vertex& start, const ID& lastBlock = ID());
 
-    /// The sum of the distances from each vertex to the one that reached it.
-    long getProfile() const { return profile; }
     /// How often the search had to start anew in a part of the graph not reached before.
     int getNumRestarts() const { return numRestarts; }
     /// The tags in their order. Leaves each vertex's position, counted from 1, in its scratch
@@ -31,6 +29,7 @@ private:
     int spread(const Graph& graph, const std::vector<int>& eligible);
 
     std::vector<int> order; ///< vertex indices, the last position first
+    /// The sum of the distances from each vertex to the one that reached it.
     long profile = 0;
     int numRestarts = 0;
 };

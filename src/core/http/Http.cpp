@@ -1,6 +1,6 @@
 #include "core/http/Http.h"
 
-#include "core/Text.h"
+#include "core/Words.h"
 #include "core/platform/Socket.h"
 
 #include <algorithm>

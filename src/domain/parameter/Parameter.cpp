@@ -1,8 +1,8 @@
 #include "domain/parameter/Parameter.h"
 
+#include "core/StatusSum.h"
 #include "core/channel/Transfer.h"
 #include "domain/DomainComponent.h"
-#include "domain/StatusSum.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "domain/response/CompositeResponse.h"
 
 #include "core/Error.h"
-#include "domain/StatusSum.h"
+#include "core/StatusSum.h"
 
 namespace velmora {
 

@@ -144,7 +144,7 @@ const Vector& MultiplierContact::getResistingForce() const {
 
 std::unique_ptr<Response> MultiplierContact::setResponse(Words words, VLM_Stream&) {
     const std::string_view word = wordAt(words, 0);
-    const auto response = [&](ResponseId id) {
+    const auto response = [&](ResponseID id) {
         return std::make_unique<ElementResponse>(*this, id, Vector(traits.dimension));
     };
     if (isOneOf(word, "force", "forces"))

@@ -102,7 +102,7 @@ protected:
     Kinematics kinematics;
 
 private:
-    enum ResponseId { Force = 1, FrictionForce, ForceScalars };
+    enum ResponseID { Force = 1, FrictionForce, ForceScalars };
 
     struct Flags {
         bool constraintOn = false;

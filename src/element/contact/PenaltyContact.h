@@ -29,7 +29,7 @@ public:
 
 protected:
     enum class ContactState { Open, Stick, Slip };
-    enum ResponseId { Stiffness = 2, NormalForce, Gap };
+    enum ResponseID { Stiffness = 2, NormalForce, Gap };
 
     /// Unit vectors along which a point's motion grows the gap and the tangential displacements.
     /// In the plane the second tangent is zero.

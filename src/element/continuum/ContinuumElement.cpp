@@ -4,7 +4,7 @@
 #include "domain/Node.h"
 #include "domain/loads/ElementalLoad.h"
 #include "domain/response/ElementOutput.h"
-#include "element/Members.h"
+#include "material/Members.h"
 #include "material/nd/NDMaterial.h"
 
 namespace velmora {
@@ -129,7 +129,7 @@ int ContinuumElement::addLoad(ElementalLoad& load, double loadFactor) {
 std::unique_ptr<Response> ContinuumElement::setResponse(Words words, VLM_Stream& output) {
     ElementOutput description(*this, output);
     const std::string_view word = wordAt(words, 0);
-    const auto atPoints = [&](ResponseId id, Labels labels) {
+    const auto atPoints = [&](ResponseID id, Labels labels) {
         return describePoints(description, output, "NdMaterialOutput", labels).vector(id);
     };
 
@@ -170,7 +170,7 @@ int ContinuumElement::materialIndex(std::string_view word) const {
 int ContinuumElement::setParameter(Words words, Parameter& parameter) {
     if (words.empty())
         return -1;
-    if (words[0].find("material") == std::string_view::npos || words[0] == "materialState")
+    if (!mentions(words[0], "material") || words[0] == "materialState")
         return offerParameter(laws, words, parameter);
     const int index = words.size() < 3 ? -1 : materialIndex(words[1]);
     return index < 0 ? -1 : laws[index]->setParameter(wordsAfter(words, 2), parameter);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/numeric/Vec3.h"
 #include "element/IntegratedElement.h"
-#include "element/Vec3.h"
 #include "element/continuum/Kinematics.h"
 #include "material/nd/MaterialPoints.h"
 
@@ -67,7 +67,7 @@ protected:
     Vec3 bodyForce;
 
 private:
-    enum ResponseId { Forces = 1, Stresses = 3, Strains = 4 };
+    enum ResponseID { Forces = 1, Stresses = 3, Strains = 4 };
 
     void addPointMass(int point, Matrix& M) const;
     void subtractBodyForce(Vector& P) const;

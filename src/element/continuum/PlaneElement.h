@@ -35,7 +35,7 @@ protected:
     int refuseLawClass(int point, int lawClassTag) const override;
 
 private:
-    enum ParameterId { OfMaterials = 1, Pressure = 2 };
+    enum ParameterID { OfMaterials = 1, Pressure = 2 };
 
     void formPressureLoad();
 

@@ -1,6 +1,6 @@
 #include "element/frame/MemberLoad.h"
 
-#include "core/Dual.h"
+#include "core/numeric/Dual.h"
 #include "domain/loads/ElementalLoad.h"
 
 namespace velmora {

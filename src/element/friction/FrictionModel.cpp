@@ -7,7 +7,10 @@ namespace velmora {
 
 namespace {
 
-Registry<FrictionModel> frictionModels("FrictionModel");
+Registry<FrictionModel>& registry() {
+    static Registry<FrictionModel> instance("FrictionModel");
+    return instance;
+}
 
 /// A result of a friction model, fetched under the id that the model gave it.
 class FrictionResponse final : public Response {
@@ -30,7 +33,7 @@ std::unique_ptr<Response> FrictionModel::setResponse(Words words, VLM_Stream& ou
     output.attr("frnMdlTag", getTag());
 
     std::unique_ptr<Response> response;
-    const auto describe = [&](const char* label, ResponseId id, double value) {
+    const auto describe = [&](const char* label, ResponseID id, double value) {
         output.tag("ResponseType", label);
         response = std::make_unique<FrictionResponse>(*this, id, value);
     };
@@ -58,15 +61,15 @@ int FrictionModel::getResponse(int responseID, Information& info) {
 }
 
 bool addFrictionModel(std::unique_ptr<FrictionModel>&& model) {
-    return frictionModels.add(std::move(model));
+    return registry().add(std::move(model));
 }
 
 FrictionModel* getFrictionModel(int tag) {
-    return frictionModels.get(tag);
+    return registry().get(tag);
 }
 
 void clearAllFrictionModel() {
-    frictionModels.clear();
+    registry().clear();
 }
 
 } // namespace velmora

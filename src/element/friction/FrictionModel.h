@@ -36,7 +36,7 @@ public:
     virtual int getResponse(int responseID, Information& info);
 
 protected:
-    enum ResponseId { NormalForce = 1, Velocity, FrictionForce, FrictionCoeff };
+    enum ResponseID { NormalForce = 1, Velocity, FrictionForce, FrictionCoeff };
 
     double trialN = 0;
     double trialVel = 0;

@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Matrix.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "element/integration/MomentConditions.h"
 
 namespace velmora {

@@ -3,7 +3,6 @@
 #include "core/channel/Transfer.h"
 #include "domain/parameter/Parameter.h"
 #include "element/integration/MomentConditions.h"
-#include "material/section/Requests.h"
 
 #include <numeric>
 

@@ -20,7 +20,7 @@ protected:
     };
 
     /// The ids of a pair of lengths; a further pair takes the next three.
-    enum ParameterId { AtI = 1, AtJ, AtBoth };
+    enum ParameterID { AtI = 1, AtJ, AtBoth };
 
     HingeBeamIntegration(int classTag, Lengths lp) : BeamIntegration(classTag), lp(lp) {}
 

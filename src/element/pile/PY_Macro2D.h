@@ -54,7 +54,7 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseId { ReportValue = 1, StrengthFactor = 3 };
+    enum ResponseID { ReportValue = 1, StrengthFactor = 3 };
 
     struct State {
         double kt = 0, F = 0, z = 0, u = 0;

@@ -45,7 +45,7 @@ public:
 
 private:
     static constexpr int numToeDOF = 6;
-    enum ResponseId { Reaction = 1 };
+    enum ResponseID { Reaction = 1 };
 
     int connect() override;
     bool hasMass() const override { return false; }

@@ -60,7 +60,7 @@ void ShellElement::addPointMass(int point, std::span<const double> N, double are
 std::unique_ptr<Response> ShellElement::setResponse(Words words, VLM_Stream& output) {
     ElementOutput description(*this, output);
     const std::string_view word = wordAt(words, 0);
-    const auto atPoints = [&](ResponseId id, Labels labels) {
+    const auto atPoints = [&](ResponseID id, Labels labels) {
         return describePoints(description, output, "SectionForceDeformation", labels).vector(id);
     };
 

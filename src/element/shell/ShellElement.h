@@ -43,7 +43,7 @@ protected:
     virtual int transferValues(Transfer& io, bool& hasInitialStiffness) = 0;
 
 private:
-    enum ResponseId { Forces = 1, Stresses = 2, Strains = 3 };
+    enum ResponseID { Forces = 1, Stresses = 2, Strains = 3 };
 
     void printElementRecord(VLM_Stream& stream) const;
     void printStressRecords(VLM_Stream& stream, int counter) const;

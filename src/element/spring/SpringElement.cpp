@@ -1,6 +1,6 @@
 #include "element/spring/SpringElement.h"
 
-#include "element/Members.h"
+#include "material/Members.h"
 
 namespace velmora {
 

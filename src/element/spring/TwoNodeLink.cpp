@@ -2,11 +2,11 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
-#include "element/Members.h"
 #include "element/NodePair.h"
+#include "material/Members.h"
 
 #include <limits>
 

@@ -48,7 +48,7 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseId {
+    enum ResponseID {
         GlobalForce = 1,
         LocalForce,
         BasicForce,

@@ -4,7 +4,7 @@
 #include "core/channel/Transfer.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
-#include "element/Members.h"
+#include "material/Members.h"
 
 namespace velmora {
 

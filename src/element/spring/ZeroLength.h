@@ -38,7 +38,7 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseId {
+    enum ResponseID {
         GlobalForce = 1,
         BasicForce,
         Deformation,

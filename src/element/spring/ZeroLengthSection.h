@@ -51,7 +51,7 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseId { GlobalForce = 1, BasicForce, Deformation };
+    enum ResponseID { GlobalForce = 1, BasicForce, Deformation };
 
     int connect() override;
     bool hasMass() const override { return false; }

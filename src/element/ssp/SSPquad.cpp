@@ -1,8 +1,8 @@
 #include "element/ssp/SSPquad.h"
 
 #include "core/channel/Transfer.h"
-#include "element/Members.h"
 #include "element/continuum/Isoparametric.h"
+#include "material/Members.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "element/transformation/ChordCrdTransf.h"
 
 #include "core/Error.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "element/ShapeSensitivity.h"
 
 namespace velmora {

@@ -1,13 +1,16 @@
 #include "element/transformation/CrdTransf.h"
 
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "material/Registry.h"
 
 namespace velmora {
 
 namespace {
 
-Registry<CrdTransf> transformations("CrdTransf");
+Registry<CrdTransf>& registry() {
+    static Registry<CrdTransf> instance("CrdTransf");
+    return instance;
+}
 
 void reportUnavailable(const char* operation) {
     report("ERROR CrdTransf::", operation,
@@ -50,15 +53,15 @@ const Vector& CrdTransf::getGlobalResistingForceShapeSensitivity(const Vector& q
 }
 
 bool addCrdTransf(std::unique_ptr<CrdTransf>&& transformation) {
-    return transformations.add(std::move(transformation));
+    return registry().add(std::move(transformation));
 }
 
 CrdTransf* getCrdTransf(int tag) {
-    return transformations.get(tag);
+    return registry().get(tag);
 }
 
 void clearAllCrdTransf() {
-    transformations.clear();
+    registry().clear();
 }
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "element/transformation/SmallDispCrdTransf.h"
 
 #include "core/channel/Transfer.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
-#include "domain/WorkArea.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/numeric/Vec3.h"
 #include "element/FixedNodeElement.h"
-#include "element/Vec3.h"
 
 #include <array>
 
@@ -68,7 +68,7 @@ protected:
         double strainRate = 0;
     };
 
-    enum ResponseId { GlobalForce = 1, AxialForce, Deformation, BasicStiffness };
+    enum ResponseID { GlobalForce = 1, AxialForce, Deformation, BasicStiffness };
     /// The display modes that colour a bar by a value.
     enum DisplayMode { ShowForce = 1, ShowStrain };
 

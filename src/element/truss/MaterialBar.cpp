@@ -39,7 +39,7 @@ int MaterialBar::setParameter(Words words, Parameter& parameter) {
         return -1;
     if (words[0] == "A")
         return parameter.addObject(Area, *this);
-    if (words[0].find("material") == std::string_view::npos)
+    if (!mentions(words[0], "material"))
         return material->setParameter(words, parameter);
     return words.size() > 1 ? material->setParameter(wordsAfter(words, 1), parameter) : -1;
 }

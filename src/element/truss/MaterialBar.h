@@ -19,7 +19,7 @@ public:
     int updateParameter(int parameterID, Information& info) override;
 
 protected:
-    enum ParameterId { Area = 1, MassDensity };
+    enum ParameterID { Area = 1, MassDensity };
 
     explicit MaterialBar(const Kind& kind) : Bar(0, kind, {}) {}
     MaterialBar(int tag, const Kind& kind, const Parameters& parameters, double A,

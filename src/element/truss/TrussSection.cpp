@@ -46,7 +46,7 @@ int TrussSection::getResponse(int responseID, Information& info) {
 }
 
 int TrussSection::setParameter(Words words, Parameter& parameter) {
-    if (words.size() < 2 || words[0].find("section") == std::string_view::npos)
+    if (words.size() < 2 || !mentions(words[0], "section"))
         return -1;
     return section->setParameter(wordsAfter(words, 1), parameter);
 }

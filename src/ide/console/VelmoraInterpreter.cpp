@@ -1,6 +1,6 @@
 #include "ide/console/VelmoraInterpreter.h"
 
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/FileOutputStream.h"
 #include "ide/Actions.h"
 #include "ide/Dialogs.h"
 #include "ide/Text.h"

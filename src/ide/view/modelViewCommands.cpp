@@ -8,9 +8,6 @@
 
 #include <QPointer>
 
-#include <climits>
-#include <cstdlib>
-
 namespace velmora {
 namespace {
 
@@ -25,16 +22,6 @@ VelmoraRenderer& modelView(Interpreter& interpreter) {
     if (!view)
         fatalError("WARNING there is no model view\n");
     return *view;
-}
-
-/// The number that a word begins with, or 0.
-double leadingReal(std::string_view word) {
-    return std::strtod(std::string(word).c_str(), nullptr);
-}
-
-int leadingInteger(std::string_view word) {
-    const long value = std::strtol(std::string(word).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, -INT_MAX, INT_MAX));
 }
 
 bool readSwitch(Arguments& args, const char* show, const char* hide, bool& flag) {

@@ -1,7 +1,7 @@
 #include "ide/window/ViewTransform.h"
 
 #include "core/Error.h"
-#include "element/Vec3.h"
+#include "core/numeric/Vec3.h"
 
 namespace velmora {
 namespace {

@@ -31,7 +31,7 @@ const ElementType* findElementType(std::string_view word) {
         return type;
     // This one type is also known by every word that contains its name.
     constexpr std::string_view hinged = "beamWithHinges";
-    return word.find(hinged) != std::string_view::npos ? elementTypes().find(hinged) : nullptr;
+    return mentions(word, hinged) ? elementTypes().find(hinged) : nullptr;
 }
 
 void addCreatedElement(Arguments& args, std::unique_ptr<Element> element) {

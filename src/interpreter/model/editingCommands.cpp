@@ -127,16 +127,12 @@ void initialStateAnalysisCommand(Arguments& args) {
     args.domain().addParameter(std::make_unique<InitialStateParameter>(on));
 }
 
-bool contains(std::string_view word, std::string_view text) {
-    return word.find(text) != std::string_view::npos;
-}
-
 void setParameterCommand(Arguments& args) {
     using Selection = ElementStateParameter::Selection;
-    args.check(contains(args.peek(), "-val"), "WARNING setParameter:  -val not found \n");
+    args.check(mentions(args.peek(), "-val"), "WARNING setParameter:  -val not found \n");
     args.skip();
     const double value = args.real("WARNING setParameter: invalid parameter value\n");
-    args.check(contains(args.peek(), "-ele"),
+    args.check(mentions(args.peek(), "-ele"),
                "WARNING setParameter: want -ele or -eleRange after the value\n");
 
     Selection selection = Selection::All;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stream/FileStream.h"
+#include "core/stream/file/FileStream.h"
 #include "interpreter/Arguments.h"
 
 namespace velmora {

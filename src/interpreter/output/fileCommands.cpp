@@ -1,6 +1,6 @@
 // The commands that export the mesh and convert recorder files.
 
-#include "core/stream/BinaryFileStream.h"
+#include "core/stream/file/BinaryFileStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
@@ -111,12 +111,12 @@ void stripXMLCommand(Arguments& args) {
 
     bool inData = false;
     for (std::string line; std::getline(input, line);) {
-        const bool ends = line.find("</Data>") != std::string::npos;
+        const bool ends = mentions(line, "</Data>");
         if (inData && !ends)
             data << line << '\n';
         else if (description.is_open())
             description << line << '\n';
-        inData = !ends && (inData || line.find("<Data>") != std::string::npos);
+        inData = !ends && (inData || mentions(line, "<Data>"));
     }
     if (input.bad() || !data.flush() || !description.flush())
         args.failWithCode(fileFailure, "stripXML - error copying from file: ", args[1], "\n");

@@ -13,10 +13,6 @@ namespace velmora {
 
 namespace {
 
-bool mentions(std::string_view word, std::string_view part) {
-    return word.find(part) != std::string_view::npos;
-}
-
 int readParameterTag(Arguments& args) {
     args.require(1, "WARNING need to specify a parameter tag\nWant: parameter tag <specific "
                     "parameter args> .. see manual for valid parameter types and arguments\n");

@@ -1,9 +1,9 @@
 #include "interpreter/recorder/OutputOptions.h"
 
-#include "core/stream/BinaryFileStream.h"
 #include "core/stream/DatabaseStream.h"
 #include "core/stream/TCP_Stream.h"
-#include "core/stream/XmlFileStream.h"
+#include "core/stream/file/BinaryFileStream.h"
+#include "core/stream/file/XmlFileStream.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/database/DatabaseState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stream/DataFileStream.h"
+#include "core/stream/file/DataFileStream.h"
 #include "recorder/StreamRecorder.h"
 
 namespace velmora {

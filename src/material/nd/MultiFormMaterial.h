@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "material/nd/DimensionForm.h"
 #include "material/nd/NDMaterial.h"
 

@@ -82,9 +82,9 @@ public:
         return row ? parameter.addObject(row->id, *this) : -1;
     }
 
-    int updateParameter(int parameterId, Information& info) override {
+    int updateParameter(int parameterID, Information& info) override {
         const ParameterTable<Parameters> table = Law::namedParameters();
-        return assignParameter(table, parameterId, info.doubleValue, parameters) ? 0 : -1;
+        return assignParameter(table, parameterID, info.doubleValue, parameters) ? 0 : -1;
     }
 
     int activateParameter(int id) override {

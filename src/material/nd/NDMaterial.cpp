@@ -42,16 +42,16 @@ const ComponentLabels strainLabels{{"eta11", "eta22", "eta12"},
                                    "UnknownStrain"};
 
 std::unique_ptr<Response> describeComponents(NDMaterial& material, VLM_Stream& output,
-                                             const ComponentLabels& labels, int responseId,
+                                             const ComponentLabels& labels, int responseID,
                                              const Vector& values) {
     const std::string_view type = material.getType();
     if (isOneOf(type, "PlaneStress", "PlaneStrain") && values.Size() == 3)
-        return describeResponse(material, output, labels.plane, responseId, values);
+        return describeResponse(material, output, labels.plane, responseID, values);
     if (type == "ThreeDimensional" && values.Size() == 6)
-        return describeResponse(material, output, labels.solid, responseId, values);
+        return describeResponse(material, output, labels.solid, responseID, values);
     for (int i = 0; i < values.Size(); ++i)
         describeColumns(output, {labels.unknown});
-    return std::make_unique<MaterialResponse>(material, responseId, values);
+    return std::make_unique<MaterialResponse>(material, responseID, values);
 }
 
 } // namespace
@@ -103,8 +103,8 @@ std::unique_ptr<Response> NDMaterial::setResponse(Words words, VLM_Stream& outpu
     return response;
 }
 
-int NDMaterial::getResponse(int responseId, Information& info) {
-    switch (responseId) {
+int NDMaterial::getResponse(int responseID, Information& info) {
+    switch (responseID) {
     case StressResponse: return info.setVector(getStress());
     case StrainResponse: return info.setVector(getStrain());
     default: return -1;

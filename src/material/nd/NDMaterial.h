@@ -42,7 +42,7 @@ public:
     virtual int getOrder() const = 0;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseId, Information& info) override;
+    int getResponse(int responseID, Information& info) override;
 
     virtual const Vector& getStressSensitivity(int gradIndex, bool conditional);
     virtual const Vector& getStrainSensitivity(int gradIndex);
@@ -53,7 +53,7 @@ public:
     virtual int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients);
 
 protected:
-    enum ResponseId { StressResponse = 1, StrainResponse = 2 };
+    enum ResponseID { StressResponse = 1, StrainResponse = 2 };
 };
 
 } // namespace velmora

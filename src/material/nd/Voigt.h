@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EigenViews.h"
+#include "core/numeric/EigenViews.h"
 
 #include <cmath>
 

@@ -100,8 +100,8 @@ std::unique_ptr<Response> SectionForceDeformation::setResponse(Words words, VLM_
     return response;
 }
 
-int SectionForceDeformation::getResponse(int responseId, Information& info) {
-    switch (responseId) {
+int SectionForceDeformation::getResponse(int responseID, Information& info) {
+    switch (responseID) {
     case DeformationResponse: return info.setVector(getSectionDeformation());
     case ForceResponse: return info.setVector(getStressResultant());
     case ForceAndDeformationResponse: {
@@ -123,11 +123,11 @@ int SectionForceDeformation::getResponse(int responseId, Information& info) {
     }
 }
 
-int SectionForceDeformation::getResponseSensitivity(int responseId, int gradIndex,
+int SectionForceDeformation::getResponseSensitivity(int responseID, int gradIndex,
                                                     Information& info) {
-    if (responseId == DeformationResponse)
+    if (responseID == DeformationResponse)
         return info.setVector(getSectionDeformationSensitivity(gradIndex));
-    if (responseId != ForceResponse)
+    if (responseID != ForceResponse)
         return -1;
     info.setVector(getStressResultantSensitivity(gradIndex, true));
     const Vector& deformationSensitivity = getSectionDeformationSensitivity(gradIndex);

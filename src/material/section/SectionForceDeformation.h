@@ -54,8 +54,8 @@ public:
     virtual int getOrder() const = 0;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseId, Information& info) override;
-    int getResponseSensitivity(int responseId, int gradIndex, Information& info) override;
+    int getResponse(int responseID, Information& info) override;
+    int getResponseSensitivity(int responseID, int gradIndex, Information& info) override;
 
     virtual const Vector& getStressResultantSensitivity(int gradIndex, bool conditional);
     virtual const Vector& getSectionDeformationSensitivity(int gradIndex);
@@ -68,7 +68,7 @@ public:
                                   int numGradients);
 
 protected:
-    enum ResponseId {
+    enum ResponseID {
         DeformationResponse = 1,
         ForceResponse = 2,
         ForceAndDeformationResponse = 4,

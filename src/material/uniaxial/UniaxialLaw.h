@@ -102,18 +102,18 @@ public:
         return row ? bindParameter(parameter, row->id, parameters.*row->field) : -1;
     }
 
-    int updateParameter(int parameterId, Information& info) override {
+    int updateParameter(int parameterID, Information& info) override {
         const ParameterTable<Parameters> table = Law::namedParameters();
         if (table.empty())
             return 0;
-        if (!assignParameter(table, parameterId, info.doubleValue, parameters))
+        if (!assignParameter(table, parameterID, info.doubleValue, parameters))
             return -1;
         law().parametersChanged();
         return 0;
     }
 
-    int activateParameter(int parameterId) override {
-        activeParameter = parameterId;
+    int activateParameter(int parameterID) override {
+        activeParameter = parameterID;
         return 0;
     }
 

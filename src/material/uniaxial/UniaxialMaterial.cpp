@@ -26,10 +26,6 @@ int gradientNumber(std::string_view word) {
     return number > 0 && number <= largest ? number : 0;
 }
 
-bool contains(std::string_view word, std::string_view part) {
-    return word.find(part) != std::string_view::npos;
-}
-
 } // namespace
 
 int UniaxialMaterial::setTrialStrain(double strain, double, double strainRate) {
@@ -98,20 +94,20 @@ std::unique_ptr<Response> UniaxialMaterial::setResponse(Words words, VLM_Stream&
         return answer({"sig11", "eps11"}, StressStrainResponse, Vector(2));
     if (isOneOf(word, "stressStrainTangent", "stressANDstrainANDtangent"))
         return answer({"sig11", "eps11", "C11"}, StressStrainTangentResponse, Vector(3));
-    if (contains(word, "stressSensitivity"))
+    if (mentions(word, "stressSensitivity"))
         return answer({"sigsens11"}, StressSensitivityResponse + gradientNumber(word), getStress());
-    if (contains(word, "strainSensitivity"))
+    if (mentions(word, "strainSensitivity"))
         return answer({"epssens11"}, StrainSensitivityResponse + gradientNumber(word), getStrain());
     return nullptr;
 }
 
-int UniaxialMaterial::getResponse(int responseId, Information& info) {
-    if (responseId > StrainSensitivityResponse)
-        return info.setDouble(getStrainSensitivity(responseId - StrainSensitivityResponse));
-    if (responseId > StressSensitivityResponse && responseId < StrainSensitivityResponse)
-        return info.setDouble(getStressSensitivity(responseId - StressSensitivityResponse, false));
+int UniaxialMaterial::getResponse(int responseID, Information& info) {
+    if (responseID > StrainSensitivityResponse)
+        return info.setDouble(getStrainSensitivity(responseID - StrainSensitivityResponse));
+    if (responseID > StressSensitivityResponse && responseID < StrainSensitivityResponse)
+        return info.setDouble(getStressSensitivity(responseID - StressSensitivityResponse, false));
 
-    switch (responseId) {
+    switch (responseID) {
     case StressResponse: return info.setDouble(getStress());
     case TangentResponse: return info.setDouble(getTangent());
     case StrainResponse: return info.setDouble(getStrain());

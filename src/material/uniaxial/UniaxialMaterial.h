@@ -45,7 +45,7 @@ public:
     virtual std::unique_ptr<UniaxialMaterial> getCopy(SectionForceDeformation* section) const;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseId, Information& info) override;
+    int getResponse(int responseID, Information& info) override;
 
     /// Derivatives with respect to the active parameter; that of the stress is at fixed strain.
     virtual double getStressSensitivity(int /*gradIndex*/, bool /*conditional*/) { return 0; }
@@ -58,7 +58,7 @@ public:
     virtual int commitSensitivity(double strainGradient, int gradIndex, int numGradients);
 
 protected:
-    enum ResponseId {
+    enum ResponseID {
         StressResponse = 1,
         TangentResponse = 2,
         StrainResponse = 3,

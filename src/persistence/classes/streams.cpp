@@ -1,10 +1,10 @@
-#include "core/stream/BinaryFileStream.h"
-#include "core/stream/DataFileStream.h"
 #include "core/stream/DatabaseStream.h"
 #include "core/stream/DummyStream.h"
-#include "core/stream/FileStream.h"
 #include "core/stream/StandardStream.h"
-#include "core/stream/XmlFileStream.h"
+#include "core/stream/file/BinaryFileStream.h"
+#include "core/stream/file/DataFileStream.h"
+#include "core/stream/file/FileStream.h"
+#include "core/stream/file/XmlFileStream.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {

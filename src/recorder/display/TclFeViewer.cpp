@@ -1,12 +1,12 @@
 #include "recorder/display/TclFeViewer.h"
 
 #include "core/Error.h"
+#include "core/numeric/Vec3.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
 #include "domain/display/ElementDisplay.h"
 #include "domain/display/Renderer.h"
-#include "element/Vec3.h"
 
 namespace velmora {
 namespace {

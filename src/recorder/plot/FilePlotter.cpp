@@ -1,7 +1,7 @@
 #include "recorder/plot/FilePlotter.h"
 
 #include "core/Error.h"
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/FileOutputStream.h"
 #include "domain/display/Renderer.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "recorder/vtk/GridFile.h"
 
-#include "core/stream/XmlFileStream.h"
+#include "core/stream/file/XmlFileStream.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "recorder/vtk/PVDRecorder.h"
 
-#include "core/stream/XmlFileStream.h"
+#include "core/stream/file/XmlFileStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"

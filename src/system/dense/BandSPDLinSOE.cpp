@@ -1,8 +1,8 @@
 #include "system/dense/BandSPDLinSOE.h"
 
-#include "core/Lapack.h"
 #include "core/channel/Transfer.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/Lapack.h"
 
 namespace velmora {
 namespace {

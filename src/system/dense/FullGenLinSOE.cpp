@@ -1,8 +1,8 @@
 #include "system/dense/FullGenLinSOE.h"
 
 #include "core/Error.h"
-#include "core/Lapack.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/Lapack.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "system/eigen/SymBandEigenSOE.h"
 
-#include "core/Lapack.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/Lapack.h"
 #include "system/eigen/LapackEigenSolver.h"
 
 namespace velmora {

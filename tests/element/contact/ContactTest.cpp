@@ -1,7 +1,7 @@
 #include "material/nd/contact/ContactMaterial3D.h"
 #include "support/Compare.h"
-#include "support/ElementContract.h"
 #include "support/ErrorCapture.h"
+#include "support/contract/ElementContract.h"
 
 namespace velmora {
 namespace {

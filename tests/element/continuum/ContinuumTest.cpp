@@ -1,6 +1,6 @@
 #include "support/Compare.h"
-#include "support/ElementContract.h"
 #include "support/RecordingRenderer.h"
+#include "support/contract/ElementContract.h"
 
 #include <cmath>
 

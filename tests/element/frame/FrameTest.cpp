@@ -4,9 +4,9 @@
 #include "domain/response/Response.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
-#include "support/ElementContract.h"
 #include "support/ErrorCapture.h"
 #include "support/LoggingRenderer.h"
+#include "support/contract/ElementContract.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,5 @@
 #include "support/Compare.h"
-#include "support/ElementContract.h"
+#include "support/contract/ElementContract.h"
 
 namespace velmora {
 

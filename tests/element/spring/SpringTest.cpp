@@ -1,7 +1,7 @@
 #include "support/Compare.h"
-#include "support/ElementContract.h"
 #include "support/MemoryChannel.h"
 #include "support/RecordingRenderer.h"
+#include "support/contract/ElementContract.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
 #include "domain/parameter/Parameter.h"
 #include "support/Compare.h"
-#include "support/ElementContract.h"
 #include "support/MemoryChannel.h"
 #include "support/RecordingRenderer.h"
+#include "support/contract/ElementContract.h"
 
 namespace velmora {
 namespace {

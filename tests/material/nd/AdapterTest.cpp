@@ -2,7 +2,7 @@
 #include "material/nd/adapter/DimensionAdapter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
-#include "support/NDContract.h"
+#include "support/contract/NDContract.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "material/nd/Isotropic.h"
 #include "support/Compare.h"
-#include "support/NDContract.h"
+#include "support/contract/NDContract.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
-#include "support/SectionContract.h"
+#include "support/contract/SectionContract.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 #include "material/section/composite/GenericSection1d.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
-#include "support/SectionContract.h"
+#include "support/contract/SectionContract.h"
 
 namespace velmora {
 namespace {

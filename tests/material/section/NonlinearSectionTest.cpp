@@ -2,7 +2,7 @@
 #include "material/section/nonlinear/SoilFootingSection2d.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
-#include "support/SectionContract.h"
+#include "support/contract/SectionContract.h"
 
 #include <cmath>
 

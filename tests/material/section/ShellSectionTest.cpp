@@ -2,7 +2,7 @@
 #include "material/section/shell/LayeredShellFiberSection.h"
 #include "material/section/shell/MembranePlateFiberSection.h"
 #include "support/Compare.h"
-#include "support/SectionContract.h"
+#include "support/contract/SectionContract.h"
 
 namespace velmora {
 namespace {

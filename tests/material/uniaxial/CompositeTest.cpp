@@ -5,7 +5,7 @@
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
-#include "support/UniaxialContract.h"
+#include "support/contract/UniaxialContract.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,5 @@
 #include "core/Information.h"
-#include "support/UniaxialContract.h"
+#include "support/contract/UniaxialContract.h"
 
 #include <cmath>
 

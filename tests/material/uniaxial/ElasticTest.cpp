@@ -1,5 +1,5 @@
 #include "domain/parameter/Parameter.h"
-#include "support/UniaxialContract.h"
+#include "support/contract/UniaxialContract.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,6 @@
 #include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
-#include "support/UniaxialContract.h"
+#include "support/contract/UniaxialContract.h"
 
 namespace velmora {
 namespace {

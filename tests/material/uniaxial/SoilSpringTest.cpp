@@ -1,7 +1,7 @@
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
 #include "support/MemoryChannel.h"
-#include "support/UniaxialContract.h"
+#include "support/contract/UniaxialContract.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "support/UniaxialContract.h"
+#include "support/contract/UniaxialContract.h"
 
 #include <cmath>
 

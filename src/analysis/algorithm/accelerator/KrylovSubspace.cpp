@@ -1,7 +1,7 @@
 #include "analysis/algorithm/accelerator/KrylovSubspace.h"
 
 #include "core/Error.h"
-#include "core/Lapack.h"
+#include "core/numeric/Lapack.h"
 
 namespace velmora {
 

@@ -32,8 +32,6 @@ public:
     explicit GroundMotion(Definition definition, int classTag = GroundMotion::classTag)
         : MovableObject(classTag), given(std::move(definition)) {}
 
-    const TimeSeries* getAccelSeries() const { return given.accel.get(); }
-
     virtual double getDuration() const;
     virtual double getPeakAccel();
     virtual double getPeakVel();

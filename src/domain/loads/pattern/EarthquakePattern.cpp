@@ -91,7 +91,7 @@ int EarthquakePattern::applyLoadSensitivity(double pseudoTime) {
 int EarthquakePattern::setParameter(Words words, Parameter& parameter) {
     if (words.size() < 2 || motions.empty())
         return -1;
-    if (!firstWordHas(words, "randomProcessDiscretizer"))
+    if (!mentions(words[0], "randomProcessDiscretizer"))
         return 0;
     return motions.front()->setParameter(wordsAfter(words, 1), parameter);
 }

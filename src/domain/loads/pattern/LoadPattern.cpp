@@ -147,10 +147,6 @@ const Vector& LoadPattern::getExternalForceSensitivity(int gradNumber) {
     return forceSensitivity = pairs.empty() ? Vector(1) : Vector(pairs);
 }
 
-bool LoadPattern::firstWordHas(Words words, std::string_view text) {
-    return wordAt(words, 0).find(text) != std::string_view::npos;
-}
-
 bool LoadPattern::warnWithoutSeries() const {
     if (!series)
         report("set/update/activate parameter is illegaly called in LoadPattern \n");
@@ -161,18 +157,19 @@ int LoadPattern::setParameter(Words words, Parameter& parameter) {
     using Limits = std::numeric_limits<int>;
     if (warnWithoutSeries())
         return 0;
-    if (firstWordHas(words, "randomProcessDiscretizer"))
+    const std::string_view subject = wordAt(words, 0);
+    if (mentions(subject, "randomProcessDiscretizer"))
         return words.size() > 1 ? series->setParameter(wordsAfter(words, 1), parameter) : -1;
 
     const std::optional<int> tag = toInt(wordAt(words, 1));
     if (!tag || words.size() <= 2)
         return -1;
     Load* load = nullptr;
-    if (firstWordHas(words, "loadAtNode")) {
+    if (mentions(subject, "loadAtNode")) {
         auto last = loadsByNode.upper_bound({*tag, Limits::max()});
         if (last != loadsByNode.begin() && (--last)->first == *tag)
             load = nodalLoads.getComponentPtr(last->second);
-    } else if (firstWordHas(words, "elementPointLoad") || firstWordHas(words, "elementLoad")) {
+    } else if (mentions(subject, "elementPointLoad") || mentions(subject, "elementLoad")) {
         const auto first = loadsByElement.lower_bound({*tag, Limits::min()});
         if (first != loadsByElement.end() && first->first == *tag)
             load = elementalLoads.getComponentPtr(first->second);

@@ -71,8 +71,6 @@ protected:
     LoadPattern(int tag, int classTag, double scaleFactor)
         : DomainComponent(tag, classTag), scaleFactor(scaleFactor) {}
 
-    /// Whether the first word contains the text, which is how patterns match parameter words.
-    static bool firstWordHas(Words words, std::string_view text);
     int applyConstraints(double argument);
 
     bool followsTime = true;

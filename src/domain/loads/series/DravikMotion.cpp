@@ -1,5 +1,6 @@
 #include "domain/loads/series/DravikMotion.h"
 
+#include "core/Words.h"
 #include "core/channel/Transfer.h"
 #include "core/http/Http.h"
 #include "core/http/RecordServer.h"
@@ -30,7 +31,7 @@ std::optional<std::string> download(const std::string& path, const char* caller)
     auto reply = httpGet(server->host, path, server->port);
     if (!reply)
         report(caller, "could not connect to DRAVIK Database, ");
-    else if (!reply->succeeded() || reply->body.find("Page Not Found") != std::string::npos)
+    else if (!reply->succeeded() || mentions(reply->body, "Page Not Found"))
         report(caller, "could not get Data for record from Database, page: ", path, " missing \n");
     else if (reply->body.empty())
         report(caller, "NO data returned ");

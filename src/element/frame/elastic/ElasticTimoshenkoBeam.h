@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element/Vec3.h"
+#include "core/numeric/Vec3.h"
 #include "element/frame/FrameElement.h"
 
 namespace velmora {

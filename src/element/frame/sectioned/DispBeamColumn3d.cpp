@@ -1,7 +1,5 @@
 #include "element/frame/sectioned/DispBeamColumn3d.h"
 
-#include "material/section/Requests.h"
-
 namespace velmora {
 
 std::span<const FrameResponse> DispBeamColumn3d::responses() const {

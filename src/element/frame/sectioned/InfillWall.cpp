@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "core/numeric/Vec3.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
-#include "element/Vec3.h"
 
 #include <cmath>
 #include <fstream>

@@ -3,8 +3,7 @@
 #include "core/channel/Transfer.h"
 #include "domain/response/CompositeResponse.h"
 #include "domain/response/ElementOutput.h"
-#include "element/Members.h"
-#include "material/section/Requests.h"
+#include "material/Members.h"
 
 #include <cmath>
 

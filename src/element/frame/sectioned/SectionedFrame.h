@@ -28,7 +28,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
 
 protected:
-    enum ParameterId { MassDensity = 1 };
+    enum ParameterID { MassDensity = 1 };
 
     enum class SectionChoice { ByNumber, ByPlace };
 

@@ -99,7 +99,7 @@ void readSectionForm(BeamColumnReader& reader, BeamColumnWords& beam) {
     }
     beam.transformation = findTransformation(args, transfTag);
     if (!beam.layout.rule) {
-        const bool displacementBased = args[1].find("ispBeam") != std::string_view::npos;
+        const bool displacementBased = mentions(args[1], "ispBeam");
         beam.layout.rule = plainRule(displacementBased ? "Legendre" : "Lobatto");
     }
 }

@@ -1,8 +1,8 @@
 #include "material/nd/adapter/DimensionAdapter.h"
 
-#include "core/EigenViews.h"
 #include "core/channel/Transfer.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/EigenViews.h"
+#include "core/numeric/WorkArea.h"
 
 namespace velmora {
 

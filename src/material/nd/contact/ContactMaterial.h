@@ -21,7 +21,7 @@ public:
         double t = 0;  ///< tensile strength, of which no more than c / mu counts
     };
 
-    enum ParameterId { Stage = 1, FrictionCoefficient = 20, StickStiffness };
+    enum ParameterID { Stage = 1, FrictionCoefficient = 20, StickStiffness };
 
     const Vector& getStrain() const override { return strainVec; }
     const Vector& getStress() const override { return stressVec; }

@@ -124,8 +124,8 @@ int ElasticIsotropicMaterial::setParameter(Words words, Parameter& parameter) {
     return row ? parameter.addObject(row->id, *this, parameters.*row->field) : -1;
 }
 
-int ElasticIsotropicMaterial::updateParameter(int parameterId, Information& info) {
-    return assignParameter(namedParameters, parameterId, info.doubleValue, parameters) ? 0 : -1;
+int ElasticIsotropicMaterial::updateParameter(int parameterID, Information& info) {
+    return assignParameter(namedParameters, parameterID, info.doubleValue, parameters) ? 0 : -1;
 }
 
 int ElasticIsotropicMaterial::activateParameter(int id) {

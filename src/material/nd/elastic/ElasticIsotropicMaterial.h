@@ -37,7 +37,7 @@ public:
     std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
 
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
+    int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
 

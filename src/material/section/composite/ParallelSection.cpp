@@ -1,7 +1,6 @@
 #include "material/section/composite/ParallelSection.h"
 
 #include "core/channel/Transfer.h"
-#include "material/section/Requests.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include "core/channel/Transfer.h"
 #include "domain/response/Response.h"
+#include "material/Members.h"
 #include "material/section/Requests.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "material/section/elastic/ElasticFrameSection.h"
 
 #include "core/channel/Transfer.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/parameter/Parameter.h"
 
 namespace velmora {
@@ -65,9 +65,9 @@ const Matrix& ElasticFrameSection::getSectionFlexibility() const {
     return diagonalFlexibility();
 }
 
-const ElasticFrameSection::Property* ElasticFrameSection::findProperty(int parameterId) const {
+const ElasticFrameSection::Property* ElasticFrameSection::findProperty(int parameterID) const {
     for (const Property& property : description.properties)
-        if (property.parameterId == parameterId)
+        if (property.parameterID == parameterID)
             return &property;
     return nullptr;
 }
@@ -78,19 +78,19 @@ int ElasticFrameSection::setParameter(Words words, Parameter& parameter) {
             continue;
         if (description.reportsParameterValue)
             parameter.setValue(properties.*property.field);
-        return parameter.addObject(property.parameterId, *this);
+        return parameter.addObject(property.parameterID, *this);
     }
     return -1;
 }
 
-int ElasticFrameSection::updateParameter(int parameterId, Information& info) {
-    if (const Property* property = findProperty(parameterId))
+int ElasticFrameSection::updateParameter(int parameterID, Information& info) {
+    if (const Property* property = findProperty(parameterID))
         properties.*property->field = info.doubleValue;
     return 0;
 }
 
-int ElasticFrameSection::activateParameter(int parameterId) {
-    activeParameter = parameterId;
+int ElasticFrameSection::activateParameter(int parameterID) {
+    activeParameter = parameterID;
     return 0;
 }
 

@@ -46,8 +46,8 @@ public:
     int revertToStart() override { return 0; }
 
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
-    int activateParameter(int parameterId) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
     const Matrix& getSectionTangentSensitivity(int gradIndex) override;
     const Matrix& getInitialTangentSensitivity(int gradIndex) override;
@@ -60,7 +60,7 @@ protected:
     struct Property {
         const char* name;
         double Properties::*field;
-        int parameterId;
+        int parameterID;
     };
 
     struct Description {
@@ -95,7 +95,7 @@ protected:
     int activeParameter = 0;
 
 private:
-    const Property* findProperty(int parameterId) const;
+    const Property* findProperty(int parameterID) const;
 
     const Description& description;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EigenViews.h"
 #include "core/ID.h"
+#include "core/numeric/EigenViews.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/section/fiber/FiberSet.h"
 

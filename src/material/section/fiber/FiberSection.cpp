@@ -1,7 +1,7 @@
 #include "material/section/fiber/FiberSection.h"
 
 #include "core/channel/Transfer.h"
-#include "material/section/Requests.h"
+#include "material/Members.h"
 
 namespace velmora {
 

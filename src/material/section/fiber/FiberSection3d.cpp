@@ -1,6 +1,7 @@
 #include "material/section/fiber/FiberSection3d.h"
 
 #include "domain/response/Response.h"
+#include "material/Members.h"
 #include "material/section/Requests.h"
 #include "material/uniaxial/elastic/ElasticMaterial.h"
 

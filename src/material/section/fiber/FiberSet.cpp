@@ -2,7 +2,7 @@
 
 #include "core/channel/Transfer.h"
 #include "domain/response/Response.h"
-#include "material/section/Requests.h"
+#include "material/Members.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include "core/channel/Transfer.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
-#include "material/section/Requests.h"
 #include "material/section/fiber/BeamKinematics.h"
 
 #include <cmath>
@@ -107,16 +106,16 @@ int NDFiberSection<Kinematics>::setParameter(Words words, Parameter& parameter) 
 }
 
 template <class Kinematics>
-int NDFiberSection<Kinematics>::updateParameter(int parameterId, Information& info) {
-    if (parameterId != AlphaParameter)
+int NDFiberSection<Kinematics>::updateParameter(int parameterID, Information& info) {
+    if (parameterID != AlphaParameter)
         return -1;
     alpha = info.doubleValue;
     return 0;
 }
 
 template <class Kinematics>
-int NDFiberSection<Kinematics>::activateParameter(int parameterId) {
-    activeParameter = parameterId;
+int NDFiberSection<Kinematics>::activateParameter(int parameterID) {
+    activeParameter = parameterID;
     return 0;
 }
 

@@ -25,8 +25,8 @@ public:
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
-    int activateParameter(int parameterId) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
 
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
     const Vector& getSectionDeformationSensitivity(int) override { return deformationSensitivity; }
@@ -46,7 +46,7 @@ protected:
     int failRecord(const Transfer& io) const;
 
 private:
-    enum ParameterId { AlphaParameter = 1 };
+    enum ParameterID { AlphaParameter = 1 };
 
     void sumFibers() override;
     /// Sums the forces and the tangent, calling `prepare(material, B)` first for each fiber.

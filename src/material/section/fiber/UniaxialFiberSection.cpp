@@ -1,9 +1,8 @@
 #include "material/section/fiber/UniaxialFiberSection.h"
 
+#include "core/numeric/WorkArea.h"
 #include "core/stream/VLM_Stream.h"
-#include "domain/WorkArea.h"
 #include "material/MaterialResponse.h"
-#include "material/section/Requests.h"
 #include "material/section/fiber/PlaneSectionSums.h"
 
 namespace velmora {
@@ -85,15 +84,15 @@ std::unique_ptr<Response> UniaxialFiberSection::setSummaryResponse(std::string_v
                                               Vector(valuesPerFiber * fibers.size()));
 }
 
-int UniaxialFiberSection::getResponse(int responseId, Information& info) {
-    if (responseId == NumFailedResponse) {
+int UniaxialFiberSection::getResponse(int responseID, Information& info) {
+    if (responseID == NumFailedResponse) {
         int numFailed = 0;
         for (const auto& fiber : fibers.all())
             numFailed += fiber.material->hasFailed();
         return info.setInt(numFailed);
     }
-    if (responseId != FiberDataResponse)
-        return SectionForceDeformation::getResponse(responseId, info);
+    if (responseID != FiberDataResponse)
+        return SectionForceDeformation::getResponse(responseID, info);
     info.vectorValue.resize(valuesPerFiber * fibers.size());
     double* next = info.vectorValue.begin();
     for (const auto& fiber : fibers.all()) {

@@ -13,7 +13,7 @@ public:
     int setTrialSectionDeformation(const Vector& trialDeformation) override;
     const Matrix& getInitialTangent() const override { return sumInitialTangent(); }
 
-    int getResponse(int responseId, Information& info) override;
+    int getResponse(int responseID, Information& info) override;
     /// Also answers "fiber y z matTag ...".
     int setParameter(Words words, Parameter& parameter) override;
 
@@ -23,7 +23,7 @@ public:
                           int numGradients) override;
 
 protected:
-    enum FiberResponseId { FiberDataResponse = 5, NumFailedResponse = 6 };
+    enum FiberResponseID { FiberDataResponse = 5, NumFailedResponse = 6 };
 
     using FiberSection::FiberSection;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Dual.h"
 #include "core/channel/Transfer.h"
+#include "core/numeric/Dual.h"
 #include "domain/parameter/Parameter.h"
 #include "material/NamedParameter.h"
 #include "material/section/layout/SectionIntegration.h"
@@ -73,14 +73,14 @@ public:
         return row ? parameter.addObject(row->id, *this, shape.*row->field) : -1;
     }
 
-    int updateParameter(int parameterId, Information& info) override {
+    int updateParameter(int parameterID, Information& info) override {
         ++revision;
         const ParameterTable<Shape> table = Layout::namedParameters();
-        return assignParameter(table, parameterId, info.doubleValue, shape) ? 0 : -1;
+        return assignParameter(table, parameterID, info.doubleValue, shape) ? 0 : -1;
     }
 
-    int activateParameter(int parameterId) override {
-        slopes = parameterDerivatives(Layout::namedParameters(), parameterId);
+    int activateParameter(int parameterID) override {
+        slopes = parameterDerivatives(Layout::namedParameters(), parameterID);
         return 0;
     }
 

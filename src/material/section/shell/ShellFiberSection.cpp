@@ -1,7 +1,6 @@
 #include "material/section/shell/ShellFiberSection.h"
 
 #include "core/channel/Transfer.h"
-#include "material/section/Requests.h"
 
 #include <array>
 

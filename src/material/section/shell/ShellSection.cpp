@@ -1,7 +1,7 @@
 #include "material/section/shell/ShellSection.h"
 
 #include "core/ID.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 
 namespace velmora {
 

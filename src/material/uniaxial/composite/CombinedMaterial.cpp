@@ -43,9 +43,9 @@ std::unique_ptr<Response> CombinedMaterial::setResponse(Words words, VLM_Stream&
     return response;
 }
 
-int CombinedMaterial::getResponse(int responseId, Information& info) {
-    if (responseId != ComponentsResponse)
-        return UniaxialMaterial::getResponse(responseId, info);
+int CombinedMaterial::getResponse(int responseID, Information& info) {
+    if (responseID != ComponentsResponse)
+        return UniaxialMaterial::getResponse(responseID, info);
     if (info.vectorValue.Size() != numComponents())
         info.setVector(Vector(numComponents()));
     for (int i = 0; i < numComponents(); ++i)

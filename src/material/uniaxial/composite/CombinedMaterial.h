@@ -16,7 +16,7 @@ public:
     using Prototypes = std::span<const UniaxialMaterial* const>;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseId, Information& info) override;
+    int getResponse(int responseID, Information& info) override;
 
 protected:
     explicit CombinedMaterial(int classTag) : UniaxialMaterial(0, classTag) {}

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "material/Members.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,24 +215,16 @@ bool SeriesMaterial::stressesAgree(double relativeTolerance) const {
 
 int SeriesMaterial::commitState() {
     committed = trial;
-    int result = 0;
-    for (const auto& component : components)
-        result += component->commitState();
-    return result;
+    return sumOver(components, &UniaxialMaterial::commitState);
 }
 
 int SeriesMaterial::revertToLastCommit() {
     trial = committed;
-    int result = 0;
-    for (const auto& component : components)
-        result += component->revertToLastCommit();
-    return result;
+    return sumOver(components, &UniaxialMaterial::revertToLastCommit);
 }
 
 int SeriesMaterial::revertToStart() {
-    int result = 0;
-    for (const auto& component : components)
-        result += component->revertToStart();
+    const int result = sumOver(components, &UniaxialMaterial::revertToStart);
     initializeState();
     return result;
 }

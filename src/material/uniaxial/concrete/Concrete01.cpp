@@ -70,8 +70,8 @@ ParameterTable<Concrete01::Parameters> Concrete01::namedParameters() {
     return table;
 }
 
-int Concrete01::updateParameter(int parameterId, Information& info) {
-    assignParameter(namedParameters(), parameterId, info.doubleValue, parameters);
+int Concrete01::updateParameter(int parameterID, Information& info) {
+    assignParameter(namedParameters(), parameterID, info.doubleValue, parameters);
     parameters.makeNegative();
     for (State* state : {&trial, &committed}) {
         state->unloading.slope = getInitialTangent();

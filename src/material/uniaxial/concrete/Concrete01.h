@@ -26,7 +26,7 @@ public:
     int revertToStart() override;
 
     int getVariable(std::string_view name, Information& info) override;
-    int updateParameter(int parameterId, Information& info) override;
+    int updateParameter(int parameterID, Information& info) override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 

@@ -5,7 +5,7 @@
 namespace velmora {
 
 namespace {
-enum ParameterId { Stiffness = 1, Damping, StiffnessSwitch };
+enum ParameterID { Stiffness = 1, Damping, StiffnessSwitch };
 } // namespace
 
 Elastic2Material::Elastic2Material(int tag, const Parameters& parameters)
@@ -44,9 +44,9 @@ int Elastic2Material::setParameter(Words words, Parameter& parameter) {
     return row ? bindParameter(parameter, row->id) : -1;
 }
 
-int Elastic2Material::updateParameter(int parameterId, Information& info) {
-    if (parameterId != StiffnessSwitch)
-        return UniaxialLaw::updateParameter(parameterId, info);
+int Elastic2Material::updateParameter(int parameterID, Information& info) {
+    if (parameterID != StiffnessSwitch)
+        return UniaxialLaw::updateParameter(parameterID, info);
     zeroE = info.doubleValue != 0;
     return 0;
 }

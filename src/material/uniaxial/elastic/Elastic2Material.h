@@ -28,7 +28,7 @@ public:
     int revertToStart() override;
 
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
+    int updateParameter(int parameterID, Information& info) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

@@ -7,7 +7,7 @@
 namespace velmora {
 
 namespace {
-enum ParameterId { BothStiffnesses = 1, PositiveStiffness, NegativeStiffness, Damping };
+enum ParameterID { BothStiffnesses = 1, PositiveStiffness, NegativeStiffness, Damping };
 } // namespace
 
 ElasticMaterial::ElasticMaterial(int tag, const Parameters& parameters)

@@ -28,7 +28,7 @@ public:
     int revertToStart() override;
 
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
+    int updateParameter(int parameterID, Information& info) override;
 
 protected:
     LiquefiableSpring(int classTag, const char* name) : Spring(classTag, name) {}

@@ -43,7 +43,7 @@ public:
     int getOrder() const;
 
     virtual std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output);
-    virtual int getResponse(int /*responseId*/, Information&) { return -1; }
+    virtual int getResponse(int /*responseID*/, Information&) { return -1; }
 
     void getFiberLocation(double& y, double& z) const;
     double getArea() const { return place.area; }

@@ -8,14 +8,14 @@ namespace velmora {
 /// A result of a fiber, fetched under the id that the fiber gave it.
 class FiberResponse final : public Response {
 public:
-    FiberResponse(Fiber& fiber, int responseId, const Vector& initial)
-        : Response(initial), fiber(fiber), responseId(responseId) {}
+    FiberResponse(Fiber& fiber, int responseID, const Vector& initial)
+        : Response(initial), fiber(fiber), responseID(responseID) {}
 
-    int getResponse() override { return fiber.getResponse(responseId, getInformation()); }
+    int getResponse() override { return fiber.getResponse(responseID, getInformation()); }
 
 private:
     Fiber& fiber;
-    int responseId;
+    int responseID;
 };
 
 } // namespace velmora

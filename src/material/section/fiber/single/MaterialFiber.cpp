@@ -17,8 +17,8 @@ std::unique_ptr<Response> MaterialFiber<FiberMaterial>::setResponse(Words words,
 }
 
 template <class FiberMaterial>
-int MaterialFiber<FiberMaterial>::getResponse(int responseId, Information& info) {
-    return responseId == ForceResponse ? info.setVector(getFiberStressResultants()) : -1;
+int MaterialFiber<FiberMaterial>::getResponse(int responseID, Information& info) {
+    return responseID == ForceResponse ? info.setVector(getFiberStressResultants()) : -1;
 }
 
 template <class FiberMaterial>
@@ -31,8 +31,8 @@ int MaterialFiber<FiberMaterial>::setParameter(Words words, Parameter& parameter
 }
 
 template <class FiberMaterial>
-int MaterialFiber<FiberMaterial>::updateParameter(int parameterId, Information& info) {
-    switch (parameterId) {
+int MaterialFiber<FiberMaterial>::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
     case AreaParameter: place.area = info.doubleValue; return 0;
     case YParameter: place.y = info.doubleValue; return 0;
     default: return -1;

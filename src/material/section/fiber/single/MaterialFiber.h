@@ -16,16 +16,16 @@ public:
     int revertToStart() override { return material->revertToStart(); }
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseId, Information& info) override;
+    int getResponse(int responseID, Information& info) override;
 
     /// "A" and "y" are the fiber's own; other words go to the material.
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
+    int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int) override { return -1; }
 
 protected:
-    enum ResponseId { ForceResponse = 1 };
-    enum ParameterId { AreaParameter = 1, YParameter = 2, ZParameter = 3 };
+    enum ResponseID { ForceResponse = 1 };
+    enum ParameterID { AreaParameter = 1, YParameter = 2, ZParameter = 3 };
     enum class Stage { Tags, Place, NewMaterial, Material, Done };
 
     MaterialFiber(int tag, int classTag, std::unique_ptr<FiberMaterial> material,

@@ -1,7 +1,7 @@
 #include "material/section/fiber/single/NDFibers.h"
 
 #include "core/channel/Transfer.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/parameter/Parameter.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -76,9 +76,9 @@ int NDFiber3d::setParameter(Words words, Parameter& parameter) {
     return NDFiber::setParameter(words, parameter);
 }
 
-int NDFiber3d::updateParameter(int parameterId, Information& info) {
-    if (parameterId != ZParameter)
-        return NDFiber::updateParameter(parameterId, info);
+int NDFiber3d::updateParameter(int parameterID, Information& info) {
+    if (parameterID != ZParameter)
+        return NDFiber::updateParameter(parameterID, info);
     place.z = info.doubleValue;
     return 0;
 }

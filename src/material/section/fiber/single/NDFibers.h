@@ -47,7 +47,7 @@ public:
     std::unique_ptr<Fiber> getCopy() const override;
     const ID& getType() const override;
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterId, Information& info) override;
+    int updateParameter(int parameterID, Information& info) override;
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 };

@@ -2,7 +2,7 @@
 
 #include "core/ID.h"
 #include "core/channel/Transfer.h"
-#include "domain/WorkArea.h"
+#include "core/numeric/WorkArea.h"
 #include "material/section/SectionForceDeformation.h"
 
 #include <array>

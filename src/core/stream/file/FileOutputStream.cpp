@@ -1,4 +1,4 @@
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/FileOutputStream.h"
 
 #include "core/channel/Transfer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ElementRig.h"
+#include "support/contract/ElementRig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/stream/BinaryFileStream.h"
+#include "core/stream/file/BinaryFileStream.h"
 
 #include "core/Error.h"
 #include "core/Matrix.h"
-#include "core/stream/DataFileStream.h"
+#include "core/stream/file/DataFileStream.h"
 
 #include <filesystem>
 #include <fstream>

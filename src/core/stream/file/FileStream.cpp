@@ -1,4 +1,4 @@
-#include "core/stream/FileStream.h"
+#include "core/stream/file/FileStream.h"
 
 #include "core/Vector.h"
 #include "core/channel/Transfer.h"

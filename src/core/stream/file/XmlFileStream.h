@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stream/SharedFileStream.h"
+#include "core/stream/file/SharedFileStream.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/stream/ColumnMerge.h"
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/ColumnMerge.h"
+#include "core/stream/file/FileOutputStream.h"
 
 #include <optional>
 

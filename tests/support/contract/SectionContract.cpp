@@ -1,4 +1,4 @@
-#include "support/SectionContract.h"
+#include "support/contract/SectionContract.h"
 
 #include "domain/parameter/Parameter.h"
 #include "support/AllocationCounter.h"

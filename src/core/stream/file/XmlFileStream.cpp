@@ -1,4 +1,4 @@
-#include "core/stream/XmlFileStream.h"
+#include "core/stream/file/XmlFileStream.h"
 
 #include "core/channel/Message.h"
 #include "core/channel/Transfer.h"

@@ -1,4 +1,4 @@
-#include "core/stream/ColumnMerge.h"
+#include "core/stream/file/ColumnMerge.h"
 
 #include "core/Matrix.h"
 

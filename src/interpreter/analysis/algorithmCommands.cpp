@@ -10,20 +10,11 @@
 #include "interpreter/TypeTable.h"
 #include "interpreter/analysis/AnalysisState.h"
 
-#include <climits>
-#include <cstdlib>
-
 namespace velmora {
 
 namespace {
 
 using AlgorithmType = CreationRow<EquiSolnAlgo>;
-
-/// The number that the next word begins with; 0 when it begins with none.
-int readLeadingInteger(Arguments& args) {
-    const long value = std::strtol(std::string(args.word()).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 /// Takes an option only when its value follows.
 bool acceptWithValue(Arguments& args, std::string_view option) {
@@ -91,7 +82,7 @@ Acceleration readAcceleration(Arguments& args) {
         else if (acceptWithValue(args, "-increment"))
             readTangentWord(args, options.increment);
         else if (acceptWithValue(args, "-maxDim"))
-            options.maxDim = readLeadingInteger(args);
+            options.maxDim = leadingInteger(args.word());
         else
             args.skip();
     }
@@ -122,7 +113,7 @@ std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& args) {
     int count = usualCount;
     while (args.more()) {
         if (acceptWithValue(args, "-count"))
-            count = readLeadingInteger(args);
+            count = leadingInteger(args.word());
         else if (!acceptTangent(args, tangent))
             args.skip(2);
     }

@@ -1,4 +1,4 @@
-#include "support/ElementRig.h"
+#include "support/contract/ElementRig.h"
 
 #include "domain/CurrentState.h"
 #include "support/ErrorCapture.h"

@@ -1,8 +1,8 @@
-#include "support/ElementContract.h"
+#include "support/contract/ElementContract.h"
 
+#include "core/numeric/Vec3.h"
 #include "core/stream/DummyStream.h"
 #include "domain/parameter/Parameter.h"
-#include "element/Vec3.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"

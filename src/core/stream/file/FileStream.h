@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stream/FileOutputStream.h"
+#include "core/stream/file/FileOutputStream.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "support/NDContract.h"
+#include "support/contract/NDContract.h"
 
 #include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"

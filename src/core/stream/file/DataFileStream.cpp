@@ -1,4 +1,4 @@
-#include "core/stream/DataFileStream.h"
+#include "core/stream/file/DataFileStream.h"
 
 namespace velmora {
 

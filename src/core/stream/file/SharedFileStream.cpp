@@ -1,4 +1,4 @@
-#include "core/stream/SharedFileStream.h"
+#include "core/stream/file/SharedFileStream.h"
 
 #include "core/channel/Transfer.h"
 

@@ -1,4 +1,4 @@
-#include "core/Text.h"
+#include "core/Words.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/TypeTable.h"
 #include "interpreter/analysis/AnalysisState.h"

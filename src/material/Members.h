@@ -12,7 +12,8 @@ namespace velmora {
 
 class Parameter;
 
-// What an element passes on to its members: any range of pointers to materials or sections.
+// What an element, section or material passes on to its members: any range of pointers to
+// materials or sections.
 
 /// Applies `operation`, such as `&NDMaterial::commitState`, to every member and sums the results.
 template <class Members, class Operation>
@@ -43,6 +44,11 @@ template <class Members>
 int setMemberParameter(const Members& members, Words words, Parameter& parameter) {
     const int index = memberIndex(members, wordAt(words, 0));
     return index < 0 ? -1 : members[index]->setParameter(wordsAfter(words, 1), parameter);
+}
+
+/// Of two answers to `setParameter`, the later one unless it is a refusal.
+inline int lastAccepted(int earlier, int later) {
+    return later == -1 ? earlier : later;
 }
 
 /// Offers the words to every member; -1 when none of them takes them.
