@@ -13,13 +13,13 @@ constexpr double smallestSine = 1e-14;
 
 std::optional<LocalAxes> LocalAxes::from(const Orientation& orientation) {
     const Vec3 x = orientation.x / orientation.x.norm();
-    const Vec3 normal = x.cross(orientation.yp / orientation.yp.norm());
+    const Vec3 normal = crossProduct(x, orientation.yp / orientation.yp.norm());
     const double sine = normal.norm();
     if (!std::isfinite(sine) || sine < smallestSine)
         return std::nullopt;
     const Vec3 z = normal / sine;
     LocalAxes local;
-    local.axes = {x, z.cross(x), z};
+    local.axes = {x, crossProduct(z, x), z};
     return local;
 }
 

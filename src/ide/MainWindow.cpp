@@ -67,7 +67,7 @@ void MainWindow::rebuildCompleter() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(editorTabs->askToSaveAll());
+    event->setAccepted(theEditorTabs->askToSaveAll());
     if (event->isAccepted())
         console->cancelCommand();
 }
@@ -97,10 +97,10 @@ void MainWindow::createDockWindows() {
     connect(console, &VelmoraInterpreter::directoryChanged, this, &MainWindow::rebuildCompleter);
     interpreterDock = createDock(tr("Interpreter"), console, Qt::LeftDockWidgetArea);
 
-    editorTabs = new TabNotepadWidget(completer, commandTree, this);
-    editorTabs->setConsole(console);
-    editorTabs->addEditorActions(*editorMenu);
-    editorDock = createDock(tr("Editor"), editorTabs, Qt::RightDockWidgetArea);
+    theEditorTabs = new TabNotepadWidget(completer, commandTree, this);
+    theEditorTabs->setConsole(console);
+    theEditorTabs->addEditorActions(*editorMenu);
+    editorDock = createDock(tr("Editor"), theEditorTabs, Qt::RightDockWidgetArea);
 
     createRendererDock();
 }
@@ -134,10 +134,10 @@ void MainWindow::registerDrawingCommands() {
 }
 
 void MainWindow::registerEditorCommands() {
-    interpreter.state<ExitGuard>().mayExit = [this] { return editorTabs->askToSaveAll(); };
+    interpreter.state<ExitGuard>().mayExit = [this] { return theEditorTabs->askToSaveAll(); };
     interpreter.state<ConsoleCommandsManager>().registerCommand(
         interpreter, "edit", "", [this](Arguments& args) {
-            args.check(editorTabs->openFile(toQString(args[1])) == 0, "edit - ", args[1],
+            args.check(theEditorTabs->openFile(toQString(args[1])) == 0, "edit - ", args[1],
                        " was not opened\n");
         });
 }

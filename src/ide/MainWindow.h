@@ -18,7 +18,7 @@ public:
     ~MainWindow() override;
 
     VelmoraInterpreter& getConsole() const { return *console; }
-    TabNotepadWidget& getEditorTabs() const { return *editorTabs; }
+    TabNotepadWidget& getEditorTabs() const { return *theEditorTabs; }
     VelmoraRenderer& getModelView() const { return *modelView; }
 
     /// Has the completer offer the scripts and directories of the current working directory.
@@ -38,7 +38,7 @@ private:
     Interpreter& interpreter;
     VelmoraCommandCompleter* completer = nullptr;
     VelmoraInterpreter* console = nullptr;
-    TabNotepadWidget* editorTabs = nullptr;
+    TabNotepadWidget* theEditorTabs = nullptr;
     VelmoraRenderer* modelView = nullptr;
     QMenu* interpreterMenu = nullptr;
     QMenu* editorMenu = nullptr;

@@ -67,7 +67,7 @@ std::string FileDatastore::fileName(Kind kind, std::size_t count, int commitTag)
     return dbName + kindName + std::to_string(count) + "." + std::to_string(commitTag);
 }
 
-RecordFile* FileDatastore::openFile(Kind kind, std::size_t count, int commitTag) {
+FileDatastoreOutputFile* FileDatastore::openFile(Kind kind, std::size_t count, int commitTag) {
     if (!withinState && std::exchange(currentCommitTag, commitTag) != commitTag && !closeFiles())
         return nullptr;
     const std::tuple key(commitTag, kind, count);
@@ -75,7 +75,8 @@ RecordFile* FileDatastore::openFile(Kind kind, std::size_t count, int commitTag)
         return &found->second;
 
     const std::string name = fileName(kind, count, commitTag);
-    auto file = RecordFile::load(name, count * (kind == Kind::ID ? sizeof(int) : sizeof(double)));
+    auto file = FileDatastoreOutputFile::load(
+        name, count * (kind == Kind::ID ? sizeof(int) : sizeof(double)));
     if (!file) {
         report("FATAL - FileDatastore::openFile() - could not open file ", name, "\n");
         return nullptr;
@@ -84,7 +85,7 @@ RecordFile* FileDatastore::openFile(Kind kind, std::size_t count, int commitTag)
 }
 
 bool FileDatastore::closeFiles() {
-    const auto forEachChanged = [this](bool (RecordFile::*step)() const) {
+    const auto forEachChanged = [this](bool (FileDatastoreOutputFile::*step)() const) {
         for (const auto& [key, file] : files) {
             if (file.isChanged() && !(file.*step)()) {
                 report("FileDatastore - error writing to file ", file.getName(), "\n");
@@ -93,8 +94,8 @@ bool FileDatastore::closeFiles() {
         }
         return true;
     };
-    const bool written =
-        forEachChanged(&RecordFile::writeDraft) && forEachChanged(&RecordFile::adoptDraft);
+    const bool written = forEachChanged(&FileDatastoreOutputFile::writeDraft) &&
+                         forEachChanged(&FileDatastoreOutputFile::adoptDraft);
     if (!written) {
         for (const auto& [key, file] : files)
             file.removeDraft();
@@ -107,7 +108,7 @@ bool FileDatastore::closeFiles() {
 template <class T>
 int FileDatastore::send(Kind kind, int dbTag, int commitTag, std::span<const T> values,
                         const char* operation) {
-    RecordFile* file = openFile(kind, values.size(), commitTag);
+    FileDatastoreOutputFile* file = openFile(kind, values.size(), commitTag);
     if (!file)
         return fail(-1, "FileDatastore::", operation, "() - could not open file\n");
     file->write(dbTag, std::as_bytes(values));
@@ -117,7 +118,7 @@ int FileDatastore::send(Kind kind, int dbTag, int commitTag, std::span<const T> 
 template <class T>
 int FileDatastore::receive(Kind kind, int dbTag, int commitTag, std::span<T> values,
                            const char* operation) {
-    RecordFile* file = openFile(kind, values.size(), commitTag);
+    FileDatastoreOutputFile* file = openFile(kind, values.size(), commitTag);
     if (!file)
         return fail(-1, "FileDatastore::", kind == Kind::Vector ? "recvVectrix" : operation,
                     "() - could not open file\n");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/FE_Datastore.h"
-#include "persistence/RecordFile.h"
+#include "persistence/FileDatastoreOutputFile.h"
 
 #include <map>
 #include <tuple>
@@ -43,7 +43,7 @@ private:
 
     bool holdsStates() override;
     std::string fileName(Kind kind, std::size_t count, int commitTag) const;
-    RecordFile* openFile(Kind kind, std::size_t count, int commitTag);
+    FileDatastoreOutputFile* openFile(Kind kind, std::size_t count, int commitTag);
     bool closeFiles();
     template <class T>
     int send(Kind kind, int dbTag, int commitTag, std::span<const T> values, const char* operation);
@@ -52,7 +52,7 @@ private:
 
     std::string dbName;
     /// By commit tag first, so that the counter of database tags is the first to reach the disk.
-    std::map<std::tuple<int, Kind, std::size_t>, RecordFile> files;
+    std::map<std::tuple<int, Kind, std::size_t>, FileDatastoreOutputFile> files;
     int currentCommitTag = -1;
     bool withinState = false;
 };

@@ -286,8 +286,8 @@ TEST_F(Recorders, ASentRecorderMergesItsColumnsWithTheOriginal) {
         return readFile("merged.out");
     };
     const auto nodes = [] {
-        NodeSelection selection{.nodeTags = {7, 2}, .dofs = {0}};
-        selection.series.push_back(getTimeSeries(1));
+        NodeSelection selection{.nodeTags = {7, 2}, .dofList = {0}};
+        selection.seriesList.push_back(getTimeSeries(1));
         return selection;
     };
     const ElementSelection elements{ID{1, 7}, {0}, {"section", "1", "force"}};

@@ -39,7 +39,7 @@ Vector massTimes(AnalysisModel& model, const Vector& x) {
 
 } // namespace
 
-const Vector* ModalDamping::prepare(AnalysisModel& model, int numEqn) {
+const Vector* ModalDamping::setupModal(AnalysisModel& model, int numEqn) {
     const Vector* ratios = model.getModalDampingFactors();
     if (!ratios)
         return nullptr;
@@ -68,7 +68,7 @@ const Vector* ModalDamping::prepare(AnalysisModel& model, int numEqn) {
 
 int ModalDamping::addForce(AnalysisModel& model, LinearSOE& system, const Vector& velocity,
                            double factor) {
-    const Vector* ratios = factor == 0.0 ? nullptr : prepare(model, system.getNumEqn());
+    const Vector* ratios = factor == 0.0 ? nullptr : setupModal(model, system.getNumEqn());
     if (!ratios)
         return 0;
 
@@ -82,7 +82,7 @@ int ModalDamping::addForce(AnalysisModel& model, LinearSOE& system, const Vector
 }
 
 int ModalDamping::addMatrix(AnalysisModel& model, LinearSOE& system, double factor) {
-    const Vector* ratios = factor == 0.0 ? nullptr : prepare(model, system.getNumEqn());
+    const Vector* ratios = factor == 0.0 ? nullptr : setupModal(model, system.getNumEqn());
     if (!ratios)
         return 0;
 

@@ -34,7 +34,7 @@ private:
     };
 
     /// Brings `modes` up to date. Returns the ratios; null when the domain has none.
-    const Vector* prepare(AnalysisModel& model, int numEqn);
+    const Vector* setupModal(AnalysisModel& model, int numEqn);
 
     std::vector<Mode> modes;
     Vector eigenvalueCopy;

@@ -22,7 +22,7 @@ int TransientIntegrator::formTangent(TangentOption option) {
     theSOE->zeroA();
     int result = 0;
     if (theAnalysisModel->inclModalDampingMatrix())
-        result = modalDamping.addMatrix(*theAnalysisModel, *theSOE, getStepCoefficient());
+        result = addModalDampingMatrix();
     for (DOF_Group& group : theAnalysisModel->getDOFs())
         if (theSOE->addA(group.getTangent(this), group.getID()) < 0)
             result = fail(-1, "TransientIntegrator::formTangent() - failed to addA:dof\n");
@@ -41,6 +41,10 @@ int TransientIntegrator::formUnbalance() {
     if (addModalDampingForce() < 0)
         return -1;
     return assembleUnbalance("TransientIntegrator::formUnbalance");
+}
+
+int TransientIntegrator::addModalDampingMatrix() {
+    return modalDamping.addMatrix(*theAnalysisModel, *theSOE, getStepCoefficient());
 }
 
 int TransientIntegrator::addModalDampingForce() {

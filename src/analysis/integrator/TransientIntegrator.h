@@ -37,6 +37,8 @@ protected:
     int addModalDampingForce();
 
 private:
+    int addModalDampingMatrix();
+
     ModalDamping modalDamping;
 };
 

@@ -21,10 +21,6 @@ struct Vec3 : std::array<double, 3> {
     }
 
     double dot(const Vec3& b) const { return at(0) * b[0] + at(1) * b[1] + at(2) * b[2]; }
-    Vec3 cross(const Vec3& b) const {
-        return {at(1) * b[2] - at(2) * b[1], at(2) * b[0] - at(0) * b[2],
-                at(0) * b[1] - at(1) * b[0]};
-    }
     double norm() const { return std::sqrt(dot(*this)); }
     bool isZero() const { return at(0) == 0 && at(1) == 0 && at(2) == 0; }
 
@@ -41,5 +37,9 @@ struct Vec3 : std::array<double, 3> {
         return {a[0] / divisor, a[1] / divisor, a[2] / divisor};
     }
 };
+
+inline Vec3 crossProduct(const Vec3& a, const Vec3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
 
 } // namespace velmora

@@ -54,7 +54,7 @@ std::optional<SimpleContact3D::Projection> SimpleContact3D::project(const Positi
     for (int iteration = 0; iteration <= maxProjectionIterations; ++iteration) {
         const Vec3 g1 = ((1 - xi[1]) * (x[1] - x[0]) + (1 + xi[1]) * (x[2] - x[3])) / 4;
         const Vec3 g2 = ((1 - xi[0]) * (x[3] - x[0]) + (1 + xi[0]) * (x[2] - x[1])) / 4;
-        if (!std::isnormal(g1.cross(g2).norm()))
+        if (!std::isnormal(crossProduct(g1, g2).norm()))
             break;
         const Vec3 d = separationAt(x, xi);
         const Vec3 R{d.dot(g1), d.dot(g2)};
@@ -77,7 +77,7 @@ void SimpleContact3D::settleAt(const Projection& projection) {
     const double M11 = g1.dot(g1);
     const double M12 = g1.dot(g2);
     const double M22 = g2.dot(g2);
-    const Vec3 areaVector = g1.cross(g2);
+    const Vec3 areaVector = crossProduct(g1, g2);
     const double determinant = areaVector.dot(areaVector);
 
     kinematics.point = pointAt(shapeFunctions(xi));
@@ -101,7 +101,7 @@ std::optional<double> SimpleContact3D::measureSurface() {
     const auto start = project(x, {});
     if (!start)
         return std::nullopt;
-    return 4 * start->g1.cross(start->g2).norm();
+    return 4 * crossProduct(start->g1, start->g2).norm();
 }
 
 int SimpleContact3D::startProjection() {

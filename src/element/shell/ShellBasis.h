@@ -16,7 +16,7 @@ struct ShellBasis {
         axis1 = alongXi / alongXi.norm();
         const Vec3 across = alongEta - alongEta.dot(axis1) * axis1;
         axis2 = across / across.norm();
-        axis3 = axis1.cross(axis2);
+        axis3 = crossProduct(axis1, axis2);
     }
 
     Vec3 axis1, axis2, axis3;

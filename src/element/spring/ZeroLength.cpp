@@ -59,14 +59,18 @@ int ZeroLength::connect() {
         return fail(-1, "WARNING ZeroLength::setDomain cannot handle ", layout.numDOF,
                     "dofs at nodes in ", dimension, " d problem\n");
 
-    directionMatrix = Matrix(numSprings(), getNumDOF());
-    for (int spring = 0; spring < numSprings(); ++spring)
-        transformation.setRelativeMotion(directionMatrix, spring, directions(spring), layout);
+    setTran1d(layout);
     if (std::exchange(recordOffsets, false)) {
         initialDispOffset = ends().relative(&Node::getTrialDisp);
         initialVelOffset = ends().relative(&Node::getTrialVel);
     }
     return 0;
+}
+
+void ZeroLength::setTran1d(NodeLayout layout) {
+    directionMatrix = Matrix(numSprings(), getNumDOF());
+    for (int spring = 0; spring < numSprings(); ++spring)
+        transformation.setRelativeMotion(directionMatrix, spring, directions(spring), layout);
 }
 
 int ZeroLength::update() {

@@ -52,6 +52,7 @@ private:
     bool hasMass() const override { return false; }
     NodePair ends() const { return {node(0), node(1)}; }
     bool checkDirection() const;
+    void setTran1d(NodeLayout layout);
     int transferMaterials(Transfer& io);
 
     LocalAxes transformation;

@@ -71,12 +71,12 @@ int ChordCrdTransf::computeElemtLengthAndOrien() {
         return fail(-2, "\n", traits.className, "::", traits.lengthRoutine, ": 0 length\n");
 
     const Vec3 x = chord / L;
-    const Vec3 normal = vecxz.cross(x);
+    const Vec3 normal = crossProduct(vecxz, x);
     if (!(normal.norm() > parallelTolerance * vecxz.norm()))
         return fail(-3, "\n", traits.className, "::", traits.axesRoutine,
                     "\nvector v that defines plane xz is parallel to x axis\n");
     const Vec3 y = normal / normal.norm();
-    axes = {x, y, x.cross(y)};
+    axes = {x, y, crossProduct(x, y)};
     return 0;
 }
 
@@ -151,7 +151,7 @@ Vec3 ChordCrdTransf::rotation(End end, const Vector& ug) const {
 Vec3 ChordCrdTransf::endTranslation(End end, const Vector& ug) const {
     const double* u = ug.data() + end * numNodeDOF();
     const Vec3 translation(u[0], u[1], dimension() == 2 ? 0 : u[2]);
-    return translation + rotation(end, ug).cross(Vec3::leading(offsets[end]));
+    return translation + crossProduct(rotation(end, ug), Vec3::leading(offsets[end]));
 }
 
 Vec3 ChordCrdTransf::relativeTranslation(const Vector& ug) const {
@@ -165,7 +165,7 @@ Vec3 ChordCrdTransf::toGlobal(const Vec3& local) const {
 
 void ChordCrdTransf::addEndForce(Vector& forces, End end, const Vec3& force) const {
     double* nodal = forces.data() + end * numNodeDOF();
-    const Vec3 moment = Vec3::leading(offsets[end]).cross(force);
+    const Vec3 moment = crossProduct(Vec3::leading(offsets[end]), force);
     for (int k = 0; k < dimension(); ++k)
         nodal[k] += force[k];
     if (dimension() == 2)

@@ -21,7 +21,7 @@ Eigen::Vector3d toEigen(const Vec3& v) {
 /// The rotation that takes the global axes to the unit axes x, y and x × y.
 Eigen::Quaterniond orientationOf(const Vec3& x, const Vec3& y) {
     Eigen::Matrix3d axes;
-    axes << toEigen(x), toEigen(y), toEigen(x.cross(y));
+    axes << toEigen(x), toEigen(y), toEigen(crossProduct(x, y));
     return Eigen::Quaterniond(axes);
 }
 
@@ -91,7 +91,7 @@ int CorotCrdTransf3d::initialize(Node* nodeI, Node* nodeJ) {
 }
 
 void CorotCrdTransf3d::turnTriadsFrom(const Vec3& formerChord) {
-    const Vec3 y = vecxz.cross(formerChord);
+    const Vec3 y = crossProduct(vecxz, formerChord);
     const Eigen::Quaterniond former = orientationOf(formerChord, y / y.norm());
     const Eigen::Quaterniond change = former.conjugate() * orientationOf(axes[0], axes[1]);
     for (State* state : {&trial, &committed})

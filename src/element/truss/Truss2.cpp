@@ -46,7 +46,7 @@ void Truss2::checkAuxiliaryLine(const Node& from, const Node& to) const {
     if (line.isZero())
         report("WARNING Truss2::setDomain() - truss ", getTag(),
                " has auxiliary nodes that are the same point\n");
-    else if (line.cross(directionCosines).norm() <= parallelTolerance * line.norm())
+    else if (crossProduct(line, directionCosines).norm() <= parallelTolerance * line.norm())
         report("WARNING Truss2::setDomain() - truss2 ", getTag(),
                " has theta = 0, disabling biaxial effects\n");
 }

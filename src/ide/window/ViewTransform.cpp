@@ -16,7 +16,7 @@ std::optional<QMatrix4x4> viewMatrix(const Vec3& origin, const Vec3& normal, con
         report("View::update() - VPN cannot have zero length\n");
         return std::nullopt;
     }
-    const Vec3 across = up.cross(normal);
+    const Vec3 across = crossProduct(up, normal);
     if (across.isZero()) {
         report("View::update() - VUV X VPN cannot have zero length\n");
         return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<QMatrix4x4> viewMatrix(const Vec3& origin, const Vec3& normal, con
     const Vec3 u = across / across.norm();
     QMatrix4x4 matrix;
     int row = 0;
-    for (const Vec3& axis : {u, n.cross(u), n})
+    for (const Vec3& axis : {u, crossProduct(n, u), n})
         matrix.setRow(row++, QVector4D(axis[0], axis[1], axis[2], -axis.dot(origin)));
     return matrix;
 }

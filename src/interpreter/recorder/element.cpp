@@ -25,7 +25,7 @@ bool readElementOption(Arguments& args, ElementSelection& selection) {
         addTags(readRegionTags(args, TagKind::Element));
     } else if (args.accept("-dof", "-dofs")) {
         args.require(1, noTags);
-        appendAll(selection.dofs, readDofs(args));
+        appendAll(selection.dofList, readDofs(args));
     } else {
         return false;
     }
@@ -39,7 +39,7 @@ std::unique_ptr<Recorder> createElementRecorder(Arguments& args, EquiSolnAlgo*) 
     while (options.read(args) || readElementOption(args, selection)) {
     }
     args.require(1, "ERROR: No response type specified for element recorder. \n");
-    selection.words.assign(args.rest().begin(), args.rest().end());
+    selection.responseWords.assign(args.rest().begin(), args.rest().end());
     return std::make_unique<Class>(std::move(selection), &args.domain(), options.open(args));
 }
 

@@ -20,10 +20,10 @@ bool readNodeOption(Arguments& args, NodeSelection& selection) {
     } else if (args.accept("-region")) {
         appendAll(selection.nodeTags, readRegionTags(args, TagKind::Node));
     } else if (args.accept("-dof")) {
-        appendAll(selection.dofs, readDofs(args));
+        appendAll(selection.dofList, readDofs(args));
     } else if (args.accept("-timeSeries")) {
         for (const int tag : args.leadingIntegers())
-            selection.series.push_back(tag == 0 || tag == -1 ? nullptr : getTimeSeries(tag));
+            selection.seriesList.push_back(tag == 0 || tag == -1 ? nullptr : getTimeSeries(tag));
     } else if (args.accept("-sensitivity")) {
         selection.gradientNumber = args.count(std::numeric_limits<int>::max() - 1,
                                               "ERROR: Invalid gradient number to node recorder.\n");
@@ -58,10 +58,11 @@ std::unique_ptr<Recorder> createNodeRecorder(Arguments& args, EquiSolnAlgo* algo
     }
     selection.quantity = readQuantity(args, std::is_same_v<Class, EnvelopeNodeRecorder>);
 
-    if (!selection.series.empty() && std::ssize(selection.series) < selection.dofs.Size()) {
+    if (!selection.seriesList.empty() &&
+        std::ssize(selection.seriesList) < selection.dofList.Size()) {
         report("ERROR: recorder Node/EnvelopNode # TimeSeries must equal # dof - IGNORING "
                "TimeSeries OPTION\n");
-        selection.series.clear();
+        selection.seriesList.clear();
     }
     return std::make_unique<Class>(std::move(selection), &args.domain(), options.open(args));
 }

@@ -8,7 +8,8 @@
 namespace velmora {
 
 int ElementRecorderBase::describeColumns() {
-    const std::vector<std::string_view> words(selection.words.begin(), selection.words.end());
+    const std::vector<std::string_view> words(selection.responseWords.begin(),
+                                              selection.responseWords.end());
     sources.clear();
     if (selection.elementTags) {
         watchListedElements(words);
@@ -64,7 +65,7 @@ int ElementRecorderBase::watch(Element& element, Words words) {
         for (int i = 0; i < resultSize; ++i)
             describeTime();
 
-    const int numEntries = selection.dofs.Size() > 0 ? selection.dofs.Size() : resultSize;
+    const int numEntries = selection.dofList.Size() > 0 ? selection.dofList.Size() : resultSize;
     sources.push_back({std::move(response), columns == Columns::Norm ? 1 : numEntries});
     return sources.back().numValues;
 }
@@ -81,14 +82,15 @@ int ElementRecorderBase::sample(double time) {
 }
 
 double ElementRecorderBase::selectedEntry(const Vector& result, int position) const {
-    return entryOrZero(result, selection.dofs.Size() > 0 ? selection.dofs(position) : position);
+    return entryOrZero(result,
+                       selection.dofList.Size() > 0 ? selection.dofList(position) : position);
 }
 
 double ElementRecorderBase::norm(const Vector& result) const {
-    if (selection.dofs.Size() == 0)
+    if (selection.dofList.Size() == 0)
         return result.Norm();
     double sumOfSquares = 0.0;
-    for (const int dof : selection.dofs)
+    for (const int dof : selection.dofList)
         sumOfSquares += std::pow(entryOrZero(result, dof), 2);
     return std::sqrt(sumOfSquares);
 }
@@ -98,17 +100,17 @@ int ElementRecorderBase::transfer(Transfer& io) {
         return -1;
     ID tags = selection.elementTags.value_or(ID());
     std::string packedWords;
-    for (const std::string& word : selection.words)
+    for (const std::string& word : selection.responseWords)
         packedWords += word + '\0';
 
     int numElements = tags.Size();
     int numBytes = static_cast<int>(packedWords.size());
     int streamClass = streamClassTag();
-    int numDofs = selection.dofs.Size();
-    if (io.id(0, numElements, selection.words.size(), numBytes, streamClass, echoTime, tagField(),
-              numDofs) < 0 ||
+    int numDofs = selection.dofList.Size();
+    if (io.id(0, numElements, selection.responseWords.size(), numBytes, streamClass, echoTime,
+              tagField(), numDofs) < 0 ||
         !io.resize(numElements, tags) || !io.resize(numBytes, packedWords) ||
-        !io.resize(numDofs, selection.dofs))
+        !io.resize(numDofs, selection.dofList))
         return transferFailed(io, "send idData", "recv idData");
     if ((isEnvelope() ? io.vector(0, interval.deltaT)
                       : io.vector(0, interval.deltaT, interval.nextRecordTime)) < 0)
@@ -120,7 +122,7 @@ int ElementRecorderBase::transfer(Transfer& io) {
                    : transferFailed(io, "send idData", "recv idData");
     if (io.receiving())
         selection.elementTags = numElements > 0 ? std::optional(tags) : std::nullopt;
-    if (io.id(0, selection.dofs) < 0)
+    if (io.id(0, selection.dofList) < 0)
         return transferFailed(io, "send dof", "recv dof");
     return transferWords(io, packedWords) < 0 ? -1 : transferStream(io, streamClass);
 }
@@ -134,9 +136,9 @@ int ElementRecorderBase::transferWords(Transfer& io, std::string& packedWords) {
     if (io.text(0, packedWords) < 0)
         return transferFailed(io, "send message", "recv message");
 
-    selection.words.clear();
+    selection.responseWords.clear();
     for (std::size_t start = 0; start < packedWords.size();)
-        start += selection.words.emplace_back(&packedWords[start]).size() + 1;
+        start += selection.responseWords.emplace_back(&packedWords[start]).size() + 1;
     return 0;
 }
 

@@ -14,9 +14,9 @@ struct ElementSelection {
     /// None for every element. One that is missing or does not know the words has no columns.
     std::optional<ID> elementTags;
     /// Positions in each element's result, from 0; empty for the whole result.
-    ID dofs;
+    ID dofList;
     /// The request, whose meaning each element decides.
-    std::vector<std::string> words;
+    std::vector<std::string> responseWords;
 };
 
 /// Records a response of some elements: for each its selected entries, or their Euclidean norm.

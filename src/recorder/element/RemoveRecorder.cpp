@@ -68,17 +68,16 @@ int RemoveRecorder::record(int, double timeStamp) {
 
     if (parameters.nodeTag != 0) {
         if (allWatchedRemoved())
-            removeNode(parameters.nodeTag, timeStamp);
+            elimNode(parameters.nodeTag, timeStamp);
     } else {
         for (Watched& element : watched) {
-            if (!meetsCriterion(element))
+            if (checkRemoval(element) == 0)
                 continue;
             removeElementMass(*domain.getElement(element.tag), element.mass);
-            removals->removeElement(domain, element.tag);
-            noteWrite(removals->log(timeStamp, "Elem", element.tag));
+            elimElem(element.tag, timeStamp);
         }
         if (parameters.secondaryTags.Size() > 0 && allWatchedRemoved())
-            removeSecondaries(timeStamp);
+            elimSecondaries(timeStamp);
     }
     removals->removeLoadsAndConstraints(domain);
     return 0;
@@ -90,14 +89,14 @@ bool RemoveRecorder::allWatchedRemoved() const {
     });
 }
 
-bool RemoveRecorder::meetsCriterion(Watched& element) {
+int RemoveRecorder::checkRemoval(Watched& element) {
     if (!element.response || element.response->isRemoved())
-        return false;
-    bool met = false;
+        return 0;
+    int numMet = 0;
     for (const int section : parameters.sectionTags)
         for (const Limit& limit : parameters.limits)
-            met |= exceeds(element, section, limit);
-    return met;
+            numMet += exceeds(element, section, limit);
+    return numMet;
 }
 
 bool RemoveRecorder::exceeds(Watched& element, int section, const Limit& limit) {
@@ -154,7 +153,7 @@ void RemoveRecorder::addWeight(const Node& node, int loadTag, double weight) {
     report("RemoveRecorder::WARNING could not add updated nodal load to domain\n");
 }
 
-void RemoveRecorder::removeSecondaries(double time) {
+void RemoveRecorder::elimSecondaries(double time) {
     // A node can only go after all its elements, but the log names it before the first of them.
     std::vector<const Element*> elements;
     for (const int tag : std::exchange(parameters.secondaryTags, ID()))
@@ -163,12 +162,17 @@ void RemoveRecorder::removeSecondaries(double time) {
 
     for (const Element* element : elements) {
         for (const int nodeTag : element->getExternalNodes())
-            removeNode(nodeTag, time);
+            elimNode(nodeTag, time);
         noteWrite(removals->log(time, "Elem", element->getTag()));
     }
 }
 
-void RemoveRecorder::removeNode(int tag, double time) {
+void RemoveRecorder::elimElem(int tag, double time) {
+    removals->removeElement(domain, tag);
+    noteWrite(removals->log(time, "Elem", tag));
+}
+
+void RemoveRecorder::elimNode(int tag, double time) {
     if (!removals->removeNode(domain, tag))
         return;
     noteWrite(removals->log(time, "Node", tag));

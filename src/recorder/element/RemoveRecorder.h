@@ -83,12 +83,14 @@ private:
     void checkComponentsExist() const;
     void watchElements();
     bool allWatchedRemoved() const;
-    bool meetsCriterion(Watched& element);
+    /// The number of criteria that the element meets, over all sections.
+    int checkRemoval(Watched& element);
     bool exceeds(Watched& element, int section, const Limit& limit);
     void removeElementMass(const Element& element, double mass);
     void addWeight(const Node& node, int loadTag, double weight);
-    void removeSecondaries(double time);
-    void removeNode(int tag, double time);
+    void elimSecondaries(double time);
+    void elimElem(int tag, double time);
+    void elimNode(int tag, double time);
 
     Parameters parameters;
     Domain& domain;

@@ -17,13 +17,13 @@ int DriftRecorderBase::describeColumns() {
     if (selection.iNodes.Size() != selection.jNodes.Size())
         return fail(cannotRecord, kind.name, "::initialize() - error node arrays differ in size\n");
 
-    pairs.clear();
+    nodePairs.clear();
     for (int k = 0; k < selection.iNodes.Size(); ++k)
         addPair(domain->getNode(selection.iNodes(k)), domain->getNode(selection.jNodes(k)));
-    if (pairs.empty())
+    if (nodePairs.empty())
         return fail(nothingToRecord, kind.name,
                     "::initialize() - no valid nodes or perpendicular direction\n");
-    return static_cast<int>(pairs.size());
+    return static_cast<int>(nodePairs.size());
 }
 
 void DriftRecorderBase::addPair(Node* i, Node* j) {
@@ -33,7 +33,7 @@ void DriftRecorderBase::addPair(Node* i, Node* j) {
     const double length = std::abs(j->getCrds()(axis) - i->getCrds()(axis));
     if (length == 0.0)
         return;
-    pairs.push_back({i, j, 1.0 / length});
+    nodePairs.push_back({i, j, 1.0 / length});
 
     output->tag("DriftOutput");
     output->attr("node1", i->getTag());
@@ -51,7 +51,7 @@ int DriftRecorderBase::sample(double time) {
         return entryOrZero(node.getTrialDisp(), selection.dof);
     };
     auto column = values.begin();
-    for (const auto& [i, j, inverseLength] : pairs)
+    for (const auto& [i, j, inverseLength] : nodePairs)
         *column++ = i && j ? (displacement(*j) - displacement(*i)) * inverseLength : 0.0;
     return store(isEnvelope() ? time : domain->getCurrentTime());
 }

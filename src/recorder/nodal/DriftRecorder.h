@@ -38,7 +38,7 @@ private:
     int sample(double time) override;
     void addPair(Node* i, Node* j);
 
-    std::vector<Pair> pairs;
+    std::vector<Pair> nodePairs;
 };
 
 /// The history of drifts, against the domain's own time.

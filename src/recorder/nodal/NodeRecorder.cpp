@@ -14,24 +14,24 @@ NodeRecorderBase::NodeRecorderBase(const Kind& kind, NodeSelection wanted, Domai
                                    RecorderOutput output)
     : StreamRecorder(kind, domain, std::move(output)), selection(std::move(wanted)) {
     ID validDofs;
-    for (const int dof : selection.dofs) {
+    for (const int dof : selection.dofList) {
         if (dof >= 0)
             validDofs.append(dof);
         else
             report(kind.name, "::", kind.name, " - invalid dof  ", dof, " will be ignored\n");
     }
-    selection.dofs = validDofs;
-    if (!selection.series.empty())
-        selection.series.resize(validDofs.Size());
+    selection.dofList = validDofs;
+    if (!selection.seriesList.empty())
+        selection.seriesList.resize(validDofs.Size());
     if (isEnvelope())
         selection.gradientNumber = 0;
 }
 
 int NodeRecorderBase::describeColumns() {
-    if (selection.dofs.Size() == 0)
+    if (selection.dofList.Size() == 0)
         return nothingToRecord;
     const ID positions = findNodes();
-    seriesValues.assign(selection.dofs.Size(), 0.0);
+    seriesValues.assign(selection.dofList.Size(), 0.0);
 
     const bool ordered = writeColumnOrder && selection.nodeTags.Size() > 0;
     const auto declareOrder = [&](int entriesPerNode) {
@@ -79,7 +79,7 @@ void NodeRecorderBase::describeNode(const Node& node) {
             output->attr("coord" + std::to_string(axis + 1), entryOrZero(node.getCrds(), axis));
 
     const std::string label = selection.quantity.label();
-    for (int position = 1; position <= selection.dofs.Size(); ++position) {
+    for (int position = 1; position <= selection.dofList.Size(); ++position) {
         if (echoTime && isEnvelope())
             describeTime();
         output->tag("ResponseType", label + std::to_string(position));
@@ -88,7 +88,7 @@ void NodeRecorderBase::describeNode(const Node& node) {
 }
 
 int NodeRecorderBase::valuesPerNode() const {
-    return selection.quantity.type == Type::DispNorm ? 1 : selection.dofs.Size();
+    return selection.quantity.type == Type::DispNorm ? 1 : selection.dofList.Size();
 }
 
 int NodeRecorderBase::sample(double time) {
@@ -108,9 +108,9 @@ int NodeRecorderBase::sample(double time) {
 }
 
 void NodeRecorderBase::updateSeriesValues(double time) {
-    for (std::size_t i = 0; i < selection.series.size(); ++i)
-        if (selection.series[i])
-            seriesValues[i] = selection.series[i]->getFactor(time);
+    for (std::size_t i = 0; i < selection.seriesList.size(); ++i)
+        if (selection.seriesList[i])
+            seriesValues[i] = selection.seriesList[i]->getFactor(time);
 }
 
 void NodeRecorderBase::readNodes(const NodalQuantity& quantity) {
@@ -122,9 +122,9 @@ void NodeRecorderBase::readNodes(const NodalQuantity& quantity) {
             continue;
         }
         double sumOfSquares = 0.0;
-        for (int i = 0; i < selection.dofs.Size(); ++i) {
+        for (int i = 0; i < selection.dofList.Size(); ++i) {
             const double value =
-                node ? quantity.read(*node, selection.dofs(i)) + seriesValues[i] : 0.0;
+                node ? quantity.read(*node, selection.dofList(i)) + seriesValues[i] : 0.0;
             if (quantity.type == Type::DispNorm)
                 sumOfSquares += value * value;
             else
@@ -150,24 +150,24 @@ int NodeRecorderBase::storeEveryMode(double time) {
 int NodeRecorderBase::transfer(Transfer& io) {
     if (beginTransfer(io) < 0)
         return -1;
-    int numDofs = selection.dofs.Size();
+    int numDofs = selection.dofList.Size();
     int numNodes = selection.nodeTags.Size();
     int streamClass = streamClassTag();
     int code = selection.quantity.code();
-    bool hasSeries = !selection.series.empty();
+    bool hasSeries = !selection.seriesList.empty();
     const int result = isEnvelope() ? io.id(0, numDofs, numNodes, streamClass, code, echoTime,
                                             tagField(), hasSeries)
                                     : io.id(0, numDofs, numNodes, streamClass, echoTime, code,
                                             selection.gradientNumber, tagField(), hasSeries);
-    if (result < 0 || !io.resize(numDofs, selection.dofs) ||
+    if (result < 0 || !io.resize(numDofs, selection.dofList) ||
         !io.resize(numNodes, selection.nodeTags))
         return transferFailed(io, "send idData", "send idData");
     if (io.receiving()) {
         selection.quantity = NodalQuantity::fromCode(code);
-        selection.series.clear();
+        selection.seriesList.clear();
     }
 
-    if (io.id(0, selection.dofs) < 0)
+    if (io.id(0, selection.dofList) < 0)
         return transferFailed(io, "send dof id's", "recv dof data");
     if (io.id(0, selection.nodeTags) < 0)
         return transferFailed(io, "send nodal tags", "recv dof data");
@@ -179,15 +179,15 @@ int NodeRecorderBase::transfer(Transfer& io) {
 }
 
 int NodeRecorderBase::transferSeries(Transfer& io) {
-    selection.series.resize(selection.dofs.Size());
+    selection.seriesList.resize(selection.dofList.Size());
     ID classTags;
-    for (const auto& series : selection.series)
+    for (const auto& series : selection.seriesList)
         classTags.append(series ? series->getClassTag() : MemberKey::noMember);
     if (io.id(0, classTags) < 0)
         return transferFailed(io, "send time series tags", "recv time series tags");
 
     for (int i = 0; i < classTags.Size(); ++i)
-        if (io.optionalMember(selection.series[i], {classTags(i)}) < 0)
+        if (io.optionalMember(selection.seriesList[i], {classTags(i)}) < 0)
             return fail(-1, kind.name,
                         io.pick("::sendSelf() - time series failed in send\n",
                                 "::recvSelf() - time series failed in recv\n"));

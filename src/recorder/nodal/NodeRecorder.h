@@ -15,13 +15,13 @@ struct NodeSelection {
     /// Empty for every node. Tags that the domain lacks at the first call are skipped.
     ID nodeTags;
     /// From 0.
-    ID dofs;
+    ID dofList;
     NodalQuantity quantity;
     /// When not 0, a history of displacements holds their sensitivity with this gradient index.
     int gradientNumber = 0;
     /// Added to the displacement, velocity or acceleration, one for each DOF, to turn motion
     /// relative to the ground into total motion. The list may be empty, and its entries null.
-    std::vector<std::unique_ptr<TimeSeries>> series;
+    std::vector<std::unique_ptr<TimeSeries>> seriesList;
     /// The recorder is called during the iterations of a step rather than after its commit.
     bool midIteration = false;
 };

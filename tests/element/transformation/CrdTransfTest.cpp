@@ -80,7 +80,7 @@ struct Member {
             const double* f = forces.data() + (node == &nodeI ? 0 : ndf);
             const Vec3 nodal(f[0], f[1], ndm == 3 ? f[2] : 0);
             force = force + nodal;
-            moment = moment + Vec3::leading(node->getCrds()).cross(nodal) +
+            moment = moment + crossProduct(Vec3::leading(node->getCrds()), nodal) +
                      (ndm == 3 ? Vec3(f[3], f[4], f[5]) : Vec3(0, 0, f[2]));
         }
         return {force[0], force[1], force[2], moment[0], moment[1], moment[2]};
@@ -107,10 +107,10 @@ Vector rigidTurn(const Member& member, double angle, bool finite) {
     Vector ug(2 * member.ndf);
     double* u = ug.data();
     for (const Node* node : {&member.nodeI, &member.nodeJ}) {
-        const Vec3 swing = axis.cross(Vec3::leading(node->getCrds()));
-        const Vec3 shift = finite
-                               ? std::sin(angle) * swing + (1 - std::cos(angle)) * axis.cross(swing)
-                               : angle * swing;
+        const Vec3 swing = crossProduct(axis, Vec3::leading(node->getCrds()));
+        const Vec3 shift =
+            finite ? std::sin(angle) * swing + (1 - std::cos(angle)) * crossProduct(axis, swing)
+                   : angle * swing;
         const Vec3 turn = angle * axis;
         u = std::copy_n(shift.begin(), member.ndm, u);
         u = std::copy(turn.end() - (member.ndf - member.ndm), turn.end(), u);

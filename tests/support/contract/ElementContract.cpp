@@ -79,9 +79,9 @@ public:
     Vector rotation(double angle, bool finite) const {
         const Vec3 axis = row.ndm == 3 ? Vec3(2, -3, 6) / 7 : Vec3(0, 0, 1);
         return collect([&](const Node& node, Vector& share) {
-            const Vec3 swing = axis.cross(Vec3::leading(node.getCrds()));
+            const Vec3 swing = crossProduct(axis, Vec3::leading(node.getCrds()));
             setTranslations(share, finite ? std::sin(angle) * swing +
-                                                (1 - std::cos(angle)) * axis.cross(swing)
+                                                (1 - std::cos(angle)) * crossProduct(axis, swing)
                                           : angle * swing);
             if (row.hasRotations && row.ndm == 2 && share.Size() >= 3)
                 share(2) = angle;

@@ -115,7 +115,7 @@ int ForceBeamColumn::revertToStart() {
     return SectionedFrame::revertToStart();
 }
 
-BasicMatrix ForceBeamColumn::initialFlexibility() const {
+BasicMatrix ForceBeamColumn::getInitialFlexibility() const {
     BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
     BasicMatrix interior(layout.numBasic);
     rule->addInteriorFlexibility(L, interior);
@@ -127,7 +127,7 @@ BasicMatrix ForceBeamColumn::initialFlexibility() const {
 
 BasicMatrix ForceBeamColumn::initialBasicStiffness() const {
     BasicMatrix stiffness(layout.numBasic);
-    if (initialFlexibility().Invert(stiffness) < 0) {
+    if (getInitialFlexibility().Invert(stiffness) < 0) {
         report(getClassType(), "::getInitialStiff() -- could not invert flexibility\n");
         stiffness.Zero();
     }
@@ -162,7 +162,7 @@ int ForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
     return 0;
 }
 
-SectionVector ForceBeamColumn::sectionLoadForces(int section) const {
+SectionVector ForceBeamColumn::computeSectionForces(int section) const {
     const SectionInterpolation& b = interpolations[section];
     SectionVector forces(b.order());
     for (const AppliedLoad& load : memberLoads)
@@ -171,14 +171,20 @@ SectionVector ForceBeamColumn::sectionLoadForces(int section) const {
     return forces;
 }
 
-int ForceBeamColumn::plasticDeformations(Vector& plastic) const {
-    plastic.addMatrixVector(1.0, initialFlexibility(), current().q, -1.0);
+BasicVector ForceBeamColumn::computeLoadDeformations() const {
+    BasicVector v(layout.numBasic);
     for (int i = 0; i < numSections() && !memberLoads.empty(); ++i) {
         SectionVector elastic(interpolations[i].order());
-        elastic.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), sectionLoadForces(i),
+        elastic.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), computeSectionForces(i),
                                 1.0);
-        interpolations[i].integrate(elastic, -lengthOf(i), plastic);
+        interpolations[i].integrate(elastic, lengthOf(i), v);
     }
+    return v;
+}
+
+int ForceBeamColumn::plasticDeformations(Vector& plastic) const {
+    plastic.addMatrixVector(1.0, getInitialFlexibility(), current().q, -1.0);
+    plastic -= computeLoadDeformations();
     return 0;
 }
 
@@ -234,7 +240,7 @@ void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const 
     constexpr double nominalHingeLength = 0.1;
     printPostProcessorBlock(out, title, localForcesOf(committed.q));
     BasicVector plastic = crdTransf->getBasicTrialDisp();
-    plastic.addMatrixVector(1.0, initialFlexibility(), trial.q, -1.0);
+    plastic.addMatrixVector(1.0, getInitialFlexibility(), trial.q, -1.0);
     out << "#PLASTIC_HINGE_ROTATION";
     for (const BendingPlane& plane : layout.planes)
         printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});

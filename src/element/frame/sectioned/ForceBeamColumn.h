@@ -83,7 +83,7 @@ protected:
     /// The trial state under the present loads. These are applied after the last `update` of a
     /// step has run, so this is the one getter that may determine a state.
     const State& current() const;
-    BasicMatrix initialFlexibility() const;
+    BasicMatrix getInitialFlexibility() const;
     /// The section deformations of a state.
     std::span<const double> deformationsOf(const State& state, int section) const;
 
@@ -117,7 +117,9 @@ private:
     const Matrix& readSection(int section, State& state) const;
     /// Gives the sections the deformations of `trial`, and takes their answers into it.
     void imposeSectionDeformations();
-    SectionVector sectionLoadForces(int section) const;
+    SectionVector computeSectionForces(int section) const;
+    /// The basic deformations that the member loads cause in the sections, were they elastic.
+    BasicVector computeLoadDeformations() const;
     bool loadsDiffer() const;
     std::array<double, 2> tangentDrifts(const BendingPlane& plane) const;
 

@@ -58,14 +58,14 @@ int ForceBeamColumn2d::setParameter(Words words, Parameter& parameter) {
 }
 
 int ForceBeamColumn2d::activateParameter(int parameterID) {
-    activeParameter = parameterID;
+    activeParameterId = parameterID;
     return 0;
 }
 
 double ForceBeamColumn2d::totalMassSensitivity() const {
     if (!hasMass())
         return 0;
-    return (activeParameter == MassDensity ? L : 0) + rho * crdTransf->getdLdh();
+    return (activeParameterId == MassDensity ? L : 0) + rho * crdTransf->getdLdh();
 }
 
 const Matrix& ForceBeamColumn2d::getMassSensitivity(int) {
@@ -120,7 +120,7 @@ SectionVector ForceBeamColumn2d::sectionDeformationSensitivity(const Gradient& d
 
 /// The compatibility v = Σ length·bᵀ·e is differentiated with the basic forces held fixed; what
 /// that leaves of `dv`, the basic forces must give.
-BasicVector ForceBeamColumn2d::basicForceSensitivity(const Gradient& d, const Vector& dv) {
+BasicVector ForceBeamColumn2d::computeBasicForceSensitivity(const Gradient& d, const Vector& dv) {
     const State& state = current();
     BasicVector dq(layout.numBasic);
     BasicVector rest = dv;
@@ -138,7 +138,7 @@ BasicVector ForceBeamColumn2d::basicForceSensitivity(const Gradient& d, const Ve
 }
 
 /// Through the sections' flexibilities alone.
-BasicMatrix ForceBeamColumn2d::initialFlexibilitySensitivity(const Gradient& d) {
+BasicMatrix ForceBeamColumn2d::getInitialFlexibilitySensitivity(const Gradient& d) {
     BasicMatrix dfe(layout.numBasic);
     rule->addInteriorFlexibilitySensitivity(L, dfe, d.L);
     for (int i = 0; i < numSections(); ++i)
@@ -160,7 +160,7 @@ const Vector& ForceBeamColumn2d::getResistingForceSensitivity(int gradIndex) {
         sensitivity += crdTransf->getGlobalResistingForceShapeSensitivity(current().q,
                                                                           loadReactions, gradIndex);
     }
-    sensitivity += crdTransf->getGlobalResistingForce(basicForceSensitivity(d, dv), dp0);
+    sensitivity += crdTransf->getGlobalResistingForce(computeBasicForceSensitivity(d, dv), dp0);
     sensitivity -= loadSensitivity;
     return sensitivity;
 }
@@ -168,13 +168,13 @@ const Vector& ForceBeamColumn2d::getResistingForceSensitivity(int gradIndex) {
 int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
     const Gradient d = gradient(gradIndex);
     const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
-    const BasicVector dq = basicForceSensitivity(d, dv);
+    const BasicVector dq = computeBasicForceSensitivity(d, dv);
     switch (responseID) {
     case FrameResponse::BasicDeformation: return info.setVector(dv);
     case FrameResponse::BasicForce: return info.setVector(dq);
     case FrameResponse::PlasticDeformation:
-        return info.setVector(dv - initialFlexibility() * dq -
-                              initialFlexibilitySensitivity(d) * current().q);
+        return info.setVector(dv - getInitialFlexibility() * dq -
+                              getInitialFlexibilitySensitivity(d) * current().q);
     case FrameResponse::SectionForceSensitivity: {
         const std::optional<int> section = sectionOf(info);
         return section ? info.setVector(sectionForceSensitivity(d, *section, dq)) : -1;
@@ -187,7 +187,7 @@ int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
     loadSensitivity.Zero();
     const Gradient d = gradient(gradIndex);
     const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
-    const BasicVector dq = basicForceSensitivity(d, dv);
+    const BasicVector dq = computeBasicForceSensitivity(d, dv);
     int sum = 0;
     for (int i = 0; i < numSections(); ++i)
         sum += sections[i]->commitSensitivity(sectionDeformationSensitivity(d, i, dq), gradIndex,

@@ -50,10 +50,10 @@ private:
     /// Of the deformations of a section, from the same.
     SectionVector sectionDeformationSensitivity(const Gradient& d, int section, const Vector& dq);
     /// Of the basic forces, from that of the basic deformations.
-    BasicVector basicForceSensitivity(const Gradient& d, const Vector& dv);
-    BasicMatrix initialFlexibilitySensitivity(const Gradient& d);
+    BasicVector computeBasicForceSensitivity(const Gradient& d, const Vector& dv);
+    BasicMatrix getInitialFlexibilitySensitivity(const Gradient& d);
 
-    int activeParameter = 0;
+    int activeParameterId = 0;
     /// Of the inertia loads of all ground motions, until the gradient is committed.
     EndVector loadSensitivity{planeFrame.numDOF()};
 };

@@ -84,7 +84,7 @@ void ForceBeamColumn::findLoadForces() {
         return;
     }
     for (int i = 0; i < numSections(); ++i) {
-        const SectionVector forces = sectionLoadForces(i);
+        const SectionVector forces = computeSectionForces(i);
         std::copy(forces.begin(), forces.end(), loadForces.begin() + offsets[i].vector);
     }
 }

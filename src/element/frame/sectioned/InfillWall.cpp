@@ -50,7 +50,7 @@ int checkInfillWall(const Domain& domain, Information& info) {
     const auto moved = [](const Node* node) { return Vec3::leading(node->getTrialDisp()); };
     const double drift = std::abs(along.dot(moved(top) - moved(bottom)));
     const double outOfPlane =
-        std::abs(up.cross(along).dot(moved(middle) - 0.5 * (moved(top) + moved(bottom))));
+        std::abs(crossProduct(up, along).dot(moved(middle) - 0.5 * (moved(top) + moved(bottom))));
     if (info.text.empty())
         return info.setVector({drift, 0});
 

@@ -1,4 +1,4 @@
-#include "persistence/RecordFile.h"
+#include "persistence/FileDatastoreOutputFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,11 +15,12 @@ static_assert(tagSize == 4);
 
 } // namespace
 
-std::optional<RecordFile> RecordFile::load(std::string name, std::size_t payloadSize) {
+std::optional<FileDatastoreOutputFile> FileDatastoreOutputFile::load(std::string name,
+                                                                     std::size_t payloadSize) {
     std::error_code error;
     const std::size_t size = std::filesystem::file_size(name, error);
     if (error == std::errc::no_such_file_or_directory)
-        return RecordFile(std::move(name), {}, payloadSize);
+        return FileDatastoreOutputFile(std::move(name), {}, payloadSize);
     if (error)
         return std::nullopt;
 
@@ -27,11 +28,12 @@ std::optional<RecordFile> RecordFile::load(std::string name, std::size_t payload
     std::ifstream file(name, std::ios::binary);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
         return std::nullopt;
-    return RecordFile(std::move(name), std::move(bytes), payloadSize);
+    return FileDatastoreOutputFile(std::move(name), std::move(bytes), payloadSize);
 }
 
-RecordFile::RecordFile(std::string fileName, std::vector<std::byte> contents,
-                       std::size_t payloadSize)
+FileDatastoreOutputFile::FileDatastoreOutputFile(std::string fileName,
+                                                 std::vector<std::byte> contents,
+                                                 std::size_t payloadSize)
     : name(std::move(fileName)), bytes(std::move(contents)), recordSize(tagSize + payloadSize),
       expectedOffset(tagSize), indexedEnd(tagSize) {
     const std::size_t count = bytes.size() < tagSize ? 0 : (bytes.size() - tagSize) / recordSize;
@@ -42,17 +44,17 @@ RecordFile::RecordFile(std::string fileName, std::vector<std::byte> contents,
     putInt(0, maxDbTag);
 }
 
-int RecordFile::intAt(std::size_t offset) const {
+int FileDatastoreOutputFile::intAt(std::size_t offset) const {
     int value = 0;
     std::memcpy(&value, &bytes[offset], tagSize);
     return value;
 }
 
-void RecordFile::putInt(std::size_t offset, int value) {
+void FileDatastoreOutputFile::putInt(std::size_t offset, int value) {
     std::memcpy(&bytes[offset], &value, tagSize);
 }
 
-std::optional<std::size_t> RecordFile::find(int dbTag) {
+std::optional<std::size_t> FileDatastoreOutputFile::find(int dbTag) {
     if (dbTag > intAt(0))
         return std::nullopt;
     if (expectedOffset == bytes.size())
@@ -70,14 +72,14 @@ std::optional<std::size_t> RecordFile::find(int dbTag) {
     return offset;
 }
 
-bool RecordFile::read(int dbTag, std::span<std::byte> payload) {
+bool FileDatastoreOutputFile::read(int dbTag, std::span<std::byte> payload) {
     const std::optional<std::size_t> offset = find(dbTag);
     if (offset)
         std::copy_n(bytes.data() + *offset + tagSize, payload.size(), payload.data());
     return offset.has_value();
 }
 
-void RecordFile::write(int dbTag, std::span<const std::byte> payload) {
+void FileDatastoreOutputFile::write(int dbTag, std::span<const std::byte> payload) {
     const std::size_t offset = find(dbTag).value_or(bytes.size());
     if (offset == bytes.size()) {
         bytes.resize(offset + recordSize);
@@ -88,18 +90,18 @@ void RecordFile::write(int dbTag, std::span<const std::byte> payload) {
     changed = true;
 }
 
-bool RecordFile::writeDraft() const {
+bool FileDatastoreOutputFile::writeDraft() const {
     std::ofstream draft(draftName(), std::ios::binary);
     draft.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     draft.close();
     return draft.good();
 }
 
-bool RecordFile::adoptDraft() const {
+bool FileDatastoreOutputFile::adoptDraft() const {
     return std::rename(draftName().c_str(), name.c_str()) == 0;
 }
 
-void RecordFile::removeDraft() const {
+void FileDatastoreOutputFile::removeDraft() const {
     std::remove(draftName().c_str());
 }
 

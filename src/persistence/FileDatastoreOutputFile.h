@@ -14,11 +14,11 @@ namespace velmora {
 /// The file is a 32-bit header, the largest database tag in it, followed by records of one length:
 /// a 32-bit database tag and a payload, in native byte order and without padding. Changes reach the
 /// disk in two steps, so that a write that fails or is cut off never harms the file that is there.
-class RecordFile {
+class FileDatastoreOutputFile {
 public:
     /// A missing file is an empty one, and an incomplete last record does not count. None when the
     /// file is there but cannot be read.
-    static std::optional<RecordFile> load(std::string name, std::size_t payloadSize);
+    static std::optional<FileDatastoreOutputFile> load(std::string name, std::size_t payloadSize);
 
     /// False, with `payload` untouched, when no record has the tag.
     bool read(int dbTag, std::span<std::byte> payload);
@@ -34,7 +34,8 @@ public:
     void removeDraft() const;
 
 private:
-    RecordFile(std::string name, std::vector<std::byte> bytes, std::size_t payloadSize);
+    FileDatastoreOutputFile(std::string name, std::vector<std::byte> bytes,
+                            std::size_t payloadSize);
 
     std::string draftName() const { return name + ".new"; }
     int intAt(std::size_t offset) const;
