@@ -38,6 +38,9 @@ public:
     virtual void revertToLastCommit() {}
     virtual void revertToStart() {}
 
+    /// Takes the prescribed DOFs that have no equation to their values at `time`, and leaves the
+    /// elements as they are. If any of them can move, the loads are applied at `time` too.
+    virtual int moveSupports(double /*time*/) { return 0; }
     /// Whether the equations have yet to take a DOF to the value that is now prescribed for it.
     virtual bool equationsMustMoveSupports() const { return false; }
     /// These enclose the loads of a time step. A ground motion writes its velocity and acceleration

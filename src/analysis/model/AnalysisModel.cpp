@@ -190,6 +190,10 @@ int AnalysisModel::updateDomain(double time, double /*dT*/) {
     return result != 0 ? result : updateDomain();
 }
 
+int AnalysisModel::moveSupports(double time) {
+    return isLinked("moveSupports") ? myHandler->moveSupports(time) : -1;
+}
+
 bool AnalysisModel::equationsMustMoveSupports() const {
     return myHandler && myHandler->equationsMustMoveSupports();
 }

@@ -92,6 +92,8 @@ public:
     int updateDomain();
     /// Applies the loads at `time`, then updates.
     int updateDomain(double time, double dT);
+    /// See `ConstraintHandler::moveSupports`.
+    int moveSupports(double time);
     /// Whether a penalty or a multiplier has yet to take a DOF to its prescribed value.
     bool equationsMustMoveSupports() const;
     int newStepDomain(double dT);

@@ -99,6 +99,16 @@ foreach scheme [concat $iterated $split] {
     }
 }
 
+foreach scheme [concat $iterated $split $explicit] {
+    scenario "$scheme commits a moving support, and its tied node, at the end of the step" {
+        response Transformation shaken $scheme Linear
+        near [list [nodeDisp 1 1] [nodeDisp 2 1]] [lrepeat 2 [expr {1 / 6.0}]]
+        if {$scheme in $iterated || [string match Central* $scheme]} {
+            near [eleForce 1 2] [expr {40 * ([nodeDisp 3 1] - 1 / 6.0)}]
+        }
+    }
+}
+
 foreach scheme $explicit {
     foreach handler $weighted {
         scenario "$scheme cannot move a support under $handler" {

@@ -265,3 +265,46 @@ scenario "an element that cannot be updated fails the step" {
         near [list [nodeDisp 2 1] [getTime]] {0 0}
     }
 }
+
+scenario "a rate-dependent material sees the whole of each step pass" {
+    foreach {scheme kind} {
+        {HHT 0.7} iterated  {HHTGeneralized 0.8} iterated  {WilsonTheta 1.4} iterated
+        {AlphaOS 0.7} single  {HHTExplicit 0.7} single  {KRAlphaExplicit 0.8} single
+        CentralDifference single  CentralDifferenceAlternative single
+    } {
+        wipe
+        model basic -ndm 1
+        node 1 0
+        node 2 0 -mass 1
+        fix 1 1
+        uniaxialMaterial Elastic 1 40
+        uniaxialMaterial ViscousDamper 2 40 10 1
+        element zeroLength 1 1 2 -mat 1 2 -dir 1 1
+        pattern Plain 1 Linear {load 2 10}
+        useAlgorithm $kind
+        integrator {*}$scheme
+        analysis Transient
+        equal [analyze 500 0.002] 0
+        # From a Runge-Kutta integration of the oscillator with its Maxwell arm.
+        near [nodeDisp 2 1] 0.18859 1e-3
+    }
+}
+
+scenario "operator splitting is stable on a beam that takes its forces from its nodes" {
+    foreach scheme {{AlphaOS_TP 0.8} {AlphaOSGeneralized_TP 1.0}} {
+        # A cantilever of stiffness 3, with a unit mass and a massless rotation at its tip.
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 1 0 -mass 1 1 0
+        fix 1 1 1 1
+        geomTransf Linear 1
+        element elasticBeamColumn 1 1 2 1.0 1.0 1.0 1
+        pattern Plain 1 Linear {load 2 0 3 0}
+        useAlgorithm single
+        integrator {*}$scheme
+        analysis Transient
+        equal [analyze 200 0.01] 0
+        near [nodeDisp 2 2] [expr {2 - sin(2 * sqrt(3)) / sqrt(3)}] 1e-3
+    }
+}

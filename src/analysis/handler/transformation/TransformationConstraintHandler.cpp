@@ -78,11 +78,25 @@ void TransformationConstraintHandler::addWrappers() {
     }
 }
 
-int TransformationConstraintHandler::applyLoad() {
+void TransformationConstraintHandler::imposeValues() {
     for (const auto& [node, dof, constraint] : prescribed)
         node->setTrialDisp(constraint->getValue(), dof);
     for (TransformationDOF_Group* group : theDOFs)
         group->enforceSPs();
+}
+
+int TransformationConstraintHandler::moveSupports(double time) {
+    const auto staysAtZero = [](const Prescribed& dof) { return dof.constraint->isHomogeneous(); };
+    if (std::all_of(prescribed.begin(), prescribed.end(), staysAtZero))
+        return 0;
+    if (const int result = domain().applyLoad(time); result < 0)
+        return result;
+    imposeValues();
+    return 0;
+}
+
+int TransformationConstraintHandler::applyLoad() {
+    imposeValues();
     // Only the supports have moved so far. An element that cannot follow this distorted state may
     // well follow the corrected one, so the step's own updates decide whether it fails.
     for (FE_Element* element : theFEs)

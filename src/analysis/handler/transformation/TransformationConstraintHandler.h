@@ -27,6 +27,7 @@ public:
     void clearAll() override;
     /// Imposes the current values of the single-point constraints.
     int applyLoad() override;
+    int moveSupports(double time) override;
 
     int transfer(Transfer&) override { return 0; }
 
@@ -42,6 +43,7 @@ private:
     bool buildModel() override;
     void addGroups(const FixedDOFs& fixedDOFs, const DependentDOFs& dependents);
     void addWrappers();
+    void imposeValues();
 
     std::vector<Prescribed> prescribed;
     std::vector<TransformationDOF_Group*> theDOFs;

@@ -27,6 +27,15 @@ void OperatorSplittingScheme::advanceHistory() {
     ExplicitScheme::advanceHistory();
 }
 
+// An elastic beam takes its forces straight from its nodes. Were they left at the corrected
+// displacement, the correction would enter `Bt` twice, which makes the high modes grow.
+int OperatorSplittingScheme::storeUnbalanceOfStep() {
+    theAnalysisModel->setDisp(Upred);
+    const int status = ExplicitScheme::storeUnbalanceOfStep();
+    theAnalysisModel->setDisp(trial.U);
+    return status;
+}
+
 void OperatorSplittingScheme::weighStates(Motion& weighted) const {
     // The elements move between two predictions; they never saw the last correction.
     ExplicitScheme::weighStates(weighted);

@@ -16,6 +16,7 @@ private:
     int checkParameters() const final { return AlphaScheme::checkParameters(); }
     int predict() final;
     void advanceHistory() final;
+    int storeUnbalanceOfStep() final;
     TangentFactors tangentFactors() const final { return AlphaScheme::tangentFactors(); }
     void weighStates(Motion& weighted) const final;
     int formElementResidual() final;

@@ -45,6 +45,8 @@ int CentralDifference::correct(const Vector& newDisplacement) {
     trial.U = newDisplacement;
     combine(trial.Udot, {{3.0 * c2, trial.U}, {-4.0 * c2, committed.U}, {c2, Utm1}});
     combine(trial.Udotdot, {{1.0 / deltaT, trial.Udot}, {-1.0 / deltaT, committed.Udot}});
+    if (const int status = reachEndOfStep(); status < 0)
+        return status;
     trial.handTo(*theAnalysisModel);
     return updateElements();
 }
@@ -94,6 +96,8 @@ int LeapfrogScheme::correct(const Vector& acceleration) {
     trial.Udotdot = acceleration;
     trial.Udot.addVector(1.0, acceleration, deltaT);
     trial.U.addVector(1.0, trial.Udot, deltaT);
+    if (const int status = reachEndOfStep(); status < 0)
+        return status;
     theAnalysisModel->setDisp(trial.U);
     theAnalysisModel->setVel(elementVelocity());
     return updateElements();

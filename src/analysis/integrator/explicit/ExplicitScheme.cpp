@@ -46,6 +46,7 @@ int ExplicitScheme::enterPrediction() {
 int ExplicitScheme::correct(const Vector& deltaU) {
     trial.Udotdot.Zero();
     addIncrement(deltaU);
+    reachEndTime();
     if (elementsSeeCorrection) {
         trial.handTo(*theAnalysisModel);
         return updateElements();
@@ -60,7 +61,7 @@ int ExplicitScheme::correct(const Vector& deltaU) {
 }
 
 int ExplicitScheme::beforeDomainCommit() {
-    if (const int status = AlphaScheme::beforeDomainCommit(); status < 0)
+    if (const int status = weightsForces() ? storeUnbalanceOfStep() : reachEndOfStep(); status < 0)
         return status;
     return updateElemDisp ? updateElementsAtCommit() : 0;
 }

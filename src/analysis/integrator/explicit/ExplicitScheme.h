@@ -22,6 +22,9 @@ protected:
     TangentFactors tangentFactors() const override;
     double trialInertiaWeight() const final { return 0.0; }
 
+    /// Forms `Bt` from the step that has just been corrected.
+    virtual int storeUnbalanceOfStep() { return AlphaScheme::beforeDomainCommit(); }
+
     /// Moves the domain to the predicted displacement and velocity of `trial`.
     int enterPrediction();
 

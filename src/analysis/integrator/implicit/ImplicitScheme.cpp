@@ -90,8 +90,11 @@ int ImplicitScheme::correct(const Vector& deltaU) {
 int ImplicitScheme::finishStep() {
     if (isCollocation)
         interpolateToEndOfStep();
-    if (atCommit != AtCommit::Nothing)
-        trial.handTo(*theAnalysisModel);
+    if (atCommit == AtCommit::Nothing)
+        return 0;
+    if (const int status = reachEndOfStep(); status < 0)
+        return status;
+    trial.handTo(*theAnalysisModel);
     return atCommit == AtCommit::UpdateElements ? updateElementsAtCommit() : 0;
 }
 

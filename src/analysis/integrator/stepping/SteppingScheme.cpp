@@ -102,7 +102,7 @@ int SteppingScheme::commit() {
 
     if (const int status = finishStep(); status < 0)
         return status;
-    theAnalysisModel->setCurrentDomainTime(startTime + deltaT);
+    reachEndTime();
     advanceHistory();
 
     // After a failure from here on, only the domain knows which state was committed last.
@@ -189,6 +189,18 @@ int SteppingScheme::enterStep(double fraction) {
 int SteppingScheme::applyLoads(double fraction) {
     if (theAnalysisModel->applyLoadDomain(startTime + fraction * deltaT) < 0)
         return fail(reports.newStep.domain, name, "::newStep() - failed to apply the loads\n");
+    return 0;
+}
+
+void SteppingScheme::reachEndTime() {
+    theAnalysisModel->setCurrentDomainTime(startTime + deltaT);
+}
+
+int SteppingScheme::reachEndOfStep() {
+    reachEndTime();
+    if (theAnalysisModel->moveSupports(startTime + deltaT) < 0)
+        return fail(-1, "WARNING ", name,
+                    " - failed to move the supports to the end of the step\n");
     return 0;
 }
 

@@ -107,6 +107,11 @@ protected:
     /// Applies the loads at `fraction` of the step and leaves the elements alone, for `predict`.
     int applyLoads(double fraction);
 
+    /// For a scheme that forms its equations elsewhere in the step. Elements updated after the
+    /// first see the whole step's time pass; after the second the supports stand at its end too.
+    void reachEndTime();
+    int reachEndOfStep();
+
     /// Update the elements, for `correct` and for the hooks of `commit`.
     int updateElements();
     int updateElementsAtCommit();
