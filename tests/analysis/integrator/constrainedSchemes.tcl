@@ -122,6 +122,7 @@ foreach scheme $explicit {
 }
 
 scenario "constraints hold in an explicit scheme whose steps are long" {
-    near [response {Penalty 1e8 1e8} loaded {KRAlphaExplicit 0.5} Linear 10] \
+    # With such steps a penalty of 1e8 is lost in round-off on some processors, and refused.
+    near [response {Penalty 1e6 1e6} loaded {KRAlphaExplicit 0.5} Linear 10] \
         [response Transformation loaded {KRAlphaExplicit 0.5} Linear 10] 1e-4
 }
