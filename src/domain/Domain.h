@@ -101,6 +101,8 @@ public:
     std::vector<SP_Constraint*> getSPsAtNode(int nodeTag) const;
     /// The constraints whose constrained node this is, by ascending tag.
     std::vector<MP_Constraint*> getMPsAtNode(int nodeTag) const;
+    /// Those, and the ones that retain the node.
+    std::vector<MP_Constraint*> getMPsJoiningNode(int nodeTag) const;
 
     // Finding; null when there is none
     Node* getNode(int tag) const;
@@ -222,7 +224,7 @@ private:
     MapOfTaggedObjects<Parameter> parameters;
 
     std::map<std::pair<int, int>, SP_Constraint*> spByNodeAndDOF;
-    std::set<std::pair<int, int>> mpTagsByNode;
+    std::set<std::pair<int, int>> mpTagsByNode; ///< under both of their nodes
     std::vector<Parameter*> parametersByIndex;
 
     /// A removed recorder leaves an empty slot, which the next one takes.

@@ -217,6 +217,7 @@ bool Domain::addMP_Constraint(std::unique_ptr<MP_Constraint>&& mp) {
         !checkTiedDOFs(*retained, mp->getRetainedDOFs()) || !admit(*this, mps, mp))
         return false;
     mpTagsByNode.emplace(constrained->getTag(), tag);
+    mpTagsByNode.emplace(retained->getTag(), tag);
     return true;
 }
 
@@ -329,8 +330,10 @@ std::unique_ptr<Pressure_Constraint> Domain::removePressure_Constraint(int tag) 
 
 std::unique_ptr<MP_Constraint> Domain::removeMP_Constraint(int tag) {
     std::unique_ptr<MP_Constraint> mp = dismiss(*this, mps, tag);
-    if (mp)
+    if (mp) {
         mpTagsByNode.erase({mp->getNodeConstrained(), tag});
+        mpTagsByNode.erase({mp->getNodeRetained(), tag});
+    }
     return mp;
 }
 
@@ -424,6 +427,12 @@ std::vector<SP_Constraint*> Domain::getSPsAtNode(int nodeTag) const {
 }
 
 std::vector<MP_Constraint*> Domain::getMPsAtNode(int nodeTag) const {
+    std::vector<MP_Constraint*> found = getMPsJoiningNode(nodeTag);
+    std::erase_if(found, [=](const auto* mp) { return mp->getNodeConstrained() != nodeTag; });
+    return found;
+}
+
+std::vector<MP_Constraint*> Domain::getMPsJoiningNode(int nodeTag) const {
     std::vector<MP_Constraint*> found;
     const auto end = mpTagsByNode.upper_bound({nodeTag, INT_MAX});
     for (auto entry = mpTagsByNode.lower_bound({nodeTag, INT_MIN}); entry != end; ++entry)

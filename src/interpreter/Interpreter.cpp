@@ -2,6 +2,7 @@
 
 #include "core/SimulationInformation.h"
 #include "core/stream/file/FileOutputStream.h"
+#include "core/platform/BlasThreads.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "interpreter/Arguments.h"
@@ -57,6 +58,7 @@ Interpreter::Interpreter()
     : interp(createTcl()), theSimulationInfo(std::make_unique<SimulationInformation>()),
       theDomain(std::make_unique<Domain>()), failureCode(TCL_ERROR) {
     currentInterpreter = this;
+    useOneBlasThreadByDefault();
     Tcl_SetAssocData(interp, ownerKey, nullptr, this);
     theBroker().setRoutineFinder(findPackageRoutine);
     registerInterpreterCommands();

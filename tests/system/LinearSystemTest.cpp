@@ -101,7 +101,8 @@ struct LinearSystem : testing::TestWithParam<SystemRow> {
 };
 
 TEST_P(LinearSystem, SolvesProblemsOfChangingSize) {
-    for (int side : {5, 14, 2}) {
+    // The largest has fronts and skylines that take several panels.
+    for (int side : {5, 24, 2}) {
         const Assembly problem = meshes(side, GetParam().general ? 0.3 : 0.0);
         ASSERT_EQ(system->setSize(problem.graph()), 0);
         expectSolves(problem);

@@ -66,6 +66,7 @@ Graph& AnalysisModel::getDOFGraph() {
         cliques.push_back(&element.getID());
 
     auto graph = std::make_unique<Graph>();
+    graph->reserve(equations.size());
     for (const int equation : equations)
         graph->addVertex(Vertex(equation, equation));
     graph->addCliques(cliques);
@@ -81,6 +82,7 @@ Graph& AnalysisModel::getGroupGraph() {
                    "  - 0 vertices, has the Domain been populated?\n");
 
     auto graph = std::make_unique<Graph>();
+    graph->reserve(getNumDOF_Groups());
     for (const DOF_Group& group : theDOFs)
         graph->addVertex(Vertex(group.getTag(), group.getNodeTag(), 0.0, group.getNumFreeDOF()));
     std::vector<const ID*> cliques;

@@ -15,6 +15,7 @@ namespace velmora {
 class Graph {
 public:
     bool addVertex(Vertex vertex, bool checkAdjacency = true);
+    void reserve(std::size_t numVertices) { myVertices.reserve(numVertices); }
     int addEdge(int vertexTag, int otherVertexTag);
     /// Joins every two vertices that one of the lists names, skipping tags that name none. Much
     /// cheaper than the same edges one by one.

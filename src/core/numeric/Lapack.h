@@ -2,9 +2,16 @@
 
 #include <cstddef>
 
-// The LAPACK routines in use. Fortran passes the length of each character argument after all the
-// others.
+// The BLAS and LAPACK routines in use. Fortran passes the length of each character argument after
+// all the others.
 extern "C" {
+
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
+            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
+            const double* beta, double* c, const int* ldc, std::size_t = 1, std::size_t = 1);
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+            const int* n, const double* alpha, const double* a, const int* lda, double* b,
+            const int* ldb, std::size_t = 1, std::size_t = 1, std::size_t = 1, std::size_t = 1);
 
 void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
 void dgetrs_(const char* trans, const int* n, const int* nrhs, const double* a, const int* lda,

@@ -13,51 +13,57 @@ template <class T>
 class Storage {
 public:
     Storage() = default;
-    Storage(T* borrowed, std::size_t count) : entries(borrowed), room(count) {}
+    Storage(T* borrowed, std::size_t count) : entries(borrowed, Extent{count, true}) {}
     Storage(Storage&& other) noexcept { *this = std::move(other); }
     Storage& operator=(Storage&& other) noexcept {
-        owned = std::move(other.owned);
-        entries = std::exchange(other.entries, nullptr);
-        room = std::exchange(other.room, 0);
+        entries = std::exchange(other.entries, Entries(nullptr, Extent{}));
         return *this;
     }
 
-    T* data() const { return entries; }
-    std::size_t capacity() const { return room; }
-    bool isBorrowed() const { return entries != owned.get(); }
+    T* data() const { return entries.get(); }
+    std::size_t capacity() const { return entries.get_deleter().room; }
+    bool isBorrowed() const { return entries && entries.get_deleter().borrowed; }
 
     /// Makes room for `count` entries, keeping the first `kept` and zeroing the others.
     void resize(std::size_t count, std::size_t kept) {
-        if (count > room)
+        if (count > capacity())
             reallocate(count, kept);
         else if (count > kept)
-            std::fill(entries + kept, entries + count, T());
+            std::fill(data() + kept, data() + count, T());
     }
 
     /// As `resize`, but at least doubles when it must grow, so that appending is cheap.
     void extend(std::size_t count, std::size_t kept) {
-        resize(count > room ? std::max(count, 2 * room) : count, kept);
+        resize(count > capacity() ? std::max(count, 2 * capacity()) : count, kept);
     }
 
     /// Copies `count` entries in, allocating only when they do not fit.
     void assign(const T* values, std::size_t count) {
-        if (count > room)
+        if (count > capacity())
             reallocate(count, 0);
-        std::copy_n(values, count, entries);
+        std::copy_n(values, count, data());
     }
 
 private:
+    /// The array's deleter, packed into one word: a large model has millions of small arrays.
+    struct Extent {
+        std::size_t room : 63;
+        bool borrowed : 1;
+
+        void operator()(T* array) const {
+            if (!borrowed)
+                std::default_delete<T[]>()(array);
+        }
+    };
+    using Entries = std::unique_ptr<T[], Extent>;
+
     void reallocate(std::size_t count, std::size_t kept) {
         auto larger = std::make_unique<T[]>(count);
-        std::copy_n(entries, kept, larger.get());
-        owned = std::move(larger);
-        entries = owned.get();
-        room = count;
+        std::copy_n(data(), kept, larger.get());
+        entries = Entries(larger.release(), Extent{count, false});
     }
 
-    std::unique_ptr<T[]> owned;
-    T* entries = nullptr;
-    std::size_t room = 0;
+    Entries entries{nullptr, Extent{}};
 };
 
 } // namespace velmora

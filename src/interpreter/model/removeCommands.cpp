@@ -26,26 +26,21 @@ void removeElement(Arguments& args) {
     if (domain.getElement(tag) == nullptr)
         return;
     for (LoadPattern& pattern : domain.getLoadPatterns())
-        for (const ElementalLoad& load : pattern.getElementalLoads())
-            if (load.getElementTag() == tag)
-                domain.removeElementalLoad(load.getTag(), pattern.getTag());
+        pattern.removeLoadsOnElement(tag);
     domain.removeElement(tag);
 }
 
 void dropLoadsAndConstraints(Domain& domain, int nodeTag) {
     for (LoadPattern& pattern : domain.getLoadPatterns()) {
-        for (const NodalLoad& load : pattern.getNodalLoads())
-            if (load.getNodeTag() == nodeTag)
-                domain.removeNodalLoad(load.getTag(), pattern.getTag());
+        pattern.removeLoadsAtNode(nodeTag);
         for (const SP_Constraint& constraint : pattern.getSPs())
             if (constraint.getNodeTag() == nodeTag)
                 domain.removeSP_Constraint(constraint.getTag(), pattern.getTag());
     }
     for (const SP_Constraint* constraint : domain.getSPsAtNode(nodeTag))
         domain.removeSP_Constraint(constraint->getTag());
-    for (const MP_Constraint& constraint : domain.getMPs())
-        if (constraint.getNodeConstrained() == nodeTag || constraint.getNodeRetained() == nodeTag)
-            domain.removeMP_Constraint(constraint.getTag());
+    for (const MP_Constraint* constraint : domain.getMPsJoiningNode(nodeTag))
+        domain.removeMP_Constraint(constraint->getTag());
 }
 
 void removeNode(Arguments& args) {

@@ -1,5 +1,6 @@
 #include "system/cholesky/SparseCholesky.h"
 
+#include "core/Lapack.h"
 #include "core/graph/Graph.h"
 #include "system/Kernels.h"
 
@@ -58,97 +59,130 @@ void SparseCholesky::zero() {
         std::fill(values->begin(), values->end(), 0.0);
 }
 
-double* SparseCholesky::find(int row, int column) {
+SparseCholesky::Run SparseCholesky::find(int row, int column) {
     if (column == row)
-        return &diag[row];
+        return {{row, &diag[row]}, row + 1};
     if (column >= row - envLen(row))
-        return &envelope[envelopeAt(row, column)];
+        return {envelopeOf(row), row};
     const auto last = segmentList.begin() + rowSegments[row + 1];
     const auto segment =
         std::partition_point(segmentList.begin() + rowSegments[row], last,
                              [column](const auto& s) { return s.firstCol + s.length <= column; });
-    if (segment == last || column < segment->firstCol)
-        return nullptr;
-    return &segmentValues[segment->offset + (column - segment->firstCol)];
+    return segment == last ? Run() : Run{valuesOf(*segment), segment->firstCol + segment->length};
 }
 
 bool SparseCholesky::pfsfct() {
+    // So many columns at a time bound the work space of a long block.
+    constexpr int frontWidth = 256;
     for (int block = 0; block < blocks.numBlocks(); ++block) {
-        const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
-        for (int s = rowSegments[first]; s < rowSegments[end]; ++s) {
-            const OffDiagSegment& segment = segmentList[s];
-            scaleRow(segment.row, segment.firstCol, &segmentValues[segment.offset], segment.length);
-            updateFromSegment(segment, block);
-        }
         if (!pfefct(block))
             return false;
+        substituteSegments(block);
+        const int end = blocks.blockStart[block + 1];
+        for (int first = blocks.blockStart[block]; first < end; first += frontWidth)
+            updateLaterRows(block, first, std::min(first + frontWidth, end));
         for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock)
-            forwardInBlock(segmentList[s].firstCol, segmentList[s].length,
-                           &segmentValues[segmentList[s].offset]);
+            scaleRow(segmentList[s].row, valuesOf(segmentList[s]), end);
     }
     return true;
 }
 
 /// Turns entries of L·D into those of L, and takes their share from the row's pivot.
-void SparseCholesky::scaleRow(int row, int firstCol, double* entries, int length) {
+void SparseCholesky::scaleRow(int row, Strip<double> entries, int end) {
     double share = 0.0;
-    for (int k = 0; k < length; ++k) {
-        const double unscaled = entries[k];
-        entries[k] /= diag[firstCol + k];
-        share += entries[k] * unscaled;
+    for (int column = entries.first; column < end; ++column) {
+        double& entry = *entries.at(column);
+        const double unscaled = entry;
+        entry /= diag[column];
+        share += entry * unscaled;
     }
     diag[row] -= share;
 }
 
-/// Updates the column of the segment's row, which lies in `block`, in every later row that reaches
-/// the same earlier block. Those rows still hold L·D there.
-void SparseCholesky::updateFromSegment(const OffDiagSegment& segment, int block) {
-    const int column = segment.row;
-    int target = blockChain[block];
-    for (int s = segment.nextInBlock; s != endOfChain; s = segmentList[s].nextInBlock) {
-        const OffDiagSegment& later = segmentList[s];
-        const int common = std::min(segment.length, later.length);
-        const double product =
-            dotProduct(&segmentValues[segment.offset + (segment.length - common)],
-                       &segmentValues[later.offset + (later.length - common)], common);
-        if (later.row < blocks.blockStart[block + 1]) {
-            envelope[envelopeAt(later.row, column)] -= product;
-            continue;
-        }
-        while (segmentList[target].row != later.row)
-            target = segmentList[target].nextInBlock;
-        segmentValues[segmentList[target].offset + (column - segmentList[target].firstCol)] -=
-            product;
+/// Turns the segments that lie in a factored block into L·D.
+void SparseCholesky::substituteSegments(int block) {
+    for (int s = blockChain[block]; s != endOfChain;) {
+        strips.clear();
+        for (; s != endOfChain && strips.size() < PanelSubstitution::width;
+             s = segmentList[s].nextInBlock)
+            strips.push_back(valuesOf(segmentList[s]));
+        substitutePanel(rowsOfL(), std::span<const Strip<double>>(strips),
+                        blocks.blockStart[block + 1]);
     }
+}
+
+/// Takes L·D·Lᵀ over the block's columns `first` up to `end` from the rows after the block, but
+/// for their pivots.
+void SparseCholesky::updateLaterRows(int block, int first, int end) {
+    frontSegments.clear();
+    frontRows.clear();
+    for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock) {
+        if (segmentList[s].firstCol < end) {
+            frontSegments.push_back(s);
+            frontRows.push_back(segmentList[s].row);
+        }
+    }
+    const int numRows = static_cast<int>(frontRows.size());
+    const int depth = end - first;
+    const auto startOf = [depth](int place) { return static_cast<std::size_t>(place) * depth; };
+    frontLD.resize(startOf(numRows));
+    frontL.resize(startOf(numRows));
+    for (int place = 0; place < numRows; ++place) {
+        const std::size_t start = startOf(place);
+        valuesOf(segmentList[frontSegments[place]]).expand(first, end, &frontLD[start]);
+        for (int k = 0; k < depth; ++k)
+            frontL[start + k] = frontLD[start + k] / diag[first + k];
+    }
+
+    constexpr int rowsAtOnce = 64;
+    constexpr double one = 1, zero = 0;
+    for (int place = 0; place < numRows; place += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, numRows - place);
+        const int length = place + count;
+        frontProducts.resize(std::max<std::size_t>(frontProducts.size(), count * length));
+        dgemm_("T", "N", &length, &count, &depth, &one, frontL.data(), &depth,
+               &frontLD[startOf(place)], &depth, &zero, frontProducts.data(), &length);
+        for (int k = 0; k < count; ++k)
+            subtractFromRow(place + k, &frontProducts[k * length]);
+    }
+}
+
+/// Subtracts from a row of the front its products with the rows before it, which name the columns.
+void SparseCholesky::subtractFromRow(int place, const double* products) {
+    const int row = frontRows[place];
+    int k = 0;
+    const auto subtractFrom = [&](Strip<double> entries, int end) {
+        for (; frontRows[k] < end; ++k)
+            *entries.at(frontRows[k]) -= products[k];
+    };
+    for (int s = frontSegments[place] + 1; s < rowSegments[row + 1]; ++s)
+        subtractFrom(valuesOf(segmentList[s]), segmentList[s].firstCol + segmentList[s].length);
+    subtractFrom(envelopeOf(row), row);
 }
 
 /// Factors the envelope of one block.
 bool SparseCholesky::pfefct(int block) {
     constexpr double smallestPivot = 1e-60;
-    const int first = blocks.blockStart[block];
-    for (int row = first; row < blocks.blockStart[block + 1]; ++row) {
-        const int length = envLen(row);
-        double* entries = envelope.data() + rowEnvelope[row];
-        forwardInBlock(row - length, length, entries);
-        scaleRow(row, row - length, entries, length);
+    const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
+    for (int row = first; row < end; ++row) {
+        const int panelStart = row - (row - first) % PanelSubstitution::width;
+        if (row == panelStart) {
+            strips.clear();
+            for (int i = row; i < std::min(row + PanelSubstitution::width, end); ++i)
+                strips.push_back(envelopeOf(i));
+            substitutePanel(rowsOfL(), std::span<const Strip<double>>(strips), row);
+        }
+        forwardSubstitute(rowsOfL(), envelopeOf(row), panelStart, row);
+        scaleRow(row, envelopeOf(row), row);
         if (std::abs(diag[row]) >= smallestPivot)
             continue;
-        if (length == 0 && rowSegments[row] < rowSegments[row + 1])
+        if (envLen(row) == 0 && rowSegments[row] < rowSegments[row + 1])
             std::cout << "!!!pfsfct(): The diagonal entry " << row << " is zero !!!" << std::endl;
         else
             std::cout << "!!! pfefct(): diagonal " << row - first << " is zero !!!" << std::endl;
         return false;
     }
     return true;
-}
-
-/// y = L⁻¹·y over `count` positions of one block, from `first` on.
-void SparseCholesky::forwardInBlock(int first, int count, double* y) const {
-    for (int k = 1; k < count; ++k) {
-        const int row = first + k;
-        const int length = std::min(k, envLen(row));
-        y[k] -= dotProduct(envelope.data() + envelopeAt(row, row - length), y + k - length, length);
-    }
 }
 
 void SparseCholesky::symSparseSolve(double* x) const {

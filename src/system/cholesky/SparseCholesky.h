@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/Envelope.h"
 #include "system/cholesky/BlockPartition.h"
 
 #include <cstddef>
@@ -18,8 +19,14 @@ public:
 
     const BlockPartition& partition() const { return blocks; }
     void zero();
-    /// The entry (row, column), column ≤ row; none outside the structure.
-    double* find(int row, int column);
+    /// An unbroken run of a row's stored entries, up to the column `end`.
+    struct Run : Strip<double> {
+        int end;
+
+        bool holds(int column) const { return column >= first && column < end; }
+    };
+    /// The run with the entry (row, column), column ≤ row; one without it outside the structure.
+    Run find(int row, int column);
 
     /// The numeric factorisation; false, after a message, at a zero pivot.
     bool pfsfct();
@@ -42,10 +49,21 @@ private:
         return rowEnvelope[row + 1] - (row - column);
     }
 
-    void scaleRow(int row, int firstCol, double* entries, int length);
-    void updateFromSegment(const OffDiagSegment& segment, int block);
+    Strip<double> envelopeOf(int row) {
+        return {row - envLen(row), envelope.data() + rowEnvelope[row]};
+    }
+    auto rowsOfL() {
+        return [this](int row) { return envelopeOf(row); };
+    }
+    Strip<double> valuesOf(const OffDiagSegment& segment) {
+        return {segment.firstCol, &segmentValues[segment.offset]};
+    }
+
+    void scaleRow(int row, Strip<double> entries, int end);
     bool pfefct(int block);
-    void forwardInBlock(int first, int count, double* y) const;
+    void substituteSegments(int block);
+    void updateLaterRows(int block, int first, int end);
+    void subtractFromRow(int place, const double* products);
 
     BlockPartition blocks;
     std::vector<double> diag;
@@ -55,6 +73,14 @@ private:
     std::vector<int> rowSegments;            ///< each row's first segment, then the end
     std::vector<int> blockChain;             ///< the first segment that lies in each block
     std::vector<double> segmentValues;
+
+    // The work space of the factorisation
+    PanelSubstitution substitutePanel;
+    std::vector<Strip<double>> strips;
+    /// The segments that reach the columns being eliminated, and their rows.
+    std::vector<int> frontSegments, frontRows;
+    /// Those columns of L·D and of L, a segment after the other, and some of their products.
+    std::vector<double> frontLD, frontL, frontProducts;
 };
 
 } // namespace velmora

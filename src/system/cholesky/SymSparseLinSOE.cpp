@@ -33,15 +33,22 @@ void SymSparseLinSOE::layOut(const Graph& graph) {
 
 void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
     const std::vector<int>& newIndex = A.partition().newIndex;
-    for (int j = 0; j < id.Size(); ++j) {
-        for (int i = 0; i <= j; ++i) {
-            if (!isEquation(id(i)) || !isEquation(id(j)))
-                continue;
-            const auto [column, row] = std::minmax(newIndex[id(i)], newIndex[id(j)]);
-            // Between two positions of one equation, both triangles fall on the diagonal.
-            const double copies = i != j && row == column ? 2.0 : 1.0;
-            if (double* entry = A.find(row, column))
-                *entry += copies * fact * m(i, j);
+    places.clear();
+    for (int i = 0; i < id.Size(); ++i)
+        if (isEquation(id(i)))
+            places.emplace_back(newIndex[id(i)], i);
+    std::sort(places.begin(), places.end());
+
+    for (const auto& [row, i] : places) {
+        SparseCholesky::Run run{};
+        // Between two places of one equation, both triangles fall on the diagonal.
+        for (const auto& [column, j] : places) {
+            if (column > row)
+                break;
+            if (!run.holds(column))
+                run = A.find(row, column);
+            if (run.holds(column))
+                *run.at(column) += fact * m(std::min(i, j), std::max(i, j));
         }
     }
 }

@@ -26,6 +26,8 @@ private:
 
     Ordering orderingMethod;
     SparseCholesky A;
+    /// Work space of `assemble`: each equation's row in A and in the matrix that is added.
+    std::vector<std::pair<int, int>> places;
 };
 
 /// Sparse L·D·Lᵀ factorisation without pivoting.

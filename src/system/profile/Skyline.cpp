@@ -35,18 +35,24 @@ void SkylineFactors<Real>::setSize(ColumnStorage<Real>& storage) {
 
 template <class Real>
 void SkylineFactors<Real>::reduceColumn(int column, int n) {
-    const int top = topRow(column);
-    Real* u = A->at(top, column);
-    for (int j = top + 1; j < n; ++j) {
-        const int first = std::max(top, topRow(j));
-        u[j - top] -= dotProduct(A->at(first, j), u + (first - top), j - first);
-    }
+    forwardSubstitute(rowsOfL(), columnAt(column), 0, n);
+}
+
+template <class Real>
+void SkylineFactors<Real>::reducePanel(int first, int end) {
+    Strip<Real> columns[PanelSubstitution::width];
+    for (int i = first; i < end; ++i)
+        columns[i - first] = columnAt(i);
+    substitutePanel(rowsOfL(), std::span<const Strip<Real>>(columns, end - first), first);
 }
 
 template <class Real>
 int SkylineFactors<Real>::factor(int n, Pivots pivots) {
     for (int i = 0; i < n; ++i) {
-        reduceColumn(i, i);
+        const int panelStart = i - i % PanelSubstitution::width;
+        if (i == panelStart)
+            reducePanel(i, std::min(i + PanelSubstitution::width, n));
+        forwardSubstitute(rowsOfL(), columnAt(i), panelStart, i);
         Real aii = *A->at(i, i);
         Real* entry = A->at(topRow(i), i);
         for (int j = topRow(i); j < i; ++j, ++entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/ColumnStorage.h"
+#include "system/Envelope.h"
 
 namespace velmora {
 
@@ -36,12 +37,21 @@ public:
 
 private:
     int topRow(int column) const { return A->run(column).first; }
+    Strip<Real> columnAt(int column) const {
+        return {topRow(column), A->at(topRow(column), column)};
+    }
+    auto rowsOfL() const {
+        return [this](int i) { return columnAt(i); };
+    }
+    /// Applies L⁻¹ to the rows above `first` of the columns `first` up to `end`.
+    void reducePanel(int first, int end);
     int checkPivot(int i, Real aii, Pivots pivots) const;
 
     const char* solverName;
     Real minDiagTol;
     ColumnStorage<Real>* A = nullptr;
     std::vector<Real> invD;
+    PanelSubstitution substitutePanel;
 };
 
 } // namespace velmora

@@ -27,6 +27,14 @@ std::unique_ptr<Component> takeOut(MapOfTaggedObjects<Component>& store, int tag
     return component;
 }
 
+/// Removes the loads that the index lists for a node or an element.
+template <class Component, class Index>
+void removeListed(MapOfTaggedObjects<Component>& store, Index& index, int target) {
+    auto entry = index.lower_bound({target, std::numeric_limits<int>::min()});
+    for (; entry != index.end() && entry->first == target; entry = index.erase(entry))
+        takeOut(store, entry->second);
+}
+
 } // namespace
 
 std::unique_ptr<LoadPattern> LoadPattern::getCopy() const {
@@ -93,6 +101,14 @@ std::unique_ptr<ElementalLoad> LoadPattern::removeElementalLoad(int tag) {
 
 std::unique_ptr<SP_Constraint> LoadPattern::removeSP_Constraint(int tag) {
     return takeOut(sps, tag);
+}
+
+void LoadPattern::removeLoadsAtNode(int nodeTag) {
+    removeListed(nodalLoads, loadsByNode, nodeTag);
+}
+
+void LoadPattern::removeLoadsOnElement(int elementTag) {
+    removeListed(elementalLoads, loadsByElement, elementTag);
 }
 
 void LoadPattern::clearAll() {

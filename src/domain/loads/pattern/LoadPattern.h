@@ -38,6 +38,8 @@ public:
     std::unique_ptr<NodalLoad> removeNodalLoad(int tag);
     std::unique_ptr<ElementalLoad> removeElementalLoad(int tag);
     std::unique_ptr<SP_Constraint> removeSP_Constraint(int tag);
+    void removeLoadsAtNode(int nodeTag);
+    void removeLoadsOnElement(int elementTag);
     void clearAll();
 
     MapOfTaggedObjects<NodalLoad>& getNodalLoads() { return nodalLoads; }

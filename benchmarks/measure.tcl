@@ -1,0 +1,50 @@
+# What every model uses to measure itself. A model runs in a process of its own, with the meter
+# preloaded, and prints its figures as one dictionary.
+
+load [file join [file dirname [info nameofexecutable]] libvelmora-meter.so] Meter
+
+set figures {}
+close [file tempfile scratch]
+
+proc figure {name value} {
+    dict set ::figures $name $value
+}
+
+# Runs the script; its processor time is the figure `name`.
+proc timed {name script} {
+    set start [meter::cpuSeconds]
+    uplevel 1 $script
+    figure $name [expr {[meter::cpuSeconds] - $start}]
+}
+
+# The share of the sampled stacks that pass through a function matching the pattern.
+proc share {stacks pattern} {
+    set matching [dict filter $stacks script {stack count} {regexp $pattern $stack}]
+    expr {double([tcl::mathop::+ {*}[dict values $matching]])
+          / [tcl::mathop::+ {*}[dict values $stacks]]}
+}
+
+# `analyze`, for which a step that fails is an error.
+proc advance {args} {
+    if {[analyze {*}$args] != 0} {
+        error "the analysis failed"
+    }
+}
+
+# The integers from `first` to `last`.
+proc range {first last} {
+    for {set values {}} {$first <= $last} {incr first} {
+        lappend values $first
+    }
+    return $values
+}
+
+proc atScriptEnd {} {
+    wipe
+    file delete {*}[glob $::scratch*]
+    figure total [meter::cpuSeconds]
+    figure solver [meter::solverSeconds]
+    figure factorisations [meter::factorisations]
+    figure bytes [meter::peakBytes]
+    puts $::figures
+}

@@ -1,0 +1,73 @@
+# fiberFrame.tcl SYSTEM
+# A plane reinforced-concrete frame of 5 bays and 20 storeys, in kN and m, under gravity and then
+# 1,000 steps of a ground motion that yields its bars.
+
+source [file dirname [info script]]/../measure.tcl
+lassign $argv systemType
+
+proc concreteSection {tag depth width numBars barArea} {
+    set y [expr {$depth / 2}]
+    set z [expr {$width / 2}]
+    section Fiber $tag {
+        patch rect 1 12 1 -$y -$z $y $z
+        foreach level [list [expr {$y - 0.05}] [expr {0.05 - $y}]] {
+            layer straight 2 $numBars $barArea $level -$z $level $z
+        }
+    }
+}
+
+model basic -ndm 2 -ndf 3
+uniaxialMaterial Concrete01 1 -30e3 -0.002 -25e3 -0.008
+uniaxialMaterial Steel02 2 420e3 2e8 0.01 18 0.925 0.15
+concreteSection 1 0.7 0.7 4 8e-4
+concreteSection 2 0.6 0.4 3 5e-4
+geomTransf PDelta 1
+geomTransf Linear 2
+foreach storey [range 0 20] {
+    foreach line [range 0 5] {
+        set joint [expr {10 * $storey + $line}]
+        node $joint [expr {6 * $line}] [expr {3.2 * $storey}]
+        if {$storey == 0} {
+            fix $joint 1 1 1
+            continue
+        }
+        mass $joint 12 12 0
+        element forceBeamColumn [incr member] [expr {$joint - 10}] $joint 5 1 1
+        if {$line > 0} {
+            element forceBeamColumn [incr member] [expr {$joint - 1}] $joint 5 2 2
+            lappend girders $member
+        }
+    }
+}
+pattern Plain 1 Linear {
+    eleLoad -ele {*}$girders -type -beamUniform -20
+}
+
+constraints Plain
+numberer RCM
+system $systemType
+test NormDispIncr 1e-8 30
+algorithm Newton
+integrator LoadControl 0.2
+analysis Static
+advance 5
+loadConst -time 0
+
+pattern UniformExcitation 2 1 -accel {Sine 0 100 2.5 -factor 2}
+rayleigh 0.1 0 0.002 0
+recorder Node -file $scratch -time -node 50 100 150 200 -dof 1 disp
+integrator Newmark 0.5 0.25
+analysis Transient
+advance 1 0.01
+
+proc allocationsOf {numSteps} {
+    set before [meter::allocations]
+    advance $numSteps 0.01
+    expr {[meter::allocations] - $before}
+}
+# The command itself makes a list of its words, however many steps it takes.
+set stacks [meter::sample {figure allocations [expr {[allocationsOf 999] - [allocationsOf 0]}]}]
+figure usefulShare [share $stacks FiberSection|LinearSOE5solve]
+set barStrain [lindex [eleResponse [lindex $girders 15] section 1 fiber 0.25 0 2 stressStrain] 1]
+figure ductility [expr {abs($barStrain) / (420e3 / 2e8)}]
+figure answer [nodeDisp 200 1]

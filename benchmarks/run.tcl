@@ -1,0 +1,98 @@
+# run.tcl [GROUP...]: runs the models and prints their figures beside the targets. A missed target
+# is marked, but is no error. docs/performance.md says how the figures are obtained.
+
+set models [file dirname [info script]]/models
+set meter [file dirname [info nameofexecutable]]/libvelmora-meter.so
+
+# Runs a model three times. Gives the least value of each of its figures, except for its
+# allocations, of which it gives the most.
+proc measure {model args} {
+    foreach run {1 2 3} {
+        set figures [exec env LD_PRELOAD=$::meter OPENBLAS_NUM_THREADS=1 \
+            [info nameofexecutable] $::models/$model.tcl {*}$args 2> /dev/null]
+        dict set figures overSolver [ratio [dict get $figures total] [dict get $figures solver]]
+        dict for {name value} $figures {
+            dict lappend runs $name $value
+        }
+    }
+    dict map {name values} $runs {
+        tcl::mathfunc::[expr {$name eq "allocations" ? "max" : "min"}] {*}$values
+    }
+}
+
+proc ratio {a b} {
+    expr {double($a) / $b}
+}
+
+# Prints a figure, and its target if it has one: a comparison and a limit.
+proc show {label value {comparison {}} {limit {}}} {
+    set line [format "  %-52s %9.4g" $label $value]
+    if {$comparison ne {}} {
+        set verdict [expr {[tcl::mathop::$comparison $value $limit] ? "ok" : "MISSED"}]
+        append line [format "   %2s %-5s %s" $comparison $limit $verdict]
+    }
+    puts $line
+}
+
+proc block {} {
+    puts "Elastic block of 16 x 18 x 28 bricks"
+    array set static [measure block static UmfPack]
+    show "UmfPack, one step, s" $static(total)
+    show "  over the time inside the library" $static(overSolver) <= 1.4
+    show "  peak memory, MB" [ratio $static(bytes) 1e6] < 600
+    array set modes [measure block modes UmfPack]
+    show "UmfPack, ten modes, s" $modes(total)
+    show "  over the static run" [ratio $modes(total) $static(total)] <= 3
+    show "  factorisations" $modes(factorisations) == 1
+}
+
+proc fiberFrame {} {
+    puts "Fiber frame of 5 bays and 20 storeys, 1,000 steps"
+    array set frame [measure fiberFrame ProfileSPD]
+    show "whole run, s" $frame(total)
+    show "bar strain at a girder's end, in yield strains" $frame(ductility) > 1
+    show "allocations in all steps after the first" $frame(allocations) == 0
+    show "share of fibers and linear solver" $frame(usefulShare) >= 0.5
+}
+
+proc chain {} {
+    puts "Chain of supported and tied bars"
+    foreach handler {Plain {Penalty 1e6 1e6} Transformation} {
+        array set small [measure chain 20000 $handler]
+        array set large [measure chain 200000 $handler]
+        show "[lindex $handler 0], 200,000 bars, s" $large(total)
+        show "  over 20,000 bars" [ratio $large(total) $small(total)] <= 13
+        show "  peak memory, MiB" [ratio $large(bytes) [expr {2 ** 20}]] < 1024
+    }
+}
+
+proc saveRestore {} {
+    puts "Saving and restoring a chain"
+    array set small [measure saveRestore 20000]
+    array set large [measure saveRestore 200000]
+    foreach step {save restore} {
+        show "$step, 200,000 nodes, s" $large($step)
+        show "  over 20,000 nodes" [ratio $large($step) $small($step)] <= 13
+    }
+}
+
+proc others {} {
+    puts "Other models, s"
+    foreach {label figure model} {
+        "the block, SparseSYM"                           total   {block static SparseSYM}
+        "the block, SuperLU"                             total   {block static SuperLU}
+        "the block, ProfileSPD"                          total   {block static ProfileSPD}
+        "building with rigid floors, SparseSYM"          total   {building SparseSYM}
+        "building with rigid floors, ProfileSPD"         total   {building ProfileSPD}
+        "100 x 100 J2 quads"                             total   {plate quad 100}
+        "60 x 60 shells"                                 total   {plate shell 60}
+        "70 x 70 quads, everything recorded"             total   {plate record 70}
+        "removing 200 x 200 loaded quads and their nodes" removal {plate remove 200}
+    } {
+        show $label [dict get [measure {*}$model] $figure]
+    }
+}
+
+foreach group [expr {$argc > 0 ? $argv : {block fiberFrame chain saveRestore others}}] {
+    $group
+}
