@@ -1,8 +1,8 @@
 #include "interpreter/Interpreter.h"
 
 #include "core/SimulationInformation.h"
-#include "core/stream/file/FileOutputStream.h"
 #include "core/platform/BlasThreads.h"
+#include "core/stream/file/FileOutputStream.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "interpreter/Arguments.h"
