@@ -1,6 +1,6 @@
 #include "system/Envelope.h"
 
-#include "core/Lapack.h"
+#include "core/numeric/Lapack.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "system/cholesky/SparseCholesky.h"
 
-#include "core/Lapack.h"
 #include "core/graph/Graph.h"
+#include "core/numeric/Lapack.h"
 #include "system/Kernels.h"
 
 #include <cmath>
