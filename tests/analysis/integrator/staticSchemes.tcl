@@ -186,3 +186,16 @@ scenario "an element that cannot be updated fails the step" {
         near [list [nodeDisp 2 1] [lambda]] {0 0}
     }
 }
+
+scenario "the force of a removed element does not become part of the reference load" {
+    foreach scheme {{DisplacementControl 2 2 -0.05} {MinUnbalDispNorm 0.1} {ArcLength 0.1 0}} {
+        arch {*}$scheme
+        node 4 0 0
+        fix 4 1 1
+        element truss 3 4 2 0.01 1
+        equal [analyze 2] 0
+        remove element 3
+        equal [analyze 1] 0
+        near [lambda] [loadAt [sag]]
+    }
+}

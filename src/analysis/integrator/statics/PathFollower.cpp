@@ -23,18 +23,30 @@ int PathFollower::domainChanged() {
         vector->Zero();
     }
 
-    // The reference load is the unbalance one unit of load factor further on.
     currentLambda = theAnalysisModel->getCurrentDomainTime();
-    const bool isFormed =
-        theAnalysisModel->applyLoadDomain(currentLambda + 1.0) >= 0 && formUnbalance() >= 0;
-    phat = theSOE->getB();
-    if (theAnalysisModel->applyLoadDomain(currentLambda) < 0 || !isFormed)
+    if (!formReferenceLoad())
         return fail(-1, "WARNING ", name,
                     "::domainChanged() - failed to form the reference load\n");
 
     if (needsReferenceLoad() && phat == 0.0)
         return fail(-1, "WARNING ", name, "::domainChanged() - zero reference load");
     return 0;
+}
+
+// The reference load is what one unit of load factor adds to the unbalance, which need not be zero
+// now: an element may just have been removed. Where it adds nothing, the unbalance itself serves.
+bool PathFollower::formReferenceLoad() {
+    const auto formUnbalanceAt = [this](double lambda) {
+        return theAnalysisModel->applyLoadDomain(lambda) >= 0 && formUnbalance() >= 0;
+    };
+    const bool isFormed = formUnbalanceAt(currentLambda + 1.0);
+    phat = theSOE->getB();
+    if (!formUnbalanceAt(currentLambda) || !isFormed)
+        return false;
+    phat -= theSOE->getB();
+    if (phat == 0.0)
+        phat = theSOE->getB();
+    return true;
 }
 
 int PathFollower::solveForReferenceLoad() {

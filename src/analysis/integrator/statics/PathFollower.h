@@ -52,6 +52,7 @@ protected:
 
 private:
     int notLinked(const char* operation) const;
+    bool formReferenceLoad();
     int solveForReferenceLoad();
     int advance(double dLambda, const char* operation);
 
