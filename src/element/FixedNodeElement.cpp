@@ -2,6 +2,7 @@
 
 #include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
+#include "element/RecordFailure.h"
 
 #include <algorithm>
 
@@ -83,6 +84,10 @@ Matrix FixedNodeElement::displayedPositions(int displayMode, double fact) const 
             positions(index, k) = position(k);
     }
     return positions;
+}
+
+RecordFailure FixedNodeElement::failure(const Transfer& io) const {
+    return {io, getClassType(), getTag()};
 }
 
 } // namespace velmora

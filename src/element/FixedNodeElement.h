@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+struct RecordFailure;
+
 /// What every element on a fixed set of nodes would otherwise repeat: joining a domain, the load
 /// vector, inertia and damping forces, and the positions at which it is drawn.
 ///
@@ -44,6 +46,9 @@ protected:
     Vector displayedPosition(int index, int displayMode, double fact) const;
     /// The same for all nodes, one a row.
     Matrix displayedPositions(int displayMode, double fact) const;
+
+    /// Words the messages of `transfer`, under the class type.
+    virtual RecordFailure failure(const Transfer& io) const;
 
     /// The equivalent nodal loads on the element, ground inertia among them.
     Vector appliedLoad;

@@ -79,7 +79,6 @@ protected:
     int transferLaws(Transfer& io, const LawKeys& keys);
     /// Reports that the broker cannot make the law of a point and gives -1.
     virtual int refuseLawClass(int point, int lawClassTag) const;
-    RecordFailure failure(const Transfer& io) const { return {io, getClassType(), getTag()}; }
 
     const Layout layout;
     std::vector<std::unique_ptr<Law>> laws; ///< in the order of the rule's points

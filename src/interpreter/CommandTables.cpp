@@ -28,6 +28,7 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, sensitivityQueries),
         VELMORA_TABLE(Command, systemCommands),
         VELMORA_TABLE(Command, timeCommands),
+        VELMORA_TABLE(Command, unitCommands),
         VELMORA_TABLE(Command, videoCommands),
     };
 }

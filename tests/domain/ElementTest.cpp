@@ -1,5 +1,5 @@
-#include "TestSpring.h"
 #include "core/stream/DummyStream.h"
+#include "domain/TestSpring.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/CompositeResponse.h"
 #include "support/AllocationCounter.h"

@@ -1,4 +1,4 @@
-#include "FixtureCommands.h"
+#include "script/FixtureCommands.h"
 
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"

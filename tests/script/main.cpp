@@ -1,8 +1,8 @@
 // velmora-script FILE [ARGUMENT...]: runs a script with all the framework's commands and no window.
 
-#include "FixtureCommands.h"
 #include "core/Error.h"
 #include "interpreter/Interpreter.h"
+#include "script/FixtureCommands.h"
 
 #include <tcl.h>
 

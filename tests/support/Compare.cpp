@@ -31,6 +31,13 @@ double largestMagnitude(const Matrix& matrix) {
     return Vector(std::span(matrix.begin(), matrix.end())).pNorm(0);
 }
 
+Vector scatter(int size, double seed) {
+    Vector values(size);
+    for (int i = 0; i < size; ++i)
+        values(i) = std::sin(seed + 1.7 * i + 0.31 * i * i);
+    return values;
+}
+
 void PrintTo(const ID& id, std::ostream* stream) {
     for (int entry : id)
         *stream << entry << ' ';

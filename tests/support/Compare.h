@@ -14,6 +14,9 @@ testing::AssertionResult near(const Matrix& actual, const Matrix& expected, doub
 
 double largestMagnitude(const Matrix& matrix);
 
+/// Entries of order one, no two alike, in which a misplaced one shows.
+Vector scatter(int size, double seed);
+
 void PrintTo(const ID& id, std::ostream* stream);
 void PrintTo(const Vector& vector, std::ostream* stream);
 void PrintTo(const Matrix& matrix, std::ostream* stream);

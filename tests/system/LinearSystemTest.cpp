@@ -1,7 +1,7 @@
-#include "Assembly.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
+#include "system/Assembly.h"
 #include "system/cholesky/Orderings.h"
 #include "system/cholesky/SymSparseLinSOE.h"
 #include "system/dense/BandGenLinSOE.h"

@@ -9,7 +9,6 @@
 namespace velmora {
 
 struct MemberKey;
-struct RecordFailure;
 
 /// A slave node on a master surface, kept from penetrating it by a Lagrange multiplier, with
 /// friction from a contact material. The nodes are the masters, the slave and a multiplier node,
@@ -92,7 +91,7 @@ protected:
     /// Reports that two master nodes, counted from 1, are too close together.
     void reportCoincident(int first, int second) const;
 
-    RecordFailure failure(const Transfer& io) const;
+    RecordFailure failure(const Transfer& io) const override;
     /// What follows the first record: the nodes, the material, and a record of the state that ends
     /// with the committed `projection`.
     int transferRest(Transfer& io, const MemberKey& key, std::span<double> projection);

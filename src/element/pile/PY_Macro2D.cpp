@@ -138,7 +138,7 @@ void PY_Macro2D::Print(VLM_Stream& out, int) {
 
 int PY_Macro2D::transfer(Transfer& io) {
     if (io.vector(getDbTag(), tagField(), externalNodes, parameters, committed) < 0)
-        return RecordFailure{io, getClassType(), getTag()}.vector();
+        return failure(io).vector();
     return io.receiving() ? revertToLastCommit() : 0;
 }
 

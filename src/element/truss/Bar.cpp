@@ -218,10 +218,6 @@ void Bar::printChord(VLM_Stream& out) const {
     out << "\tRotation matrix: \n";
 }
 
-RecordFailure Bar::failure(const Transfer& io) const {
-    return {io, getClassType(), getTag()};
-}
-
 int Bar::transferNodes(Transfer& io) {
     if (io.receiving())
         initialDisplacementsRead = true;

@@ -8,7 +8,6 @@
 namespace velmora {
 
 class ElementOutput;
-struct RecordFailure;
 
 /// A two-node bar that carries axial force only, tension positive, in one to three dimensions.
 /// Rotations of its nodes get neither stiffness nor mass.
@@ -111,7 +110,6 @@ protected:
     void printSummary(VLM_Stream& out, double strain) const;
     void printChord(VLM_Stream& out) const;
 
-    RecordFailure failure(const Transfer& io) const;
     /// Sends or receives the node tags, and marks a received `initialDisplacements` as final.
     int transferNodes(Transfer& io);
 

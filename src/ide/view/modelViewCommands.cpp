@@ -72,7 +72,7 @@ void showNow(VelmoraRenderer& view) {
     view.repaint();
 }
 
-void draw(Arguments& args) {
+void drawCommand(Arguments& args) {
     VelmoraRenderer& view = modelView(args.interpreter());
     DisplaySettings& settings = view.displaySettings();
     settings.eleRangeMin = settings.eleRangeMax = 0;
@@ -91,18 +91,18 @@ int saveModelView(Interpreter& interpreter, std::string_view fileName) {
     return view.saveImage(toQString(fileName));
 }
 
-void saveImage(Arguments& args) {
+void saveImageCommand(Arguments& args) {
     const std::string_view fileName = args.word("WARNING want - saveImage fileName?\n");
     args.check(saveModelView(args.interpreter(), fileName) >= 0);
 }
 
-void resetDraw(Arguments& args) {
+void resetDrawCommand(Arguments& args) {
     VelmoraRenderer& view = modelView(args.interpreter());
     view.resetView();
     showNow(view);
 }
 
-void drawText(Arguments& args) {
+void drawTextCommand(Arguments& args) {
     args.require(2, "WARNING not enough args .. drawText $text $posX <$posY $posZ>>\n");
     const std::string_view text = args.word();
     Triple position{};
@@ -111,7 +111,7 @@ void drawText(Arguments& args) {
     modelView(args.interpreter()).drawText(position, text);
 }
 
-void wipeText(Arguments& args) {
+void wipeTextCommand(Arguments& args) {
     modelView(args.interpreter()).wipeText();
 }
 
@@ -119,8 +119,9 @@ void wipeText(Arguments& args) {
 
 void addModelViewCommands(Interpreter& interpreter, VelmoraRenderer& view) {
     static const Command commands[] = {
-        {"draw", draw},         {"saveImage", saveImage}, {"resetDraw", resetDraw},
-        {"drawText", drawText}, {"wipeText", wipeText},
+        {"draw", drawCommand},           {"saveImage", saveImageCommand},
+        {"resetDraw", resetDrawCommand}, {"drawText", drawTextCommand},
+        {"wipeText", wipeTextCommand},
     };
     interpreter.state<ModelViewState>().theModelView = &view;
     interpreter.state<RendererWindows>().saveModelView =

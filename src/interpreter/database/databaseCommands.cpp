@@ -30,13 +30,13 @@ int readCommitTag(Arguments& args, const char* command) {
                       " could not read commitTag ", args.peek(), "\n");
 }
 
-void save(Arguments& args) {
+void saveCommand(Arguments& args) {
     const int commitTag = readCommitTag(args, "save");
     args.check(theDatabase(args)->commitState(commitTag) >= 0,
                "WARNING - database failed to commitState \n");
 }
 
-void restore(Arguments& args) {
+void restoreCommand(Arguments& args) {
     const int commitTag = readCommitTag(args, "restore");
     args.check(theDatabase(args)->restoreState(commitTag) >= 0,
                "WARNING - database failed to restoreState \n");
@@ -64,7 +64,7 @@ void usePackageDatabase(Arguments& args, std::string_view type) {
 }
 
 void TclDatabaseCommand(Arguments& args) {
-    static constexpr Command stateCommands[] = {{"save", save}, {"restore", restore}};
+    static const Command stateCommands[] = {{"save", saveCommand}, {"restore", restoreCommand}};
     if (!std::exchange(args.interpreter().state<DatabaseState>().commandsAdded, true))
         args.interpreter().addCommands(stateCommands);
 
@@ -79,7 +79,7 @@ void TclDatabaseCommand(Arguments& args) {
 } // namespace
 
 Commands databaseCommands() {
-    static constexpr Command commands[] = {{"database", TclDatabaseCommand}};
+    static const Command commands[] = {{"database", TclDatabaseCommand}};
     return commands;
 }
 

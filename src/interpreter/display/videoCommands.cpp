@@ -13,14 +13,14 @@ struct VideoState : CommandState {
     void wipe() override { theVideoPlayer.reset(); }
 };
 
-void play(Arguments& args) {
+void playCommand(Arguments& args) {
     if (const auto& player = args.interpreter().state<VideoState>().theVideoPlayer)
         player->play();
 }
 
-constexpr Command playerCommands[] = {{"play", play}};
+constexpr Command playerCommands[] = {{"play", playCommand}};
 
-void video(Arguments& args) {
+void videoCommand(Arguments& args) {
     const char* usage = " want - video -window windowTitle? -file fileName?\n";
     args.require(4, "WARNING", usage);
 
@@ -53,7 +53,7 @@ void video(Arguments& args) {
 } // namespace
 
 Commands videoCommands() {
-    static const Command commands[] = {{"video", video}};
+    static const Command commands[] = {{"video", videoCommand}};
     return commands;
 }
 

@@ -17,7 +17,7 @@ const TypeTable<FrictionType>& frictionTypes() {
     return table;
 }
 
-void frictionModel(Arguments& args) {
+void frictionModelCommand(Arguments& args) {
     args.require(2, "WARNING insufficient number of friction model arguments\n"
                     "Want: frictionModel type tag <specific friction model args>\n");
     const std::string_view word = args.word();
@@ -34,7 +34,7 @@ void frictionModel(Arguments& args) {
 
 Commands frictionModelCommands() {
     static const Command commands[] = {
-        {"frictionModel", frictionModel, [] { return frictionTypes().words(); }},
+        {"frictionModel", frictionModelCommand, [] { return frictionTypes().words(); }},
     };
     return commands;
 }

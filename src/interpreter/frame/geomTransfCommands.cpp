@@ -76,7 +76,7 @@ Definition readDefinition(Arguments& args, int ndm) {
     return given;
 }
 
-void geomTransf(Arguments& args) {
+void geomTransfCommand(Arguments& args) {
     const std::string_view word = args.word("WARNING insufficient number of geomTransf arguments\n",
                                             "Want: geomTransf type? tag? <specific transf args>\n");
     const int ndm = args.ndm(), ndf = args.ndf();
@@ -98,7 +98,7 @@ void geomTransf(Arguments& args) {
 
 Commands geomTransfCommands() {
     static const Command commands[] = {
-        {"geomTransf", geomTransf, [] { return transformationTypes().words(); }},
+        {"geomTransf", geomTransfCommand, [] { return transformationTypes().words(); }},
     };
     return commands;
 }

@@ -88,7 +88,7 @@ void TclRegionCommand(Arguments& args) {
 } // namespace
 
 Commands regionCommands() {
-    static constexpr Command commands[] = {{"region", TclRegionCommand}};
+    static const Command commands[] = {{"region", TclRegionCommand}};
     return commands;
 }
 

@@ -100,14 +100,14 @@ Parameter& existingParameter(const Arguments& args, int tag) {
                       " -- parameter with tag ", tag, " not found in domain\n");
 }
 
-void addToParameter(Arguments& args) {
+void addToParameterCommand(Arguments& args) {
     const int tag = readParameterTag(args);
     Parameter& parameter = existingParameter(args, tag);
     DomainComponent* target = readTarget(args, tag);
     args.check(parameter.addComponent(target, args.rest()) >= 0);
 }
 
-void updateParameter(Arguments& args) {
+void updateParameterCommand(Arguments& args) {
     Parameter& parameter = existingParameter(args, readParameterTag(args));
     parameter.update(args.real("WARNING updateParameter -- invalid parameter value\n"));
 }
@@ -136,10 +136,10 @@ void TclUpdateMaterialsCommand(Arguments& args) {
 } // namespace
 
 Commands parameterCommands() {
-    static constexpr Command commands[] = {
+    static const Command commands[] = {
         {"parameter", TclParameterCommand},
-        {"addToParameter", addToParameter},
-        {"updateParameter", updateParameter},
+        {"addToParameter", addToParameterCommand},
+        {"updateParameter", updateParameterCommand},
         {"updateMaterials", TclUpdateMaterialsCommand},
     };
     return commands;

@@ -72,7 +72,7 @@ const ElementRow rows[] = {
     multiplierRow("MultiplierOnPatch", 3, warpedPatch),
 };
 
-INSTANTIATE_TEST_SUITE_P(Contact, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(Contact, ElementContract, testing::ValuesIn(rows), nameOfRow);
 
 TEST(MultiplierContact, TangentMatchesFiniteDifferencesAndForcesBalance) {
     ErrorCapture messages;

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../statics.tcl
+package require statics
 
 # Slave node 5 on a fixed floor of size 4, at rest and in contact at time 1. The friction
 # coefficient is 0.3, and the cohesion of 1.5 makes a force of 6.

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../statics.tcl
+package require statics
 
 proc forceAt {dof} {lindex [eleResponse 1 force] $dof-1}
 
@@ -121,7 +121,7 @@ scenario "a deformable block is dragged over another at the Coulomb limit" {
     element zeroLengthContactNTS2D 1 -sNdNum 2 -mNdNum 2 -Nodes 1 2 7 8 1e6 1e5 $phi
     pattern Plain 1 Constant {load 3 0 -5; load 4 0 -5}
     pattern Plain 2 Linear {sp 4 1 1}
-    defineStatics 0.001
+    defineStatics {LoadControl 0.001}
     equal [analyze 50] 0
     reactions
     near [nodeReaction 4 1] 3 1e-2

@@ -61,7 +61,7 @@ std::vector<ElementRow> rows() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Continuum, ElementContract, testing::ValuesIn(rows()), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(Continuum, ElementContract, testing::ValuesIn(rows()), nameOfRow);
 
 TEST(Brick, HasTheConsistentMassOfACube) {
     ElementRig rig(3, 3,

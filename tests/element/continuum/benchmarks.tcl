@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/statics.tcl
+source $testDirectory/grids.tcl
 
 # Elements of unit thickness and material 1, for `grid`.
 proc planeCell {type form} {
@@ -141,7 +141,7 @@ foreach type {quad SSPquad stdBrick} {
 
     scenario "a perfectly plastic thick cylinder of $type bursts at 2 ln(b/a) / √3 times yield" {
         thickCylinder $type {J2 1 200 120 1 1 0 0}
-        defineStatic Newton "DisplacementControl [at 0 0] 1 0.002"
+        defineStatics "DisplacementControl [at 0 0] 1 0.002" Newton
         equal [analyze 10] 0
         near [getTime] [expr {2 / sqrt(3) * log(2)}] 4e-3
     }

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/statics.tcl
+source $testDirectory/grids.tcl
 
 proc rectangle {} {
     model basic -ndm 2 -ndf 2
@@ -90,7 +90,7 @@ scenario "a quad follows a moved node at once, and fails the step when that inve
         setNodeCoord 3 1 1
         foreach tag {1 2} {fix $tag 1 1}
         near [eleForce 1] {0 5 0 5 0 4 0 4}
-        defineStatic Linear
+        defineStatics {LoadControl 1} Linear
         set eigenvalue [eigen 1]
         equal [analyze 1] 0
         lappend answers [concat $eigenvalue [nodeDisp 3]]
@@ -125,7 +125,7 @@ scenario "self-weight loads scale the body force while they last" {
         reactions
         lmap dof {1 2 3} {tcl::mathop::+ {*}[lmap tag {1 2 3 4} {nodeReaction $tag $dof}]}
     }
-    defineStatic
+    defineStatics
     pattern Plain 1 Constant {eleLoad -ele 1 -type -selfWeight 0 0 -1}
     near [weight] {0 0 24} 1e-6
     pattern Plain 2 {Constant -factor 0.5} {eleLoad -ele 1 -type -BrickW}
@@ -148,7 +148,7 @@ scenario "a material that fails fails the step" {
         set ndf [llength [nodeCoord 1]]
         foreach tag [lreplace [getNodeTags] 2 2] {fix $tag {*}[lrepeat $ndf 1]}
         pattern Plain 1 Linear {load 3 {*}[lrepeat $ndf 50]}
-        defineStatic Linear
+        defineStatics {LoadControl 1} Linear
         holds {[prints {analyze 1} "constituive"] < 0}
     }
 }

@@ -1,7 +1,7 @@
 # Commands that work on whole meshes of continuum elements.
 
 package require check
-source $testDirectory/statics.tcl
+source $testDirectory/grids.tcl
 
 # A block of unit bricks from the origin.
 proc brickBlock {a b h {bodyForce {}}} {
@@ -18,7 +18,7 @@ foreach {type words} {quad {0.5 PlaneStress 1 0 0 0 -6} SSPquad {1 PlaneStress 0
         nDMaterial ElasticIsotropic 1 300 0
         block2D 2 4 1 1 $type $words {1 0 0  2 3 0  3 3 10  4 0 10}
         fixY 0 1 1
-        solve Linear
+        solve 1 Linear
         near [nodeDisp 15] {0 -1}
     }
 }
@@ -26,7 +26,7 @@ foreach {type words} {quad {0.5 PlaneStress 1 0 0 0 -6} SSPquad {1 PlaneStress 0
 scenario "a column from block3D settles and vibrates as a bar" {
     brickBlock 1 1 10 {0 0 -6}
     foreach tag [lrange [getNodeTags] 4 end] {fix $tag 1 1 0}
-    solve Linear
+    solve 1 Linear
     near [nodeDisp 44 3] -1
     # ω = π c / 2L with c = 10
     near [expr {sqrt([eigen 1])}] [expr {acos(0)}] 2e-3
@@ -35,7 +35,7 @@ scenario "a column from block3D settles and vibrates as a bar" {
 scenario "bricks are written for GiD and VTK" {
     brickBlock 1 1 2 {0 0 -6}
     recorder pvd column disp eleResponse material 1 stress
-    solve Linear
+    solve 1 Linear
     printGID column.msh
     contains [readFile column.msh] "ElemType Hexahedra Nnode 8*Elements\n1\t\t1\t2\t4\t3\t5\t6\t8\t7\t\n"
 
@@ -59,7 +59,7 @@ scenario "a uniform free field moves the inside of a DRM box and leaves its face
     writeFile velocities [lrepeat 40 0.2 -0.1 0.3]
     pattern DRMLoadPattern 1 -dt 0.1 -numSteps 10 -gridSize 4 4 3 -DRMBoxCrds 0 4 0 4 0 3 \
         -fileFace5aGridPoints 4 {*}$faces
-    defineStatic Linear {LoadControl 0.25}
+    defineStatics {LoadControl 0.25} Linear
     equal [analyze 2] 0
     # The ground starts from rest one record before the first.
     foreach tag [getNodeTags] {

@@ -107,7 +107,7 @@ std::vector<ElementRow> rows() {
     return list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ElementContract, testing::ValuesIn(rows()), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(Frames, ElementContract, testing::ValuesIn(rows()), nameOfRow);
 
 const std::string loadedBeam = inPlane + R"(
     geomTransf Linear 1

@@ -1,4 +1,6 @@
-# What the frame tests share: one prismatic member in every element's words, and static analyses.
+# What the frame tests share: one prismatic member in every element's words.
+
+package require statics
 
 lassign {2000.0 800.0 3.0 0.5 0.3 0.4 2.5 2.0} E G A Iz Iy J Avy Avz
 
@@ -54,22 +56,6 @@ proc cantilever {words count tip args} {
         }
     }
     fix 0 {*}[lrepeat [llength [nodeDisp 0]] 1]
-}
-
-proc staticAnalysis {integrator {algorithm Newton}} {
-    constraints Plain
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-10 50
-    algorithm $algorithm
-    integrator {*}$integrator
-    analysis Static
-}
-
-# Applies the patterns in full.
-proc solve {{steps 1} {algorithm Newton}} {
-    staticAnalysis "LoadControl [expr {1.0 / $steps}]" $algorithm
-    equal [analyze $steps] 0
 }
 
 # The values of a list of expressions.

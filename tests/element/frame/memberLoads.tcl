@@ -201,7 +201,7 @@ scenario "a load of another kind is refused, or by the plane force-based beam ig
         planeModel
         cantilever $words 1 {5 0}
         pattern Plain 1 Linear {eleLoad -ele 1 -type {*}$load}
-        staticAnalysis {LoadControl 1}
+        defineStatics
         equal [expr {[prints {analyze 1} "load type unknown"] < 0}] $refused
     }
 }

@@ -59,7 +59,7 @@ foreach words {{elasticBeamColumn 1 1} {dispBeamColumn 2 1 1} {forceBeamColumn 3
         }
         fix 0 1 1 1 1 1 1
         pattern Plain 1 Linear {load 8 0 0 600 0 0 0}
-        staticAnalysis {LoadControl 0.05}
+        defineStatics {LoadControl 0.05}
         test NormDispIncr 1e-7 50
         foreach tip {{58.53 22.16 40.53} {46.84 15.61 53.71}} {
             equal [analyze 10] 0
@@ -99,7 +99,7 @@ foreach {words tolerance} {
             load 2 1 0 0
             load 3 0 -1 0
         }
-        staticAnalysis {DisplacementControl 2 1 0.002}
+        defineStatics {DisplacementControl 2 1 0.002}
         test NormDispIncr 1e-7 100
         equal [analyze 250] 0
         # H h + V l / 2 = 6 Mp
@@ -127,7 +127,7 @@ scenario "one large step gives what many small ones do, and an impossible one is
         section Fiber 6 {patch rect 3 10 1 -0.1 -0.5 0.1 0.5}
         cantilever "forceBeamColumn 5 6 1 -iter 3 1e-12" 1 {4 0}
         pattern Plain 1 Linear {sp 1 2 0.5}
-        staticAnalysis "LoadControl [expr {1.0 / $steps}]"
+        defineStatics "LoadControl [expr {1.0 / $steps}]"
         constraints Transformation
         equal [analyze $steps] 0
         set forces($steps) [eleResponse 1 basicForce]

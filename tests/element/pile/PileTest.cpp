@@ -24,7 +24,7 @@ const ElementRow rows[] = {
      .takesRayleighDamping = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pile, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(Pile, ElementContract, testing::ValuesIn(rows), nameOfRow);
 
 TEST(PileToe3D, BearsBeforeAnyStiffnessIsAskedFor) {
     ElementRig rig(3, 6, rows[1].script);

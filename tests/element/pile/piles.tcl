@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../statics.tcl
+package require statics
 
 # A soil spring along x with kInit 100 and pUlt 5, whose node 2 is driven through the values.
 proc soilSpring {zLimitScale energyRef recoveryRate values} {

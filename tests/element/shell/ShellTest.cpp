@@ -35,7 +35,7 @@ std::vector<ElementRow> rows() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(MITC4, ElementContract, testing::ValuesIn(rows()), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(MITC4, ElementContract, testing::ValuesIn(rows()), nameOfRow);
 
 TEST(ShellMITC4, ItsStiffnessIgnoresRigidRotations) {
     ElementRig rig(3, 6, sections + inclined + "element ShellMITC4 1 1 2 3 4 1");

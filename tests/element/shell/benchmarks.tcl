@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../continuum/statics.tcl
+source $testDirectory/../continuum/grids.tcl
 
 set shellCell {element ShellMITC4 $tag {*}$nodes 1}
 
@@ -20,7 +20,7 @@ scenario "the bending patch test of MacNeal and Harder" {
             foreach dof {1 2 3 4 5 6} value [field $tag] {sp $tag $dof $value}
         }
     }
-    solve Linear
+    solve 1 Linear
     foreach tag {5 6 7 8} {near [nodeDisp $tag] [field $tag] 1e-6}
 }
 
@@ -37,7 +37,7 @@ scenario "a thin, simply supported plate under a central load does not lock" {
         if {$y == 1} {fix $tag 0 1 0 [expr {$x > 0}] 0 [expr {$x < 1}]}
     }
     pattern Plain 1 Linear {load [at $n $n] 0 0 0.25 0 0 0}
-    solve Linear
+    solve 1 Linear
     # A quarter of it: 0.0116 P a² / D with a = 2 and D = 1.
     near [nodeDisp [at $n $n] 3] 0.0464 3e-3
 }
@@ -70,7 +70,7 @@ scenario "the Scordelis-Lo roof, with one linear solve" {
             }
         }
     }
-    solve Linear
+    solve 1 Linear
     near [nodeDisp [at 0 $n] 3] -0.3024 0.015
 }
 

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../continuum/statics.tcl
+source $testDirectory/../continuum/grids.tcl
 
 proc strip {} {
     model basic -ndm 3 -ndf 6
@@ -28,7 +28,7 @@ scenario "after one linear solve the sections hold that step's state" {
     element ShellMITC4 1 1 2 3 4 1
     foreach tag {1 4} {fix $tag 1 1 1 1 1 1}
     pattern Plain 1 Linear {foreach tag {2 3} {load $tag 3 0 0 0 0.005 0}}
-    solve Linear
+    solve 1 Linear
     near [eleResponse 1 stresses] [concat {*}[lrepeat 4 {6 0 0 0.01 0 0 0 0}]] 1e-4
     near [lrange [eleResponse 1 strains] 0 3] {0.005 0 0 -1e-4} 1e-4
     near [eleResponse 1 material 2 force] {6 0 0 0.01 0 0 0 0} 1e-4
@@ -44,7 +44,7 @@ scenario "a section that fails fails the step" {
     element ShellMITC4 1 1 2 3 4 2
     foreach tag {1 4} {fix $tag 1 1 1 1 1 1}
     pattern Plain 1 Linear {load 2 30 0 0 0 0 0}
-    defineStatic Linear
+    defineStatics {LoadControl 1} Linear
     holds {[prints {analyze 1} "constituive"] < 0}
 }
 
@@ -55,6 +55,6 @@ scenario "the drilling stiffness is the smallest membrane modulus, G h" {
     element ShellMITC4 1 1 2 3 4 2
     foreach tag {1 2 3 4} {fix $tag 1 1 1 1 1 0}
     pattern Plain 1 Linear {foreach tag {1 2 3 4} {load $tag 0 0 0 0 0 3}}
-    solve Linear
+    solve 1 Linear
     near [nodeDisp 3 6] 0.01 1e-6
 }

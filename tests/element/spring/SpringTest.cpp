@@ -84,7 +84,7 @@ const ElementRow rows[] = {
      .takesRayleighDamping = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Springs, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(Springs, ElementContract, testing::ValuesIn(rows), nameOfRow);
 
 TEST(ZeroLength, KeepsItsOffsetThroughRecordsAndMovedNodes) {
     const std::string spring = "element zeroLength 1 1 2 -mat 3 -dir 1";

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../statics.tcl
+package require statics
 
 # A fixed node 1 at the origin, a free node 2, and elastic materials 1 to 6 of 100 to 600.
 proc ends {ndf args} {

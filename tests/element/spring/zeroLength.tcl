@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/../statics.tcl
+package require statics
 
 # A fixed node 1 and a free node 2 at one point, and elastic materials 1 to 6 of 100 to 600.
 proc point {ndm ndf} {

@@ -17,13 +17,6 @@ const Vector noOffset2{0, 0}, offsetI2{0.3, -0.2}, offsetJ2{-0.1, 0.4};
 const Vector noOffset3{0, 0, 0}, offsetI3{0.3, -0.2, 0.1}, offsetJ3{-0.1, 0.4, 0.2};
 const Vector vecxz{0.2, -1, 0.4};
 
-Vector scatter(int size, double seed) {
-    Vector values(size);
-    for (int i = 0; i < size; ++i)
-        values(i) = std::sin(seed + 1.7 * i + 0.31 * i * i);
-    return values;
-}
-
 /// A transformation between two nodes, around an elastic basic system.
 struct Member {
     explicit Member(const CrdTransf& prototype)

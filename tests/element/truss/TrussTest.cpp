@@ -94,7 +94,7 @@ const ElementRow rows[] = {
      .takesRayleighDamping = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bars, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+INSTANTIATE_TEST_SUITE_P(Bars, ElementContract, testing::ValuesIn(rows), nameOfRow);
 
 TEST(Truss, AddedToDisplacedNodesKeepsItsLengthThroughRecords) {
     ElementRig rig(2, 2, inPlane + viscous + "element truss 1 1 2 0.5 1");

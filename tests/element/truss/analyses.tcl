@@ -1,14 +1,5 @@
 package require check
-
-proc staticAnalysis {args} {
-    constraints Plain
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-12 30
-    algorithm Newton
-    integrator {*}$args
-    analysis Static
-}
+package require statics
 
 # The middle bar is 4 long and the outer ones 5: k = EA (1/4 + 2 0.8^2 / 5) = 506.
 proc threeBarTruss {} {
@@ -25,7 +16,7 @@ proc threeBarTruss {} {
 
 scenario "an indeterminate plane truss shares its load by stiffness" {
     threeBarTruss
-    staticAnalysis LoadControl 1
+    defineStatics
     equal [analyze 1] 0
     near [nodeDisp 4] {0 -0.1}
     near [eleResponse 2 axialForce] 25
@@ -38,7 +29,7 @@ scenario "an indeterminate plane truss shares its load by stiffness" {
 scenario "the same truss, let go from its deflected shape, swings about its unloaded one" {
     threeBarTruss
     mass 4 0 5.06
-    staticAnalysis LoadControl 1
+    defineStatics
     equal [analyze 1] 0
     reactions
     near [lmap tag {1 2 3} {nodeReaction $tag 2}] {12.8 25 12.8}
@@ -76,7 +67,7 @@ scenario "a determinate space truss follows statics and virtual work" {
         element truss $tag $tag 4 1.0 1
     }
     pattern Plain 1 Linear { load 4 0 0 -7 }
-    staticAnalysis LoadControl 1
+    defineStatics
     equal [analyze 1] 0
     near [lmap tag {1 2 3} {eleResponse $tag axialForce}] {6 2 -3}
     near [nodeDisp 4] {0 0 -0.07}
@@ -93,7 +84,7 @@ scenario "a shallow corotational truss snaps through" {
     element corotTruss 1 1 3 1.0 1
     element corotTruss 2 3 2 1.0 1
     pattern Plain 1 Linear { load 3 0 -1 }
-    staticAnalysis DisplacementControl 3 2 -0.7
+    defineStatics {DisplacementControl 3 2 -0.7}
     set loads {}
     set expected {}
     for {set step 1} {$step <= 16} {incr step} {

@@ -27,7 +27,7 @@ std::vector<NDRow> adapterRows() {
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapter, NDContract, testing::ValuesIn(adapterRows()), nameOfNDRow);
+INSTANTIATE_TEST_SUITE_P(Adapter, NDContract, testing::ValuesIn(adapterRows()), nameOfRow);
 
 TEST_F(NDFixture, TypeWordsChooseAFormAnAdapterOrNothing) {
     constexpr int none = -1;

@@ -18,7 +18,7 @@ std::vector<NDRow> elasticRows() {
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Elastic, NDContract, testing::ValuesIn(elasticRows()), nameOfNDRow);
+INSTANTIATE_TEST_SUITE_P(Elastic, NDContract, testing::ValuesIn(elasticRows()), nameOfRow);
 
 TEST_F(NDFixture, AnIncompressibleSheetTakesIncrements) {
     const auto material = make("ElasticIsotropic 1 300 0.5", "PlaneStress2D");

@@ -60,7 +60,7 @@ std::vector<NDRow> j2Rows() {
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(J2, NDContract, testing::ValuesIn(j2Rows()), nameOfNDRow);
+INSTANTIATE_TEST_SUITE_P(J2, NDContract, testing::ValuesIn(j2Rows()), nameOfRow);
 
 TEST_F(NDFixture, J2IsViscousOnlyWhileTimeAdvances) {
     // η / Δt = 2G, so half of the overstress stays.

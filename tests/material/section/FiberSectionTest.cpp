@@ -1,9 +1,9 @@
-#include "CoupledMaterial.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/DummyStream.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
 #include "interpreter/model/TclModelBuilder.h"
+#include "material/section/CoupledMaterial.h"
 #include "material/section/fiber/FiberSection2dThermal.h"
 #include "material/section/fiber/NDFiberSections.h"
 #include "material/section/fiber/single/NDFibers.h"
@@ -147,7 +147,7 @@ const SectionRow rows[] = {
      .revertRestoresForce = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fiber, SectionContract, testing::ValuesIn(rows), nameOfSectionRow);
+INSTANTIATE_TEST_SUITE_P(Fiber, SectionContract, testing::ValuesIn(rows), nameOfRow);
 
 using FiberSections = SectionFixture;
 

@@ -91,7 +91,7 @@ const SectionRow rows[] = {
      .revertRestoresForce = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Frame, SectionContract, testing::ValuesIn(rows), nameOfSectionRow);
+INSTANTIATE_TEST_SUITE_P(Frame, SectionContract, testing::ValuesIn(rows), nameOfRow);
 
 using CompositeSections = SectionFixture;
 

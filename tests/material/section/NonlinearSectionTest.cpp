@@ -40,7 +40,7 @@ const SectionRow rows[] = {
      .create = [] { return std::make_unique<SoilFootingSection2d>(1, soil); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Nonlinear, SectionContract, testing::ValuesIn(rows), nameOfSectionRow);
+INSTANTIATE_TEST_SUITE_P(Nonlinear, SectionContract, testing::ValuesIn(rows), nameOfRow);
 
 using NonlinearSections = SectionFixture;
 

@@ -1,4 +1,4 @@
-#include "CoupledMaterial.h"
+#include "material/section/CoupledMaterial.h"
 #include "material/section/shell/LayeredShellFiberSection.h"
 #include "material/section/shell/MembranePlateFiberSection.h"
 #include "support/Compare.h"
@@ -50,7 +50,7 @@ const SectionRow rows[] = {
      .revertRestoresForce = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, SectionContract, testing::ValuesIn(rows), nameOfSectionRow);
+INSTANTIATE_TEST_SUITE_P(Shell, SectionContract, testing::ValuesIn(rows), nameOfRow);
 
 using ShellSections = SectionFixture;
 

@@ -18,14 +18,6 @@ namespace {
 constexpr int numSteps = 24;
 constexpr int midway = 13;
 
-/// Entries of order one, no two alike.
-Vector scatter(int size, double seed) {
-    Vector values(size);
-    for (int i = 0; i < size; ++i)
-        values(i) = std::sin(seed + 1.7 * i + 0.31 * i * i);
-    return values;
-}
-
 testing::AssertionResult relativelyNear(const Vector& actual, const Vector& expected,
                                         double tolerance) {
     return near(actual, expected, tolerance * expected.pNorm(0));

@@ -12,7 +12,7 @@ namespace velmora {
 /// One row of the contract that every element keeps. A test program links
 /// `velmora_element_contract` and lists a family's rows with
 ///
-///     INSTANTIATE_TEST_SUITE_P(Truss, ElementContract, testing::ValuesIn(rows), nameOfElementRow);
+///     INSTANTIATE_TEST_SUITE_P(Truss, ElementContract, testing::ValuesIn(rows), nameOfRow);
 ///
 /// A node's first `ndm` DOFs are taken as its translations and the next as its rotations.
 struct ElementRow {
@@ -57,10 +57,6 @@ struct ElementRow {
 };
 
 class ElementContract : public testing::TestWithParam<ElementRow> {};
-
-inline std::string nameOfElementRow(const testing::TestParamInfo<ElementRow>& info) {
-    return info.param.name;
-}
 
 inline void PrintTo(const ElementRow& row, std::ostream* stream) {
     *stream << row.script;

@@ -1,8 +1,5 @@
 #include "support/contract/ElementRig.h"
 
-#include "domain/CurrentState.h"
-#include "support/ErrorCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,23 +8,12 @@ namespace velmora {
 
 ElementRig::ElementRig(int ndm, int ndf, const std::string& script,
                        const std::function<void()>& prepare) {
-    currentTimeStep = timeStep;
     run("model basic -ndm " + std::to_string(ndm) + " -ndf " + std::to_string(ndf));
     if (prepare)
         prepare();
     run(script);
     if (!domain().getElement(1))
         throw std::runtime_error("the script makes no element 1");
-}
-
-ElementRig::~ElementRig() {
-    currentTimeStep = 0;
-}
-
-void ElementRig::run(const std::string& script) {
-    ErrorCapture messages;
-    if (interpreter.evaluate(script) != 0)
-        throw std::runtime_error(messages.text() + std::string(interpreter.result()));
 }
 
 void ElementRig::distribute(const Vector& values,

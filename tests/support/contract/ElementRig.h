@@ -5,7 +5,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
-#include "interpreter/Interpreter.h"
+#include "support/contract/Contract.h"
 
 #include <functional>
 #include <string>
@@ -14,17 +14,12 @@ namespace velmora {
 
 /// One element, made by a script and moved by hand. Vectors run over the element's DOFs.
 /// There is one rig at a time, since it has an interpreter of its own.
-class ElementRig {
+class ElementRig : public Workbench {
 public:
-    static constexpr double timeStep = 0.01;
-
     /// Runs `model`, then `prepare`, then the script, which must make the element with tag 1.
     /// Throws the script's messages when it does not.
     ElementRig(int ndm, int ndf, const std::string& script,
                const std::function<void()>& prepare = {});
-    ~ElementRig();
-
-    void run(const std::string& script);
 
     Domain& domain() const { return interpreter.domain(); }
     Element& element() const { return *domain().getElement(1); }
@@ -43,9 +38,6 @@ public:
 
     /// The derivative of the resisting force at `displacements`, by central differences.
     Matrix differenceTangent(const Vector& displacements, double step);
-
-private:
-    Interpreter interpreter;
 };
 
 } // namespace velmora

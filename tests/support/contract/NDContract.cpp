@@ -1,36 +1,22 @@
 #include "support/contract/NDContract.h"
 
-#include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
 #include "interpreter/model/TclModelBuilder.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
-#include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 namespace velmora {
 
-NDFixture::NDFixture() {
-    currentTimeStep = timeStep;
-}
-
-NDFixture::~NDFixture() {
-    currentTimeStep = 0;
-}
-
 std::unique_ptr<NDMaterial> NDFixture::make(const std::string& definitions, std::string_view type) {
-    ErrorCapture messages;
-    bool made = interpreter.evaluate("model basic -ndm 3") == 0;
-    std::istringstream lines(definitions);
-    for (std::string line; made && std::getline(lines, line);)
-        made = interpreter.evaluate("nDMaterial " + line) == 0;
-    const NDMaterial* material = made ? interpreter.builder()->getNDMaterial(1) : nullptr;
+    run("model basic -ndm 3");
+    runEach("nDMaterial", definitions);
+    const NDMaterial* material = interpreter.builder()->getNDMaterial(1);
     if (!material)
-        throw std::runtime_error(messages.text());
+        throw std::runtime_error("the definitions make no material 1");
     return material->getCopy(type);
 }
 

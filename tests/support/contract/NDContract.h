@@ -2,8 +2,8 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "interpreter/Interpreter.h"
 #include "material/nd/NDMaterial.h"
+#include "support/contract/Contract.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +13,18 @@
 
 namespace velmora {
 
-/// Makes materials by script, in an interpreter of its own, at a time step of `timeStep`.
-class NDFixture : public testing::Test {
+/// Makes materials by script.
+class NDFixture : public testing::Test, public Workbench {
 public:
-    static constexpr double timeStep = 0.01;
-
-    NDFixture();
-    ~NDFixture() override;
-
     /// Each line of `definitions` is the words of an `nDMaterial` command, in a new model. Gives
     /// the copy in the form `type` of the material with tag 1; throws when there is no material.
     std::unique_ptr<NDMaterial> make(const std::string& definitions, std::string_view type);
-
-protected:
-    Interpreter interpreter;
 };
 
 /// One row of the contract that every form of a multi-dimensional material keeps. A family lists
 /// its rows with
 ///
-///     INSTANTIATE_TEST_SUITE_P(J2, NDContract, testing::ValuesIn(rows), nameOfNDRow);
+///     INSTANTIATE_TEST_SUITE_P(J2, NDContract, testing::ValuesIn(rows), nameOfRow);
 struct NDRow {
     struct Point {
         Vector strain, stress;
@@ -59,10 +51,6 @@ class NDContract : public NDFixture, public testing::WithParamInterface<NDRow> {
 protected:
     std::unique_ptr<NDMaterial> specimen();
 };
-
-inline std::string nameOfNDRow(const testing::TestParamInfo<NDRow>& info) {
-    return info.param.name;
-}
 
 inline void PrintTo(const NDRow& row, std::ostream* stream) {
     *stream << row.definitions << " as " << row.type;

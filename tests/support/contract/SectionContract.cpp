@@ -3,7 +3,6 @@
 #include "domain/parameter/Parameter.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
-#include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
 
 #include <cmath>
@@ -17,12 +16,6 @@ using Section = SectionForceDeformation;
 
 constexpr int numSteps = 30;
 constexpr int midway = 19;
-
-void evaluate(Interpreter& interpreter, int ndm, const std::string& script) {
-    ErrorCapture messages;
-    if (interpreter.evaluate("model basic -ndm " + std::to_string(ndm) + "\n" + script) != 0)
-        throw std::runtime_error(messages.text() + std::string(interpreter.result()));
-}
 
 /// Growing cycles, in which no two components keep in step.
 class CyclicPath {
@@ -76,7 +69,7 @@ Vector asWork(Vector force, const Vector& amplitudes) {
 } // namespace
 
 SectionFixture::SectionPtr SectionFixture::make(int ndm, const std::string& script) {
-    evaluate(interpreter, ndm, script);
+    run("model basic -ndm " + std::to_string(ndm) + "\n" + script);
     const Section* section = getSectionForceDeformation(1);
     if (!section)
         throw std::runtime_error("the script defines no section 1");
@@ -87,7 +80,7 @@ SectionFixture::SectionPtr SectionContract::makeSection() {
     const SectionRow& row = GetParam();
     if (!row.create)
         return make(row.ndm, row.script);
-    evaluate(interpreter, row.ndm, row.script);
+    run("model basic -ndm " + std::to_string(row.ndm) + "\n" + row.script);
     return row.create();
 }
 

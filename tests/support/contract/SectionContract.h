@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interpreter/Interpreter.h"
 #include "material/section/SectionForceDeformation.h"
+#include "support/contract/Contract.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,19 @@
 
 namespace velmora {
 
-/// Makes sections by script, in an interpreter of its own.
-class SectionFixture : public testing::Test {
+/// Makes sections by script.
+class SectionFixture : public testing::Test, public Workbench {
 public:
     using SectionPtr = std::unique_ptr<SectionForceDeformation>;
 
     /// Runs `script` in a new model, and gives a copy of the section with tag 1; throws when there
     /// is none.
     SectionPtr make(int ndm, const std::string& script);
-
-protected:
-    Interpreter interpreter;
 };
 
 /// One row of the contract that every section keeps. A family lists its rows with
 ///
-///     INSTANTIATE_TEST_SUITE_P(Fiber, SectionContract, testing::ValuesIn(rows), nameOfSectionRow);
+///     INSTANTIATE_TEST_SUITE_P(Fiber, SectionContract, testing::ValuesIn(rows), nameOfRow);
 struct SectionRow {
     /// A parameter whose force sensitivity is exact.
     struct Quantity {
@@ -59,10 +56,6 @@ class SectionContract : public SectionFixture, public testing::WithParamInterfac
 protected:
     SectionPtr makeSection();
 };
-
-inline std::string nameOfSectionRow(const testing::TestParamInfo<SectionRow>& info) {
-    return info.param.name;
-}
 
 inline void PrintTo(const SectionRow& row, std::ostream* stream) {
     *stream << row.name;

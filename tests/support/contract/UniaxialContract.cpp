@@ -1,36 +1,20 @@
 #include "support/contract/UniaxialContract.h"
 
-#include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
 #include "support/AllocationCounter.h"
-#include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 namespace velmora {
 
-UniaxialFixture::UniaxialFixture() {
-    currentTimeStep = timeStep;
-}
-
-UniaxialFixture::~UniaxialFixture() {
-    currentTimeStep = 0;
-}
-
 std::unique_ptr<UniaxialMaterial> UniaxialFixture::make(const std::string& definitions) {
-    std::string script = "model basic -ndm 1\n";
-    std::istringstream lines(definitions);
-    for (std::string line; std::getline(lines, line);)
-        script += "uniaxialMaterial " + line + "\n";
-
-    ErrorCapture messages;
-    const UniaxialMaterial* material =
-        interpreter.evaluate(script) == 0 ? getUniaxialMaterial(1) : nullptr;
+    run("model basic -ndm 1");
+    runEach("uniaxialMaterial", definitions);
+    const UniaxialMaterial* material = getUniaxialMaterial(1);
     if (!material)
-        throw std::runtime_error(messages.text());
+        throw std::runtime_error("the definitions make no material 1");
     return material->getCopy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interpreter/Interpreter.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "support/contract/Contract.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,12 @@
 
 namespace velmora {
 
-/// Makes materials by script, in an interpreter of its own, at a time step of `timeStep`.
-class UniaxialFixture : public testing::Test {
+/// Makes materials by script.
+class UniaxialFixture : public testing::Test, public Workbench {
 public:
-    static constexpr double timeStep = 0.01;
-
-    UniaxialFixture();
-    ~UniaxialFixture() override;
-
     /// Each line of `definitions` is the words of a `uniaxialMaterial` command, in a new model.
     /// Gives a copy of the material with tag 1; throws when there is none.
     std::unique_ptr<UniaxialMaterial> make(const std::string& definitions);
-
-protected:
-    Interpreter interpreter;
 };
 
 /// One row of the contract that every uniaxial material keeps. A family lists its rows with
@@ -55,10 +47,6 @@ struct UniaxialRow {
 };
 
 class UniaxialContract : public UniaxialFixture, public testing::WithParamInterface<UniaxialRow> {};
-
-inline std::string nameOfRow(const testing::TestParamInfo<UniaxialRow>& info) {
-    return info.param.name;
-}
 
 inline void PrintTo(const UniaxialRow& row, std::ostream* stream) {
     *stream << row.definitions;

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/springs.tcl
+source $testDirectory/../springs.tcl
 
 scenario "a node goes with its loads and constraints, but not from under an element" {
     chain 2

@@ -1,25 +1,12 @@
 # What the static tests of the continuum elements and shells share.
 
+package require statics
+
 # The plane patch of MacNeal and Harder (1985). Nodes 1 to 4 are its corners.
 set patchNodes {
     1 0 0  2 0.24 0  3 0.24 0.12  4 0 0.12  5 0.04 0.02  6 0.18 0.03  7 0.16 0.08  8 0.08 0.08
 }
 set patchCells {1 {1 2 6 5}  2 {2 3 7 6}  3 {3 4 8 7}  4 {4 1 5 8}  5 {5 6 7 8}}
-
-proc defineStatic {{algorithm Newton} {integrator {LoadControl 1}}} {
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-10 30
-    algorithm $algorithm
-    integrator {*}$integrator
-    analysis Static
-}
-
-proc solve {args} {
-    defineStatic {*}$args
-    equal [analyze 1] 0
-}
 
 # A grid of nx by ny cells. `place` maps two fractions to coordinates, and `cell` makes an element
 # from its tag and its four nodes. `at i j` then gives the tag of a node.

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/column.tcl
+source $testDirectory/../column.tcl
 
 # The numbers of a data array.
 proc dataArray {text name} {

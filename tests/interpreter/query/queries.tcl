@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/springs.tcl
+source $testDirectory/../springs.tcl
 
 proc wide {value} {format %35.20f $value}
 

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/springs.tcl
+source $testDirectory/../springs.tcl
 
 # Runs a script in a process of its own; returns its exit status.
 proc exitStatus {script} {
@@ -42,7 +42,7 @@ scenario "pset and source work in the caller's scope" {
 }
 
 scenario "a run ends with its status and its recorders closed" {
-    set model [list source $testDirectory/springs.tcl]
+    set model [list source $testDirectory/../springs.tcl]
     append model {
         chain 1
         pattern Plain 1 Linear {load 2 10}

@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/springs.tcl
+source $testDirectory/../springs.tcl
 
 # Which DOFs of a node are fixed: `fix` lists the constraints that it could add.
 proc fixities {node} {

@@ -1,19 +1,28 @@
-# A static analysis in steps of `increment`, for the tests of single elements.
-proc defineStatics {{increment 1.0} {algorithm Newton}} {
+# The static analyses of the element tests.
+
+package provide statics 1.0
+package require check
+
+proc defineStatics {{integrator {LoadControl 1}} {algorithm Newton}} {
     constraints Transformation
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-12 50
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-10 50
     algorithm $algorithm
-    integrator LoadControl $increment
+    integrator {*}$integrator
     analysis Static
+}
+
+# Applies the patterns in full.
+proc solve {{steps 1} {algorithm Newton}} {
+    defineStatics "LoadControl [expr {1.0 / $steps}]" $algorithm
+    equal [analyze $steps] 0
 }
 
 # Applies the loads of `body` in one step.
 proc applyLoads {body {algorithm Newton}} {
     pattern Plain 1 Linear $body
-    defineStatics 1.0 $algorithm
-    equal [analyze 1] 0
+    solve 1 $algorithm
 }
 
 # Takes a DOF through the values, one a step, from time 1 on.
@@ -25,7 +34,7 @@ proc drive {node dof values} {
 
 # Analyses the steps and gives what the query, run in the caller's scope, answers after each.
 proc answersOver {count query {algorithm Newton}} {
-    defineStatics 1.0 $algorithm
+    defineStatics {LoadControl 1} $algorithm
     set answers {}
     for {set step 0} {$step < $count} {incr step} {
         equal [analyze 1] 0

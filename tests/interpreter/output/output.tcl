@@ -1,5 +1,5 @@
 package require check
-source $testDirectory/springs.tcl
+source $testDirectory/../springs.tcl
 
 scenario "print selects what it prints, and appends to a file" {
     chain 2

@@ -1,4 +1,4 @@
-#include "TestSpring.h"
+#include "domain/TestSpring.h"
 #include "domain/constraint/MP_Constraint.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/constraint/RigidLinks.h"
