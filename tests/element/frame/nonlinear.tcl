@@ -126,13 +126,13 @@ scenario "one large step gives what many small ones do, and an impossible one is
         uniaxialMaterial Steel02 3 1000 1e6 0.01 18 0.925 0.15
         section Fiber 6 {patch rect 3 10 1 -0.1 -0.5 0.1 0.5}
         cantilever "forceBeamColumn 5 6 1 -iter 3 1e-12" 1 {4 0}
-        pattern Plain 1 Linear {sp 1 2 0.5}
-        defineStatics "LoadControl [expr {1.0 / $steps}]"
-        constraints Transformation
-        equal [analyze $steps] 0
-        set forces($steps) [eleResponse 1 basicForce]
+        pattern Plain 1 Linear {load 1 0 3 0}
+        solve $steps
+        set moved($steps) [nodeDisp 1]
     }
-    near $forces(1) $forces(100) 1e-4
+    # Far beyond the elastic deflection, 0.096.
+    holds {[lindex $moved(1) 1] > 0.2}
+    near $moved(1) $moved(100) 1e-4
 
     planeModel
     prints {cantilever "forceBeamColumn 5 1 1 -iter 3 0" 1 {4 0}} \
