@@ -138,3 +138,18 @@ scenario "one large step gives what many small ones do, and an impossible one is
     prints {cantilever "forceBeamColumn 5 1 1 -iter 3 0" 1 {4 0}} \
         "failed to get compatible element forces & deformations for element: 1(dW: << "
 }
+
+scenario "a force beam whose sections are far from its end forces is not taken as converged" {
+    foreach steps {1 100} {
+        planeModel
+        uniaxialMaterial Steel02 3 1000 1e6 0.01 18 0.925 0.15
+        section Fiber 6 {patch rect 3 10 1 -0.1 -0.5 0.1 0.5}
+        cantilever "forceBeamColumn 5 6 1 -iter 3 1e-12" 1 {4 0}
+        pattern Plain 1 Linear {sp 1 2 0.5}
+        defineStatics "LoadControl [expr {1.0 / $steps}]"
+        set code [analyze $steps]
+        # The single step may fail, but the free end of a solution carries no moment.
+        holds {$code == 0 || $steps == 1}
+        near [eleResponse 1 section 5 force] {0 0} 1e-5
+    }
+}

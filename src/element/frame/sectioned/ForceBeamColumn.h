@@ -126,7 +126,8 @@ private:
     int determineState(const BasicVector& v);
     void findLoadForces();
     void acceptInterval(Determination& job);
-    void balanceSections(Determination& job);
+    bool balanceSections(Determination& job);
+    bool sectionsNearlyBalance() const;
     Outcome solveInterval(Determination& job, const BasicVector& dv);
     Outcome runScheme(Determination& job, const BasicVector& dv, const Scheme& scheme);
     Outcome correct(Determination& job, Flexibility flexibility);

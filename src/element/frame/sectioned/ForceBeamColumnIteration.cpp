@@ -12,6 +12,8 @@ namespace {
 
 constexpr double negligibleDeformation = std::numeric_limits<double>::epsilon();
 constexpr double subdivisionFactor = 10;
+/// Sections that miss their share of the basic forces by more than this fraction are no solution.
+constexpr double largestUnbalance = 0.1;
 
 /// Entry k of flexibility·(forces - resisted), for a matrix stored by columns.
 double unbalancedDeformation(int k, int order, const double* flexibility, const double* forces,
@@ -112,8 +114,8 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
         remainder -= dv;
         if (remainder.Norm() <= negligibleDeformation) {
             trial.v = v;
-            if (job.fellBack)
-                balanceSections(job);
+            if (job.fellBack && !balanceSections(job))
+                break;
             status = Status::Iterated;
             geometryChanged = false;
             return 0;
@@ -140,12 +142,30 @@ void ForceBeamColumn::acceptInterval(Determination& job) {
 
 /// With initial flexibilities the basic forces settle as soon as the sections' tangents do, which
 /// can be long before the sections carry them. Newton iterations from there close the gap; should
-/// they fail, the sections are put back.
-void ForceBeamColumn::balanceSections(Determination& job) {
-    if (runScheme(job, BasicVector(layout.numBasic), Scheme()) == Outcome::Converged)
+/// they fail, the sections are put back, and that state stands only if the gap is small.
+bool ForceBeamColumn::balanceSections(Determination& job) {
+    if (runScheme(job, BasicVector(layout.numBasic), Scheme()) == Outcome::Converged) {
         trial = work;
-    else
-        imposeSectionDeformations();
+        return true;
+    }
+    imposeSectionDeformations();
+    return sectionsNearlyBalance();
+}
+
+/// Compares the elastic work of the sections' unbalance with that of the forces they resist.
+bool ForceBeamColumn::sectionsNearlyBalance() const {
+    double unbalanceWork = 0, resistedWork = 0;
+    for (int i = 0; i < numSections(); ++i) {
+        const Matrix& flexibility = sections[i]->getInitialFlexibility();
+        for (int k = 0; k < interpolations[i].order(); ++k) {
+            const int at = offsets[i].vector + k;
+            const double weight = std::abs(lengthOf(i) * flexibility(k, k));
+            const double unbalance = interpolations[i].at(k, trial.q) + loadForces[at] - trial.Ssr[at];
+            unbalanceWork += weight * unbalance * unbalance;
+            resistedWork += weight * trial.Ssr[at] * trial.Ssr[at];
+        }
+    }
+    return unbalanceWork <= largestUnbalance * largestUnbalance * resistedWork + iteration.tol;
 }
 
 ForceBeamColumn::Outcome ForceBeamColumn::solveInterval(Determination& job, const BasicVector& dv) {
