@@ -160,7 +160,8 @@ bool ForceBeamColumn::sectionsNearlyBalance() const {
         for (int k = 0; k < interpolations[i].order(); ++k) {
             const int at = offsets[i].vector + k;
             const double weight = std::abs(lengthOf(i) * flexibility(k, k));
-            const double unbalance = interpolations[i].at(k, trial.q) + loadForces[at] - trial.Ssr[at];
+            const double unbalance =
+                interpolations[i].at(k, trial.q) + loadForces[at] - trial.Ssr[at];
             unbalanceWork += weight * unbalance * unbalance;
             resistedWork += weight * trial.Ssr[at] * trial.Ssr[at];
         }
