@@ -46,5 +46,6 @@ proc atScriptEnd {} {
     figure solver [meter::solverSeconds]
     figure factorisations [meter::factorisations]
     figure bytes [meter::peakBytes]
-    puts $::figures
+    # Plain `puts` writes to the stream of messages.
+    chan puts stdout $::figures
 }
