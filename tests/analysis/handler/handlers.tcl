@@ -3,8 +3,10 @@ package require check
 # Each handler with the systems that can hold its equations, and the accuracy to expect.
 set definite {ProfileSPD BandSPD SparseSYM}
 set general {BandGeneral FullGeneral SparseGeneral UmfPack}
-set handlers [list Plain [concat $definite $general] 1e-10 \
-                  Transformation [concat $definite $general] 1e-10 \
+# A system in single precision holds no penalty, and is as accurate as a float.
+set single {SProfileSPD}
+set handlers [list Plain [concat $definite $general $single] 1e-10 \
+                  Transformation [concat $definite $general $single] 1e-10 \
                   {Penalty 1e9 1e9} [concat $definite $general] 1e-5 \
                   Lagrange $general 1e-10 \
                   {Lagrange 50 0.1} $general 1e-10]
@@ -52,7 +54,8 @@ foreach {handler systems tolerance} $handlers {
                 analysis Static
                 equal [analyze 2] 0
                 equal [testIter] 1
-                near [displacements 1 2 3 4 5 6 7] {0 0.1 0.1 0.1 0.3 0.3 0.7} $tolerance
+                near [displacements 1 2 3 4 5 6 7] {0 0.1 0.1 0.1 0.3 0.3 0.7} \
+                    [expr {$system in $single ? 1e-6 : $tolerance}]
             }
         }
     }
@@ -105,6 +108,27 @@ foreach {handler systems tolerance} $handlers {
             near [lmap node {2 5 7} {expr {[nodeEigenvector $node 1 1] / $top}}] \
                 [lmap i {1 2 3} {expr {sin($i * $angle) / sin(5 * $angle)}}] 1e-5
         }
+    }
+}
+
+# The banded solver solves standard problems only, so its chain has no ties, whose unknowns count
+# once or twice by handler, and no multipliers, which make the matrix indefinite.
+foreach handler {Plain Transformation {Penalty 1e9 1e9}} {
+    scenario "standard modes of a chain: $handler, -symmBandLapack" {
+        node 0 0
+        fix 0 1
+        for {set i 1} {$i <= 5} {incr i} {
+            node $i $i
+            spring $i [expr {$i - 1}] $i 200
+        }
+        define $handler
+        analysis Static
+        set angle [expr {acos(-1) / 11}]
+        near [eigen -standard -symmBandLapack 2] \
+            [lmap j {1 3} {expr {800 * sin($j * $angle / 2) ** 2}}] 1e-6
+        set top [nodeEigenvector 5 2 1]
+        near [lmap node {1 2 3 4} {expr {[nodeEigenvector $node 2 1] / $top}}] \
+            [lmap i {1 2 3 4} {expr {sin(3 * $i * $angle) / sin(15 * $angle)}}] 1e-6
     }
 }
 
