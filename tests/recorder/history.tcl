@@ -70,6 +70,63 @@ scenario "text, CSV, XML, binary, TCP and the console agree" {
     close $server
 }
 
+scenario "every type writes the same numbers in every format" {
+    column
+    set ::peers {}
+    set server [socket -server {apply {{channel args} {lappend ::peers $channel}}} -myaddr 127.0.0.1 0]
+    set port [lindex [fconfigure $server -sockname] 2]
+    set types {
+        {Node -time -node 2 3 -dof 2 disp}
+        {EnvelopeNode -time -node 3 -dof 2 disp}
+        {Element -ele 1 2 axialForce}
+        {EnvelopeElement -ele 2 axialForce}
+        {NormElement -time -ele 1 globalForce}
+        {NormEnvelopeElement -ele 1 globalForce}
+        {Drift -time -iNode 1 -jNode 3 -dof 2}
+        {EnvelopeDrift -time -iNode 1 -jNode 3 -dof 2}
+    }
+    set count 0
+    foreach words $types {
+        set name [incr count]
+        foreach output [list "-file $name.out" "-fileCSV $name.csv" "-xml $name.xml" \
+                            "-binary $name.bin"] {
+            recorder [lindex $words 0] {*}$output {*}[lrange $words 1 end]
+        }
+        if {![string match *Drift [lindex $words 0]]} {
+            recorder [lindex $words 0] -tcp 127.0.0.1 $port {*}[lrange $words 1 end]
+            lappend overTcp $name
+        }
+    }
+    equal [analyze 3] 0
+    remove recorders
+    while {[llength $::peers] < [llength $overTcp]} {
+        vwait ::peers
+    }
+
+    for {set name 1} {$name <= $count} {incr name} {
+        set text [join [readLines $name.out]]
+        holds {[llength $text] > 0}
+        near [string map {, " "} [join [readLines $name.csv]]] $text
+        regexp {<Data>([^<]*)</Data>} [readXml $name.xml] -> numbers
+        near [join $numbers] $text
+        convertBinaryToText $name.bin $name.txt
+        near [join [readLines $name.txt]] $text
+    }
+    # Each row is sent with its size in front; the size first comes alone, and -1 ends.
+    foreach name $overTcp peer $::peers {
+        fconfigure $peer -translation binary
+        binary scan [read $peer] d* received
+        set size [expr {int([lindex $received 0])}]
+        set rows {}
+        for {set at 1} {[lindex $received $at] != -1} {incr at [expr {$size + 1}]} {
+            lappend rows {*}[lrange $received [expr {$at + 1}] [expr {$at + $size}]]
+        }
+        near $rows [join [readLines $name.out]] 1e-5
+        close $peer
+    }
+    close $server
+}
+
 scenario "a recorder stays with its file and its nodes through cd and restore" {
     column
     recorder Node -file nodes.out -closeOnWrite -node 3 -dof 2 disp
@@ -88,14 +145,20 @@ scenario "a recorder stays with its file and its nodes through cd and restore" {
     hasRows bars.out {10 -40 -40}
 }
 
-scenario "exit writes the envelopes" {
+scenario "exit writes the envelopes and the rows still buffered" {
     writeFile script.tcl "[list source $testDirectory/column.tcl]
         column
         recorder EnvelopeNode -file envelope.out -node 3 -dof 2 disp
+        recorder Node -xml history.xml -node 3 -dof 2 disp
+        recorder Element -binary forces.bin -ele 2 axialForce
         analyze 3
         exit"
     exec [file readlink /proc/self/exe] script.tcl 2>@1
     hasRows envelope.out {-2.4 1.8 2.4}
+    regexp {<Data>([^<]*)</Data>} [readXml history.xml] -> numbers
+    near [join $numbers] {.6 -2.4 1.8}
+    convertBinaryToText forces.bin forces.out
+    hasRows forces.out {10 -40 30}
 }
 
 scenario "every description is well-formed" {
