@@ -116,6 +116,9 @@ TEST_F(Recorders, RecordingAllocatesNothingAfterTheFirstRow) {
         "recorder EnvelopeNode -file a.out -dof 1 -timeSeries 1 dispNorm;"
         "recorder NormElement -file b.out section 1 force;"
         "recorder Drift -file c.out -iNode 1 -jNode 2 -perpDirn 1;"
+        "recorder EnvelopeElement -time -file f.out -ele 1 2 section 1 force;"
+        "recorder NormEnvelopeElement -time -file g.out -ele 1 section 1 force;"
+        "recorder EnvelopeDrift -time -file h.out -iNode 1 -jNode 2 -perpDirn 1;"
         "recorder Damage 1 -file d.out -section 1 -damage 1;"
         "recorder Collapse -ele 1 -sec 1 -crit maxStrain 9;"
         "recorder Pattern e.out 1; analyze 1");
