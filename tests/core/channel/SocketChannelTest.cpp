@@ -120,5 +120,25 @@ TEST(UDP_Socket, SplitsRecordsAndTakesOnlyWholeOnesFromItsPeer) {
     EXPECT_EQ(channel.setUpConnection(), -1);
 }
 
+TEST(UDP_Socket, TwoChannelsExchangeRecordsInBothDirections) {
+    // Neither end knows the other's port before both exist, so the first is pointed afterwards.
+    UDP_Socket first(1, loopback, true);
+    UDP_Socket second(first.getPortNumber(), loopback, true);
+    const SocketAddress secondAddress(*Endpoint::resolve(loopback, second.getPortNumber()));
+    ASSERT_EQ(first.setNextAddress(secondAddress), 0);
+    auto answer = std::async(std::launch::async, [&] {
+        Vector received(2000);
+        const int result = second.setUpConnection() + second.recvVector(0, 0, received);
+        return result == 0 ? second.sendVector(0, 0, 2 * received) : result;
+    });
+    ASSERT_EQ(first.setUpConnection(), 0);
+    const Vector sent = counting(2000);
+    EXPECT_EQ(first.sendVector(0, 0, sent), 0);
+    Vector doubled(sent.Size());
+    EXPECT_EQ(first.recvVector(0, 0, doubled), 0);
+    EXPECT_EQ(answer.get(), 0);
+    EXPECT_TRUE(doubled == 2 * sent);
+}
+
 } // namespace
 } // namespace velmora
