@@ -1,6 +1,7 @@
 #include "core/channel/Message.h"
 #include "core/channel/TCP_Socket.h"
 #include "core/channel/UDP_Socket.h"
+#include "core/stream/TCP_Stream.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 
@@ -138,6 +139,32 @@ TEST(UDP_Socket, TwoChannelsExchangeRecordsInBothDirections) {
     EXPECT_EQ(first.recvVector(0, 0, doubled), 0);
     EXPECT_EQ(answer.get(), 0);
     EXPECT_TRUE(doubled == 2 * sent);
+}
+
+TEST(TCP_Stream, AnnouncesEachNewRowSizeAndEndsWithAMark) {
+    TCP_Socket server(0);
+    auto rows = std::async(std::launch::async, [port = server.getPortNumber()] {
+        TCP_Stream stream(port, loopback);
+        return stream.write(Vector{1, 2, 3}) + stream.write(Vector()) +
+               stream.write(Vector{4, 5, 6}) + stream.write(Vector{7, 8, 9, 10, 11});
+    });
+    ASSERT_EQ(server.setUpConnection(), 0);
+    // Each message is as long as the row size last announced, plus one.
+    const std::vector<Vector> expected = {
+        {3}, {3, 1, 2, 3}, {3, 4, 5, 6}, {5, 4, 5, 6}, {5, 7, 8, 9, 10, 11}, {-1, 7, 8, 9, 10, 11},
+    };
+    for (const Vector& message : expected) {
+        Vector received(message.Size());
+        ASSERT_EQ(server.recvVector(0, 0, received), 0);
+        EXPECT_EQ(received, message);
+    }
+    EXPECT_EQ(rows.get(), 0);
+
+    ErrorCapture errors;
+    TCP_Stream unconnected(server.getPortNumber(), loopback);
+    EXPECT_FALSE(unconnected.isConnected());
+    EXPECT_EQ(unconnected.write(Vector{1}), -1);
+    EXPECT_TRUE(errors.contains("TCP_Stream - Failed to set up connection"));
 }
 
 } // namespace
