@@ -27,6 +27,23 @@ scenario "a load needs a live pattern, a node and the node's number of component
     fails {eleLoad -ele 1 -type -BrickW} "no active load pattern"
 }
 
+scenario "wipe leaves no current pattern behind" {
+    spring
+    pattern Plain 1 Linear {}
+    pattern MultipleSupport 2 {}
+    wipe
+    node 2 1
+    foreach {command message} {
+        {load 2 1} "no current load pattern"
+        {sp 2 1 0} "no current pattern"
+        {eleLoad -ele 1 -type -selfWeight 1 1} "no active load pattern"
+        {groundMotion 1 Plain -accel Linear} "no current multiple-support pattern"
+        {imposedMotion 2 1 1} "no current multiple-support pattern"
+    } {
+        fails $command $message
+    }
+}
+
 scenario "eleLoad makes a load of the chosen kind for each element" {
     foreach {ndm words printed} {
         2 {-beamUniform 1 2}             "Beam2dUniformLoad - tag *Transverse: 1\n  Axial:      2"
