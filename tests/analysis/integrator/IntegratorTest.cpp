@@ -113,7 +113,8 @@ TEST_F(IntegratorTest, ATransientSchemePrintsItsParametersAndItsCopyStepsAlike) 
 
 TEST_F(IntegratorTest, AStaticSchemeGoesOnAlikeWhenItIsReplacedByItsCopy) {
     for (const char* scheme : {"LoadControl 0.1 2 0.01 0.7", "ArcLength 0.1 2", "ArcLength1 0.1 2",
-                               "HSConstraint 0.1 2 3 4", "MinUnbalDispNorm 0.1 2 0.01 0.7 -det"}) {
+                               "HSConstraint 0.1 2 3 4", "MinUnbalDispNorm 0.1 2 0.01 0.7 -det",
+                               "DisplacementControl 2 1 0.01 2 0.005 0.05"}) {
         SCOPED_TRACE(scheme);
         build(scheme, "Static");
         run("analyze 4");

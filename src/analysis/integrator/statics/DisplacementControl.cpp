@@ -2,6 +2,7 @@
 
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
+#include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 
@@ -59,6 +60,14 @@ int DisplacementControl::loadFactorFor(double distance, const char* operation,
                     "() dUahat is zero -- zero reference displacement at control node DOF\n");
     dLambda = distance / dUahat;
     return 0;
+}
+
+// The record holds what the command gave and the step so far, so that a received copy controls the
+// same degree of freedom and goes on with the same increment.
+int DisplacementControl::transfer(Transfer& io) {
+    auto& [increment, Jd, min, max, numIncrLastStep] = theIncrement;
+    return checkTransfer(io, io.vector(getDbTag(), theNode, theDof, increment, Jd, min, max,
+                                       numIncrLastStep, deltaLambdaStep, currentLambda));
 }
 
 } // namespace velmora

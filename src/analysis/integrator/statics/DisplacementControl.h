@@ -19,7 +19,7 @@ public:
     int newStep() override;
     int update(const Vector& correction) override;
 
-    int transfer(Transfer&) override { return 0; }
+    int transfer(Transfer& io) override;
     void Print(VLM_Stream&, int /*flag*/) const override {}
 
 private:
