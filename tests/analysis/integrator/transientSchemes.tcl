@@ -13,10 +13,12 @@ set schemes {
     {Newmark 0.6 0.3025 -form A}                1 1 iterated
     {Newmark1 0.5 0.25}                         2 2 iterated
     {HHT 0.8}                                   2 2 iterated
+    {HHT 0.8 0.36 0.7}                          2 2 iterated
     {HHT_TP 0.8 0.36 0.7}                       2 2 iterated
     {HHTGeneralized 0.8}                        2 2 iterated
     {HHTGeneralized_TP 0.8}                     2 2 iterated
     {GeneralizedAlpha 0.9 0.7}                  2 2 iterated
+    {GeneralizedAlpha 0.9 0.7 0.36 0.7}         2 2 iterated
     {WilsonTheta 1.4}                           2 2 iterated
     {Collocation 1.2}                           2 2 iterated
     {NewmarkHSIncrLimit 0.5 0.25 0.002}         2 2 iterated
@@ -32,7 +34,9 @@ set schemes {
     {HHTHSFixedNumIter_TP 0.8 -polyOrder 1}     2 2 fixed
     {CollocationHSFixedNumIter 1.2}             2 2 fixed
     TRBDF2                                      2 2 multistep
+    Bathe                                       2 2 multistep
     TRBDF3                                      1 1 multistep
+    Bathe3                                      1 1 multistep
     Houbolt                                     2 2 multistep
     BackwardEuler                               2 2 multistep
     {BackwardEuler 1}                           2 2 multistep
