@@ -45,9 +45,14 @@ proc follow {steps} {
 }
 
 scenario "load control takes the steps asked for" {
-    arch LoadControl 0.1
-    follow 5
-    near [lambda] 0.5
+    # A current tangent takes Newton's method there in a few iterations; a stale one does not.
+    foreach algorithm {Newton {Newton -secant}} {
+        arch LoadControl 0.1
+        algorithm {*}$algorithm
+        test NormDispIncr 1e-12 7
+        follow 5
+        near [lambda] 0.5
+    }
 }
 
 scenario "displacement control passes both limit points" {
