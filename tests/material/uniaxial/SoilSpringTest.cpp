@@ -175,6 +175,27 @@ TEST_F(SoilSprings, DashpotActsOnceOnTheFarFieldsShare) {
     EXPECT_EQ(saturated->getDampTangent(), 0);
 }
 
+TEST_F(SoilSprings, LiquefiableSpringsAreTheirPlainOnesBeforeTheSwitch) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"PyLiq1 1 1 200 0.01 0.2 5 20 7 8", "PySimple1 1 1 200 0.01 0.2 5"},
+        {"TzLiq1 1 1 200 0.01 5 7 8", "TzSimple1 1 1 200 0.01 5"},
+    };
+    for (const auto& [liquefiable, plain] : pairs) {
+        SCOPED_TRACE(liquefiable);
+        const auto spring = make(liquefiable);
+        const auto reference = make(plain);
+        for (const auto& [disp, rate] : {std::pair{0.5, 2.0}, {3.0, 40.0}, {-1.0, -30.0}}) {
+            spring->setTrialStrain(disp * disp50, rate);
+            reference->setTrialStrain(disp * disp50, rate);
+            EXPECT_EQ(spring->getStress(), reference->getStress());
+            EXPECT_EQ(spring->getTangent(), reference->getTangent());
+            EXPECT_EQ(spring->getDampTangent(), reference->getDampTangent());
+            spring->commitState();
+            reference->commitState();
+        }
+    }
+}
+
 struct LiquefiableCase {
     const char* liquefiable;
     const char* plain;
