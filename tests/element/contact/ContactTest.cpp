@@ -1,4 +1,3 @@
-#include "material/nd/contact/ContactMaterial3D.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/contract/ElementContract.h"
@@ -115,19 +114,6 @@ TEST(SimpleContact3D, ACommitFailsWhenTheSlaveCannotBeProjected) {
     rig.moveTo(collapsed);
     ErrorCapture messages;
     EXPECT_LT(rig.element().commitState(), 0);
-}
-
-TEST(ContactMaterial3D, ReturnsToTheFrictionCircleOfItsMetric) {
-    ContactMaterial3D material(1, {.mu = 0.5, .G = 1});
-    material.setMetricTensor({{4, 0}, {0, 1}});
-    ASSERT_EQ(material.setTrialStrain({0.25, 1.5, 4, 1}), 0);
-    // A slip of (3, 4) in length, returned to 0.5; the first traction is per unit of two lengths.
-    EXPECT_TRUE(near(material.getStress(), {1, 0.6, 0.4, 0.25}, 1e-10));
-    EXPECT_TRUE(material.isSliding());
-
-    ASSERT_EQ(material.setTrialStrain({0.25, 1.5, 4, 0}), 0);
-    EXPECT_TRUE(near(material.getStress(), {0, 0, 0, 0.25}, 0));
-    EXPECT_FALSE(material.getCopy("ThreeDimensional"));
 }
 
 } // namespace

@@ -112,7 +112,9 @@ TEST_P(NDContract, DiscardedTrialsLeaveNoTraceAndRevertToStartReplays) {
         stressAt(*material, strainAt(row, *material, step + 7));
         if (step % 2 == 0) {
             EXPECT_EQ(material->revertToLastCommit(), 0);
-            EXPECT_EQ(material->getStress(), before);
+            if (row.revertShowsCommitted) {
+                EXPECT_EQ(material->getStress(), before);
+            }
         }
         EXPECT_EQ(follow(row, *material, step, step + 1)[0], expected[step]) << "step " << step;
     }

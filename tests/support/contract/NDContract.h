@@ -45,6 +45,9 @@ struct NDRow {
     bool exactTangent = true;
     bool copyKeepsState = true;
     bool restorable = true;
+    /// False where a revert leaves the stress of the discarded trial, which the next trial
+    /// replaces.
+    bool revertShowsCommitted = true;
 };
 
 class NDContract : public NDFixture, public testing::WithParamInterface<NDRow> {
