@@ -56,6 +56,42 @@ scenario "the same truss, let go from its deflected shape, swings about its unlo
     near [eleResponse 2 axialForce] [expr {-250 * $u}] 1e-6
 }
 
+scenario "a determinate plane truss follows statics and virtual work" {
+    # Two panels, 4 wide and 3 high, on a pin and a roller.
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0 2 4 0 3 8 0 4 4 3} {node $tag $x $y}
+    fix 1 1 1
+    fix 3 0 1
+    uniaxialMaterial Elastic 1 4370
+    foreach {tag i j} {1 1 2 2 2 3 3 1 4 4 4 3 5 2 4} {element truss $tag $i $j 1.0 1}
+    pattern Plain 1 Linear { load 2 0 -30; load 4 12 0 }
+    defineStatics
+    equal [analyze 1] 0
+    near [lmap tag {1 2 3 4 5} {eleResponse $tag axialForce}] {26 26 -17.5 -32.5 30}
+    reactions
+    near [concat [nodeReaction 1] [nodeReaction 3 2]] {-12 10.5 19.5}
+    # A unit load down at node 2 strains the bars by 2/3, 2/3, -5/6, -5/6 and 1: the sum of
+    # N n L is 437.
+    near [nodeDisp 2 2] -0.1
+}
+
+scenario "an indeterminate space truss shares its load by stiffness" {
+    # Four bars, 5 long, hang node 5 from the corners of a cross: K = diag(72, 72, 256).
+    model basic -ndm 3 -ndf 3
+    node 5 0 0 0
+    uniaxialMaterial Elastic 1 500
+    foreach tag {1 2 3 4} point {{3 0 4} {-3 0 4} {0 3 4} {0 -3 4}} {
+        node $tag {*}$point
+        fix $tag 1 1 1
+        element truss $tag $tag 5 1.0 1
+    }
+    pattern Plain 1 Linear { load 5 7.2 3.6 -25.6 }
+    defineStatics
+    equal [analyze 1] 0
+    near [nodeDisp 5] {0.1 0.05 -0.1}
+    near [lmap tag {1 2 3 4} {eleResponse $tag axialForce}] {2 14 5 11}
+}
+
 scenario "a determinate space truss follows statics and virtual work" {
     # Three bars, 7 long, at right angles to one another.
     model basic -ndm 3 -ndf 3
