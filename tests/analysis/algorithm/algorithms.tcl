@@ -121,6 +121,31 @@ scenario "a search that finds no change of sign returns to the full step" {
     near [nodeDisp 2 1] 0.2
 }
 
+# A spring that carries 25 under a load that grows by 10 a step: the third step cannot converge,
+# and from there on the tangent is singular. Linear commits the third step on the elastic tangent.
+foreach {algorithm time} {
+    Linear 3  Newton 2  {ModifiedNewton -initial} 2  KrylovNewton 2  SecantNewton 2
+    PeriodicNewton 2  RaphsonNewton 2  MillerNewton 2  BFGS 2  Broyden 2
+    {NewtonLineSearch -type Bisection} 2  {NewtonLineSearch -type Secant} 2
+    {NewtonLineSearch -type RegulaFalsi} 2  {NewtonLineSearch -type InitialInterpolated} 2
+} {
+    scenario "$algorithm fails the step that it cannot solve, and keeps the last commit" {
+        node 1 0
+        node 2 1
+        fix 1 1
+        uniaxialMaterial ElasticPP 1 100 0.25
+        element truss 1 1 2 1.0 1
+        pattern Plain 1 Linear {load 2 10}
+        system FullGeneral
+        test NormUnbalance 1e-8 10
+        algorithm {*}$algorithm
+        analysis Static
+        set failure "Algorithm failed at iteration: $time with domain at load factor [expr {$time + 1}]"
+        equal [prints {analyze 5} $failure] -3
+        near [list [getTime] [nodeDisp 2 1]] [list $time [expr {$time / 10.0}]]
+    }
+}
+
 scenario "norms, counts, and going on at the limit" {
     softeningSpring
     test NormUnbalance 1e-9 3
