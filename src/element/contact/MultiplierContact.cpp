@@ -177,10 +177,10 @@ int MultiplierContact::updateParameter(int parameterID, Information& info) {
     return material->updateParameter(parameterID, info);
 }
 
-void MultiplierContact::Print(VLM_Stream&, int) {
-    report(traits.name, ", element id:  ", getTag(), "\n   Connected external nodes:  ");
+void MultiplierContact::Print(VLM_Stream& out, int) {
+    out << traits.name << ", element id:  " << getTag() << "\n   Connected external nodes:  ";
     for (int nodeTag : externalNodes)
-        report(nodeTag, " ");
+        out << nodeTag << " ";
 }
 
 RecordFailure MultiplierContact::failure(const Transfer& io) const {

@@ -88,9 +88,9 @@ int PileToe3D::getResponse(int responseID, Information& info) {
     return 0;
 }
 
-void PileToe3D::Print(VLM_Stream&, int) {
-    report("PileToe3D, element id:  ", getTag(),
-           "\n   Connected external nodes:  ", externalNodes(0), " ");
+void PileToe3D::Print(VLM_Stream& out, int) {
+    out << "PileToe3D, element id:  " << getTag() << "\n   Connected external nodes:  "
+        << externalNodes(0) << " ";
 }
 
 int PileToe3D::transfer(Transfer& io) {

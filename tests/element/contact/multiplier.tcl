@@ -68,6 +68,10 @@ foreach ndm {2 3} {
         reactions
         set shares [dict get {2 {60 20} 3 {32.5 7.5}} $ndm]
         near [list [nodeReaction 1 $ndm] [nodeReaction 2 $ndm]] $shares
+        print -file contact.txt ele 1
+        set nodes [dict get {2 {1 2 5 6} 3 {1 2 3 4 5 6}} $ndm]
+        equal [readFile contact.txt] \
+            "SimpleContact${ndm}D, element id:  1\n   Connected external nodes:  $nodes "
     }
 
     scenario "${ndm}D: the slave falls off the edge" {

@@ -85,4 +85,6 @@ scenario "a pile toe bears and rocks, even once the nodes of its beam are gone" 
     near [nodeDisp 1] [list 0 0 [expr {-8 / $kA}] [expr {16 / $kA}] [expr {32 / $kA}] 0]
     near [eleResponse 1 reaction] {0 0 8 -1 -2 0}
     prints {eleResponse 1 force} "force unknown request"
+    print -file toe.txt ele 1
+    equal [readFile toe.txt] "PileToe3D, element id:  1\n   Connected external nodes:  1 "
 }
