@@ -89,8 +89,8 @@ int PileToe3D::getResponse(int responseID, Information& info) {
 }
 
 void PileToe3D::Print(VLM_Stream& out, int) {
-    out << "PileToe3D, element id:  " << getTag() << "\n   Connected external nodes:  "
-        << externalNodes(0) << " ";
+    out << "PileToe3D, element id:  " << getTag()
+        << "\n   Connected external nodes:  " << externalNodes(0) << " ";
 }
 
 int PileToe3D::transfer(Transfer& io) {
