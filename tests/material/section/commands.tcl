@@ -72,3 +72,24 @@ scenario "a bar of an aggregated fiber section yields, and its damage is recorde
     near [readLines fiber.out] {1.5 3}
     near [readLines damage.out] {0.0625 0.5}
 }
+
+scenario "a parameter that one component of a parallel section holds reaches that component" {
+    startModel
+    section Uniaxial 2 1 P
+    section Parallel 3 1 2
+    element trussSection 1 1 2 3
+    silent {parameter 1 element 1 section fy}
+    near [getParamValue 1] 2
+    updateParameter 1 4
+    fix 1 1 1
+    fix 2 0 1
+    pattern Plain 1 Linear {load 2 6 0}
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    analysis Static
+    equal [analyze 1] 0
+    # The elastic section carries 600 u, and the bar 1000 u up to its new strength of 4; with the
+    # old one, 2, it would yield at u = 0.002 and stretch to 0.006.
+    near [nodeDisp 2 1] 0.00375
+    fails {parameter 2 element 1 section nothing} "names nothing in the model"
+}

@@ -1,6 +1,7 @@
 #include "material/section/composite/ParallelSection.h"
 
 #include "core/channel/Transfer.h"
+#include "material/Members.h"
 
 namespace velmora {
 
@@ -100,13 +101,17 @@ int ParallelSection::setParameter(Words words, Parameter& parameter) {
     const bool namesSection = mentions(wordAt(words, 0), "section");
     if (words.empty() || (namesSection && words.size() < 3))
         return -1;
-    int result = 0;
-    for (const Component& component : components) {
-        if (!namesSection)
-            result += component.section->setParameter(words, parameter);
-        else if (component.section->getTag() == leadingInteger(words[1]))
-            result += component.section->setParameter(words.subspan(2), parameter);
+    if (!namesSection) {
+        // A component that does not know the words does not undo one that took them.
+        int result = -1;
+        for (const Component& component : components)
+            result = lastAccepted(result, component.section->setParameter(words, parameter));
+        return result;
     }
+    int result = 0;
+    for (const Component& component : components)
+        if (component.section->getTag() == leadingInteger(words[1]))
+            result += component.section->setParameter(words.subspan(2), parameter);
     return result;
 }
 
