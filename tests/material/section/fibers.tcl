@@ -87,6 +87,14 @@ scenario "standard shapes give their elastic stiffness and plastic moment" {
     sectionTest 2
     strainSection [expr {100 * (4 - $centroid)}] 100
     near [stressSection] [list 0 [expr {240 * (18 - 3)}]] 1e-8
+
+    # Two bars of area 0.12 at 1 yield with 12, which the top 0.5 of the flange, 6 wide, balances.
+    # The gross section has A = 28.24 and Q = 172.24.
+    section RCTBeamSectionUniMat2d 3 2 2 1 10 2 6 2 0 0.12 1 1 10 10 10 70 0 2
+    set centroid [expr {172.24 / 28.24}]
+    sectionTest 3
+    strainSection [expr {100 * (9.5 - $centroid)}] 100
+    near [stressSection] [list 0 [expr {12 * (9.75 - 1)}]] 1e-8
 }
 
 scenario "requests find their fiber" {
