@@ -62,7 +62,10 @@ int getCBDIinfluenceMatrix(std::span<const double> xi, double L, Matrix& ls) {
     const int result = buildMonomialInverse(xi, inverse);
     if (result < 0)
         report("WARNING getCBDIinfluenceMatrix() - could not invert G\n");
-    buildDeflectionIntegrals(xi, deflections);
+    // Unlike the element's builder, this divides once, by the product of the two integers.
+    tabulate(xi, deflections, [](double x, int j) {
+        return (integerPower(x, j + 2) - x) / static_cast<double>((j + 1) * (j + 2));
+    });
     ls.addMatrixProduct(0.0, deflections, inverse, L * L);
     return result;
 }
