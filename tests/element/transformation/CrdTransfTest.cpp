@@ -128,6 +128,11 @@ TEST_P(AnyTransformation, InitialStiffnessIsThatOfTheUndeformedMember) {
     const Matrix expected =
         member.differences(member.somewhere(0), [&](const Vector& u) { return member.forceAt(u); });
     member.moveTo(member.somewhere(0.3));
+    // Another member of the class, updated last, must not lend its geometry.
+    const bool plane = member.ndm == 2;
+    Member other(*GetParam(), plane ? Vector{0, 0} : Vector{0, 0, 0},
+                 plane ? Vector{-2, 7} : Vector{-2, 7, 1});
+    other.moveTo(other.somewhere(0.3, 3));
     EXPECT_TRUE(near(member.transf->getInitialGlobalStiffMatrix(member.kb), expected, 1e-7));
 }
 
