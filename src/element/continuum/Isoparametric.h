@@ -89,6 +89,7 @@ protected:
 
     NodalCoordinates<Shape> x = NodalCoordinates<Shape>::Zero();
     std::array<MappedPoint<Shape>, numPoints> points;
+    bool regular = false; ///< whether the last `measure` succeeded
 
 private:
     static constexpr int ndm = Shape::dimension;
@@ -98,13 +99,13 @@ private:
     /// Where the i-th displacement stands among the element's DOFs.
     int dof(int i) const { return offsets[i / ndm] + i % ndm; }
 
-    bool regular = false;
     std::array<int, Shape::numNodes> offsets{};
     [[no_unique_address]] Operator strainOperator;
 };
 
 /// One material point, at the centre. Mass and body forces still go to the nodes by their true
-/// tributary volumes, which `FullRule` integrates.
+/// tributary volumes, which `FullRule` integrates. The shape must be regular at those points too: a
+/// quadrilateral with a re-entrant corner would give that corner a negative share.
 template <class Shape, const auto& Centre, const auto& FullRule>
 class SinglePoint final : public Isoparametric<Shape, Centre> {
 public:
@@ -114,8 +115,11 @@ public:
         FixedVector<Shape::numNodes> tributary = FixedVector<Shape::numNodes>::Zero();
         for (const QuadraturePoint& each : FullRule) {
             const MappedPoint<Shape> point(this->x, each);
+            this->regular = this->regular && point.isRegular();
             tributary += point.N * point.volume;
         }
+        if (!this->regular)
+            return false;
         this->points[0].N = tributary / tributary.sum();
         return true;
     }

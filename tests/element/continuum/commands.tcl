@@ -19,6 +19,8 @@ proc cube {} {
 scenario "plane elements that cannot work are refused" {
     rectangle
     node 5 0 2 -ndf 3
+    # A re-entrant corner: positive at the centre, negative towards node 6.
+    node 6 0.5 0.2
     nDMaterial PlateFiber 2 1
     foreach {words message} {
         {quad 1 1 4 3 2 1 PlaneStress 1}      "Jacobian*add element to the domain\nFourNodeQuad element: 1"
@@ -30,6 +32,8 @@ scenario "plane elements that cannot work are refused" {
         {quad 1 1 2 3 4 1 PlaneStress 1 0 x}  "WARNING invalid rho\nFourNodeQuad element: 1\n"
         {stdQuad 1 1 2 3 4}                   "Want: element FourNodeQuad eleTag? iNode?"
         {SSPquad 1 1 4 3 2 1 PlaneStress 1}   "Jacobian"
+        {SSPquad 1 1 2 6 4 1 PlaneStress 1}   "Jacobian"
+        {quad 1 1 2 6 4 1 PlaneStress 1}      "Jacobian"
         {SSPquad 1 1 2 3 5 1 PlaneStress 1}   "needs 2 coordinates and 2 dof"
         {SSPquad 1 1 2 3 4 1 3D 1}            "improper material type: 3Dfor SSPquad"
         {SSPQuad 1 1 2 3 4 1 planestrain 1}   "failed to get copy of material model"
