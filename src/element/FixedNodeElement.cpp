@@ -1,5 +1,6 @@
 #include "element/FixedNodeElement.h"
 
+#include "core/channel/Transfer.h"
 #include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
 #include "element/RecordFailure.h"
@@ -24,6 +25,10 @@ int FixedNodeElement::setDomain(Domain* domain) {
     if (appliedLoad.Size() != getNumDOF())
         appliedLoad = Vector(getNumDOF());
     return 0;
+}
+
+int FixedNodeElement::connectReceived(const Transfer& io) {
+    return io.receiving() && !getNodePtrs().empty() ? connect() : 0;
 }
 
 const Matrix& FixedNodeElement::getDamp() const {

@@ -29,6 +29,9 @@ protected:
     /// Called once the nodes are found, and again whenever one of them is moved. A negative result
     /// makes the domain refuse the element.
     virtual int connect() = 0;
+    /// After a record was received into an element that has its nodes already, as a restore in
+    /// place does: measures the element again, since the record may change what `connect` derives.
+    int connectReceived(const Transfer& io);
 
     /// False spares the products with a zero mass matrix.
     virtual bool hasMass() const { return true; }

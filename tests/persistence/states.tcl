@@ -254,3 +254,31 @@ scenario "a restored parameter has the elements and the value of its state" {
     updateParameter 1 8
     near [step] 0.01
 }
+
+scenario "a record that changes the springs of an element in the model takes effect whole" {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 0 0
+    fix 1 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 50
+    element zeroLength 1 1 2 -mat 1 2 -dir 1 2
+    pattern Plain 1 Constant {load 2 1 1}
+    analyzeWith {LoadControl 1} Static
+    database File db
+    save 1
+    # The only records of six and of seven numbers: the materials with their directions, then the
+    # element with its number of springs.
+    set springs [bytes db.IDs.6.1]
+    set element [bytes db.IDs.7.1]
+    equal [string length $springs$element] [expr {8 + 6 * 4 + 8 + 7 * 4}]
+
+    bytes db.IDs.6.1 [string replace $springs 24 end [binary format ii 1 0]]
+    restore 1
+    equal [analyze 1] 0
+    near [list [nodeDisp 2 1] [nodeDisp 2 2]] {0.02 0.01}
+
+    bytes db.IDs.7.1 [string replace $element 20 23 [binary format i 0]]
+    fails {restore 1} "failed to restoreState"
+    near [step] 0.02
+}

@@ -325,7 +325,10 @@ int TwoNodeLink::transfer(Transfer& io) {
         if (isPresent && io.vector(dbTag, *vectors[k]) < 0)
             return failed();
     }
-    return io.receiving() ? settleOptions("TwoNodeLink::recvSelf() - ") : 0;
+    if (io.receiving())
+        if (const int result = settleOptions("TwoNodeLink::recvSelf() - "); result < 0)
+            return result;
+    return connectReceived(io);
 }
 
 int TwoNodeLink::transferMaterials(Transfer& io) {

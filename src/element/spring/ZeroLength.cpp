@@ -195,7 +195,7 @@ int ZeroLength::transfer(Transfer& io) {
     int count = numSprings();
     if (io.id(getDbTag(), tagField(), dimension, getNumDOF(), count, externalNodes, doRayleigh) <
             0 ||
-        !io.resize(count, materials, directions))
+        count < 1 || !io.resize(count, materials, directions))
         return io.fail(-1, "ZeroLength::sendSelf -- failed to send ID data\n",
                        "ZeroLength::recvSelf -- failed to receive ID data\n");
     if (transformation.transfer(io, getDbTag()) < 0)
@@ -208,7 +208,7 @@ int ZeroLength::transfer(Transfer& io) {
                        "ZeroLength::recvSelf -- failed to receive offsets\n");
     if (io.receiving())
         recordOffsets = false;
-    return 0;
+    return connectReceived(io);
 }
 
 int ZeroLength::transferMaterials(Transfer& io) {

@@ -176,7 +176,7 @@ int ZeroLengthSection::transfer(Transfer& io) {
     if (io.member(section, key) < 0)
         return io.fail(-1, "ZeroLengthSection::sendSelf -- failed to send Section\n",
                        "ZeroLengthSection::recvSelf -- failed to receive Section\n");
-    return 0;
+    return connectReceived(io);
 }
 
 } // namespace velmora
