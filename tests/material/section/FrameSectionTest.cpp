@@ -47,6 +47,7 @@ const SectionRow rows[] = {
      .script = "section ElasticTube 1 4 4 1 1",
      .amplitudes = {1, 1, 1, 1},
      .initialTangent = 3.14159 * Matrix{{12, 15, 15, 7.5}},
+     .sensitiveTo = {{{"E"}, 4}, {{"d"}, 4}, {{"tw"}, 1}, {{"G"}, 1}},
      .revertRestoresForce = false},
     {.name = "ElasticWarping",
      .script = "section ElasticWarpingShear 1 200 3 5 80 0.5 7 0.25 2",
@@ -56,7 +57,8 @@ const SectionRow rows[] = {
                         {0, 0, 120, 20, 0},
                         {0, 0, 20, 160, 0},
                         {0, 0, 0, 0, 1400}},
-     .sensitiveTo = {{{"I"}, 5}},
+     .sensitiveTo =
+         {{{"I"}, 5}, {{"G"}, 80}, {{"alpha"}, 0.5}, {{"J"}, 7}, {{"B"}, 0.25}, {{"C"}, 2}},
      .revertRestoresForce = false},
     {.name = "Generic1d",
      .script = parts,

@@ -106,19 +106,23 @@ double ElasticFrameSection::rigiditySensitivity(int code) const {
     return rigidityOf(atOne, code) - rigidityOf(atZero, code);
 }
 
+Matrix& ElasticFrameSection::tangentSensitivity() const {
+    Matrix& sensitivity = tangentSensitivities.zeroed(getOrder());
+    for (int i = 0; i < sensitivity.noRows(); ++i)
+        sensitivity(i, i) = rigiditySensitivity(description.codes(i));
+    return sensitivity;
+}
+
 const Vector& ElasticFrameSection::getStressResultantSensitivity(int, bool) {
     Vector& sensitivity = forceSensitivities.get(getOrder());
-    for (int i = 0; i < sensitivity.Size(); ++i)
-        sensitivity(i) = rigiditySensitivity(description.codes(i)) * deformation(i);
+    sensitivity.addMatrixVector(0.0, tangentSensitivity(), deformation, 1.0);
     return sensitivity;
 }
 
 const Matrix& ElasticFrameSection::getSectionTangentSensitivity(int) {
-    Matrix& sensitivity = tangentSensitivities.zeroed(getOrder());
     if (description.hasTangentSensitivity)
-        for (int i = 0; i < sensitivity.noRows(); ++i)
-            sensitivity(i, i) = rigiditySensitivity(description.codes(i));
-    return sensitivity;
+        return tangentSensitivity();
+    return tangentSensitivities.zeroed(getOrder());
 }
 
 const Matrix& ElasticFrameSection::getInitialTangentSensitivity(int gradIndex) {

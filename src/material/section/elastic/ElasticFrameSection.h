@@ -80,6 +80,13 @@ protected:
     /// Its derivative with respect to the active parameter.
     virtual double rigiditySensitivity(int code) const;
     static double rigidityOf(const Properties& properties, int code);
+    /// The derivative of the whole tangent with respect to the active parameter.
+    virtual Matrix& tangentSensitivity() const;
+    /// The derivative of a property with respect to the active parameter: 1 or 0.
+    double rateOf(double Properties::*field) const {
+        const Property* active = findProperty(activeParameter);
+        return active && active->field == field ? 1 : 0;
+    }
 
     Matrix& diagonalTangent() const;
     Matrix& diagonalFlexibility() const;

@@ -7,6 +7,30 @@ namespace {
 using Code = SectionCode;
 using Field = ElasticSectionProperties;
 
+/// The area and second moment of a tube, A = π (d − tw) tw and I = π/4 (ro⁴ − ri⁴) with ro = d/2
+/// and ri = ro − tw, and their derivatives with respect to d and to tw; π is 3.14159.
+struct TubeShape {
+    static constexpr double roundedPi = 3.14159;
+
+    explicit TubeShape(const ElasticSectionProperties& p)
+        : d(p.d), tw(p.tw), outerRadius(d / 2), innerRadius(outerRadius - tw) {}
+
+    double area() const { return (d - tw) * (roundedPi * tw); }
+    double inertia() const {
+        return roundedPi / 4 * (cube(outerRadius) * outerRadius - cube(innerRadius) * innerRadius);
+    }
+    double areaByDiameter() const { return roundedPi * tw; }
+    double areaByThickness() const { return roundedPi * (d - 2 * tw); }
+    double inertiaByDiameter() const {
+        return roundedPi / 2 * (cube(outerRadius) - cube(innerRadius));
+    }
+    double inertiaByThickness() const { return roundedPi * cube(innerRadius); }
+
+    static double cube(double x) { return x * x * x; }
+
+    double d, tw, outerRadius, innerRadius;
+};
+
 } // namespace
 
 const ElasticFrameSection::Description& ElasticSection2d::describe() {
@@ -103,16 +127,28 @@ ElasticTubeSection3d::ElasticTubeSection3d(int tag, const Properties& properties
 }
 
 double ElasticTubeSection3d::rigidity(int code) const {
-    constexpr double roundedPi = 3.14159;
-    const auto fourthPower = [](double x) { return x * x * x * x; };
-    const double outerRadius = properties.d / 2;
-    const double innerRadius = outerRadius - properties.tw;
+    const TubeShape shape(properties);
     Properties tube = properties;
-    tube.A = (tube.d - tube.tw) * (roundedPi * tube.tw);
-    tube.Iz = roundedPi / 4 * (fourthPower(outerRadius) - fourthPower(innerRadius));
-    tube.Iy = tube.Iz;
+    tube.A = shape.area();
+    tube.Iz = tube.Iy = shape.inertia();
     tube.J = 2 * tube.Iz;
     return rigidityOf(tube, code);
+}
+
+// E A, E I about both axes and G 2 I, by the product rule.
+double ElasticTubeSection3d::rigiditySensitivity(int code) const {
+    const TubeShape shape(properties);
+    const double dA =
+        rateOf(&Field::d) * shape.areaByDiameter() + rateOf(&Field::tw) * shape.areaByThickness();
+    const double dI = rateOf(&Field::d) * shape.inertiaByDiameter() +
+                      rateOf(&Field::tw) * shape.inertiaByThickness();
+    switch (code) {
+    case Code::P: return rateOf(&Field::E) * shape.area() + properties.E * dA;
+    case Code::Mz:
+    case Code::My: return rateOf(&Field::E) * shape.inertia() + properties.E * dI;
+    case Code::T: return 2 * (rateOf(&Field::G) * shape.inertia() + properties.G * dI);
+    default: return 0;
+    }
 }
 
 const ElasticFrameSection::Description& ElasticWarpingShearSection2d::describe() {
@@ -152,9 +188,11 @@ const Matrix& ElasticWarpingShearSection2d::getSectionFlexibility() const {
     return flexibility;
 }
 
-double ElasticWarpingShearSection2d::rigiditySensitivity(int code) const {
-    const bool hasSensitivity = code == Code::P || code == Code::Mz;
-    return hasSensitivity ? ElasticFrameSection::rigiditySensitivity(code) : 0;
+Matrix& ElasticWarpingShearSection2d::tangentSensitivity() const {
+    Matrix& sensitivity = ElasticFrameSection::tangentSensitivity();
+    sensitivity(2, 3) = sensitivity(3, 2) =
+        rateOf(&Field::G) * properties.B + properties.G * rateOf(&Field::B);
+    return sensitivity;
 }
 
 int ElasticWarpingShearSection2d::commitState() {

@@ -68,7 +68,7 @@ private:
     static const Description& describe();
 };
 
-/// A circular tube, from E, d, tw and G. It has no sensitivities.
+/// A circular tube, from E, d, tw and G.
 class ElasticTubeSection3d final : public ElasticFrameSection {
 public:
     static constexpr int classTag = 1976;
@@ -84,11 +84,11 @@ private:
     static const Description& describe();
 
     double rigidity(int code) const override;
-    double rigiditySensitivity(int) const override { return 0; }
+    double rigiditySensitivity(int code) const override;
 };
 
 /// `ElasticShearSection2d` with a warping shear G C, coupled to the shear by G B, and a
-/// bimoment E J. Only the axial force and the moment have sensitivities.
+/// bimoment E J.
 class ElasticWarpingShearSection2d final : public ElasticFrameSection {
 public:
     static constexpr int classTag = 28;
@@ -111,7 +111,7 @@ public:
 private:
     static const Description& describe();
 
-    double rigiditySensitivity(int code) const override;
+    Matrix& tangentSensitivity() const override;
 
     Vector committedDeformation;
 };
