@@ -105,7 +105,9 @@ const Matrix& FiberSection3d::getSectionTangentSensitivity(int gradIndex) {
 }
 
 const Matrix& FiberSection3d::getInitialTangentSensitivity(int gradIndex) {
-    return SectionForceDeformation::getInitialTangentSensitivity(gradIndex);
+    Matrix& sensitivity = sumInitialTangentSensitivity(gradIndex);
+    sensitivity(twist, twist) = torsion->getInitialTangentSensitivity(gradIndex);
+    return sensitivity;
 }
 
 int FiberSection3d::commitSensitivity(const Vector& deformationGradient, int gradIndex,

@@ -138,6 +138,10 @@ const Vector& UniaxialFiberSection::getStressResultantSensitivity(int gradIndex,
 }
 
 const Matrix& UniaxialFiberSection::getInitialTangentSensitivity(int gradIndex) {
+    return sumInitialTangentSensitivity(gradIndex);
+}
+
+Matrix& UniaxialFiberSection::sumInitialTangentSensitivity(int gradIndex) {
     const Set::Derivatives slopes = fibers.derivatives();
     FiberStiffnessSum sum;
     for (std::size_t i = 0; const auto& fiber : fibers.all()) {

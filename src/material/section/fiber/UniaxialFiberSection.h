@@ -31,9 +31,10 @@ protected:
     static const ID& planarCodes();
 
     void sumFibers() override;
-    /// These two fill work objects that all sections of one order share.
+    /// These fill work objects that all sections of one order share.
     Matrix& sumInitialTangent() const;
     Vector& sumForceSensitivity(int gradIndex, bool conditional);
+    Matrix& sumInitialTangentSensitivity(int gradIndex);
 
     /// Answers "fiberData" and "numFailedFiber"; null for another word.
     std::unique_ptr<Response> setSummaryResponse(std::string_view word, VLM_Stream& output);
