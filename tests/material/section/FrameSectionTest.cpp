@@ -64,7 +64,8 @@ const SectionRow rows[] = {
      .script = parts,
      .amplitudes = {0.01},
      .initialTangent = {{1000}},
-     .sensitiveTo = {{{"fy"}, 2}},
+     .sensitiveTo = {{{"fy"}, 2}, {{"E"}, 1000}},
+     .hasTangentSensitivity = true,
      .create =
          [] {
              return std::make_unique<GenericSection1d>(1, *getUniaxialMaterial(1), SectionCode::T);

@@ -67,6 +67,14 @@ const Vector& GenericSection1d::getStressResultantSensitivity(int gradIndex, boo
     return sensitivity = {material->getStressSensitivity(gradIndex, conditional)};
 }
 
+const Matrix& GenericSection1d::getSectionTangentSensitivity(int gradIndex) {
+    return asMatrix(material->getTangentSensitivity(gradIndex));
+}
+
+const Matrix& GenericSection1d::getInitialTangentSensitivity(int gradIndex) {
+    return asMatrix(material->getInitialTangentSensitivity(gradIndex));
+}
+
 int GenericSection1d::commitSensitivity(const Vector& deformationGradient, int gradIndex,
                                         int numGradients) {
     return material->commitSensitivity(deformationGradient(0), gradIndex, numGradients);

@@ -34,6 +34,8 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
+    const Matrix& getSectionTangentSensitivity(int gradIndex) override;
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(const Vector& deformationGradient, int gradIndex,
                           int numGradients) override;
 
