@@ -145,7 +145,7 @@ const Matrix& Element::getDamp() const {
 
 const Vector& Element::getRayleighDampingForces() const {
     Vector& force = dampingForces.zeroed(getNumDOF());
-    if (!rayleigh.any())
+    if (!rayleigh.any() || !takesRayleighDamping())
         return force;
     const Vector& velocity = trialMotion(*this, &Node::getTrialVel);
     forEachDampingTerm([&](const Matrix& term, double factor) {

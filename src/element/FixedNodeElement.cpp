@@ -44,7 +44,7 @@ const Vector& FixedNodeElement::getResistingForceIncInertia() const {
         const Matrix& mass = inertiaMatrix();
         force.addMatrixVector(1.0, mass, gather(&Node::getTrialAccel), 1.0);
     }
-    if (takesRayleighDamping() && rayleigh.any())
+    if (rayleigh.any())
         force += getRayleighDampingForces();
     return force;
 }

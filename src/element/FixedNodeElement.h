@@ -37,7 +37,6 @@ protected:
     virtual bool hasMass() const { return true; }
     /// The matrix of the inertia forces and of the ground's inertia loads.
     virtual const Matrix& inertiaMatrix() const { return getMass(); }
-    virtual bool takesRayleighDamping() const { return true; }
     /// True when `getResistingForce` has `appliedLoad` subtracted already.
     virtual bool resistingForceIncludesLoad() const { return false; }
 

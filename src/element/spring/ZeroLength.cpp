@@ -127,8 +127,7 @@ int ZeroLength::getResponse(int responseID, Information& info) {
         for (int spring = 0; spring < numSprings(); ++spring)
             info.matrixValue(spring, spring) = materials[spring]->getTangent();
         return 0;
-    case RayleighForce:
-        return info.setVector(takesRayleighDamping() ? getRayleighDampingForces() : workVector());
+    case RayleighForce: return info.setVector(getRayleighDampingForces());
     default: return -1;
     }
 }

@@ -241,12 +241,13 @@ TEST_P(ElementContract, DynamicForceFollowsTheMassAndDampingMatrices) {
     const Vector staticForce = specimen.moveTo(displacements);
     const Matrix mass = element.getMass();
 
-    Matrix damping = element.getDamp();
+    Matrix rayleigh(mass.noRows(), mass.noCols());
     if (row.takesRayleighDamping) {
-        damping.addMatrix(1, mass, 0.2);
-        damping.addMatrix(1, element.getTangentStiff(), 0.03);
-        damping.addMatrix(1, element.getInitialStiff(), 0.01);
+        rayleigh.addMatrix(1, mass, 0.2);
+        rayleigh.addMatrix(1, element.getTangentStiff(), 0.03);
+        rayleigh.addMatrix(1, element.getInitialStiff(), 0.01);
     }
+    const Matrix damping = element.getDamp() + rayleigh;
     element.setRayleighDampingFactors({.alphaM = 0.2, .betaK = 0.03, .betaK0 = 0.01});
     EXPECT_TRUE(relativelyNear(element.getDamp(), damping, 1e-12));
 
@@ -257,6 +258,8 @@ TEST_P(ElementContract, DynamicForceFollowsTheMassAndDampingMatrices) {
     specimen.moveTo(displacements);
     EXPECT_TRUE(relativelyNear(element.getResistingForceIncInertia(),
                                staticForce + damping * velocities + mass * accelerations, 1e-6));
+    // What the reactions and recorders report as Rayleigh damping is what the element applies.
+    EXPECT_TRUE(relativelyNear(element.getRayleighDampingForces(), rayleigh * velocities, 1e-5));
 }
 
 TEST_P(ElementContract, GroundAccelerationLoadsTheMass) {
