@@ -31,6 +31,39 @@ proc readRows {} {
     return $rows
 }
 
+# The commands that exist only while a tester, a database, a drawing window or a video does.
+proc laterCommands {} {
+    pretendWindows
+    set film [open film w]
+    puts $film "Film\n0 0 50 50"
+    close $film
+    set before [info commands]
+    set later {}
+    foreach script {
+        "model test" "model sectionTest" "database File store" "recorder display view 0 0 50 50"
+        "video -window film -file film"
+    } {
+        uplevel #0 $script
+        foreach name [info commands] {
+            if {$name ni $before && $name ni $later} {
+                lappend later $name
+            }
+        }
+    }
+    return $later
+}
+
+# Every command, with the type words of those that have them.
+proc allCommands {} {
+    set commands [commandTypes]
+    foreach name [laterCommands] {
+        if {![dict exists $commands $name]} {
+            dict set commands $name {}
+        }
+    }
+    return $commands
+}
+
 # A type word follows the command's name, or the tag that follows the name.
 proc hasRow {rows command {type ""}} {
     foreach row $rows {
@@ -48,8 +81,17 @@ proc hasRow {rows command {type ""}} {
 
 scenario "every command and type word has a row, or a reason to have none" {
     set rows [readRows]
+    set commands [allCommands]
+    # The tables are read, and so are the commands that come later.
+    foreach {command type} {element truss uniaxialMaterial Steel01 analysis Static} {
+        holds {$type in [dict get $commands $command]}
+    }
+    foreach command {save play sectionTest vrp} {
+        holds {[dict exists $commands $command]}
+    }
+    holds {![hasRow $rows noSuchCommand] && ![hasRow $rows element noSuchType]}
     set missing {}
-    dict for {command types} [commandTypes] {
+    dict for {command types} $commands {
         if {![hasRow $rows $command]} {
             lappend missing $command
         }

@@ -71,3 +71,15 @@ setup {
 }
 valid uniaxialTest 1
 valid strainUniaxialTest 0.5
+valid stressUniaxialTest
+valid tangUniaxialTest
+
+setup {
+    model sectionTest
+    section Elastic 1 200 0.1 0.001 0.001 80 0.002
+    sectionTest 1
+}
+valid sectionTest 1
+valid strainSection 0.001 0.002 0.003 0.004
+valid stressSection
+valid tangSection

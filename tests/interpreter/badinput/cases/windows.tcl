@@ -41,3 +41,12 @@ setup {
 }
 afterwards {play}
 valid -quiet video -window Film -file film.rec -image picture -offset film.rec
+
+setup {
+    set record [open film.rec w]
+    puts $record "Film\n0 0 100 100\nStartImage VRP 0 0 0 VPN 0 0 1 VUV 0 1 0 COP 0 0 9"
+    puts $record "Line 0 0 0 0 0 0 1 1 0 0 0 0 DoneImage"
+    close $record
+    video -window Film -file film.rec
+}
+valid play
