@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace velmora {
 
@@ -21,7 +22,7 @@ int ArpackSOE::setLinearSOE(LinearSOE& system) {
 int ArpackSOE::setSize(const Graph& graph) {
     if (!theSOE)
         return -1;
-    M.clear();
+    clearMass();
     int largestTag = graph.getFreeTag() - 1;
     const int result = processes.findLargest(largestTag);
     size = largestTag + 1;
@@ -42,7 +43,12 @@ void ArpackSOE::zeroA() {
 
 void ArpackSOE::zeroM() {
     if (checkLinked("zeroM"))
-        M.clear();
+        clearMass();
+}
+
+void ArpackSOE::clearMass() {
+    M.clear();
+    rowsMade = false;
 }
 
 int ArpackSOE::addA(const Matrix& m, const ID& id, double fact) {
@@ -61,13 +67,60 @@ int ArpackSOE::addM(const Matrix& m, const ID& id, double) {
         for (int i = 0; i < id.Size(); ++i)
             if (m(i, j) != 0.0 && isEquation(id(i)) && isEquation(id(j)))
                 M.push_back({id(i), id(j), m(i, j)});
+    rowsMade = false;
     return 0;
 }
 
+// Elements that share a node add to the same places, so the entries as added are several times
+// more than the places. The iteration multiplies by M a few hundred times; it reads each place
+// once, in the order of the rows.
+const ArpackSOE::MassRows& ArpackSOE::massRows() {
+    if (rowsMade)
+        return rows;
+    rows.start.assign(size + 1, 0);
+    for (const MassEntry& entry : M)
+        ++rows.start[entry.row + 1];
+    std::partial_sum(rows.start.begin(), rows.start.end(), rows.start.begin());
+    std::vector<int> next(rows.start.begin(), rows.start.end() - 1);
+    rows.columns.resize(M.size());
+    rows.values.resize(M.size());
+    for (const auto& [row, column, value] : M) {
+        const int place = next[row]++;
+        rows.columns[place] = column;
+        rows.values[place] = value;
+    }
+    // Sums the entries of each row that share a column, into the first of them.
+    std::vector<int> placeOfColumn(size, -1);
+    int kept = 0;
+    for (int row = 0; row < size; ++row) {
+        const int first = kept;
+        for (int place = rows.start[row]; place < rows.start[row + 1]; ++place) {
+            const int column = rows.columns[place];
+            if (placeOfColumn[column] >= first) {
+                rows.values[placeOfColumn[column]] += rows.values[place];
+                continue;
+            }
+            placeOfColumn[column] = kept;
+            rows.columns[kept] = column;
+            rows.values[kept++] = rows.values[place];
+        }
+        rows.start[row] = first;
+    }
+    rows.start[size] = kept;
+    rows.columns.resize(kept);
+    rows.values.resize(kept);
+    rowsMade = true;
+    return rows;
+}
+
 int ArpackSOE::multiplyByMass(const Vector& x, Vector& y) {
-    y.Zero();
-    for (const auto& [row, column, value] : M)
-        y(row) += value * x(column);
+    const MassRows& mass = massRows();
+    for (int row = 0; row < size; ++row) {
+        double sum = 0.0;
+        for (int place = mass.start[row]; place < mass.start[row + 1]; ++place)
+            sum += mass.values[place] * x(mass.columns[place]);
+        y(row) = sum;
+    }
     return processes.sum(y);
 }
 

@@ -32,7 +32,16 @@ private:
         double value;
     };
 
+    /// M by rows, each place once: row i has the columns and values in [start[i], start[i + 1]).
+    struct MassRows {
+        std::vector<int> start;
+        std::vector<int> columns;
+        std::vector<double> values;
+    };
+
     bool checkLinked(const char* operation) const;
+    void clearMass();
+    const MassRows& massRows();
     /// y = M·x
     int multiplyByMass(const Vector& x, Vector& y);
     /// y = (A - σ·M)⁻¹·y
@@ -46,7 +55,11 @@ private:
     double shift;
     int size = 0;
     double largestStiffness = 0.0;
+    /// As the elements and nodes add it.
     std::vector<MassEntry> M;
+    /// Made of `M` when the iteration first multiplies by it.
+    MassRows rows;
+    bool rowsMade = false;
     LinearSOE* theSOE = nullptr;
     ProcessGroup processes;
 };
