@@ -4,20 +4,39 @@
 set models [file dirname [info script]]/models
 set meter [file dirname [info nameofexecutable]]/libvelmora-meter.so
 
-# Runs a model three times. Gives the least value of each of its figures, except for its
-# allocations, of which it gives the most.
-proc measure {model args} {
-    foreach run {1 2 3} {
-        set figures [exec env LD_PRELOAD=$::meter OPENBLAS_NUM_THREADS=1 \
-            [info nameofexecutable] $::models/$model.tcl {*}$args 2> /dev/null]
-        dict set figures overSolver [ratio [dict get $figures total] [dict get $figures solver]]
+# Runs a model once, and gives its figures.
+proc runOnce {model arguments} {
+    set figures [exec env LD_PRELOAD=$::meter OPENBLAS_NUM_THREADS=1 \
+        [info nameofexecutable] $::models/$model.tcl {*}$arguments 2> /dev/null]
+    dict set figures overSolver [ratio [dict get $figures total] [dict get $figures solver]]
+}
+
+# The least value of each figure of the runs, except for allocations, of which it gives the most.
+proc bestOf {runs} {
+    foreach figures $runs {
         dict for {name value} $figures {
-            dict lappend runs $name $value
+            dict lappend values $name $value
         }
     }
-    dict map {name values} $runs {
+    dict map {name values} $values {
         tcl::mathfunc::[expr {$name eq "allocations" ? "max" : "min"}] {*}$values
     }
+}
+
+# Runs a model three times, and gives the best of its figures.
+proc measure {model args} {
+    bestOf [lmap run {1 2 3} {runOnce $model $args}]
+}
+
+# Runs two forms of a model in turn, three times each, so that both meet the same load. Gives the
+# best figures of each, and the middle of the three ratios of their times.
+proc measureInTurn {model first second} {
+    foreach run {1 2 3} {
+        lappend firstRuns [set a [runOnce $model $first]]
+        lappend secondRuns [set b [runOnce $model $second]]
+        lappend ratios [ratio [dict get $b total] [dict get $a total]]
+    }
+    list [bestOf $firstRuns] [bestOf $secondRuns] [lindex [lsort -real $ratios] 1]
 }
 
 proc ratio {a b} {
@@ -36,13 +55,14 @@ proc show {label value {comparison {}} {limit {}}} {
 
 proc block {} {
     puts "Elastic block of 16 x 18 x 28 bricks"
-    array set static [measure block static UmfPack]
+    lassign [measureInTurn block {static UmfPack} {modes UmfPack}] staticRun modesRun overStatic
+    array set static $staticRun
+    array set modes $modesRun
     show "UmfPack, one step, s" $static(total)
     show "  over the time inside the library" $static(overSolver) <= 1.4
     show "  peak memory, MB" [ratio $static(bytes) 1e6] < 600
-    array set modes [measure block modes UmfPack]
     show "UmfPack, ten modes, s" $modes(total)
-    show "  over the static run" [ratio $modes(total) $static(total)] <= 3
+    show "  over the static run just before" $overStatic <= 3
     show "  factorisations" $modes(factorisations) == 1
 }
 
@@ -51,6 +71,7 @@ proc fiberFrame {} {
     array set frame [measure fiberFrame ProfileSPD]
     show "whole run, s" $frame(total)
     show "bar strain at a girder's end, in yield strains" $frame(ductility) > 1
+    show "allocations in the first step" $frame(firstStepAllocations) > 0
     show "allocations in all steps after the first" $frame(allocations) == 0
     show "share of fibers and linear solver" $frame(usefulShare) >= 0.5
 }
@@ -58,10 +79,11 @@ proc fiberFrame {} {
 proc chain {} {
     puts "Chain of supported and tied bars"
     foreach handler {Plain {Penalty 1e6 1e6} Transformation} {
-        array set small [measure chain 20000 $handler]
-        array set large [measure chain 200000 $handler]
+        lassign [measureInTurn chain [list 20000 $handler] [list 200000 $handler]] \
+            smallRun largeRun overSmall
+        array set large $largeRun
         show "[lindex $handler 0], 200,000 bars, s" $large(total)
-        show "  over 20,000 bars" [ratio $large(total) $small(total)] <= 13
+        show "  over 20,000 bars just before" $overSmall <= 13
         show "  peak memory, MiB" [ratio $large(bytes) [expr {2 ** 20}]] < 1024
     }
 }

@@ -58,13 +58,14 @@ rayleigh 0.1 0 0.002 0
 recorder Node -file $scratch -time -node 50 100 150 200 -dof 1 disp
 integrator Newmark 0.5 0.25
 analysis Transient
-advance 1 0.01
 
 proc allocationsOf {numSteps} {
     set before [meter::allocations]
     advance $numSteps 0.01
     expr {[meter::allocations] - $before}
 }
+# The first step sizes the analysis, so a meter that counts must see it allocate.
+figure firstStepAllocations [allocationsOf 1]
 # The command itself makes a list of its words, however many steps it takes.
 set stacks [meter::sample {figure allocations [expr {[allocationsOf 999] - [allocationsOf 0]}]}]
 figure usefulShare [share $stacks FiberSection|LinearSOE5solve]
