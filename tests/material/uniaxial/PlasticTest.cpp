@@ -42,7 +42,8 @@ const UniaxialRow rows[] = {
     {.name = "ViscousHardening",
      .definitions = "Hardening 1 200 1 0 0 0.5",
      .amplitude = 0.03,
-     .points = {{0.01, 1.2, 40}, {0.005, 0.2, 200}}},
+     .points = {{0.01, 1.2, 40}, {0.005, 0.2, 200}},
+     .sensitiveTo = {{"E", 200}, {"sigmaY", 1}}},
 };
 INSTANTIATE_TEST_SUITE_P(Plastic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -65,16 +66,28 @@ TEST_F(PlasticMaterials, HardeningIsViscousOnlyWhileTimeAdvances) {
     }
 }
 
-// The plastic tangent is E H / (E + H), here with E = 200 and H = 50.
+// The plastic tangent is E H / (E + H), here with E = 200 and H = 50; the viscosity adds
+// eta / dt = 50 to H.
 TEST_F(PlasticMaterials, HardeningTangentSensitivity) {
-    for (const UniaxialRow::Quantity& expected :
-         {UniaxialRow::Quantity{"E", 0.04}, {"Hkin", 0.64}, {"fy", 0}}) {
-        const auto material = make("Hardening 1 200 1 20 30");
+    struct Case {
+        const char* definition;
+        UniaxialRow::Quantity expected;
+    };
+    const Case cases[] = {
+        {"Hardening 1 200 1 20 30", {"E", 0.04}},
+        {"Hardening 1 200 1 20 30", {"Hkin", 0.64}},
+        {"Hardening 1 200 1 20 30", {"fy", 0}},
+        {"Hardening 1 200 1 20 30 0.5", {"E", 1.0 / 9}},
+        {"Hardening 1 200 1 20 30 0.5", {"Hiso", 4.0 / 9}},
+    };
+    for (const auto& [definition, expected] : cases) {
+        const auto material = make(definition);
         Parameter parameter(1);
         material->setParameter({&expected.word, 1}, parameter);
         parameter.activate(true);
         material->setTrialStrain(0.01);
-        EXPECT_DOUBLE_EQ(material->getTangentSensitivity(0), expected.value);
+        EXPECT_DOUBLE_EQ(material->getTangentSensitivity(0), expected.value)
+            << definition << " " << expected.word;
     }
 }
 

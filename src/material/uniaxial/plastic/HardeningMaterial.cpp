@@ -28,13 +28,18 @@ void HardeningMaterial::determineState() {
     if (!predictor.isPlastic)
         return respond(predictor.stress, p.E);
 
-    const double dt = currentTimeStep;
-    const double hardening = p.Hiso + p.Hkin + (dt > 0 ? p.eta / dt : 0);
+    const double hardening = p.Hiso + p.Hkin + viscousModulus();
     const double multiplier = predictor.excess / (p.E + hardening);
     trial.alpha += multiplier;
     trial.plasticStrain += predictor.sign * multiplier;
     respond(predictor.stress - p.E * multiplier * predictor.sign,
             p.E * hardening / (p.E + hardening));
+}
+
+/// The viscosity's share of the plastic modulus; it does not depend on the parameters.
+double HardeningMaterial::viscousModulus() const {
+    const double dt = currentTimeStep;
+    return dt > 0 ? parameters.eta / dt : 0;
 }
 
 int HardeningMaterial::revertToStart() {
@@ -66,7 +71,7 @@ HardeningMaterial::StepSensitivity HardeningMaterial::differentiate(double strai
     const double dBackStress = p.Hkin * history.plasticStrain + d.Hkin * committed.plasticStrain;
     const double dYieldStress = d.sigmaY + d.Hiso * committed.alpha + p.Hiso * history.alpha;
     const double dExcess = (dElasticStress - dBackStress) * predictor.sign - dYieldStress;
-    const double stiffness = p.E + p.Hkin + p.Hiso;
+    const double stiffness = p.E + p.Hkin + p.Hiso + viscousModulus();
     const double multiplier = predictor.excess / stiffness;
     const double dMultiplier = (dExcess - multiplier * (d.E + d.Hkin + d.Hiso)) / stiffness;
     return {dElasticStress - predictor.sign * (p.E * dMultiplier + d.E * multiplier), dMultiplier};
@@ -81,7 +86,7 @@ double HardeningMaterial::getTangentSensitivity(int) {
     if (!predict().isPlastic)
         return d.E;
     const double E = parameters.E;
-    const double H = parameters.Hiso + parameters.Hkin;
+    const double H = parameters.Hiso + parameters.Hkin + viscousModulus();
     return (d.E * H * H + (d.Hiso + d.Hkin) * E * E) / ((E + H) * (E + H));
 }
 

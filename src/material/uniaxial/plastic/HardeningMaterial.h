@@ -55,6 +55,7 @@ private:
         bool isPlastic;
     };
     Predictor predict() const;
+    double viscousModulus() const;
 
     struct Sensitivities {
         double plasticStrain = 0;
