@@ -72,6 +72,68 @@ scenario "a parameter changes a Timoshenko beam at once, unless it would ruin it
     near [nodeDisp 1 2] [expr {4**3 / (3 * $E * $Iz) + 4 / ($G * 0.25)}]
 }
 
+# Plain constraints leave the elements as they are until the first iteration of a step, which then
+# sees the forces of the last state determination.
+proc plainStatics {} {
+    defineStatics
+    constraints Plain
+    analysis Static
+}
+
+dict for {name words} [dict merge $planeBeams $planeShearBeams] {
+    scenario "a parameter reaches a beam whose load and displacements stay as they were: $name" {
+        planeModel
+        cantilever $words 1 {4 0}
+        parameter 1 element 1 E
+        pattern Plain 1 Constant {load 1 3 0 0}
+        plainStatics
+        equal [analyze 1] 0
+        updateParameter 1 [expr {2 * $E}]
+        equal [analyze 1] 0
+        near [nodeDisp 1 1] [expr {3 * 4 / (2 * $E * $A)}]
+    }
+}
+
+foreach type {dispBeamColumn forceBeamColumn} {
+    scenario "a parameter reaches the fibers of a beam whose displacements stay as they were: $type" {
+        planeModel
+        uniaxialMaterial Elastic 7 $E
+        section Fiber 7 {fiber 0.5 0 1.5 7; fiber -0.5 0 1.5 7}
+        cantilever "$type 3 7 1" 1 {4 0}
+        parameter 1 element 1 E
+        pattern Plain 1 Constant {load 1 3 0 0}
+        plainStatics
+        equal [analyze 1] 0
+        updateParameter 1 [expr {2 * $E}]
+        equal [analyze 1] 0
+        near [nodeDisp 1 1] [expr {3 * 4 / (2 * $E * $A)}]
+    }
+}
+
+scenario "a parameter of the rule or of one section reaches a force-based beam at once" {
+    # Under an end moment of 2 each hinge and the interior turn by their length over their EI.
+    set hinge [expr {$E * $Iz / 2}]
+    proc turn {EII EIJ lpI} {
+        global E Iz
+        expr {2 * ($lpI / $EII + 0.4 / $EIJ + (4 - $lpI - 0.4) / ($E * $Iz))}
+    }
+    foreach {quantity value expected} [list \
+        "integration lpI" 0.8 [turn $hinge $hinge 0.8] \
+        "section 1 E" [expr {2 * $E}] [turn [expr {2 * $hinge}] $hinge 0.4]] {
+        planeModel
+        section Elastic 3 $E $A [expr {$Iz / 2}]
+        cantilever "forceBeamColumn 1 HingeRadau 3 0.4 3 0.4 1" 1 {4 0}
+        parameter 1 element 1 {*}$quantity
+        pattern Plain 1 Constant {load 1 0 0 2}
+        plainStatics
+        equal [analyze 1] 0
+        near [nodeDisp 1 3] [turn $hinge $hinge 0.4]
+        updateParameter 1 $value
+        equal [analyze 1] 0
+        near [nodeDisp 1 3] $expected
+    }
+}
+
 dict for {name words} [dict merge $planeBeams $planeShearBeams] {
     scenario "a restore takes back a change of the modulus: $name" {
         planeModel

@@ -69,8 +69,13 @@ SectionInterpolation::Coefficients ForceBeamColumn::coefficientsAt(double xi) co
 
 int ForceBeamColumn::connect() {
     initialStiffness = Matrix();
-    geometryChanged = true;
+    partsChanged = true;
     return SectionedFrame::connect();
+}
+
+void ForceBeamColumn::partChanged() {
+    initialStiffness = Matrix();
+    partsChanged = true;
 }
 
 void ForceBeamColumn::reportDefect(Defect defect) const {

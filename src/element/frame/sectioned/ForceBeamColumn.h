@@ -75,13 +75,16 @@ protected:
 
     int connect() override;
     void reportDefect(Defect defect) const override;
+    /// The sections no longer resist the forces that the element holds.
+    void partChanged() override;
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
     std::unique_ptr<Response> newResponse(FrameResponse::Id id,
                                           const ElementOutput& description) override;
 
-    /// The trial state under the present loads. These are applied after the last `update` of a
-    /// step has run, so this is the one getter that may determine a state.
+    /// The trial state under the present loads and parts. Loads are applied, and parameters
+    /// updated, after the last `update` of a step has run, so this is the one getter that may
+    /// determine a state.
     const State& current() const;
     BasicMatrix getInitialFlexibility() const;
     /// The section deformations of a state.
@@ -149,7 +152,8 @@ private:
     std::vector<MemberLoad> determinedLoads;
     /// Whether loads were cleared or added since the last determination was tried.
     bool loadsReapplied = false;
-    bool geometryChanged = false;
+    /// The geometry or a part changed since the last determination.
+    bool partsChanged = false;
     mutable Matrix initialStiffness;
 };
 

@@ -51,11 +51,11 @@ bool ForceBeamColumn::loadsDiffer() const {
 }
 
 const ForceBeamColumn::State& ForceBeamColumn::current() const {
-    if (loadsReapplied && status == Status::Iterated) [[unlikely]] {
+    if ((loadsReapplied || partsChanged) && status == Status::Iterated) [[unlikely]] {
         auto& self = const_cast<ForceBeamColumn&>(*this);
         self.loadsReapplied = false;
         // A failure is reported here, and met again by the next `update`, which passes it up.
-        if (loadsDiffer())
+        if (partsChanged || loadsDiffer())
             self.determineState(BasicVector(trial.v));
     }
     return trial;
@@ -71,7 +71,7 @@ int ForceBeamColumn::update() {
     const BasicVector v = crdTransf->getBasicTrialDisp();
     if (status == Status::Fresh) {
         trial.v = v;
-    } else if (memberLoads.empty() && determinedLoads.empty() && !geometryChanged) {
+    } else if (memberLoads.empty() && determinedLoads.empty() && !partsChanged) {
         BasicVector dv = v;
         dv -= trial.v;
         if (dv.Norm() <= negligibleDeformation)
@@ -117,7 +117,7 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
             if (job.fellBack && !balanceSections(job))
                 break;
             status = Status::Iterated;
-            geometryChanged = false;
+            partsChanged = false;
             return 0;
         }
         dv = remainder;

@@ -1,6 +1,7 @@
 #include "element/frame/sectioned/SectionedFrame.h"
 
 #include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
 #include "domain/response/CompositeResponse.h"
 #include "domain/response/ElementOutput.h"
 #include "material/Members.h"
@@ -207,6 +208,14 @@ int SectionedFrame::setParameter(Words words, Parameter& parameter) {
     const std::string_view first = wordAt(words, 0);
     if (words.empty() || first == "rho")
         return BasicSystemFrame::setParameter(words, parameter);
+    const int result = setPartParameter(words, parameter);
+    if (result >= 0)
+        parameter.addObject(PartChanged, *this);
+    return result;
+}
+
+int SectionedFrame::setPartParameter(Words words, Parameter& parameter) {
+    const std::string_view first = words[0];
     if (mentions(first, "section")) {
         if (words.size() < 3 || !isConnected())
             return -1;
@@ -219,6 +228,14 @@ int SectionedFrame::setParameter(Words words, Parameter& parameter) {
         return words.size() < 2 ? -1 : rule->setParameter(wordsAfter(words, 1), parameter);
     const int result = offerParameter(sections, words, parameter);
     return lastAccepted(result, rule->setParameter(words, parameter));
+}
+
+int SectionedFrame::updateParameter(int parameterID, Information& info) {
+    if (parameterID != PartChanged)
+        return BasicSystemFrame::updateParameter(parameterID, info);
+    if (isConnected())
+        partChanged();
+    return 0;
 }
 
 int SectionedFrame::setSectionParameter(Words words, Parameter& parameter) {

@@ -25,10 +25,14 @@ public:
     int revertToStart() override;
 
     int getResponse(int responseID, Information& info) override;
+    /// A parameter of a section or of the rule also registers the element, which is told of each
+    /// new value after its parts.
     int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
 
 protected:
-    enum ParameterID { MassDensity = 1 };
+    /// `PartChanged` tells an element that a parameter has changed one of its sections or its rule.
+    enum ParameterID { MassDensity = 1, PartChanged };
 
     enum class SectionChoice { ByNumber, ByPlace };
 
@@ -57,6 +61,9 @@ protected:
     using SectionMatrix = const Matrix& (SectionForceDeformation::*)() const;
     BasicMatrix integrate(SectionMatrix matrixOf) const;
 
+    /// Called once a parameter has changed a section or the rule.
+    virtual void partChanged() = 0;
+
     /// What remains of the basic deformations when their elastic part is taken out.
     virtual int plasticDeformations(Vector& plastic) const = 0;
 
@@ -76,6 +83,8 @@ protected:
     std::vector<Property> properties() override { return {{"rho", &rho}}; }
     /// The words begin with what follows "section".
     virtual int setSectionParameter(Words words, Parameter& parameter);
+    /// Offers the words to the sections and the rule, as they ask.
+    int setPartParameter(Words words, Parameter& parameter);
 
     /// The records of the transformation, the rule and `count` sections, which follow the
     /// element's first.
