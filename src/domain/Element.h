@@ -72,6 +72,9 @@ public:
     virtual const Matrix& getDamp() const;
     virtual const Matrix& getMass() const;
     virtual const Vector& getResistingForce() const = 0;
+    /// The resisting force less the element's own loads, the ground's inertia loads among them.
+    /// By default the resisting force, which then has them in it already.
+    virtual const Vector& getResistingForceLessLoad() const { return getResistingForce(); }
     /// By default the resisting force plus M a plus the Rayleigh damping forces.
     virtual const Vector& getResistingForceIncInertia() const;
     virtual int addResistingForceToNodalReaction(ReactionType type);

@@ -35,11 +35,20 @@ const Matrix& FixedNodeElement::getDamp() const {
     return takesRayleighDamping() ? Element::getDamp() : workMatrix();
 }
 
-const Vector& FixedNodeElement::getResistingForceIncInertia() const {
+Vector& FixedNodeElement::loadedForce() const {
     Vector& force = dynamicForces.get(getNumDOF());
     force = getResistingForce();
     if (!resistingForceIncludesLoad())
         force -= appliedLoad;
+    return force;
+}
+
+const Vector& FixedNodeElement::getResistingForceLessLoad() const {
+    return loadedForce();
+}
+
+const Vector& FixedNodeElement::getResistingForceIncInertia() const {
+    Vector& force = loadedForce();
     if (hasMass()) {
         const Matrix& mass = inertiaMatrix();
         force.addMatrixVector(1.0, mass, gather(&Node::getTrialAccel), 1.0);

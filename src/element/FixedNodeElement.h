@@ -19,6 +19,7 @@ public:
 
     /// The Rayleigh matrix, or zero for an element that takes none.
     const Matrix& getDamp() const override;
+    const Vector& getResistingForceLessLoad() const override;
     /// The resisting force less `appliedLoad`, plus M a and the Rayleigh damping forces.
     const Vector& getResistingForceIncInertia() const override;
 
@@ -54,6 +55,10 @@ protected:
 
     /// The equivalent nodal loads on the element, ground inertia among them.
     Vector appliedLoad;
+
+private:
+    /// `getResistingForceLessLoad`, in storage that the dynamic forces share.
+    Vector& loadedForce() const;
 };
 
 } // namespace velmora

@@ -130,6 +130,11 @@ void FE_Element::addRtoResidual(double fact) {
         work.vector.addVector(1.0, myEle->getResistingForce(), -fact);
 }
 
+void FE_Element::addRLessLoadToResidual(double fact) {
+    if (contributes(fact))
+        work.vector.addVector(1.0, myEle->getResistingForceLessLoad(), -fact);
+}
+
 void FE_Element::addRIncInertiaToResidual(double fact) {
     if (contributes(fact))
         work.vector.addVector(1.0, myEle->getResistingForceIncInertia(), -fact);

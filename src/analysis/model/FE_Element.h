@@ -50,6 +50,8 @@ public:
     void zeroResidual();
     /// The resisting force enters the residual with a minus sign.
     virtual void addRtoResidual(double fact = 1.0);
+    /// The same with the element's own loads, such as those of a ground motion, taken off.
+    void addRLessLoadToResidual(double fact = 1.0);
     void addRIncInertiaToResidual(double fact = 1.0);
     void addM_Force(const Vector& accel, double fact = 1.0);
     void addD_Force(const Vector& vel, double fact = 1.0);

@@ -172,6 +172,32 @@ scenario "the leapfrog schemes report their acceleration" {
     }
 }
 
+scenario "every explicit scheme shakes the mass of an element as that of a node" {
+    foreach {scheme - - kind} $schemes {
+        if {$kind ne "single"} {
+            continue
+        }
+        set shaken {}
+        foreach {nodeMass rho} {1.0 0.0  0.5 1.0} {
+            wipe
+            model basic -ndm 1
+            node 1 0
+            node 2 1 -mass $nodeMass
+            fix 1 1
+            uniaxialMaterial Elastic 1 [expr {$omega**2}]
+            element truss 1 1 2 1.0 1 -rho $rho
+            pattern UniformExcitation 1 1 -accel {Trig 0 9 1 -factor 3}
+            useAlgorithm single
+            integrator {*}$scheme
+            analysis Transient
+            equal [analyze 50 0.01] 0
+            lappend shaken [nodeDisp 2 1]
+        }
+        holds {abs([lindex $shaken 0]) > 1e-3}
+        near {*}$shaken 1e-9
+    }
+}
+
 scenario "two trapezoidal steps follow a failed one" {
     foreach retry {Houbolt {Newmark 0.5 0.25}} {
         oscillator Houbolt multistep 0.05 1.0 0.0

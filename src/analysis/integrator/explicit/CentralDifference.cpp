@@ -116,7 +116,7 @@ void LeapfrogScheme::reportSecondUpdate() const {
 
 int CentralDifferenceNoDamping::formEleResidual(FE_Element& element) {
     element.zeroResidual();
-    element.addRtoResidual(1.0);
+    element.addRLessLoadToResidual(1.0);
     return 0;
 }
 
