@@ -5,7 +5,25 @@
 #include "domain/loads/ElementalLoad.h"
 #include "element/continuum/Isoparametric.h"
 
+#include <algorithm>
+
 namespace velmora {
+
+namespace {
+
+/// The Gauss point in the corner of a node: the one whose stress the view shows there.
+int pointInCorner(int node) {
+    const auto sameSide = [&](const QuadraturePoint& point) {
+        for (int k = 0; k < Hex8::dimension; ++k)
+            if ((point.position[k] < 0) != (brickNodes[node][k] < 0))
+                return false;
+        return true;
+    };
+    const QuadratureRule rule = quadrature::gauss2x2x2;
+    return static_cast<int>(std::find_if(rule.begin(), rule.end(), sameSide) - rule.begin());
+}
+
+} // namespace
 
 Brick::Brick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce)
     : ContinuumElement(tag, classTag, nodeTags,
@@ -34,9 +52,11 @@ int Brick::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
     const bool lacksMode = displayMode < 0 && (!node(0).hasEigenvectors() ||
                                                displayMode < -node(0).getEigenvectors().noCols());
     Vector values(Hex8::numNodes);
-    if (displayMode == 1 || displayMode == 2)
-        values = componentAtPoints(&NDMaterial::getStress, displayMode);
-    else if (!lacksMode)
+    if (displayMode == 1 || displayMode == 2) {
+        const Vector atPoints = componentAtPoints(&NDMaterial::getStress, displayMode);
+        for (int a = 0; a < values.Size(); ++a)
+            values(a) = atPoints(pointInCorner(a));
+    } else if (!lacksMode)
         values += 1.0;
     return renderer.drawCube(displayedPositions(displayMode, fact), values, getTag(), 0);
 }

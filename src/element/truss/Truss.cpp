@@ -104,7 +104,11 @@ int Truss::displaySelf(Renderer& renderer, int displayMode, float fact, Words mo
         return renderer.drawLine(endI, endJ, colour, colour, getTag(), modeIndex);
     };
 
-    int result = displayMode > 0 ? draw(0, 0) : 0;
+    int result = 0;
+    if (displayMode > 0)
+        result = draw(0, 0);
+    else if (displayMode < 0)
+        result = drawAxis(renderer, displayMode, fact, 1, getTag());
     for (int index = 0; index < std::ssize(modes); ++index) {
         if (modes[index] == "axialForce")
             result += draw(axialForce(), index);

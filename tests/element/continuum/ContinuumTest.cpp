@@ -91,6 +91,31 @@ TEST(Brick, IsDrawnInOneColourUnlessAStressOrAMissingModeIsChosen) {
     }
 }
 
+TEST(Brick, ShowsAtEachCornerTheStressOfTheGaussPointThere) {
+    ElementRig rig(3, 3,
+                   materials + "node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0\n"
+                               "node 5 0 0 1; node 6 1 0 1; node 7 1 1 1; node 8 0 1 1\n"
+                               "element stdBrick 1 1 2 3 4 5 6 7 8 1");
+    // u = c x (1 + 2y + 4z) along x: the stress σxx = (λ + 2G) c (1 + 2y + 4z).
+    constexpr double c = 1e-3;
+    rig.moveTo(rig.collect([](const Node& node, Vector& u) {
+        const Vector& x = node.getCrds();
+        u = {c * x(0) * (1 + 2 * x(1) + 4 * x(2)), 0, 0};
+    }));
+    rig.commit();
+    RecordingRenderer renderer;
+    rig.element().displaySelf(renderer, 1, 0, {});
+    ASSERT_EQ(renderer.shapes.size(), 6u);
+    const double g = 1 / std::sqrt(3.0);
+    for (const auto& face : renderer.shapes) {
+        for (int a = 0; a < face.points.noRows(); ++a) {
+            const double y = 0.5 + g * (face.points(a, 1) - 0.5);
+            const double z = 0.5 + g * (face.points(a, 2) - 0.5);
+            EXPECT_NEAR(face.values(a), 360 * c * (1 + 2 * y + 4 * z), 1e-12);
+        }
+    }
+}
+
 TEST(SSPquad, BendsARectangleExactlyAndStaysPositiveWhenSkewed) {
     {
         // u = x y over 4 by 2: the energy is half of dc ∫ y² dV / 4, with dc = 4G.

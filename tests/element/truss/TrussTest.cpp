@@ -152,6 +152,7 @@ TEST(Bars, AreDrawnDisplacedAndColouredByTheirMode) {
     const Case cases[] = {
         {"truss 1 1 2 0.5 1", 1, {}, displaced, 0},
         {"truss 1 1 2 0.5 1", 0, {"unknown", "materialStress"}, displaced, 100},
+        {"truss 1 1 2 0.5 1", -1, {}, inFirstMode, 1},
         {"corotTruss 1 1 2 0.5 1", 2, {}, displaced, 1},
         {"trussSection 1 1 2 1", 1, {}, displaced, 50},
         {"Truss2 1 1 2 2 1 0.5 1", 2, {}, displaced, 0.1},

@@ -43,7 +43,8 @@ protected:
 TEST_F(Display, TakesItsViewFromTheBoundsOnce) {
     drawnBy("recorder display Model 1 2 300 200 -wipe");
     EXPECT_EQ(drawnBy("record"), "clear; vrp 5 2 0; window -6.25 6.25 -6.25 6.25; "
-                                 "planes 10.7703 -10.7703; start; text 1; text 2; done; ");
+                                 "planes 10.7703 -10.7703; start; line 0 0 0 10 4 0; text 1; "
+                                 "text 2; done; ");
     EXPECT_EQ(drawnBy("node 3 50 50; display 1 0 1"), "clear; start; line 0 0 0 10 4 0; done; ");
 }
 
