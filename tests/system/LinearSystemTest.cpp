@@ -154,6 +154,34 @@ TEST_P(LinearSystem, TakesWholeColumnsWhereItSaysSo) {
     EXPECT_TRUE(near(system->getX(), x, 1e-12));
 }
 
+TEST_P(LinearSystem, TellsTheSignOfTheDeterminant) {
+    // Of an odd size: negated, the positive definite matrix has a negative determinant.
+    const Assembly problem = meshes(3, GetParam().general ? 0.3 : 0.0);
+    system->setSize(problem.graph());
+    ErrorCapture errors;
+    for (double factor : {1.0, -1.0}) {
+        problem.addTo(*system, factor);
+        if (system->solve() == 0)
+            EXPECT_EQ(system->getDeterminant() > 0, factor > 0) << factor;
+        else // a Cholesky factorisation, or a profile one that starts with a negative pivot
+            EXPECT_FALSE(GetParam().general || factor > 0);
+    }
+    if (!GetParam().general)
+        return;
+    // Only rows in another order have a pivot: an interchange, then a cycle of three.
+    const std::tuple<Matrix, ID, bool> cases[] = {
+        {Matrix{{0, 2}, {1, 0}}, ID{0, 1}, false},
+        {Matrix{{0, 0, 3}, {1, 0, 0}, {0, 2, 0}}, ID{0, 1, 2}, true},
+    };
+    for (const auto& [matrix, equations, positive] : cases) {
+        const Assembly permuted{matrix.noRows(), {{matrix, equations}}};
+        system->setSize(permuted.graph());
+        permuted.addTo(*system);
+        ASSERT_EQ(system->solve(), 0);
+        EXPECT_EQ(system->getDeterminant() > 0, positive) << matrix.noRows();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LinearSystem, testing::ValuesIn(systems),
                          [](const auto& row) { return row.param.name; });
 

@@ -4,6 +4,7 @@
 #include "system/cholesky/BlockPartition.h"
 
 #include <cstddef>
+#include <span>
 
 namespace velmora {
 
@@ -32,6 +33,8 @@ public:
     bool pfsfct();
     /// Solves L·D·Lᵀ·y = x in place.
     void symSparseSolve(double* x) const;
+    /// D, once factored.
+    std::span<const double> pivots() const { return diag; }
 
 private:
     struct OffDiagSegment {

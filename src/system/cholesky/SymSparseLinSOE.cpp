@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Matrix.h"
 #include "core/graph/Graph.h"
+#include "system/DeterminantSign.h"
 #include "system/cholesky/Orderings.h"
 
 namespace velmora {
@@ -54,7 +55,14 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
 }
 
 int SymSparseLinSolver::factor() {
-    return theSOE->A.pfsfct() ? 0 : fail(-1, "In SymSparseLinSolver: error in factorization.\n");
+    if (!theSOE->A.pfsfct())
+        return fail(-1, "In SymSparseLinSolver: error in factorization.\n");
+    // The symmetric reordering leaves the sign as it is.
+    DeterminantSign sign;
+    for (const double pivot : theSOE->A.pivots())
+        sign.pivot(pivot);
+    determinantSign = sign.value();
+    return 0;
 }
 
 int SymSparseLinSolver::substitute(const Vector& b, Vector& x) {

@@ -37,9 +37,12 @@ public:
 
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    /// Its sign, that of the last matrix factored.
+    double getDeterminant() const override { return determinantSign; }
 
 private:
     Vector work;
+    double determinantSign = 1.0;
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
+#include "system/DeterminantSign.h"
 
 namespace velmora {
 namespace {
@@ -35,8 +36,14 @@ int BandGenLinLapackSolver::setSize() {
 int BandGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
-    dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, theSOE->A.data(), &theSOE->ldA,
-            iPiv.data(), &info);
+    double* LU = theSOE->A.data();
+    dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, LU, &theSOE->ldA, iPiv.data(), &info);
+    // The diagonal of U is row numSubD + numSuperD of the band storage.
+    DeterminantSign sign;
+    sign.interchanges(iPiv);
+    for (int i = 0; i < n; ++i)
+        sign.pivot(LU[theSOE->numSubD + theSOE->numSuperD + i * theSOE->ldA]);
+    determinantSign = sign.value();
     return resultOf(info);
 }
 

@@ -31,9 +31,12 @@ public:
     int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    /// Its sign, that of the last matrix factored.
+    double getDeterminant() const override { return determinantSign; }
 
 private:
     std::vector<int> iPiv;
+    double determinantSign = 1.0;
 };
 
 } // namespace velmora

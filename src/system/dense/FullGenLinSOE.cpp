@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
+#include "system/DeterminantSign.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,13 @@ int FullGenLinLapackSolver::setSize() {
 int FullGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
-    dgetrf_(&n, &n, theSOE->storage().data(), &n, iPiv.data(), &info);
+    double* LU = theSOE->storage().data();
+    dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
+    DeterminantSign sign;
+    sign.interchanges(iPiv);
+    for (int i = 0; i < n; ++i)
+        sign.pivot(LU[i * (n + 1)]);
+    determinantSign = sign.value();
     return resultOf(info);
 }
 

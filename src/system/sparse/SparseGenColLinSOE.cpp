@@ -1,6 +1,7 @@
 #include "system/sparse/SparseGenColLinSOE.h"
 
 #include "core/Error.h"
+#include "system/DeterminantSign.h"
 
 #include <superlu/slu_ddefs.h>
 
@@ -63,8 +64,13 @@ public:
         int info = 0;
         dgstrf(&options, &AC, relax, panelSize, etree.data(), nullptr, 0, permC.data(),
                permR.data(), &L, &U, &memory, &stat, &info);
+        if (info == 0)
+            findDeterminantSign();
         return resultOf(info, "factorization dgstrf");
     }
+
+    /// Its sign, that of the last matrix factored.
+    double getDeterminant() const override { return determinantSign; }
 
     int substitute(const Vector& b, Vector& x) override {
         x = b;
@@ -76,6 +82,21 @@ public:
     }
 
 private:
+    /// Pr A Pc = L U with a unit L; the diagonal of U is kept in the supernodes of L.
+    void findDeterminantSign() {
+        DeterminantSign sign;
+        sign.permutation(permR);
+        sign.permutation(permC);
+        const auto& store = *static_cast<const SCformat*>(L.Store);
+        const auto* values = static_cast<const double*>(store.nzval);
+        for (int node = 0; node <= store.nsuper; ++node) {
+            const int first = store.sup_to_col[node];
+            for (int column = first; column < store.sup_to_col[node + 1]; ++column)
+                sign.pivot(values[store.nzval_colptr[column] + column - first]);
+        }
+        determinantSign = sign.value();
+    }
+
     static int resultOf(int info, const char* phase) {
         return info == 0
                    ? 0
@@ -85,6 +106,7 @@ private:
     superlu_options_t options{};
     SuperLUStat_t stat{};
     std::vector<int> permR, permC, etree;
+    double determinantSign = 1.0;
     Record<Destroy_SuperMatrix_Store> A; ///< a view of the system's storage
     Record<Destroy_CompCol_Permuted> AC; ///< the same with its columns permuted
     Record<Destroy_SuperNode_Matrix> L;

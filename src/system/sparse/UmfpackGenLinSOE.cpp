@@ -56,6 +56,15 @@ public:
         return resultOf(status, "numeric analysis");
     }
 
+    /// Its sign, that of the last matrix factored.
+    double getDeterminant() const override {
+        double mantissa = 1.0, exponent = 0.0;
+        if (!numeric ||
+            umfpack_di_get_determinant(&mantissa, &exponent, numeric.get(), nullptr) != UMFPACK_OK)
+            return 1.0;
+        return mantissa < 0 ? -1.0 : 1.0;
+    }
+
     int substitute(const Vector& b, Vector& x) override {
         const CompressedSOE::Storage& A = theSOE->storage();
         return resultOf(umfpack_di_wsolve(UMFPACK_A, A.start.data(), A.index.data(),

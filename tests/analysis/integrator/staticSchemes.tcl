@@ -84,14 +84,18 @@ scenario "the least displacement norm keeps the predicted displacement of one un
     follow 5
 }
 
-scenario "the determinant rule goes on after a limit point" {
-    arch MinUnbalDispNorm 0.02 1 0.02 0.02 -det
-    for {set step 0} {[sag] < 1.2 && $step < 200} {incr step} {
-        set before [sag]
-        follow 1
-        holds {[sag] > $before}
+scenario "the determinant rule goes on after a limit point, whatever the system" {
+    foreach system {ProfileSPD SparseSYM BandGeneral FullGeneral SparseGeneral UmfPack} {
+        arch MinUnbalDispNorm 0.02 1 0.02 0.02 -det
+        system $system
+        analysis Static
+        for {set step 0} {[sag] < 1.2 && $step < 200} {incr step} {
+            set before [sag]
+            follow 1
+            holds {[sag] > $before}
+        }
+        holds {[sag] >= 1.2}
     }
-    holds {[sag] >= 1.2}
 }
 
 scenario "the last committed step gives the direction after a failure" {
