@@ -8,6 +8,19 @@
 
 namespace velmora {
 
+namespace {
+
+/// What places the asymptote ahead after a reversal to `loading`. From derivatives of the
+/// parameters, the range and the yield strain it gives the derivatives of the four.
+IsotropicShift shiftAhead(const Steel01Parameters& q, int loading, double range,
+                          double yieldStrain) {
+    if (loading < 0)
+        return {q.a1, q.a2, range, yieldStrain};
+    return {q.a3, q.a4, range, yieldStrain};
+}
+
+} // namespace
+
 Steel01::Steel01(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
     revertToStart();
 }
@@ -30,15 +43,19 @@ void Steel01::determineState() {
 void Steel01::detectReversal() {
     const Parameters& p = parameters;
     trial.loading = strainIncrement() > 0 ? 1 : -1;
-    if (trial.loading != -committed.loading)
+    if (!reverses())
         return;
-    if (trial.loading < 0) {
+    if (trial.loading < 0)
         trial.maxStrain = std::max(trial.maxStrain, committed.strain);
-        trial.shiftN = isotropicShift(p.a1, p.a2, trial.maxStrain - trial.minStrain, p.fy / p.E0);
-    } else {
+    else
         trial.minStrain = std::min(trial.minStrain, committed.strain);
-        trial.shiftP = isotropicShift(p.a3, p.a4, trial.maxStrain - trial.minStrain, p.fy / p.E0);
-    }
+    const double range = trial.maxStrain - trial.minStrain;
+    (trial.loading < 0 ? trial.shiftN : trial.shiftP) =
+        shiftAhead(p, trial.loading, range, p.fy / p.E0).factor();
+}
+
+bool Steel01::reverses() const {
+    return trial.loading == -committed.loading;
 }
 
 int Steel01::revertToStart() {
@@ -59,8 +76,8 @@ ParameterTable<Steel01::Parameters> Steel01::namedParameters() {
     return table;
 }
 
-/// The isotropic shifts are taken as constants.
-double Steel01::stressSensitivity(double strainGradient, int gradIndex) const {
+/// The step's stress came from the committed shifts.
+double Steel01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
     constexpr double yieldTolerance = 1e-5;
     const Parameters& p = parameters;
     const Parameters d = derivatives();
@@ -71,21 +88,40 @@ double Steel01::stressSensitivity(double strainGradient, int gradIndex) const {
     const double dOffset = d.fy * (1 - p.b) - p.fy * d.b;
     const double elastic = committed.stress + p.E0 * strainIncrement();
 
-    if (elastic - (hardening + trial.shiftP * offset) > yieldTolerance)
-        return dHardening + trial.shiftP * dOffset;
-    if (elastic < hardening - trial.shiftN * offset)
-        return dHardening - trial.shiftN * dOffset;
-    const Sensitivities history = sensitivityHistory[gradIndex];
+    if (elastic - (hardening + committed.shiftP * offset) > yieldTolerance)
+        return dHardening + committed.shiftP * dOffset + history.shiftP * offset;
+    if (elastic < hardening - committed.shiftN * offset)
+        return dHardening - committed.shiftN * dOffset - history.shiftN * offset;
     return history.stress + d.E0 * strainIncrement() + p.E0 * (strainGradient - history.strain);
 }
 
 double Steel01::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(0.0, gradIndex);
+    return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
 }
 
+/// A reversal records the committed strain as an extreme, and moves the asymptote ahead by the
+/// range between the extremes.
 int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    sensitivityHistory.store(gradIndex, numGradients,
-                             {strainGradient, stressSensitivity(strainGradient, gradIndex)});
+    const Sensitivities last = sensitivityHistory[gradIndex];
+    Sensitivities current = last;
+    current.strain = strainGradient;
+    current.stress = stressSensitivity(strainGradient, last);
+    if (trial.maxStrain != committed.maxStrain)
+        current.maxStrain = last.strain;
+    if (trial.minStrain != committed.minStrain)
+        current.minStrain = last.strain;
+    if (reverses()) {
+        const Parameters& p = parameters;
+        const Parameters d = derivatives();
+        const double yieldStrain = p.fy / p.E0;
+        const double dYieldStrain = (d.fy - yieldStrain * d.E0) / p.E0;
+        const IsotropicShift shift =
+            shiftAhead(p, trial.loading, trial.maxStrain - trial.minStrain, yieldStrain);
+        const IsotropicShift change =
+            shiftAhead(d, trial.loading, current.maxStrain - current.minStrain, dYieldStrain);
+        (trial.loading < 0 ? current.shiftN : current.shiftP) = shift.factorSensitivity(change);
+    }
+    sensitivityHistory.store(gradIndex, numGradients, current);
     return 0;
 }
 

@@ -48,14 +48,22 @@ private:
 
     void determineState();
     void detectReversal();
+    /// Whether the trial turns the committed direction of loading round.
+    bool reverses() const;
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged() { trial.tangent = parameters.E0; }
-    double stressSensitivity(double strainGradient, int gradIndex) const;
 
+    /// The derivatives of the committed state.
     struct Sensitivities {
         double strain = 0;
         double stress = 0;
+        double minStrain = 0;
+        double maxStrain = 0;
+        double shiftP = 0;
+        double shiftN = 0;
     };
+    double stressSensitivity(double strainGradient, const Sensitivities& history) const;
+
     SensitivityHistory<Sensitivities> sensitivityHistory;
 };
 

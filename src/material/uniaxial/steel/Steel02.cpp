@@ -72,8 +72,8 @@ void Steel02::reverse(double direction) {
 
     const double epsy = yieldStrain();
     const double range = trial.maxStrain - trial.minStrain;
-    const double shift = increasing ? isotropicShift(p.a3, p.a4, range, epsy)
-                                    : -isotropicShift(p.a1, p.a2, range, epsy);
+    const double shift = increasing ? IsotropicShift{p.a3, p.a4, range, epsy}.factor()
+                                    : -IsotropicShift{p.a1, p.a2, range, epsy}.factor();
     const double Esh = p.b * p.E0;
     trial.asymptoteStrain =
         (p.fy * shift - Esh * epsy * shift - committed.stress + p.E0 * committed.strain) /
