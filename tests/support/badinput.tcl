@@ -67,6 +67,22 @@ proc useModel {} {
     equal $code 0
 }
 
+# Pulls on a bar of material 1 between nodes 1 and 2 for two steps, prints it, saves and restores.
+proc useMaterial {force} {
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear [list load 2 $force]
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-8 3
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    analyze 2 0.1
+    print ele
+    saveAndRestore
+}
+
 # The command cut short at each word, with a word too many, and with a hostile word in each place.
 proc badinput::variants {command kept} {
     variable hostileWords

@@ -7,20 +7,7 @@ setup {
     mass 2 1
     timeSeries Linear 4
 }
-afterwards {
-    element truss 1 1 2 1.0 1
-    pattern Plain 1 Linear {load 2 -10}
-    constraints Plain
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-8 3
-    algorithm Linear
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    analyze 2 0.1
-    print ele
-    saveAndRestore
-}
+afterwards {useMaterial -10}
 
 valid uniaxialMaterial PySimple1 1 1 200 0.01 0.2 5
 valid uniaxialMaterial PySimple2 1 2 200 0.01 0.2 5

@@ -9,20 +9,7 @@ setup {
     uniaxialMaterial Elastic 2 100
     uniaxialMaterial Steel01 3 1 100 0.1
 }
-afterwards {
-    element truss 1 1 2 1.0 1
-    pattern Plain 1 Linear {load 2 10}
-    constraints Plain
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-8 3
-    algorithm Linear
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    analyze 2 0.1
-    print ele
-    saveAndRestore
-}
+afterwards {useMaterial 10}
 
 valid uniaxialMaterial Elastic 1 100 0.1 50
 valid uniaxialMaterial Elastic2 1 100 0.1
