@@ -36,6 +36,7 @@ valid sp 2 1 0.1 -const -pattern 1
 valid equalDOF 2 3 1 2
 valid equalDOF_Mixed 2 3 2 1 2 2 1
 valid rigidLink beam 2 3
+valid rigidLink bar 2 3
 valid rigidDiaphragm 3 2 3
 valid -quiet setNodeCoord 2 1 2.5
 valid setNodeVel 2 1 0.5
