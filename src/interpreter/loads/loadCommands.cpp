@@ -196,7 +196,7 @@ void eleLoadCommand(Arguments& args) {
 Commands loadCommands() {
     static const Command commands[] = {
         {"load", loadCommand},
-        {"eleLoad", eleLoadCommand},
+        {"eleLoad", eleLoadCommand, [] { return loadKinds().words(); }},
     };
     return commands;
 }

@@ -64,15 +64,18 @@ proc allCommands {} {
     return $commands
 }
 
-# A type word follows the command's name, or the tag that follows the name.
+# A type word follows the command's name, the tag that follows the name, or `-type`.
 proc hasRow {rows command {type ""}} {
     foreach row $rows {
         if {[lindex $row 0] eq "inBlock"} {
             set row [lrange $row 1 end]
         }
         lassign $row name first second
-        set word [expr {[string is integer -strict $first] ? $second : $first}]
-        if {$name eq $command && ($type eq "" || $type eq $word)} {
+        set words [list [expr {[string is integer -strict $first] ? $second : $first}]]
+        if {[set option [lsearch -exact $row -type]] > 0} {
+            lappend words [lindex $row $option+1]
+        }
+        if {$name eq $command && ($type eq "" || $type in $words)} {
             return 1
         }
     }
@@ -83,7 +86,9 @@ scenario "every command and type word has a row, or a reason to have none" {
     set rows [readRows]
     set commands [allCommands]
     # The tables are read, and so are the commands that come later.
-    foreach {command type} {element truss uniaxialMaterial Steel01 analysis Static} {
+    foreach {command type} {
+        element truss uniaxialMaterial Steel01 analysis Static eleLoad -beamPoint
+    } {
         holds {$type in [dict get $commands $command]}
     }
     foreach command {save play sectionTest vrp} {
