@@ -1,6 +1,7 @@
 #include "analysis/algorithm/Linear.h"
 
 #include "analysis/equations/LinearSOE.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/channel/Transfer.h"
 
 namespace velmora {
@@ -16,6 +17,12 @@ int Linear::solveCurrentStep() {
                     "WARNING Linear::solveCurrentStep() -setLinks() has not been called.\n");
     if (factorOnce != Forming::Done && !formTangent(tangent))
         return failure;
+    if (theIntegrator->tangentIsPartial())
+        return fail(tangentFailed,
+                    "WARNING Linear::solveCurrentStep() - the tangent lacks part of ",
+                    "the modal damping matrix (modalDampingQ, or a linear system that cannot ",
+                    "hold the whole matrix), so one solve would not reach equilibrium; use an ",
+                    "iterating algorithm, or modalDamping with a full system\n");
     if (factorOnce == Forming::NextStep)
         factorOnce = Forming::Done;
     return formUnbalance() && solve() && update(theSOE->getX()) ? 0 : failure;

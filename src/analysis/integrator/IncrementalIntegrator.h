@@ -23,6 +23,9 @@ public:
 
     virtual int formTangent(TangentOption option = TangentOption::Current);
     virtual int formUnbalance();
+    /// Whether the latest tangent leaves out part of what the scheme would put there, so that one
+    /// solve from it cannot reach equilibrium even in a linear model.
+    virtual bool tangentIsPartial() const { return false; }
     void formConstraintTangent(FE_Element& constraint) final;
     void formConstraintResidual(FE_Element& constraint) override;
 

@@ -81,8 +81,32 @@ int ModalDamping::addForce(AnalysisModel& model, LinearSOE& system, const Vector
     return system.addB(dampingForces, allEquations, -factor);
 }
 
+bool ModalDamping::fitsWhole(const LinearSOE& system) const {
+    // C couples every two equations on which some M phi is not zero. A matrix that holds the
+    // coupling of the first of them with each of the others holds all of it, since the systems
+    // lay out columns of one piece, their diagonal included, over a symmetric graph.
+    const auto coupled = [this](int equation) {
+        return std::ranges::any_of(
+            modes, [equation](const Mode& mode) { return mode.massTimesShape(equation) != 0.0; });
+    };
+    int first = -1;
+    for (int k = 0; k < system.getNumEqn(); ++k) {
+        if (!coupled(k))
+            continue;
+        if (first < 0)
+            first = k;
+        const auto [top, bottom] = system.getStoredRows(k);
+        if (top >= bottom)
+            return false;
+        if (top > first && k >= system.getStoredRows(first).last)
+            return false;
+    }
+    return true;
+}
+
 int ModalDamping::addMatrix(AnalysisModel& model, LinearSOE& system, double factor) {
     const Vector* ratios = factor == 0.0 ? nullptr : setupModal(model, system.getNumEqn());
+    matrixWhole = !ratios || fitsWhole(system);
     if (!ratios)
         return 0;
 

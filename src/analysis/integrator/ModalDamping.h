@@ -25,6 +25,8 @@ public:
 
     /// Adds the entries of factor C that the system stores to its matrix.
     int addMatrix(AnalysisModel& model, LinearSOE& system, double factor);
+    /// Whether the system's matrix could hold all of C at the last `addMatrix`.
+    bool matrixWasWhole() const { return matrixWhole; }
 
 private:
     struct Mode {
@@ -35,11 +37,14 @@ private:
 
     /// Brings `modes` up to date. Returns the ratios; null when the domain has none.
     const Vector* setupModal(AnalysisModel& model, int numEqn);
+    /// Whether every pair of equations that C couples has a place in the system's matrix.
+    bool fitsWhole(const LinearSOE& system) const;
 
     std::vector<Mode> modes;
     Vector eigenvalueCopy;
     int numRatios = 0;
     bool isCurrent = false;
+    bool matrixWhole = true;
     ID allEquations;
     Vector dampingForces;
 };

@@ -21,8 +21,13 @@ int TransientIntegrator::formTangent(TangentOption option) {
 
     theSOE->zeroA();
     int result = 0;
-    if (theAnalysisModel->inclModalDampingMatrix())
+    const bool wantsModalMatrix =
+        getStepCoefficient() != 0.0 && theAnalysisModel->getModalDampingFactors() != nullptr;
+    partialTangent = wantsModalMatrix && !theAnalysisModel->inclModalDampingMatrix();
+    if (theAnalysisModel->inclModalDampingMatrix()) {
         result = addModalDampingMatrix();
+        partialTangent = wantsModalMatrix && !modalDamping.matrixWasWhole();
+    }
     for (DOF_Group& group : theAnalysisModel->getDOFs())
         if (theSOE->addA(group.getTangent(this), group.getID()) < 0)
             result = fail(-1, "TransientIntegrator::formTangent() - failed to addA:dof\n");

@@ -20,6 +20,9 @@ public:
 
     int formTangent(TangentOption option = TangentOption::Current) override;
     int formUnbalance() override;
+    /// True when the scheme wants the modal damping matrix in its tangent but the tangent lacks
+    /// part of it: `modalDampingQ` leaves it out, or the system has no place for all its entries.
+    bool tangentIsPartial() const override { return partialTangent; }
     int formEleResidual(FE_Element& element) override;
     int formNodUnbalance(DOF_Group& group) override;
 
@@ -40,6 +43,7 @@ private:
     int addModalDampingMatrix();
 
     ModalDamping modalDamping;
+    bool partialTangent = false;
 };
 
 } // namespace velmora

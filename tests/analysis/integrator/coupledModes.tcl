@@ -179,3 +179,26 @@ scenario "band and profile systems take their share of the modal damping matrix"
         }
     }
 }
+
+scenario "one solve a step refuses a tangent without the whole modal damping matrix" {
+    # A chain of five couples every mass through the modes, beyond any band of its springs.
+    foreach {system damping} {
+        BandGeneral modalDamping ProfileSPD modalDamping SparseGeneral modalDamping
+        UmfPack modalDamping FullGeneral modalDampingQ
+    } {
+        chain 5 1
+        system $system
+        integrator Newmark 0.5 0.25
+        analysis Transient
+        eigen -fullGenLapack 5
+        $damping 0.1
+        equal [prints {analyze 1 0.05} "lacks part of the modal damping matrix"] -3
+    }
+    # An explicit scheme takes the modal damping force alone, as it was made to.
+    chain 5 1
+    integrator NewmarkExplicit 0.5
+    analysis Transient
+    eigen -fullGenLapack 5
+    modalDampingQ 0.1
+    equal [analyze 20 0.01] 0
+}
