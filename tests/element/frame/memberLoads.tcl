@@ -192,16 +192,18 @@ scenario "without a depth only a uniform temperature can be applied" {
     holds {[prints {analyze 1} "needs the depth d"] < 0}
 }
 
-scenario "a load of another kind is refused, or by the plane force-based beam ignored" {
-    foreach {words load refused} [list \
-        [dict get $planeBeams elastic] {-beamUniform 1 0 0.2 0.6} 1 \
-        [dict get $planeBeams displacement] {-beamTemp 5 5} 1 \
-        [dict get $planeShearBeams timoshenko] {-beamPoint 1 0.5} 1 \
-        [dict get $planeBeams force] {-beamTemp 5 5} 0] {
+scenario "a load of another kind is refused, and the step fails" {
+    foreach {words load} [list \
+        [dict get $planeBeams elastic] {-beamUniform 1 0 0.2 0.6} \
+        [dict get $planeBeams displacement] {-beamTemp 5 5} \
+        [dict get $planeShearBeams timoshenko] {-beamPoint 1 0.5} \
+        [dict get $planeBeams force] {-beamTemp 5 5} \
+        [dict get $planeBeams force] {-selfWeight 0 -1} \
+        [dict get $planeBeams force] {-beamThermal 5 -0.5 5 0.5}] {
         planeModel
         cantilever $words 1 {5 0}
         pattern Plain 1 Linear {eleLoad -ele 1 -type {*}$load}
         defineStatics
-        equal [expr {[prints {analyze 1} "load type unknown"] < 0}] $refused
+        holds {[prints {analyze 1} "load type unknown"] < 0}
     }
 }

@@ -21,11 +21,6 @@ void ForceBeamColumn2d::zeroLoad() {
     loadSensitivity.Zero();
 }
 
-int ForceBeamColumn2d::addLoad(ElementalLoad& load, double loadFactor) {
-    ForceBeamColumn::addLoad(load, loadFactor);
-    return 0;
-}
-
 void ForceBeamColumn2d::reportUnknownLoad() const {
     report("ForceBeamColumn2d::addLoad -- load type unknown for element with tag: ", getTag(),
            "\n");

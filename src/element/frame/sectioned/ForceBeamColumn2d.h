@@ -16,9 +16,6 @@ public:
         : ForceBeamColumn(tag, kind, ownLimits, member, parts, iteration) {}
 
     void zeroLoad() override;
-    /// A load of an unknown type is reported and ignored.
-    int addLoad(ElementalLoad& load, double loadFactor) override;
-    using Element::addLoad;
 
     int setParameter(Words words, Parameter& parameter) override;
     int activateParameter(int parameterID) override;
