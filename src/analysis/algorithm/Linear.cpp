@@ -1,7 +1,6 @@
 #include "analysis/algorithm/Linear.h"
 
 #include "analysis/equations/LinearSOE.h"
-#include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/channel/Transfer.h"
 
 namespace velmora {
@@ -15,8 +14,14 @@ int Linear::solveCurrentStep() {
     if (!theSOE)
         return fail(notLinked,
                     "WARNING Linear::solveCurrentStep() -setLinks() has not been called.\n");
-    if (factorOnce != Forming::Done && !formTangent(tangent))
-        return failure;
+    // A kept tangent serves only while the integrator would form the same one.
+    if (factorOnce == Forming::Done && theIntegrator->getTangentFactors() != formedWith)
+        factorOnce = Forming::NextStep;
+    if (factorOnce != Forming::Done) {
+        if (!formTangent(tangent))
+            return failure;
+        formedWith = theIntegrator->getTangentFactors();
+    }
     if (theIntegrator->tangentIsPartial())
         return fail(tangentFailed,
                     "WARNING Linear::solveCurrentStep() - the tangent lacks part of ",

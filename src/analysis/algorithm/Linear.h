@@ -1,11 +1,13 @@
 #pragma once
 
 #include "analysis/algorithm/EquiSolnAlgo.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
 
 namespace velmora {
 
 /// One solve a step, and no test. With `factorOnce` the tangent is formed only when the system
-/// does not hold it any more.
+/// does not hold it any more, or when the integrator would form another one: a new step size, a
+/// sub-step of a multistep scheme.
 class Linear final : public EquiSolnAlgo {
 public:
     static constexpr int classTag = 1;
@@ -23,6 +25,8 @@ private:
 
     TangentOption tangent;
     Forming factorOnce;
+    /// The integrator's factors when the kept tangent was formed.
+    IncrementalIntegrator::TangentFactors formedWith;
 };
 
 } // namespace velmora

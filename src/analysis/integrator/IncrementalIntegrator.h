@@ -18,11 +18,20 @@ class IncrementalIntegrator : public Integrator {
 public:
     using Integrator::Integrator;
 
+    /// The factors on stiffness, damping and mass in the tangent.
+    struct TangentFactors {
+        double K = 0.0, C = 0.0, M = 0.0;
+        bool operator==(const TangentFactors&) const = default;
+    };
+
     virtual void setLinks(AnalysisModel& model, LinearSOE& system, ConvergenceTest* test);
     void setEigenSOE(EigenSOE* system) { theEigenSOE = system; }
 
     virtual int formTangent(TangentOption option = TangentOption::Current);
     virtual int formUnbalance();
+    /// Those of the step under way. They change with the step size and with the sub-steps of a
+    /// multistep scheme; an algorithm that keeps a factored tangent forms it again then.
+    virtual TangentFactors getTangentFactors() const { return {.K = 1.0}; }
     /// Whether the latest tangent leaves out part of what the scheme would put there, so that one
     /// solve from it cannot reach equilibrium even in a linear model.
     virtual bool tangentIsPartial() const { return false; }

@@ -188,6 +188,42 @@ foreach {test algorithm} {{FixedNumIter 2} Newton  {NormDispIncr 1e-8 2 5} Krylo
     }
 }
 
+# A damped mass on a spring, shaken at its base.
+proc shakenOscillator {scheme algorithm schedule} {
+    wipe
+    model basic -ndm 1
+    node 1 0
+    node 2 1 -mass 2.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 8.0
+    element truss 1 1 2 1.0 1 -doRayleigh 1
+    rayleigh 0.4 0.01 0 0
+    pattern UniformExcitation 1 1 -accel {Sine 0 10 1.0 -factor 3}
+    constraints Plain
+    numberer Plain
+    system ProfileSPD
+    algorithm {*}$algorithm
+    integrator {*}$scheme
+    analysis Transient
+    foreach {steps size} $schedule {
+        equal [analyze $steps $size] 0
+    }
+    nodeDisp 2 1
+}
+
+scenario "a tangent that is factored once is formed again when the scheme weights it anew" {
+    foreach {scheme schedule} {
+        {Newmark 0.5 0.25} {100 0.01 200 0.005}
+        {HHT 0.8}          {100 0.01 50 0.02}
+        {NewmarkExplicit 0.5} {100 0.01 200 0.005}
+        TRBDF2             {200 0.01}
+        Houbolt            {200 0.01}
+    } {
+        set every [shakenOscillator $scheme Linear $schedule]
+        near [shakenOscillator $scheme {Linear -factorOnce} $schedule] $every [expr {1e-9 * abs($every)}]
+    }
+}
+
 scenario "a tangent that is factored once is formed again when the system has lost it" {
     yieldingSprings
     mass 2 1.0

@@ -30,15 +30,11 @@ public:
     int formEleTangent(FE_Element& element) final;
     int formNodTangent(DOF_Group& group) final;
     const Vector& getVel() const override { return trial.Udot; }
+    TangentFactors getTangentFactors() const final { return tangentFactors(); }
 
     void Print(VLM_Stream& stream, int flag) const final;
 
 protected:
-    /// The factors on stiffness, damping and mass in the tangent.
-    struct TangentFactors {
-        double K = 0.0, C = 0.0, M = 0.0;
-    };
-
     /// The result codes and the wording in which the schemes differ.
     struct Reports {
         struct {
