@@ -167,6 +167,11 @@ void AnalysisState::revertToStart() {
         theTransientIntegrator->revertToStart();
 }
 
+void AnalysisState::dampingChanged() const {
+    if (theAlgorithm)
+        theAlgorithm->tangentLost();
+}
+
 void AnalysisState::dropAnalysis() {
     if (theAnalysis)
         theAnalysis->clearAll();

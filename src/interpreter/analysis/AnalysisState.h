@@ -49,6 +49,8 @@ public:
 
     /// Follows the domain back to its start.
     void revertToStart();
+    /// The model's damping has changed, so an algorithm that keeps a tangent forms it again.
+    void dampingChanged() const;
     /// Deletes the analysis and every component.
     void wipe() override;
 

@@ -61,6 +61,7 @@ void rayleighCommand(Arguments& args) {
     constexpr const char* usage = "WARNING rayleigh alphaM? betaK? betaK0? betaKc?";
     args.require(4, usage, " - not enough arguments to command\n");
     args.domain().setRayleighDampingFactors(readRayleighFactors(args, usage));
+    analysisState(args).dampingChanged();
 }
 
 void setElementRayleighDampingFactorsCommand(Arguments& args) {
@@ -71,6 +72,7 @@ void setElementRayleighDampingFactorsCommand(Arguments& args) {
     const RayleighFactors factors = readRayleighFactors(args, usage);
     args.found(args.domain().getElement(tag), usage, " - element ", tag, " not found\n")
         .setRayleighDampingFactors(factors);
+    analysisState(args).dampingChanged();
 }
 
 void setElementRayleighFactorsCommand(Arguments& args) {
@@ -90,6 +92,7 @@ void setElementRayleighFactorsCommand(Arguments& args) {
     if (element.setRayleighDampingFactors(factors) != 0)
         report("ERROR : setElementRayleighFactors: FAILED to add damping factors for element ", tag,
                "\n");
+    analysisState(args).dampingChanged();
 }
 
 bool hasModeShapes(const Domain& domain) {
@@ -111,6 +114,7 @@ void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning)
     Vector factors(numModes);
     factors += args.real("WARNING ", args[0], " ?factor - could not read the factor\n");
     args.domain().setModalDampingFactors(&factors, inTangent);
+    analysisState(args).dampingChanged();
 }
 
 void initialStateAnalysisCommand(Arguments& args) {

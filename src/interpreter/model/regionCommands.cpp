@@ -5,6 +5,7 @@
 #include "domain/Node.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/analysis/AnalysisState.h"
 
 #include <algorithm>
 
@@ -81,8 +82,10 @@ void TclRegionCommand(Arguments& args) {
         added.setElements(*elements);
     else if (nodes)
         added.setNodes(*nodes);
-    if (rayleigh)
+    if (rayleigh) {
         added.setRayleighDampingFactors(*rayleigh);
+        analysisState(args).dampingChanged();
+    }
 }
 
 } // namespace

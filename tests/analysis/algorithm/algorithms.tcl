@@ -188,8 +188,8 @@ foreach {test algorithm} {{FixedNumIter 2} Newton  {NormDispIncr 1e-8 2 5} Krylo
     }
 }
 
-# A damped mass on a spring, shaken at its base.
-proc shakenOscillator {scheme algorithm schedule} {
+# A damped mass on a spring, shaken at its base. `between` runs after the first run of steps.
+proc shakenOscillator {scheme algorithm schedule {between {}}} {
     wipe
     model basic -ndm 1
     node 1 0
@@ -207,11 +207,13 @@ proc shakenOscillator {scheme algorithm schedule} {
     analysis Transient
     foreach {steps size} $schedule {
         equal [analyze $steps $size] 0
+        eval $between
+        set between {}
     }
     nodeDisp 2 1
 }
 
-scenario "a tangent that is factored once is formed again when the scheme weights it anew" {
+scenario "a tangent that is factored once is formed again when the scheme or the damping changes it" {
     foreach {scheme schedule} {
         {Newmark 0.5 0.25} {100 0.01 200 0.005}
         {HHT 0.8}          {100 0.01 50 0.02}
@@ -221,6 +223,14 @@ scenario "a tangent that is factored once is formed again when the scheme weight
     } {
         set every [shakenOscillator $scheme Linear $schedule]
         near [shakenOscillator $scheme {Linear -factorOnce} $schedule] $every [expr {1e-9 * abs($every)}]
+    }
+    foreach damping {
+        {rayleigh 0.8 0.02 0 0} {setElementRayleighDampingFactors 1 0 0.05 0 0}
+        {region 1 -ele 1 -rayleigh 0 0.05 0 0}
+    } {
+        set every [shakenOscillator {Newmark 0.5 0.25} Linear {100 0.01 100 0.01} $damping]
+        near [shakenOscillator {Newmark 0.5 0.25} {Linear -factorOnce} {100 0.01 100 0.01} $damping] \
+            $every [expr {1e-9 * abs($every)}]
     }
 }
 
