@@ -89,6 +89,20 @@ foreach name {elastic displacement force} {
     }
 }
 
+dict for {name words} [dict merge $planeBeams $planeShearBeams] {
+    scenario "member loads stay at the factor they had when the loads were made constant: $name" {
+        planeModel
+        cantilever $words 1 {5 0}
+        pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -2}
+        solve 2
+        loadConst -time 0
+        pattern Plain 2 Linear {load 1 0 1 0}
+        solve 2
+        reactions
+        near [nodeReaction 0] {0 9 20} 1e-6
+    }
+}
+
 scenario "the modified beam's fixed-end moments ignore its stiffness factors" {
     fixedEnded "ModElasticBeam2d $A $E $Iz 5 3 1.5 1"
     pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -3}

@@ -68,3 +68,20 @@ scenario "the reactions of a corotational beam in space balance its member load"
     reactions
     near [lrange [nodeReaction 0] 0 2] {-12 -4 -8}
 }
+
+foreach name {elastic displacement force} {
+    scenario "rigid offsets carry member loads from the part that bends to the nodes: $name" {
+        spaceModel
+        geomTransf Linear 2 0 0 1 -jntOffset 1 0 0.5 -1 0 0.5
+        cantilever [lreplace [dict get $spaceBeams $name] end end 2] 1 {6 0 0}
+        pattern Plain 1 Linear {
+            eleLoad -ele 1 -type -beamUniform 0.5 -0.25 0.3
+            eleLoad -ele 1 -type -beamPoint 1 0 0.25
+        }
+        solve
+        # The bending part runs from (1, 0, 0.5) to (5, 0, 0.5).
+        reactions
+        near [nodeReaction 0] {-1.2 -3 1 1.5 -3.6 -8}
+        near [eleResponse 1 localForce] {-1.2 -3 1 0 -2 -5 0 0 0 0 0 0}
+    }
+}
