@@ -86,6 +86,7 @@ void Domain::unsetLoadConst() {
 }
 
 int Domain::update() {
+    statesOutdated = false;
     currentDomain = this;
     currentTimeStep = currentTime - committedTime;
     const int result = sumOver(elements, [](Element& element) { return element.update(); });
@@ -99,6 +100,24 @@ int Domain::update(double newTime, double /*dT*/) {
     status += applyLoad(newTime);
     status += update();
     return std::min(status.result(), 0);
+}
+
+// Sections and materials hold the forces of their last state determination, and under a load that
+// stays no iteration would ask for another. Determined again from the same trial displacements, a
+// state changes only by the new value; a failure is reported here and met again in the step.
+void Domain::determineOutdatedStates() {
+    if (statesOutdated)
+        update();
+}
+
+int Domain::newStep(double /*dT*/) {
+    determineOutdatedStates();
+    return 0;
+}
+
+int Domain::eigen(int /*numModes*/, bool /*generalized*/, bool /*findSmallest*/) {
+    determineOutdatedStates();
+    return 0;
 }
 
 int Domain::commit() {
@@ -136,16 +155,26 @@ int Domain::revertToStart() {
     return update();
 }
 
+int Domain::updateParameter(Parameter& parameter, double value) {
+    statesOutdated = true;
+    return parameter.update(value);
+}
+
+int Domain::updateParameter(Parameter& parameter, int value) {
+    statesOutdated = true;
+    return parameter.update(value);
+}
+
 int Domain::updateParameter(int tag, double value) {
     if (Parameter* parameter = getParameter(tag))
-        return parameter->update(value);
+        return updateParameter(*parameter, value);
     return fail(0, "Domain::updateParameter(int tag, double value) - parameter with tag not "
                    "present\n");
 }
 
 int Domain::updateParameter(int tag, int value) {
     Parameter* parameter = getParameter(tag);
-    return parameter ? parameter->update(value) : 0;
+    return parameter ? updateParameter(*parameter, value) : 0;
 }
 
 int Domain::setRayleighDampingFactors(const RayleighFactors& factors) {

@@ -134,7 +134,9 @@ public:
     // Stepping. Loading, updating and committing visit every component, and are negative if one of
     // them failed. The reverts give the result of the update that ends them.
     int initialize();
-    int newStep(double /*dT*/) { return 0; }
+    /// Called before each step. The elements determine their states again when a parameter has sent
+    /// a value since they last did.
+    int newStep(double dT);
     int applyLoad(double time);
     void setLoadConst();
     void unsetLoadConst();
@@ -143,12 +145,17 @@ public:
     int commit();
     int revertToLastCommit();
     int revertToStart();
+    /// Sends a value to the parameter's objects, whose elements determine their states again before
+    /// the next step. The parameter need not be stored here.
+    int updateParameter(Parameter& parameter, double value);
+    int updateParameter(Parameter& parameter, int value);
     int updateParameter(int tag, double value);
     int updateParameter(int tag, int value);
 
     // Damping and modes
     int setRayleighDampingFactors(const RayleighFactors& factors);
-    int eigen(int /*numModes*/, bool /*generalized*/, bool /*findSmallest*/) { return 0; }
+    /// Called before the modes are sought; determines outdated states as `newStep` does.
+    int eigen(int numModes, bool generalized, bool findSmallest);
     int setEigenvalues(const Vector& values);
     const Vector& getEigenvalues() const;
     double getTimeEigenvaluesSet() const { return timeEigenvaluesSet; }
@@ -214,6 +221,7 @@ private:
     };
 
     void widenBounds(const Vector& point);
+    void determineOutdatedStates();
 
     MapOfTaggedObjects<Node> nodes;
     MapOfTaggedObjects<Element> elements;
@@ -236,6 +244,8 @@ private:
     int commitTag = 0;
     int changeStamp = 0;
     bool changed = false;
+    /// Whether a parameter has sent a value since the elements last determined their states.
+    bool statesOutdated = false;
 
     std::vector<int> elementsToDiscard;
 

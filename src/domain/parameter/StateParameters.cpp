@@ -23,7 +23,7 @@ int ElementStateParameter::setDomain(Domain* domain) {
     const auto apply = [&](Element& element) {
         Parameter temporary;
         if (element.setParameter(words, temporary) != -1)
-            temporary.update(value);
+            domain->updateParameter(temporary, value);
     };
     if (selection == Selection::List) {
         for (int eleTag : eleTags)

@@ -29,7 +29,7 @@ void TclUpdateMaterialStageCommand(Arguments& args) {
     // The parameter serves this command only, so it stays out of the domain and takes no tag there.
     MaterialStageParameter parameter(parameterTag, materialTag);
     args.check(parameter.setDomain(&domain) >= 0, refused);
-    parameter.update(stage);
+    domain.updateParameter(parameter, stage);
 }
 
 } // namespace

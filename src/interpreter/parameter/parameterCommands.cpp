@@ -109,7 +109,8 @@ void addToParameterCommand(Arguments& args) {
 
 void updateParameterCommand(Arguments& args) {
     Parameter& parameter = existingParameter(args, readParameterTag(args));
-    parameter.update(args.real("WARNING updateParameter -- invalid parameter value\n"));
+    args.domain().updateParameter(
+        parameter, args.real("WARNING updateParameter -- invalid parameter value\n"));
 }
 
 void TclUpdateMaterialsCommand(Arguments& args) {
@@ -126,9 +127,12 @@ void TclUpdateMaterialsCommand(Arguments& args) {
                         ? args.integer("WARNING UpdateMaterialStage: invalid parameter tag\n")
                         : 0;
 
+    Domain& domain = args.domain();
     MatParameter temporary(tag, materialTag, name);
-    temporary.setDomain(&args.domain());
-    if (const int code = whole ? temporary.update(*whole) : temporary.update(value); code != 0)
+    temporary.setDomain(&domain);
+    if (const int code = whole ? domain.updateParameter(temporary, *whole)
+                               : domain.updateParameter(temporary, value);
+        code != 0)
         args.failWithCode(code, "WARNING updateMaterials: material ", materialTag, " refused ",
                           name, "\n");
 }

@@ -96,3 +96,78 @@ scenario "updateMaterials changes the materials with that tag only" {
     near [stretch] 0.01
     near [getParamTags] 2
 }
+
+# One member from a fixed node 1 to node 2, of the modulus E of its material 7, with its length, the
+# fixity of node 2 and its axial stiffness over E. The fiber section has two fibers of area 1.5.
+set heldMembers {
+    spring {{element zeroLength 1 1 2 -mat 7 -dir 1} 0 {0 1 1} 1.0}
+    truss {{element truss 1 1 2 3.0 7} 2 {0 1 1} 1.5}
+    section {{element zeroLengthSection 1 1 2 7} 0 {0 1 0} 3.0}
+    dispBeam {{element dispBeamColumn 1 1 2 1 Lobatto 7 3} 2 {0 0 0} 1.5}
+    forceBeam {{element forceBeamColumn 1 1 2 1 Lobatto 7 3} 2 {0 0 0} 1.5}
+}
+
+# The member under an axial load of 6 that stays, in equilibrium.
+proc heldMember {member handler} {
+    global E
+    lassign $member words length fixity
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 $length 0
+    fix 1 1 1 1
+    fix 2 {*}$fixity
+    uniaxialMaterial Elastic 7 $E
+    section Fiber 7 {fiber 0.5 0 1.5 7; fiber -0.5 0 1.5 7}
+    geomTransf Linear 1
+    {*}$words
+    pattern Plain 1 Constant {load 2 6 0 0}
+    constraints {*}$handler
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+    equal [analyze 1] 0
+}
+
+proc stretchOf {member modulus} {
+    expr {6 / ([lindex $member 3] * $modulus)}
+}
+
+set E 200.0
+dict for {name member} $heldMembers {
+    foreach handler {Plain {Penalty 1e14 1e14} Lagrange Transformation} {
+        scenario "a changed modulus moves a member whose load stays at once: $name, $handler" {
+            heldMember $member $handler
+            near [nodeDisp 2 1] [stretchOf $member $E]
+            parameter 1 element 1 E
+            updateParameter 1 [expr {2 * $E}]
+            equal [analyze 1] 0
+            near [nodeDisp 2 1] [stretchOf $member [expr {2 * $E}]] 1e-7
+        }
+    }
+}
+
+scenario "each way of changing a material reaches a fiber section under a held load" {
+    set member [dict get $heldMembers section]
+    foreach change {
+        {updateMaterials -material 7 E 400.0}
+        {setParameter -val 400.0 -ele 1 E}
+    } {
+        wipe
+        heldMember $member Plain
+        {*}$change
+        equal [analyze 1] 0
+        near [nodeDisp 2 1] [stretchOf $member 400.0]
+    }
+}
+
+scenario "a changed modulus reaches the modes of a fiber section" {
+    heldMember [dict get $heldMembers section] Plain
+    mass 2 2.0 0 0
+    near [eigen -fullGenLapack 1] [expr {3 * $E / 2}]
+    parameter 1 element 1 E
+    updateParameter 1 [expr {2 * $E}]
+    near [eigen -fullGenLapack 1] [expr {3 * 2 * $E / 2}]
+}
