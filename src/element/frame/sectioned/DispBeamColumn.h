@@ -29,8 +29,6 @@ protected:
     BasicMatrix initialBasicStiffness() const override;
 
     int connect() override;
-    /// Fiber sections, for one, sum their forces only when they are given deformations.
-    void partChanged() override { update(); }
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
 

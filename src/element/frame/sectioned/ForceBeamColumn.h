@@ -82,9 +82,8 @@ protected:
     std::unique_ptr<Response> newResponse(FrameResponse::Id id,
                                           const ElementOutput& description) override;
 
-    /// The trial state under the present loads and parts. Loads are applied, and parameters
-    /// updated, after the last `update` of a step has run, so this is the one getter that may
-    /// determine a state.
+    /// The trial state under the present loads. These are applied after the last `update` of a
+    /// step has run, so this is the one getter that may determine a state.
     const State& current() const;
     BasicMatrix getInitialFlexibility() const;
     /// The section deformations of a state.

@@ -51,11 +51,11 @@ bool ForceBeamColumn::loadsDiffer() const {
 }
 
 const ForceBeamColumn::State& ForceBeamColumn::current() const {
-    if ((loadsReapplied || partsChanged) && status == Status::Iterated) [[unlikely]] {
+    if (loadsReapplied && status == Status::Iterated) [[unlikely]] {
         auto& self = const_cast<ForceBeamColumn&>(*this);
         self.loadsReapplied = false;
         // A failure is reported here, and met again by the next `update`, which passes it up.
-        if (partsChanged || loadsDiffer())
+        if (loadsDiffer())
             self.determineState(BasicVector(trial.v));
     }
     return trial;

@@ -61,8 +61,9 @@ protected:
     using SectionMatrix = const Matrix& (SectionForceDeformation::*)() const;
     BasicMatrix integrate(SectionMatrix matrixOf) const;
 
-    /// Called once a parameter has changed a section or the rule.
-    virtual void partChanged() = 0;
+    /// Called once a parameter has changed a section or the rule, before the domain determines the
+    /// element's state again.
+    virtual void partChanged() {}
 
     /// What remains of the basic deformations when their elastic part is taken out.
     virtual int plasticDeformations(Vector& plastic) const = 0;
