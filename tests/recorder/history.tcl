@@ -1,4 +1,5 @@
 package require check
+package require statics
 source $testDirectory/column.tcl
 
 scenario "every type writes the closed-form history or its envelope" {
@@ -306,4 +307,129 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         equal $result -1
     }
     hasRows kept.out {.6}
+}
+
+# The number of columns that an XML file describes, and the width of each of its rows.
+proc describedColumns {name} {
+    set text [readXml $name]
+    regexp {<Data>(.*)</Data>} $text -> rows
+    set widths {}
+    foreach row [split [string trim $rows] \n] {
+        lappend widths [llength $row]
+    }
+    list [regexp -all {<ResponseType>} $text] [lsort -unique $widths]
+}
+
+# Bars, springs, links, a quadrilateral and beams in a plane, with elastic and fiber sections.
+proc planeFamilies {} {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1  5 2 0  6 2 0} {
+        node $tag $x $y
+    }
+    fix 1 1 1
+    fix 4 1 1
+    fix 6 1 1
+    uniaxialMaterial Elastic 1 1000
+    nDMaterial ElasticIsotropic 2 1000 0.25
+    section Elastic 3 1000 1 1
+    element truss 1 2 5 1.0 1
+    element corotTruss 2 3 5 1.0 1
+    element trussSection 3 2 3 3
+    element zeroLength 4 5 6 -mat 1 1 -dir 1 2
+    element twoNodeLink 5 5 6 -mat 1 1 -dir 1 2
+    element quad 6 1 2 3 4 1 PlaneStress 2
+    model basic -ndm 2 -ndf 3
+    node 11 0 3
+    node 12 4 3
+    fix 11 1 1 1
+    uniaxialMaterial Elastic 5 2e5
+    section Fiber 4 {patch rect 5 4 4 -0.1 -0.1 0.1 0.1}
+    section Elastic 7 2e5 0.04 1e-4
+    geomTransf Linear 1
+    element elasticBeamColumn 7 11 12 0.01 2e5 1e-4 1
+    element forceBeamColumn 8 11 12 1 Lobatto 4 3
+    element dispBeamColumn 9 11 12 3 7 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        load 5 1 -2
+        load 3 1 1
+        load 12 0.1 0.1 0
+    }
+    defineStatics
+}
+
+# A brick, a shell and beams in space, with a fiber section.
+proc spatialFamilies {} {
+    model basic -ndm 3 -ndf 3
+    set tag 0
+    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
+        node [incr tag] $x $y $z
+    }
+    foreach tag {1 2 3 4} {
+        fix $tag 1 1 1
+    }
+    nDMaterial ElasticIsotropic 2 1000 0.25
+    element stdBrick 1 1 2 3 4 5 6 7 8 2
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {11 0 0  12 1 0  13 1 1  14 0 1} {
+        node $tag $x $y 5
+    }
+    fix 11 1 1 1 1 1 1
+    fix 12 1 1 1 1 1 1
+    section ElasticMembranePlateSection 3 1000 0.25 0.1 0
+    element ShellMITC4 2 11 12 13 14 3
+    node 21 0 0 9
+    node 22 3 0 9
+    fix 21 1 1 1 1 1 1
+    uniaxialMaterial Elastic 1 2e5
+    section Fiber 4 -GJ 1000 {patch rect 1 4 4 -0.1 -0.1 0.1 0.1}
+    geomTransf Linear 1 0 0 1
+    element forceBeamColumn 3 21 22 1 Lobatto 4 3
+    element dispBeamColumn 4 21 22 3 4 1
+    element elasticBeamColumn 5 21 22 0.01 2e5 8e4 3e-4 1e-4 2e-4 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        load 7 0.001 0 0
+        load 13 0 0 0.001 0 0 0
+        load 22 0.001 0.001 0.001 0 0 0
+    }
+    defineStatics
+}
+
+scenario "every element family describes as many columns as it writes" {
+    foreach {build words} {
+        planeFamilies {
+            {-ele 1 2 3 axialForce} {-ele 1 2 3 forces} {-ele 1 2 3 localForce} {-ele 1 2 3 deformation}
+            {-ele 1 material stress} {-ele 3 section force} {-ele 4 force} {-ele 4 deformation}
+            {-ele 4 material 1 stress} {-ele 5 force} {-ele 5 localForce} {-ele 5 basicDeformation}
+            {-ele 6 force} {-ele 6 stresses} {-ele 6 strains} {-ele 6 material 2 strain}
+            {-ele 7 8 9 force} {-ele 7 8 9 localForce} {-ele 7 8 9 basicDeformation}
+            {-ele 8 9 section 2 force} {-ele 8 9 section deformation} {-ele 8 9 basicForce}
+            {-ele 8 9 plasticDeformation} {-ele 8 9 section 1 fiber 0.05 0.05 stressStrain}
+        }
+        spatialFamilies {
+            {-ele 1 force} {-ele 1 stresses} {-ele 1 material 1 stress} {-ele 2 force}
+            {-ele 2 stresses} {-ele 2 strains} {-ele 2 material 1 force} {-ele 3 4 5 force}
+            {-ele 3 4 5 localForce} {-ele 3 4 basicDeformation} {-ele 3 4 section 1 force}
+            {-ele 3 4 section deformation} {-ele 3 4 section 1 fiber 0.05 0.05 stressStrain}
+        }
+    } {
+        $build
+        set count 0
+        foreach word $words {
+            recorder Element -xml [incr count].xml -time {*}$word
+            recorder EnvelopeElement -xml envelope$count.xml -time {*}$word
+        }
+        equal [analyze 2] 0
+        wipe
+        set count 0
+        foreach word $words {
+            incr count
+            lassign [describedColumns $count.xml] labels widths
+            equal "$word: $widths" "$word: $labels"
+            # The envelope gives each value the time of its extreme.
+            lassign [describedColumns envelope$count.xml] labels widths
+            equal "envelope $word: $widths" "envelope $word: $labels"
+        }
+    }
 }
