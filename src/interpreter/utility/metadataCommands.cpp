@@ -51,7 +51,8 @@ void metaDataCommand(Arguments& args) {
 
 void palvonUploadCommand(Arguments& args) {
     constexpr const char* invalidNumber = "WARNING palvonUpload -invalid expID\n";
-    args.require(9,
+    // The four pairs that the usage names are enough; the title and description are optional.
+    args.require(8,
                  "WARNING palvonUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
     SimulationInformation& info = args.interpreter().simulationInfo();
     std::string_view user, password;

@@ -87,8 +87,9 @@ scenario "small commands" {
     holds {[regexp {^Timer::start \(hr:min:millisec\): \d+:\d+:\d+\nTimer::stop } \
         [captureMessages {start; stop}]]}
     prints {metaData -title Bridge -Author Smith} "type: -Author\nWARNING unknown arg type: Smith\n"
-    set upload [captureMessages {palvonUpload -user u -pass secret -projID 1 -expID 2 -title t}]
+    set upload [captureMessages {palvonUpload -user u -pass secret -projID 1 -expID 2}]
     holds {[string match "*not available*" $upload] && ![string match *secret* $upload]}
+    fails {palvonUpload -user u -pass secret -projID 1} "-proj projID? -exp expID?"
     silent {setMaxOpenFiles 100}
     prints {setMaxOpenFiles 5000} "2048 max"
     fails {setMaxOpenFiles 10} "max allowed files: -1"
