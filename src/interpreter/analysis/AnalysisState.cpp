@@ -167,7 +167,7 @@ void AnalysisState::revertToStart() {
         theTransientIntegrator->revertToStart();
 }
 
-void AnalysisState::dampingChanged() const {
+void AnalysisState::modelChanged() const {
     if (theAlgorithm)
         theAlgorithm->tangentLost();
 }

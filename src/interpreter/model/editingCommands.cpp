@@ -26,6 +26,7 @@ void setNodeCoordCommand(Arguments& args) {
     args.check(axis >= 1 && axis <= coordinates.Size(), usage, "dim ", axis, " not in range\n");
     coordinates(axis - 1) = value;
     node.setCrds(coordinates);
+    analysisState(args).modelChanged();
 }
 
 void setNodeVelCommand(Arguments& args) {
@@ -47,6 +48,7 @@ void updateElementDomainCommand(Arguments& args) {
     bool allAttached = true;
     for (Element& element : args.domain().getElements())
         allAttached &= element.setDomain(&args.domain()) == 0;
+    analysisState(args).modelChanged();
     args.check(allAttached, "WARNING updateElementDomain - an element rejects its nodes\n");
 }
 
@@ -61,7 +63,7 @@ void rayleighCommand(Arguments& args) {
     constexpr const char* usage = "WARNING rayleigh alphaM? betaK? betaK0? betaKc?";
     args.require(4, usage, " - not enough arguments to command\n");
     args.domain().setRayleighDampingFactors(readRayleighFactors(args, usage));
-    analysisState(args).dampingChanged();
+    analysisState(args).modelChanged();
 }
 
 void setElementRayleighDampingFactorsCommand(Arguments& args) {
@@ -72,7 +74,7 @@ void setElementRayleighDampingFactorsCommand(Arguments& args) {
     const RayleighFactors factors = readRayleighFactors(args, usage);
     args.found(args.domain().getElement(tag), usage, " - element ", tag, " not found\n")
         .setRayleighDampingFactors(factors);
-    analysisState(args).dampingChanged();
+    analysisState(args).modelChanged();
 }
 
 void setElementRayleighFactorsCommand(Arguments& args) {
@@ -92,7 +94,7 @@ void setElementRayleighFactorsCommand(Arguments& args) {
     if (element.setRayleighDampingFactors(factors) != 0)
         report("ERROR : setElementRayleighFactors: FAILED to add damping factors for element ", tag,
                "\n");
-    analysisState(args).dampingChanged();
+    analysisState(args).modelChanged();
 }
 
 bool hasModeShapes(const Domain& domain) {
@@ -114,7 +116,7 @@ void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning)
     Vector factors(numModes);
     factors += args.real("WARNING ", args[0], " ?factor - could not read the factor\n");
     args.domain().setModalDampingFactors(&factors, inTangent);
-    analysisState(args).dampingChanged();
+    analysisState(args).modelChanged();
 }
 
 void initialStateAnalysisCommand(Arguments& args) {
@@ -152,6 +154,7 @@ void setParameterCommand(Arguments& args) {
     }
     args.domain().addParameter(
         std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags));
+    analysisState(args).modelChanged();
 }
 
 } // namespace

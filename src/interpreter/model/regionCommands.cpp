@@ -84,7 +84,7 @@ void TclRegionCommand(Arguments& args) {
         added.setNodes(*nodes);
     if (rayleigh) {
         added.setRayleighDampingFactors(*rayleigh);
-        analysisState(args).dampingChanged();
+        analysisState(args).modelChanged();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "domain/parameter/NodeResponseParameter.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/analysis/AnalysisState.h"
 
 namespace velmora {
 
@@ -111,6 +112,7 @@ void updateParameterCommand(Arguments& args) {
     Parameter& parameter = existingParameter(args, readParameterTag(args));
     args.domain().updateParameter(
         parameter, args.real("WARNING updateParameter -- invalid parameter value\n"));
+    analysisState(args).modelChanged();
 }
 
 void TclUpdateMaterialsCommand(Arguments& args) {
@@ -135,6 +137,7 @@ void TclUpdateMaterialsCommand(Arguments& args) {
         code != 0)
         args.failWithCode(code, "WARNING updateMaterials: material ", materialTag, " refused ",
                           name, "\n");
+    analysisState(args).modelChanged();
 }
 
 } // namespace

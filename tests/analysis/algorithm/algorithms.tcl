@@ -213,7 +213,7 @@ proc shakenOscillator {scheme algorithm schedule {between {}}} {
     nodeDisp 2 1
 }
 
-scenario "a tangent that is factored once is formed again when the scheme or the damping changes it" {
+scenario "a tangent that is factored once is formed again when the scheme or the model changes it" {
     foreach {scheme schedule} {
         {Newmark 0.5 0.25} {100 0.01 200 0.005}
         {HHT 0.8}          {100 0.01 50 0.02}
@@ -224,12 +224,14 @@ scenario "a tangent that is factored once is formed again when the scheme or the
         set every [shakenOscillator $scheme Linear $schedule]
         near [shakenOscillator $scheme {Linear -factorOnce} $schedule] $every [expr {1e-9 * abs($every)}]
     }
-    foreach damping {
+    foreach change {
         {rayleigh 0.8 0.02 0 0} {setElementRayleighDampingFactors 1 0 0.05 0 0}
-        {region 1 -ele 1 -rayleigh 0 0.05 0 0}
+        {region 1 -ele 1 -rayleigh 0 0.05 0 0} {mass 2 5.0}
+        {setNodeCoord 2 1 2.0; updateElementDomain} {setParameter -val 16.0 -ele 1 E}
+        {parameter 1 element 1 E; updateParameter 1 16.0} {updateMaterials -material 1 E 16.0}
     } {
-        set every [shakenOscillator {Newmark 0.5 0.25} Linear {100 0.01 100 0.01} $damping]
-        near [shakenOscillator {Newmark 0.5 0.25} {Linear -factorOnce} {100 0.01 100 0.01} $damping] \
+        set every [shakenOscillator {Newmark 0.5 0.25} Linear {100 0.01 100 0.01} $change]
+        near [shakenOscillator {Newmark 0.5 0.25} {Linear -factorOnce} {100 0.01 100 0.01} $change] \
             $every [expr {1e-9 * abs($every)}]
     }
 }
