@@ -2,6 +2,8 @@
 
 #include "core/MovableObject.h"
 
+#include <vector>
+
 namespace velmora {
 
 class AnalysisModel;
@@ -10,6 +12,7 @@ class DOF_Group;
 class ID;
 class Integrator;
 class MP_Constraint;
+class SP_Constraint;
 
 /// Turns the nodes, elements and constraints of a domain into the DOF groups and FE elements of an
 /// analysis model, and marks every DOF for the numberer. Handlers differ in how the constraints
@@ -63,6 +66,10 @@ protected:
     void addNodeGroups();
     void addElements();
     DOF_Group& groupOf(int nodeTag) const;
+    /// The single-point constraints of the domain and its load patterns, one for each DOF that
+    /// they fix. Where several fix one DOF the last holds, so that a load pattern moves a support
+    /// that the model fixes.
+    std::vector<const SP_Constraint*> governingSPs() const;
 
     void warnAlreadyConstrained(int nodeTag, int dof) const;
 

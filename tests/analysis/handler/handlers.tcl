@@ -176,6 +176,24 @@ foreach handler $exactHandlers {
         near [concat [nodeDisp 1] [nodeDisp 2]] {0 0.01 0.045 0 0.1 0.045} 1e-5
     }
 
+    # A support fixed in the model and moved by a load pattern: the pattern's value holds.
+    scenario "a fixed support that a pattern moves under $handler" {
+        foreach {node x} {1 0 2 1} {
+            node $node $x
+        }
+        fix 1 1
+        spring 1 1 2 100
+        pattern Plain 1 Linear {
+            sp 1 1 0.01
+            load 2 1
+        }
+        define $handler
+        integrator LoadControl 0.5
+        analysis Static
+        equal [analyze 2] 0
+        near [displacements 1 2] {0.01 0.02} 1e-6
+    }
+
     scenario "a mass on a lever under $handler" {
         lever
         fix 1 1 1 0

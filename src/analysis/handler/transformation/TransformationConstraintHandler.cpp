@@ -22,7 +22,7 @@ void TransformationConstraintHandler::clearAll() {
 
 bool TransformationConstraintHandler::buildModel() {
     FixedDOFs fixedDOFs;
-    for (const SP_Constraint* constraint : domain().getDomainAndLoadPatternSPs())
+    for (const SP_Constraint* constraint : governingSPs())
         fixedDOFs[{constraint->getNodeTag(), constraint->getDOF_Number()}] = constraint;
 
     DependentDOFs dependents(domain());

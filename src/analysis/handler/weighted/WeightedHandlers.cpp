@@ -17,7 +17,7 @@ namespace velmora {
 bool WeightedHandler::buildModel() {
     addNodeGroups();
     addElements();
-    for (const SP_Constraint* constraint : domain().getDomainAndLoadPatternSPs()) {
+    for (const SP_Constraint* constraint : governingSPs()) {
         addConstraint(*constraint);
         if (!constraint->isHomogeneous())
             movingSupports.push_back({constraint, domain().getNode(constraint->getNodeTag())});
