@@ -203,6 +203,26 @@ foreach handler $exactHandlers {
         near [expr {[nodeEigenvector 2 1 2] / [nodeEigenvector 1 1 3]}] 2 1e-5
     }
 
+    # The pin turns by 0.01 a step; the far end of the lever follows by twice that, and a spring
+    # of 50 beyond it carries a load of 3 a step.
+    scenario "a lever turned by a prescribed rotation, in two steps, under $handler" {
+        lever
+        fix 1 1 1 0
+        node 4 3 0
+        fix 4 0 1 1
+        spring 2 2 4 50
+        pattern Plain 1 Linear {
+            sp 1 3 0.01
+            load 4 3 0 0
+        }
+        define $handler UmfPack
+        analysis Static
+        equal [analyze 2] 0
+        near [concat [nodeDisp 2] [nodeDisp 4 1]] {0 0.04 0.02 0.12} 1e-6
+        reactions
+        near [nodeReaction 2] {-6 4 0} 1e-6
+    }
+
     scenario "a diaphragm ties fewer DOFs than a node has, under $handler" {
         model basic -ndm 3 -ndf 6
         node 1 0 0 0
@@ -257,6 +277,53 @@ foreach handler [linsert $exactHandlers 0 Plain] {
         domainChange
         equal [analyze 1] 0
         near [displacements 2 3] {0.2 0.1} 1e-5
+    }
+
+    # Each node has its own spring to ground; only the first is loaded.
+    scenario "a tie removed and added again between analyses under $handler" {
+        foreach {node x} {1 0 2 1 3 2 4 3} {
+            node $node $x
+        }
+        fix 1 1
+        fix 4 1
+        spring 1 1 2 100
+        spring 2 4 3 100
+        equalDOF 2 3 1
+        pattern Plain 1 Linear {load 2 10}
+        define $handler
+        analysis Static
+        equal [analyze 1] 0
+        near [displacements 2 3] {0.05 0.05} 1e-6
+        remove mp 3
+        equal [analyze 1] 0
+        near [displacements 2 3] {0.2 0} 1e-6
+        # Tied again where they stand, the two share what the load adds.
+        equalDOF 2 3 1
+        equal [analyze 1] 0
+        near [displacements 2 3] {0.25 0.05} 1e-6
+    }
+
+    # The x of node 4 follows the y of node 2 and its y the x. Node 2 is held by a spring of 100
+    # in x, node 4 by one of 100 in x and a diagonal one of stiffness s to the origin.
+    scenario "a tie between unlike DOFs under $handler" {
+        model basic -ndm 2 -ndf 2
+        foreach {node x y} {1 0 0 2 1 0 3 0 1 4 1 1} {
+            node $node $x $y
+        }
+        fix 1 1 1
+        fix 3 1 1
+        spring 1 1 2 100
+        spring 2 3 4 100
+        spring 3 1 4 30
+        equalDOF_Mixed 2 4 2 2 1 1 2
+        pattern Plain 1 Linear {load 2 10 0; load 4 0 5}
+        define $handler
+        analysis Static
+        equal [analyze 1] 0
+        set s [expr {30 / (2 * sqrt(2))}]
+        set a [expr {15 / (100 + $s - $s * $s / (100 + $s))}]
+        set b [expr {-$s * $a / (100 + $s)}]
+        near [concat [nodeDisp 2] [nodeDisp 4]] [list $a $b $b $a] 1e-6
     }
 }
 
