@@ -92,7 +92,7 @@ void addPathCommands(QStandardItem& root) {
         QStandardItem& item = *addChild(root, command);
         const bool little = deep.complete && (deep.*list).size() < Paths::most;
         for (const QString& path : little ? deep.*list : shallow.*list)
-            addChild(item, path);
+            addChild(item, quoteForTcl(path)); // chosen, it must stay one word
     };
     add("source", &Paths::scripts);
     add("cd", &Paths::directories);

@@ -204,11 +204,17 @@ TEST_F(Console, ThePopupAndTheMenuOfferTemplates) {
     EXPECT_EQ(lastLine(), "Velmora>  system UmfPack");
 }
 
-TEST_F(Console, ThePopupFollowsTheWorkingDirectory) {
-    makeFile("work/frame.tcl");
-    enter("cd {work}");
+TEST_F(Console, ThePopupFollowsTheWorkingDirectoryAndQuotesItsNames) {
+    makeFile("top/my work/a [frame].tcl", "puts framed");
+    enter("cd top");
+    type("cd ");
+    EXPECT_EQ(offered(), QStringList{"{my work}"});
+    type("\n\n");
     type("source ");
-    EXPECT_EQ(offered(), QStringList{"frame.tcl"});
+    EXPECT_EQ(offered(), QStringList{"{a [frame].tcl}"});
+    type("\n\n");
+    EXPECT_TRUE(transcript().endsWith("source {a [frame].tcl}\nframed\nVelmora> "))
+        << transcript().toStdString();
 }
 
 TEST_F(Console, ItsOwnCommands) {
