@@ -157,11 +157,13 @@ int Domain::revertToStart() {
 
 int Domain::updateParameter(Parameter& parameter, double value) {
     statesOutdated = true;
+    matricesChanged();
     return parameter.update(value);
 }
 
 int Domain::updateParameter(Parameter& parameter, int value) {
     statesOutdated = true;
+    matricesChanged();
     return parameter.update(value);
 }
 
@@ -178,6 +180,7 @@ int Domain::updateParameter(int tag, int value) {
 }
 
 int Domain::setRayleighDampingFactors(const RayleighFactors& factors) {
+    matricesChanged();
     for (Node& node : nodes)
         node.setRayleighDampingFactor(factors.alphaM);
     return sumOver(elements, [&factors](Element& element) {
@@ -198,6 +201,7 @@ const Vector& Domain::getEigenvalues() const {
 }
 
 int Domain::setModalDampingFactors(const Vector* factors, bool withMatrix) {
+    matricesChanged();
     if (factors)
         modalDampingFactors = *factors;
     else
@@ -298,7 +302,10 @@ double Domain::getNodeDisp(int nodeTag, int dof, int& error) const {
 
 int Domain::setMass(const Matrix& mass, int nodeTag) {
     Node* node = getNode(nodeTag);
-    return node ? node->setMass(mass) : -1;
+    if (!node)
+        return -1;
+    matricesChanged();
+    return node->setMass(mass);
 }
 
 int Domain::calculateNodalReactions(ReactionType type) {

@@ -163,6 +163,14 @@ public:
     const Vector* getModalDampingFactors() const;
     bool inclModalDampingMatrix() const { return modalDampingMatrix; }
 
+    /// The mass, damping or stiffness of the model may have changed without a change of its parts:
+    /// a new mass, damping factors, geometry or parameter value. Whoever keeps a matrix made of
+    /// them, such as a factored tangent, makes it again. Those changes that pass through the
+    /// domain call it themselves.
+    void matricesChanged() { ++matricesStamp; }
+    /// Changes with each call of `matricesChanged`.
+    long getMatricesStamp() const { return matricesStamp; }
+
     // The change stamp, by which an analysis knows that it must set itself up again
     void domainChange();
     /// Turns a pending change into a new stamp, and returns the stamp.
@@ -244,6 +252,7 @@ private:
     int commitTag = 0;
     int changeStamp = 0;
     bool changed = false;
+    long matricesStamp = 0;
     /// Whether a parameter has sent a value since the elements last determined their states.
     bool statesOutdated = false;
 

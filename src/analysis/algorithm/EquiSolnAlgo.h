@@ -37,8 +37,7 @@ public:
     /// Returns the test's iteration count (0 where there is no test), or one of the failures.
     virtual int solveCurrentStep() = 0;
 
-    /// The system no longer holds the tangent that this algorithm formed last, or the model would
-    /// form another.
+    /// The system no longer holds the tangent that this algorithm formed last.
     virtual void tangentLost() {}
     int domainChanged() override;
 

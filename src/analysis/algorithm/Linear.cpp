@@ -1,6 +1,7 @@
 #include "analysis/algorithm/Linear.h"
 
 #include "analysis/equations/LinearSOE.h"
+#include "analysis/model/AnalysisModel.h"
 #include "core/channel/Transfer.h"
 
 namespace velmora {
@@ -14,13 +15,14 @@ int Linear::solveCurrentStep() {
     if (!theSOE)
         return fail(notLinked,
                     "WARNING Linear::solveCurrentStep() -setLinks() has not been called.\n");
-    // A kept tangent serves only while the integrator would form the same one.
-    if (factorOnce == Forming::Done && theIntegrator->getTangentFactors() != formedWith)
+    // A kept tangent serves only while the integrator would form the same one of the same model.
+    const Source source{theIntegrator->getTangentFactors(), theModel->getMatricesStamp()};
+    if (factorOnce == Forming::Done && source != formedFrom)
         factorOnce = Forming::NextStep;
     if (factorOnce != Forming::Done) {
         if (!formTangent(tangent))
             return failure;
-        formedWith = theIntegrator->getTangentFactors();
+        formedFrom = source;
     }
     if (theIntegrator->tangentIsPartial())
         return fail(tangentFailed,

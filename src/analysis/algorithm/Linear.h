@@ -6,8 +6,9 @@
 namespace velmora {
 
 /// One solve a step, and no test. With `factorOnce` the tangent is formed only when the system
-/// does not hold it any more, or when the integrator would form another one: a new step size, a
-/// sub-step of a multistep scheme.
+/// does not hold it any more, when the integrator would form another one (a new step size, a
+/// sub-step of a multistep scheme) or when the model's matrices have changed (a new mass, damping
+/// or parameter value).
 class Linear final : public EquiSolnAlgo {
 public:
     static constexpr int classTag = 1;
@@ -25,8 +26,14 @@ private:
 
     TangentOption tangent;
     Forming factorOnce;
-    /// The integrator's factors when the kept tangent was formed.
-    IncrementalIntegrator::TangentFactors formedWith;
+    /// What a tangent is formed of: the integrator's factors and the model's matrices.
+    struct Source {
+        IncrementalIntegrator::TangentFactors factors;
+        long matricesStamp = 0;
+        bool operator==(const Source&) const = default;
+    };
+    /// That of the kept tangent.
+    Source formedFrom;
 };
 
 } // namespace velmora

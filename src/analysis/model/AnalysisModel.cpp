@@ -165,6 +165,10 @@ const Vector* AnalysisModel::getModalDampingFactors() {
     return myDomain ? myDomain->getModalDampingFactors() : nullptr;
 }
 
+long AnalysisModel::getMatricesStamp() const {
+    return myDomain ? myDomain->getMatricesStamp() : 0;
+}
+
 bool AnalysisModel::inclModalDampingMatrix() {
     return myDomain && myDomain->inclModalDampingMatrix();
 }

@@ -86,6 +86,8 @@ public:
     const Vector& getEigenvalues();
     /// Null when the domain has no modal damping.
     const Vector* getModalDampingFactors();
+    /// The domain's stamp of its matrices (`Domain::matricesChanged`); 0 without a domain.
+    long getMatricesStamp() const;
     bool inclModalDampingMatrix();
 
     int applyLoadDomain(double time);

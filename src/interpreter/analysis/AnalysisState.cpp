@@ -167,11 +167,6 @@ void AnalysisState::revertToStart() {
         theTransientIntegrator->revertToStart();
 }
 
-void AnalysisState::modelChanged() const {
-    if (theAlgorithm)
-        theAlgorithm->tangentLost();
-}
-
 void AnalysisState::dropAnalysis() {
     if (theAnalysis)
         theAnalysis->clearAll();

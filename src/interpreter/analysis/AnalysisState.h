@@ -49,9 +49,6 @@ public:
 
     /// Follows the domain back to its start.
     void revertToStart();
-    /// The damping, mass or stiffness of the model has changed without a change of its equations,
-    /// so an algorithm that keeps a tangent forms it again.
-    void modelChanged() const;
     /// Deletes the analysis and every component.
     void wipe() override;
 

@@ -2,7 +2,6 @@
 #include "domain/parameter/MaterialParameters.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
-#include "interpreter/analysis/AnalysisState.h"
 
 namespace velmora {
 
@@ -31,7 +30,6 @@ void TclUpdateMaterialStageCommand(Arguments& args) {
     MaterialStageParameter parameter(parameterTag, materialTag);
     args.check(parameter.setDomain(&domain) >= 0, refused);
     domain.updateParameter(parameter, stage);
-    analysisState(args).modelChanged();
 }
 
 } // namespace

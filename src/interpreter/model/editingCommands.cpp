@@ -26,7 +26,7 @@ void setNodeCoordCommand(Arguments& args) {
     args.check(axis >= 1 && axis <= coordinates.Size(), usage, "dim ", axis, " not in range\n");
     coordinates(axis - 1) = value;
     node.setCrds(coordinates);
-    analysisState(args).modelChanged();
+    args.domain().matricesChanged();
 }
 
 void setNodeVelCommand(Arguments& args) {
@@ -48,7 +48,7 @@ void updateElementDomainCommand(Arguments& args) {
     bool allAttached = true;
     for (Element& element : args.domain().getElements())
         allAttached &= element.setDomain(&args.domain()) == 0;
-    analysisState(args).modelChanged();
+    args.domain().matricesChanged();
     args.check(allAttached, "WARNING updateElementDomain - an element rejects its nodes\n");
 }
 
@@ -63,7 +63,6 @@ void rayleighCommand(Arguments& args) {
     constexpr const char* usage = "WARNING rayleigh alphaM? betaK? betaK0? betaKc?";
     args.require(4, usage, " - not enough arguments to command\n");
     args.domain().setRayleighDampingFactors(readRayleighFactors(args, usage));
-    analysisState(args).modelChanged();
 }
 
 void setElementRayleighDampingFactorsCommand(Arguments& args) {
@@ -74,7 +73,7 @@ void setElementRayleighDampingFactorsCommand(Arguments& args) {
     const RayleighFactors factors = readRayleighFactors(args, usage);
     args.found(args.domain().getElement(tag), usage, " - element ", tag, " not found\n")
         .setRayleighDampingFactors(factors);
-    analysisState(args).modelChanged();
+    args.domain().matricesChanged();
 }
 
 void setElementRayleighFactorsCommand(Arguments& args) {
@@ -94,7 +93,7 @@ void setElementRayleighFactorsCommand(Arguments& args) {
     if (element.setRayleighDampingFactors(factors) != 0)
         report("ERROR : setElementRayleighFactors: FAILED to add damping factors for element ", tag,
                "\n");
-    analysisState(args).modelChanged();
+    args.domain().matricesChanged();
 }
 
 bool hasModeShapes(const Domain& domain) {
@@ -116,7 +115,6 @@ void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning)
     Vector factors(numModes);
     factors += args.real("WARNING ", args[0], " ?factor - could not read the factor\n");
     args.domain().setModalDampingFactors(&factors, inTangent);
-    analysisState(args).modelChanged();
 }
 
 void initialStateAnalysisCommand(Arguments& args) {
@@ -154,7 +152,6 @@ void setParameterCommand(Arguments& args) {
     }
     args.domain().addParameter(
         std::make_unique<ElementStateParameter>(value, args.rest(), selection, tags));
-    analysisState(args).modelChanged();
 }
 
 } // namespace

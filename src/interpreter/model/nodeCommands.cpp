@@ -2,7 +2,6 @@
 #include "domain/Node.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
-#include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/model/TclModelBuilder.h"
 
 namespace velmora {
@@ -80,7 +79,6 @@ void massCommand(Arguments& args) {
     const bool accepted = args.remaining() <= TclModelBuilder::maxNDF &&
                           args.domain().setMass(readMass(args, tag, args.remaining()), tag) == 0;
     args.check(accepted, "WARNING failed to set mass at node ", tag, "\n");
-    analysisState(args).modelChanged();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "domain/Node.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
-#include "interpreter/analysis/AnalysisState.h"
 
 #include <algorithm>
 
@@ -84,7 +83,7 @@ void TclRegionCommand(Arguments& args) {
         added.setNodes(*nodes);
     if (rayleigh) {
         added.setRayleighDampingFactors(*rayleigh);
-        analysisState(args).modelChanged();
+        args.domain().matricesChanged();
     }
 }
 

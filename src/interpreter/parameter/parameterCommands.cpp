@@ -8,7 +8,6 @@
 #include "domain/parameter/NodeResponseParameter.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
-#include "interpreter/analysis/AnalysisState.h"
 
 namespace velmora {
 
@@ -112,7 +111,6 @@ void updateParameterCommand(Arguments& args) {
     Parameter& parameter = existingParameter(args, readParameterTag(args));
     args.domain().updateParameter(
         parameter, args.real("WARNING updateParameter -- invalid parameter value\n"));
-    analysisState(args).modelChanged();
 }
 
 void TclUpdateMaterialsCommand(Arguments& args) {
@@ -137,7 +135,6 @@ void TclUpdateMaterialsCommand(Arguments& args) {
         code != 0)
         args.failWithCode(code, "WARNING updateMaterials: material ", materialTag, " refused ",
                           name, "\n");
-    analysisState(args).modelChanged();
 }
 
 } // namespace

@@ -236,6 +236,28 @@ scenario "a tangent that is factored once is formed again when the scheme or the
     }
 }
 
+scenario "a tangent that is factored once stays until the model changes it" {
+    # Past the yield, the tangent formed first gives what the initial one does, and one formed
+    # again after a change what the current one does.
+    foreach {change same} {{} initial {updateMaterials -material 3 E 80.0} current} {
+        foreach algorithm {{Linear -factorOnce} {Linear -initial} Linear} {
+            wipe
+            model basic -ndm 1
+            yieldingSprings
+            algorithm {*}$algorithm
+            analysis Static
+            equal [analyze 1] 0
+            eval $change
+            equal [analyze 1] 0
+            lappend reached [nodeDisp 3 1]
+        }
+        lassign $reached once initial current
+        set reached {}
+        holds {abs($current - $initial) > 1e-3 * abs($initial)}
+        near $once [set $same] [expr {1e-12 * abs($initial)}]
+    }
+}
+
 scenario "a tangent that is factored once is formed again when the system has lost it" {
     yieldingSprings
     mass 2 1.0
