@@ -44,7 +44,8 @@ const Vector* ModalDamping::setupModal(AnalysisModel& model, int numEqn) {
     if (!ratios)
         return nullptr;
     const Vector& eigenvalues = model.getEigenvalues();
-    if (isCurrent && numRatios == ratios->Size() && eigenvalueCopy == eigenvalues)
+    if (isCurrent && numRatios == ratios->Size() && eigenvalueCopy == eigenvalues &&
+        modelStamp == model.getMatricesStamp())
         return ratios;
 
     isCurrent = false;
@@ -62,6 +63,7 @@ const Vector* ModalDamping::setupModal(AnalysisModel& model, int numEqn) {
     dampingForces.resize(numEqn);
     eigenvalueCopy = eigenvalues;
     numRatios = ratios->Size();
+    modelStamp = model.getMatricesStamp();
     isCurrent = true;
     return ratios;
 }

@@ -43,6 +43,7 @@ private:
     std::vector<Mode> modes;
     Vector eigenvalueCopy;
     int numRatios = 0;
+    long modelStamp = 0; ///< the model's matrices stamp when `modes` were made
     bool isCurrent = false;
     bool matrixWhole = true;
     ID allEquations;

@@ -86,6 +86,35 @@ scenario "KR-alpha is stable far beyond the limit of explicit steps, and outlive
     holds {abs([nodeDisp 1 1]) < 0.5}
 }
 
+scenario "KR-alpha and modal damping take a mass or a modulus changed between two runs" {
+    set fresh {
+        wipeAnalysis
+        constraints Plain; numberer Plain; system FullGeneral; algorithm Linear
+        integrator {*}$scheme
+        analysis Transient
+    }
+    foreach {scheme change} {
+        {KRAlphaExplicit 0.5} {mass 1 6.0}  {KRAlphaExplicit 0.5} {updateMaterials -material 1 E 96.0}
+        {Newmark 0.5 0.25} {mass 1 6.0}
+    } {
+        # Going on after the change gives what a new analysis of the changed model does.
+        set reached {}
+        foreach restart [list {} $fresh] {
+            chain 2 1
+            integrator {*}$scheme
+            analysis Transient
+            eigen -fullGenLapack 2
+            modalDamping 0.1
+            equal [analyze 500 0.002] 0
+            eval $change
+            eval $restart
+            equal [analyze 500 0.002] 0
+            lappend reached [nodeDisp 1 1]
+        }
+        near {*}$reached [expr {1e-9 * abs([lindex $reached 1])}]
+    }
+}
+
 scenario "KR-alpha refuses a system that would drop part of its matrix" {
     foreach system {BandGeneral ProfileSPD} {
         chain 5 1

@@ -86,6 +86,7 @@ int KRAlphaExplicit::buildMatrices() {
         return -4;
 
     matricesDeltaT = deltaT;
+    modelStamp = theAnalysisModel->getMatricesStamp();
     return weightsForces() ? storeUnbalance() : 0;
 }
 
@@ -129,7 +130,7 @@ int KRAlphaExplicit::formTangent(TangentOption option) {
 }
 
 int KRAlphaExplicit::predict() {
-    if (deltaT != matricesDeltaT)
+    if (deltaT != matricesDeltaT || theAnalysisModel->getMatricesStamp() != modelStamp)
         if (const int status = buildMatrices(); status < 0)
             return status;
 

@@ -9,8 +9,9 @@ namespace velmora {
 
 /// The explicit method of Kolay and Ricles (2014), unconditionally stable for linear and softening
 /// structures. Displacement and velocity follow from the last acceleration through the matrices
-/// `alpha1` and `alpha3`, made once of the mass, damping and initial stiffness; the solve with the
-/// constant `Mhat` gives the new acceleration. All three are full, so the system must be too.
+/// `alpha1` and `alpha3`, made of the mass, damping and initial stiffness once for each step size
+/// and model; the solve with the constant `Mhat` gives the new acceleration. All three are full,
+/// so the system must be too.
 class KRAlphaExplicit : public ExplicitScheme {
 public:
     static constexpr int classTag = 53;
@@ -39,6 +40,7 @@ private:
 
     Matrix alpha1, alpha3, Mhat;
     double matricesDeltaT = 0.0; ///< the step that they were built for; 0 before they are
+    long modelStamp = 0;         ///< the model's matrices stamp when they were built
     Vector Utdothat;
 
     /// The system's stamp while it holds `Mhat`, which it then need not factorise again.
