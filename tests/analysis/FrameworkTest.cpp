@@ -2,6 +2,7 @@
 #include "analysis/driver/DirectIntegrationAnalysis.h"
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/driver/StaticAnalysis.h"
+#include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/PlainHandler.h"
 #include "analysis/handler/weighted/WeightedHandlers.h"
 #include "analysis/integrator/statics/LoadControl.h"
@@ -19,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -175,6 +178,104 @@ TEST_F(Framework, GradientsComeBeforeTheCommitAndCanFailTheStep) {
     gradients.compute = []() -> int { fatalError("abandoned"); };
     EXPECT_THROW(analysis.analyze(1), CommandAbandoned);
     EXPECT_NEAR(node(4).getTrialDisp()(1), 0.08, 1e-12);
+}
+
+/// Load control by a factor of one a step, in which one chosen call of one operation fails.
+class Faltering final : public StaticIntegrator {
+public:
+    enum Operation { tangent, unbalance, correction, none };
+
+    Faltering() : StaticIntegrator(0) {}
+
+    /// From the next step on, the `call`th call of `operation` in each step fails.
+    void failAt(Operation operation, int call) { failing = {operation, call}; }
+
+    int newStep() override {
+        calls = {};
+        return theAnalysisModel->applyLoadDomain(theAnalysisModel->getCurrentDomainTime() + 1.0);
+    }
+    int formTangent(TangentOption option) override {
+        return fails(tangent) ? -1 : StaticIntegrator::formTangent(option);
+    }
+    int formUnbalance() override {
+        return fails(unbalance) ? -1 : StaticIntegrator::formUnbalance();
+    }
+    int update(const Vector& deltaU) override {
+        if (fails(correction))
+            return -1;
+        theAnalysisModel->incrDisp(deltaU);
+        theSOE->setX(deltaU);
+        return theAnalysisModel->updateDomain();
+    }
+
+    int transfer(Transfer& /*io*/) override { return -1; }
+    void Print(VLM_Stream& /*stream*/, int /*flag*/) const override {}
+
+private:
+    bool fails(Operation operation) {
+        return ++calls[operation] == failing.second && operation == failing.first;
+    }
+
+    std::pair<Operation, int> failing{none, 0};
+    std::array<int, none> calls{};
+};
+
+TEST_F(Framework, AFailureWithinAnIterationFailsTheStepAndKeepsTheLastCommit) {
+    // The second step yields the spring. Its first update and its first two unbalances are those
+    // of the first Newton correction, so the next ones are a line search's or a quasi-Newton
+    // update's. Its second tangent is that of a new cycle or of an accelerator.
+    const struct {
+        std::string algorithm;
+        Faltering::Operation operation;
+        int call;
+        const char* says;
+    } cases[] = {
+        {"NewtonLineSearch -tol 0.01 -type InitialInterpolated", Faltering::correction, 2,
+         "WARNInG InitialInterpolatedLineSearch::search() -the Integrator failed in update()"},
+        {"NewtonLineSearch -tol 0.01 -type Bisection", Faltering::correction, 2,
+         "WARNING BisectionLineSearch::search() -the Integrator failed in update()"},
+        {"NewtonLineSearch -tol 0.01 -type RegulaFalsi", Faltering::unbalance, 3,
+         "WARNING BisectionLineSearch::search() -the Integrator failed in formUnbalance()"},
+        {"NewtonLineSearch -tol 0.01 -type Secant", Faltering::unbalance, 3,
+         "WARNING SecantLineSearch::search() -the Integrator failed in formUnbalance()"},
+        {"BFGS -count 0", Faltering::tangent, 2,
+         "WARNING BFGS::solveCurrentStep() -the Integrator failed in formTangent()"},
+        {"Broyden -count 0", Faltering::tangent, 2,
+         "WARNING Broyden::solveCurrentStep() -the Integrator failed in formTangent()"},
+        {"BFGS", Faltering::unbalance, 3,
+         "WARNING BFGS::solveCurrentStep() -the Integrator failed in formUnbalance()"},
+        {"Broyden", Faltering::unbalance, 3,
+         "WARNING Broyden::solveCurrentStep() -the Integrator failed in formUnbalance()"},
+        {"KrylovNewton -maxDim 1", Faltering::tangent, 2,
+         "WARNING AcceleratedNewton::solveCurrentStep() -the Accelerator failed in updateTangent()"},
+        {"SecantNewton -maxDim 1", Faltering::tangent, 2,
+         "WARNING AcceleratedNewton::solveCurrentStep() -the Accelerator failed in updateTangent()"},
+        {"PeriodicNewton -maxDim 1", Faltering::tangent, 2,
+         "WARNING AcceleratedNewton::solveCurrentStep() -the Accelerator failed in updateTangent()"},
+        {"RaphsonNewton", Faltering::tangent, 2,
+         "WARNING AcceleratedNewton::solveCurrentStep() -the Accelerator failed in updateTangent()"},
+    };
+    for (const auto& [algorithm, operation, call, says] : cases) {
+        SCOPED_TRACE(algorithm);
+        build("algorithm " + algorithm + "; analysis Static");
+        auto owned = std::make_unique<Faltering>();
+        Faltering& integrator = *owned;
+        state().setIntegrator(std::move(owned));
+        StaticAnalysis& analysis = *state().getStaticAnalysis();
+        ASSERT_EQ(analysis.analyze(1), 0);
+        const double committed = node(4).getDisp()(1);
+
+        integrator.failAt(operation, call);
+        messages.take();
+        EXPECT_EQ(analysis.analyze(1), StaticAnalysis::algorithmFailed);
+        EXPECT_TRUE(messages.contains(says)) << messages.text();
+        EXPECT_EQ(interpreter.domain().getCurrentTime(), 1.0);
+        EXPECT_EQ(node(4).getTrialDisp()(1), committed);
+
+        integrator.failAt(Faltering::none, 0);
+        EXPECT_EQ(analysis.analyze(1), 0);
+        EXPECT_NEAR(node(4).getDisp()(1), 0.1 + 6.0 / 50.0, 1e-9);
+    }
 }
 
 TEST_F(Framework, TransformedWrappersScaleForcesAndGatherSensitivities) {
