@@ -1,3 +1,4 @@
+#include "core/channel/TCP_Socket.h"
 #include "core/stream/file/DataFileStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -109,10 +110,26 @@ TEST_F(Recorders, SensitivityWordsCountGradientsFromOneAndTheOptionFromZero) {
 }
 
 TEST_F(Recorders, RecordingAllocatesNothingAfterTheFirstRow) {
+    // Peers for the recorders that write to TCP. Each accepts once the rows have gone, and finds
+    // the announced row size and the two rows; the recorders go before the peers do.
+    TCP_Socket nodePeer(0);
+    TCP_Socket elementPeer(0);
+    const auto lastRow = [](TCP_Socket& peer) {
+        Vector size(1);
+        Vector row(4);
+        EXPECT_EQ(peer.setUpConnection(), 0);
+        EXPECT_EQ(peer.recvVector(0, 0, size) + peer.recvVector(0, 0, row), 0);
+        EXPECT_EQ(peer.recvVector(0, 0, row), 0);
+        return row;
+    };
+    run("set nodePort " + std::to_string(nodePeer.getPortNumber()) + "; set elementPort " +
+        std::to_string(elementPeer.getPortNumber()));
     run("damageModel ParkAng 1 1 1 1;"
-        "foreach output {-file -fileCSV -xml -binary} {"
+        "foreach output {-file -fileAdd -fileCSV -xml -binary} {"
         "  recorder Node $output node$output -time -node 1 2 -dof 1 reaction;"
         "  recorder Element $output element$output -time -ele 1 2 section 1 force};"
+        "recorder Node -tcp 127.0.0.1 $nodePort -time -node 1 2 -dof 1 reaction;"
+        "recorder Element -tcp 127.0.0.1 $elementPort -time -ele 1 2 section 1 force;"
         "recorder EnvelopeNode -file a.out -dof 1 -timeSeries 1 dispNorm;"
         "recorder NormElement -file b.out section 1 force;"
         "recorder Drift -file c.out -iNode 1 -jNode 2 -perpDirn 1;"
@@ -123,6 +140,9 @@ TEST_F(Recorders, RecordingAllocatesNothingAfterTheFirstRow) {
         "recorder Collapse -ele 1 -sec 1 -crit maxStrain 9;"
         "recorder Pattern e.out 1; analyze 1");
     EXPECT_EQ(countAllocations([&] { EXPECT_EQ(domain.record(), 0); }), 0);
+    EXPECT_EQ(lastRow(nodePeer), (Vector{3, 1, -1, 0}));
+    EXPECT_EQ(lastRow(elementPeer), (Vector{3, 1, 0.5, 0.5}));
+    run("remove recorders");
 }
 
 TEST_F(Recorders, ResponsesOfElementsSectionsAndFibersAllocateNothing) {
