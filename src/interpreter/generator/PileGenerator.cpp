@@ -136,6 +136,13 @@ double PileGenerator::integrateCapacity(TributaryRange range) {
     return capacity;
 }
 
+void PileGenerator::requireUsableSpring(double capacity, double disp50) const {
+    if (!(capacity > 0 && disp50 > 0))
+        fatalError("WARNING ", wording.material, "Gen - the spring at depth ", current.depth,
+                   " gets capacity ", capacity, " and ", wording.prefix.back(), "50 ", disp50,
+                   "; its material needs both positive\n");
+}
+
 void PileGenerator::writeHeader(std::ostream& out, const std::string& description) const {
     out << rule(bannerWidth) << "##\n" << description;
     out << "## " << wording.material << "Gen of VelmoraIDE\n";

@@ -71,6 +71,8 @@ protected:
     void moveTo(double elevation);
     /// Leaves `current` at the last of the integration points.
     double integrateCapacity(TributaryRange range);
+    /// Abandons the command unless a spring's material would take these values.
+    void requireUsableSpring(double capacity, double disp50) const;
 
     SoilProfile profile;
     Point current;

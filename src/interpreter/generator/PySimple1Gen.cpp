@@ -44,6 +44,7 @@ void PySimple1Gen::writeValues(std::ostream& out, double elevation, TributaryRan
     const ElevationRange& soil = profile.extent();
     const double pult =
         integrateCapacity({soil.nearestTo(range.t0), soil.nearestTo(range.t1)}) / numSharing;
+    requireUsableSpring(pult, y50);
     out << current.soilType << " " << pult << " " << y50 << " " << current.drag << " "
         << current.dashpot;
 }

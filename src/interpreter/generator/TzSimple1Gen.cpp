@@ -42,7 +42,9 @@ void TzSimple1Gen::writeValues(std::ostream& out, double /*elevation*/, Tributar
     const double surface = profile.extent().top;
     const double tult =
         integrateCapacity({std::min(range.t0, surface), std::min(range.t1, surface)}) / numSharing;
-    out << current.soilType << " " << tult << " " << DeriveZ50(current) << " " << current.dashpot;
+    const double z50 = DeriveZ50(current);
+    requireUsableSpring(tult, z50);
+    out << current.soilType << " " << tult << " " << z50 << " " << current.dashpot;
 }
 
 double TzSimple1Gen::GetTult(const Point& point) {

@@ -132,7 +132,10 @@ scenario "unsound input fails with a message and writes nothing" {
         PySimple1Gen "$clay\npy5 -10 -20" "Invalid MatType in PySimple1Gen." \
         PySimple1Gen "" "Invalid MatType in PySimple1Gen." \
         PySimple1Gen "py2 0 -10 10 10 1 1 28 28 0 0" "no positive modulus" \
-        TzSimple1Gen "tz1 0 -9 9 9 1 1 5 5 0 0 stiff" "MatType stiffIs not supported"] {
+        TzSimple1Gen "tz1 0 -9 9 9 1 1 5 5 0 0 stiff" "MatType stiffIs not supported" \
+        PySimple1Gen "py4 -7 -10 9 9 1 10 10 0.1 0.1 0 0" "depth -7 gets capacity 0 and y50 0.1;" \
+        PySimple1Gen "py1 0 -10 10 10 1 1 20 20 0 0 0 0" "depth 0 gets capacity 65 and y50 0;" \
+        TzSimple1Gen "tz4 0 -10 9 9 1 10 10 0.1 0.1\nmt -1 -3 0 0" "depth 2 gets capacity 0 and z50 0.1"] {
         fails {generate $generator $soil} $message
     }
     writeFile soil "tz1 0 -9 9 9 1 1 5 5"

@@ -23,8 +23,8 @@ setup {
     writeFile footing "SoilProp 1 50 0 18 2e4 0.4 5 0.1\nFootProp 10 2 1 1 3e7 100 0\nMeshProp 2 0.2 0.1"
     writeFile lateral "py4 0 -9 8 8 1 10 10 0.01 0.01 0 0\nload 0 -9 1 1"
     writeFile axial "tz4 0 -9 8 8 1 10 10 0.01 0.01\nsp 0 -9 1 1"
-    writeFile nodes "node 1 0 0\nnode 2 0 -1\nnode 3 0 0"
-    writeFile springs "element zeroLength 2 3 1 -mat 1 -dir 1"
+    writeFile nodes "node 1 0 0\nnode 2 0 -1\nnode 3 0 0\nnode 4 0 -1"
+    writeFile springs "element zeroLength 2 3 1 -mat 1 -dir 1\nelement zeroLength 3 4 2 -mat 2 -dir 1"
     writeFile pile "element elasticBeamColumn 1 1 2"
 }
 
