@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "interpreter/generator/DataFile.h"
 
+#include <cmath>
 #include <iomanip>
 #include <limits>
 
@@ -32,16 +33,26 @@ enum MaterialNumber {
 struct BedMaterial {
     Zone zone;
     MaterialNumber number;
+    const char* springs;
     const char* stiffnessName;
     const char* capacityNames;
 };
 
 /// In the order of the zones.
 constexpr BedMaterial bedMaterials[] = {
-    {Zone::Outermost, OutermostMaterial, " $KvendExtreme ", " $Qult-end-extreme  $z50-end "},
-    {Zone::End, EndMaterial, " $Kvend ", " $Qult-end  $z50-end "},
-    {Zone::Middle, MiddleMaterial, " $Kvmid ", " $Qult-mid  $z50-mid "},
+    {Zone::Outermost, OutermostMaterial, "the outermost springs'", " $KvendExtreme ",
+     " $Qult-end-extreme  $z50-end "},
+    {Zone::End, EndMaterial, "the end springs'", " $Kvend ", " $Qult-end  $z50-end "},
+    {Zone::Middle, MiddleMaterial, "the middle springs'", " $Kvmid ", " $Qult-mid  $z50-mid "},
 };
+
+/// Abandons the command unless a spring's material would take the value.
+double positive(double value, const char* owner, const char* name) {
+    if (!(value > 0 && std::isfinite(value)))
+        fatalError("WARNING ShallowFoundationGen - ", owner, name, " comes out as ", value,
+                   "; a spring needs it positive\n");
+    return value;
+}
 
 int checkedId(int id) {
     if (id == 0 || id < -largestId || id > largestId)
@@ -136,7 +147,7 @@ void ShallowFoundationGen::writeMaterials() {
 
     if (support == Support::Elastic)
         beginMaterial("Elastic", HorizontalElasticMaterial, " $Kx")
-            << footing.capacities.Kx << "\n";
+            << positive(footing.capacities.Kx, "", "Kx") << "\n";
     else if (support == Support::Nonlinear)
         writeHorizontalLaws();
     else if (support != Support::Fixed)
@@ -152,7 +163,8 @@ std::ostream& ShallowFoundationGen::beginMaterial(const char* type, int number,
 void ShallowFoundationGen::writeElasticBed() {
     for (const BedMaterial& material : bedMaterials)
         beginMaterial("Elastic", material.number, material.stiffnessName)
-            << mesh.springOf(material.zone).stiffness << "\n";
+            << positive(mesh.springOf(material.zone).stiffness, material.springs, " stiffness")
+            << "\n";
 }
 
 void ShallowFoundationGen::writeNonlinearBed() {
@@ -163,8 +175,9 @@ void ShallowFoundationGen::writeNonlinearBed() {
         beginMaterial("QzSimple2", material.number,
                       std::string(" $SoilType ") + material.capacityNames +
                           " <TpSoil>  <CradSoil> ")
-            << soil.SoilType << " " << capacity << " " << c1 * capacity / stiffness << " "
-            << soil.TpSoil << " " << soil.CradSoil << "\n";
+            << soil.SoilType << " " << positive(capacity, material.springs, " capacity") << " "
+            << positive(c1 * capacity / stiffness, material.springs, " z50") << " " << soil.TpSoil
+            << " " << soil.CradSoil << "\n";
     }
 }
 
@@ -173,11 +186,11 @@ void ShallowFoundationGen::writeHorizontalLaws() {
     const Footing::Capacities& whole = footing.capacities;
     const double c2 = soil.SoilType == 1 ? 8.0 : 0.542;
     beginMaterial("PySimple2", PassiveMaterial, " $SoilType  $Pp  $xp50  Cd  <CradSoil> ")
-        << soil.SoilType << " " << whole.Pp << " " << c2 * whole.Pp / whole.Kx << " 0.1 "
-        << soil.CradSoil << "\n";
+        << soil.SoilType << " " << positive(whole.Pp, "", "Pp") << " "
+        << positive(c2 * whole.Pp / whole.Kx, "", "xp50") << " 0.1 " << soil.CradSoil << "\n";
     beginMaterial("TzSimple2", SlidingMaterial, " $SoilType  $Tult  $xt50  <CradSoil> ")
-        << soil.SoilType << " " << whole.Tult << " " << c2 * whole.Tult / whole.Kx << " "
-        << soil.CradSoil << "\n";
+        << soil.SoilType << " " << positive(whole.Tult, "", "Tult") << " "
+        << positive(c2 * whole.Tult / whole.Kx, "", "xt50") << " " << soil.CradSoil << "\n";
 }
 
 void ShallowFoundationGen::writeSprings() {

@@ -84,6 +84,11 @@ scenario "unsound input fails with a message and writes nothing" {
     fails {generate "$clay${block}MeshProp 2 0.2 0" 2} "every zone needs some"
     fails {generate "${clay}FootProp 10 2\n$mesh" 2} "line 3: expected a number but found MeshProp"
     fails {generate $clay$block$mesh 6} "FoundationMatType 6 is not 1 to 5"
+    fails {generate "${clay}FootProp 10 0 1 1 3e12 100 0\n$mesh" 4} \
+        "the outermost springs' capacity comes out as"
+    fails {generate "${clay}FootProp 10 2 1 0 3e12 100 0\n$mesh" 5} "Pp comes out as 0;"
+    fails {generate "SoilProp 1 50 0 18 2e4 1.5 0 0.1\n$block$mesh" 2} \
+        "the outermost springs' stiffness comes out as -"
     fails {generate $clay$block$mesh 2 30000} "gives no usable tags"
     fails {ShallowFoundationGen 2 1 absent 2} "File absentdoes not exist.  Must exit."
     equal [glob *] footing
