@@ -54,6 +54,13 @@ double DataFile::real() {
     return *value;
 }
 
+int DataFile::curveType() {
+    const int type = integer();
+    if (type != 1 && type != 2)
+        refuse("a soil type of 1 or 2", std::to_string(type));
+    return type;
+}
+
 void DataFile::refuse(const char* expected, const std::string& found) const {
     fatalError("WARNING ", name, ", line ", lineNumber, ": expected ", expected, " but found ",
                found, "\n");

@@ -25,6 +25,8 @@ public:
     std::string word();
     int integer();
     double real();
+    /// The type of a spring's curve, which is 1 or 2.
+    int curveType();
 
 private:
     void advance();

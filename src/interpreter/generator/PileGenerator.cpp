@@ -91,7 +91,7 @@ SoilLayer PileGenerator::readLayer(DataFile& file, SoilLayer::Kind kind) const {
     layer.range = {readPair(file)};
     layer.unitWeight = readPair(file);
     if (kind == SoilLayer::Kind::Given)
-        layer.soilType = file.integer();
+        layer.soilType = file.curveType();
     else
         layer.soilType = kind == SoilLayer::Kind::Clay ? 1 : 2;
 

@@ -169,6 +169,9 @@ void ShallowFoundationGen::writeElasticBed() {
 
 void ShallowFoundationGen::writeNonlinearBed() {
     const Footing::Soil& soil = footing.soil;
+    if (soil.SoilType != 1 && soil.SoilType != 2)
+        fatalError("WARNING ShallowFoundationGen - SoilType ", soil.SoilType,
+                   " is not 1 or 2, which the nonlinear springs need\n");
     const double c1 = soil.SoilType == 1 ? 0.525 : 1.39;
     for (const BedMaterial& material : bedMaterials) {
         const auto [capacity, stiffness] = mesh.springOf(material.zone);

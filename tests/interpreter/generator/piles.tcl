@@ -135,7 +135,9 @@ scenario "unsound input fails with a message and writes nothing" {
         TzSimple1Gen "tz1 0 -9 9 9 1 1 5 5 0 0 stiff" "MatType stiffIs not supported" \
         PySimple1Gen "py4 -7 -10 9 9 1 10 10 0.1 0.1 0 0" "depth -7 gets capacity 0 and y50 0.1;" \
         PySimple1Gen "py1 0 -10 10 10 1 1 20 20 0 0 0 0" "depth 0 gets capacity 65 and y50 0;" \
-        TzSimple1Gen "tz4 0 -10 9 9 1 10 10 0.1 0.1\nmt -1 -3 0 0" "depth 2 gets capacity 0 and z50 0.1"] {
+        TzSimple1Gen "tz4 0 -10 9 9 1 10 10 0.1 0.1\nmt -1 -3 0 0" "depth 2 gets capacity 0 and z50 0.1" \
+        PySimple1Gen "py4 0 -10 9 9 3 10 10 0.1 0.1 0 0" "line 1: expected a soil type of 1 or 2 but found 3" \
+        TzSimple1Gen "tz4 0 -10 9 9 0 10 10 0.1 0.1" "line 1: expected a soil type of 1 or 2 but found 0"] {
         fails {generate $generator $soil} $message
     }
     writeFile soil "tz1 0 -9 9 9 1 1 5 5"

@@ -84,6 +84,8 @@ scenario "unsound input fails with a message and writes nothing" {
     fails {generate "$clay${block}MeshProp 2 0.2 0" 2} "every zone needs some"
     fails {generate "${clay}FootProp 10 2\n$mesh" 2} "line 3: expected a number but found MeshProp"
     fails {generate $clay$block$mesh 6} "FoundationMatType 6 is not 1 to 5"
+    fails {generate "SoilProp 3 50 0 18 2e4 0.5 0 0.1\n$block$mesh" 4} \
+        "SoilType 3 is not 1 or 2, which the nonlinear springs need"
     fails {generate "${clay}FootProp 10 0 1 1 3e12 100 0\n$mesh" 4} \
         "the outermost springs' capacity comes out as"
     fails {generate "${clay}FootProp 10 2 1 0 3e12 100 0\n$mesh" 5} "Pp comes out as 0;"
