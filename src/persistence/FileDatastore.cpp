@@ -165,33 +165,55 @@ int FileDatastore::recvMsgUnknownSize(int, int, Message&) {
 
 namespace {
 
-/// Writes one line of a table, each cell followed by a tab.
+/// Writes one line of a table, each cell followed by a tab, and hands it to the file system.
 template <class Cells>
-int writeLine(const std::string& name, std::ios::openmode mode, const Cells& cells,
-              const char* operation) {
-    std::ofstream table(name, mode);
-    if (!table)
-        return fail(-1, "FileDatastore::", operation, " - failed to open file: ", name, "\n");
-    table << std::scientific;
-    table.precision(16);
+bool writeLine(std::ofstream& table, const Cells& cells) {
     for (const auto& cell : cells)
         table << cell << '\t';
     table << '\n';
-    table.close();
-    if (!table)
-        return fail(-1, "FileDatastore::", operation, " - error writing to file: ", name, "\n");
-    return 0;
+    return static_cast<bool>(table.flush());
 }
 
 } // namespace
 
+std::string FileDatastore::tableFileName(const std::string& table) const {
+    return dbName + "." + table;
+}
+
 int FileDatastore::createTable(const std::string& table, const std::vector<std::string>& columns) {
-    return writeLine(dbName + "." + table, std::ios::trunc, columns, "createTable");
+    closeTable(table);
+    const std::string name = tableFileName(table);
+    std::ofstream header(name, std::ios::trunc);
+    if (!header)
+        return fail(-1, "FileDatastore::createTable - failed to open file: ", name, "\n");
+    if (!writeLine(header, columns))
+        return fail(-1, "FileDatastore::createTable - error writing to file: ", name, "\n");
+    return 0;
 }
 
 int FileDatastore::insertData(const std::string& table, const std::vector<std::string>&, int,
                               const Vector& row) {
-    return writeLine(dbName + "." + table, std::ios::app, row, "insertData");
+    auto kept = tables.find(table);
+    if (kept == tables.end()) {
+        const std::string name = tableFileName(table);
+        std::ofstream rows(name, std::ios::app);
+        if (!rows)
+            return fail(-1, "FileDatastore::insertData - failed to open file: ", name, "\n");
+        rows << std::scientific;
+        rows.precision(16);
+        kept = tables.emplace(table, std::move(rows)).first;
+    }
+    if (!writeLine(kept->second, row)) {
+        // Opened again by the next row, which may find room.
+        tables.erase(kept);
+        return fail(-1, "FileDatastore::insertData - error writing to file: ", tableFileName(table),
+                    "\n");
+    }
+    return 0;
+}
+
+void FileDatastore::closeTable(const std::string& table) {
+    tables.erase(table);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "persistence/FE_Datastore.h"
 #include "persistence/FileDatastoreOutputFile.h"
 
+#include <fstream>
 #include <map>
 #include <tuple>
 
@@ -10,7 +11,8 @@ namespace velmora {
 
 /// A datastore of binary files, one for each kind of record, size and commit tag: under the name
 /// "model", an ID of 3 entries with commit tag 5 is kept in "model.IDs.3.5". A table is the text
-/// file "model.<table>".
+/// file "model.<table>", which stays open for adding rows from its first row to its close; each row
+/// reaches the file before `insertData` returns.
 ///
 /// A save changes the files only once all of its records have been written, and reading changes
 /// none.
@@ -35,6 +37,7 @@ public:
     int createTable(const std::string& table, const std::vector<std::string>& columns) override;
     int insertData(const std::string& table, const std::vector<std::string>& columns, int commitTag,
                    const Vector& row) override;
+    void closeTable(const std::string& table) override;
     int getData(const std::string&, int, Vector&) override { return 0; }
 
 private:
@@ -43,6 +46,7 @@ private:
 
     bool holdsStates() override;
     std::string fileName(Kind kind, std::size_t count, int commitTag) const;
+    std::string tableFileName(const std::string& table) const;
     FileDatastoreOutputFile* openFile(Kind kind, std::size_t count, int commitTag);
     bool closeFiles();
     template <class T>
@@ -55,6 +59,8 @@ private:
     std::map<std::tuple<int, Kind, std::size_t>, FileDatastoreOutputFile> files;
     int currentCommitTag = -1;
     bool withinState = false;
+    /// The tables that rows are being added to, by name.
+    std::map<std::string, std::ofstream> tables;
 };
 
 } // namespace velmora

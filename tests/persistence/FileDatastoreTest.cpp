@@ -44,6 +44,36 @@ TEST_F(FileDatastoreTest, LaysOutItsFilesAsTagsAndPayloads) {
               "time\ttop\t\n1.0000000000000000e+00\t-2.5000000000000000e-01\t\n");
 }
 
+TEST_F(FileDatastoreTest, EveryRowReachesItsTableBeforeTheNextBegins) {
+    const auto row = [this](const char* table, double value) {
+        return store.insertData(table, {}, 0, Vector{value});
+    };
+    const std::string one = "1.0000000000000000e+00\t\n";
+    const std::string two = "2.0000000000000000e+00\t\n";
+    store.createTable("t", {"x"});
+    EXPECT_EQ(row("t", 1), 0);
+    EXPECT_EQ(readFile("store/model.t"), "x\t\n" + one);
+    EXPECT_EQ(row("t", 2), 0);
+    EXPECT_EQ(readFile("store/model.t"), "x\t\n" + one + two);
+
+    // A table made again starts over; a closed one is found again, or made without a header.
+    store.createTable("t", {"y"});
+    EXPECT_EQ(row("t", 1), 0);
+    EXPECT_EQ(readFile("store/model.t"), "y\t\n" + one);
+    store.closeTable("t");
+    std::filesystem::remove("store/model.t");
+    EXPECT_EQ(row("t", 2), 0);
+    EXPECT_EQ(readFile("store/model.t"), two);
+
+    std::filesystem::create_symlink("/dev/full", "store/model.full");
+    EXPECT_EQ(row("full", 1), -1);
+    EXPECT_TRUE(errors.contains("FileDatastore::insertData - error writing to file: "));
+    EXPECT_TRUE(errors.contains("store/model.full\n"));
+    EXPECT_EQ(row("full", 2), -1);
+    EXPECT_EQ(row("t", 1), 0);
+    EXPECT_EQ(readFile("store/model.t"), two + one);
+}
+
 TEST_F(FileDatastoreTest, TrustsTheCompleteRecordsAndNothingElse) {
     // A stale header, two records and the beginning of a third.
     writeFile("store/model.IDs.2.1", bytesOf(0, 7, 1, 2, 8, 3, 4, 9, 5));

@@ -124,8 +124,8 @@ TEST_F(Recorders, RecordingAllocatesNothingAfterTheFirstRow) {
     };
     run("set nodePort " + std::to_string(nodePeer.getPortNumber()) + "; set elementPort " +
         std::to_string(elementPeer.getPortNumber()));
-    run("damageModel ParkAng 1 1 1 1;"
-        "foreach output {-file -fileAdd -fileCSV -xml -binary} {"
+    run("damageModel ParkAng 1 1 1 1; database File store;"
+        "foreach output {-file -fileAdd -fileCSV -xml -binary -database} {"
         "  recorder Node $output node$output -time -node 1 2 -dof 1 reaction;"
         "  recorder Element $output element$output -time -ele 1 2 section 1 force};"
         "recorder Node -tcp 127.0.0.1 $nodePort -time -node 1 2 -dof 1 reaction;"

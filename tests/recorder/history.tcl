@@ -152,6 +152,8 @@ scenario "exit writes the envelopes and the rows still buffered" {
         recorder EnvelopeNode -file envelope.out -node 3 -dof 2 disp
         recorder Node -xml history.xml -node 3 -dof 2 disp
         recorder Element -binary forces.bin -ele 2 axialForce
+        database File store
+        recorder Node -database nodes -node 3 -dof 2 disp
         analyze 3
         exit"
     exec [file readlink /proc/self/exe] script.tcl 2>@1
@@ -160,6 +162,7 @@ scenario "exit writes the envelopes and the rows still buffered" {
     near [join $numbers] {.6 -2.4 1.8}
     convertBinaryToText forces.bin forces.out
     hasRows forces.out {10 -40 30}
+    near [join [lrange [readLines store.nodes] 1 end]] {.6 -2.4 1.8}
 }
 
 scenario "every description is well-formed" {
@@ -282,11 +285,14 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
     column
     set tag [recorder Node -file kept.out -node 3 -dof 2 disp]
     equal [recorder Pattern factor.out 1] [expr {$tag + 1}]
+    database File store
+    recorder Node -database kept -node 3 -dof 2 disp
     analyze 1
     foreach {words message} {
         {}                                                 "need to specify a Recorder type"
         {node}                                             "node NOT FOUND*for recorder of type:node"
         {Node -file kept.out -node 3 -dof 2 dips}          "dataToStore dipsnot recognized"
+        {Node -database kept -node 3 -dof 2 dips}          "dataToStore dipsnot recognized"
         {EnvelopeNode -node 3 -dof 2 nodalRayleighForces}  "EnvelopeNodeRecorder - dataToStore"
         {Node -node all -dof 2 disp}                       "use -nodeRange"
         {Node -region 7 -dof 2 disp}                       "-region 7 - region does not exist"
@@ -307,6 +313,8 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         equal $result -1
     }
     hasRows kept.out {.6}
+    analyze 1
+    near [join [lrange [readLines store.kept] 1 end]] {.6 -2.4}
 }
 
 # The number of columns that an XML file describes, and the width of each of its rows.

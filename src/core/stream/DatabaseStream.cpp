@@ -9,6 +9,11 @@ namespace velmora {
 DatabaseStream::DatabaseStream(std::shared_ptr<TableStore> datastore, std::string_view tableName)
     : RowStream(classTag), datastore(std::move(datastore)), tableName(tableName) {}
 
+DatabaseStream::~DatabaseStream() {
+    if (hasTable)
+        datastore->closeTable(tableName);
+}
+
 int DatabaseStream::open() {
     if (!datastore)
         return fail(-1, "DatabaseStream::open() - database has not been set\n");

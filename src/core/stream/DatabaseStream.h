@@ -19,6 +19,8 @@ public:
 
     DatabaseStream() : RowStream(classTag) {}
     DatabaseStream(std::shared_ptr<TableStore> datastore, std::string_view tableName);
+    /// Closes the table.
+    ~DatabaseStream() override;
 
     /// Creates the table.
     int open();

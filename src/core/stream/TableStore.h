@@ -16,6 +16,8 @@ public:
     virtual int createTable(const std::string& table, const std::vector<std::string>& columns) = 0;
     virtual int insertData(const std::string& table, const std::vector<std::string>& columns,
                            int commitTag, const Vector& row) = 0;
+    /// Lets go of what the store keeps for adding rows to the table; a later row takes it again.
+    virtual void closeTable(const std::string&) {}
 };
 
 } // namespace velmora
