@@ -72,6 +72,9 @@ int Vector::setData(double* data, int size) {
 int Vector::resize(int newSize) {
     if (newSize < 0)
         return fail(-1, "Vector::resize) - size specified ", newSize, " <= 0\n");
+    // A caller's array is written only within the entries in use, even after a shrink.
+    if (newSize > length)
+        storage.release(length);
     storage.resize(newSize, length);
     length = newSize;
     return 0;
@@ -79,6 +82,7 @@ int Vector::resize(int newSize) {
 
 double& Vector::operator[](int i) {
     if (i >= length) {
+        storage.release(length);
         storage.extend(i + 1, length);
         length = i + 1;
     }

@@ -21,6 +21,18 @@ TEST(Vector, WritesThroughAWrappedArrayUntilItsSizeChanges) {
     EXPECT_EQ(Vector(array, 2), (Vector{3, 4}));
 }
 
+TEST(Vector, LeavesAWrappedArrayAloneWhenItGrowsAgain) {
+    double array[] = {1, 2, 3, 4, 5};
+    Vector resized(array, 5), written(array, 5);
+    resized.resize(2);
+    resized.resize(4);
+    written.resize(2);
+    written[3] = 7;
+    EXPECT_EQ(Vector(array, 5), (Vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(resized, (Vector{1, 2, 0, 0}));
+    EXPECT_EQ(written, (Vector{1, 2, 0, 7}));
+}
+
 TEST(Vector, GrowsCheaplyAndWithZeros) {
     Vector v{1, 2, 3};
     v.resize(1);
@@ -41,6 +53,20 @@ TEST(Vector, AZeroFactorDoesNotReadOldEntries) {
     v = {NAN, NAN};
     v.addMatrixVector(0, m, Vector{1, 1}, -1);
     EXPECT_EQ(v, (Vector{-3, -7}));
+}
+
+TEST(Vector, AccumulationsFollowTheirFactors) {
+    const Matrix m{{1, 2, 3}, {4, 5, 6}};
+    Vector v{1, 2};
+    v.addVector(3, Vector{10, 20}, -1);
+    EXPECT_EQ(v, (Vector{-7, -14}));
+    v.addVector(-1, Vector{1, 1}, 0);
+    EXPECT_EQ(v, (Vector{7, 14}));
+    v.addMatrixVector(2, m, Vector{1, 0, -1}, 3);
+    EXPECT_EQ(v, (Vector{8, 22}));
+    Vector w{1, 1, 1};
+    w.addMatrixTransposeVector(-1, m, Vector{1, 2}, 0.5);
+    EXPECT_EQ(w, (Vector{3.5, 5, 6.5}));
 }
 
 TEST(Vector, AssemblySkipsNegativePositionsAndReportsThoseOutside) {
@@ -70,6 +96,33 @@ TEST(Matrix, TripleProductTakesAnyConformingShapes) {
     result.addMatrixTripleProduct(10, Matrix{{1, 2}, {0, 1}}, Matrix{{1, 2, 3}, {4, 5, 6}},
                                   Matrix{{1}, {0}, {2}}, 2);
     EXPECT_EQ(result, (Matrix{{24}, {70}}));
+}
+
+TEST(Matrix, AccumulationsFollowTheirFactors) {
+    const Matrix m{{1, 2, 3}, {4, 5, 6}};
+    Matrix sum{{1, 1}, {1, 1}};
+    sum.addMatrix(2, Matrix{{1, 2}, {3, 4}}, -1);
+    EXPECT_EQ(sum, (Matrix{{1, 0}, {-1, -2}}));
+    Matrix product{{1, 0}, {0, 1}};
+    product.addMatrixProduct(2, m, Matrix{{1, 0}, {0, 1}, {1, 1}}, 3);
+    EXPECT_EQ(product, (Matrix{{14, 15}, {30, 35}}));
+    Matrix gram(3, 3);
+    gram.addMatrixTransposeProduct(0, m, m, -1);
+    EXPECT_EQ(gram, (Matrix{{-17, -22, -27}, {-22, -29, -36}, {-27, -36, -45}}));
+    Matrix triple{{1, 1}, {1, 1}};
+    triple.addMatrixTripleProduct(1, Matrix{{1, 2}, {0, 1}}, Matrix{{2, 0}, {0, 3}}, 2);
+    EXPECT_EQ(triple, (Matrix{{5, 9}, {9, 23}}));
+
+    // More than the work area first holds.
+    Matrix T(12, 40), B(12, 12), large(40, 40);
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 40; ++j)
+            T(i, j) = std::sin(i + 2.0 * j);
+        for (int j = 0; j < 12; ++j)
+            B(i, j) = std::cos(i * j + 1.0);
+    }
+    large.addMatrixTripleProduct(0, T, B, 1);
+    EXPECT_TRUE(near(large, T.transposeTimes(B * T), 1e-12));
 }
 
 TEST(Matrix, SolvesAndInvertsAtEveryOrderAndFindsTheZeroPivot) {

@@ -37,6 +37,13 @@ public:
         resize(count > capacity() ? std::max(count, 2 * capacity()) : count, kept);
     }
 
+    /// Leaves a borrowed array to its owner from now on: the first `kept` entries move to storage
+    /// of its own.
+    void release(std::size_t kept) {
+        if (isBorrowed())
+            reallocate(kept, kept);
+    }
+
     /// Copies `count` entries in, allocating only when they do not fit.
     void assign(const T* values, std::size_t count) {
         if (count > capacity())
