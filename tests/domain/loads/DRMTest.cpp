@@ -120,6 +120,19 @@ TEST_F(DRM, EachFaceGivesTheFreeFieldAtTimesInAnyOrder) {
     }
 }
 
+TEST_F(DRM, TheLastRecordLastsToTheEndOfTheInputEvenWhenTheTimeOvershootsByRoundOff) {
+    PlaneDRMInputHandler handler(input);
+    double time = 0;
+    for (int step = 0; step < input.numSteps; ++step)
+        time += input.dt;
+    ASSERT_GT(time, input.numSteps * input.dt);
+    BrickMotion motion;
+    ASSERT_EQ(handler.getMotions(*domain.getElement(brickTag(3, 1, 1)), time, motion), 0);
+    // The velocity of the last record, 1.9, is held through the last step.
+    EXPECT_TRUE(near(Vector(&motion.V[3], 3), shape(4, 1, 1) * 1.9, 1e-9));
+    EXPECT_TRUE(near(Vector(&motion.U[3], 3), shape(4, 1, 1) * (1.9 * 1.9 / 2 + 0.19), 1e-9));
+}
+
 TEST_F(DRM, ARestoredPatternLoadsBothSidesOfTheLayer) {
     // Leaves one brick of the layer, with four nodes on the bottom and four inside.
     for (Element& brick : domain.getElements())

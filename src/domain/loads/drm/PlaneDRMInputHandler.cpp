@@ -55,7 +55,7 @@ int PlaneDRMInputHandler::open() {
 }
 
 int PlaneDRMInputHandler::getMotions(const Element& brick, double time, BrickMotion& motion) {
-    if (!(time >= -timeTolerance && time <= input.numSteps * input.dt))
+    if (!(time >= -timeTolerance && time <= input.numSteps * input.dt + timeTolerance))
         return 0;
     const auto face = GeometricBrickDecorator(brick).inputFace(getBox());
     if (!face) {
