@@ -172,6 +172,10 @@ TEST_F(DRM, UnusableInputFailsTheStep) {
     DRMInput smallGrid = input;
     smallGrid.spacing[0] = 1;
     expectFailure(smallGrid, 0, "outside the grid");
+    // Left out of the command, the box is a point that no brick lines.
+    DRMInput noBox = input;
+    noBox.box.along.fill({0.7111722273337, 0.7111722273337});
+    expectFailure(noBox, 0, "the DRM box must reach from a smaller to a larger value on each axis");
 }
 
 } // namespace

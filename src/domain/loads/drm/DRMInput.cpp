@@ -12,6 +12,9 @@ std::string DRMInput::problem() const {
     };
     if (!isPositive(dt) || numSteps < 1 || numSteps > mostSteps)
         return "the time step and the number of steps must be positive and within bounds";
+    if (!std::all_of(box.along.begin(), box.along.end(),
+                     [](const DRMBox::Range& range) { return range.min < range.max; }))
+        return "the DRM box must reach from a smaller to a larger value on each axis";
     if (!std::all_of(spacing.begin(), spacing.end(), isPositive))
         return "the grid spacing must be positive";
     if (!std::all_of(grids.begin(), grids.end(), isGrid))
