@@ -80,26 +80,17 @@ proc plainStatics {} {
     analysis Static
 }
 
-dict for {name words} [dict merge $planeBeams $planeShearBeams] {
-    scenario "a parameter reaches a beam whose load and displacements stay as they were: $name" {
-        planeModel
-        cantilever $words 1 {4 0}
-        parameter 1 element 1 E
-        pattern Plain 1 Constant {load 1 3 0 0}
-        plainStatics
-        equal [analyze 1] 0
-        updateParameter 1 [expr {2 * $E}]
-        equal [analyze 1] 0
-        near [nodeDisp 1 1] [expr {3 * 4 / (2 * $E * $A)}]
-    }
-}
+# Section 7 holds its area in two elastic fibers of material 7, so a parameter reaches the fibers.
+set fiberBeams [dict create \
+    displacementFibers "dispBeamColumn 3 7 1" \
+    forceFibers "forceBeamColumn 3 7 1"]
 
-foreach type {dispBeamColumn forceBeamColumn} {
-    scenario "a parameter reaches the fibers of a beam whose displacements stay as they were: $type" {
+dict for {name words} [dict merge $planeBeams $planeShearBeams $fiberBeams] {
+    scenario "a parameter reaches a beam whose load and displacements stay as they were: $name" {
         planeModel
         uniaxialMaterial Elastic 7 $E
         section Fiber 7 {fiber 0.5 0 1.5 7; fiber -0.5 0 1.5 7}
-        cantilever "$type 3 7 1" 1 {4 0}
+        cantilever $words 1 {4 0}
         parameter 1 element 1 E
         pattern Plain 1 Constant {load 1 3 0 0}
         plainStatics
