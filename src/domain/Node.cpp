@@ -125,6 +125,22 @@ int Node::setTrialAccel(const Vector& values) {
     return 0;
 }
 
+int Node::setTrialVel(double value, int dof) {
+    if (dof < 0 || dof >= numberDOF) [[unlikely]]
+        return fail(wrongSize, "WARNING Node::setTrialVel() - incompatable sizes\nnode: ", getTag(),
+                    "\n");
+    velocity().trial(dof) = value;
+    return 0;
+}
+
+int Node::setTrialAccel(double value, int dof) {
+    if (dof < 0 || dof >= numberDOF) [[unlikely]]
+        return fail(wrongSize,
+                    "WARNING Node::setTrialAccel() - incompatable sizes\nnode: ", getTag(), "\n");
+    acceleration().trial(dof) = value;
+    return 0;
+}
+
 int Node::incrTrialDisp(const Vector& increment) {
     if (!fits(increment, "incrTrialDisp"))
         return wrongSize;

@@ -79,6 +79,8 @@ public:
     int setTrialDisp(double value, int dof);
     int setTrialVel(const Vector& values);
     int setTrialAccel(const Vector& values);
+    int setTrialVel(double value, int dof);
+    int setTrialAccel(double value, int dof);
     int incrTrialDisp(const Vector& increment);
     int incrTrialVel(const Vector& increment);
     int incrTrialAccel(const Vector& increment);

@@ -2,6 +2,7 @@
 
 #include "core/MovableObject.h"
 
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -12,6 +13,7 @@ class DOF_Group;
 class ID;
 class Integrator;
 class MP_Constraint;
+class Node;
 class SP_Constraint;
 
 /// Turns the nodes, elements and constraints of a domain into the DOF groups and FE elements of an
@@ -24,6 +26,13 @@ public:
     static constexpr ClassFamily family = ClassFamily::ConstraintHandler;
     /// The result of `handle` for constraints that cannot be honoured.
     static constexpr int invalidConstraint = -7;
+
+    /// A DOF without an equation that a constraint moves while leaving its velocity and
+    /// acceleration to the integrator.
+    struct MovedDOF {
+        Node* node;
+        int dof;
+    };
 
     void setLinks(Domain& domain, AnalysisModel& model, Integrator& integrator);
 
@@ -50,6 +59,11 @@ public:
     /// into its node, but where the DOF has an equation they are the integrator's to find.
     virtual void saveSupportRates() {}
     virtual void restoreSupportRates() {}
+
+    /// Valid until the model is built again.
+    virtual std::span<const MovedDOF> getMovedDOFs() const { return {}; }
+    /// Lets the DOFs that depend on moved ones follow the moved ones' present response.
+    virtual void followMovedDOFs() {}
 
 protected:
     /// `name` begins the handler's messages.

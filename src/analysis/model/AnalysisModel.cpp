@@ -101,7 +101,30 @@ void AnalysisModel::clearDOFGroupGraph() {
     myGroupGraph.reset();
 }
 
+std::span<const ConstraintHandler::MovedDOF> AnalysisModel::getMovedDOFs() const {
+    return myHandler ? myHandler->getMovedDOFs() : std::span<const ConstraintHandler::MovedDOF>{};
+}
+
+void AnalysisModel::setMoved(const Vector& values, NodeSetter setter) {
+    const auto moved = getMovedDOFs();
+    if (values.Size() < numEqn + std::ssize(moved))
+        return;
+    for (int i = 0; i < std::ssize(moved); ++i)
+        (moved[i].node->*setter)(values(numEqn + i), moved[i].dof);
+}
+
+void AnalysisModel::setMovedResponse(const Vector& disp, const Vector& vel, const Vector& accel) {
+    setMoved(disp, &Node::setTrialDisp);
+    setMoved(vel, &Node::setTrialVel);
+    setMoved(accel, &Node::setTrialAccel);
+    if (myHandler)
+        myHandler->followMovedDOFs();
+}
+
 void AnalysisModel::setResponse(const Vector& disp, const Vector& vel, const Vector& accel) {
+    setMoved(disp, &Node::setTrialDisp);
+    setMoved(vel, &Node::setTrialVel);
+    setMoved(accel, &Node::setTrialAccel);
     for (DOF_Group& group : theDOFs) {
         group.setNodeDisp(disp);
         group.setNodeVel(vel);
@@ -110,16 +133,19 @@ void AnalysisModel::setResponse(const Vector& disp, const Vector& vel, const Vec
 }
 
 void AnalysisModel::setDisp(const Vector& disp) {
+    setMoved(disp, &Node::setTrialDisp);
     for (DOF_Group& group : theDOFs)
         group.setNodeDisp(disp);
 }
 
 void AnalysisModel::setVel(const Vector& vel) {
+    setMoved(vel, &Node::setTrialVel);
     for (DOF_Group& group : theDOFs)
         group.setNodeVel(vel);
 }
 
 void AnalysisModel::setAccel(const Vector& accel) {
+    setMoved(accel, &Node::setTrialAccel);
     for (DOF_Group& group : theDOFs)
         group.setNodeAccel(accel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/handler/ConstraintHandler.h"
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/ArrayOfTaggedObjects.h"
@@ -10,7 +11,6 @@
 
 namespace velmora {
 
-class ConstraintHandler;
 class Domain;
 class Graph;
 
@@ -72,6 +72,13 @@ public:
     void clearDOFGraph();
     void clearDOFGroupGraph();
 
+    /// The handler's `getMovedDOFs`. A response vector may hold an entry for each of them after
+    /// the equations; the setters below give those to the nodes before the groups read them.
+    std::span<const ConstraintHandler::MovedDOF> getMovedDOFs() const;
+    /// Gives the moved DOFs their entries of the vectors, and lets the DOFs that depend on them
+    /// follow.
+    void setMovedResponse(const Vector& disp, const Vector& vel, const Vector& accel);
+
     void setResponse(const Vector& disp, const Vector& vel, const Vector& accel);
     void setDisp(const Vector& disp);
     void setVel(const Vector& vel);
@@ -111,6 +118,9 @@ public:
 private:
     /// Warns when there is no domain.
     bool isLinked(const char* operation) const;
+    using NodeSetter = int (Node::*)(double value, int dof);
+    /// Writes the entries of `values` beyond the equations, if it has them, to the moved DOFs.
+    void setMoved(const Vector& values, NodeSetter setter);
 
     Domain* myDomain = nullptr;
     ConstraintHandler* myHandler = nullptr;

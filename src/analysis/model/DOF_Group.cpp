@@ -113,14 +113,14 @@ void DOF_Group::addPIncInertiaToUnbalance(double fact) {
         work.vector.addVector(1.0, myNode->getunbalLoadWithInertia(), fact);
 }
 
-void DOF_Group::addM_Force(const Vector& accel, double fact) {
+void DOF_Group::addM_Force(const Vector& accel, double fact, NodeResponse present) {
     if (myNode)
-        addProduct(myNode->getMass(), accel, fact);
+        addProduct(myNode->getMass(), accel, fact, present);
 }
 
-void DOF_Group::addD_Force(const Vector& vel, double fact) {
+void DOF_Group::addD_Force(const Vector& vel, double fact, NodeResponse present) {
     if (myNode)
-        addProduct(myNode->getDamp(), vel, fact);
+        addProduct(myNode->getDamp(), vel, fact, present);
 }
 
 const Vector& DOF_Group::getM_Force(const Vector& x, double fact) {
@@ -214,12 +214,12 @@ const Vector& DOF_Group::getModalDampingForce(int mode, double beta) {
 
 void DOF_Group::addM_ForceSensitivity(const Vector& accel, double fact) {
     if (myNode)
-        addProduct(myNode->getMassSensitivity(), accel, fact);
+        addProduct(myNode->getMassSensitivity(), accel, fact, nullptr);
 }
 
 void DOF_Group::addD_ForceSensitivity(const Vector& vel, double fact) {
     if (myNode)
-        addProduct(myNode->getDampSensitivity(), vel, fact);
+        addProduct(myNode->getDampSensitivity(), vel, fact, nullptr);
 }
 
 const Vector& DOF_Group::getDispSensitivity(int gradIndex) {
@@ -274,8 +274,9 @@ const Vector& DOF_Group::unknownsOf(NodeSensitivity sensitivity, int gradIndex) 
     return work.vector;
 }
 
-void DOF_Group::addProduct(const Matrix& matrix, const Vector& x, double fact) {
-    work.vector.addMatrixVector(1.0, matrix, toNodeDOFs(x), fact);
+void DOF_Group::addProduct(const Matrix& matrix, const Vector& x, double fact,
+                           NodeResponse present) {
+    work.vector.addMatrixVector(1.0, matrix, toNodeDOFs(x, present), fact);
 }
 
 } // namespace velmora

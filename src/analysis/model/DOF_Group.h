@@ -62,8 +62,10 @@ public:
     void zeroUnbalance();
     void addPtoUnbalance(double fact = 1.0);
     void addPIncInertiaToUnbalance(double fact = 1.0);
-    void addM_Force(const Vector& accel, double fact = 1.0);
-    void addD_Force(const Vector& vel, double fact = 1.0);
+    using NodeResponse = const Vector& (Node::*)() const;
+    /// DOFs without an equation count as still, or as moving with the node's response `present`.
+    void addM_Force(const Vector& accel, double fact = 1.0, NodeResponse present = nullptr);
+    void addD_Force(const Vector& vel, double fact = 1.0, NodeResponse present = nullptr);
 
     /// fact times the node's mass or damping times x. These overwrite the unbalance.
     const Vector& getM_Force(const Vector& x, double fact = 1.0);
@@ -101,7 +103,6 @@ public:
                         int numGrads);
 
 protected:
-    using NodeResponse = const Vector& (Node::*)() const;
     using NodeSensitivity = double (Node::*)(int dof, int gradIndex) const;
 
     /// A group without a node: it has no mass, load, velocity, acceleration or mode shape.
@@ -122,7 +123,7 @@ protected:
     SharedWork& work;
 
 private:
-    void addProduct(const Matrix& matrix, const Vector& x, double fact);
+    void addProduct(const Matrix& matrix, const Vector& x, double fact, NodeResponse present);
 };
 
 } // namespace velmora

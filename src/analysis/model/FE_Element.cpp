@@ -145,6 +145,17 @@ void FE_Element::addM_Force(const Vector& accel, double fact) {
         addProduct(myEle->getMass(), accel, fact);
 }
 
+void FE_Element::addM_ForceOfNodes(double fact) {
+    if (!contributes(fact))
+        return;
+    Vector& accel = work.gathered;
+    int position = 0;
+    for (const Node* node : myEle->getNodePtrs())
+        for (const double value : node->getTrialAccel())
+            accel(position++) = value;
+    work.vector.addMatrixVector(1.0, myEle->getMass(), accel, fact);
+}
+
 void FE_Element::addD_Force(const Vector& vel, double fact) {
     if (contributes(fact))
         addProduct(myEle->getDamp(), vel, fact);

@@ -54,6 +54,9 @@ public:
     void addRLessLoadToResidual(double fact = 1.0);
     void addRIncInertiaToResidual(double fact = 1.0);
     void addM_Force(const Vector& accel, double fact = 1.0);
+    /// fact times the mass times the trial accelerations of the element's nodes, DOFs without an
+    /// equation included.
+    void addM_ForceOfNodes(double fact);
     void addD_Force(const Vector& vel, double fact = 1.0);
     virtual void addK_Force(const Vector& disp, double fact = 1.0);
 

@@ -23,6 +23,9 @@ public:
     virtual int applyConstraint(double loadFactor);
     virtual double getValue() const { return valueC; }
     virtual bool isHomogeneous() const { return valueR == 0.0; }
+    /// Whether applying the constraint also gives the node the DOF's velocity and acceleration.
+    /// Where it does not, and the DOF has no equation, the integrator finds them.
+    virtual bool imposesRates() const { return false; }
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;

@@ -16,6 +16,7 @@ namespace velmora {
 
 void TransformationConstraintHandler::clearAll() {
     prescribed.clear();
+    moved.clear();
     theDOFs.clear();
     theFEs.clear();
 }
@@ -56,6 +57,8 @@ void TransformationConstraintHandler::addGroups(const FixedDOFs& fixedDOFs,
         Node* node = domain().getNode(nodeTag);
         node->getDOF_GroupPtr()->fix(dof);
         prescribed.push_back({node, dof, constraint});
+        if (!constraint->isHomogeneous() && !constraint->imposesRates())
+            moved.push_back({node, dof});
     }
 }
 
@@ -93,6 +96,11 @@ int TransformationConstraintHandler::moveSupports(double time) {
         return result;
     imposeValues();
     return 0;
+}
+
+void TransformationConstraintHandler::followMovedDOFs() {
+    for (TransformationDOF_Group* group : theDOFs)
+        group->enforceSPs();
 }
 
 int TransformationConstraintHandler::applyLoad() {

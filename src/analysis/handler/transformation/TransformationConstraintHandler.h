@@ -28,6 +28,8 @@ public:
     /// Imposes the current values of the single-point constraints.
     int applyLoad() override;
     int moveSupports(double time) override;
+    std::span<const MovedDOF> getMovedDOFs() const override { return moved; }
+    void followMovedDOFs() override;
 
     int transfer(Transfer&) override { return 0; }
 
@@ -46,6 +48,8 @@ private:
     void imposeValues();
 
     std::vector<Prescribed> prescribed;
+    /// The prescribed DOFs that move without a velocity and acceleration of their own.
+    std::vector<MovedDOF> moved;
     std::vector<TransformationDOF_Group*> theDOFs;
     /// The wrappers of the elements on nodes with any constraint.
     std::vector<FE_Element*> theFEs;

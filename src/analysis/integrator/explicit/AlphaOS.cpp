@@ -8,7 +8,8 @@
 namespace velmora {
 
 int OperatorSplittingScheme::restart() {
-    lastCorrection.resize(theSOE->getNumEqn());
+    // Sized like `committed` before the restart, which may form an unbalance with it.
+    lastCorrection.resize(theSOE->getNumEqn() + std::ssize(theAnalysisModel->getMovedDOFs()));
     lastCorrection.Zero();
     return ExplicitScheme::restart();
 }
@@ -20,6 +21,12 @@ int OperatorSplittingScheme::predict() {
     extrapolate();
     Upred = trial.U;
     return enterPrediction();
+}
+
+// The elements see a moved DOF where it is imposed, so it has no correction to make up.
+void OperatorSplittingScheme::followImposed(int entry, double displacement) {
+    ExplicitScheme::followImposed(entry, displacement);
+    Upred(entry) = displacement;
 }
 
 void OperatorSplittingScheme::advanceHistory() {

@@ -15,6 +15,7 @@ private:
     int restart() final;
     int checkParameters() const final { return AlphaScheme::checkParameters(); }
     int predict() final;
+    void followImposed(int entry, double displacement) final;
     void advanceHistory() final;
     int storeUnbalanceOfStep() final;
     TangentFactors tangentFactors() const final { return AlphaScheme::tangentFactors(); }

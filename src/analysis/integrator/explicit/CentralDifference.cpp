@@ -4,6 +4,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "domain/Node.h"
 
 namespace velmora {
 
@@ -41,8 +42,20 @@ int CentralDifference::predict() {
     return enterStep(0.0);
 }
 
+// The unknown is the displacement at the end of the step, and the rates are at its start.
+void CentralDifference::followImposed(int entry, double displacement) {
+    trial.U(entry) = displacement;
+    trial.Udot(entry) += c2 * displacement;
+    trial.Udotdot(entry) += c3 * displacement;
+}
+
+void CentralDifference::showMovedSupports() {
+    theAnalysisModel->setMovedResponse(committed.U, trial.Udot, trial.Udotdot);
+}
+
 int CentralDifference::correct(const Vector& newDisplacement) {
-    trial.U = newDisplacement;
+    for (int i = 0; i < newDisplacement.Size(); ++i)
+        trial.U(i) = newDisplacement(i);
     combine(trial.Udot, {{3.0 * c2, trial.U}, {-4.0 * c2, committed.U}, {c2, Utm1}});
     combine(trial.Udotdot, {{1.0 / deltaT, trial.Udot}, {-1.0 / deltaT, committed.Udot}});
     if (const int status = reachEndOfStep(); status < 0)
@@ -92,10 +105,25 @@ int LeapfrogScheme::predict() {
     return applyLoads(0.0);
 }
 
+// The acceleration at the start of the step that takes the DOF to its displacement at the end.
+void LeapfrogScheme::followImposed(int entry, double displacement) {
+    const double acceleration =
+        (displacement - committed.U(entry) - deltaT * committed.Udot(entry)) / (deltaT * deltaT);
+    trial.Udotdot(entry) = acceleration;
+    trial.Udot(entry) = committed.Udot(entry) + deltaT * acceleration;
+    trial.U(entry) = displacement;
+}
+
+void LeapfrogScheme::showMovedSupports() {
+    theAnalysisModel->setMovedResponse(committed.U, committed.Udot, trial.Udotdot);
+}
+
 int LeapfrogScheme::correct(const Vector& acceleration) {
-    trial.Udotdot = acceleration;
-    trial.Udot.addVector(1.0, acceleration, deltaT);
-    trial.U.addVector(1.0, trial.Udot, deltaT);
+    for (int i = 0; i < acceleration.Size(); ++i) {
+        trial.Udotdot(i) = acceleration(i);
+        trial.Udot(i) += deltaT * acceleration(i);
+        trial.U(i) += deltaT * trial.Udot(i);
+    }
     if (const int status = reachEndOfStep(); status < 0)
         return status;
     theAnalysisModel->setDisp(trial.U);
@@ -114,15 +142,18 @@ void LeapfrogScheme::reportSecondUpdate() const {
            " Central Difference integraion schemes require a LINEAR solution algorithm\n");
 }
 
+// The accelerations of the equations are zero until solved for; those of the moved DOFs are known.
 int CentralDifferenceNoDamping::formEleResidual(FE_Element& element) {
     element.zeroResidual();
     element.addRLessLoadToResidual(1.0);
+    element.addM_ForceOfNodes(-1.0);
     return 0;
 }
 
 int CentralDifferenceNoDamping::formNodUnbalance(DOF_Group& group) {
     group.zeroUnbalance();
     group.addPtoUnbalance(1.0);
+    group.addM_Force(zero, -1.0, &Node::getTrialAccel);
     return 0;
 }
 

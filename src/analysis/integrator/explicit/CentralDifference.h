@@ -23,6 +23,8 @@ private:
     int restart() override;
     int predict() override;
     int correct(const Vector& newDisplacement) override;
+    void followImposed(int entry, double displacement) override;
+    void showMovedSupports() override;
     void advanceHistory() override;
     double constraintFactor() const override { return 1.0; }
     void printDetails(VLM_Stream& stream) const override;
@@ -50,6 +52,8 @@ private:
     int restart() final;
     int predict() final;
     int correct(const Vector& acceleration) final;
+    void followImposed(int entry, double displacement) final;
+    void showMovedSupports() final;
     int finishStep() final;
     TangentFactors tangentFactors() const final { return {.M = 1.0}; }
     void reportSecondUpdate() const final;

@@ -11,16 +11,27 @@ namespace velmora {
 /// The nodes are committed at the end of the step, but the elements at the displacement that gave
 /// their forces, unless `updateElemDisp` is set.
 class ExplicitScheme : public AlphaScheme {
+public:
+    int formEleResidual(FE_Element& element) final;
+    int formNodUnbalance(DOF_Group& group) final;
+
 protected:
     ExplicitScheme(const SchemeIdentity& identity, const AlphaParameters& parameters,
                    bool updateElemDisp);
 
+    int restart() override;
     int checkParameters() const override;
     int predict() override;
     int correct(const Vector& deltaU) override;
     int beforeDomainCommit() final;
     TangentFactors tangentFactors() const override;
     double trialInertiaWeight() const final { return 0.0; }
+    void followImposed(int entry, double displacement) override;
+    void advanceHistory() override;
+
+    /// Where forces are weighted: the weight in the unbalance of the trial inertia of the DOFs
+    /// without an equation.
+    virtual double knownInertiaWeight() const { return parameters.alphaI; }
 
     /// Forms `Bt` from the step that has just been corrected.
     virtual int storeUnbalanceOfStep() { return AlphaScheme::beforeDomainCommit(); }
@@ -32,6 +43,13 @@ protected:
 
     bool updateElemDisp;
     bool elementsSeeCorrection = false;
+
+private:
+    /// Where forces are weighted, the unbalance leaves out the trial inertia, whose acceleration
+    /// is the unknown; but that of the DOFs without an equation is known.
+    bool addsKnownInertia() const { return weightsForces() && !isStoringUnbalance(); }
+
+    Vector Utm1; ///< the displacement a step before the committed one, for the moved DOFs
 };
 
 } // namespace velmora

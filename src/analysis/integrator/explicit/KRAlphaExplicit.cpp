@@ -27,6 +27,17 @@ bool satisfies(const Matrix& A, const Vector& x, const Vector& b) {
     return true;
 }
 
+/// The equations' entries of `result` become factor times `matrix` times those of `x`; the moved
+/// DOFs' entries after them, which the matrices do not reach, are left as they are.
+void multiplyEquations(Vector& result, const Matrix& matrix, const Vector& x, double factor) {
+    for (int row = 0; row < matrix.noRows(); ++row) {
+        double sum = 0.0;
+        for (int col = 0; col < matrix.noCols(); ++col)
+            sum += matrix(row, col) * x(col);
+        result(row) = factor * sum;
+    }
+}
+
 } // namespace
 
 KRAlphaExplicit::KRAlphaExplicit(const AlphaParameters& parameters, bool updateElemDisp,
@@ -40,8 +51,10 @@ KRAlphaExplicit::KRAlphaExplicit(const AlphaParameters& parameters, bool updateE
 
 int KRAlphaExplicit::restart() {
     matricesDeltaT = 0.0;
-    Utdothat.resize(theSOE->getNumEqn());
-    return ExplicitScheme::restart();
+    const int status = ExplicitScheme::restart();
+    Utdothat.resize(committed.U.Size());
+    Utdothat.Zero();
+    return status;
 }
 
 Matrix KRAlphaExplicit::assemble(const TangentFactors& factors) {
@@ -134,7 +147,7 @@ int KRAlphaExplicit::predict() {
         if (const int status = buildMatrices(); status < 0)
             return status;
 
-    Utdothat.addMatrixVector(0.0, alpha1, committed.Udotdot, deltaT);
+    multiplyEquations(Utdothat, alpha1, committed.Udotdot, deltaT);
     combine(trial.U, {{1.0, committed.U},
                       {deltaT, committed.Udot},
                       {(0.5 + parameters.gamma) * deltaT, Utdothat}});
@@ -144,14 +157,14 @@ int KRAlphaExplicit::predict() {
 
 void KRAlphaExplicit::weighStates(Motion& weighted) const {
     ExplicitScheme::weighStates(weighted);
-    weighted.Udotdot.addMatrixVector(0.0, alpha3, committed.Udotdot, 1.0);
+    multiplyEquations(weighted.Udotdot, alpha3, committed.Udotdot, 1.0);
 }
 
 int KRAlphaExplicit::storeUnbalance() {
     if (matricesDeltaT == 0.0)
         return 0; // building the matrices comes back here
 
-    trial.Udotdot.addMatrixVector(0.0, alpha3, committed.Udotdot, 1.0);
+    multiplyEquations(trial.Udotdot, alpha3, committed.Udotdot, 1.0);
     theAnalysisModel->setAccel(trial.Udotdot);
     const int status = ExplicitScheme::storeUnbalance();
     trial.Udotdot = committed.Udotdot;

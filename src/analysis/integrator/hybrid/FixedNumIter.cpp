@@ -35,7 +35,7 @@ int FixedNumIterScheme::restart() {
     const int status = ImplicitScheme::restart();
     Utm1 = committed.U;
     Utm2 = committed.U;
-    scaledDeltaU.resize(committed.U.Size());
+    scaledDeltaU.resize(numEquations());
     return status;
 }
 

@@ -32,6 +32,7 @@ protected:
     int predict() override;
     int correct(const Vector& deltaU) override;
     int finishStep() override;
+    double trialFraction() const final { return theta; }
 
     /// Also refuses a further parameter of the scheme that is zero.
     int checkParametersAnd(const char* label, double value) const;

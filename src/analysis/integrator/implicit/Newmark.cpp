@@ -64,7 +64,7 @@ int Newmark::formNodUnbalance(DOF_Group& group) {
 }
 
 void Newmark::formMultiplicators(int gradient) {
-    const int numEqn = trial.U.Size();
+    const int numEqn = numEquations();
     lastSensitivity.reset(numEqn);
     auto& [dU, dV, dA] = lastSensitivity;
     for (DOF_Group& group : theAnalysisModel->getDOFs()) {

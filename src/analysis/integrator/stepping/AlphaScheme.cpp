@@ -2,9 +2,11 @@
 
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/integrator/ScopedFlag.h"
+#include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "domain/Node.h"
 
 namespace velmora {
 
@@ -20,7 +22,7 @@ AlphaScheme::AlphaScheme(const SchemeIdentity& identity, const AlphaParameters& 
 int AlphaScheme::restart() {
     SteppingScheme::restart();
     if (weightsForces()) {
-        Bt.resize(committed.U.Size());
+        Bt.resize(numEquations());
         return storeUnbalance();
     }
     weighted = committed;
@@ -55,6 +57,11 @@ void AlphaScheme::weighStates(Motion& result) const {
     combine(result.U, {{1.0 - alphaF, committed.U}, {alphaF, trial.U}});
     combine(result.Udot, {{1.0 - alphaF, committed.Udot}, {alphaF, trial.Udot}});
     combine(result.Udotdot, {{1.0 - alphaI, committed.Udotdot}, {alphaI, trial.Udotdot}});
+}
+
+void AlphaScheme::showMovedSupports() {
+    const Motion& shown = domainResponse();
+    theAnalysisModel->setMovedResponse(shown.U, shown.Udot, shown.Udotdot);
 }
 
 const Vector& AlphaScheme::getVel() const {
@@ -114,7 +121,7 @@ int AlphaScheme::formEleResidual(FE_Element& element) {
     // An element gives its damping force only together with its inertia, which has another weight.
     element.zeroResidual();
     element.addRIncInertiaToResidual(forceWeight());
-    element.addM_Force(trial.Udotdot, forceWeight() - inertiaWeight());
+    element.addM_ForceOfNodes(forceWeight() - inertiaWeight());
     return 0;
 }
 
@@ -124,8 +131,9 @@ int AlphaScheme::formNodUnbalance(DOF_Group& group) {
 
     group.zeroUnbalance();
     group.addPtoUnbalance(forceWeight());
-    group.addD_Force(trial.Udot, -forceWeight());
-    group.addM_Force(trial.Udotdot, -inertiaWeight());
+    // The domain stands at `trial`, whose moved DOFs it holds as well.
+    group.addD_Force(trial.Udot, -forceWeight(), &Node::getTrialVel);
+    group.addM_Force(trial.Udotdot, -inertiaWeight(), &Node::getTrialAccel);
     return 0;
 }
 

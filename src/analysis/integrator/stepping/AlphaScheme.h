@@ -38,6 +38,7 @@ protected:
     TangentFactors tangentFactors() const override;
     double constraintFactor() const final;
     double modalForceWeight() const final;
+    void showMovedSupports() override;
 
     bool weightsForces() const { return weighting == Weighting::Forces; }
 

@@ -2,22 +2,30 @@
 
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/model/DOF_Group.h"
+#include "domain/Node.h"
 
 namespace velmora {
 
-void Motion::reset(int numEqn) {
+void Motion::reset(int size) {
     for (Vector* vector : {&U, &Udot, &Udotdot}) {
-        vector->resize(numEqn);
+        vector->resize(size);
         vector->Zero();
     }
 }
 
 void Motion::readCommitted(AnalysisModel& model, int numEqn) {
-    reset(numEqn);
+    const auto moved = model.getMovedDOFs();
+    reset(numEqn + std::ssize(moved));
     for (DOF_Group& group : model.getDOFs()) {
         scatter(group.getCommittedDisp(), group.getID(), U);
         scatter(group.getCommittedVel(), group.getID(), Udot);
         scatter(group.getCommittedAccel(), group.getID(), Udotdot);
+    }
+    for (int i = 0; i < std::ssize(moved); ++i) {
+        const auto [node, dof] = moved[i];
+        U(numEqn + i) = node->getDisp()(dof);
+        Udot(numEqn + i) = node->getVel()(dof);
+        Udotdot(numEqn + i) = node->getAccel()(dof);
     }
 }
 

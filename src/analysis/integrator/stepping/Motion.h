@@ -9,12 +9,13 @@ namespace velmora {
 class AnalysisModel;
 class ID;
 
-/// Displacement, velocity and acceleration at one instant, by equation number.
+/// Displacement, velocity and acceleration at one instant, by equation number and then for each
+/// of the model's moved DOFs (`AnalysisModel::getMovedDOFs`).
 struct Motion {
     Vector U, Udot, Udotdot;
 
     /// Makes all three zero vectors of the size.
-    void reset(int numEqn);
+    void reset(int size);
 
     /// Takes the committed response of the model's nodes.
     void readCommitted(AnalysisModel& model, int numEqn);

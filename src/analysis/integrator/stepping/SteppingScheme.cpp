@@ -5,6 +5,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "domain/Node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,9 @@ int SteppingScheme::domainChanged() {
 }
 
 int SteppingScheme::restart() {
-    committed.readCommitted(*theAnalysisModel, theSOE->getNumEqn());
+    numEqn = theSOE->getNumEqn();
+    committed.readCommitted(*theAnalysisModel, numEqn);
+    imposed.resize(committed.U.Size() - numEqn);
     trial = committed;
     needsRestart = false;
     return 0;
@@ -83,9 +86,9 @@ int SteppingScheme::update(const Vector& deltaU) {
     if (!isSized)
         return fail(codes.unsized, "WARNING ", name,
                     "::update() - domainChange() failed or not called\n");
-    if (deltaU.Size() != trial.U.Size())
+    if (deltaU.Size() != numEqn)
         return fail(codes.wrongSize, "WARNING ", name, "::update() - ", codes.wrongSizeText,
-                    " expecting ", trial.U.Size(), " obtained ", deltaU.Size(), "\n");
+                    " expecting ", numEqn, " obtained ", deltaU.Size(), "\n");
     return correct(deltaU);
 }
 
@@ -109,6 +112,8 @@ int SteppingScheme::commit() {
     needsRestart = true;
     if (const int status = beforeDomainCommit(); status < 0)
         return status;
+    if (movesSupports())
+        theAnalysisModel->setMovedResponse(trial.U, trial.Udot, trial.Udotdot);
     inStep = false;
     const int status = theAnalysisModel->commitDomain();
     needsRestart = status < 0;
@@ -174,22 +179,65 @@ VLM_Stream& SteppingScheme::parameterError() const {
 }
 
 void SteppingScheme::addIncrement(const Vector& increment) {
-    trial.U.addVector(1.0, increment, c1);
-    trial.Udot.addVector(1.0, increment, c2);
-    trial.Udotdot.addVector(1.0, increment, c3);
+    for (int i = 0; i < increment.Size(); ++i) {
+        trial.U(i) += c1 * increment(i);
+        trial.Udot(i) += c2 * increment(i);
+        trial.Udotdot(i) += c3 * increment(i);
+    }
+}
+
+void SteppingScheme::followImposed(int entry, double displacement) {
+    const double increment = (displacement - trial.U(entry)) / c1;
+    trial.U(entry) = displacement;
+    trial.Udot(entry) += c2 * increment;
+    trial.Udotdot(entry) += c3 * increment;
+}
+
+void SteppingScheme::showMovedSupports() {
+    theAnalysisModel->setMovedResponse(trial.U, trial.Udot, trial.Udotdot);
 }
 
 int SteppingScheme::enterStep(double fraction) {
-    if (theAnalysisModel->updateDomain(startTime + fraction * deltaT, deltaT) < 0)
+    const bool failed =
+        movesSupports() ? loadStep(fraction) < 0 || theAnalysisModel->updateDomain() < 0
+                        : theAnalysisModel->updateDomain(startTime + fraction * deltaT, deltaT) < 0;
+    if (failed)
         return fail(reports.newStep.domain, reports.newStep.prefix, name,
                     "::newStep() - failed to update the domain\n");
     return 0;
 }
 
 int SteppingScheme::applyLoads(double fraction) {
-    if (theAnalysisModel->applyLoadDomain(startTime + fraction * deltaT) < 0)
+    if (loadStep(fraction) < 0)
         return fail(reports.newStep.domain, name, "::newStep() - failed to apply the loads\n");
     return 0;
+}
+
+int SteppingScheme::loadStep(double fraction) {
+    if (!movesSupports())
+        return theAnalysisModel->applyLoadDomain(startTime + fraction * deltaT);
+
+    // The supports are read where `trial` stands, and the domain is then left where it is to be.
+    const bool apart = trialFraction() != fraction;
+    if (apart) {
+        if (theAnalysisModel->moveSupports(startTime + trialFraction() * deltaT) < 0)
+            return -1;
+        readImposed();
+    }
+    if (theAnalysisModel->applyLoadDomain(startTime + fraction * deltaT) < 0)
+        return -1;
+    if (!apart)
+        readImposed();
+    for (int i = 0; i < imposed.Size(); ++i)
+        followImposed(numEqn + i, imposed(i));
+    showMovedSupports();
+    return 0;
+}
+
+void SteppingScheme::readImposed() {
+    const auto moved = theAnalysisModel->getMovedDOFs();
+    for (int i = 0; i < imposed.Size(); ++i)
+        imposed(i) = moved[i].node->getTrialDisp()(moved[i].dof);
 }
 
 void SteppingScheme::reachEndTime() {

@@ -94,8 +94,24 @@ protected:
     /// Starts the message of a refused `newStep`; the caller adds the values at fault.
     VLM_Stream& parameterError() const;
 
-    /// Moves `trial` by c1, c2 and c3 times the increment.
+    /// Moves `trial` by c1, c2 and c3 times the increment, which has an entry for each equation.
     void addIncrement(const Vector& increment);
+
+    /// The DOFs that a constraint moves without an equation (`AnalysisModel::getMovedDOFs`) have
+    /// entries after the equations in `committed`, `trial` and what is sized like them. Their
+    /// displacement is imposed; the scheme gives them the velocity and acceleration that it would
+    /// give an equation moved as far. These are handed to the domain with the rest.
+    int numEquations() const { return numEqn; }
+    bool movesSupports() const { return trial.U.Size() > numEqn; }
+
+    /// The fraction of the step at which `trial` stands while the step is formed.
+    virtual double trialFraction() const { return 1.0; }
+    /// Gives `trial`'s entry `entry`, a moved DOF, the displacement `displacement` that it has at
+    /// `trialFraction` of the step. The default suits a solution that moves `trial` by c1, c2 and
+    /// c3 times itself, with c1 not zero.
+    virtual void followImposed(int entry, double displacement);
+    /// Hands the domain the moved DOFs' entries of the response that it shows during the step.
+    virtual void showMovedSupports();
 
     /// Applies the loads at `fraction` of the step and updates the elements, for `predict`.
     int enterStep(double fraction);
@@ -129,7 +145,13 @@ protected:
     double c1 = 0.0, c2 = 0.0, c3 = 0.0;
 
 private:
+    /// Applies the loads at `fraction` of the step and takes the moved DOFs into it.
+    int loadStep(double fraction);
+    void readImposed();
+
     double startTime = 0.0;
+    int numEqn = 0;
+    Vector imposed; ///< a moved DOF's displacement at `trialFraction` of the step
     bool isSized = false;
     bool needsRestart = false;
     bool inStep = false;

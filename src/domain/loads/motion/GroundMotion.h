@@ -43,6 +43,8 @@ public:
     /// Valid until the next call.
     const Vector& getDispVelAccel(double time);
     double getAccelSensitivity(double time) const;
+    /// Whether the motion is given by an acceleration record, from which its velocity follows.
+    virtual bool hasAccelRecord() const { return given.accel != nullptr; }
 
     /// Parameters are those of the acceleration series.
     int setParameter(Words words, Parameter& parameter) override;

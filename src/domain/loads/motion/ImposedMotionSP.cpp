@@ -13,6 +13,11 @@ GroundMotionSP::GroundMotionSP(int classTag, int nodeTag, int dof, int patternTa
     : SP_Constraint(nodeTag, dof, classTag), groundMotionTag(groundMotionTag),
       patternTag(patternTag) {}
 
+const GroundMotion* GroundMotionSP::findMotion() const {
+    const LoadPattern* pattern = getDomain() ? getDomain()->getLoadPattern(patternTag) : nullptr;
+    return pattern ? pattern->getMotion(groundMotionTag) : nullptr;
+}
+
 int GroundMotionSP::applyConstraint(double time) {
     const auto refuse = [this](int code, const auto&... reason) {
         return fail(code, getClassType(), "::applyConstraint() - ", reason...);
@@ -48,6 +53,11 @@ int GroundMotionSP::transfer(Transfer& io) {
         return fail(-1, io.pick(getClassType(), "ImposedMotionSP"),
                     "::sendSelf() - failed to send extra data\n");
     return 0;
+}
+
+bool ImposedMotionSP::imposesRates() const {
+    const GroundMotion* motion = findMotion();
+    return motion && motion->hasAccelRecord();
 }
 
 int ImposedMotionSP::imposeRates(Node& node, const Vector& ground) {

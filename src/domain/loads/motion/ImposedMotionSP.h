@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class GroundMotion;
 class Node;
 
 /// A constraint whose value is the displacement of a ground motion of its multiple-support
@@ -19,6 +20,9 @@ public:
     int transfer(Transfer& io) override;
 
 protected:
+    /// Null when the pattern or the motion is missing.
+    const GroundMotion* findMotion() const;
+
     explicit GroundMotionSP(int classTag) : SP_Constraint(classTag) {}
     GroundMotionSP(int classTag, int nodeTag, int dof, int patternTag, int groundMotionTag);
 
@@ -31,7 +35,9 @@ private:
     double displacement = 0;
 };
 
-/// Imposes the displacement, and writes the velocity and the acceleration into the node.
+/// Imposes the displacement, and writes the velocity and the acceleration into the node. These
+/// are the motion's own where it has an acceleration record; else they are zero, and where the
+/// DOF has no equation the integrator finds them.
 class ImposedMotionSP final : public GroundMotionSP {
 public:
     static constexpr int classTag = 3;
@@ -41,6 +47,7 @@ public:
         : GroundMotionSP(classTag, nodeTag, dof, patternTag, groundMotionTag) {}
 
     const char* getClassType() const override { return "ImposedMotionSP"; }
+    bool imposesRates() const override;
 
 private:
     int imposeRates(Node& node, const Vector& ground) override;

@@ -6,6 +6,12 @@
 
 namespace velmora {
 
+bool InterpolatedGroundMotion::hasAccelRecord() const {
+    return !components.empty() && std::ranges::all_of(components, [](const Component& component) {
+        return component.motion->hasAccelRecord();
+    });
+}
+
 double InterpolatedGroundMotion::getDuration() const {
     double longest = 0;
     for (const Component& component : components)

@@ -25,6 +25,7 @@ public:
     double getAccel(double time) override { return sum(&GroundMotion::getAccel, time); }
     double getVel(double time) override { return sum(&GroundMotion::getVel, time); }
     double getDisp(double time) override { return sum(&GroundMotion::getDisp, time); }
+    bool hasAccelRecord() const override;
 
     int transfer(Transfer& io) override;
 
