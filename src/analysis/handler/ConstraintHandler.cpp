@@ -33,6 +33,10 @@ int ConstraintHandler::handle(const ID* nodesNumberedLast) {
 }
 
 int ConstraintHandler::doneNumberingDOF() {
+    // Response vectors hold the moved DOFs after the equations.
+    const auto moved = getMovedDOFs();
+    for (int i = 0; i < std::ssize(moved); ++i)
+        moved[i].node->getDOF_GroupPtr()->setMovedEntry(moved[i].dof, theModel->getNumEqn() + i);
     for (DOF_Group& group : theModel->getDOFs())
         if (const int result = group.doneID(); result < 0)
             return result;

@@ -122,9 +122,6 @@ void AnalysisModel::setMovedResponse(const Vector& disp, const Vector& vel, cons
 }
 
 void AnalysisModel::setResponse(const Vector& disp, const Vector& vel, const Vector& accel) {
-    setMoved(disp, &Node::setTrialDisp);
-    setMoved(vel, &Node::setTrialVel);
-    setMoved(accel, &Node::setTrialAccel);
     for (DOF_Group& group : theDOFs) {
         group.setNodeDisp(disp);
         group.setNodeVel(vel);
@@ -133,19 +130,16 @@ void AnalysisModel::setResponse(const Vector& disp, const Vector& vel, const Vec
 }
 
 void AnalysisModel::setDisp(const Vector& disp) {
-    setMoved(disp, &Node::setTrialDisp);
     for (DOF_Group& group : theDOFs)
         group.setNodeDisp(disp);
 }
 
 void AnalysisModel::setVel(const Vector& vel) {
-    setMoved(vel, &Node::setTrialVel);
     for (DOF_Group& group : theDOFs)
         group.setNodeVel(vel);
 }
 
 void AnalysisModel::setAccel(const Vector& accel) {
-    setMoved(accel, &Node::setTrialAccel);
     for (DOF_Group& group : theDOFs)
         group.setNodeAccel(accel);
 }

@@ -73,10 +73,10 @@ public:
     void clearDOFGroupGraph();
 
     /// The handler's `getMovedDOFs`. A response vector may hold an entry for each of them after
-    /// the equations; the setters below give those to the nodes before the groups read them.
+    /// the equations, which the setters below then give to the nodes.
     std::span<const ConstraintHandler::MovedDOF> getMovedDOFs() const;
-    /// Gives the moved DOFs their entries of the vectors, and lets the DOFs that depend on them
-    /// follow.
+    /// Gives the moved DOFs alone their entries of the vectors, and lets the DOFs that depend on
+    /// them follow.
     void setMovedResponse(const Vector& disp, const Vector& vel, const Vector& accel);
 
     void setResponse(const Vector& disp, const Vector& vel, const Vector& accel);
@@ -119,7 +119,7 @@ private:
     /// Warns when there is no domain.
     bool isLinked(const char* operation) const;
     using NodeSetter = int (Node::*)(double value, int dof);
-    /// Writes the entries of `values` beyond the equations, if it has them, to the moved DOFs.
+    /// Writes the entries of `values` past the equations, if it has them, to the moved DOFs.
     void setMoved(const Vector& values, NodeSetter setter);
 
     Domain* myDomain = nullptr;

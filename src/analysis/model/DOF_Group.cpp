@@ -113,14 +113,19 @@ void DOF_Group::addPIncInertiaToUnbalance(double fact) {
         work.vector.addVector(1.0, myNode->getunbalLoadWithInertia(), fact);
 }
 
-void DOF_Group::addM_Force(const Vector& accel, double fact, NodeResponse present) {
+void DOF_Group::addM_Force(const Vector& accel, double fact) {
     if (myNode)
-        addProduct(myNode->getMass(), accel, fact, present);
+        addProduct(myNode->getMass(), accel, fact);
 }
 
-void DOF_Group::addD_Force(const Vector& vel, double fact, NodeResponse present) {
+void DOF_Group::addM_ForceOfNode(double fact) {
     if (myNode)
-        addProduct(myNode->getDamp(), vel, fact, present);
+        work.vector.addMatrixVector(1.0, myNode->getMass(), myNode->getTrialAccel(), fact);
+}
+
+void DOF_Group::addD_Force(const Vector& vel, double fact) {
+    if (myNode)
+        addProduct(myNode->getDamp(), vel, fact);
 }
 
 const Vector& DOF_Group::getM_Force(const Vector& x, double fact) {
@@ -214,12 +219,12 @@ const Vector& DOF_Group::getModalDampingForce(int mode, double beta) {
 
 void DOF_Group::addM_ForceSensitivity(const Vector& accel, double fact) {
     if (myNode)
-        addProduct(myNode->getMassSensitivity(), accel, fact, nullptr);
+        addProduct(myNode->getMassSensitivity(), accel, fact);
 }
 
 void DOF_Group::addD_ForceSensitivity(const Vector& vel, double fact) {
     if (myNode)
-        addProduct(myNode->getDampSensitivity(), vel, fact, nullptr);
+        addProduct(myNode->getDampSensitivity(), vel, fact);
 }
 
 const Vector& DOF_Group::getDispSensitivity(int gradIndex) {
@@ -255,10 +260,37 @@ int DOF_Group::saveSensitivity(const Vector& disp, const Vector& vel, const Vect
 
 const Vector& DOF_Group::toNodeDOFs(const Vector& x, NodeResponse present) {
     if (!present)
-        return work.gather(x, myID);
-    for (int i = 0; i < myID.Size(); ++i)
-        work.gathered(i) = myID(i) >= 0 ? x(myID(i)) : (myNode.get()->*present)()(i);
+        return work.gather(x, myID, movedEntries);
+    for (int i = 0; i < myID.Size(); ++i) {
+        if (myID(i) >= 0)
+            work.gathered(i) = x(myID(i));
+        else if (holdsMoved(x, i))
+            work.gathered(i) = x(movedEntries(i));
+        else
+            work.gathered(i) = (myNode.get()->*present)()(i);
+    }
     return work.gathered;
+}
+
+void DOF_Group::setMovedEntry(int nodeDof, int entry) {
+    setMovedEntryAt(nodeDof, entry);
+}
+
+int DOF_Group::getMovedEntryOf(int nodeDof) const {
+    return nodeDof >= 0 && nodeDof < movedEntries.Size() ? movedEntries(nodeDof) : -1;
+}
+
+bool DOF_Group::holdsMoved(const Vector& x, int position) const {
+    return position < movedEntries.Size() && movedEntries(position) >= 0 &&
+           movedEntries(position) < x.Size();
+}
+
+void DOF_Group::setMovedEntryAt(int position, int entry) {
+    if (movedEntries.Size() != myID.Size()) {
+        movedEntries = ID(myID.Size());
+        std::fill(movedEntries.begin(), movedEntries.end(), -1);
+    }
+    movedEntries(position) = entry;
 }
 
 const Vector& DOF_Group::unknownsOf(NodeResponse response) {
@@ -274,9 +306,8 @@ const Vector& DOF_Group::unknownsOf(NodeSensitivity sensitivity, int gradIndex) 
     return work.vector;
 }
 
-void DOF_Group::addProduct(const Matrix& matrix, const Vector& x, double fact,
-                           NodeResponse present) {
-    work.vector.addMatrixVector(1.0, matrix, toNodeDOFs(x, present), fact);
+void DOF_Group::addProduct(const Matrix& matrix, const Vector& x, double fact) {
+    work.vector.addMatrixVector(1.0, matrix, toNodeDOFs(x), fact);
 }
 
 } // namespace velmora

@@ -62,10 +62,10 @@ public:
     void zeroUnbalance();
     void addPtoUnbalance(double fact = 1.0);
     void addPIncInertiaToUnbalance(double fact = 1.0);
-    using NodeResponse = const Vector& (Node::*)() const;
-    /// DOFs without an equation count as still, or as moving with the node's response `present`.
-    void addM_Force(const Vector& accel, double fact = 1.0, NodeResponse present = nullptr);
-    void addD_Force(const Vector& vel, double fact = 1.0, NodeResponse present = nullptr);
+    void addM_Force(const Vector& accel, double fact = 1.0);
+    void addD_Force(const Vector& vel, double fact = 1.0);
+    /// fact times the mass times the node's trial acceleration.
+    void addM_ForceOfNode(double fact);
 
     /// fact times the node's mass or damping times x. These overwrite the unbalance.
     const Vector& getM_Force(const Vector& x, double fact = 1.0);
@@ -102,14 +102,25 @@ public:
     int saveSensitivity(const Vector& disp, const Vector& vel, const Vector& accel, int gradIndex,
                         int numGrads);
 
+    /// A moved DOF (`AnalysisModel::getMovedDOFs`) of the node, held at `entry` of a response
+    /// vector that goes on past the equations. Where such a vector is given, the operations take
+    /// the DOF's value from there.
+    virtual void setMovedEntry(int nodeDof, int entry);
+    /// -1 for a DOF of the node that is not moved.
+    virtual int getMovedEntryOf(int nodeDof) const;
+    /// Ordered as `getID`; empty when no unknown is a moved DOF.
+    const ID& getMovedEntries() const { return movedEntries; }
+
 protected:
+    using NodeResponse = const Vector& (Node::*)() const;
     using NodeSensitivity = double (Node::*)(int dof, int gradIndex) const;
 
     /// A group without a node: it has no mass, load, velocity, acceleration or mode shape.
     DOF_Group(int tag, int ndof);
 
     /// The values of a system-wide vector at the node's DOFs. Unknowns without an equation are
-    /// zero, or taken from the response `present` when that is given.
+    /// zero, or taken from the response `present` when that is given, unless the vector holds them
+    /// as moved DOFs.
     virtual const Vector& toNodeDOFs(const Vector& x, NodeResponse present = nullptr);
     /// Forces on the node's DOFs, as forces on the group's unknowns.
     virtual const Vector& toEquations(const Vector& force) { return force; }
@@ -117,13 +128,19 @@ protected:
     virtual const Vector& unknownsOf(NodeResponse response);
     virtual const Vector& unknownsOf(NodeSensitivity sensitivity, int gradIndex);
 
+    /// Marks the unknown at `position` of `getID` as held at `entry`.
+    void setMovedEntryAt(int position, int entry);
+    /// Whether `x` holds the unknown at `position` as a moved DOF.
+    bool holdsMoved(const Vector& x, int position) const;
+
     ComponentPtr<Node> myNode;
     ID myID;
+    ID movedEntries;
     /// Sized for the node's DOFs.
     SharedWork& work;
 
 private:
-    void addProduct(const Matrix& matrix, const Vector& x, double fact, NodeResponse present);
+    void addProduct(const Matrix& matrix, const Vector& x, double fact);
 };
 
 } // namespace velmora

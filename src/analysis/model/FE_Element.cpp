@@ -7,6 +7,8 @@
 #include "domain/Element.h"
 #include "domain/Node.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -54,15 +56,19 @@ int FE_Element::setID() {
         return fail(-1, "WARNING FE_Element::setID() - no AnalysisModel set\n");
 
     int position = 0;
+    movedEntries = ID();
     for (const int groupTag : myDOF_Groups) {
         const DOF_Group* group = theModel->getDOF_Group(groupTag);
         if (!group)
             return fail(-2, "WARNING FE_Element::setID: 0 DOF_Group Pointer\n");
-        for (const int equation : group->getID()) {
+        const ID& moved = group->getMovedEntries();
+        for (int i = 0; i < group->getID().Size(); ++i) {
             if (position == myID.Size())
                 return fail(-3, "WARNING FE_Element::setID() - numDOF and",
                             " number of dof at the DOF_Groups\n");
-            myID(position++) = equation;
+            if (i < moved.Size() && moved(i) >= 0)
+                markMoved(position, moved(i));
+            myID(position++) = group->getID()(i);
         }
     }
     while (position < myID.Size())
@@ -236,8 +242,16 @@ int FE_Element::commitSensitivity(int gradNumber, int numGrads) {
     return 0;
 }
 
+void FE_Element::markMoved(int position, int entry) {
+    if (movedEntries.Size() != myID.Size()) {
+        movedEntries = ID(myID.Size());
+        std::fill(movedEntries.begin(), movedEntries.end(), -1);
+    }
+    movedEntries(position) = entry;
+}
+
 const Vector& FE_Element::toElementDOFs(const Vector& x) {
-    return work.gather(x, myID);
+    return work.gather(x, myID, movedEntries);
 }
 
 Vector& FE_Element::equationVector() {

@@ -54,8 +54,7 @@ public:
     void addRLessLoadToResidual(double fact = 1.0);
     void addRIncInertiaToResidual(double fact = 1.0);
     void addM_Force(const Vector& accel, double fact = 1.0);
-    /// fact times the mass times the trial accelerations of the element's nodes, DOFs without an
-    /// equation included.
+    /// fact times the mass times the trial accelerations of the element's nodes.
     void addM_ForceOfNodes(double fact);
     void addD_Force(const Vector& vel, double fact = 1.0);
     virtual void addK_Force(const Vector& disp, double fact = 1.0);
@@ -89,7 +88,11 @@ protected:
     virtual Vector& equationVector();
 
     ID myDOF_Groups;
+    void markMoved(int position, int entry);
+
     ID myID;
+    /// The groups' `DOF_Group::getMovedEntries`, ordered as `myID`; empty when there are none.
+    ID movedEntries;
     /// Sized for the element's own DOFs.
     SharedWork& work;
     Integrator* theIntegrator = nullptr;

@@ -4,9 +4,12 @@
 
 namespace velmora {
 
-const Vector& SharedWork::gather(const Vector& x, const ID& equations) {
+const Vector& SharedWork::gather(const Vector& x, const ID& equations, const ID& moved) {
     for (int i = 0; i < equations.Size(); ++i)
         gathered(i) = equations(i) >= 0 ? x(equations(i)) : 0.0;
+    for (int i = 0; i < moved.Size(); ++i)
+        if (moved(i) >= 0 && moved(i) < x.Size())
+            gathered(i) = x(moved(i));
     return gathered;
 }
 

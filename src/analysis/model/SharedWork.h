@@ -14,8 +14,9 @@ class ID;
 struct SharedWork {
     explicit SharedWork(int size) : matrix(size, size), vector(size), gathered(size) {}
 
-    /// The entries of the system-wide `x` at `equations`; zero where there is no equation.
-    const Vector& gather(const Vector& x, const ID& equations);
+    /// The entries of the system-wide `x` at `equations`; zero where there is no equation, unless
+    /// `moved` (empty, or sized like `equations`) gives an entry of `x` past the equations.
+    const Vector& gather(const Vector& x, const ID& equations, const ID& moved);
 
     Matrix matrix;
     Vector vector;

@@ -152,6 +152,18 @@ TEST_F(IntegratorTest, AStepAllocatesNothing) {
         build(scheme.words, "Transient");
         run("eigen -fullGenLapack 1; modalDamping 0.02");
         expectNoGrowth(" 0.01");
+
+        // A support moved by its displacement alone, and a node tied to it.
+        run(R"(wipe; model basic -ndm 1
+            node 1 0; node 2 1 -mass 2.0; node 3 0 -mass 1.0; fix 1 1
+            uniaxialMaterial Elastic 1 50.0
+            element truss 1 3 2 1.0 1 -rho 1.0 -cMass 1
+            equalDOF 1 3 1
+            pattern Plain 1 Linear {sp 1 1 0.01}
+            constraints Transformation; numberer Plain; system FullGeneral
+            test FixedNumIter 3; algorithm Linear)");
+        run(std::string("integrator ") + scheme.words + "; analysis Transient");
+        expectNoGrowth(" 0.01");
     }
     for (const char* scheme :
          {"LoadControl 0.1", "DisplacementControl 2 1 0.1", "ArcLength 0.1 1"}) {

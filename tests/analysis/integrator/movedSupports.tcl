@@ -12,10 +12,9 @@ package require check
 # penalties and multipliers where the scheme takes them, and under transformed constraints with a
 # ground motion that brings its rates where it does not. Schemes of second order were within 1.8e-3,
 # those of first order (and, with damping, the explicit HHT and the alternative leapfrog) within
-# 5.9e-3. The explicit schemes that predict the whole displacement, and the explicit forms that
-# weight forces, give a support moved by its displacement alone rates of first order: 4e-2 holds them
-# with these steps (KR-alpha weighting forces, 8e-2), and a test of their convergence follows. A support that does
-# not accelerate is off by 0.17 or more.
+# 5.9e-3. KR-alpha gives a support moved by its displacement alone rates of first order, which 4e-2
+# holds with these steps (8e-2 where it weights forces); a test of their convergence follows. A
+# support that does not accelerate is off by 0.17 or more.
 set schemes {
     {Newmark 0.5 0.25}                         iterated  4e-3
     {Newmark 0.6 0.3025 -form A}               iterated  1.5e-2
@@ -50,11 +49,11 @@ set schemes {
     CentralDifference                          explicit  4e-3
     CentralDifferenceAlternative               explicit  1.5e-2
     CentralDifferenceNoDamping                 explicit  4e-3
-    {NewmarkExplicit 0.5}                      explicit  4e-2
-    {HHTExplicit 0.9}                          explicit  4e-2
-    {HHTExplicit_TP 0.9}                       explicit  4e-2
+    {NewmarkExplicit 0.5}                      explicit  4e-3
+    {HHTExplicit 0.9}                          explicit  1.5e-2
+    {HHTExplicit_TP 0.9}                       explicit  1.5e-2
     {HHTGeneralizedExplicit 0.5 0.5}           explicit  4e-3
-    {HHTGeneralizedExplicit_TP 0.5 0.5}        explicit  4e-2
+    {HHTGeneralizedExplicit_TP 0.5 0.5}        explicit  4e-3
     {KRAlphaExplicit 0.8}                      explicit  4e-2
     {KRAlphaExplicit_TP 0.8}                   explicit  8e-2
 }

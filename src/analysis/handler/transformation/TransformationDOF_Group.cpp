@@ -70,10 +70,23 @@ const Matrix& TransformationDOF_Group::currentT() {
 
 int TransformationDOF_Group::doneID() {
     for (int i = numOwnUnknowns; i < numUnknowns(); ++i) {
-        myID(i) = unknowns[i].node->getDOF_GroupPtr()->getEquationOf(unknowns[i].dof);
+        const DOF_Group& retained = *unknowns[i].node->getDOF_GroupPtr();
+        myID(i) = retained.getEquationOf(unknowns[i].dof);
         hasFixedRetainedDOF = hasFixedRetainedDOF || myID(i) < 0;
+        if (const int entry = retained.getMovedEntryOf(unknowns[i].dof); entry >= 0)
+            setMovedEntryAt(i, entry);
     }
     return 0;
+}
+
+void TransformationDOF_Group::setMovedEntry(int nodeDof, int entry) {
+    setMovedEntryAt(positionOf({myNode.get(), nodeDof}), entry);
+}
+
+int TransformationDOF_Group::getMovedEntryOf(int nodeDof) const {
+    const int position = positionOf({myNode.get(), nodeDof});
+    return position < numOwnUnknowns && position < movedEntries.Size() ? movedEntries(position)
+                                                                       : -1;
 }
 
 int TransformationDOF_Group::getEquationOf(int nodeDof) const {
@@ -119,6 +132,8 @@ const Vector& TransformationDOF_Group::toNodeDOFs(const Vector& x, NodeResponse 
     for (int i = 0; i < numUnknowns(); ++i) {
         if (myID(i) >= 0)
             w(i) = x(myID(i));
+        else if (holdsMoved(x, i))
+            w(i) = x(movedEntries(i));
         else
             w(i) = present ? (unknowns[i].node->*present)()(unknowns[i].dof) : 0.0;
     }

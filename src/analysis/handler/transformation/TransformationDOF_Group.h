@@ -24,6 +24,8 @@ public:
 
     int doneID() override;
     int getEquationOf(int nodeDof) const override;
+    void setMovedEntry(int nodeDof, int entry) override;
+    int getMovedEntryOf(int nodeDof) const override;
     const Matrix* getT() override { return &currentT(); }
     const Matrix& getTangent(Integrator* integrator) override;
 

@@ -60,7 +60,7 @@ const Matrix& TransformationFE::getTangent(Integrator* integrator) {
 }
 
 const Vector& TransformationFE::toElementDOFs(const Vector& x) {
-    const Vector& unknowns = transformed->gather(x, myID);
+    const Vector& unknowns = transformed->gather(x, myID, movedEntries);
     work.gathered.Zero();
     for (const Entry& entry : entriesOfT())
         work.gathered(entry.elementDof) += entry.value * unknowns(entry.unknown);

@@ -15,8 +15,10 @@ public:
     const Vector& getMultipliers() const { return trial; }
 
     const Vector& getCommittedDisp() override { return committed; }
-    void setNodeDisp(const Vector& x) override { trial = work.gather(x, myID); }
-    void setNodeIncrDisp(const Vector& dx) override { trial += work.gather(dx, myID); }
+    void setNodeDisp(const Vector& x) override { trial = work.gather(x, myID, movedEntries); }
+    void setNodeIncrDisp(const Vector& dx) override {
+        trial += work.gather(dx, myID, movedEntries);
+    }
 
     void commitState() { committed = trial; }
     void revertToLastCommit() { trial = committed; }

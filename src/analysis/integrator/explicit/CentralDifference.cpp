@@ -4,7 +4,6 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
-#include "domain/Node.h"
 
 namespace velmora {
 
@@ -142,7 +141,8 @@ void LeapfrogScheme::reportSecondUpdate() const {
            " Central Difference integraion schemes require a LINEAR solution algorithm\n");
 }
 
-// The accelerations of the equations are zero until solved for; those of the moved DOFs are known.
+// The nodes hold no acceleration for the equations, whose accelerations are the unknowns, but the
+// known ones of the supports, which load the rest through ties and consistent mass.
 int CentralDifferenceNoDamping::formEleResidual(FE_Element& element) {
     element.zeroResidual();
     element.addRLessLoadToResidual(1.0);
@@ -153,7 +153,7 @@ int CentralDifferenceNoDamping::formEleResidual(FE_Element& element) {
 int CentralDifferenceNoDamping::formNodUnbalance(DOF_Group& group) {
     group.zeroUnbalance();
     group.addPtoUnbalance(1.0);
-    group.addM_Force(zero, -1.0, &Node::getTrialAccel);
+    group.addM_ForceOfNode(-1.0);
     return 0;
 }
 

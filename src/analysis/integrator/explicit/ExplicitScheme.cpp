@@ -4,7 +4,6 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/stream/VLM_Stream.h"
-#include "domain/Node.h"
 
 namespace velmora {
 
@@ -17,6 +16,7 @@ ExplicitScheme::ExplicitScheme(const SchemeIdentity& identity, const AlphaParame
 int ExplicitScheme::restart() {
     const int status = AlphaScheme::restart();
     Utm1 = committed.U;
+    Utm2 = committed.U;
     return status;
 }
 
@@ -33,23 +33,17 @@ SteppingScheme::TangentFactors ExplicitScheme::tangentFactors() const {
     return factors;
 }
 
-// The nodes hold `trial`'s accelerations, so the inertia of the DOFs without an equation is that of
-// all the nodes' less that of the equations.
 int ExplicitScheme::formEleResidual(FE_Element& element) {
     const int status = AlphaScheme::formEleResidual(element);
-    if (addsKnownInertia()) {
-        element.addM_ForceOfNodes(-knownInertiaWeight());
-        element.addM_Force(trial.Udotdot, knownInertiaWeight());
-    }
+    if (addsMovedInertia())
+        element.addM_Force(movedAccelerations(), -movedInertiaWeight());
     return status;
 }
 
 int ExplicitScheme::formNodUnbalance(DOF_Group& group) {
     const int status = AlphaScheme::formNodUnbalance(group);
-    if (addsKnownInertia()) {
-        group.addM_Force(trial.Udotdot, -knownInertiaWeight(), &Node::getTrialAccel);
-        group.addM_Force(trial.Udotdot, knownInertiaWeight());
-    }
+    if (addsMovedInertia())
+        group.addM_Force(movedAccelerations(), -movedInertiaWeight());
     return status;
 }
 
@@ -73,24 +67,25 @@ int ExplicitScheme::enterPrediction() {
 }
 
 // The unknown is the acceleration itself, where c1 is not zero too. Where it is, the displacement
-// is all predicted: the DOF takes the rates that central differences report, the velocity a
-// backward difference of second order over the last two steps and the acceleration its change in
-// the step.
+// is all predicted, and the DOF takes backward differences of second order over the last steps.
 void ExplicitScheme::followImposed(int entry, double displacement) {
     trial.Udotdot(entry) = 0.0;
     if (c1 != 0.0) {
         AlphaScheme::followImposed(entry, displacement);
         return;
     }
+    const double Ut = committed.U(entry);
     trial.U(entry) = displacement;
-    trial.Udot(entry) =
-        (3.0 * displacement - 4.0 * committed.U(entry) + Utm1(entry)) / (2.0 * deltaT);
-    trial.Udotdot(entry) = (trial.Udot(entry) - committed.Udot(entry)) / deltaT;
+    trial.Udot(entry) = (3.0 * displacement - 4.0 * Ut + Utm1(entry)) / (2.0 * deltaT);
+    trial.Udotdot(entry) =
+        (2.0 * displacement - 5.0 * Ut + 4.0 * Utm1(entry) - Utm2(entry)) / (deltaT * deltaT);
 }
 
 void ExplicitScheme::advanceHistory() {
-    if (movesSupports())
+    if (movesSupports()) {
+        Utm2 = Utm1;
         Utm1 = committed.U;
+    }
     AlphaScheme::advanceHistory();
 }
 

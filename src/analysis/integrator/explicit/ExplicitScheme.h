@@ -29,9 +29,8 @@ protected:
     void followImposed(int entry, double displacement) override;
     void advanceHistory() override;
 
-    /// Where forces are weighted: the weight in the unbalance of the trial inertia of the DOFs
-    /// without an equation.
-    virtual double knownInertiaWeight() const { return parameters.alphaI; }
+    /// Where forces are weighted: the weight in the unbalance of the moved DOFs' trial inertia.
+    virtual double movedInertiaWeight() const { return parameters.alphaI; }
 
     /// Forms `Bt` from the step that has just been corrected.
     virtual int storeUnbalanceOfStep() { return AlphaScheme::beforeDomainCommit(); }
@@ -46,10 +45,13 @@ protected:
 
 private:
     /// Where forces are weighted, the unbalance leaves out the trial inertia, whose acceleration
-    /// is the unknown; but that of the DOFs without an equation is known.
-    bool addsKnownInertia() const { return weightsForces() && !isStoringUnbalance(); }
+    /// is the unknown; but that of the moved DOFs is known.
+    bool addsMovedInertia() const {
+        return weightsForces() && !isStoringUnbalance() && movesSupports();
+    }
 
-    Vector Utm1; ///< the displacement a step before the committed one, for the moved DOFs
+    /// The displacements one and two steps before the committed one, for the moved DOFs.
+    Vector Utm1, Utm2;
 };
 
 } // namespace velmora

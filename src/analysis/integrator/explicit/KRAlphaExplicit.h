@@ -30,9 +30,9 @@ private:
     TangentFactors tangentFactors() const final { return {c1, c2, c3}; }
     bool isExplicit() const final { return true; }
     void weighStates(Motion& weighted) const final;
-    /// The inertia of the DOFs without an equation enters by `Bt` alone: the matrices that weigh
-    /// the equations' inertia do not reach them.
-    double knownInertiaWeight() const final { return 0.0; }
+    /// The moved DOFs' inertia enters by `Bt` alone: the matrices that weigh the equations'
+    /// inertia do not reach them.
+    double movedInertiaWeight() const final { return 0.0; }
     double committedInertiaWeight() const final { return 1.0; }
     int storeUnbalance() final;
     void printDetails(VLM_Stream& stream) const final;

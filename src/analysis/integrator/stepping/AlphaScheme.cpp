@@ -6,7 +6,6 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
-#include "domain/Node.h"
 
 namespace velmora {
 
@@ -121,7 +120,7 @@ int AlphaScheme::formEleResidual(FE_Element& element) {
     // An element gives its damping force only together with its inertia, which has another weight.
     element.zeroResidual();
     element.addRIncInertiaToResidual(forceWeight());
-    element.addM_ForceOfNodes(forceWeight() - inertiaWeight());
+    element.addM_Force(trial.Udotdot, forceWeight() - inertiaWeight());
     return 0;
 }
 
@@ -131,9 +130,8 @@ int AlphaScheme::formNodUnbalance(DOF_Group& group) {
 
     group.zeroUnbalance();
     group.addPtoUnbalance(forceWeight());
-    // The domain stands at `trial`, whose moved DOFs it holds as well.
-    group.addD_Force(trial.Udot, -forceWeight(), &Node::getTrialVel);
-    group.addM_Force(trial.Udotdot, -inertiaWeight(), &Node::getTrialAccel);
+    group.addD_Force(trial.Udot, -forceWeight());
+    group.addM_Force(trial.Udotdot, -inertiaWeight());
     return 0;
 }
 
