@@ -286,11 +286,7 @@ bool DOF_Group::holdsMoved(const Vector& x, int position) const {
 }
 
 void DOF_Group::setMovedEntryAt(int position, int entry) {
-    if (movedEntries.Size() != myID.Size()) {
-        movedEntries = ID(myID.Size());
-        std::fill(movedEntries.begin(), movedEntries.end(), -1);
-    }
-    movedEntries(position) = entry;
+    markMoved(movedEntries, myID.Size(), position, entry);
 }
 
 const Vector& DOF_Group::unknownsOf(NodeResponse response) {

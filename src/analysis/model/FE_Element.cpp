@@ -7,8 +7,6 @@
 #include "domain/Element.h"
 #include "domain/Node.h"
 
-#include <algorithm>
-
 namespace velmora {
 
 namespace {
@@ -67,7 +65,7 @@ int FE_Element::setID() {
                 return fail(-3, "WARNING FE_Element::setID() - numDOF and",
                             " number of dof at the DOF_Groups\n");
             if (i < moved.Size() && moved(i) >= 0)
-                markMoved(position, moved(i));
+                markMoved(movedEntries, myID.Size(), position, moved(i));
             myID(position++) = group->getID()(i);
         }
     }
@@ -240,14 +238,6 @@ int FE_Element::commitSensitivity(int gradNumber, int numGrads) {
     if (myEle)
         myEle->commitSensitivity(gradNumber, numGrads);
     return 0;
-}
-
-void FE_Element::markMoved(int position, int entry) {
-    if (movedEntries.Size() != myID.Size()) {
-        movedEntries = ID(myID.Size());
-        std::fill(movedEntries.begin(), movedEntries.end(), -1);
-    }
-    movedEntries(position) = entry;
 }
 
 const Vector& FE_Element::toElementDOFs(const Vector& x) {

@@ -88,8 +88,6 @@ protected:
     virtual Vector& equationVector();
 
     ID myDOF_Groups;
-    void markMoved(int position, int entry);
-
     ID myID;
     /// The groups' `DOF_Group::getMovedEntries`, ordered as `myID`; empty when there are none.
     ID movedEntries;

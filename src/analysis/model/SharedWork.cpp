@@ -2,7 +2,17 @@
 
 #include "core/ID.h"
 
+#include <algorithm>
+
 namespace velmora {
+
+void markMoved(ID& moved, int size, int position, int entry) {
+    if (moved.Size() != size) {
+        moved = ID(size);
+        std::fill(moved.begin(), moved.end(), -1);
+    }
+    moved(position) = entry;
+}
 
 const Vector& SharedWork::gather(const Vector& x, const ID& equations, const ID& moved) {
     for (int i = 0; i < equations.Size(); ++i)

@@ -23,6 +23,9 @@ struct SharedWork {
     Vector gathered;
 };
 
+/// Sets `moved(position)`, first sizing an empty `moved` to `size` entries of -1.
+void markMoved(ID& moved, int size, int position, int entry);
+
 /// One set of work objects for each size, made on first use.
 class SharedWorkPool {
 public:
