@@ -28,13 +28,16 @@ bool satisfies(const Matrix& A, const Vector& x, const Vector& b) {
 }
 
 /// The equations' entries of `result` become factor times `matrix` times those of `x`; the moved
-/// DOFs' entries after them, which the matrices do not reach, are left as they are.
+/// DOFs' entries after them, which the matrices do not reach, are left as they are. The sums are
+/// formed as `Vector::addMatrixVector` forms them, so that a model without moved DOFs gets the
+/// same round-off.
 void multiplyEquations(Vector& result, const Matrix& matrix, const Vector& x, double factor) {
-    for (int row = 0; row < matrix.noRows(); ++row) {
-        double sum = 0.0;
-        for (int col = 0; col < matrix.noCols(); ++col)
-            sum += matrix(row, col) * x(col);
-        result(row) = factor * sum;
+    for (int row = 0; row < matrix.noRows(); ++row)
+        result(row) = 0.0;
+    for (int col = 0; col < matrix.noCols(); ++col) {
+        const double scaled = factor * x(col);
+        for (int row = 0; row < matrix.noRows(); ++row)
+            result(row) += scaled * matrix(row, col);
     }
 }
 
