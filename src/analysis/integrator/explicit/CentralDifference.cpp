@@ -5,7 +5,18 @@
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
 
+#include <algorithm>
+
 namespace velmora {
+
+namespace {
+
+bool lacksEquation(const ID& equations) {
+    return std::any_of(equations.begin(), equations.end(),
+                       [](int equation) { return equation < 0; });
+}
+
+} // namespace
 
 CentralDifference::CentralDifference() : SteppingScheme("CentralDifference", classTag) {
     allowOneUpdate();
@@ -142,18 +153,21 @@ void LeapfrogScheme::reportSecondUpdate() const {
 }
 
 // The nodes hold no acceleration for the equations, whose accelerations are the unknowns, but the
-// known ones of the supports, which load the rest through ties and consistent mass.
+// known ones of the supports, which load the rest through ties and consistent mass. Only where a
+// DOF has no equation can there be such a load.
 int CentralDifferenceNoDamping::formEleResidual(FE_Element& element) {
     element.zeroResidual();
     element.addRLessLoadToResidual(1.0);
-    element.addM_ForceOfNodes(-1.0);
+    if (lacksEquation(element.getID()))
+        element.addM_ForceOfNodes(-1.0);
     return 0;
 }
 
 int CentralDifferenceNoDamping::formNodUnbalance(DOF_Group& group) {
     group.zeroUnbalance();
     group.addPtoUnbalance(1.0);
-    group.addM_ForceOfNode(-1.0);
+    if (lacksEquation(group.getID()))
+        group.addM_ForceOfNode(-1.0);
     return 0;
 }
 
