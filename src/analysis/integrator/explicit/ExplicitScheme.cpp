@@ -17,6 +17,8 @@ int ExplicitScheme::restart() {
     const int status = AlphaScheme::restart();
     Utm1 = committed.U;
     Utm2 = committed.U;
+    movedAccel.resize(committed.U.Size());
+    movedAccel.Zero();
     return status;
 }
 
@@ -79,6 +81,12 @@ void ExplicitScheme::followImposed(int entry, double displacement) {
     trial.Udot(entry) = (3.0 * displacement - 4.0 * Ut + Utm1(entry)) / (2.0 * deltaT);
     trial.Udotdot(entry) =
         (2.0 * displacement - 5.0 * Ut + 4.0 * Utm1(entry) - Utm2(entry)) / (deltaT * deltaT);
+}
+
+const Vector& ExplicitScheme::movedAccelerations() {
+    for (int i = numEquations(); i < movedAccel.Size(); ++i)
+        movedAccel(i) = trial.Udotdot(i);
+    return movedAccel;
 }
 
 void ExplicitScheme::advanceHistory() {

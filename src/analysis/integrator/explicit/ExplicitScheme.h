@@ -50,8 +50,12 @@ private:
         return weightsForces() && !isStoringUnbalance() && movesSupports();
     }
 
+    /// `trial`'s accelerations of the moved DOFs, and zero for the equations.
+    const Vector& movedAccelerations();
+
     /// The displacements one and two steps before the committed one, for the moved DOFs.
     Vector Utm1, Utm2;
+    Vector movedAccel;
 };
 
 } // namespace velmora

@@ -31,8 +31,6 @@ int SteppingScheme::restart() {
     numEqn = theSOE->getNumEqn();
     committed.readCommitted(*theAnalysisModel, numEqn);
     imposed.resize(committed.U.Size() - numEqn);
-    movedAccel.resize(committed.U.Size());
-    movedAccel.Zero();
     trial = committed;
     needsRestart = false;
     return 0;
@@ -197,12 +195,6 @@ void SteppingScheme::followImposed(int entry, double displacement) {
 
 void SteppingScheme::showMovedSupports() {
     theAnalysisModel->setMovedResponse(trial.U, trial.Udot, trial.Udotdot);
-}
-
-const Vector& SteppingScheme::movedAccelerations() {
-    for (int i = numEqn; i < movedAccel.Size(); ++i)
-        movedAccel(i) = trial.Udotdot(i);
-    return movedAccel;
 }
 
 int SteppingScheme::enterStep(double fraction) {

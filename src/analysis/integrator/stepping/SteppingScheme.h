@@ -112,8 +112,6 @@ protected:
     virtual void followImposed(int entry, double displacement);
     /// Hands the domain the moved DOFs' entries of the response that it shows during the step.
     virtual void showMovedSupports();
-    /// `trial`'s accelerations of the moved DOFs, and zero for the equations.
-    const Vector& movedAccelerations();
 
     /// Applies the loads at `fraction` of the step and updates the elements, for `predict`.
     int enterStep(double fraction);
@@ -154,7 +152,6 @@ private:
     double startTime = 0.0;
     int numEqn = 0;
     Vector imposed; ///< a moved DOF's displacement at `trialFraction` of the step
-    Vector movedAccel;
     bool isSized = false;
     bool needsRestart = false;
     bool inStep = false;
