@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -178,12 +179,12 @@ VLM_Stream& SteppingScheme::parameterError() const {
     return theErrorStream << reports.newStep.prefix << name << "::newStep() - error in variable\n";
 }
 
+// A part that a coefficient of 0 leaves alone stays so, even where the increment is not finite.
 void SteppingScheme::addIncrement(const Vector& increment) {
-    for (int i = 0; i < increment.Size(); ++i) {
-        trial.U(i) += c1 * increment(i);
-        trial.Udot(i) += c2 * increment(i);
-        trial.Udotdot(i) += c3 * increment(i);
-    }
+    for (auto [part, factor] : {std::pair{&trial.U, c1}, {&trial.Udot, c2}, {&trial.Udotdot, c3}})
+        if (factor != 0.0)
+            for (int i = 0; i < increment.Size(); ++i)
+                (*part)(i) += factor * increment(i);
 }
 
 void SteppingScheme::followImposed(int entry, double displacement) {
