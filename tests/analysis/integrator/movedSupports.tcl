@@ -215,6 +215,24 @@ foreach {scheme kind tolerance} $schemes {
     }
 }
 
+# An explicit scheme that predicts the whole displacement gives a moved support backward
+# differences over its last steps, whatever their sizes, and after a change of the model over the
+# parabola of its committed response, as its equations go on from theirs. Without either the bar
+# was off by 0.18. The central differences are left out: they restart from rest, as they announce.
+foreach {scheme kind tolerance} $schemes {
+    if {$kind ne "explicit" || [string match CentralDifference* $scheme]} {
+        continue
+    }
+    scenario "$scheme moves a support across a change of step and of the model" {
+        bar consistent "load pattern"
+        analyse Transformation $scheme $kind 20 0.01
+        pattern Plain 2 Linear {load 2 0.0}
+        equal [analyze 40 0.005] 0
+        equal [analyze 10 0.01] 0
+        near [expr {[nodeDisp 2 1] - [nodeDisp 1 1]}] [stretch consistent 0.5] $tolerance
+    }
+}
+
 # Rates of first order: the far end of the lever strays half as far when the steps are halved.
 foreach {scheme kind tolerance} $schemes {
     if {$tolerance < 4e-2} {

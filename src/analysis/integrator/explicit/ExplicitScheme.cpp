@@ -5,7 +5,34 @@
 #include "analysis/model/FE_Element.h"
 #include "core/stream/VLM_Stream.h"
 
+#include <array>
+#include <cstddef>
+
 namespace velmora {
+
+namespace {
+
+/// The weights of the values at `times` (the first 0, the others before it) in the derivative of
+/// order N - 2 at time 0 of the polynomial through them.
+template <std::size_t N>
+std::array<double, N> derivativeWeights(const std::array<double, N>& times) {
+    static_assert(N == 3 || N == 4, "(N - 2)! is taken as N - 2");
+    std::array<double, N> weights{};
+    for (std::size_t j = 0; j < N; ++j) {
+        double sum = 0.0;
+        double product = 1.0;
+        for (std::size_t m = 0; m < N; ++m) {
+            if (m != j) {
+                sum -= times[m];
+                product *= times[j] - times[m];
+            }
+        }
+        weights[j] = (N - 2) * sum / product;
+    }
+    return weights;
+}
+
+} // namespace
 
 ExplicitScheme::ExplicitScheme(const SchemeIdentity& identity, const AlphaParameters& parameters,
                                bool updateElemDisp)
@@ -17,6 +44,7 @@ int ExplicitScheme::restart() {
     const int status = AlphaScheme::restart();
     Utm1 = committed.U;
     Utm2 = committed.U;
+    stepsBefore = {};
     movedAccel.resize(committed.U.Size());
     movedAccel.Zero();
     return status;
@@ -69,18 +97,36 @@ int ExplicitScheme::enterPrediction() {
 }
 
 // The unknown is the acceleration itself, where c1 is not zero too. Where it is, the displacement
-// is all predicted, and the DOF takes backward differences of second order over the last steps.
+// is all predicted, and the DOF takes backward differences of second order over the last steps,
+// whatever their sizes. Before the first step since the restart, it is taken to have moved on the
+// parabola of its committed response.
 void ExplicitScheme::followImposed(int entry, double displacement) {
     trial.Udotdot(entry) = 0.0;
     if (c1 != 0.0) {
         AlphaScheme::followImposed(entry, displacement);
         return;
     }
-    const double Ut = committed.U(entry);
+    const bool known = stepsBefore[0] > 0.0;
+    const double h2 = known ? stepsBefore[0] : deltaT;
+    const double h3 = known ? stepsBefore[1] : deltaT;
+    const std::array<double, 4> times{0.0, -deltaT, -deltaT - h2, -deltaT - h2 - h3};
+    const std::array<double, 4> values{displacement, committed.U(entry),
+                                       known ? Utm1(entry) : onCommittedParabola(entry, -h2),
+                                       known ? Utm2(entry) : onCommittedParabola(entry, -h2 - h3)};
+    const auto velocity = derivativeWeights<3>({times[0], times[1], times[2]});
+    const auto acceleration = derivativeWeights(times);
     trial.U(entry) = displacement;
-    trial.Udot(entry) = (3.0 * displacement - 4.0 * Ut + Utm1(entry)) / (2.0 * deltaT);
-    trial.Udotdot(entry) =
-        (2.0 * displacement - 5.0 * Ut + 4.0 * Utm1(entry) - Utm2(entry)) / (deltaT * deltaT);
+    trial.Udot(entry) = 0.0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i < velocity.size())
+            trial.Udot(entry) += velocity[i] * values[i];
+        trial.Udotdot(entry) += acceleration[i] * values[i];
+    }
+}
+
+double ExplicitScheme::onCommittedParabola(int entry, double time) const {
+    return committed.U(entry) + time * committed.Udot(entry) +
+           0.5 * time * time * committed.Udotdot(entry);
 }
 
 const Vector& ExplicitScheme::movedAccelerations() {
@@ -91,8 +137,14 @@ const Vector& ExplicitScheme::movedAccelerations() {
 
 void ExplicitScheme::advanceHistory() {
     if (movesSupports()) {
+        if (!(stepsBefore[0] > 0.0)) {
+            for (int i = numEquations(); i < Utm1.Size(); ++i)
+                Utm1(i) = onCommittedParabola(i, -deltaT);
+            stepsBefore[0] = deltaT;
+        }
         Utm2 = Utm1;
         Utm1 = committed.U;
+        stepsBefore = {deltaT, stepsBefore[0]};
     }
     AlphaScheme::advanceHistory();
 }

@@ -2,6 +2,8 @@
 
 #include "analysis/integrator/stepping/AlphaScheme.h"
 
+#include <array>
+
 namespace velmora {
 
 /// The schemes that take the element forces at a predicted displacement and solve once a step.
@@ -53,8 +55,14 @@ private:
     /// `trial`'s accelerations of the moved DOFs, and zero for the equations.
     const Vector& movedAccelerations();
 
-    /// The displacements one and two steps before the committed one, for the moved DOFs.
+    /// A moved DOF's displacement at `time` from the committed step, on the parabola of its
+    /// committed response.
+    double onCommittedParabola(int entry, double time) const;
+
+    /// The displacements one and two steps before the committed one, for the moved DOFs, and the
+    /// sizes of the steps that followed them; zero for steps not taken since the restart.
     Vector Utm1, Utm2;
+    std::array<double, 2> stepsBefore{};
     Vector movedAccel;
 };
 
