@@ -176,6 +176,18 @@ int Node::setInitialVel(double value, int dof) {
     return 0;
 }
 
+int Node::setAtRest(int dof) {
+    if (dof < 0 || dof >= numberDOF)
+        return wrongSize;
+    for (Motion* motion : {vel.get(), accel.get()}) {
+        if (motion) {
+            motion->trial(dof) = 0.0;
+            motion->committed(dof) = 0.0;
+        }
+    }
+    return 0;
+}
+
 int Node::commitState() {
     for (Motion* motion : {static_cast<Motion*>(disp.get()), vel.get(), accel.get()})
         if (motion)

@@ -86,6 +86,8 @@ public:
     int incrTrialAccel(const Vector& increment);
     /// Sets one entry of both the trial and the committed velocity: an initial condition.
     int setInitialVel(double value, int dof);
+    /// Sets one entry of the trial and the committed velocity and acceleration to zero.
+    int setAtRest(int dof);
 
     int commitState();
     int revertToLastCommit();

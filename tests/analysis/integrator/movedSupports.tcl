@@ -233,6 +233,30 @@ foreach {scheme kind tolerance} $schemes {
     }
 }
 
+# Without its pattern the support springs back to its fix and stands still there: the bar swings
+# freely from where it was, z'' + 48 z = 0. The rates that the scheme gave the support are gone;
+# kept, they pushed the bar to four and six times the swing. The jump in one step costs the
+# trapezoidal rule 5%.
+scenario "A support whose pattern is removed stands still" {
+    set t 0.25
+    set z0 [expr {[stretch consistent $t] + $t**3 / 6}]
+    set h 1e-6
+    set rate [expr {([stretch consistent [expr {$t + $h}]] - [stretch consistent [expr {$t - $h}]]) /
+                    (2 * $h) + $t**2 / 2}]
+    set w [expr {sqrt(48.0)}]
+    set swing [expr {$z0 * cos($w * 0.25) + $rate / $w * sin($w * 0.25)}]
+    foreach {scheme kind} {{Newmark 0.5 0.25} iterated {HHT_TP 0.8} iterated
+                           CentralDifferenceNoDamping explicit} {
+        wipe
+        bar consistent "load pattern"
+        analyse Transformation $scheme $kind 25
+        remove loadPattern 1
+        equal [analyze 25 0.01] 0
+        near [list [nodeDisp 1 1] [nodeVel 1 1] [nodeAccel 1 1]] {0 0 0}
+        near [nodeDisp 2 1] $swing 6e-2
+    }
+}
+
 # Rates of first order: the far end of the lever strays half as far when the steps are halved.
 foreach {scheme kind tolerance} $schemes {
     if {$tolerance < 4e-2} {

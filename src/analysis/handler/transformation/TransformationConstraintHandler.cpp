@@ -57,7 +57,10 @@ void TransformationConstraintHandler::addGroups(const FixedDOFs& fixedDOFs,
         Node* node = domain().getNode(nodeTag);
         node->getDOF_GroupPtr()->fix(dof);
         prescribed.push_back({node, dof, constraint});
-        if (!constraint->isHomogeneous() && !constraint->imposesRates())
+        // A DOF held at zero stands still, though a constraint of the last model moved it.
+        if (constraint->isHomogeneous())
+            node->setAtRest(dof);
+        else if (!constraint->imposesRates())
             moved.push_back({node, dof});
     }
 }
