@@ -28,12 +28,21 @@ Vector shapeOf(AnalysisModel& model, int mode, int numEqn) {
     return shape;
 }
 
+/// Adds the force at its equations and, past them, at the moved DOFs that it holds.
+void assemble(Vector& product, const Vector& force, const ID& equations, const ID& moved) {
+    product.Assemble(force, equations);
+    for (int i = 0; i < moved.Size(); ++i)
+        if (moved(i) >= 0 && moved(i) < product.Size())
+            product(moved(i)) += force(i);
+}
+
+/// M x, by equation and then for each moved DOF.
 Vector massTimes(AnalysisModel& model, const Vector& x) {
-    Vector product(x.Size());
+    Vector product(x.Size() + std::ssize(model.getMovedDOFs()));
     for (FE_Element& element : model.getFEs())
-        product.Assemble(element.getMForce(x, 1.0), element.getID());
+        assemble(product, element.getMForce(x, 1.0), element.getID(), element.getMovedEntries());
     for (DOF_Group& group : model.getDOFs())
-        product.Assemble(group.getM_Force(x, 1.0), group.getID());
+        assemble(product, group.getM_Force(x, 1.0), group.getID(), group.getMovedEntries());
     return product;
 }
 
@@ -52,11 +61,15 @@ const Vector* ModalDamping::setupModal(AnalysisModel& model, int numEqn) {
     modes.clear();
     for (int i = 0; i < std::min(eigenvalues.Size(), ratios->Size()); ++i) {
         const Vector shape = shapeOf(model, i, numEqn);
-        Vector massTimesShape = massTimes(model, shape);
+        const Vector product = massTimes(model, shape);
+        Vector massTimesShape(numEqn);
+        Vector movedTimesShape(product.Size() - numEqn);
+        massTimesShape.Extract(product, 0);
+        movedTimesShape.Extract(product, numEqn);
         const double modalMass = shape.dot(massTimesShape);
         if (eigenvalues(i) > 0.0 && std::isfinite(eigenvalues(i)) && modalMass > 0.0)
-            modes.push_back(
-                {i, std::move(massTimesShape), 2.0 * std::sqrt(eigenvalues(i)) / modalMass});
+            modes.push_back({i, std::move(massTimesShape), std::move(movedTimesShape),
+                             2.0 * std::sqrt(eigenvalues(i)) / modalMass});
     }
     allEquations = ID(numEqn);
     std::iota(allEquations.begin(), allEquations.end(), 0);
@@ -77,8 +90,12 @@ int ModalDamping::addForce(AnalysisModel& model, LinearSOE& system, const Vector
     dampingForces.Zero();
     for (const Mode& mode : modes) {
         const double damping = (*ratios)(mode.index) * mode.dampingPerRatio;
-        dampingForces.addVector(1.0, mode.massTimesShape,
-                                damping * mode.massTimesShape.dot(velocity));
+        double modalVelocity = mode.massTimesShape.dot(velocity);
+        const int numEqn = mode.massTimesShape.Size();
+        if (velocity.Size() == numEqn + mode.movedTimesShape.Size())
+            for (int k = 0; k < mode.movedTimesShape.Size(); ++k)
+                modalVelocity += mode.movedTimesShape(k) * velocity(numEqn + k);
+        dampingForces.addVector(1.0, mode.massTimesShape, damping * modalVelocity);
     }
     return system.addB(dampingForces, allEquations, -factor);
 }

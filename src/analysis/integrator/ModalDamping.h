@@ -14,7 +14,10 @@ class LinearSOE;
 ///
 ///     C = sum of 2 zeta omega (M phi)(M phi)' / (phi' M phi)
 ///
-/// over the modes with a positive eigenvalue. C is full, so it is kept as the vectors M phi.
+/// over the modes with a positive eigenvalue. C is full, so it is kept as the vectors M phi. A
+/// moved support (`AnalysisModel::getMovedDOFs`) stands still in every mode, as it does under
+/// penalties or multipliers, but consistent mass carries M phi to it: where the velocity holds it
+/// past the equations, its velocity is damped with the rest.
 class ModalDamping {
 public:
     /// The equations have been numbered anew.
@@ -32,6 +35,7 @@ private:
     struct Mode {
         int index = 0;
         Vector massTimesShape;
+        Vector movedTimesShape;       ///< M phi at the moved DOFs
         double dampingPerRatio = 0.0; ///< 2 omega / (phi' M phi)
     };
 

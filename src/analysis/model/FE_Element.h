@@ -29,6 +29,8 @@ public:
     const ID& getDOFtags() const { return myDOF_Groups; }
     /// The equation of each row of the tangent and the residual; negative where there is none.
     const ID& getID() const { return myID; }
+    /// The groups' `DOF_Group::getMovedEntries`, ordered as `getID`; empty when there are none.
+    const ID& getMovedEntries() const { return movedEntries; }
     /// Whether it enforces a constraint, and so has no element.
     bool isConstraint() const { return myEle == nullptr; }
     void setAnalysisModel(AnalysisModel& model) { theModel = &model; }
@@ -89,7 +91,6 @@ protected:
 
     ID myDOF_Groups;
     ID myID;
-    /// The groups' `DOF_Group::getMovedEntries`, ordered as `myID`; empty when there are none.
     ID movedEntries;
     /// Sized for the element's own DOFs.
     SharedWork& work;

@@ -257,6 +257,23 @@ scenario "A support whose pattern is removed stands still" {
     }
 }
 
+# Consistent mass carries each mode's M phi to the base, so modal damping takes in the base's
+# velocity under every handler. Left out under transformed constraints, the top was off by 4%.
+scenario "Modal damping takes in the velocity of a moved base" {
+    foreach {scheme kind} {{Newmark 0.5 0.25} iterated {HHT_TP 0.8} iterated TRBDF2 iterated} {
+        foreach handler {Transformation Lagrange} {
+            wipe
+            cantilever
+            constraints $handler
+            eigen -fullGenLapack 2
+            modalDamping 0.05
+            analyse $handler $scheme $kind
+            set top($handler) [list [nodeDisp 2 1] [nodeDisp 2 3]]
+        }
+        near $top(Transformation) $top(Lagrange) 1e-6
+    }
+}
+
 # Rates of first order: the far end of the lever strays half as far when the steps are halved.
 foreach {scheme kind tolerance} $schemes {
     if {$tolerance < 4e-2} {
