@@ -33,10 +33,12 @@ int ConstraintHandler::handle(const ID* nodesNumberedLast) {
 }
 
 int ConstraintHandler::doneNumberingDOF() {
-    // Response vectors hold the moved DOFs after the equations.
-    const auto moved = getMovedDOFs();
-    for (int i = 0; i < std::ssize(moved); ++i)
-        moved[i].node->getDOF_GroupPtr()->setMovedEntry(moved[i].dof, theModel->getNumEqn() + i);
+    // Response vectors hold the moved DOFs after the equations. The rated DOFs are marked after
+    // those, where no response vector reaches.
+    int entry = theModel->getNumEqn();
+    for (const auto list : {getMovedDOFs(), getRatedDOFs()})
+        for (const auto [node, dof] : list)
+            node->getDOF_GroupPtr()->setMovedEntry(dof, entry++);
     for (DOF_Group& group : theModel->getDOFs())
         if (const int result = group.doneID(); result < 0)
             return result;

@@ -62,6 +62,11 @@ public:
 
     /// Valid until the model is built again.
     virtual std::span<const MovedDOF> getMovedDOFs() const { return {}; }
+    /// The DOFs without an equation that a constraint moves together with their velocity and
+    /// acceleration, as a ground motion with an acceleration record does. The groups and wrappers
+    /// mark them after the moved DOFs, at entries that no response vector reaches. Valid until the
+    /// model is built again.
+    virtual std::span<const MovedDOF> getRatedDOFs() const { return {}; }
     /// Lets the DOFs that depend on moved ones follow the moved ones' present response.
     virtual void followMovedDOFs() {}
 

@@ -28,7 +28,7 @@ Vector shapeOf(AnalysisModel& model, int mode, int numEqn) {
     return shape;
 }
 
-/// Adds the force at its equations and, past them, at the moved DOFs that it holds.
+/// Adds the force at its equations and, past them, at the moved and rated DOFs that it holds.
 void assemble(Vector& product, const Vector& force, const ID& equations, const ID& moved) {
     product.Assemble(force, equations);
     for (int i = 0; i < moved.Size(); ++i)
@@ -36,9 +36,9 @@ void assemble(Vector& product, const Vector& force, const ID& equations, const I
             product(moved(i)) += force(i);
 }
 
-/// M x, by equation and then for each moved DOF.
+/// M x, by equation and then for each moved and each rated DOF.
 Vector massTimes(AnalysisModel& model, const Vector& x) {
-    Vector product(x.Size() + std::ssize(model.getMovedDOFs()));
+    Vector product(x.Size() + std::ssize(model.getMovedDOFs()) + std::ssize(model.getRatedDOFs()));
     for (FE_Element& element : model.getFEs())
         assemble(product, element.getMForce(x, 1.0), element.getID(), element.getMovedEntries());
     for (DOF_Group& group : model.getDOFs())
@@ -87,14 +87,19 @@ int ModalDamping::addForce(AnalysisModel& model, LinearSOE& system, const Vector
     if (!ratios)
         return 0;
 
+    const auto rated = model.getRatedDOFs();
     dampingForces.Zero();
     for (const Mode& mode : modes) {
         const double damping = (*ratios)(mode.index) * mode.dampingPerRatio;
         double modalVelocity = mode.massTimesShape.dot(velocity);
         const int numEqn = mode.massTimesShape.Size();
-        if (velocity.Size() == numEqn + mode.movedTimesShape.Size())
-            for (int k = 0; k < mode.movedTimesShape.Size(); ++k)
+        const int numMoved = mode.movedTimesShape.Size() - std::ssize(rated);
+        if (velocity.Size() == numEqn + numMoved)
+            for (int k = 0; k < numMoved; ++k)
                 modalVelocity += mode.movedTimesShape(k) * velocity(numEqn + k);
+        for (int k = 0; k < std::ssize(rated); ++k)
+            modalVelocity +=
+                mode.movedTimesShape(numMoved + k) * rated[k].node->getTrialVel()(rated[k].dof);
         dampingForces.addVector(1.0, mode.massTimesShape, damping * modalVelocity);
     }
     return system.addB(dampingForces, allEquations, -factor);

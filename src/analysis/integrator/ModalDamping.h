@@ -17,7 +17,8 @@ class LinearSOE;
 /// over the modes with a positive eigenvalue. C is full, so it is kept as the vectors M phi. A
 /// moved support (`AnalysisModel::getMovedDOFs`) stands still in every mode, as it does under
 /// penalties or multipliers, but consistent mass carries M phi to it: where the velocity holds it
-/// past the equations, its velocity is damped with the rest.
+/// past the equations, its velocity is damped with the rest. So is that of a rated DOF
+/// (`AnalysisModel::getRatedDOFs`), which its node holds.
 class ModalDamping {
 public:
     /// The equations have been numbered anew.
@@ -35,7 +36,7 @@ private:
     struct Mode {
         int index = 0;
         Vector massTimesShape;
-        Vector movedTimesShape;       ///< M phi at the moved DOFs
+        Vector movedTimesShape;       ///< M phi at the moved DOFs, then at the rated ones
         double dampingPerRatio = 0.0; ///< 2 omega / (phi' M phi)
     };
 

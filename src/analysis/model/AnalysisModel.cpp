@@ -105,6 +105,10 @@ std::span<const ConstraintHandler::MovedDOF> AnalysisModel::getMovedDOFs() const
     return myHandler ? myHandler->getMovedDOFs() : std::span<const ConstraintHandler::MovedDOF>{};
 }
 
+std::span<const ConstraintHandler::MovedDOF> AnalysisModel::getRatedDOFs() const {
+    return myHandler ? myHandler->getRatedDOFs() : std::span<const ConstraintHandler::MovedDOF>{};
+}
+
 void AnalysisModel::setMoved(const Vector& values, NodeSetter setter) {
     const auto moved = getMovedDOFs();
     if (values.Size() < numEqn + std::ssize(moved))

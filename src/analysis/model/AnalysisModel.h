@@ -75,6 +75,8 @@ public:
     /// The handler's `getMovedDOFs`. A response vector may hold an entry for each of them after
     /// the equations, which the setters below then give to the nodes.
     std::span<const ConstraintHandler::MovedDOF> getMovedDOFs() const;
+    /// The handler's `getRatedDOFs`.
+    std::span<const ConstraintHandler::MovedDOF> getRatedDOFs() const;
     /// Gives the moved DOFs alone their entries of the vectors, and lets the DOFs that depend on
     /// them follow.
     void setMovedResponse(const Vector& disp, const Vector& vel, const Vector& accel);

@@ -83,6 +83,22 @@ proc power {tag power divisor} {
     timeSeries Path $tag -dt 0.01 -values $values
 }
 
+# Moves node 1 across by t^3 / 6, imposed by a load pattern or recorded, with its rates, as a
+# ground motion.
+proc moveAcross {motion} {
+    foreach {series power divisor} {1 3 6.0  2 2 2.0  3 1 1.0} {
+        power $series $power $divisor
+    }
+    if {$motion eq "ground motion"} {
+        pattern MultipleSupport 1 {
+            groundMotion 1 Plain -disp 1 -vel 2 -accel 3
+            imposedMotion 1 1 1
+        }
+    } else {
+        pattern Plain 1 1 {sp 1 1 1.0}
+    }
+}
+
 # A rigid lever from a pin at node 1 to a mass at node 2, two units away. The pin turns freely and
 # is moved up; as nothing holds the mass, it stays where it is and the lever turns about it.
 proc lever {motion} {
@@ -123,17 +139,7 @@ proc bar {mass motion} {
         element truss 1 3 2 1.0 1 -doRayleigh 1
         rayleigh 0 0.05 0 0
     }
-    foreach {series power divisor} {1 3 6.0  2 2 2.0  3 1 1.0} {
-        power $series $power $divisor
-    }
-    if {$motion eq "ground motion"} {
-        pattern MultipleSupport 1 {
-            groundMotion 1 Plain -disp 1 -vel 2 -accel 3
-            imposedMotion 1 1 1
-        }
-    } else {
-        pattern Plain 1 1 {sp 1 1 1.0}
-    }
+    moveAcross $motion
 }
 
 # The stretch of the bar at t: z'' + 2 zeta omega z' + omega^2 z = -load t, from rest. A consistent
@@ -152,16 +158,15 @@ proc stretch {mass t} {
 }
 
 # A cantilever of one beam with a mass of 1 spread consistently over it, its base moved across by
-# t^3 / 6.
-proc cantilever {} {
+# t^3 / 6, imposed by a load pattern or recorded, with its rates, as a ground motion.
+proc cantilever {{motion "load pattern"}} {
     model basic -ndm 2 -ndf 3
     node 1 0 0
     node 2 0 1
     fix 1 1 1 1
     geomTransf Linear 1
     element elasticBeamColumn 1 1 2 1.0 100.0 0.01 1 -mass 1.0 -cMass
-    power 1 3 6.0
-    pattern Plain 1 1 {sp 1 1 1.0}
+    moveAcross $motion
 }
 
 foreach {scheme kind tolerance} $schemes {
@@ -258,19 +263,23 @@ scenario "A support whose pattern is removed stands still" {
 }
 
 # Consistent mass carries each mode's M phi to the base, so modal damping takes in the base's
-# velocity under every handler. Left out under transformed constraints, the top was off by 4%.
+# velocity under every handler, also where a ground motion gives it from its record. Left out
+# under transformed constraints, the top was off by 4%, moved either way. The record's rates are
+# not quite the multipliers': the tops then differ by 1.5e-4 of the largest value.
 scenario "Modal damping takes in the velocity of a moved base" {
     foreach {scheme kind} {{Newmark 0.5 0.25} iterated {HHT_TP 0.8} iterated TRBDF2 iterated} {
-        foreach handler {Transformation Lagrange} {
-            wipe
-            cantilever
-            constraints $handler
-            eigen -fullGenLapack 2
-            modalDamping 0.05
-            analyse $handler $scheme $kind
-            set top($handler) [list [nodeDisp 2 1] [nodeDisp 2 3]]
+        foreach {motion tolerance} {"load pattern" 1e-6 "ground motion" 3e-4} {
+            foreach handler {Transformation Lagrange} {
+                wipe
+                cantilever $motion
+                constraints $handler
+                eigen -fullGenLapack 2
+                modalDamping 0.05
+                analyse $handler $scheme $kind
+                set top($handler) [list [nodeDisp 2 1] [nodeDisp 2 3]]
+            }
+            near $top(Transformation) $top(Lagrange) $tolerance
         }
-        near $top(Transformation) $top(Lagrange) 1e-6
     }
 }
 

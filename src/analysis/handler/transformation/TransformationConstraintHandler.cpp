@@ -17,6 +17,7 @@ namespace velmora {
 void TransformationConstraintHandler::clearAll() {
     prescribed.clear();
     moved.clear();
+    rated.clear();
     theDOFs.clear();
     theFEs.clear();
 }
@@ -60,8 +61,8 @@ void TransformationConstraintHandler::addGroups(const FixedDOFs& fixedDOFs,
         // A DOF held at zero stands still, though a constraint of the last model moved it.
         if (constraint->isHomogeneous())
             node->setAtRest(dof);
-        else if (!constraint->imposesRates())
-            moved.push_back({node, dof});
+        else
+            (constraint->imposesRates() ? rated : moved).push_back({node, dof});
     }
 }
 

@@ -29,6 +29,7 @@ public:
     int applyLoad() override;
     int moveSupports(double time) override;
     std::span<const MovedDOF> getMovedDOFs() const override { return moved; }
+    std::span<const MovedDOF> getRatedDOFs() const override { return rated; }
     void followMovedDOFs() override;
 
     int transfer(Transfer&) override { return 0; }
@@ -50,6 +51,8 @@ private:
     std::vector<Prescribed> prescribed;
     /// The prescribed DOFs that move without a velocity and acceleration of their own.
     std::vector<MovedDOF> moved;
+    /// Those that move with a velocity and acceleration of their own.
+    std::vector<MovedDOF> rated;
     std::vector<TransformationDOF_Group*> theDOFs;
     /// The wrappers of the elements on nodes with any constraint.
     std::vector<FE_Element*> theFEs;
