@@ -338,3 +338,21 @@ scenario "operator splitting is stable on a beam that takes its forces from its 
         near [nodeDisp 2 2] [expr {2 - sin(2 * sqrt(3)) / sqrt(3)}] 1e-3
     }
 }
+
+scenario "KR-alpha steps a model with no equations left without a word" {
+    wipe
+    model basic -ndm 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    fix 2 1
+    uniaxialMaterial Elastic 1 16.0
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {sp 2 1 0.01}
+    constraints Transformation
+    algorithm Linear
+    integrator KRAlphaExplicit 0.8
+    analysis Transient
+    equal [silent {analyze 2 0.01}] 0
+    near [nodeDisp 2 1] [expr {0.01 * 0.02}]
+}

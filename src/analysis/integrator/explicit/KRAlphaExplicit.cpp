@@ -92,8 +92,6 @@ int KRAlphaExplicit::buildMatrices() {
     const Matrix lagging = assemble({(1.0 - alphaF) * onK, (1.0 - alphaF) * onC, 1.0 - alphaM});
     const Matrix mass = assemble({0.0, 0.0, 1.0}); // these factors stay for the steps
 
-    alpha1.resize(mass.noRows(), mass.noCols());
-    alpha3.resize(mass.noRows(), mass.noCols());
     if (effective.Solve(lagging, alpha3) < 0 || effective.Solve(mass, alpha1) < 0)
         return fail(-5, "WARNING ", name, "::newStep() - failed to solve for the alpha matrices\n");
     Mhat = mass;
