@@ -75,16 +75,25 @@ scenario "a determinate plane truss follows statics and virtual work" {
     near [nodeDisp 2 2] -0.1
 }
 
-scenario "an indeterminate space truss shares its load by stiffness" {
-    # Four bars, 5 long, hang node 5 from the corners of a cross: K = diag(72, 72, 256).
+# Bars of unit area and modulus E from fixed nodes 1, 2, ... at `points` to a free node at the
+# origin, which takes the next tag.
+proc spaceTruss {E points} {
     model basic -ndm 3 -ndf 3
-    node 5 0 0 0
-    uniaxialMaterial Elastic 1 500
-    foreach tag {1 2 3 4} point {{3 0 4} {-3 0 4} {0 3 4} {0 -3 4}} {
+    set free [expr {[llength $points] + 1}]
+    node $free 0 0 0
+    uniaxialMaterial Elastic 1 $E
+    set tag 0
+    foreach point $points {
+        incr tag
         node $tag {*}$point
         fix $tag 1 1 1
-        element truss $tag $tag 5 1.0 1
+        element truss $tag $tag $free 1.0 1
     }
+}
+
+scenario "an indeterminate space truss shares its load by stiffness" {
+    # Four bars, 5 long, hang node 5 from the corners of a cross: K = diag(72, 72, 256).
+    spaceTruss 500 {{3 0 4} {-3 0 4} {0 3 4} {0 -3 4}}
     pattern Plain 1 Linear { load 5 7.2 3.6 -25.6 }
     defineStatics
     equal [analyze 1] 0
@@ -94,14 +103,7 @@ scenario "an indeterminate space truss shares its load by stiffness" {
 
 scenario "a determinate space truss follows statics and virtual work" {
     # Three bars, 7 long, at right angles to one another.
-    model basic -ndm 3 -ndf 3
-    node 4 0 0 0
-    uniaxialMaterial Elastic 1 700
-    foreach tag {1 2 3} point {{2 3 6} {3 -6 2} {6 2 -3}} {
-        node $tag {*}$point
-        fix $tag 1 1 1
-        element truss $tag $tag 4 1.0 1
-    }
+    spaceTruss 700 {{2 3 6} {3 -6 2} {6 2 -3}}
     pattern Plain 1 Linear { load 4 0 0 -7 }
     defineStatics
     equal [analyze 1] 0
