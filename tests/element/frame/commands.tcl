@@ -79,6 +79,8 @@ scenario "a command that fails adds nothing" {
         {forceBeamColumn 3 11 1 -iter 5} "not enough -iter args"
         {forceBeamColumn 11 11 1} "Lobatto"
         {forceBeamColumn 31 11 1 -integration Trapezoidal} "max number of sections exceeded"
+        {elasticForceBeamColumn 21 11 1 -integration Trapezoidal}
+            "numSections 21 exceeds max allowed, 20\n"
         {dispBeamColumn 1 CompositeSimpson 11 4} "Simpson"
         {forceBeamColumn 1 FixedLocation 2 11 11 0.5 0.5} "cannot integrate"
         {forceBeamColumn 1 HingeRadau 11 1 12 1 7} "Section: 7\nforceBeamColumn element: 1\n"

@@ -126,6 +126,7 @@ scenario "a parameter of the rule or of one section reaches a force-based beam a
 }
 
 dict for {name words} [dict merge $planeBeams $planeShearBeams] {
+    if {[string match elasticForce* $name]} continue ;# it has no record
     scenario "a restore takes back a change of the modulus: $name" {
         planeModel
         cantilever $words 1 {4 0}

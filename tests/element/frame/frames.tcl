@@ -29,19 +29,23 @@ set planeBeams [dict create \
     modified "ModElasticBeam2d $A $E $Iz 4 4 2 1" \
     displacement "dispBeamColumn 3 1 1" \
     force "forceBeamColumn 5 1 1" \
+    elasticForce "elasticForceBeamColumn 3 1 1" \
     hinged "beamWithHinges 1 0.2 1 0.2 $E $A $Iz 1"]
 set spaceBeams [dict create \
     elastic "elasticBeamColumn $A $E $G $J $Iy $Iz 1" \
     fromSection "elasticBeamColumn 1 1" \
     displacement "dispBeamColumn 3 1 1" \
     force "forceBeamColumn 5 1 1" \
+    elasticForce "elasticForceBeamColumn 3 1 1" \
     hinged "beamWithHinges 1 0.2 1 0.2 $E $A $Iz $Iy $G $J 1"]
 set planeShearBeams [dict create \
     timoshenko "ElasticTimoshenkoBeam $E $G $A $Iz $Avy 1" \
-    forceWithShear "forceBeamColumn 5 2 1"]
+    forceWithShear "forceBeamColumn 5 2 1" \
+    elasticForceWithShear "elasticForceBeamColumn 3 2 1"]
 set spaceShearBeams [dict create \
     timoshenko "ElasticTimoshenkoBeam $E $G $A $J $Iy $Iz $Avy $Avz 1" \
-    forceWithShear "forceBeamColumn 5 2 1"]
+    forceWithShear "forceBeamColumn 5 2 1" \
+    elasticForceWithShear "elasticForceBeamColumn 3 2 1"]
 
 proc beam {words tag iNode jNode args} {
     element [lindex $words 0] $tag $iNode $jNode {*}[lrange $words 1 end] {*}$args

@@ -18,12 +18,6 @@ BasicMatrix transposed(const Matrix& matrix) {
     return result;
 }
 
-/// The distance from end I at which the end moments of a plane give no moment; 0 without one.
-double inflectionPoint(const BendingPlane& plane, const Vector& q, double L) {
-    const double sum = q(plane.momentI) + q(plane.momentJ);
-    return std::abs(sum) > std::numeric_limits<double>::epsilon() ? q(plane.momentI) / sum * L : 0;
-}
-
 } // namespace
 
 ForceBeamColumn::ForceBeamColumn(const Kind& kind, Limits limits)
@@ -211,25 +205,9 @@ std::array<double, 2> ForceBeamColumn::tangentDrifts(const BendingPlane& plane) 
     return drifts;
 }
 
-std::unique_ptr<Response> ForceBeamColumn::newResponse(FrameResponse::Id id,
-                                                       const ElementOutput& description) {
-    const auto numPlanes = static_cast<int>(layout.planes.size());
-    if (id == FrameResponse::InflectionPoint)
-        return numPlanes == 1 ? description.scalar(id) : description.vector(id, numPlanes);
-    if (id == FrameResponse::TangentDrift)
-        return description.vector(id, 2 * numPlanes);
-    return SectionedFrame::newResponse(id, description);
-}
-
 int ForceBeamColumn::getResponse(int responseID, Information& info) {
     const auto planes = layout.planes;
     switch (responseID) {
-    case FrameResponse::InflectionPoint: {
-        const double aboutZ = inflectionPoint(planes.front(), current().q, L);
-        if (!layout.inSpace())
-            return info.setDouble(aboutZ);
-        return info.setVector({aboutZ, inflectionPoint(planes.back(), current().q, L)});
-    }
     case FrameResponse::TangentDrift: {
         const auto [zAtI, zAtJ] = tangentDrifts(planes.front());
         if (!layout.inSpace())
@@ -251,19 +229,6 @@ void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const 
         printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});
     printValues(out, std::array{nominalHingeLength * L, nominalHingeLength * L});
     out << "\n";
-}
-
-void ForceBeamColumn::printHeading(VLM_Stream& out, int flag) const {
-    out << "\nElement: " << getTag() << " Type: " << getClassType() << " ";
-    out << "\tConnected Nodes: " << externalNodes;
-    out << "\tNumber of Sections: " << numSections() << "\tMass density: " << rho << "\n";
-    if (rule)
-        rule->Print(out, flag);
-}
-
-void ForceBeamColumn::printSections(VLM_Stream& out, const char* label) {
-    for (int i = 0; i < numSections(); ++i)
-        out << label << i << " :" << *sections[i];
 }
 
 int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transformationKey,

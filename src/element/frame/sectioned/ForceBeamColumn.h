@@ -79,8 +79,6 @@ protected:
     void partChanged() override;
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
-    std::unique_ptr<Response> newResponse(FrameResponse::Id id,
-                                          const ElementOutput& description) override;
 
     /// The trial state under the present loads. These are applied after the last `update` of a
     /// step has run, so this is the one getter that may determine a state.
@@ -89,17 +87,12 @@ protected:
     /// The section deformations of a state.
     std::span<const double> deformationsOf(const State& state, int section) const;
 
-    /// The block of print flag 2 up to the plastic rotations, and the block of the ordinary flags.
+    /// The block of print flag 2 up to the plastic rotations.
     void printHingeBlock(VLM_Stream& out, const char* title) const;
-    void printHeading(VLM_Stream& out, int flag) const;
-    void printSections(VLM_Stream& out, const char* label);
 
     /// All that follows the element's `ID`.
     int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
                               const MemberKey& ruleKey, int count, const RecordTexts& texts);
-
-    /// Of a member in space whose sections do not resist torsion.
-    static constexpr double defaultTorsionalStiffness = 1e10;
 
     Iteration iteration;
     Status status = Status::Fresh;

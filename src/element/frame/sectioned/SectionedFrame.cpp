@@ -7,6 +7,7 @@
 #include "material/Members.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -114,8 +115,18 @@ int SectionedFrame::nearestSection(std::string_view distance) const {
     return nearest;
 }
 
+double SectionedFrame::inflectionPoint(const BendingPlane& plane, const Vector& q, double L) {
+    const double sum = q(plane.momentI) + q(plane.momentJ);
+    return std::abs(sum) > std::numeric_limits<double>::epsilon() ? q(plane.momentI) / sum * L : 0;
+}
+
 std::unique_ptr<Response> SectionedFrame::newResponse(FrameResponse::Id id,
                                                       const ElementOutput& description) {
+    const auto numPlanes = static_cast<int>(layout.planes.size());
+    if (id == FrameResponse::InflectionPoint)
+        return numPlanes == 1 ? description.scalar(id) : description.vector(id, numPlanes);
+    if (id == FrameResponse::TangentDrift)
+        return description.vector(id, 2 * numPlanes);
     if (id == FrameResponse::IntegrationPoints || id == FrameResponse::IntegrationWeights ||
         id == FrameResponse::CurvatureSensitivity)
         return description.vector(id, numSections());
@@ -195,6 +206,13 @@ int SectionedFrame::getResponse(int responseID, Information& info) {
         return 0;
     };
     switch (responseID) {
+    case FrameResponse::InflectionPoint: {
+        const BasicVector q = basicForces();
+        const double aboutZ = inflectionPoint(layout.planes.front(), q, L);
+        if (!layout.inSpace())
+            return info.setDouble(aboutZ);
+        return info.setVector({aboutZ, inflectionPoint(layout.planes.back(), q, L)});
+    }
     case FrameResponse::IntegrationPoints: return setLengths(locations);
     case FrameResponse::IntegrationWeights: return setLengths(weights);
     case FrameResponse::PlasticDeformation:
@@ -243,6 +261,19 @@ int SectionedFrame::setSectionParameter(Words words, Parameter& parameter) {
     if (number < 1 || number > numSections())
         return -1;
     return sections[number - 1]->setParameter(wordsAfter(words, 1), parameter);
+}
+
+void SectionedFrame::printHeading(VLM_Stream& out, int flag, const char* opening) const {
+    out << opening << getTag() << " Type: " << getClassType() << " ";
+    out << "\tConnected Nodes: " << externalNodes;
+    out << "\tNumber of Sections: " << numSections() << "\tMass density: " << rho << "\n";
+    if (rule)
+        rule->Print(out, flag);
+}
+
+void SectionedFrame::printSections(VLM_Stream& out, const char* label) {
+    for (int i = 0; i < numSections(); ++i)
+        out << label << i << " :" << *sections[i];
 }
 
 int SectionedFrame::failedRecord(const Transfer& io, const char* what) const {

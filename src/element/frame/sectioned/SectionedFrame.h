@@ -43,6 +43,9 @@ protected:
         const char* receiver = "sendSelf";
     };
 
+    /// Of a member in space whose sections do not resist torsion.
+    static constexpr double defaultTorsionalStiffness = 1e10;
+
     explicit SectionedFrame(const Kind& kind) : BasicSystemFrame(0, kind, {}) {}
     /// Abandons the command when the rule cannot serve the sections.
     SectionedFrame(int tag, const Kind& kind, const Member& member, const Parts& parts);
@@ -68,6 +71,9 @@ protected:
     /// What remains of the basic deformations when their elastic part is taken out.
     virtual int plasticDeformations(Vector& plastic) const = 0;
 
+    /// The distance from end I at which the end moments of a plane give no moment; 0 without one.
+    static double inflectionPoint(const BendingPlane& plane, const Vector& q, double L);
+
     std::unique_ptr<Response> newResponse(FrameResponse::Id id,
                                           const ElementOutput& description) override;
     /// Answers "sectionX x ...", "section number ..." and, for all sections, "section ...".
@@ -86,6 +92,11 @@ protected:
     virtual int setSectionParameter(Words words, Parameter& parameter);
     /// Offers the words to the sections and the rule, as they ask.
     int setPartParameter(Words words, Parameter& parameter);
+
+    /// The lines of the ordinary print flags up to the end forces, with the rule's own.
+    void printHeading(VLM_Stream& out, int flag, const char* opening = "\nElement: ") const;
+    /// Each section after `label` and its index.
+    void printSections(VLM_Stream& out, const char* label);
 
     /// The records of the transformation, the rule and `count` sections, which follow the
     /// element's first.

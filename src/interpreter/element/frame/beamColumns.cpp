@@ -2,6 +2,7 @@
 
 #include "element/frame/sectioned/DispBeamColumn2d.h"
 #include "element/frame/sectioned/DispBeamColumn3d.h"
+#include "element/frame/sectioned/ElasticForceBeamColumn.h"
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
 #include "interpreter/element/ElementType.h"
@@ -42,6 +43,9 @@ std::span<const ElementType> beamColumnTypes() {
          TclModelBuilder_addForceBeamColumn<make<ForceBeamColumn2d>, make<ForceBeamColumn3d>>},
         {{"dispBeamColumn"},
          TclModelBuilder_addForceBeamColumn<make<DispBeamColumn2d>, make<DispBeamColumn3d>>},
+        {{"elasticForceBeamColumn"},
+         TclModelBuilder_addForceBeamColumn<make<ElasticForceBeamColumn2d>,
+                                            make<ElasticForceBeamColumn3d>>},
         {{"forceBeamColumnCBDI", "forceBeamColumnCSBDI", "forceBeamColumnWarping",
           "elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
          TclModelBuilder_addForceBeamColumn<onlyInSpace, make<ForceBeamColumn3d>>},

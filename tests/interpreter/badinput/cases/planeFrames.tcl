@@ -20,6 +20,7 @@ valid element ElasticTimoshenkoBeam 1 1 2 100 40 2 0.5 1.6 1 -mass 2 -cMass
 valid element dispBeamColumn 1 1 2 2 -sections 1 1 1 -mass 2 -cMass -integration Radau
 valid element beamWithHinges 1 1 2 1 0.3 1 0.3 100 2 0.5 1 -mass 2 -iter 5 1e-8 -constHinge 1
 valid element forceBeamColumn 1 1 2 3 1 1 -mass 2 -iter 5 1e-8
+valid element elasticForceBeamColumn 1 1 2 3 1 1 -mass 2
 foreach rule {
     {Trapezoidal 1 3}
     {UserDefined 2 1 1 0.2 0.8 0.5 0.5}

@@ -1,0 +1,236 @@
+#include "element/frame/sectioned/ElasticForceBeamColumn.h"
+
+#include "core/Error.h"
+#include "core/channel/Transfer.h"
+#include "domain/loads/ElementalLoad.h"
+
+namespace velmora {
+
+ElasticForceBeamColumn::ElasticForceBeamColumn(int tag, const Kind& kind, const Member& member,
+                                               const Parts& parts)
+    : SectionedFrame(tag, kind, {member.nodes, member.rho}, parts), kb(layout.numBasic),
+      v0(layout.numBasic) {
+    if (numSections() > maxNumSections)
+        fatalError("Error: ", getClassType(), "::", getClassType(), ": numSections ", numSections(),
+                   " exceeds max allowed, ", maxNumSections, "\n");
+    copyTransformation(parts.transformation,
+                       "Error: ", ": could not create copy of coordinate transformation object\n");
+}
+
+SectionInterpolation::Coefficients ElasticForceBeamColumn::coefficientsAt(double xi) const {
+    return {.uniform = 1, .atI = xi - 1, .atJ = xi, .shear = 1 / L};
+}
+
+int ElasticForceBeamColumn::connect() {
+    if (SectionedFrame::connect() < 0)
+        return -1;
+    formStiffness();
+    return 0;
+}
+
+void ElasticForceBeamColumn::partChanged() {
+    locateSections();
+    formStiffness();
+}
+
+BasicMatrix ElasticForceBeamColumn::flexibility() const {
+    BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
+    BasicMatrix interior(layout.numBasic);
+    rule->addInteriorFlexibility(L, interior);
+    fe += interior;
+    if (!hasTorsion)
+        fe(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
+    return fe;
+}
+
+void ElasticForceBeamColumn::formStiffness() {
+    singular = flexibility().Invert(kb) < 0;
+    if (singular)
+        kb.Zero();
+    v0.Zero();
+    for (const AppliedLoad& load : memberLoads)
+        addLoadDeformations(load);
+}
+
+SectionVector ElasticForceBeamColumn::loadForces(int section) const {
+    const SectionInterpolation& b = interpolations[section];
+    SectionVector forces(b.order());
+    for (const AppliedLoad& load : memberLoads)
+        for (int k = 0; k < b.order(); ++k)
+            forces(k) += load.values.sectionForce(layout, L, b.code(k), locations[section]);
+    return forces;
+}
+
+/// v0 = Σ length·bᵀ·fs_init·s_p, and what the rule adds between its sections.
+void ElasticForceBeamColumn::addLoadDeformations(const AppliedLoad& load) {
+    if (load.source)
+        rule->addElementLoadDeformations(*load.source, load.factor, L, v0);
+    for (int i = 0; i < numSections(); ++i) {
+        const SectionInterpolation& b = interpolations[i];
+        SectionVector forces(b.order());
+        for (int k = 0; k < b.order(); ++k)
+            forces(k) = load.values.sectionForce(layout, L, b.code(k), locations[i]);
+        SectionVector elastic(b.order());
+        elastic.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), forces, 1.0);
+        b.integrate(elastic, lengthOf(i), v0);
+    }
+}
+
+BasicVector ElasticForceBeamColumn::basicForces() const {
+    BasicVector v = crdTransf->getBasicTrialDisp();
+    v -= v0;
+    BasicVector q(layout.numBasic);
+    q.addMatrixVector(0.0, kb, v, 1.0);
+    return q;
+}
+
+int ElasticForceBeamColumn::update() {
+    if (const int result = crdTransf->update(); result < 0)
+        return result;
+    if (singular)
+        return fail(-1, getClassType(), "::update() -- could not invert flexibility\n");
+    const BasicVector q = basicForces();
+    int sum = 0;
+    for (int i = 0; i < numSections(); ++i) {
+        SectionVector forces = interpolations[i].times(q);
+        if (!memberLoads.empty())
+            forces += loadForces(i);
+        SectionVector deformations(forces.Size());
+        deformations.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), forces, 1.0);
+        sum += sections[i]->setTrialSectionDeformation(deformations);
+    }
+    return sum;
+}
+
+int ElasticForceBeamColumn::plasticDeformations(Vector& plastic) const {
+    plastic.addMatrixVector(1.0, flexibility(), basicForces(), -1.0);
+    plastic -= v0;
+    return 0;
+}
+
+void ElasticForceBeamColumn::zeroLoad() {
+    SectionedFrame::zeroLoad();
+    memberLoads.clear();
+    v0.Zero();
+}
+
+int ElasticForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
+    const auto applied = MemberLoad::read(load, loadFactor, layout);
+    if (!applied || applied->shape == MemberLoad::Shape::Partial) {
+        report(getClassType(), "::addLoad -- load type unknown for element with tag: ", getTag(),
+               "\n");
+        return -1;
+    }
+    if (!applied->isOnMember())
+        return 0;
+    memberLoads.push_back({*applied, loadFactor, &load});
+    applied->addReactions(layout, L, loadReactions);
+    addLoadDeformations(memberLoads.back());
+    return 0;
+}
+
+int ElasticForceBeamColumn::transfer(Transfer& io) {
+    return fail(-1, getClassType(), io.pick("::sendSelf()", "::recvSelf()"),
+                " - an elastic force-based beam-column has no record\n");
+}
+
+void ElasticForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const {
+    constexpr double nominalHingeLength = 0.1;
+    printPostProcessorBlock(out, title, localForces());
+    BasicVector plastic = crdTransf->getBasicTrialDisp();
+    plasticDeformations(plastic);
+    out << "#PLASTIC_HINGE_ROTATION";
+    for (const BendingPlane& plane : layout.planes)
+        printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});
+    printValues(out, std::array{nominalHingeLength * L, nominalHingeLength * L});
+    out << "\n";
+}
+
+// In the plane
+
+std::span<const FrameResponse> ElasticForceBeamColumn2d::responses() const {
+    static const FrameResponse rows[] = {
+        FrameResponse::globalForce(planeFrame),
+        FrameResponse::localForce(planeFrame),
+        FrameResponse::basicForce({"N", "M_1", "M_2"}),
+        FrameResponse::basicDeformation({"eps", "theta_1", "theta_2"}),
+        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "thetaP_2"}),
+        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+        {FrameResponse::TangentDrift, {"tangentDrift"}},
+        {FrameResponse::IntegrationPoints, {"integrationPoints"}},
+        {FrameResponse::IntegrationWeights, {"integrationWeights"}},
+        {FrameResponse::BasicStiffness, {"basicStiffness"}},
+    };
+    return rows;
+}
+
+void ElasticForceBeamColumn2d::Print(VLM_Stream& out, int flag) {
+    if (flag == 2 && isConnected()) {
+        printHingeBlock(out, "#ElasticForceBeamColumn2D");
+        return;
+    }
+    printHeading(out, flag);
+    if (crdTransf)
+        crdTransf->Print(out, flag);
+    printEndForces(out, localForces());
+    if (flag == 1)
+        printSections(out, "\numSections ");
+}
+
+// In space
+
+ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, const Member& member,
+                                                   const Parts& parts)
+    : ElasticForceBeamColumn(tag, kind, member, parts) {
+    hasTorsion = std::any_of(sections.begin(), sections.end(), [](const auto& section) {
+        return section->getType().getLocation(SectionCode::T) >= 0;
+    });
+    if (!hasTorsion)
+        report("ElasticForceBeamColumn3d::ElasticForceBeamColumn3d -- no torsion detected in ",
+               "sections, continuing with element torsional stiffness GJ/L = ",
+               defaultTorsionalStiffness);
+}
+
+std::span<const FrameResponse> ElasticForceBeamColumn3d::responses() const {
+    static const FrameResponse rows[] = {
+        FrameResponse::globalForce(spaceFrame),
+        FrameResponse::localForce(spaceFrame),
+        FrameResponse::basicDeformation(
+            {"eps", "thetaZ_1", "thetaZ_2", "thetaY_1", "thetaY_2", "thetaX"}),
+        FrameResponse::plasticDeformation(
+            {"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"}),
+        {FrameResponse::InflectionPoint, {"inflectionPoint"}},
+        {FrameResponse::TangentDrift, {"tangentDrift"}},
+    };
+    return rows;
+}
+
+/// Either word is found anywhere in the first.
+std::optional<SectionedFrame::SectionChoice>
+ElasticForceBeamColumn3d::sectionChoiceOf(std::string_view word) const {
+    if (mentions(word, "sectionX"))
+        return SectionChoice::ByPlace;
+    if (mentions(word, "section"))
+        return SectionChoice::ByNumber;
+    return std::nullopt;
+}
+
+void ElasticForceBeamColumn3d::Print(VLM_Stream& out, int flag) {
+    EndVector forces = localForces();
+    if (flag == -1 && !sections.empty()) {
+        printConnectivity(out, sections.front()->getTag(), sections.back()->getTag());
+    } else if (flag < -1) {
+        printForceRecords(out, flag, forces);
+    } else if (flag == 2 && isConnected()) {
+        printHingeBlock(out, "#ForceBeamColumn3D");
+    } else {
+        printHeading(out, flag);
+        // This layout shows the torques with the opposite sign.
+        std::swap(forces(FrameLayout::twist), forces(layout.numNodeDOF + FrameLayout::twist));
+        printEndForces(out, forces, "P MZ VY MY VZ T");
+        if (flag == 1)
+            printSections(out, "\numSections ");
+    }
+}
+
+} // namespace velmora
