@@ -1,6 +1,7 @@
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
+#include "material/uniaxial/steel/Steel2.h"
 
 namespace velmora {
 
@@ -17,17 +18,27 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel01(Arguments& args) {
     return std::make_unique<Steel01>(tag, p);
 }
 
-std::unique_ptr<UniaxialMaterial> VLM_Steel02(Arguments& args) {
+/// Steel02 and Steel2 take the same words.
+template <class Law>
+std::unique_ptr<UniaxialMaterial> readCurvedSteel(Arguments& args) {
     args.useApiMessages();
-    const int tag = readMaterialTag(args, "Steel02");
-    args.setContext("uniaxialMaterial Steel02 ", tag,
+    const int tag = readMaterialTag(args, Law::classType);
+    args.setContext("uniaxialMaterial ", Law::classType, " ", tag,
                     " fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>\n");
     args.check(remainingIsOneOf(args, {3, 6, 10, 11}), "Invalid #args, want: ");
-    Steel02::Parameters p;
+    typename Law::Parameters p;
     readAvailable(
         args, {&p.fy, &p.E0, &p.b, &p.R0, &p.cR1, &p.cR2, &p.a1, &p.a2, &p.a3, &p.a4, &p.sigInit},
         "Invalid arggs: ");
-    return std::make_unique<Steel02>(tag, p);
+    return std::make_unique<Law>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Steel02(Arguments& args) {
+    return readCurvedSteel<Steel02>(args);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Steel2(Arguments& args) {
+    return readCurvedSteel<Steel2>(args);
 }
 
 } // namespace
@@ -36,6 +47,7 @@ std::span<const UniaxialType> steelTypes() {
     static const UniaxialType types[] = {
         {{"Steel01"}, VLM_Steel01},
         {{"Steel02"}, VLM_Steel02},
+        {{"Steel2"}, VLM_Steel2},
     };
     return types;
 }

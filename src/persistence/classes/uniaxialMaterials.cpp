@@ -21,6 +21,7 @@
 #include "material/uniaxial/soil/pyZOTH.h"
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
+#include "material/uniaxial/steel/Steel2.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
 #include "persistence/BlankClass.h"
@@ -59,6 +60,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<pyZOTH>(),
         blank<Steel01>(),
         blank<Steel02>(),
+        blank<Steel2>(),
         blank<ViscousDamper>(),
         blank<ViscousMaterial>(),
     };

@@ -37,6 +37,31 @@ const UniaxialRow rows[] = {
      .amplitude = 0.01,
      .points = {{0, 30, 30000}, {0.009, 64.8, 600}, {-0.011, -6 - 1.1 * 58.8, 600}},
      .copyKeepsState = false},
+    {.name = "Steel2",
+     .definitions = "Steel2 1 60 30000 0.02",
+     .amplitude = 0.01,
+     .points = {{0.002, 60 * (0.02 + 0.98 * std::pow(2, -1.0 / 15))},
+                {0.02, 70.8, 600},
+                {0.016, 70.8 - 120 * (0.02 + 0.98 * std::pow(2, -1 / reversedR))}},
+     .copyKeepsState = false},
+    // Shift factors of zero leave the asymptotes alone, whatever a2 and a4 are.
+    {.name = "Steel2WithoutShift",
+     .definitions = "Steel2 1 60 30000 0.02 15 0.925 0.15 0 0 0 0",
+     .amplitude = 0.01,
+     .points = {{0.02, 70.8, 600},
+                {0.016, 70.8 - 120 * (0.02 + 0.98 * std::pow(2, -1 / reversedR))}},
+     .copyKeepsState = false},
+    // Nearly bilinear. Unloading from 3 yield strains shifts the next asymptote by 1.2; the short
+    // reload then resumes the first branch, its secant capped at E0 until it reaches it.
+    {.name = "Steel2ResumesItsBranch",
+     .definitions = "Steel2 1 60 30000 0.02 100 0 0.15 0.1 1 0.1 1",
+     .amplitude = 0.01,
+     .points = {{0.006, 62.4, 600},
+                {0.0055, 47.4, 30000},
+                {0.0058, 56.4, 30000},
+                {0.0064, 62.64, 600},
+                {-0.008, -70.56 - 600 * (0.008 + 57.624 / 29400), 600}},
+     .copyKeepsState = false},
 };
 INSTANTIATE_TEST_SUITE_P(Steel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

@@ -37,6 +37,7 @@ scenario "a refused definition says why and leaves its tag free" {
         {ViscousDamper 1 1 1 1 0 1 1e-6 1e-10 -1} "MaxHalf must be a whole number"
         {Steel01 1 60 30000 0.02 0} "want: uniaxialMaterial Steel01 1 fy?"
         {Steel02 1 60 30000 x} "Invalid arggs: uniaxialMaterial Steel02 1 fy?"
+        {Steel2 1 60 30000 0.02 15} "Invalid #args, want: uniaxialMaterial Steel2 1 fy?"
         {Concrete04 1 5 0.002 0.006 5000} "negative values required"
         {Hysteretic 1 1 1 2 1 -1 -1 -2 -2 1 1 0 0} "backbone is not unique"
     } {

@@ -2,6 +2,7 @@
 
 #include "core/stream/VLM_Stream.h"
 #include "material/uniaxial/steel/IsotropicShift.h"
+#include "material/uniaxial/steel/MenegottoPinto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,16 +84,12 @@ void Steel02::reverse(double direction) {
 
 void Steel02::followBranch() {
     const Parameters& p = parameters;
-    const double excursion =
-        std::abs((trial.extremeStrain - trial.asymptoteStrain) / yieldStrain());
-    const double R = p.R0 * (1 - p.cR1 * excursion / (p.cR2 + excursion));
-    const double strainSpan = trial.asymptoteStrain - trial.reversalStrain;
-    const double stressSpan = trial.asymptoteStress - trial.reversalStress;
-    const double ratio = (trial.strain - trial.reversalStrain) / strainSpan;
-    const double base = 1 + std::pow(std::abs(ratio), R);
-    const double root = std::pow(base, 1 / R);
-    trial.stress = (p.b * ratio + (1 - p.b) * ratio / root) * stressSpan + trial.reversalStress;
-    trial.tangent = (p.b + (1 - p.b) / (base * root)) * stressSpan / strainSpan;
+    const MenegottoPintoShape shape{p.b, p.R0, p.cR1, p.cR2, yieldStrain()};
+    const auto [stress, tangent] =
+        shape.at({trial.extremeStrain, trial.asymptoteStrain, trial.asymptoteStress,
+                  trial.reversalStrain, trial.reversalStress},
+                 trial.strain);
+    respond(stress, tangent);
 }
 
 void Steel02::Print(VLM_Stream& stream, int) {
