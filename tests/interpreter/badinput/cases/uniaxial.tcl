@@ -30,6 +30,7 @@ valid uniaxialMaterial InitStrain 1 3 0.001
 valid uniaxialMaterial PathIndependent 1 3
 valid uniaxialMaterial Steel01 1 60 30000 0.02 0.1 1 0.1 1
 valid uniaxialMaterial Steel02 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
+valid uniaxialMaterial Steel2 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
 valid uniaxialMaterial Concrete01 1 -5 -0.002 -1 -0.006
 valid uniaxialMaterial Concrete02 1 -5 -0.002 -1 -0.006 0.1 0.5 1000
 valid uniaxialMaterial Concrete04 1 -5 -0.002 -0.006 5000 0.5 0.001 0.1
