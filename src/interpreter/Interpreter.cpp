@@ -114,7 +114,10 @@ int Interpreter::run(const Command& command, Arguments& args) {
         command.handler(args);
         return TCL_OK;
     } catch (const CommandAbandoned&) {
-        return std::exchange(failureCode, TCL_ERROR);
+        // A script's `catch` and the console know Tcl's own codes only; a failure of ours is an
+        // error whatever code the routine gave it.
+        const int code = std::exchange(failureCode, TCL_ERROR);
+        return code > TCL_OK && code <= TCL_CONTINUE ? code : TCL_ERROR;
     } catch (const std::bad_alloc&) {
         return fail(TCL_ERROR, "WARNING ", command.name, " ran out of memory\n");
     } catch (const std::exception& error) {

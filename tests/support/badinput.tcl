@@ -111,7 +111,17 @@ proc badinput::exercise {command kept quiet} {
     prepare
     uplevel #0 $command
     uplevel #0 $afterwards
+    # Given again, the command finds its tag taken.
+    captureMessages {set code [catch {uplevel #0 $command}]}
+    checkCode $code "again: $command"
     tryVariants $command $kept $quiet
+}
+
+# A script's `catch` and the console know no other codes of a command.
+proc badinput::checkCode {code command} {
+    if {$code ni {0 1}} {
+        error "completed with the code $code: $command"
+    }
 }
 
 proc badinput::exerciseRefusal {command quiet} {
@@ -128,6 +138,7 @@ proc badinput::tryVariants {command kept quiet} {
         captureMessages prepare
         set messages [captureMessages {set code [catch {uplevel #0 $variant} result]}]
         set accepted [expr {$code == 0}]
+        checkCode $code $variant
         if {!$accepted && !$quiet && "$messages$result" eq ""} {
             error "failed without a message: $variant"
         }

@@ -14,8 +14,6 @@ struct UniaxialType {
         Ordinary,
         /// After a failure the packages are tried, and the command's own message follows.
         Grouped,
-        /// A tag that is taken fails with the code -1 and no message of the command's.
-        SelfRegistering,
     };
 
     std::vector<std::string_view> words;

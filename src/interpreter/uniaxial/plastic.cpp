@@ -58,9 +58,7 @@ std::span<const UniaxialType> plasticUniaxialTypes() {
         {{"ElasticPP"}, VLM_ElasticPPMaterial},
         {{"ElasticPPGap"}, VLM_EPPGapMaterial},
         {{"Hardening"}, VLM_HardeningMaterial},
-        {{"HyperbolicGapMaterial"},
-         TclModelBuilder_addHyperbolicGapMaterial,
-         UniaxialType::Kind::SelfRegistering},
+        {{"HyperbolicGapMaterial"}, TclModelBuilder_addHyperbolicGapMaterial},
     };
     return types;
 }

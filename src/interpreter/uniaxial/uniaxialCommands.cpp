@@ -48,8 +48,6 @@ void TclUniaxialMaterialCommand(Arguments& args) {
 
     if (addUniaxialMaterial(std::move(material)))
         return;
-    if (type && type->kind == UniaxialType::Kind::SelfRegistering)
-        args.failWithCode(-1);
     report("WARNING could not add uniaxialMaterial to the modelbuilder\n");
     material->Print(theErrorStream, 0);
     args.fail("\n");

@@ -193,8 +193,8 @@ scenario "an imposed motion needs its pattern and its motion" {
     fails {groundMotion 1 Plain -disp Linear} "could not add ground motion with tag 1"
     fails {groundMotion 2 Interpolated 1 5 -fact 1 1} "no groundMotion with tag 5"
     fails {groundMotion 2 Plain -accel Linear -dtInt 0} "invalid dtInt: 0"
-    equal [catch {imposedMotion 9 1 1}] -1
-    equal [catch {imposedMotion 2 2 1}] -2
+    equal [catch {imposedMotion 9 1 1}] 1
+    equal [catch {imposedMotion 2 2 1}] 1
     imposedSupportMotion 2 1 5 -other
     constraints Penalty 1e12 1e12
     analysis Transient

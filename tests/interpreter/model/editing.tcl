@@ -57,7 +57,7 @@ scenario "constraints, series and recorders are removed by tag or by node" {
 
     remove timeSeries 1
     timeSeries Constant 1
-    equal [catch {remove recorder 7}] -1
+    equal [catch {remove recorder 7}] 1
     prints {remove everything} "WARNING remove everything not supported\n"
 }
 

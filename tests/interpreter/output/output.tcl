@@ -83,7 +83,7 @@ scenario "stripXML parts the data from its description" {
     stripXML in.xml data.out rest.xml
     equal [readFile data.out] " 1 2\n 3 4\n"
     equal [readFile rest.xml] "<Run>\n <Data>\n </Data>\n</Run>\n"
-    equal [catch {stripXML missing.xml data.out}] -1
+    equal [catch {stripXML missing.xml data.out}] 1
     fails {stripXML in.xml ./in.xml} "error opening output file"
     holds {[file size data.out] > 0 && [file size in.xml] > 0}
 }
@@ -93,5 +93,5 @@ scenario "the converters pass their result on" {
     convertTextToBinary a.txt a.bin
     convertBinaryToText a.bin b.txt
     near [readFile b.txt] {1 2.5}
-    equal [catch {convertBinaryToText missing.bin b.txt}] -1
+    equal [catch {convertBinaryToText missing.bin b.txt}] 1
 }

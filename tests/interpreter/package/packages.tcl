@@ -197,7 +197,7 @@ scenario "a package sees the command layer" {
     prints {loadPackage Probe describe} [join [list "describe in [pwd]" "2 words, from Probe" \
         "ndm 2 ndf 3" "algorithm 1 static 1 transient 0 modes 1" \
         "VLM_GetNodeCrd - crd size mismatch" "Actual crd size is: 2"] \n]
-    equal [catch {loadPackage Probe missing}] -1
+    equal [catch {loadPackage Probe missing}] 1
     fails {loadPackage Missing} "LocalLibName: Missing.so\nError: Could not find function: Missing"
 }
 

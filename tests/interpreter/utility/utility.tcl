@@ -77,7 +77,7 @@ scenario "defaultUnits against SI" {
     near $g 386.0886e-6 1e-6
     equal $pi 3.141592653589793116e+00
 
-    equal [catch {defaultUnits -force kN -force kN -length m}] -1
+    equal [catch {defaultUnits -force kN -force kN -length m}] 1
     fails {defaultUnits -force kN -length yd -time sec} "unknown length type"
     near $in 1
 }

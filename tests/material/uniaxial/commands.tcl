@@ -6,7 +6,9 @@ scenario "the dispatcher refuses what it cannot make or keep" {
     fails {uniaxialMaterial Unknown x} "invalid uniaxialMaterial tag\nInput command: *could not create"
     silent {uniaxialMaterial Elastic 1 100}
     fails {uniaxialMaterial Elastic 1 200} "could not add uniaxialMaterial*Epos: 200 Eneg: 200 eta: 0"
-    equal [catch {uniaxialMaterial HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1}] -1
+    fails {uniaxialMaterial HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1} \
+        "could not add uniaxialMaterial to the modelbuilder"
+    equal [catch {uniaxialMaterial HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1}] 1
 }
 
 scenario "materials outlive wipe but not a new model" {
