@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/MapOfTaggedObjects.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
 #include "interpreter/Arguments.h"
 
 namespace velmora {
@@ -27,6 +29,12 @@ inline bool answerEntryOrAll(const Arguments& args, const Vector& values, int en
         return answerEntry(args, values, entry, entryFormat);
     args.appendResult(wideNumber, values);
     return true;
+}
+
+/// The domain's node with the tag, or a failure that says there is none.
+inline const Node& existingNode(const Arguments& args, int tag) {
+    return args.found(args.domain().getNode(tag), "WARNING ", args[0], " - node ", tag,
+                      " does not exist\n");
 }
 
 template <class Component>

@@ -1,5 +1,5 @@
-// A missing element gives `eleForce`, `eleResponse` and `eleNodes` an empty result, and a missing
-// response gives the others "0.0": scripts loop over all elements with them.
+// A missing element gives `eleForce`, `eleResponse` and `eleNodes` an empty result, with a warning,
+// and a missing response gives the others "0.0": scripts loop over all elements with them.
 
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -26,23 +26,38 @@ const Vector* responseTo(const Arguments& args, int tag, std::string_view word) 
     return args.domain().getElementResponse(tag, {&word, 1});
 }
 
+const char* const elementMissing = " does not exist\n";
+
+/// Whether the element exists; says so when it does not.
+bool elementExists(const Arguments& args, int tag) {
+    if (args.domain().getElement(tag) != nullptr)
+        return true;
+    report("WARNING ", args[0], " - element ", tag, elementMissing);
+    return false;
+}
+
 void eleForceCommand(Arguments& args) {
     const auto [tag, dof] = readElementDOF(args, "eleForce");
+    if (!elementExists(args, tag))
+        return;
     if (const Vector* force = responseTo(args, tag, "forces"))
-        args.check(answerEntryOrAll(args, *force, dof, wideNumber));
+        args.check(answerEntryOrAll(args, *force, dof, wideNumber),
+                   "WARNING eleForce eleTag? dof? - dofTag? too large\n");
 }
 
 void eleDynamicalForceCommand(Arguments& args) {
     const auto [tag, dof] = readElementDOF(args, "eleDynamicalForce");
-    const Element& element = args.found(args.domain().getElement(tag));
-    args.check(answerEntryOrAll(args, element.getResistingForceIncInertia(), dof, wideNumber));
+    const Element& element = args.found(args.domain().getElement(tag), "WARNING ", args[0],
+                                        " - element ", tag, elementMissing);
+    args.check(answerEntryOrAll(args, element.getResistingForceIncInertia(), dof, wideNumber),
+               "WARNING eleDynamicalForce eleTag? dof? - dofTag? too large\n");
 }
 
 void eleResponseCommand(Arguments& args) {
     args.require(1, "WARNING want - eleResponse eleTag? eleArgs...\n");
     const int tag =
         args.integer("WARNING eleResponse eleTag? eleArgs... - could not read eleTag? \n");
-    if (!args.more())
+    if (!args.more() || !elementExists(args, tag))
         return;
     if (const Vector* values = args.domain().getElementResponse(tag, args.rest()))
         args.appendResult("%f ", *values);
@@ -51,6 +66,8 @@ void eleResponseCommand(Arguments& args) {
 void eleNodesCommand(Arguments& args) {
     args.require(1, "WARNING want - eleNodes eleTag?\n");
     const int tag = args.integer("WARNING eleNodes eleTag? \n");
+    if (!elementExists(args, tag))
+        return;
     if (const Vector* nodes = responseTo(args, tag, "nodeTags"))
         args.appendResult("%.0f ", *nodes);
 }

@@ -14,7 +14,6 @@ struct NodalQuery {
     const char* name;
     NodeResponseType type;
     const char* entryFormat;
-    bool reportsLargeDOF;
     const char* dofUsage = "<dof?>";
 };
 
@@ -24,26 +23,29 @@ void nodalQueryCommand(Arguments& args) {
     const std::string usage = std::string("WARNING ") + query.name + " nodeTag? dof? - ";
     const int tag = args.integer(usage, "could not read nodeTag? \n");
     const int dof = args.optionalInteger(0, usage, "could not read dof? \n");
+    existingNode(args, tag);
     const Vector& values = args.found(args.domain().getNodeResponse(tag, query.type));
-    if (!answerEntryOrAll(args, values, dof, query.entryFormat))
-        args.fail(query.reportsLargeDOF ? usage + "dofTag? too large\n" : "");
+    args.check(answerEntryOrAll(args, values, dof, query.entryFormat), usage,
+               "dofTag? too large\n");
 }
 
 using enum NodeResponseType;
-constexpr NodalQuery displacement{"nodeDisp", Disp, wideNumberAndBlank, true};
-constexpr NodalQuery reaction{"nodeReaction", Reaction, wideNumberAndBlank, true};
-constexpr NodalQuery unbalance{"nodeUnbalance", Unbalance, wideNumberAndBlank, true};
-constexpr NodalQuery velocity{"nodeVel", Vel, wideNumber, false};
-constexpr NodalQuery acceleration{"nodeAccel", Accel, wideNumber, false, "dof?"};
+constexpr NodalQuery displacement{"nodeDisp", Disp, wideNumberAndBlank};
+constexpr NodalQuery reaction{"nodeReaction", Reaction, wideNumberAndBlank};
+constexpr NodalQuery unbalance{"nodeUnbalance", Unbalance, wideNumberAndBlank};
+constexpr NodalQuery velocity{"nodeVel", Vel, wideNumber};
+constexpr NodalQuery acceleration{"nodeAccel", Accel, wideNumber, "dof?"};
 
 void nodeResponseCommand(Arguments& args) {
     constexpr const char* usage = "WARNING nodeResponse nodeTag? dof? ";
     args.require(3, "WARNING want - nodeResponse nodeTag? dof? responseID?\n");
     const int tag = args.integer(usage, "- could not read nodeTag? \n");
     const int dof = args.integer(usage, "- could not read dof? \n");
-    const NodeResponseType type{args.integer(usage, "responseID? - could not read responseID? \n")};
-    const Vector& values = args.found(args.domain().getNodeResponse(tag, type));
-    args.check(answerEntry(args, values, dof, wideNumber));
+    const int kind = args.integer(usage, "responseID? - could not read responseID? \n");
+    existingNode(args, tag);
+    const Vector& values = args.found(args.domain().getNodeResponse(tag, NodeResponseType{kind}),
+                                      usage, "responseID? - no response ", kind, "\n");
+    args.check(answerEntry(args, values, dof, wideNumber), usage, "- dofTag? too large\n");
 }
 
 void reactionsCommand(Arguments& args) {
@@ -88,8 +90,9 @@ void nodeCoordCommand(Arguments& args) {
         axis = 3;
     else
         args.check(!args.more(), usage, "dim? \n");
-    const Node& node = args.found(args.domain().getNode(tag));
-    args.check(answerEntryOrAll(args, node.getCrds(), axis, wideNumber));
+    const Node& node = existingNode(args, tag);
+    args.check(answerEntryOrAll(args, node.getCrds(), axis, wideNumber),
+               "WARNING nodeCoord nodeTag? dim? - the node has no coordinate ", axis, "\n");
 }
 
 void nodeMassCommand(Arguments& args) {

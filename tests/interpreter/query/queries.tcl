@@ -15,8 +15,21 @@ scenario "nodal queries keep their formats and their ways of failing" {
     equal [nodePressure 3] [wide 0]
     equal [nodeBounds] [format [string repeat "%.6e  " 6] -1 0 0 0 2 0]
 
-    foreach command {{nodeDisp 9} {nodeVel 3 3} {nodeCoord 3 z} {nodeResponse 3 1 9}} {
-        equal [silent {catch $command}] 1
+    foreach {command message} {
+        {nodeDisp 99 1} "WARNING nodeDisp - node 99 does not exist\n"
+        {nodeVel 99} "WARNING nodeVel - node 99 does not exist\n"
+        {nodeAccel 99 1} "WARNING nodeAccel - node 99 does not exist\n"
+        {nodeReaction 99} "WARNING nodeReaction - node 99 does not exist\n"
+        {nodeUnbalance 99} "WARNING nodeUnbalance - node 99 does not exist\n"
+        {nodeResponse 99 1 1} "WARNING nodeResponse - node 99 does not exist\n"
+        {nodeCoord 99} "WARNING nodeCoord - node 99 does not exist\n"
+        {nodeVel 3 3} "WARNING nodeVel nodeTag? dof? - dofTag? too large\n"
+        {nodeCoord 3 z} "WARNING nodeCoord nodeTag? dim? - the node has no coordinate 3\n"
+        {nodeResponse 3 1 9} "WARNING nodeResponse nodeTag? dof? responseID? - no response 9\n"
+        {nodeResponse 3 3 1} "WARNING nodeResponse nodeTag? dof? - dofTag? too large\n"
+    } {
+        fails $command $message
+        equal [catch $command] 1
     }
     fails {nodeDisp 3 3} "WARNING nodeDisp nodeTag? dof? - dofTag? too large\n"
     fails {nodeCoord 3 w} "could not read dim?"
@@ -44,7 +57,12 @@ scenario "forces and reactions of a loaded chain" {
     near [eleForce 2 1] -10
     equal [eleResponse 2 axialForce] "10.000000 "
     equal [eleNodes 2] "2 3 "
-    equal [eleForce 9][eleResponse 9 forces][eleNodes 9][eleResponse 1 nonsense] ""
+    equal [eleResponse 1 nonsense] ""
+    foreach command {{eleForce 9} {eleResponse 9 forces} {eleNodes 9}} {
+        equal [prints $command "WARNING [lindex $command 0] - element 9 does not exist\n"] ""
+    }
+    fails {eleForce 2 3} "WARNING eleForce eleTag? dof? - dofTag? too large\n"
+    fails {eleDynamicalForce 9} "WARNING eleDynamicalForce - element 9 does not exist\n"
     equal [list [catch {eleForce 2 3}] [catch {eleDynamicalForce 9}]] {1 1}
 }
 
