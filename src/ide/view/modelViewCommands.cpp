@@ -1,10 +1,12 @@
 #include "ide/view/modelViewCommands.h"
 
+#include "domain/display/Renderer.h"
 #include "ide/Text.h"
 #include "ide/view/VelmoraRenderer.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/RendererWindows.h"
+#include "interpreter/display/viewerCommands.h"
 
 #include <QPointer>
 
@@ -91,9 +93,16 @@ int saveModelView(Interpreter& interpreter, std::string_view fileName) {
     return view.saveImage(toQString(fileName));
 }
 
+/// The bare file name, or the options of a drawing window's `saveImage`.
 void saveImageCommand(Arguments& args) {
-    const std::string_view fileName = args.word("WARNING want - saveImage fileName?\n");
-    args.check(saveModelView(args.interpreter(), fileName) >= 0);
+    args.require(1, "WARNING want - saveImage fileName?\n");
+    if (args.remaining() == 1 && !isOneOf(args.peek(), "-image", "-file")) {
+        args.check(saveModelView(args.interpreter(), args.word()) >= 0);
+        return;
+    }
+    const ImageRequest request = readImageRequest(args);
+    args.check((request.title ? Renderer::saveImage(*request.title, request.fileName)
+                              : saveModelView(args.interpreter(), request.fileName)) >= 0);
 }
 
 void resetDrawCommand(Arguments& args) {

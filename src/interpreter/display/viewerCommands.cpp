@@ -98,21 +98,7 @@ void clearImage(Arguments&, TclFeViewer& viewer) {
 }
 
 void saveWindowImage(Arguments& args, TclFeViewer& viewer) {
-    const char* usage = " - saveImage -image imageName? -file fileName?\n";
-    args.check(args.remaining() == 2 || args.remaining() == 4, "WARNING args incorrect", usage);
-    std::optional<std::string_view> title, fileName;
-    while (args.more()) {
-        if (args.accept("-image"))
-            title = args.word();
-        else if (args.accept("-file"))
-            fileName = args.word();
-        else
-            args.fail("WARNING invalid option: ", args.peek(), usage);
-    }
-    args.check(fileName.has_value(), "WARNING saveImage - need a fileName\n");
-    const int result =
-        title ? Renderer::saveImage(*title, *fileName) : viewer.getRenderer().saveImage(*fileName);
-    args.check(result >= 0);
+    args.check(saveRequestedImage(readImageRequest(args), viewer.getRenderer()) >= 0);
 }
 
 /// This command replaces the model view's of the same name, and so serves its form too.
@@ -125,6 +111,27 @@ void saveImage(Arguments& args) {
 }
 
 } // namespace
+
+ImageRequest readImageRequest(Arguments& args) {
+    const char* usage = " - saveImage -image imageName? -file fileName?\n";
+    args.check(args.remaining() == 2 || args.remaining() == 4, "WARNING args incorrect", usage);
+    std::optional<std::string_view> title, fileName;
+    while (args.more()) {
+        if (args.accept("-image"))
+            title = args.word();
+        else if (args.accept("-file"))
+            fileName = args.word();
+        else
+            args.fail("WARNING invalid option: ", args.peek(), usage);
+    }
+    args.check(fileName.has_value(), "WARNING saveImage - need a fileName\n");
+    return {title, *fileName};
+}
+
+int saveRequestedImage(const ImageRequest& request, Renderer& renderer) {
+    return request.title ? Renderer::saveImage(*request.title, request.fileName)
+                         : renderer.saveImage(request.fileName);
+}
 
 Commands viewerCommands() {
     static const Command commands[] = {

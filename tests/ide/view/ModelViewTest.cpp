@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -291,6 +292,13 @@ TEST_F(ModelView, SavesItsPictureEvenWhileHidden) {
     EXPECT_EQ(picture.pixelColor(at({2, 0})).name(), "#0000ff");
     EXPECT_NEAR(inkOf(withText).bottom(), at({4, -1}).y(), 1);
 
+    // The options of a drawing window's command, before there is one.
+    run("wipeText; saveImage -file options.png");
+    EXPECT_EQ(QImage("options.png"), picture);
+    EXPECT_FALSE(QFileInfo::exists("-file"));
+    EXPECT_TRUE(
+        enter("saveImage -file t.png -image Other").contains("no renderer with title: Other"));
+
     run("recorder display Other 0 0 50 50; saveImage again.PNG");
     expectFileDialog("menu.png");
     trigger("Renderer", "Save Image");
@@ -299,7 +307,8 @@ TEST_F(ModelView, SavesItsPictureEvenWhileHidden) {
 
     EXPECT_TRUE(enter("saveImage no/view.png").contains("could not write no/view.png"));
     makeFile("frame.tcl", "kept");
-    for (const char* wrong : {"saveImage frame.tcl", "saveImage", "drawText C", "drawText C x"})
+    for (const char* wrong : {"saveImage frame.tcl", "saveImage", "saveImage -file",
+                              "saveImage -image a b", "drawText C", "drawText C x"})
         EXPECT_FALSE(console().runCommand(wrong, false, true)) << wrong;
     EXPECT_EQ(contentOf("frame.tcl"), "kept");
 }
