@@ -102,10 +102,12 @@ std::unique_ptr<Response> UniaxialMaterial::setResponse(Words words, VLM_Stream&
 }
 
 int UniaxialMaterial::getResponse(int responseID, Information& info) {
+    // Gradient numbers count from 1, gradient indices from 0.
     if (responseID > StrainSensitivityResponse)
-        return info.setDouble(getStrainSensitivity(responseID - StrainSensitivityResponse));
+        return info.setDouble(getStrainSensitivity(responseID - StrainSensitivityResponse - 1));
     if (responseID > StressSensitivityResponse && responseID < StrainSensitivityResponse)
-        return info.setDouble(getStressSensitivity(responseID - StressSensitivityResponse, false));
+        return info.setDouble(
+            getStressSensitivity(responseID - StressSensitivityResponse - 1, false));
 
     switch (responseID) {
     case StressResponse: return info.setDouble(getStress());

@@ -1,3 +1,7 @@
+#include "core/Information.h"
+#include "core/stream/DummyStream.h"
+#include "domain/parameter/Parameter.h"
+#include "domain/response/Response.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <cmath>
@@ -64,6 +68,39 @@ const UniaxialRow rows[] = {
      .copyKeepsState = false},
 };
 INSTANTIATE_TEST_SUITE_P(Steel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using SteelResponses = UniaxialFixture;
+
+// The response words number the gradients from 1.
+TEST_F(SteelResponses, StressSensitivityOfEachGradient) {
+    const auto material = make("Steel01 1 60 30000 0.02");
+    Parameter parameter(1);
+    const std::string_view fy = "fy";
+    ASSERT_EQ(material->setParameter({&fy, 1}, parameter), 0);
+    parameter.activate(true);
+    const double strainGradients[] = {1e-5, -3e-5};
+    for (const double strain : {0.001, 0.004}) {
+        material->setTrialStrain(strain);
+        for (int gradIndex = 0; gradIndex < 2; ++gradIndex)
+            ASSERT_EQ(material->commitSensitivity(strainGradients[gradIndex] * strain / 0.001,
+                                                  gradIndex, 2),
+                      0);
+        material->commitState();
+    }
+    material->setTrialStrain(0.003);
+    ASSERT_NE(material->getStressSensitivity(0, false), material->getStressSensitivity(1, false));
+    for (int gradIndex = 0; gradIndex < 2; ++gradIndex) {
+        const std::string word = "stressSensitivity " + std::to_string(gradIndex + 1);
+        const std::string_view words[] = {word};
+        DummyStream output;
+        const auto response = material->setResponse(words, output);
+        ASSERT_TRUE(response);
+        ASSERT_EQ(response->getResponse(), 0);
+        EXPECT_EQ(response->getInformation().doubleValue,
+                  material->getStressSensitivity(gradIndex, false))
+            << word;
+    }
+}
 
 } // namespace
 } // namespace velmora

@@ -161,42 +161,43 @@ TEST_P(UniaxialContract, TangentMatchesFiniteDifferences) {
     expectNear(tangents, differences, 1e-3, "tangent after step");
 }
 
-// The strains depend on the parameter too, as they do in a structure.
+// The strains depend on the parameter too, as they do in a structure. The first gradient and a
+// later one both, so that a history read at the wrong column shows.
 TEST_P(UniaxialContract, SensitivitiesMatchFiniteDifferences) {
     const UniaxialRow& row = GetParam();
     const CyclicPath path(row.amplitude);
     constexpr int numGradients = 2;
-    constexpr int gradIndex = 1;
     constexpr double strainShare = 0.3;
     constexpr double change = 1e-6;
-    for (const auto& quantity : row.sensitiveTo) {
-        SCOPED_TRACE(quantity.word);
-        std::unique_ptr<UniaxialMaterial> materials[3];
-        for (int i = 0; i < 3; ++i) {
-            materials[i] = make(row.definitions);
-            Parameter parameter(1);
-            ASSERT_EQ(materials[i]->setParameter({&quantity.word, 1}, parameter), 0);
-            parameter.update(quantity.value * (1 + (i - 1) * change));
-            parameter.activate(true);
-        }
-        auto& [below, material, above] = materials;
-        std::vector<double> sensitivities, differences;
-        for (int step = 1; step < numSteps; ++step) {
-            const double offset = strainShare * change * path.strain(step);
-            const double difference =
-                path.tryStep(*above, step, offset) - path.tryStep(*below, step, -offset);
-            differences.push_back(difference / (2 * change * quantity.value));
+    for (const int gradIndex : {0, 1})
+        for (const auto& quantity : row.sensitiveTo) {
+            SCOPED_TRACE(std::string(quantity.word) + ", gradient " + std::to_string(gradIndex));
+            std::unique_ptr<UniaxialMaterial> materials[3];
+            for (int i = 0; i < 3; ++i) {
+                materials[i] = make(row.definitions);
+                Parameter parameter(1);
+                ASSERT_EQ(materials[i]->setParameter({&quantity.word, 1}, parameter), 0);
+                parameter.update(quantity.value * (1 + (i - 1) * change));
+                parameter.activate(true);
+            }
+            auto& [below, material, above] = materials;
+            std::vector<double> sensitivities, differences;
+            for (int step = 1; step < numSteps; ++step) {
+                const double offset = strainShare * change * path.strain(step);
+                const double difference =
+                    path.tryStep(*above, step, offset) - path.tryStep(*below, step, -offset);
+                differences.push_back(difference / (2 * change * quantity.value));
 
-            const double strainGradient = strainShare * path.strain(step) / quantity.value;
-            path.tryStep(*material, step);
-            sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
-                                    material->getTangent() * strainGradient);
-            ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
-            for (const auto& each : materials)
-                each->commitState();
+                const double strainGradient = strainShare * path.strain(step) / quantity.value;
+                path.tryStep(*material, step);
+                sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
+                                        material->getTangent() * strainGradient);
+                ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
+                for (const auto& each : materials)
+                    each->commitState();
+            }
+            expectNear(sensitivities, differences, 1e-6, "sensitivity after step");
         }
-        expectNear(sensitivities, differences, 1e-6, "sensitivity after step");
-    }
 }
 
 TEST_P(UniaxialContract, RestoredMaterialGoesOnAsTheOriginal) {
