@@ -1,5 +1,6 @@
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
+#include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 
 namespace velmora {
 
@@ -33,11 +34,63 @@ std::unique_ptr<UniaxialMaterial> VLM_HystereticMaterial(Arguments& args) {
     return material;
 }
 
+/// Reads the points of one side, each as its stress and strain; a two-point side holds its last
+/// point twice.
+TrilinearEnvelope readNamedEnvelope(Arguments& args, bool hasThreePoints, const char* side) {
+    const auto readPoint = [&](int number) {
+        const std::string index = std::to_string(number) + side;
+        const double stress = args.real("WARNING invalid mom", index, "\n");
+        return TrilinearEnvelope::Point{stress, args.real("WARNING invalid rot", index, "\n")};
+    };
+    const auto first = readPoint(1);
+    const auto second = readPoint(2);
+    if (!hasThreePoints)
+        return {first, second, second};
+    return {first, second, readPoint(3)};
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_LimitStateMaterial(Arguments& args) {
+    using Form = LimitStateMaterial::Parameters::Form;
+    const int count = args.remaining();
+    args.check(remainingIsOneOf(args, {13, 14, 17, 18, 20, 21}), insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial LimitState tag? mom1p? rot1p? mom2p? rot2p? mom3p? rot3p? ",
+               "\nmom1n? rot1n? mom2n? rot2n? mom3n? rot3n? pinchX? pinchY? damfc1? damfc2? beta? ",
+               "\n<curveTag? curveType?>");
+    const bool hasThreePoints = count >= 17;
+    const bool hasCurve = count >= 20;
+    const int tag = args.integer("WARNING invalid uniaxialMaterial LimitState tag\n");
+    args.setContext("LimitState material: ", tag, "\n");
+    LimitStateMaterial::Parameters p;
+    p.form = hasThreePoints ? Form::ThreePoint : Form::TwoPoint;
+    p.positive = readNamedEnvelope(args, hasThreePoints, "p");
+    p.negative = readNamedEnvelope(args, hasThreePoints, "n");
+    p.pinchX = args.real("WARNING invalid pinchX\n");
+    p.pinchY = args.real("WARNING invalid pinchY\n");
+    p.damfc1 = args.real("WARNING invalid damfc1\n");
+    p.damfc2 = args.real("WARNING invalid damfc2\n");
+    if (count % 2 == 0 || hasCurve)
+        p.beta = args.real("WARNING invalid beta\n");
+    if (!hasCurve)
+        return std::make_unique<LimitStateMaterial>(tag, p);
+
+    const int curveTag = args.integer("WARNING invalid tag for LimitCurve (curveTag)\n");
+    const LimitCurve* curve = getLimitCurve(curveTag);
+    if (!curve) {
+        args.setContext();
+        args.fail("WARNING limit curve does not exist\n", "limit curve: ", curveTag,
+                  "\nLimitStateMaterial: ", tag, "\n");
+    }
+    const int curveType = args.integer("WARNING invalid curveType\n");
+    const int degrade = args.optionalInteger(0, "WARNING invalid degrade option\n");
+    return std::make_unique<LimitStateMaterial>(tag, p, *curve, curveType, degrade == 1);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
     static const UniaxialType types[] = {
         {{"Hysteretic"}, VLM_HystereticMaterial},
+        {{"LimitState"}, VLM_LimitStateMaterial, UniaxialType::Kind::Grouped},
     };
     return types;
 }

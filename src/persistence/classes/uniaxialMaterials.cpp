@@ -12,6 +12,7 @@
 #include "material/uniaxial/elastic/ElasticMaterial.h"
 #include "material/uniaxial/elastic/ElasticMultiLinear.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
+#include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
 #include "material/uniaxial/plastic/HardeningMaterial.h"
@@ -45,6 +46,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<ElasticMaterial>(),
         blank<ElasticMultiLinear>(),
         blank<HystereticMaterial>(),
+        blank<LimitStateMaterial>(),
         blank<EPPGapMaterial>(),
         blank<ElasticPPMaterial>(),
         blank<HardeningMaterial>(),

@@ -20,6 +20,11 @@ TrilinearEnvelope::TrilinearEnvelope(Point first, Point last)
     : TrilinearEnvelope(first, {(first.stress + last.stress) / 2, (first.strain + last.strain) / 2},
                         last) {}
 
+TrilinearEnvelope TrilinearEnvelope::mirrored() const {
+    const auto negated = [](Point point) { return Point{-point.stress, -point.strain}; };
+    return {negated(points[0]), negated(points[1]), negated(points[2])};
+}
+
 double TrilinearEnvelope::largestSlope() const {
     return std::max({slopes[0], slopes[1], slopes[2]});
 }

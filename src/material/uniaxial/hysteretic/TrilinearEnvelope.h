@@ -29,6 +29,10 @@ public:
     /// The points as fields of a record; `buildEnvelope` must follow their receipt.
     auto fields() { return std::tie(points); }
     void buildEnvelope();
+    /// Moves a point; `buildEnvelope` must follow.
+    void setPoint(int index, Point point) { points[index] = point; }
+    /// The envelope of the other side: every point negated.
+    TrilinearEnvelope mirrored() const;
 
     /// Points and branches are numbered from 0; a branch ends at the point of its number.
     const Point& point(int index) const { return points[index]; }
