@@ -9,6 +9,7 @@ std::span<const ClassTable> classTables() {
         // One family a line.
         VELMORA_TABLE(BlankClass, analysisClasses),
         VELMORA_TABLE(BlankClass, beamIntegrationClasses),
+        VELMORA_TABLE(BlankClass, bearingClasses),
         VELMORA_TABLE(BlankClass, contactClasses),
         VELMORA_TABLE(BlankClass, continuumElementClasses),
         VELMORA_TABLE(BlankClass, domainClasses),

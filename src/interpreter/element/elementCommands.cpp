@@ -19,6 +19,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, sspTypes),
         VELMORA_TABLE(ElementType, shellTypes),
         VELMORA_TABLE(ElementType, springTypes),
+        VELMORA_TABLE(ElementType, bearingTypes),
     };
     // clang-format on
     return table;

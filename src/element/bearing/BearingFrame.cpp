@@ -1,0 +1,378 @@
+#include "element/bearing/BearingFrame.h"
+
+#include "core/Information.h"
+#include "core/numeric/WorkArea.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/display/Renderer.h"
+#include "domain/response/ElementOutput.h"
+#include "element/LocalAxes.h"
+#include "element/NodePair.h"
+#include "material/Members.h"
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
+enum ResponseID { GlobalForce = 1, LocalForce, BasicForce, LocalDisplacement, Deformation };
+
+WorkArea<Vector> localVectors;
+WorkArea<Matrix> localMatrices;
+
+/// One plane in which the bearing shears and rocks, in the numbering of the local DOFs.
+struct BendingPlane {
+    int shear;
+    int rotation;
+    double sign; ///< of the end moment that a drift along `shear` gives
+};
+
+constexpr BendingPlane aboutZ{1, 5, 1}, aboutY{2, 4, -1}, inPlane{1, 2, 1};
+
+} // namespace
+
+BearingFrame::BearingFrame(int tag, int classTag, const Variant& variant, Geometry geometry,
+                           std::span<const UniaxialMaterial* const> given)
+    : FixedNodeElement(tag, classTag, geometry.nodes), variant(variant), x(std::move(geometry.x)),
+      y(std::move(geometry.y)), shearDistI(geometry.shearDistI), addRayleigh(geometry.addRayleigh),
+      mass(geometry.mass), warnOrientation(true), ub(numBasic()), ubRate(numBasic()),
+      qb(numBasic()), kb(numBasic(), numBasic()), kbInitial(numBasic(), numBasic()),
+      uLocal(getNumDOF()) {
+    const std::string name = std::string(variant.className) + "::" + variant.className + "() - ";
+    for (const UniaxialMaterial* material : given) {
+        if (!material)
+            fatalError(name, "null uniaxial material pointer passed.\n");
+        materials.push_back(material->getCopy());
+        if (!materials.back())
+            fatalError(name, "failed to copy uniaxial material.\n");
+    }
+}
+
+BearingFrame::BearingFrame(int classTag, const Variant& variant)
+    : FixedNodeElement(0, classTag, {0, 0}), variant(variant), ub(numBasic()), ubRate(numBasic()),
+      qb(numBasic()), kb(numBasic(), numBasic()), kbInitial(numBasic(), numBasic()),
+      uLocal(getNumDOF()) {
+    materials.resize(variant.dimension == 3 ? 4 : 2);
+}
+
+void BearingFrame::start() {
+    setInitialStiffness();
+    revertToStart();
+}
+
+void BearingFrame::setInitialStiffness() {
+    kbInitial.Zero();
+    for (int k = 0; k < numMaterials(); ++k)
+        kbInitial(basicOf(k), basicOf(k)) = materials[k]->getInitialTangent();
+    setInitialLawStiffness(kbInitial);
+}
+
+int BearingFrame::basicOf(int material) const {
+    static constexpr std::array<int, 4> inSpace{0, 3, 4, 5};
+    static constexpr std::array<int, 2> inThePlane{0, 2};
+    return dimension() == 3 ? inSpace[material] : inThePlane[material];
+}
+
+int BearingFrame::setDomain(Domain* domain) {
+    if (domain) {
+        for (int end = 0; end < 2; ++end) {
+            const int nodeTag = externalNodes(end);
+            if (!domain->getNode(nodeTag))
+                return fail(-1, "WARNING ", getClassType(), "::setDomain() - Nd", end + 1, ": ",
+                            nodeTag, " does not exist in the model for", " element: ", getTag(),
+                            ".\n");
+        }
+    }
+    return FixedNodeElement::setDomain(domain);
+}
+
+int BearingFrame::connect() {
+    for (int end = 0; end < 2; ++end)
+        if (node(end).getNumberDOF() != nodalDOF())
+            return fail(-1, getClassType(), "::setDomain() - node ", end + 1, ": ",
+                        externalNodes(end), " has incorrect number of DOF (not ", nodalDOF(),
+                        ").\n");
+    if (const int result = setUp(NodePair{node(0), node(1)}.chord()); result < 0)
+        return result;
+    setTransformations();
+    return 0;
+}
+
+int BearingFrame::setUp(const Vec3& chord) {
+    // The vectors stay as given, so that a moved node turns the axes with it.
+    Vector alongX = x, inPlaneXY = y;
+    length = chord.norm();
+    if (length > epsilon) {
+        if (x.Size() == 0) {
+            alongX = {chord[0], chord[1], chord[2]};
+            if (dimension() == 2)
+                inPlaneXY = {-chord[1], chord[0], 0};
+        } else if (warnOrientation && variant.warnsOrientation) {
+            report("WARNING ", getClassType(), "::setUp() - element: ", getTag(),
+                   " - ignoring nodes and using specified local x vector to determine "
+                   "orientation.\n");
+        }
+    }
+    // The plane's messages go on after the tag; those in space begin a line.
+    const char* separator = dimension() == 3 ? "\n - " : " - ";
+    const auto refuse = [&](const char* reason) {
+        return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason);
+    };
+    if (alongX.Size() != 3 || inPlaneXY.Size() != 3)
+        return refuse("incorrect dimension of orientation vectors.\n");
+    const auto axes = LocalAxes::from({Vec3::leading(alongX), Vec3::leading(inPlaneXY)});
+    if (!axes)
+        return refuse("invalid orientation vectors.\n");
+    globalToLocal = axes->globalToLocal({dimension(), nodalDOF()});
+    return 0;
+}
+
+void BearingFrame::setTransformations() {
+    const int j = nodalDOF();
+    const double armI = shearDistI * length, armJ = (1 - shearDistI) * length;
+    localToBasic = Matrix(numBasic(), 2 * j);
+    pDeltaLocal = Matrix(2 * j, 2 * j);
+    for (int k = 0; k < numBasic(); ++k) {
+        localToBasic(k, k) = -1;
+        localToBasic(k, j + k) = 1;
+    }
+    const auto planes = dimension() == 3 ? std::vector{aboutZ, aboutY} : std::vector{inPlane};
+    for (const auto& [shear, rotation, sign] : planes) {
+        // The shear is that of the drift less the rigid rotation of each arm.
+        localToBasic(shear, rotation) = -sign * armI;
+        localToBasic(shear, j + rotation) = -sign * armJ;
+        // Half the moment of the axial force on the drift at each end, and on the arms.
+        for (int end : {rotation, j + rotation}) {
+            pDeltaLocal(end, shear) -= sign / 2;
+            pDeltaLocal(end, j + shear) += sign / 2;
+        }
+        pDeltaLocal(rotation, rotation) += armI / 2;
+        pDeltaLocal(j + rotation, rotation) -= armI / 2;
+        pDeltaLocal(rotation, j + rotation) -= armJ / 2;
+        pDeltaLocal(j + rotation, j + rotation) += armJ / 2;
+    }
+    basicToGlobal = Matrix(numBasic(), 2 * j);
+    basicToGlobal.addMatrixProduct(0, localToBasic, globalToLocal, 1);
+    pDeltaGlobal = Matrix(2 * j, 2 * j);
+    pDeltaGlobal.addMatrixTripleProduct(0, globalToLocal, pDeltaLocal, 1);
+}
+
+int BearingFrame::commitState() {
+    commitLaw();
+    const int result = sumOver(materials, &UniaxialMaterial::commitState);
+    return result + Element::commitState();
+}
+
+int BearingFrame::revertToLastCommit() {
+    revertLaw();
+    return sumOver(materials, &UniaxialMaterial::revertToLastCommit);
+}
+
+int BearingFrame::revertToStart() {
+    ub.Zero();
+    qb.Zero();
+    kb = kbInitial;
+    startLaw();
+    return sumOver(materials, &UniaxialMaterial::revertToStart);
+}
+
+int BearingFrame::driveMaterial(int material) {
+    const int basic = basicOf(material);
+    UniaxialMaterial& law = *materials[material];
+    const int result = law.setTrialStrain(ub(basic), ubRate(basic));
+    qb(basic) = law.getStress();
+    kb(basic, basic) = law.getTangent();
+    return result;
+}
+
+int BearingFrame::update() {
+    uLocal.addMatrixVector(0, globalToLocal, gather(&Node::getTrialDisp), 1);
+    ub.addMatrixVector(0, localToBasic, uLocal, 1);
+    ubRate.addMatrixVector(0, basicToGlobal, gather(&Node::getTrialVel), 1);
+
+    int result = numMaterials() > 0 ? driveMaterial(0) : 0;
+    if (const int lawResult = updateLaw(); lawResult < 0)
+        return lawResult;
+    for (int k = 1; k < numMaterials(); ++k)
+        result += driveMaterial(k);
+    return result;
+}
+
+const Matrix& BearingFrame::getTangentStiff() const {
+    Matrix& stiffness = workMatrix();
+    stiffness.addMatrixTripleProduct(0, basicToGlobal, kb, 1);
+    if (variant.pDeltaInTangent)
+        stiffness.addMatrix(1, pDeltaGlobal, qb(0));
+    return stiffness;
+}
+
+const Matrix& BearingFrame::getInitialStiff() const {
+    Matrix& stiffness = workMatrix();
+    stiffness.addMatrixTripleProduct(0, basicToGlobal, kbInitial, 1);
+    return stiffness;
+}
+
+const Matrix& BearingFrame::getDamp() const {
+    const Matrix& rayleighPart = FixedNodeElement::getDamp();
+    Matrix& damping = workMatrix();
+    if (takesRayleighDamping())
+        damping = rayleighPart;
+    Matrix& basic = localMatrices.zeroed(numBasic());
+    for (int k = 0; k < numMaterials(); ++k)
+        basic(basicOf(k), basicOf(k)) = materials[k]->getDampTangent();
+    damping.addMatrixTripleProduct(1, basicToGlobal, basic, 1);
+    return damping;
+}
+
+const Matrix& BearingFrame::getMass() const {
+    Matrix& lumped = workMatrix();
+    if (mass != 0)
+        for (int end : {0, nodalDOF()})
+            for (int k = 0; k < dimension(); ++k)
+                lumped(end + k, end + k) = mass / 2;
+    return lumped;
+}
+
+const Vector& BearingFrame::localForces() const {
+    Vector& forces = localVectors.get(getNumDOF());
+    forces.addMatrixTransposeVector(0, localToBasic, qb, 1);
+    forces.addMatrixVector(1, pDeltaLocal, uLocal, qb(0));
+    return forces;
+}
+
+const Vector& BearingFrame::getResistingForce() const {
+    Vector& forces = workVector();
+    forces.addMatrixTransposeVector(0, globalToLocal, localForces(), 1);
+    return forces;
+}
+
+int BearingFrame::addLoad(ElementalLoad&, double) {
+    return fail(-1, getClassType(), "::addLoad() - load type unknown for element: ", getTag(),
+                ".\n");
+}
+
+std::unique_ptr<Response> BearingFrame::setResponse(Words words, VLM_Stream& output) {
+    ElementOutput description(*this, output);
+    const std::string_view word = wordAt(words, 0);
+    const bool inSpace = dimension() == 3;
+    if (isOneOf(word, "force", "forces", "globalForce", "globalForces")) {
+        if (inSpace)
+            description.nodalColumns({"Px", "Py", "Pz", "Mx", "My", "Mz"});
+        else
+            description.nodalColumns({"Px", "Py", "Mz"});
+        return description.vector(GlobalForce);
+    }
+    if (isOneOf(word, "localForce", "localForces")) {
+        if (inSpace)
+            description.nodalColumns({"N", "Vy", "Vz", "T", "My", "Mz"});
+        else
+            description.nodalColumns({"N", "V", "M"});
+        return description.vector(LocalForce);
+    }
+    if (isOneOf(word, "basicForce", "basicForces"))
+        return description.numberedColumns("qb", numBasic()).vector(BasicForce);
+    if (isOneOf(word, "localDisplacement", "localDisplacements")) {
+        if (inSpace)
+            description.nodalColumns({"ux", "uy", "uz", "rx", "ry", "rz"});
+        else
+            description.nodalColumns({"ux", "uy", "rz"});
+        return description.vector(LocalDisplacement);
+    }
+    if (isOneOf(word, "deformation", "deformations", "basicDeformation", "basicDeformations",
+                "basicDisplacement", "basicDisplacements"))
+        return description.numberedColumns("ub", numBasic()).vector(Deformation);
+    if (auto own = setLawResponse(word, description))
+        return own;
+    if (word == "material" && words.size() > 2)
+        return setMemberResponse(materials, wordsAfter(words, 1), output);
+    return nullptr;
+}
+
+int BearingFrame::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case GlobalForce: return info.setVector(getResistingForce());
+    case LocalForce: return info.setVector(localForces());
+    case BasicForce: return info.setVector(qb);
+    case LocalDisplacement: return info.setVector(uLocal);
+    case Deformation: return info.setVector(ub);
+    default: return getLawResponse(responseID, info);
+    }
+}
+
+int BearingFrame::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    return renderer.drawLine(displayedPosition(0, displayMode, fact),
+                             displayedPosition(1, displayMode, fact), 1.0f, 1.0f);
+}
+
+void BearingFrame::printHead(VLM_Stream& out) const {
+    out << "Element: " << getTag() << "\n";
+    out << "  type: " << getClassType() << "\n";
+    out << "  iNode: " << externalNodes(0) << "  jNode: " << externalNodes(1) << "\n";
+}
+
+void BearingFrame::printMaterials(VLM_Stream& out) const {
+    static constexpr std::array<const char*, 4> inSpace{"ux", "rx", "ry", "rz"};
+    static constexpr std::array<const char*, 2> inThePlane{"ux", "rz"};
+    for (int k = 0; k < numMaterials(); ++k)
+        out << "  Material " << (dimension() == 3 ? inSpace[k] : inThePlane[k]) << ": "
+            << materials[k]->getTag();
+    out << "\n";
+}
+
+void BearingFrame::printGeometry(VLM_Stream& out) const {
+    out << "  shearDistI: " << shearDistI << "  addRayleigh: " << addRayleigh << "  mass: " << mass
+        << "\n";
+}
+
+void BearingFrame::printForce(VLM_Stream& out) const {
+    // Before its nodes are found the element has no axes to give a force in.
+    if (!getNodePtrs().empty())
+        out << "  resisting force: " << getResistingForce() << "\n";
+}
+
+int BearingFrame::failedRecord(const Transfer& io) const {
+    const std::string name = getClassType();
+    return fail(
+        -1, name,
+        io.pick("::sendSelf() - failed to send data\n", "::recvSelf() - failed to receive data\n"));
+}
+
+int BearingFrame::transferRest(Transfer& io, const std::array<int, 2>& sizes) {
+    if (io.id(getDbTag(), externalNodes) < 0)
+        return failedRecord(io);
+
+    const std::string name = getClassType();
+    std::vector<MemberKey> keys = io.keysOf(materials);
+    ID classTags(numMaterials()), dbTags(numMaterials());
+    for (int k = 0; k < numMaterials(); ++k) {
+        classTags(k) = keys[k].classTag;
+        dbTags(k) = keys[k].dbTag;
+    }
+    if (io.id(secondDbTag, classTags, dbTags) < 0)
+        return failedRecord(io);
+    for (int k = 0; k < numMaterials(); ++k) {
+        const MemberKey key{classTags(k), dbTags(k)};
+        if (!io.recreate(materials[k], key))
+            return fail(-2, name, "::recvSelf() - failed to get blank uniaxial material.\n");
+        if (io.member(materials[k], key) < 0)
+            return failedRecord(io);
+    }
+
+    const std::array<Vector*, 2> vectors{&x, &y};
+    for (int k = 0; k < 2; ++k) {
+        const bool isPresent = sizes[k] == 3;
+        io.resize(isPresent ? 3 : 0, *vectors[k]);
+        if (isPresent && io.vector(k == 0 ? getDbTag() : secondDbTag, *vectors[k]) < 0)
+            return failedRecord(io);
+    }
+    if (io.receiving()) {
+        warnOrientation = false;
+        setInitialStiffness();
+    }
+    return connectReceived(io);
+}
+
+} // namespace velmora

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/channel/Transfer.h"
+#include "core/numeric/Vec3.h"
+#include "domain/response/Response.h"
+#include "element/FixedNodeElement.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+#include <array>
+#include <span>
+#include <tuple>
+
+namespace velmora {
+
+class ElementOutput;
+
+/// Two nodes joined by a bearing whose behaviour is given in basic quantities: in space the
+/// axial deformation, the shears along local y and z, the torsion and the rotations about local y
+/// and z; in the plane the axial deformation, the shear and the rotation.
+///
+/// The shear acts at `shearDistI` times the length from node I, so that the end rotations deform
+/// it too. The axial force, positive in tension, adds moments about the ends that grow with the
+/// drift and the rotations (P-Delta). Uniaxial materials carry the basic quantities that the
+/// class's own law leaves: in space the axial one, the torsion and the two rotations, in the plane
+/// the axial one and the rotation. Half the mass is lumped at the translations of each node.
+///
+/// A bearing class adds its law for the other basic quantities, its state, its records and its
+/// messages, which carry its own class name.
+class BearingFrame : public FixedNodeElement {
+public:
+    /// The choices in which bearing classes differ, as data.
+    struct Variant {
+        const char* className;
+        int dimension;         ///< 2, nodes of 3 DOFs; 3, nodes of 6
+        bool warnsOrientation; ///< about a local x given for nodes that lie apart
+        bool pDeltaInTangent;  ///< the force has the P-Delta moments in any case
+    };
+
+    /// The frame's words of the element command.
+    struct Geometry {
+        std::array<int, 2> nodes{};
+        Vector x;                ///< local x, or empty to run from node I to node J
+        Vector y;                ///< in the local x-y plane, or empty; the plane takes x turned
+        double shearDistI = 0.5; ///< as a fraction of the length
+        int addRayleigh = 0;     ///< only 1 switches Rayleigh damping on
+        double mass = 0;
+    };
+
+    const char* getClassType() const override { return variant.className; }
+    int getNumDOF() const override { return 2 * nodalDOF(); }
+
+    int setDomain(Domain* domain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix& getTangentStiff() const override;
+    const Matrix& getInitialStiff() const override;
+    /// The Rayleigh matrix when it is switched on, and the damping tangents of the materials.
+    const Matrix& getDamp() const override;
+    const Matrix& getMass() const override;
+    const Vector& getResistingForce() const override;
+
+    using Element::addLoad;
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
+
+protected:
+    /// The first response id that a class may use for its own.
+    static constexpr int firstLawResponse = 6;
+
+    /// The materials are copied; each must be given. The class completes the construction with
+    /// `start`.
+    BearingFrame(int tag, int classTag, const Variant& variant, Geometry geometry,
+                 std::span<const UniaxialMaterial* const> materials);
+    /// A blank element for a record to be received into.
+    BearingFrame(int classTag, const Variant& variant);
+
+    /// Sets the initial basic stiffness and returns the element to its virgin state.
+    void start();
+
+    /// Sets the entries of `qb` and `kb` that no material gives, from `ub` and `ubRate`. A negative
+    /// result fails the update.
+    virtual int updateLaw() = 0;
+    virtual void commitLaw() {}
+    /// Makes the law's trial state its committed one, `qb` and `kb` included.
+    virtual void revertLaw() {}
+    virtual void startLaw() {}
+    /// Writes the law's entries of the initial basic stiffness.
+    virtual void setInitialLawStiffness(Matrix& stiffness) const = 0;
+
+    /// A response of the class's own, or null.
+    virtual std::unique_ptr<Response> setLawResponse(std::string_view, ElementOutput&) {
+        return nullptr;
+    }
+    virtual int getLawResponse(int, Information&) { return -1; }
+
+    int dimension() const { return variant.dimension; }
+    int nodalDOF() const { return variant.dimension == 3 ? 6 : 3; }
+    int numBasic() const { return nodalDOF(); }
+    int numMaterials() const { return static_cast<int>(materials.size()); }
+    /// The basic quantity of a material: in space P, T, My, Mz; in the plane P, Mz.
+    int basicOf(int material) const;
+
+    /// The first lines of a printout: tag, type and nodes.
+    void printHead(VLM_Stream& out) const;
+    /// "  Material ux: ... rz: ...", on one line.
+    void printMaterials(VLM_Stream& out) const;
+    void printGeometry(VLM_Stream& out) const;
+    void printForce(VLM_Stream& out) const;
+
+    /// Sends or receives the element. Its first record holds the tag, the fields of `law`, the
+    /// frame's shear distance, Rayleigh switch and mass, the fields of `iteration`, the sizes of
+    /// the orientation vectors, the Rayleigh factors, and then the fields of `state`, the law's
+    /// committed state. The trial basic quantities follow, so that a received element carries
+    /// on where the sent one stood.
+    template <class Law, class Iteration, class State>
+    int transferBearing(Transfer& io, Law law, Iteration iteration, State state) {
+        std::array<int, 2> sizes{x.Size(), y.Size()};
+        if (io.vector(getDbTag(), tagField(), law, shearDistI, addRayleigh, mass, iteration, sizes,
+                      rayleigh, state, ub, qb, kb, io.ensureDbTag(secondDbTag)) < 0)
+            return failedRecord(io);
+        return transferRest(io, sizes);
+    }
+
+    const Variant& variant;
+    std::vector<std::unique_ptr<UniaxialMaterial>> materials;
+    Vector x, y;
+    double shearDistI = 0.5;
+    int addRayleigh = 0;
+    double mass = 0;
+    double length = 0;
+    bool warnOrientation = false;
+
+    Vector ub, ubRate, qb;
+    Matrix kb, kbInitial;
+    Vector uLocal;
+    Matrix globalToLocal, localToBasic;
+
+private:
+    bool takesRayleighDamping() const override { return addRayleigh == 1; }
+    bool hasMass() const override { return mass != 0; }
+
+    int connect() override;
+    void setInitialStiffness();
+    /// Completes the orientation, as the messages of the class tell.
+    int setUp(const Vec3& chord);
+    void setTransformations();
+
+    int driveMaterial(int material);
+    /// `localToBasic`ᵀ `qb`, with the P-Delta moments.
+    const Vector& localForces() const;
+
+    int failedRecord(const Transfer& io) const;
+    int transferRest(Transfer& io, const std::array<int, 2>& sizes);
+
+    /// The local end moments of a unit axial force, per unit local displacement.
+    Matrix pDeltaLocal;
+    /// `localToBasic` · `globalToLocal`, and `pDeltaLocal` in global axes.
+    Matrix basicToGlobal, pDeltaGlobal;
+    /// For the records that would otherwise share a size and a database tag.
+    int secondDbTag = 0;
+};
+
+} // namespace velmora

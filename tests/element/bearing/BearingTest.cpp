@@ -1,0 +1,49 @@
+#include "support/Compare.h"
+#include "support/contract/ElementContract.h"
+
+namespace velmora {
+namespace {
+
+using Tangent = ElementRow::Tangent;
+
+const std::string laws = "uniaxialMaterial Elastic 1 1e4; uniaxialMaterial Elastic 2 500; "
+                         "uniaxialMaterial Steel01 3 5 300 0.1; ";
+const std::string inPlane = laws + "node 1 1 2; node 2 1.5 3.5; ";
+const std::string inSpace = laws + "node 1 1 2 -1; node 2 3 5 5; ";
+
+// With P-Delta the tangent leaves out how the axial force changes the moments.
+const ElementRow rows[] = {
+    {.name = "PlasticityInThePlane",
+     .ndm = 2,
+     .ndf = 3,
+     .script = inPlane + "element elastomericBearing 1 1 2 100 3 0.1 0.05 2 -P 1 -Mz 3 "
+                         "-shearDist 0.3 -doRayleigh -mass 4",
+     .amplitude = 0.2,
+     .totalMass = 4,
+     .tangent = Tangent::Initial},
+    {.name = "PlasticityInSpace",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element elastomericBearing 1 1 2 100 3 0.1 0.05 2.5 -P 1 -T 2 -My 3 "
+                         "-Mz 2 -orient 1 0 0 -mass 2",
+     .amplitude = 0.2,
+     .totalMass = 2,
+     .tangent = Tangent::Initial,
+     .takesRayleighDamping = false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bearings, ElementContract, testing::ValuesIn(rows), nameOfRow);
+
+/// Without an axial force the tangent is exact, through yield and the coupling of the shears.
+TEST(ElastomericBearingPlasticity3d, TangentIsExactWithoutAxialForce) {
+    ElementRig rig(3, 6,
+                   inSpace + "uniaxialMaterial Elastic 4 0; element elastomericBearing 1 1 2 100 3 "
+                             "0.1 0.05 2.5 -P 4 -T 2 -My 3 -Mz 2 -orient 1 0 0");
+    const Vector displaced{0.1, 0, 0.2, 0.01, 0.03, -0.02, 0, -0.3, -0.4, 0.05, 0, 0.02};
+    rig.moveTo(displaced);
+    EXPECT_TRUE(
+        near(rig.element().getTangentStiff(), rig.differenceTangent(displaced, 1e-6), 1e-4));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,146 @@
+package require check
+package require statics
+
+# A bearing standing on a fixed node 1 at the origin, node 2 at height h, with elastic axial and
+# rocking materials 1 and 2; in the plane node 2 moves along x only.
+proc standing {ndm {h 1.0}} {
+    wipe
+    if {$ndm == 2} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 $h
+        fix 1 1 1 1
+    } else {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0
+        node 2 0 0 $h
+        fix 1 1 1 1 1 1 1
+    }
+    uniaxialMaterial Elastic 1 1e4
+    uniaxialMaterial Elastic 2 500
+}
+
+proc shearOf {tag {count 1}} {
+    lrange [eleResponse $tag basicForce] 1 $count
+}
+
+scenario "the plastic shear traces its bilinear loop" {
+    standing 2
+    fix 2 0 1 1
+    element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -Mz 2
+    # Local y of an upright bearing is -X.
+    drive 2 1 {-0.05 -0.1 -0.3 -0.1 0.3 0}
+    near [answersOver 6 {shearOf 1}] {5 10 12 -8 -12 9}
+    near [eleResponse 1 kb] 10
+}
+
+scenario "the power-law term hardens the plastic shear" {
+    standing 2
+    fix 2 0 1 1
+    element elastomericBearingPlasticity 1 1 2 100 10 0 0.1 2 -P 1 -Mz 2
+    drive 2 1 {-0.05 -0.5}
+    # qYield = 10 (1 - 0.1 * 0.1) and k3 = 10.
+    near [answersOver 2 {shearOf 1}] [list [expr {5 + 10 * 0.05**2}] [expr {9.9 + 10 * 0.5**2}]]
+}
+
+scenario "the two shears in space return to one circle" {
+    standing 3
+    fix 2 0 0 1 1 1 1
+    element elastomericBearing 1 1 2 100 10 0 0 2 -P 1 -T 2 -My 2 -Mz 2
+    element elastomericBearing 2 1 2 100 10 0 0 2 -P 1 -T 2 -My 2 -Mz 2 -orient 1 1 0
+    # Local y is Y and local z is -X; the second bearing turns them by 45 degrees.
+    drive 2 2 {0.3 0.3}
+    drive 2 1 {0 -0.3}
+    set root2 [expr {sqrt(2)}]
+    set root5 [expr {sqrt(5)}]
+    near [answersOver 2 {concat [shearOf 1 2] [shearOf 2 2]}] [list \
+        10 0 [expr {10 / $root2}] [expr {10 / $root2}] \
+        [expr {10 / sqrt(10)}] [expr {30 / sqrt(10)}] [expr {-10 / $root5}] [expr {20 / $root5}]] 1e-6
+    # The consistent tangent of the return, at the trial force (10, 30).
+    set n3 [expr {1000**1.5}]
+    near [eleResponse 1 kb] [list [expr {1e3 * 900 / $n3}] [expr {-1e3 * 300 / $n3}] \
+        [expr {-1e3 * 300 / $n3}] [expr {1e3 * 100 / $n3}]] 1e-6
+}
+
+scenario "the end moments of a drifting bearing balance its shear and the axial force's P-Delta" {
+    standing 2 2.0
+    element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -Mz 2
+    applyLoads {load 2 3 -200 0}
+    lassign [eleResponse 1 force] F1x F1y M1 F2x F2y M2
+    set drift [nodeDisp 2 1]
+    holds {abs($drift) > 0.01}
+    near [list [expr {$F1x + $F2x}] [expr {$F1y + $F2y}] $M2] {0 0 0} 1e-6
+    near $M1 [expr {2.0 * 3 + 200 * $drift}] 1e-5
+}
+
+scenario "a bearing takes the defaults of its command, and prints them" {
+    standing 2
+    element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -mass
+    prints {print ele 1} "type: ElastomericBearingPlasticity2d\n  iNode: 1  jNode: 2\n  k0: 90  qYield: 9  k2: 10\n  k3: 0  mu: 2\n  Material ux: 1  Material rz: 2\n  shearDistI: 0.5  addRayleigh: 0  mass: 0\n"
+    standing 3
+    element elastomericBearing 1 1 2 100 10 0.1 0 2 -Mz 2 -My 2 -T 2 -P 1 -doRayleigh
+    prints {print ele 1} "Material ux: 1  Material rx: 2  Material ry: 2  Material rz: 2\n  shearDistI: 0.5  addRayleigh: 1"
+    # Local y is global Y by default.
+    applyLoads {load 2 0 1 0 0 0 0}
+    near [eleResponse 1 basicForce] {0 1 0 0 0 0.5} 1e-6
+}
+
+scenario "bad bearing commands fail and add nothing" {
+    standing 2
+    foreach {words message} {
+        {} "insufficient arguments\n*Want: elastomericBearing eleTag iNode jNode kInit fy alpha1 alpha2 mu -P matTag -Mz matTag"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz} "insufficient arguments"
+        {x 1 2 100 10 0.1 0 2 -P 1 -Mz 2} "WARNING invalid elastomericBearing eleTag\n"
+        {1 1 2 a 10 0.1 0 2 -P 1 -Mz 2} "WARNING invalid kInit\nelastomericBearing element: 1\n"
+        {1 1 2 100 10 0.1 0 b -P 1 -Mz 2} "WARNING invalid mu\nelastomericBearing element: 1"
+        {1 1 2 0 10 0.1 0 2 -P 1 -Mz 2} "kInit must be positive"
+        {1 1 2 -5 10 0.1 0 2 -P 1 -Mz 2} "kInit must be positive"
+        {1 1 2 100 10 0.1 0.1 0.5 -P 1 -Mz 2} "mu must be at least 1"
+        {1 1 2 100 10 0.1 0 2 -P 1 -P 1 -Mz 2} "wrong number of materials\ngot 3 materials, but want 2 materials\n"
+        {1 1 2 100 10 0.1 0 2 -P 1 -T 1 -My 2} "wrong number of materials\ngot 1 materials, but want 2"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 9} "material model not found\nuniaxialMaterial: 9\nelastomericBearing element: 1"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz z} "WARNING invalid matTag\n"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -orient 1 0 0} "insufficient arguments after -orient flag"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -orient} "insufficient arguments after -orient flag"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -orient 0 1 0 1 0 q} "invalid -orient value"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -shearDist s} "invalid -shearDist value"
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -mass m} "invalid -mass value"
+        {1 1 9 100 10 0.1 0 2 -P 1 -Mz 2} "no Node 9 exists in the domain"
+        {1 1 3 100 10 0.1 0 2 -P 1 -Mz 2} "node 2: 3 has incorrect number of DOF (not 3)."
+        {1 1 4 100 10 0.1 0 2 -P 1 -Mz 2} "element: 1 - incorrect dimension of orientation vectors."
+        {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -orient 0 1 0 0 2 0} "element: 1 - invalid orientation vectors."
+    } {
+        node 3 5 5 -ndf 2
+        node 4 0 0
+        fails [list element elastomericBearing {*}$words] $message
+        remove node 3
+        remove node 4
+    }
+    equal [getEleTags] {}
+    model basic -ndm 2 -ndf 2
+    fails {element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -Mz 2} "invalid ndf: 2, for plane problem need 3 - elastomericBearing"
+    model basic -ndm 1
+    fails {element elastomericBearing} "only works when ndm is 2 or 3, ndm: 1"
+    standing 3
+    fails {element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -P 1 -My 2 -Mz 2} "got 4 materials, but want 4 materials"
+    fails {element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -T x -My 2 -Mz 2} "invalid torsional matTag"
+    equal [getEleTags] {}
+}
+
+scenario "two bearings saved mid-history go on as they would have, in place and in an empty model" {
+    standing 2
+    element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -Mz 2
+    element elastomericBearing 2 1 2 60 5 0.2 0.01 3 -P 1 -Mz 2 -shearDist 0.2
+    drive 2 1 {0.2 -0.3 0.25 -0.1}
+    set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
+    answersOver 2 $query
+    database File saved
+    save 1
+    set expected [answersOver 2 $query]
+    restore 1
+    near [answersOver 2 $query] $expected
+    wipe
+    database File saved
+    restore 1
+    near [answersOver 2 $query] $expected
+}
