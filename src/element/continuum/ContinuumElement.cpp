@@ -56,10 +56,10 @@ void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
 void ContinuumElement::addPointMass(int point, Matrix& M) const {
     const std::span<const double> N = kinematics->shapeValues(point);
     const std::span<const int> firstDOFs = kinematics->firstDOFs();
+    const std::span<const int> directions = kinematics->directions();
     const double mass = densityAt(point) * kinematics->volume(point);
-    const int dimension = kinematics->dimension();
     const auto add = [&](std::size_t a, std::size_t b, double share) {
-        for (int k = 0; k < dimension; ++k)
+        for (const int k : directions)
             M(firstDOFs[a] + k, firstDOFs[b] + k) += share * mass;
     };
     for (std::size_t a = 0; a < N.size(); ++a) {
@@ -87,13 +87,13 @@ void ContinuumElement::subtractBodyForce(Vector& P) const {
     if (b.isZero())
         return;
     const std::span<const int> firstDOFs = kinematics->firstDOFs();
-    const int dimension = kinematics->dimension();
+    const std::span<const int> directions = kinematics->directions();
     for (int point = 0; point < numPoints(); ++point) {
         const std::span<const double> N = kinematics->shapeValues(point);
-        const Vec3 force = kinematics->volume(point) * b;
+        const Vec3 force = kinematics->volume(point) * bodyForceDensity(point) * b;
         for (std::size_t a = 0; a < N.size(); ++a)
-            for (int k = 0; k < dimension; ++k)
-                P(firstDOFs[a] + k) -= N[a] * force[k];
+            for (std::size_t k = 0; k < directions.size(); ++k)
+                P(firstDOFs[a] + directions[k]) -= N[a] * force[k];
     }
 }
 

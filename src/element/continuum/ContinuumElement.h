@@ -51,6 +51,9 @@ protected:
     /// The number of DOFs that a node must have.
     virtual int numDOFOfNode(int /*node*/) const { return kinematics->dimension(); }
     virtual double getThickness() const { return 1; }
+    /// What turns the body force into a force per unit volume: 1, or the density at the point for
+    /// an element whose body force is an acceleration.
+    virtual double bodyForceDensity(int /*point*/) const { return 1; }
     /// The material that a word numbers in a parameter; -1 for none.
     virtual int materialIndex(std::string_view word) const;
 

@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+/// The positions of the nodes in the first global directions.
 template <class Shape>
 NodalCoordinates<Shape> coordinatesOf(Kinematics::Nodes nodes) {
     NodalCoordinates<Shape> x;
@@ -17,44 +18,50 @@ NodalCoordinates<Shape> coordinatesOf(Kinematics::Nodes nodes) {
     return x;
 }
 
-/// The kinematics made of a shape, a quadrature rule and a strain operator.
+/// The kinematics made of a shape, a quadrature rule and a strain operator. The element's own
+/// directions are the first global ones unless a subclass sets `axes`.
 template <class Shape, const auto& Rule, class Operator = SmallStrain<Shape>>
 class Isoparametric : public Kinematics {
 public:
+    Isoparametric() {
+        for (int k = 0; k < ndm; ++k)
+            axes[k] = k;
+    }
+
     int dimension() const override { return ndm; }
     QuadratureRule rule() const override { return Rule; }
 
     bool measure(Nodes nodes, double thickness) override {
         for (int a = 1; a < Shape::numNodes; ++a)
             offsets[a] = offsets[a - 1] + nodes[a - 1]->getNumberDOF();
-        x = coordinatesOf<Shape>(nodes);
+        x = coordinatesOf(nodes);
         regular = true;
         for (int p = 0; p < numPoints; ++p) {
             points[p] = MappedPoint<Shape>(x, Rule[p]);
             regular = regular && points[p].isRegular();
             points[p].volume *= thickness;
         }
-        strainOperator.prepare(points);
+        regular = regular && strainOperator.prepare(points);
         return regular;
     }
 
-    bool isMeasured(Nodes nodes) const override {
-        return regular && x == coordinatesOf<Shape>(nodes);
-    }
+    bool isMeasured(Nodes nodes) const override { return regular && x == coordinatesOf(nodes); }
 
     std::span<const int> firstDOFs() const override { return offsets; }
+    std::span<const int> directions() const override { return axes; }
     double volume(int point) const override { return points[point].volume; }
     std::span<const double> shapeValues(int point) const override {
         return {points[point].N.data(), Shape::numNodes};
     }
+    std::span<const double> shapeGradients(int point) const override {
+        return {points[point].dN.data(), ndm * Shape::numNodes};
+    }
 
-    int setTrialStrains(Nodes nodes, Materials materials) const override {
-        FixedVector<size> u;
-        for (int a = 0; a < Shape::numNodes; ++a)
-            u.template segment<ndm>(ndm * a) = view<ndm>(nodes[a]->getTrialDisp());
+    int setTrialStrains(Nodes nodes, Materials materials) override {
+        const FixedVector<size> u = displacements(nodes);
         int result = 0;
         for (int p = 0; p < numPoints; ++p) {
-            FixedVector<order> strain = strainOperator.at(points[p]).lazyProduct(u);
+            FixedVector<order> strain = strainOperator.at(p, points[p]).lazyProduct(u);
             result += materials[p]->setTrialStrain(Vector(strain.data(), order));
         }
         return result;
@@ -64,7 +71,7 @@ public:
         FixedVector<size> force = FixedVector<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
             const FixedVector<order> stress = view<order>(materials[p]->getStress());
-            force += strainOperator.at(points[p]).transpose().lazyProduct(stress) * volume(p);
+            force += strainOperator.at(p, points[p]).transpose().lazyProduct(stress) * volume(p);
         }
         for (int i = 0; i < size; ++i)
             P(dof(i)) += force(i);
@@ -73,7 +80,7 @@ public:
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override {
         FixedMatrix<size> stiffness = FixedMatrix<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
-            const FixedMatrix<order, size> B = strainOperator.at(points[p]);
+            const FixedMatrix<order, size> B = strainOperator.at(p, points[p]);
             const FixedMatrix<order> D =
                 view<order, order>((*materials[p].*tangentOf)()) * volume(p);
             const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
@@ -86,21 +93,38 @@ public:
 
 protected:
     static constexpr int numPoints = std::size(Rule);
-
-    NodalCoordinates<Shape> x = NodalCoordinates<Shape>::Zero();
-    std::array<MappedPoint<Shape>, numPoints> points;
-    bool regular = false; ///< whether the last `measure` succeeded
-
-private:
     static constexpr int ndm = Shape::dimension;
     static constexpr int order = Operator::order;
     static constexpr int size = ndm * Shape::numNodes;
 
-    /// Where the i-th displacement stands among the element's DOFs.
-    int dof(int i) const { return offsets[i / ndm] + i % ndm; }
+    NodalCoordinates<Shape> coordinatesOf(Nodes nodes) const {
+        NodalCoordinates<Shape> coordinates;
+        for (int a = 0; a < Shape::numNodes; ++a)
+            for (int k = 0; k < ndm; ++k)
+                coordinates(k, a) = nodes[a]->getCrds()(axes[k]);
+        return coordinates;
+    }
 
-    std::array<int, Shape::numNodes> offsets{};
+    /// The trial displacements in the element's directions, node by node.
+    FixedVector<size> displacements(Nodes nodes) const {
+        FixedVector<size> u;
+        for (int a = 0; a < Shape::numNodes; ++a)
+            for (int k = 0; k < ndm; ++k)
+                u(ndm * a + k) = nodes[a]->getTrialDisp()(axes[k]);
+        return u;
+    }
+
+    /// Where the i-th displacement stands among the element's DOFs.
+    int dof(int i) const { return offsets[i / ndm] + axes[i % ndm]; }
+
+    NodalCoordinates<Shape> x = NodalCoordinates<Shape>::Zero();
+    std::array<MappedPoint<Shape>, numPoints> points;
+    bool regular = false; ///< whether the last `measure` succeeded
+    std::array<int, ndm> axes{};
     [[no_unique_address]] Operator strainOperator;
+
+private:
+    std::array<int, Shape::numNodes> offsets{};
 };
 
 /// One material point, at the centre. Mass and body forces still go to the nodes by their true

@@ -32,13 +32,17 @@ public:
 
     /// The position of each node's first DOF in the element's vectors.
     virtual std::span<const int> firstDOFs() const = 0;
+    /// The global direction, and so the node's DOF, of each of the element's own directions.
+    virtual std::span<const int> directions() const = 0;
     /// The volume that a point stands for.
     virtual double volume(int point) const = 0;
     /// How that volume is shared between the nodes.
     virtual std::span<const double> shapeValues(int point) const = 0;
+    /// ∂N/∂x at a point, node by node.
+    virtual std::span<const double> shapeGradients(int point) const = 0;
 
     /// Hands B u to each material and sums the results.
-    virtual int setTrialStrains(Nodes nodes, Materials materials) const = 0;
+    virtual int setTrialStrains(Nodes nodes, Materials materials) = 0;
     /// P += ∫ Bᵀ σ dV
     virtual void addInternalForce(Materials materials, Vector& P) const = 0;
     /// K += ∫ Bᵀ D B dV

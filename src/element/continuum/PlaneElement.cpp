@@ -10,8 +10,9 @@
 namespace velmora {
 
 PlaneElement::PlaneElement(int tag, int classTag, std::span<const int> nodeTags,
-                           std::unique_ptr<Kinematics> geometry, const PlaneParameters& parameters)
-    : ContinuumElement(tag, classTag, nodeTags, std::move(geometry), Mass::Lumped,
+                           std::unique_ptr<Kinematics> geometry, const PlaneParameters& parameters,
+                           Mass massForm)
+    : ContinuumElement(tag, classTag, nodeTags, std::move(geometry), massForm,
                        parameters.bodyForce),
       thickness(parameters.thickness), pressure(parameters.pressure), rho(parameters.rho) {}
 
@@ -39,13 +40,18 @@ void PlaneElement::formPressureLoad() {
         return;
     pressureLoad = Vector(getNumDOF());
     const std::span<const int> firstDOFs = kinematics->firstDOFs();
+    const std::span<const int> directions = kinematics->directions();
+    const int i = directions[0];
+    const int j = directions[1];
+    const double half = pressure * pressureBreadth() / 2;
     const int numNodes = getNumExternalNodes();
     for (int a = 0; a < numNodes; ++a) {
         const int b = (a + 1) % numNodes;
-        const Vec3 edge = Vec3::leading(node(b).getCrds()) - Vec3::leading(node(a).getCrds());
+        const Vector& from = node(a).getCrds();
+        const Vector& to = node(b).getCrds();
         for (const int end : {a, b}) {
-            pressureLoad(firstDOFs[end]) += pressure / 2 * edge[1];
-            pressureLoad(firstDOFs[end] + 1) -= pressure / 2 * edge[0];
+            pressureLoad(firstDOFs[end] + i) += half * (to(j) - from(j));
+            pressureLoad(firstDOFs[end] + j) -= half * (to(i) - from(i));
         }
     }
 }
@@ -107,16 +113,7 @@ int PlaneElement::refuseLawClass(int point, int lawClassTag) const {
 }
 
 int PlaneElement::transfer(Transfer& io) {
-    if (const int result = io.vector(getDbTag(), tagField(), thickness, rho, bodyForceFields(),
-                                     pressure, rayleigh);
-        result < 0)
-        return failure(io).beforeTag("Vector", result);
-    if (io.receiving())
-        formPressureLoad();
-    LawKeys keys = keysOfLaws(io);
-    if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
-        return failure(io).of("ID", result);
-    return transferLaws(io, keys);
+    return transferPlane(io, 0);
 }
 
 } // namespace velmora

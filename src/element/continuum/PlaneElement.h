@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/channel/Transfer.h"
+#include "element/RecordFailure.h"
 #include "element/continuum/ContinuumElement.h"
 
 namespace velmora {
@@ -11,7 +13,8 @@ struct PlaneParameters {
     Vec3 bodyForce;
 };
 
-/// A polygon in plane strain or plane stress, with its nodes counter-clockwise and a lumped mass.
+/// A polygon in plane strain or plane stress, with its nodes counter-clockwise and, unless a
+/// subclass says otherwise, a lumped mass.
 class PlaneElement : public ContinuumElement {
 public:
     int setParameter(Words words, Parameter& parameter) override;
@@ -23,21 +26,44 @@ public:
 
 protected:
     PlaneElement(int tag, int classTag, std::span<const int> nodeTags,
-                 std::unique_ptr<Kinematics> geometry, const PlaneParameters& parameters);
+                 std::unique_ptr<Kinematics> geometry, const PlaneParameters& parameters,
+                 Mass massForm = Mass::Lumped);
 
     /// Abandons the command unless `type` is a plane form that the material has.
     void takeMaterial(const NDMaterial& material, std::string_view type);
+
+    /// The record of a plane element: a `Vector` of the tag, thickness, density, body force,
+    /// pressure and Rayleigh factors, then `extra`; an `ID` of the laws' keys, the node tags and
+    /// `unusedIDs` zeros; then the laws.
+    template <class... Extra>
+    int transferPlane(Transfer& io, int unusedIDs, Extra&&... extra) {
+        if (const int result = io.vector(getDbTag(), tagField(), thickness, rho, bodyForceFields(),
+                                         pressure, rayleigh, std::forward<Extra>(extra)...);
+            result < 0)
+            return failure(io).beforeTag("Vector", result);
+        if (io.receiving())
+            formPressureLoad();
+        LawKeys keys = keysOfLaws(io);
+        if (const int result = io.id(getDbTag(), keys, externalNodes, Unused{unusedIDs});
+            result < 0)
+            return failure(io).of("ID", result);
+        return transferLaws(io, keys);
+    }
 
     int connect() override;
     void addOwnForces(Vector& P) const override;
     double densityAt(int point) const override;
     double getThickness() const override { return thickness; }
+    /// The breadth that the edge pressure acts over: 1, for a force per unit length of edge.
+    virtual double pressureBreadth() const { return 1; }
+    double getRho() const { return rho; }
+    double getPressure() const { return pressure; }
     int refuseLawClass(int point, int lawClassTag) const override;
+
+    void formPressureLoad();
 
 private:
     enum ParameterID { OfMaterials = 1, Pressure = 2 };
-
-    void formPressureLoad();
 
     double thickness, pressure, rho;
     Vector pressureLoad; ///< on the edges as they lay when the pressure or the domain was set

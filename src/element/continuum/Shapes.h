@@ -5,6 +5,9 @@
 
 #include <Eigen/LU>
 
+#include <array>
+#include <span>
+
 namespace velmora {
 
 /// The shape with a node in each corner of the natural square or cube. Every shape has its
@@ -43,6 +46,74 @@ private:
 using Quad4 = Multilinear<2>;
 using Hex8 = Multilinear<3>;
 
+/// The linear triangle in area coordinates (s, t): node 1 at s = 1, node 2 at t = 1, node 3 at
+/// s = t = 0.
+struct Tri3 {
+    static constexpr int dimension = 2;
+    static constexpr int numNodes = 3;
+
+    static FixedVector<numNodes> values(const NaturalPoint& point) {
+        return {point[0], point[1], 1 - point[0] - point[1]};
+    }
+
+    static FixedMatrix<dimension, numNodes> gradients(const NaturalPoint&) {
+        FixedMatrix<dimension, numNodes> dN;
+        dN << 1, 0, -1, 0, 1, -1;
+        return dN;
+    }
+};
+
+/// The biquadratic Lagrangian quadrilateral: corners counter-clockwise from (-1, -1), then the
+/// middles of the sides from the bottom one counter-clockwise, then the centre.
+struct Quad9 {
+    static constexpr int dimension = 2;
+    static constexpr int numNodes = 9;
+
+    static FixedVector<numNodes> values(const NaturalPoint& point) {
+        FixedVector<numNodes> N;
+        for (int a = 0; a < numNodes; ++a)
+            N(a) = lagrange(nodes[a][0], point[0]) * lagrange(nodes[a][1], point[1]);
+        return N;
+    }
+
+    static FixedMatrix<dimension, numNodes> gradients(const NaturalPoint& point) {
+        FixedMatrix<dimension, numNodes> dN;
+        for (int a = 0; a < numNodes; ++a) {
+            dN(0, a) = slope(nodes[a][0], point[0]) * lagrange(nodes[a][1], point[1]);
+            dN(1, a) = lagrange(nodes[a][0], point[0]) * slope(nodes[a][1], point[1]);
+        }
+        return dN;
+    }
+
+    static constexpr std::array<std::array<double, 2>, numNodes> nodes = {
+        {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, 0}}};
+
+private:
+    /// The quadratic of one direction that is 1 at `node` and 0 at the other two of -1, 0, 1.
+    static double lagrange(double node, double x) {
+        return node == 0 ? 1 - x * x : 0.5 * x * (x + node);
+    }
+    static double slope(double node, double x) { return node == 0 ? -2 * x : 0.5 * (2 * x + node); }
+};
+
+namespace quadrature {
+
+/// The centroid of the triangle in area coordinates, to fifteen digits as the element always had
+/// it; the weight is the area of the natural triangle.
+inline constexpr QuadraturePoint triangleCentre[] = {{{0.333333333333333, 0.333333333333333}, 0.5}};
+
+inline constexpr double g3 = 0.7745966692414834; // √0.6
+inline constexpr double w3 = 0.5555555555555556; // 5/9
+inline constexpr double w3centre = 0.8888888888888888;
+
+/// ξ varies slowest and η fastest.
+inline constexpr QuadraturePoint gauss3x3[] = {
+    {{-g3, -g3}, w3* w3},     {{-g3, 0}, w3* w3centre},     {{-g3, g3}, w3* w3},
+    {{0, -g3}, w3centre* w3}, {{0, 0}, w3centre* w3centre}, {{0, g3}, w3centre* w3},
+    {{g3, -g3}, w3* w3},      {{g3, 0}, w3* w3centre},      {{g3, g3}, w3* w3}};
+
+} // namespace quadrature
+
 /// The positions of a shape's nodes, a column for each.
 template <class Shape>
 using NodalCoordinates = FixedMatrix<Shape::dimension, Shape::numNodes>;
@@ -69,14 +140,17 @@ struct MappedPoint {
 
 /// The strain operator of small displacements: B maps the nodal displacements to the strains 11,
 /// 22, 12 or 11, 22, 33, 12, 23, 31. An operator that needs element averages forms them in
-/// `prepare`.
+/// `prepare`, which is false for an element that has none; `at` is then given the number of the
+/// point too.
 template <class Shape>
 struct SmallStrain {
     static constexpr int dimension = Shape::dimension;
     static constexpr int order = dimension * (dimension + 1) / 2;
     using StrainMatrix = FixedMatrix<order, dimension * Shape::numNodes>;
 
-    void prepare(std::span<const MappedPoint<Shape>>) {}
+    bool prepare(std::span<const MappedPoint<Shape>>) { return true; }
+
+    static StrainMatrix at(int, const MappedPoint<Shape>& point) { return at(point); }
 
     static StrainMatrix at(const MappedPoint<Shape>& point) {
         StrainMatrix B = StrainMatrix::Zero();

@@ -1,5 +1,8 @@
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/plane/FourNodeQuad3d.h"
+#include "element/continuum/plane/Tri31.h"
+#include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/model/TclModelBuilder.h"
 
@@ -68,11 +71,65 @@ void TclModelBuilder_addBrick(Arguments& args) {
     addElement(args, std::make_unique<Brick>(tag, nodes, material, bodyForce), refusedByDomain);
 }
 
+/// Reads the optional pressure, rho, b1 and b2 that are given; 0.0 for the others.
+template <class... Message>
+void readPlaneOptions(Arguments& args, PlaneParameters& parameters, const Message&... message) {
+    for (double* value : {&parameters.pressure, &parameters.rho, &parameters.bodyForce[0],
+                          &parameters.bodyForce[1]})
+        *value = args.optionalReal(0, message...);
+}
+
+std::unique_ptr<Element> VLM_Tri31(Arguments& args) {
+    printBanner("Tri31 - constant strain triangle");
+    args.useApiMessages();
+    args.require(7, "Invalid #args, want: element element Tri31 eleTag? iNode? jNode? kNode? thk? "
+                    "type? matTag? <pressure? rho? b1? b2?>\n");
+    const auto [tag, iNode, jNode, kNode] =
+        args.integers<4>("WARNING invalid integer data: element Tri31\n");
+    PlaneParameters parameters;
+    parameters.thickness = args.real("WARNING invalid thickness data: element Tri31 ", tag, "\n");
+    const std::string_view type = args.word(
+        "WARNING invalid type, want: PlaneStress or PlaneStrain  element Tri31 ", tag, "\n");
+    const int matTag = args.integer("WARNING invalid integer data: element Tri31\n");
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "WARNING element Tri31 ", tag, "\n",
+                   " Material: ", matTag, "not found\n");
+    readPlaneOptions(args, parameters, "WARNING invalid optional data: element Tri31 ", tag, "\n");
+    return std::make_unique<Tri31>(tag, Tri31::NodeTags{iNode, jNode, kNode}, material, type,
+                                   parameters);
+}
+
+/// A blank element for a restore comes from the broker, not from a command without words.
+std::unique_ptr<Element> VLM_FourNodeQuad3d(Arguments& args) {
+    args.useApiMessages();
+    args.require(8, "ERROR - FourNodeQuad3d not enough args provided, want: element FourNodeQuad3d "
+                    "tag? iNode? jNode? kNode? lNode? thickness? type? matID? <p? rho? b1? b2?>\n");
+    const auto [tag, iNode, jNode, kNode, lNode] =
+        args.integers<5>("WARNING element FourNodeQuad3d : invalid element data\n");
+    PlaneParameters parameters;
+    parameters.thickness =
+        args.real("WARNING element FourNodeQuad3d : invalid thickness for element: ", tag, "\n");
+    const std::string_view type =
+        args.word("WARNING element FourNodeQuad3d : invalid pType for element: ", tag, "\n");
+    const int matTag =
+        args.integer("WARNING element FourNodeQuad3d : invalid matTag for element: ", tag, "\n");
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "WARNING material with tag ", matTag,
+                   "not found for element ", tag, "\n");
+    readPlaneOptions(args, parameters,
+                     "WARNING element FourNodeQuad3d : invalid optional args for element: ", tag,
+                     "\n");
+    return std::make_unique<FourNodeQuad3d>(
+        tag, FourNodeQuad3d::NodeTags{iNode, jNode, kNode, lNode}, material, type, parameters);
+}
+
 } // namespace
 
 std::span<const ElementType> continuumTypes() {
     static const ElementType types[] = {
         {{"quad", "stdQuad"}, TclModelBuilder_addFourNodeQuad},
+        {{"Tri31", "tri31"}, VLM_Tri31},
+        {{"quad3d", "Quad3d"}, VLM_FourNodeQuad3d},
         {{"stdBrick", "flBrick"}, TclModelBuilder_addBrick},
     };
     return types;

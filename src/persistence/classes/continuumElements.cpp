@@ -1,5 +1,7 @@
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/plane/FourNodeQuad3d.h"
+#include "element/continuum/plane/Tri31.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/ssp/SSPquad.h"
 #include "persistence/BlankClass.h"
@@ -8,10 +10,8 @@ namespace velmora {
 
 ClassTable continuumElementClasses() {
     static constexpr BlankClass classes[] = {
-        blank<FourNodeQuad>(),
-        blank<Brick>(),
-        blank<SSPquad>(),
-        blank<ShellMITC4>(),
+        blank<FourNodeQuad>(), blank<FourNodeQuad3d>(), blank<Tri31>(),
+        blank<Brick>(),        blank<SSPquad>(),        blank<ShellMITC4>(),
     };
     return classes;
 }

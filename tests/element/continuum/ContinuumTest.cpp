@@ -33,6 +33,22 @@ ElementRow plane(const char* name, const char* element, double mass, const Matri
             .patch = {{planeGradient, 2.25 * stress}}};
 }
 
+/// An element on the first three of `quadNodes`, of area 2 and here of volume 1.
+ElementRow triangle(const char* name, int ndf, const char* element, double mass,
+                    const Matrix& stress) {
+    const std::string nodes = ndf == 2
+                                  ? "node 1 0 0; node 2 2 0; node 3 3 2\n"
+                                  : "node 1 0 0 -ndf 3; node 2 2 0 -ndf 3; node 3 3 2 -ndf 3\n";
+    return {.name = name,
+            .ndm = 2,
+            .ndf = 2,
+            .script = materials + nodes + element,
+            .amplitude = 0.03,
+            .totalMass = mass,
+            .hasRotations = false,
+            .patch = {{planeGradient, stress}}};
+}
+
 ElementRow solid(const char* name, const char* element, double mass) {
     return {.name = name,
             .ndm = 3,
@@ -58,6 +74,24 @@ std::vector<ElementRow> rows() {
     // Its initial stiffness is the current one, which the first update after a restore changes.
     all.back().startsAtInitialStiffness = false;
     all.back().restorable = false;
+
+    all.push_back(triangle("ElasticTri31", 2, "element tri31 1 1 2 3 0.5 PlaneStress 1", 2,
+                           planeStressStress));
+    all.push_back(triangle("PlasticTri31OnNodesOfThreeDOFs", 3,
+                           "element Tri31 1 1 2 3 0.5 PlaneStrain 2 0 4", 4, planeStrainStress));
+    // In the plane z = 5, where the shifts of z = 5 along x and y that the gradient adds are
+    // rigid; there is no mass, which the plane would give in two directions of three.
+    ElementRow inSpace{.name = "ElasticQuad3d",
+                       .ndm = 3,
+                       .ndf = 3,
+                       .script = materials +
+                                 "nDMaterial ElasticIsotropic 3 300 0.25\n"
+                                 "node 1 0 0 5; node 2 2 0 5; node 3 3 2 5; node 4 0.5 2 5\n"
+                                 "element quad3d 1 1 2 3 4 0.5 PlaneStress 3",
+                       .amplitude = 0.03,
+                       .patch = {{1e-4 * Matrix{{1, 3, 2}, {1, 2, -1}, {0, 0, 0}},
+                                  2.25e-4 * Matrix{{480, 480, 0}, {480, 720, 0}, {0, 0, 0}}}}};
+    all.push_back(inSpace);
     return all;
 }
 

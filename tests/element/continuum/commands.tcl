@@ -188,3 +188,48 @@ scenario "results are described and elements printed" {
     contains [readFile printed.txt] "\tthickness:  0.5\n*\t\tGauss point 4: 0 0 0 \n*SSPquad, element id:  2\n"
     prints {print ele -flag 2 1} "#FourNodeQuad\n#NODE 0 0 \n*#AVERAGE_STRAIN 0 0 0 \n"
 }
+
+scenario "triangles and quads in space that cannot work are refused" {
+    rectangle
+    node 5 1 2 -ndf 6
+    foreach {words message} {
+        {tri31 1 1 3 2 1 PlaneStress 1}           "Jacobian"
+        {tri31 1 1 2 2 1 PlaneStress 1}           "Jacobian"
+        {tri31 1 1 2 5 1 PlaneStress 1}           "element 1 does not have 2 or 3 DOF at node 5\n"
+        {Tri31 1 1 2 3 1 ThreeDimensional 1}      "improper material type: ThreeDimensionalfor Tri31"
+        {Tri31 1 1 2 3 1 PlaneStress 9}           "WARNING element Tri31 1\n Material: 9not found\n"
+        {Tri31 1 1 2 3 1 PlaneStress}             "Invalid #args"
+        {quad3d 1 1 2 3 4 1 PlaneStress 1}        "FATAL ERROR FourNodeQuad3d (tag: 1 ) needs ndf = 3\n"
+        {quad3d}                                  "not enough args provided"
+    } {
+        fails {element {*}$words} $message
+    }
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25
+    foreach {tag x y z} {6 0 0 0  7 1 0 0  8 1 1 1  9 0 1 1  10 1 0 0  11 2 0 0  12 3 0 0} {
+        node $tag $x $y $z
+    }
+    foreach {words message} {
+        {quad3d 1 6 7 8 9 1 PlaneStress 1}        "DIRNS: 1 1 1*needs four nodes to be in x-y, y-z, or x-z plane\n"
+        {quad3d 1 6 10 11 12 1 PlaneStress 1}     "DIRNS: 1 0 0*x-z plane"
+        {quad3d 1 1 2 3 4 1 PlaneStress 1}        "needs ndf = 3"
+        {Quad3d 1 6 7 8 9 1 3D 1}                 "improper material type: 3Dfor FourNodeQuad3d"
+    } {
+        fails {element {*}$words} $message
+    }
+    equal [getEleTags] ""
+}
+
+scenario "the optional values of a triangle count as far as they are given" {
+    rectangle
+    nDMaterial ElasticIsotropic 2 300 0.25
+    element tri31 1 1 2 3 0.5 PlaneStress 2 0 3
+    element tri31 2 1 2 3 0.5 PlaneStress 2 0 0 0 -6
+    near [eleForce 2] {0 1 0 1 0 1}
+    remove element 2
+    # Node 2 alone moves, along x: k = (320 / 4 + 120) / 2 and m = 3 / 3 times the volume 1 / 2.
+    fix 1 1 1
+    fix 2 0 1
+    fix 3 1 1
+    near [eigen -fullGenLapack 1] 200
+}
