@@ -1,6 +1,7 @@
 #include "interpreter/model/TclModelBuilder.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/adapter/DimensionAdapter.h"
+#include "material/nd/adapter/InitStressNDMaterial.h"
 
 namespace velmora {
 
@@ -18,6 +19,20 @@ std::unique_ptr<NDMaterial> createAdapter(Arguments& args) {
     return std::make_unique<Adapter<Kind>>(tag, material);
 }
 
+std::unique_ptr<NDMaterial> VLM_InitStressNDMaterial(Arguments& args) {
+    const char* const invalidTags =
+        "WARNING invalid nDMaterial InitStressNDMaterial $tag $otherTag\n";
+    const int tag = args.integer(invalidTags);
+    const int otherTag = args.integer(invalidTags);
+    const NDMaterial& material = args.found(args.builder().getNDMaterial(otherTag),
+                                            "Could not find material with tag: ", otherTag,
+                                            "nDMaterial InitStress $tag $otherTag $sig0\n");
+    const double sig0 =
+        args.real("Invalid Args want: nDMaterial InitStress $tag $otherTag $sig0\n");
+    return std::make_unique<InitStressNDMaterial>(tag, material,
+                                                  SolidComponents{sig0, sig0, sig0, 0, 0, 0});
+}
+
 } // namespace
 
 std::span<const NDType> adapterNDTypes() {
@@ -26,6 +41,7 @@ std::span<const NDType> adapterNDTypes() {
         {{"PlaneStrain", "PlaneStrainMaterial"}, createAdapter<adapters::planeStrain>},
         {{"PlateFiber", "PlateFiberMaterial"}, createAdapter<adapters::plateFiber>},
         {{"BeamFiber", "BeamFiberMaterial"}, createAdapter<adapters::beamFiber>},
+        {{"InitStressMaterial", "InitStress"}, VLM_InitStressNDMaterial},
     };
     return types;
 }

@@ -1,5 +1,7 @@
 #include "material/nd/adapter/DimensionAdapter.h"
+#include "material/nd/adapter/InitStressNDMaterial.h"
 #include "material/nd/elastic/ElasticIsotropicMaterial.h"
+#include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Plasticity.h"
 #include "persistence/BlankClass.h"
 
@@ -20,6 +22,9 @@ ClassTable ndMaterialClasses() {
         blank<J2PlaneStress>(),
         blank<J2AxiSymm>(),
         blank<J2PlateFiber>(),
+        blank<DruckerPrager3D>(),
+        blank<DruckerPragerPlaneStrain>(),
+        blank<InitStressNDMaterial>(),
         blank<PlaneStressMaterial>(),
         blank<PlateFiberMaterial>(),
         blank<PlaneStrainMaterial>(),

@@ -21,3 +21,27 @@ scenario "nDMaterial says why it fails" {
     }
     silent {nDMaterial BeamFiber 3 1}
 }
+
+scenario "the soil plasticity commands refuse what they cannot build" {
+    nDMaterial ElasticIsotropic 1 300 0.25
+    foreach {words message} {
+        {DruckerPrager 2 1000 600 10 0.2 0.1 0 0 0 0 50}
+            "Want: nDMaterial DruckerPrager tag? K? G? sigma_y? rho?"
+        {DruckerPrager x 1000 600 10 0.2 0.1 0 0 0 0 50 1}
+            "WARNING invalid nDMaterial DruckerPrager material  tag"
+        {DruckerPrager 2 1000 600 10 0.2 0.1 0 0 0 0 50 y}
+            "invalid material data for nDMaterial DruckerPrager material  with tag: 2"
+        {InitStress 2}              {WARNING invalid nDMaterial InitStressNDMaterial $tag $otherTag}
+        {InitStress 2 9 -100}       {Could not find material with tag: 9nDMaterial InitStress $tag}
+        {InitStress 2 1}            {Invalid Args want: nDMaterial InitStress $tag $otherTag $sig0}
+    } {
+        fails {nDMaterial {*}$words} $message
+    }
+    nDMaterial DruckerPrager 2 1000 600 10 0.2 0.1 0 0 0 0 50 1
+    nDMaterial InitStressMaterial 3 1 -100
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $tag $x $y }
+    nDMaterial DruckerPrager 2 1000 600 10 0.2 0.1 0 0 0 0 50 1
+    fails {element quad 1 1 2 3 4 1 PlaneStress 2} "DruckerPrager::getCopy failed to get copy: PlaneStress"
+    element quad 1 1 2 3 4 1 PlaneStrain 2
+}

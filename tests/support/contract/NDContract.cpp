@@ -105,7 +105,9 @@ TEST_P(NDContract, DiscardedTrialsLeaveNoTraceAndRevertToStartReplays) {
     const auto expected = follow(row, *material);
 
     EXPECT_EQ(material->revertToStart(), 0);
-    EXPECT_EQ(material->getStrain(), 0.0);
+    if (row.reportsGivenStrain) {
+        EXPECT_EQ(material->getStrain(), 0.0);
+    }
     EXPECT_EQ(material->getTangent(), firstTangent);
     for (int step = 0; step < numSteps; ++step) {
         const Vector before = material->getStress();
@@ -147,7 +149,9 @@ TEST_P(NDContract, GoesOnFromItsRecords) {
 
     EXPECT_EQ(restored->getTag(), 1);
     EXPECT_EQ(restored->getRho(), material->getRho());
-    EXPECT_EQ(Vector(restored->getStrain()), strainAt(row, *material, midway - 1));
+    if (row.reportsGivenStrain) {
+        EXPECT_EQ(Vector(restored->getStrain()), strainAt(row, *material, midway - 1));
+    }
     const Vector stress = material->getStress();
     EXPECT_EQ(restored->getStress(), stress);
     EXPECT_EQ(follow(row, *restored, midway), follow(row, *material, midway));

@@ -48,6 +48,8 @@ struct NDRow {
     /// False where a revert leaves the stress of the discarded trial, which the next trial
     /// replaces.
     bool revertShowsCommitted = true;
+    /// False where the strain answered adds a strain of the material's own to the one given.
+    bool reportsGivenStrain = true;
 };
 
 class NDContract : public NDFixture, public testing::WithParamInterface<NDRow> {

@@ -12,6 +12,7 @@ valid nDMaterial J2Plasticity 1 160 80 1 1.5 10 2 0.1
 valid nDMaterial PlaneStress 1 9
 afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; useModel}
 valid nDMaterial PlaneStrain 1 9
+valid nDMaterial DruckerPrager 1 1000 600 10 0.2 0.1 20 10 5 3 50 0.4 2.0 100
 
 setup {
     model basic -ndm 3 -ndf 6
@@ -22,3 +23,5 @@ afterwards {section PlateFiber 1 1 0.1; element ShellMITC4 1 1 2 3 4 1; useModel
 valid nDMaterial PlateFiber 1 9
 afterwards {section NDFiber 1 {fiber 1 0 1 1}; element trussSection 1 1 2 1; useModel}
 valid nDMaterial BeamFiber 1 9
+afterwards {section PlateFiber 1 1 0.1; element ShellMITC4 1 1 2 3 4 1; useModel}
+valid nDMaterial InitStressMaterial 1 9 -0.5
