@@ -2,6 +2,7 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 
 namespace velmora {
 
@@ -41,6 +42,73 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel2(Arguments& args) {
     return readCurvedSteel<Steel2>(args);
 }
 
+bool isOption(std::string_view word) {
+    return word.starts_with("-");
+}
+
+std::unique_ptr<UniaxialMaterial> TclModelBuilder_addReinforcingSteel(Arguments& args) {
+    constexpr double defaultA1 = 4.3;
+    constexpr const char* label = "uniaxialMaterial ReinforcingSteel: ";
+    args.check(args.remaining() >= 7, insufficientArguments,
+               "Want: uniaxialMaterial ReinforcingSteel tag? fy? fu? Es? Esh? esh? eult? "
+               "<-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>\n");
+    const int tag = readMaterialTag(args, "ReinforcingSteel", label);
+    ReinforcingSteelDefinition d;
+    readNamed(args, {{"fy", d.fy},
+                     {"fu", d.fu},
+                     {"Es", d.Es},
+                     {"Esh", d.Esh},
+                     {"esh", d.esh},
+                     {"eult", d.eult}});
+    // A short option is refused with its own usage alone.
+    const auto requireValues = [&](int count, const char* flag, const char* usage) {
+        args.setContext();
+        args.check(args.remaining() >= count, "WARNING insufficient optional arguments for ", flag,
+                   "\n", "Want: ", usage, "\n");
+        args.setContext(label, tag, "\n");
+    };
+    while (args.more()) {
+        if (args.accept("-GABuck")) {
+            requireValues(4, "-GABuck", "<-GABuck lsr? beta? r? gama?>");
+            d.buckling = BarBuckling::GomesAppleton;
+            readNamed(args, {{"lsr", d.lsr}, {"beta", d.beta}, {"r", d.r}, {"gama", d.gama}});
+        } else if (args.accept("-DMBuck")) {
+            requireValues(1, "-DMBuck", "<-DMBuck lsr? <alpha?>>");
+            d.buckling = BarBuckling::DhakalMaekawa;
+            readNamed(args, {{"lsr", d.lsr}});
+            if (!args.more()) {
+                d.beta = 1;
+            } else {
+                if (!isOption(args.peek()))
+                    readNamed(args, {{"alpha", d.beta}});
+                if (d.beta < 0.75 || d.beta > 1.0)
+                    report("WARNING alpha usually is between 0.75 and 1.0\n");
+            }
+        } else if (args.accept("-CMFatigue")) {
+            requireValues(3, "-CMFatigue", "<-CMFatigue Cf? alpha? Cd?>");
+            readNamed(args, {{"Cf", d.Cf}, {"alpha", d.alpha}, {"Cd", d.Cd}});
+        } else if (args.accept("-MPCurveParams")) {
+            requireValues(3, "-MPCurveParams", "<-MPCurveParams R1? R2? R3?>");
+            readNamed(args, {{"RC1", d.RC1}, {"RC2", d.RC2}, {"RC3", d.RC3}});
+        } else if (args.accept("-IsoHard")) {
+            d.a1 = defaultA1;
+            if (!args.more()) {
+                report("uniaxialMaterial ReinforcingSteel -IsoHard: defaut values used\n");
+            } else if (!isOption(args.peek())) {
+                readNamed(args, {{"a1", d.a1}});
+                if (args.more() && !isOption(args.peek()))
+                    readNamed(args, {{"hardening limit", d.hardeningLimit}});
+            }
+        } else {
+            args.setContext();
+            args.fail("WARNING did not recognize optional flag\n",
+                      "Possible Optional Flags: <-GABuck?> <-DMBuck?> <-CMFatigue?> "
+                      "<-MPCurveParams?> <-IsoHard?>\n");
+        }
+    }
+    return std::make_unique<ReinforcingSteel>(tag, d);
+}
+
 } // namespace
 
 std::span<const UniaxialType> steelTypes() {
@@ -48,6 +116,9 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel01"}, VLM_Steel01},
         {{"Steel02"}, VLM_Steel02},
         {{"Steel2"}, VLM_Steel2},
+        {{"ReinforcingSteel"},
+         TclModelBuilder_addReinforcingSteel,
+         UniaxialType::Kind::SelfRegistering},
     };
     return types;
 }

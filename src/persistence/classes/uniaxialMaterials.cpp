@@ -23,6 +23,7 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
 #include "persistence/BlankClass.h"
@@ -63,6 +64,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Steel01>(),
         blank<Steel02>(),
         blank<Steel2>(),
+        blank<ReinforcingSteel>(),
         blank<ViscousDamper>(),
         blank<ViscousMaterial>(),
     };

@@ -40,6 +40,13 @@ scenario "a refused definition says why and leaves its tag free" {
         {Steel01 1 60 30000 0.02 0} "want: uniaxialMaterial Steel01 1 fy?"
         {Steel02 1 60 30000 x} "Invalid arggs: uniaxialMaterial Steel02 1 fy?"
         {Steel2 1 60 30000 0.02 15} "Invalid #args, want: uniaxialMaterial Steel2 1 fy?"
+        {ReinforcingSteel 1 60 90 29000 1200 0.01} "Want: uniaxialMaterial ReinforcingSteel tag?"
+        {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12 -GABuck 8 1 0.4}
+            "for -GABuck\nWant: <-GABuck lsr? beta? r? gama?>\n"
+        {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12 -IsoHard 5 -Buck}
+            "not recognize optional flag\nPossible Optional Flags: <-GABuck?>*<-IsoHard?>\n"
+        {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12 -CMFatigue 0.26 x 0.389}
+            "WARNING invalid alpha\nuniaxialMaterial ReinforcingSteel: 1\n"
         {Concrete04 1 5 0.002 0.006 5000} "negative values required"
         {Hysteretic 1 1 1 2 1 -1 -1 -2 -2 1 1 0 0} "backbone is not unique"
     } {
@@ -54,6 +61,11 @@ scenario "doubtful values are corrected with a message" {
     prints {uniaxialMaterial Viscous 3 1 -1 0} "setting to 1.0\n*setting to 1.0e-21"
     prints {uniaxialMaterial Concrete04 4 -5 -0.002 -0.006 5000 -1 0.001} "fct less than 0.0"
     prints {uniaxialMaterial Hysteretic 5 1 1 3 3 -1 -1 -3 -3 1 1 0 0} "1 2 3 1 2 3\n"
+    prints {uniaxialMaterial ReinforcingSteel 6 60 90 29000 1200 0.01 0.12 -DMBuck 6 0.5} \
+        "alpha usually is between 0.75 and 1.0"
+    prints {uniaxialMaterial ReinforcingSteel 7 60 90 29000 1200 0.01 0.12 -IsoHard} \
+        "-IsoHard: defaut values used"
+    silent {uniaxialMaterial ReinforcingSteel 8 60 90 29000 1200 0.01 0.12 -DMBuck 6}
 }
 
 scenario "curves and backbones of no known kind are refused" {

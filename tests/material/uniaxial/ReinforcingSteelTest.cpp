@@ -1,0 +1,188 @@
+#include "material/uniaxial/steel/reinforcing/FittedCurve.h"
+#include "support/ErrorCapture.h"
+#include "support/contract/UniaxialContract.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+constexpr const char* bar = "ReinforcingSteel 1 60 90 29000 1200 0.01 0.12";
+
+std::string barWith(const std::string& options) {
+    return std::string(bar) + " " + options;
+}
+
+// The backbone in engineering terms, B(x)/(1 + e) and (B'(x) - B(x))/(1 + e)^2 at x = ln(1 + e):
+// elastic, plateau, transition, hardening and beyond the ultimate strain.
+const UniaxialRow rows[] = {
+    {.name = "ReinforcingSteelBackbone",
+     .definitions = bar,
+     .amplitude = 0.03,
+     .points = {{0.001, 29.044443111413564, 28980.667510914402},
+                {0.005, 59.999543638821237, 1.8400211827377257},
+                {0.01, 60.070431631611292, 591.43159601529737},
+                {0.05, 85.713665151110249, 257.89135467608207},
+                {0.15, 89.969106358669634, -2.0147238657618556}}},
+    {.name = "ReinforcingSteelInCompression",
+     .definitions = bar,
+     .amplitude = 0.03,
+     .points = {{-0.001, -29.131686875340598, 29154.890337628913},
+                {-0.005, -60.604114686652053, 123.59585840583833},
+                {-0.05, -95.680161904957828, 480.39782469995453}}},
+    {.name = "ReinforcingSteelIsotropicHardening",
+     .definitions = barWith("-IsoHard"),
+     .amplitude = 0.03,
+     .points = {{0.001, 29.044443111413564, 28980.667510914402}}},
+    {.name = "ReinforcingSteelFatigue",
+     .definitions = barWith("-CMFatigue 0.26 0.506 0.389"),
+     .amplitude = 0.03,
+     .points = {{0.02, 70.08668693422102}},
+     // The strength factor moves with the trial strain, which the tangent leaves out.
+     .exactTangent = false},
+    {.name = "ReinforcingSteelGomesAppleton",
+     .definitions = barWith("-GABuck 8 1 0.4 0.5"),
+     .amplitude = 0.03,
+     .points = {{0.001, 29.044443111413564, 28980.667510914402}}},
+    {.name = "ReinforcingSteelDhakalMaekawa",
+     .definitions = barWith("-DMBuck 8 0.9 -MPCurveParams 0.333 18 4"),
+     .amplitude = 0.03,
+     .points = {{0.001, 29.044443111413564, 28980.667510914402}}},
+};
+INSTANTIATE_TEST_SUITE_P(ReinforcingSteel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using ReinforcingBar = UniaxialFixture;
+
+// Coffin-Manson with Cf 0.001 and alpha 0.5 fails the bar at its first step beyond yield.
+TEST_F(ReinforcingBar, FailsByCommittedDamageOnly) {
+    const auto material = make(barWith("-CMFatigue 0.001 0.5 0.389"));
+    {
+        ErrorCapture messages;
+        ASSERT_EQ(material->setTrialStrain(0.02), 0);
+        EXPECT_TRUE(messages.contains("Bar failed"));
+        EXPECT_EQ(material->getStress(), 0);
+        EXPECT_EQ(material->getTangent(), 0);
+    }
+    ASSERT_EQ(material->revertToLastCommit(), 0);
+    ASSERT_EQ(material->setTrialStrain(0.001), 0);
+    EXPECT_NEAR(material->getStress(), 29.044443111413564, 1e-9);
+    material->commitState();
+
+    {
+        ErrorCapture messages;
+        ASSERT_EQ(material->setTrialStrain(0.02), 0);
+        material->commitState();
+    }
+    for (const double strain : {0.001, -0.01, 0.03}) {
+        ASSERT_EQ(material->setTrialStrain(strain), 0);
+        EXPECT_EQ(material->getStress(), 0);
+        EXPECT_EQ(material->getTangent(), 0);
+        material->commitState();
+    }
+    ASSERT_EQ(material->revertToStart(), 0);
+    ASSERT_EQ(material->setTrialStrain(0.001), 0);
+    EXPECT_NEAR(material->getStress(), 29.044443111413564, 1e-9);
+}
+
+TEST_F(ReinforcingBar, RevertsItsTrialStrain) {
+    const auto material = make(bar);
+    material->setTrialStrain(0.01);
+    material->commitState();
+    material->setTrialStrain(0.02);
+    material->revertToLastCommit();
+    EXPECT_DOUBLE_EQ(material->getStrain(), 0.01);
+    material->commitState();
+    EXPECT_DOUBLE_EQ(material->getStrain(), 0.01);
+    EXPECT_NEAR(material->getStress(), 60.070431631611292, 1e-9);
+}
+
+TEST_F(ReinforcingBar, RefusesStrainsItCannotTake) {
+    const auto material = make(bar);
+    ErrorCapture messages;
+    EXPECT_EQ(material->setTrialStrain(-0.96), -1);
+    EXPECT_TRUE(messages.contains("Large trial compressive strain\n"));
+    EXPECT_EQ(material->setTrialStrain(NAN), -1);
+    EXPECT_TRUE(messages.contains("bad trial strain\n"));
+}
+
+TEST_F(ReinforcingBar, PrintsItsNaturalStateOrItsDamage) {
+    const auto material = make(bar);
+    material->setTrialStrain(0.001);
+    material->commitState();
+    ErrorCapture messages;
+    material->Print(theErrorStream, 3);
+    const double strain = std::log(1.001);
+    EXPECT_NEAR(std::stod(messages.text()), strain, 1e-9);
+    EXPECT_NE(messages.take().find("  "), std::string::npos);
+    material->Print(theErrorStream, 0);
+    EXPECT_EQ(messages.text().rfind("ReinforcingSteel, tag: 1\n  N2p: ", 0), 0u);
+}
+
+// An end slope a hair below a secant a hair below the start slope, with a blunt curve, makes the
+// Newton steps of the fit creep for some two hundred steps.
+TEST(FittedCurve, GivesUpAfterAHundredSteps) {
+    FittedCurve curve;
+    curve.eo = 0;
+    curve.fo = 0;
+    curve.Eo = 1;
+    curve.eb = 1;
+    curve.Esec = 0.9999999999980075;
+    curve.fb = curve.Esec;
+    curve.Eb = 0.9999999999968984;
+    curve.R = 3.827389074968494e-06;
+    ErrorCapture messages;
+    EXPECT_EQ(curve.fit(), -1);
+    EXPECT_EQ(messages.text(), "Stuck in infinite loop, return error, ReinforcingSteel::SetMP()\n");
+}
+
+TEST(FittedCurve, JoinsItsEndsWithTheirSlopes) {
+    FittedCurve curve;
+    curve.eo = 0;
+    curve.fo = 0;
+    curve.Eo = 30000;
+    curve.eb = 0.01;
+    curve.fb = 70;
+    curve.Esec = 7000;
+    curve.Eb = 500;
+    curve.R = 10;
+    ASSERT_EQ(curve.fit(), 0);
+    EXPECT_NEAR(curve.stress(0.01), 70, 1e-6);
+    EXPECT_EQ(curve.tangent(0), 30000);
+    EXPECT_NEAR(curve.tangent(0.01), 500, 1);
+
+    curve.Eb = curve.Esec; // a straight line
+    ASSERT_EQ(curve.fit(), 0);
+    EXPECT_EQ(curve.Q, 1);
+    EXPECT_EQ(curve.fch, 70);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Ever smaller cycles about a point nest the branches to the deepest level and beyond; every step
+// is taken, and the stress stays within the backbones.
+TEST_F(ReinforcingBar, NestsShrinkingCyclesWithinItsBackbones) {
+    for (const std::string& definition :
+         {std::string(bar), barWith("-IsoHard"), barWith("-GABuck 8 1 0.4 0.5")}) {
+        SCOPED_TRACE(definition);
+        const auto material = make(definition);
+        std::vector<double> path = {0.03, -0.02};
+        for (int i = 0; i < 14; ++i)
+            path.push_back(0.005 + (path.back() - 0.005) * -0.8);
+        for (std::size_t leg = 1; leg < path.size(); ++leg) {
+            for (int step = 1; step <= 10; ++step) {
+                const double strain = path[leg - 1] + (path[leg] - path[leg - 1]) * step / 10;
+                ASSERT_EQ(material->setTrialStrain(strain), 0) << "leg " << leg;
+                ASSERT_TRUE(std::isfinite(material->getTangent()));
+                ASSERT_LT(std::abs(material->getStress()), 90) << "leg " << leg;
+                material->commitState();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora
