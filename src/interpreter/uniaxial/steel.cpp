@@ -116,9 +116,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel01"}, VLM_Steel01},
         {{"Steel02"}, VLM_Steel02},
         {{"Steel2"}, VLM_Steel2},
-        {{"ReinforcingSteel"},
-         TclModelBuilder_addReinforcingSteel,
-         UniaxialType::Kind::SelfRegistering},
+        {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
     };
     return types;
 }
