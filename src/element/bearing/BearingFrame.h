@@ -121,7 +121,7 @@ protected:
     /// committed state. The trial basic quantities follow, so that a received element carries
     /// on where the sent one stood.
     template <class Law, class Iteration, class State>
-    int transferBearing(Transfer& io, Law law, Iteration iteration, State state) {
+    int transferBearing(Transfer& io, Law&& law, Iteration&& iteration, State&& state) {
         std::array<int, 2> sizes{x.Size(), y.Size()};
         if (io.vector(getDbTag(), tagField(), law, shearDistI, addRayleigh, mass, iteration, sizes,
                       rayleigh, state, ub, qb, kb, io.ensureDbTag(secondDbTag)) < 0)

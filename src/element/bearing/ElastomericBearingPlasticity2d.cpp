@@ -14,10 +14,10 @@ constexpr BearingFrame::Variant frame{"ElastomericBearingPlasticity2d", 2, true,
 ElastomericBearingPlasticity2d::ElastomericBearingPlasticity2d() : BearingFrame(classTag, frame) {}
 
 ElastomericBearingPlasticity2d::ElastomericBearingPlasticity2d(
-    int tag, const PlasticShear::Parameters& parameters, Geometry geometry,
+    int tag, const ShearStrength::Parameters& parameters, Geometry geometry,
     std::span<const UniaxialMaterial* const> materials)
     : BearingFrame(tag, classTag, frame, std::move(geometry), materials),
-      law(PlasticShear::from(parameters)) {
+      law(ShearStrength::from(parameters)) {
     start();
 }
 
@@ -26,7 +26,7 @@ void ElastomericBearingPlasticity2d::setInitialLawStiffness(Matrix& stiffness) c
 }
 
 int ElastomericBearingPlasticity2d::updateLaw() {
-    const auto shear = law.evaluate<1>({ub(1)}, committed.plasticDeformation);
+    const auto shear = PlasticShear<1>::evaluate(law, {ub(1)}, committed.plasticDeformation);
     trial.plasticDeformation = shear.plasticDeformation;
     qb(1) = shear.force[0];
     kb(1, 1) = shear.tangent[0][0];

@@ -13,7 +13,7 @@ public:
 
     ElastomericBearingPlasticity2d();
     /// The materials in the order P, Mz.
-    ElastomericBearingPlasticity2d(int tag, const PlasticShear::Parameters& parameters,
+    ElastomericBearingPlasticity2d(int tag, const ShearStrength::Parameters& parameters,
                                    Geometry geometry,
                                    std::span<const UniaxialMaterial* const> materials);
 
@@ -36,7 +36,7 @@ private:
                                              ElementOutput& description) override;
     int getLawResponse(int responseID, Information& info) override;
 
-    PlasticShear law;
+    ShearStrength law;
     State trial, committed;
 };
 

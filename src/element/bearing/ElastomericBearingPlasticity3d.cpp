@@ -14,10 +14,10 @@ constexpr BearingFrame::Variant frame{"ElastomericBearingPlasticity3d", 3, true,
 ElastomericBearingPlasticity3d::ElastomericBearingPlasticity3d() : BearingFrame(classTag, frame) {}
 
 ElastomericBearingPlasticity3d::ElastomericBearingPlasticity3d(
-    int tag, const PlasticShear::Parameters& parameters, Geometry geometry,
+    int tag, const ShearStrength::Parameters& parameters, Geometry geometry,
     std::span<const UniaxialMaterial* const> materials)
     : BearingFrame(tag, classTag, frame, std::move(geometry), materials),
-      law(PlasticShear::from(parameters)) {
+      law(ShearStrength::from(parameters)) {
     start();
 }
 
@@ -26,7 +26,7 @@ void ElastomericBearingPlasticity3d::setInitialLawStiffness(Matrix& stiffness) c
 }
 
 int ElastomericBearingPlasticity3d::updateLaw() {
-    const auto shear = law.evaluate<2>({ub(1), ub(2)}, committed.plasticDeformation);
+    const auto shear = PlasticShear<2>::evaluate(law, {ub(1), ub(2)}, committed.plasticDeformation);
     trial.plasticDeformation = shear.plasticDeformation;
     for (int i = 0; i < 2; ++i) {
         qb(1 + i) = shear.force[i];

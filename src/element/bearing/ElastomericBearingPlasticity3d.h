@@ -13,7 +13,7 @@ public:
 
     ElastomericBearingPlasticity3d();
     /// The materials in the order P, T, My, Mz.
-    ElastomericBearingPlasticity3d(int tag, const PlasticShear::Parameters& parameters,
+    ElastomericBearingPlasticity3d(int tag, const ShearStrength::Parameters& parameters,
                                    Geometry geometry,
                                    std::span<const UniaxialMaterial* const> materials);
 
@@ -36,7 +36,7 @@ private:
                                              ElementOutput& description) override;
     int getLawResponse(int responseID, Information& info) override;
 
-    PlasticShear law;
+    ShearStrength law;
     State trial, committed;
 };
 

@@ -1,13 +1,17 @@
+#include "element/bearing/ElastomericBearingBoucWen2d.h"
+#include "element/bearing/ElastomericBearingBoucWen3d.h"
 #include "element/bearing/ElastomericBearingPlasticity2d.h"
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
+#include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
 
 ClassTable bearingClasses() {
     static constexpr BlankClass classes[] = {
-        blank<ElastomericBearingPlasticity3d>(),
-        blank<ElastomericBearingPlasticity2d>(),
+        blank<ElastomericBearingPlasticity3d>(), blank<ElastomericBearingPlasticity2d>(),
+        blank<ElastomericBearingBoucWen2d>(),    blank<ElastomericBearingBoucWen3d>(),
+        blank<ElastomericBearingUFRP2d>(),
     };
     return classes;
 }

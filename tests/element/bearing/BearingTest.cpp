@@ -30,6 +30,31 @@ const ElementRow rows[] = {
      .totalMass = 2,
      .tangent = Tangent::Initial,
      .takesRayleighDamping = false},
+    {.name = "BoucWenInThePlane",
+     .ndm = 2,
+     .ndf = 3,
+     .script = inPlane + "element elastomericBearingBoucWen 1 1 2 100 3 0.1 0.05 2 1 0.5 0.5 "
+                         "-P 1 -Mz 3 -orient 1 3 0 -3 1 0 -mass 3",
+     .amplitude = 0.2,
+     .totalMass = 3,
+     .tangent = Tangent::Initial,
+     .takesRayleighDamping = false},
+    {.name = "BoucWenInSpace",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element elastomericBearingBoucWen 1 1 2 100 3 0.1 0.05 2 2 0.6 0.4 "
+                         "-P 1 -T 2 -My 3 -Mz 2 -shearDist 0.2 -doRayleigh -iter 40 1e-10",
+     .amplitude = 0.2,
+     .tangent = Tangent::Initial},
+    {.name = "FibreReinforcedInThePlane",
+     .ndm = 2,
+     .ndf = 3,
+     .script = inPlane + "element elastomericBearingUFRP 1 1 2 0.05 20 -4 1 -0.5 0.1 5 0 1 0.5 "
+                         "0.5 -P 1 -Mz 3 -mass 1",
+     .amplitude = 0.2,
+     .totalMass = 1,
+     .tangent = Tangent::Initial,
+     .takesRayleighDamping = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearings, ElementContract, testing::ValuesIn(rows), nameOfRow);
@@ -43,6 +68,33 @@ TEST(ElastomericBearingPlasticity3d, TangentIsExactWithoutAxialForce) {
     rig.moveTo(displaced);
     EXPECT_TRUE(
         near(rig.element().getTangentStiff(), rig.differenceTangent(displaced, 1e-6), 1e-4));
+}
+
+/// The shear of a Bouc-Wen bearing after the domain's revert, which updates every element at its
+/// committed displacements, and after an iterate that comes back to them.
+TEST(BoucWenBearings, ComeBackToTheCommittedShear) {
+    const std::pair<int, std::string> models[] = {
+        {2, inPlane + "element elastomericBearingBoucWen 1 1 2 100 3 0.1 0 2 1 0.5 0.5 -P 1 -Mz 3"},
+        {2,
+         inPlane + "element elastomericBearingUFRP 1 1 2 0.05 20 0 0 0 0 5 0 1 0.5 0.5 -P 1 -Mz 3"},
+        {3, inSpace + "element elastomericBearingBoucWen 1 1 2 100 3 0.1 0 2 1 0.5 0.5 -P 1 -T 2 "
+                      "-My 3 -Mz 2"},
+    };
+    for (const auto& [ndm, script] : models) {
+        ElementRig rig(ndm, ndm == 3 ? 6 : 3, script);
+        const Vector committed = 0.05 * scatter(rig.numDOF(), 1);
+        const Vector expected = rig.moveTo(committed);
+        const Matrix tangent = rig.element().getTangentStiff();
+        rig.commit();
+        const Vector abandoned = 0.2 * scatter(rig.numDOF(), 2);
+
+        rig.moveTo(abandoned);
+        EXPECT_TRUE(near(rig.moveTo(committed), expected, 1e-12)) << script;
+        rig.moveTo(abandoned);
+        ASSERT_EQ(rig.domain().revertToLastCommit(), 0);
+        EXPECT_TRUE(near(rig.element().getResistingForce(), expected, 1e-12)) << script;
+        EXPECT_TRUE(near(rig.element().getTangentStiff(), tangent, 1e-9)) << script;
+    }
 }
 
 } // namespace

@@ -144,3 +144,93 @@ scenario "two bearings saved mid-history go on as they would have, in place and 
     restore 1
     near [answersOver 2 $query] $expected
 }
+
+# With eta 1 the backward-Euler step of loading, z - zc = (1 - z) du / uy, has a linear root;
+# with eta 2, z - zc = (1 - z^2) du / uy a quadratic one.
+scenario "the Bouc-Wen shear takes the root of the backward-Euler step" {
+    standing 2
+    fix 2 0 1 1
+    element elastomericBearingBoucWen 1 1 2 100 10 0 0 2 1 0.5 0.5 -P 1 -Mz 2
+    element elastomericBearingBoucWen 2 1 2 100 10 0 0 2 2 0.5 0.5 -P 1 -Mz 2
+    drive 2 1 {-0.05 -0.1}
+    # Increments of half the yield displacement of 0.1.
+    set quadratic [expr {sqrt(2) - 1}]
+    set next [expr {(-1 + sqrt(1 + 2 * ($quadratic + 0.5))) / 1.0}]
+    near [answersOver 2 {list [shearOf 1] [shearOf 2]}] \
+        [list [expr {10 / 3.}] [expr {10 * $quadratic}] [expr {50 / 9.}] [expr {10 * $next}]] 1e-5
+    near [eleResponse 1 z] [expr {5 / 9.}] 1e-6
+    near [eleResponse 1 dzdu] [expr {1 - 5 / 9.}] 1e-6
+}
+
+scenario "the Bouc-Wen shears in space are as strong along y as at 45 degrees" {
+    standing 3
+    fix 2 0 0 1 1 1 1
+    element elastomericBearingBoucWen 1 1 2 100 10 0 0 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2
+    element elastomericBearingBoucWen 2 1 2 100 10 0 0 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2 -orient 1 1 0
+    drive 2 2 {0.05}
+    set along [expr {10 / 3. / sqrt(2)}]
+    near [answersOver 1 {concat [shearOf 1 2] [shearOf 2 2]}] [list [expr {10 / 3.}] 0 $along $along] 1e-6
+    near [eleResponse 1 z] [list [expr {1 / 3.}] 0] 1e-6
+}
+
+scenario "a Newton correction that meets the tolerance at the last iteration is a solution" {
+    standing 2
+    fix 2 0 1 1
+    # From z = 0 the third correction of the linear root is zero.
+    element elastomericBearingBoucWen 1 1 2 100 10 0 0 2 1 0.5 0.5 -P 1 -Mz 2 -iter 3 1e-12
+    drive 2 1 {-0.05}
+    near [answersOver 1 {shearOf 1}] [expr {10 / 3.}] 1e-6
+    standing 2
+    fix 2 0 1 1
+    element elastomericBearingBoucWen 1 1 2 100 10 0 0 2 1 0.5 0.5 -P 1 -Mz 2 -iter 2 1e-12
+    drive 2 1 {-0.05}
+    defineStatics
+    holds {[prints {analyze 1} "did not find the hysteretic evolution parameter z after 2 iterations"] < 0}
+}
+
+scenario "a fibre-reinforced bearing without its hysteretic and rate terms follows its backbone" {
+    standing 2
+    fix 2 0 1 1
+    element elastomericBearingUFRP 1 1 2 0.05 10 5 -3 2 1 0 0 1 0.5 0.5 -P 1 -Mz 2
+    drive 2 1 {0.2}
+    set u -0.2
+    set a [expr {abs($u)}]
+    near [answersOver 1 {shearOf 1}] [expr {10 * $u + 5 * $a * $u - 3 * $u**3 + 2 * $a * $u**3 + $u**5}] 1e-6
+    equal [eleResponse 1 basicStiffness] {}
+    prints {print ele 1} "uy: 0.05\n  a1: 10  a2: 5  a3: -3  a4: 2  a5: 1\n  b: 0  c: 0\n  eta: 1  beta: 0.5  gamma: 0.5\n  Material ux: 1  Material rz: 2\n  shearDistI: 0.5  addRayleigh: 0  mass: 0\n  maxIter: 25  tol: 1e-12\n"
+}
+
+scenario "the Bouc-Wen and fibre-reinforced commands take their defaults and refuse bad words" {
+    standing 3
+    element elastomericBearingBoucWen 1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2 -iter 30
+    prints {print ele 1} "type: ElastomericBearingBoucWen3d\n*  eta: 1  beta: 0.5  gamma: 0.5\n  Material ux: 1  Material rx: 2  Material ry: 2  Material rz: 2\n  shearDistI: 0.5  addRayleigh: 0  mass: 0\n  maxIter: 25  tol: 1e-12\n"
+    foreach {words message} {
+        {1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2 -My 2} "got 3 materials, but want 4 materials"
+        {1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -P 1 -My 2 -Mz 2} "got 4 materials, but want 4 materials"
+        {1 1 2 0 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2} "kInit must be positive"
+        {1 1 2 100 10 0.1 0.2 0.9 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2} "mu must be at least 1"
+        {1 1 2 100 10 0.1 0 2 1 0.5 g -P 1 -T 2 -My 2 -Mz 2} "WARNING invalid gamma\nelastomericBearingBoucWen element: 1\n"
+        {1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2 -iter x 1e-9} "WARNING invalid maxIter\n"
+        {1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2 -iter 5 t} "WARNING invalid tol\n"
+        {1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2 -My 2} "got 3 materials"
+        {1 1 2 100 10 0.1 0 2 1 0.5 0.5 -P 1 -T 2} "insufficient arguments\n*Want: elastomericBearingBoucWen eleTag iNode jNode kInit fy alpha eta beta gamma -P matTag -T matTag"
+    } {
+        fails [list element elastomericBearingBoucWen {*}$words] $message
+    }
+    fails {element elastomericBearingUFRP 2 1 2 0.05 10 5 -3 2 1 0 0 1 0.5 0.5 -P 1 -Mz 2} "elastomericBearingUFRP command only works when ndm is 2, ndm: 3"
+    near [getEleTags] 1
+
+    standing 2
+    element elastomericBearingUFRP 1 1 2 0.05 10 5 -3 2 1 0 0 1 0.5 0.5 -Mz 2 -P 1 -iter 7 1e-9 -doRayleigh
+    prints {print ele 1} "shearDistI: 0.5  addRayleigh: 1  mass: 0\n  maxIter: 7  tol: 1e-09\n"
+    foreach {words message} {
+        {2 1 2 0 10 5 -3 2 1 0 0 1 0.5 0.5 -P 1 -Mz 2} "uy must be positive"
+        {2 1 2 0.05 10 5 -3 2 1 0 0 1 0.5 0.5 -P 1 -P 2} "got 2 materials, but want 2 materials"
+        {2 1 2 0.05 10 5 -3 2 1 0 c 1 0.5 0.5 -P 1 -Mz 2} "WARNING invalid c\nelastomericBearingUFRP element: 2\n"
+        {2 1 2 0.05 10 5 -3 2 1 0 0 1 0.5 0.5 -P 1 -Mz 2 -orient 0 1 0} "insufficient arguments after -orient flag"
+        {2 1 2 0.05 10 5 -3 2 1 0 0 1 0.5 0.5 -P 1} "insufficient arguments\n*Want: elastomericBearingUFRP eleTag"
+    } {
+        fails [list element elastomericBearingUFRP {*}$words] $message
+    }
+    near [getEleTags] 1
+}
