@@ -1,0 +1,986 @@
+// The distributions beside the normal and lognormal ones. Each keeps its parameters in the order
+// of its parameter constructor; the messages name it by its class word.
+
+#include "reliability/Distributions.h"
+
+#include "core/Error.h"
+#include "core/stream/VLM_Stream.h"
+#include "reliability/LognormalRV.h"
+#include "reliability/NormalRV.h"
+
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+const double pi = std::acos(-1.0);
+const double sqrtSix = std::sqrt(6.0);
+const double sqrtThree = std::sqrt(3.0);
+const double sqrtFourLessPi = std::sqrt(4.0 - pi);
+constexpr double eulerGamma = 0.5772156649015329;
+
+double gamma(double x) {
+    return RandomVariable::gammaFunction(x);
+}
+
+/// What sets one distribution's class apart in its messages and its print.
+struct Description {
+    const char* name;
+    const char* type;
+    int classTag;
+    const char* countText;
+    std::vector<const char*> labels;
+    std::vector<double> fallback;
+};
+
+/// The shape the distributions share: the parameters in constructor order, the messages of a
+/// wrong parameter count and of a failed fit, and the print.
+class ParametricRV : public RandomVariable {
+public:
+    void Print(VLM_Stream& stream, int) override {
+        stream << description.name << " RV #" << getTag() << "\n";
+        for (std::size_t i = 0; i < values.size(); ++i)
+            stream << "\t" << description.labels[i] << " = " << values[i] << "\n";
+    }
+    const char* getType() const override { return description.type; }
+    const Vector& getParameters() override {
+        parameters = Vector(std::span<const double>(values));
+        return parameters;
+    }
+
+protected:
+    ParametricRV(int tag, const Description& description, const Vector& given)
+        : RandomVariable(tag, description.classTag), description(description),
+          values(description.fallback) {
+        if (given.Size() != static_cast<int>(values.size())) {
+            report(description.name, " RV requires ", description.countText, tag, "\n");
+            return;
+        }
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = given(static_cast<int>(i));
+    }
+    ParametricRV(int tag, const Description& description)
+        : RandomVariable(tag, description.classTag), description(description),
+          values(description.fallback) {}
+
+    /// For the moment constructors, once the class's own `setParameters` is in place.
+    void fit(double mean, double stdv) {
+        if (setParameters(mean, stdv) < 0)
+            report("Error setting parameters in ", description.name, " RV with tag ", getTag(),
+                   "\n");
+    }
+
+    /// dF/dp at the current value for every parameter, by forward differences of p/1000; a
+    /// parameter of 0 takes an absolute step of 0.001.
+    int forwardDifferenceCDF(Vector& dFdP) {
+        const double x = getCurrentValue();
+        const double F = getCDFvalue(x);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double kept = values[i];
+            const double step = kept != 0 ? kept / 1000 : 0.001;
+            values[i] = kept + step;
+            dFdP(static_cast<int>(i)) = (getCDFvalue(x) - F) / step;
+            values[i] = kept;
+        }
+        return 0;
+    }
+
+    const Description& description;
+    std::vector<double> values;
+
+private:
+    Vector parameters;
+};
+
+void fill(Vector& target, std::initializer_list<double> entries) {
+    int i = 0;
+    for (double entry : entries)
+        target(i++) = entry;
+}
+
+// Beta on [a, b] with shapes q and r.
+
+const Description betaDescription{
+    "Beta",      "BETA", 1, "4 parameters, a b q and r, for RV with tag ", {"a", "b", "q", "r"},
+    {0, 1, 0, 0}};
+
+class BetaRV final : public ParametricRV {
+public:
+    BetaRV(int tag, const Vector& p) : ParametricRV(tag, betaDescription, p) {}
+
+    void Print(VLM_Stream& stream, int) override {
+        stream << "Beta RV #" << getTag() << "\n"
+               << "\ta = " << a() << ", b = " << b() << "\n"
+               << "\tq = " << q() << ", r = " << r() << "\n";
+    }
+    double getMean() override { return (r() * a() + q() * b()) / (r() + q()); }
+    double getStdv() override {
+        return ((b() - a()) / (q() + r())) * std::sqrt(q() * r() / (q() + r() + 1));
+    }
+    double getPDFvalue(double x) override { return density(x, normalisation()); }
+    double getCDFvalue(double x) override {
+        if (x <= a())
+            return 0.0;
+        if (x >= b())
+            return 1.0;
+        // Composite Simpson's rule over [a, x] with 200 subintervals.
+        const double norm = normalisation();
+        const double h = (x - a()) / 200;
+        double odd = 0, even = 0;
+        for (int j = 1; j < 200; ++j)
+            (j % 2 ? odd : even) += density(j * (x - a()) / 200 + a(), norm);
+        return (h / 3) * (density(a(), norm) + 4 * odd + 2 * even + density(x, norm));
+    }
+    double getInverseCDFvalue(double p) override {
+        double x = getMean();
+        for (int pass = 1; pass <= 100; ++pass) {
+            const double g = p - getCDFvalue(x);
+            const double h = getStdv() / 200;
+            const double d = ((p - getCDFvalue(x + h)) - g) / h;
+            if (std::fabs(d) < 1e-15) {
+                report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ", "\n",
+                       " in Newton algorithm. ", "\n");
+                continue;
+            }
+            const double next = x - g / d;
+            if (std::fabs(1 - std::fabs(x / next)) < 1e-6)
+                return next;
+            if (pass == 100) {
+                report("WARNING: Did not converge to find inverse CDF!", "\n");
+                return 0.0;
+            }
+            x = next;
+        }
+        return 0.0;
+    }
+    int getCDFparameterSensitivity(Vector& dFdP) override { return forwardDifferenceCDF(dFdP); }
+    int getMeanParameterSensitivity(Vector& d) override {
+        fill(d, {0, 0, (q() * q() + q() - r() - q() * r() - 2 * r() * r()) / (r() * (a() - b())),
+                 (2 * q() * q() + q() + q() * r() - r() - r() * r()) / (q() * (a() - b()))});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        const double w = std::pow(q() * r() / (q() + r() + 1), 1.5);
+        fill(d, {0, 0, 2 * q() * q() * r() / ((a() - b()) * w),
+                 2 * q() * r() * r() / ((a() - b()) * w)});
+        return 0;
+    }
+
+private:
+    double a() const { return values[0]; }
+    double b() const { return values[1]; }
+    double q() const { return values[2]; }
+    double r() const { return values[3]; }
+    double normalisation() const {
+        return std::pow(b() - a(), q() + r() - 1) * betaFunction(q(), r());
+    }
+    double density(double x, double norm) const {
+        if (x < a() || x > b())
+            return 0.0;
+        return std::pow(x - a(), q() - 1) * std::pow(b() - x, r() - 1) / norm;
+    }
+};
+
+// Gamma of shape k and rate lambda.
+
+const Description gammaDescription{
+    "Gamma", "GAMMA", 4, "2 parameters, k and lambda, for RV with tag ", {"k", "lambda"}, {0, 0}};
+
+class GammaRV final : public ParametricRV {
+public:
+    GammaRV(int tag, const Vector& p) : ParametricRV(tag, gammaDescription, p) {}
+    GammaRV(int tag, double mean, double stdv) : ParametricRV(tag, gammaDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return k() / lambda(); }
+    double getStdv() override { return std::sqrt(k()) / lambda(); }
+    int setParameters(double m, double s) override {
+        values = {(m / s) * (m / s), m / (s * s)};
+        return 0;
+    }
+    /// In logarithms, so that a large shape does not overflow Γ(k) and (lambda·x)^(k-1).
+    double getPDFvalue(double x) override {
+        if (x <= 0)
+            return 0.0;
+        const double logGammaK = k() >= 12 ? std::lgamma(k()) : std::log(gamma(k()));
+        return std::exp(std::log(lambda()) + (k() - 1) * std::log(lambda() * x) - lambda() * x -
+                        logGammaK);
+    }
+    double getCDFvalue(double x) override {
+        return x > 0 ? incompleteGammaFunction(k(), lambda() * x) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override {
+        const double m = getMean(), s = getStdv();
+        const double x0 = m + s * standardNormalInverseCDF(p);
+        if (p > 0.001 && x0 > 0) {
+            double x = x0, t = x0;
+            for (int step = 0; step < 49 && x > 0 && std::isfinite(x); ++step) {
+                if (std::fabs(t / x0) <= 1e-6)
+                    return x;
+                t = (getCDFvalue(x) - p) / getPDFvalue(x);
+                x -= t;
+            }
+            // A Newton step that leaves the support cannot come back: bisect instead.
+            if (x > 0 && std::isfinite(x)) {
+                report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
+                return x;
+            }
+        }
+        return bisect(p, std::max(m, 2.5 * x0));
+    }
+    int getCDFparameterSensitivity(Vector& dFdP) override {
+        const double x = getCurrentValue();
+        Vector byDifference(2);
+        forwardDifferenceCDF(byDifference);
+        fill(dFdP, {byDifference(0), getPDFvalue(x) * x / lambda()});
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        const double m = getMean(), s = getStdv();
+        fill(d, {2 * m / (s * s), 1 / (s * s)});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        const double m = getMean(), s = getStdv();
+        fill(d, {-2 * m * m / (s * s * s), -2 * m / (s * s * s)});
+        return 0;
+    }
+
+private:
+    /// On [0, hi], with hi doubled until it lies above the quantile.
+    double bisect(double p, double hi) {
+        double lo = 0.0;
+        if (!(hi > 0))
+            hi = 1.0;
+        for (int doubling = 0; doubling < 1100 && getCDFvalue(hi) < p; ++doubling)
+            hi *= 2;
+        double mid = lo;
+        int pass = 1;
+        bool converged = false;
+        while (pass <= 50 && !converged) {
+            mid = (hi + lo) / 2;
+            const double fm = getCDFvalue(mid) - p;
+            const double flo = getCDFvalue(lo) - p;
+            converged = std::fabs(fm) < 1e-6 || (hi - lo) / 2 < 1e-6;
+            if ((fm > 0) == (flo > 0))
+                lo = mid;
+            else
+                hi = mid;
+            ++pass;
+        }
+        if (!converged || pass > 49)
+            report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
+        return mid;
+    }
+
+    double k() const { return values[0]; }
+    double lambda() const { return values[1]; }
+};
+
+// Chi-square of nu degrees of freedom: the gamma distribution of shape nu/2 and rate 1/2.
+
+const Description chiSquareDescription{
+    "ChiSquare", "CHISQUARE", 2, "1 parameter, nu, for RV with tag ", {"nu"}, {0}};
+
+class ChiSquareRV final : public ParametricRV {
+public:
+    ChiSquareRV(int tag, const Vector& p) : ParametricRV(tag, chiSquareDescription, p) {}
+    ChiSquareRV(int tag, double mean, double stdv) : ParametricRV(tag, chiSquareDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return nu(); }
+    double getStdv() override { return std::sqrt(2 * nu()); }
+    int setParameters(double m, double) override {
+        values = {m};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        if (x <= 0)
+            return 0.0;
+        return std::pow(x / 2, nu() / 2 - 1) * std::exp(-x / 2) / (2 * gamma(nu() / 2));
+    }
+    double getCDFvalue(double x) override {
+        return x > 0 ? incompleteGammaFunction(nu() / 2, x / 2) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override {
+        return GammaRV(getTag(), Vector{nu() / 2, 0.5}).getInverseCDFvalue(p);
+    }
+    int getCDFparameterSensitivity(Vector& dFdP) override { return forwardDifferenceCDF(dFdP); }
+    int getMeanParameterSensitivity(Vector& d) override {
+        d(0) = 1;
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        d(0) = getStdv();
+        return 0;
+    }
+
+private:
+    double nu() const { return values[0]; }
+};
+
+// Exponential of rate lambda.
+
+const Description exponentialDescription{
+    "Exponential", "EXPONENTIAL", 3, "1 parameter, lambda, for RV with tag ", {"lambda"}, {0}};
+
+class ExponentialRV final : public ParametricRV {
+public:
+    ExponentialRV(int tag, const Vector& p) : ParametricRV(tag, exponentialDescription, p) {}
+    ExponentialRV(int tag, double mean, double stdv) : ParametricRV(tag, exponentialDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return 1 / lambda(); }
+    double getStdv() override { return 1 / lambda(); }
+    int setParameters(double m, double) override {
+        values = {1 / m};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        return x > 0 ? lambda() * std::exp(-lambda() * x) : 0.0;
+    }
+    double getCDFvalue(double x) override { return x > 0 ? 1 - std::exp(-lambda() * x) : 0.0; }
+    double getInverseCDFvalue(double p) override { return -std::log(1 - p) / lambda(); }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue();
+        d(0) = x * std::exp(-lambda() * x);
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        d(0) = -1 / (getMean() * getMean());
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        d(0) = -1 / (getStdv() * getStdv());
+        return 0;
+    }
+
+private:
+    double lambda() const { return values[0]; }
+};
+
+// The largest-value distribution of type I, under two names; only the Gumbel one gives its
+// parameter sensitivities.
+
+const Description gumbelDescription{
+    "Gumbel", "GUMBEL", 5, "2 parameters, u and alpha, for RV with tag ", {"u", "alpha"}, {0, 0}};
+const Description type1LargestDescription{"Type1LargestValue",
+                                          "TYPE1LARGESTVALUE",
+                                          13,
+                                          "2 parameters, u and alpha, for RV with tag ",
+                                          {"u", "alpha"},
+                                          {0, 0}};
+
+template <bool withSensitivities>
+class LargestValueTypeI final : public ParametricRV {
+public:
+    LargestValueTypeI(int tag, const Vector& p) : ParametricRV(tag, ownDescription(), p) {}
+    LargestValueTypeI(int tag, double mean, double stdv) : ParametricRV(tag, ownDescription()) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return u() + eulerGamma / alpha(); }
+    double getStdv() override { return pi / (sqrtSix * alpha()); }
+    int setParameters(double m, double s) override {
+        values = {m - sqrtSix * eulerGamma * s / pi, pi / (sqrtSix * s)};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        return alpha() * std::exp(-alpha() * (x - u()) - std::exp(-alpha() * (x - u())));
+    }
+    double getCDFvalue(double x) override { return std::exp(-std::exp(-alpha() * (x - u()))); }
+    double getInverseCDFvalue(double p) override {
+        return (alpha() * u() - std::log(-std::log(p))) / alpha();
+    }
+    int getCDFparameterSensitivity(Vector& d) override {
+        if constexpr (withSensitivities) {
+            const double x = getCurrentValue(), f = getPDFvalue(x);
+            fill(d, {-f, -f * (u() - x) / alpha()});
+        }
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        if constexpr (withSensitivities)
+            fill(d, {1, 0});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        if constexpr (withSensitivities) {
+            const double s = getStdv();
+            fill(d, {-(sqrtSix / pi) * eulerGamma, -(pi / sqrtSix) / (s * s)});
+        }
+        return 0;
+    }
+
+private:
+    static const Description& ownDescription() {
+        return withSensitivities ? gumbelDescription : type1LargestDescription;
+    }
+    double u() const { return values[0]; }
+    double alpha() const { return values[1]; }
+};
+
+using GumbelRV = LargestValueTypeI<true>;
+using Type1LargestValueRV = LargestValueTypeI<false>;
+
+// Smallest value of type I.
+
+const Description type1SmallestDescription{"Type1SmallestValue",
+                                           "TYPE1SMALLESTVALUE",
+                                           14,
+                                           "2 parameters, u and alpha, for RV with tag ",
+                                           {"u", "alpha"},
+                                           {0, 0}};
+
+class Type1SmallestValueRV final : public ParametricRV {
+public:
+    Type1SmallestValueRV(int tag, const Vector& p)
+        : ParametricRV(tag, type1SmallestDescription, p) {}
+    Type1SmallestValueRV(int tag, double mean, double stdv)
+        : ParametricRV(tag, type1SmallestDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return u() - eulerGamma / alpha(); }
+    double getStdv() override { return pi / (sqrtSix * alpha()); }
+    int setParameters(double m, double s) override {
+        values = {m + sqrtSix * eulerGamma * s / pi, pi / (sqrtSix * s)};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        return alpha() * std::exp(alpha() * (x - u()) - std::exp(alpha() * (x - u())));
+    }
+    double getCDFvalue(double x) override { return 1 - std::exp(-std::exp(alpha() * (x - u()))); }
+    double getInverseCDFvalue(double p) override {
+        return (std::log(-std::log(1 - p)) + alpha() * u()) / alpha();
+    }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue(), f = getPDFvalue(x);
+        fill(d, {-f, -f * (u() - x) / alpha()});
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        fill(d, {1, 0});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        const double s = getStdv();
+        fill(d, {(sqrtSix / pi) * eulerGamma, -(pi / sqrtSix) / (s * s)});
+        return 0;
+    }
+
+private:
+    double u() const { return values[0]; }
+    double alpha() const { return values[1]; }
+};
+
+// Laplace about alpha, of rate beta.
+
+const Description laplaceDescription{
+    "Laplace",         "LAPLACE", 6, "2 parameters, alpha and beta, for RV with tag ",
+    {"alpha", "beta"}, {0, 0}};
+
+class LaplaceRV final : public ParametricRV {
+public:
+    LaplaceRV(int tag, const Vector& p) : ParametricRV(tag, laplaceDescription, p) {}
+    LaplaceRV(int tag, double mean, double stdv) : ParametricRV(tag, laplaceDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return alpha(); }
+    double getStdv() override { return std::sqrt(2.0) / beta(); }
+    int setParameters(double m, double s) override {
+        values = {m, std::sqrt(2.0) / s};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        return 0.5 * beta() * std::exp(-beta() * std::fabs(x - alpha()));
+    }
+    double getCDFvalue(double x) override {
+        const double tail = 0.5 * std::exp(-beta() * std::fabs(x - alpha()));
+        return x < alpha() ? tail : 1 - tail;
+    }
+    double getInverseCDFvalue(double p) override {
+        return p < 0.5 ? alpha() + std::log(2 * p) / beta()
+                       : alpha() - std::log(2 * (1 - p)) / beta();
+    }
+
+private:
+    double alpha() const { return values[0]; }
+    double beta() const { return values[1]; }
+};
+
+// Pareto of shape k above u.
+
+const Description paretoDescription{
+    "Pareto", "PARETO", 9, "2 parameters, k and u, for RV with tag ", {"k", "u"}, {0, 0}};
+
+class ParetoRV final : public ParametricRV {
+public:
+    ParetoRV(int tag, const Vector& p) : ParametricRV(tag, paretoDescription, p) {}
+
+    double getMean() override { return k() * u() / (k() - 1); }
+    double getStdv() override { return std::sqrt(k() / (k() - 2)) * u() / (k() - 1); }
+    double getPDFvalue(double x) override {
+        return x >= u() ? (k() / u()) * std::pow(u() / x, k() + 1) : 0.0;
+    }
+    double getCDFvalue(double x) override { return x >= u() ? 1 - std::pow(u() / x, k()) : 0.0; }
+    double getInverseCDFvalue(double p) override { return u() * std::pow(1 - p, -1 / k()); }
+
+private:
+    double k() const { return values[0]; }
+    double u() const { return values[1]; }
+};
+
+// Rayleigh of scale u, and shifted by x0.
+
+const Description rayleighDescription{
+    "Rayleigh", "RAYLEIGH", 10, "1 parameter, u, for RV with tag ", {"u"}, {0}};
+
+class RayleighRV final : public ParametricRV {
+public:
+    RayleighRV(int tag, const Vector& p) : ParametricRV(tag, rayleighDescription, p) {}
+
+    double getMean() override { return std::sqrt(pi) * u() / 2; }
+    double getStdv() override { return sqrtFourLessPi * u() / 2; }
+    double getPDFvalue(double x) override {
+        return x > 0 ? (2 * x / (u() * u())) * std::exp(-(x / u()) * (x / u())) : 0.0;
+    }
+    double getCDFvalue(double x) override {
+        return x > 0 ? 1 - std::exp(-(x / u()) * (x / u())) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log(1 - p)); }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue();
+        d(0) = -getPDFvalue(x) * x / u();
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        d(0) = 2 / std::sqrt(pi);
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        d(0) = 2 / sqrtFourLessPi;
+        return 0;
+    }
+
+private:
+    double u() const { return values[0]; }
+};
+
+const Description shiftedRayleighDescription{"ShiftedRayleigh",
+                                             "SHIFTEDRAYLEIGH",
+                                             12,
+                                             "2 parameters, u and x0, for RV with tag ",
+                                             {"u", "x0"},
+                                             {0, 0}};
+
+class ShiftedRayleighRV final : public ParametricRV {
+public:
+    ShiftedRayleighRV(int tag, const Vector& p)
+        : ParametricRV(tag, shiftedRayleighDescription, p) {}
+    ShiftedRayleighRV(int tag, double mean, double stdv)
+        : ParametricRV(tag, shiftedRayleighDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return std::sqrt(pi) * u() / 2 + x0(); }
+    double getStdv() override { return sqrtFourLessPi * u() / 2; }
+    int setParameters(double m, double s) override {
+        values = {2 * s / sqrtFourLessPi, m - std::sqrt(pi) * s / sqrtFourLessPi};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        const double w = (x - x0()) / u();
+        return x > x0() ? (2 * (x - x0()) / (u() * u())) * std::exp(-w * w) : 0.0;
+    }
+    double getCDFvalue(double x) override {
+        const double w = (x - x0()) / u();
+        return x > x0() ? 1 - std::exp(-w * w) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override {
+        return u() * std::sqrt(-std::log(1 - p)) + x0();
+    }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue(), f = getPDFvalue(x);
+        fill(d, {-f * (x - x0()) / u(), -f});
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        fill(d, {0, 1});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        fill(d, {2 / sqrtFourLessPi, -std::sqrt(pi) / sqrtFourLessPi});
+        return 0;
+    }
+
+private:
+    double u() const { return values[0]; }
+    double x0() const { return values[1]; }
+};
+
+// Exponential of rate lambda, shifted by x0.
+
+const Description shiftedExponentialDescription{"ShiftedExponential",
+                                                "SHIFTEDEXPONENTIAL",
+                                                11,
+                                                "2 parameters, lambda and x0, for RV with tag ",
+                                                {"lambda", "x0"},
+                                                {0, 0}};
+
+class ShiftedExponentialRV final : public ParametricRV {
+public:
+    ShiftedExponentialRV(int tag, const Vector& p)
+        : ParametricRV(tag, shiftedExponentialDescription, p) {}
+    ShiftedExponentialRV(int tag, double mean, double stdv)
+        : ParametricRV(tag, shiftedExponentialDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return 1 / lambda() + x0(); }
+    double getStdv() override { return 1 / lambda(); }
+    int setParameters(double m, double s) override {
+        values = {1 / s, m - s};
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        return x > x0() ? lambda() * std::exp(-lambda() * (x - x0())) : 0.0;
+    }
+    double getCDFvalue(double x) override {
+        return x > x0() ? 1 - std::exp(-lambda() * (x - x0())) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override { return x0() - std::log(1 - p) / lambda(); }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue(), f = getPDFvalue(x);
+        fill(d, {f * (x - x0()) / lambda(), -f});
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        fill(d, {0, 1});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        const double s = getStdv();
+        fill(d, {-1 / (s * s), -1});
+        return 0;
+    }
+
+private:
+    double lambda() const { return values[0]; }
+    double x0() const { return values[1]; }
+};
+
+// Uniform on [a, b].
+
+const Description uniformDescription{
+    "Uniform", "UNIFORM", 17, "2 parameters, a and b, for RV with tag ", {"a", "b"}, {0, 1}};
+
+class UniformRV final : public ParametricRV {
+public:
+    UniformRV(int tag, const Vector& p) : ParametricRV(tag, uniformDescription, p) {}
+    UniformRV(int tag, double mean, double stdv) : ParametricRV(tag, uniformDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return (a() + b()) / 2; }
+    double getStdv() override { return (b() - a()) / (2 * sqrtThree); }
+    int setParameters(double m, double s) override {
+        values = {m - sqrtThree * s, m + sqrtThree * s};
+        return 0;
+    }
+    double getPDFvalue(double x) override { return a() <= x && x <= b() ? 1 / (b() - a()) : 0.0; }
+    double getCDFvalue(double x) override {
+        if (x < a())
+            return 0.0;
+        return x > b() ? 1.0 : (x - a()) / (b() - a());
+    }
+    double getInverseCDFvalue(double p) override { return a() + (b() - a()) * p; }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue(), w = b() - a();
+        fill(d, {(x - a()) / (w * w) - 1 / w, -(x - a()) / (w * w)});
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        fill(d, {1, 1});
+        return 0;
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        fill(d, {-sqrtThree, sqrtThree});
+        return 0;
+    }
+
+private:
+    double a() const { return values[0]; }
+    double b() const { return values[1]; }
+};
+
+// Smallest value of type III, above epsilon.
+
+const Description type3SmallestDescription{"Type3SmallestValue",
+                                           "TYPE3SMALLESTVALUE",
+                                           16,
+                                           "3 parameters, epsilon and u and k, for RV with tag ",
+                                           {"epsilon", "u", "k"},
+                                           {0, 0, 0}};
+
+class Type3SmallestValueRV final : public ParametricRV {
+public:
+    Type3SmallestValueRV(int tag, const Vector& p)
+        : ParametricRV(tag, type3SmallestDescription, p) {}
+
+    double getMean() override { return epsilon() + (u() - epsilon()) * gamma(1 + 1 / k()); }
+    double getStdv() override {
+        const double g1 = gamma(1 + 1 / k());
+        return (u() - epsilon()) * std::sqrt(gamma(1 + 2 / k()) - g1 * g1);
+    }
+    double getPDFvalue(double x) override {
+        if (x <= epsilon())
+            return 0.0;
+        const double w = (x - epsilon()) / (u() - epsilon());
+        return (k() / (u() - epsilon())) * std::pow(w, k() - 1) * std::exp(-std::pow(w, k()));
+    }
+    double getCDFvalue(double x) override {
+        if (x <= epsilon())
+            return 0.0;
+        return 1 - std::exp(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
+    }
+    double getInverseCDFvalue(double p) override {
+        return (std::pow(-std::log(1 - p), 1 / k()) + epsilon() / (u() - epsilon())) *
+               (u() - epsilon());
+    }
+
+private:
+    double epsilon() const { return values[0]; }
+    double u() const { return values[1]; }
+    double k() const { return values[2]; }
+};
+
+/// The moment fit of the Weibull and the type II largest-value distributions: a Newton
+/// iteration on the shape k, with a bisection when it diverges.
+struct ShapeFit {
+    /// The moment equation and its derivative for the Newton phase, at k.
+    double (*newtonFunction)(double c, double k);
+    double (*newtonDerivative)(double k);
+    /// E[X²]/E[X]² at k, for the bisection.
+    double (*ratio)(double k);
+    double lowerBound;
+    const char* warning;
+};
+
+/// k is updated in place as the iteration goes; false when neither phase converged.
+bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
+    const double c = (stdv / mean) * (stdv / mean) + 1;
+    // A coefficient of variation of 1 or more has no logarithmic start.
+    k = c - 1 < 1 ? std::log(1 / (c - 1)) : 1.0;
+    double previousStep = 10, step = 0;
+    for (int pass = 0; pass < 100; ++pass) {
+        const double next = k - fit.newtonFunction(c, k) / fit.newtonDerivative(k);
+        step = std::fabs(next - k);
+        k = next;
+        if (step > previousStep || step <= 1e-8 || std::isnan(step))
+            break;
+        previousStep = step;
+    }
+    if (step <= 1e-8)
+        return true;
+    double g = fit.lowerBound, h = 1000;
+    for (int pass = 0; pass < 100; ++pass) {
+        k = (h + g) / 2;
+        const double middle = fit.ratio(k) - c;
+        const double low = fit.ratio(g) - c;
+        const bool converged = std::fabs(middle) < 1e-8 || (h - g) / 2 < 1e-8;
+        if ((low > 0) == (middle > 0))
+            g = k;
+        else
+            h = k;
+        if (converged)
+            return true;
+    }
+    report(fit.warning, "\n");
+    return false;
+}
+
+double weibullRatio(double k) {
+    return gamma(2 / k + 1) / gamma(1 / k + 1) / gamma(1 / k + 1);
+}
+
+const ShapeFit weibullFit{
+    [](double c, double k) { return c * std::pow(gamma(1 / k), 2) - 2 * k * gamma(2 / k); },
+    [](double k) {
+        return 2 * gamma(2 / k + 1) *
+               (RandomVariable::harmonicNumber(2 / k) - RandomVariable::harmonicNumber(1 / k));
+    },
+    weibullRatio, 0.05, "Warning: Weibull distribution did not converge during setParameters()"};
+
+const ShapeFit type2Fit{
+    [](double c, double k) { return -c * std::pow(gamma(-1 / k), 2) - 2 * k * gamma(-2 / k); },
+    [](double k) {
+        return 2 * gamma(1 - 2 / k) *
+               (RandomVariable::harmonicNumber(-2 / k) - RandomVariable::harmonicNumber(-1 / k));
+    },
+    [](double k) { return gamma(1 - 2 / k) / gamma(1 - 1 / k) / gamma(1 - 1 / k); }, 2.05,
+    "Warning: Type2Largest distribution did not converge during setParameters()"};
+
+// Weibull of scale u and shape k.
+
+const Description weibullDescription{
+    "Weibull", "WEIBULL", 18, "2 parameters, u and k, for RV with tag ", {"u", "k"}, {0, 0}};
+
+class WeibullRV final : public ParametricRV {
+public:
+    WeibullRV(int tag, const Vector& p) : ParametricRV(tag, weibullDescription, p) {}
+    WeibullRV(int tag, double mean, double stdv) : ParametricRV(tag, weibullDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return u() * gamma(1 + 1 / k()); }
+    double getStdv() override {
+        const double g1 = gamma(1 + 1 / k());
+        return u() * std::sqrt(gamma(1 + 2 / k()) - g1 * g1);
+    }
+    int setParameters(double m, double s) override {
+        if (!fitShape(weibullFit, m, s, values[1]))
+            return -1;
+        values[0] = m / gamma(1 / k() + 1);
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        if (x <= 0)
+            return 0.0;
+        return (k() / u()) * std::pow(x / u(), k() - 1) * std::exp(-std::pow(x / u(), k()));
+    }
+    double getCDFvalue(double x) override {
+        return x > 0 ? 1 - std::exp(-std::pow(x / u(), k())) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override {
+        return u() * std::pow(-std::log(1 - p), 1 / k());
+    }
+    int getCDFparameterSensitivity(Vector& d) override {
+        const double x = getCurrentValue(), f = getPDFvalue(x);
+        fill(d, {-f * x / u(), f * std::log(x / u()) * x / k()});
+        return 0;
+    }
+    int getMeanParameterSensitivity(Vector& d) override {
+        const double m = getMean();
+        return momentDifference(d, m + m / 1000, getStdv(), m / 1000);
+    }
+    int getStdvParameterSensitivity(Vector& d) override {
+        const double s = getStdv();
+        return momentDifference(d, getMean(), s + s / 1000, s / 1000);
+    }
+
+private:
+    int momentDifference(Vector& d, double m, double s, double step) {
+        const std::vector<double> kept = values;
+        setParameters(m, s);
+        fill(d, {(u() - kept[0]) / step, (k() - kept[1]) / step});
+        values = kept;
+        return 0;
+    }
+    double u() const { return values[0]; }
+    double k() const { return values[1]; }
+};
+
+// Largest value of type II, of scale u and shape k.
+
+const Description type2LargestDescription{"Type2LargestValue",
+                                          "TYPE2LARGESTVALUE",
+                                          15,
+                                          "2 parameters, u and k, for RV with tag ",
+                                          {"u", "k"},
+                                          {0, 0}};
+
+class Type2LargestValueRV final : public ParametricRV {
+public:
+    Type2LargestValueRV(int tag, const Vector& p) : ParametricRV(tag, type2LargestDescription, p) {}
+    Type2LargestValueRV(int tag, double mean, double stdv)
+        : ParametricRV(tag, type2LargestDescription) {
+        fit(mean, stdv);
+    }
+
+    double getMean() override { return u() * gamma(1 - 1 / k()); }
+    double getStdv() override {
+        const double g1 = gamma(1 - 1 / k());
+        return u() * std::sqrt(gamma(1 - 2 / k()) - g1 * g1);
+    }
+    int setParameters(double m, double s) override {
+        if (!fitShape(type2Fit, m, s, values[1]))
+            return -1;
+        values[0] = m / gamma(1 - 1 / k());
+        return 0;
+    }
+    double getPDFvalue(double x) override {
+        if (x <= 0)
+            return 0.0;
+        return (k() / u()) * std::pow(u() / x, k() + 1) * std::exp(-std::pow(u() / x, k()));
+    }
+    double getCDFvalue(double x) override {
+        return x > 0 ? std::exp(-std::pow(u() / x, k())) : 0.0;
+    }
+    double getInverseCDFvalue(double p) override { return u() * std::pow(-std::log(p), -1 / k()); }
+
+private:
+    double u() const { return values[0]; }
+    double k() const { return values[1]; }
+};
+
+template <class RV>
+std::unique_ptr<RandomVariable> fromParameters(int tag, const Vector& parameters) {
+    return std::make_unique<RV>(tag, parameters);
+}
+
+template <class RV>
+std::unique_ptr<RandomVariable> fromMoments(int tag, double mean, double stdv) {
+    return std::make_unique<RV>(tag, mean, stdv);
+}
+
+template <class RV>
+DistributionType fitted(const char* word, const char* name) {
+    return {word, name, fromParameters<RV>, fromMoments<RV>};
+}
+
+template <class RV>
+DistributionType unfitted(const char* word, const char* name) {
+    return {word, name, fromParameters<RV>, nullptr};
+}
+
+} // namespace
+
+std::span<const DistributionType> distributionTypes() {
+    static const DistributionType types[] = {
+        fitted<NormalRV>("normal", "Normal"),
+        fitted<LognormalRV>("lognormal", "Lognormal"),
+        fitted<GammaRV>("gamma", "Gamma"),
+        fitted<ShiftedExponentialRV>("shiftedExponential", "ShiftedExponential"),
+        fitted<ShiftedRayleighRV>("shiftedRayleigh", "ShiftedRayleigh"),
+        fitted<ExponentialRV>("exponential", "Exponential"),
+        unfitted<RayleighRV>("rayleigh", "Rayleigh"),
+        fitted<UniformRV>("uniform", "Uniform"),
+        unfitted<BetaRV>("beta", "Beta"),
+        fitted<Type1LargestValueRV>("type1LargestValue", "Type1LargestValue"),
+        fitted<Type1SmallestValueRV>("type1SmallestValue", "Type1SmallestValue"),
+        fitted<Type2LargestValueRV>("type2LargestValue", "Type2LargestValue"),
+        unfitted<Type3SmallestValueRV>("type3SmallestValue", "T3S"),
+        fitted<ChiSquareRV>("chiSquare", "ChiSquare"),
+        fitted<GumbelRV>("gumbel", "Gumbel"),
+        fitted<WeibullRV>("weibull", "Weibull"),
+        fitted<LaplaceRV>("laplace", "Laplace"),
+        unfitted<ParetoRV>("pareto", "Pareto"),
+    };
+    return types;
+}
+
+const DistributionType* findDistribution(std::string_view word) {
+    for (const DistributionType& type : distributionTypes())
+        if (word == type.word)
+            return &type;
+    return nullptr;
+}
+
+} // namespace velmora

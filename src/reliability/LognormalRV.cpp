@@ -1,0 +1,114 @@
+#include "reliability/LognormalRV.h"
+
+#include "core/Error.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+const double sqrtTwoPi = std::sqrt(2.0 * std::acos(-1.0));
+}
+
+LognormalRV::LognormalRV(int tag, const Vector& parameters) : RandomVariable(tag, classTag) {
+    if (parameters.Size() != 2) {
+        report("Lognormal RV requires 2 parameters, lambda and zeta, for RV with tag ", tag, "\n");
+        return;
+    }
+    lambda = parameters(0);
+    zeta = parameters(1);
+    if (lambda < 0) {
+        positive = false;
+        lambda = -lambda;
+    }
+}
+
+LognormalRV::LognormalRV(int tag, double mean, double stdv) : RandomVariable(tag, classTag) {
+    if (mean < 0) {
+        positive = false;
+        mean = -mean;
+    }
+    setParameters(mean, stdv);
+}
+
+void LognormalRV::Print(VLM_Stream& stream, int) {
+    stream << "Lognormal RV #" << getTag() << "\n"
+           << "\tlambda = " << lambda << "\n"
+           << "\tzeta = " << zeta << "\n";
+}
+
+double LognormalRV::getMean() {
+    const double magnitude = std::exp(lambda + 0.5 * zeta * zeta);
+    return positive ? magnitude : -magnitude;
+}
+
+double LognormalRV::getStdv() {
+    return std::exp(lambda + 0.5 * zeta * zeta) * std::sqrt(std::exp(zeta * zeta) - 1);
+}
+
+const Vector& LognormalRV::getParameters() {
+    parameters = {lambda, zeta};
+    return parameters;
+}
+
+int LognormalRV::setParameters(double mean, double stdv) {
+    zeta = std::sqrt(std::log((stdv / mean) * (stdv / mean) + 1));
+    lambda = std::log(mean) - 0.5 * zeta * zeta;
+    return 0;
+}
+
+double LognormalRV::getPDFvalue(double x) {
+    const double y = positive ? x : -x;
+    if (y <= 0)
+        return 0.0;
+    return std::exp(-0.5 * z(y) * z(y)) / (sqrtTwoPi * zeta * y);
+}
+
+double LognormalRV::getCDFvalue(double x) {
+    if (positive)
+        return x > 0 ? standardNormalCDF(z(x)) : 0.0;
+    return x < 0 ? 1 - standardNormalCDF(z(-x)) : 1.0;
+}
+
+double LognormalRV::getInverseCDFvalue(double p) {
+    if (positive)
+        return std::exp(lambda + zeta * standardNormalInverseCDF(p));
+    return -std::exp(lambda + zeta * standardNormalInverseCDF(1 - p));
+}
+
+double LognormalRV::transformXtoU() {
+    const double x = getCurrentValue();
+    return positive ? z(x) : -z(std::fabs(x));
+}
+
+double LognormalRV::transformUtoX(double u) {
+    return positive ? std::exp(u * zeta + lambda) : -std::exp(lambda - u * zeta);
+}
+
+double LognormalRV::gradientUtoX(double) {
+    return zeta * std::fabs(getCurrentValue());
+}
+
+int LognormalRV::getCDFparameterSensitivity(Vector& dFdP) {
+    const double x = std::fabs(getCurrentValue());
+    const double f = getPDFvalue(getCurrentValue());
+    dFdP(0) = -f * x;
+    dFdP(1) = -f * x * (std::log(x) - lambda) / zeta;
+    return 0;
+}
+
+int LognormalRV::getMeanParameterSensitivity(Vector& dPdMean) {
+    const double m = getMean(), s = getStdv(), e = s * s + m * m;
+    dPdMean(0) = (2 * s * s + m * m) / (m * e);
+    dPdMean(1) = -s * s / (m * e * zeta);
+    return 0;
+}
+
+int LognormalRV::getStdvParameterSensitivity(Vector& dPdStdv) {
+    const double m = getMean(), s = getStdv(), e = s * s + m * m;
+    dPdStdv(0) = -s / e;
+    dPdStdv(1) = s / (e * zeta);
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "core/Vector.h"
+#include "reliability/ReliabilityDomainComponent.h"
+
+#include <cmath>
+#include <memory>
+
+namespace velmora {
+
+// The pieces of a discretized random process: each pulse passes through a filter (its impulse
+// response h), the filtered train is scaled in time by a modulating function q(t), and a
+// spectrum gives a power spectral density over a band. None of them prints anything, and every
+// operation is a pure function of the construction values.
+
+/// An impulse response h(t), t the time since the pulse.
+class Filter : public ReliabilityDomainComponent {
+public:
+    using ReliabilityDomainComponent::ReliabilityDomainComponent;
+
+    void Print(VLM_Stream&, int) override {}
+    virtual double getAmplitude(double t) = 0;
+    virtual double getMaxAmplitude() = 0;
+    virtual double getTimeOfMaxAmplitude() = 0;
+    /// The time series tells the pulse that it is about to evaluate.
+    virtual void setKickInTime(double) {}
+};
+
+/// The response of a linear oscillator of period T and damping ratio zeta. ω_n is formed with
+/// 2π cut to fifteen digits.
+class OscillatorFilter : public Filter {
+public:
+    OscillatorFilter(int tag, double period, double zeta)
+        : Filter(tag, 1), omegaN(6.28318530717958 / period), zeta(zeta) {}
+
+protected:
+    double omegaD() const { return omegaN * std::sqrt(1 - zeta * zeta); }
+    double decay(double t) const { return std::exp(-zeta * omegaN * t); }
+    /// The displacement response's peak and its time.
+    double peakTime() const;
+    double peak() const;
+    /// Writes that the filter has no such operation and gives 0.
+    static double notProvided(const char* operation, const char* kind);
+
+    double omegaN, zeta;
+};
+
+class StandardLinearOscillatorDisplacementFilter final : public OscillatorFilter {
+public:
+    using OscillatorFilter::OscillatorFilter;
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override { return peak(); }
+    double getTimeOfMaxAmplitude() override { return peakTime(); }
+};
+
+class StandardLinearOscillatorVelocityFilter final : public OscillatorFilter {
+public:
+    using OscillatorFilter::OscillatorFilter;
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override { return notProvided("getMaxAmplitude", "velocity"); }
+    double getTimeOfMaxAmplitude() override {
+        return notProvided("getTimeOfMaxAmplitude", "velocity");
+    }
+};
+
+class StandardLinearOscillatorAccelerationFilter final : public OscillatorFilter {
+public:
+    using OscillatorFilter::OscillatorFilter;
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override { return notProvided("getMaxAmplitude", "acceleration"); }
+    double getTimeOfMaxAmplitude() override {
+        return notProvided("getTimeOfMaxAmplitude", "acceleration");
+    }
+};
+
+/// The ground acceleration of the Koo model.
+class KooFilter final : public OscillatorFilter {
+public:
+    using OscillatorFilter::OscillatorFilter;
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override { return peak(); }
+    double getTimeOfMaxAmplitude() override { return peakTime(); }
+};
+
+/// The acceleration of an oscillator under a rectangular pulse of duration dt and unit area, up
+/// to the factor -1/ω_d. A period of 0 gives a filter whose response is 0.
+class NewStandardLinearOscillatorAccelerationFilter final : public Filter {
+public:
+    NewStandardLinearOscillatorAccelerationFilter(int tag, double period, double zeta, double dt);
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override;
+    double getTimeOfMaxAmplitude() override;
+
+private:
+    double omegaN = 0, zeta = 0, omegaD = 0, dt;
+};
+
+/// A pulse of height 1/dt in a fixed window about 0.
+class NewWhitenoiseFilter final : public Filter {
+public:
+    NewWhitenoiseFilter(int tag, double dt) : Filter(tag, 1), dt(dt), height(1 / dt) {}
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override;
+    double getTimeOfMaxAmplitude() override;
+
+private:
+    double dt, height;
+};
+
+/// Scales a filtered pulse train in time. It shares its filter with the reliability domain.
+class ModulatingFunction : public ReliabilityDomainComponent {
+public:
+    ModulatingFunction(int tag, int classTag, std::shared_ptr<Filter> filter)
+        : ReliabilityDomainComponent(tag, classTag), filter(std::move(filter)) {}
+
+    void Print(VLM_Stream&, int) override {}
+    virtual double getAmplitude(double t) = 0;
+    virtual double getMaxAmplitude() = 0;
+    Filter* getFilter() const { return filter.get(); }
+
+private:
+    std::shared_ptr<Filter> filter;
+};
+
+/// t²/25 up to t1, 1 up to t2, then exp(-(t - 10)/2); the 25 and the 10 stay whatever t1 and t2.
+class KooModulatingFunction final : public ModulatingFunction {
+public:
+    KooModulatingFunction(int tag, std::shared_ptr<Filter> filter, double t1, double t2);
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override { return 1.0; }
+
+private:
+    double t1, t2;
+};
+
+class TrapezoidalModulatingFunction final : public ModulatingFunction {
+public:
+    TrapezoidalModulatingFunction(int tag, std::shared_ptr<Filter> filter, double t1, double t2,
+                                  double t3, double t4, double amplitude);
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override { return amplitude; }
+
+private:
+    double t1, t2, t3, t4, amplitude;
+};
+
+class ConstantModulatingFunction final : public ModulatingFunction {
+public:
+    ConstantModulatingFunction(int tag, std::shared_ptr<Filter> filter, double amplitude)
+        : ModulatingFunction(tag, 2, std::move(filter)), amplitude(amplitude) {}
+    double getAmplitude(double) override { return amplitude; }
+    double getMaxAmplitude() override { return amplitude; }
+
+private:
+    double amplitude;
+};
+
+/// a·t^b·exp(-c·t).
+class GammaModulatingFunction final : public ModulatingFunction {
+public:
+    GammaModulatingFunction(int tag, std::shared_ptr<Filter> filter, double a, double b, double c)
+        : ModulatingFunction(tag, 1, std::move(filter)), a(a), b(b), c(c) {}
+    double getAmplitude(double t) override;
+    double getMaxAmplitude() override;
+
+private:
+    double a, b, c;
+};
+
+/// A power spectral density over a band of circular frequencies.
+class Spectrum : public ReliabilityDomainComponent {
+public:
+    using ReliabilityDomainComponent::ReliabilityDomainComponent;
+
+    void Print(VLM_Stream&, int) override {}
+    virtual double getMinFrequency() = 0;
+    virtual double getMaxFrequency() = 0;
+    virtual double getAmplitude(double omega) = 0;
+};
+
+class JonswapSpectrum final : public Spectrum {
+public:
+    JonswapSpectrum(int tag, double minFreq, double maxFreq, double alpha, double wp, double gamma)
+        : Spectrum(tag, 1), minFreq(minFreq), maxFreq(maxFreq), alpha(alpha), wp(wp), gamma(gamma) {
+    }
+    double getMinFrequency() override { return minFreq; }
+    double getMaxFrequency() override { return maxFreq; }
+    double getAmplitude(double omega) override;
+
+private:
+    double minFreq, maxFreq, alpha, wp, gamma;
+};
+
+class NarrowBandSpectrum final : public Spectrum {
+public:
+    NarrowBandSpectrum(int tag, double minFreq, double maxFreq, double amplitude)
+        : Spectrum(tag, 2), minFreq(minFreq), maxFreq(maxFreq), amplitude(amplitude) {}
+    double getMinFrequency() override { return minFreq; }
+    double getMaxFrequency() override { return maxFreq; }
+    double getAmplitude(double omega) override {
+        return minFreq <= omega && omega <= maxFreq ? amplitude : 0.0;
+    }
+
+private:
+    double minFreq, maxFreq, amplitude;
+};
+
+/// Linear between the given points, 0 outside them and without any.
+class PointsSpectrum final : public Spectrum {
+public:
+    PointsSpectrum(int tag, const Vector& frequencies, const Vector& amplitudes);
+    double getMinFrequency() override;
+    double getMaxFrequency() override;
+    double getAmplitude(double omega) override;
+
+private:
+    Vector frequencies, amplitudes;
+};
+
+} // namespace velmora

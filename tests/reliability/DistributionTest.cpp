@@ -1,0 +1,276 @@
+#include "reliability/Distributions.h"
+#include "reliability/LognormalRV.h"
+#include "reliability/NormalRV.h"
+#include "support/ErrorCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace velmora {
+namespace {
+
+std::unique_ptr<RandomVariable> make(std::string_view word, const Vector& parameters) {
+    return findDistribution(word)->fromParameters(1, parameters);
+}
+
+std::unique_ptr<RandomVariable> fit(std::string_view word, double mean, double stdv) {
+    return findDistribution(word)->fromMoments(1, mean, stdv);
+}
+
+/// ∫ g(x) f(x) dx by Simpson's rule between the quantiles 1e-12 and 1 - 1e-12, or the support's
+/// ends where they are finite.
+double expectation(RandomVariable& variable, double low, double high, double (*g)(double)) {
+    const int n = 400000;
+    const double h = (high - low) / n;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double x = low + i * h;
+        const double weight = i == 0 || i == n ? 1 : (i % 2 ? 4 : 2);
+        sum += weight * g(x) * variable.getPDFvalue(x);
+    }
+    return sum * h / 3;
+}
+
+struct Case {
+    const char* word;
+    Vector parameters;
+    /// Where the density is integrated.
+    double low, high;
+    bool hasCDFSensitivity;
+};
+
+const Case cases[] = {
+    {"normal", {10, 2}, -10, 30, true},
+    {"lognormal", {1.2, 0.3}, 0, 30, true},
+    {"gamma", {3, 0.5}, 0, 80, true},
+    {"shiftedExponential", {2, 1}, 1 + 1e-12, 25, true},
+    {"shiftedRayleigh", {2, 1}, 1, 15, true},
+    {"exponential", {2}, 0, 25, true},
+    {"rayleigh", {1.5}, 0, 15, true},
+    {"uniform", {2, 4}, 2, 4, true},
+    {"beta", {1, 3, 2, 3}, 1, 3, true},
+    {"type1LargestValue", {5, 2}, -15, 25, false},
+    {"type1SmallestValue", {5, 2}, -20, 10, true},
+    {"type2LargestValue", {8.648, 5.1843}, 0, 4000, false},
+    {"type3SmallestValue", {1, 4, 2.5}, 1, 20, false},
+    {"chiSquare", {4}, 0, 120, true},
+    {"gumbel", {5, 2}, -15, 25, true},
+    {"weibull", {11, 3.7}, 0, 40, true},
+    {"laplace", {3, 2}, -20, 26, false},
+    {"pareto", {5, 2}, 2, 400, false},
+};
+
+TEST(Distributions, DensityMomentsAndInverseAgree) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        auto variable = make(c.word, c.parameters);
+        const double mean = expectation(*variable, c.low, c.high, [](double x) { return x; });
+        const double square = expectation(*variable, c.low, c.high, [](double x) { return x * x; });
+        EXPECT_NEAR(variable->getMean(), mean, 1e-4 * std::fabs(mean));
+        EXPECT_NEAR(variable->getStdv(), std::sqrt(square - mean * mean),
+                    1e-4 * variable->getStdv());
+        for (double p : {0.05, 0.3, 0.5, 0.8, 0.97}) {
+            const double x = variable->getInverseCDFvalue(p);
+            EXPECT_NEAR(variable->getCDFvalue(x), p, 1e-6) << p;
+            const double h = 1e-5 * variable->getStdv();
+            EXPECT_NEAR(variable->getPDFvalue(x),
+                        (variable->getCDFvalue(x + h) - variable->getCDFvalue(x - h)) / (2 * h),
+                        1e-5 * variable->getPDFvalue(x))
+                << p;
+        }
+    }
+}
+
+TEST(Distributions, CDFParameterSensitivitiesMatchDifferences) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        auto variable = make(c.word, c.parameters);
+        const double x = variable->getInverseCDFvalue(0.4);
+        variable->setCurrentValue(x);
+        const int n = c.parameters.Size();
+        Vector sensitivities(n);
+        variable->getCDFparameterSensitivity(sensitivities);
+        for (int i = 0; i < n; ++i) {
+            if (!c.hasCDFSensitivity) {
+                EXPECT_EQ(sensitivities(i), 0.0);
+                continue;
+            }
+            Vector up = c.parameters, down = c.parameters;
+            const double h = 1e-6 * std::max(1.0, std::fabs(c.parameters(i)));
+            up(i) += h;
+            down(i) -= h;
+            const double expected =
+                (make(c.word, up)->getCDFvalue(x) - make(c.word, down)->getCDFvalue(x)) / (2 * h);
+            // Beta, gamma and chi-square differentiate forwards by a thousandth of a parameter.
+            EXPECT_NEAR(sensitivities(i), expected, 5e-3 * std::fabs(expected) + 1e-9) << i;
+        }
+    }
+}
+
+TEST(Distributions, SetUpsReturnTheirMomentsAndTheirSensitivities) {
+    struct FitCase {
+        const char* word;
+        bool honoursStdv;
+        bool hasSensitivities;
+    };
+    const FitCase fits[] = {
+        {"normal", true, true},
+        {"lognormal", true, true},
+        {"gamma", true, true},
+        {"shiftedExponential", true, true},
+        {"shiftedRayleigh", true, true},
+        {"exponential", false, false},
+        {"uniform", true, true},
+        {"type1LargestValue", true, false},
+        {"type1SmallestValue", true, true},
+        {"type2LargestValue", true, false},
+        {"chiSquare", false, false},
+        {"gumbel", true, true},
+        {"weibull", true, true},
+        {"laplace", true, false},
+    };
+    const double m = 10, s = 3;
+    for (const FitCase& f : fits) {
+        SCOPED_TRACE(f.word);
+        auto variable = fit(f.word, m, s);
+        EXPECT_NEAR(variable->getMean(), m, 1e-9 * m);
+        // The shape fits stop when a step of the shape is below 1e-8.
+        const bool iterative =
+            std::strcmp(f.word, "weibull") == 0 || std::strcmp(f.word, "type2LargestValue") == 0;
+        if (f.honoursStdv) {
+            EXPECT_NEAR(variable->getStdv(), s, (iterative ? 1e-7 : 1e-9) * s);
+        }
+        if (!f.hasSensitivities)
+            continue;
+        const int n = variable->getParameters().Size();
+        Vector byMean(n), byStdv(n);
+        variable->getMeanParameterSensitivity(byMean);
+        variable->getStdvParameterSensitivity(byStdv);
+        const double h = 1e-5;
+        const Vector meanUp = fit(f.word, m + h, s)->getParameters();
+        const Vector meanDown = fit(f.word, m - h, s)->getParameters();
+        const Vector stdvUp = fit(f.word, m, s + h)->getParameters();
+        const Vector stdvDown = fit(f.word, m, s - h)->getParameters();
+        // Weibull differentiates its set-up forwards by a thousandth.
+        const double tolerance = std::strcmp(f.word, "weibull") == 0 ? 2e-3 : 1e-5;
+        for (int i = 0; i < n; ++i) {
+            const double dMean = (meanUp(i) - meanDown(i)) / (2 * h);
+            const double dStdv = (stdvUp(i) - stdvDown(i)) / (2 * h);
+            EXPECT_NEAR(byMean(i), dMean, tolerance * std::fabs(dMean) + 1e-9) << i;
+            EXPECT_NEAR(byStdv(i), dStdv, tolerance * std::fabs(dStdv) + 1e-9) << i;
+        }
+    }
+    // The single-parameter distributions honour the mean; their standard-deviation sensitivity
+    // is that of the standard-deviation relation.
+    auto exponential = fit("exponential", 4, 4);
+    Vector d(1);
+    exponential->getStdvParameterSensitivity(d);
+    EXPECT_NEAR(d(0), -1.0 / 16, 1e-15);
+}
+
+TEST(Distributions, ShapeFitsOfWeibullAndTypeTwo) {
+    auto weibull = fit("weibull", 10, 3);
+    EXPECT_NEAR(weibull->getParameters()(1), 3.7138, 1e-4);
+    EXPECT_NEAR(weibull->getParameters()(0), 11.0786, 1e-4);
+    auto typeTwo = fit("type2LargestValue", 10, 3);
+    EXPECT_NEAR(typeTwo->getParameters()(1), 5.1843, 1e-4);
+    EXPECT_NEAR(typeTwo->getParameters()(0), 8.6480, 1e-4);
+    // The Newton phase diverges here, and the bisection finds the shape.
+    auto narrow = fit("weibull", 10, 1);
+    EXPECT_NEAR(narrow->getParameters()(1), 12.153, 1e-3);
+    EXPECT_NEAR(narrow->getMean(), 10, 1e-6);
+    EXPECT_NEAR(narrow->getStdv(), 1, 1e-6);
+}
+
+TEST(Distributions, LognormalForms) {
+    LognormalRV positive(1, 2.0, 0.5), mirrored(2, -2.0, 0.5);
+    EXPECT_NEAR(positive.getMean(), 2, 1e-12);
+    EXPECT_NEAR(positive.getStdv(), 0.5, 1e-12);
+    EXPECT_FALSE(mirrored.isPositive());
+    EXPECT_NEAR(mirrored.getMean(), -2, 1e-12);
+    EXPECT_EQ(mirrored.getParameters()(0), positive.getParameters()(0));
+    EXPECT_EQ(mirrored.getParameters()(1), positive.getParameters()(1));
+    for (double x : {-4.0, -2.0, -0.5}) {
+        EXPECT_NEAR(mirrored.getCDFvalue(x) + positive.getCDFvalue(-x), 1.0, 1e-15);
+        EXPECT_EQ(mirrored.getPDFvalue(x), positive.getPDFvalue(-x));
+    }
+    EXPECT_EQ(mirrored.getCDFvalue(0), 1.0);
+    EXPECT_NEAR(mirrored.getCDFvalue(mirrored.getInverseCDFvalue(0.3)), 0.3, 1e-12);
+    for (LognormalRV* variable : {&positive, &mirrored}) {
+        variable->setCurrentValue(variable->getMean() * 1.3);
+        EXPECT_NEAR(variable->transformUtoX(variable->transformXtoU()), variable->getCurrentValue(),
+                    1e-12);
+        EXPECT_GT(variable->gradientUtoX(0.3), 0);
+    }
+    EXPECT_FALSE(LognormalRV(3, Vector{-0.5, 0.3}).isPositive());
+    EXPECT_EQ(LognormalRV(3, Vector{-0.5, 0.3}).getParameters()(0), 0.5);
+    LognormalRV belowOne(4, 0.5, 0.1);
+    EXPECT_TRUE(belowOne.isPositive());
+    EXPECT_LT(belowOne.getParameters()(0), 0);
+}
+
+TEST(Distributions, BaseTransformationsAndChainedSensitivities) {
+    NormalRV normal(1, 10, 2);
+    normal.setCurrentValue(13);
+    EXPECT_NEAR(normal.transformXtoU(), 1.5, 1e-15);
+    EXPECT_EQ(normal.gradientUtoX(0.7), 2);
+    // Through the base: u = Φ⁻¹(F(x)), dx/du = φ(u)/f(x).
+    auto uniform = make("uniform", {2, 4});
+    uniform->setCurrentValue(3);
+    EXPECT_NEAR(uniform->transformXtoU(), 0.0, 1e-12);
+    EXPECT_NEAR(uniform->transformUtoX(0.0), 3.0, 1e-12);
+    EXPECT_NEAR(uniform->gradientUtoX(0.0), 2 / std::sqrt(2 * std::numbers::pi), 1e-12);
+    EXPECT_NEAR(uniform->getCDFMeanSensitivity(), -0.5, 1e-12);
+    for (const char* word :
+         {"laplace", "pareto", "type1LargestValue", "type2LargestValue", "type3SmallestValue"}) {
+        const Case* c = nullptr;
+        for (const Case& candidate : cases)
+            if (std::strcmp(candidate.word, word) == 0)
+                c = &candidate;
+        auto variable = make(word, c->parameters);
+        variable->setCurrentValue(variable->getMean());
+        EXPECT_EQ(variable->getCDFMeanSensitivity(), 0.0) << word;
+        EXPECT_EQ(variable->getCDFStdvSensitivity(), 0.0) << word;
+    }
+}
+
+TEST(Distributions, GammaOfLargeShapeAndSmallQuantiles) {
+    auto narrow = fit("gamma", 100, 5);
+    EXPECT_NEAR(narrow->getCDFvalue(100), 0.50665, 1e-5);
+    EXPECT_NEAR(narrow->getCDFvalue(90), RandomVariable::incompleteGammaFunction(400, 360), 1e-12);
+    EXPECT_GT(narrow->getPDFvalue(100), 0.07);
+    // A wide gamma variable has small quantiles below 0.1.
+    auto wide = fit("gamma", 1, 0.6);
+    ErrorCapture capture;
+    const double x = wide->getInverseCDFvalue(1e-4);
+    EXPECT_LT(x, 0.1);
+    EXPECT_NEAR(wide->getCDFvalue(x), 1e-4, 1e-6);
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST(Distributions, WrongParameterCountsAndUnfittedWords) {
+    ErrorCapture capture;
+    auto uniform = make("uniform", {1, 2, 3});
+    EXPECT_EQ(capture.take(), "Uniform RV requires 2 parameters, a and b, for RV with tag 1\n");
+    EXPECT_EQ(uniform->getParameters()(1), 1.0);
+    NormalRV normal(7, Vector{1, 2, 3});
+    EXPECT_EQ(capture.take(), "Normal RV requires 2 parameters, mu and sigma, for RV with tag 7\n");
+    EXPECT_EQ(normal.getMean(), 0.0);
+    for (const char* word : {"rayleigh", "beta", "type3SmallestValue", "pareto"})
+        EXPECT_EQ(findDistribution(word)->fromMoments, nullptr) << word;
+    EXPECT_EQ(findDistribution("Normal"), nullptr);
+}
+
+TEST(Distributions, PrintsItsParameters) {
+    ErrorCapture capture;
+    make("beta", {0, 1, 2, 3})->Print(theErrorStream, 0);
+    EXPECT_EQ(capture.take(), "Beta RV #1\n\ta = 0, b = 1\n\tq = 2, r = 3\n");
+    make("weibull", {11, 3.5})->Print(theErrorStream, 0);
+    EXPECT_EQ(capture.take(), "Weibull RV #1\n\tu = 11\n\tk = 3.5\n");
+}
+
+} // namespace
+} // namespace velmora
