@@ -23,6 +23,7 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, recorderCommands),
         VELMORA_TABLE(Command, recordServerCommands),
         VELMORA_TABLE(Command, regionCommands),
+        VELMORA_TABLE(Command, reliabilitySwitches),
         VELMORA_TABLE(Command, removeCommands),
         VELMORA_TABLE(Command, scriptCommands),
         VELMORA_TABLE(Command, sensitivityQueries),

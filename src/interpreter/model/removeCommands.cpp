@@ -9,7 +9,9 @@
 #include "domain/loads/series/TimeSeries.h"
 #include "domain/parameter/Parameter.h"
 #include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
 #include "interpreter/TypeTable.h"
+#include "interpreter/reliability/ReliabilityState.h"
 
 namespace velmora {
 
@@ -101,6 +103,18 @@ void removeMP(Arguments& args) {
             "WARNING remove mp -tag mpTag? failed to read mpTag: ", args.peek(), "\n"));
 }
 
+/// Removes from the reliability domain, when there is one, the component whose tag follows.
+template <int (ReliabilityDomain::*removal)(int)>
+void removeFromReliability(Arguments& args) {
+    const char* message = args.previous() == "randomVariable" ? "WARNING invalid input: rvTag \n"
+                          : args.previous() == "performanceFunction"
+                              ? "WARNING invalid input: lsfTag \n"
+                              : "WARNING invalid input: cutTag \n";
+    const int tag = args.integer(message);
+    if (ReliabilityDomain* domain = args.interpreter().state<ReliabilityState>().domain())
+        (domain->*removal)(tag);
+}
+
 using Removal = TypeRow<void (*)(Arguments&)>;
 
 const TypeTable<Removal>& removals() {
@@ -114,6 +128,10 @@ const TypeTable<Removal>& removals() {
         {{"timeSeries"}, removeSeries},
         {{"sp", "SPconstraint"}, removeSP},
         {{"mp", "MPconstraint"}, removeMP},
+        {{"randomVariable"}, removeFromReliability<&ReliabilityDomain::removeRandomVariable>},
+        {{"performanceFunction"},
+         removeFromReliability<&ReliabilityDomain::removeLimitStateFunction>},
+        {{"cutset"}, removeFromReliability<&ReliabilityDomain::removeCutset>},
     };
     static const TypeTable<Removal> table{rows};
     return table;
@@ -123,8 +141,7 @@ void removeCommand(Arguments& args) {
     const std::string_view kind = args.word("WARNING want - remove objectType?\n");
     if (const Removal* removal = removals().find(kind))
         removal->routine(args);
-    else if (isOneOf(kind, "randomVariable", "performanceFunction", "cutset",
-                     "sensitivityAlgorithm"))
+    else if (kind == "sensitivityAlgorithm")
         args.fail("WARNING remove ", kind, " - this system has no reliability analysis\n");
     else
         report("WARNING remove ", kind, " not supported\n");

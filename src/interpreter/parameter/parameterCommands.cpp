@@ -8,6 +8,9 @@
 #include "domain/parameter/NodeResponseParameter.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/reliability/ReliabilityState.h"
+#include "reliability/RVParameter.h"
 
 namespace velmora {
 
@@ -19,12 +22,19 @@ int readParameterTag(Arguments& args) {
     return args.integer();
 }
 
-void readRandomVariable(Arguments& args, int tag) {
+/// The random variable that "randomVariable" and a tag name; null without the word.
+std::shared_ptr<RandomVariable> readRandomVariable(Arguments& args, int tag) {
     if (!mentions(args.peek(), "randomVariable"))
-        return;
+        return nullptr;
     args.skip();
-    args.integer();
-    args.fail("ERROR parameter ", tag, " -- reliability domain has not been created\n");
+    const int variableTag = args.integer();
+    const ReliabilityDomain* reliability = args.interpreter().state<ReliabilityState>().domain();
+    args.check(reliability != nullptr, "ERROR parameter ", tag,
+               " -- reliability domain has not been created\n");
+    std::shared_ptr<RandomVariable> variable = reliability->shareRandomVariable(variableTag);
+    args.check(variable != nullptr, "ERROR parameter ", tag, " -- random variable with tag ",
+               variableTag, " not defined\n");
+    return variable;
 }
 
 template <class Component>
@@ -38,8 +48,12 @@ Component& readComponent(Arguments& args, int tag, const char* kind,
 }
 
 /// The element, node or load pattern that the next two words name; null when no word is left.
-DomainComponent* readTarget(Arguments& args, int tag) {
-    readRandomVariable(args, tag);
+/// A random variable named before them is kept in `variable` when it is given.
+DomainComponent* readTarget(Arguments& args, int tag,
+                            std::shared_ptr<RandomVariable>* variable = nullptr) {
+    std::shared_ptr<RandomVariable> named = readRandomVariable(args, tag);
+    if (variable)
+        *variable = std::move(named);
     if (!args.more())
         return nullptr;
     const std::string_view kind = args.word();
@@ -66,10 +80,20 @@ std::unique_ptr<Parameter> readDisplacementParameter(Arguments& args, int tag) {
     return std::make_unique<NodeResponseParameter>(tag, node, NodeResponseType::Disp, dof);
 }
 
+std::unique_ptr<Parameter> readObjectParameter(Arguments& args, int tag, DomainComponent* target);
+
 std::unique_ptr<Parameter> readBoundParameter(Arguments& args, int tag) {
-    DomainComponent* target = readTarget(args, tag);
+    std::shared_ptr<RandomVariable> variable;
+    DomainComponent* target = readTarget(args, tag, &variable);
     args.check(!args.domain().getParameter(tag), "WARNING parameter -- parameter with tag ", tag,
                " already exists in domain\n");
+    std::unique_ptr<Parameter> parameter = readObjectParameter(args, tag, target);
+    if (variable)
+        return std::make_unique<RVParameter>(tag, variable, std::move(parameter));
+    return parameter;
+}
+
+std::unique_ptr<Parameter> readObjectParameter(Arguments& args, int tag, DomainComponent* target) {
     if (!args.more())
         return std::make_unique<Parameter>(tag);
 

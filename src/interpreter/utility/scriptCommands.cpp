@@ -186,10 +186,8 @@ Commands scriptCommands() {
         {"setPrecision", setPrecisionCommand},
         {"setMaxOpenFiles", setMaxOpenFilesCommand},
         {"version", [](Arguments& args) { args.setResult("1.0.0 (rev 1)"); }},
-        {"reliability", notAvailableCommand},
         {"optimization", notAvailableCommand},
         {"computeGradients", notAvailableCommand},
-        {"wipeReliability", noOpCommand},
         {"sensitivityIntegrator", noOpCommand},
         // A run is one process; scripts written for several still work.
         {"getPID", [](Arguments& args) { args.setResult(0); }},

@@ -47,6 +47,7 @@ QSet<QString> existingCommands(Interpreter& interpreter) {
              "database File store",
              "recorder display view 0 0 50 50",
              "video -window film -file film",
+             "reliability",
          }) {
         EXPECT_EQ(interpreter.evaluate(script), 0) << script;
         interpreter.evaluate("info commands");
@@ -66,8 +67,8 @@ std::vector<Command> commandRows() {
 
 TEST_F(CommandHelp, ListsEveryCommandThatDoesSomethingAndNoOther) {
     // Internal, or there only to say that they are not available.
-    QStringList needNoHelp = {
-        "oldputs", "mp", "reliability", "sensitivityAlgorithm", "optimization", "computeGradients"};
+    QStringList needNoHelp = {"oldputs", "mp", "sensitivityAlgorithm", "optimization",
+                              "computeGradients"};
     for (const Command& command : commandRows())
         if (command.handler == noOpCommand)
             needNoHelp.append(command.name);

@@ -41,7 +41,7 @@ proc laterCommands {} {
     set later {}
     foreach script {
         "model test" "model sectionTest" "database File store" "recorder display view 0 0 50 50"
-        "video -window film -file film"
+        "video -window film -file film" "wipeReliability; reliability"
     } {
         uplevel #0 $script
         foreach name [info commands] {

@@ -7,7 +7,7 @@ foreach command {
 } {
     valid $command 1
 }
-foreach command {reliability optimization computeGradients} {
+foreach command {optimization computeGradients} {
     refused $command
 }
 foreach command {

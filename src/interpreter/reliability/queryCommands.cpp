@@ -1,0 +1,109 @@
+// The commands that read the probabilistic model: moments and distribution values of a random
+// variable and of the standard normal distribution, the FORM results, and the tags of the
+// components. Numbers are written "%35.20f", tags "%d ".
+
+#include "interpreter/reliability/ReliabilityCommands.h"
+#include "reliability/NormalRV.h"
+
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* numberFormat = "%35.20f";
+
+template <double (RandomVariable::*moment)()>
+void momentCommand(Arguments& args) {
+    const std::string_view name = args[0];
+    const int tag =
+        args.integer("ERROR: Invalid random variable number tag to ", name, " command.\n");
+    RandomVariable& variable = args.found(theReliabilityDomain(args).getRandomVariablePtr(tag),
+                                          "ERROR: Invalid tag number to ", name, " command. \n");
+    args.setResult(numberFormat, (variable.*moment)());
+}
+
+template <double (RandomVariable::*function)(double)>
+void distributionCommand(Arguments& args) {
+    const std::string_view name = args[0];
+    const char* argument = name == "getInverseCDF" ? "p" : "x";
+    args.require(2, "WARNING ", name, " tag? ", argument,
+                 "? -- insufficient number of arguments\n");
+    const int tag = args.integer("WARNING ", name, " tag? ", argument, "? -- could not read tag\n");
+    const double value =
+        args.real("WARNING ", name, " tag? ", argument, "? -- could not read ", argument, "\n");
+    RandomVariable& variable =
+        args.found(theReliabilityDomain(args).getRandomVariablePtr(tag), "WARNING ", name, " tag? ",
+                   argument, "? -- random variable with tag ", tag, " does not exist in model\n");
+    args.setResult(numberFormat, (variable.*function)(value));
+}
+
+template <double (RandomVariable::*function)(double)>
+void standardNormalCommand(Arguments& args) {
+    const std::string_view name = args[0];
+    const char* argument = name == "getStdNormalInverseCDF" ? "p" : "x";
+    args.require(1, "WARNING ", name, " ", argument, "? -- insufficient number of arguments\n");
+    const double value =
+        args.real("WARNING ", name, " ", argument, "? -- could not read ", argument, "\n");
+    NormalRV standard(0, 0.0, 1.0);
+    args.setResult(numberFormat, (standard.*function)(value));
+}
+
+/// The FORM results are kept by the function evaluator, which no command makes yet.
+void betaFORMCommand(Arguments& args) {
+    args.require(1, "ERROR: Invalid number of arguments to getBetaFORM command.\n");
+    args.fail("WARNING betaFORM -- no function evaluator defined\n");
+}
+
+template <bool gamma>
+void formVectorCommand(Arguments& args) {
+    args.require(2, "ERROR: Invalid number of arguments to ",
+                 gamma ? "getGammaFORM" : "getAlphaFORM", " command.\n");
+    args.fail("WARNING ", args[0], " -- no function evaluator defined\n");
+}
+
+template <class Store>
+void listTags(Arguments& args, const Store& store) {
+    for (const auto& component : store)
+        args.appendResult(std::to_string(component.getTag()) + " ");
+}
+
+void cutsetComponentsCommand(Arguments& args) {
+    args.require(1, "WARNING getCutsetComponents tag? -- insufficient number of arguments\n");
+    const int tag = args.integer("WARNING getCutsetComponents tag? -- could not read tag\n");
+    const Cutset& cutset = args.found(theReliabilityDomain(args).getCutsetPtr(tag),
+                                      "WARNING getCutsetComponents tag? -- cutset with tag ", tag,
+                                      " does not exist in model\n");
+    for (double component : cutset.getComponents())
+        args.appendResult(std::to_string(static_cast<int>(component)) + " ");
+}
+
+} // namespace
+
+Commands reliabilityQueries() {
+    static const Command commands[] = {
+        {"getMean", momentCommand<&RandomVariable::getMean>},
+        {"getStdv", momentCommand<&RandomVariable::getStdv>},
+        {"betaFORM", betaFORMCommand},
+        {"gammaFORM", formVectorCommand<true>},
+        {"alphaFORM", formVectorCommand<false>},
+        {"getPDF", distributionCommand<&RandomVariable::getPDFvalue>},
+        {"getStdNormalPDF", standardNormalCommand<&RandomVariable::getPDFvalue>},
+        {"getCDF", distributionCommand<&RandomVariable::getCDFvalue>},
+        {"getStdNormalCDF", standardNormalCommand<&RandomVariable::getCDFvalue>},
+        {"getInverseCDF", distributionCommand<&RandomVariable::getInverseCDFvalue>},
+        {"getStdNormalInverseCDF", standardNormalCommand<&RandomVariable::getInverseCDFvalue>},
+        {"getRVTags",
+         [](Arguments& args) { listTags(args, theReliabilityDomain(args).getRandomVariables()); }},
+        {"getLSFTags",
+         [](Arguments& args) {
+             listTags(args, theReliabilityDomain(args).getLimitStateFunctions());
+         }},
+        {"getCutsetTags",
+         [](Arguments& args) { listTags(args, theReliabilityDomain(args).getCutsets()); }},
+        {"getCutsetComponents", cutsetComponentsCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,142 @@
+// The commands that make random variables and set their start values.
+
+#include "interpreter/reliability/ReliabilityCommands.h"
+#include "reliability/Distributions.h"
+
+#include <fstream>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+/// The numbers of a text file, or none when it cannot be opened.
+std::optional<std::vector<double>> readNumbers(const std::string& name) {
+    std::ifstream file(name);
+    if (!file)
+        return std::nullopt;
+    std::vector<double> numbers;
+    for (double number; file >> number;)
+        numbers.push_back(number);
+    return numbers;
+}
+
+/// Reads the points of a user-defined distribution, which no class can take yet, and fails.
+[[noreturn]] void readUserDefined(Arguments& args, int tag) {
+    args.seek(3);
+    const std::string_view form = args.word();
+    std::vector<double> x, density;
+    if (form == "-list") {
+        const int pairs = args.remaining() / 2;
+        for (int i = 0; i < pairs; ++i) {
+            x.push_back(args.real("ERROR: Invalid x point to user-defined random variable.\n"));
+            density.push_back(
+                args.real("ERROR: Invalid PDF value point to user-defined random variable.\n"));
+            args.check(i == 0 || x[i] > x[i - 1],
+                       "ERROR: x-points to user-defined random variable must be consequtive!\n");
+        }
+    } else if (form == "-file") {
+        const std::string name(args.word());
+        const auto numbers = readNumbers(name);
+        args.check(numbers.has_value(), "File ", name, " could not be opened. \n");
+        args.check(!numbers->empty(), "ERROR: No entries in the direction file read by ", "\n",
+                   "user-defined random variable, number ", tag, "\n");
+    } else {
+        args.fail("ERROR: Invalid argument to user-defined random variable, number ", tag, "\n");
+    }
+    args.fail("ERROR: could not create random variable number ", tag, "\n");
+}
+
+void randomVariableCommand(Arguments& args) {
+    args.check(args.size() >= 5, "ERROR: invalid number of arguments to randomVariable command \n");
+    const int tag = args.integer("ERROR: invalid input: tag \n");
+    const std::string_view type = args.word();
+
+    double mean = 0, stdv = 0;
+    std::optional<double> start;
+    std::vector<double> parameters;
+    const auto value = [&](const char* missing, const char* invalid) {
+        args.check(args.more(), missing, args[1], " for random variable: ", tag, "\n");
+        return args.real(invalid, args[1], " for random variable: ", tag, "\n");
+    };
+    while (args.more()) {
+        const std::string_view option = args.word();
+        if (option == "-mean") {
+            mean = value("WARNING not enough args, need -mean mean??\n", "WARNING invalid mean\n");
+        } else if (option == "-stdv") {
+            stdv = value("WARNING not enough args, need -stdv stdv??\n",
+                         "WARNING invalid standard deviation\n");
+        } else if (option == "-startPoint") {
+            start = value("WARNING not enough args, need -startPoint startPt??\n",
+                          "WARNING invalid starting point\n");
+        } else if (option == "-parameters") {
+            args.check(args.more(), "WARNING not enough args, need -parameters param1 ...??\n",
+                       args[1], " for random variable: ", tag, "\n");
+            while (const std::optional<double> parameter = args.tryReal())
+                parameters.push_back(*parameter);
+        }
+    }
+
+    if (type == "userdefined")
+        readUserDefined(args, tag);
+    const DistributionType* distribution = findDistribution(type);
+    args.check(distribution != nullptr, "ERROR: unknown random variable type: ", type,
+               " provided. Must be one of \n");
+    std::unique_ptr<RandomVariable> variable;
+    if (!parameters.empty()) {
+        variable = distribution->fromParameters(tag, Vector(std::span<const double>(parameters)));
+    } else {
+        args.check(distribution->fromMoments != nullptr, distribution->name,
+                   " random variable with tag ", tag, " cannot be created with only mean/stdv.\n");
+        variable = distribution->fromMoments(tag, mean, stdv);
+    }
+    const double startValue = start.value_or(variable->getMean());
+    variable->setStartValue(startValue);
+    variable->setCurrentValue(startValue);
+    args.check(theReliabilityDomain(args).addRandomVariable(std::move(variable)),
+               "ERROR: failed to add random variable to the domain (wrong number of arguments?)\n",
+               "random variable: ", tag, "\n");
+}
+
+void startPointCommand(Arguments& args) {
+    args.require(1, "ERROR: Not enough arguments to theStartPoint. \n");
+    ReliabilityDomain& domain = theReliabilityDomain(args);
+    const std::string_view kind = args.word();
+    if (kind == "Mean") {
+        for (RandomVariable& variable : domain.getRandomVariables())
+            variable.setStartValue(variable.getMean());
+    } else if (kind == "Origin") {
+        for (RandomVariable& variable : domain.getRandomVariables())
+            variable.setStartValue(0.0);
+    } else if (kind == "-file") {
+        const std::string name(args.peek());
+        const auto numbers = readNumbers(name);
+        args.check(numbers.has_value(), "File ", name, " could not be opened for startPoint. \n");
+        args.check(!numbers->empty(), "ERROR: No entries in the file read by startPoint!\n");
+        args.check(static_cast<int>(numbers->size()) == domain.getNumberOfRandomVariables(),
+                   "ERROR: Wrong number of entries in the file read by startPoint.\n");
+        for (int k = 0; k < domain.getNumberOfRandomVariables(); ++k)
+            domain.getRandomVariablePtrFromIndex(k)->setStartValue((*numbers)[k]);
+    } else {
+        args.fail("ERROR: Invalid type of start point is given. \n");
+    }
+}
+
+/// Until a probability transformation can be made, no realisation can be transformed.
+void transformCommand(Arguments& args) {
+    args.fail("Fatal: theProbabilityTransformation does not exist!\n");
+}
+
+} // namespace
+
+Commands randomVariableCommands() {
+    static const Command commands[] = {
+        {"randomVariable", randomVariableCommand},
+        {"startPoint", startPointCommand},
+        {"transformXtoU", transformCommand},
+        {"transformUtoX", transformCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+// The commands that switch the reliability commands on and off.
+
+#include "interpreter/reliability/ReliabilityCommands.h"
+
+namespace velmora {
+
+namespace {
+
+/// The reliability commands, in the order in which they are registered.
+std::vector<Commands> reliabilityTopics() {
+    return {randomVariableCommands(), reliabilityModelCommands(), randomProcessCommands(),
+            reliabilityQueries()};
+}
+
+void reliabilityCommand(Arguments& args) {
+    std::unique_ptr<ReliabilityCommandSet>& commands =
+        args.interpreter().state<ReliabilityState>().commands;
+    args.check(!commands);
+    commands = std::make_unique<ReliabilityCommandSet>(args.domain());
+    for (Commands topic : reliabilityTopics())
+        args.interpreter().addCommands(topic);
+}
+
+void wipeReliabilityCommand(Arguments& args) {
+    std::unique_ptr<ReliabilityCommandSet>& commands =
+        args.interpreter().state<ReliabilityState>().commands;
+    if (!commands)
+        return;
+    for (Commands topic : reliabilityTopics())
+        args.interpreter().removeCommands(topic);
+    commands.reset();
+}
+
+} // namespace
+
+Commands reliabilitySwitches() {
+    static const Command commands[] = {
+        {"reliability", reliabilityCommand},
+        {"wipeReliability", wipeReliabilityCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,67 @@
+package require badinput
+
+# The reliability commands outlive `wipe`, so each case starts them afresh.
+setup {
+    wipeReliability
+}
+valid -quiet reliability
+valid wipeReliability
+
+setup {
+    wipeReliability
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 lognormal -mean 3 -stdv 1
+    performanceFunction 1 {1.0}
+    performanceFunction 2 {2.0}
+    cutset 1 1 -2
+    filter 1 standard 0.5 0.05
+    writeFile start.txt "1 2"
+    writeFile points.txt "0 0.5 1 0.5"
+}
+afterwards {
+    getRVTags
+    getStdv 2
+    getCDF 2 2.5
+}
+valid randomVariable 3 gamma -mean 5 -stdv 2 -startPoint 4
+valid randomVariable 3 weibull -parameters 11 3.5
+valid randomVariable 3 beta -parameters 0 1 2 3
+refused randomVariable 3 userdefined -list 0 0.5 1 0.5
+refused randomVariable 3 userdefined -file points.txt
+valid startPoint -file start.txt
+valid startPoint Mean
+refused transformXtoU {1 2}
+refused transformUtoX {0 0}
+valid correlate 1 2 0.5
+valid correlateGroup 1 3 0.2
+valid correlationStructure homogeneous1 1 3 2.0
+valid performanceFunction 3 {3.0}
+valid gradPerformanceFunction 1 2 {0.5}
+valid cutset 2 1 2
+valid filter 2 Koo 0.5 0.05
+valid filter 2 whitenoise 0.01
+valid filter 2 NewStandardLinearOscillatorAcceleration 0.5 0.05 0.01
+valid modulatingFunction 1 gamma 1 1 2 0.5
+valid modulatingFunction 1 trapezoidal 1 0 1 2 3 1.5
+valid spectrum 1 jonswap 0.3 3 0.0081 0.8 3.3
+valid spectrum 1 points 1 10 2 20
+valid getMean 1
+valid getStdv 2
+valid getPDF 1 10
+valid getCDF 1 10
+valid getInverseCDF 2 0.3
+valid getStdNormalPDF 0.2
+valid getStdNormalCDF 0.2
+valid getStdNormalInverseCDF 0.2
+refused betaFORM 1
+refused gammaFORM 1 1
+refused alphaFORM 1 1
+valid getRVTags
+valid getLSFTags
+valid getCutsetTags
+valid getCutsetComponents 1
+valid remove randomVariable 1
+valid remove performanceFunction 2
+valid remove cutset 1
+valid parameter 5 randomVariable 1

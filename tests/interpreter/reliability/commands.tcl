@@ -1,0 +1,216 @@
+# The reliability commands: switching them on and off, and the model they build.
+package require check
+
+# Every scenario starts without the reliability commands.
+proc reliabilityScenario {name body} {
+    scenario $name "wipeReliability\nreliability\n$body"
+}
+
+set reliabilityWords {
+    randomVariable startPoint transformXtoU transformUtoX correlate correlateGroup
+    correlationStructure cutset performanceFunction gradPerformanceFunction modulatingFunction
+    filter spectrum getMean getStdv betaFORM gammaFORM alphaFORM getPDF getStdNormalPDF getCDF
+    getStdNormalCDF getInverseCDF getStdNormalInverseCDF getRVTags getLSFTags getCutsetTags
+    getCutsetComponents
+}
+
+scenario "the reliability commands exist from reliability to wipeReliability" {
+    wipeReliability
+    foreach word $reliabilityWords {
+        holds {[info commands $word] eq ""}
+    }
+    reliability
+    foreach word $reliabilityWords {
+        holds {[info commands $word] eq $word}
+    }
+    randomVariable 1 normal -mean 10 -stdv 2
+    fails {reliability}
+    equal [getRVTags] "1 "
+    wipe
+    equal [getRVTags] "1 "
+    wipeReliability
+    wipeReliability
+    foreach word $reliabilityWords {
+        holds {[info commands $word] eq ""}
+    }
+    reliability
+    equal [getRVTags] ""
+    wipeReliability
+}
+
+reliabilityScenario "a random variable from its moments or its parameters" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    equal [getMean 1] [format %35.20f 10]
+    equal [string length [getMean 1]] 35
+    near [getStdv 1] 2
+    randomVariable 2 normal -mean 0
+    near [getStdv 2] 0
+    randomVariable 3 lognormal -parameters 1.2 0.3 -startPoint 4
+    near [getMean 3] [expr {exp(1.2 + 0.045)}]
+    randomVariable 5 weibull -mean 10 -stdv 3 -unknown word
+    near [getStdv 5] 3 1e-7
+    equal [getRVTags] "1 2 3 5 "
+    fails {randomVariable 4 normal 5} "ERROR: invalid number of arguments to randomVariable command"
+    fails {randomVariable 4 beta -mean 1 -stdv 1} \
+        "Beta random variable with tag 4 cannot be created with only mean/stdv."
+    fails {randomVariable 4 Normal -mean 1 -stdv 1} "ERROR: unknown random variable type: Normal"
+    fails {randomVariable 1 normal -mean 1 -stdv 1} \
+        "ERROR: failed to add random variable to the domain (wrong number of arguments?)\nrandom variable: 1"
+    near [getMean 1] 10
+    fails {randomVariable 4 normal -stdv 1 -mean} "WARNING not enough args, need -mean mean??\n4 for random variable: 4"
+    fails {randomVariable 4 normal -stdv x} "WARNING invalid standard deviation\n4 for random variable: 4"
+    fails {randomVariable 4 normal -mean 1 -parameters} "need -parameters param1 ...??"
+    fails {randomVariable x normal -mean 1} "ERROR: invalid input: tag"
+    fails {randomVariable 4 userdefined -list 1 0.5 0.5 0.5} \
+        "x-points to user-defined random variable must be consequtive!"
+    fails {randomVariable 4 userdefined -list 1 0.5 2 0.5} \
+        "ERROR: could not create random variable number 4"
+    fails {randomVariable 4 userdefined -file missing.txt} "File missing.txt could not be opened."
+    fails {randomVariable 4 userdefined -grid 1} \
+        "ERROR: Invalid argument to user-defined random variable, number 4"
+    equal [getRVTags] "1 2 3 5 "
+}
+
+reliabilityScenario "start points" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 uniform -parameters 0 4 -startPoint 1
+    set file [open start.txt w]
+    puts $file "7"
+    close $file
+    fails {startPoint -file start.txt} "ERROR: Wrong number of entries in the file read by startPoint."
+    fails {startPoint -file none.txt} "File none.txt could not be opened for startPoint."
+    fails {startPoint} "ERROR: Not enough arguments to theStartPoint."
+    fails {startPoint Median} "ERROR: Invalid type of start point is given."
+    set file [open start.txt w]
+    puts $file "7 8"
+    close $file
+    startPoint -file start.txt
+    startPoint Mean
+    startPoint Origin
+    fails {transformUtoX {0 0}} "Fatal: theProbabilityTransformation does not exist!"
+}
+
+# The generating commands evaluate a `correlate` command for each pair.
+proc generated {script} {
+    set ::pairs {}
+    rename correlate realCorrelate
+    proc correlate {args} {
+        lappend ::pairs [join $args]
+        realCorrelate {*}$args
+    }
+    catch {uplevel 1 $script} result options
+    rename correlate ""
+    rename realCorrelate correlate
+    return -options $options $::pairs
+}
+
+reliabilityScenario "correlations" {
+    fails {correlate 1 2} "ERROR: Wrong number of arguments to correlate command."
+    fails {correlate 1 x 0.5} "ERROR: invalid input: rv2"
+    correlate 1 2 0.5
+    correlate 1 1 1.7
+    equal [generated {correlateGroup 1 4 0.3}] \
+        {{1 2 0.30000} {1 3 0.30000} {1 4 0.30000} {2 3 0.30000} {2 4 0.30000} {3 4 0.30000}}
+    equal [generated {correlateGroup 4 1 0.3}] {}
+    equal [generated {correlationStructure homogeneous4 1 5 2}] \
+        {{1 2 0.50000} {2 3 0.50000} {3 4 0.50000} {4 5 0.50000}}
+    equal [lindex [generated {correlationStructure homogeneous1 1 3 1}] 1] \
+        [list 1 3 [format %.5f [expr {exp(-2)}]]]
+    equal [lindex [generated {correlationStructure homogeneous2 1 3 2}] 1] \
+        [list 1 3 [format %.5f [expr {exp(-1)}]]]
+    equal [lindex [generated {correlationStructure homogeneous3 1 3 0.5}] 1] {1 3 0.50000}
+    fails {correlationStructure homogeneous9 1 3 1} "ERROR: Invalid type of correlation structure."
+    fails {correlationStructure homogeneous1 1 x 1} "ERROR: invalid input: lastRV"
+    fails {correlationStructure vectorProduct 1 3 0.1} "File correlationVector.txt could not be opened."
+    set file [open correlationVector.txt w]
+    puts $file "1 2"
+    close $file
+    fails {correlationStructure vectorProduct 1 3 0.1} "is not equal to the number of random variables"
+    set file [open correlationVector.txt w]
+    puts $file "1 2 3"
+    close $file
+    equal [generated {correlationStructure vectorProduct 1 3 0.1}] \
+        {{1 2 0.20000} {1 3 0.30000} {2 3 0.60000}}
+}
+
+reliabilityScenario "limit-state functions and cutsets" {
+    performanceFunction 1 {2.0 - $x}
+    performanceFunction 2 {$y} ignored words
+    fails {performanceFunction 1 {1}} \
+        "ERROR: failed to add limit-state function to the domain\nlimit-state function: 1"
+    fails {performanceFunction 1} "Need theGFunEvaluator"
+    fails {performanceFunction x 1} "ERROR: invalid input: tag"
+    gradPerformanceFunction 1 7 {-1}
+    gradPerformanceFunction 1 7 {-2}
+    fails {gradPerformanceFunction 3 7 {1}} "ERROR: limit state function with tag 3 does not exist"
+    fails {gradPerformanceFunction 1 x {1}} "ERROR: invalid input: rvTag"
+    cutset 1 1 -2
+    cutset 2
+    equal [getCutsetComponents 1] "1 -2 "
+    equal [getCutsetComponents 2] ""
+    fails {cutset 3 1 7} "ReliabilityDomain::getLimitStateFunctionIndex -- lsf with tag 7 not found\nERROR: LSF does not exist"
+    fails {cutset 3 1 x} "ERROR: invalid input: cutset components"
+    fails {cutset 1 1} "ERROR: failed to add cutset to the domain\ncutset: 1"
+    equal [getCutsetTags] "1 2 "
+    equal [getLSFTags] "1 2 "
+    remove performanceFunction 1
+    equal [getLSFTags] "2 "
+    remove cutset 2
+    remove cutset 9
+    equal [getCutsetTags] "1 "
+    fails {remove cutset x} "WARNING invalid input: cutTag"
+}
+
+reliabilityScenario "filters, modulating functions and spectra" {
+    fails {filter 1 standard 0.5} "ERROR: Wrong number of arguments to filter command."
+    fails {filter 1 unknown 0.5 0.05} "ERROR:: Unknown type of filter."
+    fails {filter 1 standard x 0.05} "ERROR: invalid input: freq_wn"
+    filter 1 standard 0.5 0.05
+    filter 2 standardDisplacement 0.5 0.05
+    filter 3 whitenoise 0.01
+    filter 4 NewStandardLinearOscillatorAcceleration 0.5 0.05 0.01
+    fails {filter 5 NewStandardLinearOscillatorAcceleration 0.5 0.05} "ERROR: invalid input: dt"
+    fails {filter 4 Koo 0.5 0.05} "ERROR: failed to add filter to the domain\nfilter: 4"
+    fails {modulatingFunction 1 gamma 1 2 3} "ERROR: Incorrect number of arguments to gamma modulating function"
+    fails {modulatingFunction 1 constant 9 1.0} "ERROR: Could not find the filter with tag 9"
+    fails {modulatingFunction 1 linear 1 1.0} "ERROR:: Unknown type of modulating function."
+    fails {modulatingFunction 1 trapezoidal 1 0 1 2} "ERROR: invalid input to modulating function: t4"
+    modulatingFunction 1 gamma 1 2 3 0.5
+    modulatingFunction 2 constant 2 1.0
+    modulatingFunction 3 trapezoidal 3 0 1 2 3 1.5
+    modulatingFunction 4 Koo 4 5 10
+    fails {modulatingFunction 4 Koo 4 5 10} "modulating function: 4"
+    spectrum 1 points
+    spectrum 2 points 1 10 2 20
+    fails {spectrum 3 points 1 10 2} "ERROR: Inconsistent number of points given to spectrum 3"
+    spectrum 3 jonswap 0.3 3 0.0081 0.8 3.3
+    spectrum 4 narrowband 1 2 0.5
+    fails {spectrum 4 narrowband 1 2 0.5} "ERROR: failed to add spectrum to the domain\nspectrum: 4"
+    fails {spectrum 5 jonswap 0.3 3 0.0081 0.8} "ERROR: invalid input: gamma"
+    fails {spectrum 5 white 1} "ERROR:: Unknown type of spectrum."
+}
+
+reliabilityScenario "a parameter bound to a random variable" {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1 1
+    randomVariable 7 normal -mean 100 -stdv 10
+    equal [parameter 1 randomVariable 7 element 1 E] 1
+    fails {parameter 2 randomVariable 8 element 1 E} \
+        "ERROR parameter 2 -- random variable with tag 8 not defined"
+    parameter 3 randomVariable 7
+    updateParameter 1 120
+    near [getMean 7] 100
+    near [getParamValue 1] 120
+    remove randomVariable 7
+    equal [getRVTags] ""
+    updateParameter 1 130
+    near [getParamValue 1] 130
+    wipeReliability
+    updateParameter 3 5
+    near [getParamValue 3] 5
+    fails {parameter 4 randomVariable 7} "reliability domain has not been created"
+}

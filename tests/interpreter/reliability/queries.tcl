@@ -1,0 +1,59 @@
+# The queries of the probabilistic model.
+package require check
+
+proc reliabilityScenario {name body} {
+    scenario $name "wipeReliability\nreliability\n$body"
+}
+
+reliabilityScenario "values of a random variable and of the standard normal distribution" {
+    randomVariable 3 normal -mean 10 -stdv 2
+    randomVariable 1 exponential -parameters 2
+    equal [getRVTags] "1 3 "
+    equal [getStdNormalCDF 0] [format %35.20f 0.5]
+    near [getStdNormalPDF 0] [expr {1 / sqrt(2 * acos(-1))}]
+    near [getStdNormalInverseCDF 0.975] 1.959963984540054 1e-12
+    near [getPDF 3 10] [expr {1 / (2 * sqrt(2 * acos(-1)))}]
+    near [getCDF 3 12] [getStdNormalCDF 1]
+    near [getInverseCDF 3 0.5] 10
+    near [getCDF 1 [getInverseCDF 1 0.3]] 0.3
+    fails {getPDF 3} "WARNING getPDF tag? x? -- insufficient number of arguments"
+    fails {getCDF x 1} "WARNING getCDF tag? x? -- could not read tag"
+    fails {getInverseCDF 3 p} "WARNING getInverseCDF tag? p? -- could not read p"
+    fails {getPDF 9 1} "WARNING getPDF tag? x? -- random variable with tag 9 does not exist in model"
+    fails {getMean 9} "ERROR: Invalid tag number to getMean command."
+    fails {getStdv x} "ERROR: Invalid random variable number tag to getStdv command."
+    fails {getStdNormalCDF} "WARNING getStdNormalCDF x? -- insufficient number of arguments"
+    fails {getStdNormalInverseCDF q} "WARNING getStdNormalInverseCDF p? -- could not read p"
+}
+
+reliabilityScenario "the inverses of Laplace, Pareto and chi-square variables" {
+    randomVariable 1 laplace -parameters 3 2
+    randomVariable 2 pareto -parameters 5 2
+    randomVariable 3 chiSquare -parameters 4
+    foreach tag {1 2 3} {
+        foreach p {0.1 0.5 0.9} {
+            near [getCDF $tag [getInverseCDF $tag $p]] $p 1e-6
+        }
+    }
+    near [getInverseCDF 1 0.5] 3
+    near [getInverseCDF 2 0.75] [expr {2 * 0.25 ** (-1 / 5.0)}]
+}
+
+reliabilityScenario "FORM results need a function evaluator" {
+    randomVariable 5 normal -mean 1 -stdv 1
+    fails {betaFORM} "ERROR: Invalid number of arguments to getBetaFORM command."
+    fails {betaFORM 1} "WARNING betaFORM -- no function evaluator defined"
+    fails {gammaFORM 1} "ERROR: Invalid number of arguments to getGammaFORM command."
+    fails {alphaFORM 1 5} "WARNING alphaFORM -- no function evaluator defined"
+}
+
+reliabilityScenario "lists of tags" {
+    equal [getRVTags] ""
+    equal [getLSFTags] ""
+    equal [getCutsetTags] ""
+    fails {getCutsetComponents} "insufficient number of arguments"
+    fails {getCutsetComponents 4} "WARNING getCutsetComponents tag? -- cutset with tag 4 does not exist in model"
+    performanceFunction 3 {1}
+    performanceFunction 2 {1}
+    equal [getLSFTags] "2 3 "
+}
