@@ -93,7 +93,7 @@ scenario "small commands" {
     silent {setMaxOpenFiles 100}
     prints {setMaxOpenFiles 5000} "2048 max"
     fails {setMaxOpenFiles 10} "max allowed files: -1"
-    fails reliability "no reliability analysis"
+    fails optimization "no reliability analysis or optimization"
 
     node 1 1.23456789
     setPrecision 3
