@@ -5,13 +5,16 @@
 namespace velmora {
 
 static const TypeTable<NDType>& ndTypes() {
+    // One family a line.
+    // clang-format off
     static const TypeTable<NDType> table{
-        // One family a line.
         VELMORA_TABLE(NDType, elasticNDTypes),
         VELMORA_TABLE(NDType, plasticNDTypes),
         VELMORA_TABLE(NDType, adapterNDTypes),
         VELMORA_TABLE(NDType, contactNDTypes),
+        VELMORA_TABLE(NDType, soilNDTypes),
     };
+    // clang-format on
     return table;
 }
 

@@ -3,6 +3,9 @@
 #include "material/nd/elastic/ElasticIsotropicMaterial.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Plasticity.h"
+#include "material/nd/soil/FluidSolidPorousMaterial.h"
+#include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/PressureIndependMultiYield.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -30,6 +33,9 @@ ClassTable ndMaterialClasses() {
         blank<PlaneStrainMaterial>(),
         blank<BeamFiberMaterial>(),
         blank<BeamFiberMaterial2d>(),
+        blank<FluidSolidPorousMaterial>(),
+        blank<PressureIndependMultiYield>(),
+        blank<InitialStateAnalysisWrapper>(),
     };
     return classes;
 }

@@ -24,6 +24,8 @@ std::unique_ptr<NDMaterial> NDContract::specimen() {
     auto material = make(GetParam().definitions, GetParam().type);
     if (!material)
         throw std::runtime_error("the material has no form " + GetParam().type);
+    if (GetParam().prepare)
+        GetParam().prepare(*material);
     return material;
 }
 
@@ -100,11 +102,15 @@ TEST_P(NDContract, TangentMatchesFiniteDifferences) {
 
 TEST_P(NDContract, DiscardedTrialsLeaveNoTraceAndRevertToStartReplays) {
     const NDRow& row = GetParam();
-    const auto material = specimen();
+    auto material = specimen();
     const Matrix firstTangent = material->getTangent();
     const auto expected = follow(row, *material);
 
-    EXPECT_EQ(material->revertToStart(), 0);
+    if (row.startsOver) {
+        EXPECT_EQ(material->revertToStart(), 0);
+    } else {
+        material = specimen();
+    }
     if (row.reportsGivenStrain) {
         EXPECT_EQ(material->getStrain(), 0.0);
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ struct NDRow {
     bool revertShowsCommitted = true;
     /// False where the strain answered adds a strain of the material's own to the one given.
     bool reportsGivenStrain = true;
+    /// False where a return to the start keeps the state, as a soil keeps its gravity stress;
+    /// a new specimen then replays the path.
+    bool startsOver = true;
+    /// Brings each specimen to the stage that the row checks, as a script's stage switch would.
+    std::function<void(NDMaterial&)> prepare = {};
 };
 
 class NDContract : public NDFixture, public testing::WithParamInterface<NDRow> {

@@ -13,6 +13,9 @@ valid nDMaterial PlaneStress 1 9
 afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; useModel}
 valid nDMaterial PlaneStrain 1 9
 valid nDMaterial DruckerPrager 1 1000 600 10 0.2 0.1 20 10 5 3 50 0.4 2.0 100
+valid nDMaterial PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 1e-4 0.9 1e-3 0.5
+valid nDMaterial FluidSolidPorous 1 2 9 2.2e6 101
+valid nDMaterial InitialStateAnalysisWrapper 1 9 2
 
 setup {
     model basic -ndm 3 -ndf 6

@@ -1,0 +1,184 @@
+#include "interpreter/model/TclModelBuilder.h"
+#include "interpreter/nd/NDType.h"
+#include "material/nd/soil/FluidSolidPorousMaterial.h"
+#include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/PressureIndependMultiYield.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+/// A value of a multi-yield type: its printed name, which carries the default where the type
+/// shows one, and the default, if any.
+struct Entry {
+    const char* name;
+    std::optional<double> fallback = std::nullopt;
+};
+
+/// How the words of a multi-yield type are laid out. Words are counted from the command's name.
+struct MultiYieldShape {
+    const char* word;
+    std::span<const Entry> entries;
+    int minimumWords;
+    int lastLeading;   ///< the values read before the user surfaces
+    int surfaceEntry;  ///< the number of yield surfaces; a negative one asks for user surfaces
+    double lowerBound; ///< at or below which a negative count is passed on as it stands
+    int lastTrailing;  ///< the values read after them, or -1
+    int lastInUsage;
+};
+
+/// The integer part of a number read as a real, held within the range of an `int`.
+int integerPart(double value) {
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
+
+std::string usageOf(const MultiYieldShape& shape) {
+    std::string usage = "Want: nDMaterial " + std::string(shape.word) + " tag? ";
+    for (int i = 0; i <= shape.lastInUsage; ++i) {
+        usage += std::string(shape.entries[i].name) + "? ";
+        if (i % 3 == 0 || i == shape.lastInUsage)
+            usage += "\n";
+    }
+    return usage;
+}
+
+/// The values of the entries in order, and the user surfaces, if any.
+struct MultiYieldWords {
+    int tag = 0;
+    std::vector<double> values;
+    std::vector<double> surfaces;
+};
+
+MultiYieldWords readMultiYield(Arguments& args, const MultiYieldShape& shape) {
+    args.check(args.size() >= shape.minimumWords, "WARNING insufficient arguments\n", args.echo(),
+               usageOf(shape), "\n");
+    MultiYieldWords read;
+    read.tag = args.integer("WARNING invalid ", shape.word, " tag", "\n");
+    args.setContext("nDMaterial ", shape.word, ": ", read.tag, "\n");
+    for (const Entry& entry : shape.entries)
+        read.values.push_back(entry.fallback.value_or(0));
+
+    const auto readEntry = [&](int i) {
+        read.values[i] = args.real("WARNING invalid ", shape.entries[i].name, "\n");
+    };
+    for (int i = 0; i <= shape.lastLeading && args.more(); ++i)
+        readEntry(i);
+
+    double& count = read.values[shape.surfaceEntry];
+    if (count < 0 && count > shape.lowerBound) {
+        const int n = static_cast<int>(-count);
+        count = n;
+        args.check(args.remaining() >= 2 * n, "WARNING ", n,
+                   " user yield surfaces want a strain and a modulus ratio each: ",
+                   args.remaining(), " words follow\n");
+        for (int k = 0; k < 2 * n; ++k)
+            read.surfaces.push_back(args.real("WARNING invalid ",
+                                              k % 2 ? "G/Gmax ratio" : "shear strain",
+                                              " of user yield surface ", k / 2 + 1, "\n"));
+    }
+    for (int i = shape.lastLeading + 1; i <= shape.lastTrailing && args.more(); ++i)
+        readEntry(i);
+    return read;
+}
+
+const Entry cohesiveEntries[] = {
+    {"nd"},
+    {"rho"},
+    {"refShearModul"},
+    {"refBulkModul"},
+    {"cohesi"},
+    {"peakShearStra"},
+    {"frictionAng (=0)", 0.0},
+    {"refPress (=100)", 100.0},
+    {"pressDependCoe (=0.0)", 0.0},
+    {"numberOfYieldSurf (=20)", 20.0},
+};
+
+MultiYieldParameters cohesiveParameters(const MultiYieldWords& read) {
+    const std::vector<double>& v = read.values;
+    return {.nd = integerPart(v[0]),
+            .rho = v[1],
+            .refShearModul = v[2],
+            .refBulkModul = v[3],
+            .cohesi = v[4],
+            .peakShearStra = v[5],
+            .frictionAng = v[6],
+            .refPress = v[7],
+            .pressDependCoe = v[8],
+            .numberOfYieldSurf = integerPart(v[9]),
+            .modulusCurve = read.surfaces};
+}
+
+std::unique_ptr<NDMaterial> createPressureIndependMultiYield(Arguments& args) {
+    static constexpr MultiYieldShape shape{.word = "PressureIndependMultiYield",
+                                           .entries = cohesiveEntries,
+                                           .minimumWords = 9,
+                                           .lastLeading = 9,
+                                           .surfaceEntry = 9,
+                                           .lowerBound = -40,
+                                           .lastTrailing = -1,
+                                           .lastInUsage = 9};
+    const MultiYieldWords read = readMultiYield(args, shape);
+    return std::make_unique<PressureIndependMultiYield>(read.tag, cohesiveParameters(read));
+}
+
+std::unique_ptr<NDMaterial> createFluidSolidPorous(Arguments& args) {
+    args.check(args.size() >= 6, "WARNING insufficient arguments\n", args.echo(),
+               "Want: nDMaterial FluidSolidPorous tag? ", "nd", "? ", "\n", "soilMatTag", "? ",
+               "combinedBulkModul", "? ", "\n");
+    const int tag = args.integer("WARNING invalid FluidSolidPorous tag", "\n");
+    args.setContext("nDMaterial FluidSolidPorous: ", tag, "\n");
+    const double nd = args.real("WARNING invalid ", "nd", "\n");
+    const double soilMatTag = args.real("WARNING invalid ", "soilMatTag", "\n");
+    const double combinedBulkModul = args.real("WARNING invalid ", "combinedBulkModul", "\n");
+    args.setContext();
+    const NDMaterial& soil = args.found(args.builder().getNDMaterial(integerPart(soilMatTag)),
+                                        "WARNING FluidSolidPorous: couldn't get soil material ",
+                                        "tagged: ", soilMatTag, "\n");
+    args.setContext("nDMaterial FluidSolidPorous: ", tag, "\n");
+    const double atm = args.optionalReal(101.0, "WARNING invalid ", "Atmospheric pressure", "\n");
+    return std::make_unique<FluidSolidPorousMaterial>(tag, integerPart(nd), soil, combinedBulkModul,
+                                                      atm);
+}
+
+std::unique_ptr<NDMaterial> VLM_InitialStateAnalysisWrapper(Arguments& args) {
+    static bool announced = false;
+    if (!std::exchange(announced, true))
+        report("InitialStateAnalysisWrapper nDMaterial - keeps the strain of an initial-state "
+               "stage through the reset that ends it\n");
+    args.useApiMessages();
+    args.require(2, "Want: nDMaterial InitialStateAnalysisWrapper tag? nDMatTag? numDim?", "\n");
+    const std::optional<int> given = toInt(args.peek());
+    args.setContext("WARNING invalid integer data: nDMaterial InitialStateAnalysisWrapper with "
+                    "tag: ",
+                    given.value_or(0), "\n");
+    const auto [tag, nDMatTag, numDim] = args.integers<3>();
+    args.setContext();
+    const NDMaterial& main = args.found(args.builder().getNDMaterial(nDMatTag),
+                                        "WARNING: For InitialStateAnalysisWrapper ", tag, "\n",
+                                        "Material: ", nDMatTag, "not found\n");
+    return std::make_unique<InitialStateAnalysisWrapper>(tag, main, numDim);
+}
+
+} // namespace
+
+std::span<const NDType> soilNDTypes() {
+    static const NDType types[] = {
+        {{"PressureIndependMultiYield"}, createPressureIndependMultiYield},
+        {{"FluidSolidPorous"}, createFluidSolidPorous},
+        {{"InitialStateAnalysisWrapper"}, VLM_InitialStateAnalysisWrapper},
+    };
+    return types;
+}
+
+} // namespace velmora

@@ -1,0 +1,826 @@
+#include "material/nd/soil/PressureIndependMultiYield.h"
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "core/stream/VLM_Stream.h"
+#include "domain/parameter/Parameter.h"
+#include "material/MaterialResponse.h"
+
+#include <cmath>
+
+namespace velmora {
+
+using namespace soil;
+using voigt::stressLike;
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+constexpr const char* name = "PressureIndependMultiYield";
+/// The plane-strain terms 11, 22, 12 within the six.
+constexpr int planeTerms[] = {0, 1, 3};
+/// No surface set has more members; the same bounds a received count.
+constexpr int maxSurfaces = 100;
+/// A received table index beyond this is damage.
+constexpr int maxMaterials = 1 << 20;
+
+enum ParameterID {
+    stageID = 1,
+    shearModulusID = 10,
+    bulkModulusID = 11,
+    frictionAngleID = 12,
+    cohesionID = 13,
+    fullSizeID = 20
+};
+enum ResponseID {
+    stressID = 1,
+    strainID = 2,
+    tangentID = 3,
+    backboneID = 4,
+    firstCutStressID = 5 ///< ids 5 to 9 record 3 to 7 stress terms
+};
+
+void warn(const char* what, const char* instead) {
+    report("WARNING:PressureIndependMultiYield::PressureIndependMultiYield: ", what, "\n", instead,
+           "\n");
+}
+
+[[noreturn]] void refuse(const char* what) {
+    fatalError("FATAL:PressureIndependMultiYield::PressureIndependMultiYield: ", what, "\n");
+}
+
+/// The plastic shear modulus of a stretch of the backbone of slope `secant`, in the measure of
+/// the surfaces.
+double plasticModulus(double shearModulus, double secant) {
+    if (2 * shearModulus - secant <= 0)
+        return UP_LIMIT;
+    const double H = 2 * shearModulus * secant / (2 * shearModulus - secant);
+    return std::min(H, UP_LIMIT);
+}
+
+} // namespace
+
+PressureIndependMultiYield::PressureIndependMultiYield() : NDMaterial(0, classTag) {}
+
+PressureIndependMultiYield::PressureIndependMultiYield(int tag, const MultiYieldParameters& given)
+    : NDMaterial(tag, classTag) {
+    MultiYieldParameters p = given;
+    if (p.nd != 2 && p.nd != 3)
+        fatalError("FATAL:PressureIndependMultiYield:: dimension error", "\n",
+                   "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
+    if (p.refShearModul <= 0)
+        refuse("refShearModulus <= 0");
+    if (p.refBulkModul <= 0)
+        refuse("refBulkModulus <= 0");
+    if (p.frictionAng < 0) {
+        warn("frictionAngle < 0", "Will reset frictionAngle to zero.");
+        p.frictionAng = 0;
+    }
+    if (p.frictionAng == 0 && p.cohesi <= 0)
+        refuse("frictionAngle && cohesion <= 0.");
+    if (p.frictionAng > 0 && p.cohesi <= 0) {
+        warn("cohesion <= 0", "Will reset cohesion to zero.");
+        p.cohesi = 0;
+    }
+    if (p.peakShearStra <= 0)
+        refuse("peakShearStra <= 0");
+    if (p.refPress <= 0)
+        refuse("refPress <= 0");
+    if (p.pressDependCoe < 0) {
+        warn("pressDependCoe < 0", "Will reset pressDependCoe to zero.");
+        p.pressDependCoe = 0;
+    }
+    if (p.pressDependCoe > 0 && p.frictionAng == 0) {
+        warn("pressDependCoe > 0 while frictionAngle = 0", "Will reset pressDependCoe to zero.");
+        p.pressDependCoe = 0;
+    }
+    if (p.numberOfYieldSurf <= 0) {
+        warn("numberOfSurfaces <= 0", "Will use 10 yield surfaces.");
+        p.numberOfYieldSurf = 10;
+    }
+    if (p.numberOfYieldSurf > maxSurfaces) {
+        warn("numberOfSurfaces > 100", "Will use 100 yield surfaces.");
+        p.numberOfYieldSurf = maxSurfaces;
+    }
+    if (p.rho < 0) {
+        warn("mass density < 0", "Will use rho = 0.");
+        p.rho = 0;
+    }
+    if (!p.modulusCurve.empty() && p.modulusCurve.size() != 2u * p.numberOfYieldSurf)
+        refuse("the G/Gmax curve needs a pair of values for each yield surface");
+
+    Entry made{.loadStage = 0,
+               .dimension = p.nd,
+               .rho = p.rho,
+               .frictionAngle = p.frictionAng,
+               .peakShearStra = p.peakShearStra,
+               .refPressNeg = -p.refPress,
+               .cohesion = p.cohesi,
+               .pressDependCoe = p.pressDependCoe,
+               .numberOfSurfaces = p.numberOfYieldSurf};
+    // A curve that cannot be fitted abandons the command before the table has the entry.
+    committed.surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve);
+    trial = committed;
+    materialIndex = materialCount();
+    table.push_back(made);
+    refShearModulus = p.refShearModul;
+    refBulkModulus = p.refBulkModul;
+}
+
+PressureIndependMultiYield::~PressureIndependMultiYield() = default;
+
+PressureIndependMultiYield::Surfaces
+PressureIndependMultiYield::buildSurfaces(int tag, Entry& entry, double G,
+                                          const std::vector<double>& curve) {
+    const int n = entry.numberOfSurfaces;
+    const double p0 = entry.refPressNeg;
+    double phi = entry.frictionAngle;
+    double c = entry.cohesion;
+    const double gp = entry.peakShearStra;
+    Surfaces surfaces(n + 1);
+
+    if (curve.empty()) {
+        double tauMax = 0;
+        double confinement = 1;
+        if (phi > 0) {
+            const double s = std::sin(phi * pi / 180);
+            const double M = 6 * s / (3 - s);
+            entry.apexPress = 3 * c / (std::sqrt(2.0) * M);
+            confinement = entry.apexPress - p0;
+            tauMax = std::sqrt(2.0) * confinement * M / 3;
+        } else {
+            tauMax = 2 * std::sqrt(2.0) * c / 3;
+            entry.apexPress = 0;
+        }
+        // At gp G = tauMax the reference strain is unbounded; just below it the backbone is
+        // linear, which is what the limit gives.
+        const double denominator = gp * G - tauMax;
+        const double gr = denominator == 0 ? 1e30 * tauMax * gp : tauMax * gp / denominator;
+        const auto strainAt = [&](double t) { return t * gr / (G * gr - t); };
+        for (int i = 1; i <= n; ++i) {
+            const double t1 = i * tauMax / n;
+            const double t2 = t1 + tauMax / n;
+            const double size = 3 * t1 / std::sqrt(2.0) / (phi > 0 ? confinement : 1);
+            double H = 0;
+            if (i < n) {
+                H = plasticModulus(G, 2 * (t2 - t1) / (strainAt(t2) - strainAt(t1)));
+                H = std::max(H, 0.0);
+            }
+            surfaces[i].setData(Vector6::Zero(), size, H);
+        }
+    } else {
+        const auto t = [&](int k) { return G * curve[2 * k + 1] * curve[2 * k]; };
+        const auto g = [&](int k) { return curve[2 * k]; };
+        double d = 1;
+        const double outer = std::sqrt(3.0) * t(n - 1);
+        const auto cohesive = [&] {
+            c = std::sqrt(3.0) / 2 * t(n - 1);
+            d = 1;
+            entry.apexPress = 0;
+            phi = 0;
+        };
+        if (phi > 0) {
+            const double M = -(outer - 2 * c) / p0;
+            if (M > 0) {
+                const double s = 3 * M / (M + 6);
+                if (s < 0 || s > 1)
+                    fatalError("\nNDMaterial ", tag,
+                               ": Invalid friction angle, please modify ref. pressure or G/Gmax "
+                               "curve.",
+                               "\n");
+                entry.apexPress = std::max(2 * c / M, 0.01 * p0);
+                d = entry.apexPress - p0;
+                phi = std::asin(s) * 180 / pi;
+            } else {
+                cohesive();
+            }
+        } else {
+            cohesive();
+        }
+        for (int i = 1; i < n; ++i) {
+            const int k = i - 1;
+            const double H = plasticModulus(G, 2 * (t(k + 1) - t(k)) / (g(k + 1) - g(k)));
+            if (H <= 0)
+                fatalError("\nNDMaterial ", tag, ": Surface ", i,
+                           " has plastic modulus < 0.\n Please modify G/Gmax curve.\n", "\n");
+            surfaces[i].setData(Vector6::Zero(), std::sqrt(3.0) * t(k) / d, H);
+        }
+        // One pair too gives the outermost surface, so that the material has a strength.
+        surfaces[n].setData(Vector6::Zero(), outer / d, 0);
+    }
+    entry.frictionAngle = phi;
+    entry.cohesion = c;
+    return surfaces;
+}
+
+double PressureIndependMultiYield::getRho() const {
+    return entry().rho;
+}
+
+std::string_view PressureIndependMultiYield::getType() const {
+    return isThreeDimensional() ? "ThreeDimensional" : "PlaneStrain";
+}
+
+int PressureIndependMultiYield::getOrder() const {
+    return isThreeDimensional() ? 6 : 3;
+}
+
+std::unique_ptr<NDMaterial> PressureIndependMultiYield::getCopy() const {
+    return std::make_unique<PressureIndependMultiYield>(*this);
+}
+
+std::unique_ptr<NDMaterial> PressureIndependMultiYield::getCopy(std::string_view type) const {
+    if (isOneOf(type, name, "PlaneStrain", "ThreeDimensional"))
+        return getCopy();
+    return nullptr;
+}
+
+void PressureIndependMultiYield::Print(VLM_Stream& stream, int) {
+    stream << "PressureIndependMultiYield - loadStage: " << entry().loadStage << "\n";
+}
+
+// Strain input and the trial state.
+
+int PressureIndependMultiYield::storeIncrement(const Vector& strain, bool isIncrement) {
+    const int dimension = isThreeDimensional() ? 3 : 2;
+    Vector6 given = Vector6::Zero();
+    if (dimension == 3 && strain.Size() == 6) {
+        given = view<6>(strain);
+    } else if (dimension == 2 && strain.Size() == 3) {
+        for (int k = 0; k < 3; ++k)
+            given(planeTerms[k]) = strain(k);
+    } else {
+        fatalError("Fatal:D2PressDepMYS:: Material dimension is: ", dimension, "\n",
+                   "But strain vector size is: ", strain.Size(), "\n");
+    }
+    if (!given.allFinite())
+        return fail(-1, "PressureIndependMultiYield::setTrialStrain -- strain is not finite\n");
+    trialStrain = stressLike(given);
+    if (isIncrement)
+        trialStrain += commitStrain.tensor();
+    else
+        given -= commitStrain.tensor(engineeringShear);
+    strainIncrement.setData(given, engineeringShear);
+    determineTrialState();
+    return 0;
+}
+
+int PressureIndependMultiYield::setTrialStrain(const Vector& strain) {
+    return storeIncrement(strain, false);
+}
+
+int PressureIndependMultiYield::setTrialStrainIncr(const Vector& increment) {
+    return storeIncrement(increment, true);
+}
+
+Matrix6 PressureIndependMultiYield::elasticTangent() const {
+    return voigt::isotropicStiffness(refBulkModulus, refShearModulus);
+}
+
+void PressureIndependMultiYield::determineTrialState() {
+    if (isPlastic() && e2p == 0)
+        enterPlasticStage();
+    trial = committed;
+    if (!isPlastic()) {
+        trial.stress.setData(Vector6(committed.stress.tensor() +
+                                     elasticTangent() * strainIncrement.tensor(engineeringShear)));
+        return;
+    }
+
+    T2Vector subIncrement = strainIncrement;
+    setTrialStressFrom(committed.stress, subIncrement);
+    if (reversesLoading()) {
+        recenterInnerSurfaces();
+        trial.activeSurface = 0;
+    }
+    const int steps = splitStrainIncrement(subIncrement);
+    for (int i = 0; i < steps; ++i) {
+        setTrialStressFrom(i == 0 ? committed.stress : T2Vector(trial.stress), subIncrement);
+        if (trial.activeSurface == 0 && !crossesNextSurface())
+            continue;
+        if (trial.activeSurface == 0)
+            trial.activeSurface = 1;
+        correctStress(false);
+        updateActiveSurface();
+    }
+    // The volume change is elastic.
+    trial.stress.setData(trial.stress.deviator(),
+                         3 * refBulkModulus * strainIncrement.volume() + committed.stress.volume());
+}
+
+void PressureIndependMultiYield::setTrialStressFrom(const T2Vector& start,
+                                                    const T2Vector& subIncrement) {
+    trial.stress.setData(Vector6(start.deviator() + 2 * refShearModulus * subIncrement.deviator()),
+                         start.volume());
+}
+
+double PressureIndependMultiYield::yieldFunction(const T2Vector& stress, const Surfaces& surfaces,
+                                                 int j) const {
+    const Vector6 v = stress.deviator() - surfaces[j].getCenter();
+    return 1.5 * (v && v) - std::pow(surfaces[j].getSize(), 2);
+}
+
+Vector6 PressureIndependMultiYield::surfaceNormal(const T2Vector& stress) const {
+    const Vector6 v = stress.deviator() - activeOf(trial).getCenter();
+    const double length = std::sqrt(v && v);
+    // A stress at the centre of the surface has no normal; it is not loading it.
+    return length > 0 ? Vector6(v / length) : Vector6::Zero();
+}
+
+bool PressureIndependMultiYield::reversesLoading() const {
+    if (trial.activeSurface == 0)
+        return false;
+    const Vector6 normal = surfaceNormal(committed.stress);
+    const Vector6 change = trial.stress.deviator() - committed.stress.deviator();
+    return (change && normal) < 0;
+}
+
+void PressureIndependMultiYield::recenterInnerSurfaces() {
+    const int m = trial.activeSurface;
+    if (m <= 1)
+        return;
+    const Vector6& s = committed.stress.deviator();
+    const Vector6& a = trial.surfaces[m].getCenter();
+    const double sizeM = trial.surfaces[m].getSize();
+    for (int j = 1; j < m; ++j)
+        trial.surfaces[j].setCenter(s + (a - s) * (trial.surfaces[j].getSize() / sizeM));
+}
+
+int PressureIndependMultiYield::splitStrainIncrement(T2Vector& subIncrement) const {
+    if (strainIncrement.isZero())
+        return 0;
+    const int n = numberOfSurfaces();
+    const double G = refShearModulus;
+    const int m = trial.activeSurface;
+    const double H = trial.surfaces[m].getPlasticShearModulus();
+    const double Gp = m == 0 ? 2 * G : 2 * G * H / (2 * G + H);
+    const T2Vector shear(Vector6(Gp * strainIncrement.deviator()));
+    const double outerSize = trial.surfaces[n].getSize();
+    const double demand = shear.octahedralShear() * 3 / std::sqrt(2.0) / (outerSize / n);
+    // A surface set without strength, at zero confinement, takes the most steps.
+    const int steps = outerSize > 0 && demand < n ? static_cast<int>(demand) + 1 : n;
+    subIncrement.setData(Vector6(strainIncrement.tensor() / steps));
+    return steps;
+}
+
+bool PressureIndependMultiYield::crossesNextSurface() const {
+    const int m = trial.activeSurface;
+    if (m == numberOfSurfaces())
+        return false;
+    return yieldFunction(trial.stress, trial.surfaces, m + 1) > 0;
+}
+
+void PressureIndependMultiYield::correctStress(bool crossed) {
+    const double G = refShearModulus;
+    for (;;) {
+        const int m = trial.activeSurface;
+        const MultiYieldSurface& surface = trial.surfaces[m];
+        const Vector6& a = surface.getCenter();
+
+        // The point of the surface on the way from its centre to the trial stress.
+        const Vector6 v = trial.stress.deviator() - a;
+        const double q = std::sqrt(1.5 * (v && v));
+        const T2Vector contact(q > 0 ? Vector6(a + v * surface.getSize() / q)
+                                     : trial.stress.deviator(),
+                               trial.stress.volume());
+        const Vector6 normal = surfaceNormal(contact);
+
+        const double H = surface.getPlasticShearModulus();
+        double loading =
+            (normal && Vector6(trial.stress.deviator() - contact.deviator())) / (H + 2 * G);
+        if (crossed) {
+            const double inner = trial.surfaces[m - 1].getPlasticShearModulus();
+            if (inner > 0)
+                loading *= (inner - H) / inner;
+        }
+        trial.stress.setData(Vector6(trial.stress.deviator() - 2 * G * loading * normal),
+                             trial.stress.volume());
+        scaleDeviatorToSurface(trial.stress, trial.surfaces, m);
+        if (!crossesNextSurface())
+            return;
+        ++trial.activeSurface;
+        crossed = true;
+    }
+}
+
+void PressureIndependMultiYield::scaleDeviatorToSurface(T2Vector& stress, const Surfaces& surfaces,
+                                                        int j) const {
+    const int n = numberOfSurfaces();
+    const double size = surfaces[j].getSize();
+    double f = yieldFunction(stress, surfaces, j);
+    if (j < n) {
+        // Scaling about the centre lands on the surface but for round-off, which the floor of
+        // the factor carries over.
+        constexpr int maxPasses = 100;
+        for (int pass = 0; f < 0 && pass < maxPasses; ++pass) {
+            const double q = std::sqrt(size * size + f);
+            if (q <= 0)
+                return;
+            const double factor = std::max((size - q) / q, 1e-13);
+            const Vector6& a = surfaces[j].getCenter();
+            stress.setData(Vector6(stress.deviator() + factor * (stress.deviator() - a)),
+                           stress.volume());
+            f = yieldFunction(stress, surfaces, j);
+        }
+    } else if (std::abs(f) > ZERO_TOLERANCE) {
+        const double q = std::sqrt(size * size + f);
+        if (q > 0)
+            stress.setData(Vector6(stress.deviator() * size / q), stress.volume());
+    }
+}
+
+void PressureIndependMultiYield::updateActiveSurface() {
+    const int m = trial.activeSurface;
+    if (m == numberOfSurfaces())
+        return;
+    const MultiYieldSurface& active = trial.surfaces[m];
+    const MultiYieldSurface& next = trial.surfaces[m + 1];
+    const Vector6& a = active.getCenter();
+    const Vector6& b = next.getCenter();
+    const double A = active.getSize();
+    const double B = next.getSize();
+
+    const Vector6 t1 = trial.stress.deviator() - a;
+    const Vector6 t2 = a - b;
+    const double t11 = t1 && t1;
+    double x = second_order_eqn(t11, 2 * (t1 && t2), (t2 && t2) - 2.0 / 3.0 * B * B, 0);
+    if (std::abs(x - 1) < ZERO_TOLERANCE)
+        x = 1;
+    else if (x < 1)
+        fatalError("FATAL:PressureIndependMultiYield::updateActiveSurface(): error in Direction "
+                   "of surface motion.",
+                   "\n");
+
+    const T2Vector T(Vector6((1 - A / B) * (a + x * t1) - (a - A / B * b)));
+    if (T.deviatorLength() < ZERO_TOLERANCE)
+        return;
+    const Vector6& Td = T.deviator();
+    const double P = Td && Td;
+    double Q = -2 * (t1 && Td);
+    if (std::abs(Q) < ZERO_TOLERANCE)
+        Q = 0;
+    const double R = t11 - 2.0 / 3.0 * A * A;
+    if (std::abs(R) < ZERO_TOLERANCE || std::abs(R) / t11 < ZERO_TOLERANCE)
+        return;
+    if (Q > 0 || R < 0)
+        fatalError("FATAL:PressureIndependMultiYield::updateActiveSurface(): error in surface "
+                   "motion.\n",
+                   "A= ", P, " B= ", Q, " C= ", R, " (t1&&t1)= ", t11, "\n");
+    const double y = second_order_eqn(P, Q, R, 1);
+    trial.surfaces[m].setCenter(a + y * Td);
+}
+
+// The plastic stage.
+
+void PressureIndependMultiYield::enterPlasticStage() {
+    placeInPlasticStage();
+    committed.stress.setData(Vector6(committed.stress.tensor()));
+}
+
+void PressureIndependMultiYield::placeInPlasticStage() {
+    e2p = 1;
+    T2Vector& stress = committed.stress;
+    if (stress.volume() > 0 && entry().frictionAngle > 0)
+        stress.setData(stress.deviator(), 0.0);
+    scaleWithConfinement(true);
+    if (stress.deviatorLength() == 0)
+        return;
+
+    const int n = numberOfSurfaces();
+    int& c = committed.activeSurface;
+    ++c;
+    bool onOuter = false;
+    while (yieldFunction(stress, committed.surfaces, c) > 0) {
+        if (c == n) {
+            scaleDeviatorToSurface(stress, committed.surfaces, n);
+            onOuter = true;
+            break;
+        }
+        ++c;
+    }
+    if (!onOuter)
+        --c;
+    centerCommittedSurfaces();
+}
+
+void PressureIndependMultiYield::scaleWithConfinement(bool withModuli) {
+    const Entry& e = entry();
+    if (e.frictionAngle == 0)
+        return;
+    const double confinement = e.apexPress - committed.stress.volume();
+    const double factor = std::pow(confinement / (e.apexPress - e.refPressNeg), e.pressDependCoe);
+    if (withModuli) {
+        moduliFactor = factor;
+        refShearModulus *= factor;
+        refBulkModulus *= factor;
+    }
+    for (int j = 1; j <= e.numberOfSurfaces; ++j) {
+        MultiYieldSurface& surface = committed.surfaces[j];
+        surface.setData(Vector6::Zero(), surface.getSize() * confinement,
+                        surface.getPlasticShearModulus() * factor);
+    }
+}
+
+void PressureIndependMultiYield::centerCommittedSurfaces() {
+    const int c = committed.activeSurface;
+    if (c == 0)
+        return;
+    const Vector6& s = committed.stress.deviator();
+    const double q = std::sqrt(1.5 * (s && s));
+    if (c < numberOfSurfaces())
+        committed.surfaces[c].setCenter(s * (1 - committed.surfaces[c].getSize() / q));
+    for (int j = 1; j < c; ++j)
+        committed.surfaces[j].setCenter(s * (1 - committed.surfaces[j].getSize() / q));
+}
+
+// Results.
+
+const Vector& PressureIndependMultiYield::getStress() const {
+    const Vector6& stress = trial.stress.tensor();
+    if (givesFullSize()) {
+        Vector& result = results.vector.get(6);
+        view<6>(result) = stress;
+        return result;
+    }
+    Vector& result = results.vector.get(3);
+    for (int k = 0; k < 3; ++k)
+        result(k) = stress(planeTerms[k]);
+    return result;
+}
+
+const Vector& PressureIndependMultiYield::getStrain() const {
+    const Vector6 strain = commitStrain.tensor(engineeringShear);
+    if (isThreeDimensional()) {
+        Vector& result = results.vector.get(6);
+        view<6>(result) = strain;
+        return result;
+    }
+    Vector& result = results.vector.get(3);
+    for (int k = 0; k < 3; ++k)
+        result(k) = strain(planeTerms[k]);
+    return result;
+}
+
+namespace {
+
+const Matrix& inSize(const Matrix6& tangent, bool fullSize, WorkArea<Matrix>& work) {
+    if (fullSize) {
+        Matrix& result = work.get(6);
+        view<6, 6>(result) = tangent;
+        return result;
+    }
+    Matrix& result = work.get(3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            result(i, j) = tangent(planeTerms[i], planeTerms[j]);
+    return result;
+}
+
+} // namespace
+
+const Matrix& PressureIndependMultiYield::getTangent() const {
+    if (isPlastic() && e2p == 0) {
+        // The switch of the shared stage reaches an object at its first evaluation, tangent or
+        // stress, which then starts its plastic stage from the committed state.
+        auto& self = const_cast<PressureIndependMultiYield&>(*this);
+        self.enterPlasticStage();
+        self.determineTrialState();
+    }
+    if (!isPlastic())
+        return inSize(elasticTangent(), givesFullSize(), results.matrix);
+
+    const double G = refShearModulus;
+    const double K = refBulkModulus;
+    const int m = trial.activeSurface;
+    const MultiYieldSurface& surface = activeOf(trial);
+    const Vector6 v = trial.stress.deviator() - surface.getCenter();
+    const double c = m < 1 ? 0
+                           : 6 * G * G / (2 * G + surface.getPlasticShearModulus()) /
+                                 std::pow(surface.getSize(), 2);
+    Matrix6 tangent = -c * v * v.transpose();
+    tangent.diagonal().array() += G;
+    tangent.topLeftCorner<3, 3>().diagonal().array() += G;
+    tangent.topLeftCorner<3, 3>().array() += K - 2 * G / 3;
+    return inSize(tangent, givesFullSize(), results.matrix);
+}
+
+const Matrix& PressureIndependMultiYield::getInitialTangent() const {
+    return inSize(elasticTangent(), givesFullSize(), results.matrix);
+}
+
+int PressureIndependMultiYield::commitState() {
+    committed = trial;
+    // The committed state is what its record holds: a deviator of the tensor's own.
+    committed.stress.setData(trial.stress.tensor());
+    commitStrain.setData(trialStrain);
+    strainIncrement.setZero();
+    return 0;
+}
+
+int PressureIndependMultiYield::revertToLastCommit() {
+    trial = committed;
+    trialStrain = commitStrain.tensor();
+    strainIncrement.setZero();
+    return 0;
+}
+
+// Stages and parameters.
+
+int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) {
+    if (words.size() < 2 || toInt(wordAt(words, 1)) != getTag())
+        return -1;
+    static constexpr std::pair<std::string_view, int> ids[] = {
+        {"updateMaterialStage", stageID}, {"shearModulus", shearModulusID},
+        {"bulkModulus", bulkModulusID},   {"frictionAngle", frictionAngleID},
+        {"cohesion", cohesionID},
+    };
+    for (const auto& [word, id] : ids)
+        if (wordAt(words, 0) == word)
+            return parameter.addObject(id, *this);
+    return -1;
+}
+
+int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
+    case stageID: entry().loadStage = info.intValue; break;
+    case shearModulusID: refShearModulus = info.doubleValue; break;
+    case bulkModulusID: refBulkModulus = info.doubleValue; break;
+    case frictionAngleID:
+    case cohesionID: {
+        Entry& e = entry();
+        (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
+        committed.surfaces = buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {});
+        // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
+        if (e2p)
+            scaleWithConfinement(false);
+        centerCommittedSurfaces();
+        trial = committed;
+        break;
+    }
+    case fullSizeID:
+        if (entry().dimension == 2)
+            fullSize = true;
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+// Responses.
+
+Vector PressureIndependMultiYield::committedStressResponse() const {
+    const int n = numberOfSurfaces();
+    const double outerSize = committed.surfaces[n].getSize();
+    const double ratio = isPlastic() && outerSize > 0
+                             ? committed.stress.deviatorLength() * std::sqrt(1.5) / outerSize
+                             : 0;
+    const Vector6& stress = committed.stress.tensor();
+    if (isThreeDimensional())
+        return {stress(0), stress(1), stress(2), stress(3), stress(4), stress(5), ratio};
+    return {stress(0), stress(1), stress(2), stress(3), ratio};
+}
+
+Vector PressureIndependMultiYield::stressToRecord(int count) const {
+    const Vector all = committedStressResponse();
+    if (isThreeDimensional()) {
+        if (count == 6)
+            return {all(0), all(1), all(2), all(3), all(4), all(5)};
+        if (count != 7)
+            report("Wrong number of stress components to record!", "\n");
+        return all;
+    }
+    if (count == 3)
+        return {all(0), all(1), all(3)};
+    if (count == 4)
+        return {all(0), all(1), all(2), all(3)};
+    if (count != 5)
+        report("Wrong number of stress components to record!", "\n");
+    return all;
+}
+
+void PressureIndependMultiYield::fillBackbone(Matrix& backbone) const {
+    const Entry& e = entry();
+    const int n = e.numberOfSurfaces;
+    const double G = refShearModulus;
+    const Surfaces& surfaces = committed.surfaces;
+    for (int j = 0; 2 * j + 1 < backbone.noCols(); ++j) {
+        const double p = backbone(0, 2 * j);
+        if (p <= 0) {
+            report(j, "\nNDMaterial ", getTag(), ": invalid confinement for backbone recorder, ", p,
+                   "\n");
+            continue;
+        }
+        const double f =
+            std::pow((p + e.apexPress) / (e.apexPress - e.refPressNeg), e.pressDependCoe);
+        const double Gc = f * G;
+        double gamma = 0;
+        double previousTau = 0;
+        for (int i = 1; i <= n && i < backbone.noRows(); ++i) {
+            const double tau = f * surfaces[i].getSize() / std::sqrt(3.0);
+            if (i == 1) {
+                gamma = tau / Gc;
+                backbone(1, 2 * j) = gamma;
+                backbone(1, 2 * j + 1) = Gc;
+            } else {
+                const double Hc = f * surfaces[i - 1].getPlasticShearModulus();
+                gamma += 2 * (tau - previousTau) / (2 * Gc * Hc / (2 * Gc + Hc));
+                backbone(i, 2 * j) = gamma;
+                backbone(i, 2 * j + 1) = tau / gamma;
+            }
+            previousTau = tau;
+        }
+    }
+}
+
+std::unique_ptr<Response> PressureIndependMultiYield::setResponse(Words words, VLM_Stream&) {
+    const std::string_view word = wordAt(words, 0);
+    if (isOneOf(word, "stress", "stresses")) {
+        const std::optional<int> count = toInt(wordAt(words, 1));
+        if (count && *count >= 3 && *count <= 7)
+            return std::make_unique<MaterialResponse>(*this, *count + 2, stressToRecord(*count));
+        return std::make_unique<MaterialResponse>(*this, stressID, committedStressResponse());
+    }
+    if (isOneOf(word, "strain", "strains"))
+        return std::make_unique<MaterialResponse>(*this, strainID, Vector(getStrain()));
+    if (word == "tangent")
+        return std::make_unique<MaterialResponse>(*this, tangentID, Matrix(getTangent()));
+    if (word == "backbone") {
+        const int confinements = static_cast<int>(words.size()) - 1;
+        Matrix backbone(numberOfSurfaces() + 1, 2 * confinements);
+        for (int j = 0; j < confinements; ++j)
+            backbone(0, 2 * j) = toInt(wordAt(words, j + 1)).value_or(0);
+        return std::make_unique<MaterialResponse>(*this, backboneID, backbone);
+    }
+    return nullptr;
+}
+
+int PressureIndependMultiYield::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case stressID: return info.setVector(committedStressResponse());
+    case strainID: return info.setVector(getStrain());
+    case tangentID: return info.setMatrix(getTangent());
+    case backboneID: fillBackbone(info.matrixValue); return 0;
+    default:
+        if (responseID >= firstCutStressID && responseID < firstCutStressID + 5)
+            return info.setVector(stressToRecord(responseID - 2));
+        return -1;
+    }
+}
+
+// Records.
+
+int PressureIndependMultiYield::transfer(Transfer& io) {
+    int n = io.sending() ? numberOfSurfaces() : 0;
+    int count = materialCount();
+    Entry received = io.sending() ? entry() : Entry{};
+    Entry& e = received;
+    // A plane-strain object with full-size results travels with dimension 0.
+    int dimension = io.sending() && fullSize ? 0 : e.dimension;
+    if (io.id(getDbTag(), tagField(), n, e.loadStage, dimension, materialIndex, count) < 0)
+        return io.fail(-1, "PressureIndependMultiYield::sendSelf -- could not send ID\n",
+                       "PressureIndependMultiYield::recvSelf -- could not recv ID\n");
+    if (io.receiving() &&
+        (n < 1 || n > maxSurfaces || count < 1 || count > maxMaterials || materialIndex < 0 ||
+         materialIndex >= count || (dimension != 0 && dimension != 2 && dimension != 3)))
+        return fail(-1, "PressureIndependMultiYield::recvSelf -- could not recv ID\n");
+
+    Surfaces& surfaces = committed.surfaces;
+    if (io.receiving())
+        surfaces.assign(n + 1, MultiYieldSurface());
+    std::vector<std::tuple<double, double, Vector6>> surfaceFields;
+    for (int i = 1; i <= n; ++i)
+        surfaceFields.emplace_back(surfaces[i].getSize(), surfaces[i].getPlasticShearModulus(),
+                                   surfaces[i].getCenter());
+    Vector6 stress = committed.stress.tensor();
+    Vector6 strain = commitStrain.tensor();
+    if (io.vector(getDbTag(), e.rho, refShearModulus, refBulkModulus, e.frictionAngle,
+                  e.peakShearStra, e.refPressNeg, e.cohesion, e.pressDependCoe, e.apexPress, e2p,
+                  committed.activeSurface, trial.activeSurface, stress, strain, surfaceFields,
+                  moduliFactor) < 0)
+        return io.fail(-1, "PressureIndependMultiYield::sendSelf -- could not send Vector\n",
+                       "PressureIndependMultiYield::recvSelf -- could not recv Vector\n");
+    if (io.sending())
+        return 0;
+
+    committed.stress.setData(stress);
+    commitStrain.setData(strain);
+    trialStrain = strain;
+    strainIncrement.setZero();
+    for (int i = 1; i <= n; ++i) {
+        const auto& [size, H, center] = surfaceFields[i - 1];
+        surfaces[i].setData(center, size, H);
+    }
+    committed.activeSurface = std::clamp(committed.activeSurface, 0, n);
+    // The received object stands at its committed state.
+    trial = committed;
+
+    if (count > materialCount())
+        table.resize(count);
+    fullSize = dimension == 0;
+    e.dimension = fullSize ? 2 : dimension;
+    e.numberOfSurfaces = n;
+    table[materialIndex] = e;
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "core/numeric/WorkArea.h"
+#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/T2Vector.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// The arguments of a multi-yield material whose shear strength is given by a cohesion and an
+/// optional friction angle.
+struct MultiYieldParameters {
+    int nd = 0; ///< 2 plane strain, 3 three-dimensional
+    double rho = 0;
+    double refShearModul = 0;
+    double refBulkModul = 0;
+    double cohesi = 0;
+    double peakShearStra = 0;
+    double frictionAng = 0; ///< degrees
+    double refPress = 100;
+    double pressDependCoe = 0;
+    int numberOfYieldSurf = 20;
+    /// Pairs of shear strain and G/Gmax, one a surface from the innermost; empty for the
+    /// hyperbolic backbone.
+    std::vector<double> modulusCurve = {};
+};
+
+/// Multi-yield-surface plasticity for soils whose shear behaviour does not change with confinement
+/// during plastic loading: nested von Mises surfaces in deviatoric stress space with kinematic
+/// hardening, fitted to a hyperbolic backbone or a user G/Gmax curve, and linear elastic volume
+/// change. Stresses are negative in compression; strains carry engineering shear terms.
+///
+/// The material starts in an elastic stage; `updateMaterialStage` switches every copy made from
+/// one material command to the plastic stage, which each object enters once at its next update,
+/// scaling its moduli and surfaces with the confinement it has reached.
+class PressureIndependMultiYield final : public NDMaterial {
+public:
+    static constexpr int classTag = 102;
+
+    PressureIndependMultiYield();
+    PressureIndependMultiYield(int tag, const MultiYieldParameters& parameters);
+    ~PressureIndependMultiYield() override;
+
+    using NDMaterial::setTrialStrain;
+    using NDMaterial::setTrialStrainIncr;
+    int setTrialStrain(const Vector& strain) override;
+    int setTrialStrain(const Vector& strain, const Vector&) override {
+        return setTrialStrain(strain);
+    }
+    int setTrialStrainIncr(const Vector& increment) override;
+    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
+        return setTrialStrainIncr(increment);
+    }
+
+    const Vector& getStrain() const override;
+    const Vector& getStress() const override;
+    const Matrix& getTangent() const override;
+    const Matrix& getInitialTangent() const override;
+    double getRho() const override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override { return 0; }
+
+    std::unique_ptr<NDMaterial> getCopy() const override;
+    std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
+    std::string_view getType() const override;
+    int getOrder() const override;
+    const char* getClassType() const override { return "PressureIndependMultiYield"; }
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+    /// The number of materials the class has been given.
+    static int materialCount() { return static_cast<int>(table.size()); }
+
+private:
+    using Surfaces = std::vector<soil::MultiYieldSurface>;
+
+    /// What all copies of one material command share.
+    struct Entry {
+        int loadStage = 0;
+        int dimension = 0;
+        double rho = 0;
+        double frictionAngle = 0;
+        double peakShearStra = 0;
+        double refPressNeg = 0; ///< -refPress
+        double cohesion = 0;
+        double pressDependCoe = 0;
+        int numberOfSurfaces = 0;
+        double apexPress = 0; ///< the shift of the pressure axis due to cohesion
+    };
+
+    struct State {
+        soil::T2Vector stress;
+        Surfaces surfaces; ///< entry 0 holds no surface
+        int activeSurface = 0;
+    };
+
+    static inline std::vector<Entry> table;
+
+    Entry& entry() const { return table[materialIndex]; }
+    int numberOfSurfaces() const { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const { return entry().dimension == 3; }
+    bool isPlastic() const { return entry().loadStage == 1; }
+    /// Plane-strain input with six stress terms and the full tangent.
+    bool givesFullSize() const { return isThreeDimensional() || fullSize; }
+
+    static Surfaces buildSurfaces(int tag, Entry& entry, double shearModulus,
+                                  const std::vector<double>& curve);
+    int storeIncrement(const Vector& strain, bool isIncrement);
+    void determineTrialState();
+    void enterPlasticStage();
+    void placeInPlasticStage();
+    void scaleWithConfinement(bool withModuli);
+    void centerCommittedSurfaces();
+
+    soil::Matrix6 elasticTangent() const;
+    const soil::MultiYieldSurface& activeOf(const State& state) const {
+        return state.surfaces[state.activeSurface];
+    }
+    double yieldFunction(const soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
+    soil::Vector6 surfaceNormal(const soil::T2Vector& stress) const;
+    void setTrialStressFrom(const soil::T2Vector& start, const soil::T2Vector& subIncrement);
+    bool reversesLoading() const;
+    void recenterInnerSurfaces();
+    int splitStrainIncrement(soil::T2Vector& subIncrement) const;
+    bool crossesNextSurface() const;
+    void correctStress(bool crossed);
+    void scaleDeviatorToSurface(soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
+    void updateActiveSurface();
+
+    Vector committedStressResponse() const;
+    Vector stressToRecord(int count) const;
+    void fillBackbone(Matrix& backbone) const;
+
+    int e2p = 0; ///< 1 once this object has entered the plastic stage
+    int materialIndex = 0;
+    double refShearModulus = 0;
+    double refBulkModulus = 0;
+    /// By which the moduli were scaled when the plastic stage began.
+    double moduliFactor = 1;
+    bool fullSize = false;
+    State trial, committed;
+    soil::T2Vector commitStrain;    ///< tensor shear terms
+    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
+    soil::Vector6 trialStrain = soil::Vector6::Zero(); ///< tensor shear terms
+
+    struct Results {
+        WorkArea<Vector> vector;
+        WorkArea<Matrix> matrix;
+    };
+    static inline Results results;
+};
+
+} // namespace velmora

@@ -1,0 +1,72 @@
+package require check
+
+scenario "the multi-yield soils say why they refuse a material, and keep none" {
+    model basic -ndm 2
+    foreach {words message} {
+        {1 4 2.0 6e4 1.2e5 30 0.1}            "Dimension has to be 2 or 3, you give nd= 4"
+        {1 2 2.0 0 1.2e5 30 0.1}              "refShearModulus <= 0"
+        {1 2 2.0 6e4 0 30 0.1}                "refBulkModulus <= 0"
+        {1 2 2.0 6e4 1.2e5 0 0.1}             "frictionAngle && cohesion <= 0."
+        {1 2 2.0 6e4 1.2e5 0 0.1 -5}          "frictionAngle < 0\nWill reset frictionAngle to zero.\n*frictionAngle && cohesion <= 0."
+        {1 2 2.0 6e4 1.2e5 30 0}              "peakShearStra <= 0"
+        {1 2 2.0 6e4 1.2e5 30 0.1 0 0}        "refPress <= 0"
+        {1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 0.001 0.5 0.002 0.1}
+                                              "Surface 1 has plastic modulus < 0."
+        {1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 0.001 0.5}
+                                              "2 user yield surfaces want a strain and a modulus ratio each: 2 words follow"
+        {1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -1 0.001 x}
+                                              "WARNING invalid G/Gmax ratio of user yield surface 1\nnDMaterial PressureIndependMultiYield: 1"
+        {1 2 2.0 6e4 1.2e5 30 0.1 x}          "WARNING invalid frictionAng (=0)\nnDMaterial PressureIndependMultiYield: 1\n"
+        {x 2 2.0 6e4 1.2e5 30 0.1}            "WARNING invalid PressureIndependMultiYield tag\n"
+        {1 2 2.0 6e4}                         "WARNING insufficient arguments\nInput command: nDMaterial PressureIndependMultiYield 1 2 2.0 6e4 \nWant: nDMaterial PressureIndependMultiYield tag? nd? \nrho? refShearModul? refBulkModul? \ncohesi? peakShearStra? frictionAng (=0)? \nrefPress (=100)? pressDependCoe (=0.0)? numberOfYieldSurf (=20)? \n\n"
+    } {
+        fails [list nDMaterial PressureIndependMultiYield {*}$words] $message
+        fails {nDMaterial FluidSolidPorous 2 2 1 2.2e6} "couldn't get soil material tagged: 1"
+    }
+}
+
+scenario "the multi-yield soils take their defaults, user surfaces and resets" {
+    model basic -ndm 2
+    silent {nDMaterial PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1}
+    prints {nDMaterial PressureIndependMultiYield 2 2 2.0 6e4 1.2e5 30 0.1 0 100 0.5 0} \
+        "while frictionAngle = 0\nWill reset pressDependCoe to zero.\n*numberOfSurfaces <= 0\nWill use 10 yield surfaces."
+    prints {nDMaterial PressureIndependMultiYield 3 2 2.0 6e4 1.2e5 30 0.1 0 100 0 150} \
+        "Will use 100 yield surfaces."
+    prints {nDMaterial PressureIndependMultiYield 4 2 -1 6e4 1.2e5 30 0.1 0 100 0 -40} \
+        "Will use 10 yield surfaces.*Will use rho = 0."
+    silent {nDMaterial PressureIndependMultiYield 5 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -3 1e-4 0.9 1e-3 0.5 1e-2 0.1}
+    prints {nDMaterial PressureIndependMultiYield 6 2 2.0 6e4 1.2e5 0 0.1 30} \
+        "cohesion <= 0\nWill reset cohesion to zero."
+}
+
+scenario "the fluid-solid porous material reads its words" {
+    model basic -ndm 2
+    nDMaterial PressureIndependMultiYield 7 2 2.0 6e4 1.2e5 30 0.1
+    foreach {words message} {
+        {1 2 7}            "WARNING insufficient arguments\nInput command: nDMaterial FluidSolidPorous 1 2 7 \nWant: nDMaterial FluidSolidPorous tag? nd? \nsoilMatTag? combinedBulkModul? \n"
+        {x 2 7 2.2e6}      "WARNING invalid FluidSolidPorous tag\n"
+        {1 2 7 x}          "WARNING invalid combinedBulkModul\nnDMaterial FluidSolidPorous: 1\n"
+        {1 2 9.9 2.2e6}    "couldn't get soil material tagged: 9.9"
+        {1 2 7 2.2e6 x}    "WARNING invalid Atmospheric pressure\nnDMaterial FluidSolidPorous: 1\n"
+        {1 4 7 2.2e6}      "dimension has to be 2 or 3"
+        {1 3 7 2.2e6}      "soil material 7 has no ThreeDimensional form of 6 strain terms"
+    } {
+        fails [list nDMaterial FluidSolidPorous {*}$words] $message
+    }
+    prints {nDMaterial FluidSolidPorous 1 2 7 -1} "combinedBulkModulus < 0\nWill reset to 0."
+    silent {nDMaterial FluidSolidPorous 2 2 7 2.2e6 90 extra}
+    nDMaterial ElasticIsotropic 8 300 0.25
+    silent {nDMaterial FluidSolidPorous 3 3 8 2.2e6}
+}
+
+scenario "the initial-state wrapper reads its words and wants 2 or 3 dimensions" {
+    model basic -ndm 2
+    nDMaterial PressureIndependMultiYield 7 2 2.0 6e4 1.2e5 30 0.1
+    fails {nDMaterial InitialStateAnalysisWrapper 5} "Want: nDMaterial InitialStateAnalysisWrapper tag? nDMatTag? numDim?\n"
+    fails {nDMaterial InitialStateAnalysisWrapper 5 99} "VLM_GetIntInput -- error reading*WARNING invalid integer data: nDMaterial InitialStateAnalysisWrapper with tag: 5\n"
+    fails {nDMaterial InitialStateAnalysisWrapper 5 99 2} "WARNING: For InitialStateAnalysisWrapper 5\nMaterial: 99not found\n"
+    fails {nDMaterial InitialStateAnalysisWrapper 5 7 4} "Incompatible number of dimensions for InitialStateAnalysisWrapper - want 2 or 3\n"
+    fails {nDMaterial FluidSolidPorous 2 2 5 2.2e6} "couldn't get soil material tagged: 5"
+    nDMaterial InitialStateAnalysisWrapper 5 7 2
+    fails {nDMaterial InitialStateAnalysisWrapper 5 7 2} "could not add material"
+}
