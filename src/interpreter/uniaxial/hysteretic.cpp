@@ -1,6 +1,9 @@
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
+#include "material/uniaxial/hysteretic/imk/Bilin.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -85,12 +88,65 @@ std::unique_ptr<UniaxialMaterial> VLM_LimitStateMaterial(Arguments& args) {
     return std::make_unique<LimitStateMaterial>(tag, p, *curve, curveType, degrade == 1);
 }
 
+/// Writes the line that names a model, the first time its word is used in the process.
+void announceOnce(bool& announced, const char* line) {
+    if (!std::exchange(announced, true))
+        report(line);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Bilin(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced,
+                 "Modified Ibarra-Medina-Krawinkler Model with Bilinear Hysteretic Response\n");
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  Bilin tag\n");
+    const int count = args.remaining();
+    const char* usage =
+        "Invalid Args want: uniaxialMaterial Bilin tag? Ke? AsPos? AsNeg? My_pos? My_neg? LamdaS? "
+        "LamdaD?  LamdaA? LamdaK? Cs? Cd? Ca? Ck? Thetap_pos? Thetap_neg? Thetapc_pos? "
+        "Thetapc_neg?KPos? ";
+    args.check(count == 23 || count == 24, usage,
+               "KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg?  <nFactor?> \n");
+    const Vector v =
+        args.reals(count, usage,
+                   count == 23 ? "KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg? <nFactor?> \n"
+                               : "KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg? <nFactor?>\n");
+    Bilin::Parameters p;
+    p.Ke = v(0);
+    p.AsPos = v(1);
+    p.AsNeg = v(2);
+    p.My_pos = v(3);
+    p.My_neg = v(4);
+    p.LamdaS = v(5);
+    p.LamdaD = v(6);
+    p.LamdaA = v(7);
+    p.LamdaK = v(8);
+    p.Cs = v(9);
+    p.Cd = v(10);
+    p.Ca = v(11);
+    p.Ck = v(12);
+    p.Thetap_pos = v(13);
+    p.Thetap_neg = v(14);
+    p.Thetapc_pos = v(15);
+    p.Thetapc_neg = v(16);
+    p.KPos = v(17);
+    p.KNeg = v(18);
+    p.Thetau_pos = v(19);
+    p.Thetau_neg = v(20);
+    p.PDPlus = v(21);
+    p.PDNeg = v(22);
+    if (count == 24)
+        p.nFactor = v(23);
+    return std::make_unique<Bilin>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
     static const UniaxialType types[] = {
         {{"Hysteretic"}, VLM_HystereticMaterial},
         {{"LimitState"}, VLM_LimitStateMaterial, UniaxialType::Kind::Grouped},
+        {{"Bilin", "BilinMaterial"}, VLM_Bilin},
     };
     return types;
 }

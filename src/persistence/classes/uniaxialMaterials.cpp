@@ -13,6 +13,7 @@
 #include "material/uniaxial/elastic/ElasticMultiLinear.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
+#include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
 #include "material/uniaxial/plastic/HardeningMaterial.h"
@@ -48,6 +49,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<ElasticMultiLinear>(),
         blank<HystereticMaterial>(),
         blank<LimitStateMaterial>(),
+        blank<Bilin>(),
         blank<EPPGapMaterial>(),
         blank<ElasticPPMaterial>(),
         blank<HardeningMaterial>(),

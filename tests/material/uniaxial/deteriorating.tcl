@@ -22,3 +22,29 @@ scenario "a limit-state material without a curve reloads to the opposite peak" {
     fails {uniaxialMaterial LimitState 2 10 0.1 x 0.6 -10 -0.1 -15 -0.6 0.5 0.5 0 0} \
         "WARNING invalid mom2p\nLimitState material: 2\n"
 }
+
+# A mass of 2 on a spring of the material, before any step.
+proc eigenOfSpring {material} {
+    model basic -ndm 1 -ndf 1
+    uniaxialMaterial {*}$material
+    node 1 0
+    node 2 0
+    fix 1 1
+    mass 2 2.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    eigen -fullGenLapack 1
+}
+
+set imk "1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1"
+
+scenario "a Bilin spring that was never strained has its elastic stiffness" {
+    prints {set lambda [eigenOfSpring "Bilin 1 $imk 0.5"]} "Bilinear Hysteretic Response"
+    near $lambda [expr {1.5 * 1000 / 2.0}]
+}
+
+scenario "the IMK models refuse a wrong number of values" {
+    fails {uniaxialMaterial Bilin 2 {*}[lrange $imk 1 end]} \
+        "Invalid Args want: uniaxialMaterial Bilin tag? Ke? *PDNeg?  <nFactor?> \n"
+    fails {uniaxialMaterial BilinMaterial 2 {*}[lrange $imk 1 end] x 1} \
+        "error reading *Invalid Args want: *PDNeg? <nFactor?>\n"
+}

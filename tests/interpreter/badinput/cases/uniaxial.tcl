@@ -39,6 +39,7 @@ valid uniaxialMaterial Concrete04 1 -5 -0.002 -0.006 5000 0.5 0.001 0.1
 valid uniaxialMaterial Hysteretic 1 10 0.1 12 0.3 8 0.5 -10 -0.1 -12 -0.3 -8 -0.5 0.5 0.2 0.1 0.1 0.5
 valid uniaxialMaterial LimitState 1 10 0.1 12 0.3 8 0.5 -10 -0.1 -12 -0.3 -8 -0.5 0.5 0.2 0.1 0.1 0.5
 valid uniaxialMaterial LimitState 1 10 0.1 15 0.6 -10 -0.1 -15 -0.6 0.5 0.5 0 0
+valid uniaxialMaterial Bilin 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5
 
 afterwards {}
 valid updateMaterialStage -material 3 -stage 1 -parameter 4

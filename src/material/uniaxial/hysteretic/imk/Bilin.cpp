@@ -1,0 +1,800 @@
+#include "material/uniaxial/hysteretic/imk/Bilin.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double flat = ImkBackbone::flatTangent;
+constexpr double fractured = ImkBackbone::fracturedForce;
+constexpr double tiny = 1e-10;
+
+} // namespace
+
+Bilin::Bilin(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
+    revertToStart();
+}
+
+int Bilin::commitState() {
+    committed = trial;
+    committedOnce = 1;
+    return 0;
+}
+
+int Bilin::revertToStart() {
+    committed = State{};
+    committed.tangent = getInitialTangent();
+    trial = committed;
+    committedOnce = 0;
+    return 0;
+}
+
+ImkBackbone Bilin::positiveBackbone() const {
+    const State& t = trial;
+    return {1,
+            t.yieldStrengthPos,
+            t.hardeningRatioPos,
+            t.capSlopeRatioPos,
+            t.capDefPos,
+            t.elasticStiffness,
+            parameters.My_pos,
+            parameters.KPos,
+            parameters.Thetau_pos};
+}
+
+ImkBackbone Bilin::negativeBackbone() const {
+    const State& t = trial;
+    return {-1,
+            t.yieldStrengthNeg,
+            t.hardeningRatioNeg,
+            t.capSlopeRatioNeg,
+            t.capDefNeg,
+            t.elasticStiffness,
+            parameters.My_neg,
+            parameters.KNeg,
+            -parameters.Thetau_neg};
+}
+
+double Bilin::envelope(const ImkBackbone& backbone, double& def) {
+    const ImkBackbone::Result result = backbone.at(def);
+    if (result.fractured)
+        trial.failed = 1;
+    trial.workTangent = result.tangent;
+    return result.force;
+}
+
+void Bilin::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    double x = t.strain;
+    const double increment = x - c.strain;
+    t.prevDef = c.strain;
+    if (std::abs(increment) < machineEpsilon && committedOnce == 1) {
+        trial = committed;
+        return;
+    }
+
+    // A side's flags are released once the deformation is back inside its residual point.
+    const double kel = t.elasticStiffness;
+    if (x > 0) {
+        const double X = lineIntersection(0, t.capInterceptPos, kel * t.capSlopeRatioPos, 0,
+                                          p.KPos * p.My_pos, 0)
+                             .x;
+        if (x < X)
+            t.limitFlagPos = t.flatFlagPos = 0;
+    } else {
+        const double X = lineIntersection(0, t.capInterceptNeg, kel * t.capSlopeRatioNeg, 0,
+                                          p.KNeg * p.My_neg, 0)
+                             .x;
+        if (x > X)
+            t.limitFlagNeg = t.flatFlagNeg = 0;
+    }
+    t.signChangeFlag = 0;
+    betaK = 0;
+    if (t.loadingDirection == 0)
+        initialise();
+
+    double stress = 0;
+    if (increment >= 0) {
+        if (t.limitFlagPos == 1)
+            t.postYieldZeroDefNeg = lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg,
+                                                     t.postYieldStiffnessNeg, 0, 0, 0)
+                                        .x;
+        if (t.loadingDirection == 2)
+            reverseToPositive(x);
+        stress = positiveStress(x);
+    } else {
+        if (t.limitFlagNeg == 1)
+            t.postYieldZeroDefPos = lineIntersection(t.yieldDefPos, t.yieldStrengthPos,
+                                                     t.postYieldStiffnessPos, 0, 0, 0)
+                                        .x;
+        if (t.loadingDirection == 1)
+            reverseToNegative(x);
+        stress = negativeStress(x);
+    }
+    deteriorate(increment, x, stress);
+    endStep(x, stress);
+}
+
+/// Builds the derived values from the parameters at the first trial after the start.
+void Bilin::initialise() {
+    State& t = trial;
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = t.elasticStiffness = (1 + p.nFactor) * p.Ke;
+    t.hardeningRatioPos = n.modify(p.AsPos);
+    t.hardeningRatioNeg = n.modify(p.AsNeg);
+    t.postYieldStiffnessPos = kel * t.hardeningRatioPos;
+    t.postYieldStiffnessNeg = kel * t.hardeningRatioNeg;
+
+    // Divided by the stiffness of the member, not the spring's.
+    t.capSlopeRatioPosRaw =
+        -(p.Thetap_pos * t.postYieldStiffnessPos + p.My_pos) / (p.Ke * p.Thetapc_pos);
+    t.capSlopeRatioNegRaw =
+        -(p.Thetap_neg * t.postYieldStiffnessNeg - p.My_neg) / (p.Ke * p.Thetapc_neg);
+    t.capSlopeRatioPos = t.capSlopeRatioPos0 = n.modify(t.capSlopeRatioPosRaw);
+    t.capSlopeRatioNeg = t.capSlopeRatioNeg0 = n.modify(t.capSlopeRatioNegRaw);
+
+    t.tangent = kel;
+    t.stiffnessFactor = 1;
+    t.failed = 0;
+    t.energyRefS = p.LamdaS * p.My_pos;
+    t.energyRefK = 2 * p.LamdaK * p.My_pos;
+    t.energyRefD = p.LamdaD * p.My_pos;
+
+    t.yieldDefPos = t.peakDefPos = p.My_pos / kel;
+    t.yieldDefNeg = t.peakDefNeg = p.My_neg / kel;
+    t.yieldStrengthPos = t.targetForcePos = p.My_pos;
+    t.yieldStrengthNeg = t.targetForceNeg = p.My_neg;
+    t.energyTotal = t.energyExcursion = 0;
+    t.prevTangent = t.unloadingStiffness = t.savedUnloadingStiffness = kel;
+
+    t.capDefPos = t.yieldDefPos + p.Thetap_pos;
+    t.capDefNeg = t.yieldDefNeg - p.Thetap_neg;
+    t.capStrengthPos0 = t.capDefPos < t.yieldDefPos
+                            ? p.My_pos * t.capDefPos / t.yieldDefPos
+                            : p.My_pos + p.Thetap_pos * t.postYieldStiffnessPos;
+    t.capStrengthNeg0 = t.yieldDefNeg < t.capDefNeg
+                            ? t.capDefNeg * p.My_neg / t.yieldDefNeg
+                            : p.My_neg - p.Thetap_neg * t.postYieldStiffnessNeg;
+    t.capStrengthPos = t.capStrengthPos0;
+    t.capStrengthNeg = t.capStrengthNeg0;
+    t.capInterceptPos = t.capStrengthPos - t.capSlopeRatioPos * kel * t.capDefPos;
+    t.capInterceptNeg = t.capStrengthNeg - t.capSlopeRatioNeg * kel * t.capDefNeg;
+
+    t.limitFlagPos = t.limitFlagNeg = t.flatFlagPos = t.flatFlagNeg = 0;
+    t.signChangeCounted = t.deteriorationStopped = 0;
+    t.reversalDefPos = t.reversalForcePos = t.reversalDefNeg = t.reversalForceNeg = 0;
+    t.peakForcePos = t.peakForceNeg = t.elasticEnergy = 0;
+    t.loadingDirection = t.strain - committed.strain >= 0 ? 1 : 2;
+}
+
+/// The unloading stiffness after the deterioration of a reversal, never below a tenth of the
+/// elastic one.
+void Bilin::degradeUnloadingStiffness(double cap) {
+    State& t = trial;
+    const double n = parameters.nFactor;
+    const double kel = t.elasticStiffness;
+    betaK = std::pow((t.energyExcursion - t.elasticEnergy) / cap, parameters.Ck);
+    if (t.energyTotal - t.elasticEnergy >= t.energyRefK || betaK >= 1)
+        betaK = 1;
+    if (t.deteriorationStopped == 1) {
+        t.unloadingStiffness = t.savedUnloadingStiffness;
+    } else {
+        const double s = (1 - betaK) * t.stiffnessFactor;
+        t.unloadingStiffness = kel * s / (1 + n * (1 - s));
+    }
+    t.unloadingStiffness = std::max(t.unloadingStiffness, kel * 0.1 / (1 + 0.9 * n));
+}
+
+void Bilin::reverseToPositive(double x) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const double kel = t.elasticStiffness;
+    const double n = p.nFactor;
+    t.loadingDirection = 1;
+    if (c.strain <= t.peakDefNeg) {
+        t.reversalDefNeg = c.strain;
+        t.reversalForceNeg = c.stress;
+    }
+    t.elasticEnergy =
+        t.targetForcePos > 0
+            ? c.stress * c.stress / (2 * t.unloadingStiffness)
+            : (t.targetForcePos + c.stress) * 0.5 * (t.targetDefPos - c.strain) +
+                  t.targetForcePos * t.targetForcePos * 0.5 / (t.hardeningRatioPos * kel);
+    const double cap = t.energyRefK - (t.energyTotal - t.elasticEnergy);
+    if (cap <= 0 && t.energyRefK != 0)
+        t.failed = 1;
+    if (p.LamdaK != 0 && x < t.targetDefNeg && std::abs((1 + n) * t.capSlopeRatioPos) >= 0.001 &&
+        std::abs((1 + n) * t.capSlopeRatioNeg) >= 0.001)
+        degradeUnloadingStiffness(cap);
+
+    const double yieldPos = p.My_pos / kel;
+    if ((t.peakDefNeg < p.My_neg / kel || t.peakDefPos > yieldPos) &&
+        (c.strain < t.targetDefNeg ||
+         (c.strain > t.targetDefNeg && t.prevTangent == t.unloadingStiffness))) {
+        updatePositiveTarget();
+        if (std::abs(t.peakDefPos - yieldPos) >= tiny &&
+            std::abs(t.targetDefPos - yieldPos) <= tiny)
+            t.targetDefPos = yieldPos - 1e-9;
+    }
+    t.peakDefPos = std::max(t.peakDefPos, t.targetDefPos);
+    if (t.limitFlagNeg == 1 && t.postYieldZeroDefPos >= c.strain) {
+        t.targetForcePos = 0;
+        t.targetDefPos = t.postYieldZeroDefPos - 1e-6;
+    }
+}
+
+void Bilin::reverseToNegative(double x) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const double kel = t.elasticStiffness;
+    t.loadingDirection = 2;
+    if (c.strain >= t.peakDefPos) {
+        t.reversalDefPos = c.strain;
+        t.reversalForcePos = c.stress;
+    }
+    t.elasticEnergy =
+        t.targetForceNeg < 0
+            ? c.stress * c.stress / (2 * t.unloadingStiffness)
+            : (t.targetForceNeg + c.stress) * 0.5 * (c.strain - t.targetDefNeg) +
+                  t.targetForceNeg * t.targetForceNeg * 0.5 / (t.hardeningRatioNeg * kel);
+    const double cap = t.energyRefK - (t.energyTotal - t.elasticEnergy);
+    if (cap <= 0 && t.energyRefK != 0)
+        t.failed = 1;
+    if (p.LamdaK != 0 && x > t.targetDefPos && t.deteriorationStopped == 0)
+        degradeUnloadingStiffness(cap);
+
+    const double yieldNeg = p.My_neg / kel;
+    if ((t.peakDefNeg < yieldNeg || t.peakDefPos > p.My_pos / kel) &&
+        (c.strain > t.targetDefPos ||
+         (c.strain < t.targetDefPos && t.prevTangent == t.unloadingStiffness))) {
+        updateNegativeTarget();
+        if (std::abs(t.peakDefNeg - yieldNeg) >= tiny &&
+            std::abs(t.targetDefNeg - yieldNeg) <= tiny)
+            t.targetDefNeg = yieldNeg - 1e-9;
+    }
+    t.peakDefNeg = std::min(t.peakDefNeg, t.targetDefNeg);
+    if (t.limitFlagPos == 1 && t.postYieldZeroDefNeg <= c.strain) {
+        t.targetForceNeg = 0;
+        t.targetDefNeg = t.postYieldZeroDefNeg + 1e-6;
+    }
+}
+
+double Bilin::positiveStress(double& x) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const double kel = t.elasticStiffness;
+    const double ku = t.unloadingStiffness;
+    const double elastic = c.stress + ku * (x - c.strain);
+    const double hardening = kel * t.hardeningRatioPos;
+    const double residual = p.KPos * p.My_pos;
+    const auto goElastic = [&] {
+        t.workTangent = ku;
+        return elastic;
+    };
+    const auto onResidual = [&] {
+        t.workTangent = flat;
+        if (x < p.Thetau_pos)
+            return residual;
+        t.deteriorationStopped = 1;
+        return fractured;
+    };
+
+    if (t.limitFlagPos == 1 && t.limitFlagNeg == 1)
+        return onResidual();
+    if (t.failed == 1) {
+        t.deteriorationStopped = 1;
+        t.workTangent = flat;
+        return fractured;
+    }
+    if (t.limitFlagPos == 1 && x > t.targetDefPos)
+        return onResidual();
+    if (x >= p.Thetau_pos) {
+        t.failed = t.deteriorationStopped = 1;
+        t.workTangent = flat;
+        return fractured;
+    }
+    if (t.limitFlagPos == 1 && x < t.targetDefPos)
+        return goElastic();
+    if (t.limitFlagNeg == 1 && x < t.postYieldZeroDefPos) {
+        t.workTangent = flat;
+        return 0;
+    }
+    if (x > t.peakDefPos) {
+        const double stress = envelope(positiveBackbone(), x);
+        t.peakDefPos = x;
+        t.peakForcePos = stress;
+        if (x > positiveLimitDef() || t.workTangent == flat)
+            t.limitFlagPos = 1;
+        return stress;
+    }
+    if (std::abs(t.targetDefPos) <= tiny)
+        return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
+
+    const auto closeToElastic = [&](double stress) {
+        if (std::abs(stress - elastic) < tiny)
+            t.workTangent = ku;
+    };
+    if (t.flatFlagPos == 1) {
+        if (x <= t.targetDefPos)
+            return goElastic();
+        double stress = 0;
+        if ((t.targetDefPos == t.targetDefPos0 && x <= t.zeroCrossDefPos) ||
+            (t.limitFlagNeg == 1 && x < t.zeroCrossDefPos)) {
+            t.workTangent = hardening;
+            stress = t.targetForcePos + hardening * (x - t.targetDefPos);
+        } else {
+            stress = t.reversalForcePos;
+            t.workTangent = 0;
+        }
+        stress = std::min(stress, elastic);
+        closeToElastic(stress);
+        return stress;
+    }
+
+    const double capSlope = kel * t.capSlopeRatioPos;
+    const LinePoint postYield =
+        lineIntersection(t.targetDefPos, t.targetForcePos, t.postYieldStiffnessPos, t.capDefPos,
+                         t.capStrengthPos, capSlope);
+    if (t.capDefPos <= t.yieldDefPos) {
+        const LinePoint unloading = lineIntersection(t.targetDefPos, t.targetForcePos, ku,
+                                                     t.capDefPos, t.capStrengthPos, capSlope);
+        const LinePoint meet = postYield.x > unloading.x ? postYield : unloading;
+        if (x <= meet.x) {
+            if (x <= t.targetDefPos)
+                return goElastic();
+            t.workTangent = hardening;
+            return std::min(elastic, t.targetForcePos + hardening * (x - t.targetDefPos));
+        }
+        t.workTangent = capSlope;
+        double stress = std::min(elastic, meet.y + capSlope * (x - meet.x));
+        if (capSlope != ku)
+            zeroCrossingGuard(stress);
+        return stress;
+    }
+
+    if (x <= t.targetDefPos && x <= postYield.x)
+        return goElastic();
+    double stress = 0;
+    if (x > t.targetDefPos && x <= t.capDefPos && x <= postYield.x) {
+        t.workTangent = hardening;
+        stress = std::min(elastic, t.targetForcePos + hardening * (x - t.targetDefPos));
+        closeToElastic(stress);
+    } else if (x > t.capDefPos && x < p.Thetau_pos) {
+        t.workTangent = capSlope;
+        stress = std::min(elastic, t.capStrengthPos + capSlope * (x - t.capDefPos));
+        closeToElastic(stress);
+        if (t.workTangent != ku)
+            zeroCrossingGuard(stress);
+    } else if (x >= p.Thetau_pos) {
+        t.workTangent = -flat;
+        t.deteriorationStopped = 1;
+        stress = fractured;
+    }
+    if (x < p.Thetau_pos && x > t.capDefPos + (residual - t.capStrengthPos) / capSlope) {
+        t.workTangent = -flat;
+        stress = residual;
+    }
+    if (t.failed == 1)
+        stress = fractured;
+    return stress;
+}
+
+double Bilin::negativeStress(double& x) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const double kel = t.elasticStiffness;
+    const double ku = t.unloadingStiffness;
+    const double elastic = c.stress + ku * (x - c.strain);
+    const double hardening = kel * t.hardeningRatioNeg;
+    const double residual = p.KNeg * p.My_neg;
+    const double ultimate = -p.Thetau_neg;
+    const auto goElastic = [&] {
+        t.workTangent = ku;
+        return elastic;
+    };
+    const auto onResidual = [&] {
+        t.workTangent = flat;
+        if (x > ultimate)
+            return residual;
+        t.deteriorationStopped = 1;
+        return -fractured;
+    };
+
+    if (t.limitFlagPos == 1 && t.limitFlagNeg == 1)
+        return onResidual();
+    if (t.failed == 1) {
+        t.deteriorationStopped = 1;
+        t.workTangent = flat;
+        return -fractured;
+    }
+    if (t.limitFlagNeg == 1 && x < t.targetDefNeg)
+        return onResidual();
+    if (x <= ultimate) {
+        t.failed = t.deteriorationStopped = 1;
+        t.workTangent = flat;
+        return -fractured;
+    }
+    if (t.limitFlagNeg == 1 && x >= t.targetDefNeg)
+        return goElastic();
+    if (t.limitFlagPos == 1 && x > t.postYieldZeroDefNeg) {
+        t.workTangent = flat;
+        return 0;
+    }
+    if (x < t.peakDefNeg) {
+        const double stress = envelope(negativeBackbone(), x);
+        t.peakDefNeg = x;
+        t.peakForceNeg = stress;
+        if (x < negativeLimitDef() || t.workTangent == flat)
+            t.limitFlagNeg = 1;
+        return stress;
+    }
+    if (std::abs(t.targetDefNeg) <= tiny)
+        return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
+
+    const auto closeToElastic = [&](double stress) {
+        if (std::abs(stress - elastic) < tiny)
+            t.workTangent = ku;
+    };
+    const auto postYieldFromTarget = [&] {
+        t.workTangent = hardening;
+        const double stress =
+            std::max(elastic, t.targetForceNeg + hardening * (x - t.targetDefNeg));
+        closeToElastic(stress);
+        return stress;
+    };
+    if (t.flatFlagNeg == 1) {
+        if (x >= t.targetDefNeg)
+            return goElastic();
+        double stress = 0;
+        if ((t.targetDefNeg == t.targetDefNeg0 && x > t.zeroCrossDefNeg) ||
+            (t.limitFlagPos == 1 && x > t.zeroCrossDefNeg)) {
+            t.workTangent = hardening;
+            stress = t.targetForceNeg + hardening * (x - t.targetDefNeg);
+        } else {
+            stress = t.reversalForceNeg;
+            t.workTangent = flat;
+        }
+        stress = std::max(stress, elastic);
+        closeToElastic(stress);
+        return stress;
+    }
+
+    const double capSlope = kel * t.capSlopeRatioNeg;
+    const LinePoint postYield =
+        lineIntersection(t.targetDefNeg, t.targetForceNeg, t.postYieldStiffnessNeg, t.capDefNeg,
+                         t.capStrengthNeg, capSlope);
+    if (t.capDefNeg >= t.yieldDefNeg) {
+        const LinePoint unloading = lineIntersection(t.targetDefNeg, t.targetForceNeg, ku,
+                                                     t.capDefNeg, t.capStrengthNeg, capSlope);
+        const LinePoint meet = postYield.x < unloading.x ? postYield : unloading;
+        if (x >= meet.x) {
+            if (x >= t.targetDefNeg)
+                return goElastic();
+            return postYieldFromTarget();
+        }
+        t.workTangent = capSlope;
+        double stress = std::max(elastic, meet.y + capSlope * (x - meet.x));
+        closeToElastic(stress);
+        if (t.workTangent != ku)
+            zeroCrossingGuard(stress);
+        return stress;
+    }
+
+    if (x >= t.targetDefNeg && x >= postYield.x)
+        return goElastic();
+    double stress = 0;
+    if (x < t.targetDefNeg && x >= t.capDefNeg && x >= postYield.x) {
+        stress = postYieldFromTarget();
+    } else if (x < t.capDefNeg && x > ultimate) {
+        t.workTangent = capSlope;
+        stress = std::max(elastic, t.capStrengthNeg + capSlope * (x - t.capDefNeg));
+        closeToElastic(stress);
+        if (t.workTangent != ku)
+            zeroCrossingGuard(stress);
+    } else if (x <= ultimate) {
+        t.workTangent = -flat;
+        t.deteriorationStopped = t.failed = 1;
+        stress = fractured;
+    }
+    if (x > ultimate && x < t.capDefNeg + (residual - t.capStrengthNeg) / capSlope) {
+        t.workTangent = -flat;
+        stress = residual;
+    }
+    if (t.failed == 1)
+        stress = fractured;
+    return stress;
+}
+
+/// Dissipated energy, and the strength deterioration of the side being loaded once an excursion
+/// has ended.
+void Bilin::deteriorate(double increment, double& x, double& stress) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = t.elasticStiffness;
+    t.elasticEnergy = stress * stress / (2 * t.unloadingStiffness);
+    const double energy = (c.stress + stress) * 0.5 * increment;
+    t.energyExcursion += energy;
+    t.energyTotal += energy;
+    t.stiffnessFactor *= 1 - betaK;
+
+    if (c.stress * stress < 0 && t.signChangeCounted == 0 &&
+        ((c.stress > 0 && t.peakDefPos > t.yieldDefPos) ||
+         (c.stress < 0 && t.peakDefNeg < t.yieldDefNeg)))
+        t.signChangeFlag = t.signChangeCounted = 1;
+    if (t.deteriorationStopped != 0 || t.signChangeFlag != 1)
+        return;
+
+    const double total = t.energyTotal;
+    const double excursion = t.energyExcursion;
+    double betaS = 0;
+    double betaD = 0;
+    if (total >= t.energyRefS && t.energyRefS != 0) {
+        betaS = 1;
+    } else if (total >= t.energyRefD && t.energyRefD != 0) {
+        betaD = 1;
+    } else {
+        const auto factor = [](double lamda, double excursion, double left, double exponent) {
+            if (lamda == 0)
+                return 0.0;
+            const double beta = std::pow(excursion / left, exponent);
+            return std::abs(beta) >= 1 ? 1.0 : beta;
+        };
+        betaS = factor(p.LamdaS, excursion, t.energyRefS - total, p.Cs);
+        betaD = factor(p.LamdaD, excursion, t.energyRefD - total, p.Cd);
+    }
+    t.savedUnloadingStiffness = t.unloadingStiffness;
+    t.energyExcursion = 0;
+
+    if (increment >= 0) {
+        const double share = p.PDPlus;
+        const double residual = p.KPos * p.My_pos;
+        t.yieldStrengthPos *= 1 - share * betaS;
+        t.hardeningRatioPos = n.modify((1 - share * betaS) * n.unmodify(t.hardeningRatioPos));
+        t.capInterceptPos *= 1 - share * betaD;
+        if (t.yieldStrengthPos <= residual) {
+            t.yieldStrengthPos = t.capInterceptPos = residual;
+            t.hardeningRatioPos = 1e-4;
+            t.deteriorationStopped = 1;
+            t.capSlopeRatioPos = -1e-6;
+        } else {
+            t.capSlopeRatioPos =
+                n.modify(std::abs((residual - t.yieldStrengthPos) / (residual - p.My_pos)) *
+                         n.unmodify(t.capSlopeRatioPos0));
+            if (t.capSlopeRatioPos >= 0)
+                t.capSlopeRatioPos = -1e-6;
+        }
+        t.postYieldStiffnessPos = kel * t.hardeningRatioPos;
+        t.yieldDefPos = t.yieldStrengthPos / kel;
+        const double initialCapSlope = kel * t.capSlopeRatioPos0;
+        const double onPostYield =
+            lineIntersection(t.yieldDefPos, t.yieldStrengthPos, t.postYieldStiffnessPos, 0,
+                             t.capInterceptPos, initialCapSlope)
+                .x;
+        const double onElastic = t.capInterceptPos / (kel - initialCapSlope);
+        t.capDefPos = std::max(onPostYield, onElastic);
+        t.capStrengthPos = initialCapSlope * t.capDefPos + t.capInterceptPos;
+        t.reversalForcePos = envelope(positiveBackbone(), t.reversalDefPos);
+        updatePositiveTarget();
+        if (stress > t.targetForcePos) {
+            x = t.targetDefPos;
+            t.workTangent = t.postYieldStiffnessPos;
+            stress = t.targetForcePos;
+        }
+    } else {
+        const double share = p.PDNeg;
+        const double residual = p.KNeg * p.My_neg;
+        t.yieldStrengthNeg *= 1 - share * betaS;
+        t.hardeningRatioNeg = n.modify((1 - share * betaS) * n.unmodify(t.hardeningRatioNeg));
+        t.capInterceptNeg *= 1 - share * betaD;
+        if (t.yieldStrengthNeg >= residual) {
+            t.yieldStrengthNeg = t.capInterceptNeg = residual;
+            t.hardeningRatioNeg = -10;
+            t.deteriorationStopped = 1;
+            t.capSlopeRatioNeg = -1e-6;
+        } else {
+            t.capSlopeRatioNeg =
+                n.modify(std::abs((residual - t.yieldStrengthNeg) / (residual - p.My_neg)) *
+                         n.unmodify(t.capSlopeRatioNeg0));
+            if (t.capSlopeRatioNeg >= 0)
+                t.capSlopeRatioNeg = -1e-6;
+        }
+        t.postYieldStiffnessNeg = kel * t.hardeningRatioNeg;
+        t.yieldDefNeg = t.yieldStrengthNeg / kel;
+        const double initialCapSlope = kel * t.capSlopeRatioNeg0;
+        const double onPostYield =
+            lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg, t.postYieldStiffnessNeg, 0,
+                             t.capInterceptNeg, initialCapSlope)
+                .x;
+        const double onElastic = t.capInterceptNeg / (kel - initialCapSlope);
+        t.capDefNeg = std::min(onPostYield, onElastic);
+        t.capStrengthNeg = initialCapSlope * t.capDefNeg + t.capInterceptNeg;
+        t.reversalForceNeg = envelope(negativeBackbone(), t.reversalDefNeg);
+        updateNegativeTarget();
+        if (stress < t.targetForceNeg) {
+            x = t.targetDefNeg;
+            t.workTangent = t.postYieldStiffnessNeg;
+            stress = t.targetForceNeg;
+        }
+    }
+}
+
+void Bilin::endStep(double x, double stress) {
+    State& t = trial;
+    const double kel = t.elasticStiffness;
+    const double tangent = t.workTangent;
+    if (x < 0 && std::abs(tangent) <= flat)
+        t.flatFlagNeg = 1;
+    if (x > 0 && std::abs(tangent) <= flat)
+        t.flatFlagPos = 1;
+    t.stress = stress;
+    t.prevTangent = t.tangent = tangent;
+    t.prevDef = x;
+    if ((t.signChangeCounted == 1 && tangent == kel * t.hardeningRatioPos) ||
+        tangent == kel * t.hardeningRatioNeg || tangent == kel * t.capSlopeRatioPos ||
+        tangent == kel * t.capSlopeRatioNeg)
+        t.signChangeCounted = 0;
+}
+
+/// The target of reloading towards the positive side: where the unloading line from the committed
+/// point meets the positive backbone.
+void Bilin::updatePositiveTarget() {
+    State& t = trial;
+    const State& c = committed;
+    const double kel = t.elasticStiffness;
+    const double ku = t.unloadingStiffness;
+    t.yieldDefPos = t.yieldStrengthPos / kel;
+    const double hardening = kel * t.hardeningRatioPos;
+    const LinePoint through = t.capDefPos > t.yieldDefPos
+                                  ? LinePoint{t.yieldDefPos, t.yieldStrengthPos}
+                                  : LinePoint{t.capDefPos, t.capStrengthPos};
+    const LinePoint p1 = lineIntersection(through.x, through.y, hardening, c.strain, c.stress, ku);
+    const LinePoint p2 =
+        lineIntersection(0, t.capInterceptPos, kel * t.capSlopeRatioPos, c.strain, c.stress, ku);
+    t.targetDefPos = t.targetDefPos0 = std::min(p1.x, p2.x);
+    t.targetForcePos = t.targetForcePos0 = std::min(p1.y, p2.y);
+    if (t.flatFlagPos == 1 && t.reversalForcePos == 0) {
+        const LinePoint p3 = lineIntersection(t.reversalDefPos, 0, 0, c.strain, c.stress, ku);
+        if (p3.x < t.targetDefPos) {
+            t.targetDefPos = p3.x;
+            t.targetForcePos = p3.y;
+        }
+        const LinePoint zero =
+            lineIntersection(t.reversalDefPos, 0, 0, t.yieldDefPos, t.yieldStrengthPos, hardening);
+        t.zeroCrossDefPos = zero.x;
+        t.zeroCrossForcePos = zero.y;
+    }
+    const double residual = parameters.KPos * t.yieldStrengthPos;
+    const double residualDef =
+        t.capDefPos + (residual - t.capStrengthPos) / (kel * t.capSlopeRatioPos);
+    if (residualDef < t.targetDefPos) {
+        const LinePoint p = lineIntersection(residualDef, residual, tiny, c.strain, c.stress, ku);
+        t.targetDefPos = p.x;
+        t.targetForcePos = p.y;
+    }
+}
+
+void Bilin::updateNegativeTarget() {
+    State& t = trial;
+    const State& c = committed;
+    const double kel = t.elasticStiffness;
+    const double ku = t.unloadingStiffness;
+    t.yieldDefNeg = t.yieldStrengthNeg / kel;
+    const double hardening = kel * t.hardeningRatioNeg;
+    const LinePoint through = t.capDefNeg < t.yieldDefNeg
+                                  ? LinePoint{t.yieldDefNeg, t.yieldStrengthNeg}
+                                  : LinePoint{t.capDefNeg, t.capStrengthNeg};
+    const LinePoint p1 = lineIntersection(through.x, through.y, hardening, c.strain, c.stress, ku);
+    const LinePoint p2 =
+        lineIntersection(0, t.capInterceptNeg, kel * t.capSlopeRatioNeg, c.strain, c.stress, ku);
+    t.targetDefNeg = t.targetDefNeg0 = std::max(p1.x, p2.x);
+    t.targetForceNeg = t.targetForceNeg0 = std::max(p1.y, p2.y);
+    if (t.flatFlagNeg == 1 && t.reversalForceNeg == 0) {
+        const LinePoint p3 = lineIntersection(t.reversalDefNeg, 0, 0, c.strain, c.stress, ku);
+        if (p3.x > t.targetDefNeg) {
+            t.targetDefNeg = p3.x;
+            t.targetForceNeg = p3.y;
+        }
+        const LinePoint zero =
+            lineIntersection(t.reversalDefNeg, 0, 0, t.yieldDefNeg, t.yieldStrengthNeg, hardening);
+        t.zeroCrossDefNeg = zero.x;
+        t.zeroCrossForceNeg = zero.y;
+    }
+    const double residual = parameters.KNeg * t.yieldStrengthNeg;
+    const double residualDef =
+        t.capDefNeg + (residual - t.capStrengthNeg) / (kel * t.capSlopeRatioNeg);
+    if (residualDef > t.targetDefNeg) {
+        const LinePoint p = lineIntersection(residualDef, residual, tiny, c.strain, c.stress, ku);
+        t.targetDefNeg = p.x;
+        t.targetForceNeg = p.y;
+    }
+}
+
+/// Where the positive softening branch meets the negative post-yield line.
+double Bilin::positiveLimitDef() {
+    State& t = trial;
+    const double kel = t.elasticStiffness;
+    t.yieldDefNeg = t.yieldStrengthNeg / kel;
+    const double hardening = kel * t.hardeningRatioNeg;
+    const double capSlope = kel * t.capSlopeRatioPos;
+    const LinePoint onCapping = lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg, hardening, 0,
+                                                 t.capInterceptPos, capSlope);
+    const LinePoint onZero = lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg, hardening,
+                                              t.capDefPos - t.capStrengthPos / capSlope, 0, tiny);
+    return std::max(onCapping.x, onZero.x);
+}
+
+double Bilin::negativeLimitDef() {
+    State& t = trial;
+    const double kel = t.elasticStiffness;
+    t.yieldDefPos = t.yieldStrengthPos / kel;
+    const double hardening = kel * t.hardeningRatioPos;
+    const double capSlope = kel * t.capSlopeRatioNeg;
+    const LinePoint onCapping = lineIntersection(t.yieldDefPos, t.yieldStrengthPos, hardening, 0,
+                                                 t.capInterceptNeg, capSlope);
+    const LinePoint onZero = lineIntersection(t.yieldDefPos, t.yieldStrengthPos, hardening,
+                                              t.capDefNeg - t.capStrengthNeg / capSlope, 0, tiny);
+    return std::min(onCapping.x, onZero.x);
+}
+
+/// A softening branch that would carry the force through zero stops there, and the model fails.
+void Bilin::zeroCrossingGuard(double& force) {
+    const double committedStress = committed.stress;
+    if (!(committedStress * force < 0))
+        return;
+    force = 0;
+    if (committedStress > 0)
+        trial.limitFlagPos = 1;
+    else
+        trial.limitFlagNeg = 1;
+    trial.failed = 1;
+    trial.workTangent = flat;
+}
+
+// Positions as documented: trial and committed twins, with a few values twice.
+int Bilin::transfer(Transfer& io) {
+    State& c = committed;
+    State& t = trial;
+    Parameters& p = parameters;
+    using S = State;
+    const int result = transferRecord(
+        io, {}, tagField(), p.fieldsButNFactor(), both(&S::strain), both(&S::tangent),
+        both(&S::postYieldZeroDefNeg), both(&S::postYieldZeroDefPos), both(&S::signChangeFlag),
+        both(&S::deteriorationStopped), both(&S::signChangeCounted), both(&S::loadingDirection),
+        both(&S::limitFlagNeg), both(&S::limitFlagPos), both(&S::flatFlagPos),
+        both(&S::flatFlagNeg), both(&S::capSlopeRatioPos), both(&S::peakDefPos),
+        both(&S::peakDefNeg), both(&S::energyTotal), both(&S::energyExcursion),
+        both(&S::yieldStrengthPos), both(&S::reversalForceNeg), both(&S::yieldStrengthNeg),
+        both(&S::prevTangent), both(&S::unloadingStiffness), c.targetDefNeg, both(&S::targetDefPos),
+        both(&S::prevDef), both(&S::stress), both(&S::workTangent), both(&S::reversalDefPos),
+        both(&S::reversalDefNeg), both(&S::capDefPos), both(&S::capDefNeg),
+        both(&S::reversalForcePos), both(&S::savedUnloadingStiffness), both(&S::elasticEnergy),
+        both(&S::capStrengthPos0), both(&S::capStrengthNeg0), both(&S::hardeningRatioNeg),
+        both(&S::hardeningRatioPos), both(&S::postYieldStiffnessNeg),
+        both(&S::postYieldStiffnessPos), both(&S::capInterceptPos), both(&S::capInterceptNeg),
+        both(&S::energyRefS), both(&S::energyRefK), both(&S::energyRefD), both(&S::yieldDefPos),
+        both(&S::yieldDefNeg), both(&S::zeroCrossForcePos), both(&S::peakForcePos),
+        both(&S::peakForceNeg), both(&S::targetForceNeg), both(&S::targetForcePos),
+        both(&S::capStrengthPos), both(&S::capStrengthNeg), both(&S::zeroCrossDefPos),
+        both(&S::zeroCrossDefNeg), both(&S::zeroCrossForceNeg), both(&S::targetDefPos0),
+        both(&S::targetForcePos0), both(&S::targetDefNeg0), both(&S::targetForceNeg0),
+        both(&S::capSlopeRatioPos0), both(&S::capSlopeRatioNeg), both(&S::failed), t.targetDefNeg,
+        c.capSlopeRatioNeg0, t.capSlopeRatioNeg0, p.nFactor, both(&S::capSlopeRatioPosRaw),
+        both(&S::capSlopeRatioNegRaw), c.elasticStiffness, both(&S::stiffnessFactor),
+        t.targetDefNeg, t.capSlopeRatioNeg0, c.capSlopeRatioNeg0, t.elasticStiffness);
+    if (result < 0 && io.receiving())
+        setTag(0);
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#include "material/uniaxial/hysteretic/imk/ImkBackbone.h"
+
+namespace velmora {
+
+LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2) {
+    const double x = (y2 - k2 * x2 + k1 * x1 - y1) / (k1 - k2);
+    return {x, y1 + k1 * (x - x1)};
+}
+
+ImkBackbone::Result ImkBackbone::at(double& def) const {
+    const double kel = elasticStiffness;
+    const double yieldDef = yieldStrength / kel;
+    const double capSlope = capSlopeRatio * kel;
+    // Whether the deformation `a` lies no further out than `b` on this side.
+    const auto within = [this](double a, double b) { return sign * a <= sign * b; };
+
+    // With the capping point on the elastic line there is no hardening branch, and the residual
+    // is a fraction of the capping force.
+    const bool capsBeforeYield = sign * capDef < sign * yieldDef;
+    const double capForce =
+        capsBeforeYield ? kel * capDef : yieldStrength + hardeningRatio * kel * (capDef - yieldDef);
+    const double residualForce = residualRatio * (capsBeforeYield ? capForce : yieldParameter);
+
+    Result result;
+    result.residualDef = capDef + (residualForce - capForce) / capSlope;
+    if (sign * def < 0) {
+        result.tangent = flatTangent;
+    } else if (within(def, capsBeforeYield ? capDef : yieldDef)) {
+        result.tangent = kel;
+        result.force = kel * def;
+    } else if (!capsBeforeYield && within(def, capDef)) {
+        result.tangent = hardeningRatio * kel;
+        result.force = yieldStrength + hardeningRatio * kel * (def - yieldDef);
+    } else if (within(def, result.residualDef)) {
+        result.tangent = capSlope;
+        result.force = capForce + capSlope * (def - capDef);
+    } else {
+        result.tangent = flatTangent;
+        result.force = residualForce + flatTangent * def;
+    }
+    if (sign * def >= sign * fractureDef) {
+        result.tangent = flatTangent;
+        result.force = fracturedForce;
+        result.fractured = true;
+        def = fractureDef;
+    }
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace velmora {
+
+/// The stiffness ratios of a spring in series with an elastic member whose stiffness is `n` times
+/// the spring's: `modify` turns a ratio of the member into the spring's, `unmodify` back.
+struct StiffnessAmplification {
+    double n = 0;
+
+    double modify(double ratio) const { return ratio / (1 + n * (1 - ratio)); }
+    double unmodify(double ratio) const { return ratio * (1 + n) / (1 + n * ratio); }
+};
+
+/// Where the line through (x1, y1) with slope k1 meets the one through (x2, y2) with slope k2;
+/// parallel lines meet at no finite point.
+struct LinePoint {
+    double x = 0;
+    double y = 0;
+};
+LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2);
+
+/// One side of the modified Ibarra-Medina-Krawinkler backbone: elastic up to the yield strength,
+/// hardening to the capping point, softening along the post-capping line to the residual strength,
+/// a residual plateau, and fracture. The negative side is the mirror (`sign` -1) with the same
+/// formulas; its strengths and deformations are negative.
+struct ImkBackbone {
+    static constexpr double flatTangent = 1e-7;
+    static constexpr double fracturedForce = 1e-10;
+
+    double sign = 1;
+    double yieldStrength = 0;
+    double hardeningRatio = 0; ///< of the stiffness, as the spring has it
+    double capSlopeRatio = 0;
+    double capDef = 0;
+    double elasticStiffness = 0;
+    double yieldParameter = 0; ///< the strength whose fraction is the residual one
+    double residualRatio = 0;
+    double fractureDef = 0;
+
+    struct Result {
+        double force = 0;
+        double tangent = 0;
+        double residualDef = 0; ///< where the residual plateau starts
+        bool fractured = false;
+    };
+
+    /// The force and tangent at `def`, which fracture moves to the fracture deformation.
+    Result at(double& def) const;
+};
+
+} // namespace velmora
