@@ -6,6 +6,7 @@
 #include "element/frame/sectioned/DispBeamColumn3d.h"
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
+#include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ ClassTable frameClasses() {
         blank<ModElasticBeam2d>(),        blank<ElasticTimoshenkoBeam2d>(),
         blank<ElasticTimoshenkoBeam3d>(), blank<DispBeamColumn2d>(),
         blank<DispBeamColumn3d>(),        blank<ForceBeamColumn2d>(),
-        blank<ForceBeamColumn3d>(),
+        blank<ForceBeamColumn3d>(),       blank<ForceBeamColumnCBDI2d>(),
     };
     return classes;
 }

@@ -49,6 +49,8 @@ const Beam beams[] = {
     {"Displacement", 3, "dispBeamColumn 1 1 2 3 1 1 -mass 3"},
     {"Force", 2, "forceBeamColumn 1 1 2 4 1 1 -mass 3 -iter 20 1e-20"},
     {"Force", 3, "forceBeamColumn 1 1 2 1 HingeRadau 1 0.5 1 0.6 2 -mass 3 -iter 20 1e-20"},
+    {"CBDI", 2, "forceBeamColumnCBDI 1 1 2 4 2 1 -mass 3 -iter 50 1e-20"},
+    {"CSBDI", 2, "forceBeamColumnCSBDI 1 1 2 4 2 1 -mass 3 -iter 50 1e-20"},
     {"ElasticForce", 2, "elasticForceBeamColumn 1 1 2 4 1 1 -mass 3"},
     {"ElasticForce", 3, "elasticForceBeamColumn 1 1 2 1 HingeRadau 1 0.5 1 0.6 2 -mass 3"},
 };

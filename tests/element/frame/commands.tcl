@@ -61,6 +61,9 @@ scenario "options follow the rule, and the force-based beam keeps its mass lumpe
 
 scenario "a command that fails adds nothing" {
     bay
+    section Elastic 14 1 1 1 1 1
+    uniaxialMaterial Elastic 1 1
+    section Aggregator 15 1 Vy 1 Mz 1 P
     node 3 0 0
     node 4 5 5 -ndf 2
 
@@ -88,7 +91,11 @@ scenario "a command that fails adds nothing" {
         {forceBeamColumn 1 LowOrder 2 11 11 0 1 -mass 2} "invalid wt"
         {forceBeamColumn 1 DistHinge Gauss 2 11 1 12 2 13} "invalid integration type: Gauss\n"
         {forceBeamColumn 1 GaussQ 11 3} "Unknown integration type: GaussQ\n"
-        {forceBeamColumnCBDI 3 11 1} "not available in 2D"
+        {forceBeamColumnWarping 3 11 1} "not available in 2D"
+        {forceBeamColumnCBDI 21 11 1 -integration Trapezoidal} "max number of sections exceeded"
+        {forceBeamColumnCBDI 3 -sections 11 14 11 1} "has other stress resultants"
+        {forceBeamColumnCSBDI 3 15 1} "shear must follow its moment"
+        {forceBeamColumnCBDI 3 11 1 -iter 0 1e-8} "invalid numIter"
         {beamWithHinges5 11 1 12 2 3 1 1 1} "Unknown element type: beamWithHinges5\n"
         {beamWithHinges 11 1 7 2 3 1 1 1} "section J does not exist\nsection: 7\nBeamWithHinges: 1\n"
         {beamWithHinges 11 1 12 2 3 1 1 1 -iter 0 1e-8} "invalid maxIters"

@@ -67,19 +67,116 @@ proc loadedCantilever {model words w factors} {
     return $states
 }
 
-foreach words {"elasticForceBeamColumn 3 1 1"} {
+foreach words {"elasticForceBeamColumn 3 1 1" "forceBeamColumnCBDI 3 1 1 -iter 30 1e-20"} {
     scenario "a uniform load bends a cantilever at the factor of its pattern: [lindex $words 0]" {
         set L 5.0
         set w -2.0
         foreach {disp reaction} [loadedCantilever planeModel $words $w {0.5 0.5}] \
             factor {0.5 1.0} {
-            near $disp [values 0 {$factor*$w*$L**4/(8*$E*$Iz)} {$factor*$w*$L**3/(6*$E*$Iz)}] 1e-9
+            # The interpolated beam also shortens as it bends.
+            near [lrange $disp 1 2] [values {$factor*$w*$L**4/(8*$E*$Iz)} \
+                                        {$factor*$w*$L**3/(6*$E*$Iz)}] 1e-9
             near $reaction [values 0 {-$factor*$w*$L} {-$factor*$w*$L**2/2}] 1e-9
         }
         lassign [loadedCantilever spaceModel $words $w 1.0] disp reaction
         near $disp [values 0 0 {$w*$L**4/(8*$E*$Iy)} 0 {-$w*$L**3/(6*$E*$Iy)} 0] 1e-9
         near $reaction [values 0 0 {-$w*$L} 0 {$w*$L**2/2} 0] 1e-9
     }
+}
+
+scenario "a uniform load on a member fixed at both ends: forceBeamColumnCBDI" {
+    planeModel
+    cantilever "forceBeamColumnCBDI 3 1 1 -iter 30 1e-20" 1 {5 0}
+    fix 1 1 1 1
+    node 2 9 9
+    fix 2 0 1 1
+    element elasticBeamColumn 2 1 2 1 1 1 1
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform -1.5}
+    solve
+    # Its bending stretches it a little, which is all that separates it from the linear member.
+    set forces [eleResponse 1 localForce]
+    near [lmap i {1 2 4 5} {lindex $forces $i}] [values 3.75 {1.5*25/12} 3.75 {-1.5*25/12}] 1e-5
+}
+
+scenario "without axial force the interpolated beams bend as the force-based beam" {
+    set L 5.0
+    foreach {words shear} [list "forceBeamColumnCBDI 5 1 1" 0 "forceBeamColumnCSBDI 5 2 1" 1] {
+        planeModel
+        cantilever "$words -iter 30 1e-24" 1 [list $L 0]
+        pattern Plain 1 Linear {load 1 0 0.5 0}
+        solve
+        near [lrange [nodeDisp 1] 1 2] [values {0.5*$L**3/(3*$E*$Iz) + $shear*0.5*$L/($G*$Avy)} \
+                                          {0.5*$L**2/(2*$E*$Iz)}] 1e-9
+    }
+}
+
+scenario "a compressed cantilever bends as the beam-column of the closed form" {
+    set L 5.0
+    set N [expr {$E * $Iz / $L**2}]
+    set H 0.01
+    set kL 1.0
+    foreach {words tip} [list \
+        "forceBeamColumnCBDI 5 1 1 -iter 30 1e-24" [values {$H*(tan($kL) - $kL)*$L/($N*$kL)} \
+                                                      {$H/$N*(1/cos($kL) - 1)}] \
+        "forceBeamColumn 5 1 1" [values {$H/(3*$E*$Iz/$L**3 - $N/$L)}]] {
+        planeModel PDelta
+        cantilever $words 1 [list $L 0]
+        pattern Plain 1 Linear [list load 1 -$N $H 0]
+        solve
+        near [lrange [nodeDisp 1] 1 [llength $tip]] $tip 1e-5
+        reactions
+        near [nodeReaction 0 3] [expr {-($H*$L + $N*[nodeDisp 1 2])}] 1e-9
+    }
+}
+
+# A braced column of two members under axial load and sway, saved at a step between.
+proc swayedColumn {words} {
+    planeModel PDelta
+    cantilever $words 2 {0 4}
+    pattern Plain 1 Linear {load 2 0.05 -150 0}
+    defineStatics {LoadControl 0.25}
+}
+
+scenario "a restored interpolated beam goes on as the uninterrupted one, and keeps its shear" {
+    foreach words {"forceBeamColumnCBDI 4 2 1" "forceBeamColumnCSBDI 4 2 1"} {
+        swayedColumn $words
+        equal [analyze 4] 0
+        lappend uninterrupted [nodeDisp 2]
+
+        swayedColumn $words
+        equal [analyze 2] 0
+        database File store
+        save 1
+        wipe
+        database File store
+        restore 1
+        defineStatics {LoadControl 0.25}
+        equal [analyze 2] 0
+        near [nodeDisp 2] [lindex $uninterrupted end] 1e-12
+    }
+    # The shear strains deflect the sections of the second.
+    holds {abs([lindex $uninterrupted 1 0] / [lindex $uninterrupted 0 0] - 1) > 1e-4}
+}
+
+scenario "a parameter that stiffens the sections of an interpolated beam reaches it at once" {
+    planeModel PDelta
+    cantilever "forceBeamColumnCBDI 5 1 1" 1 {4 0}
+    parameter 1 element 1 E
+    pattern Plain 1 Constant {load 1 -3 0.01 0}
+    defineStatics
+    equal [analyze 1] 0
+    updateParameter 1 [expr {4 * $E}]
+    equal [analyze 1] 0
+    set k [expr {sqrt(3 / (4 * $E * $Iz))}]
+    near [nodeDisp 1 2] [expr {0.01 * (tan($k * 4) - $k * 4) / (3 * $k)}] 1e-4
+}
+
+scenario "an interpolated beam that does not converge fails the step" {
+    planeModel PDelta
+    cantilever "forceBeamColumnCBDI 5 1 1 -iter 1 1e-30" 1 {5 0}
+    pattern Plain 1 Linear {load 1 -40 0.01 0}
+    defineStatics
+    holds {[prints {analyze 1} "failed to get compatible element forces"] < 0}
 }
 
 scenario "an elastic force-based beam has no record" {

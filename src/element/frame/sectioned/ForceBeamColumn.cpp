@@ -21,14 +21,14 @@ BasicMatrix transposed(const Matrix& matrix) {
 } // namespace
 
 ForceBeamColumn::ForceBeamColumn(const Kind& kind, Limits limits)
-    : SectionedFrame(kind), trial(layout.numBasic), committed(trial), limits(limits), work(trial),
-      loadDeformations(layout.numBasic) {}
+    : SectionedFrame(kind), trial(layout.numBasic), committed(trial), work(trial),
+      loadDeformations(layout.numBasic), limits(limits) {}
 
 ForceBeamColumn::ForceBeamColumn(int tag, const Kind& kind, Limits limits, const Member& member,
                                  const Parts& parts, const Iteration& iteration)
     : SectionedFrame(tag, kind, {member.nodes, member.rho}, parts), iteration(iteration),
-      trial(layout.numBasic), committed(trial), limits(limits), work(trial),
-      loadDeformations(layout.numBasic) {
+      trial(layout.numBasic), committed(trial), work(trial), loadDeformations(layout.numBasic),
+      limits(limits) {
     if (numSections() > limits.maxNumSections)
         fatalError("Error: ", getClassType(),
                    "::setSectionPointers -- max number of sections exceeded\n");

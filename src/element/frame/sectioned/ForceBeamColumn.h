@@ -94,11 +94,32 @@ protected:
     int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
                               const MemberKey& ruleKey, int count, const RecordTexts& texts);
 
+    /// Brings `work` into balance with the basic deformations `v`, and gives it to `trial` once it
+    /// is; a failure leaves `trial` as it was.
+    virtual int determineState(const BasicVector& v);
+    /// Ends a determination that has brought `work` to `v`.
+    void acceptDetermination(const BasicVector& v);
+    /// Copies the section's resisting forces and flexibility into the state; gives the latter.
+    const Matrix& readSection(int section, State& state) const;
+    /// Fills `loadForces` for the present loads.
+    void findLoadForces();
+
+    /// Where a section's vectors and its matrix begin in a state.
+    struct Offsets {
+        int vector, matrix;
+    };
+
     Iteration iteration;
     Status status = Status::Fresh;
     bool hasTorsion = true;
     State trial, committed;
     std::vector<AppliedLoad> memberLoads;
+    std::vector<Offsets> offsets;
+    /// The state that is being iterated; `trial` takes it only once it has converged.
+    State work;
+    /// What the member loads cause at the sections, and through the rule in the basic system.
+    std::vector<double> loadForces;
+    BasicVector loadDeformations;
 
 private:
     /// Which section flexibility, if any, turns the unbalance of a section into a deformation.
@@ -108,8 +129,6 @@ private:
     struct Determination;
 
     void allocateSectionState();
-    /// Copies the section's resisting forces and flexibility into the state; gives the latter.
-    const Matrix& readSection(int section, State& state) const;
     /// Gives the sections the deformations of `trial`, and takes their answers into it.
     void imposeSectionDeformations();
     SectionVector computeSectionForces(int section) const;
@@ -118,8 +137,6 @@ private:
     bool loadsDiffer() const;
     std::array<double, 2> tangentDrifts(const BendingPlane& plane) const;
 
-    int determineState(const BasicVector& v);
-    void findLoadForces();
     void acceptInterval(Determination& job);
     bool balanceSections(Determination& job);
     bool sectionsNearlyBalance() const;
@@ -128,18 +145,7 @@ private:
     Outcome correct(Determination& job, Flexibility flexibility);
     bool integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr);
 
-    /// Where a section's vectors and its matrix begin in a state.
-    struct Offsets {
-        int vector, matrix;
-    };
-
     Limits limits;
-    std::vector<Offsets> offsets;
-    /// The state that is being iterated; `trial` takes it only once it has converged.
-    State work;
-    /// What the member loads cause at the sections, and through the rule in the basic system.
-    std::vector<double> loadForces;
-    BasicVector loadDeformations;
     /// The loads under which `trial` was determined.
     std::vector<MemberLoad> determinedLoads;
     /// Whether loads were cleared or added since the last determination was tried.

@@ -7,7 +7,7 @@ namespace velmora {
 /// The force-based beam-column of plane frames. Its response can be differentiated by the
 /// parameters of its sections, rule and member loads, by its mass and by the coordinates of its
 /// nodes (Scott, Franchin, Fenves and Filippou, 2004).
-class ForceBeamColumn2d final : public ForceBeamColumn {
+class ForceBeamColumn2d : public ForceBeamColumn {
 public:
     static constexpr int classTag = 73;
 
@@ -28,6 +28,13 @@ public:
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
+
+protected:
+    /// For a variant of the element.
+    ForceBeamColumn2d(const Kind& kind, Limits limits) : ForceBeamColumn(kind, limits) {}
+    ForceBeamColumn2d(int tag, const Kind& kind, Limits limits, const Member& member,
+                      const Parts& parts, const Iteration& iteration)
+        : ForceBeamColumn(tag, kind, limits, member, parts, iteration) {}
 
 private:
     static constexpr Kind kind{classTag, "ForceBeamColumn2d", planeFrame};

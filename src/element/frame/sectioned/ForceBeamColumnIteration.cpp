@@ -131,6 +131,16 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
     return fail(-1, ")\n");
 }
 
+void ForceBeamColumn::acceptDetermination(const BasicVector& v) {
+    trial = work;
+    trial.v = v;
+    determinedLoads.clear();
+    for (const AppliedLoad& load : memberLoads)
+        determinedLoads.push_back(load.values);
+    status = Status::Iterated;
+    partsChanged = false;
+}
+
 void ForceBeamColumn::acceptInterval(Determination& job) {
     trial = work;
     if (!std::exchange(job.loadsChanged, false))

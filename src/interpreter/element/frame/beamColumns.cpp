@@ -5,6 +5,7 @@
 #include "element/frame/sectioned/ElasticForceBeamColumn.h"
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
+#include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/element/frame/BeamColumnWords.h"
 
@@ -20,6 +21,12 @@ std::unique_ptr<Element> make(const BeamColumnWords& words) {
         return std::make_unique<Beam>(words.tag, words.member, words.parts(), words.iteration);
     else
         return std::make_unique<Beam>(words.tag, words.member, words.parts());
+}
+
+template <bool shearInterpolation>
+std::unique_ptr<Element> makeCBDI(const BeamColumnWords& words) {
+    return std::make_unique<ForceBeamColumnCBDI2d>(words.tag, words.member, words.parts(),
+                                                   words.iteration, shearInterpolation);
 }
 
 /// For a type word whose plane element the system does not have.
@@ -46,8 +53,11 @@ std::span<const ElementType> beamColumnTypes() {
         {{"elasticForceBeamColumn"},
          TclModelBuilder_addForceBeamColumn<make<ElasticForceBeamColumn2d>,
                                             make<ElasticForceBeamColumn3d>>},
-        {{"forceBeamColumnCBDI", "forceBeamColumnCSBDI", "forceBeamColumnWarping",
-          "elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
+        {{"forceBeamColumnCBDI"},
+         TclModelBuilder_addForceBeamColumn<makeCBDI<false>, make<ForceBeamColumn3d>>},
+        {{"forceBeamColumnCSBDI"},
+         TclModelBuilder_addForceBeamColumn<makeCBDI<true>, make<ForceBeamColumn3d>>},
+        {{"forceBeamColumnWarping", "elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
          TclModelBuilder_addForceBeamColumn<onlyInSpace, make<ForceBeamColumn3d>>},
     };
     return types;

@@ -21,6 +21,8 @@ valid element dispBeamColumn 1 1 2 2 -sections 1 1 1 -mass 2 -cMass -integration
 valid element beamWithHinges 1 1 2 1 0.3 1 0.3 100 2 0.5 1 -mass 2 -iter 5 1e-8 -constHinge 1
 valid element forceBeamColumn 1 1 2 3 1 1 -mass 2 -iter 5 1e-8
 valid element elasticForceBeamColumn 1 1 2 3 1 1 -mass 2
+valid element forceBeamColumnCBDI 1 1 2 3 1 1 -mass 2 -iter 20 1e-10
+valid element forceBeamColumnCSBDI 1 1 2 1 Lobatto 1 3 -mass 2
 foreach rule {
     {Trapezoidal 1 3}
     {UserDefined 2 1 1 0.2 0.8 0.5 0.5}

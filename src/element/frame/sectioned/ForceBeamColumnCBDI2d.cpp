@@ -1,0 +1,427 @@
+#include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
+
+#include "core/Error.h"
+#include "core/channel/Transfer.h"
+#include "element/integration/CBDI.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr int axial = FrameLayout::axial;
+constexpr double negligibleWork = std::numeric_limits<double>::epsilon();
+
+/// out = H·G⁻¹
+void influence(void (*build)(std::span<const double>, Matrix&), std::span<const double> xi,
+               const Matrix& inverse, Matrix& out) {
+    Matrix integrals(out.noRows(), out.noCols());
+    build(xi, integrals);
+    out.addMatrixProduct(0.0, integrals, inverse, 1.0);
+}
+
+} // namespace
+
+ForceBeamColumnCBDI2d::ForceBeamColumnCBDI2d(int tag, const Member& member, const Parts& parts,
+                                             const Iteration& iteration, bool shearInterpolation)
+    : ForceBeamColumn2d(tag, kind, ownLimits, member, parts, iteration),
+      shearInterpolation(shearInterpolation) {
+    if (!sectionsAgree())
+        fatalError("ForceBeamColumnCBDI2d::ForceBeamColumnCBDI2d -- cannot interpolate the ",
+                   "displacements of element ", tag, "\n");
+}
+
+bool ForceBeamColumnCBDI2d::sectionsAgree() const {
+    const ID& first = sections.front()->getType();
+    for (const auto& section : sections) {
+        const ID& codes = section->getType();
+        if (section->getOrder() != sections.front()->getOrder() || codes.Size() != first.Size() ||
+            !std::equal(codes.begin(), codes.end(), first.begin())) {
+            report("ForceBeamColumnCBDI2d -- section ", section->getTag(),
+                   " has other stress resultants than the first section\n");
+            return false;
+        }
+    }
+    for (int k = 0; shearInterpolation && k < first.Size(); ++k) {
+        if (first(k) == SectionCode::Vy && (k == 0 || first(k - 1) != SectionCode::Mz)) {
+            report("ForceBeamColumnCBDI2d -- a section's shear must follow its moment\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::span<const FrameResponse> ForceBeamColumnCBDI2d::responses() const {
+    static const FrameResponse rows[] = {
+        FrameResponse::globalForce(planeFrame),
+        FrameResponse::localForce(planeFrame),
+        FrameResponse::basicForce({"N", "M_1", "M_2"}),
+        FrameResponse::basicDeformation({"eps", "theta_1", "theta_2"}),
+        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "thetaP_2"}),
+        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+        {FrameResponse::TangentDrift, {"tangentDrift"}},
+        {FrameResponse::Unanswered, {"dvpdh", "dqdh"}},
+        {FrameResponse::IntegrationPoints, {"integrationPoints"}},
+        {FrameResponse::IntegrationWeights, {"integrationWeights"}},
+    };
+    return rows;
+}
+
+int ForceBeamColumnCBDI2d::connect() {
+    if (ForceBeamColumn2d::connect() < 0)
+        return -1;
+    prepare();
+    return 0;
+}
+
+void ForceBeamColumnCBDI2d::partChanged() {
+    ForceBeamColumn2d::partChanged();
+    stiffnessIsStale = true;
+}
+
+void ForceBeamColumnCBDI2d::prepare() {
+    const ID& codes = sections.front()->getType();
+    rows = {};
+    rows.order = sections.front()->getOrder();
+    for (int k = 0; k < codes.Size(); ++k) {
+        if (codes(k) == SectionCode::Mz)
+            rows.moments.push_back(k);
+        else if (codes(k) == SectionCode::Vy)
+            rows.shears.push_back(k);
+    }
+
+    const int n = numSections();
+    xi = locations;
+    Matrix inverse(n, n);
+    buildMonomialInverse(xi, inverse);
+    for (Matrix* each : {&Lv, &Lvs, &Ltheta, &LthetaS})
+        *each = Matrix(n, n);
+    influence(buildDeflectionIntegrals, xi, inverse, Lv);
+    influence(buildShearDeflectionIntegrals, xi, inverse, Lvs);
+    influence(buildSlopeIntegrals, xi, inverse, Ltheta);
+    influence(buildShearSlopeIntegrals, xi, inverse, LthetaS);
+
+    w = theta = kappa = gamma = Vector(n);
+    const int size = n * rows.order;
+    jacobian = Matrix(size, size);
+    residual = correction = Vector(size);
+    previousForces.assign(size, 0.0);
+    gradientSystem = Matrix(2 * n, 2 * n);
+    gradientLoads = dwdq = Matrix(2 * n, 3);
+    Fkappa = Fgamma = Matrix(n, 3);
+}
+
+void ForceBeamColumnCBDI2d::computeDeflections(const std::vector<double>& vs) {
+    const int n = numSections();
+    for (int K = 0; K < n; ++K) {
+        const double* e = vs.data() + offsets[K].vector;
+        kappa(K) = gamma(K) = 0;
+        for (int j : rows.moments)
+            kappa(K) += e[j];
+        for (int j : rows.shears)
+            gamma(K) += e[j];
+    }
+    w.addMatrixVector(0.0, Lv, kappa, L * L);
+    theta.Zero();
+    if (coupled()) {
+        w.addMatrixVector(1.0, Lvs, gamma, L);
+        theta.addMatrixVector(0.0, Ltheta, kappa, L);
+        theta.addMatrixVector(1.0, LthetaS, gamma, 1.0);
+    }
+}
+
+double ForceBeamColumnCBDI2d::equilibriumForce(int section, int j, const Vector& q) const {
+    const double load = loadForces[offsets[section].vector + j];
+    switch (interpolations[section].code(j)) {
+    case SectionCode::P: return q(axial) + load;
+    case SectionCode::Mz:
+        return (xi[section] - 1) * q(1) + xi[section] * q(2) + w(section) * q(axial) + load;
+    case SectionCode::Vy: return -theta(section) * q(axial) - (q(1) + q(2)) / L - load;
+    default: return 0;
+    }
+}
+
+void ForceBeamColumnCBDI2d::formResidual(const Vector& q, const std::vector<double>& resisted) {
+    for (int K = 0; K < numSections(); ++K)
+        for (int j = 0; j < rows.order; ++j) {
+            const int at = K * rows.order + j;
+            residual(at) = equilibriumForce(K, j, q) - resisted[offsets[K].vector + j];
+        }
+}
+
+/// d(forces from statics)/d(deformations) less the sections' tangents.
+void ForceBeamColumnCBDI2d::formJacobian(const Vector& q) {
+    const int n = numSections();
+    const int m = rows.order;
+    const double q0 = q(axial);
+    jacobian.Zero();
+    for (int M = 0; M < n; ++M) {
+        for (int N = 0; N < n; ++N) {
+            for (int j : rows.moments) {
+                for (int k : rows.moments)
+                    jacobian(M * m + j, N * m + k) += q0 * L * L * Lv(M, N);
+                if (coupled())
+                    for (int k : rows.shears)
+                        jacobian(M * m + j, N * m + k) += q0 * L * Lvs(M, N);
+            }
+            if (!coupled())
+                continue;
+            for (int j : rows.shears) {
+                for (int k : rows.moments)
+                    jacobian(M * m + j, N * m + k) -= q0 * L * Ltheta(M, N);
+                for (int k : rows.shears)
+                    jacobian(M * m + j, N * m + k) -= q0 * LthetaS(M, N);
+            }
+        }
+        const Matrix& tangent = sections[M]->getSectionTangent();
+        for (int a = 0; a < m; ++a)
+            for (int e = 0; e < m; ++e)
+                jacobian(M * m + a, M * m + e) -= tangent(a, e);
+    }
+}
+
+/// Linearises w = L²·Lv·κ + L·Lvs·γ and θ = L·Lθ·κ + Lθs·γ with the sections' flexibilities.
+void ForceBeamColumnCBDI2d::computeDeflectionGradient(const Vector& q) {
+    const int n = numSections();
+    const double q0 = q(axial);
+    gradientSystem.Zero();
+    Fkappa.Zero();
+    Fgamma.Zero();
+    for (int i = 0; i < n; ++i) {
+        const double* fs = work.fs.data() + offsets[i].matrix;
+        const int m = rows.order;
+        const auto entry = [&](int j, int k) { return fs[k * m + j]; };
+        double fkk = 0, fkg = 0, fgk = 0, fgg = 0;
+        for (int k = 0; k < m; ++k) {
+            const Row row = forceRow(i, k);
+            for (int j : rows.moments)
+                for (int c = 0; c < 3; ++c)
+                    Fkappa(i, c) += entry(j, k) * row[c];
+            for (int j : rows.shears)
+                for (int c = 0; c < 3; ++c)
+                    Fgamma(i, c) += entry(j, k) * row[c];
+        }
+        for (int j : rows.moments) {
+            for (int k : rows.moments)
+                fkk += entry(j, k);
+            for (int k : rows.shears)
+                fkg += entry(j, k);
+        }
+        for (int j : rows.shears) {
+            for (int k : rows.moments)
+                fgk += entry(j, k);
+            for (int k : rows.shears)
+                fgg += entry(j, k);
+        }
+        gradientSystem(i, i) = 1;
+        gradientSystem(n + i, n + i) = 1;
+        for (int j = 0; j < n; ++j) {
+            gradientSystem(j, i) -= q0 * L * L * fkk * Lv(j, i);
+            if (!coupled())
+                continue;
+            gradientSystem(j, i) -= q0 * L * fgk * Lvs(j, i);
+            gradientSystem(j, n + i) += q0 * L * L * fkg * Lv(j, i) + q0 * L * fgg * Lvs(j, i);
+            gradientSystem(n + j, i) -= q0 * L * fkk * Ltheta(j, i) + q0 * fgk * LthetaS(j, i);
+            gradientSystem(n + j, n + i) += q0 * L * fkg * Ltheta(j, i) + q0 * fgg * LthetaS(j, i);
+        }
+    }
+    gradientLoads.Zero();
+    for (int j = 0; j < n; ++j)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < n; ++i) {
+                gradientLoads(j, c) += L * L * Lv(j, i) * Fkappa(i, c);
+                if (coupled()) {
+                    gradientLoads(j, c) += L * Lvs(j, i) * Fgamma(i, c);
+                    gradientLoads(n + j, c) +=
+                        L * Ltheta(j, i) * Fkappa(i, c) + LthetaS(j, i) * Fgamma(i, c);
+                }
+            }
+    gradientSystem.Solve(gradientLoads, dwdq);
+}
+
+/// The row of b for a section's row k: its force by the basic forces at the present deflection.
+ForceBeamColumnCBDI2d::Row ForceBeamColumnCBDI2d::forceRow(int section, int k) const {
+    switch (interpolations[section].code(k)) {
+    case SectionCode::P: return {1, 0, 0};
+    case SectionCode::Mz: return {w(section), xi[section] - 1, xi[section]};
+    case SectionCode::Vy: return {-theta(section), -1 / L, -1 / L};
+    default: return {0, 0, 0};
+    }
+}
+
+/// f += length·b*ᵀ·fs·(b + q0·db/dq) plus the change of b* itself, and r += length·b*ᵀ·e, where b*
+/// is b with half the deflection and slope: r(0) gains w·κ/2 - θ·γ/2.
+void ForceBeamColumnCBDI2d::integrate(const Vector& q, Matrix& f, Vector& r) const {
+    const int n = numSections();
+    const int m = rows.order;
+    const double q0 = q(axial);
+    for (int O = 0; O < n; ++O) {
+        const double length = lengthOf(O);
+        const double* fs = work.fs.data() + offsets[O].matrix;
+        const double* e = work.vs.data() + offsets[O].vector;
+        std::array<Row, largestSectionOrder> deformation{}, force{};
+        for (int k = 0; k < m; ++k) {
+            force[k] = deformation[k] = forceRow(O, k);
+            const int code = interpolations[O].code(k);
+            if (code == SectionCode::Mz || code == SectionCode::Vy)
+                deformation[k][axial] /= 2;
+            for (int c = 0; c < 3; ++c) {
+                if (code == SectionCode::Mz)
+                    force[k][c] += q0 * dwdq(O, c);
+                else if (code == SectionCode::Vy)
+                    force[k][c] -= q0 * dwdq(n + O, c);
+            }
+        }
+        for (int j = 0; j < m; ++j) {
+            for (int k = 0; k < m; ++k) {
+                const double entry = length * fs[k * m + j];
+                for (int a = 0; a < 3; ++a)
+                    for (int c = 0; c < 3; ++c)
+                        f(a, c) += deformation[j][a] * entry * force[k][c];
+            }
+            for (int a = 0; a < 3; ++a)
+                r(a) += length * deformation[j][a] * e[j];
+        }
+        for (int c = 0; c < 3; ++c) {
+            for (int j : rows.moments)
+                f(axial, c) += length * e[j] * 0.5 * dwdq(O, c);
+            for (int j : rows.shears)
+                f(axial, c) -= length * e[j] * 0.5 * dwdq(n + O, c);
+        }
+    }
+}
+
+int ForceBeamColumnCBDI2d::determineState(const BasicVector& v) {
+    const int result = iterate(v);
+    if (result < 0)
+        for (int K = 0; K < numSections(); ++K)
+            sections[K]->setTrialSectionDeformation(Vector(deformationsOf(trial, K)));
+    return result;
+}
+
+int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
+    locateSections();
+    if (xi != locations)
+        prepare();
+    findLoadForces();
+    const int n = numSections();
+    const int m = rows.order;
+
+    BasicMatrix interior(layout.numBasic);
+    const bool hasInterior = rule->addInteriorFlexibility(L, interior) < 0;
+    work = trial;
+    // Sections that were never given a deformation may not know their tangent yet.
+    if (status == Status::Fresh)
+        for (int K = 0; K < n; ++K)
+            if (sections[K]->setTrialSectionDeformation(
+                    Vector(work.vs.data() + offsets[K].vector, m)) < 0)
+                return fail(-1, "ForceBeamColumnCBDI2d::update() - section failed in setTrial\n");
+    // Before its first determination the element has no stiffness to iterate with, and after a
+    // change of its parts only one that is out of date.
+    BasicMatrix kt = trial.kb;
+    if (stiffnessIsStale || std::all_of(kt.begin(), kt.end(), [](double k) { return k == 0; }))
+        kt = initialBasicStiffness();
+    BasicVector q = trial.q;
+    BasicVector du = v;
+    du -= trial.v;
+    BasicVector dq(layout.numBasic);
+    dq.addMatrixVector(0.0, kt, du, 1.0);
+    previousForces = trial.Ssr;
+
+    const auto correct = [&] {
+        if (jacobian.Solve(residual, correction) < 0)
+            return false;
+        for (int K = 0; K < n; ++K)
+            for (int j = 0; j < m; ++j)
+                work.vs[offsets[K].vector + j] -= correction(K * m + j);
+        computeDeflections(work.vs);
+        return true;
+    };
+
+    BasicMatrix f(layout.numBasic);
+    double dW = 0;
+    bool converged = false;
+    for (int iter = 0; iter < iteration.maxIters && !converged; ++iter) {
+        q += dq;
+        f.Zero();
+        BasicVector r(layout.numBasic);
+        if (hasInterior) {
+            f = interior;
+            r.addMatrixVector(0.0, interior, q, 1.0);
+        }
+        r += loadDeformations;
+
+        // A predictor from the forces of the last pass, then a corrector from the sections.
+        computeDeflections(work.vs);
+        formResidual(q, previousForces);
+        formJacobian(q);
+        if (!correct())
+            return fail(-1, "ForceBeamColumnCBDI2d::update() - singular section equilibrium\n");
+        for (int K = 0; K < n; ++K) {
+            if (sections[K]->setTrialSectionDeformation(
+                    Vector(work.vs.data() + offsets[K].vector, m)) < 0)
+                return fail(-1, "ForceBeamColumnCBDI2d::update() - section failed in setTrial\n");
+            readSection(K, work);
+        }
+        formResidual(q, work.Ssr);
+        formJacobian(q);
+        if (!correct())
+            return fail(-1, "ForceBeamColumnCBDI2d::update() - singular section equilibrium\n");
+        for (int K = 0; K < n; ++K)
+            for (int j = 0; j < m; ++j)
+                previousForces[K * m + j] = equilibriumForce(K, j, q);
+
+        computeDeflectionGradient(q);
+        integrate(q, f, r);
+        du = v;
+        du -= r;
+        dq.addMatrixVector(0.0, kt, du, 1.0);
+        dW = du.dot(dq);
+        if (!std::isfinite(dW))
+            break;
+        converged = std::abs(dW) < iteration.tol;
+    }
+    if (!converged)
+        return fail(-1, "WARNING - ForceBeamColumnCBDI2d::update - failed to get compatible ",
+                    "element forces & deformations for element: ", getTag(), "(dW: << ", dW, ")\n");
+    if (f.Invert(work.kb) < 0)
+        return fail(-1, "ForceBeamColumnCBDI2d::update() -- could not invert flexibility\n");
+    work.q = q;
+    stiffnessIsStale = false;
+    acceptDetermination(v);
+    return 0;
+}
+
+int ForceBeamColumnCBDI2d::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    return drawUntaggedAxis(renderer, displayMode, fact);
+}
+
+void ForceBeamColumnCBDI2d::Print(VLM_Stream& out, int flag) {
+    if (flag == 2 && isConnected()) {
+        printHingeBlock(out, "#ForceBeamColumnCBDI2D");
+        return;
+    }
+    printHeading(out, flag, "\nEment: ");
+    printEndForces(out, localForcesOf(committed.q));
+    if (flag == 1)
+        printSections(out, "\nSection ");
+}
+
+/// The spare last entry of the element's ID holds the shear interpolation, 0 without it.
+int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
+    MemberKey transformationKey = io.keyOf(crdTransf);
+    MemberKey ruleKey = io.keyOf(rule);
+    int count = numSections();
+    if (io.id(getDbTag(), tagField(), externalNodes, count, iteration.maxIters,
+              static_cast<int>(status), transformationKey, ruleKey, shearInterpolation) < 0)
+        return failedRecord(io, "ID data");
+    const int result = transferPartsAndState(io, transformationKey, ruleKey, count,
+                                             {"crdTrans", "beamIntegr", "recvSelf"});
+    if (result < 0 || !io.receiving())
+        return result;
+    return sectionsAgree() ? 0 : -1;
+}
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "element/frame/sectioned/ForceBeamColumn2d.h"
+
+namespace velmora {
+
+/// The force-based beam-column of plane frames with curvature-based displacement interpolation
+/// (Neuenhofer and Filippou, 1998; de Souza, 2000). The deflection w and the slope θ of each
+/// section from the chord, fitted to the sections' curvatures (and, with shear interpolation, to
+/// their shear strains), add the moment w·N of the axial force N and, across the rotated section,
+/// the shear -θ·N. Its shear is therefore -dM/dx - θ·N, the opposite sign to that of the straight
+/// beam, and the basic deformations gain the second-order terms w·κ/2 and -θ·γ/2.
+///
+/// The section equilibrium of all sections is solved at once by Newton steps inside each iteration
+/// on the basic forces, which uses the basic stiffness of the last determination. All sections have
+/// the stress resultants of the first, in its order; with shear interpolation a shear follows the
+/// moment directly.
+class ForceBeamColumnCBDI2d final : public ForceBeamColumn2d {
+public:
+    static constexpr int classTag = 77;
+
+    ForceBeamColumnCBDI2d() : ForceBeamColumn2d(kind, ownLimits) {}
+    /// Abandons the command when the sections differ.
+    ForceBeamColumnCBDI2d(int tag, const Member& member, const Parts& parts,
+                          const Iteration& iteration, bool shearInterpolation);
+
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    static constexpr Kind kind{classTag, "ForceBeamColumnCBDI2d", planeFrame};
+    static constexpr Limits ownLimits{.maxNumSections = 20, .subdivisionLimit = 1};
+
+    /// Where the rows of the moment and of the shear stand in every section.
+    struct Layout {
+        std::vector<int> moments, shears;
+        int order = 0;
+    };
+    /// A row of b: a section force by the three basic forces.
+    using Row = std::array<double, 3>;
+
+    std::span<const FrameResponse> responses() const override;
+    int connect() override;
+    /// The held basic stiffness belongs to the sections as they were.
+    void partChanged() override;
+    /// Puts the sections back where `trial` has them when the iteration fails.
+    int determineState(const BasicVector& v) override;
+    int iterate(const BasicVector& v);
+
+    /// Whether the sections have the rows that the interpolation needs; reports why not.
+    bool sectionsAgree() const;
+    /// Builds the influence matrices and the work space for the present sections.
+    void prepare();
+    bool coupled() const { return shearInterpolation && !rows.shears.empty(); }
+
+    /// w and θ from the section deformations of a state.
+    void computeDeflections(const std::vector<double>& vs);
+    Row forceRow(int section, int k) const;
+    /// The force that statics gives to row j of a section, with the member loads.
+    double equilibriumForce(int section, int j, const Vector& q) const;
+    /// The residual of the sections' equilibrium and its Jacobian by their deformations.
+    void formResidual(const Vector& q, const std::vector<double>& resisted);
+    void formJacobian(const Vector& q);
+    /// The derivatives of w and θ by the basic forces.
+    void computeDeflectionGradient(const Vector& q);
+    /// Adds the sections' share of the flexibility and of the basic deformations.
+    void integrate(const Vector& q, Matrix& f, Vector& r) const;
+    using SectionedFrame::integrate;
+
+    bool shearInterpolation = false;
+    /// The next determination iterates with the initial stiffness.
+    bool stiffnessIsStale = false;
+    Layout rows;
+
+    // Formed once for a rule and a geometry; the work space of the determination.
+    std::vector<double> xi;
+    Matrix Lv, Lvs, Ltheta, LthetaS;
+    Vector w, theta, kappa, gamma;
+    Matrix jacobian, gradientSystem, gradientLoads, dwdq, Fkappa, Fgamma;
+    Vector residual, correction;
+    std::vector<double> previousForces;
+};
+
+} // namespace velmora
