@@ -107,6 +107,17 @@ std::vector<ElementRow> rows() {
              "forceBeamColumn 1 1 2 1 HingeRadau 1 0.4 1 0.5 2 -mass 3 -iter 20 1e-22"},
             transformation, 15, hinged));
     }
+    const Quantities interpolated{{"element 1 E", 1000},
+                                  {"node 1 coord 1", 1},
+                                  {"node 2 coord 2", 6},
+                                  {"element 1 integration lpI", 0.4},
+                                  {"element 1 rho", 3}};
+    for (const char* word : {"forceBeamColumnCBDI", "forceBeamColumnCSBDI"})
+        for (const char* transformation : {"Linear", "Corotational"})
+            list.push_back(sensitivityRow(
+                {std::string(word).substr(15) + "Gradient", 2,
+                 std::string(word) + " 1 1 2 1 HingeRadau 2 0.4 2 0.5 2 -mass 3 -iter 50 1e-22"},
+                transformation, 15, interpolated));
     list.push_back(sensitivityRow({"DisplacementGradient", 3, "dispBeamColumn 1 1 2 3 2 1"},
                                   "Linear", 0, {{"element 1 section 2 Iy", 0.4}}));
     return list;

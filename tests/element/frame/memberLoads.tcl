@@ -213,7 +213,8 @@ scenario "a load of another kind is refused, and the step fails" {
         [dict get $planeShearBeams timoshenko] {-beamPoint 1 0.5} \
         [dict get $planeBeams force] {-beamTemp 5 5} \
         [dict get $planeBeams force] {-selfWeight 0 -1} \
-        [dict get $planeBeams force] {-beamThermal 5 -0.5 5 0.5}] {
+        [dict get $planeBeams force] {-beamThermal 5 -0.5 5 0.5} \
+        "forceBeamColumnCBDI 5 1 1" {-beamUniform 1 0 0.2 0.6}] {
         planeModel
         cantilever $words 1 {5 0}
         pattern Plain 1 Linear {eleLoad -ele 1 -type {*}$load}

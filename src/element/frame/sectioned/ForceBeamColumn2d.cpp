@@ -6,16 +6,6 @@
 
 namespace velmora {
 
-struct ForceBeamColumn2d::Gradient {
-    int index;
-    double L;
-    /// For each section: of its location, the length that it stands for, and its interpolation.
-    std::vector<double> locations, lengths;
-    std::vector<SectionInterpolation> interpolations;
-    /// For each member load.
-    std::vector<MemberLoad> loads;
-};
-
 void ForceBeamColumn2d::zeroLoad() {
     ForceBeamColumn::zeroLoad();
     loadSensitivity.Zero();
@@ -76,14 +66,16 @@ int ForceBeamColumn2d::addInertiaLoadSensitivityToUnbalance(const Vector& accel,
 
 ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
     const std::vector<double> zeros(sections.size());
-    Gradient d{gradIndex, crdTransf->getdLdh(), zeros, zeros, interpolations, {}};
+    Gradient d{
+        gradIndex, crdTransf->getdLdh(), crdTransf->getd1overLdh(), zeros, zeros, interpolations,
+        {}};
     rule->getSectionLocationsSensitivity(L, d.L, d.locations);
     rule->getSectionWeightsSensitivity(L, d.L, d.lengths);
     for (int i = 0; i < numSections(); ++i) {
         d.lengths[i] = d.lengths[i] * L + weights[i] * d.L;
         d.interpolations[i].set(
             layout, *sections[i],
-            {.atI = d.locations[i], .atJ = d.locations[i], .shear = crdTransf->getd1overLdh()});
+            {.atI = d.locations[i], .atJ = d.locations[i], .shear = d.inverseL});
     }
     for (const AppliedLoad& load : memberLoads)
         d.loads.push_back(
@@ -93,7 +85,7 @@ ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
 }
 
 SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int section,
-                                                         const Vector& dq) const {
+                                                         const Vector& dq) {
     const SectionInterpolation& b = interpolations[section];
     SectionVector ds = b.times(dq);
     ds += d.interpolations[section].times(current().q);

@@ -30,31 +30,43 @@ public:
     int transfer(Transfer& io) override;
 
 protected:
+    /// The derivatives of the geometry and of the member loads by the active parameter.
+    struct Gradient {
+        int index;
+        double L;
+        double inverseL; ///< of 1/L
+        /// For each section: of its location, the length that it stands for, and its
+        /// interpolation.
+        std::vector<double> locations, lengths;
+        std::vector<SectionInterpolation> interpolations;
+        /// For each member load.
+        std::vector<MemberLoad> loads;
+    };
+
     /// For a variant of the element.
     ForceBeamColumn2d(const Kind& kind, Limits limits) : ForceBeamColumn(kind, limits) {}
     ForceBeamColumn2d(int tag, const Kind& kind, Limits limits, const Member& member,
                       const Parts& parts, const Iteration& iteration)
         : ForceBeamColumn(tag, kind, limits, member, parts, iteration) {}
 
+    Gradient gradient(int gradIndex) const;
+    /// Of the forces that statics gives at a section, from that of the basic forces.
+    virtual SectionVector sectionForceSensitivity(const Gradient& d, int section, const Vector& dq);
+    /// Of the deformations of a section, from the same.
+    SectionVector sectionDeformationSensitivity(const Gradient& d, int section, const Vector& dq);
+    /// Of the basic forces, from that of the basic deformations. The variants find here what
+    /// the section forces need.
+    virtual BasicVector computeBasicForceSensitivity(const Gradient& d, const Vector& dv);
+
 private:
     static constexpr Kind kind{classTag, "ForceBeamColumn2d", planeFrame};
     static constexpr Limits ownLimits{.maxNumSections = 30, .subdivisionLimit = 4};
-
-    /// The derivatives of the geometry and of the member loads by the active parameter.
-    struct Gradient;
 
     void reportUnknownLoad() const override;
     std::span<const FrameResponse> responses() const override;
     bool answersForceSensitivity(SectionChoice) const override { return true; }
 
-    Gradient gradient(int gradIndex) const;
     double totalMassSensitivity() const;
-    /// Of the forces that statics gives at a section, from that of the basic forces.
-    SectionVector sectionForceSensitivity(const Gradient& d, int section, const Vector& dq) const;
-    /// Of the deformations of a section, from the same.
-    SectionVector sectionDeformationSensitivity(const Gradient& d, int section, const Vector& dq);
-    /// Of the basic forces, from that of the basic deformations.
-    BasicVector computeBasicForceSensitivity(const Gradient& d, const Vector& dv);
     BasicMatrix getInitialFlexibilitySensitivity(const Gradient& d);
 
     int activeParameterId = 0;

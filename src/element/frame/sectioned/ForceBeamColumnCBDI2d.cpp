@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/channel/Transfer.h"
 #include "element/integration/CBDI.h"
+#include "element/integration/MomentConditions.h"
 
 #include <cmath>
 #include <limits>
@@ -53,6 +54,20 @@ bool ForceBeamColumnCBDI2d::sectionsAgree() const {
     return true;
 }
 
+void ForceBeamColumnCBDI2d::reportUnknownLoad() const {
+    report("ForceBeamColumnCBDI2d::addLoad -- load type unknown for element with tag: ", getTag(),
+           "\n");
+}
+
+int ForceBeamColumnCBDI2d::addLoad(ElementalLoad& load, double loadFactor) {
+    const auto applied = MemberLoad::read(load, loadFactor, layout);
+    if (applied && applied->shape == MemberLoad::Shape::Partial) {
+        reportUnknownLoad();
+        return -1;
+    }
+    return ForceBeamColumn2d::addLoad(load, loadFactor);
+}
+
 std::span<const FrameResponse> ForceBeamColumnCBDI2d::responses() const {
     static const FrameResponse rows[] = {
         FrameResponse::globalForce(planeFrame),
@@ -94,8 +109,9 @@ void ForceBeamColumnCBDI2d::prepare() {
 
     const int n = numSections();
     xi = locations;
-    Matrix inverse(n, n);
-    buildMonomialInverse(xi, inverse);
+    Ginverse = Matrix(n, n);
+    const Matrix& inverse = Ginverse;
+    buildMonomialInverse(xi, Ginverse);
     for (Matrix* each : {&Lv, &Lvs, &Ltheta, &LthetaS})
         *each = Matrix(n, n);
     influence(buildDeflectionIntegrals, xi, inverse, Lv);
@@ -104,6 +120,7 @@ void ForceBeamColumnCBDI2d::prepare() {
     influence(buildShearSlopeIntegrals, xi, inverse, LthetaS);
 
     w = theta = kappa = gamma = Vector(n);
+    dwdh = Vector(2 * n);
     const int size = n * rows.order;
     jacobian = Matrix(size, size);
     residual = correction = Vector(size);
@@ -183,14 +200,15 @@ void ForceBeamColumnCBDI2d::formJacobian(const Vector& q) {
 }
 
 /// Linearises w = L²·Lv·κ + L·Lvs·γ and θ = L·Lθ·κ + Lθs·γ with the sections' flexibilities.
-void ForceBeamColumnCBDI2d::computeDeflectionGradient(const Vector& q) {
+void ForceBeamColumnCBDI2d::computeDeflectionGradient(const Vector& q,
+                                                      const std::vector<double>& flexibilities) {
     const int n = numSections();
     const double q0 = q(axial);
     gradientSystem.Zero();
     Fkappa.Zero();
     Fgamma.Zero();
     for (int i = 0; i < n; ++i) {
-        const double* fs = work.fs.data() + offsets[i].matrix;
+        const double* fs = flexibilities.data() + offsets[i].matrix;
         const int m = rows.order;
         const auto entry = [&](int j, int k) { return fs[k * m + j]; };
         double fkk = 0, fkg = 0, fgk = 0, fgg = 0;
@@ -373,7 +391,7 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
             for (int j = 0; j < m; ++j)
                 previousForces[K * m + j] = equilibriumForce(K, j, q);
 
-        computeDeflectionGradient(q);
+        computeDeflectionGradient(q, work.fs);
         integrate(q, f, r);
         du = v;
         du -= r;
@@ -392,6 +410,170 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
     stiffnessIsStale = false;
     acceptDetermination(v);
     return 0;
+}
+
+// Sensitivities
+
+/// dL = dH·G⁻¹ - L·dG·G⁻¹
+void ForceBeamColumnCBDI2d::moveInfluence(const Matrix& dH, const Matrix& influenceMatrix,
+                                          const Matrix& dG, Matrix& out) const {
+    Matrix shifted = dH;
+    shifted.addMatrixProduct(1.0, influenceMatrix, dG, -1.0);
+    out.addMatrixProduct(0.0, shifted, Ginverse, 1.0);
+}
+
+void ForceBeamColumnCBDI2d::computeDeflectionSensitivity(const Gradient& d, const State& state) {
+    const int n = numSections();
+    const int m = rows.order;
+    const Vector& q = state.q;
+    const double dL = d.L;
+
+    // What the sections would deform by at fixed basic forces and fixed deflections.
+    Vector dKappa(n), dGamma(n);
+    for (int i = 0; i < n; ++i) {
+        const SectionInterpolation& b = interpolations[i];
+        SectionVector x(m);
+        const Vector& resisted = sections[i]->getStressResultantSensitivity(d.index, true);
+        for (int k = 0; k < m; ++k) {
+            double load = 0;
+            for (std::size_t l = 0; l < memberLoads.size(); ++l)
+                load += memberLoads[l].values.sectionForceSensitivity(
+                    layout, L, b.code(k), xi[i], d.loads[l], dL, d.locations[i]);
+            switch (b.code(k)) {
+            case SectionCode::P: x(k) = load; break;
+            case SectionCode::Mz: x(k) = (q(1) + q(2)) * d.locations[i] + load; break;
+            case SectionCode::Vy: x(k) = -(q(1) + q(2)) * d.inverseL - load; break;
+            default: break;
+            }
+            x(k) -= resisted(k);
+        }
+        const double* fs = state.fs.data() + offsets[i].matrix;
+        for (int k = 0; k < m; ++k) {
+            for (int j : rows.moments)
+                dKappa(i) += fs[k * m + j] * x(k);
+            for (int j : rows.shears)
+                dGamma(i) += fs[k * m + j] * x(k);
+        }
+    }
+
+    Vector rhs(2 * n);
+    Vector deflection(n), slope(n);
+    deflection.addMatrixVector(0.0, Lv, dKappa, L * L);
+    deflection.addMatrixVector(1.0, Lv, kappa, 2 * L * dL);
+    if (coupled()) {
+        deflection.addMatrixVector(1.0, Lvs, dGamma, L);
+        deflection.addMatrixVector(1.0, Lvs, gamma, dL);
+        slope.addMatrixVector(0.0, Ltheta, dKappa, L);
+        slope.addMatrixVector(1.0, LthetaS, dGamma, 1.0);
+        slope.addMatrixVector(1.0, Ltheta, kappa, dL);
+    }
+    if (std::any_of(d.locations.begin(), d.locations.end(), [](double x) { return x != 0; })) {
+        // The points move: the influence matrices change with them.
+        Matrix dG(n, n), dH(n, n), dInfluence(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int c = 1; c < n; ++c)
+                dG(i, c) = c * integerPower(xi[i], c - 1) * d.locations[i];
+        const auto rate = [&](auto derivative, const Matrix& influenceMatrix) {
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j)
+                    dH(i, j) = derivative(xi[i], j) * d.locations[i];
+            moveInfluence(dH, influenceMatrix, dG, dInfluence);
+            return dInfluence;
+        };
+        deflection.addMatrixVector(
+            1.0,
+            rate([](double x,
+                    int j) { return integerPower(x, j + 1) / (j + 1) - 1.0 / (j + 1) / (j + 2); },
+                 Lv),
+            kappa, L * L);
+        if (coupled()) {
+            const auto shearDeflection = [](double x, int j) {
+                return j == 0 ? 0.0 : integerPower(x, j) - 1.0 / (j + 1);
+            };
+            deflection.addMatrixVector(1.0, rate(shearDeflection, Lvs), gamma, L);
+            slope.addMatrixVector(
+                1.0, rate([](double x, int j) { return integerPower(x, j); }, Ltheta), kappa, L);
+            slope.addMatrixVector(
+                1.0,
+                rate([](double x, int j) { return j == 0 ? 0.0 : j * integerPower(x, j - 1); },
+                     LthetaS),
+                gamma, 1.0);
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        rhs(j) = deflection(j);
+        rhs(n + j) = slope(j);
+    }
+    gradientSystem.Solve(rhs, dwdh);
+}
+
+BasicVector ForceBeamColumnCBDI2d::computeBasicForceSensitivity(const Gradient& d,
+                                                                const Vector& dv) {
+    const State& state = current();
+    const int n = numSections();
+    computeDeflections(state.vs);
+    computeDeflectionGradient(state.q, state.fs);
+    computeDeflectionSensitivity(d, state);
+
+    // dv = dr/dq·dq + dr/dh at fixed q, with r = Σ length·b*ᵀ·e.
+    const BasicVector none(layout.numBasic);
+    BasicVector rest = dv;
+    for (int i = 0; i < n; ++i) {
+        const SectionVector de = sectionDeformationSensitivity(d, i, none);
+        const std::span<const double> e = deformationsOf(state, i);
+        for (int k = 0; k < rows.order; ++k) {
+            const int code = interpolations[i].code(k);
+            Row row = forceRow(i, k), rate{0, 0, 0};
+            if (code == SectionCode::Mz) {
+                row[axial] /= 2;
+                rate = {dwdh(i) / 2, d.locations[i], d.locations[i]};
+            } else if (code == SectionCode::Vy) {
+                row[axial] /= 2;
+                rate = {-dwdh(n + i) / 2, -d.inverseL, -d.inverseL};
+            }
+            for (int a = 0; a < 3; ++a)
+                rest(a) -=
+                    lengthOf(i) * (row[a] * de(k) + rate[a] * e[k]) + d.lengths[i] * row[a] * e[k];
+        }
+        // The part of b* that follows the deflection also changes with it.
+    }
+    BasicMatrix dInterior(layout.numBasic);
+    if (rule->addInteriorFlexibilitySensitivity(L, dInterior, d.L) < 0)
+        rest.addMatrixVector(1.0, dInterior, state.q, -1.0);
+    BasicVector dq(layout.numBasic);
+    dq.addMatrixVector(0.0, state.kb, rest, 1.0);
+    return dq;
+}
+
+SectionVector ForceBeamColumnCBDI2d::sectionForceSensitivity(const Gradient& d, int section,
+                                                             const Vector& dq) {
+    const int n = numSections();
+    const Vector& q = current().q;
+    const double q0 = q(axial);
+    const SectionInterpolation& b = interpolations[section];
+    SectionVector ds(b.order());
+    const auto along = [&](int row) {
+        return dwdq(row, 0) * dq(0) + dwdq(row, 1) * dq(1) + dwdq(row, 2) * dq(2) + dwdh(row);
+    };
+    for (int k = 0; k < b.order(); ++k) {
+        double load = 0;
+        for (std::size_t l = 0; l < memberLoads.size(); ++l)
+            load += memberLoads[l].values.sectionForceSensitivity(
+                layout, L, b.code(k), xi[section], d.loads[l], d.L, d.locations[section]);
+        switch (b.code(k)) {
+        case SectionCode::P: ds(k) = dq(axial) + load; break;
+        case SectionCode::Mz:
+            ds(k) = (xi[section] - 1) * dq(1) + xi[section] * dq(2) + w(section) * dq(axial) +
+                    q0 * along(section) + (q(1) + q(2)) * d.locations[section] + load;
+            break;
+        case SectionCode::Vy:
+            ds(k) = -(dq(1) + dq(2)) / L - theta(section) * dq(axial) - q0 * along(n + section) -
+                    (q(1) + q(2)) * d.inverseL - load;
+            break;
+        default: break;
+        }
+    }
+    return ds;
 }
 
 int ForceBeamColumnCBDI2d::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {

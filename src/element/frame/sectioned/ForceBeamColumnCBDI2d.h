@@ -24,6 +24,10 @@ public:
     ForceBeamColumnCBDI2d(int tag, const Member& member, const Parts& parts,
                           const Iteration& iteration, bool shearInterpolation);
 
+    /// Refuses a load over part of the span.
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+    using Element::addLoad;
+
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
@@ -40,6 +44,7 @@ private:
     /// A row of b: a section force by the three basic forces.
     using Row = std::array<double, 3>;
 
+    void reportUnknownLoad() const override;
     std::span<const FrameResponse> responses() const override;
     int connect() override;
     /// The held basic stiffness belongs to the sections as they were.
@@ -62,8 +67,19 @@ private:
     /// The residual of the sections' equilibrium and its Jacobian by their deformations.
     void formResidual(const Vector& q, const std::vector<double>& resisted);
     void formJacobian(const Vector& q);
-    /// The derivatives of w and θ by the basic forces.
-    void computeDeflectionGradient(const Vector& q);
+    /// The derivatives of w and θ by the basic forces, with the flexibilities of a state.
+    void computeDeflectionGradient(const Vector& q, const std::vector<double>& fs);
+    /// Those by the active parameter at fixed basic forces, into `dwdh`: w first, then θ.
+    void computeDeflectionSensitivity(const Gradient& d, const State& state);
+    /// Of an influence matrix L = H·G⁻¹ whose points move by `dxi`, given the derivative of H.
+    void moveInfluence(const Matrix& dH, const Matrix& influenceMatrix, const Matrix& dG,
+                       Matrix& out) const;
+
+    /// Of the basic forces; also finds the deflections and their derivatives that the section
+    /// force sensitivities then read.
+    BasicVector computeBasicForceSensitivity(const Gradient& d, const Vector& dv) override;
+    SectionVector sectionForceSensitivity(const Gradient& d, int section,
+                                          const Vector& dq) override;
     /// Adds the sections' share of the flexibility and of the basic deformations.
     void integrate(const Vector& q, Matrix& f, Vector& r) const;
     using SectionedFrame::integrate;
@@ -75,7 +91,8 @@ private:
 
     // Formed once for a rule and a geometry; the work space of the determination.
     std::vector<double> xi;
-    Matrix Lv, Lvs, Ltheta, LthetaS;
+    Matrix Ginverse, Lv, Lvs, Ltheta, LthetaS;
+    Vector dwdh;
     Vector w, theta, kappa, gamma;
     Matrix jacobian, gradientSystem, gradientLoads, dwdq, Fkappa, Fgamma;
     Vector residual, correction;
