@@ -129,6 +129,10 @@ int ElasticForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
     return 0;
 }
 
+int ElasticForceBeamColumn::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    return drawUntaggedAxis(renderer, displayMode, fact);
+}
+
 int ElasticForceBeamColumn::transfer(Transfer& io) {
     return fail(-1, getClassType(), io.pick("::sendSelf()", "::recvSelf()"),
                 " - an elastic force-based beam-column has no record\n");

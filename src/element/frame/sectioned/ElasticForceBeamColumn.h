@@ -26,6 +26,8 @@ public:
     using Element::addLoad;
     int addLoad(ElementalLoad& load, double loadFactor) override;
 
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
+
     /// It has no record.
     int transfer(Transfer& io) override;
 

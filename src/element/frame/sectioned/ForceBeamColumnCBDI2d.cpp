@@ -2,8 +2,10 @@
 
 #include "core/Error.h"
 #include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
 #include "element/integration/CBDI.h"
 #include "element/integration/MomentConditions.h"
+#include "material/Members.h"
 
 #include <cmath>
 #include <limits>
@@ -66,6 +68,16 @@ int ForceBeamColumnCBDI2d::addLoad(ElementalLoad& load, double loadFactor) {
         return -1;
     }
     return ForceBeamColumn2d::addLoad(load, loadFactor);
+}
+
+int ForceBeamColumnCBDI2d::setParameter(Words words, Parameter& parameter) {
+    if (words.size() > 2 || !mentions(wordAt(words, 0), "sectionX"))
+        return ForceBeamColumn2d::setParameter(words, parameter);
+    const int result = lastAccepted(offerParameter(sections, words, parameter),
+                                    rule->setParameter(words, parameter));
+    if (result >= 0)
+        parameter.addObject(PartChanged, *this);
+    return result;
 }
 
 std::span<const FrameResponse> ForceBeamColumnCBDI2d::responses() const {

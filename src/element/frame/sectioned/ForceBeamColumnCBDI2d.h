@@ -24,6 +24,10 @@ public:
     ForceBeamColumnCBDI2d(int tag, const Member& member, const Parts& parts,
                           const Iteration& iteration, bool shearInterpolation);
 
+    /// "sectionX" without the words that follow the place is offered whole to every section and
+    /// then to the rule.
+    int setParameter(Words words, Parameter& parameter) override;
+
     /// Refuses a load over part of the span.
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using Element::addLoad;
