@@ -2,6 +2,7 @@
 #include "material/uniaxial/concrete/Concrete01.h"
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
+#include "material/uniaxial/concrete/Concrete06.h"
 
 namespace velmora {
 
@@ -42,6 +43,24 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete04(Arguments& args) {
     return std::make_unique<Concrete04>(tag, p);
 }
 
+// Words after the last value are not read.
+std::unique_ptr<UniaxialMaterial> VLM_Concrete06(Arguments& args) {
+    checkUsage(args, args.remaining() >= 10,
+               "Concrete06 tag? fc? eo? r? k? alphaC? fcr? ecr? b? alphaT?");
+    const int tag = readMaterialTag(args, "Concrete06", "Concrete06 material: ");
+    Concrete06::Parameters p;
+    readNamed(args, {{"fc", p.fc},
+                     {"eo", p.eo},
+                     {"r", p.r},
+                     {"k", p.k},
+                     {"alphaC", p.alphaC},
+                     {"fcr", p.fcr},
+                     {"ecr", p.ecr},
+                     {"b", p.b},
+                     {"alphaT", p.alphaT}});
+    return std::make_unique<Concrete06>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> concreteTypes() {
@@ -49,6 +68,7 @@ std::span<const UniaxialType> concreteTypes() {
         {{"Concrete01"}, VLM_Concrete01},
         {{"Concrete02"}, VLM_Concrete02},
         {{"Concrete04"}, VLM_Concrete04},
+        {{"Concrete06"}, VLM_Concrete06},
     };
     return types;
 }

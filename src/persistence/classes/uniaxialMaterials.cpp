@@ -6,6 +6,7 @@
 #include "material/uniaxial/concrete/Concrete01.h"
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
+#include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
 #include "material/uniaxial/elastic/Elastic2Material.h"
@@ -42,6 +43,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete01>(),
         blank<Concrete02>(),
         blank<Concrete04>(),
+        blank<Concrete06>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),
         blank<Elastic2Material>(),

@@ -54,6 +54,24 @@ const UniaxialRow rows[] = {
      .definitions = "Concrete04 1 -5 -0.002 -0.006 5000",
      .amplitude = 0.009,
      .points = {{0.001, 0, 0}, {-0.002, -5, 0}}},
+    // Worked from its rules: tension, the compression envelope on both sides of its peak, elastic
+    // unloading caught by the shallow line through the zero-stress strain, the softened tension
+    // envelope from the shifted origin, and reloading towards the compression envelope point.
+    {.name = "Concrete06",
+     .definitions = "Concrete06 1 -30 -0.002 2 1.2 0.32 2.5 0.0001 0.4 0.08",
+     .amplitude = 0.004,
+     .points = {{5e-05, 1.25, 25000},
+                {0.0004, 2.5 * std::pow(0.25, 0.4), -0.4 * 2.5 * std::pow(0.25, 0.4) / 0.0004},
+                {-0.001, -24, 14400},
+                {-0.004, -30 * 4 / (1 + std::pow(2, 2.4)), -4863.2181169320347},
+                {-0.003, -2.3625314528467736, 2130},
+                {0.0002, 0.72600843788671265, -131.97929630978899},
+                {0.0003, 0.71321567348273762, -124.01752063591097},
+                {-0.0035, -16.762620634486353, 4703.301313175466}}},
+    {.name = "Concrete06GivenPositive",
+     .definitions = "Concrete06 1 30 0.002 2 1.2 0.32 2.5 0.0001 0.4 0.08",
+     .amplitude = 0.004,
+     .points = {{-0.001, -24, 14400}, {-0.004, -30 * 4 / (1 + std::pow(2, 2.4))}}},
 };
 INSTANTIATE_TEST_SUITE_P(Concrete, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -61,7 +79,8 @@ using ConcreteMaterials = UniaxialFixture;
 
 TEST_F(ConcreteMaterials, TellTheirPeakStrain) {
     for (const char* definition :
-         {"Concrete01 1 5 0.002 1 0.006", "Concrete02 1 5 0.002 1 0.006 0.1 0.5 1000"}) {
+         {"Concrete01 1 5 0.002 1 0.006", "Concrete02 1 5 0.002 1 0.006 0.1 0.5 1000",
+          "Concrete06 1 5 0.002 2 1.2 0.32 2.5 0.0001 0.4 0.08"}) {
         Information info;
         ASSERT_EQ(make(definition)->getVariable("ec", info), 0);
         EXPECT_EQ(info.doubleValue, -0.002);

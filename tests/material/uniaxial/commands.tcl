@@ -48,6 +48,8 @@ scenario "a refused definition says why and leaves its tag free" {
         {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12 -CMFatigue 0.26 x 0.389}
             "WARNING invalid alpha\nuniaxialMaterial ReinforcingSteel: 1\n"
         {Concrete04 1 5 0.002 0.006 5000} "negative values required"
+        {Concrete06 1 -30 -0.002 2 1.2 0.32 2.5 0.0001 0.4} "Want: uniaxialMaterial Concrete06 tag?"
+        {Concrete06 1 -30 -0.002 2 1.2 0.32 2.5 0.0001 x 0.08} "WARNING invalid b\nConcrete06 material: 1"
         {Hysteretic 1 1 1 2 1 -1 -1 -2 -2 1 1 0 0} "backbone is not unique"
     } {
         fails [list uniaxialMaterial {*}$words] $message
