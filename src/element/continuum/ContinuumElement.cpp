@@ -14,7 +14,7 @@ ContinuumElement::ContinuumElement(int tag, int classTag, std::span<const int> n
                                    const Vec3& bodyForce)
     : IntegratedElement(tag, classTag, nodeTags,
                         {.rule = geometry->rule(),
-                         .order = geometry->dimension() == 2 ? 3 : 6,
+                         .order = geometry->strainOrder(),
                          .isPlane = geometry->dimension() == 2}),
       kinematics(std::move(geometry)), bodyForce(bodyForce), massForm(massForm) {}
 
@@ -74,11 +74,11 @@ void ContinuumElement::addPointMass(int point, Matrix& M) const {
 
 const Matrix& ContinuumElement::getMass() const {
     Matrix& M = workMatrix();
-    if (hasMass()) {
-        followNodes();
+    followNodes();
+    if (hasMass())
         for (int point = 0; point < numPoints(); ++point)
             addPointMass(point, M);
-    }
+    addOwnMass(M);
     return M;
 }
 
@@ -138,6 +138,10 @@ std::unique_ptr<Response> ContinuumElement::setResponse(Words words, VLM_Stream&
     if (layout.isPlane) {
         if (isOneOf(word, "force", "forces"))
             return description.nodalColumns({"P1", "P2"}).vector(Forces, getNumDOF());
+        // The four components of plane strain with the normal across the plane.
+        if (layout.order == 4 && isOneOf(word, "stress", "stresses", "strain", "strains"))
+            return atPoints(mentions(word, "stress") ? Stresses : Strains,
+                            {"UnknownStress", "UnknownStress", "UnknownStress", "UnknownStress"});
         if (isOneOf(word, "stress", "stresses"))
             return atPoints(Stresses, {"sigma11", "sigma22", "sigma12"});
         if (isOneOf(word, "strain", "strains"))

@@ -48,6 +48,8 @@ protected:
     void addStiffness(Stiffness which, Matrix& K) const override;
     /// Adds what the element resists with beyond its materials, less loads of its own.
     virtual void addOwnForces(Vector&) const {}
+    /// Adds a mass of the element's own, beyond that of its materials' densities.
+    virtual void addOwnMass(Matrix&) const {}
     /// The number of DOFs that a node must have.
     virtual int numDOFOfNode(int /*node*/) const { return kinematics->dimension(); }
     virtual double getThickness() const { return 1; }
@@ -61,6 +63,9 @@ protected:
     void addSelfWeight(const Vec3& factors);
     /// Writes the mean stress and strain as the post-processing format has them.
     void printAverages(VLM_Stream& stream) const;
+
+    /// The body force in force: that of the self-weight loads while there are any.
+    Vec3 activeBodyForce() const { return appliedBodyForce.value_or(bodyForce); }
 
     std::span<double> bodyForceFields() {
         return std::span(bodyForce).first(kinematics->dimension());

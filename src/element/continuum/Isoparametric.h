@@ -29,6 +29,7 @@ public:
     }
 
     int dimension() const override { return ndm; }
+    int strainOrder() const override { return order; }
     QuadratureRule rule() const override { return Rule; }
 
     bool measure(Nodes nodes, double thickness) override {
@@ -56,6 +57,8 @@ public:
     std::span<const double> shapeGradients(int point) const override {
         return {points[point].dN.data(), ndm * Shape::numNodes};
     }
+
+    std::span<double> restingDisplacements() override { return rest; }
 
     int setTrialStrains(Nodes nodes, Materials materials) override {
         const FixedVector<size> u = displacements(nodes);
@@ -110,7 +113,7 @@ protected:
         FixedVector<size> u;
         for (int a = 0; a < Shape::numNodes; ++a)
             for (int k = 0; k < ndm; ++k)
-                u(ndm * a + k) = nodes[a]->getTrialDisp()(axes[k]);
+                u(ndm * a + k) = nodes[a]->getTrialDisp()(axes[k]) - rest[ndm * a + k];
         return u;
     }
 
@@ -121,6 +124,7 @@ protected:
     std::array<MappedPoint<Shape>, numPoints> points;
     bool regular = false; ///< whether the last `measure` succeeded
     std::array<int, ndm> axes{};
+    std::array<double, size> rest{};
     [[no_unique_address]] Operator strainOperator;
 
 private:

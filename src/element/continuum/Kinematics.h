@@ -23,6 +23,8 @@ public:
     virtual ~Kinematics() = default;
 
     virtual int dimension() const = 0;
+    /// The number of strain components that the materials work in.
+    virtual int strainOrder() const = 0;
     virtual QuadratureRule rule() const = 0;
 
     /// Maps the rule onto the nodes; false when the Jacobian is not positive at one of its points.
@@ -40,6 +42,10 @@ public:
     virtual std::span<const double> shapeValues(int point) const = 0;
     /// ∂N/∂x at a point, node by node.
     virtual std::span<const double> shapeGradients(int point) const = 0;
+
+    /// Nodal displacements that strain nothing, such as those that the nodes had when the element
+    /// joined them: for each node its displacements in the element's directions, node by node.
+    virtual std::span<double> restingDisplacements() = 0;
 
     /// Hands B u to each material and sums the results.
     virtual int setTrialStrains(Nodes nodes, Materials materials) = 0;

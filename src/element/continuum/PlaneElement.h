@@ -32,13 +32,14 @@ protected:
     /// Abandons the command unless `type` is a plane form that the material has.
     void takeMaterial(const NDMaterial& material, std::string_view type);
 
-    /// The record of a plane element: a `Vector` of the tag, thickness, density, body force,
+    /// The record of a plane element: a `Vector` of the tag, thickness, `density`, body force,
     /// pressure and Rayleigh factors, then `extra`; an `ID` of the laws' keys, the node tags and
     /// `unusedIDs` zeros; then the laws.
     template <class... Extra>
-    int transferPlane(Transfer& io, int unusedIDs, Extra&&... extra) {
-        if (const int result = io.vector(getDbTag(), tagField(), thickness, rho, bodyForceFields(),
-                                         pressure, rayleigh, std::forward<Extra>(extra)...);
+    int transferPlane(Transfer& io, int unusedIDs, double& density, Extra&&... extra) {
+        if (const int result =
+                io.vector(getDbTag(), tagField(), thickness, density, bodyForceFields(), pressure,
+                          rayleigh, std::forward<Extra>(extra)...);
             result < 0)
             return failure(io).beforeTag("Vector", result);
         if (io.receiving())
@@ -49,6 +50,8 @@ protected:
             return failure(io).of("ID", result);
         return transferLaws(io, keys);
     }
+    /// The same with the density of the element's own.
+    int transferPlane(Transfer& io, int unusedIDs) { return transferPlane(io, unusedIDs, rho); }
 
     int connect() override;
     void addOwnForces(Vector& P) const override;
@@ -56,7 +59,7 @@ protected:
     double getThickness() const override { return thickness; }
     /// The breadth that the edge pressure acts over: 1, for a force per unit length of edge.
     virtual double pressureBreadth() const { return 1; }
-    double getRho() const { return rho; }
+    /// The edge pressure, or the one in force.
     double getPressure() const { return pressure; }
     int refuseLawClass(int point, int lawClassTag) const override;
 

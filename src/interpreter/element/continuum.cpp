@@ -1,7 +1,12 @@
+#include "element/continuum/BbarBrick.h"
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/plane/ConstantPressureVolumeQuad.h"
+#include "element/continuum/plane/EnhancedQuad.h"
 #include "element/continuum/plane/FourNodeQuad3d.h"
+#include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
+#include "element/continuum/up/FourNodeQuadUP.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/model/TclModelBuilder.h"
@@ -57,6 +62,89 @@ void TclModelBuilder_addFourNodeQuad(Arguments& args) {
                refusedByDomain);
 }
 
+/// Checks the model, reads the tag, which then follows every failure, and then the nodes, which the
+/// messages name by `labels`.
+template <std::size_t N>
+std::array<int, N> readTagAndNodes(Arguments& args, const char* label, int numWords,
+                                   const char* usage, const std::array<const char*, N>& labels,
+                                   int& tag) {
+    tag = beginElement(args, label, numWords, usage);
+    std::array<int, N> nodes{};
+    for (std::size_t a = 0; a < N; ++a)
+        nodes[a] = args.integer("WARNING invalid ", labels[a], "\n");
+    return nodes;
+}
+
+constexpr std::array<const char*, 4> quadNodeLabels = {"iNode", "jNode", "kNode", "lNode"};
+
+void checkPlaneModel(Arguments& args) {
+    args.check(args.ndm() == 2 && args.ndf() == 2,
+               "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n");
+}
+
+void TclModelBuilder_addConstantPressureVolumeQuad(Arguments& args) {
+    checkPlaneModel(args);
+    int tag = 0;
+    const auto nodes = readTagAndNodes(args, "ConstantPressureVolumeQuad", 6,
+                                       "iNode? jNode? kNode? lNode? matTag?", quadNodeLabels, tag);
+    const int matTag = args.integer("WARNING invalid matID\n");
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    addElement(args, std::make_unique<ConstantPressureVolumeQuad>(tag, nodes, material),
+               refusedByDomain);
+}
+
+void TclModelBuilder_addEnhancedQuad(Arguments& args) {
+    checkPlaneModel(args);
+    int tag = 0;
+    const auto nodes = readTagAndNodes(
+        args, "EnhancedQuad", 7, "iNode? jNode? kNode? lNode? type? matTag? ", quadNodeLabels, tag);
+    const std::string_view type = args.word();
+    const int matTag = args.integer("WARNING invalid matID\n");
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    addElement(args, std::make_unique<EnhancedQuad>(tag, nodes, material, type), refusedByDomain);
+}
+
+void TclModelBuilder_addNineNodeMixedQuad(Arguments& args) {
+    checkPlaneModel(args);
+    int tag = 0;
+    const auto nodes = readTagAndNodes(
+        args, "NineNodeMixedQuad", 11,
+        "iNode? jNode? kNode? lNode? mNode, nNode, pNode, qNode, centerNode  matTag?",
+        std::array<const char*, 9>{"iNode", "jNode", "kNode", "lNode", "mNode", "nNode", "pNode",
+                                   "qNode", "centerNode"},
+        tag);
+    const int matTag = args.integer("WARNING invalid matID\n");
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    addElement(args, std::make_unique<NineNodeMixedQuad>(tag, nodes, material), refusedByDomain);
+}
+
+/// The usage lists a type that is not read: the skeleton is always in plane strain.
+void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
+    args.check(args.ndm() == 2 && args.ndf() == 3,
+               "WARNING -- model dimensions and/or nodal DOF not compatible with QuadUP element\n");
+    int tag = 0;
+    const auto nodes = readTagAndNodes(args, "FourNodeQuadUP", 11,
+                                       "iNode? jNode? kNode? lNode? thk? type? matTag? bulk? "
+                                       "rho? perm_x? perm_y? <b1? b2? pressure? dM? dK?>",
+                                       quadNodeLabels, tag);
+    PlaneParameters parameters;
+    PoreFluid fluid;
+    parameters.thickness = args.real("WARNING invalid thickness\n");
+    const int matTag = args.integer("WARNING invalid matID\n");
+    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
+    parameters.rho = args.real("WARNING invalid fluid mass density\n");
+    fluid.permeability[0] = args.real("WARNING invalid lateral permeability\n");
+    fluid.permeability[1] = args.real("WARNING invalid vertical permeability\n");
+    parameters.bodyForce = readBodyForce(args, 2);
+    parameters.pressure = args.optionalReal(0, "WARNING invalid pressure\n");
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    addElement(
+        args,
+        std::make_unique<FourNodeQuadUP>(tag, nodes, material, "PlaneStrain", parameters, fluid),
+        refusedByDomain);
+}
+
 void TclModelBuilder_addBrick(Arguments& args) {
     const int tag = beginElement(
         args, "Brick", 10, "Node1? Node2? Node3? Node4? Node5? Node6? Node7? Node 8? matTag?");
@@ -66,9 +154,13 @@ void TclModelBuilder_addBrick(Arguments& args) {
     const NDMaterial& material =
         findMaterial(args, args.integer("WARNING invalid matTag\n"), "material tag: ");
     const Vec3 bodyForce = readBodyForce(args, 3);
-    if (args[1] != "stdBrick")
+    if (args[1] == "bbarBrick")
+        addElement(args, std::make_unique<BbarBrick>(tag, nodes, material, bodyForce),
+                   refusedByDomain);
+    else if (args[1] == "stdBrick")
+        addElement(args, std::make_unique<Brick>(tag, nodes, material, bodyForce), refusedByDomain);
+    else
         fatalError("WARNING element ", args[1], " type not recognized\n");
-    addElement(args, std::make_unique<Brick>(tag, nodes, material, bodyForce), refusedByDomain);
 }
 
 /// Reads the optional pressure, rho, b1 and b2 that are given; 0.0 for the others.
@@ -130,7 +222,11 @@ std::span<const ElementType> continuumTypes() {
         {{"quad", "stdQuad"}, TclModelBuilder_addFourNodeQuad},
         {{"Tri31", "tri31"}, VLM_Tri31},
         {{"quad3d", "Quad3d"}, VLM_FourNodeQuad3d},
-        {{"stdBrick", "flBrick"}, TclModelBuilder_addBrick},
+        {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad},
+        {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad},
+        {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad},
+        {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP},
+        {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick},
     };
     return types;
 }

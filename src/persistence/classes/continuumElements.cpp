@@ -1,7 +1,12 @@
+#include "element/continuum/BbarBrick.h"
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/plane/ConstantPressureVolumeQuad.h"
+#include "element/continuum/plane/EnhancedQuad.h"
 #include "element/continuum/plane/FourNodeQuad3d.h"
+#include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
+#include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/ssp/SSPquad.h"
 #include "persistence/BlankClass.h"
@@ -10,8 +15,17 @@ namespace velmora {
 
 ClassTable continuumElementClasses() {
     static constexpr BlankClass classes[] = {
-        blank<FourNodeQuad>(), blank<FourNodeQuad3d>(), blank<Tri31>(),
-        blank<Brick>(),        blank<SSPquad>(),        blank<ShellMITC4>(),
+        blank<FourNodeQuad>(),
+        blank<FourNodeQuad3d>(),
+        blank<Tri31>(),
+        blank<FourNodeQuadUP>(),
+        blank<Brick>(),
+        blank<BbarBrick>(),
+        blank<EnhancedQuad>(),
+        blank<ConstantPressureVolumeQuad>(),
+        blank<NineNodeMixedQuad>(),
+        blank<SSPquad>(),
+        blank<ShellMITC4>(),
     };
     return classes;
 }

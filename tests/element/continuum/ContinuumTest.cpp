@@ -92,6 +92,46 @@ std::vector<ElementRow> rows() {
                        .patch = {{1e-4 * Matrix{{1, 3, 2}, {1, 2, -1}, {0, 0, 0}},
                                   2.25e-4 * Matrix{{480, 480, 0}, {480, 720, 0}, {0, 0, 0}}}}};
     all.push_back(inSpace);
+
+    all.push_back(plane("ElasticEnhancedQuad", "element enhancedQuad 1 1 2 3 4 PlaneStress 1", 9,
+                        2 * planeStressStress));
+    // Where the hardening is small against the shear modulus and the strains are many times the
+    // yield strain, the iteration that solves the enhanced parameters may not converge, and the
+    // element refuses the step; this path stays within a few yield strains.
+    all.push_back(plane("PlasticEnhancedQuad",
+                        "nDMaterial J2 3 200 120 1 1.5 40 60\n"
+                        "element enhancedQuad 1 1 2 3 4 PlaneStrain 3",
+                        0, 2 * planeStrainStress));
+    all.back().amplitude = 0.01;
+    all.back().replayTolerance = 1e-9;
+    all.push_back(
+        plane("ElasticMixedQuad", "element bbarQuad 1 1 2 3 4 1", 9, 2 * planeStrainStress));
+    all.push_back(
+        plane("PlasticMixedQuad", "element mixedQuad 1 1 2 3 4 2", 0, 2 * planeStrainStress));
+    all.push_back(solid("ElasticBbarBrick", "element bbarBrick 1 1 2 3 4 5 6 7 8 1", 14));
+    all.push_back(solid("PlasticBbarBrick", "element bbarBrick 1 1 2 3 4 5 6 7 8 2", 0));
+
+    ElementRow nineNodes = plane("ElasticNineNodeQuad", "", 9, 2 * planeStrainStress);
+    nineNodes.script = materials + quadNodes +
+                       "node 5 1 0; node 6 2.5 1; node 7 1.75 2; node 8 0.25 1; node 9 1.375 1\n"
+                       "element nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 9 1";
+    all.push_back(nineNodes);
+    nineNodes.name = "PlasticNineNodeQuad";
+    nineNodes.script.replace(nineNodes.script.size() - 1, 1, "2");
+    nineNodes.totalMass = 0;
+    all.push_back(nineNodes);
+
+    for (const char* material : {"1", "2"}) {
+        ElementRow up = plane("", "", 9, planeStrainStress);
+        up.name = material == std::string("1") ? "ElasticQuadUP" : "PlasticQuadUP";
+        up.ndf = 3;
+        up.script = materials + quadNodes + "element quadUP 1 1 2 3 4 0.5 " + material +
+                    " 2.2 1.5 0.01 0.02";
+        up.totalMass = material == std::string("1") ? 4.5 : 0;
+        up.hasRotations = false;
+        up.undampedMassDOF = 2;
+        all.push_back(up);
+    }
     return all;
 }
 

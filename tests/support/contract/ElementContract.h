@@ -48,6 +48,9 @@ struct ElementRow {
     bool startsAtInitialStiffness = true;
     bool takesRayleighDamping = true;
     bool linearDamping = true; ///< the force of a velocity is `getDamp` times it
+    /// The DOF of each node, from 0, whose mass Rayleigh damping leaves out, as a u-p element does
+    /// the compressibility of its fluid; -1 for none.
+    int undampedMassDOF = -1;
     bool feelsGroundMotion = true;
     std::optional<Patch> patch = {};
     std::vector<Quantity> sensitiveTo = {}; ///< where force and mass sensitivities are exact

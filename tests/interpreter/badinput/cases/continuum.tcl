@@ -10,6 +10,8 @@ afterwards useModel
 valid element quad 1 1 2 3 4 0.5 PlaneStress 1 0.1 2 0 -9.8
 valid element SSPquad 1 1 2 3 4 1 PlaneStrain 0.5 0 -9.8
 valid element Tri31 1 1 2 3 0.5 PlaneStress 1 0.1 2 0 -9.8
+valid element enhancedQuad 1 1 2 3 4 PlaneStress 1
+valid element bbarQuad 1 1 2 3 4 1
 
 setup {
     model basic -ndm 3 -ndf 3
@@ -23,6 +25,25 @@ afterwards useModel
 
 valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 valid element quad3d 1 1 2 6 5 0.5 PlaneStrain 1 0.1 2 0 -9.8
+valid element bbarBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
+
+setup {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 2  4 0 2  5 1 0  6 2 1  7 1 2  8 0 1  9 1 1} {node $tag $x $y}
+}
+afterwards useModel
+
+valid element nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 9 1
+
+setup {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+}
+afterwards useModel
+
+valid element quadUP 1 1 2 3 4 0.5 1 2.2e6 1 1e-4 1e-4 0 -9.8 1
 
 setup {
     model basic -ndm 3 -ndf 6

@@ -1,0 +1,84 @@
+#include "element/continuum/BbarBrick.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "domain/display/Renderer.h"
+#include "domain/loads/ElementalLoad.h"
+#include "element/continuum/AssumedDilatation.h"
+#include "element/continuum/Isoparametric.h"
+#include "material/nd/NDMaterial.h"
+
+namespace velmora {
+
+namespace {
+
+/// The faces by their nodes, from 0, in the order in which they are drawn.
+constexpr int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 3, 7, 4},
+                             {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 2, 6, 7}};
+
+} // namespace
+
+BbarBrick::BbarBrick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce)
+    : ContinuumElement(
+          tag, classTag, nodeTags,
+          std::make_unique<Isoparametric<Hex8, quadrature::gauss2x2x2, MeanDilatation<Hex8>>>(),
+          Mass::Consistent, bodyForce) {}
+
+BbarBrick::BbarBrick(int tag, const NodeTags& nodeTags, const NDMaterial& material,
+                     const Vec3& bodyForce)
+    : BbarBrick(tag, nodeTags, bodyForce) {
+    if (!copyMaterial(material, "ThreeDimensional"))
+        fatalError("BbarBrick::constructor - failed to get a material of type: ThreeDimensional\n");
+}
+
+int BbarBrick::addLoad(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    load.getData(type, loadFactor);
+    if (type == ElementalLoad::Type::SelfWeight)
+        return ContinuumElement::addLoad(load, loadFactor);
+    if (type != ElementalLoad::Type::BrickSelfWeight)
+        return IntegratedElement::addLoad(load, loadFactor);
+    addSelfWeight({loadFactor, loadFactor, loadFactor});
+    return 0;
+}
+
+int BbarBrick::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    const bool lacksMode = displayMode < 0 && (!node(0).hasEigenvectors() ||
+                                               displayMode < -node(0).getEigenvectors().noCols());
+    const Matrix positions = displayedPositions(displayMode, fact);
+    Vector values(4);
+    if (!lacksMode)
+        values += 1.0;
+    int result = 0;
+    for (const auto& face : faces) {
+        Matrix corners(4, 3);
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 3; ++k)
+                corners(i, k) = positions(face[i], k);
+        result += renderer.drawPolygon(corners, values, 0, 0);
+    }
+    return result;
+}
+
+void BbarBrick::Print(VLM_Stream& stream, int flag) {
+    stream << "\n"
+           << "Volume/Pressure Eight Node BbarBrick \n"
+           << "Element Number: " << getTag() << "\n";
+    for (int a = 0; a < getNumExternalNodes(); ++a)
+        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
+    stream << "Material Information : \n ";
+    laws[0]->Print(stream, flag);
+    stream << "\n";
+}
+
+int BbarBrick::transfer(Transfer& io) {
+    LawKeys keys = keysOfLaws(io);
+    if (const int result = io.id(getDbTag(), keys, externalNodes, tagField()); result < 0)
+        return failure(io).of("ID", result);
+    if (io.vector(getDbTag(), rayleigh, bodyForceFields()) < 0)
+        return io.fail(-1, "BbarBrick::sendSelf() - failed to send double data\n",
+                       "BbarBrick::recvSelf() - failed to recv double data\n");
+    return transferLaws(io, keys);
+}
+
+} // namespace velmora

@@ -1,0 +1,106 @@
+#include "element/continuum/plane/EnhancedStrain.h"
+
+#include "core/Error.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double tolerance = 1.0e-8;
+constexpr int maxPasses = 11;
+constexpr int minPasses = 2;
+/// A residual this small against the work terms that make it is round-off.
+constexpr double negligible = 1e-8;
+
+using ModeMatrix = FixedMatrix<4>;
+
+/// Whether the matrix is far enough from singular to be inverted.
+bool isInvertible(const ModeMatrix& K) {
+    const double largest = K.cwiseAbs().maxCoeff();
+    return std::abs(K.determinant()) > 1e-12 * std::pow(largest, 4) && std::isfinite(largest);
+}
+
+} // namespace
+
+bool EnhancedStrain::measure(Nodes nodes, double thickness) {
+    if (!Isoparametric::measure(nodes, thickness))
+        return false;
+    const FixedMatrix<2> centreInverse =
+        FixedMatrix<2>(x * Quad4::gradients({0, 0}).transpose()).inverse();
+    for (int p = 0; p < numPoints; ++p) {
+        const NaturalPoint& position = quadrature::gauss2x2[p].position;
+        const double j = (x * Quad4::gradients(position).transpose()).determinant();
+        EnhancedMatrix& E = enhanced[p];
+        E.setZero();
+        for (int mode = 0; mode < 2; ++mode) {
+            const FixedVector<2> s = position[mode] / j * centreInverse.row(mode).transpose();
+            E(0, 2 * mode) = s(0);
+            E(1, 2 * mode + 1) = s(1);
+            E(2, 2 * mode) = s(1);
+            E(2, 2 * mode + 1) = s(0);
+        }
+    }
+    return true;
+}
+
+int EnhancedStrain::setTrialStrains(Nodes nodes, Materials materials) {
+    const FixedVector<size> u = displacements(nodes);
+    std::array<FixedVector<order>, numPoints> compatible;
+    for (int p = 0; p < numPoints; ++p)
+        compatible[p] = SmallStrain<Quad4>::at(points[p]) * u;
+
+    auto parameters = view<numModes>(alpha);
+    for (int pass = 1;; ++pass) {
+        FixedVector<numModes> residual = FixedVector<numModes>::Zero();
+        FixedMatrix<numModes> Kee = FixedMatrix<numModes>::Zero();
+        double terms = 0;
+        for (int p = 0; p < numPoints; ++p) {
+            FixedVector<order> strain = compatible[p] + enhanced[p] * parameters;
+            if (const int result = materials[p]->setTrialStrain(Vector(strain.data(), order));
+                result < 0)
+                return result;
+            const FixedVector<order> stress = view<order>(materials[p]->getStress()) * volume(p);
+            const FixedMatrix<order> D = view<order, order>(materials[p]->getTangent()) * volume(p);
+            residual -= enhanced[p].transpose() * stress;
+            Kee += enhanced[p].transpose() * D * enhanced[p];
+            terms += enhanced[p].norm() * stress.norm();
+        }
+        if (!isInvertible(Kee))
+            return fail(-1, "EnhancedQuad::update() - no stiffness against the enhanced strain "
+                            "parameters\n");
+        // The stresses are those before this last increment, which is as small as the residual.
+        parameters += Kee.inverse() * residual;
+        const double norm = residual.norm();
+        if (pass >= minPasses && norm <= tolerance)
+            return 0;
+        if (pass == maxPasses)
+            return norm <= negligible * terms
+                       ? 0
+                       : fail(-1, "Exceeded ", maxPasses - 1,
+                              " iterations solving for enhanced strain parameters \n");
+    }
+}
+
+void EnhancedStrain::addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const {
+    FixedMatrix<size> Kuu = FixedMatrix<size>::Zero();
+    FixedMatrix<size, numModes> Kue = decltype(Kue)::Zero();
+    FixedMatrix<numModes, size> Keu = decltype(Keu)::Zero();
+    FixedMatrix<numModes> Kee = FixedMatrix<numModes>::Zero();
+    for (int p = 0; p < numPoints; ++p) {
+        const FixedMatrix<order, size> B = SmallStrain<Quad4>::at(points[p]);
+        const FixedMatrix<order> D = view<order, order>((*materials[p].*tangentOf)()) * volume(p);
+        Kuu += B.transpose() * D * B;
+        Kue += B.transpose() * D * enhanced[p];
+        Keu += enhanced[p].transpose() * D * B;
+        Kee += enhanced[p].transpose() * D * enhanced[p];
+    }
+    if (isInvertible(Kee))
+        Kuu -= Kue * (Kee.inverse() * Keu);
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i)
+            K(dof(i), dof(j)) += Kuu(i, j);
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "element/continuum/Isoparametric.h"
+
+namespace velmora {
+
+/// The bilinear quad's kinematics with an incompatible strain of four parameters α added: at a
+/// point (ξ, η) of Jacobian determinant j, ξ / j times the first row of J⁻¹ at the centre for α1
+/// and α2, η / j times its second row for α3 and α4, each row placed as the gradient of a
+/// displacement in x and in y (Simo and Rifai, 1990). `setTrialStrains` solves for the α at which
+/// the stresses do no work on the incompatible field, by Newton's method from the last α; the
+/// stiffness is condensed to the nodes. α is held twice, so that a discarded trial does not leave
+/// the next one to start from afar.
+class EnhancedStrain final : public Isoparametric<Quad4, quadrature::gauss2x2> {
+public:
+    using Parameters = std::array<double, 4>;
+
+    bool measure(Nodes nodes, double thickness) override;
+    /// Fails when the iteration does not converge or the materials give no stiffness against α.
+    int setTrialStrains(Nodes nodes, Materials materials) override;
+    void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override;
+
+    /// The trial parameters, which a record carries as those of the last commit.
+    Parameters& parameters() { return alpha; }
+    void commit() { committed = alpha; }
+    void revert() { alpha = committed; }
+    void restart() { alpha = committed = {}; }
+
+private:
+    static constexpr int numModes = 4;
+    using EnhancedMatrix = FixedMatrix<order, numModes>;
+
+    std::array<EnhancedMatrix, numPoints> enhanced{};
+    Parameters alpha{}, committed{};
+};
+
+} // namespace velmora

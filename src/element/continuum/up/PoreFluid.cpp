@@ -1,0 +1,65 @@
+#include "element/continuum/up/PoreFluid.h"
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "element/continuum/Kinematics.h"
+
+namespace velmora {
+
+int PoreFluid::pressureDOF(const Kinematics& kinematics, int node) {
+    return kinematics.firstDOFs()[static_cast<std::size_t>(node)] + kinematics.dimension();
+}
+
+void PoreFluid::addCompressibility(const Kinematics& kinematics, Matrix& M) const {
+    for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
+        const std::span<const double> N = kinematics.shapeValues(point);
+        const double share = kinematics.volume(point) / bulk;
+        for (std::size_t a = 0; a < N.size(); ++a)
+            for (std::size_t c = 0; c < N.size(); ++c)
+                M(pressureDOF(kinematics, int(a)), pressureDOF(kinematics, int(c))) -=
+                    N[a] * N[c] * share;
+    }
+}
+
+void PoreFluid::addCouplingAndFlow(const Kinematics& kinematics, Matrix& C) const {
+    const int dimension = kinematics.dimension();
+    const std::span<const int> firstDOFs = kinematics.firstDOFs();
+    const std::span<const int> directions = kinematics.directions();
+    for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
+        const std::span<const double> N = kinematics.shapeValues(point);
+        const std::span<const double> dN = kinematics.shapeGradients(point);
+        const double dV = kinematics.volume(point);
+        const int numNodes = static_cast<int>(N.size());
+        for (int a = 0; a < numNodes; ++a) {
+            for (int c = 0; c < numNodes; ++c) {
+                const int pc = pressureDOF(kinematics, c);
+                double flow = 0;
+                for (int k = 0; k < dimension; ++k) {
+                    const int u = firstDOFs[a] + directions[k];
+                    const double coupling = dN[dimension * a + k] * N[c] * dV;
+                    C(u, pc) -= coupling;
+                    C(pc, u) -= coupling;
+                    flow += permeability[k] * dN[dimension * a + k] * dN[dimension * c + k];
+                }
+                C(pressureDOF(kinematics, a), pc) -= flow * dV;
+            }
+        }
+    }
+}
+
+void PoreFluid::addWeight(const Kinematics& kinematics, const Vec3& acceleration, Vector& P) const {
+    const int dimension = kinematics.dimension();
+    for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
+        const std::span<const double> dN = kinematics.shapeGradients(point);
+        const double dV = kinematics.volume(point);
+        const int numNodes = static_cast<int>(kinematics.shapeValues(point).size());
+        for (int a = 0; a < numNodes; ++a) {
+            double drive = 0;
+            for (int k = 0; k < dimension; ++k)
+                drive += acceleration[k] * permeability[k] * dN[dimension * a + k];
+            P(pressureDOF(kinematics, a)) += dV * rho * drive;
+        }
+    }
+}
+
+} // namespace velmora
