@@ -8,6 +8,7 @@
 #include "material/section/layout/WideFlangeSectionIntegration.h"
 
 #include <limits>
+#include <vector>
 
 namespace velmora {
 
@@ -123,27 +124,41 @@ SectionPtr VLM_RCTBeamSectionUniMat2d(Arguments& args) {
                                             layout);
 }
 
-/// Multi-dimensional concrete in parallel with uniaxial steel.
+/// The area centroid of a layout's fibers, as a fiber section takes it.
+double areaCentroid(const SectionIntegration& layout) {
+    const auto count = static_cast<std::size_t>(layout.getNumFibers());
+    std::vector<double> heights(count), areas(count);
+    layout.getFiberLocations(heights);
+    layout.getFiberWeights(areas);
+    double moment = 0, area = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        moment += areas[i] * heights[i];
+        area += areas[i];
+    }
+    return area != 0 ? moment / area : 0;
+}
+
+/// Multi-dimensional concrete in parallel with uniaxial steel. The section stays plane only if
+/// both parts bend about one axis: the centroid of the whole layout, as the uniaxial form has it.
 SectionPtr VLM_RCTBeamSection2d(Arguments& args) {
     const TBeam beam = readTBeam(args);
     const NDMaterial* core = findND(args, beam.coreTag);
     const NDMaterial* cover = findND(args, beam.coverTag);
+    const double axis = areaCentroid(RCTBeamSectionIntegration(beam.shape));
 
     RCTBeamShape concreteOnly = beam.shape;
     concreteOnly.NsteelTop = concreteOnly.NsteelBottom = 0;
     const RCTBeamSectionIntegration concreteLayout(concreteOnly);
-    const NDFiberSection2d concrete(0,
-                                    concreteLayout.arrangeFibers<NDMaterial>(core, cover, nullptr),
-                                    concreteLayout, NDFiberSection2d::rectangleAlpha);
+    NDFiberSection2d concrete(0, concreteLayout.arrangeFibers<NDMaterial>(core, cover, nullptr),
+                              concreteLayout, NDFiberSection2d::rectangleAlpha);
+    concrete.setCentroid(axis);
 
     RCTBeamShape steelOnly = beam.shape;
     steelOnly.Nflcover = steelOnly.Nwcover = steelOnly.Nflcore = steelOnly.Nwcore = 0;
     const RCTBeamSectionIntegration steelLayout(steelOnly);
     FiberSection2d steel(
         0, steelLayout.arrangeFibers<UniaxialMaterial>(nullptr, nullptr, beam.steel), steelLayout);
-    // The section stays plane only if the bars bend about the same axis as the concrete.
-    if (concreteLayout.getNumFibers() > 0)
-        steel.setCentroid(concrete.getCentroid());
+    steel.setCentroid(axis);
 
     const SectionForceDeformation* const parts[] = {&concrete, &steel};
     return std::make_unique<ParallelSection>(beam.tag, parts);

@@ -94,11 +94,11 @@ const SectionRow rows[] = {
      .initialTangent = 1500 * Matrix{{13.5, 84.5 - 30.5 * 61 / 27}},
      .sensitiveTo = {{{"Atop"}, 0.5}, {{"flcov"}, 1}, {{"wcov"}, 1}},
      .hasTangentSensitivity = true},
-    // The bars lie 2/3 above and 4/3 below the axis of the concrete.
+    // Concrete and bars bend about the centroid of them all, as in the row above.
     {.name = "TBeamWithShear",
      .script = materials + "section RCTBeamSection2d 1 1 1 2" + tBeam + " 1 1",
      .amplitudes = {0.005, 0.01, 0.005},
-     .initialTangent = 1500 * Matrix{{13.5, 1, 0}, {1, 41.0 / 3 + 2, 0}, {0, 0, 4}},
+     .initialTangent = 1500 * Matrix{{13.5, 0, 0}, {0, 421.0 / 27, 0}, {0, 0, 4}},
      .sensitiveTo = {{{"Abottom"}, 1}, {{"wcov"}, 1}},
      .revertRestoresForce = false},
     {.name = "PlanarND",

@@ -97,6 +97,56 @@ scenario "standard shapes give their elastic stiffness and plastic moment" {
     near [stressSection] [list 0 [expr {12 * (9.75 - 1)}]] 1e-8
 }
 
+# Moments 0, 1 and 2 of the areas of n fibers that share a band from y0 of height h, or of n bars.
+proc bandMoments {n y0 h area} {
+    set moments {0 0 0}
+    for {set i 0} {$i < $n} {incr i} {
+        set y [expr {$h > 0 ? $y0 + ($i + 0.5) * $h / $n : $y0}]
+        set a [expr {$h > 0 ? double($area) / $n : $area}]
+        lset moments 0 [expr {[lindex $moments 0] + $a}]
+        lset moments 1 [expr {[lindex $moments 1] + $a * $y}]
+        lset moments 2 [expr {[lindex $moments 2] + $a * $y * $y}]
+    }
+    return $moments
+}
+
+# On one elastic material the T beam of concrete and bars is E A and E I of its fibers about
+# their centroid, whether the concrete is a uniaxial or a multi-dimensional law.
+scenario "both T beams bend about the centroid of all their fibers" {
+    # Web core and flange core, web cover and flange cover, top and bottom bars.
+    set sums {0 0 0}
+    foreach band {{40 1 7 28} {10 8 1 10} {10 0 1 4} {10 9 1 10} {2 9 0 0.5} {3 1 0 1}} {
+        foreach k {0 1 2} value [bandMoments {*}$band] {
+            lset sums $k [expr {[lindex $sums $k] + $value}]
+        }
+    }
+    lassign $sums area moment second
+    set inertia [expr {$second - $moment**2 / $area}]
+    foreach {word poisson} {RCTBeamSectionUniMat2d {} RCTBeamSection2d 0.25 RCTBeamSection2d 0} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        uniaxialMaterial Elastic 1 100
+        if {$poisson ne ""} {
+            nDMaterial ElasticIsotropic 2 100 $poisson
+        } else {
+            uniaxialMaterial Elastic 2 100
+        }
+        section $word 1 2 2 1 10 4 10 2 0.5 1 1 1 10 10 10 40 2 3
+        node 1 0 0
+        node 2 0 0
+        fix 1 1 1 1
+        fix 2 0 1 0
+        element zeroLengthSection 1 1 2 1
+        pattern Plain 1 Linear {load 2 1 0 1}
+        constraints Plain
+        system FullGeneral
+        analysis Static
+        equal [analyze 1] 0
+        near [expr {1 / [nodeDisp 2 1]}] [expr {100 * $area}] 1e-12
+        near [expr {1 / [nodeDisp 2 3]}] [expr {100 * $inertia}] 1e-12
+    }
+}
+
 scenario "requests find their fiber" {
     foreach ndm {2 3} {
         wipe
