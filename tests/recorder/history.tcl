@@ -296,6 +296,8 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         {EnvelopeNode -node 3 -dof 2 nodalRayleighForces}  "EnvelopeNodeRecorder - dataToStore"
         {Node -node all -dof 2 disp}                       "use -nodeRange"
         {Node -region 7 -dof 2 disp}                       "-region 7 - region does not exist"
+        {Node -file none.out -time -node 3 disp}           "WARNING recorder Node -node <list nodes>"
+        {EnvelopeNode -file none.out -node 3 -dof 0 disp}  "WARNING recorder Node -node <list nodes>"
         {Node -file no/a.out -node 3 -dof 2 disp}          "could not open file no/a.out"
         {Element -xml no/a.xml -ele 1 force}               "could not open file no/a.xml"
         {Element -binary no/a.bin -ele 1 force}            "could not open file no/a.bin"
@@ -312,6 +314,7 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         captureMessages {catch {recorder {*}$words} result}
         equal $result -1
     }
+    holds {![file exists none.out]}
     hasRows kept.out {.6}
     analyze 1
     near [join [lrange [readLines store.kept] 1 end]] {.6 -2.4}
@@ -414,6 +417,7 @@ scenario "every element family describes as many columns as it writes" {
             {-ele 7 8 9 force} {-ele 7 8 9 localForce} {-ele 7 8 9 basicDeformation}
             {-ele 8 9 section 2 force} {-ele 8 9 section deformation} {-ele 8 9 basicForce}
             {-ele 8 9 plasticDeformation} {-ele 8 9 section 1 fiber 0.05 0.05 stressStrain}
+            {-ele 1 2 3 -dof 2 forces} {-ele 7 8 -dof 6 1 9 force}
         }
         spatialFamilies {
             {-ele 1 force} {-ele 1 stresses} {-ele 1 material 1 stress} {-ele 2 force}

@@ -5,6 +5,7 @@
 #include "recorder/nodal/DriftRecorder.h"
 #include "recorder/nodal/NodeRecorder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -50,13 +51,17 @@ NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
 
 template <class Class>
 std::unique_ptr<Recorder> createNodeRecorder(Arguments& args, EquiSolnAlgo* algorithm) {
-    args.check(args.size() >= 7, "WARNING recorder Node -node <list nodes> -dof <doflist> "
-                                 "-file <fileName> -dT <dT> reponse");
+    constexpr const char* usage = "WARNING recorder Node -node <list nodes> -dof <doflist> "
+                                  "-file <fileName> -dT <dT> reponse";
+    args.check(args.size() >= 7, usage);
     OutputOptions options(OutputOptions::Family::Node);
     NodeSelection selection{.midIteration = algorithm != nullptr};
     while (options.read(args) || readNodeOption(args, selection)) {
     }
     selection.quantity = readQuantity(args, std::is_same_v<Class, EnvelopeNodeRecorder>);
+    // Without a dof there would be no column, and a file of times or of nothing.
+    args.check(std::ranges::any_of(selection.dofList, [](int dof) { return dof >= 0; }), usage,
+               "\n");
 
     if (!selection.seriesList.empty() &&
         std::ssize(selection.seriesList) < selection.dofList.Size()) {

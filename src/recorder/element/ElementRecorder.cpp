@@ -4,8 +4,65 @@
 #include "domain/Domain.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace velmora {
+
+namespace {
+
+/// Passes an element's description of its columns on, keeping of its column labels only those of
+/// the selected entries, in their order, where the description closes. An entry that the element
+/// does not have is written as 0, and is labelled so.
+class SelectedColumns final : public VLM_Stream {
+public:
+    SelectedColumns(VLM_Stream& target, const ID& entries)
+        : VLM_Stream(0), target(target), entries(entries) {}
+
+    int tag(std::string_view name, std::string_view value) override {
+        if (name != columnLabel)
+            return target.tag(name, value);
+        labels.emplace_back(value);
+        return 0;
+    }
+    int tag(std::string_view name) override {
+        ++depth;
+        return target.tag(name);
+    }
+    int endTag() override {
+        if (--depth == 0)
+            writeLabels();
+        return target.endTag();
+    }
+    int attr(std::string_view name, std::string_view value) override {
+        return target.attr(name, value);
+    }
+    int write(const Vector& row) override { return target.write(row); }
+    int transfer(Transfer&) override { return -1; }
+
+    /// Writes the labels that no closing tag has taken.
+    void writeLabels() {
+        if (written)
+            return;
+        written = true;
+        for (const int entry : entries)
+            target.tag(columnLabel, entry >= 0 && entry < std::ssize(labels)
+                                        ? std::string_view(labels[entry])
+                                        : std::string_view("0"));
+    }
+
+private:
+    void writeText(std::string_view text) override { target << text; }
+
+    static constexpr std::string_view columnLabel = "ResponseType";
+    VLM_Stream& target;
+    const ID& entries;
+    std::vector<std::string> labels;
+    int depth = 0;
+    bool written = false;
+};
+
+} // namespace
 
 int ElementRecorderBase::describeColumns() {
     const std::vector<std::string_view> words(selection.responseWords.begin(),
@@ -57,15 +114,19 @@ void ElementRecorderBase::watchListedElements(Words words) {
 
 /// Gives the number of values that the element adds.
 int ElementRecorderBase::watch(Element& element, Words words) {
-    WatchedResponse response(element, words, *output);
+    const bool selected = selection.dofList.Size() > 0 && columns == Columns::Entries;
+    SelectedColumns description(*output, selection.dofList);
+    WatchedResponse response(element, words, selected ? description : *output);
+    if (selected)
+        description.writeLabels();
     if (!response)
         return 0;
     const int resultSize = response.information().getData().Size();
+    const int numEntries = selection.dofList.Size() > 0 ? selection.dofList.Size() : resultSize;
     if (echoTime && isEnvelope())
-        for (int i = 0; i < resultSize; ++i)
+        for (int i = 0; i < (columns == Columns::Norm ? 1 : numEntries); ++i)
             describeTime();
 
-    const int numEntries = selection.dofList.Size() > 0 ? selection.dofList.Size() : resultSize;
     sources.push_back({std::move(response), columns == Columns::Norm ? 1 : numEntries});
     return sources.back().numValues;
 }
