@@ -424,6 +424,7 @@ scenario "every element family describes as many columns as it writes" {
             {-ele 2 stresses} {-ele 2 strains} {-ele 2 material 1 force} {-ele 3 4 5 force}
             {-ele 3 4 5 localForce} {-ele 3 4 basicDeformation} {-ele 3 4 section 1 force}
             {-ele 3 4 section deformation} {-ele 3 4 section 1 fiber 0.05 0.05 stressStrain}
+            {-ele 3 4 basicForce}
         }
     } {
         $build

@@ -41,9 +41,12 @@ std::vector<FrameResponse> FrameResponse::sectionedInSpace(std::vector<FrameResp
     std::vector<FrameResponse> rows{
         globalForce(spaceFrame),
         localForce(spaceFrame),
+        basicForce({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"}),
         basicDeformation({"eps", "thetaZ_1", "thetaZ_2", "thetaY_1", "thetaY_2", "thetaX"}),
         plasticDeformation({"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"}),
         {RayleighForce, {"RayleighForces", "rayleighForces"}},
+        {IntegrationPoints, {"integrationPoints"}},
+        {IntegrationWeights, {"integrationWeights"}},
     };
     rows.insert(rows.end(), further.begin(), further.end());
     return rows;

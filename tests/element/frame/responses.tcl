@@ -47,6 +47,11 @@ foreach {type byPlace} {forceBeamColumn 0 dispBeamColumn 4} {
     scenario "in space, section 0 is all sections, and the word must be exact: $type" {
         swayedInSpace "$type 1 Lobatto 1 3"
         near [eleResponse 1 section 0 force] {2 6 -4 5  2 0 -2 5  2 -6 0 5} 1e-6
+        # The end moments of each plane, m(x) = q1 (x/L - 1) + q2 x/L, in the order N, Mz, My, T.
+        near [eleResponse 1 basicForce] {2 -6 -6 4 0 5} 1e-6
+        near [basicForce 1] {2 -6 -6 4 0 5} 1e-6
+        near [eleResponse 1 integrationPoints] {0 2 4}
+        near [eleResponse 1 integrationWeights] [values 4/6. 16/6. 4/6.] 1e-6
         equal [eleResponse 1 -section 1 force] ""
         equal [llength [eleResponse 1 sectionX 1 force]] $byPlace
     }
