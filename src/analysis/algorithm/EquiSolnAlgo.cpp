@@ -6,6 +6,8 @@
 #include "core/Error.h"
 #include "core/Vector.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 int EquiSolnAlgo::setLinks(AnalysisModel& model, IncrementalIntegrator& integrator,
@@ -77,6 +79,11 @@ int EquiSolnAlgo::conclude(int testResult) const {
         return testResult;
     return fail(solutionFailed, wording.nameInTestMessages, "::solveCurrentStep() -",
                 wording.testFailure);
+}
+
+int EquiSolnAlgo::iterationsOfStep() const {
+    // A test that gave up at its limit already counts the test that would have come next.
+    return theTest ? std::min(theTest->getNumTests(), theTest->getMaxNumTests()) : 0;
 }
 
 } // namespace velmora

@@ -45,6 +45,9 @@ public:
 
     virtual int getNumFactorizations() const { return 0; }
     virtual int getNumIterations() const { return 0; }
+    /// The iterations of the last step, the one under way included when the step failed: those
+    /// that the convergence test has seen.
+    virtual int iterationsOfStep() const;
     virtual double getTotalCPU() const { return 0.0; }
     virtual double getTotalClock() const { return 0.0; }
     virtual double getSolveCPU() const { return 0.0; }

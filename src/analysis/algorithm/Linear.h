@@ -17,6 +17,7 @@ public:
 
     int solveCurrentStep() override;
     void tangentLost() override;
+    int iterationsOfStep() const override { return 1; }
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

@@ -1,5 +1,6 @@
 #include "analysis/driver/StaticAnalysis.h"
 
+#include "analysis/algorithm/EquiSolnAlgo.h"
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
@@ -36,7 +37,7 @@ int StaticAnalysis::analyze(int numSteps) {
                         step, " of ", numSteps, "\n");
         if (const int result = takeStep(0.0); result < 0) {
             reportStepFailure(result);
-            reportStep(step);
+            reportStep(result == algorithmFailed ? getAlgorithm().iterationsOfStep() : step);
             revertStep();
             return result;
         }

@@ -123,11 +123,12 @@ scenario "a search that finds no change of sign returns to the full step" {
 
 # A spring that carries 25 under a load that grows by 10 a step: the third step cannot converge,
 # and from there on the tangent is singular. Linear commits the third step on the elastic tangent.
-foreach {algorithm time} {
-    Linear 3  Newton 2  {ModifiedNewton -initial} 2  KrylovNewton 2  SecantNewton 2
-    PeriodicNewton 2  RaphsonNewton 2  MillerNewton 2  BFGS 2  Broyden 2
-    {NewtonLineSearch -type Bisection} 2  {NewtonLineSearch -type Secant} 2
-    {NewtonLineSearch -type RegulaFalsi} 2  {NewtonLineSearch -type InitialInterpolated} 2
+# The message counts the iterations of the failed step, the one that failed included.
+foreach {algorithm time iterations} {
+    Linear 3 1  Newton 2 2  {ModifiedNewton -initial} 2 10  KrylovNewton 2 3  SecantNewton 2 4
+    PeriodicNewton 2 2  RaphsonNewton 2 2  MillerNewton 2 10  BFGS 2 2  Broyden 2 2
+    {NewtonLineSearch -type Bisection} 2 2  {NewtonLineSearch -type Secant} 2 2
+    {NewtonLineSearch -type RegulaFalsi} 2 2  {NewtonLineSearch -type InitialInterpolated} 2 2
 } {
     scenario "$algorithm fails the step that it cannot solve, and keeps the last commit" {
         node 1 0
@@ -140,7 +141,7 @@ foreach {algorithm time} {
         test NormUnbalance 1e-8 10
         algorithm {*}$algorithm
         analysis Static
-        set failure "Algorithm failed at iteration: $time with domain at load factor [expr {$time + 1}]"
+        set failure "Algorithm failed at iteration: $iterations with domain at load factor [expr {$time + 1}]"
         equal [prints {analyze 5} $failure] -3
         near [list [getTime] [nodeDisp 2 1]] [list $time [expr {$time / 10.0}]]
     }
@@ -151,7 +152,7 @@ scenario "norms, counts, and going on at the limit" {
     test NormUnbalance 1e-9 3
     algorithm ModifiedNewton
     analysis Static
-    equal [prints {analyze 1} "failed to converge*after: 3 iterations*at iteration: 0 with domain at load factor 1"] -3
+    equal [prints {analyze 1} "failed to converge*after: 3 iterations*at iteration: 3 with domain at load factor 1"] -3
     near [testNorms] {9 8.1 7.29}
     equal [testIter] 4
     near [list [nodeDisp 2 1] [getTime]] {0 0}
