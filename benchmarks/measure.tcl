@@ -46,6 +46,5 @@ proc atScriptEnd {} {
     figure solver [meter::solverSeconds]
     figure factorisations [meter::factorisations]
     figure bytes [meter::peakBytes]
-    # Plain `puts` writes to the stream of messages.
-    chan puts stdout $::figures
+    puts $::figures
 }

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/utility/OriginalPuts.h"
 #include "script/FixtureCommands.h"
 
 #include <tcl.h>
@@ -22,6 +23,9 @@ bool runScript(const char* file, std::span<char*> arguments) {
     Interpreter interpreter;
     Tcl_Interp* tcl = interpreter.tcl();
     interpreter.addCommands(fixtureCommands());
+    // There is no console: what a script puts goes to standard output, and messages to the error
+    // stream, as in a Tcl shell.
+    interpreter.state<OriginalPuts>().toErrorStream = false;
 
     constexpr int appendItem = TCL_GLOBAL_ONLY | TCL_APPEND_VALUE | TCL_LIST_ELEMENT;
     Tcl_SetVar(tcl, "auto_path", VELMORA_TEST_SUPPORT, appendItem);

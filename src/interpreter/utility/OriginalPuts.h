@@ -10,6 +10,9 @@ namespace velmora {
 /// also give that name to ours when they wrap it.
 struct OriginalPuts : CommandState {
     Tcl_ObjCmdProc* procedure = nullptr;
+    /// Whether text without a channel goes to the error stream, and so to the console and the log
+    /// file; without a console it goes to `stdout`, as in any Tcl shell.
+    bool toErrorStream = true;
 };
 
 } // namespace velmora

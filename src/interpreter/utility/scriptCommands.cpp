@@ -51,7 +51,9 @@ void putsToChannel(const Arguments& args) {
 /// Text without a channel goes to the error stream, and so to the console and the log file.
 void putsCommand(Arguments& args) {
     const bool noNewline = args[1] == "-nonewline";
-    if (args.size() == 2)
+    if (!args.interpreter().state<OriginalPuts>().toErrorStream && args.size() <= 3)
+        putsToChannel(args);
+    else if (args.size() == 2)
         report(args[1], "\n");
     else if (args.size() == 3 && noNewline)
         report(args[2]);

@@ -10,8 +10,17 @@ proc exitStatus {script} {
     return 0
 }
 
-scenario "puts writes to the error stream unless it names a channel" {
-    equal [captureMessages {puts one; puts -nonewline two}] "one\ntwo"
+# Output runs in a process of its own; gives its standard output and its error stream.
+proc outputOf {script} {
+    writeFile child.tcl $script
+    list [exec [file readlink /proc/self/exe] child.tcl 2> child.err] [readFile child.err]
+}
+
+# Without a console text goes where it goes in a Tcl shell; the console shows both.
+scenario "puts writes to standard output, and messages to the error stream" {
+    equal [outputOf {puts one; puts -nonewline two; puts stderr three; catch {nodeDisp 7}}] \
+        [list "one\ntwo" "three\nWARNING nodeDisp - node 7 does not exist\n"]
+    equal [captureMessages {puts one; puts -nonewline two}] ""
     set file [open text.out w]
     silent {puts $file a; puts -nonewline $file b; puts $file c nonewline}
     close $file
@@ -58,9 +67,12 @@ scenario "a run ends with its status and its recorders closed" {
 }
 
 scenario "logFile takes the messages" {
-    exitStatus {logFile run.log; puts shown; logFile run.log -append -noEcho; puts hidden}
-    equal [readFile run.log] "shown\nhidden\n"
-    equal [readFile child.err] "shown\n"
+    exitStatus {
+        logFile run.log; catch {nodeDisp 7}; logFile run.log -append -noEcho; catch {nodeDisp 8}
+    }
+    set shown "WARNING nodeDisp - node 7 does not exist\n"
+    equal [readFile run.log] "${shown}WARNING nodeDisp - node 8 does not exist\n"
+    equal [readFile child.err] $shown
 }
 
 scenario "defaultUnits against SI" {
