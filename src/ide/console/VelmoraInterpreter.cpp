@@ -84,11 +84,25 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
         result = toQString(interpreter.result());
         FileOutputStream::flushAll();
         result += toQString(messages.take());
+        if (const QString place = code == TCL_ERROR ? placeOfError() : QString(); !place.isEmpty())
+            result += (result.isEmpty() || result.endsWith('\n') ? "" : "\n") + place;
         ConsoleWidget::evaluate(command, code);
     }
     if (std::exchange(lastDirectory, QDir::currentPath()) != QDir::currentPath())
         Q_EMIT directoryChanged();
     return result;
+}
+
+QString VelmoraInterpreter::placeOfError() const {
+    // Tcl's trace names each file that the error passed through, the one a script ran last.
+    static const QRegularExpression fileAndLine(R"(\(file "[^\n]*" line \d+\)$)",
+                                                QRegularExpression::MultilineOption);
+    const char* trace = Tcl_GetVar(interpreter.tcl(), "errorInfo", TCL_GLOBAL_ONLY);
+    QRegularExpressionMatchIterator places = fileAndLine.globalMatch(toQString(trace ? trace : ""));
+    QString last;
+    while (places.hasNext())
+        last = places.next().captured();
+    return last;
 }
 
 QStringList VelmoraInterpreter::completionsFor(const QString& command, QString& prefix) {

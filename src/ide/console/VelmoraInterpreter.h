@@ -39,6 +39,10 @@ protected:
     QStringList completionsFor(const QString& command, QString& prefix) override;
 
 private:
+    /// The line of Tcl's trace of the last error that names a file and a line; nothing when the
+    /// error passed through no file.
+    QString placeOfError() const;
+
     using Clock = std::chrono::steady_clock;
 
     void registerConsoleCommands();

@@ -64,6 +64,8 @@ TEST_F(Console, ResultsAreBlueAndErrorsRed) {
     EXPECT_EQ(enter("nodeDisp"), "WARNING want - nodeDisp nodeTag? <dof?>");
     EXPECT_EQ(enter("error broken"), "broken");
     EXPECT_EQ(colourOf("broken"), Qt::red);
+    makeFile("frame.tcl", "set a 1\n\nerror {no frame}\n");
+    EXPECT_EQ(enter("source frame.tcl"), "no frame\n(file \"frame.tcl\" line 3)");
     enter("set x {}");
     enter("");
     EXPECT_TRUE(transcript().endsWith("Velmora> set x {}\nVelmora> \nVelmora> "));

@@ -290,7 +290,9 @@ TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
     editor().openFile(name);
     trigger("Editor", "Run");
     EXPECT_TRUE(transcript().contains("\nbefore\n"));
-    EXPECT_TRUE(transcript().endsWith("could not open file missing\nVelmora> "));
+    EXPECT_TRUE(transcript().endsWith(
+        "could not open file missing\n(file \"b; {error 2.tcl\" line 1)\nVelmora> "))
+        << transcript().toStdString();
     tabs().setCurrentIndex(0);
     EXPECT_EQ(text(), "unsaved 1");
 }
