@@ -1,5 +1,7 @@
 #include "interpreter/Banner.h"
 #include "interpreter/nd/NDType.h"
+#include "material/nd/cap/CapPlasticity.h"
+#include "material/nd/cap/LinearCap.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Plasticity.h"
 
@@ -41,12 +43,60 @@ std::unique_ptr<NDMaterial> VLM_DruckerPrager(Arguments& args) {
     return std::make_unique<DruckerPrager>(tag, p);
 }
 
+std::unique_ptr<NDMaterial> VLM_LinearCap(Arguments& args) {
+    printBanner("LinearCap nDmaterial - a truncated Drucker-Prager cone with a tension cutoff");
+    const int count = args.remaining();
+    args.check(count > 4,
+               "Want: nDMaterial LinearCap tag? ndm? rho? G? K? <theta? alpha? T? tol? >\n");
+    const auto [tag, ndm] = args.integers<2>(
+        "WARNING invalid nDMaterial LinearCap - problems reading first 2 integers\n");
+    args.check(ndm == 2 || ndm == 3, "WARNING nDMaterial LinearCap ", tag,
+               " - the dimension must be 2 or 3\n");
+    const Vector values =
+        args.reals(std::min(count - 2, 7),
+                   "WARNING invalid nDMaterial LinearCap - problems reading doubles\n");
+    LinearCapParameters p;
+    for (int i = 0; double* field : {&p.rho, &p.G, &p.K, &p.theta, &p.alpha, &p.T, &p.tol})
+        if (i < values.Size())
+            *field = values(i++);
+    return std::make_unique<LinearCap>(tag, p, ndm);
+}
+
+std::unique_ptr<NDMaterial> createCapPlasticity(Arguments& args) {
+    const int tag = args.integer("WARNING invalid CapPlasticity tag\n");
+    const int nd = args.integer("WARNING invalid CapPlasticity nd\n");
+    args.check(nd == 2 || nd == 3, "WARNING nDMaterial CapPlasticity ", tag,
+               " - nd must be 2 or 3\n");
+    CapParameters p;
+    p.rho = args.real("WARNING invalid CapPlasticity rho\n");
+    p.G = args.real("WARNING invalid CapPlasticity G\n");
+    p.K = args.real("WARNING invalid CapPlasticity K\n");
+    if (args.more()) {
+        args.require(10, "WARNING nDMaterial CapPlasticity ", tag,
+                     " - give all ten of X D W R lambda theta beta alpha T tol, or none\n");
+        for (const auto& [field, name] : {std::pair{&p.X, "X"},
+                                          {&p.D, "D"},
+                                          {&p.W, "W"},
+                                          {&p.R, "R"},
+                                          {&p.lambda, "lambda"},
+                                          {&p.theta, "theta"},
+                                          {&p.beta, "beta"},
+                                          {&p.alpha, "alpha"},
+                                          {&p.T, "T"},
+                                          {&p.tol, "tol"}})
+            *field = args.real("WARNING invalid CapPlasticity ", name, "\n");
+    }
+    return std::make_unique<CapPlasticity>(tag, p, nd);
+}
+
 } // namespace
 
 std::span<const NDType> plasticNDTypes() {
     static const NDType types[] = {
         {{"J2Plasticity", "J2"}, createJ2Plasticity},
         {{"DruckerPrager"}, VLM_DruckerPrager},
+        {{"TruncatedDP"}, VLM_LinearCap},
+        {{"CapPlasticity"}, createCapPlasticity},
     };
     return types;
 }

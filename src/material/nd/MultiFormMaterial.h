@@ -48,6 +48,8 @@ protected:
         : NDMaterial(tag, identity.classTag), identity(&identity) {}
 
     bool isGeneric() const { return !identity->form; }
+    /// For a class whose form is a value of its record.
+    void becomeForm(const Identity& other) { identity = &other; }
     bool hasForm(const DimensionForm& form) const { return identity->form == &form; }
 
     /// The form; the generic object, which cannot do `operation`, abandons the command.

@@ -126,10 +126,11 @@ protected:
     State committed;
     int parameterID = 0;
 
+    const DimensionForm& form() const { return formFor("getType"); }
+
 private:
     Law& law() { return static_cast<Law&>(*this); }
     const Law& law() const { return static_cast<const Law&>(*this); }
-    const DimensionForm& form() const { return formFor("getType"); }
 
     DimensionForm::Evaluation evaluate(const SolidComponents& strain) {
         trial = committed;

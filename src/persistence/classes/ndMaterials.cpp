@@ -1,5 +1,7 @@
 #include "material/nd/adapter/DimensionAdapter.h"
 #include "material/nd/adapter/InitStressNDMaterial.h"
+#include "material/nd/cap/CapPlasticity.h"
+#include "material/nd/cap/LinearCap.h"
 #include "material/nd/elastic/ElasticIsotropicMaterial.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Plasticity.h"
@@ -28,6 +30,8 @@ ClassTable ndMaterialClasses() {
         blank<DruckerPrager3D>(),
         blank<DruckerPragerPlaneStrain>(),
         blank<InitStressNDMaterial>(),
+        blank<CapPlasticity>(),
+        blank<LinearCap>(),
         blank<PlaneStressMaterial>(),
         blank<PlateFiberMaterial>(),
         blank<PlaneStrainMaterial>(),

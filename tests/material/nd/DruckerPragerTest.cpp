@@ -1,6 +1,7 @@
 #include "material/nd/plastic/DruckerPrager.h"
 #include "core/Information.h"
 #include "material/nd/Isotropic.h"
+#include "material/nd/Triaxial.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/contract/NDContract.h"
@@ -33,33 +34,6 @@ std::vector<NDRow> druckerPragerRows() {
 
 INSTANTIATE_TEST_SUITE_P(DruckerPrager, NDContract, testing::ValuesIn(druckerPragerRows()),
                          nameOfRow);
-
-/// A three-dimensional point held at a lateral stress while its axial strain is driven.
-struct Triaxial {
-    NDMaterial& material;
-    double lateralStress;
-    Vector strain = Vector(6);
-
-    /// The axial stress at the axial strain `ez`, committed.
-    double push(double ez) {
-        strain(2) = ez;
-        for (int pass = 0; pass < 50; ++pass) {
-            EXPECT_EQ(material.setTrialStrain(strain), 0);
-            const Vector& stress = material.getStress();
-            const double r = stress(0) - lateralStress;
-            if (std::abs(r) < 1e-11 * (1 + std::abs(lateralStress)))
-                break;
-            const Matrix& D = material.getTangent();
-            // The two lateral strains stay equal: solve with the sum of their columns.
-            const double change = -r / (D(0, 0) + D(0, 1));
-            strain(0) += change;
-            strain(1) += change;
-        }
-        EXPECT_EQ(material.commitState(), 0);
-        return material.getStress()(2);
-    }
-    double volumetric() const { return strain(0) + strain(1) + strain(2); }
-};
 
 TEST_F(NDFixture, DruckerPragerYieldsAndDilatesUnderTriaxialCompressionAsTheConeSays) {
     const double p0 = 20, rho = 0.2, rhoBar = 0.1;

@@ -45,3 +45,25 @@ scenario "the soil plasticity commands refuse what they cannot build" {
     fails {element quad 1 1 2 3 4 1 PlaneStress 2} "DruckerPrager::getCopy failed to get copy: PlaneStress"
     element quad 1 1 2 3 4 1 PlaneStrain 2
 }
+
+scenario "the cap laws take a dimension of 2 or 3 and their whole group of constants" {
+    foreach {words message} {
+        {TruncatedDP 2 4 2000 5e9 1e10}     "WARNING nDMaterial LinearCap 2 - the dimension must be 2 or 3"
+        {TruncatedDP 2 3 2000}              "Want: nDMaterial LinearCap tag? ndm? rho? G? K?"
+        {TruncatedDP 2 x 2000 5e9 1e10}     "problems reading first 2 integers"
+        {TruncatedDP 2 3 2000 5e9 y}        "WARNING invalid nDMaterial LinearCap - problems reading doubles"
+        {CapPlasticity 2 5 2000 5e9 1e10}   "WARNING nDMaterial CapPlasticity 2 - nd must be 2 or 3"
+        {CapPlasticity 2 3 2000 5e9 1e10 1e8 4e-10}
+            "give all ten of X D W R lambda theta beta alpha T tol, or none"
+        {CapPlasticity 2 3 2000 5e9}        "WARNING invalid CapPlasticity K"
+        {CapPlasticity 2 3 2000 5e9 1e10 1e8 4e-10 0.42 4.43 7997900 0.11 6.3e-8 2.6e7 -2e6 z}
+            "WARNING invalid CapPlasticity tol"
+    } {
+        fails {nDMaterial {*}$words} $message
+    }
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $tag $x $y }
+    nDMaterial TruncatedDP 1 2 2000 5e9 1e10
+    fails {element quad 1 1 2 3 4 1 PlaneStress 1}
+    element quad 1 1 2 3 4 1 PlaneStrain 1
+}

@@ -176,7 +176,7 @@ TEST_P(NDContract, SensitivitiesMatchFiniteDifferences) {
             return stressAt(*material, strain);
         };
         const Vector difference = (stressFor(1 + 1e-5) - stressFor(1 - 1e-5)) / (2e-5 * value);
-        const double scale = stressFor(1).pNorm(0) / value;
+        const double scale = stressFor(1).pNorm(0) / std::abs(value);
         parameter.activate(true);
         EXPECT_TRUE(near(material->getStressSensitivity(0, true), difference, 1e-6 * scale));
     }
