@@ -2,6 +2,7 @@
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
+#include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 
 #include <utility>
 
@@ -140,6 +141,33 @@ std::unique_ptr<UniaxialMaterial> VLM_Bilin(Arguments& args) {
     return std::make_unique<Bilin>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_ModIMKPeakOriented(Arguments& args) {
+    static bool announced = false;
+    announceOnce(
+        announced,
+        "Modified Ibarra-Medina-Krawinkler Model with Peak-Oriented Hysteretic Response\n");
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  ModIMKPeakOriented tag\n");
+    const int count = args.remaining();
+    const char* usage =
+        "Invalid Args want: uniaxialMaterial ModIMKPeakOriented tag? Ke?, alfaPos?, "
+        "alfaNeg?, My_pos?, My_neg?"
+        "Ls?, Ld?, La?, Lk?, Cs?, Cd?, Ca?, Ck?, thetaPpos?, thetaPneg?, "
+        "thetaPCpos?, thetaPCneg? "
+        "ResfacPos?, ResfacNeg?, fracDispPos?, fracDispNeg?,DPos?, DNeg?, <nFactor?>";
+    args.check(count == 23 || count == 24, usage);
+    const Vector v = args.reals(count, usage);
+    ModIMKPeakOriented::Parameters p;
+    double* const order[] = {
+        &p.Ke,        &p.alfaPos,     &p.alfaNeg,     &p.My_pos,     &p.My_neg,     &p.Ls,
+        &p.Ld,        &p.La,          &p.Lk,          &p.Cs,         &p.Cd,         &p.Ca,
+        &p.Ck,        &p.thetaPpos,   &p.thetaPneg,   &p.thetaPCpos, &p.thetaPCneg, &p.ResfacPos,
+        &p.ResfacNeg, &p.fracDispPos, &p.fracDispNeg, &p.DPos,       &p.DNeg,       &p.nFactor};
+    for (int i = 0; i < count; ++i)
+        *order[i] = v(i);
+    return std::make_unique<ModIMKPeakOriented>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -147,6 +175,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Hysteretic"}, VLM_HystereticMaterial},
         {{"LimitState"}, VLM_LimitStateMaterial, UniaxialType::Kind::Grouped},
         {{"Bilin", "BilinMaterial"}, VLM_Bilin},
+        {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
     };
     return types;
 }

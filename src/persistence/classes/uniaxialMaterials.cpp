@@ -15,6 +15,7 @@
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
+#include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
 #include "material/uniaxial/plastic/HardeningMaterial.h"
@@ -52,6 +53,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<HystereticMaterial>(),
         blank<LimitStateMaterial>(),
         blank<Bilin>(),
+        blank<ModIMKPeakOriented>(),
         blank<EPPGapMaterial>(),
         blank<ElasticPPMaterial>(),
         blank<HardeningMaterial>(),

@@ -37,6 +37,40 @@ const UniaxialRow rows[] = {
      .amplitude = 0.9,
      .points = {{0.005, 55, 11000}, {0.01, 100 + 0.05 / 10.5 * 11000 * (0.01 - 1 / 110.0)}},
      .exactTangent = false},
+    {.name = "PeakOrientedFollowsItsBackbone",
+     .definitions = "ModIMKPeakOriented 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.3, 110, 50},
+                {0.5, 66, -220},
+                {0.8, 30 + 0.8e-7, 1e-7},
+                {1.1, 1e-10, 1e-7},
+                {1.2, 0, 0}}},
+    // Unloading from 0.2 reaches zero at 0.095 and reloads towards the negative yield point; back
+    // from -0.2 it reloads towards the positive peak (0.2, 105), not the yield point.
+    {.name = "PeakOrientedReloadsToThePeak",
+     .definitions = "ModIMKPeakOriented 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{0.2, 105, 50},
+                {0.1, 5, 1000},
+                {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
+                {-0.2, -105, 50},
+                {0, 105 * 0.095 / 0.295, 105 / 0.295}}},
+    // The step to -0.05 ends the excursion with Et = Ei = 10.2019: the negative yield strength
+    // falls by 10.2019 / (100 - 10.2019), and with it the hardening ratio.
+    {.name = "PeakOrientedDeterioratesItsBasicStrength",
+     .definitions = "ModIMKPeakOriented 1 " + backbone + "1 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.6,
+     .points = {{0.2, 105, 50},
+                {0.1, 5, 1000},
+                {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
+                {-0.2, -93.57450488306048, 44.31952029125175}}},
+    {.name = "PeakOrientedWithAllModes",
+     .definitions =
+         "ModIMKPeakOriented 1 1000 0.05 0.03 100 -80 10 10 10 10 1 1 1 1 " + deformations + " 10",
+     .amplitude = 0.9,
+     .points = {{0.005, 55, 11000}}},
 };
 INSTANTIATE_TEST_SUITE_P(Imk, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

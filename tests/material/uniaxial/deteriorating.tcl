@@ -42,9 +42,27 @@ scenario "a Bilin spring that was never strained has its elastic stiffness" {
     near $lambda [expr {1.5 * 1000 / 2.0}]
 }
 
+# The spring adds no viscous damping: an undamped period later the mass moves as it started. The
+# linear algorithm takes the step that the tangents give, damping tangent included.
+scenario "a mass on a peak-oriented spring keeps its velocity over a period" {
+    prints {eigenOfSpring "ModIMKPeakOriented 1 $imk"} "Peak-Oriented Hysteretic Response"
+    setNodeVel 2 1 0.01
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set period [expr {2 * acos(-1) / sqrt(1000 / 2.0)}]
+    equal [analyze 400 [expr {$period / 400}]] 0
+    near [nodeVel 2 1] 0.01 1e-4
+}
+
 scenario "the IMK models refuse a wrong number of values" {
     fails {uniaxialMaterial Bilin 2 {*}[lrange $imk 1 end]} \
         "Invalid Args want: uniaxialMaterial Bilin tag? Ke? *PDNeg?  <nFactor?> \n"
     fails {uniaxialMaterial BilinMaterial 2 {*}[lrange $imk 1 end] x 1} \
         "error reading *Invalid Args want: *PDNeg? <nFactor?>\n"
+    fails {uniaxialMaterial ModIMKPeakOriented 2 {*}$imk 0 1} \
+        "Invalid Args want: uniaxialMaterial ModIMKPeakOriented tag? Ke?, *DNeg?, <nFactor?>"
 }

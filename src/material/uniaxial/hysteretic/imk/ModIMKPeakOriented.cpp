@@ -1,0 +1,439 @@
+#include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
+
+#include "core/Information.h"
+#include "core/stream/VLM_Stream.h"
+#include "material/MaterialResponse.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double tiny = 1e-10;
+
+} // namespace
+
+ModIMKPeakOriented::ModIMKPeakOriented(int tag, const Parameters& parameters)
+    : UniaxialLaw(tag, parameters) {
+    revertToStart();
+}
+
+void ModIMKPeakOriented::setStartValues(State& s) const {
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = (1 + p.nFactor) * p.Ke;
+    s.elasticStiffness = s.unloadingStiffness = s.savedUnloadingStiffness = s.tangent = kel;
+    s.stiffnessFactor = 1;
+    s.hardeningRatioPos = n.modify(p.alfaPos);
+    s.hardeningRatioNeg = n.modify(p.alfaNeg);
+    s.postYieldStiffnessPos = kel * s.hardeningRatioPos;
+    s.postYieldStiffnessNeg = kel * s.hardeningRatioNeg;
+    s.yieldStrengthPos = s.peakForcePos = s.breakForcePos = p.My_pos;
+    s.yieldStrengthNeg = s.peakForceNeg = s.breakForceNeg = p.My_neg;
+    s.peakDefPos = s.breakDefPos = p.My_pos / kel;
+    s.peakDefNeg = s.breakDefNeg = p.My_neg / kel;
+    s.energyRefS = p.My_pos * p.Ls;
+    s.energyRefD = p.My_pos * p.Ld;
+    s.energyRefA = p.My_pos * p.La;
+    s.energyRefK = 2 * p.Lk * p.My_pos;
+    s.capDefPos = p.My_pos / kel + p.thetaPpos;
+    s.capStrengthPos = p.My_pos + s.postYieldStiffnessPos * p.thetaPpos;
+    s.capDefNeg = p.My_neg / kel - p.thetaPneg;
+    s.capStrengthNeg = p.My_neg - s.postYieldStiffnessNeg * p.thetaPneg;
+    // Divided by the stiffness of the member, not the spring's.
+    s.capSlopeRatioPos = n.modify(-s.capStrengthPos / (p.Ke * p.thetaPCpos));
+    s.capSlopeRatioNeg = n.modify(s.capStrengthNeg / (p.Ke * p.thetaPCneg));
+    s.capInterceptPos = s.capStrengthPos - kel * s.capSlopeRatioPos * s.capDefPos;
+    s.capInterceptNeg = s.capStrengthNeg - kel * s.capSlopeRatioNeg * s.capDefNeg;
+    s.stress = s.workTangent = 0;
+    s.energyExcursion = s.energyTotal = s.elasticEnergy = 0;
+    s.reloadStartPos = s.reloadStartNeg = 0;
+    s.failed = s.excursionFlag = 0;
+    s.firstExcursion = 1;
+}
+
+int ModIMKPeakOriented::revertToStart() {
+    State start;
+    setStartValues(start);
+    start.tangentCopy = 0;
+    start.strain = 0;
+    start.loadingDirection = 0;
+    committed = trial = start;
+    lastCommitStrain = lastCommitStress = 0;
+    committedOnce = 0;
+    return 0;
+}
+
+int ModIMKPeakOriented::commitState() {
+    committed = trial;
+    lastCommitStrain = trial.strain;
+    lastCommitStress = trial.stress;
+    committedOnce = 1;
+    return 0;
+}
+
+ImkBackbone ModIMKPeakOriented::positiveBackbone() const {
+    const State& t = trial;
+    return {1,
+            t.yieldStrengthPos,
+            t.hardeningRatioPos,
+            t.capSlopeRatioPos,
+            t.capDefPos,
+            t.elasticStiffness,
+            parameters.My_pos,
+            parameters.ResfacPos,
+            parameters.fracDispPos};
+}
+
+ImkBackbone ModIMKPeakOriented::negativeBackbone() const {
+    const State& t = trial;
+    return {-1,
+            t.yieldStrengthNeg,
+            t.hardeningRatioNeg,
+            t.capSlopeRatioNeg,
+            t.capDefNeg,
+            t.elasticStiffness,
+            parameters.My_neg,
+            parameters.ResfacNeg,
+            -parameters.fracDispNeg};
+}
+
+double ModIMKPeakOriented::envelopeForce(const ImkBackbone& backbone, double& def) {
+    const ImkBackbone::Result result = backbone.at(def);
+    residualDef = result.residualDef;
+    if (result.fractured)
+        trial.failed = 1;
+    return result.force;
+}
+
+double ModIMKPeakOriented::envelope(const ImkBackbone& backbone, double& def) {
+    const ImkBackbone::Result result = backbone.at(def);
+    residualDef = result.residualDef;
+    if (result.fractured)
+        trial.failed = 1;
+    trial.workTangent = result.tangent;
+    return result.force;
+}
+
+void ModIMKPeakOriented::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    double x = t.strain;
+    const double increment = x - c.strain;
+    t.excursionFlag = 0;
+    if (std::abs(increment) < 1e-18 && x != 0 && committedOnce == 1) {
+        trial = committed;
+        return;
+    }
+    if (t.loadingDirection == 0) {
+        setStartValues(t);
+        t.tangentCopy = t.elasticStiffness;
+        t.loadingDirection = increment >= 0 ? 1 : 2;
+    }
+
+    double stress = 0;
+    if (t.failed == 1) {
+        t.workTangent = 0;
+    } else {
+        reverse(increment);
+        stress = increment >= 0 ? positiveStress(x) : negativeStress(x);
+        deteriorate(increment, stress);
+    }
+    t.stress = stress;
+    t.strain = x;
+    t.tangent = t.tangentCopy = t.workTangent;
+}
+
+/// A reversal of the loading direction deteriorates the unloading stiffness and fixes where
+/// reloading towards the other side starts.
+void ModIMKPeakOriented::reverse(double increment) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const bool positive = increment >= 0;
+    if (t.loadingDirection == (positive ? 1 : 2))
+        return;
+    t.loadingDirection = positive ? 1 : 2;
+    t.firstExcursion = 0;
+    const double kel = t.elasticStiffness;
+    t.elasticEnergy = c.stress * c.stress * 0.5 / t.unloadingStiffness;
+    const double cap = t.energyRefK - (t.energyTotal - t.elasticEnergy);
+    if (positive && cap < 0 && t.energyRefK != 0)
+        t.failed = 1;
+    if (p.Lk != 0) {
+        double betaK = std::pow((t.energyExcursion - t.elasticEnergy) / cap, p.Ck);
+        if (t.energyRefK <= t.energyTotal - t.elasticEnergy)
+            betaK = 1;
+        t.stiffnessFactor *= 1 - betaK;
+        t.unloadingStiffness = kel * amplification().modify(t.stiffnessFactor);
+        if (t.unloadingStiffness <= (positive ? t.postYieldStiffnessNeg : t.postYieldStiffnessPos))
+            t.failed = 1;
+    }
+    const double ku = t.unloadingStiffness;
+    const double zero = c.strain - c.stress / ku;
+    if (positive) {
+        if (c.stress < 0)
+            t.reloadStartPos =
+                std::abs(t.peakDefPos - p.My_pos / kel) >= tiny && std::abs(zero) <= tiny ? 1e-9
+                                                                                          : zero;
+        if (std::abs(t.peakDefNeg - c.strain) <= tiny)
+            t.reloadStartNeg = t.reloadStartPos + tiny;
+    } else {
+        if (c.stress > 0)
+            t.reloadStartNeg =
+                std::abs(t.peakDefNeg - p.My_neg / kel) >= tiny && std::abs(zero) <= tiny ? 1e-9
+                                                                                          : zero;
+        if (std::abs(t.peakDefPos - c.strain) <= tiny)
+            t.reloadStartPos = t.reloadStartNeg - tiny;
+    }
+}
+
+double ModIMKPeakOriented::positiveStress(double& x) {
+    State& t = trial;
+    const State& c = committed;
+    const double ku = t.unloadingStiffness;
+    const double elastic = c.stress + ku * (x - c.strain);
+    if (x >= t.peakDefPos) {
+        const double stress = envelope(positiveBackbone(), x);
+        t.peakDefPos = x;
+        t.peakForcePos = t.breakForcePos = stress;
+        t.breakDefPos = x + tiny;
+        return stress;
+    }
+    if (std::abs(t.reloadStartPos) <= tiny)
+        return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
+
+    t.peakForcePos = envelope(positiveBackbone(), t.peakDefPos);
+    const double start = t.reloadStartPos;
+    if (x <= start) {
+        if (t.firstExcursion == 0 && std::abs(ku - t.tangentCopy) > tiny &&
+            c.strain != t.peakDefNeg) {
+            t.breakDefNeg = c.strain;
+            t.breakForceNeg = c.stress;
+        }
+        t.workTangent = ku;
+        return elastic;
+    }
+    const double toPeak = t.peakForcePos / (t.peakDefPos - start);
+    double stress = toPeak * (x - start);
+    t.workTangent = toPeak;
+    if (start < t.breakDefPos && t.breakDefPos < t.peakDefPos) {
+        const double toBreak = t.breakForcePos / (t.breakDefPos - start);
+        if (toPeak < toBreak && t.peakForcePos > t.breakForcePos) {
+            if (x < t.breakDefPos) {
+                t.workTangent = toBreak;
+                stress = toBreak * (x - start);
+            } else {
+                t.workTangent = (t.peakForcePos - t.breakForcePos) / (t.peakDefPos - t.breakDefPos);
+                stress = t.breakForcePos + t.workTangent * (x - t.breakDefPos);
+            }
+        }
+    }
+    stress = std::min(stress, elastic);
+    if (std::abs(stress - elastic) < tiny)
+        t.workTangent = ku;
+    return stress;
+}
+
+double ModIMKPeakOriented::negativeStress(double& x) {
+    State& t = trial;
+    const State& c = committed;
+    const double ku = t.unloadingStiffness;
+    const double elastic = c.stress + ku * (x - c.strain);
+    if (x <= t.peakDefNeg) {
+        const double stress = envelope(negativeBackbone(), x);
+        t.peakDefNeg = x;
+        t.peakForceNeg = t.breakForceNeg = stress;
+        t.breakDefNeg = x - tiny;
+        return stress;
+    }
+    if (std::abs(t.reloadStartNeg) <= tiny)
+        return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
+
+    t.peakForceNeg = envelope(negativeBackbone(), t.peakDefNeg);
+    const double start = t.reloadStartNeg;
+    if (x >= start) {
+        if (t.firstExcursion == 0 && std::abs(ku - t.tangentCopy) > tiny &&
+            c.strain != t.peakDefPos) {
+            t.breakDefPos = c.strain;
+            t.breakForcePos = c.stress;
+        }
+        t.workTangent = ku;
+        return elastic;
+    }
+    const double toPeak = t.peakForceNeg / (t.peakDefNeg - start);
+    double stress = toPeak * (x - start);
+    t.workTangent = toPeak;
+    if (t.peakDefNeg < t.breakDefNeg && t.breakDefNeg < start) {
+        const double toBreak = t.breakForceNeg / (t.breakDefNeg - start);
+        if (toPeak < toBreak && t.peakForceNeg < t.breakForceNeg) {
+            if (x > t.breakDefNeg) {
+                t.workTangent = toBreak;
+                stress = toBreak * (x - start);
+            } else {
+                t.workTangent = (t.peakForceNeg - t.breakForceNeg) / (t.peakDefNeg - t.breakDefNeg);
+                stress = t.breakForceNeg + t.workTangent * (x - t.breakDefNeg);
+            }
+        }
+    }
+    stress = std::max(stress, elastic);
+    if (std::abs(stress - elastic) < tiny)
+        t.workTangent = ku;
+    return stress;
+}
+
+/// Dissipated energy, and the deterioration of the side being loaded once an excursion beyond
+/// yield has ended.
+void ModIMKPeakOriented::deteriorate(double increment, double stress) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = t.elasticStiffness;
+    t.elasticEnergy = stress * stress * 0.5 / t.unloadingStiffness;
+    const double energy = (c.stress + stress) * 0.5 * increment;
+    t.energyTotal += energy;
+    t.energyExcursion += energy;
+    if (!(c.stress * stress < 0 && ((c.stress > 0 && t.peakDefPos > t.yieldStrengthPos / kel) ||
+                                    (c.stress < 0 && t.peakDefNeg < t.yieldStrengthNeg / kel))))
+        return;
+    t.excursionFlag = 1;
+
+    const double total = t.energyTotal;
+    const double excursion = t.energyExcursion;
+    double betaS = 0;
+    double betaA = 0;
+    double betaD = 0;
+    if (total >= t.energyRefS && t.energyRefS != 0) {
+        betaS = 1;
+    } else if (total >= t.energyRefA && t.energyRefA != 0) {
+        betaA = 1;
+    } else if (total >= t.energyRefD && t.energyRefD != 0) {
+        betaD = 1;
+    } else {
+        const auto factor = [&](double lamda, double reference, double exponent) {
+            if (lamda == 0)
+                return 0.0;
+            const double beta = std::pow(excursion / (reference - total), exponent);
+            return std::abs(beta) >= 1 ? 1.0 : beta;
+        };
+        betaS = factor(p.Ls, t.energyRefS, p.Cs);
+        betaA = factor(p.La, t.energyRefA, p.Ca);
+        betaD = factor(p.Ld, t.energyRefD, p.Cd);
+    }
+    t.energyExcursion = 0;
+    t.savedUnloadingStiffness = t.unloadingStiffness;
+
+    const bool positive = increment >= 0;
+    const double share = positive ? p.DPos : p.DNeg;
+    double& yieldStrength = positive ? t.yieldStrengthPos : t.yieldStrengthNeg;
+    double& capIntercept = positive ? t.capInterceptPos : t.capInterceptNeg;
+    double& hardeningRatio = positive ? t.hardeningRatioPos : t.hardeningRatioNeg;
+    double& peakDef = positive ? t.peakDefPos : t.peakDefNeg;
+    double& postYieldStiffness = positive ? t.postYieldStiffnessPos : t.postYieldStiffnessNeg;
+    const double capSlopeRatio = positive ? t.capSlopeRatioPos : t.capSlopeRatioNeg;
+    const double peakForce = positive ? t.peakForcePos : t.peakForceNeg;
+    const auto outermost = [positive](double a, double b) {
+        return positive ? std::max(a, b) : std::min(a, b);
+    };
+
+    yieldStrength *= 1 - share * betaS;
+    capIntercept *= 1 - share * betaD;
+    hardeningRatio = n.modify((1 - share * betaS) * n.unmodify(hardeningRatio));
+
+    if (p.Ke < kel) {
+        // The peak is pushed out in terms of the member's deformation.
+        peakDef = (peakForce / p.Ke + peakDef) * (1 + betaA);
+        const double memberRatio = n.unmodify(hardeningRatio);
+        const double memberCapRatio = n.unmodify(capSlopeRatio);
+        ImkBackbone member = positive ? positiveBackbone() : negativeBackbone();
+        member.hardeningRatio = memberRatio;
+        member.capSlopeRatio = memberCapRatio;
+        member.elasticStiffness = p.Ke;
+        member.capDef = outermost(capIntercept / (p.Ke - p.Ke * memberCapRatio),
+                                  (memberRatio * yieldStrength + capIntercept - yieldStrength) /
+                                      (p.Ke * memberRatio - p.Ke * memberCapRatio));
+        peakDef -= envelopeForce(member, peakDef) / p.Ke;
+    } else {
+        peakDef *= 1 + betaA;
+    }
+    postYieldStiffness = kel * hardeningRatio;
+    const double capSlope = kel * capSlopeRatio;
+    (positive ? t.capDefPos : t.capDefNeg) =
+        outermost(capIntercept / (kel - capSlope),
+                  (yieldStrength / kel * postYieldStiffness + capIntercept - yieldStrength) /
+                      (postYieldStiffness - capSlope));
+}
+
+std::unique_ptr<Response> ModIMKPeakOriented::setResponse(Words words, VLM_Stream& output) {
+    if (auto response = UniaxialMaterial::setResponse(words, output))
+        return response;
+    if (words.empty() || words[0] != "dres")
+        return nullptr;
+    return describeResponse(*this, output, {"dres"}, residualDefResponse, residualDef);
+}
+
+int ModIMKPeakOriented::getResponse(int responseID, Information& info) {
+    if (responseID == residualDefResponse)
+        return info.setDouble(residualDef);
+    return UniaxialMaterial::getResponse(responseID, info);
+}
+
+void ModIMKPeakOriented::Print(VLM_Stream& stream, int) {
+    const Parameters& p = parameters;
+    stream << "ModIMKPeakOriented tag: " << getTag() << "\n";
+    const std::pair<const char*, double> lines[] = {
+        {"  Ke: ", p.Ke},
+        {"  AlfaPos: ", p.alfaPos},
+        {"  AlfaNeg: ", p.alfaNeg},
+        {"  My_pos: ", p.My_pos},
+        {"  My_neg: ", p.My_neg},
+        {"  Ls: ", p.Ls},
+        {"  Ld: ", p.Ld},
+        {"  La: ", p.La},
+        {"  Lk: ", p.Lk},
+        {"  Cs: ", p.Cs},
+        {"  Cd: ", p.Cd},
+        {"  Ca: ", p.Ca},
+        {"  Ck: ", p.Ck},
+        {"  ThetaPpos: ", p.thetaPpos},
+        {"  ThetaPneg: ", p.thetaPneg},
+        {"  ThetaPCpos: ", p.thetaPCpos},
+        {"  ThetaPCneg: ", p.thetaPCneg},
+        {"  ResfacPos: ", p.ResfacPos},
+        {"  ResfacNeg: ", p.ResfacNeg},
+        {"  FracDispPos: ", p.fracDispPos},
+        {"  FracDispNeg: ", p.fracDispNeg},
+        {"  DPos: ", p.DPos},
+        {"  DNeg: ", p.DNeg},
+        {"  nFactor: ", p.nFactor},
+    };
+    for (const auto& [label, value] : lines)
+        stream << label << value << "\n";
+}
+
+// Positions as documented; mostly the committed values.
+int ModIMKPeakOriented::transfer(Transfer& io) {
+    State& c = committed;
+    State& t = trial;
+    Parameters& p = parameters;
+    const int result = transferRecord(
+        io, {}, tagField(), p.fieldsButNFactor(), lastCommitStrain, lastCommitStress, c.tangent,
+        c.strain, c.stress, c.workTangent, c.firstExcursion, c.loadingDirection, c.failed,
+        c.peakDefPos, c.peakDefNeg, c.peakForcePos, c.peakForceNeg, c.yieldStrengthPos,
+        c.yieldStrengthNeg, c.breakDefPos, c.breakDefNeg, c.reloadStartPos, c.reloadStartNeg,
+        c.energyExcursion, c.energyTotal, c.energyRefS, c.energyRefD, c.energyRefK, c.energyRefA,
+        c.capStrengthPos, c.capStrengthNeg, c.capSlopeRatioPos, c.capSlopeRatioNeg,
+        c.capInterceptPos, c.capInterceptNeg, c.unloadingStiffness, c.capDefNeg, c.capDefPos,
+        c.postYieldStiffnessPos, c.postYieldStiffnessNeg, c.savedUnloadingStiffness, c.tangentCopy,
+        c.breakForcePos, c.breakForceNeg, c.excursionFlag, t.elasticEnergy, c.elasticEnergy,
+        p.nFactor, t.elasticStiffness, c.elasticStiffness, t.hardeningRatioNeg, c.hardeningRatioNeg,
+        t.hardeningRatioPos, c.hardeningRatioPos, t.stiffnessFactor, c.stiffnessFactor);
+    if (result < 0 && io.receiving())
+        setTag(0);
+    return result;
+}
+
+} // namespace velmora
