@@ -95,6 +95,8 @@ scenario "a command that fails adds nothing" {
         {forceBeamColumnCBDI 21 11 1 -integration Trapezoidal} "max number of sections exceeded"
         {forceBeamColumnCBDI 3 -sections 11 14 11 1} "has other stress resultants"
         {forceBeamColumnCSBDI 3 15 1} "shear must follow its moment"
+        {forceBeamColumnCBDI 1 UserDefined 3 11 11 11 0 0.5 0.5 0.2 0.4 0.4}
+            "two sections at one place"
         {forceBeamColumnCBDI 3 11 1 -iter 0 1e-8} "invalid numIter"
         {beamWithHinges5 11 1 12 2 3 1 1 1} "Unknown element type: beamWithHinges5\n"
         {beamWithHinges 11 1 7 2 3 1 1 1} "section J does not exist\nsection: 7\nBeamWithHinges: 1\n"
@@ -116,6 +118,7 @@ scenario "in space, a section without torsion gets a stiff one" {
     foreach {tag words message} {
         1 {elasticBeamColumn 5 1} "no torsion in section -- setting GJ = 1.0e10"
         2 {forceBeamColumnCBDI 3 5 1} "no torsion detected in sections"
+        3 {elasticForceBeamColumn 3 5 1} "no torsion detected in sections"
     } {
         node $tag 0 0 0
         node 1$tag 2 0 0
@@ -124,5 +127,5 @@ scenario "in space, a section without torsion gets a stiff one" {
         pattern Plain $tag Linear {load 1$tag 0 0 0 1e7 0 0}
     }
     solve
-    near [list [nodeDisp 11 4] [nodeDisp 12 4]] {2e-3 1e-3}
+    near [list [nodeDisp 11 4] [nodeDisp 12 4] [nodeDisp 13 4]] {2e-3 1e-3 1e-3}
 }

@@ -206,3 +206,16 @@ scenario "a ground motion moves the mass of an elastic force-based beam as that 
     holds {abs([lindex $answers 0 0]) > 1e-4}
     near [lindex $answers 1] [lindex $answers 0] 1e-9
 }
+
+scenario "each class names itself in what it prints" {
+    foreach {words flag text} {
+        "forceBeamColumnCBDI 3 1 1" 0 "\nEment: 1 Type: ForceBeamColumnCBDI2d "
+        "forceBeamColumnCBDI 3 1 1" 2 "#ForceBeamColumnCBDI2D\n#NODE 0 0 0 0 0\n"
+        "elasticForceBeamColumn 3 1 1" 1 "\numSections 2 :"
+        "elasticForceBeamColumn 3 1 1" 2 "#ElasticForceBeamColumn2D\n"
+    } {
+        planeModel
+        cantilever $words 1 {5 0}
+        contains [captureMessages {print ele -flag $flag 1}] $text
+    }
+}

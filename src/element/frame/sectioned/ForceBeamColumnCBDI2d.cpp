@@ -8,14 +8,12 @@
 #include "material/Members.h"
 
 #include <cmath>
-#include <limits>
 
 namespace velmora {
 
 namespace {
 
 constexpr int axial = FrameLayout::axial;
-constexpr double negligibleWork = std::numeric_limits<double>::epsilon();
 
 /// out = H·G⁻¹
 void influence(void (*build)(std::span<const double>, Matrix&), std::span<const double> xi,
@@ -99,8 +97,7 @@ std::span<const FrameResponse> ForceBeamColumnCBDI2d::responses() const {
 int ForceBeamColumnCBDI2d::connect() {
     if (ForceBeamColumn2d::connect() < 0)
         return -1;
-    prepare();
-    return 0;
+    return prepare() ? 0 : -1;
 }
 
 void ForceBeamColumnCBDI2d::partChanged() {
@@ -108,7 +105,7 @@ void ForceBeamColumnCBDI2d::partChanged() {
     stiffnessIsStale = true;
 }
 
-void ForceBeamColumnCBDI2d::prepare() {
+bool ForceBeamColumnCBDI2d::prepare() {
     const ID& codes = sections.front()->getType();
     rows = {};
     rows.order = sections.front()->getOrder();
@@ -122,14 +119,17 @@ void ForceBeamColumnCBDI2d::prepare() {
     const int n = numSections();
     xi = locations;
     Ginverse = Matrix(n, n);
-    const Matrix& inverse = Ginverse;
-    buildMonomialInverse(xi, Ginverse);
+    // Two sections at one place leave the curvatures without an interpolating polynomial.
+    if (buildMonomialInverse(xi, Ginverse) < 0) {
+        report("ForceBeamColumnCBDI2d -- element ", getTag(), " has two sections at one place\n");
+        return false;
+    }
     for (Matrix* each : {&Lv, &Lvs, &Ltheta, &LthetaS})
         *each = Matrix(n, n);
-    influence(buildDeflectionIntegrals, xi, inverse, Lv);
-    influence(buildShearDeflectionIntegrals, xi, inverse, Lvs);
-    influence(buildSlopeIntegrals, xi, inverse, Ltheta);
-    influence(buildShearSlopeIntegrals, xi, inverse, LthetaS);
+    influence(buildDeflectionIntegrals, xi, Ginverse, Lv);
+    influence(buildShearDeflectionIntegrals, xi, Ginverse, Lvs);
+    influence(buildSlopeIntegrals, xi, Ginverse, Ltheta);
+    influence(buildShearSlopeIntegrals, xi, Ginverse, LthetaS);
 
     w = theta = kappa = gamma = Vector(n);
     dwdh = Vector(2 * n);
@@ -140,6 +140,7 @@ void ForceBeamColumnCBDI2d::prepare() {
     gradientSystem = Matrix(2 * n, 2 * n);
     gradientLoads = dwdq = Matrix(2 * n, 3);
     Fkappa = Fgamma = Matrix(n, 3);
+    return true;
 }
 
 void ForceBeamColumnCBDI2d::computeDeflections(const std::vector<double>& vs) {
@@ -333,8 +334,8 @@ int ForceBeamColumnCBDI2d::determineState(const BasicVector& v) {
 
 int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
     locateSections();
-    if (xi != locations)
-        prepare();
+    if (xi != locations && !prepare())
+        return -1;
     findLoadForces();
     const int n = numSections();
     const int m = rows.order;

@@ -59,8 +59,9 @@ private:
 
     /// Whether the sections have the rows that the interpolation needs; reports why not.
     bool sectionsAgree() const;
-    /// Builds the influence matrices and the work space for the present sections.
-    void prepare();
+    /// Builds the influence matrices and the work space for the present sections; reports why it
+    /// cannot.
+    bool prepare();
     bool coupled() const { return shearInterpolation && !rows.shears.empty(); }
 
     /// w and θ from the section deformations of a state.
