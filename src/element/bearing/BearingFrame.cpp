@@ -117,7 +117,7 @@ int BearingFrame::setUp(const Vec3& chord) {
         }
     }
     // The plane's messages go on after the tag; those in space begin a line.
-    const char* separator = dimension() == 3 ? "\n - " : " - ";
+    const char* separator = dimension() == 2 ? " - " : variant.warnsOrientation ? "\n - " : "\n";
     const auto refuse = [&](const char* reason) {
         return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason);
     };

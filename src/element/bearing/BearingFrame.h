@@ -129,6 +129,12 @@ protected:
         return transferRest(io, sizes);
     }
 
+    /// Reports a record that could not be sent or received.
+    int failedRecord(const Transfer& io) const;
+    /// The records after the first: the nodes, the materials and the orientation vectors, whose
+    /// sizes the first record gave.
+    int transferRest(Transfer& io, const std::array<int, 2>& sizes);
+
     const Variant& variant;
     std::vector<std::unique_ptr<UniaxialMaterial>> materials;
     Vector x, y;
@@ -142,6 +148,8 @@ protected:
     Matrix kb, kbInitial;
     Vector uLocal;
     Matrix globalToLocal, localToBasic;
+    /// For the records that would otherwise share a size and a database tag.
+    int secondDbTag = 0;
 
 private:
     bool takesRayleighDamping() const override { return addRayleigh == 1; }
@@ -157,15 +165,10 @@ private:
     /// `localToBasic`ᵀ `qb`, with the P-Delta moments.
     const Vector& localForces() const;
 
-    int failedRecord(const Transfer& io) const;
-    int transferRest(Transfer& io, const std::array<int, 2>& sizes);
-
     /// The local end moments of a unit axial force, per unit local displacement.
     Matrix pDeltaLocal;
     /// `localToBasic` · `globalToLocal`, and `pDeltaLocal` in global axes.
     Matrix basicToGlobal, pDeltaGlobal;
-    /// For the records that would otherwise share a size and a database tag.
-    int secondDbTag = 0;
 };
 
 } // namespace velmora

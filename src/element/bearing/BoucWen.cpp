@@ -44,38 +44,40 @@ BoucWen::Step<1> BoucWen::step(double committedZ, double du, double uy) const {
 BoucWen::Step<2> BoucWen::step(const std::array<double, 2>& committedZ,
                                const std::array<double, 2>& du, double uy) const {
     Step<2> result;
-    auto& [z0, z1] = result.z;
-    result.z = committedZ;
-    const auto [du0, du1] = du;
+    auto& z = result.z;
+    z = committedZ;
     do {
-        const double norm = std::hypot(z0, z1);
+        const double norm = std::hypot(z[0], z[1]);
         const double n = norm == 0 ? epsilon : norm;
-        const double s = z0 * du0 + z1 * du1;
-        const double w = sign(s) * beta + gamma;
+        const double s = z[0] * du[0] + z[1] * du[1];
         result.n = n;
-        result.w = w;
-        const double c2 = std::pow(n, eta - 2) * s * w;
-        const std::array<double, 2> residual{z0 - committedZ[0] - (A * du0 - z0 * c2) / uy,
-                                             z1 - committedZ[1] - (A * du1 - z1 * c2) / uy};
-        // The Jacobian of the residual, with w held.
-        const double c4 = std::pow(n, eta - 4) * w / uy;
-        const double J00 = 1 + c4 * (eta * z0 * z0 * z0 * du0 + (eta - 1) * z0 * z0 * z1 * du1 +
-                                     2 * z0 * z1 * z1 * du0 + z1 * z1 * z1 * du1);
-        const double J01 =
-            c4 * z0 * ((eta - 2) * z0 * z1 * du0 + z0 * z0 * du1 + (eta - 1) * z1 * z1 * du1);
-        const double J10 =
-            c4 * z1 * ((eta - 1) * z0 * z0 * du0 + z1 * z1 * du0 + (eta - 2) * z0 * z1 * du1);
-        const double J11 = 1 + c4 * (eta * z1 * z1 * z1 * du1 + (eta - 1) * z0 * z1 * z1 * du0 +
-                                     2 * z0 * z0 * z1 * du1 + z0 * z0 * z0 * du0);
-        const double determinant = J00 * J11 - J01 * J10;
-        if (std::abs(J00) <= epsilon || std::abs(J11) <= epsilon || determinant == 0) {
+        result.w = sign(s) * beta + gamma;
+        for (int i = 0; i < 2; ++i)
+            result.weights[i] = signPerDirection ? sign(z[i] * du[i]) * beta + gamma : result.w;
+        const auto& w = result.weights;
+        // c = sum_i w_i z_i du_i; F_i = z_i - zc_i - (A du_i - z_i n^(eta-2) c) / uy.
+        const double c = w[0] * z[0] * du[0] + w[1] * z[1] * du[1];
+        const double power = std::pow(n, eta - 2);
+        std::array<double, 2> residual{};
+        std::array<std::array<double, 2>, 2> J{};
+        for (int i = 0; i < 2; ++i) {
+            residual[i] = z[i] - committedZ[i] - (A * du[i] - z[i] * power * c) / uy;
+            // With the weights held.
+            for (int k = 0; k < 2; ++k)
+                J[i][k] = (i == k ? 1 + power * c / uy : 0) +
+                          ((eta - 2) * std::pow(n, eta - 4) * z[i] * z[k] * c +
+                           power * z[i] * w[k] * du[k]) /
+                              uy;
+        }
+        const double determinant = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+        if (std::abs(J[0][0]) <= epsilon || std::abs(J[1][1]) <= epsilon || determinant == 0) {
             result.outcome = Outcome::SingularJacobian;
             return result;
         }
-        const double delta0 = (J11 * residual[0] - J01 * residual[1]) / determinant;
-        const double delta1 = (J00 * residual[1] - J10 * residual[0]) / determinant;
-        z0 -= delta0;
-        z1 -= delta1;
+        const double delta0 = (J[1][1] * residual[0] - J[0][1] * residual[1]) / determinant;
+        const double delta1 = (J[0][0] * residual[1] - J[1][0] * residual[0]) / determinant;
+        z[0] -= delta0;
+        z[1] -= delta1;
         result.correction = std::hypot(delta0, delta1);
         ++result.iterations;
     } while (result.correction >= tol && result.iterations < maxIter);

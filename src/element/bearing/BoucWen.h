@@ -11,19 +11,25 @@ namespace velmora {
 ///     dz uy = A du - z |z|^(eta-2) (z . du) (beta sign(z . du) + gamma)
 ///
 /// integrated by backward Euler over the whole increment since the last commit, from the committed
-/// z, with Newton's method.
+/// z, with Newton's method. In two directions the law of lead-rubber bearings takes the sign of
+/// each direction's own z du in place of that of z . du:
+///
+///     dz uy = A du - z |z|^(eta-2) sum_i (beta sign(z_i du_i) + gamma) z_i du_i
 struct BoucWen {
     double A = 1, eta = 1, beta = 0.5, gamma = 0.5;
     int maxIter = 25;
     double tol = 1e-12; ///< on the size of a Newton correction
+    bool signPerDirection = false;
 
     enum class Outcome { Converged, SingularJacobian, NotConverged };
 
     template <std::size_t N>
     struct Step {
         std::array<double, N> z{};
-        /// |z|, never 0, and beta sign(z . du) + gamma, at the start of the last iteration.
+        /// |z|, never 0, and beta sign(z . du) + gamma, at the start of the last iteration; with
+        /// the sign of each direction, its own in `weights`.
         double n = 0, w = 0;
+        std::array<double, N> weights{};
         int iterations = 0;
         double correction = 0; ///< the size of the last one
         Outcome outcome = Outcome::Converged;

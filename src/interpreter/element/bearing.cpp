@@ -5,6 +5,9 @@
 #include "element/bearing/ElastomericBearingPlasticity2d.h"
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
+#include "element/bearing/ElastomericX.h"
+#include "element/bearing/LeadRubberX.h"
+#include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
 #include "interpreter/element/ElementType.h"
 
@@ -181,6 +184,119 @@ void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
                "WARNING could not add element to the domain\n");
 }
 
+/// The words of the laminated rubber bearings that stand in fixed places: "eleTag iNode jNode",
+/// then "Fy alpha G K D1 D2 ts tr n", then the orientation vectors x and y if given.
+struct LaminatedHead {
+    int tag = 0;
+    BearingFrame::Geometry geometry;
+    LaminatedRubberBearing::Parameters parameters;
+};
+
+LaminatedHead readLaminatedHead(Arguments& args, const char* orientationMessage) {
+    LaminatedHead head;
+    const int count = args.remaining();
+    head.tag = args.integer("WARNING invalid element data\n");
+    head.geometry.nodes[0] = args.integer("WARNING invalid element data\n");
+    head.geometry.nodes[1] = args.integer("WARNING invalid element data\n");
+    auto& p = head.parameters;
+    auto& d = p.pad;
+    for (double* value : {&p.Fy, &p.alpha, &d.G, &d.K, &d.D1, &d.D2, &d.ts, &d.tr, &d.n})
+        *value = args.real("WARNING error reading element properties for element", head.tag, "\n");
+    head.geometry.y = {-1, 0, 0};
+    if (count >= 18) {
+        head.geometry.x = args.reals(3, orientationMessage, head.tag, "\n");
+        head.geometry.y = args.reals(3, orientationMessage, head.tag, "\n");
+    }
+    // Refused, since they would give no finite stiffness of the hysteretic part.
+    args.check(p.alpha > 0, "WARNING alpha must be positive for element", head.tag, "\n");
+    return head;
+}
+
+/// Reads the property of that name into `value` when the command has at least `position` words.
+void readProperty(Arguments& args, int count, int position, const char* name, int tag,
+                  double& value) {
+    if (count >= position)
+        value =
+            args.real("WARNING error reading element property ", name, " for element", tag, "\n");
+}
+
+void readSwitch(Arguments& args, int count, int position, int tag, int& value) {
+    if (count >= position)
+        value = args.integer("WARNING error reading element properties for element", tag, "\n");
+}
+
+/// The model must be one in space; a node of another number of DOFs is only warned about, as the
+/// domain then refuses the element.
+void checkSpaceModel(Arguments& args, int tag, std::string_view type) {
+    if (args.ndm() == 3 && args.ndf() != 6)
+        report("WARNING invalid ndf: ", args.ndf(), ", for space problem need 6 - ", type, " \n");
+    args.check(args.ndm() == 3, "WARNING ran out of memory creating element with tag ", tag, "\n");
+}
+
+std::unique_ptr<Element> VLM_LeadRubberX(Arguments& args) {
+    printBanner("LeadRubberX element: lead-rubber bearing whose core heats as it yields");
+    const int count = args.remaining();
+    args.check(count > 0, "WARNING insufficient arguments\nWant: element LeadRubberX eleTag iNode "
+                          "jNode Fy alpha G K D1 D2 ts tr n <x1 x2 x3 y1 y2 y3 <kc <PhiM <ac "
+                          "sDratio m cd <tc <qL cL kS aS <cavitation <buckling <shearVariation "
+                          "<axialVariation <heating>>>>>>>>>>>\n");
+    constexpr int accepted[] = {12, 18, 19, 20, 24, 25, 29, 30, 31, 32, 33, 34};
+    args.check(std::ranges::find(accepted, count) != std::end(accepted),
+               "ERROR - LeadRubberX incorrect # args provided\n");
+    auto [tag, geometry, p] =
+        readLaminatedHead(args, "WARNING error reading element properties for element");
+    p.PhiM = 0.75;
+    readProperty(args, count, 19, "cavitation parameter", tag, p.kc);
+    readProperty(args, count, 20, "damage index", tag, p.PhiM);
+    readProperty(args, count, 24, "strength degradation parameter", tag, p.ac);
+    readProperty(args, count, 24, "shear distance ratio", tag, geometry.shearDistI);
+    readProperty(args, count, 24, "mass", tag, geometry.mass);
+    readProperty(args, count, 24, "viscous damping parameter", tag, p.cd);
+    readProperty(args, count, 25, "cover thickness", tag, p.pad.tc);
+    LeadRubberX::Heating heating;
+    if (count >= 29)
+        for (double* value : {&heating.qL, &heating.cL, &heating.kS, &heating.aS})
+            *value = args.real("WARNING error reading element properties for element", tag, "\n");
+    readSwitch(args, count, 30, tag, p.cavitationOn);
+    readSwitch(args, count, 31, tag, p.bucklingOn);
+    readSwitch(args, count, 32, tag, p.shearVariesOn);
+    readSwitch(args, count, 33, tag, p.axialVariesOn);
+    readSwitch(args, count, 34, tag, heating.heatingOn);
+    // The heat flows from a core of lead.
+    args.check(heating.heatingOn != 1 || p.pad.D1 > 0,
+               "WARNING heating needs a lead core of diameter D1 > 0 for element", tag, "\n");
+    checkSpaceModel(args, tag, "LeadRubberX");
+    return std::make_unique<LeadRubberX>(tag, p, heating, std::move(geometry));
+}
+
+std::unique_ptr<Element> VLM_ElastomericX(Arguments& args) {
+    printBanner("ElastomericX element: elastomeric bearing with coupled vertical behaviour");
+    const int count = args.remaining();
+    args.check(count > 0, "WARNING insufficient arguments\nWant: element ElastomericX eleTag iNode "
+                          "jNode Fy alpha G K D1 D2 ts tr n <x1 x2 x3 y1 y2 y3 <kc <PhiM <ac "
+                          "<sDratio <m <cd <tc <cavitation <buckling <shearVariation "
+                          "<axialVariation>>>>>>>>>>>>\n");
+    args.check(count == 12 || (count >= 18 && count <= 29),
+               "ERROR - ElastomericX incorrect # args provided\n");
+    auto [tag, geometry, p] =
+        readLaminatedHead(args, "WARNING invalid orientation value for element");
+    p.pad.n = std::trunc(p.pad.n);
+    p.PhiM = 0.5;
+    readProperty(args, count, 19, "cavitation parameter", tag, p.kc);
+    readProperty(args, count, 20, "damage index", tag, p.PhiM);
+    readProperty(args, count, 21, "strength degradation parameter", tag, p.ac);
+    readProperty(args, count, 22, "shear distance ratio", tag, geometry.shearDistI);
+    readProperty(args, count, 23, "mass", tag, geometry.mass);
+    readProperty(args, count, 24, "viscous damping parameter", tag, p.cd);
+    readProperty(args, count, 25, "cover thickness", tag, p.pad.tc);
+    readSwitch(args, count, 26, tag, p.cavitationOn);
+    readSwitch(args, count, 27, tag, p.bucklingOn);
+    readSwitch(args, count, 28, tag, p.shearVariesOn);
+    readSwitch(args, count, 29, tag, p.axialVariesOn);
+    checkSpaceModel(args, tag, "ElastomericX");
+    return std::make_unique<ElastomericX>(tag, p, std::move(geometry));
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -189,6 +305,8 @@ std::span<const ElementType> bearingTypes() {
          TclModelBuilder_addElastomericBearing},
         {{"elastomericBearingBoucWen"}, TclModelBuilder_addElastomericBearingBoucWen},
         {{"elastomericBearingUFRP"}, TclModelBuilder_addElastomericBearingUFRP},
+        {{"LeadRubberX"}, VLM_LeadRubberX},
+        {{"ElastomericX"}, VLM_ElastomericX},
     };
     return types;
 }

@@ -3,15 +3,21 @@
 #include "element/bearing/ElastomericBearingPlasticity2d.h"
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
+#include "element/bearing/ElastomericX.h"
+#include "element/bearing/LeadRubberX.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
 
 ClassTable bearingClasses() {
     static constexpr BlankClass classes[] = {
-        blank<ElastomericBearingPlasticity3d>(), blank<ElastomericBearingPlasticity2d>(),
-        blank<ElastomericBearingBoucWen2d>(),    blank<ElastomericBearingBoucWen3d>(),
+        blank<ElastomericBearingPlasticity3d>(),
+        blank<ElastomericBearingPlasticity2d>(),
+        blank<ElastomericBearingBoucWen2d>(),
+        blank<ElastomericBearingBoucWen3d>(),
         blank<ElastomericBearingUFRP2d>(),
+        blank<ElastomericX>(),
+        blank<LeadRubberX>(),
     };
     return classes;
 }

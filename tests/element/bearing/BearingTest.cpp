@@ -55,6 +55,22 @@ const ElementRow rows[] = {
      .totalMass = 1,
      .tangent = Tangent::Initial,
      .takesRayleighDamping = false},
+    {.name = "LeadRubber",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element LeadRubberX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10 "
+                         "2 3 6 1 0 0 15 0.6 1 0.4 2 0",
+     .amplitude = 0.2,
+     .totalMass = 2,
+     .tangent = Tangent::Initial,
+     .takesRayleighDamping = false},
+    {.name = "ElastomericCoupled",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10",
+     .amplitude = 0.2,
+     .tangent = Tangent::Initial,
+     .takesRayleighDamping = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearings, ElementContract, testing::ValuesIn(rows), nameOfRow);
@@ -70,15 +86,17 @@ TEST(ElastomericBearingPlasticity3d, TangentIsExactWithoutAxialForce) {
         near(rig.element().getTangentStiff(), rig.differenceTangent(displaced, 1e-6), 1e-4));
 }
 
-/// The shear of a Bouc-Wen bearing after the domain's revert, which updates every element at its
+/// The shear of a hysteretic bearing after the domain's revert, which updates every element at its
 /// committed displacements, and after an iterate that comes back to them.
-TEST(BoucWenBearings, ComeBackToTheCommittedShear) {
+TEST(HystereticBearings, ComeBackToTheCommittedShear) {
     const std::pair<int, std::string> models[] = {
         {2, inPlane + "element elastomericBearingBoucWen 1 1 2 100 3 0.1 0 2 1 0.5 0.5 -P 1 -Mz 3"},
         {2,
          inPlane + "element elastomericBearingUFRP 1 1 2 0.05 20 0 0 0 0 5 0 1 0.5 0.5 -P 1 -Mz 3"},
         {3, inSpace + "element elastomericBearingBoucWen 1 1 2 100 3 0.1 0 2 1 0.5 0.5 -P 1 -T 2 "
                       "-My 3 -Mz 2"},
+        {3, inSpace + "element LeadRubberX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10"},
+        {3, inSpace + "element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10"},
     };
     for (const auto& [ndm, script] : models) {
         ElementRig rig(ndm, ndm == 3 ? 6 : 3, script);

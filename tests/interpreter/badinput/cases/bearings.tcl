@@ -31,3 +31,7 @@ valid element elastomericBearingPlasticity 1 1 2 100 10 0.1 0.05 2 -P 1 -T 2 -My
     -orient 0 1 0 -mass 2
 valid element elastomericBearingBoucWen 1 1 2 100 10 0.1 0.05 2 1 0.5 0.5 -P 1 -T 2 -My 2 -Mz 2 \
     -orient 1 0 0 0 1 0 -shearDist 0.3 -iter 30 1e-10
+valid element LeadRubberX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10 0 0 1 -1 0 0 10 0.75 1 0.5 2 0.1 \
+    0.01 11200 130 50 1.41e-5 1 1 1 1 1
+valid element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10 0 0 1 -1 0 0 10 0.5 1 0.5 2 \
+    0.1 0.01 1 1 1 1

@@ -1,0 +1,101 @@
+package require check
+package require statics
+
+# A pad of ten 10 mm layers of rubber of G 1 and K 2000 between 2 mm shims, 0.5 across with a
+# core of 0.1, standing on a fixed node 1; its local y is -X and its local z is -Y.
+set dimensions {1 2000 0.1 0.5 0.002 0.01 10}
+
+proc standing {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 0 0 1
+    fix 1 1 1 1 1 1 1
+}
+
+# What the pad's formulas give, with pi as 3.14159 and the shape factor of the rule.
+proc padValues {rule} {
+    lassign $::dimensions G K D1 D2 ts tr n
+    set pi 3.14159
+    set A [expr {$pi / 4 * ($D2**2 - $D1**2)}]
+    set S [expr {$rule eq "outer" ? ($D2**2 - $D1**2) / (4 * $D2 * $tr) : ($D2 - $D1) / (4 * $tr)}]
+    set r [expr {$D2 / $D1}]
+    set F [expr {($r + 1) / ((1 - $r) * log($r)) + ($r**2 + 1) / ($r - 1)**2}]
+    set Ec [expr {1 / (1 / (6 * $G * $S**2 * $F) + 4 / (3. * $K))}]
+    set Tr [expr {$n * $tr}]
+    set I [expr {$pi / 64 * ($D2**4 - $D1**4)}]
+    dict create A $A Tr $Tr Kv0 [expr {$A * $Ec / $Tr}] ke [expr {$G * $A / $Tr}] \
+        kr [expr {$I * $Ec / (3 * $Tr)}] kt [expr {2 * $G * $I / $Tr}] rg [expr {sqrt($I / $A)}]
+}
+
+scenario "a lead-rubber pad takes its stiffnesses from its dimensions" {
+    set pad [padValues outer]
+    foreach {type words} [list LeadRubberX "10 0.1 $dimensions" ElastomericX "10 0.1 $dimensions"] {
+        standing
+        # The shears follow the rocking freely.
+        fix 2 0 0 1 0 0 0
+        element $type 1 1 2 {*}$words
+        if {$type eq "ElastomericX"} {set pad [padValues annulus]}
+        lassign [eleResponse 1 param] Fcn Fcrn Kv ke
+        near [list $Kv $ke] [list [dict get $pad Kv0] [dict get $pad ke]] 1e-6
+        applyLoads {load 2 0 0 0 0.3 0.2 0.1}
+        near [lrange [nodeDisp 2] 3 5] [list [expr {0.3 / [dict get $pad kr]}] \
+            [expr {0.2 / [dict get $pad kr]}] [expr {0.1 / [dict get $pad kt]}]] 1e-6
+    }
+    near [lindex [eleResponse 1 param] 0] [expr {3 * [dict get $pad A]}] 1e-6
+}
+
+scenario "the lead core yields at its characteristic strength, and again on the way back" {
+    standing
+    fix 2 0 1 1 1 1 1
+    element LeadRubberX 1 1 2 10 0.01 {*}$dimensions
+    set ke [dict get [padValues outer] ke]
+    set path {}
+    for {set step 1} {$step <= 20} {incr step} {lappend path [expr {-0.05 * $step}]}
+    for {set step 19} {$step >= 0} {incr step -1} {lappend path [expr {-0.05 * $step}]}
+    drive 2 1 $path
+    set forces [answersOver 40 {lindex [eleResponse 1 basicForce] 1}]
+    near [lindex $forces 19] [expr {10 + $ke * 1.0}] 1e-3
+    near [lindex $forces end] -10 1e-3
+    lassign [eleResponse 1 z] z1 z2
+    near [list $z1 $z2] {-1 0} 1e-4
+}
+
+scenario "a drift softens the pad's vertical stiffness once committed, and a reset restores it" {
+    standing
+    fix 2 0 1 0 1 1 1
+    element ElastomericX 1 1 2 10 0.1 {*}$dimensions 0 0 1 -1 0 0 10 0.5 1 0.5 0 0 0 0 0 0 1
+    set pad [padValues annulus]
+    drive 2 1 {-0.2}
+    answersOver 1 {}
+    set expected [expr {[dict get $pad Kv0] / (1 + 0.30396406442171947 * (0.2 / [dict get $pad rg])**2)}]
+    near [lindex [eleResponse 1 param] 2] $expected 1e-6
+    reset
+    near [lindex [eleResponse 1 param] 2] [dict get $pad Kv0] 1e-6
+}
+
+scenario "the lead-rubber commands take their defaults and refuse what they cannot build" {
+    standing
+    element LeadRubberX 1 1 2 10 0.1 {*}$dimensions
+    prints {print ele 1} "type: LeadRubberX  iNode: 1  jNode: 2*kc: 10 PhiM: 0.75  shearDistI: 0.5  mass: 0\n qL: 11200 cL: 130 kS: 50 aS: 1.41e-05\n"
+    element ElastomericX 2 1 2 10 0.1 {*}$dimensions
+    silent {print ele 2}
+    foreach {type words message} [list \
+        LeadRubberX {} "Want: element LeadRubberX eleTag iNode jNode Fy alpha" \
+        ElastomericX {} "Want: element ElastomericX eleTag" \
+        LeadRubberX "3 1 2 10 0.1 $dimensions 0 0 1 -1 0 0 1 2 3" "ERROR - LeadRubberX incorrect # args provided" \
+        LeadRubberX "3 1 2 10 0.1 $dimensions 0 0 1 -1 0 0 1 2 3 4 5 6 7 8" "ERROR - LeadRubberX incorrect # args provided" \
+        ElastomericX "3 1 2 10 0.1 $dimensions 0" "ERROR - ElastomericX incorrect # args provided" \
+        LeadRubberX "x 1 2 10 0.1 $dimensions" "WARNING invalid element data\n" \
+        LeadRubberX "3 1 2 10 0.1 1 2000 0.1 0.5 0.002 y 10" "WARNING error reading element properties for element3\n" \
+        LeadRubberX "3 1 2 10 0.1 $dimensions 0 0 1 -1 0 0 k" "WARNING error reading element property cavitation parameter for element3\n" \
+        ElastomericX "3 1 2 10 0.1 $dimensions 0 0 q -1 0 0" "WARNING invalid orientation value for element3\n" \
+        LeadRubberX "3 1 2 10 0 $dimensions" "alpha must be positive" \
+        LeadRubberX "3 1 2 10 0.1 1 2000 0 0.5 0.002 0.01 10 0 0 1 -1 0 0 10 0.75 1 0.5 0 0 0 11200 130 50 1.41e-5 0 0 0 0 1" "heating needs a lead core" \
+    ] {
+        fails [list element $type {*}$words] "$message*unable to create element of type : $type"
+    }
+    near [getEleTags] {1 2}
+    model basic -ndm 2 -ndf 3
+    fails [list element LeadRubberX 3 1 2 10 0.1 {*}$dimensions] "ran out of memory creating element with tag 3"
+}
