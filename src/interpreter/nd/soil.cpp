@@ -2,6 +2,7 @@
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 
 #include <algorithm>
@@ -132,6 +133,72 @@ std::unique_ptr<NDMaterial> createPressureIndependMultiYield(Arguments& args) {
     return std::make_unique<PressureIndependMultiYield>(read.tag, cohesiveParameters(read));
 }
 
+const Entry sandEntries[] = {
+    {"nd"},
+    {"rho"},
+    {"refShearModul"},
+    {"refBulkModul"},
+    {"frictionAng"},
+    {"peakShearStra"},
+    {"refPress"},
+    {"pressDependCoe"},
+    {"phaseTransformAngle"},
+    {"contractionParam1"},
+    {"dilationParam1"},
+    {"dilationParam2"},
+    {"liquefactionParam1"},
+    {"liquefactionParam2"},
+    {"liquefactionParam4"},
+    {"numberOfYieldSurf (=20)", 20.0},
+    {"e (=0.6)", 0.6},
+    {"volLimit1 (=0.9)", 0.9},
+    {"volLimit2 (=0.02)", 0.02},
+    {"volLimit3 (=0.7)", 0.7},
+    {"Atmospheric pressure (=101)", 101.0},
+    {"cohesi (=.5)", 0.3},
+    {"Hv (=0)", 0.0},
+    {"Pv (=1.)", 1.0},
+};
+
+std::unique_ptr<NDMaterial> createPressureDependMultiYield(Arguments& args) {
+    static constexpr MultiYieldShape shape{.word = "PressureDependMultiYield",
+                                           .entries = sandEntries,
+                                           .minimumWords = 18,
+                                           .lastLeading = 15,
+                                           .surfaceEntry = 15,
+                                           .lowerBound = -40,
+                                           .lastTrailing = 23,
+                                           .lastInUsage = 21};
+    const MultiYieldWords read = readMultiYield(args, shape);
+    const std::vector<double>& v = read.values;
+    const PressureDependMultiYieldParameters parameters{.nd = integerPart(v[0]),
+                                                        .rho = v[1],
+                                                        .refShearModul = v[2],
+                                                        .refBulkModul = v[3],
+                                                        .frictionAng = v[4],
+                                                        .peakShearStra = v[5],
+                                                        .refPress = v[6],
+                                                        .pressDependCoe = v[7],
+                                                        .phaseTransformAngle = v[8],
+                                                        .contractionParam1 = v[9],
+                                                        .dilationParam1 = v[10],
+                                                        .dilationParam2 = v[11],
+                                                        .liquefactionParam1 = v[12],
+                                                        .liquefactionParam2 = v[13],
+                                                        .liquefactionParam4 = v[14],
+                                                        .numberOfYieldSurf = integerPart(v[15]),
+                                                        .modulusCurve = read.surfaces,
+                                                        .e = v[16],
+                                                        .volLimit1 = v[17],
+                                                        .volLimit2 = v[18],
+                                                        .volLimit3 = v[19],
+                                                        .atm = v[20],
+                                                        .cohesi = v[21],
+                                                        .Hv = v[22],
+                                                        .Pv = v[23]};
+    return std::make_unique<PressureDependMultiYield>(read.tag, parameters);
+}
+
 std::unique_ptr<NDMaterial> createFluidSolidPorous(Arguments& args) {
     args.check(args.size() >= 6, "WARNING insufficient arguments\n", args.echo(),
                "Want: nDMaterial FluidSolidPorous tag? ", "nd", "? ", "\n", "soilMatTag", "? ",
@@ -175,6 +242,7 @@ std::unique_ptr<NDMaterial> VLM_InitialStateAnalysisWrapper(Arguments& args) {
 std::span<const NDType> soilNDTypes() {
     static const NDType types[] = {
         {{"PressureIndependMultiYield"}, createPressureIndependMultiYield},
+        {{"PressureDependMultiYield"}, createPressureDependMultiYield},
         {{"FluidSolidPorous"}, createFluidSolidPorous},
         {{"InitialStateAnalysisWrapper"}, VLM_InitialStateAnalysisWrapper},
     };

@@ -7,6 +7,7 @@
 #include "material/nd/plastic/J2Plasticity.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 #include "persistence/BlankClass.h"
 
@@ -39,6 +40,7 @@ ClassTable ndMaterialClasses() {
         blank<BeamFiberMaterial2d>(),
         blank<FluidSolidPorousMaterial>(),
         blank<PressureIndependMultiYield>(),
+        blank<PressureDependMultiYield>(),
         blank<InitialStateAnalysisWrapper>(),
     };
     return classes;

@@ -5,6 +5,7 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
+#include "material/nd/soil/MultiYieldResults.h"
 
 #include <cmath>
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 constexpr const char* name = "PressureIndependMultiYield";
-/// The plane-strain terms 11, 22, 12 within the six.
-constexpr int planeTerms[] = {0, 1, 3};
 /// No surface set has more members; the same bounds a received count.
 constexpr int maxSurfaces = 100;
 /// A received table index beyond this is damage.
@@ -47,15 +46,6 @@ void warn(const char* what, const char* instead) {
 
 [[noreturn]] void refuse(const char* what) {
     fatalError("FATAL:PressureIndependMultiYield::PressureIndependMultiYield: ", what, "\n");
-}
-
-/// The plastic shear modulus of a stretch of the backbone of slope `secant`, in the measure of
-/// the surfaces.
-double plasticModulus(double shearModulus, double secant) {
-    if (2 * shearModulus - secant <= 0)
-        return UP_LIMIT;
-    const double H = 2 * shearModulus * secant / (2 * shearModulus - secant);
-    return std::min(H, UP_LIMIT);
 }
 
 } // namespace
@@ -163,7 +153,7 @@ PressureIndependMultiYield::buildSurfaces(int tag, Entry& entry, double G,
             const double size = 3 * t1 / std::sqrt(2.0) / (phi > 0 ? confinement : 1);
             double H = 0;
             if (i < n) {
-                H = plasticModulus(G, 2 * (t2 - t1) / (strainAt(t2) - strainAt(t1)));
+                H = plasticModulusOf(G, 2 * (t2 - t1) / (strainAt(t2) - strainAt(t1)));
                 H = std::max(H, 0.0);
             }
             surfaces[i].setData(Vector6::Zero(), size, H);
@@ -199,7 +189,7 @@ PressureIndependMultiYield::buildSurfaces(int tag, Entry& entry, double G,
         }
         for (int i = 1; i < n; ++i) {
             const int k = i - 1;
-            const double H = plasticModulus(G, 2 * (t(k + 1) - t(k)) / (g(k + 1) - g(k)));
+            const double H = plasticModulusOf(G, 2 * (t(k + 1) - t(k)) / (g(k + 1) - g(k)));
             if (H <= 0)
                 fatalError("\nNDMaterial ", tag, ": Surface ", i,
                            " has plastic modulus < 0.\n Please modify G/Gmax curve.\n", "\n");
@@ -242,17 +232,7 @@ void PressureIndependMultiYield::Print(VLM_Stream& stream, int) {
 // Strain input and the trial state.
 
 int PressureIndependMultiYield::storeIncrement(const Vector& strain, bool isIncrement) {
-    const int dimension = isThreeDimensional() ? 3 : 2;
-    Vector6 given = Vector6::Zero();
-    if (dimension == 3 && strain.Size() == 6) {
-        given = view<6>(strain);
-    } else if (dimension == 2 && strain.Size() == 3) {
-        for (int k = 0; k < 3; ++k)
-            given(planeTerms[k]) = strain(k);
-    } else {
-        fatalError("Fatal:D2PressDepMYS:: Material dimension is: ", dimension, "\n",
-                   "But strain vector size is: ", strain.Size(), "\n");
-    }
+    Vector6 given = placeStrain(strain, isThreeDimensional(), "Fatal:D2PressDepMYS::");
     if (!given.allFinite())
         return fail(-1, "PressureIndependMultiYield::setTrialStrain -- strain is not finite\n");
     trialStrain = stressLike(given);
@@ -536,47 +516,12 @@ void PressureIndependMultiYield::centerCommittedSurfaces() {
 // Results.
 
 const Vector& PressureIndependMultiYield::getStress() const {
-    const Vector6& stress = trial.stress.tensor();
-    if (givesFullSize()) {
-        Vector& result = results.vector.get(6);
-        view<6>(result) = stress;
-        return result;
-    }
-    Vector& result = results.vector.get(3);
-    for (int k = 0; k < 3; ++k)
-        result(k) = stress(planeTerms[k]);
-    return result;
+    return inSize(trial.stress.tensor(), givesFullSize(), results.vector);
 }
 
 const Vector& PressureIndependMultiYield::getStrain() const {
-    const Vector6 strain = commitStrain.tensor(engineeringShear);
-    if (isThreeDimensional()) {
-        Vector& result = results.vector.get(6);
-        view<6>(result) = strain;
-        return result;
-    }
-    Vector& result = results.vector.get(3);
-    for (int k = 0; k < 3; ++k)
-        result(k) = strain(planeTerms[k]);
-    return result;
+    return inSize(commitStrain.tensor(engineeringShear), isThreeDimensional(), results.vector);
 }
-
-namespace {
-
-const Matrix& inSize(const Matrix6& tangent, bool fullSize, WorkArea<Matrix>& work) {
-    if (fullSize) {
-        Matrix& result = work.get(6);
-        view<6, 6>(result) = tangent;
-        return result;
-    }
-    Matrix& result = work.get(3);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            result(i, j) = tangent(planeTerms[i], planeTerms[j]);
-    return result;
-}
-
-} // namespace
 
 const Matrix& PressureIndependMultiYield::getTangent() const {
     if (isPlastic() && e2p == 0) {
@@ -669,67 +614,15 @@ int PressureIndependMultiYield::updateParameter(int parameterID, Information& in
 // Responses.
 
 Vector PressureIndependMultiYield::committedStressResponse() const {
-    const int n = numberOfSurfaces();
-    const double outerSize = committed.surfaces[n].getSize();
+    const double outerSize = committed.surfaces[numberOfSurfaces()].getSize();
     const double ratio = isPlastic() && outerSize > 0
                              ? committed.stress.deviatorLength() * std::sqrt(1.5) / outerSize
                              : 0;
-    const Vector6& stress = committed.stress.tensor();
-    if (isThreeDimensional())
-        return {stress(0), stress(1), stress(2), stress(3), stress(4), stress(5), ratio};
-    return {stress(0), stress(1), stress(2), stress(3), ratio};
+    return stressAndRatio(committed.stress.tensor(), ratio, isThreeDimensional());
 }
 
 Vector PressureIndependMultiYield::stressToRecord(int count) const {
-    const Vector all = committedStressResponse();
-    if (isThreeDimensional()) {
-        if (count == 6)
-            return {all(0), all(1), all(2), all(3), all(4), all(5)};
-        if (count != 7)
-            report("Wrong number of stress components to record!", "\n");
-        return all;
-    }
-    if (count == 3)
-        return {all(0), all(1), all(3)};
-    if (count == 4)
-        return {all(0), all(1), all(2), all(3)};
-    if (count != 5)
-        report("Wrong number of stress components to record!", "\n");
-    return all;
-}
-
-void PressureIndependMultiYield::fillBackbone(Matrix& backbone) const {
-    const Entry& e = entry();
-    const int n = e.numberOfSurfaces;
-    const double G = refShearModulus;
-    const Surfaces& surfaces = committed.surfaces;
-    for (int j = 0; 2 * j + 1 < backbone.noCols(); ++j) {
-        const double p = backbone(0, 2 * j);
-        if (p <= 0) {
-            report(j, "\nNDMaterial ", getTag(), ": invalid confinement for backbone recorder, ", p,
-                   "\n");
-            continue;
-        }
-        const double f =
-            std::pow((p + e.apexPress) / (e.apexPress - e.refPressNeg), e.pressDependCoe);
-        const double Gc = f * G;
-        double gamma = 0;
-        double previousTau = 0;
-        for (int i = 1; i <= n && i < backbone.noRows(); ++i) {
-            const double tau = f * surfaces[i].getSize() / std::sqrt(3.0);
-            if (i == 1) {
-                gamma = tau / Gc;
-                backbone(1, 2 * j) = gamma;
-                backbone(1, 2 * j + 1) = Gc;
-            } else {
-                const double Hc = f * surfaces[i - 1].getPlasticShearModulus();
-                gamma += 2 * (tau - previousTau) / (2 * Gc * Hc / (2 * Gc + Hc));
-                backbone(i, 2 * j) = gamma;
-                backbone(i, 2 * j + 1) = tau / gamma;
-            }
-            previousTau = tau;
-        }
-    }
+    return soil::stressToRecord(committedStressResponse(), isThreeDimensional(), count);
 }
 
 std::unique_ptr<Response> PressureIndependMultiYield::setResponse(Words words, VLM_Stream&) {
@@ -759,7 +652,10 @@ int PressureIndependMultiYield::getResponse(int responseID, Information& info) {
     case stressID: return info.setVector(committedStressResponse());
     case strainID: return info.setVector(getStrain());
     case tangentID: return info.setMatrix(getTangent());
-    case backboneID: fillBackbone(info.matrixValue); return 0;
+    case backboneID:
+        fillBackbone(info.matrixValue, committed.surfaces, getTag(), refShearModulus,
+                     entry().apexPress, entry().refPressNeg, entry().pressDependCoe, false);
+        return 0;
     default:
         if (responseID >= firstCutStressID && responseID < firstCutStressID + 5)
             return info.setVector(stressToRecord(responseID - 2));
@@ -787,10 +683,7 @@ int PressureIndependMultiYield::transfer(Transfer& io) {
     Surfaces& surfaces = committed.surfaces;
     if (io.receiving())
         surfaces.assign(n + 1, MultiYieldSurface());
-    std::vector<std::tuple<double, double, Vector6>> surfaceFields;
-    for (int i = 1; i <= n; ++i)
-        surfaceFields.emplace_back(surfaces[i].getSize(), surfaces[i].getPlasticShearModulus(),
-                                   surfaces[i].getCenter());
+    SurfaceFields surfaceFields(surfaces);
     Vector6 stress = committed.stress.tensor();
     Vector6 strain = commitStrain.tensor();
     if (io.vector(getDbTag(), e.rho, refShearModulus, refBulkModulus, e.frictionAngle,
@@ -806,10 +699,7 @@ int PressureIndependMultiYield::transfer(Transfer& io) {
     commitStrain.setData(strain);
     trialStrain = strain;
     strainIncrement.setZero();
-    for (int i = 1; i <= n; ++i) {
-        const auto& [size, H, center] = surfaceFields[i - 1];
-        surfaces[i].setData(center, size, H);
-    }
+    surfaceFields.copyTo(surfaces);
     committed.activeSurface = std::clamp(committed.activeSurface, 0, n);
     // The received object stands at its committed state.
     trial = committed;

@@ -138,7 +138,6 @@ private:
 
     Vector committedStressResponse() const;
     Vector stressToRecord(int count) const;
-    void fillBackbone(Matrix& backbone) const;
 
     int e2p = 0; ///< 1 once this object has entered the plastic stage
     int materialIndex = 0;

@@ -70,3 +70,44 @@ scenario "the initial-state wrapper reads its words and wants 2 or 3 dimensions"
     nDMaterial InitialStateAnalysisWrapper 5 7 2
     fails {nDMaterial InitialStateAnalysisWrapper 5 7 2} "could not add material"
 }
+
+scenario "the pressure-dependent sand says why it refuses a material, and keeps none" {
+    model basic -ndm 2
+    set sand {2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 1 0 0}
+    foreach {change message} {
+        {0 4}      "Dimension has to be 2 or 3, you give nd= 4"
+        {2 0}      "FATAL:PressureDependMultiYield:: refShearModulus <= 0"
+        {3 0}      "FATAL:PressureDependMultiYield:: refBulkModulus <= 0"
+        {4 0}      "FATAL:PressureDependMultiYield:: frictionAngle <= 0"
+        {4 90}     "FATAL:PressureDependMultiYield:: frictionAngle >= 90"
+        {8 0}      "FATAL:PressureDependMultiYield:: phaseTransformAng <= 0"
+        {5 0}      "FATAL:PressureDependMultiYield:: peakShearStra <= 0"
+        {6 0}      "FATAL:PressureDependMultiYield:: refPress <= 0"
+        {1 -1}     "FATAL:PressureDependMultiYield:: rho <= 0"
+    } {
+        lassign $change at value
+        fails [list nDMaterial PressureDependMultiYield 1 {*}[lreplace $sand $at $at $value]] $message
+        fails {nDMaterial FluidSolidPorous 2 2 1 2.2e6} "couldn't get soil material tagged: 1"
+    }
+    fails [list nDMaterial PressureDependMultiYield 1 {*}$sand 20 x] "WARNING invalid e (=0.6)\nnDMaterial PressureDependMultiYield: 1\n"
+    fails [list nDMaterial PressureDependMultiYield 1 {*}$sand -1 1e-3 0.5 -0.5] \
+        "FATAL:PressureDependMultiYield:: e <= 0"
+    fails [list nDMaterial PressureDependMultiYield 1 2 2.0 9e4] \
+        "Want: nDMaterial PressureDependMultiYield tag? nd? \nrho? refShearModul? refBulkModul? \nfrictionAng? peakShearStra? refPress? \npressDependCoe? phaseTransformAngle? contractionParam1? \ndilationParam1? dilationParam2? liquefactionParam1? \nliquefactionParam2? liquefactionParam4? numberOfYieldSurf (=20)? \ne (=0.6)? volLimit1 (=0.9)? volLimit2 (=0.02)? \nvolLimit3 (=0.7)? Atmospheric pressure (=101)? cohesi (=.5)? \n\n"
+}
+
+scenario "the pressure-dependent sand takes its defaults and resets" {
+    model basic -ndm 2
+    set sand {2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 1 0 0}
+    silent [list nDMaterial PressureDependMultiYield 1 {*}$sand]
+    prints [list nDMaterial PressureDependMultiYield 2 {*}[lreplace $sand 8 8 35]] \
+        "phaseTransformAng > frictionAng\nWill set phaseTransformAng = frictionAng."
+    prints [list nDMaterial PressureDependMultiYield 3 {*}$sand 41] "Will use 40 yield surfaces."
+    prints [list nDMaterial PressureDependMultiYield 4 {*}$sand 0 0.6 -1] \
+        "numberOfSurfaces <= 0\nWill use 10 yield surfaces.*volLim1 < 0\nWill reset volLimit to 0.8"
+    prints [list nDMaterial PressureDependMultiYield 5 {*}$sand -2 1e-3 0.5 1e-2 0.06] \
+        ": Friction angle is "
+    # One pair gives the outermost surface; words beyond Pv are ignored.
+    prints [list nDMaterial PressureDependMultiYield 6 {*}$sand -1 1e-3 0.8 0.6 0.9 0.02 0.7 101 0.1 0 1 ignored] \
+        "NDMaterial 6: Friction angle is 38.16"
+}
