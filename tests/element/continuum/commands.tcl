@@ -233,3 +233,90 @@ scenario "the optional values of a triangle count as far as they are given" {
     fix 3 1 1
     near [eigen -fullGenLapack 1] 200
 }
+
+scenario "enhanced, mixed, nine-node, B-bar and u-p elements that cannot work are refused" {
+    rectangle
+    foreach {tag x y} {5 1 0  6 2 0.5  7 1 1  8 0 0.5  9 1 0.5} {node $tag $x $y}
+    nDMaterial PlaneStress 2 1
+    foreach {words message} {
+        {enhancedQuad 1 1 4 3 2 PlaneStress 1}      "Jacobian"
+        {enhancedQuad 1 1 2 3 4 ThreeDimensional 1} "EnhancedQuad::EnhancedQuad -- improper material type ThreeDimensional for EnhancedQuad\n"
+        {enhancedQuad 1 1 2 3 4 PlaneStress 9}      "not found\nMaterial: 9\nEnhancedQuad element: 1\n"
+        {bbarQuad 1 1 4 3 2 1}                      "Jacobian"
+        {mixedQuad 1 1 2 3 4 2}                     "failed to get a material of type: AxiSymmetric2D"
+        {mixedQuad 1 1 2 3}                         "Want: element ConstantPressureVolumeQuad eleTag?"
+        {nineNodeQuad 1 1 2 3 4 5 6 7 8 9 2}        "failed to get a material of type: AxiSymmetric2D"
+        {nineNodeQuad 1 1 4 3 2 8 7 6 5 9 1}        "Jacobian"
+        {nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 x 1}   "WARNING invalid centerNode\nNineNodeMixedQuad element: 1"
+        {quadUP 1 1 2 3 4 1 1 2.2e6 1 1e-4 1e-4}    "not compatible with QuadUP element"
+    } {
+        fails {element {*}$words} $message
+    }
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25
+    foreach {tag x y} {11 0 0  12 2 0  13 2 1  14 0 1} {node $tag $x $y}
+    node 15 0 2 -ndf 2
+    foreach {words message} {
+        {quadUP 1 11 12 13 14 1 1 0 1 1e-4 1e-4}     "the fluid bulk modulus must be positive"
+        {quadUP 1 11 12 13 14 1 1 -1 1 1e-4 1e-4}    "the fluid bulk modulus must be positive"
+        {quadUP 1 11 14 13 12 1 1 2.2e6 1 1e-4 1e-4} "Jacobian"
+        {quadUP 1 11 12 13 15 1 1 2.2e6 1 1e-4 1e-4} "needs 2 coordinates and 3 dof"
+        {quadUP 1 11 12 13 14 1 PlaneStrain 2.2e6 1 1e-4 1e-4} "WARNING invalid matID\nFourNodeQuadUP element: 1\n"
+    } {
+        fails {element {*}$words} $message
+    }
+    equal [getEleTags] ""
+    wipe
+    cube
+    foreach {words message} {
+        {bbarBrick 1 5 6 7 8 1 2 3 4 1}  "Jacobian"
+        {bbarBrick 1 1 2 3 4 5 6 7 9 1}  "no Node 9 exists in the domain"
+    } {
+        fails {element {*}$words} $message
+    }
+    equal [getEleTags] ""
+}
+
+scenario "a u-p quad strains from the displacements its nodes had when it joined them, also restored" {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {
+        node $tag $x $y
+        fix $tag 0 [expr {$tag == 1}] 1
+    }
+    element quadUP 1 1 2 3 4 1 1 2.2e6 1 1e-4 1e-4
+    proc stretch {pattern strain} {
+        pattern Plain $pattern Constant {
+            foreach tag {1 2 3 4} {sp $tag 1 [expr {$strain * [lindex [nodeCoord $tag] 0]}]}
+        }
+        defineStatics
+        equal [analyze 1] 0
+        remove loadPattern $pattern
+    }
+    stretch 1 0.01
+    element quadUP 2 1 2 3 4 1 1 2.2e6 1 1e-4 1e-4
+    near [eleResponse 2 material 3 strain] {0 0 0}
+    stretch 2 0.03
+    near [eleResponse 1 material 3 strain] {0.03 0 0}
+    near [eleResponse 2 material 3 strain] {0.02 0 0}
+    database File state
+    save 1
+    stretch 3 0.05
+    restore 1
+    near [eleResponse 2 material 3 strain] {0.02 0 0}
+    equal [llength [eleResponse 2 stiff]] 144
+    equal [eleResponse 2 stresses] ""
+}
+
+scenario "mixed quads describe their four components and print themselves" {
+    rectangle
+    element bbarQuad 1 1 2 3 4 1
+    element enhancedQuad 2 1 2 3 4 PlaneStrain 1
+    recorder Element -xml mixed.xml -ele 1 stresses
+    record
+    remove recorders
+    contains [readFile mixed.xml] {eleType="ConstantPressureVolumeQuad"*UnknownStress*UnknownStress*UnknownStress*UnknownStress*<GaussPoint number="2"}
+    equal [llength [eleResponse 1 stresses]] 16
+    equal [llength [eleResponse 2 strains]] 12
+    prints {print ele} "Four Node Quad -- Mixed Pressure/Volume -- Plane Strain \nElement Number 1\nNode 1 : 1\n*Enhanced Strain Four Node Quad \nElement Number: 2\n"
+}

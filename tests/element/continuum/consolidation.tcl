@@ -1,0 +1,51 @@
+package require check
+
+# A column of ten u-p quads, 1 high and 0.1 wide, drained at its top and loaded there by a unit
+# pressure at once; its skeleton has E = 1 and ν = 0, so that with a fluid of no compressibility to
+# speak of and k = 1, cv = k E = 1. The column's nodes are numbered from the bottom, two a level.
+proc column {} {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 1 0
+    for {set level 0} {$level <= 10} {incr level} {
+        node [expr {2 * $level + 1}] 0 [expr {$level / 10.0}]
+        node [expr {2 * $level + 2}] 0.1 [expr {$level / 10.0}]
+        set bottom [expr {$level == 0}]
+        set top [expr {$level == 10}]
+        foreach tag [list [expr {2 * $level + 1}] [expr {2 * $level + 2}]] {fix $tag 1 $bottom $top}
+        if {$level > 0} {
+            set a [expr {2 * $level - 1}]
+            element quadUP $level $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}] 1 1 1e10 1 1 1
+        }
+    }
+    pattern Plain 1 Constant {load 21 0 -0.05 0; load 22 0 -0.05 0}
+}
+
+# Terzaghi's pore pressure at the depth z below the drained face of a layer of depth 1.
+proc terzaghi {z t} {
+    set p 0
+    for {set m 0} {$m < 100} {incr m} {
+        set M [expr {acos(-1) * (2 * $m + 1) / 2}]
+        set p [expr {$p + 2 / $M * sin($M * $z) * exp(-$M * $M * $t)}]
+    }
+    return $p
+}
+
+scenario "a column of u-p quads consolidates as Terzaghi says" {
+    column
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator Newmark 0.6 0.3025
+    analysis Transient
+    for {set step 1} {$step <= 100} {incr step} {
+        equal [analyze 1 0.01] 0
+        if {$step % 10 == 0} {
+            set t [expr {$step * 0.01}]
+            foreach tag {1 11} depth {1 0.5} {
+                near [nodeVel $tag 3] [terzaghi $depth $t] 0.02
+            }
+        }
+    }
+}
