@@ -1,4 +1,7 @@
+#include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/steel/OriginCentered.h"
+#include "material/uniaxial/steel/RambergOsgoodSteel.h"
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
@@ -40,6 +43,27 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel02(Arguments& args) {
 
 std::unique_ptr<UniaxialMaterial> VLM_Steel2(Arguments& args) {
     return readCurvedSteel<Steel2>(args);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_OriginCentered(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "OriginCentered");
+    args.setContext("uniaxialMaterial OriginCentered ", tag, " f1? e1? f2? e2? f3? e3?>>\n");
+    args.check(args.remaining() == 6, "Invalid #args, want: ");
+    OriginCentered::Parameters p;
+    args.read({&p.f1, &p.e1, &p.f2, &p.e2, &p.f3, &p.e3}, "Invalid arggs: ");
+    return std::make_unique<OriginCentered>(tag, p);
+}
+
+// Words after the four values are not read.
+std::unique_ptr<UniaxialMaterial> VLM_RambergOsgoodSteel(Arguments& args) {
+    printBanner("RambergOsgoodSteel - Ramberg-Osgood steel with Masing branches");
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "RambergOsgoodSteel");
+    RambergOsgoodSteel::Parameters p;
+    args.read({&p.fy, &p.E0, &p.a, &p.n}, "WARNING invalid material values for ",
+              "uniaxialMaterial RambergOsgoodSteel ", tag, "\n");
+    return std::make_unique<RambergOsgoodSteel>(tag, p);
 }
 
 bool isOption(std::string_view word) {
@@ -117,6 +141,8 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel02"}, VLM_Steel02},
         {{"Steel2"}, VLM_Steel2},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
+        {{"OriginCentered"}, VLM_OriginCentered},
+        {{"RambergOsgood", "RambergOsgoodSteel"}, VLM_RambergOsgoodSteel},
     };
     return types;
 }

@@ -23,6 +23,8 @@
 #include "material/uniaxial/soil/LiquefiableSprings.h"
 #include "material/uniaxial/soil/QzSprings.h"
 #include "material/uniaxial/soil/pyZOTH.h"
+#include "material/uniaxial/steel/OriginCentered.h"
+#include "material/uniaxial/steel/RambergOsgoodSteel.h"
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
@@ -67,6 +69,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<TzSimple1>(),
         blank<TzSimple2>(),
         blank<pyZOTH>(),
+        blank<OriginCentered>(),
+        blank<RambergOsgoodSteel>(),
         blank<Steel01>(),
         blank<Steel02>(),
         blank<Steel2>(),

@@ -66,6 +66,25 @@ const UniaxialRow rows[] = {
                 {0.0064, 62.64, 600},
                 {-0.008, -70.56 - 600 * (0.008 + 57.624 / 29400), 600}},
      .copyKeepsState = false},
+    {.name = "OriginCentered",
+     .definitions = "OriginCentered 1 1 0.001 1.5 0.003 1.8 0.01",
+     .amplitude = 0.012,
+     .points = {{0.002, 1.25, 250},
+                {0.001, 0.625, 625},
+                {0.0025, 1.375, 250},
+                {-0.0005, -0.5, 1000},
+                {0.0001, 0.055, 550},
+                {0.02, 1.8, 0}},
+     .copyKeepsState = false},
+    // From the reversal, a strain of 2 fy / E0 + a takes the stress down by 2 fy.
+    {.name = "RambergOsgoodSteel",
+     .definitions = "RambergOsgoodSteel 1 50 29000 0.002 10",
+     .amplitude = 0.01,
+     .points = {{0.002 + 50 / 29000.0, 50, 1 / (0.002 * 10 / 50 + 1 / 29000.0)},
+                {0.002 + 50 / 29000.0 - 0.002 - 100 / 29000.0, -50,
+                 1 / (0.002 * 10 / 100 + 1 / 29000.0)}},
+     .tolerance = 1e-7,
+     .copyKeepsState = false},
 };
 INSTANTIATE_TEST_SUITE_P(Steel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

@@ -40,6 +40,8 @@ scenario "a refused definition says why and leaves its tag free" {
         {Steel01 1 60 30000 0.02 0} "want: uniaxialMaterial Steel01 1 fy?"
         {Steel02 1 60 30000 x} "Invalid arggs: uniaxialMaterial Steel02 1 fy?"
         {Steel2 1 60 30000 0.02 15} "Invalid #args, want: uniaxialMaterial Steel2 1 fy?"
+        {OriginCentered 1 1 0.001 1.5 0.003 1.8} "want: uniaxialMaterial OriginCentered 1 f1?"
+        {RambergOsgood 1 50 29000 0.002} "invalid material values for *RambergOsgoodSteel 1"
         {ReinforcingSteel 1 60 90 29000 1200 0.01} "Want: uniaxialMaterial ReinforcingSteel tag?"
         {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12 -GABuck 8 1 0.4}
             "for -GABuck\nWant: <-GABuck lsr? beta? r? gama?>\n"
