@@ -142,7 +142,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel2"}, VLM_Steel2},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},
-        {{"RambergOsgood", "RambergOsgoodSteel"}, VLM_RambergOsgoodSteel},
+        {{"RambergOsgoodSteel", "RambergOsgood"}, VLM_RambergOsgoodSteel},
     };
     return types;
 }
