@@ -6,8 +6,10 @@
 #include "domain/loads/series/TimeSeries.h"
 #include "material/nd/MaterialPoints.h"
 #include "material/nd/NDMaterial.h"
+#include "material/nd/soil/FluidSolidPorousMaterial.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 
 namespace velmora {
 
@@ -18,13 +20,40 @@ namespace {
                " material.\n");
 }
 
-/// The points of an element of a class that may stand next to a liquefiable spring.
-const MaterialPoints& soilPointsOf(const Element& element, const char* spring) {
-    constexpr int fourNodeQuadTag = 31;
-    constexpr int sspQuadTag = 119;
-    if (element.getClassTag() != fourNodeQuadTag && element.getClassTag() != sspQuadTag)
+/// The elements that may stand next to a liquefiable spring, and how much each of their points
+/// weighs in the mean of the two elements.
+struct SoilElement {
+    int classTag;
+    double weight;
+};
+
+constexpr SoilElement soilElements[] = {
+    {31, 0.125}, // the four-node quad
+    {119, 0.5},  // the stabilised single-point quad
+};
+
+/// The row of an element of a class that may stand next to a liquefiable spring.
+const SoilElement& soilElementOf(const Element& element, const char* spring) {
+    const auto* row = std::find_if(
+        std::begin(soilElements), std::end(soilElements),
+        [&](const SoilElement& soil) { return soil.classTag == element.getClassTag(); });
+    if (row == std::end(soilElements))
         refuse("Element", element.getTag(), spring);
-    return dynamic_cast<const MaterialPoints&>(element);
+    return *row;
+}
+
+/// The mean effective stress of the points of an element, as the spring weighs it. Their
+/// materials must hold a pore fluid: the effective stress is the total one less its pressure.
+double effectiveStressOf(const Element& element, double weight, const char* spring) {
+    double sum = 0;
+    for (const auto& point : dynamic_cast<const MaterialPoints&>(element).getPointMaterials()) {
+        const auto* fluid = dynamic_cast<const FluidSolidPorousMaterial*>(point.get());
+        if (!fluid)
+            refuse("Material", point->getTag(), spring);
+        const Vector& stress = fluid->getStress();
+        sum += (2.0 / 3 * stress(0) + 1.0 / 3 * stress(1) - fluid->trialPorePressure()) * weight;
+    }
+    return sum;
 }
 
 } // namespace
@@ -50,9 +79,10 @@ std::optional<double> EffectiveStressSource::getEffectiveStress(const char* spri
         reportOrigin();
         fatalError();
     }
-    const std::array soils{&soilPointsOf(*first, spring), &soilPointsOf(*second, spring)};
-    // An effective stress takes a soil material with pore pressure, and there is none such.
-    refuse("Material", soils.front()->getPointMaterials().front()->getTag(), spring);
+    const double firstWeight = soilElementOf(*first, spring).weight;
+    const double secondWeight = soilElementOf(*second, spring).weight;
+    const double firstStress = effectiveStressOf(*first, firstWeight, spring);
+    return firstStress + effectiveStressOf(*second, secondWeight, spring);
 }
 
 void EffectiveStressSource::reportOrigin() const {

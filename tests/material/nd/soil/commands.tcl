@@ -111,3 +111,27 @@ scenario "the pressure-dependent sand takes its defaults and resets" {
     prints [list nDMaterial PressureDependMultiYield 6 {*}$sand -1 1e-3 0.8 0.6 0.9 0.02 0.7 101 0.1 0 1 ignored] \
         "NDMaterial 6: Friction angle is 38.16"
 }
+
+scenario "a liquefiable spring reads the effective stress of quadrilaterals of a pore fluid" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    fix 1 1 1
+    fix 2 0 1
+    fix 4 1 0
+    nDMaterial ElasticIsotropic 5 1e4 0.3
+    nDMaterial FluidSolidPorous 6 2 5 2.2e6
+    element quad 7 1 2 3 4 1 PlaneStrain 6
+    element SSPquad 8 1 2 3 4 6 PlaneStrain 1
+    uniaxialMaterial TzLiq1 1 1 200 0.01 0 7 8
+    element truss 1 1 3 1.0 1
+    analysis Static
+    updateMaterialStage -material 1 -stage 1
+    # Nothing has loaded the soil yet: there is no consolidation stress to compare with.
+    fails {analyze 1} "meanConsolStress is 0 in solid elements"
+
+    updateMaterialStage -material 1 -stage 0
+    pattern Plain 1 Linear {load 3 -5 -5; load 2 -5 0; load 4 0 -5}
+    equal [analyze 1] 0
+    updateMaterialStage -material 1 -stage 1
+    equal [analyze 1] 0
+}
