@@ -1,4 +1,5 @@
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/hysteretic/Clough.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
@@ -168,6 +169,28 @@ std::unique_ptr<UniaxialMaterial> VLM_ModIMKPeakOriented(Arguments& args) {
     return std::make_unique<ModIMKPeakOriented>(tag, p);
 }
 
+/// The head of the group of degrading models: the tag, with the echo of the command on failure.
+int readGroupTag(Arguments& args) {
+    return args.integer("WARNING invalid uniaxialMaterial tag\n", args.echo());
+}
+
+/// The numbers of a group member, each with its position in the command on failure.
+Vector readGroupValues(Arguments& args, int count) {
+    Vector values(count);
+    for (int i = 0; i < count; ++i) {
+        const int position = args.position();
+        values(i) = args.real("WARNING invalid input, data ", position, "\n", args.echo());
+    }
+    return values;
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Clough(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= CloughParameters::count, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial Clough tag? 17 args\n");
+    return std::make_unique<Clough>(tag, readGroupValues(args, CloughParameters::count));
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -176,6 +199,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"LimitState"}, VLM_LimitStateMaterial, UniaxialType::Kind::Grouped},
         {{"Bilin", "BilinMaterial"}, VLM_Bilin},
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
+        {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
     };
     return types;
 }

@@ -12,6 +12,7 @@
 #include "material/uniaxial/elastic/Elastic2Material.h"
 #include "material/uniaxial/elastic/ElasticMaterial.h"
 #include "material/uniaxial/elastic/ElasticMultiLinear.h"
+#include "material/uniaxial/hysteretic/Clough.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
@@ -52,6 +53,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Elastic2Material>(),
         blank<ElasticMaterial>(),
         blank<ElasticMultiLinear>(),
+        blank<Clough>(),
         blank<HystereticMaterial>(),
         blank<LimitStateMaterial>(),
         blank<Bilin>(),

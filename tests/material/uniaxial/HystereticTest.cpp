@@ -27,6 +27,32 @@ const UniaxialRow rows[] = {
                 {-0.1, -10},
                 {-0.4, -10, 0},
                 {0.2, 10 * 0.4 / (0.2 + 0.4 * (1 + 4.25 / 9))}}},
+    // Unloading from 0.2 reaches zero at 0.095 and reloads towards the negative yield point; back
+    // from -0.2 it reloads towards the positive peak (0.2, 105).
+    {.name = "CloughReloadsToThePeak",
+     .definitions = "Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0 1 1 1 1",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.1, 5, 1000},
+                {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
+                {-0.2, -105, 50},
+                {0, 105 * 0.095 / 0.295, 105 / 0.295},
+                {0.5, 70, -200},
+                {0.8, 30, 0}}},
+    // The excursion that ends at -0.05 has dissipated 10.2 of a capacity of 10: the negative side
+    // loses all its strength and hardening, and carries nothing until its residual branch.
+    {.name = "CloughBeyondItsEnergyCapacity",
+     .definitions = "Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 0 0 0 1 1 1 1",
+     .amplitude = 0.9,
+     .points = {{0.2, 105, 50},
+                {0.1, 5, 1000},
+                {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
+                {-0.2, 0, 0}}},
+    {.name = "CloughWithAllModes",
+     .definitions = "Clough 1 1000 100 -80 0.05 0.3 -0.2 0.3 -0.3 50 50 50 50 1 1 1 1",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000}}},
 };
 INSTANTIATE_TEST_SUITE_P(Hysteretic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

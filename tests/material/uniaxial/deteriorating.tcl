@@ -66,3 +66,18 @@ scenario "the IMK models refuse a wrong number of values" {
     fails {uniaxialMaterial ModIMKPeakOriented 2 {*}$imk 0 1} \
         "Invalid Args want: uniaxialMaterial ModIMKPeakOriented tag? Ke?, *DNeg?, <nFactor?>"
 }
+
+scenario "a Clough material refuses what it cannot work with, and warns of used-up energy" {
+    model test 1
+    set values {1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 0 0 0 1 1 1 1}
+    silent {uniaxialMaterial clough 1 {*}$values}
+    set messages [captureMessages {stressesAlong {0.2 0.1 -0.05}}]
+    contains $messages "Total Energy greater than capacity\n*Total Strength loss"
+    fails {uniaxialMaterial Clough 2 {*}[lrange $values 1 end]} \
+        "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial Clough tag? 17 args\n*could not create uniaxialMaterial Clough"
+    fails {uniaxialMaterial Clough 2 {*}[lreplace $values 5 5 0.2]} "CapSlope must be < 0"
+    fails {uniaxialMaterial Clough 2 {*}[lreplace $values 3 3 0.9]} "alpha must be < 0.8 and > -0.8"
+    fails {uniaxialMaterial Clough 2 {*}[lreplace $values 2 2 x]} "WARNING invalid input, data 5\n"
+    fails {uniaxialMaterial Clough x {*}$values} "WARNING invalid uniaxialMaterial tag\nInput command:"
+    equal [catch {uniaxialTest 2}] 1
+}

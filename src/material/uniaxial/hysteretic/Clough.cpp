@@ -1,0 +1,405 @@
+#include "material/uniaxial/hysteretic/Clough.h"
+
+#include "core/Error.h"
+#include "core/stream/VLM_Stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double tiny = 1e-10;
+constexpr const char* stiffnessCapacityReached =
+    "Warning: Clough::SetTrial  : Maximum energy capacity has been reached for stiffness "
+    "degradation\n\a";
+
+/// Reads the parameters, refusing values the law cannot work with.
+CloughParameters checkedParameters(const Vector& values) {
+    if (values.Size() < CloughParameters::count)
+        fatalError("Error: Clough(): inputParam, size <16\n\a");
+    CloughParameters p;
+    int index = 0;
+    std::apply([&](auto&... field) { ((field = values(index++)), ...); }, p.fields());
+    if (p.gammaS < 0 || p.gammaK < 0 || p.gammaA < 0 || p.gammaD < 0)
+        fatalError("Error: Clough::Clough  : All gamma values must be >= 0\n\a");
+    if (p.cS < 0 || p.cK < 0 || p.cA < 0 || p.cD < 0)
+        fatalError("Error: Clough::Clough  : All 'c' values must be >= 0\n\a");
+    if (p.CapSlope > 0)
+        fatalError("Error: Clough::Clough  : CapSlope must be < 0\n\a");
+    if (p.Residual < 0 || p.Residual > 1)
+        fatalError("Error: Clough::Clough  : Residual must be > 0 and <= 1\n\a");
+    if (p.alpha > 0.8 || p.alpha < -0.8)
+        fatalError("Error: Clough::Clough  : alpha must be < 0.8 and > -0.8\n\a");
+    if (p.alpha == p.CapSlope)
+        fatalError("Error: Clough::Clough  : Error: alpha Hard. can not be equal to alphaCap\n\a");
+    return p;
+}
+
+} // namespace
+
+Clough::Clough(int tag, const Vector& parameters)
+    : UniaxialLaw(tag, checkedParameters(parameters)) {
+    revertToStart();
+}
+
+void Clough::derive() {
+    const Parameters& p = parameters;
+    derived.yieldDefPos0 = p.fyPos / p.Ke;
+    derived.yieldDefNeg0 = p.fyNeg / p.Ke;
+    const double energy = p.fyPos * derived.yieldDefPos0;
+    derived.energyRefS = p.gammaS * energy;
+    derived.energyRefK = p.gammaK * energy;
+    derived.energyRefA = p.gammaA * energy;
+    derived.energyRefD = p.gammaD * energy;
+}
+
+int Clough::revertToStart() {
+    derive();
+    const Parameters& p = parameters;
+    State start;
+    start.tangent = start.unloadingStiffness = start.savedUnloadingStiffness = p.Ke;
+    start.peakDefPos = derived.yieldDefPos0;
+    start.peakDefNeg = derived.yieldDefNeg0;
+    start.yieldStrengthPos = p.fyPos;
+    start.yieldStrengthNeg = p.fyNeg;
+    start.capDefPos = p.capDispPos;
+    start.capDefNeg = p.capDispNeg;
+    start.hardeningRatioPos = start.hardeningRatioNeg = p.alpha;
+    start.capInterceptPos = (p.capDispPos - derived.yieldDefPos0) * p.alpha * p.Ke + p.fyPos -
+                            p.Ke * p.CapSlope * p.capDispPos;
+    start.capInterceptNeg = (p.capDispNeg - derived.yieldDefNeg0) * p.alpha * p.Ke + p.fyNeg -
+                            p.Ke * p.CapSlope * p.capDispNeg;
+    committed = trial = start;
+    return 0;
+}
+
+Clough::EnvelopePoint Clough::positiveCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                                     double d) const {
+    const double k = parameters.Ke;
+    const double dy = Fy / k;
+    const double kp = a * k;
+    const double kc = ac * k;
+    if (dCap > dy) {
+        const double capForce = Fy + kp * (dCap - dy);
+        const double residual = parameters.Residual * parameters.fyPos;
+        if (d < 0)
+            return {0, 0};
+        if (d <= dy)
+            return {k * d, k};
+        if (d <= dCap)
+            return {Fy + kp * (d - dy), kp};
+        if (d <= dCap + (residual - capForce) / kc)
+            return {capForce + kc * (d - dCap), kc};
+        return {residual, 0};
+    }
+    const double capForce = k * dCap;
+    const double residual = parameters.Residual * capForce;
+    if (d < 0)
+        return {0, 0};
+    if (d <= dCap)
+        return {k * d, k};
+    if (d <= dCap + (residual - capForce) / kc)
+        return {capForce + kc * (d - dCap), kc};
+    return {residual, 0};
+}
+
+Clough::EnvelopePoint Clough::negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                                     double d) const {
+    const double k = parameters.Ke;
+    const double dy = Fy / k;
+    const double kp = a * k;
+    const double kc = ac * k;
+    if (dCap < dy) {
+        const double capForce = Fy + kp * (dCap - dy);
+        const double residual = parameters.Residual * parameters.fyNeg;
+        if (d > 0)
+            return {0, 0};
+        if (d >= dy)
+            return {k * d, k};
+        if (d >= dCap)
+            return {Fy + kp * (d - dy), kp};
+        if (d >= dCap + (residual - capForce) / kc)
+            return {capForce + kc * (d - dCap), kc};
+        return {residual, 0};
+    }
+    const double capForce = k * dCap;
+    const double residual = parameters.Residual * capForce;
+    if (d > 0)
+        return {0, 0};
+    if (d >= dCap)
+        return {k * d, k};
+    if (d >= dCap + (residual - capForce) / kc)
+        return {capForce + kc * (d - dCap), kc};
+    return {residual, 0};
+}
+
+/// The backbone of the side that the sign of `x` picks.
+Clough::EnvelopePoint Clough::envelopeAt(double x) const {
+    const State& t = trial;
+    const double capSlope = parameters.CapSlope;
+    if (x <= 0)
+        return negativeCappedEnvelope(t.yieldStrengthNeg, t.hardeningRatioNeg, capSlope,
+                                      t.capDefNeg, x);
+    return positiveCappedEnvelope(t.yieldStrengthPos, t.hardeningRatioPos, capSlope, t.capDefPos,
+                                  x);
+}
+
+double Clough::deteriorationFactor(double excursion, double left, double exponent) {
+    return left <= 0 ? 1 : std::pow(excursion / left, exponent);
+}
+
+void Clough::determineState() {
+    State& t = trial;
+    const double increment = t.strain - committed.strain;
+    t.tangent = t.unloadingStiffness;
+    bool reversal = false;
+    if (t.loadingDirection == 0) {
+        t.loadingDirection = increment >= 0 ? 1 : 2;
+    } else if (increment >= 0 && t.loadingDirection == 2) {
+        t.loadingDirection = 1;
+        reversal = true;
+        degradeUnloadingStiffness(true);
+    } else if (increment < 0 && t.loadingDirection == 1) {
+        t.loadingDirection = 2;
+        reversal = true;
+        degradeUnloadingStiffness(false);
+    }
+    if (increment >= 0)
+        loadPositive(t.strain, reversal);
+    else
+        loadNegative(t.strain, reversal);
+    deteriorate(increment);
+}
+
+/// At a reversal the unloading stiffness deteriorates with the energy dissipated since the last
+/// deterioration event, and reloading towards the other side starts where unloading reaches zero.
+void Clough::degradeUnloadingStiffness(bool warn) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const double referenceK = derived.energyRefK;
+    double elastic = c.stress * c.stress * 0.5 / t.unloadingStiffness;
+    if (t.energyExcursion - elastic <= 0 || referenceK - (t.energyTotal - elastic) < 0)
+        elastic = 0;
+    const double left = referenceK - (t.energyTotal - elastic);
+    if (warn && left <= 0 && referenceK != 0)
+        report(stiffnessCapacityReached);
+    if (p.gammaK != 0) {
+        t.unloadingStiffness = (1 - deteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
+                               t.savedUnloadingStiffness;
+        if (warn && t.unloadingStiffness <= t.hardeningRatioNeg * p.Ke)
+            report(stiffnessCapacityReached);
+    }
+    const double ku = t.unloadingStiffness;
+    if (warn && ku <= 1e-7)
+        report("Warning: Clough::SetTrial  : Total stiffness loss\n\a");
+    t.tangent = ku;
+
+    const double zero = c.strain - c.stress / ku;
+    if (warn) {
+        if (c.stress < 0)
+            t.reloadStartPos =
+                std::abs(t.peakDefPos - derived.yieldDefPos0) >= tiny && std::abs(zero) <= tiny
+                    ? 1e-9
+                    : zero;
+        if (std::abs(t.peakDefNeg - c.strain) <= tiny)
+            t.reloadStartNeg = t.reloadStartPos + tiny;
+    } else {
+        if (c.stress > 0)
+            t.reloadStartNeg =
+                std::abs(t.peakDefNeg - derived.yieldDefNeg0) >= tiny && std::abs(zero) <= tiny
+                    ? 1e-9
+                    : zero;
+        if (std::abs(t.peakDefPos - c.strain) <= tiny)
+            t.reloadStartPos = t.reloadStartNeg - tiny;
+    }
+}
+
+void Clough::loadPositive(double x, bool reversal) {
+    State& t = trial;
+    const State& c = committed;
+    const double ku = t.unloadingStiffness;
+    const double elastic = c.stress + ku * (x - c.strain);
+    if (x >= t.peakDefPos) {
+        const EnvelopePoint point = positiveCappedEnvelope(t.yieldStrengthPos, t.hardeningRatioPos,
+                                                           parameters.CapSlope, t.capDefPos, x);
+        respond(point.force, point.tangent);
+        t.peakDefPos = x;
+        t.breakDefPos = x + tiny;
+        t.breakForcePos = point.force;
+        return;
+    }
+    if (!(std::abs(t.reloadStartPos) > tiny)) {
+        const EnvelopePoint point = envelopeAt(x);
+        return respond(point.force, point.tangent);
+    }
+    const double start = t.reloadStartPos;
+    if (x <= start) {
+        respond(elastic, ku);
+        if (reversal && std::abs(ku - c.tangent) > tiny && c.strain != t.peakDefNeg) {
+            t.breakDefNeg = c.strain;
+            t.breakForceNeg = c.stress;
+        }
+        return;
+    }
+    const double peakForce = positiveCappedEnvelope(t.yieldStrengthPos, t.hardeningRatioPos,
+                                                    parameters.CapSlope, t.capDefPos, t.peakDefPos)
+                                 .force;
+    const double toPeak = peakForce / (t.peakDefPos - start);
+    if (ku <= toPeak)
+        report("Unloading stiffness < reloading stiff");
+    double tangent = toPeak;
+    double stress = toPeak * (x - start);
+    const double toBreak = t.breakForcePos / (t.breakDefPos - start);
+    if (start < t.breakDefPos && t.breakDefPos < t.peakDefPos && toBreak > toPeak &&
+        t.breakForcePos < peakForce) {
+        if (x >= t.breakDefPos) {
+            tangent = (peakForce - t.breakForcePos) / (t.peakDefPos - t.breakDefPos);
+            stress = t.breakForcePos + tangent * (x - t.breakDefPos);
+        } else {
+            tangent = toBreak;
+            stress = toBreak * (x - start);
+        }
+    }
+    stress = std::min(stress, elastic);
+    respond(stress, std::abs(stress - elastic) < tiny ? ku : tangent);
+}
+
+void Clough::loadNegative(double x, bool reversal) {
+    State& t = trial;
+    const State& c = committed;
+    const double ku = t.unloadingStiffness;
+    const double elastic = c.stress + ku * (x - c.strain);
+    if (x <= t.peakDefNeg) {
+        const EnvelopePoint point = negativeCappedEnvelope(t.yieldStrengthNeg, t.hardeningRatioNeg,
+                                                           parameters.CapSlope, t.capDefNeg, x);
+        respond(point.force, point.tangent);
+        t.peakDefNeg = x;
+        t.breakDefNeg = x - tiny;
+        t.breakForceNeg = point.force;
+        return;
+    }
+    if (!(std::abs(t.reloadStartNeg) > tiny)) {
+        const EnvelopePoint point = envelopeAt(x);
+        return respond(point.force, point.tangent);
+    }
+    const double start = t.reloadStartNeg;
+    if (x >= start) {
+        respond(elastic, ku);
+        if (reversal && std::abs(ku - c.tangent) > tiny && c.strain != t.peakDefPos) {
+            t.breakDefPos = c.strain;
+            t.breakForcePos = c.stress;
+        }
+        return;
+    }
+    const double peakForce = negativeCappedEnvelope(t.yieldStrengthNeg, t.hardeningRatioNeg,
+                                                    parameters.CapSlope, t.capDefNeg, t.peakDefNeg)
+                                 .force;
+    const double toPeak = peakForce / (t.peakDefNeg - start);
+    if (ku <= toPeak)
+        report("Unloading stiffness < reloading stiff\n");
+    double tangent = toPeak;
+    double stress = toPeak * (x - start);
+    const double toBreak = t.breakForceNeg / (t.breakDefNeg - start);
+    if (t.peakDefNeg < t.breakDefNeg && t.breakDefNeg < start && toBreak > toPeak &&
+        peakForce < t.breakForceNeg) {
+        if (x <= t.breakDefNeg) {
+            tangent = (peakForce - t.breakForceNeg) / (t.peakDefNeg - t.breakDefNeg);
+            stress = t.breakForceNeg + tangent * (x - t.breakDefNeg);
+        } else {
+            tangent = toBreak;
+            stress = toBreak * (x - start);
+        }
+    }
+    stress = std::max(stress, elastic);
+    respond(stress, std::abs(stress - elastic) < tiny ? ku : tangent);
+}
+
+/// The dissipated energy, and at an event (the force changes sign after the side of the previous
+/// force went beyond its initial yield deformation) the deterioration of the side being loaded.
+void Clough::deteriorate(double increment) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const double stress = t.stress;
+    const bool event =
+        stress * c.stress < 0 && ((c.stress > 0 && t.peakDefPos > derived.yieldDefPos0) ||
+                                  (c.stress < 0 && t.peakDefNeg < derived.yieldDefNeg0));
+    const double energy = (stress + c.stress) * 0.5 * increment;
+    t.energyExcursion = c.energyExcursion + energy;
+    t.energyTotal = c.energyTotal + energy;
+    if (!event)
+        return;
+
+    const double total = t.energyTotal;
+    const double excursion = t.energyExcursion;
+    const Derived& d = derived;
+    for (const double reference : {d.energyRefS, d.energyRefK, d.energyRefA, d.energyRefD})
+        if (reference != 0 && reference <= total) {
+            report("Total Energy greater than capacity\n");
+            break;
+        }
+    const auto factor = [&](double gamma, double reference, double exponent, const char* loss) {
+        if (gamma == 0)
+            return 0.0;
+        const double beta = deteriorationFactor(excursion, reference - total, exponent);
+        if (beta < 1)
+            return beta;
+        report(loss);
+        return 1.0;
+    };
+    const double betaS = factor(p.gammaS, d.energyRefS, p.cS,
+                                "Warning: Clough::SetTrial  : Total Strength loss\n\a");
+    const double betaA =
+        factor(p.gammaA, d.energyRefA, p.cA,
+               "Warning: Clough::SetTrial  : Total accelerated stiffness loss\n\a");
+    const double betaD =
+        factor(p.gammaD, d.energyRefD, p.cD, "Warning: Clough::SetTrial  : Total capping loss\n\a");
+    t.savedUnloadingStiffness = t.unloadingStiffness;
+    t.energyExcursion = 0;
+
+    const double capSlope = p.Ke * p.CapSlope;
+    if (increment >= 0) {
+        t.yieldStrengthPos *= 1 - betaS;
+        t.hardeningRatioPos *= 1 - betaS;
+        t.peakDefPos *= 1 + betaA;
+        t.capInterceptPos *= 1 - betaD;
+        t.capDefPos = std::max(
+            t.capInterceptPos / (p.Ke - capSlope),
+            (t.yieldStrengthPos * t.hardeningRatioPos + t.capInterceptPos - t.yieldStrengthPos) /
+                (p.Ke * t.hardeningRatioPos - capSlope));
+    } else {
+        t.yieldStrengthNeg *= 1 - betaS;
+        t.hardeningRatioNeg *= 1 - betaS;
+        t.peakDefNeg *= 1 + betaA;
+        t.capInterceptNeg *= 1 - betaD;
+        t.capDefNeg = std::min(
+            t.capInterceptNeg / (p.Ke - capSlope),
+            (t.yieldStrengthNeg * t.hardeningRatioNeg + t.capInterceptNeg - t.yieldStrengthNeg) /
+                (p.Ke * t.hardeningRatioNeg - capSlope));
+    }
+}
+
+void Clough::Print(VLM_Stream& stream, int) {
+    stream << "BondSlipMaterial Tag: " << getTag() << "\n";
+    stream << "D : " << trial.strain << "\n";
+    stream << "F : " << trial.stress << "\n";
+    stream << "EK: " << trial.tangent << "\n";
+    stream << "\n";
+}
+
+// The parameters, the committed state and, after the documented positions, the tag.
+int Clough::transfer(Transfer& io) {
+    if (const int result = io.vector(getDbTag(), parameters, committed, tagField()); result < 0)
+        return io.fail(io.sending() ? result : -1, "Clough::sendSelf() - failed to send data\n",
+                       "Clough::recvSelf() - failed to receive data\n");
+    if (io.receiving()) {
+        derive();
+        trial = committed;
+    }
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/Vector.h"
+#include "material/uniaxial/UniaxialLaw.h"
+
+namespace velmora {
+
+/// The sixteen numbers of a peak-oriented law, in the order of its parameter vector.
+struct CloughParameters {
+    static constexpr int count = 16;
+
+    double Ke = 0;
+    double fyPos = 0, fyNeg = 0; ///< the negative one negative
+    double alpha = 0;            ///< hardening stiffness over Ke
+    double Residual = 0;         ///< residual strength over the yield strength
+    double CapSlope = 0;         ///< capping stiffness over Ke; negative
+    double capDispPos = 0, capDispNeg = 0;
+    /// Deterioration of strength, unloading stiffness, accelerated reloading and capping.
+    double gammaS = 0, gammaK = 0, gammaA = 0, gammaD = 0;
+    double cS = 0, cK = 0, cA = 0, cD = 0;
+
+    auto fields() {
+        return std::tie(Ke, fyPos, fyNeg, alpha, Residual, CapSlope, capDispPos, capDispNeg, gammaS,
+                        gammaK, gammaA, gammaD, cS, cK, cA, cD);
+    }
+};
+
+struct CloughState : UniaxialState {
+    double unloadingStiffness = 0;
+    double savedUnloadingStiffness = 0;
+    double energyTotal = 0;
+    double energyExcursion = 0;
+    double reloadStartNeg = 0; ///< 0 while there is none
+    double reloadStartPos = 0;
+    int loadingDirection = 0; ///< 0 before the first trial, 1 positive, 2 negative
+    double peakDefPos = 0, peakDefNeg = 0;
+    double yieldStrengthPos = 0, yieldStrengthNeg = 0;
+    double capDefPos = 0, capDefNeg = 0;
+    double breakDefPos = 0, breakForcePos = 0, breakDefNeg = 0, breakForceNeg = 0;
+    double hardeningRatioPos = 0, hardeningRatioNeg = 0;
+    double capInterceptPos = 0, capInterceptNeg = 0;
+
+    auto fields() {
+        return std::tie(strain, stress, tangent, unloadingStiffness, savedUnloadingStiffness,
+                        energyTotal, energyExcursion, reloadStartNeg, reloadStartPos,
+                        loadingDirection, peakDefPos, peakDefNeg, yieldStrengthPos,
+                        yieldStrengthNeg, capDefPos, capDefNeg, breakDefPos, breakForcePos,
+                        breakDefNeg, breakForceNeg, hardeningRatioPos, hardeningRatioNeg,
+                        capInterceptPos, capInterceptNeg);
+    }
+};
+
+/// A peak-oriented (Clough) law: a trilinear backbone on each side of elastic, hardening and
+/// capping branches down to a residual strength, reloading that heads for the largest deformation
+/// reached on the side being loaded, and deterioration of strength, unloading stiffness,
+/// accelerated reloading stiffness and capping driven by the hysteretic energy.
+///
+/// Ibarra, Medina and Krawinkler, "Hysteretic models that incorporate strength and stiffness
+/// deterioration", Earthquake Eng. Struct. Dyn. 34(12), 2005.
+class Clough : public UniaxialLaw<Clough, CloughParameters, CloughState> {
+public:
+    static constexpr int classTag = 3002;
+    static constexpr const char* classType = "Clough";
+
+    /// The force and tangent of a backbone at a deformation.
+    struct EnvelopePoint {
+        double force = 0;
+        double tangent = 0;
+    };
+
+    Clough() = default;
+    /// `parameters` holds at least the sixteen numbers; values out of range fail the command.
+    Clough(int tag, const Vector& parameters);
+
+    double getInitialTangent() const override { return parameters.Ke; }
+    /// Derives the constants from the parameters and returns to the start.
+    int revertToStart() override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+    /// The backbone of each side for the yield strength `Fy`, hardening ratio `a`, capping ratio
+    /// `ac` and capping deformation `dCap`, at deformation `d`.
+    EnvelopePoint positiveCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                         double d) const;
+    EnvelopePoint negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                         double d) const;
+
+private:
+    friend UniaxialLaw;
+
+    struct Derived {
+        double yieldDefPos0 = 0, yieldDefNeg0 = 0;
+        double energyRefS = 0, energyRefK = 0, energyRefA = 0, energyRefD = 0;
+    };
+
+    void determineState();
+    void derive();
+    void degradeUnloadingStiffness(bool warn);
+    void loadPositive(double x, bool reversal);
+    void loadNegative(double x, bool reversal);
+    void deteriorate(double increment);
+    EnvelopePoint envelopeAt(double x) const;
+    /// The factor of a deterioration mode: 1 once its energy is used up.
+    static double deteriorationFactor(double excursion, double left, double exponent);
+
+    Derived derived;
+};
+
+} // namespace velmora
