@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/Vector.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+/// Draws uniform and standard normal numbers for the sampling analyses. Standard normal numbers
+/// are made by inverting the standard normal distribution at a uniform number.
+class RandomNumberGenerator {
+public:
+    virtual ~RandomNumberGenerator() = default;
+
+    /// A nonzero seed reseeds first. Each gives 0.
+    virtual int generateStdNormalNumbers(int n, int seed = 0) = 0;
+    virtual int generateUniformNumbers(int n, double lower, double upper, int seed = 0) = 0;
+    /// The numbers of the last batch; null before the first.
+    virtual const Vector* getGeneratedNumbers() const = 0;
+    virtual int getSeed() const = 0;
+    virtual double generateSingleStdNormalNumber() = 0;
+    virtual double generateSingleUniformNumber(double lower = 0.0, double upper = 1.0) = 0;
+    /// 0 seeds from the clock.
+    virtual void setSeed(int seed) = 0;
+};
+
+/// The process-wide generator of 15-bit raw values, 0 to 32767, the same sequence on every
+/// platform: the portable generator that the C standard gives as its example of `rand`.
+/// Seeding it reseeds every user.
+namespace shortGenerator {
+constexpr int largest = 32767;
+void seed(unsigned value);
+int next();
+} // namespace shortGenerator
+
+/// Draws from the process-wide 15-bit generator, so that both ends of an interval can occur.
+/// After a batch the recorded seed is the last raw value drawn.
+class CStdLibRandGenerator final : public RandomNumberGenerator {
+public:
+    CStdLibRandGenerator() { CStdLibRandGenerator::setSeed(0); }
+
+    int generateStdNormalNumbers(int n, int seed = 0) override;
+    int generateUniformNumbers(int n, double lower, double upper, int seed = 0) override;
+    const Vector* getGeneratedNumbers() const override { return numbers ? &*numbers : nullptr; }
+    int getSeed() const override { return seed; }
+    double generateSingleStdNormalNumber() override;
+    double generateSingleUniformNumber(double lower = 0.0, double upper = 1.0) override;
+    void setSeed(int seed) override;
+
+private:
+    Vector& batch(int n, int seed);
+
+    std::optional<Vector> numbers;
+    int seed = 0;
+};
+
+/// A source of uniform numbers in [0, 1).
+class UniformGenerator {
+public:
+    virtual ~UniformGenerator() = default;
+    virtual void setSeed(int seed) = 0;
+    /// The smallest integer when max < min.
+    virtual int integerInRange(int min, int max) = 0;
+    virtual double nextUniform() = 0;
+};
+
+/// MT19937.
+class TRandomMersenne final : public UniformGenerator {
+public:
+    explicit TRandomMersenne(int seed) { TRandomMersenne::setSeed(seed); }
+    void setSeed(int seed) override;
+    int integerInRange(int min, int max) override;
+    double nextUniform() override;
+    /// The next tempered word.
+    std::uint32_t nextBits();
+
+private:
+    std::array<std::uint32_t, 624> state{};
+    int index = 624;
+};
+
+/// RANROT type W: 17 pairs of words, lag 10, rotations 19 and 27.
+class TRanrotWGenerator final : public UniformGenerator {
+public:
+    explicit TRanrotWGenerator(int seed) { TRanrotWGenerator::setSeed(seed); }
+    void setSeed(int seed) override;
+    int integerInRange(int min, int max) override;
+    double nextUniform() override;
+
+private:
+    struct Pair {
+        std::uint32_t a, b;
+        bool operator==(const Pair&) const = default;
+    };
+    std::uint32_t nextBits();
+
+    int p1 = 0, p2 = 10;
+    std::uint32_t low = 0, high = 0;
+    std::array<Pair, 17> buffer{};
+    /// The buffer as it stood after seeding, twice in a row.
+    std::array<Pair, 34> initial{};
+};
+
+/// A multiply-with-carry generator on doubles.
+class TRandomMotherOfAll final : public UniformGenerator {
+public:
+    explicit TRandomMotherOfAll(int seed) { TRandomMotherOfAll::setSeed(seed); }
+    void setSeed(int seed) override;
+    int integerInRange(int min, int max) override;
+    double nextUniform() override;
+
+private:
+    double x0 = 0, x1 = 0, x2 = 0, x3 = 0, carry = 0;
+};
+
+/// Wraps one of the uniform generators: 1 the Mersenne twister, 2 RANROT-W, any other type the
+/// multiply-with-carry generator. A seed of 0 takes the clock.
+class GeneralRandGenerator final : public RandomNumberGenerator {
+public:
+    GeneralRandGenerator(int type, int seed);
+
+    int generateStdNormalNumbers(int n, int seed = 0) override;
+    int generateUniformNumbers(int n, double lower, double upper, int seed = 0) override;
+    const Vector* getGeneratedNumbers() const override { return numbers ? &*numbers : nullptr; }
+    int getSeed() const override { return seed; }
+    double generateSingleStdNormalNumber() override;
+    double generateSingleUniformNumber(double lower = 0.0, double upper = 1.0) override;
+    void setSeed(int seed) override;
+
+private:
+    Vector& batch(int n, int seed);
+
+    std::unique_ptr<UniformGenerator> uniform;
+    std::optional<Vector> numbers;
+    int seed = 0;
+};
+
+} // namespace velmora
