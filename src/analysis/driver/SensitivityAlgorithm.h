@@ -1,14 +1,40 @@
 #pragma once
 
+#include <functional>
+
 namespace velmora {
 
-/// What a driver needs of an algorithm that computes the sensitivities of the response.
+class Domain;
+class EquiSolnAlgo;
+
+/// Computes, after a converged step, the sensitivities of the response to every parameter of the
+/// domain by direct differentiation: with the converged tangent, one right-hand side and one
+/// solve for each parameter. The solution algorithm, and through it the system and the integrator,
+/// are those current when it computes.
 class SensitivityAlgorithm {
 public:
+    enum class Mode { AtEachStep = 1, ByCommand = 2 };
+
+    /// `currentAlgorithm` gives the solution algorithm of the moment, or null.
+    SensitivityAlgorithm(Domain& domain, std::function<EquiSolnAlgo*()> currentAlgorithm,
+                         Mode mode);
     virtual ~SensitivityAlgorithm() = default;
 
-    /// Called when a step has converged and before it is committed. Negative on failure.
-    virtual int computeGradients() = 0;
+    bool shouldComputeAtEachStep() const { return mode == Mode::AtEachStep; }
+
+    /// Called when a step has converged and before it is committed; 0, or -1 after a message.
+    /// A parameter whose system cannot be solved keeps no gradient, and those after it are not
+    /// computed.
+    virtual int computeGradients();
+
+protected:
+    /// For a computation of one's own.
+    SensitivityAlgorithm() = default;
+
+private:
+    Domain* domain = nullptr;
+    std::function<EquiSolnAlgo*()> currentAlgorithm;
+    Mode mode = Mode::ByCommand;
 };
 
 } // namespace velmora

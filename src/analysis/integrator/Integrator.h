@@ -35,6 +35,8 @@ public:
     // Response sensitivity. After a converged step: formIndependentGradientRHS once, then for each
     // parameter formGradientRHS, a solve, saveGradient with the solution, and commitGradient.
     virtual int formIndependentGradientRHS() { return 0; }
+    /// Whether the four operations do their work; where they don't, they only answer 0.
+    virtual bool formsSensitivityEquations() const { return false; }
     virtual int formGradientRHS(int /*gradNumber*/) { return 0; }
     virtual int saveGradient(const Vector& /*v*/, int /*gradNumber*/, int /*numGrads*/) {
         return 0;

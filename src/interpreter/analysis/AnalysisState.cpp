@@ -1,6 +1,7 @@
 #include "interpreter/analysis/AnalysisState.h"
 
 #include "analysis/algorithm/Newton.h"
+#include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/driver/StaticAnalysis.h"
 #include "analysis/driver/VariableTimeStepDirectIntegrationAnalysis.h"
 #include "analysis/equations/EigenSOE.h"
@@ -14,6 +15,7 @@
 #include "core/graph/RCM.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
+#include "reliability/ReliabilityAnalyses.h"
 #include "system/profile/ProfileSPDLinSOE.h"
 
 namespace velmora {
@@ -25,6 +27,16 @@ AnalysisState& analysisState(const Arguments& args) {
 AnalysisState::AnalysisState() : theAnalysisModel(std::make_unique<AnalysisModel>()) {}
 
 AnalysisState::~AnalysisState() = default;
+
+std::vector<IncrementalAnalysis*> AnalysisState::analyses() const {
+    std::vector<IncrementalAnalysis*> all;
+    for (IncrementalAnalysis* analysis :
+         {theAnalysis.get(), static_cast<IncrementalAnalysis*>(theReliabilityStaticAnalysis.get()),
+          static_cast<IncrementalAnalysis*>(theReliabilityTransientAnalysis.get())})
+        if (analysis)
+            all.push_back(analysis);
+    return all;
+}
 
 StaticAnalysis* AnalysisState::getStaticAnalysis() const {
     return dynamic_cast<StaticAnalysis*>(getAnalysis());
@@ -48,8 +60,8 @@ void AnalysisState::setNumberer(std::unique_ptr<DOF_Numberer> numberer) {
 
 void AnalysisState::setLinearSOE(std::unique_ptr<LinearSOE> system) {
     theSOE = std::move(system);
-    if (theAnalysis)
-        theAnalysis->setLinearSOE(*theSOE);
+    for (IncrementalAnalysis* analysis : analyses())
+        analysis->setLinearSOE(*theSOE);
 }
 
 void AnalysisState::setEigenSOE(std::unique_ptr<EigenSOE> system) {
@@ -60,32 +72,120 @@ void AnalysisState::setEigenSOE(std::unique_ptr<EigenSOE> system) {
 
 void AnalysisState::setConvergenceTest(std::unique_ptr<ConvergenceTest> test) {
     theTest = std::move(test);
-    if (theAnalysis)
-        theAnalysis->setConvergenceTest(*theTest);
+    for (IncrementalAnalysis* analysis : analyses())
+        analysis->setConvergenceTest(*theTest);
 }
 
 void AnalysisState::setAlgorithm(std::unique_ptr<EquiSolnAlgo> algorithm) {
     theAlgorithm = std::move(algorithm);
-    if (theAnalysis)
-        theAnalysis->setAlgorithm(*theAlgorithm);
+    for (IncrementalAnalysis* analysis : analyses())
+        analysis->setAlgorithm(*theAlgorithm);
 }
 
 void AnalysisState::setIntegrator(std::unique_ptr<StaticIntegrator> integrator) {
+    forgetIntegrator(theStaticIntegrator.get());
     theStaticIntegrator = std::move(integrator);
     if (StaticAnalysis* analysis = getStaticAnalysis())
         analysis->setIntegrator(*theStaticIntegrator);
+    if (theReliabilityStaticAnalysis)
+        theReliabilityStaticAnalysis->setIntegrator(*theStaticIntegrator);
 }
 
 void AnalysisState::setIntegrator(std::unique_ptr<TransientIntegrator> integrator) {
+    forgetIntegrator(theTransientIntegrator.get());
     theTransientIntegrator = std::move(integrator);
     if (DirectIntegrationAnalysis* analysis = getTransientAnalysis())
         analysis->setIntegrator(*theTransientIntegrator);
+    if (theReliabilityTransientAnalysis)
+        theReliabilityTransientAnalysis->setIntegrator(*theTransientIntegrator);
+}
+
+void AnalysisState::forgetIntegrator(const Integrator* integrator) {
+    if (integrator && theSensitivityIntegrator == integrator)
+        theSensitivityIntegrator = nullptr;
 }
 
 void AnalysisState::buildAnalysis(Domain& domain, Kind kind) {
     dropAnalysis();
     announceDefaults(kind);
+    if (kind == Kind::ReliabilityStatic || kind == Kind::ReliabilityTransient)
+        return buildReliabilityAnalysis(domain, kind);
     assemble(domain, kind);
+    if (theSensitivityAlgorithm && theSensitivityAlgorithm->shouldComputeAtEachStep() &&
+        kind != Kind::VariableTimeStep)
+        theAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm.get());
+}
+
+void AnalysisState::buildReliabilityAnalysis(Domain& domain, Kind kind) {
+    const bool isStatic = kind == Kind::ReliabilityStatic;
+    if (nextHandler)
+        theHandler = std::move(nextHandler);
+    if (nextNumberer)
+        theNumberer = std::move(nextNumberer);
+    if (!theTest)
+        theTest = std::make_unique<CTestNormUnbalance>(
+            ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
+    if (!theAlgorithm)
+        theAlgorithm = std::make_unique<NewtonRaphson>();
+    if (!theHandler)
+        theHandler = std::make_unique<PlainHandler>();
+    if (!theNumberer)
+        theNumberer = std::make_unique<DOF_Numberer>(std::make_unique<RCM>());
+    if (isStatic && !theStaticIntegrator)
+        fatalError("Fatal ! theStaticIntegrator must be defined before defining\n",
+                   "ReliabilityStaticAnalysis by NewStaticSensitivity\n");
+    if (!isStatic && !theTransientIntegrator)
+        fatalError("Fatal ! theTransientIntegrator must be defined before defining\n",
+                   "ReliabilityTransientAnalysis by NewNewmarkWithSensitivity\n");
+    if (!theSOE) {
+        report(isStatic ? "WARNING analysis Static - no "
+                        : "WARNING analysis Transient dt tFinal - no ",
+               "LinearSOE specified, \n ProfileSPDLinSOE default will be used\n");
+        theSOE = std::make_unique<ProfileSPDLinSOE>();
+    }
+
+    const AnalysisComponents components{*theHandler,   *theNumberer, *theAnalysisModel,
+                                        *theAlgorithm, *theSOE,      theTest.get()};
+    IncrementalAnalysis* built;
+    if (isStatic) {
+        theReliabilityStaticAnalysis =
+            std::make_unique<ReliabilityStaticAnalysis>(domain, components, *theStaticIntegrator);
+        built = theReliabilityStaticAnalysis.get();
+    } else {
+        theReliabilityTransientAnalysis = std::make_unique<ReliabilityDirectIntegrationAnalysis>(
+            domain, components, *theTransientIntegrator);
+        built = theReliabilityTransientAnalysis.get();
+    }
+    if (!theSensitivityAlgorithm || !theSensitivityAlgorithm->shouldComputeAtEachStep()) {
+        if (isStatic)
+            fatalError("Faltal SensitivityAlgorithm must be definde before defining \n",
+                       "ReliabilityStaticAnalysis with computeateachstep\n");
+        fatalError("Fatal ! a SensitivityAlgorithm that computes at each step must be defined "
+                   "before defining\n",
+                   "ReliabilityTransientAnalysis\n");
+    }
+    built->setSensitivityAlgorithm(theSensitivityAlgorithm.get());
+}
+
+void AnalysisState::setSensitivityAlgorithm(std::unique_ptr<SensitivityAlgorithm> algorithm) {
+    for (IncrementalAnalysis* analysis : analyses())
+        analysis->setSensitivityAlgorithm(nullptr);
+    theSensitivityAlgorithm = std::move(algorithm);
+    if (!theSensitivityAlgorithm) {
+        theSensitivityIntegrator = nullptr;
+        return;
+    }
+    if (theSensitivityAlgorithm->shouldComputeAtEachStep() && theAnalysis &&
+        !getVariableTimeStepAnalysis())
+        theAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm.get());
+}
+
+Integrator* AnalysisState::chooseSensitivityIntegrator() {
+    if (theStaticIntegrator)
+        theSensitivityIntegrator = theStaticIntegrator.get();
+    else if (theTransientIntegrator)
+        theSensitivityIntegrator = theTransientIntegrator.get();
+    return theSensitivityIntegrator;
 }
 
 IncrementalAnalysis& AnalysisState::analysisForModes(Domain& domain) {
@@ -98,7 +198,9 @@ IncrementalAnalysis& AnalysisState::analysisForModes(Domain& domain) {
 }
 
 void AnalysisState::announceDefaults(Kind kind) const {
-    const bool isStatic = kind == Kind::Static;
+    const bool isStatic = kind == Kind::Static || kind == Kind::ReliabilityStatic;
+    const bool isReliability =
+        kind == Kind::ReliabilityStatic || kind == Kind::ReliabilityTransient;
     const char* lead =
         isStatic ? "WARNING analysis Static - no " : "WARNING analysis Transient dt tFinal - no ";
     constexpr const char* tail = " default will be used\n";
@@ -111,6 +213,8 @@ void AnalysisState::announceDefaults(Kind kind) const {
                " PlainHandler", tail);
     if (!theNumberer && !nextNumberer)
         report(lead, "Numberer specified, \n RCM", tail);
+    if (isReliability)
+        return;
     if (isStatic ? !theStaticIntegrator : !theTransientIntegrator)
         report(lead, "Integrator specified, \n ", isStatic ? "StaticIntegrator" : "Newmark(.5,.25)",
                tail);
@@ -168,13 +272,22 @@ void AnalysisState::revertToStart() {
 }
 
 void AnalysisState::dropAnalysis() {
-    if (theAnalysis)
-        theAnalysis->clearAll();
+    clearModel();
     theAnalysis.reset();
+}
+
+void AnalysisState::clearModel() {
+    // The analyses share the model, and each must set it up again.
+    for (IncrementalAnalysis* analysis : analyses())
+        analysis->clearAll();
 }
 
 void AnalysisState::wipe() {
     dropAnalysis();
+    theReliabilityStaticAnalysis.reset();
+    theReliabilityTransientAnalysis.reset();
+    theSensitivityAlgorithm.reset();
+    theSensitivityIntegrator = nullptr;
     theTransientIntegrator.reset();
     theStaticIntegrator.reset();
     theAlgorithm.reset();

@@ -3,6 +3,7 @@
 #include "interpreter/CommandState.h"
 
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -16,7 +17,11 @@ class Domain;
 class EigenSOE;
 class EquiSolnAlgo;
 class IncrementalAnalysis;
+class Integrator;
 class LinearSOE;
+class ReliabilityDirectIntegrationAnalysis;
+class ReliabilityStaticAnalysis;
+class SensitivityAlgorithm;
 class StaticAnalysis;
 class StaticIntegrator;
 class TransientIntegrator;
@@ -28,7 +33,13 @@ class VariableTimeStepDirectIntegrationAnalysis;
 /// the next one. A getter gives null for what has not been defined.
 class AnalysisState final : public CommandState {
 public:
-    enum class Kind { Static, Transient, VariableTimeStep };
+    enum class Kind {
+        Static,
+        Transient,
+        VariableTimeStep,
+        ReliabilityStatic,
+        ReliabilityTransient
+    };
 
     AnalysisState();
     ~AnalysisState() override;
@@ -43,7 +54,15 @@ public:
     void setIntegrator(std::unique_ptr<TransientIntegrator> integrator);
 
     /// Replaces the analysis. Components that are missing get their defaults, with a warning.
+    /// A reliability kind replaces the reliability analysis of its kind instead, and fails
+    /// without an integrator or an algorithm that computes the sensitivities at each step.
     void buildAnalysis(Domain& domain, Kind kind);
+
+    /// Replaces the sensitivity algorithm, which is first taken from every analysis that holds
+    /// it. One that computes at each step goes to the plain static or transient analysis.
+    void setSensitivityAlgorithm(std::unique_ptr<SensitivityAlgorithm> algorithm);
+    /// The static integrator, else the transient one, else the one of before.
+    Integrator* chooseSensitivityIntegrator();
     /// The analysis; when there is none, a transient one that is built silently to find modes with.
     IncrementalAnalysis& analysisForModes(Domain& domain);
 
@@ -64,6 +83,15 @@ public:
     EquiSolnAlgo* getAlgorithm() const { return theAlgorithm.get(); }
     StaticIntegrator* getStaticIntegrator() const { return theStaticIntegrator.get(); }
     TransientIntegrator* getTransientIntegrator() const { return theTransientIntegrator.get(); }
+    SensitivityAlgorithm* getSensitivityAlgorithm() const { return theSensitivityAlgorithm.get(); }
+    /// The integrator of the last `sensitivityAlgorithm` command, while it exists.
+    Integrator* getSensitivityIntegrator() const { return theSensitivityIntegrator; }
+    ReliabilityStaticAnalysis* getReliabilityStaticAnalysis() const {
+        return theReliabilityStaticAnalysis.get();
+    }
+    ReliabilityDirectIntegrationAnalysis* getReliabilityTransientAnalysis() const {
+        return theReliabilityTransientAnalysis.get();
+    }
 
     /// How many modes the last `eigen` found.
     int numEigen = 0;
@@ -72,6 +100,11 @@ private:
     friend struct PackageSlots;
 
     void dropAnalysis();
+    void clearModel();
+    /// Every analysis that exists, the plain and the reliability ones.
+    std::vector<IncrementalAnalysis*> analyses() const;
+    void buildReliabilityAnalysis(Domain& domain, Kind kind);
+    void forgetIntegrator(const Integrator* integrator);
     void announceDefaults(Kind kind) const;
     void supplyDefaults(Kind kind);
     void assemble(Domain& domain, Kind kind);
@@ -86,6 +119,10 @@ private:
     std::unique_ptr<StaticIntegrator> theStaticIntegrator;
     std::unique_ptr<TransientIntegrator> theTransientIntegrator;
     std::unique_ptr<IncrementalAnalysis> theAnalysis;
+    std::unique_ptr<ReliabilityStaticAnalysis> theReliabilityStaticAnalysis;
+    std::unique_ptr<ReliabilityDirectIntegrationAnalysis> theReliabilityTransientAnalysis;
+    std::unique_ptr<SensitivityAlgorithm> theSensitivityAlgorithm;
+    Integrator* theSensitivityIntegrator = nullptr;
 };
 
 /// The state of the interpreter that runs the command.

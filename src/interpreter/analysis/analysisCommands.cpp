@@ -1,10 +1,13 @@
+#include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/driver/StaticAnalysis.h"
 #include "analysis/driver/VariableTimeStepDirectIntegrationAnalysis.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "interpreter/Arguments.h"
+#include "interpreter/Interpreter.h"
 #include "interpreter/TypeTable.h"
 #include "interpreter/analysis/AnalysisState.h"
+#include "interpreter/reliability/ReliabilityState.h"
 
 namespace velmora {
 
@@ -22,6 +25,8 @@ const TypeTable<AnalysisType>& analysisTypes() {
         {{"Transient"}, Kind::Transient},
         {{"VariableTransient", "VariableTimeStepTransient", "TransientWithVariableTimeStep"},
          Kind::VariableTimeStep},
+        {{"ReliabilityStatic"}, Kind::ReliabilityStatic},
+        {{"ReliabilityTransient"}, Kind::ReliabilityTransient},
     };
     static const TypeTable<AnalysisType> table{types};
     return table;
@@ -85,9 +90,28 @@ void wipeAnalysisCommand(Arguments& args) {
 }
 
 void sensitivityAlgorithmCommand(Arguments& args) {
+    AnalysisState& state = analysisState(args);
+    Integrator* integrator = state.chooseSensitivityIntegrator();
     args.require(1, "ERROR: Wrong number of parameters to sensitivity algorithm.\n");
-    args.fail("The command 'reliability' needs to be issued before \n",
-              " the sensitivity algorithm can be created.\n");
+    args.check(args.interpreter().state<ReliabilityState>().commands != nullptr,
+               "The command 'reliability' needs to be issued before \n",
+               " the sensitivity algorithm can be created.\n");
+    args.check(integrator != nullptr,
+               "The sensitivity integrator needs to be instantiated before \n",
+               " the sensitivity algorithm can be created.\n");
+    const std::string_view option = args.word();
+    using Mode = SensitivityAlgorithm::Mode;
+    args.check(option == "-computeAtEachStep" || option == "-computeByCommand",
+               "Unknown sensitivity algorithm option: ", option, "\n");
+    const Mode mode = option == "-computeAtEachStep" ? Mode::AtEachStep : Mode::ByCommand;
+    state.setSensitivityAlgorithm(std::make_unique<SensitivityAlgorithm>(
+        args.domain(), [&state] { return state.getAlgorithm(); }, mode));
+}
+
+void computeGradientsCommand(Arguments& args) {
+    SensitivityAlgorithm* algorithm = analysisState(args).getSensitivityAlgorithm();
+    args.check(algorithm != nullptr, "computeGradients - no sensitivity algorithm\n");
+    args.check(algorithm->computeGradients() >= 0);
 }
 
 } // namespace
@@ -100,6 +124,7 @@ Commands analysisCommands() {
         {"reset", resetCommand},
         {"wipeAnalysis", wipeAnalysisCommand},
         {"sensitivityAlgorithm", sensitivityAlgorithmCommand},
+        {"computeGradients", computeGradientsCommand},
     };
     return commands;
 }

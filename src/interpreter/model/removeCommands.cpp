@@ -1,5 +1,6 @@
 // The `remove` command. A tag that is not in the domain is no error.
 
+#include "analysis/driver/SensitivityAlgorithm.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
@@ -11,6 +12,7 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/TypeTable.h"
+#include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityState.h"
 
 namespace velmora {
@@ -142,7 +144,7 @@ void removeCommand(Arguments& args) {
     if (const Removal* removal = removals().find(kind))
         removal->routine(args);
     else if (kind == "sensitivityAlgorithm")
-        args.fail("WARNING remove ", kind, " - this system has no reliability analysis\n");
+        analysisState(args).setSensitivityAlgorithm(nullptr);
     else
         report("WARNING remove ", kind, " not supported\n");
 }

@@ -189,7 +189,6 @@ Commands scriptCommands() {
         {"setMaxOpenFiles", setMaxOpenFilesCommand},
         {"version", [](Arguments& args) { args.setResult("1.0.0 (rev 1)"); }},
         {"optimization", notAvailableCommand},
-        {"computeGradients", notAvailableCommand},
         {"sensitivityIntegrator", noOpCommand},
         // A run is one process; scripts written for several still work.
         {"getPID", [](Arguments& args) { args.setResult(0); }},

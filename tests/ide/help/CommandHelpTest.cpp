@@ -67,8 +67,7 @@ std::vector<Command> commandRows() {
 
 TEST_F(CommandHelp, ListsEveryCommandThatDoesSomethingAndNoOther) {
     // Internal, or there only to say that they are not available.
-    QStringList needNoHelp = {"oldputs", "mp", "sensitivityAlgorithm", "optimization",
-                              "computeGradients"};
+    QStringList needNoHelp = {"oldputs", "mp", "optimization"};
     for (const Command& command : commandRows())
         if (command.handler == noOpCommand)
             needNoHelp.append(command.name);

@@ -19,6 +19,7 @@ public:
     int formEleResidual(FE_Element& element) override;
     int formNodUnbalance(DOF_Group& group) override;
 
+    bool formsSensitivityEquations() const override { return true; }
     int formGradientRHS(int gradient) override;
     int saveGradient(const Vector& v, int gradient, int numGrads) override;
     int commitGradient(int gradient, int numGrads) override;

@@ -21,6 +21,7 @@ public:
     int update(const Vector& deltaU) override;
     int formEleResidual(FE_Element& element) override;
 
+    bool formsSensitivityEquations() const override { return true; }
     int formGradientRHS(int gradient) override;
     int saveGradient(const Vector& v, int gradient, int numGrads) override;
     int commitGradient(int gradient, int numGrads) override;

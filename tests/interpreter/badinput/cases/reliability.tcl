@@ -65,3 +65,36 @@ valid remove randomVariable 1
 valid remove performanceFunction 2
 valid remove cutset 1
 valid parameter 5 randomVariable 1
+
+setup {
+    wipeReliability
+    reliability
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 1}
+    parameter 1 element 1 E
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+}
+afterwards {}
+valid sensitivityAlgorithm -computeAtEachStep
+refused sensitivityAlgorithm -computeEverywhere
+valid -keep 1 analysis ReliabilityStatic
+refused computeGradients
+valid remove sensitivityAlgorithm
+
+setup {
+    wipeReliability
+    reliability
+    node 1 0
+    node 2 1 -mass 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeByCommand
+}
+refused analysis ReliabilityTransient

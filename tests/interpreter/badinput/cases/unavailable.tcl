@@ -7,7 +7,7 @@ foreach command {
 } {
     valid $command 1
 }
-foreach command {optimization computeGradients} {
+foreach command {optimization} {
     refused $command
 }
 foreach command {
@@ -16,5 +16,4 @@ foreach command {
     refused $command Unknown 1 2.0
 }
 refused -quiet cyclicModel Unknown 1 2.0
-refused sensitivityAlgorithm -computeAtEachStep
 refused loadPackage Unknown routine

@@ -1,0 +1,60 @@
+#include "analysis/driver/SensitivityAlgorithm.h"
+
+#include "analysis/algorithm/EquiSolnAlgo.h"
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/parameter/Parameter.h"
+
+namespace velmora {
+
+SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
+                                           std::function<EquiSolnAlgo*()> currentAlgorithm,
+                                           Mode mode)
+    : domain(&domain), currentAlgorithm(std::move(currentAlgorithm)), mode(mode) {}
+
+int SensitivityAlgorithm::computeGradients() {
+    EquiSolnAlgo* algorithm = currentAlgorithm ? currentAlgorithm() : nullptr;
+    if (!algorithm)
+        return fail(-1, "ERROR the FE algorithm must be defined before ",
+                    "the sensitivity algorithm\n");
+    LinearSOE* system = algorithm->getLinearSOE();
+    if (!system)
+        return fail(-1, "ERROR the FE linearSOE must be defined before ",
+                    "the sensitivity algorithm\n");
+    IncrementalIntegrator* integrator = algorithm->getIncrementalIntegrator();
+    if (!integrator)
+        return fail(-1, "ERROR the FE integrator must be defined before ",
+                    "the sensitivity algorithm\n");
+    if (!integrator->formsSensitivityEquations())
+        return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",
+                    integrator->getClassType(), " forms no sensitivity equations\n");
+    if (integrator->formTangent(TangentOption::Current) < 0)
+        return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() -",
+                    "the Integrator failed in formTangent()\n");
+    system->zeroB();
+    integrator->formIndependentGradientRHS();
+
+    const int numGrads = domain->getNumParameters();
+    for (int i = 0; i < numGrads; ++i)
+        domain->getParameterFromIndex(i)->activate(false);
+    for (int i = 0; i < numGrads; ++i) {
+        Parameter& parameter = *domain->getParameterFromIndex(i);
+        parameter.activate(true);
+        system->zeroB();
+        const int gradient = parameter.getGradIndex();
+        integrator->formGradientRHS(gradient);
+        if (system->solve() < 0) {
+            parameter.activate(false);
+            return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the LinearSOE ",
+                        "failed to solve for parameter ", parameter.getTag(), "\n");
+        }
+        integrator->saveGradient(system->getX(), gradient, numGrads);
+        integrator->commitGradient(gradient, numGrads);
+        parameter.activate(false);
+    }
+    return 0;
+}
+
+} // namespace velmora

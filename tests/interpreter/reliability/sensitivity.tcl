@@ -1,0 +1,273 @@
+# Response sensitivities by direct differentiation, against closed forms.
+package require check
+
+# A bar of length 2 along x, with a parameter on E, on A and on the load.
+proc bar {} {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 2
+    fix 1 1
+    uniaxialMaterial Elastic 1 200000
+    element truss 1 1 2 0.01 1
+    pattern Plain 1 Linear {load 2 100}
+    parameter 1 element 1 E
+    parameter 2 element 1 A
+    parameter 3 loadPattern 1 loadAtNode 2 1
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 0.25
+}
+
+scenario "a bar: the gradients after every step" {
+    bar
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    set E 200000.0
+    set A 0.01
+    for {set step 1} {$step <= 4} {incr step} {
+        equal [analyze 1] 0
+        set u [nodeDisp 2 1]
+        set lambda [expr {0.25 * $step}]
+        near $u [expr {$lambda * 100 * 2 / ($E * $A)}] 1e-12
+        near [sensNodeDisp 2 1 1] [expr {-$u / $E}] 1e-9
+        near [sensNodeDisp 2 1 2] [expr {-$u / $A}] 1e-9
+        near [sensNodeDisp 2 1 3] [expr {$lambda * 2 / ($E * $A)}] 1e-9
+    }
+}
+
+scenario "a bar: gradients by command, and the sensitivity algorithm removed" {
+    bar
+    sensitivityAlgorithm -computeByCommand
+    analysis Static
+    analyze 2
+    near [sensNodeDisp 2 1 1] 0
+    computeGradients
+    near [sensNodeDisp 2 1 1] [expr {-[nodeDisp 2 1] / 200000.0}] 1e-9
+    remove sensitivityAlgorithm
+    fails {computeGradients} "computeGradients - no sensitivity algorithm"
+    near [sensNodeDisp 2 1 1] [expr {-[nodeDisp 2 1] / 200000.0}] 1e-9
+    equal [analyze 1] 0
+}
+
+scenario "two bars of different stiffness on one node" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 3
+    node 3 5
+    fix 1 1
+    fix 3 1
+    uniaxialMaterial Elastic 1 1000
+    uniaxialMaterial Elastic 2 3000
+    element truss 1 1 2 2.0 1
+    element truss 2 2 3 0.5 2
+    pattern Plain 1 Linear {load 2 60}
+    parameter 1 element 1 E
+    parameter 2 element 2 A
+    parameter 3 loadPattern 1 loadAtNode 2 1
+    system FullGeneral
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    analyze 1
+    set k1 [expr {1000 * 2.0 / 3}]
+    set k2 [expr {3000 * 0.5 / 2}]
+    set P 60.0
+    near [nodeDisp 2 1] [expr {$P / ($k1 + $k2)}]
+    near [sensNodeDisp 2 1 1] [expr {-$P * (2.0 / 3) / ($k1 + $k2) ** 2}] 1e-9
+    near [sensNodeDisp 2 1 2] [expr {-$P * (3000 / 2.0) / ($k1 + $k2) ** 2}] 1e-9
+    near [sensNodeDisp 2 1 3] [expr {1 / ($k1 + $k2)}] 1e-9
+}
+
+scenario "a Steel01 bar past yield" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Steel01 1 400 200000 0.02
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 520}
+    parameter 1 element 1 fy
+    parameter 2 element 1 b
+    parameter 3 element 1 E
+    parameter 4 loadPattern 1 loadAtNode 2 1
+    system FullGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator LoadControl 0.1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    for {set step 1} {$step <= 10} {incr step} {
+        equal [analyze 1] 0
+        set sigma [expr {52.0 * $step}]
+        set u [nodeDisp 2 1]
+        if {$sigma < 400} {
+            near [sensNodeDisp 2 1 1] 0
+            near [sensNodeDisp 2 1 2] 0
+            near [sensNodeDisp 2 1 3] [expr {-$u / 200000.0}] 1e-9
+        }
+    }
+    near [sensNodeDisp 2 1 1] [expr {1 / 200000.0 - 1 / (0.02 * 200000.0)}] 1e-6
+    near [sensNodeDisp 2 1 2] [expr {-(520 - 400) / (0.02 ** 2 * 200000.0)}] 1e-6
+    near [sensNodeDisp 2 1 3] [expr {-$u / 200000.0}] 1e-6
+    near [sensNodeDisp 2 1 4] [expr {1 / (0.02 * 200000.0)}] 1e-6
+}
+
+scenario "the refusals of the sensitivity commands" {
+    wipeReliability
+    fails {sensitivityAlgorithm} "ERROR: Wrong number of parameters to sensitivity algorithm."
+    integrator LoadControl 1
+    fails {sensitivityAlgorithm -computeAtEachStep} "The command 'reliability' needs to be issued before"
+    reliability
+    fails {sensitivityAlgorithm -computeSometimes} "Unknown sensitivity algorithm option: -computeSometimes"
+    wipeAnalysis
+    fails {sensitivityAlgorithm -computeByCommand} "The sensitivity integrator needs to be instantiated before"
+    fails {computeGradients} "computeGradients - no sensitivity algorithm"
+    fails {analysis ReliabilityStatic} "Fatal ! theStaticIntegrator must be defined before defining"
+    fails {analysis ReliabilityTransient} "Fatal ! theTransientIntegrator must be defined before defining"
+    integrator LoadControl 1
+    fails {analysis ReliabilityStatic} "Faltal SensitivityAlgorithm must be definde before defining"
+    sensitivityAlgorithm -computeByCommand
+    fails {analysis ReliabilityStatic} "ReliabilityStaticAnalysis with computeateachstep"
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityStatic
+    fails {analyze 1} "No Analysis type has been specified"
+    wipeReliability
+}
+
+scenario "an integrator that forms no sensitivity equations fails the step" {
+    bar
+    integrator DisplacementControl 2 1 0.001
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    contains [prints {set code [analyze 1]} "forms no sensitivity equations"] ""
+    holds {$code < 0}
+}
+
+scenario "a replaced algorithm is the one that computes" {
+    bar
+    sensitivityAlgorithm -computeByCommand
+    analysis Static
+    analyze 1
+    algorithm ModifiedNewton
+    computeGradients
+    near [sensNodeDisp 2 1 1] [expr {-[nodeDisp 2 1] / 200000.0}] 1e-9
+    wipeAnalysis
+    fails {computeGradients} "no sensitivity algorithm"
+}
+
+# A cantilever of length 3 with a tip load of 100 along it and -50 across, on a beam of
+# `kind`, with parameters on E, I, A, the tip's x and the lateral load. `values` changes them.
+proc cantilever {kind mode {values {}}} {
+    wipeReliability
+    reliability
+    wipe
+    set E 29000.0
+    set I 200.0
+    set A 10.0
+    set L 3.0
+    set P -50.0
+    dict with values {}
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 $L 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 $E $A $I
+    element $kind 1 1 2 5 1 1
+    pattern Plain 1 Linear [list load 2 100 $P 0]
+    parameter 1 element 1 E
+    parameter 2 element 1 I
+    parameter 3 element 1 A
+    parameter 4 node 2 coord 1
+    parameter 5 loadPattern 1 loadAtNode 2 2
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator LoadControl 1
+    sensitivityAlgorithm $mode
+    analysis Static
+    analyze 1
+    if {$mode eq "-computeByCommand"} {
+        computeGradients
+    }
+}
+
+# The central difference of a tip displacement in one of the values.
+proc difference {kind name value dof} {
+    set h [expr {1e-5 * abs($value)}]
+    cantilever $kind -computeByCommand [dict create $name [expr {$value + $h}]]
+    set up [nodeDisp 2 $dof]
+    cantilever $kind -computeByCommand [dict create $name [expr {$value - $h}]]
+    set down [nodeDisp 2 $dof]
+    return [expr {($up - $down) / (2 * $h)}]
+}
+
+foreach kind {forceBeamColumn dispBeamColumn} {
+    scenario "a cantilever on $kind: gradients against closed forms and differences" {
+        set E 29000.0
+        set I 200.0
+        set A 10.0
+        set L 3.0
+        set P -50.0
+        set closed [dict create \
+            E [list 2 1 [expr {-$P * $L ** 3 / (3 * $E ** 2 * $I)}]] \
+            I [list 2 2 [expr {-$P * $L ** 3 / (3 * $E * $I ** 2)}]] \
+            A [list 1 3 [expr {-100 * $L / ($E * $A ** 2)}]] \
+            L [list 2 4 [expr {$P * $L ** 2 / ($E * $I)}]] \
+            P [list 2 5 [expr {$L ** 3 / (3 * $E * $I)}]]]
+        near [dict get $closed E] {2 1 2.6754e-9} 1e-4
+        foreach mode {-computeAtEachStep -computeByCommand} {
+            cantilever $kind $mode
+            dict for {name entry} $closed {
+                lassign $entry dof parameter expected
+                near [sensNodeDisp 2 $dof $parameter] $expected 1e-5
+            }
+            near [sensNodeDisp 2 3 1] [expr {-$P * $L ** 2 / (2 * $E ** 2 * $I)}] 1e-5
+        }
+        dict for {name entry} $closed {
+            lassign $entry dof parameter
+            set gradient [sensNodeDisp 2 $dof $parameter]
+            near [difference $kind $name [set $name] $dof] $gradient 1e-5
+            cantilever $kind -computeAtEachStep
+        }
+    }
+}
+
+scenario "a mass under a constant force, by Newmark's average acceleration" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 2.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 50.0
+    element truss 1 1 2 1.0 1
+    timeSeries Constant 1
+    pattern Plain 1 1 {load 2 10}
+    parameter 1 element 1 E
+    parameter 2 node 2 mass 1
+    parameter 3 loadPattern 1 loadAtNode 2 1
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Transient
+    # The response is linear in P; and scaling E and m together by c scales u by 1/c at every
+    # step, so that E·du/dE + m·du/dm = -u.
+    for {set step 1} {$step <= 20} {incr step} {
+        equal [analyze 1 0.05] 0
+        set u [nodeDisp 2 1]
+        near [sensNodeDisp 2 1 3] [expr {$u / 10.0}] 1e-9
+        near [expr {50.0 * [sensNodeDisp 2 1 1] + 2.0 * [sensNodeDisp 2 1 2]}] [expr {-$u}] 1e-8
+    }
+}
