@@ -3,7 +3,10 @@
 #include "material/nd/cap/CapPlasticity.h"
 #include "material/nd/cap/LinearCap.h"
 #include "material/nd/plastic/DruckerPrager.h"
+#include "material/nd/plastic/MultiaxialCyclicPlasticity.h"
+
 #include "material/nd/plastic/J2Plasticity.h"
+#include <cmath>
 
 namespace velmora {
 
@@ -41,6 +44,28 @@ std::unique_ptr<NDMaterial> VLM_DruckerPrager(Arguments& args) {
         if (i < values.Size())
             *field = values(i++);
     return std::make_unique<DruckerPrager>(tag, p);
+}
+
+std::unique_ptr<NDMaterial> createMultiaxialCyclicPlasticity(Arguments& args) {
+    requireNDWords(args, 10,
+                   "MultiaxialCyclicPlasticity tag? rho? K? G? Su? Ho? h? m? beta? "
+                   "KCoeff? <eta?>");
+    const int tag = args.integer("WARNING invalid MultiaxialCyclicPlasticity tag\n");
+    args.setContext("nDMaterial MultiaxialCyclicPlasticity: ", tag, "\n");
+    MultiaxialCyclicPlasticityParameters p;
+    for (const auto& [field, name] : {std::pair{&p.rho, "rho"},
+                                      {&p.K, "K"},
+                                      {&p.G, "G"},
+                                      {&p.R, "Su"},
+                                      {&p.Ho, "Ho"},
+                                      {&p.h, "h"},
+                                      {&p.m, "m"},
+                                      {&p.beta, "beta"},
+                                      {&p.KCoeff, "Kcoeff"}})
+        *field = args.real("WARNING invalid ", name, "\n");
+    p.eta = args.optionalReal(0, "WARNING invalid eta\n");
+    p.R *= std::sqrt(8.0 / 3);
+    return std::make_unique<MultiaxialCyclicPlasticity>(tag, p);
 }
 
 std::unique_ptr<NDMaterial> VLM_LinearCap(Arguments& args) {
@@ -97,6 +122,7 @@ std::span<const NDType> plasticNDTypes() {
         {{"DruckerPrager"}, VLM_DruckerPrager},
         {{"TruncatedDP"}, VLM_LinearCap},
         {{"CapPlasticity"}, createCapPlasticity},
+        {{"MultiaxialCyclicPlasticity", "MCP"}, createMultiaxialCyclicPlasticity},
     };
     return types;
 }

@@ -5,6 +5,7 @@
 #include "material/nd/elastic/ElasticIsotropicMaterial.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Plasticity.h"
+#include "material/nd/plastic/MultiaxialCyclicPlasticity.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
@@ -32,6 +33,9 @@ ClassTable ndMaterialClasses() {
         blank<DruckerPragerPlaneStrain>(),
         blank<InitStressNDMaterial>(),
         blank<CapPlasticity>(),
+        blank<MultiaxialCyclicPlasticityPlaneStrain>(),
+        blank<MultiaxialCyclicPlasticityAxiSymm>(),
+        blank<MultiaxialCyclicPlasticity3D>(),
         blank<LinearCap>(),
         blank<PlaneStressMaterial>(),
         blank<PlateFiberMaterial>(),

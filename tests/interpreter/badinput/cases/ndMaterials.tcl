@@ -19,6 +19,7 @@ valid nDMaterial FluidSolidPorous 1 2 9 2.2e6 101
 valid nDMaterial InitialStateAnalysisWrapper 1 9 2
 valid nDMaterial CapPlasticity 1 2 2000 5e9 1e10 1.1032e8 4.6412e-10 0.42 4.43 7997900 0.11 6.3816e-8 2.6614e7 -2068400 1e-10
 valid nDMaterial TruncatedDP 1 2 2000 5e9 1e10 0.11 2.6614e7 -2068400 1e-10
+valid nDMaterial MultiaxialCyclicPlasticity 1 2.0 200 100 0.5 50 100 1.5 0.5 0.8 0.1
 
 setup {
     model basic -ndm 3 -ndf 6
