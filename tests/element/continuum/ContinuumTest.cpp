@@ -1,4 +1,5 @@
 #include "support/Compare.h"
+#include "support/ErrorCapture.h"
 #include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
@@ -207,6 +208,24 @@ TEST(SSPquad, BendsARectangleExactlyAndStaysPositiveWhenSkewed) {
         const double s = std::sin(angle);
         const Vector hourglass{c, s, -c, -s, c, s, -c, -s};
         EXPECT_GT(hourglass.dot(rig.moveTo(hourglass)), 0) << angle;
+    }
+}
+
+TEST(EnhancedQuad, FailsAnUpdateWhoseParametersCannotBeSolved) {
+    // Nodes 1 and 2 held, nodes 3 and 4 moved far beyond yield, on a J2 material without and with
+    // a little linear hardening once the exponential one is spent.
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "EnhancedQuad::update() - no stiffness against the enhanced strain parameters\n"},
+        {"2", "Exceeded 10 iterations solving for enhanced strain parameters \n"}};
+    for (const auto& [hardening, message] : cases) {
+        ElementRig rig(2, 2,
+                       "nDMaterial J2 2 200 120 1 1.5 40 " + std::string(hardening) + "\n" +
+                           quadNodes + "element enhancedQuad 1 1 2 3 4 PlaneStrain 2");
+        rig.distribute({0, 0, 0, 0, 0.5, -0.3, 0.1, 0.4},
+                       [](Node& node, const Vector& share) { node.setTrialDisp(share); });
+        ErrorCapture messages;
+        EXPECT_LT(rig.element().update(), 0) << hardening;
+        EXPECT_EQ(messages.text(), message);
     }
 }
 

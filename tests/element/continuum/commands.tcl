@@ -320,3 +320,25 @@ scenario "mixed quads describe their four components and print themselves" {
     equal [llength [eleResponse 2 strains]] 12
     prints {print ele} "Four Node Quad -- Mixed Pressure/Volume -- Plane Strain \nElement Number 1\nNode 1 : 1\n*Enhanced Strain Four Node Quad \nElement Number: 2\n"
 }
+
+scenario "elements that average or solve their strains set them in the update, under any algorithm" {
+    foreach {setUp words strain} {
+        rectangle {enhancedQuad 1 1 2 3 4 PlaneStrain 1}  {0.01 0 0}
+        rectangle {bbarQuad 1 1 2 3 4 1}                  {0.01 0 0 0}
+        cube      {bbarBrick 1 1 2 3 4 5 6 7 8 1}         {0.01 0 0 0 0 0}
+    } {
+        wipe
+        $setUp
+        element {*}$words
+        set dimension [llength [nodeCoord 1]]
+        pattern Plain 1 Linear {
+            foreach tag [getNodeTags] {
+                sp $tag 1 [expr {0.01 * [lindex [nodeCoord $tag] 0]}]
+                for {set dof 2} {$dof <= $dimension} {incr dof} {sp $tag $dof 0}
+            }
+        }
+        defineStatics {LoadControl 1} Linear
+        equal [analyze 1] 0
+        near [eleResponse 1 material 1 strain] $strain
+    }
+}

@@ -191,8 +191,22 @@ proc cook {type n} {
             lappend shares [expr {($j % 2 ? 4.0 : ($j == 0 || $j == $last ? 1.0 : 2.0)) / (6 * $n)}]
         }
     } else {
-        nDMaterial ElasticIsotropic 1 1 [expr {1 / 3.0}]
-        grid $n $n $place [cell $type PlaneStress]
+        if {$type eq "bbarQuad"} {
+            nDMaterial ElasticIsotropic 1 0.9375 0.25
+        } else {
+            nDMaterial ElasticIsotropic 1 1 [expr {1 / 3.0}]
+        }
+        if {$type eq "tri31"} {
+            # Each cell is cut along its diagonal from its first node.
+            set cutCell {
+                lassign $nodes a b c d
+                element tri31 [expr {2 * $tag - 1}] $a $b $c 1 PlaneStress 1
+                element tri31 [expr {2 * $tag}] $a $c $d 1 PlaneStress 1
+            }
+            grid $n $n $place $cutCell
+        } else {
+            grid $n $n $place [cell $type PlaneStress]
+        }
         set last $n
         set shares {}
         for {set j 0} {$j <= $n} {incr j} {lappend shares [share $j $n]}
@@ -212,11 +226,13 @@ proc cook {type n} {
     nodeDisp [at $last [expr {$last / 2}]] [expr {2 + $inSpace}]
 }
 
-# The quads in space give the deflections printed for the plane quad.
+# The quads in space give the deflections printed for the plane quad; those of the triangles and
+# the B-bar quads were worked by a separate program of the same elements.
 scenario "Cook's membrane of enhanced quads bends as published, and of nine-node quads converges" {
     foreach {type n deflection} {
         enhancedQuad 2 21.05  enhancedQuad 4 23.02  enhancedQuad 8 23.69  enhancedQuad 16 23.88
         nineNodeMixedQuad 4 23.96  quad3d 4 18.30  quad3d 16 23.43
+        tri31 4 11.2520  tri31 16 21.5922  bbarQuad 4 20.2986  bbarQuad 16 23.6600
     } {
         wipe
         near [cook $type $n] $deflection [expr {0.005 / $deflection}]

@@ -1,6 +1,7 @@
 #include "element/continuum/plane/EnhancedStrain.h"
 
 #include "core/Error.h"
+#include "core/Vector.h"
 
 #include <cmath>
 
@@ -13,6 +14,8 @@ constexpr int maxPasses = 11;
 constexpr int minPasses = 2;
 /// A residual this small against the work terms that make it is round-off.
 constexpr double negligible = 1e-8;
+/// An increment that large is worth a word, though the iteration goes on.
+constexpr double hugeIncrement = 1.0e10;
 
 using ModeMatrix = FixedMatrix<4>;
 
@@ -71,7 +74,11 @@ int EnhancedStrain::setTrialStrains(Nodes nodes, Materials materials) {
             return fail(-1, "EnhancedQuad::update() - no stiffness against the enhanced strain "
                             "parameters\n");
         // The stresses are those before this last increment, which is as small as the residual.
-        parameters += Kee.inverse() * residual;
+        FixedVector<numModes> increment = Kee.inverse() * residual;
+        if (increment(0) > hugeIncrement)
+            report("dalpha: ", Vector(residual.data(), numModes),
+                   Vector(increment.data(), numModes));
+        parameters += increment;
         const double norm = residual.norm();
         if (pass >= minPasses && norm <= tolerance)
             return 0;
