@@ -6,6 +6,7 @@
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
+#include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
@@ -297,6 +298,39 @@ std::unique_ptr<Element> VLM_ElastomericX(Arguments& args) {
     return std::make_unique<ElastomericX>(tag, p, std::move(geometry));
 }
 
+std::unique_ptr<Element> VLM_HDR(Arguments& args) {
+    printBanner("HDR element: high-damping rubber bearing");
+    const int count = args.remaining();
+    args.check(count > 0, "WARNING insufficient arguments\nWant: element HDR eleTag iNode jNode G "
+                          "K D1 D2 ts tr n a1 a2 a3 b1 b2 b3 c1 c2 c3 c4 <x1 x2 x3 y1 y2 y3 <kc "
+                          "<PhiM <ac <sDratio <m <tc>>>>>>>\n");
+    args.check(count == 20 || (count >= 26 && count <= 32),
+               "ERROR - HDR incorrect # args provided\n");
+    const int tag = args.integer("WARNING invalid element data\n");
+    BearingFrame::Geometry geometry;
+    geometry.nodes[0] = args.integer("WARNING invalid element data\n");
+    geometry.nodes[1] = args.integer("WARNING invalid element data\n");
+    HDR::Parameters p;
+    auto& d = p.pad;
+    for (double* value : {&d.G, &d.K, &d.D1, &d.D2, &d.ts, &d.tr, &d.n, &p.a1, &p.a2, &p.a3, &p.b1,
+                          &p.b2, &p.b3, &p.c1, &p.c2, &p.c3, &p.c4})
+        *value = args.real("WARNING error reading element properties for element", tag, "\n");
+    d.n = std::trunc(d.n);
+    geometry.y = {-1, 0, 0};
+    if (count >= 26) {
+        geometry.x = args.reals(3, "WARNING invalid orientation value for element", tag, "\n");
+        geometry.y = args.reals(3, "WARNING invalid orientation value for element", tag, "\n");
+    }
+    readProperty(args, count, 27, "cavitation parameter", tag, p.kc);
+    readProperty(args, count, 28, "damage index", tag, p.PhiM);
+    readProperty(args, count, 29, "strength degradation parameter", tag, p.ac);
+    readProperty(args, count, 30, "shear distance ratio", tag, geometry.shearDistI);
+    readProperty(args, count, 31, "mass", tag, geometry.mass);
+    readProperty(args, count, 32, "cover thickness", tag, d.tc);
+    checkSpaceModel(args, tag, "HDR");
+    return std::make_unique<HDR>(tag, p, std::move(geometry));
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -307,6 +341,7 @@ std::span<const ElementType> bearingTypes() {
         {{"elastomericBearingUFRP"}, TclModelBuilder_addElastomericBearingUFRP},
         {{"LeadRubberX"}, VLM_LeadRubberX},
         {{"ElastomericX"}, VLM_ElastomericX},
+        {{"HDR"}, VLM_HDR},
     };
     return types;
 }

@@ -4,6 +4,7 @@
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
+#include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
 #include "persistence/BlankClass.h"
 
@@ -17,6 +18,7 @@ ClassTable bearingClasses() {
         blank<ElastomericBearingBoucWen3d>(),
         blank<ElastomericBearingUFRP2d>(),
         blank<ElastomericX>(),
+        blank<HDR>(),
         blank<LeadRubberX>(),
     };
     return classes;

@@ -11,6 +11,9 @@ const std::string laws = "uniaxialMaterial Elastic 1 1e4; uniaxialMaterial Elast
 const std::string inPlane = laws + "node 1 1 2; node 2 1.5 3.5; ";
 const std::string inSpace = laws + "node 1 1 2 -1; node 2 3 5 5; ";
 
+const std::string hdr = "element HDR 1 1 2 1 2000 0.1 0.5 0.002 0.01 10 20 -5 3 4 2 30 0.5 0.8 "
+                        "0.3 2 2 3 6 1 0 0 20 0.75 1 0.5 2";
+
 // With P-Delta the tangent leaves out how the axial force changes the moments.
 const ElementRow rows[] = {
     {.name = "PlasticityInThePlane",
@@ -71,6 +74,15 @@ const ElementRow rows[] = {
      .amplitude = 0.2,
      .tangent = Tangent::Initial,
      .takesRayleighDamping = false},
+    {.name = "HighDamping",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + hdr,
+     .amplitude = 0.2,
+     .totalMass = 2,
+     // The hysteretic force starts at b1 in the direction of the first motion.
+     .tangent = Tangent::Unchecked,
+     .takesRayleighDamping = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearings, ElementContract, testing::ValuesIn(rows), nameOfRow);
@@ -97,13 +109,16 @@ TEST(HystereticBearings, ComeBackToTheCommittedShear) {
                       "-My 3 -Mz 2"},
         {3, inSpace + "element LeadRubberX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10"},
         {3, inSpace + "element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10"},
+        {3, inSpace + hdr},
     };
     for (const auto& [ndm, script] : models) {
         ElementRig rig(ndm, ndm == 3 ? 6 : 3, script);
         const Vector committed = 0.05 * scatter(rig.numDOF(), 1);
+        rig.moveTo(committed);
+        rig.commit();
+        // A commit may change what the bearing answers at the same displacements.
         const Vector expected = rig.moveTo(committed);
         const Matrix tangent = rig.element().getTangentStiff();
-        rig.commit();
         const Vector abandoned = 0.2 * scatter(rig.numDOF(), 2);
 
         rig.moveTo(abandoned);

@@ -99,3 +99,23 @@ scenario "the lead-rubber commands take their defaults and refuse what they cann
     model basic -ndm 2 -ndf 3
     fails [list element LeadRubberX 3 1 2 10 0.1 {*}$dimensions] "ran out of memory creating element with tag 3"
 }
+
+# The first step from rest, by hand: the hysteretic force jumps to b1 + b2 u^2 and relaxes by
+# b1 / (1 + b3 u), beside the elastic force (a1 + a2 u^2) u.
+scenario "a high-damping bearing's first step is its published formula" {
+    standing
+    fix 2 0 1 1 1 1 1
+    element HDR 1 1 2 {*}$dimensions 20 -5 0 4 2 30 0.5 0.8 0.3 2
+    drive 2 1 {-0.2 -0.1}
+    set u 0.2
+    near [answersOver 1 {lindex [eleResponse 1 basicForce] 1}] \
+        [expr {(4 + 2 * $u**2) - 4 / (1 + 30 * $u) + (20 - 5 * $u**2) * $u}] 1e-6
+    near [eleResponse 1 z] [list $u $u 0 0 [expr {4 / (1 + 30 * $u)}]] 1e-6
+    # Coming back below the amplitude scrags, and counts as a reversal.
+    answersOver 1 {}
+    lassign [eleResponse 1 z] DSplus DSminus DS DM
+    near [list $DSplus $DSminus $DS $DM] {0.2 0.1 0.1 0.1} 1e-6
+    prints {print ele 1} "type: HDR  iNode: 1  jNode: 2*Tr: 0.1 n: 10 *a1: 20 a2: -5 a3: 0\nb1: 4 b2: 2 b3: 30\nc1: 0.5 c2: 0.8 c3: 0.3 c4: 2\n"
+    fails [list element HDR 2 1 2 {*}$dimensions 20 -5 0 4 2 30 0.5 0.8 0.3 2 1] "ERROR - HDR incorrect # args provided"
+    fails {element HDR} "Want: element HDR eleTag"
+}
