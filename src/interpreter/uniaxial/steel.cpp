@@ -1,5 +1,6 @@
 #include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/steel/Bond_SP01.h"
 #include "material/uniaxial/steel/OriginCentered.h"
 #include "material/uniaxial/steel/RambergOsgoodSteel.h"
 #include "material/uniaxial/steel/Steel01.h"
@@ -64,6 +65,33 @@ std::unique_ptr<UniaxialMaterial> VLM_RambergOsgoodSteel(Arguments& args) {
     args.read({&p.fy, &p.E0, &p.a, &p.n}, "WARNING invalid material values for ",
               "uniaxialMaterial RambergOsgoodSteel ", tag, "\n");
     return std::make_unique<RambergOsgoodSteel>(tag, p);
+}
+
+// Without su above sy and positive b and R the envelope and the reloading curves are undefined.
+std::unique_ptr<UniaxialMaterial> VLM_Bond_SP01(Arguments& args) {
+    constexpr const char* usage = "uniaxialMaterial Bond_SP01 tag? fy? sy? fu? su? b? R?";
+    const bool isShort = args.remaining() == 7;
+    args.check(isShort || args.remaining() == 11, "Invalid #args,  ", usage,
+               " <Cd? db? fc? la?>\n");
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Bond_SP01");
+    Bond_SP01::Parameters p;
+    args.read({&p.fy, &p.sy, &p.fu, &p.su, &p.b, &p.R}, "WARNING invalid material values for ",
+              "uniaxialMaterial Bond_SP01 ", tag, "\n");
+    if (!isShort) {
+        args.read({&p.Cd, &p.db, &p.fc, &p.la}, "WARNING invalid material values for ",
+                  "uniaxialMaterial Bond_SP01 ", tag, "\n");
+    } else {
+        p.Cd = 0;
+        p.db = 1.0;
+        p.fc = 4.35;
+        p.la = 0;
+    }
+    args.check(p.su > p.sy && p.b > 0 && p.R > 0,
+               "WARNING uniaxialMaterial Bond_SP01 needs su > sy, b > 0 and R > 0\n", usage,
+               " <Cd? db? fc? la?>\n");
+    return std::make_unique<Bond_SP01>(tag, p,
+                                       isShort ? Bond_SP01::Form::Short : Bond_SP01::Form::Full);
 }
 
 bool isOption(std::string_view word) {
@@ -142,6 +170,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel2"}, VLM_Steel2},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},
+        {{"Bond_SP01", "Bond"}, VLM_Bond_SP01},
         {{"RambergOsgoodSteel", "RambergOsgood"}, VLM_RambergOsgoodSteel},
     };
     return types;

@@ -24,6 +24,7 @@
 #include "material/uniaxial/soil/LiquefiableSprings.h"
 #include "material/uniaxial/soil/QzSprings.h"
 #include "material/uniaxial/soil/pyZOTH.h"
+#include "material/uniaxial/steel/Bond_SP01.h"
 #include "material/uniaxial/steel/OriginCentered.h"
 #include "material/uniaxial/steel/RambergOsgoodSteel.h"
 #include "material/uniaxial/steel/Steel01.h"
@@ -71,6 +72,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<TzSimple1>(),
         blank<TzSimple2>(),
         blank<pyZOTH>(),
+        blank<Bond_SP01>(),
         blank<OriginCentered>(),
         blank<RambergOsgoodSteel>(),
         blank<Steel01>(),

@@ -85,6 +85,19 @@ const UniaxialRow rows[] = {
                  1 / (0.002 * 10 / 100 + 1 / 29000.0)}},
      .tolerance = 1e-7,
      .copyKeepsState = false},
+    // Yield at sy, fu at su and beyond, unloading with Ke to zero at s0 = 0.6 - 90 / 3000, and
+    // the reloading curve leaving s0 with the slope Ke. The curves' tangents hold their exponent.
+    {.name = "Bond_SP01",
+     .definitions = "Bond_SP01 1 60 0.02 90 0.5 0.4 0.8",
+     .amplitude = 0.6,
+     .points = {{0.02, 60, 3000},
+                {0.5, 90, 0},
+                {0.6, 90, 0},
+                {0.59, 60, 3000},
+                {0.57, 0, 3000},
+                {-0.01, -30, 3000}},
+     .tolerance = 1e-6,
+     .exactTangent = false},
 };
 INSTANTIATE_TEST_SUITE_P(Steel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -118,6 +131,47 @@ TEST_F(SteelResponses, StressSensitivityOfEachGradient) {
         EXPECT_EQ(response->getInformation().doubleValue,
                   material->getStressSensitivity(gradIndex, false))
             << word;
+    }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+using BondSlip = UniaxialFixture;
+
+// mu = (su - sy) / sy = 24; at 0.1 the normalised slip is 4 and x = 4 / 20.
+TEST_F(BondSlip, CurvesFromYieldToItsUltimateStress) {
+    const auto material = make("Bond 1 60 0.02 90 0.5 0.4 0.8");
+    const double A = std::pow(1 / (24 * 0.4), 1.01) + std::pow(0.2, 1.01);
+    ASSERT_EQ(material->setTrialStrain(0.1), 0);
+    EXPECT_NEAR(material->getStress(), 60 + 30 * 0.2 / std::pow(A, 1 / 1.01), 1e-12);
+    const double tangent = material->getTangent();
+    const double h = 1e-7;
+    material->setTrialStrain(0.1 + h);
+    const double above = material->getStress();
+    material->setTrialStrain(0.1 - h);
+    EXPECT_NEAR(tangent, (above - material->getStress()) / (2 * h), 1e-5 * tangent);
+
+    material->setTrialStrain(0.02 + 1e-9);
+    EXPECT_NEAR(material->getTangent(), 0.4 * 30 / 0.02, 1e-3);
+}
+
+// The bound the first loading sets on the other side is kept however many trials it took.
+TEST_F(BondSlip, KeepsTheFirstBoundWhateverTheTrials) {
+    const auto once = make("Bond_SP01 1 60 0.02 90 0.5 0.4 0.8");
+    const auto twice = make("Bond_SP01 1 60 0.02 90 0.5 0.4 0.8");
+    once->setTrialStrain(0.01);
+    twice->setTrialStrain(0.01);
+    twice->setTrialStrain(0.01);
+    for (const double slip : {0.01, 0.1, 0.05, -0.003, -0.01, 0.02}) {
+        once->setTrialStrain(slip);
+        twice->setTrialStrain(slip);
+        EXPECT_EQ(once->getStress(), twice->getStress()) << slip;
+        once->commitState();
+        twice->commitState();
     }
 }
 

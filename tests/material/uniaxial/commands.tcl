@@ -42,6 +42,10 @@ scenario "a refused definition says why and leaves its tag free" {
         {Steel2 1 60 30000 0.02 15} "Invalid #args, want: uniaxialMaterial Steel2 1 fy?"
         {OriginCentered 1 1 0.001 1.5 0.003 1.8} "want: uniaxialMaterial OriginCentered 1 f1?"
         {RambergOsgood 1 50 29000 0.002} "invalid material values for *RambergOsgoodSteel 1"
+        {Bond_SP01 1 60 0.02 90 0.5 0.4 0.8 0} "Invalid #args,  uniaxialMaterial Bond_SP01 tag?"
+        {Bond_SP01 1 60 0.02 90 0.02 0.4 0.8} "needs su > sy*\nuniaxialMaterial Bond_SP01 tag?"
+        {Bond_SP01 1 60 0.02 90 0.5 0 0.8} "needs su > sy*\nuniaxialMaterial Bond_SP01 tag?"
+        {Bond_SP01 1 60 0.02 90 0.5 0.4 -1} "needs su > sy*\nuniaxialMaterial Bond_SP01 tag?"
         {ReinforcingSteel 1 60 90 29000 1200 0.01} "Want: uniaxialMaterial ReinforcingSteel tag?"
         {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12 -GABuck 8 1 0.4}
             "for -GABuck\nWant: <-GABuck lsr? beta? r? gama?>\n"
