@@ -342,3 +342,18 @@ scenario "elements that average or solve their strains set them in the update, u
         near [eleResponse 1 material 1 strain] $strain
     }
 }
+
+scenario "Rayleigh's mass term damps a u-p quad's skeleton, and not the compressibility of its fluid" {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {
+        node $tag $x $y
+        setNodeVel $tag 1 0.5
+        setNodeVel $tag 3 1
+    }
+    element quadUP 1 1 2 3 4 1 1 1 1 0 0
+    rayleigh 0.5 0 0 0
+    reactions -rayleigh
+    # A quarter of 0.5 times the mass 2 · 2 times the velocity 0.5 at each node.
+    near [concat {*}[lmap tag {1 2 3 4} {nodeReaction $tag}]] [concat {*}[lrepeat 4 {0.25 0 0}]] 1e-12
+}

@@ -8,11 +8,13 @@
 #include "element/continuum/Isoparametric.h"
 #include "material/Members.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
-WorkArea<Vector> dynamicForces;
+WorkArea<Vector> dynamicForces, dampingForces, nodalForces;
 
 } // namespace
 
@@ -79,6 +81,32 @@ const Vector& FourNodeQuadUP::getResistingForceIncInertia() const {
     force.addMatrixVector(1.0, getMass(), gather(&Node::getTrialAccel), 1.0);
     force.addMatrixVector(1.0, getDamp(), gather(&Node::getTrialVel), 1.0);
     return force;
+}
+
+const Vector& FourNodeQuadUP::rayleighForces() const {
+    Vector& force = dampingForces.get(getNumDOF());
+    force = getRayleighDampingForces();
+    if (const double alphaM = getRayleighDampingFactors().alphaM; alphaM != 0) {
+        Matrix& compressibility = workMatrix();
+        fluid.addCompressibility(*kinematics, compressibility);
+        force.addMatrixVector(1.0, compressibility, gather(&Node::getTrialVel), -alphaM);
+    }
+    return force;
+}
+
+int FourNodeQuadUP::addResistingForceToNodalReaction(ReactionType type) {
+    if (type != ReactionType::Rayleigh)
+        return PlaneElement::addResistingForceToNodalReaction(type);
+    const Vector& force = rayleighForces();
+    int result = 0;
+    int position = 0;
+    for (Node* each : getNodePtrs()) {
+        Vector& share = nodalForces.get(each->getNumberDOF());
+        for (int dof = 0; dof < share.Size(); ++dof)
+            share(dof) = force(position++);
+        result = std::min(result, each->addReactionForce(share, 1.0));
+    }
+    return result;
 }
 
 std::unique_ptr<Response> FourNodeQuadUP::setResponse(Words words, VLM_Stream& output) {

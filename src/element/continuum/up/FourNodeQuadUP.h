@@ -28,6 +28,8 @@ public:
     const Matrix& getDamp() const override;
     /// With the forces of the coupling and the flow, whatever the Rayleigh factors.
     const Vector& getResistingForceIncInertia() const override;
+    /// Reports as Rayleigh damping what the element applies as such.
+    int addResistingForceToNodalReaction(ReactionType type) override;
 
     /// "force" with the pressure DOFs, "stiff" and "material".
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
@@ -48,6 +50,8 @@ private:
                    const PoreFluid& fluid);
 
     int connect() override;
+    /// The Rayleigh damping forces without the mass term at the pressure DOFs.
+    const Vector& rayleighForces() const;
     bool hasMass() const override { return true; }
     int numDOFOfNode(int) const override { return 3; }
     double bodyForceDensity(int point) const override;
