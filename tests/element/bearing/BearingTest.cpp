@@ -1,5 +1,8 @@
+#include "core/Information.h"
 #include "support/Compare.h"
 #include "support/contract/ElementContract.h"
+
+#include <cmath>
 
 namespace velmora {
 namespace {
@@ -96,6 +99,49 @@ TEST(ElastomericBearingPlasticity3d, TangentIsExactWithoutAxialForce) {
     rig.moveTo(displaced);
     EXPECT_TRUE(
         near(rig.element().getTangentStiff(), rig.differenceTangent(displaced, 1e-6), 1e-4));
+}
+
+/// The heat of the lead core's hysteresis raises its temperature, which lowers its strength; with
+/// no conduction the rise would be the heat over the core's capacity.
+TEST(LeadRubberX, LosesStrengthAsItsCoreHeats) {
+    ElementRig rig(3, 6,
+                   "node 1 0 0 0; node 2 0 0 1; element LeadRubberX 1 1 2 10 0.1 1 2000 0.1 0.5 "
+                   "0.002 0.01 10 0 0 1 -1 0 0 10 0.75 1 0.5 0 0 0 11200 130 50 1.41e-5 0 0 0 0 "
+                   "1");
+    const auto response = [&](int id) {
+        Information info;
+        rig.element().getResponse(id, info);
+        return info.vectorValue;
+    };
+    constexpr int zResponse = 6, parameterResponse = 9;
+    // Node 2 moves along -X, the local y, at 0.5 a second.
+    Vector velocity(12), displacement(12);
+    velocity(6) = -0.5;
+    constexpr double dt = 0.1;
+    Vector z;
+    double before = 0;
+    for (int step = 1; step <= 3; ++step) {
+        rig.domain().setCurrentTime(step * dt);
+        displacement(6) = -0.5 * step * dt;
+        rig.setRates(velocity, Vector(12));
+        rig.moveTo(displacement);
+        rig.commit();
+        const Vector parameters = response(parameterResponse);
+        const double DeltaT = parameters(4), qYield = parameters(5);
+        EXPECT_NEAR(qYield, 10 * std::exp(-0.0069 * DeltaT), 1e-12);
+        if (step == 1) {
+            // Nothing has yielded at the start of the first step.
+            EXPECT_EQ(DeltaT, 0);
+        } else {
+            const double radius = 0.05, capacity = 11200 * 130 * (9 * 0.002 + 0.1);
+            const double heat =
+                std::hypot(z(0), z(1)) * 10 * 0.5 / (3.14159 * radius * radius) * dt / capacity;
+            EXPECT_GT(DeltaT - before, 0);
+            EXPECT_LT(DeltaT - before, heat);
+        }
+        before = parameters(4);
+        z = response(zResponse);
+    }
 }
 
 /// The shear of a hysteretic bearing after the domain's revert, which updates every element at its

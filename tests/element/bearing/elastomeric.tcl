@@ -128,21 +128,30 @@ scenario "bad bearing commands fail and add nothing" {
 }
 
 scenario "two bearings saved mid-history go on as they would have, in place and in an empty model" {
-    standing 2
-    element elastomericBearing 1 1 2 100 10 0.1 0 2 -P 1 -Mz 2
-    element elastomericBearing 2 1 2 60 5 0.2 0.01 3 -P 1 -Mz 2 -shearDist 0.2
-    drive 2 1 {0.2 -0.3 0.25 -0.1}
-    set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
-    answersOver 2 $query
-    database File saved
-    save 1
-    set expected [answersOver 2 $query]
-    restore 1
-    near [answersOver 2 $query] $expected
-    wipe
-    database File saved
-    restore 1
-    near [answersOver 2 $query] $expected
+    foreach {first second} {
+        {elastomericBearing 1 1 2 100 10 0.1 0 2}
+        {elastomericBearing 2 1 2 60 5 0.2 0.01 3 -shearDist 0.2}
+        {elastomericBearingBoucWen 1 1 2 100 10 0.1 0 2 1 0.5 0.5}
+        {elastomericBearingBoucWen 2 1 2 60 5 0.2 0.01 3 2 0.6 0.4 -shearDist 0.2}
+        {elastomericBearingUFRP 1 1 2 0.05 10 5 -3 2 1 4 0 1 0.5 0.5}
+        {elastomericBearingUFRP 2 1 2 0.1 20 -5 3 0 0 2 0 2 0.6 0.4}
+    } {
+        standing 2
+        element {*}$first -P 1 -Mz 2
+        element {*}$second -P 1 -Mz 2
+        drive 2 1 {0.2 -0.3 0.25 -0.1}
+        set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
+        answersOver 2 $query
+        database File saved
+        save 1
+        set expected [answersOver 2 $query]
+        restore 1
+        near [answersOver 2 $query] $expected
+        wipe
+        database File saved
+        restore 1
+        near [answersOver 2 $query] $expected
+    }
 }
 
 # With eta 1 the backward-Euler step of loading, z - zc = (1 - z) du / uy, has a linear root;
