@@ -104,28 +104,30 @@ int BearingFrame::connect() {
 int BearingFrame::setUp(const Vec3& chord) {
     // The vectors stay as given, so that a moved node turns the axes with it.
     Vector alongX = x, inPlaneXY = y;
+    const bool warns = variant.setUp == Variant::SetUp::Warning;
     length = chord.norm();
     if (length > epsilon) {
         if (x.Size() == 0) {
             alongX = {chord[0], chord[1], chord[2]};
             if (dimension() == 2)
                 inPlaneXY = {-chord[1], chord[0], 0};
-        } else if (warnOrientation && variant.warnsOrientation) {
+        } else if (warnOrientation && warns) {
             report("WARNING ", getClassType(), "::setUp() - element: ", getTag(),
                    " - ignoring nodes and using specified local x vector to determine "
                    "orientation.\n");
         }
     }
     // The plane's messages go on after the tag; those in space begin a line.
-    const char* separator = dimension() == 2 ? " - " : variant.warnsOrientation ? "\n - " : "\n";
+    const char* separator = dimension() == 2 ? " - " : warns ? "\n - " : "\n";
     const auto refuse = [&](const char* reason) {
-        return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason);
+        return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason,
+                    warns ? ".\n" : "\n");
     };
     if (alongX.Size() != 3 || inPlaneXY.Size() != 3)
-        return refuse("incorrect dimension of orientation vectors.\n");
+        return refuse("incorrect dimension of orientation vectors");
     const auto axes = LocalAxes::from({Vec3::leading(alongX), Vec3::leading(inPlaneXY)});
     if (!axes)
-        return refuse("invalid orientation vectors.\n");
+        return refuse("invalid orientation vectors");
     globalToLocal = axes->globalToLocal({dimension(), nodalDOF()});
     return 0;
 }
@@ -251,7 +253,7 @@ const Vector& BearingFrame::getResistingForce() const {
 
 int BearingFrame::addLoad(ElementalLoad&, double) {
     return fail(-1, getClassType(), "::addLoad() - load type unknown for element: ", getTag(),
-                ".\n");
+                variant.setUp == Variant::SetUp::Warning ? ".\n" : "\n");
 }
 
 std::unique_ptr<Response> BearingFrame::setResponse(Words words, VLM_Stream& output) {

@@ -30,10 +30,16 @@ class BearingFrame : public FixedNodeElement {
 public:
     /// The choices in which bearing classes differ, as data.
     struct Variant {
+        /// How `setDomain` completes the orientation and words its messages.
+        enum class SetUp {
+            Warning, ///< warns of a local x given for nodes that lie apart
+            Silent,  ///< does not, and ends no message with a period
+        };
+
         const char* className;
-        int dimension;         ///< 2, nodes of 3 DOFs; 3, nodes of 6
-        bool warnsOrientation; ///< about a local x given for nodes that lie apart
-        bool pDeltaInTangent;  ///< the force has the P-Delta moments in any case
+        int dimension; ///< 2, nodes of 3 DOFs; 3, nodes of 6
+        SetUp setUp = SetUp::Warning;
+        bool pDeltaInTangent = true; ///< the force has the P-Delta moments in any case
     };
 
     /// The frame's words of the element command.

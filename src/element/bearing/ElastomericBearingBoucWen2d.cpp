@@ -7,7 +7,7 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"ElastomericBearingBoucWen2d", 2, true, true};
+constexpr BearingFrame::Variant frame{.className = "ElastomericBearingBoucWen2d", .dimension = 2};
 
 } // namespace
 

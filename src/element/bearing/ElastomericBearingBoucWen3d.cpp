@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"ElastomericBearingBoucWen3d", 3, true, true};
+constexpr BearingFrame::Variant frame{.className = "ElastomericBearingBoucWen3d", .dimension = 3};
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
 /// A tangent entry beyond 1 in size is cut to 1, on the diagonal always of positive sign.

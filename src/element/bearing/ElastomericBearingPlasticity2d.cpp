@@ -7,7 +7,8 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"ElastomericBearingPlasticity2d", 2, true, true};
+constexpr BearingFrame::Variant frame{.className = "ElastomericBearingPlasticity2d",
+                                      .dimension = 2};
 
 } // namespace
 

@@ -7,7 +7,8 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"ElastomericBearingPlasticity3d", 3, true, true};
+constexpr BearingFrame::Variant frame{.className = "ElastomericBearingPlasticity3d",
+                                      .dimension = 3};
 
 } // namespace
 

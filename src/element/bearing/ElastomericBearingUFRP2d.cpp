@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"ElastomericBearingUFRP2d", 2, true, true};
+constexpr BearingFrame::Variant frame{.className = "ElastomericBearingUFRP2d", .dimension = 2};
 
 } // namespace
 

@@ -4,7 +4,10 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"ElastomericX", 3, false, false};
+constexpr BearingFrame::Variant frame{.className = "ElastomericX",
+                                      .dimension = 3,
+                                      .setUp = BearingFrame::Variant::SetUp::Silent,
+                                      .pDeltaInTangent = false};
 constexpr auto shapeFactor = LaminatedPad::ShapeFactor::Annulus;
 constexpr double tolerance = 1e-12;
 

@@ -10,7 +10,10 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"HDR", 3, false, false};
+constexpr BearingFrame::Variant frame{.className = "HDR",
+                                      .dimension = 3,
+                                      .setUp = BearingFrame::Variant::SetUp::Silent,
+                                      .pDeltaInTangent = false};
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 constexpr AxialSwitches allAxialEffects{true, true, true, true};
 

@@ -8,7 +8,8 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{"LeadRubberX", 3, false, true};
+constexpr BearingFrame::Variant frame{
+    .className = "LeadRubberX", .dimension = 3, .setUp = BearingFrame::Variant::SetUp::Silent};
 constexpr double pi = 3.14159;
 constexpr double eightOverThreePi = 0.8488270801303375;
 constexpr double softening = 0.0069; ///< of the strength of lead, per degree
