@@ -19,6 +19,7 @@ std::vector<Commands> startUpTopics() {
         VELMORA_TABLE(Command, metadataCommands),
         VELMORA_TABLE(Command, modelCommands),
         VELMORA_TABLE(Command, nodeQueries),
+        VELMORA_TABLE(Command, optimizationSwitches),
         VELMORA_TABLE(Command, printCommands),
         VELMORA_TABLE(Command, recorderCommands),
         VELMORA_TABLE(Command, recordServerCommands),

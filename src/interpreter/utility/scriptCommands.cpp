@@ -169,10 +169,6 @@ void setMaxOpenFilesCommand(Arguments& args) {
     args.check(allowed >= 0, "setMaxOpenFiles FAILED: max allowed files: ", allowed);
 }
 
-void notAvailableCommand(Arguments& args) {
-    args.fail("WARNING ", args[0], " - this system has no reliability analysis or optimization\n");
-}
-
 } // namespace
 
 Commands scriptCommands() {
@@ -188,7 +184,6 @@ Commands scriptCommands() {
         {"setPrecision", setPrecisionCommand},
         {"setMaxOpenFiles", setMaxOpenFilesCommand},
         {"version", [](Arguments& args) { args.setResult("1.0.0 (rev 1)"); }},
-        {"optimization", notAvailableCommand},
         {"sensitivityIntegrator", noOpCommand},
         // A run is one process; scripts written for several still work.
         {"getPID", [](Arguments& args) { args.setResult(0); }},

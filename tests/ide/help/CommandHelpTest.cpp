@@ -48,6 +48,7 @@ QSet<QString> existingCommands(Interpreter& interpreter) {
              "recorder display view 0 0 50 50",
              "video -window film -file film",
              "reliability",
+             "optimization",
          }) {
         EXPECT_EQ(interpreter.evaluate(script), 0) << script;
         interpreter.evaluate("info commands");
@@ -67,7 +68,7 @@ std::vector<Command> commandRows() {
 
 TEST_F(CommandHelp, ListsEveryCommandThatDoesSomethingAndNoOther) {
     // Internal, or there only to say that they are not available.
-    QStringList needNoHelp = {"oldputs", "mp", "optimization"};
+    QStringList needNoHelp = {"oldputs", "mp"};
     for (const Command& command : commandRows())
         if (command.handler == noOpCommand)
             needNoHelp.append(command.name);

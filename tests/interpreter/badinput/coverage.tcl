@@ -42,6 +42,7 @@ proc laterCommands {} {
     foreach script {
         "model test" "model sectionTest" "database File store" "recorder display view 0 0 50 50"
         "video -window film -file film" "wipeReliability; reliability"
+        "catch optimization"
     } {
         uplevel #0 $script
         foreach name [info commands] {

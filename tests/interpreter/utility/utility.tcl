@@ -105,7 +105,6 @@ scenario "small commands" {
     silent {setMaxOpenFiles 100}
     prints {setMaxOpenFiles 5000} "2048 max"
     fails {setMaxOpenFiles 10} "max allowed files: -1"
-    fails optimization "no reliability analysis or optimization"
 
     node 1 1.23456789
     setPrecision 3

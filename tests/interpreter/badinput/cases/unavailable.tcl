@@ -7,9 +7,6 @@ foreach command {
 } {
     valid $command 1
 }
-foreach command {optimization} {
-    refused $command
-}
 foreach command {
     hystereticBackbone frictionModel limitCurve plasticMaterial ysEvolutionModel yieldSurface_BC
 } {
