@@ -12,12 +12,12 @@ TEST(OptimizationDomain, ComponentsTakeTheirDefaults) {
     ObjectiveFunction early(1, domain, objective);
     EXPECT_EQ(early.getGradient()->Size(), 0);
 
-    ASSERT_TRUE(domain.addDesignVariable(
-        std::make_unique<DesignVariable>(1, "x", 0.0, 1.0, -1.0, domain)));
+    ASSERT_TRUE(
+        domain.addDesignVariable(std::make_unique<DesignVariable>(1, "x", 0.0, 1.0, -1.0, domain)));
     ASSERT_TRUE(domain.addDesignVariable(
         std::make_unique<DesignVariable>(2, "y", -2.5, 1.0, -3.0, domain)));
-    EXPECT_FALSE(domain.addDesignVariable(
-        std::make_unique<DesignVariable>(2, "z", 1.0, 1.0, 1.0, domain)));
+    EXPECT_FALSE(
+        domain.addDesignVariable(std::make_unique<DesignVariable>(2, "z", 1.0, 1.0, 1.0, domain)));
     EXPECT_EQ(domain.getDesignVariable(1)->getScale(), 1.0);
     EXPECT_EQ(domain.getDesignVariable(2)->getScale(), 2.5);
     EXPECT_EQ(domain.getDesignVariable(2)->getCurrentValue(), -2.5);
