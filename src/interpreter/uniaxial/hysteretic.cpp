@@ -2,6 +2,7 @@
 #include "material/uniaxial/hysteretic/Clough.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
+#include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 
@@ -191,6 +192,89 @@ std::unique_ptr<UniaxialMaterial> VLM_Clough(Arguments& args) {
     return std::make_unique<Clough>(tag, readGroupValues(args, CloughParameters::count));
 }
 
+/// The four-point backbones, pinching and damage of the four-point laws, in the order of the
+/// command; the short form gives the positive side only, which the negative side mirrors.
+struct FourPointLayout {
+    ShearPanelParameters::Backbone positive, negative;
+    ShearPanelParameters::Pinching towardsPositive, towardsNegative;
+    ShearPanelParameters::Damage stiffness, reloadTarget, strength;
+    double gammaE = 0;
+};
+
+FourPointLayout readFourPointLayout(Arguments& args, bool bothSides) {
+    FourPointLayout layout;
+    const auto value = [&args](const std::string& name) {
+        return args.real("WARNING invalid ", name, "\n");
+    };
+    const auto readBackbone = [&](ShearPanelParameters::Backbone& backbone, const char* side) {
+        for (int i = 0; i < 4; ++i) {
+            const std::string index = std::to_string(i + 1) + side;
+            backbone.stress[i] = value("stress" + index);
+            backbone.strain[i] = value("strain" + index);
+        }
+    };
+    const auto readPinching = [&](ShearPanelParameters::Pinching& pinching, const char* side) {
+        pinching.rDisp = value(std::string("rDisp") + side);
+        pinching.rForce = value(std::string("rForce") + side);
+        pinching.uForce = value(std::string("uForce") + side);
+    };
+    const auto readDamage = [&](ShearPanelParameters::Damage& damage, const char* kind) {
+        const std::string name = std::string("gamma") + kind;
+        damage.gamma1 = value(name + "1");
+        damage.gamma2 = value(name + "2");
+        damage.gamma3 = value(name + "3");
+        damage.gamma4 = value(name + "4");
+        damage.limit = value(name + "Limit");
+    };
+    readBackbone(layout.positive, "p");
+    if (bothSides)
+        readBackbone(layout.negative, "n");
+    readPinching(layout.towardsPositive, "P");
+    if (bothSides)
+        readPinching(layout.towardsNegative, "N");
+    readDamage(layout.stiffness, "K");
+    readDamage(layout.reloadTarget, "D");
+    readDamage(layout.strength, "F");
+    layout.gammaE = value("gammaE");
+    if (!bothSides) {
+        for (int i = 0; i < 4; ++i) {
+            layout.negative.stress[i] = -layout.positive.stress[i];
+            layout.negative.strain[i] = -layout.positive.strain[i];
+        }
+        layout.towardsNegative = layout.towardsPositive;
+    }
+    return layout;
+}
+
+constexpr const char* fourPointUsage =
+    "\n<stress1n? strain1n? stress2n? strain2n? stress3n? strain3n? stress4n? strain4n?> rDispP? "
+    "rForceP? uForceP? \n<rDispN? rForceN? uForceN?> gammaK1? gammaK2? gammaK3? gammaK4? "
+    "gammaKLimit? gammaD1? gammaD2? gammaD3? gammaD4? ";
+
+std::unique_ptr<UniaxialMaterial> VLM_ShearPanelMaterial(Arguments& args) {
+    const bool bothSides = args.remaining() == 40;
+    args.check(bothSides || args.remaining() == 29, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial ShearPanel tag? stress1p? strain1p? stress2p? strain2p? "
+               "stress3p? strain3p? stress4p? strain4p? ",
+               fourPointUsage,
+               "\ngammaDLimit? gammaF1? gammaF2? gammaF3? gammaF4? gammaFLimit? gammaE? "
+               "YieldStress? ");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial ShearPanel tag\n");
+    args.setContext("ShearPanel material: ", tag, "\n");
+    const FourPointLayout layout = readFourPointLayout(args, bothSides);
+    ShearPanelParameters p;
+    p.positive = layout.positive;
+    p.negative = layout.negative;
+    p.towardsPositive = layout.towardsPositive;
+    p.towardsNegative = layout.towardsNegative;
+    p.stiffness = layout.stiffness;
+    p.reloadTarget = layout.reloadTarget;
+    p.strength = layout.strength;
+    p.gammaE = layout.gammaE;
+    p.YieldStress = args.real("WARNING invalid yield stress\n");
+    return std::make_unique<ShearPanelMaterial>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -200,6 +284,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Bilin", "BilinMaterial"}, VLM_Bilin},
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
+        {{"ShearPanel"}, VLM_ShearPanelMaterial},
     };
     return types;
 }

@@ -53,6 +53,26 @@ const UniaxialRow rows[] = {
      .definitions = "Clough 1 1000 100 -80 0.05 0.3 -0.2 0.3 -0.3 50 50 50 50 1 1 1 1",
      .amplitude = 0.9,
      .points = {{0.05, 50, 1000}}},
+    // Unloading from (0.2, 25) at 0.15 lies on the pinched path through (-0.003, -3) and
+    // (0.1732, -1.8): reloading to 0.3 of the target stress -10 at half its strain, limited by the
+    // stiffness, and unloading to 0.1 of the third backbone stress.
+    {.name = "ShearPanelPinches",
+     .definitions = "ShearPanel 1 10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 "
+                    "0 0 1 1 0 0 0 1 1 0 0 0 1 1 0 10 12",
+     .amplitude = 0.2,
+     .points = {{5e-7, 5e-4, 1000},
+                {0.02, 12.5, 250},
+                {0.2, 25, 50},
+                {0.19, 15, 1000},
+                {0.15, -3 + 0.153 * 1.2 / 0.1762, 1.2 / 0.1762}},
+     .restorable = false},
+    {.name = "ShearPanelDamaged",
+     .definitions = "ShearPanel 1 10 0.01 15 0.03 18 0.06 20 0.1 -10 -0.01 -15 -0.03 -18 -0.06 "
+                    "-20 -0.1 0.5 0.3 0.1 0.4 0.2 0 1 0.2 1 1 0.9 0.5 0.5 2 2 0.5 0.5 0.4 1 1 "
+                    "0.6 5 12",
+     .amplitude = 0.12,
+     .points = {{0.02, 12.5, 250}},
+     .restorable = false},
 };
 INSTANTIATE_TEST_SUITE_P(Hysteretic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

@@ -81,3 +81,17 @@ scenario "a Clough material refuses what it cannot work with, and warns of used-
     fails {uniaxialMaterial Clough x {*}$values} "WARNING invalid uniaxialMaterial tag\nInput command:"
     equal [catch {uniaxialTest 2}] 1
 }
+
+scenario "a shear panel refuses a backbone on the wrong side of zero" {
+    set values {10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 0 0 1 1 0 0 0 1 1 0 0 0 1 1 0 10 12}
+    silent {uniaxialMaterial ShearPanel 1 {*}$values}
+    fails {uniaxialMaterial ShearPanel 2 {*}[lreplace $values 3 3 0]} \
+        "input backbone is not unique (one-to-one) , ShearPanelMaterial::ShearPanelMaterial"
+    fails {uniaxialMaterial ShearPanel 2 {*}[lrange $values 1 end]} \
+        "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial ShearPanel tag? *YieldStress? "
+    fails {uniaxialMaterial ShearPanel 2 {*}[lreplace $values end end x]} \
+        "WARNING invalid yield stress\nShearPanel material: 2\n"
+    fails {uniaxialMaterial ShearPanel 2 {*}[lreplace $values 9 9 x]} \
+        "WARNING invalid rForceP\nShearPanel material: 2\n"
+    equal [catch {uniaxialTest 2}] 1
+}

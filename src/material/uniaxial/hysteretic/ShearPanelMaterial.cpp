@@ -1,0 +1,530 @@
+#include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
+
+#include "core/Error.h"
+#include "core/stream/VLM_Stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double unmoved = 1e-12;
+
+using Envelope = std::array<double, 6>;
+
+/// The area under one side's envelope up to its fourth point.
+double envelopeArea(const Envelope& s, const Envelope& e) {
+    return 0.5 * (s[1] + s[0]) * (e[1] - e[0]) + 0.5 * e[0] * s[0] +
+           0.5 * (s[2] + s[1]) * (e[2] - e[1]) + 0.5 * (s[3] + s[2]) * (e[3] - e[2]) +
+           0.5 * (s[3] + s[4]) * (e[4] - e[3]);
+}
+
+Envelope scaled(const Envelope& envelope, double factor) {
+    Envelope result = envelope;
+    for (double& value : result)
+        value *= factor;
+    return result;
+}
+
+/// A piecewise linear path through four points: its stress and tangent at `x`.
+struct PathValue {
+    double stress = 0;
+    double tangent = 0;
+};
+
+PathValue onPath(const std::array<double, 4>& e, const std::array<double, 4>& s, double x) {
+    PathValue value;
+    const auto segment = [&](int i) {
+        value.tangent = (s[i + 1] - s[i]) / (e[i + 1] - e[i]);
+        value.stress = s[i] + (x - e[i]) * value.tangent;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (x >= e[i])
+            segment(i);
+    if (value.tangent == 0)
+        segment(x < e[0] ? 0 : 2);
+    return value;
+}
+
+} // namespace
+
+ShearPanelMaterial::ShearPanelMaterial(int tag, const Parameters& parameters)
+    : UniaxialLaw(tag, parameters) {
+    for (int i = 0; i < 4; ++i)
+        if (!(parameters.positive.strain[i] > 0) || !(parameters.negative.strain[i] < 0))
+            fatalError("ERROR: -- input backbone is not unique (one-to-one) , "
+                       "ShearPanelMaterial::ShearPanelMaterial\a");
+    buildEnvelope();
+    revertToStart();
+}
+
+void ShearPanelMaterial::buildEnvelope() {
+    const Parameters& p = parameters;
+    const auto& pos = p.positive;
+    const auto& neg = p.negative;
+    const double u = 1e-4 * std::max(pos.strain[0], -neg.strain[0]);
+    const double k0 = std::max(pos.stress[0] / pos.strain[0], neg.stress[0] / neg.strain[0]);
+    posEnvStrain[0] = u;
+    posEnvStress[0] = u * k0;
+    negEnvStrain[0] = -u;
+    negEnvStress[0] = -u * k0;
+    for (int i = 0; i < 4; ++i) {
+        posEnvStrain[i + 1] = pos.strain[i];
+        posEnvStress[i + 1] = pos.stress[i];
+        negEnvStrain[i + 1] = neg.strain[i];
+        negEnvStress[i + 1] = neg.stress[i];
+    }
+    // Beyond the fourth point the last branch goes on when it rises, else nearly level.
+    const auto extend = [](Envelope& stress, Envelope& strain) {
+        strain[5] = 1e6 * strain[4];
+        const double k = (stress[4] - stress[3]) / (strain[4] - strain[3]);
+        stress[5] = k > 0 ? stress[4] + k * (strain[5] - strain[4]) : 1.1 * stress[4];
+    };
+    extend(posEnvStress, posEnvStrain);
+    extend(negEnvStress, negEnvStrain);
+    kPos = posEnvStress[1] / posEnvStrain[1];
+    kNeg = negEnvStress[1] / negEnvStrain[1];
+    energyLimit = p.gammaE * std::max(envelopeArea(posEnvStress, posEnvStrain),
+                                      envelopeArea(negEnvStress, negEnvStrain));
+
+    const double y = p.YieldStress;
+    const Envelope& s = posEnvStress;
+    const Envelope& e = posEnvStrain;
+    if (s[1] < y && y < s[2])
+        yieldStrain = e[1] + (y - s[1]) / ((s[2] - s[1]) / (e[2] - e[1]));
+    else if (s[2] <= y && y <= s[3])
+        yieldStrain = e[2] + (y - s[2]) / ((s[3] - s[2]) / (e[3] - e[2]));
+    else if (y > s[3])
+        yieldStrain = 0;
+}
+
+int ShearPanelMaterial::revertToStart() {
+    State start;
+    start.lowStrain = negEnvStrain[0];
+    start.lowStress = negEnvStress[0];
+    start.highStrain = posEnvStrain[0];
+    start.highStress = posEnvStress[0];
+    start.minDemand = start.reloadTargetMin = negEnvStrain[1];
+    start.maxDemand = start.reloadTargetMax = posEnvStrain[1];
+    start.kPosDamaged = kPos;
+    start.kNegDamaged = kNeg;
+    start.posEnvStressDmg = posEnvStress;
+    start.negEnvStressDmg = negEnvStress;
+    start.tangent = getInitialTangent();
+    committed = trial = start;
+    keptIncrement = 0;
+    return 0;
+}
+
+int ShearPanelMaterial::revertToLastCommit() {
+    keptIncrement = committed.increment;
+    trial = committed;
+    return 0;
+}
+
+int ShearPanelMaterial::commitState() {
+    State& c = committed;
+    const double increment = trial.increment;
+    c = trial;
+    c.increment = std::abs(increment) > unmoved ? increment : keptIncrement;
+    c.kPosDamaged = kPos * (1 - c.damageKInUse);
+    c.kNegDamaged = kNeg * (1 - c.damageKInUse);
+    c.reloadTargetMax = c.maxDemand * (1 + c.damageD);
+    c.reloadTargetMin = c.minDemand * (1 + c.damageD);
+    c.posEnvStressDmg = scaled(posEnvStress, 1 - c.damageFInUse);
+    c.negEnvStressDmg = scaled(negEnvStress, 1 - c.damageFInUse);
+    trial = c;
+    trial.increment = increment;
+    return 0;
+}
+
+double ShearPanelMaterial::envelopeStressP(double x) const {
+    const Envelope& s = trial.posEnvStressDmg;
+    const Envelope& e = posEnvStrain;
+    for (int i = 0; i < 5; ++i)
+        if (x <= e[i + 1]) {
+            const double k = (s[i + 1] - s[i]) / (e[i + 1] - e[i]);
+            if (k != 0)
+                return s[i] + (x - e[i]) * k;
+        }
+    return s[5] + (s[5] - s[4]) / (e[5] - e[4]) * (x - e[5]);
+}
+
+double ShearPanelMaterial::envelopeTangentP(double x) const {
+    const Envelope& s = trial.posEnvStressDmg;
+    const Envelope& e = posEnvStrain;
+    for (int i = 0; i < 5; ++i)
+        if (x <= e[i + 1]) {
+            const double k = (s[i + 1] - s[i]) / (e[i + 1] - e[i]);
+            if (k != 0)
+                return k;
+        }
+    return (s[5] - s[4]) / (e[5] - e[4]);
+}
+
+double ShearPanelMaterial::envelopeStressN(double x) const {
+    const Envelope& s = trial.negEnvStressDmg;
+    const Envelope& e = negEnvStrain;
+    for (int i = 0; i < 5; ++i)
+        if (x >= e[i + 1]) {
+            const double k = (s[i] - s[i + 1]) / (e[i] - e[i + 1]);
+            if (k != 0)
+                return s[i + 1] + (x - e[i + 1]) * k;
+        }
+    return s[5] + (s[5] - s[4]) / (e[5] - e[4]) * (x - e[5]);
+}
+
+double ShearPanelMaterial::envelopeTangentN(double x) const {
+    const Envelope& s = trial.negEnvStressDmg;
+    const Envelope& e = negEnvStrain;
+    for (int i = 0; i < 5; ++i)
+        if (x >= e[i + 1]) {
+            const double k = (s[i] - s[i + 1]) / (e[i] - e[i + 1]);
+            if (k != 0)
+                return k;
+        }
+    return (s[5] - s[4]) / (e[5] - e[4]);
+}
+
+void ShearPanelMaterial::determineState() {
+    State& t = trial;
+    const double x = t.strain;
+    t.increment = x - committed.strain;
+    if (std::abs(t.increment) < unmoved)
+        t.increment = 0;
+    selectBranch(x, t.increment);
+
+    switch (t.branch) {
+    case 0: respond(getInitialTangent() * x, getInitialTangent()); break;
+    case 1: respond(envelopeStressP(x), envelopeTangentP(x)); break;
+    case 2: respond(envelopeStressN(x), envelopeTangentN(x)); break;
+    default: {
+        const bool towardsNegative = t.branch == 3;
+        const double k =
+            (towardsNegative ? t.highStrain : t.lowStrain) < 0 ? t.kNegDamaged : t.kPosDamaged;
+        PathPoints path;
+        path.strain[0] = t.lowStrain;
+        path.strain[3] = t.highStrain;
+        path.stress[0] = t.lowStress;
+        path.stress[3] = t.highStress;
+        if (towardsNegative)
+            shapePath3(path, k);
+        else
+            shapePath4(path, k);
+        const PathValue value = onPath(path.strain, path.stress, x);
+        respond(value.stress, value.tangent);
+    }
+    }
+    elasticEnergy = 0.5 * t.stress * t.stress / (t.strain > 0 ? t.kPosDamaged : t.kNegDamaged);
+    t.dissEnergy = committed.dissEnergy + 0.5 * (t.stress + committed.stress) * t.increment;
+    updateDamage(t.strain);
+}
+
+void ShearPanelMaterial::setEnvelopeBranch(int branch, const Envelope& stresses) {
+    State& t = trial;
+    t.branch = branch;
+    if (branch == 1) {
+        t.lowStrain = posEnvStrain[0];
+        t.lowStress = stresses[0];
+        t.highStrain = posEnvStrain[5];
+        t.highStress = stresses[5];
+    } else {
+        t.lowStrain = negEnvStrain[5];
+        t.lowStress = stresses[5];
+        t.highStrain = negEnvStrain[0];
+        t.highStress = stresses[0];
+    }
+}
+
+void ShearPanelMaterial::refreshPositive() {
+    trial.damageFInUse = committed.damageF;
+    trial.posEnvStressDmg = scaled(posEnvStress, 1 - trial.damageFInUse);
+}
+
+void ShearPanelMaterial::refreshNegative() {
+    trial.damageFInUse = committed.damageF;
+    trial.negEnvStressDmg = scaled(negEnvStress, 1 - trial.damageFInUse);
+}
+
+/// Unloading from the positive side: a path from the negative reload target to the committed
+/// point, with the positive unloading stiffness damaged.
+void ShearPanelMaterial::towardsNegativePath() {
+    State& t = trial;
+    refreshNegative();
+    t.branch = 3;
+    t.lowStrain = t.reloadTargetMin;
+    t.lowStress = envelopeStressN(t.reloadTargetMin);
+    t.highStrain = committed.strain;
+    t.highStress = committed.stress;
+}
+
+void ShearPanelMaterial::towardsPositivePath() {
+    State& t = trial;
+    refreshPositive();
+    t.branch = 4;
+    t.lowStrain = committed.strain;
+    t.lowStress = committed.stress;
+    t.highStrain = t.reloadTargetMax;
+    t.highStress = envelopeStressP(t.reloadTargetMax);
+}
+
+void ShearPanelMaterial::selectBranch(double x, double d) {
+    State& t = trial;
+    const State& c = committed;
+    if (!(x < t.lowStrain || x > t.highStrain || d * c.increment <= 0))
+        return;
+    const auto damagePositiveStiffness = [&] {
+        t.damageKInUse = c.damageK;
+        t.kPosDamaged = (1 - t.damageKInUse) * kPos;
+    };
+    const auto damageNegativeStiffness = [&] {
+        t.damageKInUse = c.damageK;
+        t.kNegDamaged = (1 - t.damageKInUse) * kNeg;
+    };
+    switch (t.branch) {
+    case 0:
+        if (x > t.highStrain)
+            setEnvelopeBranch(1, posEnvStress);
+        else if (x < t.lowStrain)
+            setEnvelopeBranch(2, negEnvStress);
+        break;
+    case 1:
+        if (d < 0) {
+            if (c.strain > t.maxDemand)
+                t.maxDemand = x - d;
+            t.maxDemand = std::max(t.maxDemand, t.reloadTargetMax);
+            t.damageFInUse = c.damageF;
+            if (x < t.reloadTargetMin) {
+                refreshNegative();
+                setEnvelopeBranch(2, negEnvStress);
+            } else {
+                towardsNegativePath();
+            }
+            damagePositiveStiffness();
+        }
+        break;
+    case 2:
+        if (d > 0) {
+            t.minDemand = std::min(t.minDemand, c.strain);
+            t.minDemand = std::min(t.minDemand, t.reloadTargetMin);
+            refreshPositive();
+            if (x > t.reloadTargetMax)
+                setEnvelopeBranch(1, posEnvStress);
+            else
+                towardsPositivePath();
+            damageNegativeStiffness();
+        }
+        break;
+    case 3:
+        if (x < t.lowStrain) {
+            setEnvelopeBranch(2, t.negEnvStressDmg);
+        } else if (x > t.reloadTargetMax && d > 0) {
+            setEnvelopeBranch(1, posEnvStress);
+        } else if (d > 0) {
+            towardsPositivePath();
+            damageNegativeStiffness();
+        }
+        break;
+    case 4:
+        if (x > t.highStrain) {
+            setEnvelopeBranch(1, t.posEnvStressDmg);
+        } else if (x < t.reloadTargetMin && d < 0) {
+            setEnvelopeBranch(2, t.negEnvStressDmg);
+        } else if (d < 0) {
+            towardsNegativePath();
+            damagePositiveStiffness();
+        }
+        break;
+    default: break;
+    }
+}
+
+namespace {
+
+void evenSplit(std::array<double, 4>& e, std::array<double, 4>& s) {
+    e[1] = e[0] + 0.33 * (e[3] - e[0]);
+    e[2] = e[0] + 0.67 * (e[3] - e[0]);
+    s[1] = s[0] + 0.33 * (s[3] - s[0]);
+    s[2] = s[0] + 0.67 * (s[3] - s[0]);
+}
+
+/// Keeps the two inner points apart, a hundredth of their mean stress from it, on the slopes they
+/// had from the ends.
+void symmetricSplit(std::array<double, 4>& e, std::array<double, 4>& s) {
+    const double mean = 0.5 * (s[1] + s[2]);
+    const double r = std::abs(mean) / 100;
+    const double m01 = (s[1] - s[0]) / (e[1] - e[0]);
+    const double m23 = (s[3] - s[2]) / (e[3] - e[2]);
+    s[1] = mean - r;
+    s[2] = mean + r;
+    e[1] = e[0] + (s[1] - s[0]) / m01;
+    e[2] = e[3] - (s[3] - s[2]) / m23;
+}
+
+/// Falls back on the even split where the points are out of order.
+void checkPath(std::array<double, 4>& e, std::array<double, 4>& s) {
+    const double startSlope = s[0] / e[0];
+    for (int i = 0; i < 3; ++i) {
+        if (e[i + 1] < e[i] || s[i + 1] < s[i]) {
+            evenSplit(e, s);
+            const double m = (s[3] - s[0]) / (e[3] - e[0]);
+            if (m > 1e-8 && startSlope > m) {
+                e[1] = s[1] = 0;
+                e[2] = e[3] / 2;
+                s[2] = s[3] / 2;
+            }
+            return;
+        }
+    }
+}
+
+} // namespace
+
+/// The inner points of the path from the positive side towards the negative one.
+void ShearPanelMaterial::shapePath3(PathPoints& path, double k) const {
+    const State& t = trial;
+    const Parameters::Pinching& pinch = parameters.towardsNegative;
+    auto& e = path.strain;
+    auto& s = path.stress;
+    const double kmax = std::max(k, t.kNegDamaged);
+    const bool beyondThird = t.minDemand < negEnvStrain[3];
+    const auto shape = [&] {
+        if (e[0] * e[3] >= 0)
+            return false;
+        e[1] = pinch.rDisp * t.lowStrain;
+        if (pinch.rForce - pinch.uForce > 1e-8) {
+            s[1] = pinch.rForce * t.lowStress;
+        } else {
+            const double g = beyondThird ? t.lowStress : t.negEnvStressDmg[3];
+            s[1] = std::min(pinch.uForce * g * 1.000001, t.negEnvStressDmg[4] * 1.000001);
+        }
+        if ((s[1] - s[0]) / (e[1] - e[0]) > t.kNegDamaged)
+            e[1] = t.lowStrain + (s[1] - s[0]) / t.kNegDamaged;
+        if (e[1] > e[3])
+            return false;
+        s[2] = pinch.uForce * (beyondThird ? t.negEnvStressDmg[4] : t.negEnvStressDmg[3]);
+        e[2] = t.highStrain - (t.highStress - s[2]) / k;
+        if (e[2] > e[3]) {
+            e[2] = e[1] + 0.5 * (e[3] - e[1]);
+            s[2] = s[1] + 0.5 * (s[3] - s[1]);
+            return true;
+        }
+        const double m = (s[2] - s[1]) / (e[2] - e[1]);
+        if (m > kmax)
+            return false;
+        if (e[1] > e[2] || m < 0) {
+            if (e[2] < 0) {
+                e[2] = e[1] + 0.5 * (e[3] - e[1]);
+                s[2] = s[1] + 0.5 * (s[3] - s[1]);
+            } else if (e[1] > 0) {
+                e[1] = e[0] + 0.5 * (e[2] - e[0]);
+                s[1] = s[0] + 0.5 * (s[2] - s[0]);
+            } else {
+                symmetricSplit(e, s);
+            }
+        }
+        return true;
+    };
+    if (!shape())
+        evenSplit(e, s);
+    checkPath(e, s);
+}
+
+/// The inner points of the path from the negative side towards the positive one.
+void ShearPanelMaterial::shapePath4(PathPoints& path, double k) const {
+    const State& t = trial;
+    const Parameters::Pinching& pinch = parameters.towardsPositive;
+    auto& e = path.strain;
+    auto& s = path.stress;
+    const double kmax = std::max(k, t.kPosDamaged);
+    const bool beyondThird = t.maxDemand > posEnvStrain[3];
+    const auto shape = [&] {
+        if (e[0] * e[3] >= 0)
+            return false;
+        e[2] = pinch.rDisp * t.highStrain;
+        if (pinch.uForce == 0 || pinch.rForce - pinch.uForce > 1e-8) {
+            s[2] = pinch.rForce * t.highStress;
+        } else {
+            const double g = beyondThird ? t.highStress : t.posEnvStressDmg[3];
+            s[2] = std::max(pinch.uForce * g * 1.000001, t.posEnvStressDmg[4] * 1.000001);
+        }
+        if ((s[3] - s[2]) / (e[3] - e[2]) > t.kPosDamaged)
+            e[2] = t.highStrain - (s[3] - s[2]) / t.kPosDamaged;
+        if (e[2] < e[0])
+            return false;
+        s[1] = pinch.uForce * (beyondThird ? t.posEnvStressDmg[4] : t.posEnvStressDmg[3]);
+        e[1] = t.lowStrain + (s[1] - t.lowStress) / k;
+        if (e[1] < e[0]) {
+            e[1] = e[0] + 0.5 * (e[2] - e[0]);
+            s[1] = s[0] + 0.5 * (s[2] - s[0]);
+            return true;
+        }
+        const double m = (s[2] - s[1]) / (e[2] - e[1]);
+        if (m > kmax)
+            return false;
+        if (e[1] > e[2] || m < 0) {
+            if (e[1] > 0) {
+                e[1] = e[0] + 0.5 * (e[2] - e[0]);
+                s[1] = s[0] + 0.5 * (s[2] - s[0]);
+            } else if (e[2] < 0) {
+                e[2] = e[1] + 0.5 * (e[3] - e[1]);
+                s[2] = s[1] + 0.5 * (s[3] - s[1]);
+            } else {
+                symmetricSplit(e, s);
+            }
+        }
+        return true;
+    };
+    if (!shape())
+        evenSplit(e, s);
+    checkPath(e, s);
+}
+
+/// Damage from the strain demand and the dissipated energy, bounded by the limits.
+void ShearPanelMaterial::updateDamage(double x) {
+    State& t = trial;
+    const Parameters& p = parameters;
+    const double demand = std::max(t.maxDemand, -t.minDemand);
+    const double ultimate = std::max(posEnvStrain[4], -negEnvStrain[4]);
+    if (x >= ultimate || x <= -ultimate)
+        return;
+    const double kmin =
+        std::max(0.0, 1 - std::max(envelopeStressP(t.maxDemand) / t.maxDemand / kPos,
+                                   envelopeStressN(t.minDemand) / t.minDemand / kNeg));
+    if (!(t.dissEnergy < energyLimit)) {
+        t.damageK = std::min(kmin, p.stiffness.limit);
+        t.damageD = p.reloadTarget.limit;
+        t.damageF = p.strength.limit;
+        return;
+    }
+    const double ratio = demand / ultimate;
+    t.damageK = p.stiffness.gamma1 * std::pow(ratio, p.stiffness.gamma3);
+    t.damageD = p.reloadTarget.gamma1 * std::pow(ratio, p.reloadTarget.gamma3);
+    const double yield = yieldStrain;
+    const double limitF = p.strength.limit;
+    if (demand >= yield && yield != 0)
+        t.damageF = limitF * ratio * ultimate / (ultimate - yield) -
+                    limitF * yield * ultimate / (ultimate - yield);
+    else if (yield == 0)
+        t.damageF = 0;
+    if (t.dissEnergy > elasticEnergy) {
+        const double share = (t.dissEnergy - elasticEnergy) / energyLimit;
+        t.damageK += p.stiffness.gamma2 * std::pow(share, p.stiffness.gamma4);
+        t.damageD += p.reloadTarget.gamma2 * std::pow(share, p.reloadTarget.gamma4);
+        t.damageF += p.strength.gamma2 * std::pow(share, p.strength.gamma4);
+    }
+    t.damageK = std::min({t.damageK, p.stiffness.limit, kmin});
+    t.damageD = std::min(t.damageD, p.reloadTarget.limit);
+    t.damageF = std::min(t.damageF, limitF);
+}
+
+void ShearPanelMaterial::Print(VLM_Stream& stream, int) {
+    stream << "ShearPanelMaterial, tag: " << getTag() << "\n";
+    stream << "strain: " << trial.strain << "\n";
+    stream << "stress: " << trial.stress << "\n";
+    stream << "state: " << trial.branch << "\n";
+}
+
+} // namespace velmora
