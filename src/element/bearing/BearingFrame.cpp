@@ -289,8 +289,8 @@ std::unique_ptr<Response> BearingFrame::setResponse(Words words, VLM_Stream& out
     if (auto own = setLawResponse(word, description))
         return own;
     if (word == "material" && words.size() > 2)
-        return setMemberResponse(materials, wordsAfter(words, 1), output);
-    return nullptr;
+        return velmora::setMemberResponse(materials, wordsAfter(words, 1), output);
+    return setMemberResponse(words, output);
 }
 
 int BearingFrame::getResponse(int responseID, Information& info) {

@@ -20,12 +20,15 @@ class ElementOutput;
 ///
 /// The shear acts at `shearDistI` times the length from node I, so that the end rotations deform
 /// it too. The axial force, positive in tension, adds moments about the ends that grow with the
-/// drift and the rotations (P-Delta). Uniaxial materials carry the basic quantities that the
-/// class's own law leaves: in space the axial one, the torsion and the two rotations, in the plane
-/// the axial one and the rotation. Half the mass is lumped at the translations of each node.
+/// drift and the rotations (P-Delta), half of them at each end. Uniaxial materials carry the basic
+/// quantities that the class's own law leaves: in space the axial one, the torsion and the two
+/// rotations, in the plane the axial one and the rotation; a class without them gives all six.
+/// Half the mass is lumped at the translations of each node.
 ///
-/// A bearing class adds its law for the other basic quantities, its state, its records and its
-/// messages, which carry its own class name.
+/// A bearing class adds its law for the other basic quantities, its state, its members beyond
+/// the materials, its records and its messages, which carry its own class name. The law starts
+/// every update from the committed state, so that neither an abandoned iterate nor a revert leaves
+/// a trace.
 class BearingFrame : public FixedNodeElement {
 public:
     /// The choices in which bearing classes differ, as data.
@@ -106,6 +109,9 @@ protected:
         return nullptr;
     }
     virtual int getLawResponse(int, Information&) { return -1; }
+    /// The response of a member other than the materials, such as a friction model, that the
+    /// words name, or null.
+    virtual std::unique_ptr<Response> setMemberResponse(Words, VLM_Stream&) { return nullptr; }
 
     int dimension() const { return variant.dimension; }
     int nodalDOF() const { return variant.dimension == 3 ? 6 : 3; }
