@@ -59,11 +59,11 @@ void checkShearStiffness(Arguments& args, double kInit, double alpha2, double mu
 }
 
 /// The values that follow "-iter": the iteration limit and the tolerance.
-void readIterationOptions(OptionScan& scan, BoucWen& hysteresis) {
+void readIterationOptions(OptionScan& scan, int& maxIter, double& tol) {
     Arguments& args = scan.arguments();
     scan.each("-iter", 2, [&] {
-        hysteresis.maxIter = args.integer("WARNING invalid maxIter\n");
-        hysteresis.tol = args.real("WARNING invalid tol\n");
+        maxIter = args.integer("WARNING invalid maxIter\n");
+        tol = args.real("WARNING invalid tol\n");
     });
 }
 
@@ -138,7 +138,7 @@ void TclModelBuilder_addElastomericBearingBoucWen(Arguments& args) {
     OptionScan scan(args, args.position());
     const auto materials = readMaterials(scan, materialFlags(inSpace));
     auto geometry = readIteratedFrameOptions(scan, inSpace, nodes);
-    readIterationOptions(scan, hysteresis);
+    readIterationOptions(scan, hysteresis.maxIter, hysteresis.tol);
     std::unique_ptr<Element> element;
     if (inSpace)
         element = std::make_unique<ElastomericBearingBoucWen3d>(tag, shear, hysteresis,
@@ -178,7 +178,7 @@ void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
     OptionScan scan(args, args.position());
     const auto materials = readMaterials(scan, planeMaterials);
     auto geometry = readIteratedFrameOptions(scan, false, nodes);
-    readIterationOptions(scan, hysteresis);
+    readIterationOptions(scan, hysteresis.maxIter, hysteresis.tol);
     addElement(args,
                std::make_unique<ElastomericBearingUFRP2d>(tag, parameters, hysteresis,
                                                           std::move(geometry), materials),
