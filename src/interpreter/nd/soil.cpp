@@ -3,6 +3,7 @@
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 
 #include <algorithm>
@@ -199,6 +200,76 @@ std::unique_ptr<NDMaterial> createPressureDependMultiYield(Arguments& args) {
     return std::make_unique<PressureDependMultiYield>(read.tag, parameters);
 }
 
+const Entry sand02Entries[] = {
+    {"nd"},
+    {"rho"},
+    {"refShearModul"},
+    {"refBulkModul"},
+    {"frictionAng"},
+    {"peakShearStra"},
+    {"refPress"},
+    {"pressDependCoe"},
+    {"phaseTransformAngle"},
+    {"contractionParam1"},
+    {"contractionParam3"},
+    {"dilationParam1"},
+    {"dilationParam3"},
+    {"numberOfYieldSurf (=20)", 20.0},
+    {"contractionParam2=5.0", 5.0},
+    {"dilationParam2=3.0", 3.0},
+    {"liquefactionParam1=1.0", 1.0},
+    {"liquefactionParam2=0.0", 0.0},
+    {"e (=0.6)", 0.6},
+    {"volLimit1 (=0.9)", 0.9},
+    {"volLimit2 (=0.02)", 0.02},
+    {"volLimit3 (=0.7)", 0.7},
+    {"Atmospheric pressure (=101)", 101.0},
+    {"cohesi (=.1)", 0.1},
+    {"Hv (=0)", 0.0},
+    {"Pv (=1.)", 1.0},
+};
+
+std::unique_ptr<NDMaterial> createPressureDependMultiYield02(Arguments& args) {
+    static constexpr MultiYieldShape shape{.word = "PressureDependMultiYield02",
+                                           .entries = sand02Entries,
+                                           .minimumWords = 16,
+                                           .lastLeading = 13,
+                                           .surfaceEntry = 13,
+                                           .lowerBound = -100,
+                                           .lastTrailing = 25,
+                                           .lastInUsage = 23};
+    const MultiYieldWords read = readMultiYield(args, shape);
+    const std::vector<double>& v = read.values;
+    const PressureDependMultiYield02Parameters parameters{.nd = integerPart(v[0]),
+                                                          .rho = v[1],
+                                                          .refShearModul = v[2],
+                                                          .refBulkModul = v[3],
+                                                          .frictionAng = v[4],
+                                                          .peakShearStra = v[5],
+                                                          .refPress = v[6],
+                                                          .pressDependCoe = v[7],
+                                                          .phaseTransformAngle = v[8],
+                                                          .contractionParam1 = v[9],
+                                                          .contractionParam3 = v[10],
+                                                          .dilationParam1 = v[11],
+                                                          .dilationParam3 = v[12],
+                                                          .numberOfYieldSurf = integerPart(v[13]),
+                                                          .modulusCurve = read.surfaces,
+                                                          .contractionParam2 = v[14],
+                                                          .dilationParam2 = v[15],
+                                                          .liquefactionParam1 = v[16],
+                                                          .liquefactionParam2 = v[17],
+                                                          .e = v[18],
+                                                          .volLimit1 = v[19],
+                                                          .volLimit2 = v[20],
+                                                          .volLimit3 = v[21],
+                                                          .atm = v[22],
+                                                          .cohesi = v[23],
+                                                          .Hv = v[24],
+                                                          .Pv = v[25]};
+    return std::make_unique<PressureDependMultiYield02>(read.tag, parameters);
+}
+
 std::unique_ptr<NDMaterial> createFluidSolidPorous(Arguments& args) {
     args.check(args.size() >= 6, "WARNING insufficient arguments\n", args.echo(),
                "Want: nDMaterial FluidSolidPorous tag? ", "nd", "? ", "\n", "soilMatTag", "? ",
@@ -243,6 +314,7 @@ std::span<const NDType> soilNDTypes() {
     static const NDType types[] = {
         {{"PressureIndependMultiYield"}, createPressureIndependMultiYield},
         {{"PressureDependMultiYield"}, createPressureDependMultiYield},
+        {{"PressureDependMultiYield02"}, createPressureDependMultiYield02},
         {{"FluidSolidPorous"}, createFluidSolidPorous},
         {{"InitialStateAnalysisWrapper"}, VLM_InitialStateAnalysisWrapper},
     };

@@ -9,6 +9,7 @@
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 #include "persistence/BlankClass.h"
 
@@ -45,6 +46,7 @@ ClassTable ndMaterialClasses() {
         blank<FluidSolidPorousMaterial>(),
         blank<PressureIndependMultiYield>(),
         blank<PressureDependMultiYield>(),
+        blank<PressureDependMultiYield02>(),
         blank<InitialStateAnalysisWrapper>(),
     };
     return classes;

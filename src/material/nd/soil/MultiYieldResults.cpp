@@ -6,7 +6,7 @@
 
 namespace velmora::soil {
 
-Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* head) {
+Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* name) {
     Vector6 placed = Vector6::Zero();
     if (threeDimensional && strain.Size() == 6) {
         placed = view<6>(strain);
@@ -14,7 +14,7 @@ Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* hea
         for (int k = 0; k < 3; ++k)
             placed(planeTerms[k]) = strain(k);
     } else {
-        fatalError(head, " Material dimension is: ", threeDimensional ? 3 : 2, "\n",
+        fatalError("Fatal:", name, ":: Material dimension is: ", threeDimensional ? 3 : 2, "\n",
                    "But strain vector size is: ", strain.Size(), "\n");
     }
     return placed;

@@ -16,8 +16,8 @@ namespace velmora::soil {
 inline constexpr int planeTerms[] = {0, 1, 3};
 
 /// A strain of 6 terms, or of 3 plane-strain ones, in the six, engineering shear kept; any other
-/// size abandons the command with `head`, the dimension and the size.
-Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* head);
+/// size abandons the command with the `name` of the material, the dimension and the size.
+Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* name);
 
 /// All six terms, or the plane-strain three.
 const Vector& inSize(const Vector6& values, bool full, WorkArea<Vector>& work);

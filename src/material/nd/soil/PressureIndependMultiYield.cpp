@@ -232,7 +232,7 @@ void PressureIndependMultiYield::Print(VLM_Stream& stream, int) {
 // Strain input and the trial state.
 
 int PressureIndependMultiYield::storeIncrement(const Vector& strain, bool isIncrement) {
-    Vector6 given = placeStrain(strain, isThreeDimensional(), "Fatal:D2PressDepMYS::");
+    Vector6 given = placeStrain(strain, isThreeDimensional(), "D2PressDepMYS");
     if (!given.allFinite())
         return fail(-1, "PressureIndependMultiYield::setTrialStrain -- strain is not finite\n");
     trialStrain = stressLike(given);

@@ -135,3 +135,26 @@ scenario "a liquefiable spring reads the effective stress of quadrilaterals of a
     updateMaterialStage -material 1 -stage 1
     equal [analyze 1] 0
 }
+
+scenario "the second pressure-dependent sand checks and resets its values" {
+    model basic -ndm 2
+    set sand {2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0}
+    foreach {at value message} {
+        0 4    "FATAL:PressureDependMultiYield02:: dimension error\nDimension has to be 2 or 3, you give nd= 4"
+        2 0    "FATAL:PressureDependMultiYield02:: refShearModulus <= 0"
+        4 90   "FATAL:PressureDependMultiYield02:: frictionAngle >= 90"
+        8 0    "FATAL:PressureDependMultiYield02:: phaseTransformAng 0<= 0"
+        1 -1   "FATAL:PressureDependMultiYield02:: rho <= 0"
+    } {
+        fails [list nDMaterial PressureDependMultiYield02 1 {*}[lreplace $sand $at $at $value]] $message
+    }
+    fails [list nDMaterial FluidSolidPorous 2 2 1 2.2e6] "couldn't get soil material tagged: 1"
+    prints [list nDMaterial PressureDependMultiYield02 1 {*}[lreplace $sand 7 7 -1] 0 5 3 1 0 0.6 0.9 0.02 0.7 101 -1] \
+        "cohesion < 0\nWill reset cohesion to 0.3.\n*pressDependCoe < 0\nWill reset pressDependCoe to 0.5.\n*numberOfSurfaces 0<= 0\nWill use 10 yield surfaces."
+    prints [list nDMaterial PressureDependMultiYield02 2 {*}$sand 101] "Will use 100 yield surfaces."
+    set curve {}
+    for {set k 1} {$k <= 50} {incr k} {lappend curve [expr {1e-5 * $k * $k}] [expr {1.0 / (1 + 20.0 * $k * $k / 2500)}]}
+    prints [list nDMaterial PressureDependMultiYield02 3 {*}$sand -50 {*}$curve] "NDMaterial 3: Friction angle is "
+    fails [list nDMaterial PressureDependMultiYield02 4 {*}$sand -50 {*}[lrange $curve 0 end-1]] \
+        "50 user yield surfaces want a strain and a modulus ratio each: 99 words follow"
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "core/numeric/WorkArea.h"
+#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/T2Vector.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// Multi-yield-surface plasticity of sands: nested cones of kinematic hardening in stress space,
+/// normalised by the confinement, whose moduli grow with it as a power; shearing contracts the
+/// soil below a phase-transformation stress ratio and dilates it above. Stresses are negative in
+/// compression; strains carry engineering shear terms.
+///
+/// Stage 0 is elastic with the reference moduli, 1 plastic, 2 elastic with the moduli of a
+/// confinement it keeps. The stage and the moduli are shared by all copies made from one material
+/// command. A version of the model supplies its own table, its flow rules and its records.
+class ConeMultiYield : public NDMaterial {
+public:
+    using NDMaterial::setTrialStrain;
+    using NDMaterial::setTrialStrainIncr;
+    int setTrialStrain(const Vector& strain) override;
+    int setTrialStrain(const Vector& strain, const Vector&) override {
+        return setTrialStrain(strain);
+    }
+    int setTrialStrainIncr(const Vector& increment) override;
+    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
+        return setTrialStrainIncr(increment);
+    }
+
+    const Vector& getStrain() const override;
+    const Vector& getStress() const override;
+    const Matrix& getTangent() const override;
+    const Matrix& getInitialTangent() const override;
+    double getRho() const override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override { return 0; }
+
+    std::string_view getType() const override;
+    int getOrder() const override;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+protected:
+    using Surfaces = std::vector<soil::MultiYieldSurface>;
+
+    /// What all copies of one material command share.
+    struct Entry {
+        int loadStage = 0;
+        int dimension = 0;
+        double rho = 0;
+        double refShearModulus = 0;
+        double refBulkModulus = 0;
+        double frictionAngle = 0;
+        double peakShearStra = 0;
+        double refPressNeg = 0;
+        double cohesion = 0;
+        double pressDependCoe = 0;
+        int numberOfSurfaces = 0;
+        double apexPress = 0;
+        double phaseTransformAngle = 0;
+        double contractionParam1 = 0, contractionParam2 = 0, contractionParam3 = 0;
+        double dilationParam1 = 0, dilationParam2 = 0, dilationParam3 = 0;
+        double liquefactionParam1 = 0, liquefactionParam2 = 0, liquefactionParam4 = 0;
+        double initVoidRatio = 0;
+        double volLimit1 = 0, volLimit2 = 0, volLimit3 = 0;
+        double ptStressRatio = 0;
+        double Hv = 0, Pv = 0;
+    };
+
+    /// The state of the phase-transformation zone and of the dilation episodes; each version
+    /// keeps the fields its rules use.
+    struct Liquefaction {
+        double dilationPress = 0;
+        soil::T2Vector dilationStress;
+        int onPPZ = -1; ///< -1 never reached, 0 below, 1 on, 2 beyond (dilating)
+        double ppzSize = 0;
+        double cumDilationStrain = 0;
+        double maxCumDilationStrain = 0;
+        double cumTranslationStrain = 0;
+        double prePPZStrain = 0;
+        double oppositePrePPZStrain = 0;
+        soil::T2Vector ppzPivot, ppzCenter, ppzEntryStress;
+        double plasticVolumeStrain = 0;
+        soil::Vector6 pivotStrainDirection = soil::Vector6::Zero();
+        double damage = 0; ///< of the zone, from the loss of confinement
+    };
+
+    struct State {
+        soil::T2Vector stress;
+        Surfaces surfaces; ///< entry 0 holds no surface
+        int activeSurface = 0;
+        Liquefaction liquefaction;
+    };
+
+    /// Where the versions of the stress update differ.
+    struct Rules {
+        const char* name; ///< in the messages
+        double shearSubStep;
+        bool outerSurfaceInOneStep;
+        bool holdsStressInZone;
+        /// Below the floor of the loading denominator the volume change takes up the rest.
+        bool floorTakesVolume;
+        /// The moduli of stage 2 are those of the confinement at the entry to stage 1.
+        bool freezesAtPlasticEntry;
+        bool tracksPlasticVolume;
+        /// Writes the confinements of a backbone response.
+        bool echoesBackbone;
+    };
+
+    enum ParameterID {
+        stageID = 1,
+        shearModulusID = 10,
+        bulkModulusID = 11,
+        frictionAngleID = 12,
+        cohesionID = 13,
+        fullSizeID = 20
+    };
+
+    ConeMultiYield(int tag, int classTag, const Rules& rules)
+        : NDMaterial(tag, classTag), rules(&rules) {}
+
+    virtual Entry& entry() const = 0;
+    virtual double atmPressure() const = 0;
+    /// The rate of volume change of the flow at the contact stress; `UP_LIMIT` holds the stress.
+    virtual double dilatancyRate(const soil::T2Vector& contact, const soil::T2Vector& normal) = 0;
+    virtual soil::Matrix6 plasticTangent() const;
+    /// The elastoplastic tangent of moduli G and K, with the coefficients of the flow.
+    static soil::Matrix6 coneTangent(double G, double K, double c1, double c2,
+                                     const soil::Vector6& deviatoricNormal);
+    /// Makes the trial state anew from the committed one and the strain increment.
+    void determineTrialState();
+
+    int numberOfSurfaces() const { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const { return entry().dimension == 3; }
+    int stage() const { return entry().loadStage; }
+    bool givesFullSize() const { return isThreeDimensional() || fullSize; }
+
+    /// The surface set of the backbone or the user curve, which sets the apex pressure, the
+    /// phase-transformation ratio (and with a curve the angles) of `entry`.
+    Surfaces buildSurfaces(Entry& entry, const std::vector<double>& curve);
+    void centerCommittedSurfaces();
+
+    double confinementFactor(const soil::T2Vector& stress) const;
+    double pressureOf(const soil::T2Vector& stress) const;
+    double hardenedBulkModulus(double K, double startVolume, double incrementVolume) const;
+    soil::T2Vector surfaceNormal(const soil::T2Vector& stress) const;
+    bool crossesCriticalState(const soil::T2Vector& stress,
+                              const soil::T2Vector& committedStress) const;
+    /// Takes the fields of a received record into the state; the trial state is the committed.
+    void settleReceived();
+
+    const Rules* rules;
+    int materialIndex = 0;
+    int e2p = 0;
+    bool fullSize = false;
+    double modulusFactor = 0; ///< of the last trial-stress step
+    double frozenPress = 0;   ///< whose factor fixes the moduli of stage 2
+    double ptShearStrain = 0; ///< of the backbone at the phase-transformation ratio
+    double maxCommitPress = 0;
+    State trial, committed;
+    soil::T2Vector commitStrain;    ///< tensor shear terms
+    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
+    soil::Vector6 trialStrain = soil::Vector6::Zero();
+    // Of the sub-step being corrected.
+    soil::T2Vector subTrialStrain, subStrainIncrement, subStepStartStress;
+
+private:
+    int storeIncrement(const Vector& strain, bool isIncrement);
+    void reachStage();
+    void plasticUpdate();
+    void enterPlasticStage();
+    void placeInPlasticStage();
+
+    double stage2Factor() const;
+    soil::Matrix6 tangentOfStage() const;
+
+    double yieldFunction(const soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
+    void setTrialStressFrom(const soil::T2Vector& start);
+    bool reversesLoading(const soil::T2Vector& stress) const;
+    void recenterInnerSurfaces();
+    int splitStrainIncrement();
+    bool crossesNextSurface() const;
+    bool correctStress(bool crossed);
+    void scaleDeviatorToSurface(soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
+    void updateActiveSurface();
+    double loadingFunction(const soil::T2Vector& contact, const soil::T2Vector& normal,
+                           double& dilatancy, bool crossed) const;
+
+    Vector committedStressResponse() const;
+
+    struct Results {
+        WorkArea<Vector> vector;
+        WorkArea<Matrix> matrix;
+    };
+    static inline Results results;
+};
+
+} // namespace velmora
