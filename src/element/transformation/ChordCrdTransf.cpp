@@ -11,18 +11,26 @@ namespace {
 /// The sine below which vecxz counts as parallel to the chord.
 constexpr double parallelTolerance = 1e-12;
 
-/// In the plane and in space, a member has as many basic forces as a node has DOFs.
-int nodeDOFIn(int dimension) {
-    return dimension == 2 ? 3 : 6;
+int nodeDOFIn(int dimension, bool warping) {
+    if (dimension == 3)
+        return 6;
+    return warping ? 4 : 3;
+}
+
+/// In the plane and in space, a member has as many basic forces as a node has DOFs; warping adds
+/// one at each end.
+int numBasicIn(int dimension, bool warping) {
+    return warping ? 5 : nodeDOFIn(dimension, warping);
 }
 
 } // namespace
 
 ChordCrdTransf::ChordCrdTransf(int tag, const Kind& kind)
     : CrdTransf(tag, kind.classTag), offsets{Vector(kind.dimension), Vector(kind.dimension)},
-      initialDisp(2 * nodeDOFIn(kind.dimension)),
+      initialDisp(2 * nodeDOFIn(kind.dimension, kind.warping)),
       translationMap(kind.dimension, initialDisp.Size()),
-      initialCompatibility(nodeDOFIn(kind.dimension), initialDisp.Size()), traits(kind) {}
+      initialCompatibility(numBasicIn(kind.dimension, kind.warping), initialDisp.Size()),
+      traits(kind) {}
 
 ChordCrdTransf::ChordCrdTransf(int tag, const Kind& kind, const Vector& offsetI,
                                const Vector& offsetJ)
@@ -99,7 +107,12 @@ void ChordCrdTransf::buildMaps() {
             axes[1].dot(rotationJ) + translation[2] / L,
             axes[0].dot(rotationJ - rotationI),
         };
-        std::copy_n(basic, initialCompatibility.noRows(), initialCompatibility.column(dof));
+        if (hasWarping()) {
+            const double warped[] = {basic[0], basic[1], unit(3), basic[2], unit(7)};
+            std::copy_n(warped, initialCompatibility.noRows(), initialCompatibility.column(dof));
+        } else {
+            std::copy_n(basic, initialCompatibility.noRows(), initialCompatibility.column(dof));
+        }
     }
 }
 
@@ -219,12 +232,12 @@ const Matrix& ChordCrdTransf::getGlobalMatrixFromLocal(const Matrix& local) cons
 
 const Vector& ChordCrdTransf::getPointGlobalCoordFromLocal(const Vector&) const {
     report(" ", traits.className, "::getPointGlobalCoordFromLocal: not implemented yet");
-    return zeros(3);
+    return zeros(hasWarping() ? 5 : 3);
 }
 
 const Vector& ChordCrdTransf::getPointGlobalDisplFromBasic(double, const Vector&) const {
     report(" ", traits.className, "::getPointGlobalDisplFromBasic: not implemented yet");
-    return zeros(3);
+    return zeros(hasWarping() ? 5 : 3);
 }
 
 bool ChordCrdTransf::isShapeSensitivity() const {

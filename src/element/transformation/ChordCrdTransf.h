@@ -43,6 +43,9 @@ protected:
         /// The routines that the messages name for a zero length and for a parallel vecxz.
         const char* lengthRoutine = "computeElemtLengthAndOrien";
         const char* axesRoutine = "getLocalAxes";
+        /// A plane member whose nodes have a fourth DOF, the warping, which the basic system takes
+        /// as it is after the rotation at the same end.
+        bool warping = false;
     };
 
     /// The derivatives of the length and of the angle of a plane chord by the active parameter.
@@ -67,6 +70,8 @@ protected:
     }
 
     int dimension() const { return traits.dimension; }
+    bool hasWarping() const { return traits.warping; }
+    const char* className() const { return traits.className; }
     int numNodeDOF() const { return initialCompatibility.noCols() / 2; }
     bool hasOffsets() const { return !(offsets[I] == 0.0 && offsets[J] == 0.0); }
 

@@ -1,6 +1,7 @@
 #include "element/transformation/CorotCrdTransf2d.h"
 
 #include "core/channel/Transfer.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
 
 #include <numbers>
@@ -9,8 +10,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int numDOF = 6;
-constexpr int rotationI = 2, rotationJ = 5;
+constexpr int largestNumDOF = 8, largestNumBasic = 5;
+/// The basic moment at end I; that at end J follows the warping at I when there is one.
+constexpr int momentI = 1;
 
 /// `angle` plus the whole turns that bring it nearest to `reference`.
 double nearestTurn(double angle, double reference) {
@@ -26,10 +28,34 @@ const ChordCrdTransf::Kind CorotCrdTransf2d::kind{.classTag = classTag,
                                                   .hasShapeSensitivity = true,
                                                   .lengthRoutine = "compElemtLengthAndOrien"};
 
-CorotCrdTransf2d::CorotCrdTransf2d() : ChordCrdTransf(0, kind) {}
+CorotCrdTransf2d::CorotCrdTransf2d() : CorotCrdTransf2d(0, kind) {}
 
 CorotCrdTransf2d::CorotCrdTransf2d(int tag, const Vector& offsetI, const Vector& offsetJ)
-    : ChordCrdTransf(tag, kind, offsetI, offsetJ) {}
+    : CorotCrdTransf2d(tag, kind, offsetI, offsetJ) {}
+
+CorotCrdTransf2d::CorotCrdTransf2d(int tag, const Kind& kind)
+    : ChordCrdTransf(tag, kind), trial(getNumBasic()), committed(trial), previous(trial) {}
+
+CorotCrdTransf2d::CorotCrdTransf2d(int tag, const Kind& kind, const Vector& offsetI,
+                                   const Vector& offsetJ)
+    : ChordCrdTransf(tag, kind, offsetI, offsetJ), trial(getNumBasic()), committed(trial),
+      previous(trial) {}
+
+int CorotCrdTransf2d::momentJ() const {
+    return hasWarping() ? 3 : 2;
+}
+
+int CorotCrdTransf2d::rotationDOF(End end) const {
+    return end * numNodeDOF() + 2;
+}
+
+Vector& CorotCrdTransf2d::basicVector(Vector& result, double axial, double turn,
+                                      const Vector& ug) const {
+    const double atI = ug(rotationDOF(I)) - turn, atJ = ug(rotationDOF(J)) - turn;
+    if (hasWarping())
+        return result = {axial, atI, ug(rotationDOF(I) + 1), atJ, ug(rotationDOF(J) + 1)};
+    return result = {axial, atI, atJ};
+}
 
 int CorotCrdTransf2d::initialize(Node* nodeI, Node* nodeJ) {
     const int result = ChordCrdTransf::initialize(nodeI, nodeJ);
@@ -43,16 +69,16 @@ int CorotCrdTransf2d::update() {
     const Vec3 current = Vec3(L) + translation;
     const double Ln = current.norm();
     if (Ln == 0)
-        return fail(-2, "\n", getClassType(),
+        return fail(hasWarping() ? -1 : -2, "\n", className(),
                     "::compElemtLengthAndOrientWRTLocalSystem: 0 length\n");
     chord = {Ln, current / Ln, Vec3(-current[1], current[0]) / Ln};
 
-    const double meanRotation = (ug(rotationI) + ug(rotationJ)) / 2;
+    const double meanRotation = (ug(rotationDOF(I)) + ug(rotationDOF(J))) / 2;
     const double angle = nearestTurn(std::atan2(current[1], current[0]), meanRotation);
     // Ln - L = (Ln² - L²) / (Ln + L), which keeps its digits under small strains.
     const double elongation = translation.dot(Vec3(L) + current) / (Ln + L);
     previous = trial;
-    trial = {elongation, ug(rotationI) - angle, ug(rotationJ) - angle};
+    basicVector(trial, elongation, angle, ug);
     return 0;
 }
 
@@ -93,8 +119,9 @@ CorotCrdTransf2d::ChordRate CorotCrdTransf2d::rateOf(const ShapeChange& change) 
     return rateOf(Vec3(change.length) + change.angle * Vec3(translation[1], -translation[0]));
 }
 
-Vector& CorotCrdTransf2d::basicRates(Vector& result, const ChordRate& rate, const Vector& ug) {
-    return result = {rate.length, ug(rotationI) - rate.angle, ug(rotationJ) - rate.angle};
+Vector& CorotCrdTransf2d::basicRates(Vector& result, const ChordRate& rate,
+                                     const Vector& ug) const {
+    return basicVector(result, rate.length, rate.angle, ug);
 }
 
 const Vector& CorotCrdTransf2d::getBasicTrialVel() const {
@@ -115,9 +142,15 @@ const Vector& CorotCrdTransf2d::getBasicTrialAccel() const {
 }
 
 const Vector& CorotCrdTransf2d::getGlobalResistingForce(const Vector& q, const Vector& p0) const {
-    static Vector forces;
-    const double shear = (q(1) + q(2)) / chord.length;
-    forces = {0, 0, q(1), 0, 0, q(2)};
+    static WorkArea<Vector> work;
+    Vector& forces = work.zeroed(getNumDOF());
+    const double shear = (q(momentI) + q(momentJ())) / chord.length;
+    forces(rotationDOF(I)) = q(momentI);
+    forces(rotationDOF(J)) = q(momentJ());
+    if (hasWarping()) {
+        forces(rotationDOF(I) + 1) = q(momentI + 1);
+        forces(rotationDOF(J) + 1) = q(momentJ() + 1);
+    }
     addEndForcePair(forces, q(0) * chord.along - shear * chord.across);
     addFixedEndForces(forces, p0);
     return forces;
@@ -125,20 +158,24 @@ const Vector& CorotCrdTransf2d::getGlobalResistingForce(const Vector& q, const V
 
 const Matrix& CorotCrdTransf2d::getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const {
     // r and z are the derivatives of the chord's length and angle by the global DOFs.
-    static Matrix compatibility(3, numDOF);
-    std::array<double, numDOF> r, z;
+    const int numDOF = getNumDOF();
+    static Matrix plain(3, 6), warped(largestNumBasic, largestNumDOF);
+    Matrix& compatibility = hasWarping() ? warped : plain;
+    std::array<double, largestNumDOF> r, z;
     for (int dof = 0; dof < numDOF; ++dof) {
         const ChordRate rate = rateOf(Vec3(translationMap(0, dof), translationMap(1, dof)));
         r[dof] = rate.length;
         z[dof] = rate.angle;
+        for (int row = 0; row < getNumBasic(); ++row)
+            compatibility(row, dof) = initialCompatibility(row, dof);
         compatibility(0, dof) = r[dof];
-        compatibility(1, dof) = (dof == rotationI ? 1 : 0) - z[dof];
-        compatibility(2, dof) = (dof == rotationJ ? 1 : 0) - z[dof];
+        compatibility(momentI, dof) = (dof == rotationDOF(I) ? 1 : 0) - z[dof];
+        compatibility(momentJ(), dof) = (dof == rotationDOF(J) ? 1 : 0) - z[dof];
     }
 
     Matrix& stiffness = globalMatrix();
     stiffness.addMatrixTripleProduct(0.0, compatibility, kb, 1.0);
-    const double shear = (q(1) + q(2)) / chord.length;
+    const double shear = (q(momentI) + q(momentJ())) / chord.length;
     for (int j = 0; j < numDOF; ++j)
         for (int i = 0; i < numDOF; ++i)
             stiffness(i, j) +=
@@ -150,7 +187,10 @@ const Vector& CorotCrdTransf2d::getBasicTrialDispShapeSensitivity() const {
     static Vector result;
     const ShapeChange change = shapeChange();
     const ChordRate rate = rateOf(change);
-    return result = {rate.length - change.length, -rate.angle, -rate.angle};
+    result = {rate.length - change.length, -rate.angle, -rate.angle};
+    if (hasWarping())
+        result = {result(0), result(1), 0, result(2), 0};
+    return result;
 }
 
 const Vector& CorotCrdTransf2d::getBasicDisplTotalSensitivity(int gradIndex) const {
@@ -163,12 +203,12 @@ const Vector& CorotCrdTransf2d::getBasicDisplTotalSensitivity(int gradIndex) con
 const Vector& CorotCrdTransf2d::getGlobalResistingForceShapeSensitivity(const Vector& q,
                                                                         const Vector& p0,
                                                                         int) const {
-    static Vector forces(numDOF);
+    static WorkArea<Vector> work;
+    Vector& forces = work.zeroed(getNumDOF());
     const ShapeChange change = shapeChange();
     const ChordRate rate = rateOf(change);
     const double turn = change.angle + rate.angle;
-    const double shear = (q(1) + q(2)) / chord.length;
-    forces.Zero();
+    const double shear = (q(momentI) + q(momentJ())) / chord.length;
     addEndForcePair(forces, shear * turn * chord.along +
                                 (q(0) * turn + shear * rate.length / chord.length) * chord.across);
     addTurningFixedEndForces(forces, p0, change.angle);

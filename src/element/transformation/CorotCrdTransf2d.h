@@ -41,7 +41,19 @@ public:
     int transfer(Transfer& io) override;
 
 protected:
-    using ChordCrdTransf::ChordCrdTransf;
+    /// For a variant whose kind has warping.
+    CorotCrdTransf2d(int tag, const Kind& kind);
+    CorotCrdTransf2d(int tag, const Kind& kind, const Vector& offsetI, const Vector& offsetJ);
+
+    /// Of the basic moment at end J, which the warping at end I precedes.
+    int momentJ() const;
+    int rotationDOF(End end) const;
+    /// The basic vector of an elongation and a chord rotation `turn` under the nodal `ug`; the
+    /// warping passes unchanged.
+    Vector& basicVector(Vector& result, double axial, double turn, const Vector& ug) const;
+
+    /// Basic deformations; `previous` is the trial before the last `update`.
+    Vector trial, committed, previous;
 
 private:
     /// The current chord, in the initial local axes.
@@ -63,11 +75,9 @@ private:
     /// The same as the undeformed chord changes under fixed nodal displacements.
     ChordRate rateOf(const ShapeChange& change) const;
     /// The basic rates that go with a rate of the chord and the nodes' rates of rotation.
-    static Vector& basicRates(Vector& result, const ChordRate& rate, const Vector& ug);
+    Vector& basicRates(Vector& result, const ChordRate& rate, const Vector& ug) const;
 
     Chord chord;
-    /// Basic deformations; `previous` is the trial before the last `update`.
-    Vector trial = Vector(3), committed = Vector(3), previous = Vector(3);
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "element/transformation/CorotCrdTransf2d.h"
 #include "element/transformation/CorotCrdTransf3d.h"
+#include "element/transformation/CorotCrdTransfWarping2d.h"
 #include "element/transformation/LinearCrdTransf.h"
 #include "element/transformation/PDeltaCrdTransf.h"
 #include "interpreter/Arguments.h"
@@ -47,7 +48,10 @@ const TypeTable<TransformationType>& transformationTypes() {
          inPlane<PDeltaCrdTransf2d>,
          inPlane<PDeltaCrdTransf2d>,
          inSpace<PDeltaCrdTransf3d>},
-        {{"Corotational"}, inPlane<CorotCrdTransf2d>, nullptr, inSpace<CorotCrdTransf3d>},
+        {{"Corotational"},
+         inPlane<CorotCrdTransf2d>,
+         inPlane<CorotCrdTransfWarping2d>,
+         inSpace<CorotCrdTransf3d>},
     };
     static const TypeTable<TransformationType> table{types};
     return table;

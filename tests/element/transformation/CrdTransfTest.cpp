@@ -1,6 +1,7 @@
 #include "domain/Node.h"
 #include "element/transformation/CorotCrdTransf2d.h"
 #include "element/transformation/CorotCrdTransf3d.h"
+#include "element/transformation/CorotCrdTransfWarping2d.h"
 #include "element/transformation/LinearCrdTransf.h"
 #include "element/transformation/PDeltaCrdTransf.h"
 #include "support/AllocationCounter.h"
@@ -24,11 +25,12 @@ struct Member {
                  prototype.getCopy2d() ? Vector{4, 6} : Vector{3, 5, 5}) {}
 
     Member(const CrdTransf& prototype, const Vector& pointI, const Vector& pointJ)
-        : ndm(pointI.Size()), ndf(ndm == 2 ? 3 : 6), nodeI(1, ndf, pointI), nodeJ(2, ndf, pointJ),
+        : ndm(pointI.Size()), ndf(prototype.getNumDOF() / 2), numBasic(prototype.getNumBasic()),
+          nodeI(1, ndf, pointI), nodeJ(2, ndf, pointJ),
           transf(ndm == 2 ? prototype.getCopy2d() : prototype.getCopy3d()),
-          status(transf->initialize(&nodeI, &nodeJ)), kb(ndf, ndf), noLoad(2 * ndm - 1) {
-        for (int i = 0; i < ndf; ++i)
-            for (int j = 0; j < ndf; ++j)
+          status(transf->initialize(&nodeI, &nodeJ)), kb(numBasic, numBasic), noLoad(2 * ndm - 1) {
+        for (int i = 0; i < numBasic; ++i)
+            for (int j = 0; j < numBasic; ++j)
                 kb(i, j) = i == j ? 3 + i : 0.5;
     }
 
@@ -79,7 +81,7 @@ struct Member {
         return {force[0], force[1], force[2], moment[0], moment[1], moment[2]};
     }
 
-    int ndm, ndf;
+    int ndm, ndf, numBasic;
     Node nodeI, nodeJ;
     std::unique_ptr<CrdTransf> transf;
     int status;
@@ -93,6 +95,8 @@ const CorotCrdTransf2d corot2d(7, offsetI2, offsetJ2), plainCorot2d(7, noOffset2
 const LinearCrdTransf3d linear3d(7, vecxz, offsetI3, offsetJ3);
 const PDeltaCrdTransf3d pDelta3d(7, vecxz, offsetI3, offsetJ3);
 const CorotCrdTransf3d corot3d(7, vecxz, noOffset3, noOffset3);
+const CorotCrdTransfWarping2d warping2d(7, offsetI2, offsetJ2),
+    plainWarping2d(7, noOffset2, noOffset2);
 
 /// The displacements of a rigid turn about the origin.
 Vector rigidTurn(const Member& member, double angle, bool finite) {
@@ -106,7 +110,10 @@ Vector rigidTurn(const Member& member, double angle, bool finite) {
                    : angle * swing;
         const Vec3 turn = angle * axis;
         u = std::copy_n(shift.begin(), member.ndm, u);
-        u = std::copy(turn.end() - (member.ndf - member.ndm), turn.end(), u);
+        const int numRotations = member.ndm == 3 ? 3 : 1;
+        u = std::copy(turn.end() - numRotations, turn.end(), u);
+        // A warping DOF stays where it is.
+        u += member.ndf - member.ndm - numRotations;
     }
     return ug;
 }
@@ -115,12 +122,16 @@ class AnyTransformation : public testing::TestWithParam<const CrdTransf*> {};
 
 INSTANTIATE_TEST_SUITE_P(All, AnyTransformation,
                          testing::Values(&linear2d, &pDelta2d, &corot2d, &linear3d, &pDelta3d,
-                                         &corot3d),
-                         [](const auto& info) { return info.param->getClassType(); });
+                                         &corot3d, &warping2d),
+                         [](const auto& info) {
+                             return info.param == &warping2d ? "CorotCrdTransfWarping2d"
+                                                             : info.param->getClassType();
+                         });
 
 TEST_P(AnyTransformation, SmallRigidMotionDeformsNothing) {
     Member member(*GetParam());
-    EXPECT_TRUE(near(member.moveTo(rigidTurn(member, 1e-7, false)), Vector(member.ndf), 1e-13));
+    EXPECT_TRUE(
+        near(member.moveTo(rigidTurn(member, 1e-7, false)), Vector(member.numBasic), 1e-13));
 }
 
 TEST_P(AnyTransformation, InitialStiffnessIsThatOfTheUndeformedMember) {
@@ -139,7 +150,7 @@ TEST_P(AnyTransformation, InitialStiffnessIsThatOfTheUndeformedMember) {
 TEST_P(AnyTransformation, BasicForcesBalanceAndFixedEndForcesAddTheirLoad) {
     const bool plane = GetParam()->getCopy2d() != nullptr;
     Member skew(*GetParam());
-    const Vector q = scatter(skew.ndf, 2);
+    const Vector q = scatter(skew.numBasic, 2);
     EXPECT_TRUE(near(skew.resultant(skew.transf->getGlobalResistingForce(q, skew.noLoad)),
                      Vector(6), 1e-13));
 
@@ -159,7 +170,7 @@ TEST_P(AnyTransformation, StartsFromDisplacedNodesAndGoesOnFromItsRecords) {
     member.commit();
     member.transf = member.ndm == 2 ? member.transf->getCopy2d() : member.transf->getCopy3d();
     ASSERT_EQ(member.transf->initialize(&member.nodeI, &member.nodeJ), 0);
-    EXPECT_TRUE(near(member.moveTo(start), Vector(member.ndf), 1e-14));
+    EXPECT_TRUE(near(member.moveTo(start), Vector(member.numBasic), 1e-14));
 
     const Vector committed = member.moveTo(member.somewhere(0.2));
     member.commit();
@@ -264,11 +275,11 @@ TEST(PDeltaCrdTransf, AxialForceActsThroughTheDrift) {
 
 TEST(CorotCrdTransf, RigidTurnsOfAnySizeDeformNothing) {
     for (const CrdTransf* prototype :
-         std::initializer_list<const CrdTransf*>{&plainCorot2d, &corot3d}) {
+         std::initializer_list<const CrdTransf*>{&plainCorot2d, &corot3d, &plainWarping2d}) {
         Member member(*prototype);
         for (double angle = 0.7; angle < 10; angle += 0.7) {
             EXPECT_TRUE(
-                near(member.moveTo(rigidTurn(member, angle, true)), Vector(member.ndf), 1e-13))
+                near(member.moveTo(rigidTurn(member, angle, true)), Vector(member.numBasic), 1e-13))
                 << prototype->getClassType() << " at " << angle;
             member.commit();
         }
@@ -276,24 +287,54 @@ TEST(CorotCrdTransf, RigidTurnsOfAnySizeDeformNothing) {
 }
 
 TEST(CorotCrdTransf2d, TangentAndRatesAreTheDerivatives) {
-    Member member(corot2d);
-    const Vector ug = member.somewhere(1.2);
-    const Matrix expected =
-        member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
-    const Vector here = member.moveTo(ug);
-    EXPECT_TRUE(
-        near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
+    for (const CrdTransf* prototype :
+         std::initializer_list<const CrdTransf*>{&corot2d, &warping2d}) {
+        SCOPED_TRACE(prototype == &corot2d ? "plain" : "warping");
+        Member member(*prototype);
+        const Vector ug = member.somewhere(1.2);
+        const Matrix expected =
+            member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
+        const Vector here = member.moveTo(ug);
+        EXPECT_TRUE(
+            near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
 
-    const Vector v = member.somewhere(1, 2), a = member.somewhere(1, 3);
-    member.set(&Node::setTrialVel, v);
-    member.set(&Node::setTrialAccel, a);
-    const Vector velocity = member.transf->getBasicTrialVel();
-    const Vector acceleration = member.transf->getBasicTrialAccel();
-    const double t = 1e-4;
-    const Vector later = member.moveTo(ug + t * v + t * t / 2 * a);
-    const Vector earlier = member.moveTo(ug - t * v + t * t / 2 * a);
-    EXPECT_TRUE(near(velocity, (later - earlier) / (2 * t), 1e-7));
-    EXPECT_TRUE(near(acceleration, (later - 2 * here + earlier) / (t * t), 1e-6));
+        const Vector v = member.somewhere(1, 2), a = member.somewhere(1, 3);
+        member.set(&Node::setTrialVel, v);
+        member.set(&Node::setTrialAccel, a);
+        const Vector velocity = member.transf->getBasicTrialVel();
+        const Vector acceleration = member.transf->getBasicTrialAccel();
+        const double t = 1e-4;
+        const Vector later = member.moveTo(ug + t * v + t * t / 2 * a);
+        const Vector earlier = member.moveTo(ug - t * v + t * t / 2 * a);
+        EXPECT_TRUE(near(velocity, (later - earlier) / (2 * t), 1e-7));
+        EXPECT_TRUE(near(acceleration, (later - 2 * here + earlier) / (t * t), 1e-6));
+    }
+}
+
+TEST(CorotCrdTransfWarping2d, WarpingPassesThroughAndTheChordIsReadyBeforeAnUpdate) {
+    Member member(warping2d);
+    EXPECT_EQ(member.ndf, 4);
+    EXPECT_EQ(member.numBasic, 5);
+    // Asked before any update, the tangent is that of the undeformed member.
+    EXPECT_TRUE(near(member.transf->getGlobalStiffMatrix(member.kb, Vector(5)),
+                     member.transf->getInitialGlobalStiffMatrix(member.kb), 1e-14));
+
+    EXPECT_TRUE(near(member.moveTo({0, 0, 0, 0.25, 0, 0, 0, -0.5}), {0, 0, 0.25, 0, -0.5}, 1e-15));
+    const Vector forces = member.transf->getGlobalResistingForce({0, 0, 3, 0, -7}, member.noLoad);
+    EXPECT_TRUE(near(forces, {0, 0, 0, 3, 0, 0, 0, -7}, 1e-15));
+
+    // A node that lacks the warping DOF cannot carry the member.
+    Node frameNode(3, 3, 0.0, 0.0);
+    EXPECT_EQ(warping2d.getCopy2d()->initialize(&frameNode, &member.nodeJ), -1);
+}
+
+TEST(CorotCrdTransfWarping2d, AChordOfNoLengthFailsTheUpdate) {
+    ErrorCapture messages;
+    Member member(plainWarping2d, {0, 0}, {4, 0});
+    member.set(&Node::setTrialDisp, {0, 0, 0, 0, -4, 0, 0, 0});
+    EXPECT_EQ(member.transf->update(), -1);
+    EXPECT_TRUE(messages.contains(
+        "CorotCrdTransfWarping2d::compElemtLengthAndOrientWRTLocalSystem: 0 length"));
 }
 
 TEST(CorotCrdTransf3d, ForcesAndTangentAreTheDerivatives) {
@@ -379,6 +420,8 @@ TEST(CrdTransf, PrintsItsTypeAndOffsets) {
     const std::pair<const CrdTransf*, const char*> cases[] = {
         {&linear2d, "LinearCrdTransf2d\tnodeI Offset: 0.3 -0.2\n\tnodeJ Offset: -0.1 0.4\n"},
         {&plainCorot2d, "CorotCrdTransf2d\tnodeI Offset: 0 0 \n\tnodeJ Offset: 0 0 \n"},
+        {&warping2d,
+         "CorotCrdTransfWarping2d\tnodeI Offset: 0.3 -0.2 \n\tnodeJ Offset: -0.1 0.4 \n"},
         {&pDelta3d,
          "PDeltaCrdTransf3d\n\tNode I offset: 0.3 -0.2 0.1\n\tNode J offset: -0.1 0.4 0.2\n"},
         {&corot3d, "CorotCrdTransf3d\tvAxis: 0.2 -1 0.4 \n\tnodeI Offset: 0 0 0 \n"
@@ -404,6 +447,19 @@ TEST(CrdTransf, RecordsKeepTheirLayout) {
                      {7, 5, 0.3, -0.2, -0.1, 0.4, 0, 0, 0, 0, 0, 0}, 1e-14));
     EXPECT_TRUE(near(recordOf(corot2d, {3.4, 3.4}, 14),
                      {0, 0, 0, 0.3, -0.2, -0.1, 0.4, 0, 0, 0, 0, 0, 0, 7}, 1e-14));
+    // The warping of the nodes where they were found follows the documented entries.
+    Member warped(plainWarping2d, {0, 0}, {2, 0});
+    warped.nodeI.setTrialDisp(Vector{0.1, 0.2, 0.3, 0.4});
+    warped.nodeJ.setTrialDisp(Vector{0.5, 0.6, 0.7, 0.8});
+    warped.commit();
+    warped.transf = plainWarping2d.getCopy2d();
+    ASSERT_EQ(warped.transf->initialize(&warped.nodeI, &warped.nodeJ), 0);
+    MemoryChannel channel;
+    Vector record(18);
+    ASSERT_EQ(warped.transf->sendSelf(0, channel), 0);
+    ASSERT_EQ(channel.recvVector(warped.transf->getDbTag(), 0, record), 0);
+    EXPECT_TRUE(near(record, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0.1, 0.2, 0.3, 0.5, 0.6, 0.7, 0.4, 0.8, 7},
+                     1e-15));
 
     const Vector small =
         recordOf(PDeltaCrdTransf3d(7, {1, 0, 2}, {1, 0, 0}, {2, 0, 0}), {4, 0, 0}, 23);

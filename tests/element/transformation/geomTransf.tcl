@@ -14,6 +14,12 @@ scenario "plane transformations" {
     silent {geomTransf PDelta 1}
 }
 
+scenario "warping frames take the corotational transformation" {
+    model basic -ndm 2 -ndf 4
+    silent {geomTransf Corotational 1 -jntOffset 0 0 1.5 0}
+    fails {geomTransf Corotational 1} "could not add geometric transformation"
+}
+
 scenario "transformations in space" {
     model basic -ndm 3 -ndf 6
     silent {geomTransf PDelta 1 0 0 1 -jntOffset 0 0 0.1 0 0 -0.1}
