@@ -24,8 +24,11 @@ proc padValues {rule} {
     set Ec [expr {1 / (1 / (6 * $G * $S**2 * $F) + 4 / (3. * $K))}]
     set Tr [expr {$n * $tr}]
     set I [expr {$pi / 64 * ($D2**4 - $D1**4)}]
+    set h [expr {($n - 1) * $ts + $Tr}]
+    set Pe [expr {$pi**2 * $Ec / 3 * $I * $h / $Tr / $h**2}]
     dict create A $A Tr $Tr Kv0 [expr {$A * $Ec / $Tr}] ke [expr {$G * $A / $Tr}] \
-        kr [expr {$I * $Ec / (3 * $Tr)}] kt [expr {2 * $G * $I / $Tr}] rg [expr {sqrt($I / $A)}]
+        kr [expr {$I * $Ec / (3 * $Tr)}] kt [expr {2 * $G * $I / $Tr}] rg [expr {sqrt($I / $A)}] \
+        Fc [expr {3 * $G * $A}] Fcr [expr {-sqrt($Pe * $G * $A * $h / $Tr)}]
 }
 
 scenario "a lead-rubber pad takes its stiffnesses from its dimensions" {
@@ -120,4 +123,29 @@ scenario "a high-damping bearing's first step is its published formula" {
     prints {print ele 1} "type: HDR  iNode: 1  jNode: 2*Tr: 0.1 n: 10 *a1: 20 a2: -5 a3: 0\nb1: 4 b2: 2 b3: 30\nc1: 0.5 c2: 0.8 c3: 0.3 c4: 2\n"
     fails [list element HDR 2 1 2 {*}$dimensions 20 -5 0 4 2 30 0.5 0.8 0.3 2 1] "ERROR - HDR incorrect # args provided"
     fails {element HDR} "Want: element HDR eleTag"
+}
+
+# Beyond cavitation the pad follows an exponential curve, and on its way back the line to the
+# weakened cavitation strength; beyond buckling it keeps a ten-thousandth of its stiffness.
+scenario "a pad cavitates in tension and buckles in compression" {
+    standing
+    fix 2 1 1 0 1 1 1
+    # kc 10, PhiM 0.5, ac 1, with cavitation and buckling.
+    element ElastomericX 1 1 2 10 0.1 {*}$dimensions 0 0 1 -1 0 0 10 0.5 1 0.5 0 0 0 1 1
+    set pad [padValues annulus]
+    lassign [list [dict get $pad Fc] [dict get $pad Kv0] [dict get $pad Tr] [dict get $pad Fcr]] Fc Kv0 Tr Fcr
+    set uc [expr {$Fc / $Kv0}]
+    set ucr [expr {$Fcr / $Kv0}]
+    drive 2 3 [list [expr {2 * $uc}] [expr {1.5 * $uc}] [expr {2 * $ucr}]]
+    set forces [answersOver 3 {lindex [eleResponse 1 basicForce] 0}]
+
+    set curve [expr {$Fc * (1 + (1 - exp(-10 * $uc)) / (10 * $Tr))}]
+    set Fcn [expr {$Fc * (1 - 0.5 * (1 - exp(-1)))}]
+    set ucn [expr {$Fcn / $Kv0}]
+    set line [expr {($curve - $Fcn) / (2 * $uc - $ucn) * (1.5 * $uc - $ucn) + $Fcn}]
+    # Without a drift the plates overlap over the whole of the outer circle.
+    set lowered [expr {acos(-1) * 0.5**2 / 4 / [dict get $pad A] * $Fcr}]
+    set buckled [expr {(2 * $ucr - $lowered / $Kv0) * $Kv0 / 1e4 + $Fcr}]
+    near $forces [list $curve $line $buckled] 1e-6
+    near [eleResponse 1 param] [list $Fcn $lowered $Kv0 [dict get $pad ke]] 1e-6
 }
