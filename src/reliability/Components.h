@@ -2,7 +2,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "reliability/ReliabilityDomainComponent.h"
+#include "domain/random/ReliabilityDomainComponent.h"
 
 #include <map>
 #include <string>

@@ -1,30 +1,15 @@
 #pragma once
 
 #include "core/Vector.h"
-#include "reliability/ReliabilityDomainComponent.h"
+#include "domain/random/RandomProcess.h"
 
 #include <cmath>
 #include <memory>
 
 namespace velmora {
 
-// The pieces of a discretized random process: each pulse passes through a filter (its impulse
-// response h), the filtered train is scaled in time by a modulating function q(t), and a
-// spectrum gives a power spectral density over a band. None of them prints anything, and every
-// operation is a pure function of the construction values.
-
-/// An impulse response h(t), t the time since the pulse.
-class Filter : public ReliabilityDomainComponent {
-public:
-    using ReliabilityDomainComponent::ReliabilityDomainComponent;
-
-    void Print(VLM_Stream&, int) override {}
-    virtual double getAmplitude(double t) = 0;
-    virtual double getMaxAmplitude() = 0;
-    virtual double getTimeOfMaxAmplitude() = 0;
-    /// The time series tells the pulse that it is about to evaluate.
-    virtual void setKickInTime(double) {}
-};
+// The filters, modulating functions and spectra of the reliability model. None of them prints
+// anything, and every operation is a pure function of the construction values.
 
 /// The response of a linear oscillator of period T and damping ratio zeta. ω_n is formed with
 /// 2π cut to fifteen digits.
@@ -107,21 +92,6 @@ private:
     double dt, height;
 };
 
-/// Scales a filtered pulse train in time. It shares its filter with the reliability domain.
-class ModulatingFunction : public ReliabilityDomainComponent {
-public:
-    ModulatingFunction(int tag, int classTag, std::shared_ptr<Filter> filter)
-        : ReliabilityDomainComponent(tag, classTag), filter(std::move(filter)) {}
-
-    void Print(VLM_Stream&, int) override {}
-    virtual double getAmplitude(double t) = 0;
-    virtual double getMaxAmplitude() = 0;
-    Filter* getFilter() const { return filter.get(); }
-
-private:
-    std::shared_ptr<Filter> filter;
-};
-
 /// t²/25 up to t1, 1 up to t2, then exp(-(t - 10)/2); the 25 and the 10 stay whatever t1 and t2.
 class KooModulatingFunction final : public ModulatingFunction {
 public:
@@ -165,17 +135,6 @@ public:
 
 private:
     double a, b, c;
-};
-
-/// A power spectral density over a band of circular frequencies.
-class Spectrum : public ReliabilityDomainComponent {
-public:
-    using ReliabilityDomainComponent::ReliabilityDomainComponent;
-
-    void Print(VLM_Stream&, int) override {}
-    virtual double getMinFrequency() = 0;
-    virtual double getMaxFrequency() = 0;
-    virtual double getAmplitude(double omega) = 0;
 };
 
 class JonswapSpectrum final : public Spectrum {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
-#include "reliability/ReliabilityDomainComponent.h"
+#include "domain/random/ReliabilityDomainComponent.h"
 
 namespace velmora {
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "domain/random/RandomNumberGenerator.h"
 #include "reliability/ReliabilityDomain.h"
+
+#include <memory>
 
 namespace velmora {
 
@@ -18,10 +21,19 @@ public:
 
     Domain& getStructuralDomain() const { return theStructuralDomain; }
     ReliabilityDomain& getReliabilityDomain() { return theReliabilityDomain; }
+    /// The generator that the sampling analyses and the simulated random processes draw from;
+    /// null until one is made.
+    RandomNumberGenerator* getRandomNumberGenerator() const {
+        return theRandomNumberGenerator.get();
+    }
+    void setRandomNumberGenerator(std::shared_ptr<RandomNumberGenerator> generator) {
+        theRandomNumberGenerator = std::move(generator);
+    }
 
 private:
     Domain& theStructuralDomain;
     ReliabilityDomain theReliabilityDomain;
+    std::shared_ptr<RandomNumberGenerator> theRandomNumberGenerator;
 };
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "reliability/RandomNumberGenerator.h"
+#include "reliability/RandomGenerators.h"
 #include "reliability/NormalRV.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,8 @@
+#include "core/Information.h"
+#include "domain/loads/series/DiscretizedRandomProcessSeries.h"
+#include "domain/loads/series/SimulatedRandomProcessSeries.h"
+#include "domain/parameter/Parameter.h"
+#include "reliability/RandomGenerators.h"
 #include "reliability/RandomProcessComponents.h"
 #include "support/ErrorCapture.h"
 
@@ -131,6 +136,55 @@ TEST(Spectra, FollowTheirFormulas) {
     PointsSpectrum(5, {1, 3, 2}, {1, 2});
     EXPECT_EQ(capture.text(), "Number of points to PointsSpectrum is not consistent!\n"
                               "ERROR: The given Spectrum frequencies are not consequtive!\n");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(RandomProcessSeries, SimulatedBySpectralRepresentation) {
+    auto spectrum = std::make_shared<NarrowBandSpectrum>(1, 0, 10, 0.3);
+    GeneralRandGenerator generator(1, 17), reference(1, 17);
+    SimulatedRandomProcessSeries series(0, generator, spectrum, 1, 2.0);
+    EXPECT_EQ(series.getIntervalWidth(), 10);
+    reference.generateUniformNumbers(1, 0.0, 6.28318530717958);
+    const double theta = (*reference.getGeneratedNumbers())(0);
+    reference.generateStdNormalNumbers(1);
+    const double A = (*reference.getGeneratedNumbers())(0);
+    EXPECT_EQ(series.getFactor(0.0), 0.0);
+    EXPECT_NEAR(series.getFactor(0.7), std::cos(5 * 0.7 + theta) * std::sqrt(0.3 * 20) * A + 2.0,
+                1e-14);
+    // The next series draws on.
+    SimulatedRandomProcessSeries next(0, generator, spectrum, 1, 2.0);
+    EXPECT_NE(next.getFactor(0.7), series.getFactor(0.7));
+}
+
+TEST(RandomProcessSeries, DiscretizedKeepsItsModulatingFunctions) {
+    auto filter = std::make_shared<StandardLinearOscillatorDisplacementFilter>(1, 0.5, 0.05);
+    std::vector<std::shared_ptr<ModulatingFunction>> functions{
+        std::make_shared<ConstantModulatingFunction>(1, filter, 1.0)};
+    std::weak_ptr<ModulatingFunction> held = functions[0];
+    DiscretizedRandomProcessSeries series(0, {.mean = 0.4, .maxStdv = 1}, std::move(functions));
+    filter.reset();
+    EXPECT_FALSE(held.expired());
+    Parameter parameter(1);
+    const std::string_view word[] = {"2.5"};
+    Words words(word);
+    EXPECT_EQ(series.setParameter(words, parameter), 0);
+    Information value;
+    value.doubleValue = 0.3;
+    series.updateParameter(1, value);
+    series.activateParameter(1);
+    ErrorCapture capture;
+    // The scale is 0 until something sets it.
+    EXPECT_EQ(series.getFactor(3.0), 0.4);
+    EXPECT_EQ(series.getFactorSensitivity(3.0), 0.0);
+    EXPECT_EQ(capture.text(), "");
+    series.updateParameter(2, value);
+    EXPECT_EQ(series.getFactor(3.0), 0.0);
+    EXPECT_TRUE(capture.contains("number of random variables is not the same as kick-in times."));
 }
 
 } // namespace

@@ -85,3 +85,22 @@ scenario "a random process without modulation is its mean once it has its variab
     updateParameter 1 0.3
     near [displacementsAt {0 3}] {0 2}
 }
+
+scenario "a random process modulated by functions of the reliability domain" {
+    wipeReliability
+    reliability
+    filter 1 standard 0.5 0.05
+    modulatingFunction 1 constant 1 1.0
+    modulatingFunction 2 Koo 1 5 10
+    fails {timeSeries DiscretizedRandomProcess 2 1 1 3} "modulating function number 3does not exist"
+    fails {timeSeries SimulatedRandomProcess 1 0.0 10} \
+        "WARNING: A random number generator must be instantiated before SimulatedRandomProcess."
+    fails {timeSeries SimulatedRandomProcess 1 0.0 0} "numFreqIntervals"
+    spring
+    pattern Plain 1 {DiscretizedRandomProcess 2 1 1 2} {load 2 1}
+    parameter 1 loadPattern 1 randomProcessDiscretizer 2.5
+    updateParameter 1 0.3
+    # The functions stay with the series after the reliability domain has gone.
+    wipeReliability
+    near [displacementsAt {0 3}] {0 2}
+}

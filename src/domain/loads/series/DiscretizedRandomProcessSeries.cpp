@@ -25,13 +25,35 @@ bool DiscretizedRandomProcessSeries::hasPulses(const char* operation) const {
 }
 
 double DiscretizedRandomProcessSeries::getFactor(double pseudoTime) const {
-    return pseudoTime != 0 && hasPulses("getFactor") ? parameters.mean : 0.0;
+    if (pseudoTime == 0 || !hasPulses("getFactor"))
+        return 0.0;
+    double total = 0;
+    for (const auto& function : functions) {
+        const double q = function->getAmplitude(pseudoTime);
+        Filter& filter = *function->getFilter();
+        double sum = 0;
+        for (std::size_t k = 0; k < kickInTimes.size(); ++k) {
+            const double elapsed = pseudoTime - kickInTimes[k];
+            sum += filter.getAmplitude(elapsed) * randomVariables[k];
+            // The pulses are in the order of their kick-in times: later ones have not started.
+            if (elapsed < 0)
+                break;
+        }
+        total += sum * q;
+    }
+    return total * scale + parameters.mean;
 }
 
 double DiscretizedRandomProcessSeries::getFactorSensitivity(double pseudoTime) const {
-    if (pseudoTime != 0)
-        hasPulses("getFactorSensitivity");
-    return 0.0;
+    if (pseudoTime == 0 || !hasPulses("getFactorSensitivity"))
+        return 0.0;
+    if (activeParameter < 1 || activeParameter > std::ssize(kickInTimes))
+        return 0.0;
+    double total = 0;
+    for (const auto& function : functions)
+        total += function->getAmplitude(pseudoTime) *
+                 function->getFilter()->getAmplitude(pseudoTime - kickInTimes[activeParameter - 1]);
+    return total * scale;
 }
 
 int DiscretizedRandomProcessSeries::setParameter(Words words, Parameter& parameter) {
@@ -47,6 +69,11 @@ int DiscretizedRandomProcessSeries::updateParameter(int id, Information& info) {
     if (std::ssize(randomVariables) < id)
         randomVariables.resize(id);
     randomVariables[id - 1] = info.doubleValue;
+    return 0;
+}
+
+int DiscretizedRandomProcessSeries::activateParameter(int id) {
+    activeParameter = id;
     return 0;
 }
 

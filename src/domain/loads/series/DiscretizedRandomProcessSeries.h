@@ -1,14 +1,18 @@
 #pragma once
 
 #include "domain/loads/series/TimeSeries.h"
+#include "domain/random/RandomProcess.h"
 
+#include <memory>
 #include <vector>
 
 namespace velmora {
 
 /// A random process made of pulses, each of which starts at its kick-in time and is weighted by a
-/// random variable. Both reach the series as a parameter. The pulses act through modulating
-/// functions; there are none yet, so the factor after time 0 is the mean.
+/// random variable; both reach the series as a parameter. For every modulating function the
+/// responses of its filter to the pulses are summed and scaled by the function, and the sum of
+/// those, times the scale c, is added to the mean. The scale is 0 until something sets it, so
+/// the factor after time 0 is the mean.
 class DiscretizedRandomProcessSeries final : public TimeSeries {
 public:
     static constexpr int classTag = 7;
@@ -19,14 +23,17 @@ public:
         double maxStdv = 0;
     };
 
-    DiscretizedRandomProcessSeries(int tag, const Parameters& parameters)
-        : TimeSeries(tag, classTag), parameters(parameters) {}
+    /// The modulating functions are shared with the reliability domain.
+    DiscretizedRandomProcessSeries(int tag, const Parameters& parameters,
+                                   std::vector<std::shared_ptr<ModulatingFunction>> functions = {})
+        : TimeSeries(tag, classTag), parameters(parameters), functions(std::move(functions)) {}
 
     const char* getClassType() const override { return "DiscretizedRandomProcessSeries"; }
     /// Null, after a message: a pattern takes this series by its definition, not by its tag.
     std::unique_ptr<TimeSeries> getCopy() const override;
 
     double getFactor(double pseudoTime) const override;
+    /// With respect to the random variable of the active parameter.
     double getFactorSensitivity(double pseudoTime) const override;
     double getDuration() const override { return 0.0; }
     double getPeakFactor() const override { return 0.0; }
@@ -36,6 +43,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     /// The id counts the random variables from 1.
     int updateParameter(int id, Information& info) override;
+    int activateParameter(int id) override;
 
     void Print(VLM_Stream&, int) override {}
     /// Fails: the series cannot be restored.
@@ -46,7 +54,10 @@ private:
     bool hasPulses(const char* operation) const;
 
     Parameters parameters;
+    std::vector<std::shared_ptr<ModulatingFunction>> functions;
+    double scale = 0.0;
     std::vector<double> randomVariables, kickInTimes;
+    int activeParameter = 0;
 };
 
 } // namespace velmora

@@ -98,3 +98,13 @@ setup {
     sensitivityAlgorithm -computeByCommand
 }
 refused analysis ReliabilityTransient
+
+setup {
+    wipeReliability
+    reliability
+    spectrum 1 narrowband 1 2 0.5
+    filter 1 standard 0.5 0.05
+    modulatingFunction 1 constant 1 1.0
+}
+refused timeSeries SimulatedRandomProcess 1 0.0 10
+valid timeSeries DiscretizedRandomProcess 2 1 1

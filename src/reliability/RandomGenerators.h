@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
+#include "domain/random/RandomNumberGenerator.h"
 
 #include <array>
 #include <cstdint>
@@ -8,24 +9,6 @@
 #include <optional>
 
 namespace velmora {
-
-/// Draws uniform and standard normal numbers for the sampling analyses. Standard normal numbers
-/// are made by inverting the standard normal distribution at a uniform number.
-class RandomNumberGenerator {
-public:
-    virtual ~RandomNumberGenerator() = default;
-
-    /// A nonzero seed reseeds first. Each gives 0.
-    virtual int generateStdNormalNumbers(int n, int seed = 0) = 0;
-    virtual int generateUniformNumbers(int n, double lower, double upper, int seed = 0) = 0;
-    /// The numbers of the last batch; null before the first.
-    virtual const Vector* getGeneratedNumbers() const = 0;
-    virtual int getSeed() const = 0;
-    virtual double generateSingleStdNormalNumber() = 0;
-    virtual double generateSingleUniformNumber(double lower = 0.0, double upper = 1.0) = 0;
-    /// 0 seeds from the clock.
-    virtual void setSeed(int seed) = 0;
-};
 
 /// The process-wide generator of 15-bit raw values, 0 to 32767, the same sequence on every
 /// platform: the portable generator that the C standard gives as its example of `rand`.

@@ -1,4 +1,4 @@
-#include "reliability/RandomNumberGenerator.h"
+#include "reliability/RandomGenerators.h"
 
 #include "core/Error.h"
 #include "reliability/NormalRV.h"
