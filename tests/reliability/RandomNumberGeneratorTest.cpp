@@ -1,5 +1,5 @@
-#include "reliability/RandomGenerators.h"
 #include "reliability/NormalRV.h"
+#include "reliability/RandomGenerators.h"
 
 #include <gtest/gtest.h>
 
