@@ -6,6 +6,8 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/embedded/SteelZ01.h"
+#include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 
 namespace velmora {
@@ -94,6 +96,30 @@ std::unique_ptr<UniaxialMaterial> VLM_Bond_SP01(Arguments& args) {
                                        isShort ? Bond_SP01::Form::Short : Bond_SP01::Form::Full);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_SteelZ01(Arguments& args) {
+    constexpr const char* usage =
+        "Invalid Args want: uniaxialMaterial SteelZ01 tag? fy? E0? fpc? rou? <ac?> <rc?>\n";
+    args.useApiMessages();
+    args.check(args.remaining() >= 5, usage);
+    const int tag = readMaterialTag(args, "SteelZ01");
+    args.check(remainingIsOneOf(args, {4, 6}), usage);
+    SteelZ01::Parameters p;
+    readAvailable(args, {&p.fy, &p.E0, &p.fpc, &p.rou, &p.ac, &p.rc}, usage);
+    return std::make_unique<SteelZ01>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_TendonL01(Arguments& args) {
+    constexpr const char* usage = "Invalid Args want: uniaxialMaterial TendonL01 tag? fpy? Eps? "
+                                  "fpu? rou? epsp? <ac?> <rc?>\n";
+    args.useApiMessages();
+    args.check(args.remaining() >= 6, usage);
+    const int tag = readMaterialTag(args, "TendonL01");
+    args.check(remainingIsOneOf(args, {5, 7}), usage);
+    TendonL01::Parameters p;
+    readAvailable(args, {&p.fpy, &p.Eps, &p.fpu, &p.rou, &p.epsp, &p.ac, &p.rc}, usage);
+    return std::make_unique<TendonL01>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -171,6 +197,8 @@ std::span<const UniaxialType> steelTypes() {
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},
         {{"Bond_SP01", "Bond"}, VLM_Bond_SP01},
+        {{"SteelZ01", "SteelZ01Material"}, VLM_SteelZ01},
+        {{"TendonL01", "TendonL01Material"}, VLM_TendonL01},
         {{"RambergOsgoodSteel", "RambergOsgood"}, VLM_RambergOsgoodSteel},
     };
     return types;

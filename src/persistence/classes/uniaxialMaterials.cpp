@@ -30,6 +30,8 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/embedded/SteelZ01.h"
+#include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
@@ -78,6 +80,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<Steel01>(),
         blank<Steel02>(),
         blank<Steel2>(),
+        blank<SteelZ01>(),
+        blank<TendonL01>(),
         blank<ReinforcingSteel>(),
         blank<ViscousDamper>(),
         blank<ViscousMaterial>(),

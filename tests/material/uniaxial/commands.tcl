@@ -43,6 +43,8 @@ scenario "a refused definition says why and leaves its tag free" {
         {OriginCentered 1 1 0.001 1.5 0.003 1.8} "want: uniaxialMaterial OriginCentered 1 f1?"
         {RambergOsgood 1 50 29000 0.002} "invalid material values for *RambergOsgoodSteel 1"
         {Bond_SP01 1 60 0.02 90 0.5 0.4 0.8 0} "Invalid #args,  uniaxialMaterial Bond_SP01 tag?"
+        {SteelZ01 1 400 200000 30 0.01 1.9} "Invalid Args want: uniaxialMaterial SteelZ01 tag?"
+        {TendonL01 1 1600 195000 1860 0.01 0.005 1.9} "want: uniaxialMaterial TendonL01 tag?"
         {Bond_SP01 1 60 0.02 90 0.02 0.4 0.8} "needs su > sy*\nuniaxialMaterial Bond_SP01 tag?"
         {Bond_SP01 1 60 0.02 90 0.5 0 0.8} "needs su > sy*\nuniaxialMaterial Bond_SP01 tag?"
         {Bond_SP01 1 60 0.02 90 0.5 0.4 -1} "needs su > sy*\nuniaxialMaterial Bond_SP01 tag?"

@@ -32,6 +32,9 @@ valid uniaxialMaterial Steel01 1 60 30000 0.02 0.1 1 0.1 1
 valid uniaxialMaterial Steel02 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
 valid uniaxialMaterial Steel2 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
 valid uniaxialMaterial OriginCentered 1 1 0.001 1.5 0.003 1.8 0.01
+valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01
+valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01 1.9 10
+valid uniaxialMaterial TendonL01 1 1600 195000 1860 0.01 0.005
 valid uniaxialMaterial Bond_SP01 1 60 0.02 90 0.5 0.4 0.8
 valid uniaxialMaterial Bond 1 60 0.02 90 0.5 0.4 0.8 0 1 4 0
 valid uniaxialMaterial RambergOsgoodSteel 1 50 29000 0.002 10
