@@ -245,10 +245,14 @@ const Vector& BearingFrame::localForces() const {
     return forces;
 }
 
-const Vector& BearingFrame::getResistingForce() const {
+Vector& BearingFrame::resistingForce() const {
     Vector& forces = workVector();
     forces.addMatrixTransposeVector(0, globalToLocal, localForces(), 1);
     return forces;
+}
+
+const Vector& BearingFrame::getResistingForce() const {
+    return resistingForce();
 }
 
 int BearingFrame::addLoad(ElementalLoad&, double) {

@@ -120,6 +120,9 @@ protected:
     /// The basic quantity of a material: in space P, T, My, Mz; in the plane P, Mz.
     int basicOf(int material) const;
 
+    /// The storage of `getResistingForce`, filled.
+    Vector& resistingForce() const;
+
     /// The first lines of a printout: tag, type and nodes.
     void printHead(VLM_Stream& out) const;
     /// "  Material ux: ... rz: ...", on one line.

@@ -23,6 +23,13 @@ ElastomericX::ElastomericX(int tag, const Parameters& parameters, Geometry geome
     : LaminatedRubberBearing(tag, classTag, frame, parameters, shapeFactor,
                              unheatedStrength(parameters), tolerance, std::move(geometry)) {}
 
+const Vector& ElastomericX::getResistingForce() const {
+    Vector& force = resistingForce();
+    if (appliedLoad.Size() == force.Size())
+        force -= appliedLoad;
+    return force;
+}
+
 int ElastomericX::transfer(Transfer& io) {
     auto& p = parameters;
     auto& d = p.pad;

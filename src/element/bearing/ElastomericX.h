@@ -13,9 +13,15 @@ public:
     ElastomericX();
     ElastomericX(int tag, const Parameters& parameters, Geometry geometry);
 
+    /// With the element's loads, the ground's inertia among them, taken off.
+    const Vector& getResistingForce() const override;
+
     /// Prints nothing.
     void Print(VLM_Stream&, int) override {}
     int transfer(Transfer& io) override;
+
+private:
+    bool resistingForceIncludesLoad() const override { return true; }
 };
 
 } // namespace velmora

@@ -73,8 +73,10 @@ const ElementRow rows[] = {
     {.name = "ElastomericCoupled",
      .ndm = 3,
      .ndf = 6,
-     .script = inSpace + "element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10",
+     .script = inSpace + "element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10 "
+                         "2 3 6 1 0 0 10 0.5 1 0.5 2",
      .amplitude = 0.2,
+     .totalMass = 2,
      .tangent = Tangent::Initial,
      .takesRayleighDamping = false},
     {.name = "HighDamping",
