@@ -6,6 +6,7 @@
 #include "element/bearing/Sign.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 

@@ -12,6 +12,9 @@
 #include "interpreter/element/BearingArguments.h"
 #include "interpreter/element/ElementType.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 namespace {
