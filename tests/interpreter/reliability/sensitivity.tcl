@@ -271,3 +271,54 @@ scenario "a mass under a constant force, by Newmark's average acceleration" {
         near [expr {50.0 * [sensNodeDisp 2 1 1] + 2.0 * [sensNodeDisp 2 1 2]}] [expr {-$u}] 1e-8
     }
 }
+
+scenario "elastic beams differentiate their stiffness" {
+    set E 29000.0
+    set I 200.0
+    set A 10.0
+    set L 3.0
+    set P -50.0
+    wipeReliability
+    reliability
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 $L 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 $A $E $I 1
+    pattern Plain 1 Linear [list load 2 100 $P 0]
+    parameter 1 element 1 E
+    parameter 2 element 1 I
+    parameter 3 element 1 A
+    system FullGeneral
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    analyze 1
+    near [sensNodeDisp 2 2 1] [expr {-$P * $L ** 3 / (3 * $E ** 2 * $I)}] 1e-9
+    near [sensNodeDisp 2 2 2] [expr {-$P * $L ** 3 / (3 * $E * $I ** 2)}] 1e-9
+    near [sensNodeDisp 2 1 3] [expr {-100 * $L / ($E * $A ** 2)}] 1e-9
+    near [sensNodeDisp 2 3 1] [expr {-$P * $L ** 2 / (2 * $E ** 2 * $I)}] 1e-9
+
+    # In space, a torque twists the tip by TL/(GJ) and a load along z bends it by PL³/(3EIy).
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 $L 0 0
+    fix 1 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    element elasticBeamColumn 1 1 2 $A $E 11000.0 300.0 150.0 $I 1
+    pattern Plain 1 Linear {load 2 0 0 -50 40 0 0}
+    parameter 1 element 1 G
+    parameter 2 element 1 J
+    parameter 3 element 1 Iy
+    system FullGeneral
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    analyze 1
+    near [nodeDisp 2 4] [expr {40 * $L / (11000.0 * 300)}] 1e-9
+    near [sensNodeDisp 2 4 1] [expr {-40 * $L / (11000.0 ** 2 * 300)}] 1e-9
+    near [sensNodeDisp 2 4 2] [expr {-40 * $L / (11000.0 * 300 ** 2)}] 1e-9
+    near [sensNodeDisp 2 3 3] [expr {50 * $L ** 3 / (3 * $E * 150.0 ** 2)}] 1e-9
+}

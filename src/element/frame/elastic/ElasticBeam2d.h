@@ -13,6 +13,13 @@ public:
     ElasticBeam2d(int tag, const Member& member, const Parameters& parameters,
                   const CrdTransf& transformation);
 
+    /// Differentiates the stiffness with respect to the property that a parameter names.
+    int activateParameter(int parameterID) override {
+        activeProperty = parameterID;
+        return 0;
+    }
+    const Vector& getResistingForceSensitivity(int) override { return stiffnessForceSensitivity(); }
+
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     int transfer(Transfer& io) override { return transferWith(io, {}); }
 

@@ -16,9 +16,16 @@ public:
     ElasticBeam3d();
     ElasticBeam3d(int tag, const Member& member, const Parameters& parameters,
                   const CrdTransf& transformation);
+
     /// Takes its rigidities from the diagonal of the section's initial tangent, with unit moduli.
     ElasticBeam3d(int tag, const Member& member, const SectionForceDeformation& section,
                   const CrdTransf& transformation);
+    /// Differentiates the stiffness with respect to the property that a parameter names.
+    int activateParameter(int parameterID) override {
+        activeProperty = parameterID;
+        return 0;
+    }
+    const Vector& getResistingForceSensitivity(int) override { return stiffnessForceSensitivity(); }
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     void Print(VLM_Stream& out, int flag) override;

@@ -11,6 +11,22 @@ ElasticFrame::ElasticFrame(int tag, const Kind& kind, const Member& member,
     copyTransformation(transformation, "", " -- failed to get copy of coordinate transformation\n");
 }
 
+const Vector& ElasticFrame::stiffnessForceSensitivity() {
+    BasicVector dq(layout.numBasic);
+    const std::vector<Property> list = properties();
+    if (activeProperty >= 1 && activeProperty <= std::ssize(list)) {
+        double& property = *list[activeProperty - 1].value;
+        const double kept = property;
+        property = 1.0;
+        BasicMatrix dkb = basicStiffness();
+        property = 0.0;
+        dkb.addMatrix(1.0, basicStiffness(), -1.0);
+        property = kept;
+        dq.addMatrixVector(0.0, dkb, crdTransf->getBasicTrialDisp(), 1.0);
+    }
+    return crdTransf->getGlobalResistingForce(dq, BasicVector(layout.numBasic));
+}
+
 BasicVector ElasticFrame::basicForces() const {
     BasicVector q = fixedEndForces;
     q.addMatrixVector(1.0, basicStiffness(), crdTransf->getBasicTrialDisp(), 1.0);

@@ -44,6 +44,13 @@ protected:
 
     /// Reports a data record that failed, or goes on with the transformation.
     int finishTransfer(Transfer& io, int dataResult, const MemberKey& key);
+
+    /// The derivative of the resisting force at fixed displacements with respect to the
+    /// property that `activeProperty` numbers as `properties` does; zero for none. The basic
+    /// stiffness is affine in each property, so its derivative is kb(p = 1) - kb(p = 0).
+    const Vector& stiffnessForceSensitivity();
+
+    int activeProperty = 0;
 };
 
 } // namespace velmora
