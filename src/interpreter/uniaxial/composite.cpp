@@ -1,9 +1,11 @@
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/composite/FatigueMaterial.h"
 #include "material/uniaxial/composite/MinMaxMaterial.h"
 #include "material/uniaxial/composite/ParallelMaterial.h"
 #include "material/uniaxial/composite/PathIndependentMaterial.h"
 #include "material/uniaxial/composite/PrestrainedMaterials.h"
 #include "material/uniaxial/composite/SeriesMaterial.h"
+#include "material/uniaxial/composite/SimpleFractureMaterial.h"
 
 namespace velmora {
 
@@ -103,6 +105,55 @@ std::unique_ptr<UniaxialMaterial> VLM_PathIndependentMaterial(Arguments& args) {
     return std::make_unique<PathIndependentMaterial>(tag, material);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_SimpleFractureMaterial(Arguments& args) {
+    args.useApiMessages();
+    args.require(3, "WARNING invalid uniaxialMaterial SimpleFracture $tag $otherTag $maxStrain>\n");
+    const auto [tag, otherTag] = args.integers<2>(
+        "WARNING invalid uniaxialMaterial SimpleFracture $tag $otherTag $maxStrain\n");
+    const auto& material = args.found(
+        getUniaxialMaterial(otherTag),
+        "WARNING invalid otherTag:  uniaxialMaterial SimpleFracture $tag $otherTag $max: ", tag,
+        "\n");
+    const double maxStrain = args.real(
+        "WARNING invalid maxStrain: uniaxialMaterial  SimpleFracture $tag $otherTag $maxStrain\n");
+    return std::make_unique<SimpleFractureMaterial>(tag, material, maxStrain);
+}
+
+// The usage spells two flags as the parser did not accept them at first; both spellings are taken.
+std::unique_ptr<UniaxialMaterial> VLM_FatigueMaterial(Arguments& args) {
+    checkUsage(args, args.remaining() >= 2,
+               "Fatigue tag? matTag? <-D_max dmax?> <-e0 e0?> <-m m?>\n <-min min?> <-max max?>");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial Fatigue tag\n");
+    args.setContext("uniaxialMaterial Fatigue: ", tag, "\n");
+    const int matTag = args.integer("WARNING invalid component tag\n");
+    FatigueMaterial::Parameters p;
+    while (args.more()) {
+        const auto option = [&](double& value, const char* message) {
+            args.check(args.remaining() >= 1, message);
+            value = args.real(message);
+        };
+        if (args.accept("-Dmax", "-D_max"))
+            option(p.Dmax, "WARNING invalid -Dmax");
+        else if (args.accept("-E0", "-e0"))
+            option(p.E0, "WARNING invalid -E0");
+        else if (args.accept("-m"))
+            option(p.m, "WARNING invalid -m");
+        else if (args.accept("-min"))
+            option(p.minStrain, "WARNING invalid -min ");
+        else if (args.accept("-max"))
+            option(p.maxStrain, "WARNING invalid -max");
+        else
+            args.skip(std::min(2, args.remaining()));
+    }
+    const UniaxialMaterial* material = getUniaxialMaterial(matTag);
+    if (!material) {
+        args.setContext();
+        args.fail("WARNING component material does not exist\n", "Component material: ", matTag,
+                  "\nuniaxialMaterial Fatigue: ", tag, "\n");
+    }
+    return std::make_unique<FatigueMaterial>(tag, *material, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> compositeUniaxialTypes() {
@@ -113,6 +164,8 @@ std::span<const UniaxialType> compositeUniaxialTypes() {
         {{"InitStress", "InitStressMaterial"}, VLM_InitStressMaterial},
         {{"InitStrain", "InitStrainMaterial"}, VLM_InitStrainMaterial},
         {{"PathIndependent"}, VLM_PathIndependentMaterial},
+        {{"SimpleFracture", "SimpleFractureMaterial"}, VLM_SimpleFractureMaterial},
+        {{"Fatigue"}, VLM_FatigueMaterial},
     };
     return types;
 }

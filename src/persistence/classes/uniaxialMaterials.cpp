@@ -1,8 +1,10 @@
+#include "material/uniaxial/composite/FatigueMaterial.h"
 #include "material/uniaxial/composite/MinMaxMaterial.h"
 #include "material/uniaxial/composite/ParallelMaterial.h"
 #include "material/uniaxial/composite/PathIndependentMaterial.h"
 #include "material/uniaxial/composite/PrestrainedMaterials.h"
 #include "material/uniaxial/composite/SeriesMaterial.h"
+#include "material/uniaxial/composite/SimpleFractureMaterial.h"
 #include "material/uniaxial/concrete/Concrete01.h"
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
@@ -41,12 +43,14 @@ namespace velmora {
 
 ClassTable uniaxialMaterialClasses() {
     static constexpr BlankClass classes[] = {
+        blank<FatigueMaterial>(),
         blank<MinMaxMaterial>(),
         blank<ParallelMaterial>(),
         blank<PathIndependentMaterial>(),
         blank<InitStrainMaterial>(),
         blank<InitStressMaterial>(),
         blank<SeriesMaterial>(),
+        blank<SimpleFractureMaterial>(),
         blank<Concrete01>(),
         blank<Concrete02>(),
         blank<Concrete04>(),

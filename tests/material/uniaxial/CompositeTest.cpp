@@ -2,6 +2,7 @@
 #include "domain/response/Response.h"
 #include "material/uniaxial/composite/ForwardingMaterial.h"
 #include "material/uniaxial/composite/ParallelMaterial.h"
+#include "material/uniaxial/composite/SimpleFractureMaterial.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
@@ -73,6 +74,17 @@ const UniaxialRow rows[] = {
      .amplitude = 0.05,
      .points = {{0.03, 1, 0}, {0.005, 0.5, 100}, {0, 0, 100}},
      .revertRestoresStress = false},
+    // Fractured at 0.06, the copy of Steel01 is pulled back from 0.5 to where its stress is 0.
+    {.name = "SimpleFractureOfSteel",
+     .definitions = parts + "SimpleFracture 1 5 0.06",
+     .amplitude = 0.1,
+     .points = {{0.005, 0.5, 100}, {0.03, 1.2, 10}, {0.07, 0, 0}, {-0.1, -1.9, 10}},
+     .copyKeepsState = false},
+    {.name = "FatigueOfSteel",
+     .definitions = parts + "Fatigue 1 5 -E0 0.05",
+     .amplitude = 0.1,
+     .points = {{0.005, 0.5, 100}},
+     .copyKeepsState = false},
 };
 INSTANTIATE_TEST_SUITE_P(Composite, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -144,6 +156,105 @@ TEST_F(CompositeMaterials, RestoredSeriesAnswersBeforeItsNextTrial) {
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->getStrain(), 0.075);
     EXPECT_NEAR(restored->getStress(), 1.5, 1e-12);
+}
+
+// Around an elastic material the fracture at 0.011 finds zero stress at 0 on the grid of steps of
+// 0.011 / 10000, and compression then follows the elastic line; the zero moves down when a
+// closed crack meets tension.
+TEST_F(CompositeMaterials, SimpleFractureFollowsTheWrappedMaterialInCompression) {
+    const auto material = make("Elastic 2 100\nSimpleFracture 1 2 0.01");
+    material->setTrialStrain(0.011);
+    EXPECT_EQ(material->getStress(), 0);
+    EXPECT_FALSE(material->hasFailed());
+    material->revertToLastCommit();
+    material->setTrialStrain(0.009);
+    EXPECT_DOUBLE_EQ(material->getStress(), 0.9);
+    material->setTrialStrain(0.011);
+    material->commitState();
+    EXPECT_TRUE(material->hasFailed());
+    for (const auto& [strain, stress] :
+         std::vector<std::pair<double, double>>{{0.005, 0}, {1e-9, 0}, {-0.002, -0.2}, {0.0, 0}})
+        EXPECT_NEAR((material->setTrialStrain(strain), material->getStress()), stress, 1e-12)
+            << strain;
+    EXPECT_TRUE(material->getCopy()->hasFailed() == false);
+    material->revertToStart();
+    EXPECT_EQ(material->getStress(), 0);
+    EXPECT_FALSE(material->hasFailed());
+}
+
+// A material prestressed beyond its fracture strain fractures at zero strain: the search for zero
+// stress steps by a ten-thousandth of the fracture strain and ends, also when it finds none.
+TEST_F(CompositeMaterials, SimpleFractureSearchesFromZeroStrain) {
+    const auto material = make("Elastic 2 100\nInitStress 3 2 5\nSimpleFracture 1 3 -0.01");
+    EXPECT_EQ(material->setTrialStrain(0.0), 0);
+    EXPECT_EQ(material->getStress(), 0);
+    material->commitState();
+    material->setTrialStrain(-0.06);
+    EXPECT_NEAR(material->getStress(), -1, 1e-9);
+    ErrorCapture messages;
+    const auto neverZero = make("Elastic 2 1e-12\nInitStress 3 2 5\nSimpleFracture 1 3 0.01");
+    EXPECT_LT(neverZero->setTrialStrain(0.02), 0);
+    EXPECT_TRUE(messages.contains("no strain of zero stress found"));
+}
+
+/// Commits strains from 0 in steps of a quarter amplitude through full cycles, and gives the
+/// number of visits to the positive peak up to and including the commit that failed the material.
+int peaksUntilFailure(UniaxialMaterial& material, double low, double high) {
+    const double quarter = (high - low) / 4;
+    const double path[] = {low,  low + quarter,     low + 2 * quarter, low + 3 * quarter,
+                           high, low + 3 * quarter, low + 2 * quarter, low + quarter};
+    for (int peaks = 0, step = 0; peaks < 1000; ++step) {
+        const double strain = path[step % 8];
+        material.setTrialStrain(strain);
+        material.commitState();
+        peaks += strain == high;
+        if (material.hasFailed())
+            return peaks;
+    }
+    return -1;
+}
+
+// A range of 0.02 has N = (0.02 / 0.191)^(1 / -0.458) = 137.96 cycles to failure. Each reversal
+// but the first counts half a cycle, and the pseudo peak adds the cycle under way: after the k-th
+// peak in tension the estimate reaches k / N, beyond 1 at the 138th. It passes at the peak in
+// compression, and the material fails at the first commit in tension after it (at 0.005).
+// Turning points at zero count as any other.
+TEST_F(CompositeMaterials, FatigueFailsAtThePseudoPeakThatMinersSumGives) {
+    for (const auto& [low, high] : {std::pair{-0.01, 0.01}, {0.0, 0.02}}) {
+        const auto material = make("Elastic 2 100\nFatigue 1 2");
+        ErrorCapture messages;
+        EXPECT_EQ(peaksUntilFailure(*material, low, high), 138) << low;
+        EXPECT_TRUE(messages.contains("FatigueMaterial: material tag 1 failed at pseudo peak"));
+        EXPECT_NEAR(material->getStress(), 0.005 * 100 * 1e-8, 1e-15);
+        EXPECT_NEAR(material->getTangent(), 100 * 1e-8, 1e-15);
+    }
+}
+
+TEST_F(CompositeMaterials, FatigueFailsBeyondItsStrainBand) {
+    const auto material = make("Elastic 2 100\nFatigue 1 2 -min -0.01 -max 0.02 -D_max 0.5");
+    ErrorCapture messages;
+    material->setTrialStrain(0.02);
+    material->commitState();
+    EXPECT_TRUE(material->hasFailed());
+    EXPECT_TRUE(messages.contains("failed from excessive strain"));
+    DummyStream output;
+    const auto damage = material->setResponse(std::vector<std::string_view>{"damage"}, output);
+    ASSERT_TRUE(damage);
+    damage->getResponse();
+    EXPECT_EQ(damage->getInformation().doubleValue, 0.5);
+    material->revertToStart();
+    EXPECT_FALSE(material->hasFailed());
+}
+
+TEST_F(CompositeMaterials, RestoredFatigueGoesOnCountingWhereItStood) {
+    const auto material = make("Elastic 2 100\nFatigue 1 2");
+    for (const double strain : {0.0, 0.01, 0.0, -0.01, 0.0})
+        (material->setTrialStrain(strain), material->commitState());
+    const auto restored = roundTrip(*material);
+    ASSERT_TRUE(restored);
+    ErrorCapture messages;
+    EXPECT_EQ(peaksUntilFailure(*restored, -0.01, 0.01), peaksUntilFailure(*material, -0.01, 0.01));
+    EXPECT_EQ(restored->getStrain(), material->getStrain());
 }
 
 } // namespace

@@ -95,3 +95,22 @@ scenario "a shear panel refuses a backbone on the wrong side of zero" {
         "WARNING invalid rForceP\nShearPanel material: 2\n"
     equal [catch {uniaxialTest 2}] 1
 }
+
+scenario "the fracture and fatigue wrappers read their words" {
+    model test 1
+    uniaxialMaterial Elastic 2 100
+    fails {uniaxialMaterial SimpleFracture 1 2} \
+        "WARNING invalid uniaxialMaterial SimpleFracture \$tag \$otherTag \$maxStrain>\n"
+    fails {uniaxialMaterial SimpleFractureMaterial 1 9 0.01} \
+        "none found with tag: 9\nWARNING invalid otherTag:  uniaxialMaterial SimpleFracture *: 1\n"
+    silent {uniaxialMaterial SimpleFracture 1 2 0.01}
+    near [stressesAlong {0.005 0.02 -0.01}] {0.5 0 -1}
+
+    # The spellings of the usage are taken too; an unknown pair is skipped.
+    silent {uniaxialMaterial Fatigue 3 2 -D_max 0.5 -e0 0.1 -other 7 -m -0.5}
+    fails {uniaxialMaterial Fatigue 4 2 -m -0.4 -min} \
+        "WARNING invalid -min uniaxialMaterial Fatigue: 4\n"
+    fails {uniaxialMaterial Fatigue 4 9} \
+        "WARNING component material does not exist\nComponent material: 9\nuniaxialMaterial Fatigue: 4\n"
+    fails {uniaxialMaterial Fatigue 4} "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial Fatigue tag? matTag?"
+}

@@ -28,6 +28,8 @@ valid uniaxialMaterial MinMax 1 3 -min -0.1 -max 0.1
 valid uniaxialMaterial InitStress 1 3 0.5
 valid uniaxialMaterial InitStrain 1 3 0.001
 valid uniaxialMaterial PathIndependent 1 3
+valid uniaxialMaterial SimpleFracture 1 3 0.02
+valid uniaxialMaterial Fatigue 1 3 -Dmax 0.9 -E0 0.1 -m -0.5 -min -0.2 -max 0.2
 valid uniaxialMaterial Steel01 1 60 30000 0.02 0.1 1 0.1 1
 valid uniaxialMaterial Steel02 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
 valid uniaxialMaterial Steel2 1 60 30000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
