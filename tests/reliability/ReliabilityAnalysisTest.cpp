@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+
 namespace velmora {
 namespace {
 
@@ -87,6 +89,71 @@ TEST_F(ReliabilityAnalysisTest, WithoutParametersTheGradientsStillSucceed) {
     build("integrator LoadControl 1.0", "ReliabilityStatic", false);
     EXPECT_EQ(state().getReliabilityStaticAnalysis()->analyze(1), 0);
     EXPECT_EQ(state().getSensitivityAlgorithm()->computeGradients(), 0);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+/// Newmark's average acceleration on m ü + k u = P from rest, in complex arithmetic, so that a
+/// complex step in one of k, m or P gives the exact derivative of the discrete response.
+struct Recurrence {
+    std::complex<double> k, m, P;
+    double dt;
+    std::complex<double> u = 0, v = 0, a = 0;
+
+    void step() {
+        constexpr double beta = 0.25, gamma = 0.5;
+        const double c = 1 / (beta * dt * dt);
+        const std::complex<double> next =
+            (P + m * (c * u + v / (beta * dt) + (1 / (2 * beta) - 1) * a)) / (k + c * m);
+        const std::complex<double> nextA =
+            c * (next - u) - v / (beta * dt) - (1 / (2 * beta) - 1) * a;
+        v += dt * ((1 - gamma) * a + gamma * nextA);
+        a = nextA;
+        u = next;
+    }
+};
+
+TEST(NewmarkSensitivity, IsTheDerivativeOfTheDiscreteRecurrence) {
+    const double k = 50, m = 2, P = 10, dt = 0.05, h = 1e-20;
+    Interpreter interpreter;
+    ASSERT_EQ(interpreter.evaluate(R"(
+        reliability
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1 -mass 2.0
+        fix 1 1
+        uniaxialMaterial Elastic 1 50.0
+        element truss 1 1 2 1.0 1
+        timeSeries Constant 1
+        pattern Plain 1 1 {load 2 10}
+        parameter 1 element 1 E
+        parameter 2 node 2 mass 1
+        parameter 3 loadPattern 1 loadAtNode 2 1
+        system FullGeneral
+        test NormDispIncr 1e-14 10
+        algorithm Newton
+        integrator Newmark 0.5 0.25
+        sensitivityAlgorithm -computeAtEachStep
+        analysis Transient
+    )"),
+              0)
+        << interpreter.result();
+    Recurrence plain{k, m, P, dt};
+    Recurrence byK{{k, h}, m, P, dt}, byM{k, {m, h}, P, dt}, byP{k, m, {P, h}, dt};
+    const Node& node = *interpreter.domain().getNode(2);
+    for (int step = 1; step <= 30; ++step) {
+        ASSERT_EQ(interpreter.evaluate("analyze 1 0.05"), 0);
+        for (Recurrence* r : {&plain, &byK, &byM, &byP})
+            r->step();
+        EXPECT_NEAR(node.getDisp()(0), plain.u.real(), 1e-13);
+        EXPECT_NEAR(node.getDispSensitivity(1, 0), byK.u.imag() / h, 1e-13);
+        EXPECT_NEAR(node.getDispSensitivity(1, 1), byM.u.imag() / h, 1e-13);
+        EXPECT_NEAR(node.getDispSensitivity(1, 2), byP.u.imag() / h, 1e-13);
+    }
 }
 
 } // namespace

@@ -6,10 +6,16 @@ namespace velmora {
 
 namespace {
 
+/// Accepted for scripts that give it, and does nothing.
+Commands parameterValueCommands() {
+    static const Command commands[] = {{"updateParameterValue", noOpCommand}};
+    return commands;
+}
+
 /// The reliability commands, in the order in which they are registered.
 std::vector<Commands> reliabilityTopics() {
     return {randomVariableCommands(), reliabilityModelCommands(), randomProcessCommands(),
-            reliabilityQueries()};
+            reliabilityQueries(), parameterValueCommands()};
 }
 
 void reliabilityCommand(Arguments& args) {

@@ -11,7 +11,7 @@ set reliabilityWords {
     correlationStructure cutset performanceFunction gradPerformanceFunction modulatingFunction
     filter spectrum getMean getStdv betaFORM gammaFORM alphaFORM getPDF getStdNormalPDF getCDF
     getStdNormalCDF getInverseCDF getStdNormalInverseCDF getRVTags getLSFTags getCutsetTags
-    getCutsetComponents
+    getCutsetComponents updateParameterValue
 }
 
 scenario "the reliability commands exist from reliability to wipeReliability" {

@@ -108,3 +108,4 @@ setup {
 }
 refused timeSeries SimulatedRandomProcess 1 0.0 10
 valid timeSeries DiscretizedRandomProcess 2 1 1
+valid updateParameterValue 1 2.0
