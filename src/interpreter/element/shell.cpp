@@ -1,6 +1,10 @@
 #include "element/shell/ShellMITC4.h"
+#include "element/shell/ShellMITC9.h"
+#include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "material/section/SectionForceDeformation.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -18,11 +22,27 @@ std::unique_ptr<Element> VLM_ShellMITC4(Arguments& args) {
                                         section);
 }
 
+std::unique_ptr<Element> VLM_ShellMITC9(Arguments& args) {
+    printBanner("ShellMITC9 element - a nine-node shell with a drilling penalty");
+    args.useApiMessages();
+    args.require(11, "Want: element ShellMITC9 $tag $node1 $node2 .... $node9 $secTag");
+    const auto words = args.integers<11>("WARNING invalid integer tag: element ShellMITC9\n");
+    const int tag = words[0];
+    const int secTag = words[10];
+    const SectionForceDeformation& section =
+        args.found(getSectionForceDeformation(secTag), "ERROR:  element ShellMITC9 ", tag,
+                   "section ", secTag, " not found\n");
+    ShellMITC9::NodeTags nodes;
+    std::copy_n(words.begin() + 1, nodes.size(), nodes.begin());
+    return std::make_unique<ShellMITC9>(tag, nodes, section);
+}
+
 } // namespace
 
 std::span<const ElementType> shellTypes() {
     static const ElementType types[] = {
         {{"ShellMITC4", "shellMITC4", "Shell", "shell"}, VLM_ShellMITC4},
+        {{"ShellMITC9", "shellMITC9", "ShellNL", "shellNL"}, VLM_ShellMITC9},
     };
     return types;
 }

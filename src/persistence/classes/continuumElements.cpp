@@ -8,6 +8,7 @@
 #include "element/continuum/plane/Tri31.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/shell/ShellMITC4.h"
+#include "element/shell/ShellMITC9.h"
 #include "element/ssp/SSPquad.h"
 #include "persistence/BlankClass.h"
 
@@ -26,6 +27,7 @@ ClassTable continuumElementClasses() {
         blank<NineNodeMixedQuad>(),
         blank<SSPquad>(),
         blank<ShellMITC4>(),
+        blank<ShellMITC9>(),
     };
     return classes;
 }

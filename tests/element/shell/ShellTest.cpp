@@ -10,6 +10,9 @@ const std::string sections = "section ElasticMembranePlateSection 1 300 0.25 0.5
                              "section PlateFiber 2 1 0.5\n";
 // Of area 4.5.
 const std::string flat = "node 1 0 0 0; node 2 2 0 0; node 3 3 2 0; node 4 0.5 2 0\n";
+// The same quadrilateral with nodes in the middles of its sides and at its centre.
+const std::string flat9 = flat + "node 5 1 0 0; node 6 2.5 1 0; node 7 1.75 2 0; node 8 0.25 1 0;"
+                                 "node 9 1.375 1 0\n";
 const std::string inclined = "node 1 1 0 0; node 2 2.2 0 1.6; node 3 2.8 2 2.4; node 4 1.3 2 0.4\n";
 
 /// The axes follow the nodes, so only the first tangent is exact and no rotation is free of force.
@@ -30,12 +33,22 @@ std::vector<ElementRow> rows() {
         shell("Inclined", inclined + "element ShellMITC4 1 1 2 3 4 1", 4.5),
         shell("Plastic", inclined + "element ShellMITC4 1 1 2 3 4 2", 0),
     };
-    all[0].patch = {1e-4 * Matrix{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}},
-                    2.25e-4 * Matrix{{480, 0, 0}, {0, 720, 0}, {0, 0, 0}}};
+    // Its axes stay where they were, so its tangent is that of its force.
+    for (const auto& [name, section] : {std::pair{"NineNode", "1"}, {"NineNodePlastic", "2"}}) {
+        ElementRow& row = all.emplace_back(
+            shell(name, flat9 + "element ShellMITC9 1 1 2 3 4 5 6 7 8 9 " + section, 4.5));
+        row.tangent = ElementRow::Tangent::Exact;
+        if (section == std::string("2"))
+            row.totalMass = 0;
+    }
+    const ElementRow::Patch membrane{1e-4 * Matrix{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}},
+                                     2.25e-4 * Matrix{{480, 0, 0}, {0, 720, 0}, {0, 0, 0}}};
+    all[0].patch = membrane;
+    all[3].patch = membrane;
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(MITC4, ElementContract, testing::ValuesIn(rows()), nameOfRow);
+INSTANTIATE_TEST_SUITE_P(Shell, ElementContract, testing::ValuesIn(rows()), nameOfRow);
 
 TEST(ShellMITC4, ItsStiffnessIgnoresRigidRotations) {
     ElementRig rig(3, 6, sections + inclined + "element ShellMITC4 1 1 2 3 4 1");

@@ -90,3 +90,60 @@ scenario "a twisted, skewed cantilever gives the same answer when it is turned" 
     }
     near {*}$answers 1e-7
 }
+
+# The share of a uniform load that node `i` of a line of `m` spacings takes, the cells being linear
+# (`order` 1) or quadratic.
+proc lineShare {i m order spacing} {
+    set end [expr {$i == 0 || $i == $m}]
+    if {$order == 1} {return [expr {$end ? $spacing / 2 : $spacing}]}
+    if {$i % 2} {return [expr {4 * $spacing / 3}]}
+    expr {($end ? 1 : 2) * $spacing / 3}
+}
+
+# A simply supported square plate of side 10 and D = 1 under a uniform load of -1, by a quarter of
+# n x n cells about the centre. `order` 2 puts three nodes on a cell's side. The edges are hard:
+# the rotation along them is held. Gives the deflection of the centre.
+proc navierPlate {n order thickness element} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 [expr {12 * 0.91 / $thickness ** 3}] 0.3 $thickness 0
+    set m [expr {$order * $n}]
+    set spacing [expr {5.0 / $m}]
+    proc at {i j} "expr \"1 + (\$i) + ($m + 1) * (\$j)\""
+    for {set j 0} {$j <= $m} {incr j} {
+        for {set i 0} {$i <= $m} {incr i} {
+            node [at $i $j] [expr {$i * $spacing}] [expr {$j * $spacing}] 0
+            set edgeX [expr {$i == $m}]
+            set edgeY [expr {$j == $m}]
+            fix [at $i $j] 1 1 [expr {$edgeX || $edgeY}] [expr {$j == 0 || $edgeX}] \
+                [expr {$i == 0 || $edgeY}] 1
+        }
+    }
+    set tag 0
+    for {set j 0} {$j < $m} {incr j $order} {
+        for {set i 0} {$i < $m} {incr i $order} {
+            if {$order == 1} {
+                set nodes [list [at $i $j] [at $i+1 $j] [at $i+1 $j+1] [at $i $j+1]]
+            } else {
+                set nodes [list [at $i $j] [at $i+2 $j] [at $i+2 $j+2] [at $i $j+2] \
+                    [at $i+1 $j] [at $i+2 $j+1] [at $i+1 $j+2] [at $i $j+1] [at $i+1 $j+1]]
+            }
+            element $element [incr tag] {*}$nodes 1
+        }
+    }
+    set loads {}
+    for {set j 0} {$j <= $m} {incr j} {
+        for {set i 0} {$i <= $m} {incr i} {
+            lappend loads [list load [at $i $j] 0 0 \
+                [expr {-[lineShare $i $m $order $spacing] * [lineShare $j $m $order $spacing]}] 0 0 0]
+        }
+    }
+    pattern Plain 1 Linear [join $loads \n]
+    solve 1 Linear
+    nodeDisp [at 0 0] 3
+}
+
+scenario "a moderately thick plate of nine-node shells reaches Mindlin's deflection" {
+    # 0.0042728 q a^4 / D at a / h = 10 with a shear factor of 5/6
+    near [navierPlate 4 2 1.0 ShellMITC9] -42.728 1e-3
+}

@@ -58,3 +58,55 @@ scenario "the drilling stiffness is the smallest membrane modulus, G h" {
     solve 1 Linear
     near [nodeDisp 3 6] 0.01 1e-6
 }
+
+# A strip of 2 by 1 with nodes numbered as a nine-node shell wants them.
+proc strip9 {} {
+    strip
+    foreach {tag x y} {5 1 0  6 2 0.5  7 1 1  8 0 0.5  9 1 0.5} {node $tag $x $y 0}
+}
+
+scenario "nine-node shells that cannot work are refused, and the first one is announced once" {
+    strip9
+    section Elastic 2 1 1 1 1 1 1
+    node 10 0 2 0 -ndf 3
+    fails {element ShellMITC9 1 1 2 3 4 5 6 7 8 1} "ShellMITC9 element"
+    foreach {words message} {
+        {ShellMITC9 1 1 2 3 4 5 6 7 8 1}    {Want: element ShellMITC9 $tag $node1 $node2 .... $node9 $secTag}
+        {shellMITC9 1 1 2 3 4 5 6 7 x 9 1}  "WARNING invalid integer tag: element ShellMITC9"
+        {ShellNL 1 1 2 3 4 5 6 7 8 9 9}     "ERROR:  element ShellMITC9 1section 9 not found"
+        {shellNL 1 1 2 3 4 5 6 7 8 9 2}     "failed to get a material of type: ShellSection"
+        {ShellMITC9 1 1 2 3 4 5 6 7 8 10 1} "ShellMITC9::setDomain - node 10 NEEDS 6 dof"
+        {ShellMITC9 1 1 2 3 4 7 6 5 8 9 1}  "Jacobian"
+    } {
+        set messages [captureMessages {catch {element {*}$words}}]
+        holds {[string first "ShellMITC9 element" $messages] < 0}
+        fails {element {*}$words} $message
+    }
+    equal [getEleTags] {}
+}
+
+scenario "a nine-node shell's sections hold the step's state after one linear solve" {
+    strip9
+    element ShellMITC9 1 1 2 3 4 5 6 7 8 9 1
+    foreach tag {1 4 8} {fix $tag 1 1 1 1 1 1}
+    pattern Plain 1 Linear {
+        foreach {tag share} {2 1 3 1 6 4} {load $tag $share 0 0 0 0 0}
+    }
+    solve 1 Linear
+    # 6 over the width of 1: ε = 6 / (1200 · 1) = 0.005 everywhere
+    near [eleResponse 1 stresses] [concat {*}[lrepeat 9 {6 0 0 0 0 0 0 0}]] 1e-6
+    near [lrange [eleResponse 1 strains] 64 66] {0.005 0 0} 1e-6
+    near [eleResponse 1 material 9 force] {6 0 0 0 0 0 0 0} 1e-6
+    equal [eleResponse 1 material 10 force] {}
+    prints {print ele -flag -1 1} "EL_ShellMITC9\t1\t1\t1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t0.00\nPROP_3D"
+    prints {print ele 1} "NL Nine Node Shell \nElement Number: 1\nNode 1 : 1"
+}
+
+scenario "the second Gauss point of a nine-node shell lies in the middle of its first side" {
+    strip9
+    element ShellMITC9 1 1 2 3 4 5 6 7 8 9 1
+    recorder Element -xml points.xml -ele 1 stresses
+    record
+    remove recorders
+    contains [readFile points.xml] {<GaussPoint number="2" eta="0" neta="-0.774597">}
+}

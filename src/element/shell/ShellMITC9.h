@@ -1,0 +1,40 @@
+#pragma once
+
+#include "element/shell/ShellElement.h"
+
+namespace velmora {
+
+/// The flat nine-node shell: a biquadratic Lagrangian quadrilateral with a section at each point of
+/// the 3 x 3 Gauss rule. Its transverse shear strains come straight from the displacement field;
+/// a penalty ties the drilling rotation to the rotation of the membrane field.
+///
+/// Nodes 1-4 are the corners, counter-clockwise; 5-8 the middles of the sides 1-2, 2-3, 3-4 and
+/// 4-1; 9 the centre. The points go once around the square from the corner of node 1 towards node
+/// 2 and end in the centre. The local axes are those of the four corners, taken once on the
+/// undeformed element, and the element is drawn through its corners.
+class ShellMITC9 final : public ShellElement {
+public:
+    static constexpr int classTag = 54;
+    using NodeTags = std::array<int, 9>;
+
+    ShellMITC9();
+    ShellMITC9(int tag, const NodeTags& nodeTags, const SectionForceDeformation& section);
+
+    const char* getClassType() const override { return "ShellMITC9"; }
+
+    int update() override;
+    const Matrix& getMass() const override;
+    const Vector& getResistingForce() const override;
+
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
+
+private:
+    int connect() override;
+    void addStiffness(Stiffness which, Matrix& K) const override;
+    const char* title() const override { return "NL Nine Node Shell "; }
+    int transferValues(Transfer& io, bool& hasInitialStiffness) override;
+
+    double drillStiffness = 0;
+};
+
+} // namespace velmora
