@@ -53,3 +53,14 @@ setup {
 afterwards useModel
 
 valid element ShellMITC4 1 1 2 3 4 1
+
+setup {
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 300 0.25 0.1 0
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1  5 1 0  6 2 0.5  7 1 1  8 0 0.5  9 1 0.5} {
+        node $tag $x $y 0
+    }
+}
+afterwards useModel
+
+valid element ShellMITC9 1 1 2 3 4 5 6 7 8 9 1
