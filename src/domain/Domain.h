@@ -158,6 +158,7 @@ public:
     int eigen(int numModes, bool generalized, bool findSmallest);
     int setEigenvalues(const Vector& values);
     const Vector& getEigenvalues() const;
+    bool hasEigenvalues() const { return static_cast<bool>(eigenvalues); }
     double getTimeEigenvaluesSet() const { return timeEigenvaluesSet; }
     int setModalDampingFactors(const Vector* factors, bool withMatrix);
     const Vector* getModalDampingFactors() const;

@@ -1,5 +1,6 @@
 #include "ide/view/modelViewCommands.h"
 
+#include "domain/Domain.h"
 #include "domain/display/Renderer.h"
 #include "ide/Text.h"
 #include "ide/view/VelmoraRenderer.h"
@@ -9,6 +10,9 @@
 #include "interpreter/display/viewerCommands.h"
 
 #include <QPointer>
+
+#include <algorithm>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -52,7 +56,8 @@ bool readDrawOption(Arguments& args, DisplaySettings& settings) {
             settings.displayFactor = static_cast<float>(leadingReal(args.word()));
     } else if (args.accept("-eigen")) {
         if (hasValues(args, 1))
-            settings.displayMode = -leadingInteger(args.word());
+            settings.displayMode =
+                -std::max(leadingInteger(args.word()), -std::numeric_limits<int>::max());
     } else if (args.accept("-eleRange")) {
         if (hasValues(args, 2)) {
             settings.eleRangeMin = leadingInteger(args.word());
@@ -84,6 +89,12 @@ void drawCommand(Arguments& args) {
         // Options are no display words: given only words it does not know, a beam draws nothing.
         settings.displayWords.assign(args.rest().begin(), args.rest().end());
     }
+    const Domain& domain = args.domain();
+    const int mode = -settings.displayMode;
+    const int numModes = domain.hasEigenvalues() ? domain.getEigenvalues().Size() : 0;
+    if (mode > numModes)
+        report("WARNING draw - mode ", mode, " was not computed (", numModes,
+               " modes are); the model is drawn undeformed\n");
     showNow(view);
 }
 

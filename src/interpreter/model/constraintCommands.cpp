@@ -23,7 +23,11 @@ void fixCommand(Arguments& args) {
     for (int dof = 0; dof < count; ++dof)
         fixities(dof) = args.integer("WARNING invalid fixity ", dof + 1, " - fix ", tag, " ", count,
                                      " fixities\n");
-    args.found(args.domain().getNode(tag), "WARNING fix - node ", tag, " does not exist\n");
+    const Node& node =
+        args.found(args.domain().getNode(tag), "WARNING fix - node ", tag, " does not exist\n");
+    if (count < node.getNumberDOF())
+        report("WARNING fix - node ", tag, " has ", node.getNumberDOF(), " dofs and only ", count,
+               " fixities; the others stay free\n");
 
     for (int dof = 0; dof < count; ++dof) {
         if (fixities(dof) == 0)

@@ -235,8 +235,11 @@ TEST_F(ModelView, DrawShowsAModeShape) {
     EXPECT_NEAR(view.currentPicture().lines.positions[1][0], 0.5 * sway, 1e-6);
     EXPECT_NEAR(view.currentPicture().nodes.positions[1][0], 0.5 * sway, 1e-6);
     EXPECT_NEAR(view.currentPicture().elementTags[0].position[0], 0.25 * sway, 1e-6);
-    enter("draw -eigen 2");
+    EXPECT_EQ(
+        enter("draw -eigen 2"),
+        "WARNING draw - mode 2 was not computed (1 modes are); the model is drawn undeformed");
     EXPECT_EQ(view.currentPicture().nodes.positions[1], (Triple{0, 4, 0}));
+    EXPECT_EQ(enter("draw -eigen 1"), "");
 }
 
 TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {

@@ -13,6 +13,9 @@ scenario "fix" {
     fails {fix 2 1 1} "node 2 does not exist"
     holds {[regexp {^\d+ \d+ $} [silent {fix 1 1 5}]]}
     equal [prints {fix 1 1 0 1} "node may already be constrained"] ""
+    node 3 0 0
+    holds {[regexp {^\d+ $} [prints {fix 3 1} "WARNING fix - node 3 has 2 dofs and only 1 fixities"]]}
+    equal [fixities 3] {1 0}
 }
 
 scenario "fixX and fixY take the nodes within the tolerance" {
