@@ -7,6 +7,7 @@
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/handler/PlainHandler.h"
 #include "analysis/handler/transformation/TransformationConstraintHandler.h"
+#include "analysis/handler/weighted/WeightedHandlers.h"
 #include "analysis/integrator/implicit/Newmark.h"
 #include "analysis/integrator/statics/LoadControl.h"
 #include "analysis/model/AnalysisModel.h"
@@ -17,6 +18,7 @@
 #include "interpreter/Interpreter.h"
 #include "reliability/ReliabilityAnalyses.h"
 #include "system/profile/ProfileSPDLinSOE.h"
+#include "system/profile/SProfileSPDLinSOE.h"
 
 namespace velmora {
 
@@ -108,6 +110,7 @@ void AnalysisState::forgetIntegrator(const Integrator* integrator) {
 void AnalysisState::buildAnalysis(Domain& domain, Kind kind) {
     dropAnalysis();
     announceDefaults(kind);
+    warnOfPrecision();
     if (kind == Kind::ReliabilityStatic || kind == Kind::ReliabilityTransient)
         return buildReliabilityAnalysis(domain, kind);
     assemble(domain, kind);
@@ -186,6 +189,14 @@ Integrator* AnalysisState::chooseSensitivityIntegrator() {
     else if (theTransientIntegrator)
         theSensitivityIntegrator = theTransientIntegrator.get();
     return theSensitivityIntegrator;
+}
+
+void AnalysisState::warnOfPrecision() const {
+    const ConstraintHandler* handler = nextHandler ? nextHandler.get() : theHandler.get();
+    if (dynamic_cast<const SProfileSPDLinSOE*>(theSOE.get()) &&
+        dynamic_cast<const PenaltyConstraintHandler*>(handler))
+        report("WARNING analysis - system SProfileSPD factors in single precision: under "
+               "constraints Penalty its answers lose accuracy, and a large alpha makes it fail\n");
 }
 
 IncrementalAnalysis& AnalysisState::analysisForModes(Domain& domain) {

@@ -106,6 +106,8 @@ private:
     void buildReliabilityAnalysis(Domain& domain, Kind kind);
     void forgetIntegrator(const Integrator* integrator);
     void announceDefaults(Kind kind) const;
+    /// Single precision and the large numbers of penalties do not mix.
+    void warnOfPrecision() const;
     void supplyDefaults(Kind kind);
     void assemble(Domain& domain, Kind kind);
 

@@ -375,3 +375,29 @@ scenario "the plain handler says what it ignores" {
     prints {analyze 1} "non-homogeneos constraint for node 1*not identity, ignoring constraint for node 2"
     near [concat [nodeDisp 1] [nodeDisp 2]] {0 0 0 0 0.1 0}
 }
+
+scenario "single precision warns once of penalties" {
+    foreach {handler system warned} {
+        {Penalty 1e8 1e8} SProfileSPD 1  {Penalty 1e8 1e8} ProfileSPD 0  Plain SProfileSPD 0
+    } {
+        wipe
+        model basic -ndm 1
+        foreach {node x} {1 0 2 1 3 1 4 2} {
+            node $node $x
+        }
+        fix 1 1
+        spring 1 1 2 100
+        spring 2 3 4 100
+        equalDOF 2 3 1
+        pattern Plain 1 Linear {load 4 1}
+        constraints {*}$handler
+        system $system
+        algorithm Linear
+        integrator LoadControl 1
+        numberer RCM
+        test NormUnbalance 1e-5 4
+        set messages [captureMessages {analysis Static}]
+        equal [regexp -all {SProfileSPD factors in single precision} $messages] $warned
+        holds {![string match *precision* [captureMessages {analyze 1}]]}
+    }
+}
