@@ -91,6 +91,9 @@ public:
     // Rayleigh damping
     virtual int setRayleighDampingFactors(const RayleighFactors& factors);
     const RayleighFactors& getRayleighDampingFactors() const { return rayleigh; }
+    /// False for an element that ignores its Rayleigh factors, so that it reports no damping
+    /// force it never applies.
+    virtual bool takesRayleighDamping() const { return true; }
     /// C v, or zero for an element that takes no Rayleigh damping. Asks for the mass and stiffness
     /// matrices, but leaves `workVector` alone.
     const Vector& getRayleighDampingForces() const;
@@ -129,10 +132,6 @@ protected:
     /// Nothing in this base class writes to it.
     Matrix& workMatrix() const;
     Vector& workVector() const;
-
-    /// False for an element that ignores its Rayleigh factors, so that it reports no damping
-    /// force it never applies.
-    virtual bool takesRayleighDamping() const { return true; }
 
     /// Writable for `transfer`, and for elements that add nodes of their own in `setDomain`.
     ID externalNodes;

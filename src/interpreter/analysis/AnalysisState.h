@@ -95,6 +95,8 @@ public:
 
     /// How many modes the last `eigen` found.
     int numEigen = 0;
+    /// Whether `rayleigh` has changed the factors since the last transient `analyze`.
+    bool rayleighChanged = false;
 
 private:
     friend struct PackageSlots;

@@ -3,11 +3,14 @@
 #include "analysis/driver/VariableTimeStepDirectIntegrationAnalysis.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/TypeTable.h"
 #include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityState.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -44,8 +47,23 @@ int analyzeStatic(Arguments& args, StaticAnalysis& analysis) {
     return analysis.analyze(args.integer());
 }
 
+/// Trusses and springs apply Rayleigh damping only when asked to, and a model of them is then
+/// undamped; the first step after `rayleigh` says how many elements ignore its factors.
+void warnOfUndampedElements(Arguments& args) {
+    if (!std::exchange(analysisState(args).rayleighChanged, false))
+        return;
+    int numUndamped = 0;
+    for (const Element& element : args.domain().getElements())
+        numUndamped += element.getRayleighDampingFactors().any() && !element.takesRayleighDamping();
+    if (numUndamped > 0)
+        report("WARNING rayleigh - ", numUndamped,
+               " elements apply no Rayleigh damping (a truss or a zeroLength only with -doRayleigh "
+               "1)\n");
+}
+
 int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
     args.require(2, "WARNING transient analysis: analysis numIncr? deltaT?\n");
+    warnOfUndampedElements(args);
     const int numIncr = args.integer();
     const double deltaT = args.real();
     currentTimeStep = deltaT;

@@ -63,6 +63,7 @@ void rayleighCommand(Arguments& args) {
     constexpr const char* usage = "WARNING rayleigh alphaM? betaK? betaK0? betaKc?";
     args.require(4, usage, " - not enough arguments to command\n");
     args.domain().setRayleighDampingFactors(readRayleighFactors(args, usage));
+    analysisState(args).rayleighChanged = true;
 }
 
 void setElementRayleighDampingFactorsCommand(Arguments& args) {

@@ -79,6 +79,24 @@ scenario "damping forces are reported only where they act" {
     near [eleResponse 2 dampingForces] {-100 100}
 }
 
+scenario "the first step after rayleigh counts the springs that ignore it" {
+    point 1 1
+    mass 2 1
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 1 2 -mat 1 -dir 1 -doRayleigh
+    element zeroLength 3 1 2 -mat 1 -dir 1 -doRayleigh 0
+    rayleigh 0 0.01 0 0
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set warning "WARNING rayleigh - 2 elements apply no Rayleigh damping"
+    equal [regexp -all $warning [captureMessages {analyze 2 0.01}]] 1
+    equal [regexp -all $warning [captureMessages {analyze 2 0.01}]] 0
+    rayleigh 0 0.02 0 0
+    equal [regexp -all $warning [captureMessages {analyze 1 0.01}]] 1
+    rayleigh 0 0 0 0
+    equal [regexp -all $warning [captureMessages {analyze 1 0.01}]] 0
+}
+
 scenario "nodes apart are warned of, and unfit ones refused" {
     point 2 2
     node 3 1.0000001 1
