@@ -80,6 +80,15 @@ void printCommand(Words words) {
     report(CommandEcho{words});
 }
 
+void Arguments::skipUnknown() {
+    std::string ignored(peek());
+    skip();
+    while (more() && Arguments(*this).tryReal())
+        ignored.append(" ").append(word());
+    report("WARNING ", all[0], " ", all.size() > 1 ? all[1] : "", " - ignoring ", ignored,
+           ", which it does not read\n");
+}
+
 Domain& Arguments::domain() const {
     return owner->domain();
 }

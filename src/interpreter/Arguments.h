@@ -68,6 +68,9 @@ public:
     int position() const { return cursor; }
     void seek(int index) { cursor = index; }
     void skip(int count = 1) { cursor += count; }
+    /// Passes a word that the command's grammar does not know, and the numbers that follow it,
+    /// with a warning that names them.
+    void skipUnknown();
     CommandEcho echo() const { return {all}; }
 
     // Readers that never fail: they move on only when the next word suits.

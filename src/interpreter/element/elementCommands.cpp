@@ -45,8 +45,11 @@ void addCreatedElement(Arguments& args, std::unique_ptr<Element> element) {
 /// The routine reads a cursor of its own, so that its context ends with it.
 std::unique_ptr<Element> create(Arguments args, const ElementType& type) {
     try {
-        if (auto element = type.create(args))
+        if (auto element = type.create(args)) {
+            while (args.more())
+                args.skipUnknown();
             return element;
+        }
     } catch (const CommandAbandoned&) {
         // The routine has given its reason; the line below names the type.
     }

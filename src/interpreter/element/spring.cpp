@@ -28,7 +28,7 @@ void readZeroLengthOptions(Arguments& args, int tag, LocalAxes::Orientation& ori
         else if (args.accept("-doRayleigh"))
             doRayleigh = args.tryInteger().value_or(1);
         else
-            args.skip();
+            args.skipUnknown();
     }
 }
 

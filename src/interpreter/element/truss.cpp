@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* options = " <-rho $rho> <-cMass $flag> <-doRayleigh $flag>\n";
 
-/// Reads option pairs to the end of the command; a single word left over is ignored. `tail` ends
+/// Reads option pairs to the end of the command; a single word left over is ignored, with a
+/// warning. `tail` ends
 /// the messages, and `flagTail` those about a flag. Without `takesCMass` that option is unknown.
 void readOptions(Arguments& args, const char* name, int tag, Bar::Parameters& bar,
                  const std::string& tail, const std::string& flagTail, bool takesCMass = true) {
@@ -27,6 +28,8 @@ void readOptions(Arguments& args, const char* name, int tag, Bar::Parameters& ba
             args.fail("WARNING: Invalid option ", args.word(), "  in: element ", name, " ", tag,
                       tail);
     }
+    if (args.more())
+        args.skipUnknown();
 }
 
 struct AreaAndMaterial {

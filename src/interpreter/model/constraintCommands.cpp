@@ -81,7 +81,7 @@ void spCommand(Arguments& args) {
         else if (args.accept("-pattern"))
             patternTag = args.integer("WARNING invalid patternTag - sp ", tag, " dofID value\n");
         else
-            args.skip();
+            args.skipUnknown();
     }
     if (!patternTag) {
         patternTag = args.builder().currentPatternTag;

@@ -28,7 +28,7 @@ void makeBasicBuilder(Arguments& args) {
         else if (args.accept("-ndf", "-NDF"))
             readDimension(args, "ndf", TclModelBuilder::maxNDF, ndf);
         else
-            args.skip();
+            args.skipUnknown();
     }
     args.check(ndm != 0, "WARNING need to specify ndm\n", usage, "\n");
     if (ndf == 0) {

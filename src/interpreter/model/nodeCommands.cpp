@@ -46,7 +46,7 @@ void readNodeOptions(Arguments& args, Node& node) {
             node.setTrialVel(readNodalValues(args, tag, ndf, "WARNING invalid nodal vel term\n"));
             node.commitState();
         } else {
-            args.skip();
+            args.skipUnknown();
         }
     }
 }

@@ -69,7 +69,7 @@ void TclRegionCommand(Arguments& args) {
         else if (args.accept("-rayleigh"))
             rayleigh = readRayleighFactors(args);
         else
-            args.skip();
+            args.skipUnknown();
     }
 
     auto made = std::make_unique<MeshRegion>(tag);

@@ -129,3 +129,17 @@ scenario "in space, a section without torsion gets a stiff one" {
     solve
     near [list [nodeDisp 11 4] [nodeDisp 12 4] [nodeDisp 13 4]] {2e-3 1e-3 1e-3}
 }
+
+scenario "a word that a beam does not read is named, and the beam stays massless" {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 4 0
+    geomTransf Linear 1
+    prints {element elasticBeamColumn 1 1 2 1 100 1 1 -rho 100 -cMass} \
+        "WARNING element elasticBeamColumn - ignoring -rho 100, which it does not read\n"
+    section Elastic 1 100 1 1
+    prints {element forceBeamColumn 2 1 2 1 Lobatto 1 3 -Mass 3} \
+        "WARNING element forceBeamColumn - ignoring -Mass 3, which it does not read\n"
+    prints {node 3 0 0 -Mass 1 2 3} "WARNING node 3 - ignoring -Mass 1 2 3, which it does not read\n"
+    near [nodeMass 2 1] 0
+}

@@ -20,7 +20,7 @@ scenario "shells that cannot work are refused" {
     } {
         fails {element {*}$words} $message
     }
-    silent {element shellMITC4 1 1 4 3 2 1 ignored}
+    prints {element shellMITC4 1 1 4 3 2 1 ignored} "ignoring ignored, which it does not read"
 }
 
 scenario "after one linear solve the sections hold that step's state" {

@@ -11,7 +11,8 @@ proc point {ndm ndf} {
 
 scenario "inclined springs in a plane frame, where direction 3 is the rotation" {
     point 2 3
-    silent {element zeroLength 1 1 2 -mat 1 2 4 -dir 1 2 3 -unknown -orient 3 4 0 -1 0 0}
+    prints {element zeroLength 1 1 2 -mat 1 2 4 -dir 1 2 3 -unknown -orient 3 4 0 -1 0 0} \
+        "WARNING element zeroLength - ignoring -unknown, which it does not read\n"
     applyLoads {load 2 10 0 8} Linear
     near [eleResponse 1 basicForce] {6 -8 8}
     near [eleResponse 1 deformation] {0.06 -0.04 0.02}

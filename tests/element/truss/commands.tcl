@@ -43,7 +43,7 @@ scenario "degenerate small-displacement bars are kept, with a warning" {
     near [eleResponse 1 forces] {0 0 0 0}
     prints {element Truss2 2 1 2 1 5 0.5 1} "auxiliary nodes that are the same point"
     prints {element Truss2 3 1 2 2 1 0.5 1} "has theta = 0"
-    silent {element Truss2 4 1 2 3 4 0.5 1 leftOver}
+    prints {element Truss2 4 1 2 3 4 0.5 1 leftOver} "ignoring leftOver, which it does not read"
 }
 
 scenario "a bar is restored although an auxiliary node has gone" {

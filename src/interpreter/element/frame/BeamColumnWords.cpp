@@ -67,7 +67,7 @@ void readOption(Arguments& args, BeamColumnWords& beam) {
         args.require(1, "WARNING not enough -mass args need -mass mass?\n");
         beam.member.rho = args.real("WARNING invalid mass\n");
     } else if (!acceptMassForm(args, beam.member)) {
-        args.skip();
+        args.skipUnknown();
     }
 }
 

@@ -39,7 +39,7 @@ public:
                 args.require(1, "WARNING not enough -mass args need -mass mass??\n");
                 member.rho = args.real("WARNING invalid mass\n");
             } else if (!acceptMassForm(args, member)) {
-                args.skip();
+                args.skipUnknown();
             }
         }
     }
@@ -157,7 +157,7 @@ std::unique_ptr<Element> VLM_ModElasticBeam2d(Arguments& args) {
         else if (args.accept("-rho", "Rho", "-RHO"))
             read({&member.rho}, "rho");
         else if (!acceptMassForm(args, member))
-            args.skip();
+            args.skipUnknown();
     }
     const CrdTransf& transformation =
         args.found(getCrdTransf(transfTag),
@@ -188,7 +188,7 @@ std::unique_ptr<Element> readTimoshenkoBeam(Arguments& args, const char* classNa
         if (args.accept("-mass", "mass"))
             member.rho = args.real("WARNING error reading element data (mass) element ");
         else if (!acceptMassForm(args, member))
-            args.skip();
+            args.skipUnknown();
     }
     return std::make_unique<Beam>(tag, member, parameters, transformation);
 }

@@ -50,7 +50,7 @@ Options readOptions(Arguments& args, bool inPlane) {
                 args.integerIn(1, std::numeric_limits<int>::max(), "WARNING invalid maxIters\n");
             options.iteration.tol = args.real("WARNING invalid tolerance\n");
         } else {
-            args.skip();
+            args.skipUnknown();
         }
     }
     return options;
