@@ -322,3 +322,25 @@ scenario "elastic beams differentiate their stiffness" {
     near [sensNodeDisp 2 4 2] [expr {-40 * $L / (11000.0 * 300 ** 2)}] 1e-9
     near [sensNodeDisp 2 3 3] [expr {50 * $L ** 3 / (3 * $E * 150.0 ** 2)}] 1e-9
 }
+
+scenario "a singular tangent at the converged state fails the step" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    # Perfectly plastic past yield, reached in one step on the initial tangent.
+    uniaxialMaterial Steel01 1 400 200000 0.0
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 520}
+    parameter 1 element 1 fy
+    system FullGeneral
+    algorithm Linear -initial
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    contains [prints {set code [analyze 1]} "failed to solve for parameter 1"] ""
+    equal $code -5
+    near [nodeDisp 2 1] 0
+}
