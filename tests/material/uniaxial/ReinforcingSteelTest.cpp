@@ -30,6 +30,21 @@ const UniaxialRow rows[] = {
      .points = {{-0.001, -29.131686875340598, 29154.890337628913},
                 {-0.005, -60.604114686652053, 123.59585840583833},
                 {-0.05, -95.680161904957828, 480.39782469995453}}},
+    // Unloading from the plateau at 0.005 aims at the mirrored plateau point, whose relative
+    // strain -0.0049875 lies 0.0020729 below the shift sc / Es' left by the unloading line; past
+    // it the bar is on the compression backbone moved by that shift.
+    {.name = "ReinforcingSteelReversedOnThePlateau",
+     .definitions = bar,
+     .amplitude = 0.03,
+     .points = {{0.005, 59.999543638821237},
+                {-0.0030681414307041077, -60.54641994305999, 121.70878796248589}}},
+    // From the hardening range the target is the onset of hardening in compression, moved by the
+    // shift that blends the plastic strain with the tension backbone's own (weight 0.1019).
+    {.name = "ReinforcingSteelReversedWhileHardening",
+     .definitions = bar,
+     .amplitude = 0.03,
+     .points = {{0.05, 85.713665151110249, 257.89135467608207},
+                {-0.011879209240274191, -92.81880413971248, 415.1331019309316}}},
     {.name = "ReinforcingSteelIsotropicHardening",
      .definitions = barWith("-IsoHard"),
      .amplitude = 0.03,
@@ -82,6 +97,28 @@ TEST_F(ReinforcingBar, FailsByCommittedDamageOnly) {
     ASSERT_EQ(material->revertToStart(), 0);
     ASSERT_EQ(material->setTrialStrain(0.001), 0);
     EXPECT_NEAR(material->getStress(), 29.044443111413564, 1e-9);
+}
+
+// The curve that unloading builds depends on where the bar reversed, not on how far the first
+// trial after it goes.
+TEST_F(ReinforcingBar, UnloadsAlongOneCurveWhateverTheSteps) {
+    for (const double reversal : {0.005, 0.05}) {
+        SCOPED_TRACE(reversal);
+        const auto inOneStep = make(bar);
+        const auto inTenSteps = make(bar);
+        for (const auto& material : {inOneStep.get(), inTenSteps.get()}) {
+            material->setTrialStrain(reversal);
+            material->commitState();
+        }
+        const double end = reversal - 0.004;
+        ASSERT_EQ(inOneStep->setTrialStrain(end), 0);
+        for (int step = 1; step <= 10; ++step) {
+            ASSERT_EQ(inTenSteps->setTrialStrain(reversal - 0.0004 * step), 0);
+            inTenSteps->commitState();
+        }
+        EXPECT_NEAR(inOneStep->getStress(), inTenSteps->getStress(), 1e-9);
+        EXPECT_LT(inOneStep->getStress(), 29.044443111413564);
+    }
 }
 
 TEST_F(ReinforcingBar, RevertsItsTrialStrain) {

@@ -115,7 +115,9 @@ int ReinforcingSteel::rule1() {
         halfCycle(0, s.eAbsMin, t.memory[1].fo);
         return 0;
     }
-    if (e - s.tension - t.backbone.eshN > -tol) {
+    // Where the bar reverses is where it stood, the committed point; the trial strain only says
+    // how far it has gone.
+    if (ec - s.tension - t.backbone.eshN > -tol) {
         // A reversal in the hardening range aims at the compression backbone.
         curve.eo = ec;
         s.emax = ec - s.tension;
@@ -143,7 +145,7 @@ int ReinforcingSteel::rule1() {
             report("Adjusted Compressive Curve anchor in ReinforcingSteel::Rule1()\n");
         }
         curve.R = startSharpness();
-    } else if (e - s.tension - a.ey <= -tol) {
+    } else if (ec - s.tension - a.ey <= -tol) {
         if (e - s.tension > -tol) {
             onBackbone(e - s.tension);
             return 0;
@@ -190,7 +192,7 @@ int ReinforcingSteel::rule2() {
         halfCycle(1, s.eAbsMax, t.memory[0].fo);
         return 0;
     }
-    if (e - s.compression < tol - t.backbone.eshN) {
+    if (ec - s.compression < tol - t.backbone.eshN) {
         curve.eo = ec;
         s.emin = ec - s.compression;
         s.eAbsMin = std::min(s.eAbsMin, ec);
@@ -211,7 +213,7 @@ int ReinforcingSteel::rule2() {
         curve.Eb = backboneTangent(target);
         curve.Esec = (curve.fb - curve.fo) / (curve.eb - curve.eo);
         curve.R = startSharpness();
-    } else if (e - s.compression >= tol - a.ey) {
+    } else if (ec - s.compression >= tol - a.ey) {
         if (e - s.compression < tol) {
             onBackbone(e - s.compression);
             return 0;
