@@ -2,6 +2,7 @@
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
@@ -270,6 +271,19 @@ std::unique_ptr<NDMaterial> createPressureDependMultiYield02(Arguments& args) {
     return std::make_unique<PressureDependMultiYield02>(read.tag, parameters);
 }
 
+std::unique_ptr<NDMaterial> createMultiYieldSurfaceClay(Arguments& args) {
+    static constexpr MultiYieldShape shape{.word = "MultiYieldSurfaceClay",
+                                           .entries = cohesiveEntries,
+                                           .minimumWords = 9,
+                                           .lastLeading = 9,
+                                           .surfaceEntry = 9,
+                                           .lowerBound = -40,
+                                           .lastTrailing = -1,
+                                           .lastInUsage = 9};
+    const MultiYieldWords read = readMultiYield(args, shape);
+    return std::make_unique<MultiYieldSurfaceClay>(read.tag, cohesiveParameters(read));
+}
+
 std::unique_ptr<NDMaterial> createFluidSolidPorous(Arguments& args) {
     args.check(args.size() >= 6, "WARNING insufficient arguments\n", args.echo(),
                "Want: nDMaterial FluidSolidPorous tag? ", "nd", "? ", "\n", "soilMatTag", "? ",
@@ -313,6 +327,7 @@ std::unique_ptr<NDMaterial> VLM_InitialStateAnalysisWrapper(Arguments& args) {
 std::span<const NDType> soilNDTypes() {
     static const NDType types[] = {
         {{"PressureIndependMultiYield"}, createPressureIndependMultiYield},
+        {{"MultiYieldSurfaceClay"}, createMultiYieldSurfaceClay},
         {{"PressureDependMultiYield"}, createPressureDependMultiYield},
         {{"PressureDependMultiYield02"}, createPressureDependMultiYield02},
         {{"FluidSolidPorous"}, createFluidSolidPorous},

@@ -8,6 +8,7 @@
 #include "material/nd/plastic/MultiaxialCyclicPlasticity.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
@@ -48,6 +49,7 @@ ClassTable ndMaterialClasses() {
         blank<PressureDependMultiYield>(),
         blank<PressureDependMultiYield02>(),
         blank<InitialStateAnalysisWrapper>(),
+        blank<MultiYieldSurfaceClay>(),
     };
     return classes;
 }

@@ -16,6 +16,7 @@ valid nDMaterial DruckerPrager 1 1000 600 10 0.2 0.1 20 10 5 3 50 0.4 2.0 100
 valid nDMaterial PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 1e-4 0.9 1e-3 0.5
 valid nDMaterial PressureDependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 1 0 0 -2 1e-4 0.9 1e-3 0.5 0.6 0.9 0.02 0.7 101 0.3 10 1
 valid nDMaterial PressureDependMultiYield02 1 2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0 -2 1e-4 0.9 1e-3 0.5 5 3 1 0 0.6 0.9 0.02 0.7 101 0.1 10 1
+valid nDMaterial MultiYieldSurfaceClay 1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 1e-4 0.9 1e-3 0.5
 valid nDMaterial FluidSolidPorous 1 2 9 2.2e6 101
 valid nDMaterial InitialStateAnalysisWrapper 1 9 2
 valid nDMaterial CapPlasticity 1 2 2000 5e9 1e10 1.1032e8 4.6412e-10 0.42 4.43 7997900 0.11 6.3816e-8 2.6614e7 -2068400 1e-10

@@ -158,3 +158,24 @@ scenario "the second pressure-dependent sand checks and resets its values" {
     fails [list nDMaterial PressureDependMultiYield02 4 {*}$sand -50 {*}[lrange $curve 0 end-1]] \
         "50 user yield surfaces want a strain and a modulus ratio each: 99 words follow"
 }
+
+scenario "the multi-yield clay says why it refuses a material, and writes its backbone" {
+    model basic -ndm 2
+    foreach {words message} {
+        {1 4 2.0 6e4 1.2e5 30 0.1}      "FATAL:MultiYieldSurfaceClay:: dimension error\nDimension has to be 2 or 3, you give nd= 4"
+        {1 2 2.0 0 1.2e5 30 0.1}        "FATAL:MultiYieldSurfaceClay::MultiYieldSurfaceClay: refShearModulus <= 0"
+        {1 2 2.0 6e4 1.2e5 0 0.1 -5}    "frictionAngle < 0\nWill reset frictionAngle to zero.\n*frictionAngle && cohesion <= 0."
+        {1 2 2.0 6e4 1.2e5 30 0.1 0 0}  "FATAL:MultiYieldSurfaceClay::MultiYieldSurfaceClay: refPress <= 0"
+        {1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 0.001 0.5 0.002 0.1}
+                                        "Surface 1 has plastic modulus < 0."
+        {1 2 2.0 6e4}                   "Want: nDMaterial MultiYieldSurfaceClay tag? nd? \nrho? refShearModul? refBulkModul? \n"
+    } {
+        fails [list nDMaterial MultiYieldSurfaceClay {*}$words] $message
+    }
+    fails {nDMaterial FluidSolidPorous 2 2 1 2.2e6} "couldn't get soil material tagged: 1"
+    prints {nDMaterial MultiYieldSurfaceClay 1 2 2.0 6e4 1.2e5 30 0.1 0 100 0.5 150} \
+        "MultiYieldSurfaceClay: numberOfSurfaces > 100\n"
+    equal [llength [readLines init_surface.out]] 151
+    prints {nDMaterial MultiYieldSurfaceClay 2 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 0.001 0.5 0.01 0.1} \
+        "NDMaterial 2: Friction angle = 0, Cohesion = "
+}

@@ -1,0 +1,916 @@
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
+
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "core/stream/VLM_Stream.h"
+#include "domain/parameter/Parameter.h"
+#include "material/MaterialResponse.h"
+#include "material/nd/soil/MultiYieldResults.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace velmora {
+
+using namespace soil;
+using voigt::stressLike;
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+constexpr const char* name = "MultiYieldSurfaceClay";
+/// The most surfaces a set may have, and the most materials; a received count beyond these is
+/// damage.
+constexpr int maxSurfaces = 1 << 16;
+constexpr int maxMaterials = 1 << 20;
+
+using Surfaces = std::vector<MultiYieldSurface>;
+
+enum ParameterID { shearModulusID = 1, cohesionID = 2, bulkModulusID = 3 };
+enum ResponseID {
+    stressID = 1,
+    strainID = 2,
+    tangentID = 3,
+    backboneID = 4,
+    stressSensitivityID = 100, ///< and the gradient number
+    strainSensitivityID = 500
+};
+
+void warn(const char* what, const char* instead) {
+    report("WARNING:MultiYieldSurfaceClay::MultiYieldSurfaceClay: ", what, "\n", instead, "\n");
+}
+
+[[noreturn]] void refuse(const char* what) {
+    fatalError("FATAL:MultiYieldSurfaceClay::MultiYieldSurfaceClay: ", what, "\n");
+}
+
+void refuseElastic() {
+    fatalError("FATAL:MultiYieldSurfaceClay::can not deal with linear elastic", "\n");
+}
+
+/// The 6x6 matrix of ones in the normal block.
+Matrix6 normalBlock() {
+    Matrix6 I1 = Matrix6::Zero();
+    I1.topLeftCorner<3, 3>().setOnes();
+    return I1;
+}
+
+double yieldFunction(const T2Vector& stress, const MultiYieldSurface& surface) {
+    const Vector6 v = stress.deviator() - surface.getCenter();
+    return 1.5 * (v && v) - std::pow(surface.getSize(), 2);
+}
+
+/// One strain increment taken in one step, with the derivative of the trial deviator with
+/// respect to the increment carried through every correction.
+class ClayStep {
+public:
+    ClayStep(double G, int n, const T2Vector& committedStress, T2Vector& stress, Surfaces& surfaces,
+             int& m)
+        : G(G), n(n), committedStress(committedStress), stress(stress), surfaces(surfaces), m(m) {}
+
+    void setTrialStressFrom(const T2Vector& start, const T2Vector& increment) {
+        stress.setData(Vector6(start.deviator() + 2 * G * increment.deviator()), 0.0);
+        tangent = Vector6{2 * G, 2 * G, 2 * G, G, G, G}.asDiagonal();
+    }
+
+    bool reversesLoading() {
+        if (m == 0)
+            return false;
+        const Vector6 normal = surfaceNormal(committedStress);
+        const Vector6 change = stress.deviator() - committedStress.deviator();
+        return (change && normal) < 0;
+    }
+
+    void recenterInnerSurfaces() {
+        if (m <= 1)
+            return;
+        const Vector6& s = committedStress.deviator();
+        const Vector6& a = surfaces[m].getCenter();
+        for (int j = 1; j < m; ++j)
+            surfaces[j].setCenter(
+                Vector6(s + (a - s) * (surfaces[j].getSize() / surfaces[m].getSize())));
+    }
+
+    bool crossesNextSurface() const { return m != n && yieldFunction(stress, surfaces[m + 1]) > 0; }
+
+    void correctStress() {
+        bool crossed = false;
+        for (;;) {
+            const T2Vector contact = contactStress();
+            const Vector6 normal = surfaceNormal(contact);
+            const double L = loadingFunction(contact, normal, crossed);
+            tangent -=
+                2 * G * normal * loadingDerivative.transpose() + 2 * G * L * normalDerivative;
+            stress.setData(Vector6(stress.deviator() - 2 * G * L * normal), 0.0);
+            if (!crossesNextSurface())
+                return;
+            ++m;
+            crossed = true;
+        }
+    }
+
+    void updateActiveSurface() {
+        if (m == n)
+            return;
+        const Vector6& a = surfaces[m].getCenter();
+        const Vector6& b = surfaces[m + 1].getCenter();
+        const double A = surfaces[m].getSize();
+        const double B = surfaces[m + 1].getSize();
+        const Vector6 t1 = stress.deviator() - a;
+        const Vector6 t2 = a - b;
+        const double t11 = t1 && t1;
+        double x = second_order_eqn(t11, 2 * (t1 && t2), (t2 && t2) - 2.0 / 3.0 * B * B, 0);
+        if (std::abs(x - 1) < ZERO_TOLERANCE)
+            x = 1;
+        else if (x < 1)
+            fatalError("FATAL:MultiYieldSurfaceClay::updateActiveSurface(): error in Direction of "
+                       "surface motion.",
+                       "\n");
+        const T2Vector T(Vector6((1 - A / B) * (a + x * t1) - (a - A / B * b)));
+        if (T.deviatorLength() < ZERO_TOLERANCE)
+            return;
+        const Vector6& Td = T.deviator();
+        const double P = Td && Td;
+        double Q = -2 * (t1 && Td);
+        if (std::abs(Q) < ZERO_TOLERANCE)
+            Q = 0;
+        double R = t11 - 2.0 / 3.0 * A * A;
+        if (std::abs(R) < ZERO_TOLERANCE || std::abs(R) / t11 < ZERO_TOLERANCE)
+            return;
+        if (std::abs(R) < 1e-12)
+            R = 0;
+        if (Q > 0 || R < 0)
+            fatalError("FATAL:MultiYieldSurfaceClay::updateActiveSurface(): error in surface "
+                       "motion.\n",
+                       "A= ", P, " B= ", Q, " C= ", R, " (t1&&t1)= ", t11, "\n");
+        const double y = second_order_eqn(P, Q, R, 1);
+        surfaces[m].setCenter(Vector6(a + y * Td));
+    }
+
+    /// The derivative of the trial deviator with respect to the strain increment.
+    Matrix6 tangent = Matrix6::Zero();
+
+private:
+    T2Vector contactStress() {
+        const MultiYieldSurface& surface = surfaces[m];
+        const Vector6 v = stress.deviator() - surface.getCenter();
+        const double q = std::sqrt(1.5 * (v && v));
+        // A trial stress at the centre is on no way to the surface; it stays.
+        if (!(q > 0)) {
+            contactDerivative = tangent;
+            return T2Vector(stress.deviator(), 0.0);
+        }
+        const double size = surface.getSize();
+        const Vector6 r = 3 / (2 * q) * (v && tangent);
+        contactDerivative = size / q * tangent - size / (q * q) * outerProduct(v, r);
+        return T2Vector(Vector6(surface.getCenter() + v * size / q), 0.0);
+    }
+
+    Vector6 surfaceNormal(const T2Vector& at) {
+        const Vector6 v = at.deviator() - surfaces[m].getCenter();
+        const double length = std::sqrt(v && v);
+        if (!(length > 0)) {
+            normalDerivative.setZero();
+            return Vector6::Zero();
+        }
+        const Vector6 r = v && contactDerivative;
+        normalDerivative =
+            contactDerivative / length - outerProduct(v, r) / (length * length * length);
+        return v / length;
+    }
+
+    double loadingFunction(const T2Vector& contact, const Vector6& normal, bool crossed) {
+        const double H = surfaces[m].getPlasticShearModulus();
+        const Vector6 dS = stress.deviator() - contact.deviator();
+        double L = (normal && dS) / (H + 2 * G);
+        loadingDerivative =
+            (Vector6(normal && Matrix6(tangent - contactDerivative)) + (dS && normalDerivative)) /
+            (H + 2 * G);
+        if (crossed) {
+            const double inner = surfaces[m - 1].getPlasticShearModulus();
+            if (inner > 0) {
+                L *= (inner - H) / inner;
+                loadingDerivative *= (inner - H) / inner;
+            }
+        }
+        return L;
+    }
+
+    double G;
+    int n;
+    const T2Vector& committedStress;
+    T2Vector& stress;
+    Surfaces& surfaces;
+    int& m;
+    Matrix6 contactDerivative = Matrix6::Zero();
+    Matrix6 normalDerivative = Matrix6::Zero();
+    Vector6 loadingDerivative = Vector6::Zero();
+};
+
+} // namespace
+
+MultiYieldSurfaceClay::MultiYieldSurfaceClay() : NDMaterial(0, classTag) {}
+
+MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, const MultiYieldParameters& given)
+    : NDMaterial(tag, classTag) {
+    MultiYieldParameters p = given;
+    if (p.nd != 2 && p.nd != 3)
+        fatalError("FATAL:MultiYieldSurfaceClay:: dimension error", "\n",
+                   "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
+    if (p.refShearModul <= 0)
+        refuse("refShearModulus <= 0");
+    if (p.refBulkModul <= 0)
+        refuse("refBulkModulus <= 0");
+    if (p.frictionAng < 0) {
+        warn("frictionAngle < 0", "Will reset frictionAngle to zero.");
+        p.frictionAng = 0;
+    }
+    if (p.frictionAng == 0 && p.cohesi <= 0)
+        refuse("frictionAngle && cohesion <= 0.");
+    if (p.frictionAng > 0 && p.cohesi <= 0) {
+        warn("cohesion <= 0", "Will reset cohesion to zero.");
+        p.cohesi = 0;
+    }
+    if (p.peakShearStra <= 0)
+        refuse("peakShearStra <= 0");
+    if (p.refPress <= 0)
+        refuse("refPress <= 0");
+    if (p.pressDependCoe < 0) {
+        warn("pressDependCoe < 0", "Will reset pressDependCoe to zero.");
+        p.pressDependCoe = 0;
+    }
+    if (p.numberOfYieldSurf <= 0) {
+        warn("numberOfSurfaces <= 0", "Will use 10 yield surfaces.");
+        p.numberOfYieldSurf = 10;
+    }
+    // More than 100 only warns; a count that no memory holds is refused.
+    if (p.numberOfYieldSurf > maxSurfaces)
+        refuse("numberOfSurfaces > 65536");
+    if (p.numberOfYieldSurf > 100)
+        report("WARNING:MultiYieldSurfaceClay::MultiYieldSurfaceClay: numberOfSurfaces > 100",
+               "\n");
+    if (p.rho < 0) {
+        warn("mass density < 0", "Will use rho = 0.");
+        p.rho = 0;
+    }
+    if (!p.modulusCurve.empty() && p.modulusCurve.size() != 2u * p.numberOfYieldSurf)
+        refuse("the G/Gmax curve needs a pair of values for each yield surface");
+
+    Entry made{.loadStage = 0,
+               .dimension = p.nd,
+               .rho = p.rho,
+               .frictionAngle = p.frictionAng,
+               .peakShearStra = p.peakShearStra,
+               .refPressNeg = -p.refPress,
+               .cohesion = p.cohesi,
+               .pressDependCoe = p.pressDependCoe,
+               .numberOfSurfaces = p.numberOfYieldSurf};
+    // A curve that cannot be fitted abandons the command before the table has the entry.
+    committed.surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve);
+    made.loadStage = 1;
+    materialIndex = static_cast<int>(table.size());
+    table.push_back(made);
+    refShearModulus = p.refShearModul;
+    refBulkModulus = p.refBulkModul;
+    committed.tangent = elasticTangent();
+    trial = committed;
+}
+
+MultiYieldSurfaceClay::MultiYieldSurfaceClay(const MultiYieldSurfaceClay& other)
+    : NDMaterial(other), e2p(other.e2p), materialIndex(other.materialIndex),
+      refShearModulus(other.refShearModulus), refBulkModulus(other.refBulkModulus),
+      moduliFactor(other.moduliFactor), trial(other.trial), committed(other.committed),
+      commitStrain(other.commitStrain), strainIncrement(other.strainIncrement),
+      trialStrain(other.trialStrain) {
+    // The sensitivity state is the copy's own.
+    entry().loadStage = 1;
+}
+
+MultiYieldSurfaceClay::~MultiYieldSurfaceClay() = default;
+
+MultiYieldSurfaceClay::Surfaces
+MultiYieldSurfaceClay::buildSurfaces(int tag, Entry& e, double G,
+                                     const std::vector<double>& curve) {
+    const int n = e.numberOfSurfaces;
+    const double p0 = e.refPressNeg;
+    double phi = e.frictionAngle;
+    double c = e.cohesion;
+    const double gp = e.peakShearStra;
+    Surfaces surfaces(n + 1);
+
+    if (curve.empty()) {
+        double tauMax = c;
+        double confinement = 1;
+        e.apexPress = 0;
+        if (phi > 0) {
+            const double s = std::sin(phi * pi / 180);
+            const double M = 6 * s / (3 - s);
+            e.apexPress = 3 * c / (std::sqrt(2.0) * M);
+            confinement = e.apexPress - p0;
+            tauMax = std::sqrt(2.0) * confinement * M / 3;
+        }
+        const double denominator = gp * G - tauMax;
+        // At gp G = tauMax the reference strain is unbounded: the backbone is linear.
+        const double gr = denominator == 0 ? 1e30 * tauMax * gp : tauMax * gp / denominator;
+        const auto strainAt = [&](double t) { return t * gr / (G * gr - t); };
+        const double step = tauMax / n;
+        std::ofstream file("init_surface.out");
+        file << "strain             stress\n";
+        for (int i = 1; i <= n; ++i) {
+            const double t1 = i * step, t2 = t1 + step;
+            const double e1 = strainAt(t1), e2 = strainAt(t2);
+            file << e1 << "      " << t1 << "\n";
+            const double size = 3 * t1 / std::sqrt(2.0) / (phi > 0 ? confinement : 1);
+            const double H =
+                i < n ? std::max(plasticModulusOf(G, 2 * (t2 - t1) / (e2 - e1)), 0.0) : 0;
+            surfaces[i].setData(Vector6::Zero(), size, H);
+        }
+        return surfaces;
+    }
+
+    const auto t = [&](int k) { return G * curve[2 * k + 1] * curve[2 * k]; };
+    const auto g = [&](int k) { return curve[2 * k]; };
+    double d = 1;
+    const auto cohesive = [&] {
+        phi = 0;
+        c = std::sqrt(3.0) / 2 * t(n - 1);
+        d = 1;
+        e.apexPress = 0;
+    };
+    if (phi > 0) {
+        const double M = -(std::sqrt(3.0) * t(n - 1) - 2 * c) / p0;
+        if (M > 0) {
+            const double s = 3 * M / (M + 6);
+            if (s < 0 || s > 1)
+                fatalError("\nNDMaterial ", tag,
+                           ": Invalid friction angle, please modify ref. pressure or G/Gmax "
+                           "curve.",
+                           "\n");
+            e.apexPress = std::max(2 * c / M, 0.01);
+            d = e.apexPress - p0;
+            phi = std::asin(s) * 180 / pi;
+        } else {
+            cohesive();
+        }
+    } else {
+        cohesive();
+    }
+    report("\nNDMaterial ", tag, ": Friction angle = ", phi, ", Cohesion = ", c, "\n", "\n");
+    for (int i = 1; i < n; ++i) {
+        const int k = i - 1;
+        const double H = plasticModulusOf(G, 2 * (t(k + 1) - t(k)) / (g(k + 1) - g(k)));
+        if (H <= 0)
+            fatalError("\nNDMaterial ", tag, ": Surface ", i,
+                       " has plastic modulus < 0.\n Please modify G/Gmax curve.\n", "\n");
+        surfaces[i].setData(Vector6::Zero(), std::sqrt(3.0) * t(k) / d, H);
+    }
+    // One pair too gives the outermost surface, so that the material has a strength.
+    surfaces[n].setData(Vector6::Zero(), std::sqrt(3.0) * t(n - 1) / d, 0);
+    e.frictionAngle = phi;
+    e.cohesion = c;
+    return surfaces;
+}
+
+double MultiYieldSurfaceClay::getRho() const {
+    return entry().rho;
+}
+
+std::string_view MultiYieldSurfaceClay::getType() const {
+    return isThreeDimensional() ? "ThreeDimensional" : "PlaneStrain";
+}
+
+int MultiYieldSurfaceClay::getOrder() const {
+    return isThreeDimensional() ? 6 : 3;
+}
+
+std::unique_ptr<NDMaterial> MultiYieldSurfaceClay::getCopy() const {
+    return std::make_unique<MultiYieldSurfaceClay>(*this);
+}
+
+std::unique_ptr<NDMaterial> MultiYieldSurfaceClay::getCopy(std::string_view type) const {
+    if (isOneOf(type, name, "PlaneStrain", "ThreeDimensional"))
+        return getCopy();
+    return nullptr;
+}
+
+void MultiYieldSurfaceClay::Print(VLM_Stream& stream, int) {
+    stream << "MultiYieldSurfaceClay"
+           << "\n";
+}
+
+Matrix6 MultiYieldSurfaceClay::elasticTangent() const {
+    return voigt::isotropicStiffness(refBulkModulus, refShearModulus);
+}
+
+// The stress update.
+
+int MultiYieldSurfaceClay::storeIncrement(const Vector& strain, bool isIncrement) {
+    Vector6 given = placeStrain(strain, isThreeDimensional(), "D2PressDepMYS");
+    if (!given.allFinite())
+        return fail(-1, "MultiYieldSurfaceClay::setTrialStrain -- strain is not finite\n");
+    trialStrain = stressLike(given);
+    if (isIncrement)
+        trialStrain += commitStrain.tensor();
+    else
+        given -= commitStrain.tensor(engineeringShear);
+    strainIncrement.setData(given, engineeringShear);
+    determineTrialState();
+    return 0;
+}
+
+int MultiYieldSurfaceClay::setTrialStrain(const Vector& strain) {
+    return storeIncrement(strain, false);
+}
+
+int MultiYieldSurfaceClay::setTrialStrainIncr(const Vector& increment) {
+    return storeIncrement(increment, true);
+}
+
+void MultiYieldSurfaceClay::determineTrialState() {
+    if (entry().loadStage != 1)
+        refuseElastic();
+    if (e2p == 0)
+        enterPlasticStage();
+    trial = committed;
+    ClayStep step(refShearModulus, numberOfSurfaces(), committed.stress, trial.stress,
+                  trial.surfaces, trial.activeSurface);
+    step.setTrialStressFrom(committed.stress, strainIncrement);
+    if (step.reversesLoading()) {
+        step.recenterInnerSurfaces();
+        trial.activeSurface = 0;
+    }
+    step.setTrialStressFrom(committed.stress, strainIncrement);
+    if (trial.activeSurface != 0 || step.crossesNextSurface()) {
+        if (trial.activeSurface == 0)
+            trial.activeSurface = 1;
+        step.correctStress();
+        step.updateActiveSurface();
+    }
+    // Only the deviator depends on the surfaces; the volume change is elastic.
+    Matrix6 tangent = step.tangent;
+    const Vector6 rowMeans = tangent.leftCols<3>().rowwise().sum() / 3;
+    tangent.leftCols<3>().colwise() -= rowMeans;
+    trial.stress.setData(trial.stress.deviator(),
+                         3 * refBulkModulus * strainIncrement.volume() + committed.stress.volume());
+    trial.tangent = tangent + refBulkModulus * normalBlock();
+}
+
+void MultiYieldSurfaceClay::enterPlasticStage() {
+    e2p = 1;
+    T2Vector& stress = committed.stress;
+    if (stress.volume() > 0 && entry().frictionAngle > 0)
+        stress.setData(stress.deviator(), 0.0);
+    scaleWithConfinement(true);
+    if (stress.deviatorLength() == 0)
+        return;
+    const int n = numberOfSurfaces();
+    int& c = committed.activeSurface;
+    ++c;
+    bool onOuter = false;
+    while (yieldFunction(stress, committed.surfaces[c]) > 0) {
+        if (c == n) {
+            onOuter = true;
+            break;
+        }
+        ++c;
+    }
+    if (!onOuter)
+        --c;
+    centerCommittedSurfaces();
+}
+
+void MultiYieldSurfaceClay::scaleWithConfinement(bool withModuli) {
+    const Entry& e = entry();
+    if (e.frictionAngle == 0)
+        return;
+    const double confinement = e.apexPress - committed.stress.volume();
+    const double factor = std::pow(confinement / (e.apexPress - e.refPressNeg), e.pressDependCoe);
+    if (withModuli) {
+        moduliFactor = factor;
+        refShearModulus *= factor;
+        refBulkModulus *= factor;
+    }
+    for (int j = 1; j <= e.numberOfSurfaces; ++j) {
+        MultiYieldSurface& surface = committed.surfaces[j];
+        surface.setData(Vector6::Zero(), surface.getSize() * confinement,
+                        surface.getPlasticShearModulus() * factor);
+    }
+}
+
+void MultiYieldSurfaceClay::centerCommittedSurfaces() {
+    const int c = committed.activeSurface;
+    if (c == 0)
+        return;
+    const Vector6& s = committed.stress.deviator();
+    const double q = std::sqrt(1.5 * (s && s));
+    if (c < numberOfSurfaces())
+        committed.surfaces[c].setCenter(Vector6(s * (1 - committed.surfaces[c].getSize() / q)));
+    for (int j = 1; j < c; ++j)
+        committed.surfaces[j].setCenter(Vector6(s * (1 - committed.surfaces[j].getSize() / q)));
+}
+
+const Vector& MultiYieldSurfaceClay::getStress() const {
+    return inSize(trial.stress.tensor(), isThreeDimensional(), results.vector);
+}
+
+const Vector& MultiYieldSurfaceClay::getStrain() const {
+    return inSize(commitStrain.tensor(engineeringShear), isThreeDimensional(), results.vector);
+}
+
+const Matrix& MultiYieldSurfaceClay::getTangent() const {
+    if (entry().loadStage != 1)
+        refuseElastic();
+    return inSize(trial.tangent, isThreeDimensional(), results.matrix);
+}
+
+const Matrix& MultiYieldSurfaceClay::getInitialTangent() const {
+    return inSize(elasticTangent(), isThreeDimensional(), results.matrix);
+}
+
+int MultiYieldSurfaceClay::commitState() {
+    committed = trial;
+    // The committed state is what its record holds: a deviator of the tensor's own.
+    committed.stress.setData(trial.stress.tensor());
+    commitStrain.setData(trialStrain);
+    strainIncrement.setZero();
+    return 0;
+}
+
+int MultiYieldSurfaceClay::revertToLastCommit() {
+    trial = committed;
+    trialStrain = commitStrain.tensor();
+    strainIncrement.setZero();
+    return 0;
+}
+
+int MultiYieldSurfaceClay::revertToStart() {
+    committed.activeSurface = 0;
+    committed.stress.setZero();
+    commitStrain.setZero();
+    strainIncrement.setZero();
+    trialStrain.setZero();
+    for (MultiYieldSurface& surface : committed.surfaces)
+        surface.setCenter(Vector6::Zero());
+    committed.tangent = elasticTangent();
+    trial = committed;
+    parameterID = 0;
+    gradients.clear();
+    return 0;
+}
+
+// Sensitivity.
+
+int MultiYieldSurfaceClay::activateParameter(int passedParameterID) {
+    parameterID = passedParameterID;
+    return 0;
+}
+
+MultiYieldSurfaceClay::Gradient& MultiYieldSurfaceClay::gradient(int gradIndex) {
+    if (gradIndex < 0 || gradIndex > maxMaterials)
+        fatalError("MultiYieldSurfaceClay::isSurfacesSensitivitySetup, "
+                   "surfacesSensitivityMark(passsedGradNumber) NOT EXIST!",
+                   "\n");
+    if (gradIndex >= static_cast<int>(gradients.size()))
+        gradients.resize(gradIndex + 1);
+    Gradient& g = gradients[gradIndex];
+    if (!g.surfacesSetUp) {
+        const bool first = gradIndex == 0;
+        setUpSurfacesSensitivity(g);
+        if (first)
+            theErrorStream.setPrecision(16);
+    }
+    return g;
+}
+
+void MultiYieldSurfaceClay::setUpSurfacesSensitivity(Gradient& gradient) {
+    const Entry& e = entry();
+    if (e.frictionAngle != 0)
+        fatalError("Fatal: can not deal with frictionAngle != 0 case now", "\n");
+    const int n = e.numberOfSurfaces;
+    const double G = refShearModulus;
+    const double c = e.cohesion;
+    const double gp = e.peakShearStra;
+    const double dG = parameterID == shearModulusID ? 1 : 0;
+    const double dc = parameterID == cohesionID ? 1 : 0;
+
+    const double D = gp * G - c;
+    const double gr = gp * c / D;
+    const double dgr = (dc * gp * D - gp * c * (dG * gp - dc)) / (D * D);
+    const double step = c / n, dstep = dc / n;
+    gradient.dSize.assign(n + 1, 0);
+    gradient.dPlasticModulus.assign(n + 1, 0);
+    gradient.dCenterCommitted.assign(n + 1, Vector6::Zero());
+    const auto strainAt = [&](double t, double dt, double& de) {
+        const double den = G * gr - t;
+        de = ((t * dgr + dt * gr) * den - t * gr * (G * dgr + gr * dG - dt)) / (den * den);
+        return t * gr / den;
+    };
+    for (int i = 1; i <= n; ++i) {
+        const double t1 = i * step, t2 = t1 + step;
+        const double dt1 = i * dstep, dt2 = dt1 + dstep;
+        double de1 = 0, de2 = 0;
+        const double e1 = strainAt(t1, dt1, de1), e2 = strainAt(t2, dt2, de2);
+        gradient.dSize[i] = 3 * dt1 / std::sqrt(2.0);
+        const double Hs = 2 * (t2 - t1) / (e2 - e1);
+        const double dHs =
+            2 * ((dt2 - dt1) * (e2 - e1) - (t2 - t1) * (de2 - de1)) / std::pow(e2 - e1, 2);
+        if (2 * G - Hs <= 0)
+            fatalError("Fatal: can not deal with plast_model< 0 case now", "\n");
+        const double H = 2 * G * Hs / (2 * G - Hs);
+        double dH = 2 * ((G * dHs + Hs * dG) * (2 * G - Hs) - G * Hs * (2 * dG - dHs)) /
+                    std::pow(2 * G - Hs, 2);
+        if (H < 0 && i < n)
+            fatalError("Fatal: can not deal with plast_model<0 case now", "\n");
+        if (H > UP_LIMIT)
+            fatalError("Fatal: can not deal with plast_modul > UP_LIMIT", "\n");
+        if (i == n)
+            dH = 0;
+        gradient.dPlasticModulus[i] = dH;
+    }
+    gradient.surfacesSetUp = true;
+}
+
+MultiYieldSurfaceClay::Sensitivity
+MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialStrain) const {
+    if (entry().loadStage != 1)
+        fatalError("Fatal: can not deal with linear elastic material right now", "\n");
+    if (e2p == 0)
+        report("Fatal: can not deal with elast2plast right now", "\n");
+    const double G = refShearModulus;
+    const double K = refBulkModulus;
+    const double dG = parameterID == shearModulusID ? 1 : 0;
+    const double dK = parameterID == bulkModulusID ? 1 : 0;
+    const int n = numberOfSurfaces();
+
+    const T2Vector dStressCommitted(gr.dStressCommitted, 0.0);
+    const T2Vector dStrainCommitted(gr.dStrainCommitted, 0.0);
+    const double ms = voigt::trace(gr.dStressCommitted) / 3;
+    const double me = voigt::trace(gr.dStrainCommitted) / 3;
+    const double meTrial = voigt::trace(dTrialStrain) / 3;
+
+    // Copies of the state, so that the derivatives leave the response as it is.
+    Surfaces surfaces = committed.surfaces;
+    std::vector<Vector6> dCenter = gr.dCenterCommitted;
+    int m = committed.activeSurface;
+    T2Vector stress;
+    T2Vector dStress;
+    const T2Vector dIncrement(
+        Vector6(T2Vector(dTrialStrain).deviator() - dStrainCommitted.deviator()), 0.0);
+    const T2Vector& increment = strainIncrement;
+    const auto dA = [&](int j) { return gr.dSize[j]; };
+    const auto dH = [&](int j) { return gr.dPlasticModulus[j]; };
+
+    const auto setTrialStressFrom = [&] {
+        stress.setData(Vector6(committed.stress.deviator() + 2 * G * increment.deviator()), 0.0);
+        dStress.setData(Vector6(dStressCommitted.deviator() + 2 * dG * increment.deviator() +
+                                2 * G * dIncrement.deviator()),
+                        0.0);
+    };
+    const auto crossesNextSurface = [&] {
+        return m != n && yieldFunction(stress, surfaces[m + 1]) > 0;
+    };
+
+    setTrialStressFrom();
+    if (m > 0) {
+        const Vector6 v = committed.stress.deviator() - surfaces[m].getCenter();
+        const Vector6 change = stress.deviator() - committed.stress.deviator();
+        if ((change && v) < 0) {
+            if (m > 1) {
+                const Vector6& s = committed.stress.deviator();
+                const Vector6& ds = dStressCommitted.deviator();
+                const Vector6 a = surfaces[m].getCenter();
+                const Vector6 da = dCenter[m];
+                const double A = surfaces[m].getSize();
+                for (int j = 1; j < m; ++j) {
+                    const double Aj = surfaces[j].getSize();
+                    surfaces[j].setCenter(Vector6(s + (a - s) * (Aj / A)));
+                    const Vector6 u =
+                        (A * (dA(j) * (s - a) + Aj * (ds - da)) - Aj * dA(m) * (s - a)) / (A * A);
+                    dCenter[j] = ds - u;
+                }
+            }
+            m = 0;
+        }
+    }
+    setTrialStressFrom();
+    if (m != 0 || crossesNextSurface()) {
+        if (m == 0)
+            m = 1;
+        bool crossed = false;
+        for (;;) {
+            const Vector6& a = surfaces[m].getCenter();
+            const Vector6& da = dCenter[m];
+            const double A = surfaces[m].getSize();
+            // The contact stress and its derivative.
+            const Vector6 v = stress.deviator() - a;
+            const double q = std::sqrt(1.5 * (v && v));
+            const Vector6 dv = dStress.deviator() - da;
+            const double b = dv && v;
+            const Vector6 contact = q > 0 ? Vector6(a + v * A / q) : stress.deviator();
+            const Vector6 dContact =
+                q > 0
+                    ? Vector6((q * dA(m) * v - 3 / (2 * q) * b * A * v + q * A * dv) / (q * q) + da)
+                    : dStress.deviator();
+            // The normal there and its derivative.
+            const Vector6 w = contact - a;
+            const double length = std::sqrt(w && w);
+            const Vector6 normal = length > 0 ? Vector6(w / length) : Vector6::Zero();
+            const Vector6 dw = dContact - da;
+            const Vector6 dNormal =
+                length > 0 ? Vector6((length * dw - (dw && w) / length * w) / (length * length))
+                           : Vector6::Zero();
+            // The loading function and its derivative.
+            const double H = surfaces[m].getPlasticShearModulus();
+            const Vector6 dS = stress.deviator() - contact;
+            const Vector6 ddS = dStress.deviator() - dContact;
+            double L = (normal && dS) / (H + 2 * G);
+            double dL = (((dNormal && dS) + (normal && ddS)) * (H + 2 * G) -
+                         (normal && dS) * (2 * dG + dH(m))) /
+                        std::pow(H + 2 * G, 2);
+            if (crossed) {
+                const double inner = surfaces[m - 1].getPlasticShearModulus();
+                if (inner > 0) {
+                    const double f = (inner - H) / inner;
+                    const double df = (dH(m - 1) * H - inner * dH(m)) / (inner * inner);
+                    // d(f L) = f dL + L df, with L before the factor.
+                    dL = f * dL + L * df;
+                    L *= f;
+                }
+            }
+            dStress.setData(Vector6(dStress.deviator() -
+                                    ((2 * G * dL + 2 * L * dG) * normal + 2 * G * L * dNormal)),
+                            0.0);
+            stress.setData(Vector6(stress.deviator() - 2 * G * L * normal), 0.0);
+            if (!crossesNextSurface())
+                break;
+            ++m;
+            crossed = true;
+        }
+    }
+    const double dVolume = ms + 3 * K * (meTrial - me) + 3 * dK * increment.volume();
+    dStress.setData(dStress.deviator(), dVolume);
+    return {dStress.tensor(), std::move(dCenter)};
+}
+
+const Vector& MultiYieldSurfaceClay::getStressSensitivity(int gradIndex, bool) {
+    const Sensitivity result = evaluateSensitivity(gradient(gradIndex), Vector6::Zero());
+    return inSize(result.dStress, isThreeDimensional(), results.vector);
+}
+
+int MultiYieldSurfaceClay::commitSensitivity(const Vector& strainGradient, int gradIndex, int) {
+    Gradient& g = gradient(gradIndex);
+    const Vector6 dStrain =
+        stressLike(placeStrain(strainGradient, isThreeDimensional(), "D2PressDepMYS"));
+    Sensitivity result = evaluateSensitivity(g, dStrain);
+    g.dStrainCommitted = dStrain;
+    g.dStressCommitted = result.dStress;
+    g.dCenterCommitted = std::move(result.dCenter);
+    return 0;
+}
+
+// Parameters.
+
+int MultiYieldSurfaceClay::setParameter(Words words, Parameter& parameter) {
+    if (words.empty())
+        return -1;
+    static constexpr std::pair<std::string_view, int> ids[] = {
+        {"G", shearModulusID}, {"cohesion", cohesionID}, {"K", bulkModulusID}};
+    for (const auto& [word, id] : ids)
+        if (wordAt(words, 0) == word)
+            return parameter.addObject(id, *this);
+    return fail(-1, "WARNING: Could not set parameter in MultiYieldSurfaceClay. ", "\n");
+}
+
+int MultiYieldSurfaceClay::updateParameter(int id, Information& info) {
+    switch (id) {
+    case shearModulusID: refShearModulus = info.doubleValue; break;
+    case cohesionID: entry().cohesion = info.doubleValue; break;
+    case bulkModulusID: refBulkModulus = info.doubleValue; break;
+    default: return -1;
+    }
+    Entry& e = entry();
+    committed.surfaces = buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {});
+    // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
+    if (e2p)
+        scaleWithConfinement(false);
+    determineTrialState();
+    return 0;
+}
+
+// Responses.
+
+Vector MultiYieldSurfaceClay::committedStressResponse() const {
+    const Vector6& s = committed.stress.tensor();
+    if (!isThreeDimensional())
+        return {s(0), s(1), s(3)};
+    const double outerSize = committed.surfaces[numberOfSurfaces()].getSize();
+    const double ratio =
+        entry().loadStage == 1 && outerSize > 0
+            ? std::sqrt(1.5 * (committed.stress.deviator() && committed.stress.deviator())) /
+                  outerSize
+            : 0;
+    return stressAndRatio(s, ratio, true);
+}
+
+Vector MultiYieldSurfaceClay::historyResponse(int gradNumber, bool stress) const {
+    Vector6 value = Vector6::Zero();
+    const int g = gradNumber - 1;
+    if (g >= 0 && g < static_cast<int>(gradients.size()))
+        value = stress ? gradients[g].dStressCommitted : gradients[g].dStrainCommitted;
+    if (isThreeDimensional())
+        return {value(0), value(1), value(2), value(3), value(4), value(5)};
+    return {value(0), value(1), value(3)};
+}
+
+std::unique_ptr<Response> MultiYieldSurfaceClay::setResponse(Words words, VLM_Stream&) {
+    const std::string_view word = wordAt(words, 0);
+    if (isOneOf(word, "stress", "stresses"))
+        return std::make_unique<MaterialResponse>(*this, stressID, committedStressResponse());
+    if (isOneOf(word, "strain", "strains"))
+        return std::make_unique<MaterialResponse>(*this, strainID, Vector(getStrain()));
+    if (word == "tangent")
+        return std::make_unique<MaterialResponse>(*this, tangentID, Matrix(getTangent()));
+    if (word == "backbone") {
+        const int confinements = static_cast<int>(words.size()) - 1;
+        Matrix backbone(numberOfSurfaces() + 1, 2 * confinements);
+        for (int j = 0; j < confinements; ++j)
+            backbone(0, 2 * j) = toInt(wordAt(words, j + 1)).value_or(0);
+        return std::make_unique<MaterialResponse>(*this, backboneID, backbone);
+    }
+    const std::optional<int> gradNumber = toInt(wordAt(words, 1));
+    if (isOneOf(word, "stressSensitivity", "stresssensitivity") && gradNumber)
+        return std::make_unique<MaterialResponse>(*this, stressSensitivityID + *gradNumber,
+                                                  historyResponse(1, true));
+    if (isOneOf(word, "strainSensitivity", "strainsensitivity") && gradNumber)
+        return std::make_unique<MaterialResponse>(*this, strainSensitivityID + *gradNumber,
+                                                  historyResponse(1, false));
+    return nullptr;
+}
+
+int MultiYieldSurfaceClay::getResponse(int responseID, Information& info) {
+    const Entry& e = entry();
+    switch (responseID) {
+    case stressID: return info.setVector(committedStressResponse());
+    case strainID: return info.setVector(getStrain());
+    case tangentID: return info.setMatrix(getTangent());
+    case backboneID:
+        fillBackbone(info.matrixValue, trial.surfaces, getTag(), refShearModulus, e.apexPress,
+                     e.refPressNeg, e.pressDependCoe, false);
+        return 0;
+    default:
+        if (responseID > stressSensitivityID && responseID < strainSensitivityID)
+            return info.setVector(historyResponse(responseID - stressSensitivityID, true));
+        if (responseID > strainSensitivityID)
+            return info.setVector(historyResponse(responseID - strainSensitivityID, false));
+        return -1;
+    }
+}
+
+// Records.
+
+int MultiYieldSurfaceClay::transfer(Transfer& io) {
+    int n = io.sending() ? numberOfSurfaces() : 0;
+    Entry received = io.sending() ? entry() : Entry{};
+    Entry& e = received;
+    if (io.id(getDbTag(), tagField(), n, e.loadStage, e.dimension, materialIndex) < 0)
+        return io.fail(-1, "MultiYieldSurfaceClay::sendSelf -- could not send ID\n",
+                       "MultiYieldSurfaceClay::recvSelf -- could not recv ID\n");
+    if (io.receiving() && (n < 1 || n > maxSurfaces || materialIndex < 0 ||
+                           materialIndex >= maxMaterials || (e.dimension != 2 && e.dimension != 3)))
+        return fail(-1, "MultiYieldSurfaceClay::recvSelf -- could not recv ID\n");
+
+    Surfaces& surfaces = committed.surfaces;
+    if (io.receiving())
+        surfaces.assign(n + 1, MultiYieldSurface());
+    SurfaceFields surfaceFields(surfaces);
+    Vector6 stress = committed.stress.tensor();
+    Vector6 strain = commitStrain.tensor();
+    if (io.vector(getDbTag(), e.rho, refShearModulus, refBulkModulus, e.frictionAngle,
+                  e.peakShearStra, e.refPressNeg, e.cohesion, e.pressDependCoe, e.apexPress, e2p,
+                  committed.activeSurface, stress, strain, surfaceFields, moduliFactor) < 0)
+        return io.fail(-1, "MultiYieldSurfaceClay::sendSelf -- could not send Vector\n",
+                       "MultiYieldSurfaceClay::recvSelf -- could not recv Vector\n");
+    if (io.sending())
+        return 0;
+
+    committed.stress.setData(stress);
+    commitStrain.setData(strain);
+    trialStrain = strain;
+    strainIncrement.setZero();
+    surfaceFields.copyTo(surfaces);
+    committed.activeSurface = std::clamp(committed.activeSurface, 0, n);
+    if (materialIndex >= static_cast<int>(table.size()))
+        table.resize(materialIndex + 1);
+    e.numberOfSurfaces = n;
+    table[materialIndex] = e;
+    // The received object stands at its committed state, with the tangent of a step from it.
+    committed.tangent = elasticTangent();
+    trial = committed;
+    if (e2p)
+        determineTrialState();
+    committed.tangent = trial.tangent;
+    trial = committed;
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/numeric/WorkArea.h"
+#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/T2Vector.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// Multi-yield-surface plasticity for clay: the nested von Mises surfaces of kinematic hardening
+/// of `PressureIndependMultiYield`, each strain increment taken in one step, with the consistent
+/// tangent of that step and the stress sensitivities to the shear modulus, the cohesion and the
+/// bulk modulus by direct differentiation of it. The material is plastic from the start; building
+/// its backbone writes it to "init_surface.out". Stresses are negative in compression; strains
+/// carry engineering shear terms.
+class MultiYieldSurfaceClay final : public NDMaterial {
+public:
+    static constexpr int classTag = 10284765;
+
+    MultiYieldSurfaceClay();
+    MultiYieldSurfaceClay(int tag, const MultiYieldParameters& parameters);
+    MultiYieldSurfaceClay(const MultiYieldSurfaceClay& other);
+    ~MultiYieldSurfaceClay() override;
+
+    using NDMaterial::setTrialStrain;
+    using NDMaterial::setTrialStrainIncr;
+    int setTrialStrain(const Vector& strain) override;
+    int setTrialStrain(const Vector& strain, const Vector&) override {
+        return setTrialStrain(strain);
+    }
+    int setTrialStrainIncr(const Vector& increment) override;
+    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
+        return setTrialStrainIncr(increment);
+    }
+
+    const Vector& getStrain() const override;
+    const Vector& getStress() const override;
+    const Matrix& getTangent() const override;
+    const Matrix& getInitialTangent() const override;
+    double getRho() const override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+
+    std::unique_ptr<NDMaterial> getCopy() const override;
+    std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
+    std::string_view getType() const override;
+    int getOrder() const override;
+
+    const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
+    /// Records the sensitivity of the trial step for a strain of sensitivity `strainGradient`;
+    /// it belongs before the `commitState` of the step.
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGrads) override;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    using Surfaces = std::vector<soil::MultiYieldSurface>;
+
+    struct Entry {
+        int loadStage = 0;
+        int dimension = 0;
+        double rho = 0;
+        double frictionAngle = 0;
+        double peakShearStra = 0;
+        double refPressNeg = 0;
+        double cohesion = 0;
+        double pressDependCoe = 0;
+        int numberOfSurfaces = 0;
+        double apexPress = 0;
+    };
+
+    struct State {
+        soil::T2Vector stress;
+        Surfaces surfaces; ///< entry 0 holds no surface
+        int activeSurface = 0;
+        soil::Matrix6 tangent = soil::Matrix6::Zero(); ///< consistent, of the step
+    };
+
+    /// What a gradient needs of the surfaces and of the committed history.
+    struct Gradient {
+        bool surfacesSetUp = false;
+        std::vector<double> dSize, dPlasticModulus;
+        std::vector<soil::Vector6> dCenterCommitted;
+        soil::Vector6 dStrainCommitted = soil::Vector6::Zero(); ///< tensor shear terms
+        soil::Vector6 dStressCommitted = soil::Vector6::Zero();
+    };
+
+    /// The derivatives of one evaluation.
+    struct Sensitivity {
+        soil::Vector6 dStress;
+        std::vector<soil::Vector6> dCenter;
+    };
+
+    static inline std::vector<Entry> table;
+
+    Entry& entry() const { return table[materialIndex]; }
+    int numberOfSurfaces() const { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const { return entry().dimension == 3; }
+
+    static Surfaces buildSurfaces(int tag, Entry& entry, double shearModulus,
+                                  const std::vector<double>& curve);
+    int storeIncrement(const Vector& strain, bool isIncrement);
+    void determineTrialState();
+    void enterPlasticStage();
+    void scaleWithConfinement(bool withModuli);
+    void centerCommittedSurfaces();
+    soil::Matrix6 elasticTangent() const;
+
+    Gradient& gradient(int gradIndex);
+    void setUpSurfacesSensitivity(Gradient& gradient);
+    /// The derivatives of the trial stress and of the surface centres for a change of the trial
+    /// strain `dTrialStrain` (tensor shear terms), on copies of the state.
+    Sensitivity evaluateSensitivity(Gradient& gradient, const soil::Vector6& dTrialStrain) const;
+
+    Vector committedStressResponse() const;
+    Vector historyResponse(int gradNumber, bool stress) const;
+
+    int e2p = 0;
+    int materialIndex = 0;
+    double refShearModulus = 0;
+    double refBulkModulus = 0;
+    double moduliFactor = 1; ///< by which the moduli were scaled when the plastic stage began
+    State trial, committed;
+    soil::T2Vector commitStrain;    ///< tensor shear terms
+    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
+    soil::Vector6 trialStrain = soil::Vector6::Zero();
+    int parameterID = 0; ///< 1 shear modulus, 2 cohesion, 3 bulk modulus
+    std::vector<Gradient> gradients;
+
+    struct Results {
+        WorkArea<Vector> vector;
+        WorkArea<Matrix> matrix;
+    };
+    static inline Results results;
+};
+
+} // namespace velmora
