@@ -7,9 +7,11 @@
 
 namespace velmora {
 
-/// The reliability domain, for the commands that exist only while it does.
+/// The reliability domain, for the commands that exist only while it does. A command that a
+/// script renamed outlives `wipeReliability`, and then fails.
 inline ReliabilityDomain& theReliabilityDomain(const Arguments& args) {
-    return *args.interpreter().state<ReliabilityState>().domain();
+    return args.found(args.interpreter().state<ReliabilityState>().domain(), "WARNING ", args[0],
+                      " - the reliability commands have been wiped\n");
 }
 
 Commands randomVariableCommands();

@@ -35,7 +35,10 @@ scenario "the reliability commands exist from reliability to wipeReliability" {
     }
     reliability
     equal [getRVTags] ""
+    rename getRVTags keptTags
     wipeReliability
+    fails {keptTags} "the reliability commands have been wiped"
+    rename keptTags ""
 }
 
 reliabilityScenario "a random variable from its moments or its parameters" {
