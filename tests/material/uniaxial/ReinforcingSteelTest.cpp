@@ -140,6 +140,8 @@ TEST_F(ReinforcingBar, RefusesStrainsItCannotTake) {
     EXPECT_TRUE(messages.contains("Large trial compressive strain\n"));
     EXPECT_EQ(material->setTrialStrain(NAN), -1);
     EXPECT_TRUE(messages.contains("bad trial strain\n"));
+    EXPECT_EQ(material->getStrain(), 0);
+    EXPECT_EQ(material->getStress(), 0);
 }
 
 TEST_F(ReinforcingBar, PrintsItsNaturalStateOrItsDamage) {

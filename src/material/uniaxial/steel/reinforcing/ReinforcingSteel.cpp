@@ -74,10 +74,12 @@ int ReinforcingSteel::determineState() {
             report(factor, "\n");
     }
     const double strain = trial.strain;
-    if (!std::isfinite(strain))
-        return fail(-1, "bad trial strain\n");
-    if (strain < largestShortening)
-        return fail(-1, "Large trial compressive strain\n");
+    if (!std::isfinite(strain) || strain < largestShortening) {
+        // A refused strain leaves the bar where it stands.
+        trial = committed;
+        return fail(-1, std::isfinite(strain) ? "Large trial compressive strain\n"
+                                              : "bad trial strain\n");
+    }
     trial.natural.strain = std::log(1 + strain);
     if (trial.natural.strain == committed.natural.strain)
         return 0;
