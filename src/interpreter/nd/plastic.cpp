@@ -3,7 +3,9 @@
 #include "material/nd/cap/CapPlasticity.h"
 #include "material/nd/cap/LinearCap.h"
 #include "material/nd/plastic/DruckerPrager.h"
+#include "material/nd/plastic/J2Fiber.h"
 #include "material/nd/plastic/MultiaxialCyclicPlasticity.h"
+#include "material/nd/plastic/SimplifiedJ2.h"
 
 #include "material/nd/plastic/J2Plasticity.h"
 #include <cmath>
@@ -68,6 +70,52 @@ std::unique_ptr<NDMaterial> createMultiaxialCyclicPlasticity(Arguments& args) {
     return std::make_unique<MultiaxialCyclicPlasticity>(tag, p);
 }
 
+template <class Fiber>
+std::unique_ptr<NDMaterial> createJ2Fiber(Arguments& args, std::string_view word) {
+    args.useApiMessages();
+    const int count = args.remaining();
+    args.check(count >= 6, "Want: nDMaterial ", word, " $tag $E $v $sigmaY $Hiso $Hkin <$rho>\n");
+    const int tag = args.integer("WARNING invalid integer tag: nDMaterial ", word, " \n");
+    args.setContext("WARNING invalid data: nDMaterial ", word, " : ", tag, "\n");
+    J2FiberParameters p;
+    args.read({&p.E, &p.nu, &p.sigmaY, &p.Hiso, &p.Hkin});
+    if (count > 6)
+        p.rho = args.real();
+    return std::make_unique<Fiber>(tag, p);
+}
+
+std::unique_ptr<NDMaterial> VLM_J2PlateFibre(Arguments& args) {
+    return createJ2Fiber<J2PlateFibre>(args, "J2PlateFibre");
+}
+
+std::unique_ptr<NDMaterial> VLM_J2BeamFiber(Arguments& args) {
+    return createJ2Fiber<J2BeamFiber2d>(args, "J2BeamFiber");
+}
+
+SimplifiedJ2 readSimplifiedJ2(Arguments& args) {
+    args.require(6, "WARNING insufficient arguments\n", args.echo(),
+                 "Want: nDmaterial Simplified3DJ2  $matTag  $G  $K  $sig0  $H_kin  $H_iso\n");
+    const int tag = args.integer("WARNING invalid SimplifiedJ2 tag\n");
+    args.setContext("nDMaterial SimplifiedJ2: ", tag, "\n");
+    SimplifiedJ2Parameters p;
+    for (const auto& [field, name] : {std::pair{&p.G, "G"},
+                                      {&p.K, "K"},
+                                      {&p.sig0, "sig0"},
+                                      {&p.H_kin, "H_kin"},
+                                      {&p.H_iso, "H_iso"}})
+        *field = args.real("WARNING invalid ", name, "\n");
+    return SimplifiedJ2(tag, 3, p);
+}
+
+std::unique_ptr<NDMaterial> createSimplifiedJ2(Arguments& args) {
+    return readSimplifiedJ2(args).getCopy();
+}
+
+std::unique_ptr<NDMaterial> createPlaneStressSimplifiedJ2(Arguments& args) {
+    const SimplifiedJ2 solid = readSimplifiedJ2(args);
+    return std::make_unique<PlaneStressSimplifiedJ2>(solid.getTag(), solid);
+}
+
 std::unique_ptr<NDMaterial> VLM_LinearCap(Arguments& args) {
     printBanner("LinearCap nDmaterial - a truncated Drucker-Prager cone with a tension cutoff");
     const int count = args.remaining();
@@ -121,6 +169,10 @@ std::span<const NDType> plasticNDTypes() {
         {{"J2Plasticity", "J2"}, createJ2Plasticity},
         {{"DruckerPrager"}, VLM_DruckerPrager},
         {{"TruncatedDP"}, VLM_LinearCap},
+        {{"J2PlateFibre"}, VLM_J2PlateFibre},
+        {{"J2BeamFiber"}, VLM_J2BeamFiber},
+        {{"Simplified3DJ2", "3DJ2"}, createSimplifiedJ2},
+        {{"PlaneStressSimplifiedJ2"}, createPlaneStressSimplifiedJ2},
         {{"CapPlasticity"}, createCapPlasticity},
         {{"MultiaxialCyclicPlasticity", "MCP"}, createMultiaxialCyclicPlasticity},
     };

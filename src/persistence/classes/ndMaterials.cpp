@@ -2,9 +2,13 @@
 #include "material/nd/adapter/InitStressNDMaterial.h"
 #include "material/nd/cap/CapPlasticity.h"
 #include "material/nd/cap/LinearCap.h"
+#include "material/nd/elastic/AcousticMedium.h"
 #include "material/nd/elastic/ElasticIsotropicMaterial.h"
+#include "material/nd/elastic/ElasticOrthotropicMaterial.h"
 #include "material/nd/plastic/DruckerPrager.h"
+#include "material/nd/plastic/J2Fiber.h"
 #include "material/nd/plastic/J2Plasticity.h"
+#include "material/nd/plastic/SimplifiedJ2.h"
 #include "material/nd/plastic/MultiaxialCyclicPlasticity.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
@@ -26,6 +30,13 @@ ClassTable ndMaterialClasses() {
         blank<ElasticIsotropicPlateFiber>(),
         blank<ElasticIsotropicBeamFiber>(),
         blank<ElasticIsotropicBeamFiber2d>(),
+        blank<ElasticOrthotropicMaterial>(),
+        blank<ElasticOrthotropicThreeDimensional>(),
+        blank<AcousticMedium>(),
+        blank<SimplifiedJ2>(),
+        blank<PlaneStressSimplifiedJ2>(),
+        blank<J2PlateFibre>(),
+        blank<J2BeamFiber2d>(),
         blank<J2ThreeDimensional>(),
         blank<J2PlaneStrain>(),
         blank<J2PlaneStress>(),

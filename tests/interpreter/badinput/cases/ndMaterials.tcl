@@ -22,6 +22,12 @@ valid nDMaterial InitialStateAnalysisWrapper 1 9 2
 valid nDMaterial CapPlasticity 1 2 2000 5e9 1e10 1.1032e8 4.6412e-10 0.42 4.43 7997900 0.11 6.3816e-8 2.6614e7 -2068400 1e-10
 valid nDMaterial TruncatedDP 1 2 2000 5e9 1e10 0.11 2.6614e7 -2068400 1e-10
 valid nDMaterial MultiaxialCyclicPlasticity 1 2.0 200 100 0.5 50 100 1.5 0.5 0.8 0.1
+valid nDMaterial Simplified3DJ2 1 80 200 1 30 20
+afterwards {section NDFiber 1 {fiber 1 0 1 1}; useModel}
+valid nDMaterial J2BeamFiber 1 200 0.3 1 10 5 7.8
+afterwards {element quad 1 1 2 3 4 1 PlaneStress 1; useModel}
+valid nDMaterial ElasticOrthotropic 1 300 200 100 0.2 0.3 0.1 80 60 40 2.5
+valid nDMaterial PlaneStressSimplifiedJ2 1 80 200 1 30 20
 
 setup {
     model basic -ndm 3 -ndf 6
@@ -34,3 +40,9 @@ afterwards {section NDFiber 1 {fiber 1 0 1 1}; element trussSection 1 1 2 1; use
 valid nDMaterial BeamFiber 1 9
 afterwards {section PlateFiber 1 1 0.1; element ShellMITC4 1 1 2 3 4 1; useModel}
 valid nDMaterial InitStressMaterial 1 9 -0.5
+valid nDMaterial J2PlateFibre 1 200 0.3 1 10 5 7.8
+
+setup {
+    model basic -ndm 3 -ndf 1
+}
+valid nDMaterial AcousticMedium 1 2.2e9 1000 0.5

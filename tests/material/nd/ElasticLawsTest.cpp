@@ -1,0 +1,66 @@
+#include "core/Information.h"
+#include "material/nd/Isotropic.h"
+#include "material/nd/elastic/AcousticMedium.h"
+#include "support/Compare.h"
+#include "support/contract/NDContract.h"
+
+namespace velmora {
+
+namespace {
+
+// Ex 300, Ey 200, Ez 100, vxy 0.2, vyz 0.3, vzx 0.1, Gxy 80, Gyz 60, Gzx 40.
+constexpr const char* wood = "ElasticOrthotropic 1 300 200 100 0.2 0.3 0.1 80 60 40 2.5";
+
+std::vector<NDRow> orthotropicRows() {
+    std::vector<NDRow> rows;
+    for (const char* type : {"ThreeDimensional", "PlaneStress", "BeamFiber"}) {
+        rows.push_back({type, wood, type, 0.01});
+        // An adapter's copy starts from a new solid copy.
+        rows.back().copyKeepsState = std::string_view(type) == "ThreeDimensional";
+    }
+    // Equal constants are the isotropic material.
+    rows.push_back({"Isotropic", "ElasticOrthotropic 1 300 300 300 0.25 0.25 0.25 120 120 120",
+                    "ThreeDimensional", 0.01, isotropicStiffnessOf.at("ThreeDimensional")});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(ElasticOrthotropic, NDContract, testing::ValuesIn(orthotropicRows()),
+                         nameOfRow);
+
+TEST_F(NDFixture, OrthotropicStiffnessInvertsTheEngineeringCompliance) {
+    const auto material = make(wood, "3D");
+    Matrix compliance;
+    ASSERT_EQ(material->getTangent().Invert(compliance), 0);
+    const Matrix expected{{1.0 / 300, -0.2 / 300, -0.1 / 100, 0, 0, 0},
+                          {-0.2 / 300, 1.0 / 200, -0.3 / 200, 0, 0, 0},
+                          {-0.1 / 100, -0.3 / 200, 1.0 / 100, 0, 0, 0},
+                          {0, 0, 0, 1.0 / 80, 0, 0},
+                          {0, 0, 0, 0, 1.0 / 60, 0},
+                          {0, 0, 0, 0, 0, 1.0 / 40}};
+    EXPECT_TRUE(near(compliance, expected, 1e-14));
+    EXPECT_EQ(material->getRho(), 2.5);
+    EXPECT_EQ(make(wood, "ThreeDimensional")->getCopy("PlaneStrain"), nullptr);
+}
+
+TEST(AcousticMedium, DividesItsGradientByTheDensityAndAnswersForItself) {
+    AcousticMedium first(1, 2.2e9, 2, 0), second(2, 2.2e9, 4, 0);
+    first.setTrialStrain(Vector{1, 2, 3});
+    second.setTrialStrain(Vector{4, 4, 4});
+    EXPECT_EQ(Vector(first.getStress()), (Vector{0.5, 1, 1.5}));
+    EXPECT_EQ(first.getTangent()(0, 0), 2.2e9);
+    second.getStress();
+    Information info(Vector(3));
+    EXPECT_EQ(first.getResponse(1, info), 0);
+    EXPECT_EQ(info.vectorValue, (Vector{0.5, 1, 1.5}));
+
+    first.activateParameter(2);
+    EXPECT_EQ(Vector(first.getStressSensitivity(0, false)), (Vector{-0.25, -0.5, -0.75}));
+    EXPECT_EQ(first.getRhoSensitivity(0), 1.0);
+    Information zero(0.0);
+    EXPECT_EQ(first.updateParameter(2, zero), -1);
+    EXPECT_EQ(first.getRho(), 2);
+}
+
+} // namespace
+
+} // namespace velmora
