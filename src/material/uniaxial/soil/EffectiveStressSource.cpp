@@ -7,6 +7,9 @@
 #include "material/nd/MaterialPoints.h"
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
+#include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/PressureDependMultiYield.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,12 +28,26 @@ namespace {
 struct SoilElement {
     int classTag;
     double weight;
+    /// Its materials hold the pore fluid; else the element does, and they are effective-stress
+    /// soils.
+    bool fluidInMaterial;
 };
 
 constexpr SoilElement soilElements[] = {
-    {31, 0.125}, // the four-node quad
-    {119, 0.5},  // the stabilised single-point quad
+    {31, 0.125, true},  // the four-node quad
+    {119, 0.5, true},   // the stabilised single-point quad
+    {40, 0.125, false}, // the four-node u-p quad
 };
+
+/// The pressure-dependent multi-yield sands, alone or in the initial-state wrapper.
+bool isEffectiveStressSoil(const NDMaterial& material) {
+    constexpr int sands[] = {PressureDependMultiYield::classTag,
+                             PressureDependMultiYield02::classTag};
+    int classTag = material.getClassTag();
+    if (const auto* wrapper = dynamic_cast<const InitialStateAnalysisWrapper*>(&material))
+        classTag = wrapper->getMainClassTag();
+    return std::find(std::begin(sands), std::end(sands), classTag) != std::end(sands);
+}
 
 /// The row of an element of a class that may stand next to a liquefiable spring.
 const SoilElement& soilElementOf(const Element& element, const char* spring) {
@@ -42,16 +59,23 @@ const SoilElement& soilElementOf(const Element& element, const char* spring) {
     return *row;
 }
 
-/// The mean effective stress of the points of an element, as the spring weighs it. Their
-/// materials must hold a pore fluid: the effective stress is the total one less its pressure.
-double effectiveStressOf(const Element& element, double weight, const char* spring) {
+/// The mean effective stress of the points of an element, as the spring weighs it: the total
+/// stress less the pressure of the fluid that the material holds, or the stress of an
+/// effective-stress soil.
+double effectiveStressOf(const Element& element, const SoilElement& row, const char* spring) {
     double sum = 0;
     for (const auto& point : dynamic_cast<const MaterialPoints&>(element).getPointMaterials()) {
-        const auto* fluid = dynamic_cast<const FluidSolidPorousMaterial*>(point.get());
-        if (!fluid)
+        double porePressure = 0;
+        if (row.fluidInMaterial) {
+            const auto* fluid = dynamic_cast<const FluidSolidPorousMaterial*>(point.get());
+            if (!fluid)
+                refuse("Material", point->getTag(), spring);
+            porePressure = fluid->trialPorePressure();
+        } else if (!isEffectiveStressSoil(*point)) {
             refuse("Material", point->getTag(), spring);
-        const Vector& stress = fluid->getStress();
-        sum += (2.0 / 3 * stress(0) + 1.0 / 3 * stress(1) - fluid->trialPorePressure()) * weight;
+        }
+        const Vector& stress = point->getStress();
+        sum += (2.0 / 3 * stress(0) + 1.0 / 3 * stress(1) - porePressure) * row.weight;
     }
     return sum;
 }
@@ -79,10 +103,10 @@ std::optional<double> EffectiveStressSource::getEffectiveStress(const char* spri
         reportOrigin();
         fatalError();
     }
-    const double firstWeight = soilElementOf(*first, spring).weight;
-    const double secondWeight = soilElementOf(*second, spring).weight;
-    const double firstStress = effectiveStressOf(*first, firstWeight, spring);
-    return firstStress + effectiveStressOf(*second, secondWeight, spring);
+    const SoilElement& firstRow = soilElementOf(*first, spring);
+    const SoilElement& secondRow = soilElementOf(*second, spring);
+    const double firstStress = effectiveStressOf(*first, firstRow, spring);
+    return firstStress + effectiveStressOf(*second, secondRow, spring);
 }
 
 void EffectiveStressSource::reportOrigin() const {

@@ -179,3 +179,30 @@ scenario "the multi-yield clay says why it refuses a material, and writes its ba
     prints {nDMaterial MultiYieldSurfaceClay 2 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 0.001 0.5 0.01 0.1} \
         "NDMaterial 2: Friction angle = 0, Cohesion = "
 }
+
+scenario "a liquefiable spring reads the effective stress of u-p quadrilaterals of a sand" {
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    fix 1 1 1 1
+    fix 2 0 1 1
+    fix 3 0 0 1
+    fix 4 1 0 1
+    nDMaterial ElasticIsotropic 5 1e4 0.3
+    nDMaterial PressureDependMultiYield 6 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 0 0.01 3
+    nDMaterial InitialStateAnalysisWrapper 7 6 2
+    element quadUP 7 1 2 3 4 1 7 2.2e6 1 1e-4 1e-4
+    element quadUP 8 1 2 3 4 1 6 2.2e6 1 1e-4 1e-4
+    element quadUP 9 1 2 3 4 1 5 2.2e6 1 1e-4 1e-4
+    uniaxialMaterial TzLiq1 1 1 200 0.01 0 7 8
+    uniaxialMaterial TzLiq1 2 1 200 0.01 0 7 9
+    element truss 1 1 3 1.0 1
+    analysis Static
+    pattern Plain 1 Linear {load 3 -5 -5 0; load 2 -5 0 0; load 4 0 -5 0}
+    equal [analyze 1] 0
+    updateMaterialStage -material 1 -stage 1
+    equal [analyze 1] 0
+
+    # Beside a quad of a material without an effective stress a spring of the stage cannot go.
+    fails {element truss 2 1 3 1.0 2} \
+        "Material: 5 cannot be used to read effective stress for a TzLiq1 material."
+}
