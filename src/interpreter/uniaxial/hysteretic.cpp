@@ -1,11 +1,14 @@
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/hysteretic/Clough.h"
+#include "material/uniaxial/hysteretic/ElasticBilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
+#include "material/uniaxial/hysteretic/MultiLinear.h"
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 
+#include <cmath>
 #include <utility>
 
 namespace velmora {
@@ -275,6 +278,50 @@ std::unique_ptr<UniaxialMaterial> VLM_ShearPanelMaterial(Arguments& args) {
     return std::make_unique<ShearPanelMaterial>(tag, p);
 }
 
+// Refuses what would make a slope infinite: a first strain of zero or two equal strains.
+std::unique_ptr<UniaxialMaterial> VLM_MultiLinear(Arguments& args) {
+    args.useApiMessages();
+    args.check(args.remaining() > 4,
+               "Invalid #args,  want: uniaxialMaterial MultiLinear tag? e1 s1 e2 s2 ... \n");
+    const int tag =
+        args.integer("WARNING invalid tag or soilType uniaxialMaterial MultiLinearMaterial\n");
+    const Vector values = args.reals(
+        args.remaining(), "Invalid pyData data for material uniaxial MultiLinear ", tag, "\n");
+    const int count = values.Size() / 2;
+    Vector strains(count);
+    Vector stresses(count);
+    for (int i = 0; i < count; ++i) {
+        strains(i) = values(2 * i);
+        stresses(i) = values(2 * i + 1);
+        args.check(strains(i) != (i == 0 ? 0.0 : strains(i - 1)),
+                   "WARNING uniaxialMaterial MultiLinear ", tag,
+                   " - a strain equal to the one before (or a first strain of 0) gives an "
+                   "infinite slope\n");
+    }
+    return std::make_unique<MultiLinear>(tag, stresses, strains);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ElasticBilin(Arguments& args) {
+    args.useApiMessages();
+    const int count = args.remaining();
+    args.check(count == 4 || count == 7,
+               "WARNING incorrect num args want: uniaxialMaterial ElasticBilin tag E1P? E2P? "
+               "eps2P? <E1N? E2N? eps2N?>\n");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial ElasticBilin tag\n");
+    const Vector v =
+        args.reals(count - 1, "WARNING invalid double data: uniaxialMaterial ElasticBilin tag "
+                              "E2P eps2P <E2N? eps2N?>\n");
+    ElasticBilin::Parameters p;
+    p.E1P = v(0);
+    p.E2P = v(1);
+    p.eps2P = v(2);
+    const bool symmetric = count == 4;
+    p.E1N = symmetric ? p.E1P : v(3);
+    p.E2N = symmetric ? p.E2P : v(4);
+    p.eps2N = symmetric ? -std::abs(p.eps2P) : v(5);
+    return std::make_unique<ElasticBilin>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -285,6 +332,8 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
+        {{"MultiLinear"}, VLM_MultiLinear},
+        {{"ElasticBilin", "ElasticBilinear"}, VLM_ElasticBilin},
     };
     return types;
 }

@@ -15,8 +15,10 @@
 #include "material/uniaxial/elastic/ElasticMaterial.h"
 #include "material/uniaxial/elastic/ElasticMultiLinear.h"
 #include "material/uniaxial/hysteretic/Clough.h"
+#include "material/uniaxial/hysteretic/ElasticBilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
+#include "material/uniaxial/hysteretic/MultiLinear.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
@@ -61,8 +63,10 @@ ClassTable uniaxialMaterialClasses() {
         blank<ElasticMaterial>(),
         blank<ElasticMultiLinear>(),
         blank<Clough>(),
+        blank<ElasticBilin>(),
         blank<HystereticMaterial>(),
         blank<LimitStateMaterial>(),
+        blank<MultiLinear>(),
         blank<Bilin>(),
         blank<ModIMKPeakOriented>(),
         blank<EPPGapMaterial>(),

@@ -73,8 +73,47 @@ const UniaxialRow rows[] = {
      .amplitude = 0.12,
      .points = {{0.02, 12.5, 250}},
      .restorable = false},
+    // Unloading from (0.003, 20) follows 20 - 2 f(delta / 2): 10 at a delta of 0.001 and -10 at
+    // 0.004.
+    {.name = "MultiLinearFollowsMasing",
+     .definitions = "MultiLinear 1 0.001 10 0.003 20 0.006 25",
+     .amplitude = 0.008,
+     .points = {{0.003, 20, 5000},
+                {0.002, 10, 10000},
+                {-0.001, -10, 5000},
+                {-0.009, -25 - 0.003 * 25 / 0.003 * 0.2, 25 / 0.003 * 0.2}}},
+    {.name = "ElasticBilin",
+     .definitions = "ElasticBilin 1 100 10 0.01 200 5 0.02",
+     .amplitude = 0.05,
+     .points =
+         {{0.005, 0.5, 100}, {0.01, 1, 10}, {0.03, 1.2, 10}, {-0.02, -4, 5}, {-0.01, -2, 200}},
+     .restorable = false},
 };
 INSTANTIATE_TEST_SUITE_P(Hysteretic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using StartingMaterials = UniaxialFixture;
+
+// Before any trial, new or reset, a law answers with its elastic stiffness.
+TEST_F(StartingMaterials, AnswerWithTheirElasticStiffness) {
+    const std::pair<const char*, double> cases[] = {
+        {"ElasticBilin 1 100 10 0.01", 100},
+        {"Bilin 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5",
+         1500},
+        {"ModIMKPeakOriented 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 "
+         "1 1 0.5",
+         1500},
+    };
+    for (const auto& [definition, stiffness] : cases) {
+        const auto material = make(definition);
+        EXPECT_EQ(material->getTangent(), stiffness) << definition;
+        EXPECT_EQ(material->getInitialTangent(), stiffness) << definition;
+        material->setTrialStrain(0.5);
+        material->commitState();
+        material->revertToStart();
+        EXPECT_EQ(material->getTangent(), stiffness) << definition;
+        EXPECT_EQ(material->getInitialTangent(), stiffness) << definition;
+    }
+}
 
 } // namespace
 } // namespace velmora

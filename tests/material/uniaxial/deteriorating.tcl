@@ -114,3 +114,21 @@ scenario "the fracture and fatigue wrappers read their words" {
         "WARNING component material does not exist\nComponent material: 9\nuniaxialMaterial Fatigue: 4\n"
     fails {uniaxialMaterial Fatigue 4} "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial Fatigue tag? matTag?"
 }
+
+scenario "an elastic bilinear spring has its first stiffness after a reset" {
+    eigenOfSpring "ElasticBilin 1 100 10 0.01"
+    uniaxialMaterial ElasticBilinear 2 100 10 -0.01 200 5 0.02
+    reset
+    near [eigen -fullGenLapack 1] [expr {100 / 2.0}]
+    fails {uniaxialMaterial ElasticBilin 3 100 10} "WARNING incorrect num args want: uniaxialMaterial ElasticBilin"
+}
+
+scenario "a multilinear material refuses strains out of order or an infinite slope" {
+    model test 1
+    uniaxialMaterial MultiLinear 1 0.001 10 0.003 20 99
+    near [stressesAlong {0.003 0.002 -0.001}] {20 10 -10}
+    fails {uniaxialMaterial MultiLinear 2 0.002 10 0.001 20} "ERROR: MultiLinear strain_i+1 < strain_i\n"
+    fails {uniaxialMaterial MultiLinear 2 0 10 0.001 20} "infinite slope"
+    fails {uniaxialMaterial MultiLinear 2 0.001 10 0.001 20} "infinite slope"
+    fails {uniaxialMaterial MultiLinear 2 0.001 10} "Invalid #args,  want: uniaxialMaterial MultiLinear"
+}
