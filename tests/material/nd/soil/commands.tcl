@@ -206,3 +206,33 @@ scenario "a liquefiable spring reads the effective stress of u-p quadrilaterals 
     fails {element truss 2 1 3 1.0 2} \
         "Material: 5 cannot be used to read effective stress for a TzLiq1 material."
 }
+
+scenario "the initial-state wrapper keeps the gravity stress through two initial stages" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    fix 1 1 1
+    fix 2 0 1
+    fix 4 1 0
+    nDMaterial ElasticIsotropic 5 1000 0.25
+    nDMaterial InitialStateAnalysisWrapper 6 5 2
+    element quad 1 1 2 3 4 1 PlaneStrain 6
+    analysis Static
+    InitialStateAnalysis on
+    pattern Plain 1 Constant {load 3 0 -1; load 4 0 -1}
+    equal [analyze 1] 0
+    set gravity [eleResponse 1 material 1 stress]
+    near [lindex $gravity 1] -2 1e-9
+    InitialStateAnalysis off
+    near [nodeDisp 3 2] 0
+    equal [analyze 1] 0
+    near [nodeDisp 3 2] 0 1e-12
+    near [eleResponse 1 material 1 stress] $gravity 1e-9
+
+    InitialStateAnalysis on
+    pattern Plain 2 Constant {load 3 0 -1; load 4 0 -1}
+    equal [analyze 1] 0
+    InitialStateAnalysis off
+    equal [analyze 1] 0
+    near [nodeDisp 3 2] 0 1e-12
+    near [lindex [eleResponse 1 material 1 stress] 1] -4 1e-9
+}
