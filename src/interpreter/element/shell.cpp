@@ -1,5 +1,7 @@
+#include "element/shell/ShellDKGQ.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/shell/ShellMITC9.h"
+#include "element/shell/ShellNLDKGQ.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "material/section/SectionForceDeformation.h"
@@ -37,12 +39,36 @@ std::unique_ptr<Element> VLM_ShellMITC9(Arguments& args) {
     return std::make_unique<ShellMITC9>(tag, nodes, section);
 }
 
+/// The four-node shells that share their words but for the class name.
+template <class Shell>
+std::unique_ptr<Element> fourNodeShell(Arguments& args, const std::string& name) {
+    args.useApiMessages();
+    args.require(6, "Want: element ", name, " $tag $iNode $jNoe $kNode $lNode $secTag");
+    const auto [tag, iNode, jNode, kNode, lNode, secTag] =
+        args.integers<6>("WARNING invalid integer tag: element ", name, " \n");
+    const SectionForceDeformation& section =
+        args.found(getSectionForceDeformation(secTag), "ERROR:  element ", name, " ", tag,
+                   "section ", secTag, " not found\n");
+    return std::make_unique<Shell>(tag, typename Shell::NodeTags{iNode, jNode, kNode, lNode},
+                                   section);
+}
+
+std::unique_ptr<Element> VLM_ShellDKGQ(Arguments& args) {
+    return fourNodeShell<ShellDKGQ>(args, "ShellDKGQ");
+}
+
+std::unique_ptr<Element> VLM_ShellNLDKGQ(Arguments& args) {
+    return fourNodeShell<ShellNLDKGQ>(args, "ShellNLDKGQ");
+}
+
 } // namespace
 
 std::span<const ElementType> shellTypes() {
     static const ElementType types[] = {
         {{"ShellMITC4", "shellMITC4", "Shell", "shell"}, VLM_ShellMITC4},
         {{"ShellMITC9", "shellMITC9", "ShellNL", "shellNL"}, VLM_ShellMITC9},
+        {{"ShellDKGQ", "shellDKGQ"}, VLM_ShellDKGQ},
+        {{"ShellNLDKGQ", "shellNLDKGQ"}, VLM_ShellNLDKGQ},
     };
     return types;
 }

@@ -7,8 +7,10 @@
 #include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
+#include "element/shell/ShellDKGQ.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/shell/ShellMITC9.h"
+#include "element/shell/ShellNLDKGQ.h"
 #include "element/ssp/SSPquad.h"
 #include "persistence/BlankClass.h"
 
@@ -28,6 +30,8 @@ ClassTable continuumElementClasses() {
         blank<SSPquad>(),
         blank<ShellMITC4>(),
         blank<ShellMITC9>(),
+        blank<ShellDKGQ>(),
+        blank<ShellNLDKGQ>(),
     };
     return classes;
 }

@@ -1,6 +1,8 @@
 #include "support/Compare.h"
 #include "support/contract/ElementContract.h"
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -41,10 +43,25 @@ std::vector<ElementRow> rows() {
         if (section == std::string("2"))
             row.totalMass = 0;
     }
+    // Axes that stay make a tangent that is that of the force; the nonlinear shell's force leaves
+    // out the geometric term of its tangent.
+    for (const char* type : {"ShellDKGQ", "ShellNLDKGQ"}) {
+        const bool follows = type == std::string("ShellNLDKGQ");
+        for (const auto& [shape, nodes, section] : {std::tuple{"Flat", flat, "1"},
+                                                    {"Inclined", inclined, "1"},
+                                                    {"Plastic", inclined, "2"}}) {
+            ElementRow& row =
+                all.emplace_back(shell((std::string(type) + shape).c_str(),
+                                       nodes + "element " + type + " 1 1 2 3 4 " + section,
+                                       section == std::string("1") ? 4.5 : 0));
+            row.tangent = follows ? ElementRow::Tangent::Initial : ElementRow::Tangent::Exact;
+        }
+    }
     const ElementRow::Patch membrane{1e-4 * Matrix{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}},
                                      2.25e-4 * Matrix{{480, 0, 0}, {0, 720, 0}, {0, 0, 0}}};
     all[0].patch = membrane;
-    all[3].patch = membrane;
+    for (const std::size_t flatRow : {3, 5, 8})
+        all[flatRow].patch = membrane;
     return all;
 }
 
@@ -57,6 +74,28 @@ TEST(ShellMITC4, ItsStiffnessIgnoresRigidRotations) {
         share = {2 * x(2) - 3 * x(1), 3 * x(0) - x(2), x(1) - 2 * x(0), 1, 2, 3};
     });
     EXPECT_TRUE(near(rig.element().getTangentStiff() * turn, Vector(24), 1e-10));
+}
+
+TEST(ShellNLDKGQ, ItsHistoryIsTheCommittedDeformationOfItsPoints) {
+    ElementRig rig(3, 6, sections + flat + "element ShellNLDKGQ 1 1 2 3 4 1");
+    Element& shell = rig.element();
+    Vector d(24);
+    for (int k = 0; k < 24; ++k)
+        d(k) = 1e-4 * std::sin(k + 1.0);
+    const Vector once = rig.moveTo(d);
+    const Matrix initial = shell.getInitialStiff();
+    rig.commit();
+    const Vector twice = rig.moveTo(2 * d);
+    // Getters leave the frame and the state as they are.
+    EXPECT_TRUE(near(shell.getInitialStiff(), initial, 0));
+    EXPECT_TRUE(near(shell.getResistingForce(), twice, 0));
+    EXPECT_FALSE(near(twice, once, 0.5 * once.Norm()));
+
+    // A start from scratch forgets the trial deformations too: only the step from the nodes'
+    // committed displacements counts.
+    shell.revertToStart();
+    shell.commitState();
+    EXPECT_TRUE(near(rig.moveTo(2 * d), once, 1e-2 * once.Norm()));
 }
 
 } // namespace

@@ -147,3 +147,53 @@ scenario "a moderately thick plate of nine-node shells reaches Mindlin's deflect
     # 0.0042728 q a^4 / D at a / h = 10 with a shear factor of 5/6
     near [navierPlate 4 2 1.0 ShellMITC9] -42.728 1e-3
 }
+
+scenario "a thin plate of DKGQ shells reaches Navier's deflection, with the mesh's own error" {
+    # 0.0040624 q a^4 / D; the 8 x 8 mesh gives 0.012 % less
+    foreach element {ShellDKGQ ShellNLDKGQ} {
+        near [navierPlate 8 1 0.01 $element] -40.6186 1e-6
+    }
+}
+
+# A cantilever strip of length 10, width 1, EI = 1 and ν = 0, in twenty cells, bent in its plane
+# x-z by a moment at its end that grows to (π/2) EI / L in 100 steps.
+proc rollStrip {} {
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 12000 0 0.1 0
+    set n 20
+    for {set i 0} {$i <= $n} {incr i} {
+        set x [expr {10.0 * $i / $n}]
+        node [expr {2 * $i + 1}] $x 0 0
+        node [expr {2 * $i + 2}] $x 1 0
+        if {$i == 0} {set held {1 1 1 1 1 1}} else {set held {0 1 0 1 0 1}}
+        foreach tag [list [expr {2 * $i + 1}] [expr {2 * $i + 2}]] {fix $tag {*}$held}
+        if {$i > 0} {
+            set nodes [lmap k {-1 1 2 0} {expr {2 * $i + $k}}]
+            element ShellNLDKGQ $i {*}$nodes 1
+        }
+    }
+    set M [expr {acos(-1) / 20}]
+    pattern Plain 1 Linear "load 41 0 0 0 0 [expr {$M / 2}] 0; load 42 0 0 0 0 [expr {$M / 2}] 0"
+    defineStatics {LoadControl 0.01} Newton
+}
+scenario "a strip of nonlinear DKGQ shells under an end moment rolls into a quarter circle" {
+    rollStrip
+    equal [analyze 50] 0
+    database File roll
+    save 1
+    equal [analyze 50] 0
+    set tip [nodeDisp 41]
+    # R = EI / M = 20 / π; the tip turns by π / 2 to (R, -R)
+    set R [expr {20 / acos(-1)}]
+    set expected [list [expr {$R - 10}] [expr {-$R}] [expr {acos(-1) / 2}]]
+    near [lmap dof {1 3 5} {lindex $tip $dof-1}] $expected 0.02
+    restore 1
+    equal [analyze 50] 0
+    near [nodeDisp 41] $tip 1e-12
+    wipe
+    database File roll
+    restore 1
+    defineStatics {LoadControl 0.01} Newton
+    equal [analyze 50] 0
+    near [nodeDisp 41] $tip 1e-12
+}

@@ -110,3 +110,43 @@ scenario "the second Gauss point of a nine-node shell lies in the middle of its 
     remove recorders
     contains [readFile points.xml] {<GaussPoint number="2" eta="0" neta="-0.774597">}
 }
+
+scenario "DKGQ shells that cannot work are refused" {
+    strip
+    section Elastic 2 1 1 1 1 1 1
+    node 5 0 2 0 -ndf 3
+    foreach type {ShellDKGQ ShellNLDKGQ} {
+        foreach {words message} [string map [list %s $type] {
+            {%s 1 1 2 3 4}          {Want: element %s $tag $iNode $jNoe $kNode $lNode $secTag}
+            {%s 1 1 2 3 x 1}        "WARNING invalid integer tag: element %s \n"
+            {%s 1 1 2 3 4 9}        "ERROR:  element %s 1section 9 not found"
+            {%s 1 1 2 3 4 2}        "%s::constructor - failed to get a material of type: ShellSection"
+            {%s 1 1 2 3 5 1}        "%s::setDomain - node 5 NEEDS 6 dof"
+            {%s 1 1 2 2 1 1}        "Jacobian"
+        }] {
+            fails {element {*}$words} $message
+        }
+    }
+    equal [getEleTags] {}
+    silent {element shellDKGQ 1 1 2 3 4 1}
+    silent {element shellNLDKGQ 2 1 2 3 4 1}
+}
+
+scenario "after one linear solve the sections of DKGQ shells hold that step's state" {
+    strip
+    element ShellDKGQ 1 1 2 3 4 1
+    element ShellNLDKGQ 2 1 2 3 4 1
+    foreach tag {1 4} {fix $tag 1 1 1 1 1 1}
+    # The drilling rotations are held: a side in tension would turn them.
+    foreach tag {2 3} {fix $tag 0 0 0 0 0 1}
+    pattern Plain 1 Linear {foreach tag {2 3} {load $tag 6 0 0 0 0 0}}
+    solve 1 Linear
+    # two elements in parallel, 6 each over the width of 1
+    foreach tag {1 2} {
+        near [eleResponse $tag stresses] [concat {*}[lrepeat 4 {6 0 0 0 0 0 0 0}]] 1e-9
+        near [lrange [eleResponse $tag strains] 0 2] {0.005 0 0} 1e-9
+    }
+    prints {print ele -flag -1 2} "EL_ShellNLDKGQ\t2\t2\t1\t1\t2\t3\t4\t0.00\nPROP_3D"
+    prints {print ele 1} "DKGQ Non-Locking Four Node Shell \nElement Number: 1"
+    prints {print ele -flag -2 1} "STRESS\t1\t1\t3\tTOP\t6"
+}

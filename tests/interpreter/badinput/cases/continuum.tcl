@@ -53,6 +53,8 @@ setup {
 afterwards useModel
 
 valid element ShellMITC4 1 1 2 3 4 1
+valid element ShellDKGQ 1 1 2 3 4 1
+valid element ShellNLDKGQ 1 1 2 3 4 1
 
 setup {
     model basic -ndm 3 -ndf 6
