@@ -4,6 +4,7 @@
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/MultiLinear.h"
+#include "material/uniaxial/hysteretic/SAWSMaterial.h"
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
@@ -322,6 +323,20 @@ std::unique_ptr<UniaxialMaterial> VLM_ElasticBilin(Arguments& args) {
     return std::make_unique<ElasticBilin>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_SAWSMaterial(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced, "SAWSMaterial: the pinched hysteresis law of wood shear walls\n");
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial SAWSMaterial tag\n");
+    const auto values =
+        args.reals<10>("Invalid Args want: uniaxialMaterial SAWS tag? F0? FI? dU? S0?\n",
+                       "    R1? R2? R3? R4? alpha? beta?\n");
+    SAWSParameters p;
+    int index = 0;
+    std::apply([&](auto&... field) { ((field = values[index++]), ...); }, p.fields());
+    return std::make_unique<SAWSMaterial>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -334,6 +349,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"MultiLinear"}, VLM_MultiLinear},
         {{"ElasticBilin", "ElasticBilinear"}, VLM_ElasticBilin},
+        {{"SAWS", "SAWSMaterial"}, VLM_SAWSMaterial},
     };
     return types;
 }

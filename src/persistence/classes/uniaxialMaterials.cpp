@@ -19,6 +19,7 @@
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/MultiLinear.h"
+#include "material/uniaxial/hysteretic/SAWSMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
@@ -67,6 +68,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<HystereticMaterial>(),
         blank<LimitStateMaterial>(),
         blank<MultiLinear>(),
+        blank<SAWSMaterial>(),
         blank<Bilin>(),
         blank<ModIMKPeakOriented>(),
         blank<EPPGapMaterial>(),

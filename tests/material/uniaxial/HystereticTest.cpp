@@ -1,5 +1,7 @@
 #include "support/contract/UniaxialContract.h"
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -88,6 +90,24 @@ const UniaxialRow rows[] = {
      .points =
          {{0.005, 0.5, 100}, {0.01, 1, 10}, {0.03, 1.2, 10}, {-0.02, -4, 5}, {-0.01, -2, 200}},
      .restorable = false},
+    // The envelope (10 + 50 u)(1 - exp(-100 u)); unloading at 1000 from (0.005, 4.0331) passes zero
+    // force at 0.00096694. Beyond the pinching line the unreached negative side is loaded on its
+    // envelope.
+    {.name = "SAWSPinches",
+     .definitions = "SAWS 1 10 1 0.05 1000 0.05 -0.05 1 0.02 0.8 1.1",
+     .amplitude = 0.06,
+     .points = {{0.005, 4.033060737945507, 641.3673932198176},
+                {0.004, 3.0330607379455072, 1000},
+                {0, -0.9669392620544927, 1000},
+                {-0.002, -1.8308193939123836, 835.9815229548625}}},
+    // Beyond the peak the descending branch; at the limit, where it meets the pinching line at
+    // (1 + 12.4158 + 2.5) / 70, the wall fails.
+    {.name = "SAWSDescendsAndFails",
+     .definitions = "SAWS 1 10 1 0.05 1000 0.05 -0.05 1 0.02 0.8 1.1",
+     .amplitude = 0.2,
+     .points = {{0.1, 12.5 * (1 - std::exp(-5.0)) - 2.5, -50},
+                {0.23, 0.23e-8, 1e-8},
+                {0.1, 0.1e-8, 1e-8}}},
 };
 INSTANTIATE_TEST_SUITE_P(Hysteretic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

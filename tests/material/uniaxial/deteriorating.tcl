@@ -132,3 +132,12 @@ scenario "a multilinear material refuses strains out of order or an infinite slo
     fails {uniaxialMaterial MultiLinear 2 0.001 10 0.001 20} "infinite slope"
     fails {uniaxialMaterial MultiLinear 2 0.001 10} "Invalid #args,  want: uniaxialMaterial MultiLinear"
 }
+
+scenario "a wood shear wall takes ten values whose pinching line meets the envelope" {
+    set values {10 1 0.05 1000 0.05 -0.05 1 0.02 0.8 1.1}
+    prints {uniaxialMaterial SAWS 1 {*}$values} "SAWSMaterial: the pinched hysteresis law"
+    fails {uniaxialMaterial SAWSMaterial 2 {*}[lrange $values 1 end]} \
+        "error reading *Invalid Args want: uniaxialMaterial SAWS tag? F0? FI? dU? S0?\n    R1? R2? R3? R4? alpha? beta?\n"
+    fails {uniaxialMaterial SAWS 2 {*}[lreplace $values 1 1 50]} \
+        "the pinching line does not meet the envelope between 0 and 2 dU"
+}
