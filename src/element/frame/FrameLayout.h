@@ -30,8 +30,12 @@ struct FrameLayout {
     int numReactions;
     /// Bending about local z, then in space about local y.
     std::span<const BendingPlane> planes;
+    /// Of a plane member whose nodes warp: the warping forces at I and J among the basic forces,
+    /// and the warping among the DOFs of a node; -1 without.
+    int warpingI = -1, warpingJ = -1, warping = -1;
 
     bool inSpace() const { return dimension == 3; }
+    bool hasWarping() const { return warping >= 0; }
     int numDOF() const { return 2 * numNodeDOF; }
 };
 
@@ -43,7 +47,13 @@ inline constexpr BendingPlane spaceBending[] = {
     {3, 4, 3, 4, 2, 4, SectionCode::My, SectionCode::Vz, -1},
 };
 
+/// With warping, each end moment is followed by the warping force at that end.
+inline constexpr BendingPlane warpingPlaneBending[] = {
+    {1, 3, 1, 2, 1, 2, SectionCode::Mz, SectionCode::Vy, 1},
+};
+
 inline constexpr FrameLayout planeFrame{2, 3, 3, 3, planeBending};
+inline constexpr FrameLayout warpingPlaneFrame{2, 4, 5, 3, warpingPlaneBending, 2, 4, 3};
 inline constexpr FrameLayout spaceFrame{3, 6, 6, 5, spaceBending};
 
 } // namespace velmora

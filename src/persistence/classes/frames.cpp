@@ -7,17 +7,24 @@
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
 #include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
+#include "element/frame/sectioned/ForceBeamColumnWarping2d.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
 
 ClassTable frameClasses() {
     static constexpr BlankClass classes[] = {
-        blank<ElasticBeam2d>(),           blank<ElasticBeam3d>(),
-        blank<ModElasticBeam2d>(),        blank<ElasticTimoshenkoBeam2d>(),
-        blank<ElasticTimoshenkoBeam3d>(), blank<DispBeamColumn2d>(),
-        blank<DispBeamColumn3d>(),        blank<ForceBeamColumn2d>(),
-        blank<ForceBeamColumn3d>(),       blank<ForceBeamColumnCBDI2d>(),
+        blank<ElasticBeam2d>(),
+        blank<ElasticBeam3d>(),
+        blank<ModElasticBeam2d>(),
+        blank<ElasticTimoshenkoBeam2d>(),
+        blank<ElasticTimoshenkoBeam3d>(),
+        blank<DispBeamColumn2d>(),
+        blank<DispBeamColumn3d>(),
+        blank<ForceBeamColumn2d>(),
+        blank<ForceBeamColumn3d>(),
+        blank<ForceBeamColumnCBDI2d>(),
+        blank<ForceBeamColumnWarping2d>(),
     };
     return classes;
 }

@@ -32,6 +32,12 @@ const std::string inSpace = R"(
     section Elastic 2 1000 1.4 0.6 0.4 400 0.7 0.8 0.9
 )";
 
+// Its nodes warp. Section 1 couples shear and warping.
+const std::string withWarping = R"(
+    node 1 1 2; node 2 4 6
+    section ElasticWarpingShear 1 1000 1.4 0.6 400 0.8 0.5 0.1 0.7
+)";
+
 struct Beam {
     std::string name;
     int ndm;
@@ -120,6 +126,21 @@ std::vector<ElementRow> rows() {
                 transformation, 15, interpolated));
     list.push_back(sensitivityRow({"DisplacementGradient", 3, "dispBeamColumn 1 1 2 3 2 1"},
                                   "Linear", 0, {{"element 1 section 2 Iy", 0.4}}));
+
+    // Offsets turn by small angles only; with these the member is 5.5 long.
+    const std::string offsets = " -jntOffset 0.3 0.4 0.6 0.8";
+    for (const auto& [name, words] : {std::pair{"ForceWarping2d", "forceBeamColumnWarping 1 1 2 "
+                                                                  "5 1 1 -mass 3 -iter 20 1e-20"}})
+        for (const bool offset : {false, true})
+            list.push_back({.name = name + std::string(offset ? "WithOffsets" : ""),
+                            .ndm = 2,
+                            .ndf = 4,
+                            .script = withWarping + "geomTransf Corotational 1" +
+                                      (offset ? offsets : "") + "; element " + words,
+                            .amplitude = 0.02,
+                            .totalMass = offset ? 16.5 : 15,
+                            .rigid = offset ? Rigid::Translation : Rigid::FiniteRotation,
+                            .replayTolerance = 1e-8});
     return list;
 }
 

@@ -64,7 +64,7 @@ SectionVector ElasticForceBeamColumn::loadForces(int section) const {
 /// v0 = Σ length·bᵀ·fs_init·s_p, and what the rule adds between its sections.
 void ElasticForceBeamColumn::addLoadDeformations(const AppliedLoad& load) {
     if (load.source)
-        rule->addElementLoadDeformations(*load.source, load.factor, L, v0);
+        addRuleLoadDeformations(*load.source, load.factor, v0);
     for (int i = 0; i < numSections(); ++i) {
         const SectionInterpolation& b = interpolations[i];
         SectionVector forces(b.order());

@@ -156,7 +156,7 @@ int ForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
         return 0;
     memberLoads.push_back({*applied, loadFactor, &load});
     applied->addReactions(layout, L, loadReactions);
-    rule->addElementLoadDeformations(load, loadFactor, L, loadDeformations);
+    addRuleLoadDeformations(load, loadFactor, loadDeformations);
     loadsReapplied = true;
     return 0;
 }

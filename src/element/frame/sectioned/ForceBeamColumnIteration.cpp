@@ -272,6 +272,9 @@ bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Mat
     }
     if (law.setTrialSectionDeformation(Vector(vs, order)) < 0)
         return false;
+    // A member that warps lets a section's mass density couple its first two resultants.
+    if (layout.hasWarping() && order > 1)
+        s[1] += law.getRho() * s[0];
 
     const double length = lengthOf(section);
     b.integrate(readSection(section, work), length, f);

@@ -6,7 +6,12 @@ namespace velmora {
 
 SectionInterpolation::Row SectionInterpolation::rowFor(const FrameLayout& layout, int code,
                                                        const Coefficients& coefficients) {
-    const auto& [uniform, atI, atJ, shear] = coefficients;
+    const auto& [uniform, atI, atJ, shear, bimomentI, bimomentJ, warpingShearI, warpingShearJ] =
+        coefficients;
+    if (layout.hasWarping() && code == SectionCode::Bw)
+        return {code, layout.warpingI, layout.warpingJ, bimomentI, bimomentJ};
+    if (layout.hasWarping() && code == SectionCode::Vw)
+        return {code, layout.warpingI, layout.warpingJ, warpingShearI, warpingShearJ};
     if (code == SectionCode::P)
         return {code, FrameLayout::axial, FrameLayout::axial, uniform, 0};
     if (code == SectionCode::T && layout.inSpace())

@@ -20,6 +20,9 @@ public:
         double uniform = 0;      ///< axial force and torque
         double atI = 0, atJ = 0; ///< bending moment, from the end moments of its plane
         double shear = 0;        ///< shear force, from each of them
+        /// The bimoment and its rate along the member, from the warping forces at I and J.
+        double bimomentI = 0, bimomentJ = 0;
+        double warpingShearI = 0, warpingShearJ = 0;
     };
 
     void set(const FrameLayout& layout, const SectionForceDeformation& section,

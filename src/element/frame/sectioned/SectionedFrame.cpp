@@ -74,8 +74,27 @@ void SectionedFrame::locateSections() {
 
 void SectionedFrame::interpolate() {
     for (int i = 0; i < numSections(); ++i)
-        interpolations[i].set(layout, *sections[i], coefficientsAt(locations[i]));
+        interpolations[i].set(layout, *sections[i], coefficientsOf(i));
     interpolatedLocations = locations;
+}
+
+void SectionedFrame::reinterpolate() {
+    interpolatedLocations.clear();
+    locateSections();
+}
+
+void SectionedFrame::addRuleLoadDeformations(const ElementalLoad& load, double factor,
+                                             Vector& v) const {
+    if (!layout.hasWarping()) {
+        rule->addElementLoadDeformations(load, factor, L, v);
+        return;
+    }
+    // The rule knows the plane basic system, whose end moments are apart here.
+    double plane[3] = {};
+    rule->addElementLoadDeformations(load, factor, L, plane);
+    v(FrameLayout::axial) += plane[0];
+    v(layout.planes.front().momentI) += plane[1];
+    v(layout.planes.front().momentJ) += plane[2];
 }
 
 BasicMatrix SectionedFrame::integrate(SectionMatrix matrixOf) const {

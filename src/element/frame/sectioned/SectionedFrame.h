@@ -56,9 +56,17 @@ protected:
 
     /// The interpolation at the fraction `xi` of the length.
     virtual SectionInterpolation::Coefficients coefficientsAt(double xi) const = 0;
+    /// The interpolation of a section, where it may depend on more than its place.
+    virtual SectionInterpolation::Coefficients coefficientsOf(int section) const {
+        return coefficientsAt(locations[section]);
+    }
     int connect() override;
     /// Asks the rule anew, since a parameter may have changed it.
     void locateSections();
+    /// Forms the interpolations again, wherever the sections are.
+    void reinterpolate();
+    /// What the rule adds to the basic deformations under a member load, between its sections.
+    void addRuleLoadDeformations(const ElementalLoad& load, double factor, Vector& v) const;
 
     /// The sum of length·bᵀ·matrix·b over the sections, for a getter such as `getSectionTangent`.
     using SectionMatrix = const Matrix& (SectionForceDeformation::*)() const;

@@ -6,6 +6,7 @@
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
 #include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
+#include "element/frame/sectioned/ForceBeamColumnWarping2d.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/element/frame/BeamColumnWords.h"
 
@@ -57,7 +58,10 @@ std::span<const ElementType> beamColumnTypes() {
          TclModelBuilder_addForceBeamColumn<makeCBDI<false>, make<ForceBeamColumn3d>>},
         {{"forceBeamColumnCSBDI"},
          TclModelBuilder_addForceBeamColumn<makeCBDI<true>, make<ForceBeamColumn3d>>},
-        {{"forceBeamColumnWarping", "elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
+        {{"forceBeamColumnWarping"},
+         TclModelBuilder_addForceBeamColumn<make<ForceBeamColumnWarping2d>,
+                                            make<ForceBeamColumn3d>>},
+        {{"elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
          TclModelBuilder_addForceBeamColumn<onlyInSpace, make<ForceBeamColumn3d>>},
     };
     return types;

@@ -1,0 +1,102 @@
+#include "element/frame/sectioned/ForceBeamColumnWarping2d.h"
+
+#include "core/Error.h"
+#include "domain/Node.h"
+#include "element/frame/sectioned/WarpingShape.h"
+
+namespace velmora {
+
+ForceBeamColumnWarping2d::ForceBeamColumnWarping2d(int tag, const Member& member,
+                                                   const Parts& parts, const Iteration& iteration)
+    : ForceBeamColumn2d(tag, kind, ownLimits, member, parts, iteration) {
+    if (!warping::anyCarries(sections))
+        fatalError("ForceBeamColumnWarping2d::ForceBeamColumnWarping2d -- no section carries ",
+                   "the warping forces (codes 7 and 8)\n");
+}
+
+double ForceBeamColumnWarping2d::decayOf(int section) const {
+    return warping::decayOf(*sections[section], sections[section]->getInitialTangent());
+}
+
+SectionInterpolation::Coefficients ForceBeamColumnWarping2d::coefficientsOf(int section) const {
+    SectionInterpolation::Coefficients coefficients = coefficientsAt(locations[section]);
+    warping::addRows(coefficients, decayOf(section), locations[section], L);
+    return coefficients;
+}
+
+void ForceBeamColumnWarping2d::partChanged() {
+    ForceBeamColumn2d::partChanged();
+    // The decay follows the sections' initial tangents.
+    reinterpolate();
+}
+
+EndVector ForceBeamColumnWarping2d::localForcesOf(const Vector& q) const {
+    if (!isConnected())
+        return EndVector(10);
+    return warping::localForces(q, loadReactions, L, decayOf(0), decayOf(numSections() - 1));
+}
+
+EndVector ForceBeamColumnWarping2d::localForces() const {
+    return localForcesOf(current().q);
+}
+
+void ForceBeamColumnWarping2d::reportUnknownLoad() const {
+    report("ForceBeamColumnWarping2d::addLoad -- load type unknown for element with tag: ",
+           getTag(), "\n");
+}
+
+std::span<const FrameResponse> ForceBeamColumnWarping2d::responses() const {
+    static const FrameResponse rows[] = {
+        {FrameResponse::GlobalForce,
+         {"forces", "force", "globalForce", "globalForces"},
+         {"Px_1", "Py_1", "Mz_1", "Q_1", "Px_2", "Py_2", "Mz_2", "Q_2"}},
+        FrameResponse::localForce(
+            {"N_1", "V_1", "R_1", "M_1", "Q_1", "N_2", "V_2", "R_2", "M_2", "Q_2"}),
+        FrameResponse::basicForce({"N", "M_1", "Q_1", "M_2", "Q_2"}),
+        FrameResponse::basicDeformation({"eps", "theta_1", "phi_1", "theta_2", "phi_2"}),
+        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "phiP_1", "thetaP_2", "phiP_2"}),
+        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+        {FrameResponse::TangentDrift, {"tangentDrift"}},
+        {FrameResponse::Unanswered, {"dvpdh", "dqdh"}},
+        {FrameResponse::IntegrationPoints, {"integrationPoints"}},
+        {FrameResponse::IntegrationWeights, {"integrationWeights"}},
+        {FrameResponse::RayleighForce, {"RayleighForces", "rayleighForces"}},
+    };
+    return rows;
+}
+
+void ForceBeamColumnWarping2d::Print(VLM_Stream& out, int flag) {
+    const EndVector forces = localForcesOf(committed.q);
+    if (flag == 2 && isConnected()) {
+        constexpr double nominalHingeLength = 0.1;
+        out << "#ForceBeamColumnWarping2d\n";
+        for (const Node* end : getNodePtrs()) {
+            out << "#NODE";
+            printValues(out, std::span(end->getCrds()).first(layout.dimension));
+            printValues(out, end->getDisp());
+            out << "\n";
+        }
+        for (int end : {0, 1}) {
+            out << "#END_FORCES";
+            warping::printEnd(out, forces, end);
+            out << "\n";
+        }
+        BasicVector plastic = crdTransf->getBasicTrialDisp();
+        plastic.addMatrixVector(1.0, getInitialFlexibility(), trial.q, -1.0);
+        out << "#PLASTIC_HINGE_ROTATION";
+        printValues(out, std::array{plastic(1), plastic(3), nominalHingeLength * L,
+                                    nominalHingeLength * L});
+        out << "\n";
+        return;
+    }
+    printHeading(out, flag);
+    for (int end : {0, 1}) {
+        out << "\tEnd " << end + 1 << " Forces (P V M R Q):";
+        warping::printEnd(out, forces, end);
+        out << "\n";
+    }
+    if (flag == 1)
+        printSections(out, "\nSection ");
+}
+
+} // namespace velmora

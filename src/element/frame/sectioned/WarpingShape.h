@@ -1,0 +1,50 @@
+#pragma once
+
+#include "element/frame/sectioned/SectionInterpolation.h"
+
+#include <array>
+#include <memory>
+#include <span>
+
+namespace velmora {
+
+class VLM_Stream;
+
+/// The shape of non-uniform torsion along a plane member whose nodes warp (Vlasov). Between the
+/// warping forces Q_I and Q_J at its ends, which the basic system holds after the end moments,
+/// the bimoment of a section at x decays as
+///
+///     B(x) = -sinh(κ(L - x)) / sinh(κL) · Q_I + sinh(κx) / sinh(κL) · Q_J,
+///
+/// with -Q_I at I and Q_J at J, and the warping shear is its derivative along the member. The
+/// decay κ² = (GC·GAα - GB²) / (EJ·GAα) comes from a section's tangent, summed over its rows.
+namespace warping {
+
+/// Where κ stands for a section that cannot give one; its rows are then practically linear.
+inline constexpr double smallestDecay = 1e-10;
+
+/// κ from a tangent of the section, over its rows.
+double decayOf(const SectionForceDeformation& section, const Matrix& tangent);
+
+/// Adds to `coefficients` the rows of the bimoment and of the warping shear at the fraction `xi`
+/// of the length.
+void addRows(SectionInterpolation::Coefficients& coefficients, double kappa, double xi, double L);
+
+/// The warping shear at the fraction `xi` of the length, as factors of Q_I and Q_J.
+std::array<double, 2> shearRow(double kappa, double xi, double L);
+
+/// Whether some section has both a bimoment and a warping shear, without which the warping forces
+/// would have no flexibility.
+bool anyCarries(std::span<const std::unique_ptr<SectionForceDeformation>> sections);
+
+/// The ten end forces of a member: at each end the axial force, the shear, the warping shear,
+/// the moment and the warping force. `p0` holds the reactions of member loads; κ at each end is
+/// that of the section nearest it.
+EndVector localForces(const Vector& q, const Vector& p0, double L, double kappaI, double kappaJ);
+
+/// Writes the forces of one end in the order P V M R Q, each after a blank.
+void printEnd(VLM_Stream& out, const Vector& forces, int end);
+
+} // namespace warping
+
+} // namespace velmora
