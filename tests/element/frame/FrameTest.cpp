@@ -129,8 +129,11 @@ std::vector<ElementRow> rows() {
 
     // Offsets turn by small angles only; with these the member is 5.5 long.
     const std::string offsets = " -jntOffset 0.3 0.4 0.6 0.8";
-    for (const auto& [name, words] : {std::pair{"ForceWarping2d", "forceBeamColumnWarping 1 1 2 "
-                                                                  "5 1 1 -mass 3 -iter 20 1e-20"}})
+    const std::pair<std::string, std::string> warpingBeams[] = {
+        {"ForceWarping2d", "forceBeamColumnWarping 1 1 2 5 1 1 -mass 3 -iter 20 1e-20"},
+        {"ElasticForceWarping2d", "elasticForceBeamColumnWarping 1 1 2 5 1 1 -mass 3"},
+    };
+    for (const auto& [name, words] : warpingBeams)
         for (const bool offset : {false, true})
             list.push_back({.name = name + std::string(offset ? "WithOffsets" : ""),
                             .ndm = 2,
@@ -140,6 +143,7 @@ std::vector<ElementRow> rows() {
                             .amplitude = 0.02,
                             .totalMass = offset ? 16.5 : 15,
                             .rigid = offset ? Rigid::Translation : Rigid::FiniteRotation,
+                            .restorable = name == "ForceWarping2d",
                             .replayTolerance = 1e-8});
     return list;
 }

@@ -11,7 +11,8 @@ set kappa [expr {sqrt($G * $warpC / ($E * $warpJ))}]
 
 set warpingBeams [dict create \
     force "forceBeamColumnWarping 1 Lobatto 1 7" \
-    forceWithLoops "forceBeamColumnWarping 1 Lobatto 1 7 -iter 20 1e-14"]
+    forceWithLoops "forceBeamColumnWarping 1 Lobatto 1 7 -iter 20 1e-14" \
+    elasticForce "elasticForceBeamColumnWarping 1 Lobatto 1 7"]
 
 proc warpingModel {{offsetJ {0 0}}} {
     global E G A Iz alpha warpJ warpC

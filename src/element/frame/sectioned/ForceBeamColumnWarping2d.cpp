@@ -1,7 +1,6 @@
 #include "element/frame/sectioned/ForceBeamColumnWarping2d.h"
 
 #include "core/Error.h"
-#include "domain/Node.h"
 #include "element/frame/sectioned/WarpingShape.h"
 
 namespace velmora {
@@ -68,25 +67,10 @@ std::span<const FrameResponse> ForceBeamColumnWarping2d::responses() const {
 void ForceBeamColumnWarping2d::Print(VLM_Stream& out, int flag) {
     const EndVector forces = localForcesOf(committed.q);
     if (flag == 2 && isConnected()) {
-        constexpr double nominalHingeLength = 0.1;
-        out << "#ForceBeamColumnWarping2d\n";
-        for (const Node* end : getNodePtrs()) {
-            out << "#NODE";
-            printValues(out, std::span(end->getCrds()).first(layout.dimension));
-            printValues(out, end->getDisp());
-            out << "\n";
-        }
-        for (int end : {0, 1}) {
-            out << "#END_FORCES";
-            warping::printEnd(out, forces, end);
-            out << "\n";
-        }
         BasicVector plastic = crdTransf->getBasicTrialDisp();
         plastic.addMatrixVector(1.0, getInitialFlexibility(), trial.q, -1.0);
-        out << "#PLASTIC_HINGE_ROTATION";
-        printValues(out, std::array{plastic(1), plastic(3), nominalHingeLength * L,
-                                    nominalHingeLength * L});
-        out << "\n";
+        warping::printHingeBlock(out, "#ForceBeamColumnWarping2d", getNodePtrs(), forces, plastic,
+                                 L);
         return;
     }
     printHeading(out, flag);

@@ -2,6 +2,7 @@
 
 #include "core/ID.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/Node.h"
 
 #include <algorithm>
 
@@ -74,6 +75,27 @@ void printEnd(VLM_Stream& out, const Vector& forces, int end) {
     const double* own = forces.data() + 5 * end;
     for (int k : {0, 1, 3, 2, 4})
         out << " " << own[k];
+}
+
+void printHingeBlock(VLM_Stream& out, const char* title, std::span<Node* const> nodes,
+                     const Vector& forces, const Vector& plastic, double L) {
+    constexpr double nominalHingeLength = 0.1;
+    out << title << "\n";
+    for (const Node* end : nodes) {
+        out << "#NODE";
+        for (double value : std::span(end->getCrds()).first(2))
+            out << " " << value;
+        for (double value : end->getDisp())
+            out << " " << value;
+        out << "\n";
+    }
+    for (int end : {0, 1}) {
+        out << "#END_FORCES";
+        printEnd(out, forces, end);
+        out << "\n";
+    }
+    out << "#PLASTIC_HINGE_ROTATION " << plastic(1) << " " << plastic(3) << " "
+        << nominalHingeLength * L << " " << nominalHingeLength * L << "\n";
 }
 
 } // namespace velmora::warping

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Node;
 class VLM_Stream;
 
 /// The shape of non-uniform torsion along a plane member whose nodes warp (Vlasov). Between the
@@ -44,6 +45,11 @@ EndVector localForces(const Vector& q, const Vector& p0, double L, double kappaI
 
 /// Writes the forces of one end in the order P V M R Q, each after a blank.
 void printEnd(VLM_Stream& out, const Vector& forces, int end);
+
+/// The block of print flag 2, for a post-processor: the nodes, the end forces and the plastic
+/// rotations among the basic deformations `plastic`.
+void printHingeBlock(VLM_Stream& out, const char* title, std::span<Node* const> nodes,
+                     const Vector& forces, const Vector& plastic, double L);
 
 } // namespace warping
 

@@ -3,6 +3,7 @@
 #include "element/frame/sectioned/DispBeamColumn2d.h"
 #include "element/frame/sectioned/DispBeamColumn3d.h"
 #include "element/frame/sectioned/ElasticForceBeamColumn.h"
+#include "element/frame/sectioned/ElasticForceBeamColumnWarping2d.h"
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
 #include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
@@ -61,7 +62,10 @@ std::span<const ElementType> beamColumnTypes() {
         {{"forceBeamColumnWarping"},
          TclModelBuilder_addForceBeamColumn<make<ForceBeamColumnWarping2d>,
                                             make<ForceBeamColumn3d>>},
-        {{"elasticForceBeamColumnWarping", "dispBeamColumnThermal"},
+        {{"elasticForceBeamColumnWarping"},
+         TclModelBuilder_addForceBeamColumn<make<ElasticForceBeamColumnWarping2d>,
+                                            make<ForceBeamColumn3d>>},
+        {{"dispBeamColumnThermal"},
          TclModelBuilder_addForceBeamColumn<onlyInSpace, make<ForceBeamColumn3d>>},
     };
     return types;

@@ -21,4 +21,5 @@ valid element forceBeamColumn 1 1 2 3 1 1 -mass 2 -iter 5 1e-8
 valid element elasticForceBeamColumn 1 1 2 3 1 1 -mass 2
 valid element forceBeamColumnCBDI 1 1 2 3 1 1
 valid element forceBeamColumnWarping 1 1 2 3 1 1
+valid element dispBeamColumnThermal 1 1 2 3 1 1
 valid element beamWithHinges 1 1 2 1 0.3 1 0.3 100 2 0.5 0.4 40 0.6 1 -shear 1.0
