@@ -640,6 +640,9 @@ int ConeMultiYield::commitState() {
     strainIncrement.setZero();
     if (stage() == 1)
         maxCommitPress = std::min(maxCommitPress, committed.stress.volume());
+    // Until the next trial the state, and the start of its first sub-step, is the committed one.
+    trial = committed;
+    subStepStartStress = committed.stress;
     return 0;
 }
 

@@ -557,6 +557,7 @@ int PressureIndependMultiYield::commitState() {
     committed = trial;
     // The committed state is what its record holds: a deviator of the tensor's own.
     committed.stress.setData(trial.stress.tensor());
+    trial = committed;
     commitStrain.setData(trialStrain);
     strainIncrement.setZero();
     return 0;

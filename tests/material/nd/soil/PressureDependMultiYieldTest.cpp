@@ -34,7 +34,15 @@ std::vector<NDRow> sandRows() {
     plastic.exactTangent = false;
     plastic.startsOver = false;
     plastic.prepare = toPlasticStage;
-    return {elastic, frozen, plastic};
+    // A zone of liquefaction that opens below a confinement of 10.
+    NDRow liquefiable{"PlasticLiquefiable",
+                      "PressureDependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 "
+                      "0.06 10 0.02 1",
+                      "PlaneStrain", 1e-4};
+    liquefiable.exactTangent = false;
+    liquefiable.startsOver = false;
+    liquefiable.prepare = toPlasticStage;
+    return {elastic, frozen, plastic, liquefiable};
 }
 
 INSTANTIATE_TEST_SUITE_P(PressureDependMultiYield, NDContract, testing::ValuesIn(sandRows()),
