@@ -197,6 +197,43 @@ TEST_F(CompositeMaterials, SimpleFractureSearchesFromZeroStrain) {
     EXPECT_TRUE(messages.contains("no strain of zero stress found"));
 }
 
+/// Counts the trials of the material it wraps.
+struct TrialCounter final : ForwardingMaterial {
+    explicit TrialCounter(const UniaxialMaterial& material, int& count)
+        : ForwardingMaterial(2, 0, material), count(count) {}
+
+    using ForwardingMaterial::setTrialStrain;
+    int setTrialStrain(double strain, double strainRate) override {
+        ++count;
+        return ForwardingMaterial::setTrialStrain(strain, strainRate);
+    }
+    int transfer(Transfer&) override { return -1; }
+    using ForwardingMaterial::getCopy;
+    std::unique_ptr<UniaxialMaterial> getCopy() const override {
+        return std::make_unique<TrialCounter>(*this);
+    }
+    void Print(VLM_Stream&, int) override {}
+
+    int& count;
+};
+
+// Stepping down from 0.011 by 1.1e-6 to zero stress takes 10000 trials; the search takes a few
+// dozen and finds the same grid point.
+TEST_F(CompositeMaterials, SimpleFractureFindsTheZeroInFewTrials) {
+    int count = 0;
+    const auto elastic = make("Elastic 1 100");
+    const TrialCounter counter(*elastic, count);
+    SimpleFractureMaterial material(1, counter, 0.01);
+    count = 0;
+    material.setTrialStrain(0.011);
+    EXPECT_LT(count, 40);
+    material.commitState();
+    material.setTrialStrain(-1.1e-6);
+    EXPECT_NEAR(material.getStress(), -1.1e-4, 1e-12);
+    material.setTrialStrain(1e-12);
+    EXPECT_EQ(material.getStress(), 0);
+}
+
 /// Commits strains from 0 in steps of a quarter amplitude through full cycles, and gives the
 /// number of visits to the positive peak up to and including the commit that failed the material.
 int peaksUntilFailure(UniaxialMaterial& material, double low, double high) {
