@@ -32,6 +32,13 @@ const UniaxialRow rows[] = {
                 {0, -80.08116072320448, 43.26241134751774},
                 {-0.5, -72.17939192010193, -177.64944275582575}},
      .exactTangent = false},
+    // The reversal at 0.25 takes (13.4375 - 5.7781) / (200 - 7.6594) of the unloading stiffness;
+    // the step ends an excursion, and the tangent is the backbone's at the last negative reversal.
+    {.name = "BilinDeterioratesItsUnloadingStiffness",
+     .definitions = "Bilin 1 " + backbone + "0 0 0 1 1 1 1 1 " + deformations,
+     .amplitude = 0.6,
+     .points = {{0.25, 107.5, 50}, {0.1, -36.52671042583955, 1000}, {-0.1, -100, 50}},
+     .exactTangent = false},
     {.name = "BilinWithAllModes",
      .definitions = "Bilin 1 1000 0.05 0.03 100 -80 10 10 10 10 1 1 1 1 " + deformations + " 10",
      .amplitude = 0.9,
@@ -66,6 +73,11 @@ const UniaxialRow rows[] = {
                 {0.1, 5, 1000},
                 {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
                 {-0.2, -93.57450488306048, 44.31952029125175}}},
+    // The reversal at 0.2 takes (10.5 - 5.5125) / (200 - 4.9875) of the unloading stiffness.
+    {.name = "PeakOrientedDeterioratesItsUnloadingStiffness",
+     .definitions = "ModIMKPeakOriented 1 " + backbone + "0 0 0 1 1 1 1 1 " + deformations,
+     .amplitude = 0.6,
+     .points = {{0.2, 105, 50}, {0.1, 7.557528363566433, 974.4247163643356}}},
     {.name = "PeakOrientedWithAllModes",
      .definitions =
          "ModIMKPeakOriented 1 1000 0.05 0.03 100 -80 10 10 10 10 1 1 1 1 " + deformations + " 10",
