@@ -2,11 +2,15 @@
 #include "domain/loads/pattern/LoadPattern.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
+#include "element/frame/sectioned/WarpingShape.h"
+#include "material/section/elastic/ElasticSections.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/LoggingRenderer.h"
 #include "support/contract/ElementContract.h"
+
+#include <cmath>
 
 namespace velmora {
 namespace {
@@ -145,6 +149,22 @@ std::vector<ElementRow> rows() {
                             .rigid = offset ? Rigid::Translation : Rigid::FiniteRotation,
                             .restorable = name == "ForceWarping2d",
                             .replayTolerance = 1e-8});
+    for (const bool offset : {false, true})
+        list.push_back({.name = std::string("ForceWarpingGradient") + (offset ? "WithOffsets" : ""),
+                        .ndm = 2,
+                        .ndf = 4,
+                        .script = withWarping + "geomTransf Corotational 1" +
+                                  (offset ? offsets : "") +
+                                  "; element forceBeamColumnWarping 1 1 2 5 1 1 -mass 3 -iter 20 "
+                                  "1e-22",
+                        .amplitude = 0.02,
+                        .totalMass = offset ? 16.5 : 15,
+                        .rigid = offset ? Rigid::Translation : Rigid::FiniteRotation,
+                        .sensitiveTo = {{"element 1 I", 0.6},
+                                        {"element 1 rho", 3},
+                                        {"node 1 coord 1", 1},
+                                        {"node 2 coord 2", 6}},
+                        .replayTolerance = 1e-8});
     return list;
 }
 
@@ -325,6 +345,49 @@ TEST(ForceBeamColumn, AnswersTheInfillWallCriterion) {
     EXPECT_EQ(response->getResponse(), -1);
     info.idValue(5) = 4;
     EXPECT_EQ(response->getResponse(), -1);
+}
+
+TEST(WarpingShape, DecayAndRowsFollowTheirDerivatives) {
+    ElasticWarpingShearSection2d section(
+        1, {.E = 1000, .A = 1.4, .Iz = 0.6, .G = 400, .J = 0.5, .alphaY = 0.8, .B = 0.1, .C = 0.7});
+    const Matrix tangent = section.getSectionTangent();
+    // A change of GC, of GA·alpha and of the coupling GB together.
+    Matrix dTangent(5, 5);
+    dTangent(3, 3) = 40;
+    dTangent(2, 2) = 30;
+    dTangent(2, 3) = dTangent(3, 2) = 25;
+    const double h = 1e-6;
+    const double kappa = warping::decayOf(section, tangent);
+    EXPECT_NEAR(
+        kappa,
+        std::sqrt((400 * 0.7 * 400 * 1.4 * 0.8 - 40.0 * 40) / (1000 * 0.5) / (400 * 1.4 * 0.8)),
+        1e-14);
+    EXPECT_NEAR(warping::decaySensitivity(section, tangent, dTangent),
+                (warping::decayOf(section, tangent + h * dTangent) -
+                 warping::decayOf(section, tangent - h * dTangent)) /
+                    (2 * h),
+                1e-8);
+
+    const auto rows = [](double k, double xi, double L) {
+        SectionInterpolation::Coefficients c;
+        warping::addRows(c, k, xi, L);
+        return Vector{c.bimomentI, c.bimomentJ, c.warpingShearI, c.warpingShearJ};
+    };
+    const double dKappa = 0.3, xi = 0.3, dxi = -0.2, L = 2.5, dL = 0.7;
+    SectionInterpolation::Coefficients d;
+    warping::addRowSensitivities(d, kappa, dKappa, xi, dxi, L, dL);
+    const Vector expected = (rows(kappa + h * dKappa, xi + h * dxi, L + h * dL) -
+                             rows(kappa - h * dKappa, xi - h * dxi, L - h * dL)) /
+                            (2 * h);
+    EXPECT_TRUE(
+        near(Vector{d.bimomentI, d.bimomentJ, d.warpingShearI, d.warpingShearJ}, expected, 1e-8));
+    // At the ends the bimoment is -Q_I and Q_J, and its rate is the derivative.
+    EXPECT_TRUE(
+        near(rows(kappa, 0, L), {-1, 0, rows(kappa, 0, L)(2), rows(kappa, 0, L)(3)}, 1e-15));
+    EXPECT_TRUE(near(rows(kappa, 1, L), {0, 1, rows(kappa, 1, L)(2), rows(kappa, 1, L)(3)}, 1e-15));
+    const Vector slope = (rows(kappa, xi + h, L) - rows(kappa, xi - h, L)) / (2 * h * L);
+    EXPECT_NEAR(slope(0), rows(kappa, xi, L)(2), 1e-7);
+    EXPECT_NEAR(slope(1), rows(kappa, xi, L)(3), 1e-7);
 }
 
 } // namespace

@@ -73,15 +73,19 @@ ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
     rule->getSectionWeightsSensitivity(L, d.L, d.lengths);
     for (int i = 0; i < numSections(); ++i) {
         d.lengths[i] = d.lengths[i] * L + weights[i] * d.L;
-        d.interpolations[i].set(
-            layout, *sections[i],
-            {.atI = d.locations[i], .atJ = d.locations[i], .shear = d.inverseL});
     }
+    for (int i = 0; i < numSections(); ++i)
+        d.interpolations[i].set(layout, *sections[i], coefficientSensitivity(d, i));
     for (const AppliedLoad& load : memberLoads)
         d.loads.push_back(
             load.source ? *MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex)
                         : MemberLoad());
     return d;
+}
+
+SectionInterpolation::Coefficients ForceBeamColumn2d::coefficientSensitivity(const Gradient& d,
+                                                                             int section) const {
+    return {.atI = d.locations[section], .atJ = d.locations[section], .shear = d.inverseL};
 }
 
 SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int section,

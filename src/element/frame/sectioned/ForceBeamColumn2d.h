@@ -50,6 +50,9 @@ protected:
         : ForceBeamColumn(tag, kind, limits, member, parts, iteration) {}
 
     Gradient gradient(int gradIndex) const;
+    /// The derivative of a section's interpolation, for a gradient whose geometry is set.
+    virtual SectionInterpolation::Coefficients coefficientSensitivity(const Gradient& d,
+                                                                      int section) const;
     /// Of the forces that statics gives at a section, from that of the basic forces.
     virtual SectionVector sectionForceSensitivity(const Gradient& d, int section, const Vector& dq);
     /// Of the deformations of a section, from the same.

@@ -23,6 +23,29 @@ SectionInterpolation::Coefficients ForceBeamColumnWarping2d::coefficientsOf(int 
     return coefficients;
 }
 
+SectionInterpolation::Coefficients
+ForceBeamColumnWarping2d::coefficientSensitivity(const Gradient& d, int section) const {
+    SectionInterpolation::Coefficients coefficients =
+        ForceBeamColumn2d::coefficientSensitivity(d, section);
+    SectionForceDeformation& law = *sections[section];
+    // The two matrices may share a section's work space.
+    const Matrix tangent = law.getInitialTangent();
+    const double dKappa =
+        warping::decaySensitivity(law, tangent, law.getInitialTangentSensitivity(d.index));
+    warping::addRowSensitivities(coefficients, decayOf(section), dKappa, locations[section],
+                                 d.locations[section], L, d.L);
+    return coefficients;
+}
+
+int ForceBeamColumnWarping2d::addLoad(ElementalLoad& load, double loadFactor) {
+    const auto applied = MemberLoad::read(load, loadFactor, layout);
+    if (applied && applied->shape == MemberLoad::Shape::Partial) {
+        reportUnknownLoad();
+        return -1;
+    }
+    return ForceBeamColumn2d::addLoad(load, loadFactor);
+}
+
 void ForceBeamColumnWarping2d::partChanged() {
     ForceBeamColumn2d::partChanged();
     // The decay follows the sections' initial tangents.

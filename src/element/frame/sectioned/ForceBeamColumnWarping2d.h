@@ -23,12 +23,19 @@ public:
 
     void Print(VLM_Stream& out, int flag) override;
 
+    using Element::addLoad;
+    /// A partial uniform load is refused.
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+
 private:
     static constexpr Kind kind{classTag, "ForceBeamColumnWarping2d", warpingPlaneFrame};
     static constexpr Limits ownLimits{.maxNumSections = 20, .subdivisionLimit = 4};
 
     void partChanged() override;
     SectionInterpolation::Coefficients coefficientsOf(int section) const override;
+    /// Through κ, where the parameter changes the section's initial tangent, too.
+    SectionInterpolation::Coefficients coefficientSensitivity(const Gradient& d,
+                                                              int section) const override;
     /// κ of a section, from its initial tangent.
     double decayOf(int section) const;
     EndVector localForces() const override;

@@ -5,33 +5,67 @@
 #include "domain/Node.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <cmath>
 
 namespace velmora::warping {
 
-double decayOf(const SectionForceDeformation& section, const Matrix& tangent) {
-    const ID& codes = section.getType();
-    const int order = std::min(codes.Size(), tangent.noRows());
+namespace {
+
+/// The sums over a section's rows that give κ; they are linear in the tangent.
+struct DecayTerms {
     double k33 = 0, k77 = 0, k88 = 0, k3n = 0;
-    // The coupling of shear and warping stands in the shear row, under the warping shear.
-    const int warpingShearRow = codes.getLocation(SectionCode::Vw);
-    for (int j = 0; j < order; ++j) {
-        if (codes(j) == SectionCode::Vy) {
-            k33 += tangent(j, j);
-            if (warpingShearRow >= 0 && warpingShearRow < order)
-                k3n += tangent(j, warpingShearRow);
-        } else if (codes(j) == SectionCode::Vw) {
-            k77 += tangent(j, j);
-        } else if (codes(j) == SectionCode::Bw) {
-            k88 += tangent(j, j);
+
+    DecayTerms(const SectionForceDeformation& section, const Matrix& tangent) {
+        const ID& codes = section.getType();
+        const int order = std::min(codes.Size(), tangent.noRows());
+        // The coupling of shear and warping stands in the shear row, under the warping shear.
+        const int warpingShearRow = codes.getLocation(SectionCode::Vw);
+        for (int j = 0; j < order; ++j) {
+            if (codes(j) == SectionCode::Vy) {
+                k33 += tangent(j, j);
+                if (warpingShearRow >= 0 && warpingShearRow < order)
+                    k3n += tangent(j, warpingShearRow);
+            } else if (codes(j) == SectionCode::Vw) {
+                k77 += tangent(j, j);
+            } else if (codes(j) == SectionCode::Bw) {
+                k88 += tangent(j, j);
+            }
         }
     }
-    if (k33 == 0 || k88 == 0)
-        return smallestDecay;
-    const double square = (k77 * k33 - k3n * k3n) / k88 / k33;
-    // A radicand that is not positive leaves no decay, as a NaN would.
-    return square > 0 ? std::sqrt(square) : smallestDecay;
+
+    double numerator() const { return k77 * k33 - k3n * k3n; }
+    double denominator() const { return k88 * k33; }
+    /// κ², or nothing where a section gives no decay: a radicand that is not positive leaves
+    /// none, as a NaN would.
+    std::optional<double> square() const {
+        if (k33 == 0 || k88 == 0)
+            return std::nullopt;
+        const double value = numerator() / k88 / k33;
+        return value > 0 ? std::optional(value) : std::nullopt;
+    }
+};
+
+} // namespace
+
+double decayOf(const SectionForceDeformation& section, const Matrix& tangent) {
+    const auto square = DecayTerms(section, tangent).square();
+    return square ? std::sqrt(*square) : smallestDecay;
+}
+
+double decaySensitivity(const SectionForceDeformation& section, const Matrix& tangent,
+                        const Matrix& dTangent) {
+    const DecayTerms k(section, tangent);
+    const auto square = k.square();
+    if (!square)
+        return 0;
+    const DecayTerms dk(section, dTangent);
+    const double dNumerator = dk.k77 * k.k33 + k.k77 * dk.k33 - 2 * k.k3n * dk.k3n;
+    const double dDenominator = dk.k88 * k.k33 + k.k88 * dk.k33;
+    const double dSquare = (dNumerator * k.denominator() - k.numerator() * dDenominator) /
+                           (k.denominator() * k.denominator());
+    return dSquare / (2 * std::sqrt(*square));
 }
 
 void addRows(SectionInterpolation::Coefficients& coefficients, double kappa, double xi, double L) {
@@ -43,6 +77,24 @@ void addRows(SectionInterpolation::Coefficients& coefficients, double kappa, dou
     const auto [shearI, shearJ] = shearRow(kappa, xi, L);
     coefficients.warpingShearI = shearI;
     coefficients.warpingShearJ = shearJ;
+}
+
+void addRowSensitivities(SectionInterpolation::Coefficients& coefficients, double kappa,
+                         double dKappa, double xi, double dxi, double L, double dL) {
+    // With a = κ(L - x), c = κx and D = κL.
+    const double x = xi * L, dx = dxi * L + xi * dL;
+    const double D = kappa * L, dD = dKappa * L + kappa * dL;
+    const double c = kappa * x, dc = dKappa * x + kappa * dx;
+    const double a = D - c, da = dD - dc;
+    const double sinhD = std::sinh(D), coshD = std::cosh(D), square = sinhD * sinhD;
+    coefficients.bimomentI += -(std::cosh(a) * da * sinhD - std::sinh(a) * coshD * dD) / square;
+    coefficients.bimomentJ += (std::cosh(c) * dc * sinhD - std::sinh(c) * coshD * dD) / square;
+    coefficients.warpingShearI +=
+        dKappa * std::cosh(a) / sinhD +
+        kappa * (std::sinh(a) * da * sinhD - std::cosh(a) * coshD * dD) / square;
+    coefficients.warpingShearJ +=
+        dKappa * std::cosh(c) / sinhD +
+        kappa * (std::sinh(c) * dc * sinhD - std::cosh(c) * coshD * dD) / square;
 }
 
 std::array<double, 2> shearRow(double kappa, double xi, double L) {

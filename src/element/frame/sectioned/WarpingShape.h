@@ -27,9 +27,18 @@ inline constexpr double smallestDecay = 1e-10;
 /// κ from a tangent of the section, over its rows.
 double decayOf(const SectionForceDeformation& section, const Matrix& tangent);
 
+/// The derivative of κ by the active parameter, from that of the same tangent.
+double decaySensitivity(const SectionForceDeformation& section, const Matrix& tangent,
+                        const Matrix& dTangent);
+
 /// Adds to `coefficients` the rows of the bimoment and of the warping shear at the fraction `xi`
 /// of the length.
 void addRows(SectionInterpolation::Coefficients& coefficients, double kappa, double xi, double L);
+
+/// Adds to `coefficients` the derivatives of those rows, from the derivatives of κ, of the fraction
+/// `xi` and of the length.
+void addRowSensitivities(SectionInterpolation::Coefficients& coefficients, double kappa,
+                         double dKappa, double xi, double dxi, double L, double dL);
 
 /// The warping shear at the fraction `xi` of the length, as factors of Q_I and Q_J.
 std::array<double, 2> shearRow(double kappa, double xi, double L);
