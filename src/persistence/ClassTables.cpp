@@ -25,6 +25,7 @@ std::span<const ClassTable> classTables() {
         VELMORA_TABLE(BlankClass, systemClasses),
         VELMORA_TABLE(BlankClass, transformationClasses),
         VELMORA_TABLE(BlankClass, trussClasses),
+        VELMORA_TABLE(BlankClass, wallClasses),
         VELMORA_TABLE(BlankClass, uniaxialMaterialClasses),
     };
     // clang-format on

@@ -18,6 +18,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, continuumTypes),
         VELMORA_TABLE(ElementType, sspTypes),
         VELMORA_TABLE(ElementType, shellTypes),
+        VELMORA_TABLE(ElementType, wallTypes),
         VELMORA_TABLE(ElementType, springTypes),
         VELMORA_TABLE(ElementType, bearingTypes),
     };
