@@ -2,6 +2,10 @@
 #include "interpreter/nd/NDType.h"
 #include "material/nd/adapter/DimensionAdapter.h"
 #include "material/nd/adapter/InitStressNDMaterial.h"
+#include "material/nd/adapter/PlateMaterials.h"
+#include "material/nd/external/PlaneStressUserMaterial.h"
+
+#include <climits>
 
 namespace velmora {
 
@@ -33,6 +37,55 @@ std::unique_ptr<NDMaterial> VLM_InitStressNDMaterial(Arguments& args) {
                                                   SolidComponents{sig0, sig0, sig0, 0, 0, 0});
 }
 
+std::unique_ptr<NDMaterial> createPlateFromPlaneStress(Arguments& args) {
+    requireNDWords(args, 3, "PlateFromPlaneStress tag? matTag? gmod?");
+    const int tag = args.integer("WARNING invalid nDMaterial PlateFromPlaneStress tag\n");
+    args.setContext("PlateFromPlaneStress: ", tag, "\n");
+    const int matTag = args.integer("WARNING invalid matTag\n");
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "WARNING ndMaterial does not exist\n",
+                   "ndMaterial: ", matTag, "\nPlateFromPlaneStress nDMaterial: ", tag, "\n");
+    const double gmod = args.real("WARNING invalid gmod\n");
+    return std::make_unique<PlateFromPlaneStressMaterial>(tag, material, gmod);
+}
+
+std::unique_ptr<NDMaterial> createPlateRebar(Arguments& args) {
+    requireNDWords(args, 3, "PlateRebar tag? matTag? angle?");
+    const int tag = args.integer("WARNING invalid nDMaterial PlateRebar tag\n");
+    args.setContext("PlateRebar: ", tag, "\n");
+    const int matTag = args.integer("WARNING invalid matTag\n");
+    const UniaxialMaterial& material =
+        args.found(getUniaxialMaterial(matTag), "WARNING uniaxialmaterial does not exist\n",
+                   "UniaxialMaterial: ", matTag, "\nPlateRebar nDMaterial: ", tag, "\n");
+    const double angle = args.real("WARNING invalid angle\n");
+    return std::make_unique<PlateRebarMaterial>(tag, material, angle);
+}
+
+/// More state variables than any routine would keep.
+constexpr int largestStateCount = 100000;
+
+std::unique_ptr<NDMaterial> createPlaneStressUserMaterial(Arguments& args) {
+    requireNDWords(args, 4, "PlaneStressUserMaterial tag? nstatevs? nprops? prop1? ... propn?");
+    const int tag = args.integer("WARNING invalid nDMaterial PlaneStressUserMaterial tag\n");
+    // Counts below 1 are raised to 1; nprops values must follow.
+    const int nstatevs =
+        std::max(args.integerIn(INT_MIN, largestStateCount,
+                                "WARNING invalid nDMaterial PlaneStressUserMaterial nstatevs\n"),
+                 1);
+    const int nprops =
+        std::max(args.integerIn(INT_MIN, args.remaining() - 1,
+                                "WARNING invalid nDMaterial PlaneStressUserMaterial nprops\n"),
+                 1);
+    args.setContext("PlaneStressUserMaterial: ", tag, "\n");
+    args.require(nprops, "WARNING insufficient arguments\n", args.echo(),
+                 "Want: nDMaterial PlaneStressUserMaterial tag? nstatevs? nprops? prop1? ... "
+                 "propn?\n");
+    std::vector<double> props;
+    for (int i = 0; i < nprops; ++i)
+        props.push_back(args.real("WARNING invalid prop\n"));
+    return std::make_unique<PlaneStressUserMaterial>(tag, nstatevs, props);
+}
+
 } // namespace
 
 std::span<const NDType> adapterNDTypes() {
@@ -42,6 +95,9 @@ std::span<const NDType> adapterNDTypes() {
         {{"PlateFiber", "PlateFiberMaterial"}, createAdapter<adapters::plateFiber>},
         {{"BeamFiber", "BeamFiberMaterial"}, createAdapter<adapters::beamFiber>},
         {{"InitStressMaterial", "InitStress"}, VLM_InitStressNDMaterial},
+        {{"PlateFromPlaneStressMaterial", "PlateFromPlaneStress"}, createPlateFromPlaneStress},
+        {{"PlateRebarMaterial", "PlateRebar"}, createPlateRebar},
+        {{"PlaneStressUserMaterial"}, createPlaneStressUserMaterial},
     };
     return types;
 }

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+std::unique_ptr<NDMaterial> TclModelBuilder_addZundMaterial(Arguments& args);
+
 static const TypeTable<NDType>& ndTypes() {
     // One family a line.
     // clang-format off
@@ -29,8 +31,9 @@ void TclNDMaterialCommand(Arguments& args) {
                                         "change to 'section Bidirectional'\n");
 
     const NDType* type = ndTypes().find(word);
-    std::unique_ptr<NDMaterial> material =
-        type ? type->routine(args) : createPackageNDMaterial(args);
+    std::unique_ptr<NDMaterial> material = type ? type->routine(args) : nullptr;
+    if (!type && !(material = TclModelBuilder_addZundMaterial(args)))
+        material = createPackageNDMaterial(args);
     args.setContext();
     args.check(material != nullptr, "WARNING could not create nDMaterial: ", word, "\n");
 

@@ -1,10 +1,13 @@
 #include "material/nd/adapter/DimensionAdapter.h"
 #include "material/nd/adapter/InitStressNDMaterial.h"
+#include "material/nd/adapter/PlateMaterials.h"
 #include "material/nd/cap/CapPlasticity.h"
 #include "material/nd/cap/LinearCap.h"
 #include "material/nd/elastic/AcousticMedium.h"
 #include "material/nd/elastic/ElasticIsotropicMaterial.h"
 #include "material/nd/elastic/ElasticOrthotropicMaterial.h"
+#include "material/nd/external/PlaneStressUserMaterial.h"
+#include "material/nd/external/ZundMaterial.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Fiber.h"
 #include "material/nd/plastic/J2Plasticity.h"
@@ -33,6 +36,12 @@ ClassTable ndMaterialClasses() {
         blank<ElasticOrthotropicMaterial>(),
         blank<ElasticOrthotropicThreeDimensional>(),
         blank<AcousticMedium>(),
+        blank<PlateFromPlaneStressMaterial>(),
+        blank<PlateRebarMaterial>(),
+        blank<PlaneStressUserMaterial>(),
+        blank<ZundMaterial01>(),
+        blank<ZundMaterial02>(),
+        blank<ZundMaterial03>(),
         blank<SimplifiedJ2>(),
         blank<PlaneStressSimplifiedJ2>(),
         blank<J2PlateFibre>(),

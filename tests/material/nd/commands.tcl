@@ -67,3 +67,18 @@ scenario "the cap laws take a dimension of 2 or 3 and their whole group of const
     fails {element quad 1 1 2 3 4 1 PlaneStress 1}
     element quad 1 1 2 3 4 1 PlaneStrain 1
 }
+
+scenario "the routine materials are found after the built-in words and say what they miss" {
+    foreach {words message} {
+        {J2Zund 2 200 120 1}    "WARNING invalid number of arguments\n*Want: nDMaterial J2Zund tag? K? G? sigY? Hiso?"
+        {ZundJ2 2 200 x 1 30}   "WARNING invalid G\nInput command:"
+        {ViscousZund 2 200 120 0 0.5 1 0 0.5}
+            "lamK and lamG must not be 0 where muK or muG is above 0"
+        {NoSuchWord x}          "WARNING invalid nDMaterial tag\nInput command:"
+        {J2zund 2 200 120 1 30} "could not create nDMaterial: J2zund"
+    } {
+        fails {nDMaterial {*}$words} $message
+    }
+    nDMaterial ElasticZund 2 300 0.25 ignored
+    nDMaterial ZundViscous 3 200 120 0.3 0.5 0.1 0.2 0.5
+}

@@ -41,8 +41,23 @@ valid nDMaterial BeamFiber 1 9
 afterwards {section PlateFiber 1 1 0.1; element ShellMITC4 1 1 2 3 4 1; useModel}
 valid nDMaterial InitStressMaterial 1 9 -0.5
 valid nDMaterial J2PlateFibre 1 200 0.3 1 10 5 7.8
+valid nDMaterial PlateFromPlaneStressMaterial 1 9 50
 
 setup {
     model basic -ndm 3 -ndf 1
 }
 valid nDMaterial AcousticMedium 1 2.2e9 1000 0.5
+
+setup {
+    model basic -ndm 3 -ndf 6
+    uniaxialMaterial Elastic 5 2e5
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y 0}
+}
+afterwards {section PlateFiber 1 1 0.1; element ShellMITC4 1 1 2 3 4 1; useModel}
+valid nDMaterial PlateRebarMaterial 1 5 30
+
+setup {
+    model basic -ndm 2 -ndf 2
+}
+afterwards {}
+valid nDMaterial PlaneStressUserMaterial 1 2 3 1.0 2.0 3.0
