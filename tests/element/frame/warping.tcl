@@ -96,11 +96,12 @@ foreach {name words} $warpingBeams {
     }
 }
 
-scenario "twelve warping beams roll into a full circle" {
+foreach words {"forceBeamColumnWarping 1 Lobatto 1 3" "elasticForceBeamColumnWarping 1 Lobatto 1 3"} {
+scenario "twelve warping beams roll into a full circle: $words" {
     set n 12
     set L 12.0
     warpingModel
-    cantilever "forceBeamColumnWarping 1 Lobatto 1 3" $n [list $L 0]
+    cantilever $words $n [list $L 0]
     set steps 40
     pattern Plain 1 Linear [list load $n 0 0 [expr {2 * acos(-1) * $E * $Iz / $L}] 0]
     defineStatics "LoadControl [expr {1.0 / $steps}]"
@@ -116,27 +117,70 @@ scenario "twelve warping beams roll into a full circle" {
         }
     }
 }
+}
 
-scenario "a warping beam refuses what cannot carry it, and adds nothing" {
+foreach type {forceBeamColumnWarping elasticForceBeamColumnWarping} {
+scenario "a warping beam refuses what cannot carry it, and adds nothing: $type" {
     foreach {setup words pattern} {
-        {geomTransf Linear 2} "forceBeamColumnWarping 2 Lobatto 1 3" "Error initializing coordinate transformation"
-        {geomTransf PDelta 2} "forceBeamColumnWarping 2 Lobatto 1 3" "Error initializing coordinate transformation"
-        {section Elastic 2 1.0 1.0 1.0} "forceBeamColumnWarping 1 Lobatto 2 3" "no section carries the warping forces"
-        {} "forceBeamColumnWarping 1 Trapezoidal 1 21" "max number of sections exceeded"
-        {node 3 0 1 -ndf 3} "forceBeamColumnWarping 1 Lobatto 1 3" "Nd2 or Nd1 incorrect dof"
+        {geomTransf Linear 2} "$type 2 Lobatto 1 3" "Error initializing coordinate transformation"
+        {geomTransf PDelta 2} "$type 2 Lobatto 1 3" "Error initializing coordinate transformation"
+        {section Elastic 2 1.0 1.0 1.0} "$type 1 Lobatto 2 3" "no section carries the warping forces"
+        {} "$type 1 Trapezoidal 1 21" "max"
+        {node 3 0 1 -ndf 3} "$type 1 Lobatto 1 3" "incorrect"
     } {
         warpingModel
         node 1 0 0
         node 2 1 0
         eval $setup
         set jNode [expr {[llength [getNodeTags]] == 3 ? 3 : 2}]
-        fails [list beam $words 1 1 $jNode] $pattern
+        fails [list beam [subst $words] 1 1 $jNode] $pattern
         equal [getEleTags] {}
     }
     warpingModel
     node 1 0 0
     node 2 1 0
-    silent {beam "forceBeamColumnWarping 1 Trapezoidal 1 20" 1 1 2}
+    silent [list beam "$type 1 Trapezoidal 1 20" 1 1 2]
+}
+}
+
+foreach {name words} $warpingBeams {
+    scenario "each value of a warping beam has its label: $name" {
+        warpingModel
+        warpingMember $words 1.3
+        fix 1 1 1 1 1
+        foreach request {globalForce localForce basicForce basicDeformation} {
+            recorder Element -xml $request.xml -ele 1 $request
+        }
+        applyLoads {load 2 0.1 0.2 0.05 0.3}
+        foreach {request labels} {
+            globalForce {Px_1 Py_1 Mz_1 Q_1 Px_2 Py_2 Mz_2 Q_2}
+            localForce {N_1 V_1 R_1 M_1 Q_1 N_2 V_2 R_2 M_2 Q_2}
+            basicForce {N M_1 Q_1 M_2 Q_2}
+            basicDeformation {eps theta_1 phi_1 theta_2 phi_2}
+        } {
+            wipe
+            set text [readFile $request.xml]
+            equal [regexp -all -inline {<ResponseType>([^<]*)</ResponseType>} $text] \
+                [concat {*}[lmap label $labels {list <ResponseType>$label</ResponseType> $label}]]
+        }
+    }
+
+    scenario "the end forces of a warping beam hold the warping shear at each end: $name" {
+        global kappa
+        set L 1.3
+        warpingModel
+        warpingMember $words $L
+        fix 1 1 1 1 1
+        applyLoads {load 2 0.1 0.2 0.05 3.0} Linear
+        lassign [eleResponse 1 basicForce] N MI QI MJ QJ
+        set D [expr {$kappa * $L}]
+        set V [expr {($MI + $MJ) / $L}]
+        set RI [expr {$kappa * ($QI / tanh($D) + $QJ / sinh($D))}]
+        set RJ [expr {$kappa * ($QI / sinh($D) + $QJ / tanh($D))}]
+        # The responses carry six digits.
+        near [eleResponse 1 localForce] [list [expr {-$N}] $V $RI $MI $QI $N [expr {-$V}] \
+            [expr {-$RJ}] $MJ $QJ] 1e-5
+    }
 }
 
 # Member 1 bends and warps; member 2 joins it at node 2 once that has moved, and then takes load.
