@@ -6,6 +6,7 @@
 #include "element/bearing/ElastomericX.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
+#include "element/friction/FrictionLaws.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -20,6 +21,11 @@ ClassTable bearingClasses() {
         blank<ElastomericX>(),
         blank<HDR>(),
         blank<LeadRubberX>(),
+        blank<Coulomb>(),
+        blank<VelDependent>(),
+        blank<VelPressureDep>(),
+        blank<VelDepMultiLinear>(),
+        blank<VelNormalFrcDep>(),
     };
     return classes;
 }

@@ -37,3 +37,14 @@ valid element ElastomericX 1 1 2 10 0.1 1 2000 0.1 0.5 0.002 0.01 10 0 0 1 -1 0 
     0.1 0.01 1 1 1 1
 valid element HDR 1 1 2 1 2000 0.1 0.5 0.002 0.01 10 20 -5 3 4 2 30 0.5 0.8 0.3 2 0 0 1 -1 0 0 20 \
     0.75 1 0.5 2 0.01
+
+setup {
+    model basic -ndm 1
+}
+afterwards {}
+
+valid frictionModel Coulomb 1 0.3
+valid frictionModel VelDependent 1 0.05 0.1 20
+valid frictionModel VelPressureDep 1 0.05 0.1 2 0.02 3 20
+valid frictionModel VelDepMultiLinear 1 -vel 0 0.1 0.2 -frn 0.05 0.1 0.12
+valid frictionModel VelNormalFrcDep 1 0.2 0.8 0.4 0.9 10 0.5 0.01 1.5
