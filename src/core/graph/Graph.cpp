@@ -113,6 +113,9 @@ const Vertex* Graph::getVertex(int tag) const {
 }
 
 int Graph::indexOf(int tag) const {
+    // The vertices are sorted by tag, so in a graph of the tags 0 to n-1 each sits at its tag.
+    if (tag >= 0 && tag < getNumVertex() && myVertices[tag].getTag() == tag)
+        return tag;
     const auto place = placeOf(tag);
     return place != myVertices.end() && place->getTag() == tag
                ? static_cast<int>(place - myVertices.begin())

@@ -87,7 +87,7 @@ public:
             const FixedMatrix<order> D =
                 view<order, order>((*materials[p].*tangentOf)()) * volume(p);
             const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
-            stiffness += BtD.lazyProduct(B);
+            stiffness.noalias() += BtD * B;
         }
         for (int j = 0; j < size; ++j)
             for (int i = 0; i < size; ++i)
