@@ -59,11 +59,16 @@ proc block {} {
     array set static $staticRun
     array set modes $modesRun
     show "UmfPack, one step, s" $static(total)
-    show "  over the time inside the library" $static(overSolver) <= 1.4
-    show "  peak memory, MB" [ratio $static(bytes) 1e6] < 600
+    show "  over the time inside the library" $static(overSolver) <= 1.15
+    show "  peak memory, MB" [ratio $static(bytes) 1e6] < 500
+    show "  share of nodes, elements, fix and loads" [ratio $static(building) $static(total)] <= 0.2
     show "UmfPack, ten modes, s" $modes(total)
-    show "  over the static run just before" $overStatic <= 3
+    show "  over the static run just before" $overStatic <= 2
     show "  factorisations" $modes(factorisations) == 1
+    lassign [measureInTurn block {static UmfPack} {static SparseSYM}] umfpackRun sparseRun overUmfpack
+    array set sparse $sparseRun
+    show "SparseSYM, one step, s" $sparse(total)
+    show "  over UmfPack just before" $overUmfpack <= 1
 }
 
 proc fiberFrame {} {

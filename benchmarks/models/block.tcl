@@ -13,23 +13,25 @@ proc square {i j k} {
         [at $i $j $k] [at [expr {$i - 1}] $j $k]
 }
 
-model basic -ndm 3 -ndf 3
-nDMaterial ElasticIsotropic 1 3e7 0.2 2.4
-foreach k [range 0 28] {
-    foreach j [range 0 18] {
-        foreach i [range 0 16] {
-            node [at $i $j $k] $i $j $k
-            if {$k == 0} {
-                fix [at $i $j $k] 1 1 1
-            } elseif {$i > 0 && $j > 0} {
-                element stdBrick [at $i $j $k] \
-                    {*}[square $i $j [expr {$k - 1}]] {*}[square $i $j $k] 1
+timed building {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 3e7 0.2 2.4
+    foreach k [range 0 28] {
+        foreach j [range 0 18] {
+            foreach i [range 0 16] {
+                node [at $i $j $k] $i $j $k
+                if {$k == 0} {
+                    fix [at $i $j $k] 1 1 1
+                } elseif {$i > 0 && $j > 0} {
+                    element stdBrick [at $i $j $k] \
+                        {*}[square $i $j [expr {$k - 1}]] {*}[square $i $j $k] 1
+                }
             }
         }
     }
-}
-pattern Plain 1 Linear {
-    load [at 16 18 28] 100 0 -100
+    pattern Plain 1 Linear {
+        load [at 16 18 28] 100 0 -100
+    }
 }
 
 constraints Plain
