@@ -385,6 +385,18 @@ TEST(WarpingShape, DecayAndRowsFollowTheirDerivatives) {
     EXPECT_TRUE(
         near(rows(kappa, 0, L), {-1, 0, rows(kappa, 0, L)(2), rows(kappa, 0, L)(3)}, 1e-15));
     EXPECT_TRUE(near(rows(kappa, 1, L), {0, 1, rows(kappa, 1, L)(2), rows(kappa, 1, L)(3)}, 1e-15));
+    // Without a shear rigidity, or with a coupling that leaves no decay, the rows are those of a
+    // bending moment and its shear.
+    Matrix noShear = tangent, overcoupled = tangent;
+    noShear(2, 2) = 0;
+    overcoupled(2, 3) = 1000;
+    for (const Matrix& degenerate : {noShear, overcoupled}) {
+        const double smallest = warping::decayOf(section, degenerate);
+        EXPECT_EQ(smallest, warping::smallestDecay);
+        EXPECT_EQ(warping::decaySensitivity(section, degenerate, dTangent), 0);
+        EXPECT_TRUE(near(rows(smallest, xi, L), {xi - 1, xi, 1 / L, 1 / L}, 1e-12));
+    }
+
     const Vector slope = (rows(kappa, xi + h, L) - rows(kappa, xi - h, L)) / (2 * h * L);
     EXPECT_NEAR(slope(0), rows(kappa, xi, L)(2), 1e-7);
     EXPECT_NEAR(slope(1), rows(kappa, xi, L)(3), 1e-7);

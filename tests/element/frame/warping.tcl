@@ -218,3 +218,31 @@ foreach words {"forceBeamColumnWarping 1 Lobatto 1 5"} {
         near [concat {*}$state] [concat {*}$uninterrupted] 1e-12
     }
 }
+
+scenario "the warping of a longer member, by direct differentiation" {
+    # w_J = Q tanh(κL) / (EJ κ), so dw_J/dL = Q / (EJ cosh²(κL)) and dw_J/dQ = w_J / Q.
+    set L 1.3
+    set Q 5.0
+    wipeReliability
+    reliability
+    warpingModel
+    warpingMember "forceBeamColumnWarping 1 Lobatto 1 7" $L
+    fix 1 1 1 1 1
+    fix 2 1 1 1 0
+    pattern Plain 1 Linear [list load 2 0 0 0 $Q]
+    parameter 1 node 2 coord 1
+    parameter 2 loadPattern 1 loadAtNode 2 4
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-10 50
+    algorithm Linear
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    equal [analyze 1] 0
+    set EJ [expr {$E * $warpJ}]
+    set D [expr {$kappa * $L}]
+    near [sensNodeDisp 2 4 1] [expr {$Q / ($EJ * cosh($D) ** 2)}] 1e-8
+    near [sensNodeDisp 2 4 2] [expr {tanh($D) / ($EJ * $kappa)}] 1e-8
+}
