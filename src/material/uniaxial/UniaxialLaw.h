@@ -55,7 +55,10 @@ public:
     }
 
     int setTrial(double strain, double& stress, double& tangent, double strainRate = 0) final {
-        if (const int result = advance(strain, strainRate); result != 0)
+        alwaysEvaluate = true;
+        const int result = advance(strain, strainRate);
+        alwaysEvaluate = false;
+        if (result != 0)
             return reportFailedTrial(result);
         stress = trial.stress;
         tangent = trial.tangent;
@@ -177,6 +180,9 @@ protected:
     State trial;
     State committed;
     int activeParameter = 0;
+    /// While `setTrial` runs: a law that skips a strain unmoved from the committed one evaluates
+    /// it all the same.
+    bool alwaysEvaluate = false;
 
 private:
     static constexpr bool isViscous = std::is_base_of_v<ViscousState, State>;

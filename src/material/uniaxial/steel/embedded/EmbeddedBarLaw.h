@@ -130,7 +130,7 @@ protected:
         trial.strain += law().prestrain();
         const double delta = trial.strain - committed.strain;
         trial.dStrain = delta;
-        if (!(std::abs(delta) > strainResolution))
+        if (!this->alwaysEvaluate && !(std::abs(delta) > strainResolution))
             return 0;
         return determineTrialState(delta);
     }
