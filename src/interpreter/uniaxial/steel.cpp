@@ -8,6 +8,7 @@
 #include "material/uniaxial/steel/Steel2.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
+#include "material/uniaxial/steel/menegotto/SteelMPF.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 
 namespace velmora {
@@ -120,6 +121,20 @@ std::unique_ptr<UniaxialMaterial> VLM_TendonL01(Arguments& args) {
     return std::make_unique<TendonL01>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_SteelMPF(Arguments& args) {
+    args.useApiMessages();
+    args.check(remainingIsOneOf(args, {9, 13}),
+               "Incorrect # args, Want: uniaxialMaterial SteelMPF tag? sigyieldp? sigyieldn? E0? "
+               "bp? bn? R0? cR1? cR2? <a1? a2? a3? a4?>");
+    const int tag = readMaterialTag(args, "SteelMPF");
+    SteelMPF::Parameters p;
+    readAvailable(args,
+                  {&p.sigyieldp, &p.sigyieldn, &p.E0, &p.bp, &p.bn, &p.R0, &p.cR1, &p.cR2, &p.a1,
+                   &p.a2, &p.a3, &p.a4},
+                  "Invalid data for uniaxialMaterial SteelMPF ", tag, "\n");
+    return std::make_unique<SteelMPF>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -194,6 +209,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel01"}, VLM_Steel01},
         {{"Steel02"}, VLM_Steel02},
         {{"Steel2"}, VLM_Steel2},
+        {{"SteelMPF"}, VLM_SteelMPF},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},
         {{"Bond_SP01", "Bond"}, VLM_Bond_SP01},

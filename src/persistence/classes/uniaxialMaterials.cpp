@@ -37,6 +37,7 @@
 #include "material/uniaxial/steel/Steel2.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
+#include "material/uniaxial/steel/menegotto/SteelMPF.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
@@ -90,6 +91,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Steel01>(),
         blank<Steel02>(),
         blank<Steel2>(),
+        blank<SteelMPF>(),
         blank<SteelZ01>(),
         blank<TendonL01>(),
         blank<ReinforcingSteel>(),
