@@ -9,6 +9,7 @@
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/menegotto/SteelMPF.h"
+#include "material/uniaxial/steel/plasticity/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 
 namespace velmora {
@@ -135,6 +136,19 @@ std::unique_ptr<UniaxialMaterial> VLM_SteelMPF(Arguments& args) {
     return std::make_unique<SteelMPF>(tag, p);
 }
 
+// The usage shows Hiso as optional, but it is always read.
+std::unique_ptr<UniaxialMaterial> readUniaxialJ2Plasticity(Arguments& args) {
+    checkUsage(args, args.remaining() >= 5, "UniaxialJ2Plasticity tag? E? sigmaY? Hkin? <Hiso?>",
+               invalidNumberOfArguments);
+    const int tag =
+        readMaterialTag(args, "UniaxialJ2Plasticity", "uniaxiaMaterial UniaxialJ2Plasticity: ");
+    UniaxialJ2Plasticity::Parameters p;
+    readNamed(args, {{"E", p.E}, {"sigmaY", p.sigmaY}, {"Hkin", p.Hkin}});
+    args.setContext("uniaxialMaterial UniaxialJ2Plasticity: ", tag, "\n");
+    readNamed(args, {{"Hiso", p.Hiso}});
+    return std::make_unique<UniaxialJ2Plasticity>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -210,6 +224,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel02"}, VLM_Steel02},
         {{"Steel2"}, VLM_Steel2},
         {{"SteelMPF"}, VLM_SteelMPF},
+        {{"UniaxialJ2Plasticity"}, readUniaxialJ2Plasticity},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},
         {{"Bond_SP01", "Bond"}, VLM_Bond_SP01},

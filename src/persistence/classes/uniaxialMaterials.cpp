@@ -38,6 +38,7 @@
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/menegotto/SteelMPF.h"
+#include "material/uniaxial/steel/plasticity/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
@@ -92,6 +93,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Steel02>(),
         blank<Steel2>(),
         blank<SteelMPF>(),
+        blank<UniaxialJ2Plasticity>(),
         blank<SteelZ01>(),
         blank<TendonL01>(),
         blank<ReinforcingSteel>(),

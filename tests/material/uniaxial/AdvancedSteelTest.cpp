@@ -29,6 +29,13 @@ const double reversedR = R0 - excursion * R0 * 0.925 / (excursion + 0.15);
 const double targetStress = peak + E0 * (target - 0.01);
 } // namespace mpf
 
+// Back stress 7000 and radius 400 + 3000 times the first flow.
+namespace j2 {
+const double firstFlow = 200.0 / 210000;
+const double secondFlow =
+    (200000 * (0.003 + firstFlow) + 7000 * firstFlow - 400 - 3000 * firstFlow) / 210000;
+} // namespace j2
+
 const UniaxialRow rows[] = {
     {
         .name = "SteelMPF",
@@ -49,8 +56,35 @@ const UniaxialRow rows[] = {
         .amplitude = 0.02,
         .points = {{-0.001, curve(-0.001, 0, 0, -mpf::epsyn, -350, 0.01, 20)}},
     },
+    // Hardening of H = 10000 in all: a plastic step takes up f / (E + H) of plastic strain.
+    {.name = "UniaxialJ2Plasticity",
+     .definitions = "UniaxialJ2Plasticity 1 200000 400 7000 3000",
+     .amplitude = 0.01,
+     .points = {{0.001, 200, 200000},
+                {0.003, 200000 * (0.003 - j2::firstFlow), 200000.0 * 10000 / 210000},
+                {-0.001, 200000 * (-0.001 - j2::firstFlow), 200000},
+                {-0.003, 200000 * (-0.003 - j2::firstFlow + j2::secondFlow),
+                 200000.0 * 10000 / 210000}},
+     .sensitiveTo = {{"sigmaY", 400}, {"E", 200000}, {"Hkin", 7000}, {"H_iso", 3000}}},
 };
 INSTANTIATE_TEST_SUITE_P(AdvancedSteel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using AdvancedSteel = UniaxialFixture;
+
+// Kinematic before isotropic in one, the other way round in the other.
+TEST_F(AdvancedSteel, J2PlasticityIsTheHardeningMaterial) {
+    const auto j2 = make("UniaxialJ2Plasticity 1 200000 400 7000 3000");
+    const auto hardening = make("Hardening 1 200000 400 3000 7000");
+    for (int step = 1; step < 80; ++step) {
+        const double strain = 0.0001 * step * std::sin(0.3 * step);
+        j2->setTrialStrain(strain);
+        hardening->setTrialStrain(strain);
+        ASSERT_NEAR(j2->getStress(), hardening->getStress(), 1e-9) << step;
+        ASSERT_NEAR(j2->getTangent(), hardening->getTangent(), 1e-6) << step;
+        j2->commitState();
+        hardening->commitState();
+    }
+}
 
 } // namespace
 } // namespace velmora
