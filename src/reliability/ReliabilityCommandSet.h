@@ -8,6 +8,30 @@
 namespace velmora {
 
 class Domain;
+class FORMAnalysis;
+class FindDesignPointAlgorithm;
+class FunctionEvaluator;
+class GradientEvaluator;
+class ProbabilityTransformation;
+class ReliabilityAnalysis;
+class ReliabilityConvergenceCheck;
+class SearchDirection;
+class StepSizeRule;
+
+/// The components that the commands choose, one of each kind. Each slot shares its object with
+/// the components and analyses built from it, so that replacing or emptying a slot never leaves
+/// anything pointing at a destroyed object; an object in two slots is one object.
+struct ReliabilitySlots {
+    std::shared_ptr<FunctionEvaluator> theGFunEvaluator;
+    std::shared_ptr<GradientEvaluator> theGradientEvaluator;
+    std::shared_ptr<StepSizeRule> theStepSizeRule;
+    std::shared_ptr<SearchDirection> theSearchDirection;
+    std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
+    std::shared_ptr<ReliabilityConvergenceCheck> theReliabilityConvergenceCheck;
+    std::shared_ptr<FindDesignPointAlgorithm> theFindDesignPointAlgorithm;
+    std::shared_ptr<FORMAnalysis> theFORMAnalysis;
+    std::shared_ptr<ReliabilityAnalysis> theFOSMAnalysis;
+};
 
 /// What the reliability commands share while they exist: the reliability domain over the
 /// structural one, and the components and analyses that the commands build. Each is held here
@@ -29,11 +53,21 @@ public:
     void setRandomNumberGenerator(std::shared_ptr<RandomNumberGenerator> generator) {
         theRandomNumberGenerator = std::move(generator);
     }
+    ReliabilitySlots& slots() { return theSlots; }
+
+    /// The set-up check of the analyses: the filters, modulating functions and spectra must be
+    /// tagged 1 to n; then an empty transformation and search direction get their defaults.
+    /// 0, or -1 after a message with no default installed.
+    int checkReliabilityInput();
+    /// The independent transformation, made with its notice when the slot is empty.
+    ProbabilityTransformation& defaultTransformation();
 
 private:
     Domain& theStructuralDomain;
     ReliabilityDomain theReliabilityDomain;
     std::shared_ptr<RandomNumberGenerator> theRandomNumberGenerator;
+    // Emptied before the reliability domain goes, which the components refer to.
+    ReliabilitySlots theSlots;
 };
 
 } // namespace velmora

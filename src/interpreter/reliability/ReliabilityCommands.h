@@ -14,9 +14,18 @@ inline ReliabilityDomain& theReliabilityDomain(const Arguments& args) {
                       " - the reliability commands have been wiped\n");
 }
 
+/// The command set, for the commands that exist only while it does.
+inline ReliabilityCommandSet& theCommandSet(const Arguments& args) {
+    return args.found(args.interpreter().state<ReliabilityState>().commands.get(), "WARNING ",
+                      args[0], " - the reliability commands have been wiped\n");
+}
+
 Commands randomVariableCommands();
 Commands reliabilityModelCommands();
 Commands randomProcessCommands();
 Commands reliabilityQueries();
+Commands analysisComponentCommands();
+Commands designPointCommands();
+Commands timeInvariantAnalysisCommands();
 
 } // namespace velmora

@@ -3,8 +3,10 @@
 // components. Numbers are written "%35.20f", tags "%d ".
 
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "reliability/FunctionEvaluator.h"
 #include "reliability/NormalRV.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace velmora {
@@ -49,17 +51,36 @@ void standardNormalCommand(Arguments& args) {
     args.setResult(numberFormat, (standard.*function)(value));
 }
 
-/// The FORM results are kept by the function evaluator, which no command makes yet.
+/// A result that the evaluator does not hold, after its message, is -1.
+double storedOrMinusOne(double value) {
+    return std::isnan(value) ? -1.0 : value;
+}
+
+/// The FORM results are kept by the function evaluator.
 void betaFORMCommand(Arguments& args) {
     args.require(1, "ERROR: Invalid number of arguments to getBetaFORM command.\n");
-    args.fail("WARNING betaFORM -- no function evaluator defined\n");
+    FunctionEvaluator* evaluator = theCommandSet(args).slots().theGFunEvaluator.get();
+    args.check(evaluator != nullptr, "WARNING betaFORM -- no function evaluator defined\n");
+    const int lsfTag = args.integer("WARNING betaFORM lsfTag? - could not read lsfTag\n");
+    args.setResult(numberFormat,
+                   storedOrMinusOne(evaluator->getResponseVariable("betaFORM", lsfTag)));
 }
 
 template <bool gamma>
 void formVectorCommand(Arguments& args) {
+    const char* name = gamma ? "gammaFORM" : "alphaFORM";
     args.require(2, "ERROR: Invalid number of arguments to ",
                  gamma ? "getGammaFORM" : "getAlphaFORM", " command.\n");
-    args.fail("WARNING ", args[0], " -- no function evaluator defined\n");
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    FunctionEvaluator* evaluator = commands.slots().theGFunEvaluator.get();
+    args.check(evaluator != nullptr, "WARNING ", name, " -- no function evaluator defined\n");
+    const int lsfTag =
+        args.integer("WARNING ", name, " lsfTag? rvTag? - could not read lsfTag\n");
+    const int rvTag = args.integer("WARNING ", name, " lsfTag? rvTag? - could not read rvTag\n");
+    args.check(commands.getReliabilityDomain().getRandomVariablePtr(rvTag) != nullptr, "WARNING ",
+               name, " RV with tag ", rvTag, " not found\n");
+    args.setResult(numberFormat,
+                   storedOrMinusOne(evaluator->getResponseVariable(name, lsfTag, rvTag)));
 }
 
 template <class Store>

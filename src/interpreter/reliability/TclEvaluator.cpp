@@ -1,0 +1,126 @@
+#include "interpreter/reliability/TclEvaluator.h"
+
+#include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/parameter/Parameter.h"
+
+#include <tcl.h>
+
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+/// Whether the text names a file that can be read, and is then to be sourced.
+bool namesReadableFile(const std::string& text) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(text, error) && ::access(text.c_str(), R_OK) == 0;
+}
+
+} // namespace
+
+TclEvaluator::TclEvaluator(Tcl_Interp& interp, Domain& domain,
+                           std::optional<std::string> fileName)
+    : theTclInterp(interp), theDomain(domain), fileName(std::move(fileName)) {}
+
+int TclEvaluator::setVariables() {
+    const int count = theDomain.getNumParameters();
+    for (int i = 0; i < count; ++i) {
+        const Parameter& parameter = *theDomain.getParameterFromIndex(i);
+        const std::string tag = std::to_string(parameter.getTag());
+        if (!Tcl_SetVar2Ex(&theTclInterp, "par", tag.c_str(),
+                           Tcl_NewDoubleObj(parameter.getValue()), TCL_LEAVE_ERR_MSG))
+            return fail(-1, "ERROR TclEvaluator -- error in setVariables for parameter tag ", tag,
+                        "\n", "of type ", Tcl_GetStringResult(&theTclInterp), "\n");
+    }
+    return 0;
+}
+
+int TclEvaluator::setExpression(std::string_view text) {
+    expression = std::string(text);
+    return 0;
+}
+
+double TclEvaluator::evaluateExpression() {
+    if (!expression) {
+        report("TclEvaluator::evaluateExpression -- must set the expression before trying ",
+               "to evaluate", "\n");
+        return notANumber;
+    }
+    double value = 0.0;
+    if (Tcl_ExprDouble(&theTclInterp, expression->c_str(), &value) != TCL_OK) {
+        report("TclEvaluator::evaluateExpression -- expression \"", *expression,
+               "\" caused error:", "\n", Tcl_GetStringResult(&theTclInterp), "\n");
+        return notANumber;
+    }
+    ++numberOfEvaluations;
+    g = value;
+    return value;
+}
+
+int TclEvaluator::runAnalysis() {
+    if (theDomain.revertToStart() < 0)
+        return fail(-1, "ERROR TclEvaluator -- error in resetting Domain", "\n");
+    if (!fileName)
+        return 0;
+    const int result = namesReadableFile(*fileName)
+                           ? Tcl_EvalFile(&theTclInterp, fileName->c_str())
+                           : Tcl_Eval(&theTclInterp, fileName->c_str());
+    if (result == TCL_ERROR)
+        return fail(-1, "ERROR TclEvaluator -- error in Tcl_Eval: ",
+                    Tcl_GetStringResult(&theTclInterp), "\n");
+    // Response parameters read the analysed model again; the others keep their values.
+    const int count = theDomain.getNumParameters();
+    for (int i = 0; i < count; ++i) {
+        Parameter& parameter = *theDomain.getParameterFromIndex(i);
+        if (std::strcmp(parameter.getType(), "FEResponse") == 0)
+            parameter.update(0.0);
+    }
+    setVariables();
+    return 0;
+}
+
+int TclEvaluator::setElement(const char* name, const std::string& element, int tag,
+                             double value) {
+    if (!Tcl_SetVar2Ex(&theTclInterp, name, element.c_str(), Tcl_NewDoubleObj(value),
+                       TCL_LEAVE_ERR_MSG))
+        return fail(-1, "ERROR TclEvaluator -- error in setResponseVariable for object with tag ",
+                    tag, "\n", "of type ", Tcl_GetStringResult(&theTclInterp), "\n");
+    return 0;
+}
+
+double TclEvaluator::getElement(const char* name, const std::string& element, int tag) {
+    Tcl_Obj* object = Tcl_GetVar2Ex(&theTclInterp, name, element.c_str(), TCL_LEAVE_ERR_MSG);
+    double value = 0.0;
+    if (!object || Tcl_GetDoubleFromObj(&theTclInterp, object, &value) != TCL_OK) {
+        report("ERROR TclEvaluator -- error in getResponseVariable for object with tag ", tag,
+               "\n", "of type ", Tcl_GetStringResult(&theTclInterp), "\n");
+        return notANumber;
+    }
+    return value;
+}
+
+int TclEvaluator::setResponseVariable(const char* name, int lsfTag, double value) {
+    return setElement(name, std::to_string(lsfTag), lsfTag, value);
+}
+
+int TclEvaluator::setResponseVariable(const char* name, int lsfTag, int rvTag, double value) {
+    return setElement(name, std::to_string(lsfTag) + "," + std::to_string(rvTag), rvTag, value);
+}
+
+double TclEvaluator::getResponseVariable(const char* name, int lsfTag) {
+    return getElement(name, std::to_string(lsfTag), lsfTag);
+}
+
+double TclEvaluator::getResponseVariable(const char* name, int lsfTag, int rvTag) {
+    return getElement(name, std::to_string(lsfTag) + "," + std::to_string(rvTag), rvTag);
+}
+
+} // namespace velmora

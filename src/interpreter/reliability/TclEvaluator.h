@@ -1,0 +1,45 @@
+#pragma once
+
+#include "reliability/FunctionEvaluator.h"
+
+#include <optional>
+#include <string>
+
+struct Tcl_Interp;
+
+namespace velmora {
+
+class Domain;
+
+/// The limit-state functions as expressions of the interpreter that runs the script. The
+/// parameter values are the array `par`, keyed by parameter tag; the model is re-run by a
+/// script, or by sourcing the file that the script's text names. Variables are set in the scope
+/// of the running command.
+class TclEvaluator final : public FunctionEvaluator {
+public:
+    TclEvaluator(Tcl_Interp& interp, Domain& domain,
+                 std::optional<std::string> fileName = std::nullopt);
+
+    int setVariables() override;
+    int setExpression(std::string_view text) override;
+    int addToExpression(std::string_view) override { return 0; }
+    double evaluateExpression() override;
+    int runAnalysis() override;
+
+    int setResponseVariable(const char* name, int lsfTag, double value) override;
+    int setResponseVariable(const char* name, int lsfTag, int rvTag, double value) override;
+    double getResponseVariable(const char* name, int lsfTag) override;
+    double getResponseVariable(const char* name, int lsfTag, int rvTag) override;
+
+private:
+    int setElement(const char* name, const std::string& element, int tag, double value);
+    double getElement(const char* name, const std::string& element, int tag);
+
+    Tcl_Interp& theTclInterp;
+    Domain& theDomain;
+    std::optional<std::string> fileName;
+    std::optional<std::string> expression;
+    double g = 0.0;
+};
+
+} // namespace velmora

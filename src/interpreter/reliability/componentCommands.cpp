@@ -1,0 +1,111 @@
+// The commands that choose the components of a reliability analysis. Each empties its own slot
+// first, so that a command that fails leaves it empty; options come in pairs from word 2.
+
+#include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/reliability/TclEvaluator.h"
+#include "reliability/FunctionEvaluator.h"
+#include "reliability/RandomGenerators.h"
+#include "reliability/designpoint/GradientEvaluator.h"
+#include "reliability/transformation/AllIndependentTransformation.h"
+
+#include <tcl.h>
+
+namespace velmora {
+
+namespace {
+
+void randomNumberGeneratorCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    commands.setRandomNumberGenerator(nullptr);
+    if (args[1] == "CStdLib")
+        commands.setRandomNumberGenerator(std::make_shared<CStdLibRandGenerator>());
+    else
+        args.fail("ERROR: unrecognized type of RandomNumberGenerator \n");
+}
+
+void probabilityTransformationCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    std::shared_ptr<ProbabilityTransformation>& slot =
+        commands.slots().theProbabilityTransformation;
+    slot.reset();
+    args.check(args.size() == 2 || args.size() == 4,
+               "ERROR: Wrong number of arguments to probability transformation.", "\n");
+    const std::string_view type = args[1];
+    if (type != "AllIndependent")
+        args.fail("ERROR: unrecognized type of ProbabilityTransformation \n");
+    int printFlag = 0;
+    if (args.size() == 4 && args[2] == "-print") {
+        args.seek(3);
+        printFlag = args.integer("ERROR: invalid input: printFlag to ", type,
+                                 " transformation \n");
+    }
+    slot = std::make_shared<AllIndependentTransformation>(commands.getReliabilityDomain(),
+                                                          printFlag);
+}
+
+void functionEvaluatorCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    commands.slots().theGFunEvaluator.reset();
+    const std::string_view type = args[1];
+    if (type == "Matlab") {
+        args.fail("ERROR: The Matlab function evaluator is not implemented in this ", "\n",
+                  " version of your Velmora executable file. Please contact the ", "\n",
+                  " developer for more information.", "\n");
+    } else if (type == "Tcl") {
+        std::optional<std::string> script;
+        if (args.size() == 4) {
+            args.check(args[2] == "-file" || args[2] == "-command",
+                       "ERROR: Tcl function evaluator only takes -file and -command arguments.",
+                       "\n");
+            script = std::string(args[3]);
+        } else {
+            args.check(args.size() == 2, "ERROR: Wrong input to Tcl function evaluator.", "\n");
+        }
+        commands.slots().theGFunEvaluator = std::make_shared<TclEvaluator>(
+            *args.interpreter().tcl(), commands.getStructuralDomain(), std::move(script));
+    } else if (type == "Analyzer") {
+        // The time-variant analyzer that it would evaluate with is not made by any command yet.
+        args.fail("Fatalerror \n", "Analyzer must be defined before \n",
+                  "AnalyzerGfunEvaluator \n");
+    } else {
+        args.fail("ERROR: unrecognized type of FunctionEvaluator \n");
+    }
+}
+
+void gradientEvaluatorCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theGradientEvaluator.reset();
+    const std::string_view type = args[1];
+    if (type != "FiniteDifference")
+        args.fail("ERROR: unrecognized type of gradientEvaluator \n");
+    args.check(slots.theGFunEvaluator != nullptr,
+               "Need FunctionEvaluator before a FiniteDifferenceGradient can be created", "\n");
+    args.check(args.size() >= 2 && args.size() <= 5,
+               "ERROR: Wrong number of arguments to FiniteDifferenceGradient. ", "\n");
+    // The perturbation of each parameter is its own; the options are read and checked only.
+    const int options = args.size() == 2 ? 0 : args.size() == 5 ? 2 : 1;
+    args.seek(2);
+    for (int option = 0; option < options; ++option) {
+        if (args.accept("-pert"))
+            args.real("ERROR: invalid input: perturbationFactor \n");
+        else if (!args.accept("-check"))
+            args.fail("ERROR: Error in input to FiniteDifferenceGradient. ", "\n");
+    }
+    slots.theGradientEvaluator = std::make_shared<FiniteDifferenceGradient>(
+        slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain());
+}
+
+} // namespace
+
+Commands analysisComponentCommands() {
+    static const Command commands[] = {
+        {"functionEvaluator", functionEvaluatorCommand},
+        {"gradientEvaluator", gradientEvaluatorCommand},
+        {"probabilityTransformation", probabilityTransformationCommand},
+        {"randomNumberGenerator", randomNumberGeneratorCommand},
+    };
+    return commands;
+}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+/// Evaluates the active limit-state function: it passes the parameter values to the model's
+/// scripting layer, runs the model again and evaluates the limit-state expression, and it keeps
+/// the analyses' results where scripts and later analyses find them. It counts the evaluations
+/// of g.
+///
+/// A value that cannot be computed or found is NaN, after a message; every caller tests for it.
+class FunctionEvaluator {
+public:
+    virtual ~FunctionEvaluator() = default;
+
+    int initializeNumberOfEvaluations() {
+        numberOfEvaluations = 0;
+        return 0;
+    }
+    int getNumberOfEvaluations() const { return numberOfEvaluations; }
+
+    /// Writes every parameter value where the expressions read it; negative on failure.
+    virtual int setVariables() = 0;
+    virtual int setExpression(std::string_view expression) = 0;
+    virtual int addToExpression(std::string_view text) = 0;
+    virtual double evaluateExpression() = 0;
+    /// Resets the model and runs its analysis again; negative on failure.
+    virtual int runAnalysis() = 0;
+
+    /// Results are named by the limit-state function's tag, or by it and a random variable's.
+    virtual int setResponseVariable(const char*, int, double) { return 0; }
+    virtual int setResponseVariable(const char*, int, int, double) { return 0; }
+    virtual double getResponseVariable(const char*, int) { return 0.0; }
+    virtual double getResponseVariable(const char*, int, int) { return 0.0; }
+
+    // What the step-by-step analyses ask of an evaluator that can run one.
+    virtual void set_nsteps(int numSteps);
+    virtual double getDt();
+    virtual void activateSensitivity() {}
+    virtual void inactivateSensitivity() {}
+    virtual void setThreshold(double) {}
+    virtual double getThreshold() { return 0.0; }
+
+protected:
+    int numberOfEvaluations = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Vector.h"
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class Domain;
+class FunctionEvaluator;
+class LimitStateFunction;
+class Parameter;
+class ReliabilityDomain;
+class SensitivityAlgorithm;
+
+/// The gradient of the active limit-state function with respect to every parameter of the
+/// structural domain, indexed by the parameter's position, at the current parameter values. A
+/// gradient expression stored with the limit-state function for a parameter's tag takes the
+/// place of the numerical derivative.
+class GradientEvaluator {
+public:
+    GradientEvaluator(ReliabilityDomain& reliabilityDomain,
+                      std::shared_ptr<FunctionEvaluator> functionEvaluator);
+    virtual ~GradientEvaluator() = default;
+
+    /// g is the value at the current point; negative, after a message, on failure.
+    virtual int computeGradient(double g) = 0;
+    /// Valid until the next `computeGradient`.
+    const Vector& getGradient() const { return grad_g; }
+
+protected:
+    /// The active limit-state function, or null after a message.
+    LimitStateFunction* activeFunction(const char* className) const;
+    /// The value of a stored gradient expression; NaN on failure, with the expression E back.
+    double evaluateGradientExpression(const std::string& gradient, const std::string& E,
+                                      const char* className);
+    /// (g at the value + h, without running the model unless asked) - g) / h; the parameter gets
+    /// its value back whatever happens. NaN on failure.
+    double forwardDifference(Domain& domain, Parameter& parameter, const std::string& E, double g,
+                             bool runModel, const char* className);
+
+    ReliabilityDomain& theReliabilityDomain;
+    std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
+    Vector grad_g;
+};
+
+/// Forward differences: each parameter in turn is moved by its perturbation and the model is run
+/// again.
+class FiniteDifferenceGradient final : public GradientEvaluator {
+public:
+    FiniteDifferenceGradient(std::shared_ptr<FunctionEvaluator> functionEvaluator,
+                             ReliabilityDomain& reliabilityDomain, Domain& domain);
+
+    int computeGradient(double g) override;
+
+private:
+    Domain& theDomain;
+};
+
+} // namespace velmora

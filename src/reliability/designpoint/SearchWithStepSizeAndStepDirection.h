@@ -1,0 +1,84 @@
+#pragma once
+
+#include "reliability/designpoint/FindDesignPointAlgorithm.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Domain;
+class FunctionEvaluator;
+class GradientEvaluator;
+class ProbabilityTransformation;
+class ReliabilityConvergenceCheck;
+class ReliabilityDomain;
+class SearchDirection;
+class StepSizeRule;
+
+/// The design-point search by steps: from the random variables' start values it evaluates g
+/// and its gradient, tests convergence, and moves in the standard normal space by a step size
+/// times a search direction, each from its own component. The vectors are indexed by the
+/// random variable's position and sized at the start of every search.
+class SearchWithStepSizeAndStepDirection final : public FindDesignPointAlgorithm {
+public:
+    struct Components {
+        std::shared_ptr<FunctionEvaluator> functionEvaluator;
+        std::shared_ptr<GradientEvaluator> gradientEvaluator;
+        std::shared_ptr<StepSizeRule> stepSizeRule;
+        std::shared_ptr<SearchDirection> searchDirection;
+        std::shared_ptr<ProbabilityTransformation> probabilityTransformation;
+        std::shared_ptr<ReliabilityConvergenceCheck> convergenceCheck;
+    };
+
+    /// `printFlag` 0 keeps the progress lines quiet; the print-file name is kept, not written.
+    SearchWithStepSizeAndStepDirection(int maxNumIter, ReliabilityDomain& reliabilityDomain,
+                                       Domain& domain, Components components, int printFlag,
+                                       std::string fileNamePrint);
+    ~SearchWithStepSizeAndStepDirection() override;
+
+    int gradientStandardNormal(double g) override;
+    int findDesignPoint() override;
+    const Vector& get_x() const override { return x; }
+    const Vector& get_u() const override { return u; }
+    const Vector& get_alpha() const override { return alpha; }
+    const Vector& get_gamma() const override { return gamma; }
+    int getNumberOfSteps() const override { return i - 1; }
+    double getCurvature() const override { return curvatureEstimate; }
+    const Vector& getLastSearchDirection() const override { return searchDirection; }
+    double getFirstGFunValue() const override { return Gfirst; }
+    double getLastGFunValue() const override { return gLast; }
+    const Vector& getGradientInStandardNormalSpace() const override {
+        return gradientInStandardNormalSpace;
+    }
+    const Vector& getGradientInXSpace() const override { return gradientInXSpace; }
+    int getNumberOfEvaluations() const override { return numberOfEvaluations; }
+
+    int getPrintFlag() const { return printFlag; }
+    const std::string& getFileNamePrint() const { return fileNamePrint; }
+
+private:
+    void resize(int n);
+    /// Writes x into the parameters of the random variables.
+    void updateParameters();
+    int accept(double g);
+
+    ReliabilityDomain& theReliabilityDomain;
+    Domain& theDomain;
+    Components components;
+    int maxNumIter;
+    Vector x, u, alpha, gamma, gradientInStandardNormalSpace, gradientInXSpace, uOld, alphaOld,
+        searchDirection, step;
+    Matrix jacobian_u_x, jacobian_x_u;
+    /// The parameter position of each random variable, found at the start of each search.
+    std::vector<int> parameterPositions;
+    int i = 1;
+    double Gfirst = 0.0, gLast = 0.0;
+    int printFlag;
+    std::string fileNamePrint;
+    int numberOfEvaluations = 0;
+    double curvatureEstimate = 0.0;
+};
+
+} // namespace velmora
