@@ -1,13 +1,13 @@
 #include "reliability/ReliabilityCommandSet.h"
 
 #include "core/Error.h"
+#include "reliability/FunctionEvaluator.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/designpoint/FindDesignPointAlgorithm.h"
 #include "reliability/designpoint/GradientEvaluator.h"
 #include "reliability/designpoint/ReliabilityConvergenceCheck.h"
 #include "reliability/designpoint/SearchDirection.h"
 #include "reliability/designpoint/StepSizeRule.h"
-#include "reliability/FunctionEvaluator.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
 
 namespace velmora {

@@ -26,8 +26,7 @@ bool namesReadableFile(const std::string& text) {
 
 } // namespace
 
-TclEvaluator::TclEvaluator(Tcl_Interp& interp, Domain& domain,
-                           std::optional<std::string> fileName)
+TclEvaluator::TclEvaluator(Tcl_Interp& interp, Domain& domain, std::optional<std::string> fileName)
     : theTclInterp(interp), theDomain(domain), fileName(std::move(fileName)) {}
 
 int TclEvaluator::setVariables() {
@@ -70,12 +69,12 @@ int TclEvaluator::runAnalysis() {
         return fail(-1, "ERROR TclEvaluator -- error in resetting Domain", "\n");
     if (!fileName)
         return 0;
-    const int result = namesReadableFile(*fileName)
-                           ? Tcl_EvalFile(&theTclInterp, fileName->c_str())
-                           : Tcl_Eval(&theTclInterp, fileName->c_str());
+    const int result = namesReadableFile(*fileName) ? Tcl_EvalFile(&theTclInterp, fileName->c_str())
+                                                    : Tcl_Eval(&theTclInterp, fileName->c_str());
     if (result == TCL_ERROR)
-        return fail(-1, "ERROR TclEvaluator -- error in Tcl_Eval: ",
-                    Tcl_GetStringResult(&theTclInterp), "\n");
+        return fail(-1,
+                    "ERROR TclEvaluator -- error in Tcl_Eval: ", Tcl_GetStringResult(&theTclInterp),
+                    "\n");
     // Response parameters read the analysed model again; the others keep their values.
     const int count = theDomain.getNumParameters();
     for (int i = 0; i < count; ++i) {
@@ -87,8 +86,7 @@ int TclEvaluator::runAnalysis() {
     return 0;
 }
 
-int TclEvaluator::setElement(const char* name, const std::string& element, int tag,
-                             double value) {
+int TclEvaluator::setElement(const char* name, const std::string& element, int tag, double value) {
     if (!Tcl_SetVar2Ex(&theTclInterp, name, element.c_str(), Tcl_NewDoubleObj(value),
                        TCL_LEAVE_ERR_MSG))
         return fail(-1, "ERROR TclEvaluator -- error in setResponseVariable for object with tag ",
@@ -100,8 +98,8 @@ double TclEvaluator::getElement(const char* name, const std::string& element, in
     Tcl_Obj* object = Tcl_GetVar2Ex(&theTclInterp, name, element.c_str(), TCL_LEAVE_ERR_MSG);
     double value = 0.0;
     if (!object || Tcl_GetDoubleFromObj(&theTclInterp, object, &value) != TCL_OK) {
-        report("ERROR TclEvaluator -- error in getResponseVariable for object with tag ", tag,
-               "\n", "of type ", Tcl_GetStringResult(&theTclInterp), "\n");
+        report("ERROR TclEvaluator -- error in getResponseVariable for object with tag ", tag, "\n",
+               "of type ", Tcl_GetStringResult(&theTclInterp), "\n");
         return notANumber;
     }
     return value;

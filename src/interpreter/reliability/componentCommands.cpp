@@ -36,11 +36,10 @@ void probabilityTransformationCommand(Arguments& args) {
     int printFlag = 0;
     if (args.size() == 4 && args[2] == "-print") {
         args.seek(3);
-        printFlag = args.integer("ERROR: invalid input: printFlag to ", type,
-                                 " transformation \n");
+        printFlag = args.integer("ERROR: invalid input: printFlag to ", type, " transformation \n");
     }
-    slot = std::make_shared<AllIndependentTransformation>(commands.getReliabilityDomain(),
-                                                          printFlag);
+    slot =
+        std::make_shared<AllIndependentTransformation>(commands.getReliabilityDomain(), printFlag);
 }
 
 void functionEvaluatorCommand(Arguments& args) {

@@ -33,7 +33,8 @@ void stepSizeRuleCommand(Arguments& args) {
         for (int i = 2; i < args.size(); i += 2) {
             args.seek(i + 1);
             if (args[i] == "-stepSize")
-                stepSize = args.real("ERROR: Invalid step size input to Fixed step size rule.", "\n");
+                stepSize =
+                    args.real("ERROR: Invalid step size input to Fixed step size rule.", "\n");
             else
                 args.fail("ERROR: Invalid input to Fixed step size rule. ", "\n");
         }
@@ -46,8 +47,8 @@ void stepSizeRuleCommand(Arguments& args) {
 void reliabilityConvergenceCheckCommand(Arguments& args) {
     ReliabilitySlots& slots = theCommandSet(args).slots();
     slots.theReliabilityConvergenceCheck.reset();
-    args.check(args.size() >= 2, "ERROR: Wrong number of arguments to reliability convergence check.",
-               "\n");
+    args.check(args.size() >= 2,
+               "ERROR: Wrong number of arguments to reliability convergence check.", "\n");
     const std::string_view type = args[1];
     const bool standard = type == "Standard";
     if (!standard && type != "OptimalityCondition")
@@ -115,7 +116,7 @@ void findDesignPointCommand(Arguments& args) {
                "\n");
 
     static constexpr std::string_view printOptions[] = {
-        "-printAllPointsX",   "-printAllPointsY",   "-printDesignPointX",
+        "-printAllPointsX",   "-printAllPointsY",    "-printDesignPointX",
         "-printDesignPointY", "-printCurrentPointX", "-printCurrentPointY"};
     int maxNumIter = 100, printFlag = 0;
     std::string fileNamePrint = "initialized";
@@ -129,9 +130,8 @@ void findDesignPointCommand(Arguments& args) {
         bool known = false;
         for (int flag = 1; flag <= 6; ++flag) {
             if (option == printOptions[flag - 1]) {
-                fileNamePrint = std::string(args.word("ERROR: Invalid input to ",
-                                                      "SearchWithStepSizeAndStepDirection. ",
-                                                      "\n"));
+                fileNamePrint = std::string(args.word(
+                    "ERROR: Invalid input to ", "SearchWithStepSizeAndStepDirection. ", "\n"));
                 if (stepSearch)
                     printFlag = flag;
                 known = true;

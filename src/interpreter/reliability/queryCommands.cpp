@@ -74,8 +74,7 @@ void formVectorCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     FunctionEvaluator* evaluator = commands.slots().theGFunEvaluator.get();
     args.check(evaluator != nullptr, "WARNING ", name, " -- no function evaluator defined\n");
-    const int lsfTag =
-        args.integer("WARNING ", name, " lsfTag? rvTag? - could not read lsfTag\n");
+    const int lsfTag = args.integer("WARNING ", name, " lsfTag? rvTag? - could not read lsfTag\n");
     const int rvTag = args.integer("WARNING ", name, " lsfTag? rvTag? - could not read rvTag\n");
     args.check(commands.getReliabilityDomain().getRandomVariablePtr(rvTag) != nullptr, "WARNING ",
                name, " RV with tag ", rvTag, " not found\n");

@@ -14,9 +14,9 @@ Commands parameterValueCommands() {
 
 /// The reliability commands, in the order in which they are registered.
 std::vector<Commands> reliabilityTopics() {
-    return {randomVariableCommands(),   reliabilityModelCommands(), randomProcessCommands(),
-            designPointCommands(),      analysisComponentCommands(), timeInvariantAnalysisCommands(),
-            reliabilityQueries(),       parameterValueCommands()};
+    return {randomVariableCommands(), reliabilityModelCommands(),  randomProcessCommands(),
+            designPointCommands(),    analysisComponentCommands(), timeInvariantAnalysisCommands(),
+            reliabilityQueries(),     parameterValueCommands()};
 }
 
 void reliabilityCommand(Arguments& args) {

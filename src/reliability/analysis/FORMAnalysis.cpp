@@ -158,14 +158,13 @@ int FORMAnalysis::analyze() {
         output->line("# rvtag   x*          u*         alpha    gamma    delta    eta       #");
         for (const RandomVariable& variable : theReliabilityDomain.getRandomVariables()) {
             const int k = theReliabilityDomain.getRandomVariableIndex(variable.getTag());
-            std::string row = "#  " + R::format("%-3d", variable.getTag()) + " " +
-                              R::signedMagnitude("%-11.3e", x(k)) +
-                              R::signedMagnitude("%-11.3e", u(k)) +
-                              R::signedMagnitude("%-8.5f", alpha(k)) +
-                              R::signedMagnitude("%-8.5f", gamma(k));
+            std::string row =
+                "#  " + R::format("%-3d", variable.getTag()) + " " +
+                R::signedMagnitude("%-11.3e", x(k)) + R::signedMagnitude("%-11.3e", u(k)) +
+                R::signedMagnitude("%-8.5f", alpha(k)) + R::signedMagnitude("%-8.5f", gamma(k));
             if (sensitivities)
-                row += R::signedMagnitude("%-8.5f", delta(k)) +
-                       R::signedMagnitude("%-8.5f", eta(k));
+                row +=
+                    R::signedMagnitude("%-8.5f", delta(k)) + R::signedMagnitude("%-8.5f", eta(k));
             else
                 row += "    -        -    ";
             output->line(row + "   #");

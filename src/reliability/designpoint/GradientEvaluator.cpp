@@ -23,14 +23,12 @@ LimitStateFunction* GradientEvaluator::activeFunction(const char* className) con
     const int tag = theReliabilityDomain.getTagOfActiveLimitStateFunction();
     LimitStateFunction* function = theReliabilityDomain.getLimitStateFunctionPtr(tag);
     if (!function)
-        report("ERROR ", className, " -- limit-state function with tag ", tag,
-               " does not exist\n");
+        report("ERROR ", className, " -- limit-state function with tag ", tag, " does not exist\n");
     return function;
 }
 
 double GradientEvaluator::evaluateGradientExpression(const std::string& gradient,
-                                                     const std::string& E,
-                                                     const char* className) {
+                                                     const std::string& E, const char* className) {
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
     evaluator.setExpression(gradient);
     double value = notANumber;
@@ -86,9 +84,9 @@ int FiniteDifferenceGradient::computeGradient(double g) {
         Parameter& parameter = *theDomain.getParameterFromIndex(i);
         const std::string* gradient = function->getGradientExpression(parameter.getTag());
         const double value =
-            gradient ? evaluateGradientExpression(*gradient, E, "FiniteDifferenceGradient")
-                     : forwardDifference(theDomain, parameter, E, g, true,
-                                         "FiniteDifferenceGradient");
+            gradient
+                ? evaluateGradientExpression(*gradient, E, "FiniteDifferenceGradient")
+                : forwardDifference(theDomain, parameter, E, g, true, "FiniteDifferenceGradient");
         if (std::isnan(value))
             return -1;
         grad_g(i) = value;

@@ -8,10 +8,10 @@
 
 namespace velmora {
 
-TwoCriteriaConvergenceCheck::TwoCriteriaConvergenceCheck(double e1, double e2,
-                                                         double scaleValue, int printFlag)
-    : e1(e1), e2(e2), scaleValue(scaleValue), printFlag(printFlag),
-      fixedScale(scaleValue != 0.0), log("ConvergenceCheckLog.txt", std::ios::trunc) {}
+TwoCriteriaConvergenceCheck::TwoCriteriaConvergenceCheck(double e1, double e2, double scaleValue,
+                                                         int printFlag)
+    : e1(e1), e2(e2), scaleValue(scaleValue), printFlag(printFlag), fixedScale(scaleValue != 0.0),
+      log("ConvergenceCheckLog.txt", std::ios::trunc) {}
 
 double TwoCriteriaConvergenceCheck::scaled(double g, const char* message) const {
     if (scaleValue != 0.0)

@@ -33,8 +33,8 @@ int maximumIterations() {
 SearchWithStepSizeAndStepDirection::SearchWithStepSizeAndStepDirection(
     int maxNumIter, ReliabilityDomain& reliabilityDomain, Domain& domain, Components components,
     int printFlag, std::string fileNamePrint)
-    : theReliabilityDomain(reliabilityDomain), theDomain(domain),
-      components(std::move(components)), maxNumIter(maxNumIter), printFlag(printFlag),
+    : theReliabilityDomain(reliabilityDomain), theDomain(domain), components(std::move(components)),
+      maxNumIter(maxNumIter), printFlag(printFlag),
       fileNamePrint(printFlag != 0 ? std::move(fileNamePrint) : std::string()) {}
 
 SearchWithStepSizeAndStepDirection::~SearchWithStepSizeAndStepDirection() = default;
@@ -72,7 +72,8 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     for (int k = 0; k < n; ++k) {
         const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(k);
         if (position < 0)
-            return fail(evaluationFailed, "SearchWithStepSizeAndStepDirection::findDesignPoint() - ", "\n",
+            return fail(evaluationFailed,
+                        "SearchWithStepSizeAndStepDirection::findDesignPoint() - ", "\n",
                         " random variable with tag ",
                         theReliabilityDomain.getRandomVariablePtrFromIndex(k)->getTag(),
                         " has no parameter.", "\n");
@@ -202,7 +203,8 @@ int SearchWithStepSizeAndStepDirection::gradientStandardNormal(double g) {
         gradientInXSpace(k) = gradient(parameterPositions[static_cast<std::size_t>(k)]);
     if (components.probabilityTransformation->getJacobian_x_to_u(jacobian_x_u) < 0)
         return fail(-1, gradientPrefix, "\n", " could not transform Jacobian from x to u.", "\n");
-    gradientInStandardNormalSpace.addMatrixTransposeVector(0.0, jacobian_x_u, gradientInXSpace, 1.0);
+    gradientInStandardNormalSpace.addMatrixTransposeVector(0.0, jacobian_x_u, gradientInXSpace,
+                                                           1.0);
     const double norm = gradientInStandardNormalSpace.Norm();
     if (norm == 0.0)
         return fail(-1, gradientPrefix, "\n", " the norm of the gradient is zero. ", "\n");

@@ -8,8 +8,7 @@
 
 namespace velmora {
 
-AllIndependentTransformation::AllIndependentTransformation(ReliabilityDomain& domain,
-                                                           int printFlag)
+AllIndependentTransformation::AllIndependentTransformation(ReliabilityDomain& domain, int printFlag)
     : theReliabilityDomain(domain), printFlag(printFlag) {}
 
 int AllIndependentTransformation::transform_x_to_u(Vector& result) {
@@ -92,12 +91,12 @@ Vector AllIndependentTransformation::sensitivity(const Vector& at, int rvTag, bo
     } else if (std::strcmp(type, "LOGNORMAL") == 0) {
         const double S = sigma * sigma + mu * mu;
         const double zeta3 = std::pow(std::log(S) - 2.0 * std::log(mu), 1.5);
-        result(p) = mean ? (2.0 * sigma * sigma * std::log(std::fabs(xp)) +
-                            4.0 * (mu * mu + sigma * sigma) * std::log(mu) -
-                            (2.0 * mu * mu + 3.0 * sigma * sigma) * std::log(S)) /
-                               (2.0 * mu * S * zeta3)
-                         : (std::log(S) - 2.0 * std::log(std::fabs(xp))) * (sigma / 2.0) /
-                               (zeta3 * S);
+        result(p) =
+            mean ? (2.0 * sigma * sigma * std::log(std::fabs(xp)) +
+                    4.0 * (mu * mu + sigma * sigma) * std::log(mu) -
+                    (2.0 * mu * mu + 3.0 * sigma * sigma) * std::log(S)) /
+                       (2.0 * mu * S * zeta3)
+                 : (std::log(S) - 2.0 * std::log(std::fabs(xp))) * (sigma / 2.0) / (zeta3 * S);
     } else if (std::strcmp(type, "UNIFORM") == 0) {
         const Vector& parameters = variable->getParameters();
         const double a = parameters(0), b = parameters(1);

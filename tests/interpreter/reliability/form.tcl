@@ -1,0 +1,182 @@
+# FORM from a script: design points and reliability indices against closed forms.
+package require check
+
+proc reliabilityScenario {name body} {
+    scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
+}
+
+# The components of a plain search; the limit-state functions and variables are the caller's.
+proc searchWith {{evaluator {functionEvaluator Tcl}} {tolerance 0.001}} {
+    eval $evaluator
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 $tolerance -e2 $tolerance
+    findDesignPoint StepSearch
+}
+
+proc readFile {name} {
+    set channel [open $name]
+    set text [read $channel]
+    close $channel
+    return $text
+}
+
+# lambda and zeta of a lognormal variable of the given mean and standard deviation.
+proc lognormalParameters {mean stdv} {
+    set zeta [expr {sqrt(log(1 + (double($stdv) / $mean) ** 2))}]
+    return [list [expr {log(abs($mean)) - $zeta ** 2 / 2}] $zeta]
+}
+
+reliabilityScenario "R - S of normals: beta, alpha, gamma and x* after one HL-RF step" {
+    randomVariable 1 normal -mean 200 -stdv 20
+    randomVariable 2 normal -mean 100 -stdv 30
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 7 {$par(1) - $par(2)}
+    startPoint Mean
+    searchWith
+    runFORMAnalysis form.out
+    set beta [expr {100 / sqrt(20 ** 2 + 30 ** 2)}]
+    near [betaFORM 7] $beta
+    near $betaFORM(7) $beta
+    set a1 [expr {-20 / sqrt(1300.0)}]
+    set a2 [expr {30 / sqrt(1300.0)}]
+    near [list [alphaFORM 7 1] [alphaFORM 7 2]] [list $a1 $a2]
+    near [list [gammaFORM 7 1] [gammaFORM 7 2]] [list $a1 $a2]
+    near [list $designPointXFORM(7,1) $designPointXFORM(7,2)] \
+        [list [expr {200 + 20 * $a1 * $beta}] [expr {100 + 30 * $a2 * $beta}]] 1e-9
+    near $designPointUFORM(7,2) [expr {$a2 * $beta}]
+    near $pfFORM(7) [expr {1 - [getStdNormalCDF $beta]}]
+    set report [readFile form.out]
+    contains $report "*Number of steps: ................................... 1             #*"
+    contains $report "*#  FORM ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER 7               #*"
+    contains $report "*\n#  1    1.692e+02  -1.538e+00  -0.55470 -0.55470     -        -       #\n*"
+    foreach line [split [string trimright $report] \n] {
+        holds {[string length $line] == 71}
+    }
+    fails {alphaFORM 7 3} "WARNING alphaFORM RV with tag 3 not found"
+    equal [betaFORM 8] [format %35.20f -1]
+}
+
+reliabilityScenario "lognormals: ln R - ln S, a mirrored variable, and R against a normal S" {
+    randomVariable 1 lognormal -mean 300 -stdv 45
+    randomVariable 2 lognormal -mean 120 -stdv 30
+    randomVariable 3 lognormal -mean -100 -stdv 20
+    randomVariable 4 normal -mean 120 -stdv 30
+    foreach tag {1 2 3 4} {
+        parameter $tag randomVariable $tag
+    }
+    performanceFunction 1 {log($par(1)) - log($par(2))}
+    performanceFunction 2 {150 + $par(3)}
+    performanceFunction 3 {$par(1) - $par(4)}
+    # Exact derivatives where forward differences of the logarithm would cost digits.
+    gradPerformanceFunction 1 1 {1.0 / $par(1)}
+    gradPerformanceFunction 1 2 {-1.0 / $par(2)}
+    startPoint Mean
+    searchWith {functionEvaluator Tcl} 1e-8
+    runFORMAnalysis form.out
+    lassign [lognormalParameters 300 45] lambdaR zetaR
+    lassign [lognormalParameters 120 30] lambdaS zetaS
+    lassign [lognormalParameters -100 20] lambdaX zetaX
+    near [betaFORM 1] [expr {($lambdaR - $lambdaS) / sqrt($zetaR ** 2 + $zetaS ** 2)}] 1e-6
+    near [betaFORM 2] [expr {(log(150) - $lambdaX) / $zetaX}] 1e-6
+    holds {$designPointXFORM(2,3) < 0}
+    near $designPointXFORM(2,3) -150 1e-6
+
+    # The closest point of R(uR) = S(uS) on the line of uS, by golden section.
+    proc distance {uS} {
+        upvar #0 lambdaR lambdaR zetaR zetaR
+        set uR [expr {(log(120 + 30 * $uS) - $lambdaR) / $zetaR}]
+        return [expr {sqrt($uR ** 2 + $uS ** 2)}]
+    }
+    set a -3.0
+    set b 3.0
+    set ratio [expr {(sqrt(5) - 1) / 2}]
+    for {set i 0} {$i < 200} {incr i} {
+        set c [expr {$b - $ratio * ($b - $a)}]
+        set d [expr {$a + $ratio * ($b - $a)}]
+        if {[distance $c] < [distance $d]} {set b $d} else {set a $c}
+    }
+    near [betaFORM 3] [distance [expr {($a + $b) / 2}]] 1e-6
+}
+
+reliabilityScenario "a truss with random modulus and load: a plane in x-space" {
+    node 1 0
+    node 2 2
+    fix 1 1
+    uniaxialMaterial Elastic 1 1
+    element truss 1 1 2 0.01 1
+    pattern Plain 1 Linear {load 2 1}
+    randomVariable 1 normal -mean 200000 -stdv 20000
+    randomVariable 2 normal -mean 100 -stdv 20
+    parameter 1 randomVariable 1 element 1 E
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+    # g = (d - u) E, with u = P L / (E A): d E - 200 P.
+    set d 0.15
+    performanceFunction 1 "($d - \[nodeDisp 2 1\]) * \$par(1)"
+    startPoint Mean
+    searchWith {functionEvaluator Tcl -command {analyze 1}}
+    runFORMAnalysis truss.out
+    set beta [expr {($d * 200000 - 200 * 100) / sqrt(($d * 20000) ** 2 + (200 * 20) ** 2)}]
+    near $beta 2.0 1e-12
+    near [betaFORM 1] $beta 1e-6
+}
+
+reliabilityScenario "failures: a typo, no convergence, an unwritable report, a variable unbound" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1) - 4}
+    startPoint Mean
+    searchWith
+    fails {runFORMAnalysis [file join no such dir form.out]} "could not open the report file"
+    runFORMAnalysis form.out
+    near [betaFORM 1] 3.0
+    performanceFunction 2 {$par(1) - $nothing}
+    fails {runFORMAnalysis form.out} "caused error"
+    near [betaFORM 1] 3.0
+    remove performanceFunction 2
+    performanceFunction 3 {exp($par(1) / 2.0) - 20}
+    findDesignPoint StepSearch -maxNumIter 1
+    prints {runFORMAnalysis form.out} "Maximum number of iterations was reached"
+    contains [readFile form.out] "*No convergence!*"
+    findDesignPoint StepSearch -maxNumIter 0
+    prints {runFORMAnalysis form.out} "Maximum number of iterations was reached"
+    randomVariable 2 normal -mean 0 -stdv 1
+    findDesignPoint StepSearch
+    fails {runFORMAnalysis form.out} "random variable with tag 2 has no parameter"
+}
+
+reliabilityScenario "a plain parameter keeps its value after the model is run" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    parameter 5 7.0
+    performanceFunction 1 {$par(1) - $par(5)}
+    startPoint Mean
+    searchWith {functionEvaluator Tcl -command {set ran 1}}
+    runFORMAnalysis form.out
+    near [betaFORM 1] 1.5
+    equal $ran 1
+}
+
+reliabilityScenario "a model script given by -file is sourced" {
+    set channel [open model.tcl w]
+    puts $channel {incr runs}
+    close $channel
+    set runs 0
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1) - 4}
+    startPoint Mean
+    searchWith {functionEvaluator Tcl -file model.tcl}
+    runFORMAnalysis form.out
+    holds {$runs > 0}
+    near [betaFORM 1] 3.0
+}
