@@ -4,6 +4,7 @@
 
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/analysis/FOSMAnalysis.h"
 
 namespace velmora {
 
@@ -35,6 +36,23 @@ void runFORMAnalysisCommand(Arguments& args) {
         args.fail("ERROR: the FORM analysis could not be run \n");
 }
 
+void runFOSMAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theFOSMAnalysis.reset();
+    args.check(args.size() == 2, "ERROR: Wrong number of input parameter to FOSM analysis", "\n");
+    args.check(commands.checkReliabilityInput() == 0);
+    args.check(slots.theGFunEvaluator != nullptr,
+               "Need theGFunEvaluator before a FOSMAnalysis can be created", "\n");
+    args.check(slots.theGradientEvaluator != nullptr,
+               "Need theGradientEvaluator before a FOSMAnalysis can be created", "\n");
+    slots.theFOSMAnalysis = std::make_shared<FOSMAnalysis>(
+        commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
+        slots.theGradientEvaluator, std::string(args[1]));
+    if (slots.theFOSMAnalysis->analyze() < 0)
+        args.fail("ERROR: the FOSM analysis could not be run \n");
+}
+
 /// The analyses that these commands run are not made yet.
 template <const char* analysis>
 void missingAnalysisCommand(Arguments& args) {
@@ -56,6 +74,7 @@ void printReliabilityCommand(Arguments& args) {
 Commands timeInvariantAnalysisCommands() {
     static const Command commands[] = {
         {"runFORMAnalysis", runFORMAnalysisCommand},
+        {"runFOSMAnalysis", runFOSMAnalysisCommand},
         {"runSystemAnalysis", missingAnalysisCommand<systemAnalysis>},
         {"runImportanceSamplingAnalysis", missingAnalysisCommand<importanceSampling>},
         {"printReliability", printReliabilityCommand},

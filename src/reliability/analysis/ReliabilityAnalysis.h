@@ -44,6 +44,7 @@ public:
     void framed(const std::string& text);
     void labelled(const char* label, const std::string& value);
     void empty() { line(""); }
+    void flush() { std::fflush(file); }
 
     /// printf of one number.
     static std::string format(const char* format, double value);

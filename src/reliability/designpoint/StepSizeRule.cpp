@@ -9,7 +9,8 @@ namespace velmora {
 int FixedStepSizeRule::computeStepSize(const Vector& u, const Vector&, double,
                                        const Vector& searchDirection, int, int) {
     const double distance = u.Norm();
-    if (!std::isfinite(searchDirection.Norm()) || !std::isfinite(distance))
+    if (!std::isfinite(searchDirection.Norm()) || !std::isfinite(distance) ||
+        !std::isfinite(stepSize))
         return fail(-1, "FixedStepSizeRule::computeStepSize() - ", "\n",
                     " the search direction is not finite.", "\n");
     double factor = 4.0 / 3.0;
@@ -22,6 +23,9 @@ int FixedStepSizeRule::computeStepSize(const Vector& u, const Vector&, double,
         trial.addVector(1.0, searchDirection, factor * stepSize);
     } while (std::fabs(distance - trial.Norm()) > maximumChange);
     stepSize *= factor;
+    if (!std::isfinite(stepSize))
+        return fail(-1, "FixedStepSizeRule::computeStepSize() - ", "\n",
+                    " the step size is not finite.", "\n");
     return 0;
 }
 

@@ -109,3 +109,40 @@ setup {
 refused timeSeries SimulatedRandomProcess 1 0.0 10
 valid timeSeries DiscretizedRandomProcess 2 1 1
 valid updateParameterValue 1 2.0
+
+setup {
+    wipeReliability
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 lognormal -mean 3 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - 2 * $par(2)}
+    startPoint Mean
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    stepSizeRule Fixed
+    searchDirection iHLRF
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+}
+afterwards {
+    runFORMAnalysis form.out
+}
+valid randomNumberGenerator CStdLib
+valid probabilityTransformation AllIndependent -print 1
+valid functionEvaluator Tcl -command {set ran 1}
+valid gradientEvaluator FiniteDifference -pert 1000 -check
+valid searchDirection iHLRF
+valid stepSizeRule Fixed -stepSize 0.5
+valid reliabilityConvergenceCheck Standard -e1 0.01 -e2 0.01 -print 0 -scaleValue 0
+valid reliabilityConvergenceCheck OptimalityCondition -e1 0.01 -e2 0.01 -print 0
+valid findDesignPoint StepSearch -maxNumIter 50 -printAllPointsX points.out
+refused findDesignPoint NewStepSearch
+valid runFORMAnalysis form.out -relSens 1
+valid runFOSMAnalysis fosm.out
+valid printReliability 1
+refused runSystemAnalysis system.out PCM allInSeries
+refused runImportanceSamplingAnalysis sampling.out -maxNum 10
+refused runOrthogonalPlaneSamplingAnalysis -fileName sampling.out
+refused runMonteCarloResponseAnalysis -outPutFile response.out
