@@ -87,7 +87,11 @@ public:
             const FixedMatrix<order> D =
                 view<order, order>((*materials[p].*tangentOf)()) * volume(p);
             const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
-            stiffness.noalias() += BtD * B;
+            // Column by column, over the few strains that each displacement makes.
+            for (int j = 0; j < size; ++j)
+                for (int k = 0; k < order; ++k)
+                    if (const double b = B(k, j); b != 0)
+                        stiffness.col(j) += b * BtD.col(k);
         }
         for (int j = 0; j < size; ++j)
             for (int i = 0; i < size; ++i)
