@@ -246,3 +246,24 @@ scenario "the warping of a longer member, by direct differentiation" {
     near [sensNodeDisp 2 4 1] [expr {$Q / ($EJ * cosh($D) ** 2)}] 1e-8
     near [sensNodeDisp 2 4 2] [expr {tanh($D) / ($EJ * $kappa)}] 1e-8
 }
+
+scenario "both warping beams drive a fibre section that warps, and agree while it is elastic" {
+    set answers {}
+    foreach type {forceBeamColumnWarping elasticForceBeamColumnWarping} {
+        wipe
+        model basic -ndm 2 -ndf 4
+        nDMaterial ElasticIsotropic 1 2000.0 0.25
+        section NDFiberWarping 1 {
+            foreach y {-0.2 -0.15 -0.1 -0.05 0 0.05 0.1 0.15 0.2} {
+                fiber $y 0 0.05 1
+            }
+        }
+        geomTransf Corotational 1
+        warpingMember "$type 1 Lobatto 1 5" 2.0
+        fix 1 1 1 1 1
+        applyLoads {load 2 0.01 0.01 0.002 0.001} Linear
+        lappend answers [nodeDisp 2]
+    }
+    holds {abs([lindex $answers 0 3]) > 1e-7}
+    near [lindex $answers 0] [lindex $answers 1] 1e-10
+}
