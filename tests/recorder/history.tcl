@@ -432,6 +432,7 @@ scenario "every element family describes as many columns as it writes" {
         foreach word $words {
             recorder Element -xml [incr count].xml -time {*}$word
             recorder EnvelopeElement -xml envelope$count.xml -time {*}$word
+            recorder NormElement -xml norm$count.xml -time {*}$word
         }
         equal [analyze 2] 0
         wipe
@@ -443,6 +444,8 @@ scenario "every element family describes as many columns as it writes" {
             # The envelope gives each value the time of its extreme.
             lassign [describedColumns envelope$count.xml] labels widths
             equal "envelope $word: $widths" "envelope $word: $labels"
+            lassign [describedColumns norm$count.xml] labels widths
+            equal "norm $word: $widths" "norm $word: $labels"
         }
     }
 }

@@ -13,11 +13,11 @@ namespace {
 
 /// Passes an element's description of its columns on, keeping of its column labels only those of
 /// the selected entries, in their order, where the description closes. An entry that the element
-/// does not have is written as 0, and is labelled so.
+/// does not have is written as 0, and is labelled so. The norm of the entries is one column.
 class SelectedColumns final : public VLM_Stream {
 public:
-    SelectedColumns(VLM_Stream& target, const ID& entries)
-        : VLM_Stream(0), target(target), entries(entries) {}
+    SelectedColumns(VLM_Stream& target, const ID& entries, bool isNorm)
+        : VLM_Stream(0), target(target), entries(entries), isNorm(isNorm) {}
 
     int tag(std::string_view name, std::string_view value) override {
         if (name != columnLabel)
@@ -30,7 +30,8 @@ public:
         return target.tag(name);
     }
     int endTag() override {
-        if (--depth == 0)
+        // An element that does not know the words describes no column.
+        if (--depth == 0 && !labels.empty())
             writeLabels();
         return target.endTag();
     }
@@ -45,6 +46,10 @@ public:
         if (written)
             return;
         written = true;
+        if (isNorm) {
+            target.tag(columnLabel, "norm");
+            return;
+        }
         for (const int entry : entries)
             target.tag(columnLabel, entry >= 0 && entry < std::ssize(labels)
                                         ? std::string_view(labels[entry])
@@ -57,6 +62,7 @@ private:
     static constexpr std::string_view columnLabel = "ResponseType";
     VLM_Stream& target;
     const ID& entries;
+    bool isNorm;
     std::vector<std::string> labels;
     int depth = 0;
     bool written = false;
@@ -114,13 +120,14 @@ void ElementRecorderBase::watchListedElements(Words words) {
 
 /// Gives the number of values that the element adds.
 int ElementRecorderBase::watch(Element& element, Words words) {
-    const bool selected = selection.dofList.Size() > 0 && columns == Columns::Entries;
-    SelectedColumns description(*output, selection.dofList);
+    const bool isNorm = columns == Columns::Norm;
+    const bool selected = selection.dofList.Size() > 0 || isNorm;
+    SelectedColumns description(*output, selection.dofList, isNorm);
     WatchedResponse response(element, words, selected ? description : *output);
-    if (selected)
-        description.writeLabels();
     if (!response)
         return 0;
+    if (selected)
+        description.writeLabels();
     const int resultSize = response.information().getData().Size();
     const int numEntries = selection.dofList.Size() > 0 ? selection.dofList.Size() : resultSize;
     if (echoTime && isEnvelope())
