@@ -66,3 +66,16 @@ setup {
 afterwards useModel
 
 valid element ShellMITC9 1 1 2 3 4 5 6 7 8 9 1
+
+setup {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25
+    foreach {tag x y z} {1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1} {
+        node $tag $x $y $z
+    }
+    foreach tag {1 2 3 4} { fix $tag 1 1 1 }
+    element stdBrick 9 1 2 3 4 5 6 7 8 1
+}
+afterwards useModel
+
+valid element SurfaceLoad 1 5 6 7 8 -8.0
