@@ -28,6 +28,9 @@ public:
             records[static_cast<std::size_t>(gradIndex)] = record;
     }
 
+    /// Whether no gradient has been stored yet.
+    bool empty() const { return records.empty(); }
+
     void zero() { std::fill(records.begin(), records.end(), Record{}); }
 
 private:

@@ -8,6 +8,8 @@
 #include "material/uniaxial/steel/Steel2.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
+#include "material/uniaxial/steel/menegotto/Steel03.h"
+#include "material/uniaxial/steel/menegotto/SteelMP.h"
 #include "material/uniaxial/steel/menegotto/SteelMPF.h"
 #include "material/uniaxial/steel/plasticity/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
@@ -149,6 +151,33 @@ std::unique_ptr<UniaxialMaterial> readUniaxialJ2Plasticity(Arguments& args) {
     return std::make_unique<UniaxialJ2Plasticity>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> readSteel03(Arguments& args) {
+    checkUsage(args, args.remaining() >= 7,
+               "Steel03 tag? fy? E0? b? r? cR1 cR2? <a1? a2? a3? a4?>");
+    const int tag = readMaterialTag(args, "Steel03", "uniaxialMaterial Steel03: ");
+    Steel03::Parameters p;
+    readNamed(args,
+              {{"fy", p.fy}, {"E0", p.E0}, {"b", p.b}, {"r", p.r}, {"cR1", p.cR1}, {"cR2", p.cR2}});
+    if (args.more()) {
+        args.require(4, "WARNING insufficient number of hardening parameters\n");
+        readNamed(args, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}});
+    }
+    return std::make_unique<Steel03>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> readSteelMP(Arguments& args) {
+    checkUsage(args, args.remaining() >= 4,
+               "SteelMP tag? fy? E0? b?  <coeffR1?  coeffR2? a1? a2?>");
+    const int tag = readMaterialTag(args, "SteelMP", "uniaxialMaterial SteelMP: ");
+    SteelMP::Parameters p;
+    readNamed(args, {{"fy", p.fy}, {"E0", p.E0}, {"b", p.b}});
+    if (args.more()) {
+        args.require(5, "WARNING insufficient number of hardening parameters\n");
+        readNamed(args, {{"r", p.r0}, {"CR1", p.CR1}, {"CR2", p.CR2}, {"a1", p.a1}, {"a2", p.a2}});
+    }
+    return std::make_unique<SteelMP>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -224,6 +253,8 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel02"}, VLM_Steel02},
         {{"Steel2"}, VLM_Steel2},
         {{"SteelMPF"}, VLM_SteelMPF},
+        {{"SteelMP"}, readSteelMP},
+        {{"Steel03"}, readSteel03},
         {{"UniaxialJ2Plasticity"}, readUniaxialJ2Plasticity},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},

@@ -37,6 +37,8 @@
 #include "material/uniaxial/steel/Steel2.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
+#include "material/uniaxial/steel/menegotto/Steel03.h"
+#include "material/uniaxial/steel/menegotto/SteelMP.h"
 #include "material/uniaxial/steel/menegotto/SteelMPF.h"
 #include "material/uniaxial/steel/plasticity/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
@@ -93,6 +95,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<Steel02>(),
         blank<Steel2>(),
         blank<SteelMPF>(),
+        blank<SteelMP>(),
+        blank<Steel03>(),
         blank<UniaxialJ2Plasticity>(),
         blank<SteelZ01>(),
         blank<TendonL01>(),
