@@ -289,10 +289,12 @@ std::unique_ptr<Node> Domain::removeNode(int tag) {
 
 std::unique_ptr<Element> Domain::removeElement(int tag) {
     std::unique_ptr<Element> element = dismiss(*this, elements, tag);
-    if (element)
+    if (element) {
         for (int nodeTag : element->getExternalNodes())
             if (Node* node = getNode(nodeTag))
                 std::erase(node->elements, element.get());
+        element->leaveDomain();
+    }
     return element;
 }
 

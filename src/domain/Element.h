@@ -48,6 +48,10 @@ public:
     /// whenever one of the nodes is moved.
     int setDomain(Domain* domain) override;
 
+    /// Called by the domain once it has taken the element out, so that the element can take away
+    /// what it added to the domain. By default there is nothing.
+    virtual void leaveDomain() {}
+
     int getNumExternalNodes() const { return externalNodes.Size(); }
     const ID& getExternalNodes() const { return externalNodes; }
     /// In the order of the node tags; empty while the element is in no domain.

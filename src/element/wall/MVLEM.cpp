@@ -3,19 +3,14 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "domain/Node.h"
-#include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
 #include "element/RecordFailure.h"
-
-#include <numeric>
 
 namespace velmora {
 
 namespace {
 
 constexpr int numDOF = 6;
-
-enum DOF { Ui, Vi, ThetaI, Uj, Vj, ThetaJ };
 
 std::vector<std::unique_ptr<UniaxialMaterial>>
 copiesOf(const std::vector<const UniaxialMaterial*>& laws, const char* kind) {
@@ -32,13 +27,13 @@ copiesOf(const std::vector<const UniaxialMaterial*>& laws, const char* kind) {
 
 } // namespace
 
-MVLEM::MVLEM() : FixedNodeElement(0, classTag, {0, 0}) {}
+MVLEM::MVLEM() : WallElement(0, classTag, {0, 0}) {}
 
 MVLEM::MVLEM(int tag, const Parameters& parameters,
              const std::vector<const UniaxialMaterial*>& concreteLaws,
              const std::vector<const UniaxialMaterial*>& steelLaws,
              const UniaxialMaterial& shearLaw)
-    : FixedNodeElement(tag, classTag, {parameters.iNode, parameters.jNode}), parameters(parameters),
+    : WallElement(tag, classTag, {parameters.iNode, parameters.jNode}), parameters(parameters),
       concrete(copiesOf(concreteLaws, "Concrete")), steel(copiesOf(steelLaws, "Steel")),
       shear(shearLaw.getCopy()) {
     const auto m = concrete.size();
@@ -55,19 +50,15 @@ MVLEM::~MVLEM() = default;
 
 void MVLEM::measure() {
     const int m = numFibers();
-    fiberX.assign(m, 0);
+    const double height = layout.height;
+    layout = WallLayout(parameters.width, parameters.c);
+    layout.height = height;
     steelArea.assign(m, 0);
     concreteArea.assign(m, 0);
     strains.assign(m + 1, 0);
-    const double wallLength =
-        std::accumulate(parameters.width.begin(), parameters.width.end(), 0.0);
-    double reached = 0;
     totalArea = 0;
     for (int k = 0; k < m; ++k) {
-        const double b = parameters.width[k];
-        reached += b;
-        fiberX[k] = reached - b / 2 - wallLength / 2;
-        const double area = parameters.thickness[k] * b;
+        const double area = parameters.thickness[k] * parameters.width[k];
         steelArea[k] = area * parameters.steelRatio[k];
         concreteArea[k] = area - steelArea[k];
         totalArea += steelArea[k] + concreteArea[k];
@@ -75,25 +66,9 @@ void MVLEM::measure() {
 }
 
 int MVLEM::connect() {
-    const Node& bottom = node(0);
-    const Node& top = node(1);
-    if (bottom.getCrds().Size() != 2 || top.getCrds().Size() != 2)
-        return fail(-1,
-                    "MVLEM::setDomain(): 2 coords required at nodes, not enough provided for  "
-                    "element ",
-                    getTag(), "\n");
-    const double h = top.getCrds()(1) - bottom.getCrds()(1);
-    if (h < 0)
-        return fail(-1, "WARNING: Element height is negative. Define Nodes from bottom to top!\n");
-    if (h == 0)
-        return fail(-1, "WARNING: Element height is ZERO!\n");
-    if (top.getCrds()(0) != bottom.getCrds()(0))
-        return fail(-1, "WARNING: Element is NOT vertical!\n");
-    if (bottom.getNumberDOF() != 3 || top.getNumberDOF() != bottom.getNumberDOF())
-        return fail(-1, "MVLEM::setDomain(): 3 dof required at nodes, ", bottom.getNumberDOF(),
-                    " and ", top.getNumberDOF(), " provided\n");
-    height = h;
-    nodeMass = 0.5 * parameters.density * totalArea * height;
+    if (const int result = connectEnds(); result < 0)
+        return result;
+    nodeMass = 0.5 * parameters.density * totalArea * layout.height;
     return 0;
 }
 
@@ -122,51 +97,26 @@ int MVLEM::revertToStart() {
 int MVLEM::update() {
     const Vector& di = node(0).getTrialDisp();
     const Vector& dj = node(1).getTrialDisp();
-    const double c = parameters.c;
     const int m = numFibers();
     int result = 0;
     for (int k = 0; k < m; ++k) {
-        strains[k] = (dj(1) - di(1) + fiberX[k] * (dj(2) - di(2))) / height;
+        strains[k] = layout.elongation(k, di, dj) / layout.height;
         result += concrete[k]->setTrialStrain(strains[k], 0.0);
         result += steel[k]->setTrialStrain(strains[k], 0.0);
     }
-    strains[m] = di(0) - dj(0) - c * height * di(2) - (1 - c) * height * dj(2);
+    strains[m] = layout.shearDeformation(di, dj);
     return result + shear->setTrialStrain(strains[m], 0.0);
 }
 
 const Matrix& MVLEM::stiffness(bool initial) const {
-    double S0 = 0, S1 = 0, S2 = 0;
+    WallLayout::Sums fibers;
     for (int k = 0; k < numFibers(); ++k) {
         const double Ec = initial ? concrete[k]->getInitialTangent() : concrete[k]->getTangent();
         const double Es = initial ? steel[k]->getInitialTangent() : steel[k]->getTangent();
-        const double ky = (Es * steelArea[k] + Ec * concreteArea[k]) / height;
-        S0 += ky;
-        S1 += ky * fiberX[k];
-        S2 += ky * fiberX[k] * fiberX[k];
+        fibers.add((Es * steelArea[k] + Ec * concreteArea[k]) / layout.height, layout.fiberX[k]);
     }
-    const double kh = initial ? shear->getInitialTangent() : shear->getTangent();
-    const double c = parameters.c;
-    const double h = height;
-
     Matrix& K = workMatrix();
-    const auto set = [&K](int i, int j, double value) { K(i, j) = K(j, i) = value; };
-    set(Ui, Ui, kh);
-    set(Ui, ThetaI, -kh * c * h);
-    set(Ui, Uj, -kh);
-    set(Ui, ThetaJ, -kh * (1 - c) * h);
-    set(Vi, Vi, S0);
-    set(Vi, ThetaI, S1);
-    set(Vi, Vj, -S0);
-    set(Vi, ThetaJ, -S1);
-    set(ThetaI, ThetaI, h * h * c * c * kh + S2);
-    set(ThetaI, Uj, c * h * kh);
-    set(ThetaI, Vj, -S1);
-    set(ThetaI, ThetaJ, (1 - c) * c * h * h * kh - S2);
-    set(Uj, Uj, kh);
-    set(Uj, ThetaJ, (1 - c) * kh * h);
-    set(Vj, Vj, S0);
-    set(Vj, ThetaJ, S1);
-    set(ThetaJ, ThetaJ, (1 - c) * (1 - c) * h * h * kh + S2);
+    layout.setEndStiffness(fibers, initial ? shear->getInitialTangent() : shear->getTangent(), K);
     return K;
 }
 
@@ -178,39 +128,15 @@ const Matrix& MVLEM::getInitialStiff() const {
     return stiffness(true);
 }
 
-const Matrix& MVLEM::getMass() const {
-    Matrix& M = workMatrix();
-    for (const int dof : {Ui, Vi, Uj, Vj})
-        M(dof, dof) = nodeMass;
-    return M;
-}
-
 const Vector& MVLEM::getResistingForce() const {
-    double sum = 0, moment = 0;
-    for (int k = 0; k < numFibers(); ++k) {
-        const double F =
-            steelArea[k] * steel[k]->getStress() + concreteArea[k] * concrete[k]->getStress();
-        sum += F;
-        moment += F * fiberX[k];
-    }
-    const double V = shear->getStress();
-    const double c = parameters.c;
+    WallLayout::Sums fibers;
+    for (int k = 0; k < numFibers(); ++k)
+        fibers.add(steelArea[k] * steel[k]->getStress() +
+                       concreteArea[k] * concrete[k]->getStress(),
+                   layout.fiberX[k]);
     Vector& P = workVector();
-    P(Ui) = V;
-    P(Vi) = -sum;
-    P(ThetaI) = -moment - c * height * V;
-    P(Uj) = -V;
-    P(Vj) = sum;
-    P(ThetaJ) = moment - (1 - c) * height * V;
+    layout.setEndForces(fibers, shear->getStress(), P);
     return P;
-}
-
-int MVLEM::addLoad(ElementalLoad&, double) {
-    return fail(-1, "MVLEM::addLoad - load type unknown for ele with tag: ", getTag(), "\n");
-}
-
-int MVLEM::addLoad(ElementalLoad& load, const Vector&) {
-    return addLoad(load, 1.0);
 }
 
 std::unique_ptr<Response> MVLEM::setResponse(Words words, VLM_Stream& output) {
@@ -238,7 +164,8 @@ int MVLEM::getResponse(int responseID, Information& info) {
     case Forces: return info.setVector(getResistingForce());
     case Curvature:
         // The same quotient as that of the strains of two fibers, for any number of fibers.
-        return info.setDouble((node(1).getTrialDisp()(2) - node(0).getTrialDisp()(2)) / height);
+        return info.setDouble((node(1).getTrialDisp()(2) - node(0).getTrialDisp()(2)) /
+                              layout.height);
     case FiberStrain:
         for (int k = 0; k < m; ++k)
             values(k) = strains[k];
@@ -260,34 +187,9 @@ int MVLEM::getResponse(int responseID, Information& info) {
 }
 
 int MVLEM::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
-    std::array<Vector, 2> ends;
-    std::array<double, 2> rotations{};
-    const int mode = -displayMode - 1;
-    for (int end = 0; end < 2; ++end) {
-        const Node& shown = node(end);
-        ends[end] = displayedPosition(end, displayMode, fact);
-        if (displayMode >= 0)
-            rotations[end] = shown.getDisp()(2);
-        else if (shown.hasEigenvectors() && mode < shown.getEigenvectors().noCols())
-            rotations[end] = shown.getEigenvectors()(2, mode);
-    }
-    const Vector green{0, 1, 0};
-    int result = renderer.drawLine(ends[0], ends[1], green, green, 1, 1, 1);
-    for (int k = 0; k < numFibers(); ++k) {
-        Matrix corners(4, 3);
-        const std::array<double, 4> across = {
-            fiberX[k] - parameters.width[k] / 2, fiberX[k] + parameters.width[k] / 2,
-            fiberX[k] + parameters.width[k] / 2, fiberX[k] - parameters.width[k] / 2};
-        for (int corner = 0; corner < 4; ++corner) {
-            const int end = corner < 2 ? 0 : 1;
-            corners(corner, 0) = across[corner] + ends[end](0);
-            corners(corner, 1) = ends[end](1) + across[corner] * rotations[end] * fact;
-            corners(corner, 2) = ends[end](2);
-        }
-        const double value = displayMode >= 1 && displayMode <= 3 ? concrete[k]->getStrain() : 0.0;
-        result += renderer.drawPolygon(corners, Vector{value, value, value, value}, 0, 0);
-    }
-    return result;
+    return drawWall(renderer, displayMode, fact, parameters.width, [&](int k) {
+        return displayMode >= 1 && displayMode <= 3 ? concrete[k]->getStrain() : 0.0;
+    });
 }
 
 void MVLEM::Print(VLM_Stream& stream, int flag) {
@@ -296,7 +198,7 @@ void MVLEM::Print(VLM_Stream& stream, int flag) {
     stream << "Element: " << getTag() << "\n";
     stream << "  type: MVLEM\n";
     stream << "  iNode: " << externalNodes(0) << ", jNode: " << externalNodes(1) << "\n";
-    stream << "Element height: " << height << "\n";
+    stream << "Element height: " << layout.height << "\n";
     stream << "Number of uniaxial fibers elements: " << numFibers() << "\n\n";
     stream << "  Global resisting force: ";
     if (!getNodePtrs().empty()) {

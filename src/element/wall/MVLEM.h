@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element/FixedNodeElement.h"
+#include "element/wall/WallElement.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace velmora {
 /// The DOFs are (u_i, v_i, θ_i, u_j, v_j, θ_j). Fibers lie side by side from -Lw/2 to Lw/2 in the
 /// order given; a fiber strain is (v_j - v_i + x (θ_j - θ_i)) / h and the shear deformation is
 /// u_i - u_j - c h θ_i - (1 - c) h θ_j.
-class MVLEM final : public FixedNodeElement {
+class MVLEM final : public WallElement {
 public:
     static constexpr int classTag = 162;
 
@@ -42,11 +42,7 @@ public:
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override;
-    const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
-
-    int addLoad(ElementalLoad& load, double loadFactor) override;
-    int addLoad(ElementalLoad& load, const Vector& loadFactors) override;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
@@ -66,7 +62,6 @@ private:
     };
 
     int connect() override;
-    bool hasMass() const override { return nodeMass != 0; }
     void measure();
     int numFibers() const { return static_cast<int>(concrete.size()); }
     const Matrix& stiffness(bool initial) const;
@@ -78,10 +73,8 @@ private:
     std::unique_ptr<UniaxialMaterial> shear;
 
     // Derived from the parameters and the nodes.
-    std::vector<double> fiberX, steelArea, concreteArea;
+    std::vector<double> steelArea, concreteArea;
     double totalArea = 0;
-    double height = 0;
-    double nodeMass = 0;
     /// The fiber strains, then the shear deformation, of the last update.
     std::vector<double> strains;
 };

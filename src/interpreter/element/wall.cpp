@@ -1,5 +1,7 @@
 #include "element/wall/MVLEM.h"
+#include "element/wall/SFI_MVLEM.h"
 #include "interpreter/element/ElementType.h"
+#include "interpreter/model/TclModelBuilder.h"
 
 namespace velmora {
 
@@ -68,11 +70,58 @@ std::unique_ptr<Element> VLM_MVLEM(Arguments& args) {
     return std::make_unique<MVLEM>(tag, wall, concrete, steel, *shear);
 }
 
+std::unique_ptr<Element> VLM_SFI_MVLEM(Arguments& args) {
+    args.useApiMessages();
+    args.require(7, "Want: SFI_MVLEM eleTag iNode jNode m c -thick {fiberThick} -width "
+                    "{fiberWidth} -mat {matTags}\n");
+    const auto [tag, iNode, jNode, m] =
+        args.integers<4>("WARNING invalid int data for element SFI_MVLEM\n");
+    args.check(m >= 1, "WARNING SFI_MVLEM ", tag, " needs at least one panel, not ", m, "\n");
+    args.check(m < SFI_MVLEM::panelLimit, "WARNING: Number of fibers assigned is ", m,
+               ". Maximum allowed number of fibers is 999!\n");
+    SFI_MVLEM::Parameters wall{.iNode = iNode, .jNode = jNode};
+    wall.c = args.real("Invalid c for element SFI_MVLEM ", tag, "\n");
+
+    const auto reals = [&](const char* message) {
+        const Vector values = args.reals(m, message, tag, "\n");
+        return std::vector<double>(values.begin(), values.end());
+    };
+    std::vector<const NDMaterial*> panels;
+    while (args.remaining() >= m + 1) {
+        if (args.accept("-thick")) {
+            wall.thickness = reals("Invalid thick parameter for SFI_MVLEM   ");
+        } else if (args.accept("-width")) {
+            wall.width = reals("Invalid width value for SFI_MVLEM  ");
+        } else if (args.accept("-mat")) {
+            const ID tags = args.integers(m, "Invalid mat tags for SFI_MVLEM  ", tag, "\n");
+            panels.clear();
+            for (int k = 0; k < m; ++k)
+                panels.push_back(&args.found(args.builder().getNDMaterial(tags(k)),
+                                             "Invalid material tag ", tags(k), "  for SFI_MVLEM  ",
+                                             tag, "\n"));
+        } else {
+            args.skipUnknown();
+        }
+    }
+    for (const auto& [given, option] : {std::pair{!wall.thickness.empty(), "-thick"},
+                                        {!wall.width.empty(), "-width"},
+                                        {!panels.empty(), "-mat"}})
+        args.check(given, "WARNING SFI_MVLEM ", tag, " is missing the option ", option, "\n");
+    for (const double width : wall.width)
+        args.check(width > 0, "WARNING SFI_MVLEM ", tag,
+                   " has a panel width that is not positive\n");
+    for (const NDMaterial* panel : panels)
+        args.check(panel->getOrder() == 3, "WARNING SFI_MVLEM ", tag, ": material ",
+                   panel->getTag(), " is not a plane-stress material\n");
+    return std::make_unique<SFI_MVLEM>(tag, wall, panels);
+}
+
 } // namespace
 
 std::span<const ElementType> wallTypes() {
     static const ElementType types[] = {
         {{"MVLEM"}, VLM_MVLEM},
+        {{"SFI_MVLEM"}, VLM_SFI_MVLEM},
     };
     return types;
 }

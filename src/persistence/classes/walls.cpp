@@ -1,4 +1,5 @@
 #include "element/wall/MVLEM.h"
+#include "element/wall/SFI_MVLEM.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -6,6 +7,7 @@ namespace velmora {
 ClassTable wallClasses() {
     static constexpr BlankClass classes[] = {
         blank<MVLEM>(),
+        blank<SFI_MVLEM>(),
     };
     return classes;
 }

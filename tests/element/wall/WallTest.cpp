@@ -28,7 +28,20 @@ std::vector<ElementRow> rows() {
     plastic.script = wall + "element MVLEM 1 0 1 2" + fibers +
                      "-matConcrete 1 1 1 1 -matSteel 2 2 2 2 -matShear 3";
     plastic.totalMass = 0;
-    return {elastic, plastic};
+    ElementRow panels = elastic;
+    panels.name = "ElasticSFI_MVLEM";
+    panels.script = "node 1 0 0; node 2 0 1.5\n"
+                    "nDMaterial ElasticIsotropic 1 25000 0.2 2.4; nDMaterial PlaneStress 2 1\n"
+                    "element SFI_MVLEM 1 1 2 4 0.4 -thick 0.2 0.2 0.2 0.2 -width 0.3 0.5 0.2 0.4 "
+                    "-mat 2 2 2 2";
+    panels.totalMass = 2.4 * 0.28 * 1.5;
+    panels.rigid = ElementRow::Rigid::None;
+    // Its tangent leaves out the coupling of the panels' strains.
+    panels.tangent = ElementRow::Tangent::Unchecked;
+    // Its panels' nodes, and their displacements, go with the domain's records, not its own:
+    // taken out of the domain, it takes them away.
+    panels.restorable = false;
+    return {elastic, plastic, panels};
 }
 
 INSTANTIATE_TEST_SUITE_P(Wall, ElementContract, testing::ValuesIn(rows()), nameOfRow);

@@ -120,3 +120,127 @@ scenario "a wall's own mass takes the ground's acceleration" {
     # M = 2.5 · 0.4 · 2 / 2 at the top
     holds {[nodeAccel 2 1] < -1.9}
 }
+
+# The wall of `cantilever` in panels of an elastic plane-stress material, E = 1000 and ν = 0.25,
+# without steel: G t Lw = 400 · 0.2 · 2 = 160.
+proc panelCantilever {count height} {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    nDMaterial PlaneStress 2 1
+    for {set k 0} {$k <= $count} {incr k} {
+        node [expr {$k + 1}] 0 [expr {$height * $k / $count}]
+        if {$k > 0} {
+            element SFI_MVLEM $k $k [expr {$k + 1}] 20 0.5 -thick {*}[lrepeat 20 0.2] \
+                -width {*}[lrepeat 20 0.1] -mat {*}[lrepeat 20 2]
+        }
+    }
+    fix 1 1 1 1
+}
+
+scenario "with elastic panels an SFI_MVLEM wall is an MVLEM wall whose panels do not push out" {
+    panelCantilever 10 10.0
+    pattern Plain 1 Linear {load 11 1 -2 3}
+    # The tangent leaves out the coupling of the panels, so Newton converges slowly.
+    defineStatics {LoadControl 1} Newton
+    test NormDispIncr 1e-13 400
+    equal [analyze 1] 0
+    set EI [expr {1000 * 0.2 * 8 / 12.0}]
+    set fiberEI [expr {$EI * (1 - 1 / 400.0)}]
+    set u [expr {1000 / (3 * $EI) + 10 / 160.0 - 3 * 100 / (2 * $fiberEI)}]
+    near [nodeDisp 11 1] $u 1e-8
+    near [nodeDisp 11 2] [expr {-2 * 10 / 400.0}] 1e-8
+    near [nodeDisp 11 3] [expr {-100 / (2 * $fiberEI) + 30 / $fiberEI}] 1e-8
+    # σx = 0: each panel's node moves by -ν εy b
+    set strains [eleResponse 10 RCPanel 7 strain]
+    # (the panels' responses have six digits)
+    near [nodeDisp -10007 1] [expr {-0.25 * [lindex $strains 1] * 0.1}] 1e-5
+    near [eleResponse 10 RCPanel 7 stress] [list 0 [expr {1000 * [lindex $strains 1]}] \
+        [expr {400 * [lindex $strains 2]}]] 1e-5
+    near [lindex $strains 2] [eleResponse 10 ShearDef] 1e-5
+}
+
+proc panelWall {} {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000 0.25 2.5
+    nDMaterial PlaneStress 2 1
+    foreach {tag x y} {1 0 0  2 0 2  3 0 -1  4 1 2  5 0 0} {node $tag $x $y}
+    node 6 0 3 -ndf 2
+    foreach tag {3 4 5} {fix $tag 1 1 1}
+    fix 6 1 1
+}
+
+set goodPanels {-thick 0.2 0.2 -width 1 1 -mat 2 2}
+
+scenario "SFI walls that cannot work are refused and leave the model as it was" {
+    panelWall
+    nDMaterial ElasticIsotropic 3 1000 0.25
+    set nodes [getNodeTags]
+    foreach {words message} {
+        {1 1 2 2 0.4}                      "Want: SFI_MVLEM eleTag iNode jNode m c -thick"
+        {1 1 x 2 0.4 %s}                   "WARNING invalid int data for element SFI_MVLEM"
+        {1 1 2 2 x %s}                     "Invalid c for element SFI_MVLEM 1"
+        {1 1 2 0 0.4 %s}                   "needs at least one panel"
+        {1 1 2 1000 0.4 %s}                "Number of fibers assigned is 1000. Maximum allowed number of fibers is 999!"
+        {1 1 2 2 0.4 -thick 0.2 x -width 1 1}  "Invalid thick parameter for SFI_MVLEM   1"
+        {1 1 2 2 0.4 -width 1 x -thick 1 1}    "Invalid width value for SFI_MVLEM  1"
+        {1 1 2 2 0.4 -mat 2 x -thick 1 1}      "Invalid mat tags for SFI_MVLEM  1"
+        {1 1 2 2 0.4 -mat 2 9 -thick 1 1}      "Invalid material tag 9  for SFI_MVLEM  1"
+        {1 1 2 2 0.4 -thick 0.2 0.2 -width 1 1}  "is missing the option -mat"
+        {1 1 2 2 0.4 -thick 0.2 0.2 -width 1 0 -mat 2 2}  "panel width that is not positive"
+        {1 1 2 2 0.4 -thick 0.2 0.2 -width 1 1 -mat 2 3}  "unable to create element of type : SFI_MVLEM"
+        {1 2 1 2 0.4 %s}                   "Element height is negative. Define Nodes from bottom to top!"
+        {1 1 5 2 0.4 %s}                   "Element height is ZERO!"
+        {1 1 4 2 0.4 %s}                   "Element is NOT vertical!"
+        {1 1 6 2 0.4 %s}                   "3 dof required at nodes, 3 and 2 provided"
+    } {
+        fails [list element SFI_MVLEM {*}[string map [list %s $::goodPanels] $words]] $message
+        equal [getNodeTags] $nodes
+    }
+    equal [getEleTags] {}
+    element SFI_MVLEM 1 1 2 2 0.4 {*}$goodPanels
+    equal [lsort -integer [getNodeTags]] [lsort -integer [concat $nodes -1002 -1001]]
+    # A second wall on the same bottom node would need the same nodes.
+    fails [list element SFI_MVLEM 2 1 2 2 0.4 {*}$goodPanels] "node: -1001 in SFI_MVLEM."
+    equal [string trim [getEleTags]] 1
+    equal [lsort -integer [getNodeTags]] [lsort -integer [concat $nodes -1002 -1001]]
+    # Taken away, it takes its nodes with it, and a new one can be made in its place.
+    remove element 1
+    equal [lsort -integer [getNodeTags]] [lsort -integer $nodes]
+    element SFI_MVLEM 2 1 2 2 0.4 {*}$goodPanels
+    holds {[llength [getNodeTags]] == [llength $nodes] + 2}
+}
+
+scenario "an SFI wall answers for its panels, saves them, and is restored in place and afresh" {
+    panelWall
+    element SFI_MVLEM 1 1 2 3 0.4 -thick 0.2 0.2 0.2 -width 1 2 1 -mat 2 2 2
+    near [concat {*}[lmap k {1 2 3} {nodeCoord -100$k}]] {-1.5 1 0 1 1.5 1} 1e-12
+    fix 1 1 1 1
+    pattern Plain 1 Linear {load 2 0.1 -40 0.3}
+    defineStatics {LoadControl 0.5} Newton
+    test NormDispIncr 1e-13 400
+    equal [analyze 1] 0
+    database File wall
+    save 1
+    equal [analyze 1] 0
+    set top [nodeDisp 2]
+    set panel [eleResponse 1 RCPanel 2 stress]
+    holds {[llength $panel] == 3 && [lindex $panel 1] < 0}
+    prints {eleResponse 1 RCPanel 2} "Number of recorder input for RC Panel is: 1; should be 2"
+    equal [eleResponse 1 RCPanel 4 stress] {}
+    near [eleResponse 1 curvature] [expr {[nodeDisp 2 3] / 2}] 1e-12
+    near [eleResponse 1 force] [concat [lrange [eleForce 1] 0 5]] 1e-12
+    prints {print ele 1} "SFI_MVLEM Element tag: 1\niNode: 1, jNode: 2\nElement height: 2\nNumber of RC panel elements: 3\n"
+    restore 1
+    equal [analyze 1] 0
+    near [nodeDisp 2] $top 1e-10
+    wipe
+    database File wall
+    restore 1
+    defineStatics {LoadControl 0.5} Newton
+    test NormDispIncr 1e-13 400
+    equal [analyze 1] 0
+    near [nodeDisp 2] $top 1e-10
+    near [eleResponse 1 RCPanel 2 stress] $panel 1e-10
+    remove element 1
+    holds {-1001 ni [getNodeTags]}
+}
