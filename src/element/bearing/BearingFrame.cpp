@@ -104,7 +104,7 @@ int BearingFrame::connect() {
 int BearingFrame::setUp(const Vec3& chord) {
     // The vectors stay as given, so that a moved node turns the axes with it.
     Vector alongX = x, inPlaneXY = y;
-    const bool warns = variant.setUp == Variant::SetUp::Warning;
+    const bool warns = variant.setUp != Variant::SetUp::Silent;
     length = chord.norm();
     if (length > epsilon) {
         if (x.Size() == 0) {
@@ -118,7 +118,9 @@ int BearingFrame::setUp(const Vec3& chord) {
         }
     }
     // The plane's messages go on after the tag; those in space begin a line.
-    const char* separator = dimension() == 2 ? " - " : warns ? "\n - " : "\n";
+    const char* separator = dimension() == 2 || variant.setUp == Variant::SetUp::Sliding ? " - "
+                            : warns                                                      ? "\n - "
+                                                                                         : "\n";
     const auto refuse = [&](const char* reason) {
         return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason,
                     warns ? ".\n" : "\n");
@@ -146,6 +148,30 @@ void BearingFrame::setTransformations() {
         // The shear is that of the drift less the rigid rotation of each arm.
         localToBasic(shear, rotation) = -sign * armI;
         localToBasic(shear, j + rotation) = -sign * armJ;
+    }
+    for (Matrix& torsion : torsionLocal)
+        torsion = Matrix();
+    switch (variant.pDelta) {
+    case Variant::PDelta::Halves: setPDeltaHalves(j, armI, armJ); break;
+    case Variant::PDelta::AtNodeI: setPDeltaAtEnd(0, j, armJ); break;
+    case Variant::PDelta::AtNodeJ: setPDeltaAtEnd(j, 0, armI); break;
+    }
+    basicToGlobal = Matrix(numBasic(), 2 * j);
+    basicToGlobal.addMatrixProduct(0, localToBasic, globalToLocal, 1);
+    pDeltaGlobal = Matrix(2 * j, 2 * j);
+    pDeltaGlobal.addMatrixTripleProduct(0, globalToLocal, pDeltaLocal, 1);
+    for (int k = 0; k < 2; ++k) {
+        torsionGlobal[k] = Matrix();
+        if (torsionLocal[k].noRows() > 0) {
+            torsionGlobal[k] = Matrix(2 * j, 2 * j);
+            torsionGlobal[k].addMatrixTripleProduct(0, globalToLocal, torsionLocal[k], 1);
+        }
+    }
+}
+
+void BearingFrame::setPDeltaHalves(int j, double armI, double armJ) {
+    const auto planes = dimension() == 3 ? std::vector{aboutZ, aboutY} : std::vector{inPlane};
+    for (const auto& [shear, rotation, sign] : planes) {
         // Half the moment of the axial force on the drift at each end, and on the arms.
         for (int end : {rotation, j + rotation}) {
             pDeltaLocal(end, shear) -= sign / 2;
@@ -156,10 +182,35 @@ void BearingFrame::setTransformations() {
         pDeltaLocal(rotation, j + rotation) -= armJ / 2;
         pDeltaLocal(j + rotation, j + rotation) += armJ / 2;
     }
-    basicToGlobal = Matrix(numBasic(), 2 * j);
-    basicToGlobal.addMatrixProduct(0, localToBasic, globalToLocal, 1);
-    pDeltaGlobal = Matrix(2 * j, 2 * j);
-    pDeltaGlobal.addMatrixTripleProduct(0, globalToLocal, pDeltaLocal, 1);
+}
+
+void BearingFrame::setPDeltaAtEnd(int at, int other, double arm) {
+    const int j = nodalDOF();
+    const auto planes = dimension() == 3 ? std::vector{aboutZ, aboutY} : std::vector{inPlane};
+    for (const auto& [shear, rotation, sign] : planes) {
+        // N times the drift at one end; N times the other end's rotation over the arm moves
+        // from that end to the other.
+        pDeltaLocal(at + rotation, j + shear) += sign;
+        pDeltaLocal(at + rotation, shear) -= sign;
+        pDeltaLocal(at + rotation, other + rotation) -= arm;
+        pDeltaLocal(other + rotation, other + rotation) += arm;
+    }
+    if (dimension() != 3)
+        return;
+    // The shears turn about x over the drift and the other end's rotations:
+    // T = Vy (uz_J - uz_I) - Vz (uy_J - uy_I) + arm (Vy ry + Vz rz).
+    constexpr int torsion = 3;
+    for (int k = 0; k < 2; ++k) {
+        const int across = k == 0 ? 2 : 1;   // the drift that the shear turns over
+        const int rotation = k == 0 ? 4 : 5; // the other end's rotation that it acts on
+        const double sign = k == 0 ? 1 : -1;
+        Matrix& turn = torsionLocal[k];
+        turn = Matrix(2 * j, 2 * j);
+        turn(at + torsion, j + across) += sign;
+        turn(at + torsion, across) -= sign;
+        turn(at + torsion, other + rotation) += arm;
+        turn(other + torsion, other + rotation) -= arm;
+    }
 }
 
 int BearingFrame::commitState() {
@@ -183,18 +234,26 @@ int BearingFrame::revertToStart() {
 
 int BearingFrame::driveMaterial(int material) {
     const int basic = basicOf(material);
+    return driveMaterial(material, ub(basic), ubRate(basic));
+}
+
+int BearingFrame::driveMaterial(int material, double deformation, double rate) {
+    const int basic = basicOf(material);
     UniaxialMaterial& law = *materials[material];
-    const int result = law.setTrialStrain(ub(basic), ubRate(basic));
+    const int result = law.setTrialStrain(deformation, rate);
     qb(basic) = law.getStress();
     kb(basic, basic) = law.getTangent();
     return result;
 }
 
-int BearingFrame::update() {
+void BearingFrame::computeDeformations() {
     uLocal.addMatrixVector(0, globalToLocal, gather(&Node::getTrialDisp), 1);
     ub.addMatrixVector(0, localToBasic, uLocal, 1);
     ubRate.addMatrixVector(0, basicToGlobal, gather(&Node::getTrialVel), 1);
+}
 
+int BearingFrame::update() {
+    computeDeformations();
     int result = numMaterials() > 0 ? driveMaterial(0) : 0;
     if (const int lawResult = updateLaw(); lawResult < 0)
         return lawResult;
@@ -206,8 +265,12 @@ int BearingFrame::update() {
 const Matrix& BearingFrame::getTangentStiff() const {
     Matrix& stiffness = workMatrix();
     stiffness.addMatrixTripleProduct(0, basicToGlobal, kb, 1);
-    if (variant.pDeltaInTangent)
+    if (variant.pDeltaInTangent) {
         stiffness.addMatrix(1, pDeltaGlobal, qb(0));
+        for (int k = 0; k < 2; ++k)
+            if (torsionGlobal[k].noRows() > 0)
+                stiffness.addMatrix(1, torsionGlobal[k], qb(1 + k));
+    }
     return stiffness;
 }
 
@@ -242,6 +305,9 @@ const Vector& BearingFrame::localForces() const {
     Vector& forces = localVectors.get(getNumDOF());
     forces.addMatrixTransposeVector(0, localToBasic, qb, 1);
     forces.addMatrixVector(1, pDeltaLocal, uLocal, qb(0));
+    for (int k = 0; k < 2; ++k)
+        if (torsionLocal[k].noRows() > 0)
+            forces.addMatrixVector(1, torsionLocal[k], uLocal, qb(1 + k));
     return forces;
 }
 
@@ -257,7 +323,7 @@ const Vector& BearingFrame::getResistingForce() const {
 
 int BearingFrame::addLoad(ElementalLoad&, double) {
     return fail(-1, getClassType(), "::addLoad() - load type unknown for element: ", getTag(),
-                variant.setUp == Variant::SetUp::Warning ? ".\n" : "\n");
+                variant.setUp != Variant::SetUp::Silent ? ".\n" : "\n");
 }
 
 std::unique_ptr<Response> BearingFrame::setResponse(Words words, VLM_Stream& output) {
@@ -309,8 +375,58 @@ int BearingFrame::getResponse(int responseID, Information& info) {
 }
 
 int BearingFrame::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    if (variant.drawing != Variant::Drawing::Line)
+        return drawBent(renderer, displayMode, fact);
     return renderer.drawLine(displayedPosition(0, displayMode, fact),
                              displayedPosition(1, displayMode, fact), 1.0f, 1.0f);
+}
+
+int BearingFrame::drawBent(Renderer& renderer, int displayMode, float fact) const {
+    const Vector& ci = node(0).getCrds();
+    const Vector& cj = node(1).getCrds();
+    // The motions of the two nodes: the committed displacements, or one mode's shape.
+    Vector di(nodalDOF()), dj(nodalDOF());
+    if (displayMode >= 0) {
+        di = node(0).getDisp();
+        dj = node(1).getDisp();
+    } else {
+        const int mode = -displayMode - 1;
+        const auto hasMode = [mode](const Node& shown) {
+            return shown.hasEigenvectors() && mode < shown.getEigenvectors().noCols();
+        };
+        if (hasMode(node(0)) && hasMode(node(1)))
+            for (int k = 0; k < nodalDOF(); ++k) {
+                di(k) = node(0).getEigenvectors()(k, mode);
+                dj(k) = node(1).getEigenvectors()(k, mode);
+            }
+    }
+    const int n = dimension();
+    std::array<double, 3> moved{};
+    if (variant.drawing == Variant::Drawing::BendAtSum) {
+        for (int k = 0; k < n; ++k)
+            moved[k] = di(k) + dj(k);
+    } else {
+        // Node J's rigid motion, carried back over the bearing to node I.
+        std::array<double, 3> delta{}, theta{};
+        for (int k = 0; k < n; ++k)
+            delta[k] = cj(k) - ci(k);
+        if (n == 3)
+            theta = {dj(3), dj(4), dj(5)};
+        else
+            theta[2] = dj(2);
+        for (int k = 0; k < n; ++k)
+            moved[k] = dj(k);
+        moved[0] += theta[2] * delta[1] - theta[1] * delta[2];
+        moved[1] += -theta[2] * delta[0] + theta[0] * delta[2];
+        moved[2] += theta[1] * delta[0] - theta[0] * delta[1];
+    }
+    Vector p1(3), p2(3), p3(3);
+    for (int k = 0; k < n; ++k) {
+        p1(k) = ci(k) + fact * di(k);
+        p2(k) = ci(k) + fact * moved[k];
+        p3(k) = cj(k) + fact * dj(k);
+    }
+    return renderer.drawLine(p1, p2, 1.0f, 1.0f) + renderer.drawLine(p2, p3, 1.0f, 1.0f);
 }
 
 void BearingFrame::printHead(VLM_Stream& out) const {

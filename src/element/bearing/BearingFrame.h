@@ -37,12 +37,27 @@ public:
         enum class SetUp {
             Warning, ///< warns of a local x given for nodes that lie apart
             Silent,  ///< does not, and ends no message with a period
+            Sliding, ///< warns, and gives its reasons after the tag on the same line
+        };
+        /// Where the moments of the axial force on the drift stand.
+        enum class PDelta {
+            Halves,  ///< half at each end
+            AtNodeI, ///< at node I, carried to node J over (1 - `shearDistI`) times the length
+            AtNodeJ, ///< at node J, carried to node I over `shearDistI` times the length
+        };
+        /// How the bearing is drawn.
+        enum class Drawing {
+            Line,      ///< from node to node
+            BendAtSum, ///< two segments through node I moved by both nodes' displacements
+            BendWithJ, ///< two segments through node I moved rigidly with node J
         };
 
         const char* className;
         int dimension; ///< 2, nodes of 3 DOFs; 3, nodes of 6
         SetUp setUp = SetUp::Warning;
         bool pDeltaInTangent = true; ///< the force has the P-Delta moments in any case
+        PDelta pDelta = PDelta::Halves;
+        Drawing drawing = Drawing::Line;
     };
 
     /// The frame's words of the element command.
@@ -93,6 +108,15 @@ protected:
 
     /// Sets the initial basic stiffness and returns the element to its virgin state.
     void start();
+
+    /// Sets `uLocal`, `ub` and `ubRate` from the trial motion of the nodes.
+    void computeDeformations();
+    /// Sets the trial deformation of a material and takes its force and tangent into `qb` and
+    /// `kb`.
+    int driveMaterial(int material);
+    int driveMaterial(int material, double deformation, double rate);
+    /// True once the nodes are found and the axes set.
+    bool hasAxes() const { return localToBasic.noRows() > 0; }
 
     /// Sets the entries of `qb` and `kb` that no material gives, from `ub` and `ubRate`. A negative
     /// result fails the update.
@@ -176,14 +200,23 @@ private:
     int setUp(const Vec3& chord);
     void setTransformations();
 
-    int driveMaterial(int material);
     /// `localToBasic`ᵀ `qb`, with the P-Delta moments.
     const Vector& localForces() const;
 
+    void setPDeltaHalves(int j, double armI, double armJ);
+    /// The moments of one end, carried to the other over `arm`, and the torsion of the shears.
+    void setPDeltaAtEnd(int at, int other, double arm);
+    /// The end moments of the drift, a line from node I moved by both nodes, or rigidly with J.
+    int drawBent(Renderer& renderer, int displayMode, float fact) const;
+
     /// The local end moments of a unit axial force, per unit local displacement.
     Matrix pDeltaLocal;
-    /// `localToBasic` · `globalToLocal`, and `pDeltaLocal` in global axes.
+    /// The local torsions of unit shears along y and z, per unit local displacement; empty when
+    /// the moments are halved.
+    std::array<Matrix, 2> torsionLocal;
+    /// `localToBasic` · `globalToLocal`, and `pDeltaLocal` and `torsionLocal` in global axes.
     Matrix basicToGlobal, pDeltaGlobal;
+    std::array<Matrix, 2> torsionGlobal;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
+#include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
 #include "interpreter/Banner.h"
@@ -43,8 +44,10 @@ void requireWords(Arguments& args, int least, const char* usage) {
 /// The options of the frame, read from the scan's start: "-orient", "-shearDist", "-doRayleigh"
 /// and "-mass". In space y is (0, 1, 0) unless given.
 BearingFrame::Geometry readFrameOptions(OptionScan& scan, bool inSpace, std::array<int, 2> nodes,
-                                        std::initializer_list<std::string_view> orientEnds) {
+                                        std::initializer_list<std::string_view> orientEnds,
+                                        double shearDistI = 0.5) {
     BearingFrame::Geometry geometry{nodes};
+    geometry.shearDistI = shearDistI;
     if (inSpace)
         geometry.y = {0, 1, 0};
     readOrientation(scan, inSpace, orientEnds, geometry.x, geometry.y);
@@ -53,6 +56,13 @@ BearingFrame::Geometry readFrameOptions(OptionScan& scan, bool inSpace, std::arr
         geometry.addRayleigh = 1;
     scan.real("-mass", geometry.mass, "WARNING invalid -mass value\n");
     return geometry;
+}
+
+/// The friction model named at the cursor.
+const FrictionModel& readFrictionModel(Arguments& args) {
+    const int tag = args.integer("WARNING invalid frnMdlTag\n");
+    return args.found(getFrictionModel(tag),
+                      "WARNING friction model not found\nfrictionModel: ", tag, "\n");
 }
 
 /// Refuses what would give the shear law no finite constants.
@@ -186,6 +196,36 @@ void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
                std::make_unique<ElastomericBearingUFRP2d>(tag, parameters, hysteresis,
                                                           std::move(geometry), materials),
                "WARNING could not add element to the domain\n");
+}
+
+void TclModelBuilder_addFlatSliderBearing(Arguments& args) {
+    constexpr std::string_view type = "flatSliderBearing";
+    const bool inSpace = readBearingModel(args, type);
+    requireWords(args, inSpace ? 13 : 9,
+                 inSpace ? "Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag "
+                           "-T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
+                           "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"
+                         : "Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag "
+                           "-Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
+                           "<-doRayleigh> <-mass m> <-iter maxIter tol>\n");
+    const auto [tag, nodes] = readBearingNodes(args, type, "flatSliderBearing element: ");
+    const FrictionModel& friction = readFrictionModel(args);
+    const double kInit = args.real("WARNING invalid kInit\n");
+
+    OptionScan scan(args, args.position());
+    const auto materials = readMaterials(scan, materialFlags(inSpace));
+    auto geometry =
+        readFrameOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"}, 0);
+    SlidingBearing::Iteration iteration;
+    readIterationOptions(scan, iteration.maxIter, iteration.tol);
+    std::unique_ptr<Element> element;
+    if (inSpace)
+        element = std::make_unique<FlatSliderSimple3d>(tag, std::move(geometry), friction, kInit,
+                                                       materials, iteration);
+    else
+        element = std::make_unique<FlatSliderSimple2d>(tag, std::move(geometry), friction, kInit,
+                                                       materials, iteration);
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
 }
 
 /// The words of the laminated rubber bearings that stand in fixed places: "eleTag iNode jNode",
@@ -342,6 +382,7 @@ std::span<const ElementType> bearingTypes() {
          TclModelBuilder_addElastomericBearing},
         {{"elastomericBearingBoucWen"}, TclModelBuilder_addElastomericBearingBoucWen},
         {{"elastomericBearingUFRP"}, TclModelBuilder_addElastomericBearingUFRP},
+        {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing},
         {{"LeadRubberX"}, VLM_LeadRubberX},
         {{"ElastomericX"}, VLM_ElastomericX},
         {{"HDR"}, VLM_HDR},

@@ -4,6 +4,7 @@
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
+#include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
 #include "element/friction/FrictionLaws.h"
@@ -21,6 +22,8 @@ ClassTable bearingClasses() {
         blank<ElastomericX>(),
         blank<HDR>(),
         blank<LeadRubberX>(),
+        blank<FlatSliderSimple2d>(),
+        blank<FlatSliderSimple3d>(),
         blank<Coulomb>(),
         blank<VelDependent>(),
         blank<VelPressureDep>(),

@@ -17,6 +17,10 @@ const std::string inSpace = laws + "node 1 1 2 -1; node 2 3 5 5; ";
 const std::string hdr = "element HDR 1 1 2 1 2000 0.1 0.5 0.002 0.01 10 20 -5 3 4 2 30 0.5 0.8 "
                         "0.3 2 2 3 6 1 0 0 20 0.75 1 0.5 2";
 
+// Sliders stand under a compression of 1000 from the start: material 4 is pressed by 1.
+const std::string sliders = "uniaxialMaterial Elastic 5 1e3; uniaxialMaterial InitStrain 4 5 -1; "
+                            "frictionModel VelDependent 1 0.08 0.12 5; ";
+
 // With P-Delta the tangent leaves out how the axial force changes the moments.
 const ElementRow rows[] = {
     {.name = "PlasticityInThePlane",
@@ -87,6 +91,31 @@ const ElementRow rows[] = {
      .totalMass = 2,
      // The hysteretic force starts at b1 in the direction of the first motion.
      .tangent = Tangent::Unchecked,
+     .takesRayleighDamping = false},
+    // A slider's normal force turns with the rotations, which its tangent leaves out, and the
+    // axial force's moments make rigid rotations cost force.
+    {.name = "FlatSliderInThePlane",
+     .ndm = 2,
+     .ndf = 3,
+     .script = inPlane + sliders +
+               "element flatSliderBearing 1 1 2 1 1000 -P 4 -Mz 3 -shearDist 0.3 -doRayleigh "
+               "-mass 4",
+     .amplitude = 0.2,
+     .totalMass = 4,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false},
+    {.name = "FlatSliderInSpace",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + sliders +
+               "element flatSliderBearing 1 1 2 1 1000 -P 4 -T 2 -My 3 -Mz 2 -orient 1 0 0 "
+               "-mass 2",
+     .amplitude = 0.2,
+     .totalMass = 2,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false,
      .takesRayleighDamping = false},
 };
 
@@ -175,6 +204,26 @@ TEST(HystereticBearings, ComeBackToTheCommittedShear) {
         ASSERT_EQ(rig.domain().revertToLastCommit(), 0);
         EXPECT_TRUE(near(rig.element().getResistingForce(), expected, 1e-12)) << script;
         EXPECT_TRUE(near(rig.element().getTangentStiff(), tangent, 1e-9)) << script;
+    }
+}
+
+/// A trial that slid and was abandoned leaves no slip behind: a later trial that sticks measures
+/// its elastic force from the committed slip, and so does the commit after it.
+TEST(SlidingBearings, StickingForgetsAnAbandonedSlip) {
+    const std::string scripts[] = {
+        inPlane + sliders + "element flatSliderBearing 1 1 2 1 1000 -P 4 -Mz 3",
+        inSpace + sliders + "element flatSliderBearing 1 1 2 1 1000 -P 4 -T 2 -My 3 -Mz 2",
+    };
+    for (const std::string& script : scripts) {
+        ElementRig rig(script.find("-T") == std::string::npos ? 2 : 3,
+                       script.find("-T") == std::string::npos ? 3 : 6, script);
+        const Vector rest(rig.numDOF());
+        const Vector atRest = rig.moveTo(rest);
+        const Vector far = 0.5 * scatter(rig.numDOF(), 1);
+        rig.moveTo(far);
+        rig.moveTo(0.001 * scatter(rig.numDOF(), 1));
+        rig.commit();
+        EXPECT_TRUE(near(rig.moveTo(rest), atRest, 1e-9)) << script;
     }
 }
 

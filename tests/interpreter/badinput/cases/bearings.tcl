@@ -6,6 +6,7 @@ setup {
     node 2 0 1
     uniaxialMaterial Elastic 1 100
     uniaxialMaterial Elastic 2 40
+    frictionModel Coulomb 1 0.1
 }
 afterwards {
     useModel
@@ -16,6 +17,8 @@ valid element elastomericBearing 1 1 2 100 10 0.1 0.05 2 -P 1 -Mz 2 -orient 0 1 
     -shearDist 0.3 -doRayleigh -mass 2
 valid element elastomericBearingBoucWen 1 1 2 100 10 0.1 0.05 2 1 0.5 0.5 -P 1 -Mz 2 \
     -shearDist 0.3 -doRayleigh -mass 2 -iter 30 1e-10
+valid element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2 -orient 0 1 0 -1 0 0 -shearDist 0.3 \
+    -doRayleigh -mass 2 -iter 30 1e-10
 valid element elastomericBearingUFRP 1 1 2 0.05 10 5 -3 2 1 4 0.5 1 0.5 0.5 -P 1 -Mz 2 \
     -orient 0 1 0 -1 0 0 -mass 2 -iter 30 1e-10
 
@@ -25,7 +28,11 @@ setup {
     node 2 0 0 1
     uniaxialMaterial Elastic 1 100
     uniaxialMaterial Elastic 2 40
+    frictionModel Coulomb 1 0.1
 }
+
+valid element flatSliderBearing 1 1 2 1 100 -P 1 -T 2 -My 2 -Mz 2 -orient 1 0 0 0 1 0 \
+    -shearDist 0.3 -doRayleigh -mass 2 -iter 30 1e-10
 
 valid element elastomericBearingPlasticity 1 1 2 100 10 0.1 0.05 2 -P 1 -T 2 -My 2 -Mz 2 \
     -orient 0 1 0 -mass 2

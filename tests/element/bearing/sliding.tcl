@@ -1,0 +1,161 @@
+package require check
+package require statics
+
+# A sliding bearing on a fixed node 1 at the origin, node 2 at height 1 with its rotations held,
+# under a constant vertical load; material 1 is elastic and axial, material 2 rocks, friction
+# model 1 has mu = 0.1.
+proc slider {ndm load} {
+    wipe
+    if {$ndm == 2} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 1
+        fix 1 1 1 1
+        fix 2 0 0 1
+        set weight [list 0 [expr {-$load}] 0]
+    } else {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0
+        node 2 0 0 1
+        fix 1 1 1 1 1 1 1
+        fix 2 0 0 0 1 1 1
+        set weight [list 0 0 [expr {-$load}] 0 0 0]
+    }
+    uniaxialMaterial Elastic 1 1e4
+    uniaxialMaterial Elastic 2 500
+    frictionModel Coulomb 1 0.1
+    timeSeries Constant 1
+    pattern Plain 1 1 [list load 2 {*}$weight]
+}
+
+proc shearOf {tag {count 1}} {
+    lrange [eleResponse $tag basicForce] 1 $count
+}
+
+# Steps of 0.01 from 0 out to -d, over to d and back to -d along global X, which is local -y.
+proc cycle {d} {
+    set path {}
+    set n [expr {round($d / 0.01)}]
+    for {set i 1} {$i <= $n} {incr i} { lappend path [expr {-0.01 * $i}] }
+    for {set i [expr {-$n + 1}]} {$i <= $n} {incr i} { lappend path [expr {0.01 * $i}] }
+    for {set i [expr {$n - 1}]} {$i >= -$n} {incr i -1} { lappend path [expr {0.01 * $i}] }
+    return $path
+}
+
+scenario "a flat slider under constant load slides at mu N and closes the loop of its area" {
+    slider 2 50
+    element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2
+    set path [cycle 0.2]
+    drive 2 1 $path
+    set forces [answersOver [llength $path] {shearOf 1}]
+    near [lrange $forces 0 1] {1 2}
+    near [lindex $forces 19] 5.0
+    # The closed loop from +0.2 round to +0.2 in local y; its area is 4 mu N (d - mu N / kInit).
+    set area 0.0
+    for {set i 19} {$i < [llength $path] - 1} {incr i} {
+        set du [expr {-([lindex $path $i+1] - [lindex $path $i])}]
+        set area [expr {$area + 0.5 * ([lindex $forces $i] + [lindex $forces $i+1]) * $du}]
+    }
+    near [expr {abs($area)}] [expr {4 * 5 * (0.2 - 5 / 100.)}] 1e-9
+    near [eleResponse 1 frictionModel N] 50 1e-9
+    near [eleResponse 1 frictionModel frnFrc] 5 1e-9
+}
+
+scenario "a flat slider in space pushed obliquely slides along the push" {
+    slider 3 50
+    element flatSliderBearing 1 1 2 1 100 -P 1 -T 2 -My 2 -Mz 2
+    # Local y is Y and local z is -X.
+    drive 2 1 {-0.03 -0.3}
+    drive 2 2 {0.04 0.4}
+    near [answersOver 2 {shearOf 1 2}] {4 3 4 3} 1e-9
+    set kb [eleResponse 1 basicForce]
+    near [expr {hypot([lindex $kb 1], [lindex $kb 2])}] 5.0 1e-12
+}
+
+scenario "a lifted slider carries nothing and lands without elastic shear" {
+    slider 2 0
+    element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2
+    drive 2 1 {-0.1 -0.12}
+    drive 2 2 {0.001 -0.005}
+    near [answersOver 1 {eleResponse 1 basicForce}] {0 0 0}
+    # Back in contact, under 50, it is elastic again from where it lifted.
+    near [answersOver 1 {eleResponse 1 basicForce}] {-50 2 0} 1e-9
+}
+
+scenario "a flat slider takes the defaults of its command, and prints them" {
+    slider 2 0
+    element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2
+    prints {print ele 1} "Element: 1  type: FlatSliderSimple2d  iNode: 1  jNode: 2\n  FrictionModel: 1\n  kInit: 100\n  Material ux: 1\n  Material rz: 2\n  shearDistI: 0  addRayleigh: 0  mass: 0\n  maxIter: 25  tol: 1e-12\n"
+    slider 3 0
+    element flatSliderBearing 1 1 2 1 100 -Mz 2 -iter 7 1e-9 -P 1 -My 2 -T 2 -doRayleigh -shearDist 0.5
+    prints {print ele 1} "  kInit: 100\n  Material ux: 1\n  Material rx: 2\n  Material ry: 2\n  Material rz: 2\n  shearDistI: 0.5  addRayleigh: 1  mass: 0\n  maxIter: 7  tol: 1e-09\n"
+}
+
+scenario "bad slider commands fail and add nothing" {
+    slider 2 0
+    foreach {words message} {
+        {} "insufficient arguments\n*Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag -Mz matTag"
+        {x 1 2 1 100 -P 1 -Mz 2} "WARNING invalid flatSliderBearing eleTag\n"
+        {1 1 2 x 100 -P 1 -Mz 2} "WARNING invalid frnMdlTag\nflatSliderBearing element: 1\n"
+        {1 1 2 7 100 -P 1 -Mz 2} "WARNING friction model not found\nfrictionModel: 7\nflatSliderBearing element: 1\n"
+        {1 1 2 1 k -P 1 -Mz 2} "WARNING invalid kInit\nflatSliderBearing element: 1\n"
+        {1 1 2 1 100 -P 1 -P 1 -Mz 2} "got 3 materials, but want 2 materials\n"
+        {1 1 2 1 100 -P 1 -P 1 -Mz} "got 2 materials, but want 2 materials\n"
+        {1 1 2 1 100 -P 1 -Mz 9} "material model not found\nuniaxialMaterial: 9\nflatSliderBearing element: 1"
+        {1 1 2 1 100 -P 1 -Mz 2 -orient 1 0 0} "insufficient arguments after -orient flag"
+        {1 1 2 1 100 -P 1 -Mz 2 -iter x 1e-9} "WARNING invalid maxIter"
+        {1 1 2 1 100 -P 1 -Mz 2 -iter 5 t} "WARNING invalid tol"
+        {1 1 3 1 100 -P 1 -Mz 2} "FlatSliderSimple2d::setUp() - element: 1 - incorrect dimension of orientation vectors."
+        {1 1 2 1 100 -P 1 -Mz 2 -orient 0 1 0 0 2 0} "FlatSliderSimple2d::setUp() - element: 1 - invalid orientation vectors."
+    } {
+        node 3 0 0
+        fails [list element flatSliderBearing {*}$words] $message
+        remove node 3
+    }
+    equal [getEleTags] {}
+    slider 3 0
+    fails {element flatSliderBearing 1 1 2 1 100 -P 1 -P 1 -My 2 -Mz 2} "got 4 materials, but want 4 materials"
+    fails {element flatSliderBearing 1 1 2 1 100 -P 1 -T x -My 2 -Mz 2} "invalid torsional matTag"
+    fails {element flatSliderBearing 1 1 2 1 100 -P 1 -T 2 -My 2 -Mz 2 -orient 0 0 1 0 0 2} "FlatSliderSimple3d::setUp() - element: 1 - invalid orientation vectors."
+    equal [getEleTags] {}
+}
+
+scenario "sliders saved mid-history go on as they would have, in place and in an empty model" {
+    foreach {ndm first second} {
+        2 {flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2}
+          {flatSliderBearing 2 1 2 3 60 -P 1 -Mz 2 -shearDist 0.3}
+        3 {flatSliderBearing 1 1 2 1 100 -P 1 -T 2 -My 2 -Mz 2}
+          {flatSliderBearing 2 1 2 3 60 -P 1 -T 2 -My 2 -Mz 2 -orient 0 0 1 1 1 0}
+    } {
+        slider $ndm 50
+        frictionModel VelDepMultiLinear 3 -vel 0 1 2 -frn 0.05 0.1 0.12
+        element {*}$first
+        element {*}$second
+        drive 2 1 {0.2 -0.3 0.25 -0.1}
+        set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
+        answersOver 2 $query
+        database File saved
+        save 1
+        set expected [answersOver 2 $query]
+        restore 1
+        near [answersOver 2 $query] $expected
+        wipe
+        database File saved
+        restore 1
+        near [answersOver 2 $query] $expected
+    }
+}
+
+scenario "shear passes that settle at their limit succeed; those that do not fail the step" {
+    slider 2 50
+    element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2 -iter 1 1e-12
+    drive 2 1 {-0.02}
+    # A flat slider takes one pass more than its limit.
+    near [answersOver 1 {shearOf 1}] 2 1e-12
+    slider 2 50
+    element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2 -iter 0 1e-12
+    drive 2 1 {-0.02}
+    defineStatics
+    test NormDispIncr 1e-10 2
+    holds {[prints {analyze 1} "WARNING: FlatSliderSimple2d::update() - element: 1 - did not find the shear force after 1 iterations and norm: 2."] < 0}
+}
