@@ -6,6 +6,8 @@
 #include "material/uniaxial/hysteretic/MultiLinear.h"
 #include "material/uniaxial/hysteretic/SAWSMaterial.h"
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
+#include "material/uniaxial/hysteretic/boucwen/BWBN.h"
+#include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 
@@ -337,6 +339,59 @@ std::unique_ptr<UniaxialMaterial> VLM_SAWSMaterial(Arguments& args) {
     return std::make_unique<SAWSMaterial>(tag, p);
 }
 
+/// One iteration at least: a limit below 1 would leave a trial with the stress of the one before.
+void checkIterationLimit(const Arguments& args, int maxNumIter, std::string_view type) {
+    args.check(maxNumIter >= 1, "WARNING uniaxialMaterial ", type, ": maxNumIter ", maxNumIter,
+               " - at least one iteration is needed\n");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_BoucWenMaterial(Arguments& args) {
+    args.check(args.remaining() >= 10, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial BoucWen tag? alpha? ko? n? gamma?", "\n",
+               " beta? Ao? deltaA? deltaNu? deltaEta?", "\n");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial BoucWen tag\n");
+    args.setContext("uniaxialMaterial BoucWen: ", tag, "\n");
+    BoucWenMaterial::Parameters p;
+    p.alpha = args.real("WARNING invalid alpha\n");
+    p.ko = args.real("WARNING invalid ko\n");
+    p.n = args.real("WARNING invalid n\n");
+    p.gamma = args.real("WARNING invalid gamma\n");
+    p.beta = args.real("WARNING invalid beta\n");
+    p.Ao = args.real("WARNING invalid Ao\n");
+    p.deltaA = args.real("WARNING invalid deltaA\n");
+    p.deltaNu = args.real("WARNING invalid deltaNu\n");
+    p.deltaEta = args.real("WARNING invalid deltaEta\n");
+    args.setContext();
+    if (args.more())
+        p.tolerance = args.real("WARNING invalid tolerance\n",
+                                "uniaxialMaterial BoucWen: ", p.tolerance, "\n");
+    if (args.more())
+        p.maxNumIter = args.integer("WARNING invalid maxNumIter\n",
+                                    "uniaxialMaterial BoucWen: ", p.maxNumIter, "\n");
+    checkIterationLimit(args, p.maxNumIter, "BoucWen");
+    return std::make_unique<BoucWenMaterial>(tag, p);
+}
+
+// Refuses what leaves the ultimate z or the pinching width without a value.
+std::unique_ptr<UniaxialMaterial> VLM_BWBN(Arguments& args) {
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial BWBN tag\n");
+    BWBN::Parameters p;
+    args.read({&p.alpha, &p.ko, &p.n, &p.gamma, &p.beta, &p.Ao, &p.q, &p.pinchDepth,
+               &p.pinchDepthRate, &p.pinchWidth, &p.pinchWidthRate, &p.widthCoupling, &p.tolerance},
+              "WARNING invalid Double Values\n");
+    p.maxNumIter = args.integer("WARNING invalid maxNumIter\n");
+    checkIterationLimit(args, p.maxNumIter, "BWBN");
+    args.check(p.n != 0, "WARNING uniaxialMaterial BWBN: n is 0, which leaves the ultimate z "
+                         "without a value\n");
+    args.check(p.gamma + p.beta > 0, "WARNING uniaxialMaterial BWBN: gamma + beta is ",
+               p.gamma + p.beta, ", which leaves the ultimate z without a value\n");
+    args.check(p.pinchWidth * p.widthCoupling != 0,
+               "WARNING uniaxialMaterial BWBN: pinchWidth * widthCoupling is 0, which leaves the "
+               "pinching width 0 at the start\n");
+    return std::make_unique<BWBN>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -350,6 +405,8 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"MultiLinear"}, VLM_MultiLinear},
         {{"ElasticBilin", "ElasticBilinear"}, VLM_ElasticBilin},
         {{"SAWS", "SAWSMaterial"}, VLM_SAWSMaterial},
+        {{"BoucWen"}, VLM_BoucWenMaterial},
+        {{"BWBN"}, VLM_BWBN},
     };
     return types;
 }

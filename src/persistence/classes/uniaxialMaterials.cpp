@@ -20,6 +20,8 @@
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/MultiLinear.h"
 #include "material/uniaxial/hysteretic/SAWSMaterial.h"
+#include "material/uniaxial/hysteretic/boucwen/BWBN.h"
+#include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
@@ -73,6 +75,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<LimitStateMaterial>(),
         blank<MultiLinear>(),
         blank<SAWSMaterial>(),
+        blank<BoucWenMaterial>(),
+        blank<BWBN>(),
         blank<Bilin>(),
         blank<ModIMKPeakOriented>(),
         blank<EPPGapMaterial>(),
