@@ -7,6 +7,7 @@
 #include "reliability/RandomGenerators.h"
 #include "reliability/designpoint/GradientEvaluator.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
+#include "reliability/transformation/NatafProbabilityTransformation.h"
 
 #include <tcl.h>
 
@@ -31,15 +32,23 @@ void probabilityTransformationCommand(Arguments& args) {
     args.check(args.size() == 2 || args.size() == 4,
                "ERROR: Wrong number of arguments to probability transformation.", "\n");
     const std::string_view type = args[1];
-    if (type != "AllIndependent")
+    const bool nataf = type == "Nataf";
+    if (!nataf && type != "AllIndependent")
         args.fail("ERROR: unrecognized type of ProbabilityTransformation \n");
     int printFlag = 0;
     if (args.size() == 4 && args[2] == "-print") {
         args.seek(3);
         printFlag = args.integer("ERROR: invalid input: printFlag to ", type, " transformation \n");
     }
-    slot =
-        std::make_shared<AllIndependentTransformation>(commands.getReliabilityDomain(), printFlag);
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    if (nataf) {
+        std::shared_ptr<ProbabilityTransformation> made =
+            NatafProbabilityTransformation::create(domain, printFlag);
+        args.check(made != nullptr, "ERROR: could not create theProbabilityTransformation \n");
+        slot = std::move(made);
+    } else {
+        slot = std::make_shared<AllIndependentTransformation>(domain, printFlag);
+    }
 }
 
 void functionEvaluatorCommand(Arguments& args) {

@@ -2,6 +2,7 @@
 
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/Distributions.h"
+#include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <fstream>
 #include <vector>
@@ -122,9 +123,70 @@ void startPointCommand(Arguments& args) {
     }
 }
 
-/// Until a probability transformation can be made, no realisation can be transformed.
+/// A realisation of every random variable, from the space of the variables to the standard
+/// normal one (toU) or back, as a list or between two files. A failure fails the command.
+template <bool toU>
 void transformCommand(Arguments& args) {
-    args.fail("Fatal: theProbabilityTransformation does not exist!\n");
+    const char* from = toU ? "X" : "U";
+    const std::string_view name = args[0];
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ProbabilityTransformation* transformation = commands.slots().theProbabilityTransformation.get();
+    args.check(transformation != nullptr, "Fatal: theProbabilityTransformation does not exist!\n");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    const int n = domain.getNumberOfRandomVariables();
+
+    // x to u reads the random variables' current values, which the realisation becomes.
+    auto transform = [&](const Vector& given) {
+        Vector result(n);
+        int status = 0;
+        if (toU) {
+            for (int k = 0; k < n; ++k)
+                domain.getRandomVariablePtrFromIndex(k)->setCurrentValue(given(k));
+            status = transformation->transform_x_to_u(result);
+        } else {
+            status = transformation->transform_u_to_x(given, result);
+        }
+        args.check(status >= 0, name, " -- the realization could not be transformed\n");
+        return result;
+    };
+
+    if (args.size() == 2) {
+        const WordList list =
+            args.list(name, " -- error splitting input list of ", from, " realizations\n");
+        Arguments items(args.interpreter(), list.words(), 0);
+        args.check(items.size() == n, name, " -- num ", from, " realizations not equal to nrv\n");
+        Vector given(n);
+        for (int k = 0; k < n; ++k)
+            given(k) =
+                items.real("WARNING problem reading ", from, " realization ", items.peek(), "\n");
+        args.appendResult("%f ", transform(given));
+        return;
+    }
+    std::string fileX = "pointx.out", fileU = "pointu.out";
+    for (args.seek(1); args.more();) {
+        if (args.accept("-fileX"))
+            fileX = std::string(args.word("WARNING ", name, " -- -fileX needs a file name\n"));
+        else if (args.accept("-fileU"))
+            fileU = std::string(args.word("WARNING ", name, " -- -fileU needs a file name\n"));
+        else {
+            report("WARNING ", name, " -- unknown option ", args.peek(), " is skipped\n");
+            args.skip();
+        }
+    }
+    const std::string& input = toU ? fileX : fileU;
+    const auto numbers = readNumbers(input);
+    args.check(numbers.has_value(), "warning: no data in file: ", input, "\n");
+    args.check(static_cast<int>(numbers->size()) >= n, "file", input,
+               " has different size than numRV\n");
+    Vector given(n);
+    for (int k = 0; k < n; ++k)
+        given(k) = (*numbers)[static_cast<std::size_t>(k)];
+    const Vector result = transform(given);
+    std::ofstream output(toU ? fileU : fileX, std::ios::trunc);
+    output.precision(16);
+    for (int k = 0; k < n; ++k)
+        output << result(k) << "\n";
+    args.check(static_cast<bool>(output), name, " -- could not write ", toU ? fileU : fileX, "\n");
 }
 
 } // namespace
@@ -133,8 +195,8 @@ Commands randomVariableCommands() {
     static const Command commands[] = {
         {"randomVariable", randomVariableCommand},
         {"startPoint", startPointCommand},
-        {"transformXtoU", transformCommand},
-        {"transformUtoX", transformCommand},
+        {"transformXtoU", transformCommand<true>},
+        {"transformUtoX", transformCommand<false>},
     };
     return commands;
 }

@@ -131,6 +131,9 @@ afterwards {
 }
 valid randomNumberGenerator CStdLib
 valid probabilityTransformation AllIndependent -print 1
+valid probabilityTransformation Nataf -print 0
+valid transformXtoU {12 2.5}
+valid transformUtoX {0 0}
 valid functionEvaluator Tcl -command {set ran 1}
 valid gradientEvaluator FiniteDifference -pert 1000 -check
 valid searchDirection iHLRF

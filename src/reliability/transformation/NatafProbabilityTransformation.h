@@ -1,0 +1,64 @@
+#pragma once
+
+#include "reliability/transformation/ProbabilityTransformation.h"
+
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+class ReliabilityDomain;
+
+/// The Nataf model of correlated random variables: each variable maps to a standard normal z
+/// through its own distribution, and the z are correlated by R0 = L L^T, fitted from the
+/// correlation coefficients of the domain; u = L^-1 z. R0 and L are made once, when the
+/// transformation is made.
+class NatafProbabilityTransformation final : public ProbabilityTransformation {
+public:
+    /// Null, after a message, when a coefficient names no random variable or R0 is not positive
+    /// definite.
+    static std::unique_ptr<NatafProbabilityTransformation> create(ReliabilityDomain& domain,
+                                                                  int printFlag);
+
+    int transform_x_to_u(Vector& u) override;
+    int transform_u_to_x(const Vector& u, Vector& x) override;
+    int getJacobian_x_to_u(Matrix& J) override;
+    int getJacobian_u_to_x(const Vector& u, Matrix& J) override;
+    Vector meanSensitivityOf_x_to_u(const Vector& x, int rvTag) override;
+    Vector stdvSensitivityOf_x_to_u(const Vector& x, int rvTag) override;
+
+    const Matrix& getCorrelationMatrix() const { return correlationMatrix; }
+    const Matrix& getLowerCholesky() const { return lowerCholesky; }
+
+    /// The correlation of the standard normal variates of two variables, from their type,
+    /// coefficient of variation and, for a beta variable, its normalised mean and standard
+    /// deviation; none for a pair of distributions that the fitted table does not cover.
+    struct Marginal {
+        const char* type;
+        double delta, m, s;
+    };
+    static std::optional<double> fittedCorrelation(double rho, const Marginal& first,
+                                                   const Marginal& second);
+
+private:
+    NatafProbabilityTransformation(ReliabilityDomain& domain, int printFlag);
+
+    /// R0 of the domain's coefficients, with one variable's mean or standard deviation moved by
+    /// `perturbation` (tag 0: none). -1 after a message when a coefficient names no variable.
+    int setCorrelationMatrix(int rvTagPerturbedMean, int rvTagPerturbedStdv, double perturbation,
+                             Matrix& R0) const;
+    int marginalValues(Vector& values) const;
+    /// dz/dx of each variable at z; negative, after a message, where dx/dz is zero.
+    int getJacobian_z_x(const Vector& values, Vector& d) const;
+    /// z = L u.
+    void lowerTimes(const Vector& values, Vector& result) const;
+    Vector sensitivity(int rvTag, bool mean);
+
+    ReliabilityDomain& theReliabilityDomain;
+    int nrv;
+    Matrix correlationMatrix, lowerCholesky, inverseLowerCholesky;
+    int printFlag;
+    Vector z, d, perturbedZ;
+};
+
+} // namespace velmora
