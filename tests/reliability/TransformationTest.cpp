@@ -45,8 +45,8 @@ TEST(NatafFitting, RowsWorkedByHand) {
 
     EXPECT_FALSE(NatafProbabilityTransformation::fittedCorrelation(
         0.5, {"WEIBULL", 0.2, 0, 0}, {"TYPE3SMALLESTVALUE", 0.2, 0, 0}));
-    EXPECT_FALSE(NatafProbabilityTransformation::fittedCorrelation(0.5, {"LAPLACE", 0.2, 0, 0},
-                                                                   normal));
+    EXPECT_FALSE(
+        NatafProbabilityTransformation::fittedCorrelation(0.5, {"LAPLACE", 0.2, 0, 0}, normal));
 }
 
 Matrix matrix(int n, std::initializer_list<double> values) {
@@ -79,8 +79,7 @@ TEST(MatrixOperations, FactorsInverseTraceAndEigenpairs) {
     ASSERT_EQ(coupled.computeCholeskyAndItsInverse(), 0);
     const double r = std::sqrt(2.0), s = std::sqrt(1.5);
     expectMatrix(coupled.getLowerCholesky(), matrix(2, {r, 0, 1 / r, s}));
-    expectMatrix(coupled.getInverseLowerCholesky(),
-                 matrix(2, {1 / r, 0, -1 / (r * r * s), 1 / s}));
+    expectMatrix(coupled.getInverseLowerCholesky(), matrix(2, {1 / r, 0, -1 / (r * r * s), 1 / s}));
     ASSERT_EQ(coupled.computeInverse(), 0);
     expectMatrix(coupled.getInverse(), matrix(2, {2.0 / 3, -1.0 / 3, -1.0 / 3, 2.0 / 3}));
     ASSERT_EQ(coupled.performEigenAnalysis(1, 2), 0);
