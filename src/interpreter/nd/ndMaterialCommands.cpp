@@ -32,6 +32,8 @@ void TclNDMaterialCommand(Arguments& args) {
 
     const NDType* type = ndTypes().find(word);
     std::unique_ptr<NDMaterial> material = type ? type->routine(args) : nullptr;
+    while (material && args.more())
+        args.skipUnknown();
     if (!type && !(material = TclModelBuilder_addZundMaterial(args)))
         material = createPackageNDMaterial(args);
     args.setContext();

@@ -21,7 +21,10 @@ void registerSection(const Arguments& args, SectionPtr section);
 
 template <SectionPtr (*create)(Arguments&)>
 void define(Arguments& args) {
-    registerSection(args, create(args));
+    SectionPtr section = create(args);
+    while (section && args.more())
+        args.skipUnknown();
+    registerSection(args, std::move(section));
 }
 
 /// Unless `count` words remain, fails with "Want: section " + `usage`.

@@ -51,6 +51,9 @@ SectionPtr VLM_SectionAggregator(Arguments& args) {
         args.check(code.has_value(), "WARNING invalid code\n\n");
         codes.append(*code);
     }
+    // The base section was read ahead.
+    while (args.remaining() >= 2 && args.accept("-section"))
+        args.skip();
     return std::make_unique<SectionAggregator>(tag, base, materials, codes);
 }
 

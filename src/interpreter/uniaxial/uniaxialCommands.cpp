@@ -23,7 +23,10 @@ namespace {
 /// The routine reads through a cursor of its own, which leaves `args` on the tag.
 std::unique_ptr<UniaxialMaterial> createBuiltIn(const UniaxialType& type, Arguments args) {
     try {
-        return type.create(args);
+        auto material = type.create(args);
+        while (material && args.more())
+            args.skipUnknown();
+        return material;
     } catch (const CommandAbandoned&) {
         if (type.kind != UniaxialType::Kind::Grouped)
             throw;

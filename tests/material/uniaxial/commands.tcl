@@ -96,3 +96,13 @@ scenario "updateMaterialStage leaves no parameter behind and needs no free tag" 
     fails {updateMaterialStage -material 1 -stage 1 -parameter 2} "could not add updateMaterialStage"
     equal [string trim [getParamTags]] 2
 }
+
+scenario "words beyond a material's or a section's grammar are named" {
+    prints {uniaxialMaterial Elastic 1 100 0 100 extra 2} \
+        "WARNING uniaxialMaterial Elastic - ignoring extra 2, which it does not read\n"
+    prints {nDMaterial ElasticIsotropic 2 100 0.25 0 extra} \
+        "WARNING nDMaterial ElasticIsotropic - ignoring extra, which it does not read\n"
+    prints {section Uniaxial 3 1 P -unknown 3} \
+        "WARNING section Uniaxial - ignoring -unknown 3, which it does not read\n"
+    silent {section Aggregator 4 1 P -section 3}
+}

@@ -54,7 +54,7 @@ scenario "the fluid-solid porous material reads its words" {
         fails [list nDMaterial FluidSolidPorous {*}$words] $message
     }
     prints {nDMaterial FluidSolidPorous 1 2 7 -1} "combinedBulkModulus < 0\nWill reset to 0."
-    silent {nDMaterial FluidSolidPorous 2 2 7 2.2e6 90 extra}
+    prints {nDMaterial FluidSolidPorous 2 2 7 2.2e6 90 extra} "ignoring extra, which it does not read"
     nDMaterial ElasticIsotropic 8 300 0.25
     silent {nDMaterial FluidSolidPorous 3 3 8 2.2e6}
 }
