@@ -6,6 +6,7 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/brb/SteelBRB.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/menegotto/Steel03.h"
@@ -178,6 +179,23 @@ std::unique_ptr<UniaxialMaterial> readSteelMP(Arguments& args) {
     return std::make_unique<SteelMP>(tag, p);
 }
 
+// The words give each set's values together; the flow sets take them by name.
+std::unique_ptr<UniaxialMaterial> VLM_SteelBRB(Arguments& args) {
+    args.useApiMessages();
+    args.check(remainingIsOneOf(args, {11, 12}),
+               "Warning Insufficient args: unixialMaterial SteelBRB tag E sigmaY0 sigmaY_T "
+               "alpha_T beta_T delta_T sigmaY_C alpha_C beta_C delta_C <Tol> \n");
+    const int tag = readMaterialTag(args, "SteelBRB");
+    SteelBRB::Parameters p;
+    BRBFlowSet& t = p.tension;
+    BRBFlowSet& c = p.compression;
+    readAvailable(args,
+                  {&p.E, &p.sigmaY0, &t.sigmaY, &t.alpha, &t.beta, &t.delta, &c.sigmaY, &c.alpha,
+                   &c.beta, &c.delta, &p.Tol},
+                  "WARNING invalid material values for uniaxialMaterial SteelBRB ", tag, "\n");
+    return std::make_unique<SteelBRB>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -255,6 +273,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"SteelMPF"}, VLM_SteelMPF},
         {{"SteelMP"}, readSteelMP},
         {{"Steel03"}, readSteel03},
+        {{"SteelBRB"}, VLM_SteelBRB},
         {{"UniaxialJ2Plasticity"}, readUniaxialJ2Plasticity},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},

@@ -57,6 +57,18 @@ const double shiftedXi = std::abs(-epsy - shiftedTarget) / epsy;
 const double shiftedR = 20 - 18.5 * shiftedXi / (shiftedXi + 0.15);
 } // namespace mp
 
+/// The stress after a first tensile step d of the brace below, its flow q = (N / Y)^3 d found by
+/// substitution, which converges fast while the flow is small.
+double brbFirstStress(double d) {
+    double q = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double N = 200000 * (d - q) - 0.02 * 200000 * q;
+        const double Y = 300 + 100 * (1 - std::exp(-q / 0.01));
+        q = std::pow(N / Y, 3) * d;
+    }
+    return 200000 * (d - q);
+}
+
 const UniaxialRow rows[] = {
     {
         .name = "SteelMPF",
@@ -114,6 +126,14 @@ const UniaxialRow rows[] = {
      .amplitude = 0.02,
      .points = {{-mp::epsy, -400 * (0.02 + 0.98 / std::pow(2, 1 / 12.0)),
                  200000 * (0.02 + 0.98 / std::pow(2, 1 + 1 / 12.0))}}},
+    // The flow's own check is SteelBRBFlow below.
+    {.name = "SteelBRB",
+     .definitions = "SteelBRB 1 200000 300 400 3 0.02 0.01 450 2.5 0.03 0.02",
+     .amplitude = 0.008,
+     .points = {{1e-4, brbFirstStress(1e-4)}},
+     .tolerance = 1e-9,
+     .copyKeepsState = false,
+     .restorable = false},
 };
 INSTANTIATE_TEST_SUITE_P(AdvancedSteel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -167,6 +187,115 @@ TEST_F(AdvancedSteel, SensitivityResponsesOfEachGradient) {
                               : strainGradients[gradIndex])
                     << word;
             }
+        }
+    }
+}
+
+constexpr const char* brb = "SteelBRB 1 200000 300 400 3 0.02 0.01 450 2.5 0.03 0.02";
+
+double responseOf(UniaxialMaterial& material, const char* word) {
+    const std::string_view words[] = {word};
+    DummyStream output;
+    const auto response = material.setResponse(words, output);
+    EXPECT_TRUE(response) << word;
+    EXPECT_EQ(response->getResponse(), 0);
+    return response->getInformation().doubleValue;
+}
+
+// Each step's plastic increment q solves q = |N / Y|^alpha d, N the shifted stress after it and
+// Y the yield stress at the cumulative plastic strain after it.
+TEST_F(AdvancedSteel, SteelBRBFlow) {
+    const auto material = make(brb);
+    double strain = 0, stress = 0, plastic = 0, cumulative = 0;
+    for (int step = 1; step < 60; ++step) {
+        const double next = 0.0004 * step * std::sin(0.4 * step);
+        ASSERT_EQ(material->setTrialStrain(next), 0);
+        const double newPlastic = responseOf(*material, "plasticStrain");
+        const double q = newPlastic - plastic;
+        double d = next - strain;
+        const bool throughZero = stress * d < 0 && std::abs(stress / 200000) < std::abs(d);
+        if (stress * d < 0 && !throughZero) {
+            EXPECT_EQ(q, 0) << step;
+        } else {
+            if (throughZero)
+                d += stress / 200000;
+            const bool tension = stress != 0 ? stress > 0 : d > 0;
+            const bool towardsTension = throughZero ? stress < 0 : tension;
+            const double sY = towardsTension ? 400 : 450, alpha = towardsTension ? 3 : 2.5;
+            const double beta = towardsTension ? 0.02 : 0.03, delta = towardsTension ? 0.01 : 0.02;
+            const double newCumulative = cumulative + std::abs(q);
+            const double Y = 300 + (sY - 300) * (1 - std::exp(-newCumulative / delta));
+            const double N = material->getStress() - beta * 200000 * newPlastic;
+            EXPECT_NEAR(q, std::pow(std::abs(N / Y), alpha) * d, 1e-13) << step;
+            EXPECT_NEAR(responseOf(*material, "cumPlasticStrain"), newCumulative, 1e-15);
+        }
+        EXPECT_NEAR(material->getStress(), stress + 200000 * (next - strain - q), 1e-8) << step;
+        material->commitState();
+        strain = next;
+        stress = material->getStress();
+        plastic = newPlastic;
+        cumulative = responseOf(*material, "cumPlasticStrain");
+    }
+    EXPECT_GT(responseOf(*material, "dissipatedEnergy"), 0);
+}
+
+// From zero stress a compressive step flows with the compression set: mirrored, it is the
+// tensile step of the brace whose sets are exchanged.
+TEST_F(AdvancedSteel, SteelBRBCompressesWithItsCompressionSet) {
+    const auto material = make(brb);
+    const auto mirrored = make("SteelBRB 1 200000 300 450 2.5 0.03 0.02 400 3 0.02 0.01");
+    material->setTrialStrain(-0.003);
+    mirrored->setTrialStrain(0.003);
+    EXPECT_NEAR(material->getStress(), -mirrored->getStress(), 1e-9);
+    EXPECT_NEAR(material->getTangent(), mirrored->getTangent(), 1e-6);
+}
+
+// A spring that was never strained is as stiff as its modulus.
+TEST_F(AdvancedSteel, UnstrainedSteelsHaveTheirModulus) {
+    for (const char* definition :
+         {brb, "SteelMP 1 400 200000 0.02", "UniaxialJ2Plasticity 1 200000 400 7000 3000",
+          "Steel03 1 400 200000 0.02 20 0.925 0.15",
+          "SteelMPF 1 400 350 200000 0.02 0.01 20 0.925 0.15"}) {
+        const auto material = make(definition);
+        EXPECT_EQ(material->getTangent(), 200000) << definition;
+        EXPECT_EQ(material->getCopy()->getTangent(), 200000) << definition;
+    }
+}
+
+// The parameters are reached by their ids only; the first gradient and a later one.
+TEST_F(AdvancedSteel, SteelBRBSensitivitiesMatchFiniteDifferences) {
+    const double values[] = {200000, 300, 400, 3, 0.02, 0.01, 450, 2.5, 0.03, 0.02};
+    constexpr double change = 1e-6;
+    for (int id = 1; id <= 10; ++id) {
+        for (const int gradIndex : {0, 1}) {
+            SCOPED_TRACE("parameter " + std::to_string(id) + ", gradient " +
+                         std::to_string(gradIndex));
+            std::unique_ptr<UniaxialMaterial> materials[3];
+            for (int i = 0; i < 3; ++i) {
+                materials[i] = make(brb);
+                Information info;
+                info.setDouble(values[id - 1] * (1 + (i - 1) * change));
+                ASSERT_EQ(materials[i]->updateParameter(id, info), 0);
+                materials[i]->activateParameter(id);
+            }
+            auto& [below, material, above] = materials;
+            const double h = change * values[id - 1];
+            double largest = 0;
+            std::vector<double> sensitivities, differences;
+            for (int step = 1; step < 50; ++step) {
+                const double strain = 0.0004 * step * std::sin(0.4 * step);
+                above->setTrialStrain(strain);
+                below->setTrialStrain(strain);
+                differences.push_back((above->getStress() - below->getStress()) / (2 * h));
+                largest = std::max(largest, std::abs(differences.back()));
+                material->setTrialStrain(strain);
+                sensitivities.push_back(material->getStressSensitivity(gradIndex, true));
+                ASSERT_EQ(material->commitSensitivity(0, gradIndex, 2), 0);
+                for (const auto& each : materials)
+                    each->commitState();
+            }
+            for (std::size_t i = 0; i < differences.size(); ++i)
+                ASSERT_NEAR(sensitivities[i], differences[i], 1e-4 * largest + 1e-9) << i;
         }
     }
 }

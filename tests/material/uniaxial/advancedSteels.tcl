@@ -16,6 +16,8 @@ scenario "a refused advanced steel says why and leaves its tag free" {
         {Steel03 1 400 200000 0.02 20 0.925} "WARNING insufficient arguments\n*Want: uniaxialMaterial Steel03 tag? fy? E0? b? r? cR1 cR2? <a1?"
         {Steel03 1 400 200000 0.02 20 0.925 0.15 0} "insufficient number of hardening parameters\nuniaxialMaterial Steel03: 1"
         {Steel03 1 400 200000 0.02 20 0.925 0.15 0 55 0} "insufficient number of hardening parameters"
+        {SteelBRB 1 200000 300 400 0.5 0.02 0.01 450 0.5 0.02} "Warning Insufficient args: unixialMaterial SteelBRB tag E sigmaY0"
+        {SteelBRB 1 200000 300 400 0.5 0.02 0.01 450 0.5 0.02 x} "invalid material values for uniaxialMaterial SteelBRB 1"
     } {
         fails [list uniaxialMaterial {*}$words] $message
     }
