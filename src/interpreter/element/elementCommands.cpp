@@ -18,6 +18,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, continuumTypes),
         VELMORA_TABLE(ElementType, sspTypes),
         VELMORA_TABLE(ElementType, surfaceTypes),
+        VELMORA_TABLE(ElementType, overlayTypes),
         VELMORA_TABLE(ElementType, shellTypes),
         VELMORA_TABLE(ElementType, wallTypes),
         VELMORA_TABLE(ElementType, springTypes),

@@ -1,6 +1,7 @@
 #include "element/continuum/BbarBrick.h"
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/overlay/FiberOverlay.h"
 #include "element/continuum/plane/ConstantPressureVolumeQuad.h"
 #include "element/continuum/plane/EnhancedQuad.h"
 #include "element/continuum/plane/FourNodeQuad3d.h"
@@ -28,6 +29,8 @@ ClassTable continuumElementClasses() {
         blank<ConstantPressureVolumeQuad>(),
         blank<NineNodeMixedQuad>(),
         blank<SSPquad>(),
+        blank<Quad4FiberOverlay>(),
+        blank<Brick8FiberOverlay>(),
         blank<ShellMITC4>(),
         blank<ShellMITC9>(),
         blank<ShellDKGQ>(),

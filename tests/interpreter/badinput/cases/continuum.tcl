@@ -79,3 +79,22 @@ setup {
 afterwards useModel
 
 valid element SurfaceLoad 1 5 6 7 8 -8.0
+
+setup {
+    model basic -ndm 3 -ndf 3
+    uniaxialMaterial Elastic 7 2000
+    foreach {tag x y z} {1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1} {
+        node $tag $x $y $z
+    }
+}
+afterwards useModel
+
+valid element Brick8FiberOverlay 1 1 2 3 4 5 6 7 8 7 0.5 0.3 0.6 0.7 0.2
+
+setup {
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Elastic 7 2000
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} { node $tag $x $y }
+}
+
+valid element Quad4FiberOverlay 1 1 2 3 4 7 0.5 4.25 2.5
