@@ -1,8 +1,11 @@
 #include "element/truss/CorotTruss.h"
 #include "element/truss/CorotTrussSection.h"
+#include "element/truss/N4BiaxialTruss.h"
 #include "element/truss/Truss2.h"
 #include "element/truss/TrussSection.h"
 #include "interpreter/element/ElementType.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -138,6 +141,36 @@ std::unique_ptr<Element> VLM_Truss2(Arguments& args) {
     return std::make_unique<Truss2>(tag, bar, std::array{auxN1, auxN2}, A, material);
 }
 
+std::unique_ptr<Element> VLM_N4BiaxialTruss(Arguments& args) {
+    args.useApiMessages();
+    const std::string tail =
+        " $i1Node $j1Node $iG2Node $j2Node $A $matTag1 <-rho $rho> <-doRayleigh $flag>\n";
+    args.require(7, "Invalid Args want: element N4BiaxialTruss $tag", tail);
+    N4BiaxialTruss::Parameters panel{.dimension = args.ndm()};
+    const auto words = args.integers<5>(
+        "WARNING invalid integer (tag, iNode, jNode, iGNode, jGNode) in element N4BiaxialTruss \n");
+    const int tag = words[0];
+    std::copy_n(words.begin() + 1, 4, panel.nodes.begin());
+    panel.A = args.real("WARNING: Invalid A: element N4BiaxialTruss ", tag, tail);
+    const int matTag = args.integer("WARNING: Invalid matTag1: element N4BiaxialTruss ", tag, tail);
+    const UniaxialMaterial& material = args.found(getUniaxialMaterial(matTag),
+                                                  "WARNING: Invalid material not found element "
+                                                  "N4BiaxialTruss ",
+                                                  tag, " $mattag1: ", matTag, " \n");
+    while (args.more()) {
+        if (args.accept("-rho"))
+            panel.rho = args.real("WARNING Invalid rho in element N4BiaxialTruss ", tag, tail);
+        else if (args.accept("-doRayleigh"))
+            panel.doRayleigh =
+                args.integer("WARNING: Invalid doRayleigh in element N4BiaxialTruss ", tag, tail) !=
+                0;
+        else
+            args.fail("WARNING: Invalid option ", args.word(), "  in: element N4BiaxialTruss ", tag,
+                      tail);
+    }
+    return std::make_unique<N4BiaxialTruss>(tag, panel, material);
+}
+
 } // namespace
 
 std::span<const ElementType> trussTypes() {
@@ -147,6 +180,7 @@ std::span<const ElementType> trussTypes() {
         {{"corotTruss", "CorotTruss"}, VLM_CorotTruss},
         {{"corotTrussSection", "CorotTrussSection"}, VLM_CorotTrussSection},
         {{"Truss2"}, VLM_Truss2, ElementType::unableToCreateLowerCase},
+        {{"N4BiaxialTruss"}, VLM_N4BiaxialTruss, ElementType::unableToCreateLowerCase},
     };
     return types;
 }

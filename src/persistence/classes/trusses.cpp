@@ -1,5 +1,6 @@
 #include "element/truss/CorotTruss.h"
 #include "element/truss/CorotTrussSection.h"
+#include "element/truss/N4BiaxialTruss.h"
 #include "element/truss/Truss2.h"
 #include "element/truss/TrussSection.h"
 #include "persistence/BlankClass.h"
@@ -8,8 +9,8 @@ namespace velmora {
 
 ClassTable trussClasses() {
     static constexpr BlankClass classes[] = {
-        blank<Truss>(),  blank<TrussSection>(), blank<CorotTruss>(), blank<CorotTrussSection>(),
-        blank<Truss2>(),
+        blank<Truss>(),  blank<TrussSection>(),   blank<CorotTruss>(), blank<CorotTrussSection>(),
+        blank<Truss2>(), blank<N4BiaxialTruss>(),
     };
     return classes;
 }

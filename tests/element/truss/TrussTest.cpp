@@ -1,4 +1,6 @@
 #include "domain/parameter/Parameter.h"
+#include "material/uniaxial/TransverseStrainLaw.h"
+#include "material/uniaxial/UniaxialMaterial.h"
 #include "support/Compare.h"
 #include "support/MemoryChannel.h"
 #include "support/RecordingRenderer.h"
@@ -95,6 +97,113 @@ const ElementRow rows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bars, ElementContract, testing::ValuesIn(rows), nameOfRow);
+
+// Panels of 3 by 4, with diagonals of 5.
+const std::string flatPanel = "node 1 1 2; node 2 4 6; node 3 4 2; node 4 1 6; ";
+const std::string spacePanel = "node 1 0 0 0; node 2 3 4 0; node 3 3 0 0; node 4 0 4 0; ";
+
+const ElementRow panels[] = {
+    {.name = "BiaxialTruss",
+     .ndm = 2,
+     .ndf = 2,
+     .script = flatPanel + steel + "element N4BiaxialTruss 1 1 2 3 4 0.5 1 -rho 3",
+     .amplitude = 0.1,
+     .totalMass = 30,
+     .takesRayleighDamping = false},
+    {.name = "BiaxialTrussInFrame",
+     .ndm = 2,
+     .ndf = 3,
+     .script = flatPanel + viscous + "element N4BiaxialTruss 1 1 2 3 4 0.5 1 -doRayleigh 1",
+     .amplitude = 0.1},
+    {.name = "BiaxialTrussInSpaceFrame",
+     .ndm = 3,
+     .ndf = 6,
+     .script = spacePanel + steel + "element N4BiaxialTruss 1 1 2 3 4 0.5 1 -rho 2",
+     .amplitude = 0.1,
+     .totalMass = 20,
+     .takesRayleighDamping = false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Panels, ElementContract, testing::ValuesIn(panels), nameOfRow);
+
+/// An elastic law that notes each strain across it that it is given.
+class TransverseProbe final : public UniaxialMaterial, public TransverseStrainLaw {
+public:
+    explicit TransverseProbe(int tag) : UniaxialMaterial(tag, 0) {}
+    TransverseProbe(const TransverseProbe& other) : UniaxialMaterial(other.getTag(), 0) {}
+
+    int setTrialStrain(double strain, double) override {
+        trial = strain;
+        return 0;
+    }
+    int setTrialStrain(double strain, double across, double) override {
+        seen.push_back(across);
+        trial = strain;
+        return 0;
+    }
+    double getStrain() const override { return trial; }
+    double getStress() const override { return 100 * trial; }
+    double getTangent() const override { return 100; }
+    double getInitialTangent() const override { return 100; }
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override { return 0; }
+    std::unique_ptr<UniaxialMaterial> getCopy() const override {
+        return std::make_unique<TransverseProbe>(*this);
+    }
+    int transfer(Transfer&) override { return -1; }
+    void Print(VLM_Stream&, int) override {}
+
+    static inline std::vector<double> seen;
+
+private:
+    double trial = 0;
+};
+
+TEST(N4BiaxialTruss, GivesEachDiagonalTheStrainAcrossIt) {
+    const auto probe = [] { addUniaxialMaterial(std::make_unique<TransverseProbe>(9)); };
+    // Sides of 3 along x (nodes 1 to 3) and 4 along y (nodes 1 to 4); diagonals of 5, so r = 3/5
+    // and s = 4/5. Diagonal 1 points along (r, s), diagonal 2 along (-r, s).
+    ElementRig rig(2, 2, flatPanel + "element N4BiaxialTruss 1 1 2 3 4 1 9", probe);
+    struct Case {
+        const char* name;
+        Vector d;                ///< of nodes 1 to 4
+        double axial1, axial2;   ///< the diagonals' strains
+        double across1, across2; ///< the strains across them
+    };
+    const double u = 1e-3;
+    const Case cases[] = {
+        // ex = u / 3: across, s² ex
+        {"stretch along side a",
+         {0, 0, u, 0, u, 0, 0, 0},
+         0.6 * u / 5,
+         0.6 * u / 5,
+         0.64 * u / 3,
+         0.64 * u / 3},
+        // ey = u / 4: across, r² ey
+        {"stretch along side b",
+         {0, 0, 0, u, 0, 0, 0, u},
+         0.8 * u / 5,
+         0.8 * u / 5,
+         0.36 * u / 4,
+         0.36 * u / 4},
+        // γ = u / 4 from the top moving along x: across, ∓ r s γ
+        {"shear", {0, 0, u, 0, 0, 0, u, 0}, 0.6 * u / 5, -0.6 * u / 5, -0.48 * u / 4, 0.48 * u / 4},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TransverseProbe::seen.clear();
+        rig.moveTo(each.d);
+        ASSERT_EQ(TransverseProbe::seen.size(), 2u);
+        EXPECT_NEAR(TransverseProbe::seen[0], each.across1, 1e-15);
+        EXPECT_NEAR(TransverseProbe::seen[1], each.across2, 1e-15);
+        Information info;
+        ASSERT_EQ(rig.element().getResponse(3, info), 0);
+        EXPECT_TRUE(near(info.getData(), Vector{5 * each.axial1, 5 * each.axial2}, 1e-15));
+        ASSERT_EQ(rig.element().getResponse(2, info), 0);
+        EXPECT_TRUE(near(info.getData(), Vector{100 * each.axial1, 100 * each.axial2}, 1e-12));
+    }
+}
 
 TEST(Truss, AddedToDisplacedNodesKeepsItsLengthThroughRecords) {
     ElementRig rig(2, 2, inPlane + viscous + "element truss 1 1 2 0.5 1");
