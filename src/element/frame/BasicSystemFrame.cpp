@@ -55,7 +55,11 @@ const Vector& BasicSystemFrame::getResistingForce() const {
 }
 
 const Matrix& BasicSystemFrame::getMass() const {
-    const double total = rho * L;
+    return massAt(rho);
+}
+
+const Matrix& BasicSystemFrame::massAt(double density) const {
+    const double total = density * L;
     if (cMass == 0 || total == 0)
         return lumpedMass(total);
 

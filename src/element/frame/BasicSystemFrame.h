@@ -41,6 +41,8 @@ protected:
     virtual void reportUnknownLoad() const;
 
     bool hasMass() const override { return rho != 0; }
+    /// The mass matrix that a mass per unit length of `density` gives.
+    const Matrix& massAt(double density) const;
     /// The rotary inertia about the axis that goes with unit mass, for the consistent mass.
     virtual double polarInertiaPerMass() const { return 0; }
 

@@ -53,7 +53,7 @@ const Matrix& FrameElement::lumpedMass(double total) const {
 }
 
 std::unique_ptr<Response> FrameElement::setResponse(Words words, VLM_Stream& output) {
-    ElementOutput description(*this, output);
+    ElementOutput description(*this, output, describedType());
     for (const FrameResponse& row : responses()) {
         if (std::find(row.words.begin(), row.words.end(), wordAt(words, 0)) == row.words.end())
             continue;

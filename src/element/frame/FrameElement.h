@@ -77,6 +77,8 @@ protected:
     virtual EndVector localForces() const = 0;
 
     virtual std::span<const FrameResponse> responses() const = 0;
+    /// The type that describes the element's responses; null for its class.
+    virtual const char* describedType() const { return nullptr; }
     /// Gives the response of a row its shape.
     virtual std::unique_ptr<Response> newResponse(FrameResponse::Id id,
                                                   const ElementOutput& description);

@@ -3,7 +3,9 @@
 #include "element/frame/elastic/ElasticTimoshenkoBeam.h"
 #include "element/frame/elastic/ModElasticBeam2d.h"
 #include "element/frame/sectioned/DispBeamColumn2d.h"
+#include "element/frame/sectioned/DispBeamColumn2dWithSensitivity.h"
 #include "element/frame/sectioned/DispBeamColumn3d.h"
+#include "element/frame/sectioned/DispBeamColumn3dWithSensitivity.h"
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
 #include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
@@ -21,6 +23,8 @@ ClassTable frameClasses() {
         blank<ElasticTimoshenkoBeam3d>(),
         blank<DispBeamColumn2d>(),
         blank<DispBeamColumn3d>(),
+        blank<DispBeamColumn2dWithSensitivity>(),
+        blank<DispBeamColumn3dWithSensitivity>(),
         blank<ForceBeamColumn2d>(),
         blank<ForceBeamColumn3d>(),
         blank<ForceBeamColumnCBDI2d>(),

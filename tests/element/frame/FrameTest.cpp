@@ -57,6 +57,9 @@ const Beam beams[] = {
      "ElasticTimoshenkoBeam 1 1 2 1000 400 1.4 0.7 0.4 0.6 1.1 1.2 1 -mass 3 -cMass"},
     {"Displacement", 2, "dispBeamColumn 1 1 2 3 1 1 -mass 3 -cMass"},
     {"Displacement", 3, "dispBeamColumn 1 1 2 3 1 1 -mass 3"},
+    // A consistent mass is refused for a lumped one.
+    {"DisplacementWithSensitivity", 2, "dispBeamColumnWithSensitivity 1 1 2 3 1 1 -mass 3 -cMass"},
+    {"DisplacementWithSensitivity", 3, "dispBeamColumnWithSensitivity 1 1 2 3 1 1 -mass 3"},
     {"Force", 2, "forceBeamColumn 1 1 2 4 1 1 -mass 3 -iter 20 1e-20"},
     {"Force", 3, "forceBeamColumn 1 1 2 1 HingeRadau 1 0.5 1 0.6 2 -mass 3 -iter 20 1e-20"},
     {"CBDI", 2, "forceBeamColumnCBDI 1 1 2 4 2 1 -mass 3 -iter 50 1e-20"},
@@ -130,6 +133,25 @@ std::vector<ElementRow> rows() {
                 transformation, 15, interpolated));
     list.push_back(sensitivityRow({"DisplacementGradient", 3, "dispBeamColumn 1 1 2 3 2 1"},
                                   "Linear", 0, {{"element 1 section 2 Iy", 0.4}}));
+    // Their sections are chosen by tag; the mass is lumped.
+    const Quantities byTag{{"element 1 section 1 fy", 2},
+                           {"element 1 rho", 3},
+                           {"node 1 coord 1", 1},
+                           {"node 2 coord 2", 6}};
+    for (const char* transformation : {"Linear", "Corotational"})
+        list.push_back(sensitivityRow(
+            {"SensitivityGradient", 2, "dispBeamColumnWithSensitivity 1 1 2 3 1 1 -mass 3 -cMass"},
+            transformation, 15, byTag));
+    // In space no transformation follows the nodes' coordinates.
+    list.push_back(sensitivityRow(
+        {"SensitivityGradient", 3, "dispBeamColumnWithSensitivity 1 1 2 3 2 1 -mass 3"}, "Linear",
+        21, {{"element 1 section 2 Iy", 0.4}, {"element 1 rho", 3}}));
+    list.push_back(
+        sensitivityRow({"LumpedDisplacementGradient", 2, "dispBeamColumn 1 1 2 3 1 1 -mass 3"},
+                       "Linear", 15, {{"element 1 rho", 3}, {"node 1 coord 1", 1}}));
+    list.push_back(sensitivityRow(
+        {"ConsistentDisplacementGradient", 2, "dispBeamColumn 1 1 2 3 1 1 -mass 3 -cMass"},
+        "Linear", 15, {{"element 1 rho", 3}}));
 
     // Offsets turn by small angles only; with these the member is 5.5 long.
     const std::string offsets = " -jntOffset 0.3 0.4 0.6 0.8";

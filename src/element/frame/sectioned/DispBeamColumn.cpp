@@ -89,6 +89,30 @@ const Vector& DispBeamColumn::getResistingForceSensitivity(int gradIndex) {
     return sensitivity;
 }
 
+int DispBeamColumn::activateParameter(int parameterID) {
+    activeParameterId = parameterID;
+    return 0;
+}
+
+const Matrix& DispBeamColumn::getMassSensitivity(int gradIndex) {
+    if (!isConnected())
+        return Element::getMassSensitivity(gradIndex);
+    const bool byDensity = activeParameterId == MassDensity;
+    if (cMass == 0)
+        return lumpedMass((byDensity ? L : 0) + rho * crdTransf->getdLdh());
+    // The consistent mass is linear in its density; its change with the length is left out.
+    return byDensity ? massAt(1.0) : Element::getMassSensitivity(gradIndex);
+}
+
+int DispBeamColumn::setTaggedSectionParameter(Words words, Parameter& parameter) {
+    const int sectionTag = leadingInteger(wordAt(words, 0));
+    int result = -1;
+    for (const auto& section : sections)
+        if (section->getTag() == sectionTag)
+            result = std::max(result, section->setParameter(wordsAfter(words, 1), parameter));
+    return result;
+}
+
 int DispBeamColumn::commitSensitivity(int gradIndex, int numGrads) {
     BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
     dv.addVector(1.0, crdTransf->getBasicTrialDisp(), L * crdTransf->getd1overLdh());

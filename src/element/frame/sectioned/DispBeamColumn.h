@@ -7,14 +7,17 @@ namespace velmora {
 /// The displacement-based beam-column: the axial displacement and the twist vary linearly, the
 /// deflections as cubics. Sections are not deformed in shear.
 ///
-/// Its sensitivities leave out the member loads and the mass.
+/// Its sensitivities leave out the member loads, and those of a consistent mass its change with the
+/// length.
 class DispBeamColumn : public SectionedFrame {
 public:
     static constexpr int maxNumSections = 20;
 
     int update() override;
 
+    int activateParameter(int parameterID) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     void Print(VLM_Stream& out, int flag) override;
@@ -31,8 +34,12 @@ protected:
     int connect() override;
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
+    /// Offers the words after the tag to each section of the tag that begins `words`.
+    int setTaggedSectionParameter(Words words, Parameter& parameter);
 
 private:
+    int activeParameterId = 0;
+
     /// The basic forces without those of the member loads.
     BasicVector integratedForces() const;
 };

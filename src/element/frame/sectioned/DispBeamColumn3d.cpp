@@ -14,12 +14,7 @@ int DispBeamColumn3d::setParameter(Words words, Parameter& parameter) {
 }
 
 int DispBeamColumn3d::setSectionParameter(Words words, Parameter& parameter) {
-    const int sectionTag = leadingInteger(wordAt(words, 0));
-    int result = -1;
-    for (const auto& section : sections)
-        if (section->getTag() == sectionTag)
-            result = std::max(result, section->setParameter(wordsAfter(words, 1), parameter));
-    return result;
+    return setTaggedSectionParameter(words, parameter);
 }
 
 } // namespace velmora

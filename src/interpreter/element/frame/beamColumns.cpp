@@ -1,7 +1,9 @@
 // The beam-columns with sections. All read the same words; the type word chooses the class.
 
 #include "element/frame/sectioned/DispBeamColumn2d.h"
+#include "element/frame/sectioned/DispBeamColumn2dWithSensitivity.h"
 #include "element/frame/sectioned/DispBeamColumn3d.h"
+#include "element/frame/sectioned/DispBeamColumn3dWithSensitivity.h"
 #include "element/frame/sectioned/ElasticForceBeamColumn.h"
 #include "element/frame/sectioned/ElasticForceBeamColumnWarping2d.h"
 #include "element/frame/sectioned/ForceBeamColumn2d.h"
@@ -52,6 +54,9 @@ std::span<const ElementType> beamColumnTypes() {
          TclModelBuilder_addForceBeamColumn<make<ForceBeamColumn2d>, make<ForceBeamColumn3d>>},
         {{"dispBeamColumn"},
          TclModelBuilder_addForceBeamColumn<make<DispBeamColumn2d>, make<DispBeamColumn3d>>},
+        {{"dispBeamColumnWithSensitivity"},
+         TclModelBuilder_addForceBeamColumn<make<DispBeamColumn2dWithSensitivity>,
+                                            make<DispBeamColumn3dWithSensitivity>>},
         {{"elasticForceBeamColumn"},
          TclModelBuilder_addForceBeamColumn<make<ElasticForceBeamColumn2d>,
                                             make<ElasticForceBeamColumn3d>>},
