@@ -18,6 +18,7 @@ valid element elasticBeamColumn 1 1 2 2 100 0.5 1e-5 0.3 1 -mass 2 -cMass
 valid element ModElasticBeam2d 1 1 2 2 100 0.5 4 4 2 1 -alpha 1e-5 -d 0.3 -rho 2 -cMass
 valid element ElasticTimoshenkoBeam 1 1 2 100 40 2 0.5 1.6 1 -mass 2 -cMass
 valid element dispBeamColumn 1 1 2 2 -sections 1 1 1 -mass 2 -cMass -integration Radau
+valid element dispBeamColumnWithSensitivity 1 1 2 2 -sections 1 1 1 -mass 2 -cMass -integration Radau
 valid element beamWithHinges 1 1 2 1 0.3 1 0.3 100 2 0.5 1 -mass 2 -iter 5 1e-8 -constHinge 1
 valid element forceBeamColumn 1 1 2 3 1 1 -mass 2 -iter 5 1e-8
 valid element elasticForceBeamColumn 1 1 2 3 1 1 -mass 2

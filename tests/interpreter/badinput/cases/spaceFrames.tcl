@@ -17,6 +17,7 @@ valid element elasticBeamColumn 1 1 2 2 100 40 0.6 0.4 0.5 1 -mass 2 -cMass
 valid element elasticBeamColumn 1 1 2 1 1
 valid element ElasticTimoshenkoBeam 1 1 2 100 40 2 0.6 0.4 0.5 1.6 1.6 1 -mass 2 -cMass
 valid element dispBeamColumn 1 1 2 2 1 1 -mass 2 -cMass
+valid element dispBeamColumnWithSensitivity 1 1 2 2 1 1 -mass 2
 valid element forceBeamColumn 1 1 2 3 1 1 -mass 2 -iter 5 1e-8
 valid element elasticForceBeamColumn 1 1 2 3 1 1 -mass 2
 valid element forceBeamColumnCBDI 1 1 2 3 1 1
