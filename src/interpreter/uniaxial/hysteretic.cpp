@@ -10,6 +10,8 @@
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
+#include "material/uniaxial/hysteretic/resilience/ResilienceLow.h"
+#include "material/uniaxial/hysteretic/resilience/ResilienceMaterialHR.h"
 
 #include <cmath>
 #include <utility>
@@ -392,6 +394,46 @@ std::unique_ptr<UniaxialMaterial> VLM_BWBN(Arguments& args) {
     return std::make_unique<BWBN>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_ResilienceMaterialHR(Arguments& args) {
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial ResilienceMaterialHR tag\n");
+    const auto usage = [tag] {
+        return std::string("Invalid #args, want: uniaxialMaterial ResilienceMaterialHR ") +
+               std::to_string(tag) + " DY PY DPmax Pmax Ke Kd coefficient\n";
+    };
+    args.check(args.remaining() == 7, usage());
+    ResilienceMaterialHR::Parameters p;
+    args.read({&p.DY, &p.PY, &p.DPmax, &p.Pmax, &p.Ke, &p.Kd, &p.coefficient}, usage());
+    args.check(p.DPmax != p.DY, "WARNING uniaxialMaterial ResilienceMaterialHR ", tag,
+               ": DPmax equals DY, which leaves the hardening slope without a value\n");
+    args.check(p.Ke != 0, "WARNING uniaxialMaterial ResilienceMaterialHR ", tag,
+               ": Ke is 0, which leaves the zero-force points without a value\n");
+    args.check(p.coefficient != 0, "WARNING uniaxialMaterial ResilienceMaterialHR ", tag,
+               ": coefficient is 0, which leaves the pinching points without a value\n");
+    return std::make_unique<ResilienceMaterialHR>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ResilienceLow(Arguments& args) {
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterialtag\n");
+    const auto usage = [tag] {
+        return std::string("Invalid #args, want: uniaxialMaterial ResilienceLow ") +
+               std::to_string(tag) + "  PY DPmax Pmax Ke Kd\n";
+    };
+    args.check(args.remaining() == 5, usage());
+    ResilienceLow::Parameters p;
+    args.read({&p.PY, &p.DPmax, &p.Pmax, &p.Ke, &p.Kd}, usage());
+    args.check(p.Ke != 0, "WARNING uniaxialMaterial ResilienceLow ", tag,
+               ": Ke is 0, which leaves the yield deformation without a value\n");
+    args.check(p.DPmax != p.PY / p.Ke, "WARNING uniaxialMaterial ResilienceLow ", tag,
+               ": DPmax equals PY / Ke, which leaves the hardening slope without a value\n");
+    // The pinching slopes divide by the largest descending deformation less 0.5 Pmax / Ke.
+    args.check(p.DPmax > 0.5 * p.Pmax / p.Ke, "WARNING uniaxialMaterial ResilienceLow ", tag,
+               ": DPmax ", p.DPmax, " is not beyond 0.5 Pmax / Ke = ", 0.5 * p.Pmax / p.Ke,
+               ", where the pinching lines would have no slope\n");
+    return std::make_unique<ResilienceLow>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -407,6 +449,8 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"SAWS", "SAWSMaterial"}, VLM_SAWSMaterial},
         {{"BoucWen"}, VLM_BoucWenMaterial},
         {{"BWBN"}, VLM_BWBN},
+        {{"ResilienceMaterialHR"}, VLM_ResilienceMaterialHR},
+        {{"ResilienceLow"}, VLM_ResilienceLow},
     };
     return types;
 }

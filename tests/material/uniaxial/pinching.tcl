@@ -24,3 +24,23 @@ scenario "the smooth hysteretic laws refuse what gives them no answer" {
     silent {uniaxialMaterial BoucWen 1 0.1 100 1 0.5 0.5 1 0 0 0 1e-8 1}
     silent {uniaxialMaterial BWBN 2 0.1 100 1 0.5 0.5 1 0.25 0.8 2 0.2 0.1 0.3 1e-8 10}
 }
+
+scenario "the resilience laws take exactly their values and refuse a backbone without slopes" {
+    fails {uniaxialMaterial ResilienceMaterialHR x} \
+        "WARNING invalid uniaxialMaterial ResilienceMaterialHR tag\n"
+    fails {uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100} \
+        "Invalid #args, want: uniaxialMaterial ResilienceMaterialHR 1 DY PY DPmax Pmax Ke Kd coefficient\n"
+    fails {uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100 x} \
+        "Invalid #args, want: uniaxialMaterial ResilienceMaterialHR 1 DY*"
+    fails {uniaxialMaterial ResilienceMaterialHR 1 0.05 10 0.05 20 1000 100 0.5} "DPmax equals DY"
+    fails {uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 0 100 0.5} "Ke is 0"
+    fails {uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100 0} "coefficient is 0"
+    fails {uniaxialMaterial ResilienceLow x} "WARNING invalid uniaxialMaterialtag\n"
+    fails {uniaxialMaterial ResilienceLow 1 10 0.05 20 1000 100 1} \
+        "Invalid #args, want: uniaxialMaterial ResilienceLow 1  PY DPmax Pmax Ke Kd\n"
+    fails {uniaxialMaterial ResilienceLow 1 10 0.05 20 0 100} "Ke is 0"
+    fails {uniaxialMaterial ResilienceLow 1 10 0.01 20 1000 100} "DPmax equals PY / Ke"
+    fails {uniaxialMaterial ResilienceLow 1 10 0.008 20 1000 100} "DPmax 0.008 is not beyond*"
+    silent {uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100 0.5}
+    silent {uniaxialMaterial ResilienceLow 2 10 0.05 20 1000 100}
+}

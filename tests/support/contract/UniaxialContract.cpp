@@ -116,6 +116,8 @@ TEST_P(UniaxialContract, DiscardedTrialLeavesNoTrace) {
 }
 
 TEST_P(UniaxialContract, RevertToStartReplaysThePath) {
+    if (!GetParam().resettable)
+        return;
     const CyclicPath path(GetParam().amplitude);
     const auto material = make(GetParam().definitions);
     const double initialStress = material->getStress();

@@ -44,6 +44,7 @@ struct UniaxialRow {
     bool copyKeepsState = true;
     bool revertRestoresStress = true; ///< before the next trial
     bool restorable = true;
+    bool resettable = true; ///< revertToStart goes back to the virgin state
 };
 
 class UniaxialContract : public UniaxialFixture, public testing::WithParamInterface<UniaxialRow> {};
