@@ -57,6 +57,8 @@ protected:
     /// class's message.
     virtual int springsOf(int k, double normalForce, Springs& springs) const = 0;
 
+    void setInitialLawStiffness(Matrix& stiffness) const override;
+
     /// "Element: ..., type and nodes" and the friction model's tag, on the class's lines.
     void printSlidingHead(VLM_Stream& out) const;
     /// The material lines, the frame's options, the iteration and the force.
@@ -102,7 +104,6 @@ private:
     void commitLaw() override { committed = trial; }
     void revertLaw() override { trial = committed; }
     void startLaw() override;
-    void setInitialLawStiffness(Matrix& stiffness) const override;
     std::unique_ptr<Response> setMemberResponse(Words words, VLM_Stream& output) override;
     int transferFriction(Transfer& io, MemberKey key);
 

@@ -9,6 +9,8 @@
 #include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
+#include "element/bearing/RJWatsonEQS.h"
+#include "element/bearing/SingleFP.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
 #include "interpreter/element/ElementType.h"
@@ -228,6 +230,83 @@ void TclModelBuilder_addFlatSliderBearing(Arguments& args) {
     addElement(args, std::move(element), "WARNING could not add element to the domain\n");
 }
 
+void TclModelBuilder_addSingleFPBearing(Arguments& args) {
+    constexpr std::string_view type = "singleFPBearing";
+    const bool inSpace = readBearingModel(args, type);
+    requireWords(args, inSpace ? 14 : 10,
+                 inSpace
+                     ? "Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag "
+                       "-T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
+                       "<-shearDist sDratio> <-doRayleigh> <-inclVertDsip> <-mass m> <-iter "
+                       "maxIter tol>\n"
+                     : "Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag "
+                       "-Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
+                       "<-doRayleigh> <-inclVertDisp> <-mass m> <-iter maxIter tol>\n");
+    const auto [tag, nodes] = readBearingNodes(args, type, "singleFPBearing element: ");
+    const FrictionModel& friction = readFrictionModel(args);
+    SingleFP::Parameters parameters;
+    parameters.Reff = args.real("WARNING invalid Reff\n");
+    parameters.kInit = args.real("WARNING invalid kInit\n");
+    // The surface needs a radius to have a slope.
+    args.check(parameters.Reff > 0, "WARNING Reff must be positive\n");
+
+    OptionScan scan(args, args.position());
+    const auto materials = readMaterials(scan, materialFlags(inSpace));
+    auto geometry = readFrameOptions(
+        scan, inSpace, nodes,
+        {"-shearDist", "-doRayleigh", "-inclVertDisp", "-mass", "-iter", "-kFactUplift"}, 0);
+    parameters.inclVertDisp = scan.has("-inclVertDisp");
+    SlidingBearing::Iteration iteration;
+    readIterationOptions(scan, iteration.maxIter, iteration.tol);
+    scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
+    std::unique_ptr<Element> element;
+    if (inSpace)
+        element = std::make_unique<SingleFPSimple3d>(tag, std::move(geometry), friction, parameters,
+                                                     materials, iteration);
+    else
+        element = std::make_unique<SingleFPSimple2d>(tag, std::move(geometry), friction, parameters,
+                                                     materials, iteration);
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+}
+
+void TclModelBuilder_addRJWatsonEqsBearing(Arguments& args) {
+    constexpr std::string_view type = "RJWatsonEqsBearing";
+    const bool inSpace = readBearingModel(args, type);
+    requireWords(args, inSpace ? 16 : 12,
+                 inSpace
+                     ? "Want: RJWatsonEqsBearing eleTag iNode jNode frnMdlTag kInit k2 k3 mu -P "
+                       "matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
+                       "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"
+                     : "Want: RJWatsonEqsBearing eleTag iNode jNode frnMdlTag kInit k2 k3 mu -P "
+                       "matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
+                       "<-doRayleigh> <-mass m> <-iter maxIter tol>\n");
+    const auto [tag, nodes] = readBearingNodes(args, type, "RJWatsonEqsBearing element: ");
+    const FrictionModel& friction = readFrictionModel(args);
+    RJWatsonEQS::Parameters parameters;
+    parameters.kInit = args.real("WARNING invalid kInit\n");
+    parameters.k2 = args.real("WARNING invalid k2\n");
+    parameters.k3 = args.real("WARNING invalid k3\n");
+    parameters.mu = args.real("WARNING invalid mu\n");
+    // A slider of negative stiffness would push along the motion.
+    args.check(parameters.k2 <= parameters.kInit, "WARNING k2 must not exceed kInit\n");
+
+    OptionScan scan(args, args.position());
+    const auto materials = readMaterials(scan, materialFlags(inSpace));
+    auto geometry = readFrameOptions(
+        scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter", "-kFactUplift"}, 1.0);
+    SlidingBearing::Iteration iteration;
+    readIterationOptions(scan, iteration.maxIter, iteration.tol);
+    scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
+    std::unique_ptr<Element> element;
+    if (inSpace)
+        element = std::make_unique<RJWatsonEQS3d>(tag, std::move(geometry), friction, parameters,
+                                                  materials, iteration);
+    else
+        element = std::make_unique<RJWatsonEQS2d>(tag, std::move(geometry), friction, parameters,
+                                                  materials, iteration);
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+}
+
 /// The words of the laminated rubber bearings that stand in fixed places: "eleTag iNode jNode",
 /// then "Fy alpha G K D1 D2 ts tr n", then the orientation vectors x and y if given.
 struct LaminatedHead {
@@ -383,6 +462,8 @@ std::span<const ElementType> bearingTypes() {
         {{"elastomericBearingBoucWen"}, TclModelBuilder_addElastomericBearingBoucWen},
         {{"elastomericBearingUFRP"}, TclModelBuilder_addElastomericBearingUFRP},
         {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing},
+        {{"singleFPBearing"}, TclModelBuilder_addSingleFPBearing},
+        {{"RJWatsonEqsBearing"}, TclModelBuilder_addRJWatsonEqsBearing},
         {{"LeadRubberX"}, VLM_LeadRubberX},
         {{"ElastomericX"}, VLM_ElastomericX},
         {{"HDR"}, VLM_HDR},

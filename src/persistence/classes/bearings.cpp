@@ -7,6 +7,8 @@
 #include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
+#include "element/bearing/RJWatsonEQS.h"
+#include "element/bearing/SingleFP.h"
 #include "element/friction/FrictionLaws.h"
 #include "persistence/BlankClass.h"
 
@@ -24,6 +26,10 @@ ClassTable bearingClasses() {
         blank<LeadRubberX>(),
         blank<FlatSliderSimple2d>(),
         blank<FlatSliderSimple3d>(),
+        blank<SingleFPSimple2d>(),
+        blank<SingleFPSimple3d>(),
+        blank<RJWatsonEQS2d>(),
+        blank<RJWatsonEQS3d>(),
         blank<Coulomb>(),
         blank<VelDependent>(),
         blank<VelPressureDep>(),

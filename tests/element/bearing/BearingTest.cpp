@@ -117,6 +117,48 @@ const ElementRow rows[] = {
      .tangent = Tangent::Unchecked,
      .startsAtInitialStiffness = false,
      .takesRayleighDamping = false},
+    {.name = "PendulumInThePlane",
+     .ndm = 2,
+     .ndf = 3,
+     .script = inPlane + sliders +
+               "element singleFPBearing 1 1 2 1 4 5000 -P 4 -Mz 3 -shearDist 0.4 -mass 2",
+     .amplitude = 0.2,
+     .totalMass = 2,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false,
+     .takesRayleighDamping = false},
+    {.name = "PendulumInSpace",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + sliders +
+               "element singleFPBearing 1 1 2 1 4 5000 -P 4 -T 2 -My 3 -Mz 2 -inclVertDisp "
+               "-doRayleigh",
+     .amplitude = 0.2,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false},
+    {.name = "PostSlipInThePlane",
+     .ndm = 2,
+     .ndf = 3,
+     .script =
+         inPlane + sliders + "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -Mz 3 -mass 3",
+     .amplitude = 0.2,
+     .totalMass = 3,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false,
+     .takesRayleighDamping = false},
+    {.name = "PostSlipInSpace",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + sliders +
+               "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -T 2 -My 3 -Mz 2 "
+               "-shearDist 0.6 -doRayleigh",
+     .amplitude = 0.2,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearings, ElementContract, testing::ValuesIn(rows), nameOfRow);
@@ -225,6 +267,33 @@ TEST(SlidingBearings, StickingForgetsAnAbandonedSlip) {
         rig.commit();
         EXPECT_TRUE(near(rig.moveTo(rest), atRest, 1e-9)) << script;
     }
+}
+
+/// Upright on node 1 with a compression of 1000; node 2 moves along local y, which is -X.
+const std::string upright = sliders + "uniaxialMaterial Elastic 2 500; node 1 0 0; node 2 0 1; ";
+
+/// While a pendulum slides its shear stiffness is the pendulum's N/R alone.
+TEST(SingleFPSimple2d, SlidesWithThePendulumStiffness) {
+    ElementRig rig(2, 3, upright + "element singleFPBearing 1 1 2 1 2 5000 -P 4 -Mz 2");
+    const double u = 0.3, slope = 0.08 + u / 2, N = 1000 / (1 - slope * u / 2);
+    Vector displaced(6);
+    displaced(3) = -u;
+    const Vector force = rig.moveTo(displaced);
+    EXPECT_NEAR(force(3), -N * slope, 1e-9);
+    EXPECT_NEAR(rig.element().getTangentStiff()(3, 3), N / 2, 1e-9);
+}
+
+/// The post-slip bearing puts the axial force's moment on the drift at node J, and the shear's
+/// at node I over the whole height.
+TEST(RJWatsonEQS2d, StandsItsDriftMomentAtNodeJ) {
+    ElementRig rig(2, 3, upright + "element RJWatsonEqsBearing 1 1 2 1 1000 10 0 2 -P 4 -Mz 2");
+    const double u = 0.3, shear = 0.08 * 1000 + 10 * u;
+    Vector displaced(6);
+    displaced(3) = -u;
+    const Vector force = rig.moveTo(displaced);
+    EXPECT_NEAR(force(3), -shear, 1e-9);
+    EXPECT_NEAR(force(2), -shear, 1e-9);
+    EXPECT_NEAR(force(5), -1000 * u, 1e-9);
 }
 
 } // namespace

@@ -159,3 +159,100 @@ scenario "shear passes that settle at their limit succeed; those that do not fai
     test NormDispIncr 1e-10 2
     holds {[prints {analyze 1} "WARNING: FlatSliderSimple2d::update() - element: 1 - did not find the shear force after 1 iterations and norm: 2."] < 0}
 }
+
+scenario "a friction pendulum slides at N (mu + u/R) under the normal force that its slope adds" {
+    slider 2 50
+    element singleFPBearing 1 1 2 1 2.0 1000 -P 1 -Mz 2
+    drive 2 1 {-0.2 -0.4}
+    set expected {}
+    foreach u {0.2 0.4} {
+        set slope [expr {0.1 + $u / 2.0}]
+        set N [expr {50 / (1 - $slope * $u / 2.0)}]
+        lappend expected [expr {$N * $slope}]
+    }
+    near [answersOver 2 {shearOf 1}] $expected 1e-6
+    near [eleResponse 1 frictionModel N] [expr {50 / (1 - 0.3 * 0.2)}] 1e-6
+    prints {print ele 1} "  type: SingleFPSimple2d  iNode: 1  jNode: 2\n  FrictionModel: 1\n  Reff: 2  kInit: 1000\n*  shearDistI: 0  addRayleigh: 0  mass: 0\n  maxIter: 25  tol: 1e-12\n"
+}
+
+scenario "with -inclVertDisp the pendulum's top rises as the slider climbs the sphere" {
+    foreach {option rise} [list {} 0 -inclVertDisp [expr {2.0 - sqrt(4.0 - 0.16)}]] {
+        slider 3 50
+        element singleFPBearing 1 1 2 1 2.0 1000 -P 1 -T 2 -My 2 -Mz 2 {*}$option
+        drive 2 2 {0.4}
+        answersOver 1 {}
+        near [nodeDisp 2 3] [expr {-50 / 1e4 + $rise}] 1e-9
+    }
+}
+
+scenario "the post-slip springs add k2 u + k3 u^mu to the friction force" {
+    slider 2 50
+    element RJWatsonEqsBearing 1 1 2 1 1000 10 5 2 -P 1 -Mz 2
+    drive 2 1 {-0.2 -0.4}
+    near [answersOver 2 {shearOf 1}] [list [expr {5 + 2 + 5 * 0.04}] [expr {5 + 4 + 5 * 0.16}]] 1e-9
+    prints {print ele 1} "  type: RJWatsonEQS2d  iNode: 1  jNode: 2\n  FrictionModel: 1\n  k0: 990  k2: 10\n  k3: 5  mu: 2\n*  shearDistI: 1  addRayleigh: 0  mass: 0\n"
+    # Without the power-law spring nothing of it enters, even where its tangent has no value.
+    slider 2 50
+    element RJWatsonEqsBearing 1 1 2 1 1000 10 0 0.5 -P 1 -Mz 2
+    drive 2 1 {0 -0.4}
+    near [answersOver 2 {shearOf 1}] [list 0 [expr {5 + 4}]] 1e-9
+}
+
+scenario "bad pendulum and post-slip commands fail and add nothing" {
+    slider 2 0
+    foreach {command message} {
+        {singleFPBearing 1 1 2 1 x 1000 -P 1 -Mz 2} "WARNING invalid Reff\nsingleFPBearing element: 1\n"
+        {singleFPBearing 1 1 2 1 0 1000 -P 1 -Mz 2} "Reff must be positive"
+        {singleFPBearing 1 1 2 1 2 1000 -P 1 -Mz 2 -kFactUplift k} "WARNING invalid kFactUplift\nsingleFPBearing element: 1\n"
+        {singleFPBearing 1 1 2 1 2 1000 -P 1 -Mz 2 -orient 1 0 0} "insufficient arguments after -orient flag"
+        {singleFPBearing 1 1 2 1 2 -P 1 -Mz 2} "insufficient arguments\n*Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag -Mz matTag"
+        {RJWatsonEqsBearing 1 1 2 1 1000 10 x 2 -P 1 -Mz 2} "WARNING invalid k3\nRJWatsonEqsBearing element: 1\n"
+        {RJWatsonEqsBearing 1 1 2 1 1000 2000 0 2 -P 1 -Mz 2} "k2 must not exceed kInit"
+        {RJWatsonEqsBearing 1 1 2 4 1000 10 0 2 -P 1 -Mz 2} "friction model not found\nfrictionModel: 4\nRJWatsonEqsBearing element: 1\n"
+        {RJWatsonEqsBearing 1 1 2 1 1000 10 0 2 -Mz 1 -Mz 2} "got 2 materials, but want 2 materials"
+    } {
+        fails [list element {*}$command] $message
+    }
+    equal [getEleTags] {}
+    slider 3 0
+    fails {element singleFPBearing 1 1 2 1 2 1000 -P 1 -T 2 -My 2 -Mz 2 -orient 0 0 1 0 0 -1} "SingleFPSimple3d::setUp() - element: 1 - invalid orientation vectors."
+    fails {element RJWatsonEqsBearing 1 1 2 1 1000 10 0 2 -P 1 -T 2 -My 2 -Mz 2 -orient 0 0 1 0 0 -1} "RJWatsonEQS3d::setUp() - element: 1 - invalid orientation vectors."
+    equal [getEleTags] {}
+}
+
+scenario "pendulums and post-slip bearings saved mid-history go on as they would have" {
+    foreach {ndm first second} {
+        2 {singleFPBearing 1 1 2 1 2.0 1000 -P 1 -Mz 2 -inclVertDisp}
+          {RJWatsonEqsBearing 2 1 3 1 1000 10 5 1.5 -P 1 -Mz 2 -shearDist 0.3}
+        3 {singleFPBearing 1 1 2 1 2.0 1000 -P 1 -T 2 -My 2 -Mz 2 -inclVertDisp}
+          {RJWatsonEqsBearing 2 1 3 1 1000 10 5 1.5 -P 1 -T 2 -My 2 -Mz 2}
+    } {
+        slider $ndm 50
+        # A second top, beside node 2, under the same load.
+        if {$ndm == 2} {
+            node 3 0 1
+            fix 3 0 0 1
+            pattern Plain 2 1 {load 3 0 -50 0}
+        } else {
+            node 3 0 0 1
+            fix 3 0 0 0 1 1 1
+            pattern Plain 2 1 {load 3 0 0 -50 0 0 0}
+        }
+        element {*}$first
+        element {*}$second
+        # Steps small enough that the slider's fall leaves it pressed.
+        drive 2 1 {0.05 0.1 0.08 0.05}
+        drive 3 1 {0.05 0.1 0.08 0.05}
+        set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce] [nodeDisp 2]}
+        answersOver 2 $query
+        database File saved
+        save 1
+        set expected [answersOver 2 $query]
+        restore 1
+        near [answersOver 2 $query] $expected
+        wipe
+        database File saved
+        restore 1
+        near [answersOver 2 $query] $expected
+    }
+}

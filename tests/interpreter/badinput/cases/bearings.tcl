@@ -19,6 +19,10 @@ valid element elastomericBearingBoucWen 1 1 2 100 10 0.1 0.05 2 1 0.5 0.5 -P 1 -
     -shearDist 0.3 -doRayleigh -mass 2 -iter 30 1e-10
 valid element flatSliderBearing 1 1 2 1 100 -P 1 -Mz 2 -orient 0 1 0 -1 0 0 -shearDist 0.3 \
     -doRayleigh -mass 2 -iter 30 1e-10
+valid element singleFPBearing 1 1 2 1 2.0 100 -P 1 -Mz 2 -orient 0 1 0 -1 0 0 -shearDist 0.3 \
+    -doRayleigh -inclVertDisp -mass 2 -iter 30 1e-10 -kFactUplift 1e-5
+valid element RJWatsonEqsBearing 1 1 2 1 100 10 5 1.5 -P 1 -Mz 2 -orient 0 1 0 -1 0 0 \
+    -shearDist 0.3 -doRayleigh -mass 2 -iter 30 1e-10 -kFactUplift 1e-5
 valid element elastomericBearingUFRP 1 1 2 0.05 10 5 -3 2 1 4 0.5 1 0.5 0.5 -P 1 -Mz 2 \
     -orient 0 1 0 -1 0 0 -mass 2 -iter 30 1e-10
 
@@ -33,6 +37,10 @@ setup {
 
 valid element flatSliderBearing 1 1 2 1 100 -P 1 -T 2 -My 2 -Mz 2 -orient 1 0 0 0 1 0 \
     -shearDist 0.3 -doRayleigh -mass 2 -iter 30 1e-10
+valid element singleFPBearing 1 1 2 1 2.0 100 -P 1 -T 2 -My 2 -Mz 2 -orient 0 1 0 \
+    -inclVertDisp -kFactUplift 1e-5
+valid element RJWatsonEqsBearing 1 1 2 1 100 10 5 1.5 -P 1 -T 2 -My 2 -Mz 2 -orient 1 0 0 0 1 0 \
+    -shearDist 0.3 -kFactUplift 1e-5
 
 valid element elastomericBearingPlasticity 1 1 2 100 10 0.1 0.05 2 -P 1 -T 2 -My 2 -Mz 2 \
     -orient 0 1 0 -mass 2

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "element/bearing/SlidingBearing.h"
+
+namespace velmora {
+
+/// A sliding bearing with post-slip springs: the friction slider's spring of stiffness
+/// `k0` = `kInit` - `k2`, and in parallel on each shear deformation u a linear spring `k2` and a
+/// power-law spring `k3` sign(u) |u|^`mu` (`mu` is its exponent, not a friction coefficient).
+/// The axial force's moments on the drift stand at node J, and the normal force turns with the
+/// rotations of node J.
+class RJWatsonEQS : public SlidingBearing {
+public:
+    struct Parameters {
+        double kInit = 0, k2 = 0, k3 = 0, mu = 2;
+        double kFactUplift = 1e-6;
+    };
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+protected:
+    /// The materials in the order P, T, My, Mz in space, P, Mz in the plane.
+    RJWatsonEQS(int tag, int classTag, const Variant& variant, Geometry geometry,
+                const FrictionModel& frictionModel, const Parameters& parameters,
+                std::span<const UniaxialMaterial* const> materials, Iteration iteration);
+    RJWatsonEQS(int classTag, const Variant& variant);
+
+private:
+    double slidingSpeed() const override;
+    int springsOf(int k, double normalForce, Springs& springs) const override;
+    void setInitialLawStiffness(Matrix& stiffness) const override;
+
+    double k0 = 0, k2 = 0, k3 = 0, mu = 2;
+};
+
+class RJWatsonEQS3d final : public RJWatsonEQS {
+public:
+    static constexpr int classTag = 150;
+
+    RJWatsonEQS3d();
+    RJWatsonEQS3d(int tag, Geometry geometry, const FrictionModel& frictionModel,
+                  const Parameters& parameters, std::span<const UniaxialMaterial* const> materials,
+                  Iteration iteration);
+};
+
+class RJWatsonEQS2d final : public RJWatsonEQS {
+public:
+    static constexpr int classTag = 149;
+
+    RJWatsonEQS2d();
+    RJWatsonEQS2d(int tag, Geometry geometry, const FrictionModel& frictionModel,
+                  const Parameters& parameters, std::span<const UniaxialMaterial* const> materials,
+                  Iteration iteration);
+};
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "element/bearing/SlidingBearing.h"
+
+namespace velmora {
+
+/// A friction pendulum: a slider on one concave spherical surface of radius `Reff`. The friction
+/// slider's spring has the stiffness `kInit` - N/R, and the pendulum's N/R acts in parallel on the
+/// whole shear deformation, so that the bearing is as stiff as `kInit` before it slips. In space
+/// each shear direction sees the radius formed with the other's deformation. The slope of the
+/// surface adds the shears to the normal force; with `inclVertDisp` the rise of the slider comes
+/// off the axial deformation.
+class SingleFP : public SlidingBearing {
+public:
+    struct Parameters {
+        double Reff = 0, kInit = 0;
+        bool inclVertDisp = false;
+        double kFactUplift = 1e-6;
+    };
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+protected:
+    /// The materials in the order P, T, My, Mz in space, P, Mz in the plane.
+    SingleFP(int tag, int classTag, const Variant& variant, Geometry geometry,
+             const FrictionModel& frictionModel, const Parameters& parameters,
+             std::span<const UniaxialMaterial* const> materials, Iteration iteration);
+    SingleFP(int classTag, const Variant& variant);
+
+private:
+    /// The radius that shear direction `k` sees.
+    double radius(int k) const;
+    double slidingSpeed() const override;
+    double axialDeformation() const override;
+    double curvatureNormalForce() const override;
+    int springsOf(int k, double normalForce, Springs& springs) const override;
+
+    double Reff = 0;
+    bool inclVertDisp = false;
+};
+
+class SingleFPSimple3d final : public SingleFP {
+public:
+    static constexpr int classTag = 97;
+
+    SingleFPSimple3d();
+    SingleFPSimple3d(int tag, Geometry geometry, const FrictionModel& frictionModel,
+                     const Parameters& parameters,
+                     std::span<const UniaxialMaterial* const> materials, Iteration iteration);
+};
+
+class SingleFPSimple2d final : public SingleFP {
+public:
+    static constexpr int classTag = 96;
+
+    SingleFPSimple2d();
+    SingleFPSimple2d(int tag, Geometry geometry, const FrictionModel& frictionModel,
+                     const Parameters& parameters,
+                     std::span<const UniaxialMaterial* const> materials, Iteration iteration);
+};
+
+} // namespace velmora
