@@ -9,9 +9,11 @@ namespace velmora {
 
 class Domain;
 class FORMAnalysis;
+class FindCurvatures;
 class FindDesignPointAlgorithm;
 class FunctionEvaluator;
 class GradientEvaluator;
+class HessianEvaluator;
 class ProbabilityTransformation;
 class ReliabilityAnalysis;
 class ReliabilityConvergenceCheck;
@@ -28,9 +30,12 @@ struct ReliabilitySlots {
     std::shared_ptr<SearchDirection> theSearchDirection;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     std::shared_ptr<ReliabilityConvergenceCheck> theReliabilityConvergenceCheck;
+    std::shared_ptr<HessianEvaluator> theHessianEvaluator;
+    std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<FindDesignPointAlgorithm> theFindDesignPointAlgorithm;
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theFOSMAnalysis;
+    std::shared_ptr<ReliabilityAnalysis> theSORMAnalysis;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the

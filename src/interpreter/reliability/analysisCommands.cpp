@@ -5,6 +5,9 @@
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
+#include "reliability/analysis/SORMAnalysis.h"
+
+#include <fstream>
 
 namespace velmora {
 
@@ -29,11 +32,11 @@ void runFORMAnalysisCommand(Arguments& args) {
         args.seek(3);
         relSensTag = args.integer("ERROR: invalid input: relSensTag \n");
     }
-    slots.theFORMAnalysis = std::make_shared<FORMAnalysis>(
+    auto analysis = std::make_shared<FORMAnalysis>(
         commands.getReliabilityDomain(), slots.theFindDesignPointAlgorithm, slots.theGFunEvaluator,
         slots.theProbabilityTransformation, std::string(args[1]), relSensTag);
-    if (slots.theFORMAnalysis->analyze() < 0)
-        args.fail("ERROR: the FORM analysis could not be run \n");
+    args.check(analysis->analyze() >= 0, "ERROR: the FORM analysis could not be run \n");
+    slots.theFORMAnalysis = std::move(analysis);
 }
 
 void runFOSMAnalysisCommand(Arguments& args) {
@@ -46,11 +49,63 @@ void runFOSMAnalysisCommand(Arguments& args) {
                "Need theGFunEvaluator before a FOSMAnalysis can be created", "\n");
     args.check(slots.theGradientEvaluator != nullptr,
                "Need theGradientEvaluator before a FOSMAnalysis can be created", "\n");
-    slots.theFOSMAnalysis = std::make_shared<FOSMAnalysis>(
+    auto analysis = std::make_shared<FOSMAnalysis>(
         commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
         slots.theGradientEvaluator, std::string(args[1]));
-    if (slots.theFOSMAnalysis->analyze() < 0)
-        args.fail("ERROR: the FOSM analysis could not be run \n");
+    args.check(analysis->analyze() >= 0, "ERROR: the FOSM analysis could not be run \n");
+    slots.theFOSMAnalysis = std::move(analysis);
+}
+
+void runSORMAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theSORMAnalysis.reset();
+    args.check(args.size() == 2, "ERROR: Wrong number of arguments to SORM analysis", "\n");
+    args.check(commands.checkReliabilityInput() == 0);
+    args.check(slots.theFindCurvatures != nullptr,
+               "Need theFindCurvatures before a SORMAnalysis can be created", "\n");
+    args.check(slots.theFORMAnalysis != nullptr,
+               "ERROR: The current SORM implementation requires a FORM analysis", "\n",
+               " to have been executed previously in the same session.", "\n");
+    auto analysis = std::make_shared<SORMAnalysis>(commands.getReliabilityDomain(),
+                                                   slots.theGFunEvaluator, slots.theFORMAnalysis,
+                                                   slots.theFindCurvatures, std::string(args[1]));
+    args.check(analysis->analyze() >= 0, "ERROR: the SORM analysis could not be run \n");
+    slots.theSORMAnalysis = std::move(analysis);
+}
+
+/// Reads a design point and, with -FDM, writes one empty line per random variable.
+void computeHessianCommand(Arguments& args) {
+    ReliabilityDomain& domain = theCommandSet(args).getReliabilityDomain();
+    std::string outputName = "HessianByFDM.out", designPointName = "theDesignPoint.out";
+    bool method = false;
+    for (args.seek(1); args.more();) {
+        if (args.accept("-FDM", "-FFD"))
+            method = true;
+        else if (args.accept("-file", "-File"))
+            outputName = std::string(args.word("ERROR: invalid input: file \n"));
+        else if (args.accept("-designPoint", "-designpoint"))
+            designPointName = std::string(args.word("ERROR: invalid input: designPoint \n"));
+        else if (args.accept("-perturbation", "-perturbationTolerance"))
+            args.real("ERROR: invalid input: perturbationTolerance \n");
+        else {
+            report("unknown command: ", args.peek(), "\n");
+            args.skip();
+        }
+    }
+    const int n = domain.getNumberOfRandomVariables();
+    std::ofstream output(outputName, std::ios::trunc);
+    args.check(static_cast<bool>(output), "ERROR: computeHessian could not open ", outputName,
+               "\n");
+    std::ifstream designPoint(designPointName);
+    args.check(static_cast<bool>(designPoint), "ERROR: designpoint can not read from file ",
+               designPointName, "\n");
+    Vector point(n);
+    for (int k = 0; k < n && designPoint >> point(k); ++k) {
+    }
+    if (method)
+        for (int k = 0; k < n; ++k)
+            output << "\n";
 }
 
 /// The analyses that these commands run are not made yet.
@@ -75,11 +130,13 @@ Commands timeInvariantAnalysisCommands() {
     static const Command commands[] = {
         {"runFORMAnalysis", runFORMAnalysisCommand},
         {"runFOSMAnalysis", runFOSMAnalysisCommand},
+        {"runSORMAnalysis", runSORMAnalysisCommand},
         {"runSystemAnalysis", missingAnalysisCommand<systemAnalysis>},
         {"runImportanceSamplingAnalysis", missingAnalysisCommand<importanceSampling>},
         {"printReliability", printReliabilityCommand},
         {"runMonteCarloResponseAnalysis", missingAnalysisCommand<monteCarloResponse>},
         {"runOrthogonalPlaneSamplingAnalysis", missingAnalysisCommand<orthogonalPlaneSampling>},
+        {"computeHessian", computeHessianCommand},
     };
     return commands;
 }

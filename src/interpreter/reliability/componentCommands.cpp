@@ -5,7 +5,9 @@
 #include "interpreter/reliability/TclEvaluator.h"
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/RandomGenerators.h"
+#include "reliability/analysis/FindCurvatures.h"
 #include "reliability/designpoint/GradientEvaluator.h"
+#include "reliability/designpoint/HessianEvaluator.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
@@ -104,13 +106,78 @@ void gradientEvaluatorCommand(Arguments& args) {
         slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain());
 }
 
+void hessianEvaluatorCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theHessianEvaluator.reset();
+    const std::string_view type = args[1];
+    if (type == "FiniteDifference") {
+        args.check(slots.theGFunEvaluator != nullptr,
+                   "Need FunctionEvaluator before a FiniteDifferenceHessian can be created", "\n");
+        args.check(args.size() >= 2 && args.size() <= 5,
+                   "ERROR: Wrong number of arguments to FiniteDifferenceHessian. ", "\n");
+        // Each parameter's perturbation is its own; the options are read and checked only.
+        const int options = args.size() == 2 ? 0 : args.size() == 5 ? 2 : 1;
+        args.seek(2);
+        for (int option = 0; option < options; ++option) {
+            if (args.accept("-pert"))
+                args.real("ERROR: invalid input: perturbationFactor \n");
+            else if (!args.accept("-check"))
+                args.fail("ERROR: Error in input to FiniteDifferenceHessian. ", "\n");
+        }
+        slots.theHessianEvaluator = std::make_shared<FiniteDifferenceHessian>(
+            slots.theGFunEvaluator, commands.getReliabilityDomain(),
+            commands.getStructuralDomain());
+    } else if (type == "SQP_BFGS") {
+        // The search direction that this Hessian approximation belongs to is not made here.
+        args.fail("Need theSQPSearchDirection before a SQP Hessian Approximation can be created",
+                  "\n");
+    } else {
+        args.fail("ERROR: unrecognized type of HessianEvaluator \n");
+    }
+}
+
+void findCurvaturesCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theFindCurvatures.reset();
+    args.check(slots.theGFunEvaluator != nullptr,
+               "Need theFunctionEvaluator before a findCurvatures can be created", "\n");
+    args.check(slots.theFORMAnalysis != nullptr,
+               "Need theFORMAnalysis before a findCurvatures can be created", "\n");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    const std::string_view type = args[1];
+    if (type == "firstPrincipal") {
+        slots.theFindCurvatures = std::make_shared<FirstPrincipalCurvature>(
+            domain, slots.theGFunEvaluator, slots.theFORMAnalysis);
+    } else if (type == "bySearchAlgorithm") {
+        args.seek(2);
+        const int count = args.integer("ERROR: invalid input: numberOfCurvatures \n");
+        slots.theFindCurvatures = std::make_shared<CurvaturesBySearchAlgorithm>(
+            domain, slots.theGFunEvaluator, slots.theFORMAnalysis, count);
+    } else if (type == "curvatureFitting") {
+        args.check(slots.theHessianEvaluator != nullptr,
+                   "Need theHessianEvaluator before curvatureFitting can be created", "\n");
+        args.check(slots.theProbabilityTransformation != nullptr,
+                   "Need theProbabilityTransformation before curvatureFitting can be created",
+                   "\n");
+        slots.theFindCurvatures = std::make_shared<CurvatureFitting>(
+            domain, commands.getStructuralDomain(), slots.theGFunEvaluator, slots.theFORMAnalysis,
+            slots.theHessianEvaluator, slots.theProbabilityTransformation);
+    } else {
+        args.fail("ERROR: unrecognized type of FindCurvatures \n");
+    }
+}
+
 } // namespace
 
 Commands analysisComponentCommands() {
     static const Command commands[] = {
         {"functionEvaluator", functionEvaluatorCommand},
         {"gradientEvaluator", gradientEvaluatorCommand},
+        {"hessianEvaluator", hessianEvaluatorCommand},
         {"probabilityTransformation", probabilityTransformationCommand},
+        {"findCurvatures", findCurvaturesCommand},
         {"randomNumberGenerator", randomNumberGeneratorCommand},
     };
     return commands;

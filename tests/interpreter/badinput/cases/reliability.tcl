@@ -144,8 +144,44 @@ valid findDesignPoint StepSearch -maxNumIter 50 -printAllPointsX points.out
 refused findDesignPoint NewStepSearch
 valid runFORMAnalysis form.out -relSens 1
 valid runFOSMAnalysis fosm.out
+valid hessianEvaluator FiniteDifference -pert 1000 -check
+refused hessianEvaluator SQP_BFGS
 valid printReliability 1
 refused runSystemAnalysis system.out PCM allInSeries
 refused runImportanceSamplingAnalysis sampling.out -maxNum 10
 refused runOrthogonalPlaneSamplingAnalysis -fileName sampling.out
 refused runMonteCarloResponseAnalysis -outPutFile response.out
+
+# A model with its FORM results, for the commands that use them.
+set formModel {
+    wipeReliability
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 normal -mean 3 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - 2 * $par(2) - 0.01 * $par(2)**2}
+    startPoint Mean
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    hessianEvaluator FiniteDifference
+    stepSizeRule Fixed
+    searchDirection iHLRF
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    findCurvatures curvatureFitting
+    writeFile point.txt "10 3"
+}
+setup $formModel
+afterwards {
+    runSORMAnalysis sorm.out
+}
+valid findCurvatures firstPrincipal
+valid findCurvatures curvatureFitting
+valid runSORMAnalysis sorm.out
+valid computeHessian -FDM -file hessian.out -designPoint point.txt -perturbation 0.001
+
+setup $formModel
+afterwards {}
+valid findCurvatures bySearchAlgorithm 2

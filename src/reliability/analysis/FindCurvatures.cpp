@@ -1,0 +1,207 @@
+#include "reliability/analysis/FindCurvatures.h"
+
+#include "core/Error.h"
+#include "core/numeric/Lapack.h"
+#include "domain/Domain.h"
+#include "reliability/FunctionEvaluator.h"
+#include "reliability/ReliabilityDomain.h"
+#include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/designpoint/HessianEvaluator.h"
+#include "reliability/transformation/ProbabilityTransformation.h"
+
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+
+void FindCurvatures::computeRotationMatrix(const Vector& alpha, Matrix& R) {
+    const int n = alpha.Size();
+    R.resize(n, n);
+    R.Zero();
+    Matrix R0(n, n);
+    for (int i = 0; i < n - 1; ++i)
+        R0(i, i) = 1.0;
+    for (int j = 0; j < n; ++j)
+        R(n - 1, j) = R0(n - 1, j) = alpha(j);
+    for (int k = n - 2; k >= 0; --k) {
+        for (int j = 0; j < n; ++j)
+            R(k, j) = R0(k, j);
+        for (int m = k + 1; m < n; ++m) {
+            double dot = 0.0, squared = 0.0;
+            for (int j = 0; j < n; ++j) {
+                dot += R(m, j) * R0(k, j);
+                squared += R(m, j) * R(m, j);
+            }
+            if (squared > 0.0)
+                for (int j = 0; j < n; ++j)
+                    R(k, j) -= dot / squared * R(m, j);
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        double length = 0.0;
+        for (int j = 0; j < n; ++j)
+            length += R(k, j) * R(k, j);
+        length = std::sqrt(length);
+        if (length > 0.0)
+            for (int j = 0; j < n; ++j)
+                R(k, j) /= length;
+    }
+}
+
+CurvatureFitting::CurvatureFitting(ReliabilityDomain& reliabilityDomain, Domain& domain,
+                                   std::shared_ptr<FunctionEvaluator> functionEvaluator,
+                                   std::shared_ptr<FORMAnalysis> formAnalysis,
+                                   std::shared_ptr<HessianEvaluator> hessianEvaluator,
+                                   std::shared_ptr<ProbabilityTransformation> transformation)
+    : theReliabilityDomain(reliabilityDomain), theDomain(domain),
+      theFunctionEvaluator(std::move(functionEvaluator)), theFORMAnalysis(std::move(formAnalysis)),
+      theHessianEvaluator(std::move(hessianEvaluator)),
+      theProbabilityTransformation(std::move(transformation)) {}
+
+int CurvatureFitting::computeCurvatures() {
+    constexpr const char* prefix = "CurvatureFitting::computeCurvatures() - ";
+    constexpr double h = 5e-4;
+    ReliabilityDomain& domain = theReliabilityDomain;
+    FunctionEvaluator& evaluator = *theFunctionEvaluator;
+    const int t = domain.getTagOfActiveLimitStateFunction();
+    const int n = domain.getNumberOfRandomVariables();
+
+    // The FORM design point, where the random variables are placed.
+    Vector alpha(n), x(n), u(n);
+    std::vector<int> positions(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        RandomVariable& variable = *domain.getRandomVariablePtrFromIndex(k);
+        const int r = variable.getTag();
+        alpha(k) = evaluator.getResponseVariable("alphaFORM", t, r);
+        x(k) = evaluator.getResponseVariable("designPointXFORM", t, r);
+        u(k) = evaluator.getResponseVariable("designPointUFORM", t, r);
+        if (std::isnan(alpha(k)) || std::isnan(x(k)) || std::isnan(u(k)))
+            return fail(-1, prefix, "\n", " no FORM design point of limit-state function ", t, ".",
+                        "\n");
+        variable.setCurrentValue(x(k));
+        positions[static_cast<std::size_t>(k)] = domain.getParameterIndexFromRandomVariableIndex(k);
+        if (positions[static_cast<std::size_t>(k)] < 0)
+            return fail(-1, prefix, "\n", " random variable with tag ", r, " has no parameter.",
+                        "\n");
+        theDomain.updateParameter(
+            *theDomain.getParameterFromIndex(positions[static_cast<std::size_t>(k)]), x(k));
+    }
+    Vector gradientX, gradientU;
+    if (theFORMAnalysis->getStorageVariable("gradientXFORM", t, gradientX) < 0 ||
+        theFORMAnalysis->getStorageVariable("gradientUFORM", t, gradientU) < 0 ||
+        gradientX.Size() != n || gradientU.Size() != n)
+        return fail(-1, prefix, "\n", " no FORM gradients of limit-state function ", t, ".", "\n");
+
+    Matrix R;
+    computeRotationMatrix(alpha, R);
+
+    if (theHessianEvaluator->formHessian() < 0)
+        return fail(-1, prefix, "\n", " could not compute hessian of the limit-state function. ",
+                    "\n");
+    const Matrix& H = theHessianEvaluator->getHessian();
+    Matrix Hx(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            Hx(i, j) =
+                H(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(j)]);
+
+    Matrix J(n, n);
+    for (int k = 0; k < n; ++k)
+        theDomain.updateParameter(
+            *theDomain.getParameterFromIndex(positions[static_cast<std::size_t>(k)]), x(k));
+    if (theProbabilityTransformation->getJacobian_x_to_u(J) < 0)
+        return fail(-1, prefix, "\n", " could not transform Jacobian from x to u.", "\n");
+    Matrix Hu = J.transposeTimes(Hx * J);
+
+    // The second-order term of the transformation, D = d2x/du_i du_j, against grad_x g.
+    auto xAt = [&](int i, int j, Vector& result) {
+        Vector shifted = u;
+        if (i >= 0)
+            shifted(i) += h;
+        if (j >= 0)
+            shifted(j) += h;
+        return theProbabilityTransformation->transform_u_to_x(shifted, result);
+    };
+    Vector xi, xj, xij;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= i; ++j) {
+            if (xAt(i, -1, xi) < 0 || xAt(j, -1, xj) < 0 || xAt(i, j, xij) < 0)
+                return fail(-1, prefix, "\n", " could not transform from u to x.", "\n");
+            double term = 0.0;
+            for (int k = 0; k < n; ++k)
+                term += (x(k) - xi(k) - xj(k) + xij(k)) / (h * h) * gradientX(k);
+            Hu(i, j) += term;
+            if (j != i)
+                Hu(j, i) += term;
+        }
+    for (int k = 0; k < n; ++k)
+        domain.getRandomVariablePtrFromIndex(k)->setCurrentValue(x(k));
+
+    const double norm = gradientU.Norm();
+    if (norm == 0.0)
+        return fail(-1, prefix, "\n", " the gradient at the design point is zero.", "\n");
+    const int m = n - 1;
+    curvatures.resize(m < 0 ? 0 : m);
+    eigenvectors.resize(m < 0 ? 0 : m, m < 0 ? 0 : m);
+    if (m <= 0)
+        return 0;
+    // A = R H_u R^T / |grad_u g|, of which the leading block belongs to the tangent plane.
+    Matrix RH = R * Hu;
+    std::vector<double> block(static_cast<std::size_t>(m * m));
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j) {
+            double value = 0.0;
+            for (int k = 0; k < n; ++k)
+                value += RH(i, k) * R(j, k);
+            block[static_cast<std::size_t>(i + j * m)] = value / norm;
+        }
+    const int lwork = 64 * m + 1;
+    std::vector<double> real(static_cast<std::size_t>(m)), imaginary(real.size()),
+        right(block.size()), work(static_cast<std::size_t>(lwork));
+    double unusedLeft = 0.0;
+    const int one = 1;
+    int info = 0;
+    dgeev_("N", "V", &m, block.data(), &m, real.data(), imaginary.data(), &unusedLeft, &one,
+           right.data(), &m, work.data(), &lwork, &info);
+    if (info != 0)
+        return fail(-1, prefix, "\n", " LAPACK DGEEV returned error code ", info, ".", "\n");
+    if (work[0] > lwork)
+        report("CurvatureFitting::computeCurvatures() - optimal workspace size ", work[0],
+               " is larger than provided workspace size ", lwork,
+               " consider increasing workspace\n");
+    for (int k = 0; k < m; ++k) {
+        curvatures(k) = real[static_cast<std::size_t>(k)];
+        for (int i = 0; i < m; ++i)
+            eigenvectors(i, k) = right[static_cast<std::size_t>(i + k * m)];
+    }
+    return 0;
+}
+
+FirstPrincipalCurvature::FirstPrincipalCurvature(
+    ReliabilityDomain& reliabilityDomain, std::shared_ptr<FunctionEvaluator> functionEvaluator,
+    std::shared_ptr<FORMAnalysis> formAnalysis)
+    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(functionEvaluator)),
+      theFORMAnalysis(std::move(formAnalysis)) {}
+
+int FirstPrincipalCurvature::computeCurvatures() {
+    const int t = theReliabilityDomain.getTagOfActiveLimitStateFunction();
+    const double curvature = theFunctionEvaluator->getResponseVariable("curvatureFORM", t);
+    if (std::isnan(curvature))
+        return fail(-1, "FirstPrincipalCurvature::computeCurvatures() - ", "\n",
+                    " no FORM curvature of limit-state function ", t, ".", "\n");
+    curvatures(0) = curvature;
+    return 0;
+}
+
+CurvaturesBySearchAlgorithm::CurvaturesBySearchAlgorithm(
+    ReliabilityDomain& reliabilityDomain, std::shared_ptr<FunctionEvaluator> functionEvaluator,
+    std::shared_ptr<FORMAnalysis> formAnalysis, int numberOfCurvatures)
+    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(functionEvaluator)),
+      theFORMAnalysis(std::move(formAnalysis)), numberOfCurvatures(numberOfCurvatures) {}
+
+int CurvaturesBySearchAlgorithm::computeCurvatures() {
+    return fail(-1, "CurvaturesBySearchAlgorithm::computeCurvatures() - ", "\n",
+                " curvatures by successive searches are not available.", "\n");
+}
+
+} // namespace velmora
