@@ -14,6 +14,8 @@
 #include "material/uniaxial/steel/menegotto/SteelMPF.h"
 #include "material/uniaxial/steel/plasticity/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
+#include "material/uniaxial/steel/thermal/Steel01Thermal.h"
+#include "material/uniaxial/steel/thermal/Steel02Thermal.h"
 
 namespace velmora {
 
@@ -196,6 +198,30 @@ std::unique_ptr<UniaxialMaterial> VLM_SteelBRB(Arguments& args) {
     return std::make_unique<SteelBRB>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Steel01Thermal(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Steel01Thermal");
+    args.setContext("Invalid #args, want: uniaxialMaterial Steel01Thermal ", tag,
+                    " fy? E? b? <a1? a2? a3? a4?>>\n");
+    args.check(remainingIsOneOf(args, {3, 7}));
+    Steel01Thermal::Parameters p;
+    readAvailable(args, {&p.fy, &p.E0, &p.b, &p.a1, &p.a2, &p.a3, &p.a4});
+    return std::make_unique<Steel01Thermal>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Steel02Thermal(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Steel02Thermal");
+    args.setContext("uniaxialMaterial Steel02Thermal ", tag,
+                    " fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>\n");
+    args.check(remainingIsOneOf(args, {3, 6, 10, 11}), "Invalid #args, want: ");
+    Steel02Thermal::Parameters p;
+    readAvailable(
+        args, {&p.fy, &p.E0, &p.b, &p.R0, &p.cR1, &p.cR2, &p.a1, &p.a2, &p.a3, &p.a4, &p.sigInit},
+        "Invalid arggs: ");
+    return std::make_unique<Steel02Thermal>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -274,6 +300,8 @@ std::span<const UniaxialType> steelTypes() {
         {{"SteelMP"}, readSteelMP},
         {{"Steel03"}, readSteel03},
         {{"SteelBRB"}, VLM_SteelBRB},
+        {{"Steel01Thermal"}, VLM_Steel01Thermal},
+        {{"Steel02Thermal"}, VLM_Steel02Thermal},
         {{"UniaxialJ2Plasticity"}, readUniaxialJ2Plasticity},
         {{"ReinforcingSteel"}, TclModelBuilder_addReinforcingSteel},
         {{"OriginCentered"}, VLM_OriginCentered},

@@ -44,6 +44,8 @@
 #include "material/uniaxial/steel/menegotto/SteelMPF.h"
 #include "material/uniaxial/steel/plasticity/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/steel/reinforcing/ReinforcingSteel.h"
+#include "material/uniaxial/steel/thermal/Steel01Thermal.h"
+#include "material/uniaxial/steel/thermal/Steel02Thermal.h"
 #include "material/uniaxial/viscous/ViscousDamper.h"
 #include "material/uniaxial/viscous/ViscousMaterial.h"
 #include "persistence/BlankClass.h"
@@ -102,6 +104,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<SteelMP>(),
         blank<Steel03>(),
         blank<UniaxialJ2Plasticity>(),
+        blank<Steel01Thermal>(),
+        blank<Steel02Thermal>(),
         blank<SteelZ01>(),
         blank<TendonL01>(),
         blank<ReinforcingSteel>(),

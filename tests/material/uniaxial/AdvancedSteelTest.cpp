@@ -2,6 +2,7 @@
 #include "core/stream/DummyStream.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
+#include "material/uniaxial/steel/thermal/CarbonSteelAtTemperature.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <cmath>
@@ -134,6 +135,11 @@ const UniaxialRow rows[] = {
      .tolerance = 1e-9,
      .copyKeepsState = false,
      .restorable = false},
+    {.name = "Steel01Thermal",
+     .definitions = "Steel01Thermal 1 400 200000 0.02",
+     .amplitude = 0.01,
+     .points = {{0.001, 200, 200000}, {0.004, 408, 4000}, {0.003, 208, 200000}},
+     .sensitiveTo = {{"fy", 400}, {"E", 200000}, {"b", 0.02}}},
 };
 INSTANTIATE_TEST_SUITE_P(AdvancedSteel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -298,6 +304,123 @@ TEST_F(AdvancedSteel, SteelBRBSensitivitiesMatchFiniteDifferences) {
                 ASSERT_NEAR(sensitivities[i], differences[i], 1e-4 * largest + 1e-9) << i;
         }
     }
+}
+
+// EN 1993-1-2 at a rise t above 20 degrees.
+TEST(CarbonSteelAtTemperature, FollowsTheStandard) {
+    struct Case {
+        double t, ky, kE, elongation;
+    };
+    const double theta = 750;
+    const Case cases[] = {
+        {0, 1, 1, 0},
+        {1, 1, 1, 1.2164e-5},
+        {-10, 1, 1, -1.2164e-4},
+        {80, 1, 1, 1.2e-5 * 100 + 4e-9 * 100 * 100 - 2.416e-4},
+        {180, 1, 0.9, 1.2e-5 * 200 + 4e-9 * 200 * 200 - 2.416e-4},
+        {230, 1, 0.85, 1.2e-5 * 250 + 4e-9 * 250 * 250 - 2.416e-4},
+        {480, 0.78, 0.6, 1.2e-5 * 500 + 4e-9 * 500 * 500 - 2.416e-4},
+        {730, 0.17, 0.11, 1.2e-5 * theta + 4e-9 * theta * theta - 2.416e-4},
+        {840, 0.08, 0.0765, 0.011},
+        {1180, 0, 0, 0.0178},
+    };
+    for (const Case& c : cases) {
+        CarbonSteelAtTemperature properties;
+        ASSERT_TRUE(carbonSteelAt(c.t, properties)) << c.t;
+        EXPECT_NEAR(properties.ky, c.ky, 1e-12) << c.t;
+        EXPECT_NEAR(properties.kE, c.kE, 1e-12) << c.t;
+        EXPECT_NEAR(properties.elongation, c.elongation, 1e-12) << c.t;
+    }
+    EXPECT_NEAR(cases[7].elongation, 0.0110084, 1e-12);
+
+    HeatedSteel steel{400, 200000, 0};
+    steel.heat(480, 400, 200000);
+    const HeatedSteel before = steel;
+    steel.heat(1200, 400, 200000);
+    EXPECT_EQ(steel.fy, before.fy);
+    EXPECT_EQ(steel.E0, before.E0);
+    EXPECT_EQ(steel.elongation, before.elongation);
+}
+
+/// Heats a thermal steel to t as a thermal section does, and gives its modulus.
+double heatTo(UniaxialMaterial& material, double t) {
+    Information exchange(Vector(4));
+    exchange.setVector({t, 0, 0, t});
+    EXPECT_EQ(material.getVariable("ElongTangent", exchange), 0);
+    return exchange.vectorValue(1);
+}
+
+double trialAt(UniaxialMaterial& material, double strain, double t) {
+    double stress = 0, tangent = 0, elongation = 0;
+    EXPECT_EQ(material.setTrial(strain, t, stress, tangent, elongation, 0), 0);
+    return stress;
+}
+
+// At 480 degrees of rise the strength is 0.78 fy and the modulus 0.6 E0; a heated copy is
+// heated from the ambient values again, and a reset run replays the first.
+TEST_F(AdvancedSteel, HeatedBilinearSteel) {
+    const auto material = make("Steel01Thermal 1 400 200000 0.02");
+    EXPECT_EQ(heatTo(*material, 480), 120000);
+    EXPECT_NEAR(trialAt(*material, 0.001, 480), 120, 1e-9);
+    EXPECT_NEAR(trialAt(*material, 0.01, 480), 0.02 * 120000 * 0.01 + 312 * 0.98, 1e-9);
+    material->commitState();
+    const auto copy = material->getCopy();
+    EXPECT_EQ(heatTo(*copy, 480), 120000);
+    EXPECT_EQ(trialAt(*copy, 0.009, 480), trialAt(*material, 0.009, 480));
+
+    const auto run = [&] {
+        std::vector<double> stresses;
+        for (const double t : {0.0, 100.0, 300.0, 300.0, 500.0}) {
+            heatTo(*material, t);
+            for (const double strain : {0.002, -0.001, 0.003}) {
+                stresses.push_back(trialAt(*material, strain, t));
+                material->commitState();
+            }
+        }
+        return stresses;
+    };
+    ASSERT_EQ(material->revertToStart(), 0);
+    const std::vector<double> first = run();
+    ASSERT_EQ(material->revertToStart(), 0);
+    EXPECT_EQ(run(), first);
+}
+
+// At a constant temperature the curved thermal steel is the curved steel, and keeps it
+// whatever wild trials come between; without a temperature it refuses to move.
+TEST_F(AdvancedSteel, CurvedThermalSteelAtAmbientIsSteel02) {
+    const auto thermal = make("Steel02Thermal 1 400 200000 0.02 18 0.925 0.15 0.1 1 0.1 1");
+    const auto steel02 = make("Steel02 1 400 200000 0.02 18 0.925 0.15 0.1 1 0.1 1");
+    for (int step = 1; step < 60; ++step) {
+        const double strain = 0.0003 * step * std::sin(0.3 * step);
+        heatTo(*thermal, 0);
+        trialAt(*thermal, -3 * strain, 0);
+        thermal->revertToLastCommit();
+        ASSERT_NEAR(trialAt(*thermal, strain, 0),
+                    (steel02->setTrialStrain(strain), steel02->getStress()), 1e-9)
+            << step;
+        ASSERT_NEAR(thermal->getTangent(), steel02->getTangent(), 1e-5) << step;
+        thermal->commitState();
+        steel02->commitState();
+    }
+    EXPECT_LT(thermal->setTrialStrain(0.001, 0), 0);
+}
+
+// An abandoned hot trial leaves the strength and modulus of the last commit.
+TEST_F(AdvancedSteel, CurvedThermalSteelRevertsItsHeating) {
+    const auto material = make("Steel02Thermal 1 400 200000 0.02");
+    heatTo(*material, 0);
+    trialAt(*material, 0.004, 0);
+    material->commitState();
+    const double committedStress = material->getStress();
+    EXPECT_EQ(heatTo(*material, 480), 120000);
+    trialAt(*material, 0.005, 480);
+    material->revertToLastCommit();
+    EXPECT_EQ(material->getInitialTangent(), 200000);
+    EXPECT_EQ(material->getStress(), committedStress);
+    const auto fresh = make("Steel02Thermal 1 400 200000 0.02");
+    trialAt(*fresh, 0.004, 0);
+    fresh->commitState();
+    EXPECT_EQ(trialAt(*material, 0.0045, 0), trialAt(*fresh, 0.0045, 0));
 }
 
 // 20 (1 - 0.925 xi / (xi + 0.15)) is 20 - 18.5 xi / (xi + 0.15).

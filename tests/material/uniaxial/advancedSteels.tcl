@@ -18,8 +18,28 @@ scenario "a refused advanced steel says why and leaves its tag free" {
         {Steel03 1 400 200000 0.02 20 0.925 0.15 0 55 0} "insufficient number of hardening parameters"
         {SteelBRB 1 200000 300 400 0.5 0.02 0.01 450 0.5 0.02} "Warning Insufficient args: unixialMaterial SteelBRB tag E sigmaY0"
         {SteelBRB 1 200000 300 400 0.5 0.02 0.01 450 0.5 0.02 x} "invalid material values for uniaxialMaterial SteelBRB 1"
+        {Steel01Thermal 1 400 200000 0.02 0.1} "Invalid #args, want: uniaxialMaterial Steel01Thermal 1 fy? E? b?"
+        {Steel02Thermal 1 400 200000 0.02 18} "Invalid #args, want: uniaxialMaterial Steel02Thermal 1 fy?"
+        {Steel02Thermal 1 400 200000 x} "Invalid arggs: uniaxialMaterial Steel02Thermal 1 fy?"
     } {
         fails [list uniaxialMaterial {*}$words] $message
     }
     silent {uniaxialMaterial Elastic 1 100}
+}
+
+scenario "a bilinear thermal steel at ambient temperature is the bilinear steel" {
+    model test 1
+    uniaxialMaterial Steel01 1 400 200000 0.02 0.1 2 0.1 2
+    uniaxialMaterial Steel01Thermal 2 400 200000 0.02 0.1 2 0.1 2
+    set paths {}
+    foreach tag {1 2} {
+        uniaxialTest $tag
+        set path {}
+        foreach strain {0.001 0.004 0.002 -0.003 -0.006 0.001 0.008} {
+            strainUniaxialTest $strain
+            lappend path [stressUniaxialTest] [tangUniaxialTest]
+        }
+        lappend paths $path
+    }
+    near [lindex $paths 1] [lindex $paths 0] 1e-12
 }

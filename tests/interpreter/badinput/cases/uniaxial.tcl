@@ -38,6 +38,8 @@ valid uniaxialMaterial UniaxialJ2Plasticity 1 200000 400 7000 3000
 valid uniaxialMaterial SteelMP 1 400 200000 0.02 20 18.5 0.15 0.01 1
 valid uniaxialMaterial Steel03 1 400 200000 0.02 20 0.05 0.05 0.1 2 0.1 2
 valid uniaxialMaterial SteelBRB 1 200000 300 400 0.5 0.02 0.01 450 0.5 0.02 0.01 1e-12
+valid uniaxialMaterial Steel01Thermal 1 400 200000 0.02 0.1 1 0.1 1
+valid uniaxialMaterial Steel02Thermal 1 400 200000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
 valid uniaxialMaterial OriginCentered 1 1 0.001 1.5 0.003 1.8 0.01
 valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01
 valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01 1.9 10

@@ -1,0 +1,196 @@
+#include "material/uniaxial/steel/thermal/Steel01Thermal.h"
+
+#include "core/stream/VLM_Stream.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double temperatureTolerance = 1e-5;
+
+} // namespace
+
+Steel01Thermal::Steel01Thermal(int tag, const Parameters& parameters)
+    : UniaxialLaw(tag, parameters) {
+    revertToStart();
+}
+
+Steel01Thermal::State Steel01Thermal::initialState() const {
+    State state;
+    state.tangent = parameters.E0;
+    return state;
+}
+
+int Steel01Thermal::revertToStart() {
+    current = {parameters.fy, parameters.E0, 0};
+    sensitivityHistory.zero();
+    return UniaxialLaw::revertToStart();
+}
+
+ParameterTable<Steel01Thermal::Parameters> Steel01Thermal::namedParameters() {
+    static constexpr NamedParameter<Parameters> table[] = {
+        {1, &Parameters::fy, {"sigmaY", "fy"}},
+        {2, &Parameters::E0, {"E"}},
+        {3, &Parameters::b, {"b"}},
+        {4, &Parameters::a1, {"a1"}},
+        {5, &Parameters::a2, {"a2"}},
+        {6, &Parameters::a3, {"a3"}},
+        {7, &Parameters::a4, {"a4"}},
+    };
+    return table;
+}
+
+// An update holds at the current temperature and, through the ambient value, at the next one.
+void Steel01Thermal::parametersChanged() {
+    current.fy = parameters.fy;
+    current.E0 = parameters.E0;
+    trial.tangent = current.E0;
+}
+
+// Without a temperature the step keeps the temperature of the committed state.
+void Steel01Thermal::determineState() {
+    const double increment = strainIncrement();
+    if (std::abs(increment) > machineEpsilon)
+        computeTrialState(increment);
+    else
+        trial = committed;
+}
+
+int Steel01Thermal::setTrialStrain(double strain, double temperature, double) {
+    trial = committed;
+    trial.temperature = temperature;
+    const double increment = strain - committed.strain;
+    if (std::abs(increment) > machineEpsilon ||
+        std::abs(temperature - committed.lastTemperature) > temperatureTolerance) {
+        trial.strain = strain;
+        computeTrialState(increment);
+        trial.lastTemperature = temperature;
+    }
+    return 0;
+}
+
+// Shift factors computed at a reversal act from the next determination on.
+void Steel01Thermal::computeTrialState(double increment) {
+    const Parameters& p = parameters;
+    State& t = trial;
+    const double fy = current.fy;
+    const double E0 = current.E0;
+    const double Esh = p.b * E0;
+    const double fyOneMinusB = fy * (1 - p.b);
+    const double epsy = fy / E0;
+
+    double elastic = committed.stress + E0 * increment;
+    // Before the first reversal a heated steel lies on its own elastic line through the origin.
+    if (t.firstLoading && E0 != p.E0)
+        elastic = E0 * t.strain;
+    const double c1 = Esh * t.strain;
+    const double upper = c1 + t.shiftP * fyOneMinusB;
+    const double lower = c1 - t.shiftN * fyOneMinusB;
+    t.stress = std::min(elastic, upper);
+    if (lower > t.stress)
+        t.stress = lower;
+    t.tangent = std::abs(t.stress - elastic) < machineEpsilon ? E0 : Esh;
+
+    if (t.loading == 0 && increment != 0)
+        t.loading = increment > 0 ? 1 : -1;
+    const bool sameTemperature = std::abs(t.temperature - t.lastTemperature) < temperatureTolerance;
+    if (t.loading == 1 && increment < 0) {
+        t.loading = -1;
+        if (t.firstLoading && sameTemperature)
+            t.firstLoading = false;
+        if (committed.strain > t.maxStrain)
+            t.maxStrain = committed.strain;
+        t.shiftN = 1 + p.a1 * std::pow((t.maxStrain - t.minStrain) / (2 * p.a2 * epsy), 0.8);
+    } else if (t.loading == -1 && increment > 0) {
+        t.loading = 1;
+        if (t.firstLoading && sameTemperature)
+            t.firstLoading = false;
+        if (committed.strain < t.minStrain)
+            t.minStrain = committed.strain;
+        t.shiftP = 1 + p.a3 * std::pow((t.maxStrain - t.minStrain) / (2 * p.a4 * epsy), 0.8);
+    }
+}
+
+int Steel01Thermal::getVariable(std::string_view name, Information& info) {
+    if (name == "ThermalElongation")
+        return info.setDouble(current.elongation);
+    if (name == "ElongTangent") {
+        if (info.type == Information::Type::Vector && info.vectorValue.Size() >= 4) {
+            current.heat(info.vectorValue(0), parameters.fy, parameters.E0);
+            info.vectorValue(1) = current.E0;
+            info.vectorValue(2) = current.elongation;
+        }
+        return 0;
+    }
+    if (name == "TempAndElong") {
+        if (info.type == Information::Type::Vector && info.vectorValue.Size() >= 2) {
+            info.vectorValue(0) = trial.temperature;
+            info.vectorValue(1) = current.elongation;
+        } else {
+            report("null Vector in Steel01Thermal", "\n");
+        }
+        return 0;
+    }
+    return -1;
+}
+
+double Steel01Thermal::stressSensitivity(double strainGradient, const Sensitivities& h) const {
+    const Parameters& p = parameters;
+    const Parameters d = derivatives();
+    const double E0 = current.E0;
+    const double fyOneMinusB = current.fy * (1 - p.b);
+    const double Esh = p.b * E0;
+    const double strain = trial.strain;
+    const double elastic = committed.stress + E0 * (strain - committed.strain);
+    const double upper = Esh * strain + trial.shiftP * fyOneMinusB;
+    const double lower = Esh * strain - trial.shiftN * fyOneMinusB;
+    const double dLine = d.E0 * p.b * strain + E0 * d.b * strain + Esh * strainGradient;
+    const double dOffset = d.fy * (1 - p.b) - current.fy * d.b;
+    double stress = elastic;
+    double gradient =
+        (strainGradient - h.strain) * E0 + d.E0 * (strain - committed.strain) + h.stress;
+    if (elastic > upper && std::abs(upper - elastic) > 1e-5) {
+        stress = upper;
+        gradient = dLine + trial.shiftP * dOffset;
+    }
+    if (lower > stress)
+        gradient = dLine - trial.shiftN * dOffset;
+    return gradient;
+}
+
+double Steel01Thermal::getStressSensitivity(int gradIndex, bool) {
+    return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+}
+
+int Steel01Thermal::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    const Sensitivities result{strainGradient,
+                               stressSensitivity(strainGradient, sensitivityHistory[gradIndex])};
+    sensitivityHistory.store(gradIndex, numGradients, result);
+    return 0;
+}
+
+void Steel01Thermal::Print(VLM_Stream& stream, int) {
+    const Parameters& p = parameters;
+    stream << "Steel01Thermal tag: " << getTag() << "\n";
+    stream << "  fy: " << current.fy << " "
+           << "  E0: " << current.E0 << " "
+           << "  b:  " << p.b << " "
+           << "  a1: " << p.a1 << " "
+           << "  a2: " << p.a2 << " "
+           << "  a3: " << p.a3 << " "
+           << "  a4: " << p.a4 << " ";
+}
+
+// The ambient values, the flags, the temperatures and the elongation follow the documented entries.
+int Steel01Thermal::transfer(Transfer& io) {
+    Parameters& p = parameters;
+    State& c = committed;
+    return transferRecord(io, {}, tagField(), current.fy, current.E0, p.b, p.a1, p.a2, p.a3, p.a4,
+                          c.minStrain, c.maxStrain, c.shiftP, c.shiftN, c.loading, c.point(), p.fy,
+                          p.E0, c.firstLoading, c.temperature, c.lastTemperature,
+                          current.elongation);
+}
+
+} // namespace velmora
