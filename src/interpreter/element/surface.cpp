@@ -1,4 +1,5 @@
 #include "element/continuum/surface/SurfaceLoad.h"
+#include "element/continuum/surface/VS3D4.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 
@@ -17,11 +18,31 @@ std::unique_ptr<Element> VLM_SurfaceLoad(Arguments& args) {
                                          pressure);
 }
 
+std::unique_ptr<Element> VLM_VS3D4QuadWithSensitivity(Arguments& args) {
+    const int count = args.remaining();
+    args.check(count >= 9 && count <= 11,
+               "element Vs3D4 incorrect num args .. between 9 and 11 expected\n");
+    const auto [tag, nd1, nd2, nd3, nd4] =
+        args.integers<5>("element Vs3D4 error reading first 5 integers\n");
+    VS3D4QuadWithSensitivity::Parameters p;
+    args.setContext("element Vs3D4 error reading last few doubles for element", tag, "\n");
+    for (int i = 0; double* field : {&p.E, &p.G, &p.rho, &p.R, &p.alphaN, &p.alphaT})
+        if (i++ < count - 5)
+            *field = args.real();
+    args.setContext();
+    // Its springs divide by R, and its dashpots take square roots.
+    args.check(p.R != 0 && p.E >= 0 && p.G >= 0 && p.rho >= 0, "element Vs3D4 ", tag,
+               " - R must not be 0, and E, G and rho not negative\n");
+    return std::make_unique<VS3D4QuadWithSensitivity>(
+        tag, VS3D4QuadWithSensitivity::NodeTags{nd1, nd2, nd3, nd4}, p);
+}
+
 } // namespace
 
 std::span<const ElementType> surfaceTypes() {
     static const ElementType types[] = {
         {{"SurfaceLoad"}, VLM_SurfaceLoad},
+        {{"VS3D4"}, VLM_VS3D4QuadWithSensitivity},
     };
     return types;
 }

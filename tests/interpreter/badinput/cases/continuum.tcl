@@ -79,6 +79,7 @@ setup {
 afterwards useModel
 
 valid element SurfaceLoad 1 5 6 7 8 -8.0
+valid element VS3D4 1 1 2 3 4 4.0 1.0 1.0 1.0 1.5 0.5
 
 setup {
     model basic -ndm 3 -ndf 3

@@ -1,0 +1,172 @@
+#include "element/continuum/surface/VS3D4.h"
+
+#include "core/Error.h"
+#include "core/Information.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "core/Words.h"
+#include "core/channel/Transfer.h"
+#include "core/stream/VLM_Stream.h"
+#include "domain/Node.h"
+#include "domain/response/ElementOutput.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* name = "VS3D4QuadWithSensitivity";
+/// The Gauss points of order 2 on the surface: (-g, -g), (-g, g), (g, -g), (g, g).
+const double gaussPoint = 0.577350269189626;
+
+} // namespace
+
+VS3D4QuadWithSensitivity::VS3D4QuadWithSensitivity(int tag, const NodeTags& nodeTags,
+                                                   const Parameters& parameters)
+    : FixedNodeElement(tag, classTag, nodeTags), parameters(parameters) {}
+
+int VS3D4QuadWithSensitivity::connect() {
+    if (!nodesHaveDOF(3) || !nodesHaveCoordinates(3))
+        return fail(-1, "FATAL ERROR ", name, " (tag: ", getTag(),
+                    " ), needs nodes of three coordinates and three DOFs\n");
+    const auto tangentCross = [&](double xi, double eta) {
+        // The rows of dH at (xi, eta), times the nodal coordinates.
+        const double dxi[4] = {-(1 - eta) / 4, (1 - eta) / 4, (1 + eta) / 4, -(1 + eta) / 4};
+        const double deta[4] = {-(1 - xi) / 4, -(1 + xi) / 4, (1 + xi) / 4, (1 - xi) / 4};
+        double t1[3] = {}, t2[3] = {};
+        for (int a = 0; a < 4; ++a)
+            for (int k = 0; k < 3; ++k) {
+                t1[k] += dxi[a] * node(a).getCrds()(k);
+                t2[k] += deta[a] * node(a).getCrds()(k);
+            }
+        return std::array<double, 3>{t1[1] * t2[2] - t1[2] * t2[1], t1[2] * t2[0] - t1[0] * t2[2],
+                                     t1[0] * t2[1] - t1[1] * t2[0]};
+    };
+    const auto length = [](const std::array<double, 3>& c) {
+        return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    };
+    const double points[4][2] = {{-gaussPoint, -gaussPoint},
+                                 {-gaussPoint, gaussPoint},
+                                 {gaussPoint, -gaussPoint},
+                                 {gaussPoint, gaussPoint}};
+    surfaceArea = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::array<double, 3> c = tangentCross(points[i][0], points[i][1]);
+        const double size = length(c);
+        if (size == 0)
+            return fail(-1, "The length of tangent should not be 0!\n");
+        if (i == 0)
+            for (int r = 0; r < 3; ++r)
+                for (int s = 0; s < 3; ++s)
+                    normalProjector[static_cast<std::size_t>(3 * r + s)] =
+                        c[r] * c[s] / (size * size);
+        surfaceArea += size;
+    }
+    return 0;
+}
+
+const Matrix& VS3D4QuadWithSensitivity::blockDiagonal(double normal, double tangential) const {
+    Matrix& M = workMatrix();
+    M.Zero();
+    for (int a = 0; a < 4; ++a)
+        for (int r = 0; r < 3; ++r)
+            for (int s = 0; s < 3; ++s)
+                M(3 * a + r, 3 * a + s) =
+                    surfaceArea / 4 *
+                    ((r == s ? tangential : 0) +
+                     (normal - tangential) * normalProjector[static_cast<std::size_t>(3 * r + s)]);
+    return M;
+}
+
+const Matrix& VS3D4QuadWithSensitivity::getTangentStiff() const {
+    const Parameters& p = parameters;
+    return blockDiagonal(p.alphaN * p.G / p.R, p.alphaT * p.G / p.R);
+}
+
+const Matrix& VS3D4QuadWithSensitivity::getDamp() const {
+    const Parameters& p = parameters;
+    return blockDiagonal(std::sqrt(p.rho * p.E), std::sqrt(p.rho * p.G));
+}
+
+const Vector& VS3D4QuadWithSensitivity::getResistingForce() const {
+    // The springs on the displacements and the dashpots on the velocities, in every analysis.
+    const Parameters& p = parameters;
+    const double KN = p.alphaN * p.G / p.R, KT = p.alphaT * p.G / p.R;
+    const double CN = std::sqrt(p.rho * p.E), CT = std::sqrt(p.rho * p.G);
+    Vector& P = workVector();
+    for (int a = 0; a < 4; ++a) {
+        const Vector& u = node(a).getTrialDisp();
+        const Vector& v = node(a).getTrialVel();
+        for (int r = 0; r < 3; ++r) {
+            double force = KT * u(r) + CT * v(r);
+            for (int s = 0; s < 3; ++s) {
+                const double nn = normalProjector[static_cast<std::size_t>(3 * r + s)];
+                force += (KN - KT) * nn * u(s) + (CN - CT) * nn * v(s);
+            }
+            P(3 * a + r) = surfaceArea / 4 * force;
+        }
+    }
+    return P;
+}
+
+int VS3D4QuadWithSensitivity::commitState() {
+    const int result = Element::commitState();
+    if (result != 0)
+        report(name, "::commitState () - failed in base class");
+    return result;
+}
+
+std::unique_ptr<Response> VS3D4QuadWithSensitivity::setResponse(Words, VLM_Stream& output) {
+    // The header, and no response whatever the words.
+    ElementOutput description(*this, output, name);
+    return nullptr;
+}
+
+int VS3D4QuadWithSensitivity::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case 1: return info.setVector(getResistingForce());
+    case 2: return info.setMatrix(getTangentStiff());
+    default: return -1;
+    }
+}
+
+int VS3D4QuadWithSensitivity::setParameter(Words words, Parameter&) {
+    // The element holds no material to hand a parameter to.
+    if (wordAt(words, 0).find("material") == std::string_view::npos)
+        report(name, " can not setParameter!", "\n");
+    return -1;
+}
+
+int VS3D4QuadWithSensitivity::updateParameter(int, Information&) {
+    return fail(-1, "warnning: ", name, " can not updateParameter!", "\n");
+}
+
+int VS3D4QuadWithSensitivity::activateParameter(int id) {
+    activeParameter = id;
+    if ((id >= 2 && id <= 100) || id < 0)
+        report(name, "::activateParameter() -- unknown parameter ", "\n");
+    return 0;
+}
+
+void VS3D4QuadWithSensitivity::Print(VLM_Stream& out, int flag) {
+    out << name << ", element id:  " << getTag() << "\n"
+        << "Connected external nodes:  ";
+    for (int i = 0; i < externalNodes.Size(); ++i)
+        out << externalNodes(i) << " ";
+    out << "\n";
+    if (flag == 1) {
+        out << getResistingForce();
+        return;
+    }
+    for (Node* each : getNodePtrs())
+        each->Print(out, 0);
+}
+
+int VS3D4QuadWithSensitivity::transfer(Transfer& io) {
+    // The object broker makes no such element, so a saved one could not come back.
+    return fail(-1, name, io.pick("::sendSelf", "::recvSelf"),
+                " - this boundary element cannot be saved\n");
+}
+
+} // namespace velmora

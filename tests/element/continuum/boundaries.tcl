@@ -1,0 +1,76 @@
+package require check
+
+# A flat unit square in z = 0 on springs and dashpots of E 4, G 1, rho 1, R 1: per node
+# k = 0.25 (1.33, 0.67 in the plane) and c = 0.25 (2, 1 in the plane).
+proc springBed {args} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} { node $tag $x $y 0 }
+    element VS3D4 1 1 2 3 4 4 1 1 1 {*}$args
+    timeSeries Constant 1
+    pattern Plain 1 1 {
+        foreach tag {1 2 3 4} { load $tag 1 0 2 }
+    }
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormUnbalance 1e-10 10
+    algorithm Newton
+}
+
+scenario "a spring bed holds a face by its normal and tangential springs" {
+    springBed
+    integrator LoadControl 1
+    analysis Static
+    analyze 1
+    near [nodeDisp 3 3] [expr {2 / (0.25 * 1.33)}]
+    near [nodeDisp 3 1] [expr {1 / (0.25 * 0.67)}]
+    # Its own factors replace the defaults.
+    springBed 2.0 1.0
+    integrator LoadControl 1
+    analysis Static
+    analyze 1
+    near [nodeDisp 2 3] [expr {2 / (0.25 * 2.0)}]
+}
+
+scenario "a mass on the spring bed answers a step load as the damped oscillator" {
+    springBed
+    foreach tag {1 2 3 4} { mass $tag 1 1 1 }
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    # Normal: k = 0.3325, c = 0.5, m = 1, load 2.
+    set k 0.3325; set c 0.5
+    set wn [expr {sqrt($k)}]; set zeta [expr {$c / (2 * sqrt($k))}]
+    set wd [expr {$wn * sqrt(1 - $zeta * $zeta)}]
+    set dt 0.001
+    for {set step 1} {$step <= 4000} {incr step} {
+        analyze 1 $dt
+        if {$step % 1000 == 0} {
+            set t [expr {$step * $dt}]
+            set exact [expr {2 / $k * (1 - exp(-$zeta * $wn * $t) * (cos($wd * $t)
+                + $zeta / sqrt(1 - $zeta * $zeta) * sin($wd * $t)))}]
+            # The scheme starts from a zero acceleration, not the load's: a small lag.
+            near [nodeDisp 1 3] $exact 2e-3
+        }
+    }
+}
+
+scenario "a spring bed refuses what it cannot divide or take the root of" {
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} { node $tag $x $y 0 }
+    foreach {words message} {
+        {1 1 2 3 4 4 1 1}             "element Vs3D4 incorrect num args .. between 9 and 11 expected"
+        {1 1 2 3 4 4 1 1 1 1 1 1}     "between 9 and 11 expected"
+        {1 1 2 x 4 4 1 1 1}           "element Vs3D4 error reading first 5 integers"
+        {1 1 2 3 4 4 y 1 1}           "element Vs3D4 error reading last few doubles for element1"
+        {1 1 2 3 4 4 1 1 0}           "R must not be 0, and E, G and rho not negative"
+        {1 1 2 3 4 4 1 -1 1}          "R must not be 0"
+        {1 1 1 1 1 4 1 1 1}           "The length of tangent should not be 0!"
+    } {
+        fails {element VS3D4 {*}$words} $message
+    }
+    element VS3D4 1 1 2 3 4 4 1 1 1
+    database File bedStore
+    fails {save 1} "this boundary element cannot be saved"
+}
