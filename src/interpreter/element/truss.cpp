@@ -1,4 +1,5 @@
 #include "element/truss/CorotTruss.h"
+#include "element/truss/CorotTruss2.h"
 #include "element/truss/CorotTrussSection.h"
 #include "element/truss/N4BiaxialTruss.h"
 #include "element/truss/Truss2.h"
@@ -171,6 +172,32 @@ std::unique_ptr<Element> VLM_N4BiaxialTruss(Arguments& args) {
     return std::make_unique<N4BiaxialTruss>(tag, panel, material);
 }
 
+std::unique_ptr<Element> VLM_CorotTruss2(Arguments& args) {
+    args.useApiMessages();
+    args.require(7, "Invalid Args want: element CorotTruss2 $tag $iNode $jNode $auxN1 $auxN2 $A "
+                    "$matTag <-rho $rho>\n");
+    const auto [tag, iNode, jNode, auxN1, auxN2] = args.integers<5>(
+        "WARNING invalid integer (tag, iNode, jNode, auxN1, auxN2) in element CorotTruss2 \n");
+    const char* readTail = " $iNode $jNode $A $matTag <-rho $rho> <-rayleig $flagh>\n";
+    const double A = args.real("WARNING: Invalid A: element CorotTruss2 ", tag, readTail);
+    const int matTag = args.integer("WARNING: Invalid matTag: element CorotTruss2 ", tag, readTail);
+    const UniaxialMaterial& material = args.found(
+        getUniaxialMaterial(matTag), "WARNING: Invalid material not found element CorotTruss2 ",
+        tag, " $iNode $jNode $auxN1 $auxN2 $A ", matTag, " <-rho $rho> <-rayleigh $flagh>\n");
+
+    Bar::Parameters bar{args.ndm(), {iNode, jNode}};
+    const char* tail = " $iNode $jNode $auxN1 $auxN2 $A $matTag <-rho $rho> <-rayleigh $flagh>\n";
+    // A lone word at the end is not read.
+    while (args.remaining() >= 2) {
+        if (args.accept("-rho"))
+            bar.rho = args.real("WARNING Invalid rho in element CorotTruss2 ", tag, tail);
+        else
+            args.fail("WARNING: Invalid option ", args.word(), "  in: element CorotTruss2 ", tag,
+                      tail);
+    }
+    return std::make_unique<CorotTruss2>(tag, bar, std::array{auxN1, auxN2}, A, material);
+}
+
 } // namespace
 
 std::span<const ElementType> trussTypes() {
@@ -181,6 +208,7 @@ std::span<const ElementType> trussTypes() {
         {{"corotTrussSection", "CorotTrussSection"}, VLM_CorotTrussSection},
         {{"Truss2"}, VLM_Truss2, ElementType::unableToCreateLowerCase},
         {{"N4BiaxialTruss"}, VLM_N4BiaxialTruss, ElementType::unableToCreateLowerCase},
+        {{"CorotTruss2"}, VLM_CorotTruss2, ElementType::unableToCreateLowerCase},
     };
     return types;
 }

@@ -122,6 +122,23 @@ const ElementRow panels[] = {
      .amplitude = 0.1,
      .totalMass = 20,
      .takesRayleighDamping = false},
+
+    {.name = "CorotTruss2InPlane",
+     .ndm = 2,
+     .ndf = 2,
+     .script =
+         inPlane + steel + "node 3 4 2; node 4 1 6; element CorotTruss2 1 1 2 3 4 0.5 1 -rho 3",
+     .amplitude = 1,
+     .totalMass = 15,
+     .rigid = Rigid::FiniteRotation},
+    {.name = "CorotTruss2InSpaceFrame",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + viscous +
+               "node 3 0 0 0; node 4 1 0 0; element CorotTruss2 1 1 2 3 4 0.5 1 -rho 3",
+     .amplitude = 1,
+     .totalMass = 21,
+     .rigid = Rigid::FiniteRotation},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, ElementContract, testing::ValuesIn(panels), nameOfRow);
@@ -159,6 +176,34 @@ public:
 private:
     double trial = 0;
 };
+
+TEST(CorotTruss2, GivesItsLawTheStrainAcrossItFromItsAuxiliaryLine) {
+    const auto probe = [] { addUniaxialMaterial(std::make_unique<TransverseProbe>(9)); };
+    // A bar of 2 along x; auxiliary nodes 3 and 4
+    const std::string bar = "node 1 0 0; node 2 2 0; element CorotTruss2 1 1 2 3 4 1 9";
+    struct Case {
+        const char* name;
+        const char* auxNodes;
+        bool transverse; ///< whether the law sees a transverse strain
+    };
+    const Case cases[] = {{"perpendicular", "node 3 1 -1; node 4 1 1; ", true},
+                          {"parallel", "node 3 0 1; node 4 3 1; ", false},
+                          {"parallel, the other way", "node 3 3 1; node 4 0 1; ", false},
+                          {"coincident", "node 3 1 1; node 4 1 1; ", false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ElementRig rig(2, 2, each.auxNodes + bar, probe);
+        TransverseProbe::seen.clear();
+        // The bar stretches by 1e-3; the auxiliary line is stretched from 2 to 2.004.
+        rig.domain().getNode(3)->setTrialDisp(Vector{0, -0.002});
+        rig.domain().getNode(4)->setTrialDisp(Vector{0, 0.002});
+        rig.moveTo(Vector{0, 0, 2e-3, 0});
+        ASSERT_EQ(TransverseProbe::seen.size(), each.transverse ? 1u : 0u);
+        if (each.transverse) {
+            EXPECT_NEAR(TransverseProbe::seen[0], 0.002, 1e-15);
+        }
+    }
+}
 
 TEST(N4BiaxialTruss, GivesEachDiagonalTheStrainAcrossIt) {
     const auto probe = [] { addUniaxialMaterial(std::make_unique<TransverseProbe>(9)); };

@@ -20,3 +20,4 @@ valid element trussSection 1 1 2 1 -rho 2.0 -cMass 1 -doRayleigh 1
 valid element corotTrussSection 1 1 2 1 -rho 2.0 -cMass 1 -doRayleigh 1
 valid element Truss2 1 1 2 3 4 0.5 1 -rho 2.0 -doRayleigh 1
 valid element N4BiaxialTruss 1 1 2 3 4 0.5 1 -rho 2.0 -doRayleigh 1
+valid element CorotTruss2 1 1 2 3 4 0.5 1 -rho 2.0
