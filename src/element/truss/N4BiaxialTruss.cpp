@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
+#include "core/stream/VLM_Stream.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/CompositeResponse.h"
@@ -263,6 +264,11 @@ int N4BiaxialTruss::addLoad(ElementalLoad&, double) {
 
 std::unique_ptr<Response> N4BiaxialTruss::setResponse(Words words, VLM_Stream& output) {
     ElementOutput description(*this, output);
+    for (const auto& [name, node] : {std::pair{"truss1_node1", 0},
+                                     {"truss1_node2", 1},
+                                     {"truss2_node1", 2},
+                                     {"truss2_node2", 3}})
+        output.attr(name, externalNodes(node));
     const std::string_view word = wordAt(words, 0);
     if (isOneOf(word, "force", "forces", "globalForce", "globalForces")) {
         const int perNode = getNumDOF() / 4;

@@ -247,6 +247,14 @@ TEST(N4BiaxialTruss, GivesEachDiagonalTheStrainAcrossIt) {
         EXPECT_TRUE(near(info.getData(), Vector{5 * each.axial1, 5 * each.axial2}, 1e-15));
         ASSERT_EQ(rig.element().getResponse(2, info), 0);
         EXPECT_TRUE(near(info.getData(), Vector{100 * each.axial1, 100 * each.axial2}, 1e-12));
+
+        // Drawing shows the laws' strains, and sets nothing.
+        RecordingRenderer renderer;
+        EXPECT_EQ(rig.element().displaySelf(renderer, 2, 1, {}), 0);
+        ASSERT_EQ(renderer.shapes.size(), 2u);
+        EXPECT_NEAR(renderer.shapes[0].values(0), each.axial1, 1e-7);
+        EXPECT_NEAR(renderer.shapes[1].values(0), each.axial2, 1e-7);
+        EXPECT_TRUE(TransverseProbe::seen.size() == 2u);
     }
 }
 
