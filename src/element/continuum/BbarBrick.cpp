@@ -10,14 +10,6 @@
 
 namespace velmora {
 
-namespace {
-
-/// The faces by their nodes, from 0, in the order in which they are drawn.
-constexpr int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 3, 7, 4},
-                             {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 2, 6, 7}};
-
-} // namespace
-
 BbarBrick::BbarBrick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce)
     : ContinuumElement(
           tag, classTag, nodeTags,
@@ -50,7 +42,7 @@ int BbarBrick::displaySelf(Renderer& renderer, int displayMode, float fact, Word
     if (!lacksMode)
         values += 1.0;
     int result = 0;
-    for (const auto& face : faces) {
+    for (const auto& face : brickFaces) {
         Matrix corners(4, 3);
         for (int i = 0; i < 4; ++i)
             for (int k = 0; k < 3; ++k)

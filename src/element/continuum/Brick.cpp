@@ -5,25 +5,7 @@
 #include "domain/loads/ElementalLoad.h"
 #include "element/continuum/Isoparametric.h"
 
-#include <algorithm>
-
 namespace velmora {
-
-namespace {
-
-/// The Gauss point in the corner of a node: the one whose stress the view shows there.
-int pointInCorner(int node) {
-    const auto sameSide = [&](const QuadraturePoint& point) {
-        for (int k = 0; k < Hex8::dimension; ++k)
-            if ((point.position[k] < 0) != (brickNodes[node][k] < 0))
-                return false;
-        return true;
-    };
-    const QuadratureRule rule = quadrature::gauss2x2x2;
-    return static_cast<int>(std::find_if(rule.begin(), rule.end(), sameSide) - rule.begin());
-}
-
-} // namespace
 
 Brick::Brick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce)
     : ContinuumElement(tag, classTag, nodeTags,

@@ -64,4 +64,15 @@ int brick20ShapeAtGaussPoints(BrickShapeTable& table, int nint, int nen) {
     return 0;
 }
 
+int pointInCorner(int node) {
+    const auto sameSide = [&](const QuadraturePoint& point) {
+        for (int k = 0; k < 3; ++k)
+            if ((point.position[k] < 0) != (brickNodes[node][k] < 0))
+                return false;
+        return true;
+    };
+    const QuadratureRule rule = quadrature::gauss2x2x2;
+    return static_cast<int>(std::find_if(rule.begin(), rule.end(), sameSide) - rule.begin());
+}
+
 } // namespace velmora

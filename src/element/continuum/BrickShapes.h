@@ -20,6 +20,14 @@ inline constexpr NaturalPoint brickNodes[maxBrickNodes] = {
 };
 // clang-format on
 
+/// The faces of an eight-node brick by their nodes, from 0, in the order in which they are drawn.
+inline constexpr int brickFaces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 3, 7, 4},
+                                         {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 2, 6, 7}};
+
+/// The point of the 2 x 2 x 2 Gauss rule in the corner of a node: the one whose stress the view
+/// shows there.
+int pointInCorner(int node);
+
 /// For each node ∂N/∂ξ, ∂N/∂η, ∂N/∂ζ and N; zeros for an absent one.
 using BrickShape = std::array<std::array<double, 4>, maxBrickNodes>;
 

@@ -42,6 +42,13 @@ public:
     virtual std::span<const double> shapeValues(int point) const = 0;
     /// ∂N/∂x at a point, node by node.
     virtual std::span<const double> shapeGradients(int point) const = 0;
+    /// The gradients through which the volume change meets a pore pressure: ∂N/∂x, or those that
+    /// the strain operator puts in their place.
+    virtual std::span<const double> couplingGradients(int point) const {
+        return shapeGradients(point);
+    }
+    /// The gradients that drive the flow of a pore fluid.
+    virtual std::span<const double> flowGradients(int point) const { return shapeGradients(point); }
 
     /// Nodal displacements that strain nothing, such as those that the nodes had when the element
     /// joined them: for each node its displacements in the element's directions, node by node.

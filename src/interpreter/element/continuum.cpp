@@ -6,6 +6,7 @@
 #include "element/continuum/plane/FourNodeQuad3d.h"
 #include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
+#include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
@@ -145,6 +146,37 @@ void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
         refusedByDomain);
 }
 
+/// "brickUP" and "bbarBrickUP": the skeleton of each is in three dimensions.
+void TclModelBuilder_addBrickUP(Arguments& args) {
+    args.check(args.ndm() == 3 && args.ndf() == 4,
+               "WARNING -- model dimensions and/or nodal DOF not compatible with QuadUP element\n");
+    const bool bbar = args[1] == "bbarBrickUP";
+    int tag = 0;
+    std::array<const char*, 8> labels;
+    labels.fill("Node number");
+    const auto nodes =
+        readTagAndNodes(args, bbar ? "BBarBrickUP" : "brickUP", 15,
+                        "N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? "
+                        "perm_y? perm_z? <b1? b2? b3?>",
+                        labels, tag);
+    PoreFluid fluid;
+    const int matTag = args.integer("WARNING invalid matID\n");
+    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
+    fluid.rho = args.real("WARNING invalid fluid mass density\n");
+    fluid.permeability[0] = args.real("WARNING invalid permeability_x\n");
+    fluid.permeability[1] = args.real("WARNING invalid permeability_y\n");
+    fluid.permeability[2] = args.real("WARNING invalid permeability_z\n");
+    const Vec3 bodyForce = readBodyForce(args, 3);
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    if (bbar)
+        addElement(args, std::make_unique<BBarBrickUP>(tag, nodes, material, fluid, bodyForce),
+                   refusedByDomain);
+    else
+        addElement(args, std::make_unique<BrickUP>(tag, nodes, material, fluid, bodyForce),
+                   refusedByDomain);
+}
+
 void TclModelBuilder_addBrick(Arguments& args) {
     const int tag = beginElement(
         args, "Brick", 10, "Node1? Node2? Node3? Node4? Node5? Node6? Node7? Node 8? matTag?");
@@ -227,6 +259,7 @@ std::span<const ElementType> continuumTypes() {
         {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad},
         {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP},
         {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick},
+        {{"brickUP", "bbarBrickUP"}, TclModelBuilder_addBrickUP},
     };
     return types;
 }

@@ -7,6 +7,7 @@
 #include "element/continuum/plane/FourNodeQuad3d.h"
 #include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
+#include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/shell/ShellDKGQ.h"
 #include "element/shell/ShellMITC4.h"
@@ -23,6 +24,8 @@ ClassTable continuumElementClasses() {
         blank<FourNodeQuad3d>(),
         blank<Tri31>(),
         blank<FourNodeQuadUP>(),
+        blank<BrickUP>(),
+        blank<BBarBrickUP>(),
         blank<Brick>(),
         blank<BbarBrick>(),
         blank<EnhancedQuad>(),

@@ -133,6 +133,20 @@ std::vector<ElementRow> rows() {
         up.undampedMassDOF = 2;
         all.push_back(up);
     }
+    for (const char* type : {"brickUP", "bbarBrickUP"}) {
+        for (const char* material : {"1", "2"}) {
+            const bool elastic = material == std::string("1");
+            ElementRow up = solid("", "", elastic ? 14 : 0);
+            up.name = std::string(elastic ? "Elastic" : "Plastic") +
+                      (type == std::string("brickUP") ? "BrickUP" : "BbarBrickUP");
+            up.ndf = 4;
+            up.script = materials + brickNodes + "element " + type + " 1 1 2 3 4 5 6 7 8 " +
+                        material + " 2.2 1.5 0.01 0.02 0.03";
+            up.hasRotations = false;
+            up.undampedMassDOF = 3;
+            all.push_back(up);
+        }
+    }
     return all;
 }
 

@@ -49,3 +49,50 @@ scenario "a column of u-p quads consolidates as Terzaghi says" {
         }
     }
 }
+
+# Terzaghi's average degree of consolidation: the settlement over its final value.
+proc degree {t} {
+    set u 1
+    for {set m 0} {$m < 100} {incr m} {
+        set M [expr {acos(-1) * (2 * $m + 1) / 2}]
+        set u [expr {$u - 2 / ($M * $M) * exp(-$M * $M * $t)}]
+    }
+    return $u
+}
+
+# The column of `column` in ten u-p bricks of 0.1 by 0.1 by 0.1, four nodes a level, numbered from
+# the bottom; cv = 1 and the final settlement is 1.
+proc brickColumn {type} {
+    model basic -ndm 3 -ndf 4
+    nDMaterial ElasticIsotropic 1 1 0
+    for {set level 0} {$level <= 10} {incr level} {
+        foreach {k x y} {1 0 0  2 0.1 0  3 0.1 0.1  4 0 0.1} {
+            set tag [expr {4 * $level + $k}]
+            node $tag $x $y [expr {$level / 10.0}]
+            fix $tag 1 1 [expr {$level == 0}] [expr {$level == 10}]
+        }
+        if {$level > 0} {
+            set a [expr {4 * ($level - 1)}]
+            element $type $level {*}[lmap k {1 2 3 4 5 6 7 8} {expr {$a + $k}}] 1 1e10 1 1 1 1
+        }
+    }
+    pattern Plain 1 Constant {foreach tag {41 42 43 44} {load $tag 0 0 -0.0025 0}}
+}
+
+foreach type {brickUP bbarBrickUP} {
+    scenario "a column of $type consolidates as Terzaghi says, in pressure and in settlement" {
+        brickColumn $type
+        constraints Transformation
+        numberer RCM
+        system BandGeneral
+        test NormDispIncr 1e-12 20
+        algorithm Newton
+        integrator Newmark 0.5 0.25
+        analysis Transient
+        foreach t {0.05 0.2 0.5} {
+            equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
+            near [lmap tag {1 2 3 4} {nodeVel $tag 4}] [lrepeat 4 [terzaghi 1 $t]] 0.02
+            near [lmap tag {41 42 43 44} {nodeDisp $tag 3}] [lrepeat 4 [expr {-[degree $t]}]] 0.02
+        }
+    }
+}

@@ -1,29 +1,21 @@
 #include "element/continuum/up/FourNodeQuadUP.h"
 
 #include "core/Information.h"
-#include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
 #include "element/continuum/Isoparametric.h"
 #include "material/Members.h"
 
-#include <algorithm>
-
 namespace velmora {
-
-namespace {
-
-WorkArea<Vector> dynamicForces, dampingForces, nodalForces;
-
-} // namespace
 
 FourNodeQuadUP::FourNodeQuadUP(int tag, const NodeTags& nodeTags, const PlaneParameters& parameters,
                                const PoreFluid& fluid)
-    : PlaneElement(
-          tag, classTag, nodeTags, std::make_unique<Isoparametric<Quad4, quadrature::gauss2x2>>(),
-          {parameters.thickness, parameters.pressure, 0, parameters.bodyForce}, Mass::Consistent),
-      fluid(fluid) {
+    : PoreFluidElement(
+          fluid, tag, classTag, nodeTags,
+          std::make_unique<Isoparametric<Quad4, quadrature::gauss2x2>>(),
+          PlaneParameters{parameters.thickness, parameters.pressure, 0, parameters.bodyForce},
+          Mass::Consistent) {
     this->fluid.rho = parameters.rho;
 }
 
@@ -49,64 +41,6 @@ int FourNodeQuadUP::connect() {
         joined = true;
     }
     return 0;
-}
-
-double FourNodeQuadUP::bodyForceDensity(int point) const {
-    return laws[point]->getRho();
-}
-
-void FourNodeQuadUP::addOwnMass(Matrix& M) const {
-    fluid.addCompressibility(*kinematics, M);
-}
-
-void FourNodeQuadUP::addOwnForces(Vector& P) const {
-    PlaneElement::addOwnForces(P);
-    fluid.addWeight(*kinematics, activeBodyForce(), P);
-}
-
-const Matrix& FourNodeQuadUP::getDamp() const {
-    Matrix& C = const_cast<Matrix&>(PlaneElement::getDamp());
-    if (const double alphaM = getRayleighDampingFactors().alphaM; alphaM != 0) {
-        Matrix& compressibility = workMatrix();
-        fluid.addCompressibility(*kinematics, compressibility);
-        C.addMatrix(1.0, compressibility, -alphaM);
-    }
-    fluid.addCouplingAndFlow(*kinematics, C);
-    return C;
-}
-
-const Vector& FourNodeQuadUP::getResistingForceIncInertia() const {
-    Vector& force = dynamicForces.get(getNumDOF());
-    force = getResistingForce();
-    force.addMatrixVector(1.0, getMass(), gather(&Node::getTrialAccel), 1.0);
-    force.addMatrixVector(1.0, getDamp(), gather(&Node::getTrialVel), 1.0);
-    return force;
-}
-
-const Vector& FourNodeQuadUP::rayleighForces() const {
-    Vector& force = dampingForces.get(getNumDOF());
-    force = getRayleighDampingForces();
-    if (const double alphaM = getRayleighDampingFactors().alphaM; alphaM != 0) {
-        Matrix& compressibility = workMatrix();
-        fluid.addCompressibility(*kinematics, compressibility);
-        force.addMatrixVector(1.0, compressibility, gather(&Node::getTrialVel), -alphaM);
-    }
-    return force;
-}
-
-int FourNodeQuadUP::addResistingForceToNodalReaction(ReactionType type) {
-    if (type != ReactionType::Rayleigh)
-        return PlaneElement::addResistingForceToNodalReaction(type);
-    const Vector& force = rayleighForces();
-    int result = 0;
-    int position = 0;
-    for (Node* each : getNodePtrs()) {
-        Vector& share = nodalForces.get(each->getNumberDOF());
-        for (int dof = 0; dof < share.Size(); ++dof)
-            share(dof) = force(position++);
-        result = std::min(result, each->addReactionForce(share, 1.0));
-    }
-    return result;
 }
 
 std::unique_ptr<Response> FourNodeQuadUP::setResponse(Words words, VLM_Stream& output) {

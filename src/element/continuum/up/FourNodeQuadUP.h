@@ -1,18 +1,15 @@
 #pragma once
 
-#include "element/continuum/PlaneElement.h"
-#include "element/continuum/up/PoreFluid.h"
+#include "element/continuum/up/PoreFluidElement.h"
 
 namespace velmora {
 
-/// The bilinear quad of a saturated soil in plane strain, in the u-p form of `PoreFluid`: each
-/// node has the two displacements of the skeleton and then the time integral of the pore
-/// pressure, so that the pore pressure is that DOF's velocity. 2 x 2 Gauss points and a
-/// consistent mass of the materials' densities; its body force is an acceleration, which acts on
-/// the skeleton through the materials' densities and on the fluid through its own. The materials
+/// The bilinear quad of a saturated soil in plane strain, in the u-p form of `PoreFluidElement`:
+/// each node has the two displacements of the skeleton and then the time integral of the pore
+/// pressure. 2 x 2 Gauss points and a consistent mass of the materials' densities. The materials
 /// see the strain from the nodes' displacements less those they had when the element first joined
-/// them. The coupling and flow damp always; Rayleigh's mass term damps the skeleton alone.
-class FourNodeQuadUP final : public PlaneElement {
+/// them.
+class FourNodeQuadUP final : public PoreFluidElement<PlaneElement> {
 public:
     static constexpr int classTag = 40;
     using NodeTags = std::array<int, 4>;
@@ -24,12 +21,6 @@ public:
                    const PoreFluid& fluid);
 
     const char* getClassType() const override { return "FourNodeQuadUP"; }
-
-    const Matrix& getDamp() const override;
-    /// With the forces of the coupling and the flow, whatever the Rayleigh factors.
-    const Vector& getResistingForceIncInertia() const override;
-    /// Reports as Rayleigh damping what the element applies as such.
-    int addResistingForceToNodalReaction(ReactionType type) override;
 
     /// "force" with the pressure DOFs, "stiff" and "material".
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
@@ -50,16 +41,8 @@ private:
                    const PoreFluid& fluid);
 
     int connect() override;
-    /// The Rayleigh damping forces without the mass term at the pressure DOFs.
-    const Vector& rayleighForces() const;
-    bool hasMass() const override { return true; }
-    int numDOFOfNode(int) const override { return 3; }
-    double bodyForceDensity(int point) const override;
     double pressureBreadth() const override { return getThickness(); }
-    void addOwnMass(Matrix& M) const override;
-    void addOwnForces(Vector& P) const override;
 
-    PoreFluid fluid;
     bool joined = false; ///< whether the resting displacements have been taken from the nodes
 };
 

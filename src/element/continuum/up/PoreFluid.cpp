@@ -27,7 +27,8 @@ void PoreFluid::addCouplingAndFlow(const Kinematics& kinematics, Matrix& C) cons
     const std::span<const int> directions = kinematics.directions();
     for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
         const std::span<const double> N = kinematics.shapeValues(point);
-        const std::span<const double> dN = kinematics.shapeGradients(point);
+        const std::span<const double> dN = kinematics.couplingGradients(point);
+        const std::span<const double> G = kinematics.flowGradients(point);
         const double dV = kinematics.volume(point);
         const int numNodes = static_cast<int>(N.size());
         for (int a = 0; a < numNodes; ++a) {
@@ -39,7 +40,7 @@ void PoreFluid::addCouplingAndFlow(const Kinematics& kinematics, Matrix& C) cons
                     const double coupling = dN[dimension * a + k] * N[c] * dV;
                     C(u, pc) -= coupling;
                     C(pc, u) -= coupling;
-                    flow += permeability[k] * dN[dimension * a + k] * dN[dimension * c + k];
+                    flow += permeability[k] * G[dimension * a + k] * G[dimension * c + k];
                 }
                 C(pressureDOF(kinematics, a), pc) -= flow * dV;
             }
@@ -50,7 +51,7 @@ void PoreFluid::addCouplingAndFlow(const Kinematics& kinematics, Matrix& C) cons
 void PoreFluid::addWeight(const Kinematics& kinematics, const Vec3& acceleration, Vector& P) const {
     const int dimension = kinematics.dimension();
     for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
-        const std::span<const double> dN = kinematics.shapeGradients(point);
+        const std::span<const double> dN = kinematics.flowGradients(point);
         const double dV = kinematics.volume(point);
         const int numNodes = static_cast<int>(kinematics.shapeValues(point).size());
         for (int a = 0; a < numNodes; ++a) {

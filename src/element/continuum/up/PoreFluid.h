@@ -18,6 +18,8 @@ class Vector;
 /// - flow, in the damping: C_pp = -∫ Σ_k k_k ∂N/∂x_k ∂Nᵀ/∂x_k dV, with the permeabilities k taken
 ///   as they are given, as k/γw;
 /// - the weight of the fluid, in the load: P_p = ∫ ρ_f Σ_k b_k k_k ∂N/∂x_k dV.
+/// The coupling takes the kinematics' `couplingGradients` for ∇N, the flow and the weight its
+/// `flowGradients`.
 struct PoreFluid {
     double bulk = 0; ///< of the fluid
     double rho = 0;  ///< of the fluid

@@ -99,3 +99,16 @@ setup {
 }
 
 valid element Quad4FiberOverlay 1 1 2 3 4 7 0.5 4.25 2.5
+
+setup {
+    model basic -ndm 3 -ndf 4
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    set tag 0
+    foreach z {0 2} {
+        foreach {x y} {0 0  2 0  2 2  0 2} {node [incr tag] $x $y $z}
+    }
+}
+afterwards useModel
+
+valid element brickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
+valid element bbarBrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
