@@ -1,7 +1,9 @@
+#include "element/continuum/surface/AC3D8.h"
 #include "element/continuum/surface/SurfaceLoad.h"
 #include "element/continuum/surface/VS3D4.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
+#include "interpreter/model/TclModelBuilder.h"
 
 namespace velmora {
 
@@ -37,12 +39,26 @@ std::unique_ptr<Element> VLM_VS3D4QuadWithSensitivity(Arguments& args) {
         tag, VS3D4QuadWithSensitivity::NodeTags{nd1, nd2, nd3, nd4}, p);
 }
 
+std::unique_ptr<Element> VLM_AC3D8HexWithSensitivity(Arguments& args) {
+    args.check(args.remaining() == 10, "element AC3D8Hex needs 10 words: eleTag? node1? ... "
+                                       "node8? matTag?\n");
+    const auto words = args.integers<10>("element AC3D8Hex error reading integers\n");
+    const int tag = words[0], matTag = words[9];
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "command: element AC3D8Hex ", tag,
+                   " - no NDMaterial with tag ", matTag, " exists\n");
+    AC3D8HexWithSensitivity::NodeTags nodes;
+    std::copy(words.begin() + 1, words.begin() + 9, nodes.begin());
+    return std::make_unique<AC3D8HexWithSensitivity>(tag, nodes, material);
+}
+
 } // namespace
 
 std::span<const ElementType> surfaceTypes() {
     static const ElementType types[] = {
         {{"SurfaceLoad"}, VLM_SurfaceLoad},
         {{"VS3D4"}, VLM_VS3D4QuadWithSensitivity},
+        {{"AC3D8"}, VLM_AC3D8HexWithSensitivity},
     };
     return types;
 }

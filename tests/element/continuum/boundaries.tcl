@@ -74,3 +74,62 @@ scenario "a spring bed refuses what it cannot divide or take the root of" {
     database File bedStore
     fails {save 1} "this boundary element cannot be saved"
 }
+
+# A column of unit cubes of an acoustic medium of rho 1 and Kf 1 (c = 1), `layers` high.
+proc acousticColumn {layers} {
+    wipe
+    model basic -ndm 3 -ndf 1
+    nDMaterial AcousticMedium 1 1.0 1.0
+    for {set level 0} {$level <= $layers} {incr level} {
+        foreach {corner x y} {1 0 0  2 1 0  3 1 1  4 0 1} {
+            node [expr {4 * $level + $corner}] $x $y $level
+        }
+    }
+    for {set layer 0} {$layer < $layers} {incr layer} {
+        set below [expr {4 * $layer}]
+        set above [expr {$below + 4}]
+        element AC3D8 [expr {$layer + 1}] {*}[lmap n {1 2 3 4} {expr {$below + $n}}] \
+            {*}[lmap n {1 2 3 4} {expr {$above + $n}}] 1
+    }
+}
+
+scenario "the acoustic hexahedron's stiffness, mass and column frequency" {
+    acousticColumn 1
+    # A unit pressure at node 1 alone: the reactions are K's first column.
+    pattern Plain 1 Constant {
+        sp 1 1 1.0
+        foreach tag {2 3 4 5 6 7 8} { sp $tag 1 0.0 }
+    }
+    constraints Transformation
+    system FullGeneral
+    numberer Plain
+    test NormUnbalance 1e-10 10
+    algorithm Linear
+    integrator LoadControl 1
+    analysis Static
+    analyze 1
+    reactions
+    near [lmap tag {1 2 3 4 5 6 7 8} {nodeReaction $tag 1}] \
+        [list [expr {1 / 3.0}] 0 [expr {-1 / 12.0}] 0 0 [expr {-1 / 12.0}] [expr {-1 / 12.0}] \
+             [expr {-1 / 12.0}]] 1e-12
+
+    # The lumped chain of four layers, open at the top: w^2 = (2 c / h sin(pi / 16))^2.
+    acousticColumn 4
+    foreach tag {17 18 19 20} { fix $tag 1 }
+    set expected [expr {pow(2 * sin(acos(-1) / 16), 2)}]
+    near [lindex [eigen -fullGenLapack 1] 0] $expected 1e-6
+}
+
+scenario "the acoustic hexahedron takes only an acoustic medium on nodes of one pressure" {
+    acousticColumn 1
+    nDMaterial ElasticIsotropic 2 300 0.25
+    foreach {words message} {
+        {9 1 2 3 4 5 6 7 8 2}   "incompatible material model"
+        {9 1 2 3 4 5 6 7 8 7}   "command: element AC3D8Hex 9 - no NDMaterial with tag 7 exists"
+        {9 1 2 3 4 5 6 7 8}     "element AC3D8Hex needs 10 words"
+        {9 1 2 3 4 5 6 7 x 1}   "element AC3D8Hex error reading integers"
+        {9 5 6 7 8 1 2 3 4 1}   "its nodes are not numbered as a brick's"
+    } {
+        fails {element AC3D8 {*}$words} $message
+    }
+}

@@ -112,3 +112,15 @@ afterwards useModel
 
 valid element brickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
 valid element bbarBrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
+
+setup {
+    model basic -ndm 3 -ndf 1
+    nDMaterial AcousticMedium 3 2.2e9 1000
+    foreach {tag x y z} {1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1} {
+        node $tag $x $y $z
+    }
+    foreach tag {5 6 7 8} { fix $tag 1 }
+}
+afterwards useModel
+
+valid element AC3D8 1 1 2 3 4 5 6 7 8 3

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "element/FixedNodeElement.h"
+#include "material/nd/NDMaterial.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+/// The eight-node trilinear hexahedron of linear acoustics in the pressure: one DOF a node, the
+/// pressure, with K = (1/rho) ∫∇Nᵀ∇N and the row-summed M of (1/Kf) ∫NᵀN, rho and Kf of an
+/// acoustic medium, one copy at each of its 2 x 2 x 2 Gauss points, which answers the pressure
+/// gradient over rho as its stress. It has no damping of its own.
+class AC3D8HexWithSensitivity final : public FixedNodeElement {
+public:
+    static constexpr int classTag = 100001;
+    using NodeTags = std::array<int, 8>;
+
+    /// Abandons the command unless `material` is an acoustic medium.
+    AC3D8HexWithSensitivity(int tag, const NodeTags& nodeTags, const NDMaterial& material);
+
+    int getNumDOF() const override { return 8; }
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix& getTangentStiff() const override;
+    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
+    const Matrix& getDamp() const override;
+    const Matrix& getMass() const override;
+    const Vector& getResistingForce() const override;
+    const Vector& getResistingForceIncInertia() const override;
+
+    using Element::addLoad;
+    int addLoad(ElementalLoad&, double) override { return 0; }
+    int addLoad(ElementalLoad&, const Vector&) override { return 0; }
+    int addInertiaLoadToUnbalance(const Vector&) override { return 0; }
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int id) override;
+    const Vector& getResistingForceSensitivity(int gradIndex) override;
+    const Matrix& getMassSensitivity(int gradIndex) override;
+    int commitSensitivity(int gradIndex, int numGrads) override;
+
+    void Print(VLM_Stream& out, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    static constexpr int numPoints = 8;
+    /// The gradients of the shapes at a point, row by coordinate, column by node.
+    using Gradients = std::array<double, 24>;
+
+    int connect() override;
+    bool takesRayleighDamping() const override { return false; }
+    /// P = Σ dV Bᵀ values(i), for three-entry values at each point.
+    template <class Values>
+    const Vector& integrateGradients(Values values) const;
+
+    std::vector<std::unique_ptr<NDMaterial>> materials;
+    std::array<Gradients, numPoints> B{};
+    std::array<double, numPoints> volumes{};
+    int activeParameter = 0;
+};
+
+} // namespace velmora
