@@ -4,6 +4,7 @@
 #include "domain/response/Response.h"
 #include "element/frame/sectioned/WarpingShape.h"
 #include "material/section/elastic/ElasticSections.h"
+#include "material/uniaxial/UniaxialMaterial.h"
 #include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
@@ -11,6 +12,7 @@
 #include "support/contract/ElementContract.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -152,6 +154,19 @@ std::vector<ElementRow> rows() {
     list.push_back(sensitivityRow(
         {"ConsistentDisplacementGradient", 2, "dispBeamColumn 1 1 2 3 1 1 -mass 3 -cMass"},
         "Linear", 15, {{"element 1 rho", 3}}));
+
+    // Its sections see no temperature, and no elongation from these materials.
+    for (const char* transformation : {"Linear", "Corotational"}) {
+        ElementRow row = rowOf({"Thermal", 2, "dispBeamColumnThermal 1 1 2 3 3 1 -mass 3 -cMass"},
+                               transformation);
+        row.script = inPlane + R"(
+            section FiberThermal 3 { fiber 0.8 0 0.5 1; fiber 0.1 0 0.3 1; fiber -0.7 0 0.6 1 }
+            geomTransf )" +
+                     transformation +
+                     " 1; element dispBeamColumnThermal 1 1 2 3 3 1 -mass 3 -cMass";
+        row.sensitiveTo = {{"element 1 fy", 2}, {"element 1 rho", 3}};
+        list.push_back(row);
+    }
 
     // Offsets turn by small angles only; with these the member is 5.5 long.
     const std::string offsets = " -jntOffset 0.3 0.4 0.6 0.8";
@@ -367,6 +382,120 @@ TEST(ForceBeamColumn, AnswersTheInfillWallCriterion) {
     EXPECT_EQ(response->getResponse(), -1);
     info.idValue(5) = 4;
     EXPECT_EQ(response->getResponse(), -1);
+}
+
+/// Elastic, and elongated by alpha per degree, as a thermal section asks of its fibers.
+class HeatedElastic final : public UniaxialMaterial {
+public:
+    HeatedElastic(int tag, double E, double alpha) : UniaxialMaterial(tag, 0), E(E), alpha(alpha) {}
+
+    int setTrialStrain(double strain, double) override {
+        trial = strain;
+        return 0;
+    }
+    double getStrain() const override { return trial; }
+    double getStress() const override { return E * trial; }
+    double getTangent() const override { return E; }
+    double getInitialTangent() const override { return E; }
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override {
+        trial = 0;
+        return 0;
+    }
+    std::unique_ptr<UniaxialMaterial> getCopy() const override {
+        return std::make_unique<HeatedElastic>(*this);
+    }
+    int getVariable(std::string_view name, Information& info) override {
+        if (name != "ElongTangent")
+            return -1;
+        info.vectorValue(1) = E;
+        info.vectorValue(2) = alpha * info.vectorValue(0);
+        return 0;
+    }
+    int transfer(Transfer&) override { return -1; }
+    void Print(VLM_Stream&, int) override {}
+
+private:
+    double E, alpha, trial = 0;
+};
+
+/// A member 3 long whose four fibers of area 1/4 fill a depth of 1, fixed at node 1.
+class ThermalBeam : public Workbench, public testing::Test {
+protected:
+    static constexpr double E = 2000, alpha = 1e-5, L = 3;
+
+    void build(const std::string& furtherSupports, const std::string& pattern,
+               const char* algorithm = "Newton") {
+        run("wipe; model basic -ndm 2 -ndf 3");
+        addUniaxialMaterial(std::make_unique<HeatedElastic>(1, E, alpha));
+        run(R"(
+            section FiberThermal 1 { fiber -0.375 0 0.25 1; fiber -0.125 0 0.25 1
+                                     fiber 0.125 0 0.25 1; fiber 0.375 0 0.25 1 }
+            geomTransf Linear 1
+            node 1 0 0; node 2 3 0
+            element dispBeamColumnThermal 1 1 2 3 1 1
+            fix 1 1 1 1
+            )" +
+            furtherSupports + "\n" + pattern + R"(
+            constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 20
+            algorithm )" +
+            algorithm + R"(
+            integrator LoadControl 1; analysis Static
+            analyze 1
+        )");
+        ASSERT_EQ(interpreter.result(), "0");
+    }
+    Vector tip() const { return interpreter.domain().getNode(2)->getTrialDisp(); }
+    double value(const std::string& command) { return values(command)(0); }
+    Vector values(const std::string& command) {
+        run(command);
+        std::istringstream words{std::string(interpreter.result())};
+        std::vector<double> list;
+        for (double x = 0; words >> x;)
+            list.push_back(x);
+        Vector result(static_cast<int>(list.size()));
+        for (int i = 0; i < result.Size(); ++i)
+            result(i) = list[i];
+        return result;
+    }
+};
+
+// From 100 at the bottom to 0 at the top the free elongations are α(50 - 100 y): a mean strain
+// of 50α and a curvature of 100α, which a free member takes without any force.
+TEST_F(ThermalBeam, AFreeCantileverTakesTheLineThroughTheFreeElongations) {
+    const double strain = 50 * alpha, curvature = 100 * alpha;
+    const Vector expected{strain * L, curvature * L * L / 2, curvature * L};
+    const std::string profile = "eleLoad -ele 1 -type -beamThermal 100 -0.5 0 0.5";
+    for (const char* algorithm : {"Linear", "Newton"}) {
+        build("", "pattern Plain 1 Linear { " + profile + " }", algorithm);
+        EXPECT_TRUE(near(tip(), expected, 1e-12)) << algorithm;
+        EXPECT_TRUE(near(values("eleResponse 1 basicForce"), {0, 0, 0}, 1e-9)) << algorithm;
+    }
+    // A fire scales the temperature of each point by a series of its own.
+    std::string fire = "pattern Fire 1";
+    for (int k = 0; k < 9; ++k)
+        fire += " {Linear -factor 2}";
+    build("", fire + " { " + profile + " }");
+    EXPECT_TRUE(near(tip(), 2 * expected, 1e-12));
+}
+
+TEST_F(ThermalBeam, APropMemberUnderUniformHeatingIsPushedBackByItsSupport) {
+    build("fix 2 1 0 0",
+          "pattern Plain 1 Linear { eleLoad -ele 1 -type -beamThermal 100 -0.5 100 0.5 }");
+    run("reactions");
+    const double force = E * 1.0 * alpha * 100;
+    EXPECT_NEAR(value("nodeReaction 1 1"), force, 1e-9 * force);
+    EXPECT_NEAR(value("nodeReaction 2 1"), -force, 1e-9 * force);
+    EXPECT_NEAR(tip()(1), 0, 1e-15);
+}
+
+// Temperatures stay until the next thermal action, and a second action replaces the first.
+TEST_F(ThermalBeam, ANewActionReplacesTheTemperaturesOfTheLast) {
+    build("", "pattern Plain 1 Linear { eleLoad -ele 1 -type -beamThermal 100 -0.5 0 0.5 }");
+    run("remove loadPattern 1; pattern Plain 2 Constant { eleLoad -ele 1 -type -beamThermal 0 "
+        "-0.5 100 0.5 }; analyze 1");
+    EXPECT_TRUE(near(tip(), {50 * alpha * L, -100 * alpha * L * L / 2, -100 * alpha * L}, 1e-12));
 }
 
 TEST(WarpingShape, DecayAndRowsFollowTheirDerivatives) {

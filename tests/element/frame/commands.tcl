@@ -91,7 +91,7 @@ scenario "a command that fails adds nothing" {
         {forceBeamColumn 1 LowOrder 2 11 11 0 1 -mass 2} "invalid wt"
         {forceBeamColumn 1 DistHinge Gauss 2 11 1 12 2 13} "invalid integration type: Gauss\n"
         {forceBeamColumn 1 GaussQ 11 3} "Unknown integration type: GaussQ\n"
-        {dispBeamColumnThermal 3 11 1} "not available in 2D"
+        {dispBeamColumnThermal 21 11 1 -integration Trapezoidal} "max number of sections exceeded"
         {forceBeamColumnWarping 3 11 1} "no section carries the warping forces"
         {forceBeamColumnCBDI 21 11 1 -integration Trapezoidal} "max number of sections exceeded"
         {forceBeamColumnCBDI 3 -sections 11 14 11 1} "has other stress resultants"

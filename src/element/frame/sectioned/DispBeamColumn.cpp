@@ -1,5 +1,6 @@
 #include "element/frame/sectioned/DispBeamColumn.h"
 
+#include "core/Information.h"
 #include "core/channel/Transfer.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ int DispBeamColumn::update() {
     const BasicVector v = crdTransf->getBasicTrialDisp();
     int sum = 0;
     for (int i = 0; i < numSections(); ++i)
-        sum += sections[i]->setTrialSectionDeformation(interpolations[i].times(v));
+        sum += deformSection(i, interpolations[i].times(v));
     if (sum != 0)
         report(getClassType(), "::update() - failed setTrialSectionDeformations()\n");
     return sum;
@@ -121,6 +122,16 @@ int DispBeamColumn::commitSensitivity(int gradIndex, int numGrads) {
     return 0;
 }
 
+int DispBeamColumn::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case FrameResponse::CurvatureSensitivity: return info.setVector(Vector(numSections()));
+    // Of the first parameter.
+    case FrameResponse::BasicDeformationSensitivity:
+        return info.setVector(crdTransf->getBasicDisplTotalSensitivity(1));
+    default: return SectionedFrame::getResponse(responseID, info);
+    }
+}
+
 void DispBeamColumn::Print(VLM_Stream& out, int) {
     out << "\n" << getClassType() << ", element id:  " << getTag() << "\n";
     out << "\tConnected external nodes:  " << externalNodes;
@@ -133,7 +144,7 @@ int DispBeamColumn::transfer(Transfer& io) {
     MemberKey ruleKey = io.keyOf(rule);
     int count = numSections();
     if (io.vector(getDbTag(), tagField(), externalNodes, count, transformationKey, ruleKey, rho,
-                  cMass, rayleigh) < 0 ||
+                  cMass, rayleigh, ownState()) < 0 ||
         count > maxNumSections)
         return failedRecord(io, "data Vector");
     const int result =

@@ -20,6 +20,8 @@ public:
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 
+    int getResponse(int responseID, Information& info) override;
+
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -34,6 +36,13 @@ protected:
     int connect() override;
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
+    /// Sets the trial deformations of a section.
+    virtual int deformSection(int section, const Vector& deformation) {
+        return sections[section]->setTrialSectionDeformation(deformation);
+    }
+    /// What a class records of its own after the element's fields.
+    virtual std::span<double> ownState() { return {}; }
+
     /// Offers the words after the tag to each section of the tag that begins `words`.
     int setTaggedSectionParameter(Words words, Parameter& parameter);
 

@@ -31,15 +31,6 @@ std::unique_ptr<Response> DispBeamColumn2d::setResponse(Words words, VLM_Stream&
     return response ? std::move(response) : Element::setResponse(words, output);
 }
 
-int DispBeamColumn2d::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case FrameResponse::CurvatureSensitivity: return info.setVector(Vector(numSections()));
-    case FrameResponse::BasicDeformationSensitivity:
-        return info.setVector(crdTransf->getBasicDisplTotalSensitivity(1));
-    default: return DispBeamColumn::getResponse(responseID, info);
-    }
-}
-
 SectionVector DispBeamColumn2d::sectionForceSensitivity(int section, int gradIndex) {
     SectionVector ds = sections[section]->getStressResultantSensitivity(gradIndex, true);
     const SectionVector de =

@@ -14,7 +14,6 @@ public:
         : DispBeamColumn(tag, kind, member, parts) {}
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
     int getResponseSensitivity(int responseID, int gradIndex, Information& info) override;
 
     void Print(VLM_Stream& out, int flag) override;

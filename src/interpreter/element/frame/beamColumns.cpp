@@ -1,6 +1,7 @@
 // The beam-columns with sections. All read the same words; the type word chooses the class.
 
 #include "element/frame/sectioned/DispBeamColumn2d.h"
+#include "element/frame/sectioned/DispBeamColumn2dThermal.h"
 #include "element/frame/sectioned/DispBeamColumn2dWithSensitivity.h"
 #include "element/frame/sectioned/DispBeamColumn3d.h"
 #include "element/frame/sectioned/DispBeamColumn3dWithSensitivity.h"
@@ -31,11 +32,6 @@ template <bool shearInterpolation>
 std::unique_ptr<Element> makeCBDI(const BeamColumnWords& words) {
     return std::make_unique<ForceBeamColumnCBDI2d>(words.tag, words.member, words.parts(),
                                                    words.iteration, shearInterpolation);
-}
-
-/// For a type word whose plane element the system does not have.
-std::unique_ptr<Element> onlyInSpace(const BeamColumnWords& words) {
-    fatalError("WARNING element ", words.tag, " is of a type that is not available in 2D\n");
 }
 
 template <Maker inPlane, Maker inSpace>
@@ -71,7 +67,8 @@ std::span<const ElementType> beamColumnTypes() {
          TclModelBuilder_addForceBeamColumn<make<ElasticForceBeamColumnWarping2d>,
                                             make<ForceBeamColumn3d>>},
         {{"dispBeamColumnThermal"},
-         TclModelBuilder_addForceBeamColumn<onlyInSpace, make<ForceBeamColumn3d>>},
+         TclModelBuilder_addForceBeamColumn<make<DispBeamColumn2dThermal>,
+                                            make<ForceBeamColumn3d>>},
     };
     return types;
 }
