@@ -10,6 +10,7 @@
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
+#include "material/uniaxial/hysteretic/pinching/Pinching4Material.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceLow.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceMaterialHR.h"
 
@@ -283,6 +284,36 @@ std::unique_ptr<UniaxialMaterial> VLM_ShearPanelMaterial(Arguments& args) {
     return std::make_unique<ShearPanelMaterial>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Pinching4Material(Arguments& args) {
+    const bool bothSides = args.remaining() == 40;
+    args.check(bothSides || args.remaining() == 29, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial Pinching4 tag? stress1p? strain1p? stress2p? strain2p? "
+               "stress3p? strain3p? stress4p? strain4p? ",
+               fourPointUsage,
+               "\ngammaDLimit? gammaF1? gammaF2? gammaF3? gammaF4? gammaFLimit? gammaE? "
+               "CycleOrEnergyDamage? ");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial Pinching4 tag\n");
+    args.setContext("Pinching4 material: ", tag, "\n");
+    const FourPointLayout layout = readFourPointLayout(args, bothSides);
+    Pinching4Parameters p;
+    FourPointDefinition& d = p.definition;
+    d.positive = layout.positive;
+    d.negative = layout.negative;
+    d.towardsPositive = layout.towardsPositive;
+    d.towardsNegative = layout.towardsNegative;
+    d.stiffness = layout.stiffness;
+    d.reloadTarget = layout.reloadTarget;
+    d.strength = layout.strength;
+    d.gammaE = layout.gammaE;
+    if (args.accept("cycle", "Cycle", "DamageCycle", "damageCycle"))
+        p.damageType = Pinching4Parameters::DamageType::Cycle;
+    else if (args.accept("energy", "Energy", "DamageEnergy", "damageEnergy"))
+        p.damageType = Pinching4Parameters::DamageType::Energy;
+    else
+        args.fail("WARNING invalid type of damage calculation specified\n");
+    return std::make_unique<Pinching4Material>(tag, p);
+}
+
 // Refuses what would make a slope infinite: a first strain of zero or two equal strains.
 std::unique_ptr<UniaxialMaterial> VLM_MultiLinear(Arguments& args) {
     args.useApiMessages();
@@ -444,6 +475,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
+        {{"Pinching4"}, VLM_Pinching4Material},
         {{"MultiLinear"}, VLM_MultiLinear},
         {{"ElasticBilin", "ElasticBilinear"}, VLM_ElasticBilin},
         {{"SAWS", "SAWSMaterial"}, VLM_SAWSMaterial},

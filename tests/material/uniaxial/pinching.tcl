@@ -44,3 +44,24 @@ scenario "the resilience laws take exactly their values and refuse a backbone wi
     silent {uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100 0.5}
     silent {uniaxialMaterial ResilienceLow 2 10 0.05 20 1000 100}
 }
+
+set backbone "10 0.01 15 0.03 18 0.06 20 0.1"
+set rest "0.5 0.3 0.1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 10"
+
+scenario "Pinching4 takes 40 or 29 values, a damage word and a backbone that is one-to-one" {
+    silent "uniaxialMaterial Pinching4 1 $backbone $rest Energy"
+    silent "uniaxialMaterial Pinching4 2 $backbone -10 -0.01 -15 -0.03 -18 -0.06 -20 -0.1 0.5 0.3 0.1 $rest DamageCycle"
+    fails "uniaxialMaterial Pinching4 3 $backbone $rest" \
+        "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial Pinching4 tag?*CycleOrEnergyDamage? "
+    fails "uniaxialMaterial Pinching4 3 $backbone $rest energy 1" "WARNING insufficient arguments*"
+    fails "uniaxialMaterial Pinching4 3 $backbone $rest CYCLE" \
+        "WARNING invalid type of damage calculation specified\nPinching4 material: 3\n"
+    fails "uniaxialMaterial Pinching4 3 10 0.01 x 0.03 18 0.06 20 0.1 $rest cycle" \
+        "WARNING invalid stress2p\nPinching4 material: 3\n"
+    fails "uniaxialMaterial Pinching4 3 10 0 15 0.03 18 0.06 20 0.1 $rest cycle" \
+        "ERROR: -- input backbone is not unique (one-to-one) , Pinching4Material::Pinching4Material\a"
+    fails "uniaxialMaterial Pinching4 3 10 0.01 15 0.03 18 0.03 20 0.1 $rest cycle" \
+        "*input backbone is not unique*"
+    fails "uniaxialMaterial Pinching4 3 $backbone -10 -0.01 -15 0.03 -18 -0.06 -20 -0.1 0.5 0.3 0.1 $rest energy" \
+        "*input backbone is not unique*"
+}

@@ -1,0 +1,489 @@
+#include "material/uniaxial/hysteretic/pinching/FourPointPinching.h"
+
+#include "core/Error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double unmoved = 1e-12;
+constexpr double firstPointShare = 1e-4; ///< of the first backbone strain, the elastic point
+constexpr double farPointFactor = 1e6;   ///< of the fourth backbone strain, the far point
+constexpr double flatFarFactor = 1.1;    ///< of the fourth stress, when the last segment falls
+constexpr double forceTolerance = 1e-8;
+constexpr double capFactor = 1.000001;
+constexpr double nudge = 1.02;
+
+using Points = FourPointPinching::Points;
+
+double slope(double f1, double f0, double s1, double s0) {
+    return (f1 - f0) / (s1 - s0);
+}
+
+} // namespace
+
+void checkFourPointBackbones(const FourPointDefinition& d, const char* message) {
+    for (int i = 0; i < 4; ++i) {
+        const bool equalsPrevious = i > 0 && (d.positive.strain[i] == d.positive.strain[i - 1] ||
+                                              d.negative.strain[i] == d.negative.strain[i - 1]);
+        if (d.positive.strain[i] <= 0 || d.negative.strain[i] >= 0 || equalsPrevious)
+            fatalError(message);
+    }
+}
+
+FourPointPinching::FourPointPinching(const FourPointDefinition& definition, bool nudgesPaths)
+    : defined(definition), nudgesPaths(nudgesPaths) {
+    const auto& p = definition.positive;
+    const auto& n = definition.negative;
+    const double k1p = p.stress[0] / p.strain[0];
+    const double k1n = n.stress[0] / n.strain[0];
+    const double k0 = k1p > k1n ? k1p : k1n;
+    const double u0 =
+        p.strain[0] > -n.strain[0] ? firstPointShare * p.strain[0] : -firstPointShare * n.strain[0];
+    posBackboneStrain[0] = u0;
+    posBackboneStress[0] = k0 * u0;
+    negBackboneStrain[0] = -u0;
+    negBackboneStress[0] = -k0 * u0;
+    for (int i = 0; i < 4; ++i) {
+        posBackboneStrain[i + 1] = p.strain[i];
+        posBackboneStress[i + 1] = p.stress[i];
+        negBackboneStrain[i + 1] = n.strain[i];
+        negBackboneStress[i + 1] = n.stress[i];
+    }
+    const auto farPoint = [](Points& strain, Points& stress) {
+        const double k = slope(stress[4], stress[3], strain[4], strain[3]);
+        strain[5] = farPointFactor * strain[4];
+        stress[5] = k > 0 ? stress[4] + k * (strain[5] - strain[4]) : flatFarFactor * stress[4];
+    };
+    farPoint(posBackboneStrain, posBackboneStress);
+    farPoint(negBackboneStrain, negBackboneStress);
+
+    secantPosStiffness = posBackboneStress[1] / posBackboneStrain[1];
+    secantNegStiffness = negBackboneStress[1] / negBackboneStrain[1];
+
+    const auto area = [](const Points& strain, const Points& stress) {
+        double sum = 0.5 * strain[0] * stress[0];
+        for (int i = 0; i < 4; ++i)
+            sum += 0.5 * (stress[i] + stress[i + 1]) * (strain[i + 1] - strain[i]);
+        return sum;
+    };
+    dissipationCapacity = definition.gammaE * std::max(area(posBackboneStrain, posBackboneStress),
+                                                       area(negBackboneStrain, negBackboneStress));
+}
+
+FourPointState FourPointPinching::initialState() const {
+    FourPointState start;
+    start.lowerEndStrain = negBackboneStrain[0];
+    start.lowerEndStress = negBackboneStress[0];
+    start.upperEndStrain = posBackboneStrain[0];
+    start.upperEndStress = posBackboneStress[0];
+    start.minReversalStrain = negBackboneStrain[1];
+    start.maxReversalStrain = posBackboneStrain[1];
+    start.tangent = initialTangent();
+    return start;
+}
+
+FourPointPinching::Working FourPointPinching::working(const FourPointState& c) const {
+    Working w;
+    for (int i = 0; i < 6; ++i) {
+        w.posReducedStress[i] = (1 - c.branchDamageF) * posBackboneStress[i];
+        w.negReducedStress[i] = (1 - c.branchDamageF) * negBackboneStress[i];
+    }
+    w.unloadPosStiffness = (1 - c.branchDamageK) * secantPosStiffness;
+    w.unloadNegStiffness = (1 - c.branchDamageK) * secantNegStiffness;
+    w.reachPosStrain = (1 + c.damageD) * c.maxReversalStrain;
+    w.reachNegStrain = (1 + c.damageD) * c.minReversalStrain;
+    return w;
+}
+
+// The first segment from the elastic point on that contains u and is not flat; beyond them the
+// line through the last two points.
+FourPointPinching::Segment FourPointPinching::posBackboneAt(const Points& f, double u) const {
+    const Points& s = posBackboneStrain;
+    for (int i = 0; i < 5; ++i) {
+        if (u > s[i + 1])
+            continue;
+        const double k = slope(f[i + 1], f[i], s[i + 1], s[i]);
+        if (k != 0)
+            return {f[i] + (u - s[i]) * k, k};
+    }
+    const double k = slope(f[5], f[4], s[5], s[4]);
+    return {f[5] + k * (u - s[5]), k};
+}
+
+FourPointPinching::Segment FourPointPinching::negBackboneAt(const Points& f, double u) const {
+    const Points& s = negBackboneStrain;
+    for (int i = 0; i < 5; ++i) {
+        if (u < s[i + 1])
+            continue;
+        const double k = slope(f[i], f[i + 1], s[i], s[i + 1]);
+        if (k != 0)
+            return {f[i + 1] + (u - s[i + 1]) * k, k};
+    }
+    const double k = slope(f[4], f[5], s[4], s[5]);
+    return {f[5] + k * (u - s[5]), k};
+}
+
+double FourPointPinching::posBackboneStressAt(const Working& w, double u) const {
+    return posBackboneAt(w.posReducedStress, u).stress;
+}
+
+double FourPointPinching::negBackboneStressAt(const Working& w, double u) const {
+    return negBackboneAt(w.negReducedStress, u).stress;
+}
+
+void FourPointPinching::renewNegativeSide(const FourPointState& c, FourPointState& t,
+                                          Working& w) const {
+    t.branchDamageF = c.damageF;
+    for (int i = 0; i < 6; ++i)
+        w.negReducedStress[i] = (1 - t.branchDamageF) * negBackboneStress[i];
+}
+
+void FourPointPinching::renewPositiveSide(const FourPointState& c, FourPointState& t,
+                                          Working& w) const {
+    t.branchDamageF = c.damageF;
+    for (int i = 0; i < 6; ++i)
+        w.posReducedStress[i] = (1 - t.branchDamageF) * posBackboneStress[i];
+}
+
+void FourPointPinching::determineBranch(const FourPointState& c, FourPointState& t, Working& w,
+                                        double du) const {
+    const double u = t.strain;
+    if (!(u < t.lowerEndStrain || u > t.upperEndStrain || du * c.lastIncrement <= 0))
+        return;
+    const auto setEnds = [&t](double lowStrain, double lowStress, double highStrain,
+                              double highStress) {
+        t.lowerEndStrain = lowStrain;
+        t.lowerEndStress = lowStress;
+        t.upperEndStrain = highStrain;
+        t.upperEndStress = highStress;
+    };
+    const auto toPositiveBackbone = [&](const Points& stress) {
+        t.branch = 1;
+        setEnds(posBackboneStrain[0], stress[0], posBackboneStrain[5], stress[5]);
+    };
+    const auto toNegativeBackbone = [&](const Points& stress) {
+        t.branch = 2;
+        setEnds(negBackboneStrain[5], stress[5], negBackboneStrain[0], stress[0]);
+    };
+    // Each renewal of a side takes the committed damage into its stresses and into the
+    // unloading stiffness of the other side.
+    const auto towardNegative = [&] {
+        renewNegativeSide(c, t, w);
+        t.branch = 3;
+        setEnds(w.reachNegStrain, negBackboneStressAt(w, w.reachNegStrain), c.strain, c.stress);
+        t.branchDamageK = c.damageK;
+        w.unloadPosStiffness = (1 - t.branchDamageK) * secantPosStiffness;
+    };
+    const auto towardPositive = [&] {
+        renewPositiveSide(c, t, w);
+        t.branch = 4;
+        setEnds(c.strain, c.stress, w.reachPosStrain, posBackboneStressAt(w, w.reachPosStrain));
+        t.branchDamageK = c.damageK;
+        w.unloadNegStiffness = (1 - t.branchDamageK) * secantNegStiffness;
+    };
+
+    switch (t.branch) {
+    case 0:
+        if (u > t.upperEndStrain)
+            toPositiveBackbone(posBackboneStress);
+        else if (u < t.lowerEndStrain)
+            toNegativeBackbone(negBackboneStress);
+        break;
+    case 1:
+        if (du < 0) {
+            t.maxReversalStrain = std::max(t.maxReversalStrain, c.strain);
+            if (w.reachPosStrain > t.maxReversalStrain)
+                t.maxReversalStrain = w.reachPosStrain;
+            if (u < w.reachNegStrain) {
+                toNegativeBackbone(negBackboneStress);
+                renewNegativeSide(c, t, w);
+                t.branchDamageK = c.damageK;
+                w.unloadPosStiffness = (1 - t.branchDamageK) * secantPosStiffness;
+            } else {
+                towardNegative();
+            }
+        }
+        break;
+    case 2:
+        if (du > 0) {
+            t.minReversalStrain = std::min(t.minReversalStrain, c.strain);
+            if (t.minReversalStrain > w.reachNegStrain)
+                t.minReversalStrain = w.reachNegStrain;
+            if (u > w.reachPosStrain) {
+                toPositiveBackbone(posBackboneStress);
+                renewPositiveSide(c, t, w);
+                t.branchDamageK = c.damageK;
+                w.unloadNegStiffness = (1 - t.branchDamageK) * secantNegStiffness;
+            } else {
+                towardPositive();
+            }
+        }
+        break;
+    case 3:
+        if (u < t.lowerEndStrain)
+            toNegativeBackbone(w.negReducedStress);
+        else if (u > w.reachPosStrain && du > 0)
+            toPositiveBackbone(posBackboneStress);
+        else if (du > 0)
+            towardPositive();
+        break;
+    default: // 4
+        if (u > t.upperEndStrain)
+            toPositiveBackbone(w.posReducedStress);
+        else if (u < w.reachNegStrain && du < 0)
+            toNegativeBackbone(w.negReducedStress);
+        else if (du < 0)
+            towardNegative();
+        break;
+    }
+}
+
+namespace {
+
+using Path4 = FourPointPinching::PathPoints;
+
+void split(Path4& s, Path4& f) {
+    s[1] = s[0] + 0.33 * (s[3] - s[0]);
+    s[2] = s[0] + 0.67 * (s[3] - s[0]);
+    f[1] = f[0] + 0.33 * (f[3] - f[0]);
+    f[2] = f[0] + 0.67 * (f[3] - f[0]);
+}
+
+void halveToEnd(Path4& s, Path4& f) { // point 2 halfway from point 1 to point 3
+    s[2] = s[1] + 0.5 * (s[3] - s[1]);
+    f[2] = f[1] + 0.5 * (f[3] - f[1]);
+}
+
+void halveFromStart(Path4& s, Path4& f) { // point 1 halfway from point 0 to point 2
+    s[1] = s[0] + 0.5 * (s[2] - s[0]);
+    f[1] = f[0] + 0.5 * (f[2] - f[0]);
+}
+
+// Moves the middle points 1 % to either side of their mean stress along the outer segments.
+void spreadByOnePercent(Path4& s, Path4& f) {
+    const double m = 0.5 * (f[1] + f[2]);
+    const double d = std::abs(m) / 100;
+    const double k01 = slope(f[1], f[0], s[1], s[0]);
+    const double k23 = slope(f[3], f[2], s[3], s[2]);
+    f[1] = m - d;
+    f[2] = m + d;
+    s[1] = s[0] + (f[1] - f[0]) / k01;
+    s[2] = s[3] - (f[3] - f[2]) / k23;
+}
+
+enum class Crossing { EndFirst, StartFirst };
+
+/// The middle segment that is too stiff is split; crossing middle points are moved apart.
+void separateMiddle(Path4& s, Path4& f, double kMax, Crossing order) {
+    const double k12 = slope(f[2], f[1], s[2], s[1]);
+    if (k12 > kMax) {
+        split(s, f);
+        return;
+    }
+    if (!(s[1] > s[2] || k12 < 0))
+        return;
+    if (order == Crossing::EndFirst) {
+        if (s[2] < 0)
+            halveToEnd(s, f);
+        else if (s[1] > 0)
+            halveFromStart(s, f);
+        else
+            spreadByOnePercent(s, f);
+    } else {
+        if (s[1] > 0)
+            halveFromStart(s, f);
+        else if (s[2] < 0)
+            halveToEnd(s, f);
+        else
+            spreadByOnePercent(s, f);
+    }
+}
+
+} // namespace
+
+FourPointPinching::Path FourPointPinching::buildNegPath(const FourPointState& t, const Working& w,
+                                                        double kU) const {
+    const FourPointDefinition::Pinching& pinch = defined.towardsNegative;
+    Path path;
+    auto& s = path.strain;
+    auto& f = path.stress;
+    s[0] = t.lowerEndStrain;
+    f[0] = t.lowerEndStress;
+    s[3] = t.upperEndStrain;
+    f[3] = t.upperEndStress;
+    const Points& red = w.negReducedStress;
+    const double kMax = std::max(kU, w.unloadNegStiffness);
+    const bool pastThird = negBackboneStrain[3] > t.minReversalStrain;
+    [&] {
+        if (s[0] * s[3] >= 0)
+            return split(s, f);
+        s[1] = pinch.rDisp * s[0];
+        if (pinch.rForce - pinch.uForce > forceTolerance)
+            f[1] = pinch.rForce * f[0];
+        else
+            f[1] = std::min(capFactor * pinch.uForce * (pastThird ? f[0] : red[3]),
+                            capFactor * red[4]);
+        if (slope(f[1], f[0], s[1], s[0]) > w.unloadNegStiffness)
+            s[1] = s[0] + (f[1] - f[0]) / w.unloadNegStiffness;
+        if (s[1] > s[3])
+            return split(s, f);
+        f[2] = pinch.uForce * (pastThird ? red[4] : red[3]);
+        s[2] = s[3] - (f[3] - f[2]) / kU;
+        if (s[2] > s[3])
+            return halveToEnd(s, f);
+        separateMiddle(s, f, kMax, Crossing::EndFirst);
+    }();
+    finishPath(path);
+    if (nudgesPaths && f[1] >= f[2])
+        f[1] = nudge * f[2];
+    return path;
+}
+
+FourPointPinching::Path FourPointPinching::buildPosPath(const FourPointState& t, const Working& w,
+                                                        double kU) const {
+    const FourPointDefinition::Pinching& pinch = defined.towardsPositive;
+    Path path;
+    auto& s = path.strain;
+    auto& f = path.stress;
+    s[0] = t.lowerEndStrain;
+    f[0] = t.lowerEndStress;
+    s[3] = t.upperEndStrain;
+    f[3] = t.upperEndStress;
+    const Points& red = w.posReducedStress;
+    const double kMax = std::max(kU, w.unloadPosStiffness);
+    const bool pastThird = t.maxReversalStrain > posBackboneStrain[3];
+    [&] {
+        if (s[0] * s[3] >= 0)
+            return split(s, f);
+        s[2] = pinch.rDisp * s[3];
+        if (pinch.uForce == 0 || pinch.rForce - pinch.uForce > forceTolerance)
+            f[2] = pinch.rForce * f[3];
+        else
+            f[2] = std::max(capFactor * pinch.uForce * (pastThird ? f[3] : red[3]),
+                            capFactor * red[4]);
+        if (slope(f[3], f[2], s[3], s[2]) > w.unloadPosStiffness)
+            s[2] = s[3] - (f[3] - f[2]) / w.unloadPosStiffness;
+        if (s[0] > s[2])
+            return split(s, f);
+        f[1] = pinch.uForce * (pastThird ? red[4] : red[3]);
+        s[1] = s[0] + (f[1] - f[0]) / kU;
+        if (s[0] > s[1])
+            return halveFromStart(s, f);
+        separateMiddle(s, f, kMax, Crossing::StartFirst);
+    }();
+    finishPath(path);
+    if (nudgesPaths && f[1] >= f[2])
+        f[2] = nudge * f[1];
+    return path;
+}
+
+// A path that turns back on itself in strain or stress is split; one that would start stiffer
+// than its own secant passes through the origin instead.
+void FourPointPinching::finishPath(Path& path) const {
+    auto& s = path.strain;
+    auto& f = path.stress;
+    const double r = f[0] / s[0];
+    for (int i = 0; i < 3; ++i) {
+        if (!(s[i + 1] - s[i] < 0 || f[i + 1] - f[i] < 0))
+            continue;
+        split(s, f);
+        const double k = slope(f[3], f[0], s[3], s[0]);
+        if (k > forceTolerance && r > k) {
+            s[1] = 0;
+            f[1] = 0;
+            s[2] = 0.5 * s[3];
+            f[2] = 0.5 * f[3];
+        }
+        return;
+    }
+}
+
+namespace {
+
+struct PathResult {
+    double stress, tangent;
+};
+
+PathResult evaluatePath(const Path4& s, const Path4& f, double u) {
+    int i = -1;
+    for (int j = 0; j < 3; ++j)
+        if (u >= s[j])
+            i = j;
+    double k = i >= 0 ? slope(f[i + 1], f[i], s[i + 1], s[i]) : 0;
+    if (i < 0 || k == 0) {
+        i = u < s[0] ? 0 : 2;
+        k = slope(f[i + 1], f[i], s[i + 1], s[i]);
+    }
+    return {f[i] + (u - s[i]) * k, k};
+}
+
+} // namespace
+
+FourPointPinching::Working FourPointPinching::trialStep(const FourPointState& c,
+                                                        FourPointState& t) const {
+    Working w = working(c);
+    const double u = t.strain;
+    double du = u - c.strain;
+    if (-unmoved < du && du < unmoved)
+        du = 0;
+    determineBranch(c, t, w, du);
+    if (du != 0)
+        t.lastIncrement = du;
+
+    switch (t.branch) {
+    case 0:
+        t.tangent = initialTangent();
+        t.stress = t.tangent * u;
+        break;
+    case 1: {
+        const Segment segment = posBackboneAt(w.posReducedStress, u);
+        t.stress = segment.stress;
+        t.tangent = segment.tangent;
+        break;
+    }
+    case 2: {
+        const Segment segment = negBackboneAt(w.negReducedStress, u);
+        t.stress = segment.stress;
+        t.tangent = segment.tangent;
+        break;
+    }
+    case 3: {
+        const double kU = t.upperEndStrain < 0 ? w.unloadNegStiffness : w.unloadPosStiffness;
+        const Path path = buildNegPath(t, w, kU);
+        const PathResult result = evaluatePath(path.strain, path.stress, u);
+        t.stress = result.stress;
+        t.tangent = result.tangent;
+        break;
+    }
+    default: {
+        const double kU = t.lowerEndStrain < 0 ? w.unloadNegStiffness : w.unloadPosStiffness;
+        const Path path = buildPosPath(t, w, kU);
+        const PathResult result = evaluatePath(path.strain, path.stress, u);
+        t.stress = result.stress;
+        t.tangent = result.tangent;
+        break;
+    }
+    }
+    const double k = u > 0 ? w.unloadPosStiffness : w.unloadNegStiffness;
+    w.recoverableEnergy = t.stress * t.stress / (2 * k);
+    t.energy = c.energy + 0.5 * (t.stress + c.stress) * du;
+    return w;
+}
+
+double FourPointPinching::uLimit() const {
+    return std::max(posBackboneStrain[4], -negBackboneStrain[4]);
+}
+
+double FourPointPinching::envelopeLimit(const FourPointState& t, const Working& w) const {
+    const double ratioPos =
+        posBackboneStressAt(w, t.maxReversalStrain) / t.maxReversalStrain / secantPosStiffness;
+    const double ratioNeg =
+        negBackboneStressAt(w, t.minReversalStrain) / t.minReversalStrain / secantNegStiffness;
+    return std::max(0.0, 1 - std::max(ratioPos, ratioNeg));
+}
+
+} // namespace velmora
