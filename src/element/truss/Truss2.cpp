@@ -4,6 +4,7 @@
 #include "domain/Node.h"
 #include "domain/parameter/Parameter.h"
 #include "element/RecordFailure.h"
+#include "material/uniaxial/TransverseStrainLaw.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ Truss2::Truss2(int tag, const Parameters& parameters, std::array<int, 2> auxNode
                const UniaxialMaterial& material)
     : Truss(tag, kind, parameters, A, material), auxNodeTags(auxNodeTags) {
     cMass = 0;
+    transverse = dynamic_cast<TransverseStrainLaw*>(this->material.get());
 }
 
 int Truss2::connect() {
@@ -36,19 +38,47 @@ int Truss2::connect() {
         return result;
     needsAuxNodes = false;
     if (auxNodes[0] && auxNodes[1] && dimension > 1 && length != 0)
-        checkAuxiliaryLine(*auxNodes[0], *auxNodes[1]);
+        measureAuxiliaryLine(*auxNodes[0], *auxNodes[1]);
     return 0;
 }
 
-void Truss2::checkAuxiliaryLine(const Node& from, const Node& to) const {
+void Truss2::measureAuxiliaryLine(const Node& from, const Node& to) {
     const Vec3 line =
         Vec3::leading(to.getCrds(), dimension) - Vec3::leading(from.getCrds(), dimension);
-    if (line.isZero())
+    auxLength = line.norm();
+    auxCos = auxSin = 0;
+    if (line.isZero()) {
         report("WARNING Truss2::setDomain() - truss ", getTag(),
                " has auxiliary nodes that are the same point\n");
-    else if (crossProduct(line, directionCosines).norm() <= parallelTolerance * line.norm())
+        return;
+    }
+    auxDirection = line / auxLength;
+    const double sine = crossProduct(line, directionCosines).norm() / auxLength;
+    if (sine <= parallelTolerance) {
         report("WARNING Truss2::setDomain() - truss2 ", getTag(),
                " has theta = 0, disabling biaxial effects\n");
+        return;
+    }
+    auxSin = sine;
+    auxCos = std::abs(line.dot(directionCosines)) / auxLength;
+}
+
+double Truss2::auxiliaryStrain() const {
+    std::array<Vec3, 2> moved;
+    for (int end = 0; end < 2; ++end) {
+        const Node* aux = getDomain() ? getDomain()->getNode(auxNodeTags[end]) : nullptr;
+        if (!aux)
+            return 0;
+        moved[end] = Vec3::leading(aux->getTrialDisp(), dimension);
+    }
+    return (moved[1] - moved[0]).dot(auxDirection) / auxLength;
+}
+
+int Truss2::setTrialStrain(double strain, double strainRate) {
+    if (!transverse || auxSin == 0)
+        return Truss::setTrialStrain(strain, strainRate);
+    const double across = (auxiliaryStrain() - auxCos * strain) / auxSin;
+    return transverse->setTrialStrain(strain, across, strainRate);
 }
 
 int Truss2::setParameter(Words words, Parameter& parameter) {
@@ -82,7 +112,9 @@ int Truss2::transfer(Transfer& io) {
     if (io.id(getDbTag(), externalNodes, auxNodeTags) < 0)
         return failure(io).id();
     needsAuxNodes = false;
-    return transferMaterial(io, key, {});
+    const int result = transferMaterial(io, key, {});
+    transverse = dynamic_cast<TransverseStrainLaw*>(material.get());
+    return result;
 }
 
 } // namespace velmora

@@ -6,6 +6,8 @@
 #include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -177,30 +179,44 @@ private:
     double trial = 0;
 };
 
-TEST(CorotTruss2, GivesItsLawTheStrainAcrossItFromItsAuxiliaryLine) {
+TEST(AuxiliaryLineTrusses, GiveTheirLawTheStrainAcrossThem) {
     const auto probe = [] { addUniaxialMaterial(std::make_unique<TransverseProbe>(9)); };
-    // A bar of 2 along x; auxiliary nodes 3 and 4
-    const std::string bar = "node 1 0 0; node 2 2 0; element CorotTruss2 1 1 2 3 4 1 9";
     struct Case {
         const char* name;
         const char* auxNodes;
-        bool transverse; ///< whether the law sees a transverse strain
+        double across; ///< what the law sees, or NaN for nothing
     };
-    const Case cases[] = {{"perpendicular", "node 3 1 -1; node 4 1 1; ", true},
-                          {"parallel", "node 3 0 1; node 4 3 1; ", false},
-                          {"parallel, the other way", "node 3 3 1; node 4 0 1; ", false},
-                          {"coincident", "node 3 1 1; node 4 1 1; ", false}};
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        ElementRig rig(2, 2, each.auxNodes + bar, probe);
-        TransverseProbe::seen.clear();
-        // The bar stretches by 1e-3; the auxiliary line is stretched from 2 to 2.004.
-        rig.domain().getNode(3)->setTrialDisp(Vector{0, -0.002});
-        rig.domain().getNode(4)->setTrialDisp(Vector{0, 0.002});
-        rig.moveTo(Vector{0, 0, 2e-3, 0});
-        ASSERT_EQ(TransverseProbe::seen.size(), each.transverse ? 1u : 0u);
-        if (each.transverse) {
-            EXPECT_NEAR(TransverseProbe::seen[0], 0.002, 1e-15);
+    // A bar of 2 along x, stretched by 1e-3, and an auxiliary line stretched by 2e-3.
+    const double none = std::nan("");
+    const Case cases[] = {{"perpendicular", "node 3 1 -1; node 4 1 1; ", 2e-3},
+                          // θ = 45°: (2e-3 - 1e-3 / √2) / (1 / √2)
+                          {"inclined", "node 3 0 -1; node 4 2 1; ", 2e-3 * std::sqrt(2) - 1e-3},
+                          {"parallel", "node 3 0 1; node 4 3 1; ", none},
+                          {"parallel, the other way", "node 3 3 1; node 4 0 1; ", none},
+                          {"coincident", "node 3 1 1; node 4 1 1; ", none}};
+    for (const std::string type : {"Truss2", "CorotTruss2"}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(type + ", " + each.name);
+            ElementRig rig(2, 2,
+                           each.auxNodes + std::string("node 1 0 0; node 2 2 0; element ") + type +
+                               " 1 1 2 3 4 1 9",
+                           probe);
+            TransverseProbe::seen.clear();
+            const Vector& a = rig.domain().getNode(3)->getCrds();
+            const Vector& b = rig.domain().getNode(4)->getCrds();
+            const double line = std::hypot(b(0) - a(0), b(1) - a(1));
+            // Moved apart along their line by 2e-3 of its length
+            for (const auto& [tag, sign] : {std::pair{3, -1.0}, {4, 1.0}})
+                if (line > 0)
+                    rig.domain().getNode(tag)->setTrialDisp(
+                        Vector{sign * 1e-3 * (b(0) - a(0)), sign * 1e-3 * (b(1) - a(1))});
+            rig.moveTo(Vector{0, 0, 2e-3, 0});
+            if (std::isnan(each.across)) {
+                EXPECT_TRUE(TransverseProbe::seen.empty());
+                continue;
+            }
+            ASSERT_EQ(TransverseProbe::seen.size(), 1u);
+            EXPECT_NEAR(TransverseProbe::seen[0], each.across, 1e-8);
         }
     }
 }
