@@ -1,4 +1,5 @@
 #include "support/Compare.h"
+#include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
 namespace velmora {
@@ -72,6 +73,24 @@ TEST(MVLEM, ItsStiffnessIsTheClosedForm) {
         {-kh * (1 - c) * h, -S1, (1 - c) * c * h * h * kh - S2, (1 - c) * kh * h, S1,
          (1 - c) * (1 - c) * h * h * kh + S2}};
     EXPECT_TRUE(near(rig.element().getTangentStiff(), expected, 1e-9 * largestMagnitude(expected)));
+}
+
+TEST(MVLEM, ItsFibersTurnWithTheModeShown) {
+    ElementRig rig(2, 3,
+                   "node 1 0 0; node 2 0 2; uniaxialMaterial Elastic 4 25000\n"
+                   "element MVLEM 1 0 1 2 2 0.4 -thick 0.2 0.2 -width 1 1 -rho 0 0 -matConcrete "
+                   "4 4 -matSteel 4 4 -matShear 4");
+    for (const int tag : {1, 2}) {
+        Node& node = *rig.domain().getNode(tag);
+        node.setNumEigenvectors(1);
+        node.setEigenvectors(1, tag == 1 ? Vector{0, 0, 0} : Vector{0.1, 0, 0.3});
+    }
+    RecordingRenderer renderer;
+    rig.element().displaySelf(renderer, -1, 2, {});
+    ASSERT_EQ(renderer.shapes.size(), 2u);
+    // The first fiber, from x = -1 to 0: its top corners move by 0.2 along x, and turn by 0.6.
+    const Matrix corners{{-1, 0, 0}, {0, 0, 0}, {0.2, 2, 0}, {-0.8, 1.4, 0}};
+    EXPECT_TRUE(near(renderer.shapes[0].points, corners, 1e-12));
 }
 
 } // namespace

@@ -244,3 +244,19 @@ scenario "an SFI wall answers for its panels, saves them, and is restored in pla
     remove element 1
     holds {-1001 ni [getNodeTags]}
 }
+
+scenario "the descriptions of two walls in an XML file stand side by side" {
+    panelWall
+    element SFI_MVLEM 1 1 2 2 0.4 {*}$goodPanels
+    uniaxialMaterial Elastic 5 1000
+    element MVLEM 2 0 3 1 2 0.4 -thick 0.2 0.2 -width 1 1 -rho 0 0 -matConcrete 5 5 \
+        -matSteel 5 5 -matShear 5
+    recorder Element -xml walls.xml -ele 1 2 curvature
+    record
+    remove recorders
+    set text [readFile walls.xml]
+    set first [string first {eleType="SFI_MVLEM"} $text]
+    set closed [string first </ElementOutput> $text]
+    set second [string first {eleType="MVLEM"} $text]
+    holds {$first >= 0 && $first < $closed && $closed < $second}
+}
