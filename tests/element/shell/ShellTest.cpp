@@ -1,4 +1,6 @@
+#include "core/Information.h"
 #include "support/Compare.h"
+#include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
 #include <cmath>
@@ -74,6 +76,27 @@ TEST(ShellMITC4, ItsStiffnessIgnoresRigidRotations) {
         share = {2 * x(2) - 3 * x(1), 3 * x(0) - x(2), x(1) - 2 * x(0), 1, 2, 3};
     });
     EXPECT_TRUE(near(rig.element().getTangentStiff() * turn, Vector(24), 1e-10));
+}
+
+TEST(ShellMITC9, IsDrawnThroughItsCornersWithItsForcesAndMoments) {
+    ElementRig rig(3, 6, sections + flat9 + "element ShellMITC9 1 1 2 3 4 5 6 7 8 9 1");
+    Vector d(54);
+    for (int k = 0; k < 54; ++k)
+        d(k) = 1e-3 * std::sin(k + 1.0);
+    rig.moveTo(d);
+    for (const int mode : {1, 6, 8}) {
+        SCOPED_TRACE(mode);
+        RecordingRenderer renderer;
+        rig.element().displaySelf(renderer, mode, 1, {});
+        ASSERT_EQ(renderer.shapes.size(), 1u);
+        EXPECT_EQ(renderer.shapes[0].points.noRows(), 4);
+        Information info;
+        ASSERT_EQ(rig.element().getResponse(2, info), 0);
+        Vector expected(4);
+        for (int point = 0; point < 4 && mode <= 7; ++point)
+            expected(point) = info.getData()(8 * point + mode - 1);
+        EXPECT_TRUE(near(renderer.shapes[0].values, expected, 1e-6 * expected.Norm()));
+    }
 }
 
 TEST(ShellNLDKGQ, ItsHistoryIsTheCommittedDeformationOfItsPoints) {
