@@ -1,8 +1,10 @@
 #include "core/Information.h"
+#include "element/bearing/BesselI0.h"
 #include "support/Compare.h"
 #include "support/contract/ElementContract.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -294,6 +296,19 @@ TEST(RJWatsonEQS2d, StandsItsDriftMomentAtNodeJ) {
     EXPECT_NEAR(force(3), -shear, 1e-9);
     EXPECT_NEAR(force(2), -shear, 1e-9);
     EXPECT_NEAR(force(5), -1000 * u, 1e-9);
+}
+
+/// I0 at published points and where the branches of its evaluation meet.
+TEST(BesselI0, AgreesWithItsPublishedValues) {
+    EXPECT_EQ(besselI0(0), 1);
+    const std::pair<double, double> points[] = {
+        {1, 1.2660658777520082}, {8, 427.5641157218048}, {12.5, 30596.33515578515}};
+    for (const auto& [x, value] : points) {
+        EXPECT_NEAR(besselI0(x), value, 8 * std::numeric_limits<double>::epsilon() * value) << x;
+        EXPECT_EQ(besselI0(-x), besselI0(x));
+    }
+    EXPECT_TRUE(std::isinf(besselI0(1000)));
+    EXPECT_TRUE(std::isnan(besselI0(std::nan(""))));
 }
 
 } // namespace
