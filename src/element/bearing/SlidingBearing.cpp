@@ -7,6 +7,36 @@
 
 namespace velmora {
 
+SliderReturn SliderReturn::of(int count, const std::array<double, 2>& deformation,
+                              const std::array<double, 2>& committedSlip,
+                              const std::array<double, 2>& stiffness, double strength) {
+    SliderReturn result;
+    std::array<double, 2> trial{};
+    double squares = 0;
+    for (int k = 0; k < count; ++k) {
+        trial[k] = stiffness[k] * (deformation[k] - committedSlip[k]);
+        squares += trial[k] * trial[k];
+    }
+    const double norm = std::sqrt(squares);
+    result.slides = norm - strength > 0;
+    // Sticking keeps the committed slip, whatever an abandoned trial had.
+    result.slip = committedSlip;
+    for (int i = 0; i < count; ++i) {
+        if (!result.slides) {
+            result.force[i] = trial[i];
+            result.tangent[i][i] = stiffness[i];
+            continue;
+        }
+        result.slip[i] += (norm - strength) / stiffness[i] * trial[i] / norm;
+        result.force[i] = strength * trial[i] / norm;
+        const double cube = norm * norm * norm;
+        for (int j = 0; j < count; ++j)
+            result.tangent[i][j] =
+                stiffness[j] * strength * ((i == j ? squares : 0) - trial[i] * trial[j]) / cube;
+    }
+    return result;
+}
+
 SlidingBearing::SlidingBearing(int tag, int classTag, const Variant& variant,
                                const Sliding& sliding, Geometry geometry,
                                const FrictionModel& given, double kInit,
@@ -100,33 +130,19 @@ int SlidingBearing::pass(double speed) {
 
     const int n = numShears();
     std::array<Springs, 2> springs{};
-    std::array<double, 2> qTrial{};
-    double squares = 0;
+    std::array<double, 2> deformation{}, stiffness{};
     for (int k = 0; k < n; ++k) {
         if (const int result = springsOf(k, N, springs[k]); result < 0)
             return result;
-        qTrial[k] = springs[k].slider * (ub(1 + k) - committed.ubSlip[k]);
-        squares += qTrial[k] * qTrial[k];
+        deformation[k] = ub(1 + k);
+        stiffness[k] = springs[k].slider;
     }
-    const double norm = std::sqrt(squares);
-    const bool slides = norm - fy > 0;
+    const auto slider = SliderReturn::of(n, deformation, committed.ubSlip, stiffness, fy);
+    trial.ubSlip = slider.slip;
     for (int i = 0; i < n; ++i) {
-        if (slides) {
-            // Radial return onto the circle of radius fy; the tangent is that of the circle.
-            trial.ubSlip[i] =
-                committed.ubSlip[i] + (norm - fy) / springs[i].slider * qTrial[i] / norm;
-            qb(1 + i) = fy * qTrial[i] / norm + springs[i].force;
-            const double cube = norm * norm * norm;
-            for (int j = 0; j < n; ++j)
-                kb(1 + i, 1 + j) = springs[j].slider * fy *
-                                   ((i == j ? squares : 0) - qTrial[i] * qTrial[j]) / cube;
-            kb(1 + i, 1 + i) += springs[i].tangent;
-        } else {
-            trial.ubSlip[i] = committed.ubSlip[i];
-            qb(1 + i) = qTrial[i] + springs[i].force;
-            for (int j = 0; j < n; ++j)
-                kb(1 + i, 1 + j) = i == j ? springs[i].slider + springs[i].tangent : 0;
-        }
+        qb(1 + i) = slider.force[i] + springs[i].force;
+        for (int j = 0; j < n; ++j)
+            kb(1 + i, 1 + j) = slider.tangent[i][j] + (i == j ? springs[i].tangent : 0);
     }
     qb(1) -= N * aboutZ;
     if (inSpace)

@@ -5,6 +5,20 @@
 
 namespace velmora {
 
+/// A friction slider: an elastic spring of stiffness `stiffness`[k] in each of `count` (1 or 2)
+/// shear directions, in series with a slip surface of strength `strength`, on which the two
+/// forces share one circle. The trial force, measured from the committed slip, is returned
+/// radially onto the circle when it exceeds it; the tangent is then that of the circle.
+struct SliderReturn {
+    std::array<double, 2> force{}, slip{};
+    std::array<std::array<double, 2>, 2> tangent{};
+    bool slides = false;
+
+    static SliderReturn of(int count, const std::array<double, 2>& deformation,
+                           const std::array<double, 2>& committedSlip,
+                           const std::array<double, 2>& stiffness, double strength);
+};
+
 /// A bearing whose shears pass through a friction slider: an elastic spring in series with a slip
 /// surface whose strength is the friction force of the bearing's friction model, under the normal
 /// force and the sliding speed; in space the two shears share one circle of slip. A spring in
