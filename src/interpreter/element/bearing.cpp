@@ -6,6 +6,7 @@
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
+#include "element/bearing/FPBearingPTV.h"
 #include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
@@ -453,6 +454,59 @@ std::unique_ptr<Element> VLM_HDR(Arguments& args) {
     return std::make_unique<HDR>(tag, p, std::move(geometry));
 }
 
+std::unique_ptr<Element> VLM_FPBearingPTV(Arguments& args) {
+    printBanner("FPBearingPTV element: friction pendulum whose friction follows its pressure, "
+                "temperature and speed");
+    const int count = args.remaining();
+    // A blank element has no materials to update with.
+    args.check(count >= 30, "ERROR - FPBearingPTV incorrect # args provided");
+    constexpr const char* invalid = "WARNING invalid element data\n";
+    const int tag = args.integer(invalid);
+    BearingFrame::Geometry geometry;
+    geometry.nodes[0] = args.integer(invalid);
+    geometry.nodes[1] = args.integer(invalid);
+    FPBearingPTV::Parameters p;
+    const auto property = [&] {
+        return args.real("WARNING error reading element properties for element", tag, "\n");
+    };
+    const auto datum = [&] { return args.real("WARNING invalid element data", tag, "\n"); };
+    p.muRef = property();
+    p.pressureFlag = args.integer(invalid);
+    p.refPressure = property();
+    p.temperatureFlag = args.integer(invalid);
+    p.diffusivity = property();
+    p.conductivity = property();
+    p.velocityFlag = args.integer(invalid);
+    p.velocityRate = datum();
+    p.effectiveRadius = datum();
+    p.contactRadius = datum();
+    p.kInit = datum();
+    std::array<const UniaxialMaterial*, 4> materials{};
+    for (const UniaxialMaterial*& material : materials) {
+        const int materialTag = args.integer("WARNING invalid material information\n");
+        material =
+            &args.found(getUniaxialMaterial(materialTag),
+                        "WARNING material model not found\nuniaxialMaterial: ", materialTag, "\n");
+    }
+    geometry.x = args.reals(3, invalid);
+    geometry.y = args.reals(3, invalid);
+    geometry.shearDistI = datum();
+    geometry.addRayleigh = args.integer(invalid);
+    geometry.mass = property();
+    p.maxIter = args.integer(invalid);
+    p.tol = property();
+    p.unitCode = args.integer(invalid);
+    // The pressure law is written in megapascals.
+    args.check(p.pressureFlag != 1 || FPBearingPTV::unitFactor(p.unitCode) > 0,
+               "WARNING unitCode must be 1 to 8 when the friction depends on the pressure for "
+               "element ",
+               tag, "\n");
+    if (args.ndm() == 3 && args.ndf() != 6)
+        report("WARNING invalid ndf: ", args.ndf(), ", for space problem need 6 - FPBearingPTV \n");
+    args.check(args.ndm() == 3, "WARNING ran out of memory creating element with tag ", tag, "\n");
+    return std::make_unique<FPBearingPTV>(tag, p, std::move(geometry), materials);
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -467,6 +521,7 @@ std::span<const ElementType> bearingTypes() {
         {{"LeadRubberX"}, VLM_LeadRubberX},
         {{"ElastomericX"}, VLM_ElastomericX},
         {{"HDR"}, VLM_HDR},
+        {{"FPBearingPTV"}, VLM_FPBearingPTV},
     };
     return types;
 }

@@ -4,6 +4,7 @@
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
+#include "element/bearing/FPBearingPTV.h"
 #include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
@@ -30,6 +31,7 @@ ClassTable bearingClasses() {
         blank<SingleFPSimple3d>(),
         blank<RJWatsonEQS2d>(),
         blank<RJWatsonEQS3d>(),
+        blank<FPBearingPTV>(),
         blank<Coulomb>(),
         blank<VelDependent>(),
         blank<VelPressureDep>(),

@@ -1,4 +1,6 @@
 #include "core/Information.h"
+#include "core/stream/DummyStream.h"
+#include "domain/response/Response.h"
 #include "element/bearing/BesselI0.h"
 #include "support/Compare.h"
 #include "support/contract/ElementContract.h"
@@ -309,6 +311,61 @@ TEST(BesselI0, AgreesWithItsPublishedValues) {
     }
     EXPECT_TRUE(std::isinf(besselI0(1000)));
     EXPECT_TRUE(std::isnan(besselI0(std::nan(""))));
+}
+
+/// An upright pendulum in space pressed by 1000, heating with a temperature factor, at rest.
+const std::string heated =
+    sliders + "uniaxialMaterial Elastic 2 500; node 1 0 0 0; node 2 0 0 1; "
+              "element FPBearingPTV 1 1 2 0.1 0 0 1 1e-6 20 0 0 2.0 0.1 1000 4 2 2 2 0 0 1 0 1 0 "
+              "0 0 0 25 1e-12 3";
+
+Vector responseOf(Element& element, std::string_view word) {
+    DummyStream nowhere;
+    const auto response = element.setResponse({&word, 1}, nowhere);
+    EXPECT_EQ(response->getResponse(), 0);
+    return response->getInformation().vectorValue;
+}
+
+/// A step that failed and is tried again with a shorter one records its own time, not a time
+/// gone back, so the heat history goes on.
+TEST(FPBearingPTV, RevertDropsTheRecordsOfAnAbandonedStep) {
+    ElementRig rig(3, 6, heated);
+    Vector displaced(12);
+    displaced(7) = 0.05;
+    for (double time : {1.0, 2.0}) {
+        rig.domain().setCurrentTime(time);
+        displaced(7) = 0.05 * time;
+        rig.moveTo(displaced);
+        rig.commit();
+    }
+    rig.domain().setCurrentTime(3);
+    displaced(7) = 0.2;
+    rig.moveTo(displaced);
+    ASSERT_EQ(rig.domain().revertToLastCommit(), 0);
+    rig.domain().setCurrentTime(2.5);
+    displaced(7) = 0.15;
+    rig.moveTo(displaced);
+    // The slider is out of the centre: the third record heats it.
+    const Vector factors = responseOf(rig.element(), "MuFactors");
+    EXPECT_LT(factors(1), 0.99969);
+    EXPECT_GT(responseOf(rig.element(), "temperature")(0), 20);
+}
+
+/// Without an axial force the bearing carries nothing; at rest its rocking springs still turn.
+TEST(FPBearingPTV, CarriesNothingWithoutAxialForceAndRocksAtRest) {
+    ElementRig rig(3, 6, heated);
+    Vector displaced(12);
+    displaced(7) = 0.05;
+    // About X, which is local -z.
+    displaced(9) = 0.01;
+    rig.moveTo(displaced);
+    const Vector pressed = responseOf(rig.element(), "basicForce");
+    EXPECT_NEAR(pressed(5), -500 * 0.01, 1e-12);
+    EXPECT_GT(std::abs(pressed(1)), 1);
+    // An axial deformation of 1 takes the initial compression away exactly.
+    displaced(8) = 1;
+    rig.moveTo(displaced);
+    EXPECT_EQ(responseOf(rig.element(), "basicForce"), Vector(6));
 }
 
 } // namespace

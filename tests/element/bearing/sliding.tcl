@@ -256,3 +256,65 @@ scenario "pendulums and post-slip bearings saved mid-history go on as they would
         near [answersOver 2 $query] $expected
     }
 }
+
+# The words of an FPBearingPTV on nodes 1 and 2 with radius 2, contact radius 0.1 and kInit 1000,
+# upright, after its tag and nodes: muRef, the three flags with their parameters, and unitCode.
+proc ptv {tag muRef pressureFlag refPressure temperatureFlag velocityFlag unitCode args} {
+    element FPBearingPTV $tag 1 2 $muRef $pressureFlag $refPressure $temperatureFlag 1e-6 20 \
+        $velocityFlag 0 2.0 0.1 1000 1 2 2 2 0 0 1 0 1 0 0 0 0 25 1e-12 $unitCode {*}$args
+}
+
+scenario "with its flags off the PTV pendulum slides at mu N plus N u / Sy" {
+    slider 3 50
+    ptv 1 0.1 0 0 0 0 3
+    drive 2 2 {0.2 0.4}
+    set expected {}
+    foreach u {0.2 0.4} {
+        lappend expected [expr {5 + 50 * $u / sqrt(4 - $u * $u)}]
+    }
+    near [answersOver 2 {shearOf 1}] $expected 1e-6
+    near [eleResponse 1 MuFactors] {1 1 1}
+    near [eleResponse 1 MuAdj] 0.1
+    prints {print ele 1} "Element: 1  type: FPBearingPTV  iNode: 1  jNode: 2\n  kInit: 1000\n  Material ux: 1\n  Material rx: 2\n"
+}
+
+scenario "the PTV pendulum's factors of temperature and pressure" {
+    slider 3 50
+    # The contact pressure is 50 / (22/7 * 0.01); the reference lies 50 / 0.006894 psi below.
+    set pressure [expr {50 / (22.0 / 7 * 0.01)}]
+    ptv 1 0.1 1 [expr {$pressure - 50 / 0.006894}] 1 0 5
+    drive 2 2 {0.01}
+    answersOver 1 {}
+    near [eleResponse 1 MuFactors] {0.7 0.9996946896967065 1} 1e-6
+    near [eleResponse 1 temperature] 20
+}
+
+scenario "bad PTV commands fail and add nothing" {
+    slider 3 0
+    fails {element FPBearingPTV} "incorrect # args"
+    fails {ptv 1 0.1 1 0 0 0 9} "unitCode must be 1 to 8"
+    fails {element FPBearingPTV 1 1 2 0.1 0 0 0 1e-6 20 0 0 2.0 0.1 1000 1 2 2 7 0 0 1 0 1 0 0 0 0 25 1e-12 3} "material model not found\nuniaxialMaterial: 7"
+    fails {element FPBearingPTV 1 1 2 0.1 0 0 0 1e-6 20 0 0 2.0 0.1 1000 1 2 2 2 0 0 1 0 1 0 0 0 0 25 1e-12} "incorrect # args"
+    fails {element FPBearingPTV 1 1 2 x 0 0 0 1e-6 20 0 0 2.0 0.1 1000 1 2 2 2 0 0 1 0 1 0 0 0 0 25 1e-12 3} "WARNING error reading element properties for element1"
+    fails {element FPBearingPTV 1 1 2 0.1 0 0 0 1e-6 20 0 0 2.0 0.1 1000 1 2 2 2 0 0 1 0 0 1 0 0 0 25 1e-12 3} "FPBearingPTV::setUp() - element: 1 - invalid orientation vectors."
+    equal [getEleTags] {}
+    slider 2 0
+    fails {ptv 1 0.1 0 0 0 0 3} "ran out of memory creating element with tag 1"
+}
+
+scenario "a heated PTV pendulum saved mid-history goes on as it would have" {
+    slider 3 50
+    ptv 1 0.1 1 0 1 1 3
+    drive 2 1 {0.05 0.1 0.08 0.05}
+    set query {concat [eleResponse 1 basicForce] [eleResponse 1 MuFactors] [eleResponse 1 temperature]}
+    answersOver 2 $query
+    database File saved
+    save 1
+    set expected [answersOver 2 $query]
+    restore 1
+    near [answersOver 2 $query] $expected
+    wipe
+    database File saved
+    restore 1
+    near [answersOver 2 $query] $expected
+}
