@@ -1,4 +1,5 @@
 #include "element/continuum/surface/AC3D8.h"
+#include "element/continuum/surface/AV3D4.h"
 #include "element/continuum/surface/SurfaceLoad.h"
 #include "element/continuum/surface/VS3D4.h"
 #include "interpreter/Banner.h"
@@ -52,6 +53,17 @@ std::unique_ptr<Element> VLM_AC3D8HexWithSensitivity(Arguments& args) {
     return std::make_unique<AC3D8HexWithSensitivity>(tag, nodes, material);
 }
 
+std::unique_ptr<Element> VLM_AV3D4QuadWithSensitivity(Arguments& args) {
+    args.check(args.remaining() == 6, "element AV3D4Quad incorrect num args .. 6 expected\n");
+    const auto [tag, nd1, nd2, nd3, nd4, matTag] =
+        args.integers<6>("element AV3D4Quad error reading integers\n");
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "command: element AC3D8Hex ", tag,
+                   " - no NDMaterial with tag ", matTag, " exists\n");
+    return std::make_unique<AV3D4QuadWithSensitivity>(
+        tag, AV3D4QuadWithSensitivity::NodeTags{nd1, nd2, nd3, nd4}, material);
+}
+
 } // namespace
 
 std::span<const ElementType> surfaceTypes() {
@@ -59,6 +71,7 @@ std::span<const ElementType> surfaceTypes() {
         {{"SurfaceLoad"}, VLM_SurfaceLoad},
         {{"VS3D4"}, VLM_VS3D4QuadWithSensitivity},
         {{"AC3D8"}, VLM_AC3D8HexWithSensitivity},
+        {{"AV3D4"}, VLM_AV3D4QuadWithSensitivity},
     };
     return types;
 }

@@ -133,3 +133,58 @@ scenario "the acoustic hexahedron takes only an acoustic medium on nodes of one 
         fails {element AC3D8 {*}$words} $message
     }
 }
+
+# A column of `layers` acoustic cells of height h, struck at its foot by a half-sine pulse of
+# pressure one second long, with or without an absorbing boundary at its head.
+proc struckColumn {layers h absorbing} {
+    wipe
+    model basic -ndm 3 -ndf 1
+    nDMaterial AcousticMedium 1 1.0 1.0
+    for {set level 0} {$level <= $layers} {incr level} {
+        foreach {corner x y} {1 0 0  2 1 0  3 1 1  4 0 1} {
+            node [expr {4 * $level + $corner}] $x $y [expr {$h * $level}]
+        }
+    }
+    for {set layer 0} {$layer < $layers} {incr layer} {
+        set below [expr {4 * $layer}]
+        element AC3D8 [expr {$layer + 1}] {*}[lmap n {1 2 3 4} {expr {$below + $n}}] \
+            {*}[lmap n {5 6 7 8} {expr {$below + $n}}] 1
+    }
+    set top [expr {4 * $layers}]
+    if {$absorbing} {
+        element AV3D4 1000 {*}[lmap n {1 2 3 4} {expr {$top + $n}}] 1
+    }
+    set values [lmap i [lseq 0 100] {expr {sin(acos(-1) * $i / 100.0)}}]
+    timeSeries Path 1 -dt 0.01 -values [list {*}$values 0 0]
+    pattern Plain 1 1 { foreach tag {1 2 3 4} { sp $tag 1 1.0 } }
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormUnbalance 1e-10 10
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    analysis Transient
+}
+
+proc lseq {from to} {
+    set values {}
+    for {set i $from} {$i <= $to} {incr i} { lappend values $i }
+    return $values
+}
+
+scenario "an absorbing boundary lets a plane pulse leave where a rigid end sends it back" {
+    foreach {absorbing low high} {0 0.8 1.0  1 0 0.02} {
+        struckColumn 80 0.125 $absorbing
+        # The pulse reaches the head at t = 10 and what comes back passes the middle at t = 15.
+        set peak 0
+        for {set step 1} {$step <= 1900} {incr step} {
+            analyze 1 0.01
+            if {$step > 1250} {
+                set peak [expr {max($peak, abs([nodeDisp 161 1]))}]
+            }
+        }
+        if {$peak < $low || $peak > $high} {
+            error "the pulse comes back at $peak, outside $low to $high"
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/Node.h"
 #include "domain/response/ElementOutput.h"
+#include "element/continuum/surface/SurfaceQuad.h"
 
 #include <cmath>
 
@@ -17,8 +18,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* name = "VS3D4QuadWithSensitivity";
-/// The Gauss points of order 2 on the surface: (-g, -g), (-g, g), (g, -g), (g, g).
-const double gaussPoint = 0.577350269189626;
 
 } // namespace
 
@@ -30,30 +29,10 @@ int VS3D4QuadWithSensitivity::connect() {
     if (!nodesHaveDOF(3) || !nodesHaveCoordinates(3))
         return fail(-1, "FATAL ERROR ", name, " (tag: ", getTag(),
                     " ), needs nodes of three coordinates and three DOFs\n");
-    const auto tangentCross = [&](double xi, double eta) {
-        // The rows of dH at (xi, eta), times the nodal coordinates.
-        const double dxi[4] = {-(1 - eta) / 4, (1 - eta) / 4, (1 + eta) / 4, -(1 + eta) / 4};
-        const double deta[4] = {-(1 - xi) / 4, -(1 + xi) / 4, (1 + xi) / 4, (1 - xi) / 4};
-        double t1[3] = {}, t2[3] = {};
-        for (int a = 0; a < 4; ++a)
-            for (int k = 0; k < 3; ++k) {
-                t1[k] += dxi[a] * node(a).getCrds()(k);
-                t2[k] += deta[a] * node(a).getCrds()(k);
-            }
-        return std::array<double, 3>{t1[1] * t2[2] - t1[2] * t2[1], t1[2] * t2[0] - t1[0] * t2[2],
-                                     t1[0] * t2[1] - t1[1] * t2[0]};
-    };
-    const auto length = [](const std::array<double, 3>& c) {
-        return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-    };
-    const double points[4][2] = {{-gaussPoint, -gaussPoint},
-                                 {-gaussPoint, gaussPoint},
-                                 {gaussPoint, -gaussPoint},
-                                 {gaussPoint, gaussPoint}};
     surfaceArea = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::array<double, 3> c = tangentCross(points[i][0], points[i][1]);
-        const double size = length(c);
+    for (int i = 0; i < surface::numPoints; ++i) {
+        const std::array<double, 3> c = surface::tangentCross(getNodePtrs(), surface::point(i));
+        const double size = surface::length(c);
         if (size == 0)
             return fail(-1, "The length of tangent should not be 0!\n");
         if (i == 0)

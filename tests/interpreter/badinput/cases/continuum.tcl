@@ -124,3 +124,4 @@ setup {
 afterwards useModel
 
 valid element AC3D8 1 1 2 3 4 5 6 7 8 3
+valid element AV3D4 1 5 6 7 8 3
