@@ -6,6 +6,7 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/asymmetric/Steel4.h"
 #include "material/uniaxial/steel/brb/SteelBRB.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
@@ -222,6 +223,76 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel02Thermal(Arguments& args) {
     return std::make_unique<Steel02Thermal>(tag, p);
 }
 
+// The values are read as fy then E0, whatever the usage says. Options are read while two words
+// remain, and a word that names none is passed over. Without -asym an option's values serve both
+// sides.
+std::unique_ptr<UniaxialMaterial> VLM_Steel4(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Steel4");
+    args.check(args.remaining() >= 2,
+               "Invalid #args, want at least two args for Steel4 in the following format:\n",
+               "uniaxialMaterial Steel4", tag, " E0? fy?", "\n");
+    Steel4::Parameters p;
+    args.read({&p.fy, &p.E0}, "Invalid args; E0 and fy for Steel4 (tag: ", tag,
+              ") shall be given as floating point numbers", "\n");
+    Steel4Side& t = p.tension;
+    Steel4Side& c = p.compression;
+    t.fUlt = c.fUlt = 1e8 * p.fy;
+    bool asymmetric = false;
+    const auto invalid = [&](std::string_view option) {
+        args.fail("WARNING invalid ", option, " args for Steel4 (tag: ", tag, ")\n", "\n");
+    };
+    const auto readValues = [&](std::string_view option, std::initializer_list<double*> values) {
+        for (double* value : values)
+            if (!args.readReal(*value))
+                invalid(option);
+    };
+    while (args.remaining() >= 2) {
+        const std::string_view option = args.word();
+        if (option == "-asym") {
+            asymmetric = true;
+        } else if (option == "-kin") {
+            if (asymmetric) {
+                readValues(option, {&t.kinSlopeRatio, &t.kinR0, &t.kinCR1, &t.kinCR2,
+                                    &c.kinSlopeRatio, &c.kinR0, &c.kinCR1, &c.kinCR2});
+            } else {
+                readValues(option, {&t.kinSlopeRatio, &t.kinR0, &t.kinCR1, &t.kinCR2});
+                c.kinSlopeRatio = t.kinSlopeRatio;
+                c.kinR0 = t.kinR0;
+                c.kinCR1 = t.kinCR1;
+                c.kinCR2 = t.kinCR2;
+            }
+        } else if (option == "-iso") {
+            readValues(option, {&t.isoInitRatio, &t.isoTransition, &t.isoFinalRatio, &t.isoShape,
+                                &p.plateauLength});
+            if (asymmetric) {
+                readValues(option,
+                           {&c.isoInitRatio, &c.isoTransition, &c.isoFinalRatio, &c.isoShape});
+            } else {
+                c.isoInitRatio = t.isoInitRatio;
+                c.isoTransition = t.isoTransition;
+                c.isoFinalRatio = t.isoFinalRatio;
+                c.isoShape = t.isoShape;
+            }
+        } else if (option == "-ult") {
+            readValues(option, {&t.fUlt, &t.RUlt});
+            if (asymmetric) {
+                readValues(option, {&c.fUlt, &c.RUlt});
+            } else {
+                c.fUlt = t.fUlt;
+                c.RUlt = t.RUlt;
+            }
+        } else if (option == "-mem") {
+            // A negative step would shrink the memory as it grows.
+            if (!args.readInteger(p.memCycles) || p.memCycles < 0)
+                invalid(option);
+        } else if (option == "-init") {
+            readValues(option, {&p.sigInit});
+        }
+    }
+    return std::make_unique<Steel4>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -300,6 +371,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"SteelMP"}, readSteelMP},
         {{"Steel03"}, readSteel03},
         {{"SteelBRB"}, VLM_SteelBRB},
+        {{"Steel4"}, VLM_Steel4},
         {{"Steel01Thermal"}, VLM_Steel01Thermal},
         {{"Steel02Thermal"}, VLM_Steel02Thermal},
         {{"UniaxialJ2Plasticity"}, readUniaxialJ2Plasticity},

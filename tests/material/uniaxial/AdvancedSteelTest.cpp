@@ -140,6 +140,23 @@ const UniaxialRow rows[] = {
      .amplitude = 0.01,
      .points = {{0.001, 200, 200000}, {0.004, 408, 4000}, {0.003, 208, 200000}},
      .sensitiveTo = {{"fy", 400}, {"E", 200000}, {"b", 0.02}}},
+    // Without options: no hardening, the curvature 50 at the yield point, which the first
+    // branch reaches with xi = 1.
+    {.name = "Steel4",
+     .definitions = "Steel4 1 400 200000",
+     .amplitude = 0.01,
+     .points = {{0.002, 400 / std::pow(2, 1 / 50.0)},
+                {0.004, 800 / std::pow(1 + std::pow(2, 50), 1 / 50.0)}},
+     .exactTangent = false,
+     .restorable = false},
+    {.name = "Steel4AsymmetricWithMemory",
+     .definitions = "Steel4 1 400 200000 -asym -kin 0.02 20 0.1 0.15 0.01 18 0.1 0.15 -iso 0.01 1 "
+                    "0.005 2 0 0.02 1 0.01 2 -ult 600 10 550 10 -init 20",
+     .amplitude = 0.012,
+     .points = {{-0.0001, 20 - 200000 * 0.0001, 200000}},
+     .tolerance = 1e-5,
+     .exactTangent = false,
+     .restorable = false},
 };
 INSTANTIATE_TEST_SUITE_P(AdvancedSteel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -421,6 +438,34 @@ TEST_F(AdvancedSteel, CurvedThermalSteelRevertsItsHeating) {
     trialAt(*fresh, 0.004, 0);
     fresh->commitState();
     EXPECT_EQ(trialAt(*material, 0.0045, 0), trialAt(*fresh, 0.0045, 0));
+}
+
+// The initial stress is held until the strain moves, and the strain reported includes its offset.
+TEST_F(AdvancedSteel, Steel4HoldsItsInitialStress) {
+    const auto material = make("Steel4 1 350 200000 -foo -init 100 -mem 0");
+    ASSERT_EQ(material->setTrialStrain(0.0), 0);
+    EXPECT_EQ(material->getStrain(), 0.0005);
+    EXPECT_EQ(material->getStress(), 100);
+    EXPECT_EQ(material->getTangent(), 200000);
+}
+
+// After a small inner cycle the memory takes the larger branch up again: the reload ends nearer
+// the monotonic curve than without it.
+TEST_F(AdvancedSteel, Steel4RemembersTheBranchAnInnerCycleInterrupted) {
+    const char* hardening = "Steel4 1 400 200000 -kin 0.05 20 0.1 0.15";
+    const auto monotonic = make(hardening);
+    monotonic->setTrialStrain(0.012);
+    double stresses[2] = {};
+    for (const int cycles : {0, 50}) {
+        const auto material = make(std::string(hardening) + " -mem " + std::to_string(cycles));
+        for (const double strain : {0.005, 0.01, 0.007, 0.012}) {
+            material->setTrialStrain(strain);
+            material->commitState();
+        }
+        stresses[cycles == 0 ? 0 : 1] = material->getStress();
+    }
+    EXPECT_LT(std::abs(stresses[1] - monotonic->getStress()),
+              std::abs(stresses[0] - monotonic->getStress()));
 }
 
 // 20 (1 - 0.925 xi / (xi + 0.15)) is 20 - 18.5 xi / (xi + 0.15).

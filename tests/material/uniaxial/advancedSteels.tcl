@@ -21,6 +21,10 @@ scenario "a refused advanced steel says why and leaves its tag free" {
         {Steel01Thermal 1 400 200000 0.02 0.1} "Invalid #args, want: uniaxialMaterial Steel01Thermal 1 fy? E? b?"
         {Steel02Thermal 1 400 200000 0.02 18} "Invalid #args, want: uniaxialMaterial Steel02Thermal 1 fy?"
         {Steel02Thermal 1 400 200000 x} "Invalid arggs: uniaxialMaterial Steel02Thermal 1 fy?"
+        {Steel4 1 400} "want at least two args for Steel4 in the following format:\nuniaxialMaterial Steel41 E0? fy?"
+        {Steel4 1 400 x} "Invalid args; E0 and fy for Steel4 (tag: 1) shall be given as floating point numbers"
+        {Steel4 1 400 200000 -mem -1} "WARNING invalid -mem args for Steel4 (tag: 1)"
+        {Steel4 1 400 200000 -kin 0.02 20 x 0.15} "WARNING invalid -kin args for Steel4 (tag: 1)"
     } {
         fails [list uniaxialMaterial {*}$words] $message
     }
