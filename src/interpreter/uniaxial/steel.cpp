@@ -8,6 +8,7 @@
 #include "material/uniaxial/steel/Steel2.h"
 #include "material/uniaxial/steel/asymmetric/Steel4.h"
 #include "material/uniaxial/steel/brb/SteelBRB.h"
+#include "material/uniaxial/steel/doddrestrepo/Dodd_Restrepo.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/menegotto/Steel03.h"
@@ -293,6 +294,21 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel4(Arguments& args) {
     return std::make_unique<Steel4>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Dodd_Restrepo(Arguments& args) {
+    printBanner("Dodd_Restrepo - reinforcing steel after Dodd and Restrepo");
+    args.useApiMessages();
+    args.check(remainingIsOneOf(args, {8, 9, 10}),
+               "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI "
+               "<$OmegaFac>",
+               "\n");
+    const int tag = args.integer("WARNING invalid tag for uniaxialMaterial Dodd_Restrepo\n");
+    Dodd_Restrepo::Parameters p;
+    readAvailable(
+        args, {&p.Fy, &p.Fsu, &p.ESH, &p.ESU, &p.Youngs, &p.ESHI, &p.FSHI, &p.OmegaFac, &p.conv},
+        "WARNING invalid material values for uniaxialMaterial Dodd_Restrepo ", tag, "\n");
+    return std::make_unique<Dodd_Restrepo>(tag, p);
+}
+
 bool isOption(std::string_view word) {
     return word.starts_with("-");
 }
@@ -372,6 +388,7 @@ std::span<const UniaxialType> steelTypes() {
         {{"Steel03"}, readSteel03},
         {{"SteelBRB"}, VLM_SteelBRB},
         {{"Steel4"}, VLM_Steel4},
+        {{"Dodd_Restrepo", "DoddRestrepo", "Restrepo"}, VLM_Dodd_Restrepo},
         {{"Steel01Thermal"}, VLM_Steel01Thermal},
         {{"Steel02Thermal"}, VLM_Steel02Thermal},
         {{"UniaxialJ2Plasticity"}, readUniaxialJ2Plasticity},

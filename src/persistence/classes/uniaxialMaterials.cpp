@@ -37,6 +37,7 @@
 #include "material/uniaxial/steel/Steel01.h"
 #include "material/uniaxial/steel/Steel02.h"
 #include "material/uniaxial/steel/Steel2.h"
+#include "material/uniaxial/steel/doddrestrepo/Dodd_Restrepo.h"
 #include "material/uniaxial/steel/embedded/SteelZ01.h"
 #include "material/uniaxial/steel/embedded/TendonL01.h"
 #include "material/uniaxial/steel/menegotto/Steel03.h"
@@ -101,6 +102,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Steel02>(),
         blank<Steel2>(),
         blank<SteelMPF>(),
+        blank<Dodd_Restrepo>(),
         blank<SteelMP>(),
         blank<Steel03>(),
         blank<UniaxialJ2Plasticity>(),

@@ -70,6 +70,37 @@ double brbFirstStress(double d) {
     return 200000 * (d - q);
 }
 
+// Dodd-Restrepo steel 460 650 0.01 0.12 200000 0.05 600, from its published equations in natural
+// strain and true stress: elastic, the plateau, the power-law hardening through (0.05, 600), and
+// an unloading line whose modulus has fallen with the plastic offset.
+namespace dr {
+constexpr double Fy = 460, E = 200000;
+const double shStrain = std::log(1.01), ultStrain = std::log(1.12), fsu = 1.12 * 650;
+const double D = ultStrain - std::log(1.05), M = ultStrain - shStrain;
+const double P =
+    std::log((D * fsu + 1.05 * 600 - fsu) / (1.01 * Fy - fsu + M * fsu)) / std::log(D / M);
+
+double hardeningTrueStress(double strain) {
+    const double natural = std::log(1 + strain);
+    const double S = Fy * 1.01 - fsu + M * fsu;
+    return fsu + S * std::pow((ultStrain - natural) / M, P) - fsu * (ultStrain - natural);
+}
+
+const double peak = hardeningTrueStress(0.03);
+const double offset = std::log(1.03) - peak / E;
+const double Eu =
+    E * (static_cast<double>(0.82f) + 1 / (static_cast<double>(5.55f) + 1000 * offset));
+const double unloaded = peak + Eu * (std::log(1.029) - std::log(1.03));
+const double elastic = E * std::log(1.001);
+
+const std::vector<UniaxialRow::Point> points = {
+    {0.001, elastic / 1.001, (E - elastic) / (1.001 * 1.001)},
+    {0.005, Fy, 0},
+    {0.03, peak / 1.03},
+    {0.029, unloaded / 1.029, (Eu - unloaded) / (1.029 * 1.029)},
+};
+} // namespace dr
+
 const UniaxialRow rows[] = {
     {
         .name = "SteelMPF",
@@ -157,6 +188,26 @@ const UniaxialRow rows[] = {
      .tolerance = 1e-5,
      .exactTangent = false,
      .restorable = false},
+    {.name = "Dodd_Restrepo",
+     .definitions = "Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600",
+     .amplitude = 0.03,
+     .points = dr::points,
+     .exactTangent = false,
+     .copyKeepsState = false},
+    // On the compression plateau the true stress is -Fy / (1 + strain).
+    {.name = "DoddRestrepo",
+     .definitions = "DoddRestrepo 1 460 650 0.01 0.12 200000 0.05 600 0.9",
+     .amplitude = 0.03,
+     .points = {{-0.005, -460 / (0.995 * 0.995)}},
+     .exactTangent = false,
+     .copyKeepsState = false},
+    // The divisor scales every strain given.
+    {.name = "Restrepo",
+     .definitions = "Restrepo 1 460 650 0.02 0.24 200000 0.1 600 2 2",
+     .amplitude = 0.03,
+     .points = dr::points,
+     .exactTangent = false,
+     .copyKeepsState = false},
 };
 INSTANTIATE_TEST_SUITE_P(AdvancedSteel, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -466,6 +517,25 @@ TEST_F(AdvancedSteel, Steel4RemembersTheBranchAnInnerCycleInterrupted) {
     }
     EXPECT_LT(std::abs(stresses[1] - monotonic->getStress()),
               std::abs(stresses[0] - monotonic->getStress()));
+}
+
+// Past its ultimate strain the bar has broken; a broken trial that is abandoned leaves the bar
+// whole.
+TEST_F(AdvancedSteel, DoddRestrepoFractures) {
+    const auto material = make("Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600");
+    const auto whole = make("Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600");
+    for (auto* each : {material.get(), whole.get()}) {
+        each->setTrialStrain(0.05);
+        each->commitState();
+    }
+    material->setTrialStrain(0.13);
+    EXPECT_EQ(material->getStress(), 0);
+    EXPECT_EQ(material->getTangent(), 0);
+    material->revertToLastCommit();
+    material->setTrialStrain(0.08);
+    whole->setTrialStrain(0.08);
+    EXPECT_EQ(material->getStress(), whole->getStress());
+    EXPECT_GT(material->getStress(), 600);
 }
 
 // 20 (1 - 0.925 xi / (xi + 0.15)) is 20 - 18.5 xi / (xi + 0.15).

@@ -25,6 +25,8 @@ scenario "a refused advanced steel says why and leaves its tag free" {
         {Steel4 1 400 x} "Invalid args; E0 and fy for Steel4 (tag: 1) shall be given as floating point numbers"
         {Steel4 1 400 200000 -mem -1} "WARNING invalid -mem args for Steel4 (tag: 1)"
         {Steel4 1 400 200000 -kin 0.02 20 x 0.15} "WARNING invalid -kin args for Steel4 (tag: 1)"
+        {Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05} "WARNING wrong # args: uniaxialMaterial $tag $Fy"
+        {Restrepo 1 460 650 0.01 0.12 200000 0.05 x} "invalid material values for uniaxialMaterial Dodd_Restrepo 1"
     } {
         fails [list uniaxialMaterial {*}$words] $message
     }

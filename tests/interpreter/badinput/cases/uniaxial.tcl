@@ -41,6 +41,7 @@ valid uniaxialMaterial SteelBRB 1 200000 300 400 0.5 0.02 0.01 450 0.5 0.02 0.01
 valid uniaxialMaterial Steel01Thermal 1 400 200000 0.02 0.1 1 0.1 1
 valid uniaxialMaterial Steel02Thermal 1 400 200000 0.02 18 0.925 0.15 0.1 1 0.1 1 5
 valid uniaxialMaterial Steel4 1 400 200000 -asym -kin 0.02 20 0.1 0.15 0.01 18 0.1 0.15 -iso 0.01 1 0.005 2 0 0.02 1 0.01 2 -ult 600 10 550 10 -mem 5 -init 20
+valid uniaxialMaterial Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600 0.9 1
 valid uniaxialMaterial OriginCentered 1 1 0.001 1.5 0.003 1.8 0.01
 valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01
 valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01 1.9 10
