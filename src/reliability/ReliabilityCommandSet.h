@@ -14,9 +14,13 @@ class FindDesignPointAlgorithm;
 class FunctionEvaluator;
 class GradientEvaluator;
 class HessianEvaluator;
+class MeritFunctionCheck;
+class PolakHeSearchDirectionAndMeritFunction;
 class ProbabilityTransformation;
 class ReliabilityAnalysis;
 class ReliabilityConvergenceCheck;
+class RootFinding;
+class SQPsearchDirectionMeritFunctionAndHessian;
 class SearchDirection;
 class StepSizeRule;
 
@@ -28,6 +32,11 @@ struct ReliabilitySlots {
     std::shared_ptr<GradientEvaluator> theGradientEvaluator;
     std::shared_ptr<StepSizeRule> theStepSizeRule;
     std::shared_ptr<SearchDirection> theSearchDirection;
+    /// The object of `theSearchDirection` when it is of that type.
+    std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
+    std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
+    std::shared_ptr<MeritFunctionCheck> theMeritFunctionCheck;
+    std::shared_ptr<RootFinding> theRootFindingAlgorithm;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     std::shared_ptr<ReliabilityConvergenceCheck> theReliabilityConvergenceCheck;
     std::shared_ptr<HessianEvaluator> theHessianEvaluator;

@@ -8,6 +8,7 @@
 #include "reliability/analysis/FindCurvatures.h"
 #include "reliability/designpoint/GradientEvaluator.h"
 #include "reliability/designpoint/HessianEvaluator.h"
+#include "reliability/designpoint/RootFinding.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
@@ -137,6 +138,38 @@ void hessianEvaluatorCommand(Arguments& args) {
     }
 }
 
+void rootFindingCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theRootFindingAlgorithm.reset();
+    args.check(slots.theGFunEvaluator != nullptr,
+               "Need theGFunEvaluator before a root-finding algorithm can be created", "\n");
+    if (!slots.theProbabilityTransformation) {
+        report("Need theProbabilityTransformation before a root-finding algorithm can be created",
+               "\n");
+        commands.defaultTransformation();
+    }
+    int maxIter = 50;
+    double tol = 0.001, maxStepLength = 1.0;
+    for (int i = 2; i < args.size(); i += 2) {
+        const std::string_view option = args[i];
+        args.seek(i + 1);
+        if (option == "-maxIter")
+            maxIter = args.integer("ERROR: invalid input: maxIter for projection", "\n");
+        else if (option == "-tol")
+            tol = args.real("ERROR: invalid input: tol factor \n");
+        else if (option == "-maxStepLength")
+            maxStepLength = args.real("ERROR: invalid input: maxStepLength factor \n");
+        else
+            args.fail("ERROR: Invalid input to projection algorithm. ", "\n");
+    }
+    if (args[1] != "Secant")
+        args.fail("ERROR: unrecognized type of root-finding algorithm \n");
+    slots.theRootFindingAlgorithm = std::make_shared<SecantRootFinding>(
+        commands.getReliabilityDomain(), commands.getStructuralDomain(),
+        slots.theProbabilityTransformation, slots.theGFunEvaluator, maxIter, tol, maxStepLength);
+}
+
 void findCurvaturesCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     ReliabilitySlots& slots = commands.slots();
@@ -175,6 +208,7 @@ Commands analysisComponentCommands() {
     static const Command commands[] = {
         {"functionEvaluator", functionEvaluatorCommand},
         {"gradientEvaluator", gradientEvaluatorCommand},
+        {"rootFinding", rootFindingCommand},
         {"hessianEvaluator", hessianEvaluatorCommand},
         {"probabilityTransformation", probabilityTransformationCommand},
         {"findCurvatures", findCurvaturesCommand},

@@ -2,6 +2,7 @@
 // empties its own slot first; options come in pairs from word 2.
 
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "reliability/designpoint/MeritFunctionCheck.h"
 #include "reliability/designpoint/ReliabilityConvergenceCheck.h"
 #include "reliability/designpoint/SearchDirection.h"
 #include "reliability/designpoint/SearchWithStepSizeAndStepDirection.h"
@@ -11,33 +12,164 @@ namespace velmora {
 
 namespace {
 
+/// Reads the option pairs from word 2: each known name reads its value into its target.
+struct RealOption {
+    std::string_view name;
+    double* target;
+    const char* message;
+};
+
+void readRealOptions(Arguments& args, std::initializer_list<RealOption> options,
+                     const char* invalid) {
+    for (int i = 2; i < args.size(); i += 2) {
+        const std::string_view name = args[i];
+        args.seek(i + 1);
+        bool known = false;
+        for (const RealOption& option : options)
+            if (name == option.name) {
+                *option.target = args.real(option.message, "\n");
+                known = true;
+            }
+        args.check(known, invalid, "\n");
+    }
+}
+
 void searchDirectionCommand(Arguments& args) {
-    ReliabilitySlots& slots = theCommandSet(args).slots();
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    // Its other slots hold the same object, which goes with it.
     slots.theSearchDirection.reset();
+    slots.thePolakHeSearchDirection.reset();
+    slots.theSQPSearchDirection.reset();
     const std::string_view type = args[1];
     if (type == "iHLRF") {
         args.check(args.size() == 2, "ERROR: Wrong number of arguments to iHLRF search direction. ",
                    "\n");
         slots.theSearchDirection = std::make_shared<HLRFSearchDirection>();
+    } else if (type == "PolakHe") {
+        double gamma = 1.0, delta = 1.0;
+        readRealOptions(args,
+                        {{"-gamma", &gamma, "ERROR: invalid input: gamma for Polak-He algorithm"},
+                         {"-delta", &delta, "ERROR: invalid input: delta for Polak-He algorithm"}},
+                        "ERROR: Invalid input to Polak-He algorithm.");
+        auto direction = std::make_shared<PolakHeSearchDirectionAndMeritFunction>(gamma, delta);
+        slots.thePolakHeSearchDirection = direction;
+        slots.theSearchDirection = std::move(direction);
+    } else if (type == "GradientProjection") {
+        args.check(args.size() == 2,
+                   "ERROR: Wrong number of arguments to GradientProjection search direction. ",
+                   "\n");
+        args.check(slots.theStepSizeRule != nullptr,
+                   "Need theStepSizeRule before a GradientProjectionSearchDirection can be "
+                   "created",
+                   "\n");
+        commands.defaultTransformation();
+        args.check(slots.theGFunEvaluator != nullptr,
+                   "Need theGFunEvaluator before a GradientProjectionSearchDirection can be "
+                   "created",
+                   "\n");
+        args.check(slots.theRootFindingAlgorithm != nullptr,
+                   "Need theRootFindingAlgorithm before a GradientProjectionSearchDirection can "
+                   "be created",
+                   "\n");
+        slots.theSearchDirection = std::make_shared<GradientProjectionSearchDirection>(
+            slots.theStepSizeRule, slots.theProbabilityTransformation, slots.theGFunEvaluator,
+            slots.theRootFindingAlgorithm);
+    } else if (type == "SQP") {
+        double c_bar = 200.0, e_bar = 0.5;
+        readRealOptions(args,
+                        {{"-c_bar", &c_bar, "ERROR: invalid input: c_bar for algorithm"},
+                         {"-e_bar", &e_bar, "ERROR: invalid input: e_bar for SQP algorithm"}},
+                        "ERROR: Invalid input to SQP algorithm.");
+        auto direction = std::make_shared<SQPsearchDirectionMeritFunctionAndHessian>(c_bar, e_bar);
+        slots.theSQPSearchDirection = direction;
+        slots.theSearchDirection = std::move(direction);
     } else {
         args.fail("ERROR: unrecognized type of SearchDirection \n");
     }
 }
 
-void stepSizeRuleCommand(Arguments& args) {
+void meritFunctionCheckCommand(Arguments& args) {
     ReliabilitySlots& slots = theCommandSet(args).slots();
+    slots.theMeritFunctionCheck.reset();
+    const std::string_view type = args[1];
+    if (type == "AdkZhang") {
+        double multi = 2.0, add = 10.0, factor = 0.0;
+        readRealOptions(args,
+                        {{"-multi", &multi, "ERROR: invalid input: multi "},
+                         {"-add", &add, "ERROR: invalid input: add "},
+                         {"-factor", &factor, "ERROR: invalid input: factor "}},
+                        "ERROR: Invalid input to AdkZhang merit function check. ");
+        args.check(args.size() == 2 || (multi >= 1.0 && add >= 0.0),
+                   "ERROR: Invalid values of multi/add parameters to AdkZhang merit function "
+                   "check.",
+                   "\n");
+        slots.theMeritFunctionCheck =
+            std::make_shared<AdkZhangMeritFunctionCheck>(multi, add, factor);
+    } else if (type == "PolakHe") {
+        args.check(slots.thePolakHeSearchDirection != nullptr,
+                   "Need thePolakHeSearchDirection before a PolakHe merit function can be created",
+                   "\n");
+        double factor = 0.5;
+        readRealOptions(args, {{"-factor", &factor, "ERROR: invalid input: factor "}},
+                        "ERROR: Invalid input to Polak He merit function check. ");
+        slots.thePolakHeSearchDirection->setAlpha(factor);
+        slots.theMeritFunctionCheck = slots.thePolakHeSearchDirection;
+    } else if (type == "SQP") {
+        args.check(slots.theSQPSearchDirection != nullptr,
+                   "Need theSQPSearchDirection before a SQP merit function can be created", "\n");
+        double factor = 0.5;
+        readRealOptions(args, {{"-factor", &factor, "ERROR: invalid input: factor "}},
+                        "ERROR: Invalid input to SQP merit function check. ");
+        slots.theSQPSearchDirection->setAlpha(factor);
+        slots.theMeritFunctionCheck = slots.theSQPSearchDirection;
+    } else {
+        args.fail("ERROR: unrecognized type of MeritFunctionCheck \n");
+    }
+}
+
+void stepSizeRuleCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
     slots.theStepSizeRule.reset();
     const std::string_view type = args[1];
-    if (type == "Fixed") {
-        double stepSize = 1.0;
-        for (int i = 2; i < args.size(); i += 2) {
-            args.seek(i + 1);
-            if (args[i] == "-stepSize")
-                stepSize =
-                    args.real("ERROR: Invalid step size input to Fixed step size rule.", "\n");
-            else
-                args.fail("ERROR: Invalid input to Fixed step size rule. ", "\n");
+    if (type == "Armijo") {
+        args.check(slots.theGFunEvaluator != nullptr,
+                   "Need theGFunEvaluator before an ArmijoStepSizeRule can be created", "\n");
+        commands.defaultTransformation();
+        args.check(slots.theMeritFunctionCheck != nullptr,
+                   "Need theMeritFunctionCheck before a ArmijoStepSizeRule can be created", "\n");
+        ArmijoStepSizeRule::Parameters parameters;
+        for (args.seek(2); args.more();) {
+            if (args.accept("-print")) {
+                parameters.printFlag = args.integer("ERROR: invalid input: printFlag \n");
+            } else if (args.accept("-maxNum")) {
+                parameters.maxNumReductions =
+                    args.integer("ERROR: invalid input: maxNumReductions \n");
+            } else if (args.accept("-base")) {
+                parameters.base = args.real("ERROR: invalid input: base \n");
+            } else if (args.accept("-initial")) {
+                parameters.b0 = args.real("ERROR: invalid input: b0 \n");
+                parameters.numberOfShortSteps =
+                    args.integer("ERROR: invalid input: numberOfShortSteps \n");
+            } else if (args.accept("-sphere")) {
+                parameters.radius = args.real("ERROR: invalid input: radius \n");
+                parameters.surfaceDistance = args.real("ERROR: invalid input: surfaceDistance \n");
+                parameters.evolution = args.real("ERROR: invalid input: evolution \n");
+            } else {
+                args.fail("ERROR: Invalid input to Armijo rule. ", "\n");
+            }
         }
+        slots.theStepSizeRule = std::make_shared<ArmijoStepSizeRule>(
+            commands.getReliabilityDomain(), slots.theGFunEvaluator,
+            slots.theProbabilityTransformation, slots.theMeritFunctionCheck,
+            slots.theRootFindingAlgorithm, parameters);
+    } else if (type == "Fixed") {
+        double stepSize = 1.0;
+        readRealOptions(
+            args,
+            {{"-stepSize", &stepSize, "ERROR: Invalid step size input to Fixed step size rule."}},
+            "ERROR: Invalid input to Fixed step size rule. ");
         slots.theStepSizeRule = std::make_shared<FixedStepSizeRule>(stepSize);
     } else {
         args.fail("ERROR: unrecognized type of StepSizeRule \n");
@@ -157,6 +289,7 @@ Commands designPointCommands() {
         {"findDesignPoint", findDesignPointCommand},
         {"stepSizeRule", stepSizeRuleCommand},
         {"searchDirection", searchDirectionCommand},
+        {"meritFunctionCheck", meritFunctionCheckCommand},
         {"reliabilityConvergenceCheck", reliabilityConvergenceCheckCommand},
     };
     return commands;

@@ -1,6 +1,7 @@
 // The commands that correlate random variables and define limit-state functions and cutsets.
 
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "reliability/FunctionEvaluator.h"
 
 #include <cmath>
 #include <cstdio>
@@ -112,11 +113,28 @@ void correlationStructureCommand(Arguments& args) {
 }
 
 void performanceFunctionCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    FunctionEvaluator* evaluator = commands.slots().theGFunEvaluator.get();
+    args.check(!evaluator || args.size() <= 2,
+               "ERROR: A limit-state function should not be created after the GFunEvaluator has "
+               "been instantiated.",
+               "\n");
     const int tag = args.integer("ERROR: invalid input: tag \n");
-    ReliabilityDomain& domain = theReliabilityDomain(args);
-    // Evaluating the current expression needs a function evaluator, which no command makes yet.
-    args.check(args.size() != 2, "ERROR: performanceFunction ", tag,
-               " -- Need theGFunEvaluator to evaluate a limit-state function\n");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    if (args.size() == 2) {
+        args.check(evaluator != nullptr, "ERROR: performanceFunction ", tag,
+                   " -- Need theGFunEvaluator to evaluate a limit-state function\n");
+        const LimitStateFunction& function =
+            args.found(domain.getLimitStateFunctionPtr(tag), "ERROR: performanceFunction ", tag,
+                       " -- limit-state function does not exist\n");
+        domain.setTagOfActiveLimitStateFunction(tag);
+        evaluator->setExpression(function.getExpression());
+        const double value = evaluator->evaluateExpression();
+        args.check(!std::isnan(value), "ERROR: performanceFunction ", tag,
+                   " -- the limit-state function could not be evaluated\n");
+        args.setResult("%35.20f", value);
+        return;
+    }
     args.check(domain.addLimitStateFunction(
                    std::make_unique<LimitStateFunction>(tag, std::string(args.peek()))),
                "ERROR: failed to add limit-state function to the domain\n",

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -27,6 +28,64 @@ int FixedStepSizeRule::computeStepSize(const Vector& u, const Vector&, double,
         return fail(-1, "FixedStepSizeRule::computeStepSize() - ", "\n",
                     " the step size is not finite.", "\n");
     return 0;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+ArmijoStepSizeRule::ArmijoStepSizeRule(ReliabilityDomain& reliabilityDomain,
+                                       std::shared_ptr<FunctionEvaluator> functionEvaluator,
+                                       std::shared_ptr<ProbabilityTransformation> transformation,
+                                       std::shared_ptr<MeritFunctionCheck> meritFunctionCheck,
+                                       std::shared_ptr<RootFinding> rootFinding,
+                                       const Parameters& parameters)
+    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(functionEvaluator)),
+      theProbabilityTransformation(std::move(transformation)),
+      theMeritFunctionCheck(std::move(meritFunctionCheck)), theRootFinding(std::move(rootFinding)),
+      parameters(parameters), radius(parameters.radius) {}
+
+int ArmijoStepSizeRule::initialize() {
+    numReductions = 0;
+    isCloseToSphere = false;
+    isOutsideSphere = false;
+    return 0;
+}
+
+int ArmijoStepSizeRule::computeStepSize(const Vector& u, const Vector&, double,
+                                        const Vector& searchDirection, int stepNumber, int) {
+    if (!std::isfinite(searchDirection.Norm()))
+        return fail(-1, "ArmijoStepSizeRule::computeStepSize() - ", "\n",
+                    " the search direction is not finite.", "\n");
+    wasCloseToSphere = isCloseToSphere;
+    if (stepNumber <= parameters.numberOfShortSteps) {
+        stepSize = parameters.b0;
+        return 0;
+    }
+    if (numReductions < std::numeric_limits<int>::max())
+        ++numReductions;
+    stepSize = std::pow(parameters.base, numReductions);
+    const double distance = u.Norm();
+    if (parameters.printFlag != 0)
+        report("Armijo starting gFun evaluation at distance ", distance, "...", "\n", " .......: ");
+    if (distance > radius) {
+        isOutsideSphere = true;
+        if (parameters.printFlag != 0)
+            report("Armijo skipping gFun evaluation because of hyper sphere requirement...", "\n",
+                   " .......: ");
+    } else {
+        isOutsideSphere = false;
+        if (radius - parameters.surfaceDistance < distance &&
+            distance < radius + parameters.surfaceDistance) {
+            isCloseToSphere = true;
+            if (wasCloseToSphere)
+                radius += parameters.evolution;
+        } else {
+            isCloseToSphere = false;
+        }
+    }
+    // A step that has shrunk to nothing ends the passes, which could not move u any more.
+    return numReductions <= parameters.maxNumReductions && stepSize != 0.0 ? 1 : 0;
 }
 
 } // namespace velmora

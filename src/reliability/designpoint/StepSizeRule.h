@@ -2,6 +2,8 @@
 
 #include "core/Vector.h"
 
+#include <memory>
+
 namespace velmora {
 
 /// How far the design-point search moves along its direction. The search asks again, with the
@@ -38,6 +40,53 @@ private:
 
     double givenStepSize, stepSize;
     Vector trial;
+};
+
+class FunctionEvaluator;
+class MeritFunctionCheck;
+class ProbabilityTransformation;
+class ReliabilityDomain;
+class RootFinding;
+
+/// Steps of b0 for the first iterations, then steps of base^k with k growing by one at every
+/// pass, the first longer iteration taking maxNumReductions + 1 of them, while it watches a
+/// hypersphere around the origin. It evaluates nothing itself.
+class ArmijoStepSizeRule final : public StepSizeRule {
+public:
+    struct Parameters {
+        double base = 0.5;
+        int maxNumReductions = 10;
+        double b0 = 1.0;
+        int numberOfShortSteps = 2;
+        double radius = 50.0, surfaceDistance = 0.1, evolution = 0.5;
+        int printFlag = 0;
+    };
+
+    ArmijoStepSizeRule(ReliabilityDomain& reliabilityDomain,
+                       std::shared_ptr<FunctionEvaluator> functionEvaluator,
+                       std::shared_ptr<ProbabilityTransformation> transformation,
+                       std::shared_ptr<MeritFunctionCheck> meritFunctionCheck,
+                       std::shared_ptr<RootFinding> rootFinding, const Parameters& parameters);
+
+    int initialize() override;
+    int getNumReductions() const override { return numReductions; }
+    int computeStepSize(const Vector& u, const Vector& gradG, double g,
+                        const Vector& searchDirection, int stepNumber, int reschk) override;
+    double getStepSize() const override { return stepSize; }
+    double getInitialStepSize() const override { return parameters.b0; }
+    const Parameters& getParameters() const { return parameters; }
+    double getRadius() const { return radius; }
+
+private:
+    ReliabilityDomain& theReliabilityDomain;
+    std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
+    std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
+    std::shared_ptr<MeritFunctionCheck> theMeritFunctionCheck;
+    std::shared_ptr<RootFinding> theRootFinding;
+    Parameters parameters;
+    double stepSize = 0.0, radius;
+    int numReductions = 0;
+    bool isCloseToSphere = false, isOutsideSphere = false, wasCloseToSphere = false;
 };
 
 } // namespace velmora

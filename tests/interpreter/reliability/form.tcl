@@ -130,20 +130,34 @@ reliabilityScenario "a truss with random modulus and load: a plane in x-space" {
     near [betaFORM 1] $beta 1e-6
 }
 
-reliabilityScenario "failures: a typo, no convergence, an unwritable report, a variable unbound" {
+# One normal variable of mean 10 and standard deviation 2, its limit-state functions given as
+# tag and expression, and a plain search.
+proc oneVariable {functions} {
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
     randomVariable 1 normal -mean 10 -stdv 2
     parameter 1 randomVariable 1
-    performanceFunction 1 {$par(1) - 4}
+    foreach {tag expression} $functions {
+        performanceFunction $tag $expression
+    }
     startPoint Mean
     searchWith
+}
+
+scenario "failures: a typo, no convergence, an unwritable report, a variable unbound" {
+    oneVariable {1 {$par(1) - 4}}
     fails {runFORMAnalysis [file join no such dir form.out]} "could not open the report file"
     runFORMAnalysis form.out
     near [betaFORM 1] 3.0
-    performanceFunction 2 {$par(1) - $nothing}
+    fails {performanceFunction 2 {$par(1)}} "should not be created after the GFunEvaluator"
+    set par(1) 10
+    equal [performanceFunction 1] [format %35.20f 6]
+    oneVariable {1 {$par(1) - 4} 2 {$par(1) - $nothing}}
     fails {runFORMAnalysis form.out} "caused error"
     near [betaFORM 1] 3.0
-    remove performanceFunction 2
-    performanceFunction 3 {exp($par(1) / 2.0) - 20}
+    oneVariable {3 {exp($par(1) / 2.0) - 20}}
     findDesignPoint StepSearch -maxNumIter 1
     prints {runFORMAnalysis form.out} "Maximum number of iterations was reached"
     contains [readFile form.out] "*No convergence!*"

@@ -62,12 +62,12 @@ scenario "one limit-state function, and the commands' prerequisites" {
     reliability
     fails {runFOSMAnalysis} "Wrong number of input parameter to FOSM analysis"
     fails {runFOSMAnalysis fosm.out} "Need theGFunEvaluator before a FOSMAnalysis can be created"
-    functionEvaluator Tcl
-    fails {runFOSMAnalysis fosm.out} "Need theGradientEvaluator before a FOSMAnalysis"
     model basic -ndm 1 -ndf 1
     randomVariable 1 normal -mean 10 -stdv 2
     parameter 1 randomVariable 1
     performanceFunction 1 {3 * $par(1)}
+    functionEvaluator Tcl
+    fails {runFOSMAnalysis fosm.out} "Need theGradientEvaluator before a FOSMAnalysis"
     gradientEvaluator FiniteDifference
     runFOSMAnalysis fosm.out
     near [lindex [reportValues fosm.out "Estimated standard deviation"] 1] 6 1e-4

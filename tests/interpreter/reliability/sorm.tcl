@@ -1,7 +1,10 @@
 # SORM from a script: curvatures at the FORM design point and the improved Breitung formula.
 package require check
 
-proc standardPair {} {
+# Two standard normal variables, the limit-state functions given as tag and expression, and a
+# precise search.
+proc standardPair {functions} {
+    wipe
     wipeReliability
     reliability
     model basic -ndm 1 -ndf 1
@@ -9,6 +12,9 @@ proc standardPair {} {
     randomVariable 2 normal -mean 0 -stdv 1
     parameter 1 randomVariable 1
     parameter 2 randomVariable 2
+    foreach {tag expression} $functions {
+        performanceFunction $tag $expression
+    }
     startPoint Mean
     functionEvaluator Tcl
     gradientEvaluator FiniteDifference
@@ -26,10 +32,10 @@ proc breitung {beta kappa} {
 }
 
 scenario "a parabola turned against the variables: kappa = 0.2 and the Breitung pf2" {
-    standardPair
     # a = (1, 1)/sqrt(2), b = (1, -1)/sqrt(2): the surface a.u = 3 + 0.1 (b.u)^2.
     set r [expr {sqrt(0.5)}]
-    performanceFunction 1 "3 - $r * (\$par(1) + \$par(2)) + 0.1 * ($r * (\$par(1) - \$par(2)))**2"
+    standardPair [list 1 \
+        "3 - $r * (\$par(1) + \$par(2)) + 0.1 * ($r * (\$par(1) - \$par(2)))**2"]
     fails {findCurvatures firstPrincipal} "Need theFORMAnalysis before a findCurvatures"
     runFORMAnalysis form.out
     near [betaFORM 1] 3.0 1e-7
@@ -49,9 +55,7 @@ scenario "a parabola turned against the variables: kappa = 0.2 and the Breitung 
 }
 
 scenario "a plane has no curvature; a surface bent round the origin fails" {
-    standardPair
-    performanceFunction 1 {3 - $par(1)}
-    performanceFunction 2 {3 - $par(1) - 0.16 * $par(2)**2}
+    standardPair {1 {3 - $par(1)} 2 {3 - $par(1) - 0.16 * $par(2)**2}}
     runFORMAnalysis form.out
     hessianEvaluator FiniteDifference
     findCurvatures curvatureFitting
@@ -61,8 +65,7 @@ scenario "a plane has no curvature; a surface bent round the origin fails" {
 }
 
 scenario "the first principal curvature of FORM, and the commands' prerequisites" {
-    standardPair
-    performanceFunction 1 {3 - $par(1)}
+    standardPair {1 {3 - $par(1)}}
     fails {runSORMAnalysis} "Wrong number of arguments to SORM analysis"
     fails {runSORMAnalysis sorm.out} "Need theFindCurvatures before a SORMAnalysis"
     runFORMAnalysis form.out

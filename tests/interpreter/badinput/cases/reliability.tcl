@@ -137,7 +137,11 @@ valid transformUtoX {0 0}
 valid functionEvaluator Tcl -command {set ran 1}
 valid gradientEvaluator FiniteDifference -pert 1000 -check
 valid searchDirection iHLRF
+valid searchDirection PolakHe -gamma 1.5 -delta 1.0
+valid searchDirection SQP -c_bar 200 -e_bar 0.5
 valid stepSizeRule Fixed -stepSize 0.5
+valid meritFunctionCheck AdkZhang -multi 2 -add 10 -factor 0.1
+valid rootFinding Secant -maxIter 20 -tol 0.001 -maxStepLength 1.0
 valid reliabilityConvergenceCheck Standard -e1 0.01 -e2 0.01 -print 0 -scaleValue 0
 valid reliabilityConvergenceCheck OptimalityCondition -e1 0.01 -e2 0.01 -print 0
 valid findDesignPoint StepSearch -maxNumIter 50 -printAllPointsX points.out
@@ -185,3 +189,18 @@ valid computeHessian -FDM -file hessian.out -designPoint point.txt -perturbation
 setup $formModel
 afterwards {}
 valid findCurvatures bySearchAlgorithm 2
+
+# The pieces that need others: a Polak-He direction, a merit-function check, a root finder.
+set searchModel "$formModel
+    searchDirection PolakHe
+    meritFunctionCheck AdkZhang
+    rootFinding Secant
+"
+setup $searchModel
+afterwards {
+    findDesignPoint StepSearch -maxNumIter 5
+    runFORMAnalysis form.out
+}
+valid meritFunctionCheck PolakHe -factor 0.5
+valid stepSizeRule Armijo -print 1 -maxNum 10 -base 0.5 -initial 1.0 2 -sphere 50 0.1 0.5
+valid searchDirection GradientProjection

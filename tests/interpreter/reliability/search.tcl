@@ -1,0 +1,137 @@
+# The exchangeable pieces of the design-point search, from a script.
+package require check
+
+# R - S of normals, beta = 100 / sqrt(1300), searched with the given pieces.
+proc searchedBy {pieces} {
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    randomVariable 1 normal -mean 200 -stdv 20
+    randomVariable 2 normal -mean 100 -stdv 30
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2)}
+    startPoint Mean
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
+    eval $pieces
+    findDesignPoint StepSearch -maxNumIter 200
+    runFORMAnalysis form.out
+    return [betaFORM 1]
+}
+
+set exact [expr {100 / sqrt(1300.0)}]
+
+scenario "each direction and step-size rule finds the design point of a plane" {
+    foreach pieces {
+        {searchDirection iHLRF; stepSizeRule Fixed -stepSize 1.0}
+        {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo}
+        {searchDirection PolakHe; meritFunctionCheck PolakHe; stepSizeRule Fixed -stepSize 1.0}
+        {searchDirection SQP; meritFunctionCheck SQP; stepSizeRule Fixed}
+        {stepSizeRule Fixed; rootFinding Secant -tol 1e-8; searchDirection GradientProjection}
+    } {
+        near [searchedBy $pieces] $exact 1e-5
+    }
+}
+
+scenario "the component commands: their prerequisites, defaults and refusals" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1) - 4}
+    foreach {script pattern} {
+        {randomNumberGenerator Other} "unrecognized type of RandomNumberGenerator"
+        {probabilityTransformation Nataf -print} "Wrong number of arguments to probability"
+        {probabilityTransformation Normal} "unrecognized type of ProbabilityTransformation"
+        {probabilityTransformation AllIndependent -print x} "printFlag to AllIndependent"
+        {functionEvaluator Matlab} "The Matlab function evaluator is not implemented"
+        {functionEvaluator Analyzer} "Analyzer must be defined before"
+        {functionEvaluator Tcl -script x} "only takes -file and -command arguments"
+        {functionEvaluator Tcl -file} "Wrong input to Tcl function evaluator"
+        {gradientEvaluator FiniteDifference} "Need FunctionEvaluator before a FiniteDifferenceGradient"
+        {gradientEvaluator Implicit} "unrecognized type of gradientEvaluator"
+        {hessianEvaluator FiniteDifference} "Need FunctionEvaluator before a FiniteDifferenceHessian"
+        {rootFinding Secant} "Need theGFunEvaluator before a root-finding algorithm"
+        {findCurvatures firstPrincipal} "Need theFunctionEvaluator before a findCurvatures"
+        {searchDirection iHLRF x} "Wrong number of arguments to iHLRF search direction"
+        {searchDirection PolakHe -gamma x} "invalid input: gamma for Polak-He algorithm"
+        {searchDirection SQP -lambda 1} "Invalid input to SQP algorithm."
+        {searchDirection GradientProjection} "Need theStepSizeRule before a GradientProjection"
+        {meritFunctionCheck PolakHe} "Need thePolakHeSearchDirection before a PolakHe merit"
+        {meritFunctionCheck SQP} "Need theSQPSearchDirection before a SQP merit function"
+        {meritFunctionCheck AdkZhang -multi 0.5} "Invalid values of multi/add parameters"
+        {stepSizeRule Armijo} "Need theGFunEvaluator before an ArmijoStepSizeRule"
+        {stepSizeRule Fixed -stepSize x} "Invalid step size input to Fixed step size rule"
+        {stepSizeRule Fixed -size 1} "Invalid input to Fixed step size rule"
+        {reliabilityConvergenceCheck} "Wrong number of arguments to reliability convergence"
+        {reliabilityConvergenceCheck Standard -e1 x} "invalid input: e1"
+        {reliabilityConvergenceCheck Exact} "unrecognized type of ReliabilityConvergenceCheck"
+        {findDesignPoint} "Wrong number of arguments to find design point algorithm"
+        {findDesignPoint StepSearch} "Need theGFunEvaluator before a FindDesignPointAlgorithm"
+        {runFORMAnalysis} "Wrong number of input parameter to FORM analysis"
+        {runFORMAnalysis form.out} "Need theFindDesignPointAlgorithm before a FORMAnalysis"
+        {runSystemAnalysis s.out PCM allInSeries} "system reliability analysis is not available"
+        {runImportanceSamplingAnalysis s.out} "importance sampling analysis is not available"
+    } {
+        fails $script $pattern
+    }
+    randomNumberGenerator CStdLib
+    prints {searchDirection SQP -c_bar 0.5} "Parameter c_bar in SQP algorithm is invalid."
+    functionEvaluator Tcl
+    meritFunctionCheck SQP -factor 0.2
+    prints {meritFunctionCheck SQP -factor 0.6} "Parameter alpha in SQP algorithm is invalid."
+    stepSizeRule Armijo -initial 2.0 3 -sphere 40 0.2 0.5 -maxNum 5
+    stepSizeRule Fixed
+
+    # A failing command leaves its own slot empty, and the search then misses it.
+    gradientEvaluator FiniteDifference
+    fails {gradientEvaluator FiniteDifference -pert x} "invalid input: perturbationFactor"
+    reliabilityConvergenceCheck Standard -print 0
+    fails {findDesignPoint StepSearch} "Need theGradientEvaluator before a FindDesignPoint"
+    gradientEvaluator FiniteDifference -pert 10 -check
+    fails {findDesignPoint StepSearch -printAllPointsZ p.out} \
+        "Invalid input to SearchWithStepSizeAndStepDirection"
+    findDesignPoint StepSearch -printDesignPointX a.out -printAllPointsY b.out
+    fails {findDesignPoint NewStepSearch} "could not create theFindDesignPointAlgorithm"
+    findDesignPoint StepSearch -maxNumIter 20
+    fails {runFORMAnalysis form.out -relSens x} "invalid input: relSensTag"
+    fails {runFORMAnalysis form.out -sens 1} "Invalid input to FORMAnalysis."
+    runFORMAnalysis form.out -relSens 1
+    near [betaFORM 1] 3.0 1e-4
+
+    # A Polak-He direction stands in two slots; a new direction takes it out of both.
+    searchDirection PolakHe -gamma 2 -delta 1
+    meritFunctionCheck PolakHe -factor 0.3
+    searchDirection iHLRF
+    fails {meritFunctionCheck PolakHe} "Need thePolakHeSearchDirection"
+    searchDirection PolakHe
+    meritFunctionCheck PolakHe
+    wipeReliability
+    reliability
+    fails {meritFunctionCheck PolakHe} "Need thePolakHeSearchDirection"
+}
+
+scenario "the set-up check: consecutive filters, and the defaults installed once" {
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1) - 4}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    filter 1 standard 0.5 0.05
+    filter 3 standard 0.5 0.05
+    fails {runFOSMAnalysis fosm.out} "ERROR: Non-consecutive filter list."
+    fails {transformXtoU {10}} "theProbabilityTransformation does not exist"
+    filter 2 standard 0.5 0.05
+    prints {runFOSMAnalysis fosm.out} \
+        "No probabilityTransformation specified, assuming AllIndependent\nNo searchDirectin"
+    near [transformXtoU {12}] 1.0
+    set messages [captureMessages {runFOSMAnalysis fosm.out}]
+    holds {[string first "No probabilityTransformation" $messages] < 0}
+}
