@@ -3,6 +3,7 @@
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
+#include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 
 namespace velmora {
 
@@ -61,14 +62,40 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete06(Arguments& args) {
     return std::make_unique<Concrete06>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_ConcreteCM(Arguments& args) {
+    const int count = args.remaining();
+    args.check(count >= 10 && count <= 12,
+               "Incorrect # args Want: uniaxialMaterial ConcreteCM tag? fpcc? epcc? Ec? rc? xcrn? "
+               "ft? et? rt? xcrp? <-GapClose gap?>\n");
+    const int tag =
+        args.integer("WARNING invalid tag for uniaxialMaterial ConcreteCM ConcreteCM\n");
+    ConcreteCM::Parameters p;
+    args.read({&p.fpcc, &p.epcc, &p.Ec, &p.rc, &p.xcrn, &p.ft, &p.et, &p.rt, &p.xcrp},
+              "Invalid data for uniaxialMaterial ConcreteCM ConcreteCM ", tag, "\n");
+    if (count == 11) {
+        p.mon = args.integerIn(0, 1,
+                               "Invalid $mon parameter for uniaxialMaterial ConcreteCM "
+                               "with tag  ",
+                               tag, "\n") == 1;
+    } else if (count == 12) {
+        args.check(args.accept("-GapClose"),
+                   "Invalid input parameter for uniaxialMaterial ConcreteCM with tag  ", tag,
+                   ", want: -GapClose\n");
+        p.gap = args.integerIn(0, 1,
+                               "Invalid $gap parameter for uniaxialMaterial ConcreteCM "
+                               "with tag  ",
+                               tag, "\n") == 1;
+    }
+    return std::make_unique<ConcreteCM>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> concreteTypes() {
     static const UniaxialType types[] = {
-        {{"Concrete01"}, VLM_Concrete01},
-        {{"Concrete02"}, VLM_Concrete02},
-        {{"Concrete04"}, VLM_Concrete04},
-        {{"Concrete06"}, VLM_Concrete06},
+        {{"Concrete01"}, VLM_Concrete01}, {{"Concrete02"}, VLM_Concrete02},
+        {{"Concrete04"}, VLM_Concrete04}, {{"Concrete06"}, VLM_Concrete06},
+        {{"ConcreteCM"}, VLM_ConcreteCM},
     };
     return types;
 }

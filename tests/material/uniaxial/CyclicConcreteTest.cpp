@@ -1,0 +1,131 @@
+#include "core/Information.h"
+#include "core/stream/DummyStream.h"
+#include "domain/response/Response.h"
+#include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
+#include "support/MemoryChannel.h"
+#include "support/contract/UniaxialContract.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+// A Tsai envelope with n = 2 and r = 4 peaks at (-0.002, -30) with a zero tangent; past
+// xcrn = 2.3 it is straight with the slope 30000 z(2.3) = -5753.87 and reaches zero stress at
+// xsp = 3.311. Unloading from -0.006 heads for the plastic strain -0.0053236 on the rule-3 curve.
+// The values were worked from the formulas apart from this code.
+const std::string concreteCM = "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3";
+
+const UniaxialRow rows[] = {
+    {.name = "ConcreteCM",
+     .definitions = concreteCM,
+     .amplitude = 0.006,
+     .points = {{-0.001, -22.153846153846153, 15337.278106508875},
+                {-0.002, -30, 0},
+                {-0.006, -3.578997606681752, -5753.865816957491},
+                {-0.0057, -0.8087234275056585, 4793.69451048426},
+                {-0.0054, -0.029110623886397846, 766.4531677963241}},
+     .restorable = false},
+    {.name = "ConcreteCMClosingTheGap",
+     .definitions = concreteCM + " -GapClose 1",
+     .amplitude = 0.003,
+     .points = {{-0.002, -30, 0}, {-0.0066, -0.12667811650725946}, {-0.007, 0, 0}},
+     .restorable = false},
+    {.name = "ConcreteCMMonotonic",
+     .definitions = concreteCM + " 1",
+     .amplitude = 0.006,
+     .points = {{-0.002, -30, 0},
+                {-0.005, -9.332863423639244, -5753.865816957491},
+                {-0.001, -22.153846153846153, 15337.278106508875},
+                {0, 0, 30000},
+                {-0.007, 0, 0}},
+     .restorable = false},
+};
+INSTANTIATE_TEST_SUITE_P(CyclicConcrete, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using ConcreteCMTest = UniaxialFixture;
+
+double response(UniaxialMaterial& material, const char* word) {
+    const std::string_view words[] = {word};
+    DummyStream quiet;
+    const auto result = material.setResponse(words, quiet);
+    EXPECT_TRUE(result);
+    result->getResponse();
+    return result->getInformation().doubleValue;
+}
+
+// After a compression cycle deeper than any tension one, the tension envelope starts where
+// reloading from the plastic strain meets it: -0.0055240, with its unloading point 3 et beyond.
+TEST_F(ConcreteCMTest, ShiftsTheTensionEnvelopeAfterCompression) {
+    const auto material = make(concreteCM);
+    for (double strain : {-0.002, -0.006, -0.0057}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    EXPECT_NEAR(response(*material, "getCommittedCyclicCrackingConcreteStrain"),
+                -0.005224047542306917, 1e-15);
+    EXPECT_EQ(response(*material, "getCommittedConcreteStrain"), -0.0057);
+    EXPECT_NEAR(response(*material, "getCommittedConcreteStress"), -0.8087234275056585, 1e-12);
+}
+
+TEST_F(ConcreteCMTest, TellsItsInputEndingWithTheGapFlag) {
+    const auto material = make(concreteCM + " -GapClose 1");
+    const std::string_view words[] = {"getInputParameters"};
+    DummyStream quiet;
+    const auto result = material->setResponse(words, quiet);
+    ASSERT_TRUE(result);
+    result->getResponse();
+    const Vector& values = result->getInformation().vectorValue;
+    ASSERT_EQ(values.Size(), 11);
+    const double expected[] = {1, -30, -0.002, 30000, 4, 2.3, 2, 0.0001, 4, 3, 1};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(values(i), expected[i]) << i;
+}
+
+TEST_F(ConcreteCMTest, ZeroStrainLeavesTheMaterialVirgin) {
+    const auto material = make(concreteCM);
+    material->setTrialStrain(0);
+    material->commitState();
+    EXPECT_EQ(material->getTangent(), 30000);
+    // A first step again: the tension envelope, not a reversal.
+    material->setTrialStrain(0.00005);
+    EXPECT_NEAR(material->getStress(), 2 * 1.5 * 0.5 / (1 + (1.5 - 4.0 / 3) * 0.5 + 0.0625 / 3),
+                1e-12);
+}
+
+// The monotonic law is elastic: unloading retraces the envelope, even on its straight part.
+TEST_F(ConcreteCMTest, MonotonicRetracesTheEnvelope) {
+    const auto material = make(concreteCM + " 1");
+    const auto reference = make(concreteCM + " 1");
+    for (double strain : {-0.003, -0.006, -0.0045, -0.0015, 0.0002, 0.0001}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+        const auto fresh = reference->getCopy();
+        fresh->setTrialStrain(strain);
+        EXPECT_EQ(material->getStress(), fresh->getStress()) << strain;
+    }
+}
+
+// Received mid-history into a blank material, it goes on exactly as the original.
+TEST_F(ConcreteCMTest, RestoredGoesOnAsTheOriginal) {
+    const auto material = make(concreteCM + " -GapClose 1");
+    const double path[] = {-0.002, -0.006, -0.004, 0.0003, 0.0001, -0.003, -0.0065, 0.001};
+    for (double strain : std::span(path).first(4)) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    ConcreteCM blank;
+    ASSERT_TRUE(sendAndReceive(*material, blank));
+    EXPECT_EQ(blank.getTag(), 1);
+    for (double strain : std::span(path).subspan(4)) {
+        material->setTrialStrain(strain);
+        blank.setTrialStrain(strain);
+        EXPECT_EQ(blank.getStress(), material->getStress()) << strain;
+        EXPECT_EQ(blank.getTangent(), material->getTangent()) << strain;
+        material->commitState();
+        blank.commitState();
+    }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,38 @@
+package require check
+
+# The first eigenvalue of a mass of 2 on a spring of material 1, before any step.
+proc eigenOfSpring {material} {
+    model basic -ndm 1 -ndf 1
+    uniaxialMaterial {*}$material
+    node 1 0
+    node 2 0
+    fix 1 1
+    mass 2 2.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    eigen -fullGenLapack 1
+}
+
+scenario "a cyclic concrete spring never strained has its initial modulus" {
+    near [eigenOfSpring "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3"] 15000.0
+}
+
+scenario "a refused cyclic concrete says why and leaves its tag free" {
+    model basic -ndm 1
+    set cm "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3"
+    foreach {words message} [list \
+        "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4" \
+            "Incorrect # args Want: uniaxialMaterial ConcreteCM tag? fpcc? epcc? Ec? rc? xcrn? ft? et? rt? xcrp? <-GapClose gap?>\n" \
+        "ConcreteCM x -30 -0.002 30000 4 2.3 2 0.0001 4 3" \
+            "WARNING invalid tag for uniaxialMaterial ConcreteCM ConcreteCM\n" \
+        "ConcreteCM 1 -30 -0.002 30000 x 2.3 2 0.0001 4 3" \
+            "Invalid data for uniaxialMaterial ConcreteCM ConcreteCM 1\n" \
+        "$cm 2" "Invalid \$mon parameter for uniaxialMaterial ConcreteCM with tag  1\n" \
+        "$cm -gapclose 1" \
+            "Invalid input parameter for uniaxialMaterial ConcreteCM with tag  1, want: -GapClose\n" \
+        "$cm -GapClose 2" "Invalid \$gap parameter for uniaxialMaterial ConcreteCM with tag  1\n" \
+    ] {
+        fails [list uniaxialMaterial {*}$words] $message
+    }
+    silent {uniaxialMaterial Elastic 1 100}
+    silent {uniaxialMaterial ConcreteCM 2 -30 -0.002 30000 4 2.3 2 0.0001 4 3 -GapClose 1}
+}
