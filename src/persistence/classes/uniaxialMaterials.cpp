@@ -9,6 +9,7 @@
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
+#include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
 #include "material/uniaxial/elastic/Elastic2Material.h"
@@ -67,6 +68,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete02>(),
         blank<Concrete04>(),
         blank<Concrete06>(),
+        blank<ConcreteCM>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),
         blank<Elastic2Material>(),
