@@ -1,4 +1,5 @@
 #include "element/continuum/surface/AC3D8.h"
+#include "element/continuum/surface/ASI3D8.h"
 #include "element/continuum/surface/AV3D4.h"
 #include "element/continuum/surface/SurfaceLoad.h"
 #include "element/continuum/surface/VS3D4.h"
@@ -64,14 +65,21 @@ std::unique_ptr<Element> VLM_AV3D4QuadWithSensitivity(Arguments& args) {
         tag, AV3D4QuadWithSensitivity::NodeTags{nd1, nd2, nd3, nd4}, material);
 }
 
+std::unique_ptr<Element> VLM_ASI3D8QuadWithSensitivity(Arguments& args) {
+    args.check(args.remaining() == 9, "element ASI3D8Quad incorrect num args .. 9 expected\n");
+    const auto words = args.integers<9>("element ASI3D8Quad error reading first 9 integers\n");
+    ASI3D8QuadWithSensitivity::NodeTags nodes;
+    std::copy(words.begin() + 1, words.end(), nodes.begin());
+    return std::make_unique<ASI3D8QuadWithSensitivity>(words[0], nodes);
+}
+
 } // namespace
 
 std::span<const ElementType> surfaceTypes() {
     static const ElementType types[] = {
-        {{"SurfaceLoad"}, VLM_SurfaceLoad},
-        {{"VS3D4"}, VLM_VS3D4QuadWithSensitivity},
-        {{"AC3D8"}, VLM_AC3D8HexWithSensitivity},
-        {{"AV3D4"}, VLM_AV3D4QuadWithSensitivity},
+        {{"SurfaceLoad"}, VLM_SurfaceLoad},          {{"VS3D4"}, VLM_VS3D4QuadWithSensitivity},
+        {{"AC3D8"}, VLM_AC3D8HexWithSensitivity},    {{"AV3D4"}, VLM_AV3D4QuadWithSensitivity},
+        {{"ASI3D8"}, VLM_ASI3D8QuadWithSensitivity},
     };
     return types;
 }

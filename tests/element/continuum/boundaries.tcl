@@ -188,3 +188,34 @@ scenario "an absorbing boundary lets a plane pulse leave where a rigid end sends
         }
     }
 }
+
+scenario "a fluid pressure on a face held by a spring bed pushes it back by p R / (alphaN G)" {
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} { node $tag $x $y 0 }
+    model basic -ndm 3 -ndf 1
+    foreach {tag x y} {5 0 0  6 1 0  7 1 1  8 0 1} { node $tag $x $y 0 }
+    element VS3D4 1 1 2 3 4 4 2 1 3
+    element ASI3D8 2 1 2 3 4 5 6 7 8
+    timeSeries Constant 1
+    pattern Plain 1 1 { foreach tag {5 6 7 8} { sp $tag 1 1.5 } }
+    constraints Transformation
+    numberer Plain
+    system FullGeneral
+    test NormUnbalance 1e-10 10
+    algorithm Linear
+    integrator LoadControl 1
+    analysis Static
+    analyze 1
+    foreach tag {1 2 3 4} {
+        near [nodeDisp $tag 3] [expr {-1.5 * 3 / (1.33 * 2)}]
+        near [nodeDisp $tag 1] 0 1e-12
+    }
+    foreach {words message} {
+        {3 1 2 3 4 5 6 7}       "element ASI3D8Quad incorrect num args .. 9 expected"
+        {3 1 2 3 4 5 6 7 x}     "element ASI3D8Quad error reading first 9 integers"
+        {3 5 6 7 8 1 2 3 4}     "needs four solid nodes of three DOFs, then four fluid nodes of one"
+    } {
+        fails {element ASI3D8 {*}$words} $message
+    }
+}

@@ -125,3 +125,14 @@ afterwards useModel
 
 valid element AC3D8 1 1 2 3 4 5 6 7 8 3
 valid element AV3D4 1 5 6 7 8 3
+
+setup {
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} { node $tag $x $y 0 }
+    model basic -ndm 3 -ndf 1
+    foreach {tag x y} {5 0 0  6 1 0  7 1 1  8 0 1} { node $tag $x $y 0 }
+    foreach tag {1 2 3 4} { fix $tag 1 1 1 }
+}
+afterwards useModel
+
+valid element ASI3D8 1 1 2 3 4 5 6 7 8
