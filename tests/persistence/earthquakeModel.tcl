@@ -115,6 +115,33 @@ part "solids" 3 3 {
     foreach tag {1355 1356 1357 1358} {mass $tag 0.05 0.05 0.05}
 }
 
+part "saturated soil in the plane" 2 3 {
+    nDMaterial J2Plasticity 1701 300 150 0.3 0.5 20 10
+    nDMaterial ElasticIsotropic 1702 400 0.25 1.8
+    foreach {tag x y} {1701 0 0  1702 1 0  1703 1 1  1704 0 1  1705 1 2  1706 0 2} {node $tag $x $y}
+    foreach tag {1701 1702} {fix $tag 1 1 0}
+    foreach tag {1705 1706} {fix $tag 0 0 1}
+    element SSPquadUP 1701 1701 1702 1703 1704 1702 1 2.2e4 1 1e-3 1e-3 0.7 1e-4 0 -10 0 0 0 0.5
+    element SSPquadUP 1702 1704 1703 1705 1706 1701 1 2.2e4 1 1e-3 1e-3 0.7 1e-4 0 -10 0.2
+    foreach tag {1705 1706} {mass $tag 0.05 0.05 0}
+}
+
+part "saturated soil in space" 3 4 {
+    nDMaterial ElasticIsotropic 1751 400 0.25 1.8
+    nDMaterial J2Plasticity 1752 300 150 0.3 0.5 20 10
+    set tag 1750
+    foreach z {0 1 2} {
+        foreach {x y} {0 0  1 0  1 1  0 1} {node [incr tag] $x $y $z}
+    }
+    foreach tag {1751 1752 1753 1754} {fix $tag 1 1 1 0}
+    foreach tag {1759 1760 1761 1762} {
+        fix $tag 0 0 0 1
+        mass $tag 0.05 0.05 0.05 0
+    }
+    element brickUP 1751 1751 1752 1753 1754 1755 1756 1757 1758 1751 2.2e4 1 1e-3 1e-3 1e-3 0 0 -10
+    element bbarBrickUP 1752 1755 1756 1757 1758 1759 1760 1761 1762 1752 2.2e4 1 1e-3 2e-3 2e-3
+}
+
 part "blocks that slide in the plane, one on a soil spring" 2 2 {
     nDMaterial ContactMaterial2D 751 0.2 200 0.05 0.05
     foreach {tag x} {751 -2 752 2 753 0} {node $tag $x 0; fix $tag 1 1}

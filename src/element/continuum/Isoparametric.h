@@ -136,8 +136,9 @@ private:
 };
 
 /// One material point, at the centre. Mass and body forces still go to the nodes by their true
-/// tributary volumes, which `FullRule` integrates. The shape must be regular at those points too: a
-/// quadrilateral with a re-entrant corner would give that corner a negative share.
+/// tributary volumes, which `FullRule` integrates; a pore pressure is interpolated at the centre.
+/// The shape must be regular at those points too: a quadrilateral with a re-entrant corner would
+/// give that corner a negative share.
 template <class Shape, const auto& Centre, const auto& FullRule>
 class SinglePoint final : public Isoparametric<Shape, Centre> {
 public:
@@ -152,9 +153,17 @@ public:
         }
         if (!this->regular)
             return false;
+        centre = this->points[0].N;
         this->points[0].N = tributary / tributary.sum();
         return true;
     }
+
+    std::span<const double> pressureShapeValues(int) const override {
+        return {centre.data(), Shape::numNodes};
+    }
+
+private:
+    FixedVector<Shape::numNodes> centre = FixedVector<Shape::numNodes>::Zero();
 };
 
 } // namespace velmora

@@ -40,6 +40,10 @@ public:
     virtual double volume(int point) const = 0;
     /// How that volume is shared between the nodes.
     virtual std::span<const double> shapeValues(int point) const = 0;
+    /// The functions that interpolate a pore pressure at a point.
+    virtual std::span<const double> pressureShapeValues(int point) const {
+        return shapeValues(point);
+    }
     /// ∂N/∂x at a point, node by node.
     virtual std::span<const double> shapeGradients(int point) const = 0;
     /// The gradients through which the volume change meets a pore pressure: ∂N/∂x, or those that

@@ -6,6 +6,35 @@
 
 namespace velmora {
 
+void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix& D,
+                            Matrix& stiffness) {
+    using Matrix2 = FixedMatrix<2>;
+    const NodalCoordinates<Quad4> x = coordinatesOf<Quad4>(nodes);
+    const MappedPoint<Quad4> centre(x, quadrature::squareCentre[0]);
+
+    // The amplitude of the hourglass mode is γ·u in each direction; linear fields have none.
+    const FixedVector<4> h(1, -1, 1, -1);
+    const FixedVector<4> gamma = (h - centre.dN.transpose() * (x * h)) / 4;
+
+    // The assumed strain field is laid in axes of which the first runs along ξ.
+    const Matrix2 globalJ = x * Quad4::gradients({0, 0}).transpose();
+    const FixedVector<2> along = globalJ.col(0).normalized();
+    const Matrix2 R{{along(0), -along(1)}, {along(1), along(0)}};
+    const Matrix2 J = R.transpose() * globalJ;
+
+    const Matrix2 directions = J.colwise().normalized();
+    const Matrix2 I = volume / 3 * directions * directions.transpose();
+    const Matrix2 V = Matrix2(J.inverse()).colwise().reverse();
+    const Matrix2 c = V.transpose() * I * V / 4;
+
+    const double dc = D(0, 0) + D(1, 1) - D(0, 1) - D(1, 0);
+    const Matrix2 K = dc * R * Matrix2{{c(0, 0), -c(0, 1)}, {-c(1, 0), c(1, 1)}} * R.transpose();
+
+    for (int a = 0; a < Quad4::numNodes; ++a)
+        for (int b = 0; b < Quad4::numNodes; ++b)
+            view<8, 8>(stiffness).block<2, 2>(2 * a, 2 * b) = gamma(a) * gamma(b) * K;
+}
+
 SSPquad::SSPquad(int tag, const NodeTags& nodeTags, double thickness, const Vec3& bodyForce)
     : ContinuumElement(
           tag, classTag, nodeTags,
@@ -27,37 +56,9 @@ SSPquad::SSPquad(int tag, const NodeTags& nodeTags, const NDMaterial& material,
 int SSPquad::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    computeStabilization();
+    formHourglassStiffness(getNodePtrs(), kinematics->volume(0), laws[0]->getInitialTangent(),
+                           stabStiffness);
     return 0;
-}
-
-void SSPquad::computeStabilization() {
-    using Matrix2 = FixedMatrix<2>;
-    const NodalCoordinates<Quad4> x = coordinatesOf<Quad4>(getNodePtrs());
-    const MappedPoint<Quad4> centre(x, quadrature::squareCentre[0]);
-
-    // The amplitude of the hourglass mode is γ·u in each direction; linear fields have none.
-    const FixedVector<4> h(1, -1, 1, -1);
-    const FixedVector<4> gamma = (h - centre.dN.transpose() * (x * h)) / 4;
-
-    // The assumed strain field is laid in axes of which the first runs along ξ.
-    const Matrix2 globalJ = x * Quad4::gradients({0, 0}).transpose();
-    const FixedVector<2> along = globalJ.col(0).normalized();
-    const Matrix2 R{{along(0), -along(1)}, {along(1), along(0)}};
-    const Matrix2 J = R.transpose() * globalJ;
-
-    const Matrix2 directions = J.colwise().normalized();
-    const Matrix2 I = kinematics->volume(0) / 3 * directions * directions.transpose();
-    const Matrix2 V = Matrix2(J.inverse()).colwise().reverse();
-    const Matrix2 c = V.transpose() * I * V / 4;
-
-    const Matrix& D = laws[0]->getInitialTangent();
-    const double dc = D(0, 0) + D(1, 1) - D(0, 1) - D(1, 0);
-    const Matrix2 K = dc * R * Matrix2{{c(0, 0), -c(0, 1)}, {-c(1, 0), c(1, 1)}} * R.transpose();
-
-    for (int a = 0; a < Quad4::numNodes; ++a)
-        for (int b = 0; b < Quad4::numNodes; ++b)
-            view<8, 8>(stabStiffness).block<2, 2>(2 * a, 2 * b) = gamma(a) * gamma(b) * K;
 }
 
 void SSPquad::addStiffness(Stiffness which, Matrix& K) const {

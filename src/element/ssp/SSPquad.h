@@ -4,6 +4,11 @@
 
 namespace velmora {
 
+/// The stiffness against the hourglass modes of a quadrilateral of volume `volume` on `nodes`, in
+/// the order of its eight displacements, from the plane tangent D.
+void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix& D,
+                            Matrix& stiffness);
+
 /// A quadrilateral with one material point, at its centre, and an elastic stiffness against the
 /// hourglass modes from an assumed strain field (Flanagan and Belytschko, 1981; Belytschko and
 /// Bachrach, 1986). That stiffness comes from the material's initial tangent and never changes.
@@ -33,7 +38,6 @@ private:
     int connect() override;
     /// Keeps the geometry of the last `setDomain`, wherever the nodes are now.
     bool followNodes() const override { return true; }
-    void computeStabilization();
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
     double getThickness() const override { return thickness; }

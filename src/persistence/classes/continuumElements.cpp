@@ -14,6 +14,7 @@
 #include "element/shell/ShellMITC9.h"
 #include "element/shell/ShellNLDKGQ.h"
 #include "element/ssp/SSPquad.h"
+#include "element/ssp/SSPquadUP.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -32,6 +33,7 @@ ClassTable continuumElementClasses() {
         blank<ConstantPressureVolumeQuad>(),
         blank<NineNodeMixedQuad>(),
         blank<SSPquad>(),
+        blank<SSPquadUP>(),
         blank<Quad4FiberOverlay>(),
         blank<Brick8FiberOverlay>(),
         blank<ShellMITC4>(),

@@ -133,6 +133,20 @@ std::vector<ElementRow> rows() {
         up.undampedMassDOF = 2;
         all.push_back(up);
     }
+    for (const char* material : {"1", "2"}) {
+        const bool elastic = material == std::string("1");
+        ElementRow up = plane("", "", elastic ? 4.5 : 0, planeStrainStress);
+        up.name = elastic ? "ElasticSSPquadUP" : "PlasticSSPquadUP";
+        up.ndf = 3;
+        up.script = materials + quadNodes + "element SSPquadUP 1 1 2 3 4 " + material +
+                    " 0.5 2.2 1.5 0.01 0.02 0.7 0.3";
+        up.hasRotations = false;
+        up.undampedMassDOF = 2;
+        // As SSPquad: its initial stiffness is the current one.
+        up.startsAtInitialStiffness = elastic;
+        up.restorable = elastic;
+        all.push_back(up);
+    }
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");

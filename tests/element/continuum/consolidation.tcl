@@ -96,3 +96,34 @@ foreach type {brickUP bbarBrickUP} {
         }
     }
 }
+
+scenario "a column of SSPquadUP consolidates as Terzaghi says, in pressure and in settlement" {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 1 0
+    for {set level 0} {$level <= 10} {incr level} {
+        node [expr {2 * $level + 1}] 0 [expr {$level / 10.0}]
+        node [expr {2 * $level + 2}] 0.1 [expr {$level / 10.0}]
+        foreach tag [list [expr {2 * $level + 1}] [expr {2 * $level + 2}]] {
+            fix $tag 1 [expr {$level == 0}] [expr {$level == 10}]
+        }
+        if {$level > 0} {
+            set a [expr {2 * $level - 1}]
+            # A void ratio of 1 and a fluid of no compressibility to speak of.
+            element SSPquadUP $level $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}] 1 1 1e10 1 \
+                1 1 1 0
+        }
+    }
+    pattern Plain 1 Constant {load 21 0 -0.05 0; load 22 0 -0.05 0}
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    foreach t {0.05 0.2 0.5} {
+        equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
+        near [list [nodeVel 1 3] [nodeVel 2 3]] [lrepeat 2 [terzaghi 1 $t]] 0.02
+        near [list [nodeDisp 21 2] [nodeDisp 22 2]] [lrepeat 2 [expr {-[degree $t]}]] 0.02
+    }
+}

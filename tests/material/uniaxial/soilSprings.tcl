@@ -66,7 +66,10 @@ scenario "beside a quadrilateral it is the material that has no pore pressure" {
     nDMaterial ElasticIsotropic 5 1e4 0.3
     element quad 7 1 2 3 4 1 PlaneStrain 5
     element SSPquad 8 1 2 3 4 5 PlaneStrain 1
-    foreach {tag neighbours message} {1 {7 8} "Material: 5"  2 {8 2} "Element: 2"} {
+    # A u-p element reads the material's own stress, which must be that of an effective-stress soil.
+    foreach {tag x y} {11 0 0  12 1 0  13 1 1  14 0 1} {node $tag $x $y -ndf 3; fix $tag 1 1 1}
+    element SSPquadUP 9 11 12 13 14 5 1 2.2e6 1 1e-3 1e-3 0.7 1e-4
+    foreach {tag neighbours message} {1 {7 8} "Material: 5"  2 {8 2} "Element: 2"  3 {9 9} "Material: 5"} {
         uniaxialMaterial TzLiq1 $tag 1 200 0.01 0 {*}$neighbours
         element truss $tag 1 3 1.0 $tag
         analysis Static

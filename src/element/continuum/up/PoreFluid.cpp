@@ -12,8 +12,8 @@ int PoreFluid::pressureDOF(const Kinematics& kinematics, int node) {
 
 void PoreFluid::addCompressibility(const Kinematics& kinematics, Matrix& M) const {
     for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
-        const std::span<const double> N = kinematics.shapeValues(point);
-        const double share = kinematics.volume(point) / bulk;
+        const std::span<const double> N = kinematics.pressureShapeValues(point);
+        const double share = porosity * kinematics.volume(point) / bulk;
         for (std::size_t a = 0; a < N.size(); ++a)
             for (std::size_t c = 0; c < N.size(); ++c)
                 M(pressureDOF(kinematics, int(a)), pressureDOF(kinematics, int(c))) -=
@@ -26,7 +26,7 @@ void PoreFluid::addCouplingAndFlow(const Kinematics& kinematics, Matrix& C) cons
     const std::span<const int> firstDOFs = kinematics.firstDOFs();
     const std::span<const int> directions = kinematics.directions();
     for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
-        const std::span<const double> N = kinematics.shapeValues(point);
+        const std::span<const double> N = kinematics.pressureShapeValues(point);
         const std::span<const double> dN = kinematics.couplingGradients(point);
         const std::span<const double> G = kinematics.flowGradients(point);
         const double dV = kinematics.volume(point);
@@ -53,7 +53,7 @@ void PoreFluid::addWeight(const Kinematics& kinematics, const Vec3& acceleration
     for (int point = 0; point < static_cast<int>(kinematics.rule().size()); ++point) {
         const std::span<const double> dN = kinematics.flowGradients(point);
         const double dV = kinematics.volume(point);
-        const int numNodes = static_cast<int>(kinematics.shapeValues(point).size());
+        const int numNodes = static_cast<int>(kinematics.pressureShapeValues(point).size());
         for (int a = 0; a < numNodes; ++a) {
             double drive = 0;
             for (int k = 0; k < dimension; ++k)

@@ -20,9 +20,14 @@ double PoreFluidElement<Base>::bodyForceDensity(int point) const {
 }
 
 template <class Base>
+void PoreFluidElement<Base>::addFluidMass(Matrix& M) const {
+    fluid.addCompressibility(*this->kinematics, M);
+}
+
+template <class Base>
 void PoreFluidElement<Base>::addOwnMass(Matrix& M) const {
     Base::addOwnMass(M);
-    fluid.addCompressibility(*this->kinematics, M);
+    addFluidMass(M);
 }
 
 template <class Base>
@@ -35,9 +40,9 @@ template <class Base>
 const Matrix& PoreFluidElement<Base>::getDamp() const {
     Matrix& C = const_cast<Matrix&>(Base::getDamp());
     if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0) {
-        Matrix& compressibility = this->workMatrix();
-        fluid.addCompressibility(*this->kinematics, compressibility);
-        C.addMatrix(1.0, compressibility, -alphaM);
+        Matrix& fluidMass = this->workMatrix();
+        addFluidMass(fluidMass);
+        C.addMatrix(1.0, fluidMass, -alphaM);
     }
     fluid.addCouplingAndFlow(*this->kinematics, C);
     return C;
@@ -57,9 +62,9 @@ const Vector& PoreFluidElement<Base>::rayleighForces() const {
     Vector& force = dampingForces.get(this->getNumDOF());
     force = this->getRayleighDampingForces();
     if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0) {
-        Matrix& compressibility = this->workMatrix();
-        fluid.addCompressibility(*this->kinematics, compressibility);
-        force.addMatrixVector(1.0, compressibility, this->gather(&Node::getTrialVel), -alphaM);
+        Matrix& fluidMass = this->workMatrix();
+        addFluidMass(fluidMass);
+        force.addMatrixVector(1.0, fluidMass, this->gather(&Node::getTrialVel), -alphaM);
     }
     return force;
 }

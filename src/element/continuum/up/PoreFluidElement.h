@@ -32,6 +32,9 @@ protected:
     double bodyForceDensity(int point) const override;
     void addOwnMass(Matrix& M) const override;
     void addOwnForces(Vector& P) const override;
+    /// Adds the fluid's block of the mass, which Rayleigh's mass term leaves out: the
+    /// compressibility, and any stabilization of the pressure field.
+    virtual void addFluidMass(Matrix& M) const;
 
     PoreFluid fluid;
 

@@ -37,6 +37,7 @@ constexpr SoilElement soilElements[] = {
     {31, 0.125, true},  // the four-node quad
     {119, 0.5, true},   // the stabilised single-point quad
     {40, 0.125, false}, // the four-node u-p quad
+    {120, 0.5, false},  // the stabilised single-point u-p quad
 };
 
 /// The pressure-dependent multi-yield sands, alone or in the initial-state wrapper.

@@ -136,3 +136,12 @@ setup {
 afterwards useModel
 
 valid element ASI3D8 1 1 2 3 4 5 6 7 8
+
+setup {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+}
+afterwards useModel
+
+valid element SSPquadUP 1 1 2 3 4 1 0.5 2.2e6 1 1e-4 1e-4 0.7 1e-5 0 -9.8 1 2 3 4

@@ -1,0 +1,179 @@
+#include "element/ssp/SSPquadUP.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "domain/loads/ElementalLoad.h"
+#include "domain/parameter/Parameter.h"
+#include "element/continuum/Isoparametric.h"
+#include "element/ssp/SSPquad.h"
+#include "material/Members.h"
+
+namespace velmora {
+
+namespace {
+
+/// The nodes, from 0, of the upper, lower, left and right edges, counter-clockwise.
+constexpr int edges[4][2] = {{2, 3}, {0, 1}, {3, 0}, {1, 2}};
+
+} // namespace
+
+SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const Parameters& parameters,
+                     const PoreFluid& fluid)
+    : PoreFluidElement(
+          fluid, tag, classTag, nodeTags,
+          std::make_unique<SinglePoint<Quad4, quadrature::squareCentre, quadrature::gauss2x2>>(),
+          Mass::Lumped, parameters.bodyForce),
+      thickness(parameters.thickness), porosity(parameters.voidRatio / (1 + parameters.voidRatio)),
+      alpha(parameters.alpha), givenPressures(parameters.edgePressures),
+      edgePressures(parameters.edgePressures) {
+    this->fluid.porosity = porosity;
+}
+
+SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
+                     const Parameters& parameters, const PoreFluid& fluid)
+    : SSPquadUP(tag, nodeTags, parameters, fluid) {
+    if (!(fluid.bulk > 0) || !(parameters.voidRatio > -1))
+        fatalError("SSPquadUP::SSPquadUP - the fluid bulk modulus must be positive and the void "
+                   "ratio above -1\n");
+    if (!copyMaterial(material, "PlaneStrain"))
+        fatalError("SSPquadUP::SSPquadUP - failed to get copy of material model\n",
+                   "SSPquadUP::SSPquadUP - failed to allocate material model pointer\n");
+}
+
+int SSPquadUP::connect() {
+    if (const int result = ContinuumElement::connect(); result < 0)
+        return result;
+    formHourglassStiffness(getNodePtrs(), kinematics->volume(0), laws[0]->getInitialTangent(),
+                           stabStiffness);
+    formPressureLoad();
+    return 0;
+}
+
+void SSPquadUP::formPressureLoad() {
+    pressureLoad.Zero();
+    for (int edge = 0; edge < 4; ++edge) {
+        const double P = edgePressures[edge];
+        if (P == 0 || !getDomain())
+            continue;
+        const Vector& a = node(edges[edge][0]).getCrds();
+        const Vector& b = node(edges[edge][1]).getCrds();
+        // Outwards on an edge of a counter-clockwise element, each end taking half.
+        const double fx = thickness * P / 2 * (b(1) - a(1));
+        const double fy = -thickness * P / 2 * (b(0) - a(0));
+        for (const int end : edges[edge]) {
+            pressureLoad(3 * end) += fx;
+            pressureLoad(3 * end + 1) += fy;
+        }
+    }
+}
+
+void SSPquadUP::addStiffness(Stiffness which, Matrix& K) const {
+    ContinuumElement::addStiffness(which, K);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            K(displacementDOF(i), displacementDOF(j)) += stabStiffness(i, j);
+}
+
+void SSPquadUP::addOwnForces(Vector& P) const {
+    PoreFluidElement::addOwnForces(P);
+    const Vector& u = gather(&Node::getTrialDisp);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            P(displacementDOF(i)) += stabStiffness(i, j) * u(displacementDOF(j));
+    P -= pressureLoad;
+}
+
+void SSPquadUP::addFluidMass(Matrix& M) const {
+    PoreFluidElement::addFluidMass(M);
+    // -α ∫ ∇N·∇Nᵀ dV, which keeps the pressures of the one-point element from checkering.
+    const std::span<const double> dN = kinematics->shapeGradients(0);
+    const double share = alpha * kinematics->volume(0);
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b)
+            M(3 * a + 2, 3 * b + 2) -=
+                share * (dN[2 * a] * dN[2 * b] + dN[2 * a + 1] * dN[2 * b + 1]);
+}
+
+int SSPquadUP::addLoad(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    load.getData(type, loadFactor);
+    if (type == ElementalLoad::Type::SelfWeight)
+        return ContinuumElement::addLoad(load, loadFactor);
+    return fail(-1, "SSPquadUP::addLoad - load type unknown for ele with tag: ", getTag(), "\n");
+}
+
+std::unique_ptr<Response> SSPquadUP::setResponse(Words words, VLM_Stream& output) {
+    return laws[0]->setResponse(words, output);
+}
+
+int SSPquadUP::getResponse(int responseID, Information& info) {
+    return laws[0]->getResponse(responseID, info);
+}
+
+int SSPquadUP::materialIndex(std::string_view word) const {
+    return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;
+}
+
+int SSPquadUP::setParameter(Words words, Parameter& parameter) {
+    static constexpr std::string_view pressureWords[] = {"pressureUpperSide", "pressureLowerSide",
+                                                         "pressureLeftSide", "pressureRightSide"};
+    const std::string_view word = wordAt(words, 0);
+    if (word == "hPerm")
+        return parameter.addObject(HorizontalPermeability, *this);
+    if (word == "vPerm")
+        return parameter.addObject(VerticalPermeability, *this);
+    for (int edge = 0; edge < 4; ++edge)
+        if (word == pressureWords[edge])
+            return parameter.addObject(UpperPressure + edge, *this);
+    return ContinuumElement::setParameter(words, parameter);
+}
+
+int SSPquadUP::updateParameter(int parameterID, Information& info) {
+    if (parameterID == HorizontalPermeability || parameterID == VerticalPermeability) {
+        fluid.permeability[parameterID - HorizontalPermeability] = info.doubleValue;
+        return 0;
+    }
+    if (UpperPressure <= parameterID && parameterID <= RightPressure) {
+        edgePressures[parameterID - UpperPressure] = info.doubleValue;
+        formPressureLoad();
+        return 0;
+    }
+    return ContinuumElement::updateParameter(parameterID, info);
+}
+
+void SSPquadUP::Print(VLM_Stream& stream, int) {
+    stream << "SSPquadUP, element id:  " << getTag() << "\n   Connected external nodes:  ";
+    for (const int nodeTag : externalNodes)
+        stream << nodeTag << " ";
+}
+
+/// The record of its kind, then the factor of the pressure stabilization, the edge pressures in
+/// force and the Rayleigh factors.
+int SSPquadUP::transfer(Transfer& io) {
+    constexpr int materialFailure = -3;
+    MemberKey key = io.keyOf(laws[0]);
+    if (const int result =
+            io.vector(getDbTag(), tagField(), thickness, fluid.bulk, fluid.rho,
+                      fluid.permeability[0], fluid.permeability[1], porosity, bodyForceFields(),
+                      givenPressures, key, alpha, edgePressures, rayleigh);
+        result < 0)
+        return failure(io).beforeTag("Vector", result);
+    if (const int result = io.id(getDbTag(), externalNodes); result < 0)
+        return failure(io).of("ID", result);
+    if (io.receiving())
+        fluid.porosity = porosity;
+    if (!io.recreate(laws[0], key))
+        return fail(materialFailure, "WARNING SSPquadUP::recvSelf() - ", getTag(),
+                    " failed to get a blank Material of type ", key.classTag, "\n");
+    if (laws[0]->transfer(io) < 0 || !suits(laws[0].get()))
+        return failure(io).of("its Material", materialFailure);
+    const bool nodesWentBack =
+        io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
+    if (nodesWentBack)
+        return connect();
+    if (io.receiving() && getDomain())
+        formPressureLoad();
+    return 0;
+}
+
+} // namespace velmora

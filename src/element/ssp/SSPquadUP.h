@@ -1,0 +1,82 @@
+#pragma once
+
+#include "element/continuum/up/PoreFluidElement.h"
+
+namespace velmora {
+
+/// The stabilized single-point quadrilateral of `SSPquad` for a saturated soil in plane strain, in
+/// the u-p form of `PoreFluidElement`: each node has the two displacements of the skeleton and then
+/// the time integral of the pore pressure. Its fluid terms are those of the one point at the
+/// centre, where every N is 1/4, with a storage n/K_f from the porosity n = e/(1 + e), and with a
+/// stabilization of the pressure field, -α ∫ ∇N·∇Nᵀ dV, in the mass (McGann, Arduino and
+/// Mackenzie-Helnwein, 2015). Positive edge pressures push their edges outwards, over the
+/// thickness. Rayleigh's stiffness terms all take the current stiffness.
+class SSPquadUP final : public PoreFluidElement<ContinuumElement> {
+public:
+    static constexpr int classTag = 120;
+    using NodeTags = std::array<int, 4>;
+
+    struct Parameters {
+        double thickness = 0;
+        double voidRatio = 0;
+        double alpha = 0; ///< of the pressure stabilization
+        Vec3 bodyForce;
+        /// On the upper, lower, left and right edges.
+        std::array<double, 4> edgePressures{};
+    };
+
+    SSPquadUP() : SSPquadUP(0, {}, Parameters{}, PoreFluid{}) {}
+    /// `fluid.bulk` must be positive and the void ratio above -1.
+    SSPquadUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
+              const Parameters& parameters, const PoreFluid& fluid);
+
+    const char* getClassType() const override { return "SSPquadUP"; }
+
+    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
+
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+    using ContinuumElement::addLoad;
+
+    /// The responses are those of the material.
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+    /// Also "hPerm", "vPerm" and the edge pressures "pressureUpperSide", "pressureLowerSide",
+    /// "pressureLeftSide" and "pressureRightSide".
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+
+    void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override;
+
+private:
+    enum ParameterID {
+        HorizontalPermeability = 3,
+        VerticalPermeability = 4,
+        UpperPressure = 9,
+        RightPressure = 12
+    };
+
+    SSPquadUP(int tag, const NodeTags& nodeTags, const Parameters& parameters,
+              const PoreFluid& fluid);
+
+    int connect() override;
+    /// Keeps the geometry of the last `setDomain`, wherever the nodes are now.
+    bool followNodes() const override { return true; }
+    void addStiffness(Stiffness which, Matrix& K) const override;
+    void addOwnForces(Vector& P) const override;
+    void addFluidMass(Matrix& M) const override;
+    double getThickness() const override { return thickness; }
+    int materialIndex(std::string_view word) const override;
+
+    void formPressureLoad();
+    /// The element's DOF of the i-th of the eight displacements.
+    int displacementDOF(int i) const { return 3 * (i / 2) + i % 2; }
+
+    double thickness, porosity, alpha;
+    std::array<double, 4> givenPressures, edgePressures;
+    Matrix stabStiffness = Matrix(8, 8);
+    Vector pressureLoad = Vector(12);
+};
+
+} // namespace velmora
