@@ -10,6 +10,7 @@
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
+#include "material/uniaxial/hysteretic/pinching/BarSlipMaterial.h"
 #include "material/uniaxial/hysteretic/pinching/Pinching4Material.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceLow.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceMaterialHR.h"
@@ -314,6 +315,68 @@ std::unique_ptr<UniaxialMaterial> VLM_Pinching4Material(Arguments& args) {
     return std::make_unique<Pinching4Material>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_BarSlipMaterial(Arguments& args) {
+    const bool withDamage = args.remaining() == 15;
+    args.check(withDamage || args.remaining() == 13, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial BarSlip tag? fc? fy? Es? fu? Eh? db? ld? nb? width? depth? "
+               "bsflag? type? <damage? unit?>",
+               "\n");
+    args.setContext("BarSlip: ", 0, "\n");
+    const int tag = args.integer("WARNING invalid tag\n");
+    args.setContext("BarSlip: ", tag, "\n");
+    using P = BarSlipParameters;
+    P p;
+    p.fc = args.real("WARNING invalid fc\n");
+    p.fy = args.real("WARNING invalid fy\n");
+    p.Es = args.real("WARNING invalid Es\n");
+    p.fu = args.real("WARNING invalid fu\n");
+    p.Eh = args.real("WARNING invalid Eh\n");
+    p.db = args.real("WARNING invalid db\n");
+    p.ld = args.real("WARNING invalid ld\n");
+    p.nb = args.integer("WARNING invalid nbars\n");
+    p.width = args.real("WARNING invalid width\n");
+    p.depth = args.real("WARNING invalid depth\n");
+    if (args.accept("strong", "Strong"))
+        p.bsflag = P::Bond::Strong;
+    else if (args.accept("weak", "Weak"))
+        p.bsflag = P::Bond::Weak;
+    else
+        args.fail("WARNING invalid bond strength specified\n");
+    if (args.accept("beamtop", "beamTop", "beam", "Beam"))
+        p.type = P::Location::BeamTop;
+    else if (args.accept("beambot", "beamBot", "beambottom", "beamBottom"))
+        p.type = P::Location::BeamBottom;
+    else if (args.accept("column", "Column"))
+        p.type = P::Location::Column;
+    else
+        args.fail("WARNING invalid location of bar specified\n");
+    if (withDamage) {
+        if (args.accept("damage1", "Damage1"))
+            p.damage = P::Damage::First;
+        else if (args.accept("damage2", "Damage2"))
+            p.damage = P::Damage::Second;
+        else if (args.accept("nodamage", "Nodamage", "NoDamage", "noDamage"))
+            p.damage = P::Damage::None;
+        else
+            args.fail("WARNING invalid damage specified\n");
+        if (args.accept("mpa", "MPa", "mPa", "Mpa"))
+            p.unit = P::Unit::MPa;
+        else if (args.accept("psi", "Psi", "PSI"))
+            p.unit = P::Unit::psi;
+        else if (args.accept("Pa", "pa"))
+            p.unit = P::Unit::Pa;
+        else if (args.accept("psf", "Psf", "PSF"))
+            p.unit = P::Unit::psf;
+        else if (args.accept("ksi", "Ksi", "KSI"))
+            p.unit = P::Unit::ksi;
+        else if (args.accept("ksf", "Ksf", "KSF"))
+            p.unit = P::Unit::ksf;
+        else
+            args.fail("WARNING invalid unit specified\n");
+    }
+    return std::make_unique<BarSlipMaterial>(tag, p);
+}
+
 // Refuses what would make a slope infinite: a first strain of zero or two equal strains.
 std::unique_ptr<UniaxialMaterial> VLM_MultiLinear(Arguments& args) {
     args.useApiMessages();
@@ -476,6 +539,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
+        {{"BarSlip"}, VLM_BarSlipMaterial},
         {{"MultiLinear"}, VLM_MultiLinear},
         {{"ElasticBilin", "ElasticBilinear"}, VLM_ElasticBilin},
         {{"SAWS", "SAWSMaterial"}, VLM_SAWSMaterial},

@@ -65,3 +65,29 @@ scenario "Pinching4 takes 40 or 29 values, a damage word and a backbone that is 
     fails "uniaxialMaterial Pinching4 3 $backbone -10 -0.01 -15 0.03 -18 -0.06 -20 -0.1 0.5 0.3 0.1 $rest energy" \
         "*input backbone is not unique*"
 }
+
+set bars "30 400 200000 600 2000 20 500 4 300 500"
+
+scenario "BarSlip reads its bars, their bond, place, damage and unit" {
+    silent "uniaxialMaterial BarSlip 1 $bars strong beam"
+    silent "uniaxialMaterial BarSlip 2 $bars Weak beamBot NoDamage KSF"
+    silent "uniaxialMaterial BarSlip 3 $bars strong beambottom damage2 Pa"
+    silent "uniaxialMaterial BarSlip 4 $bars strong Column Damage1 mPa"
+    fails "uniaxialMaterial BarSlip 5 $bars strong beam damage1" \
+        "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial BarSlip tag? fc? fy? Es? fu? Eh? db? ld? nb? width? depth? bsflag? type? <damage? unit?>\n"
+    fails "uniaxialMaterial BarSlip x $bars strong beam" "WARNING invalid tag\nBarSlip: 0\n"
+    fails "uniaxialMaterial BarSlip 5 30 400 200000 600 2000 20 500 4.5 300 500 strong beam" \
+        "WARNING invalid nbars\nBarSlip: 5\n"
+    fails "uniaxialMaterial BarSlip 5 $bars good beam" \
+        "WARNING invalid bond strength specified\nBarSlip: 5\n"
+    fails "uniaxialMaterial BarSlip 5 $bars strong wall" \
+        "WARNING invalid location of bar specified\nBarSlip: 5\n"
+    fails "uniaxialMaterial BarSlip 5 $bars strong beam damage3 psi" \
+        "WARNING invalid damage specified\nBarSlip: 5\n"
+    fails "uniaxialMaterial BarSlip 5 $bars strong beam damage1 kPa" \
+        "WARNING invalid unit specified\nBarSlip: 5\n"
+    fails "uniaxialMaterial BarSlip 5 0 400 200000 600 2000 20 500 4 300 500 strong beam" \
+        "WARNING : BAR-SLIP -- fc should be positive entry\n"
+    fails "uniaxialMaterial BarSlip 5 30 400 200000 400 2000 20 500 4 300 500 strong beam damage1 MPa" \
+        "Error: -- input backbone not unique, BarSlipMaterial::BarSlipMaterial\a"
+}

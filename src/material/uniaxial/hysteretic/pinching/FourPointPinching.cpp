@@ -29,7 +29,10 @@ void checkFourPointBackbones(const FourPointDefinition& d, const char* message) 
     for (int i = 0; i < 4; ++i) {
         const bool equalsPrevious = i > 0 && (d.positive.strain[i] == d.positive.strain[i - 1] ||
                                               d.negative.strain[i] == d.negative.strain[i - 1]);
-        if (d.positive.strain[i] <= 0 || d.negative.strain[i] >= 0 || equalsPrevious)
+        const bool finite =
+            std::isfinite(d.positive.strain[i]) && std::isfinite(d.negative.strain[i]) &&
+            std::isfinite(d.positive.stress[i]) && std::isfinite(d.negative.stress[i]);
+        if (!(d.positive.strain[i] > 0) || !(d.negative.strain[i] < 0) || equalsPrevious || !finite)
             fatalError(message);
     }
 }

@@ -104,7 +104,7 @@ private:
 };
 
 /// Fails the command with `message` when a backbone strain lies on the wrong side of zero or
-/// equals the one before it.
+/// equals the one before it, or a point is not a number.
 void checkFourPointBackbones(const FourPointDefinition& definition, const char* message);
 
 } // namespace velmora
