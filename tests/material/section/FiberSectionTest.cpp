@@ -67,6 +67,13 @@ const SectionRow rows[] = {
      .sensitiveTo = {{{"E"}, 1500}},
      .hasTangentSensitivity = true,
      .temperatures = profile(1, 4, 100, 50)},
+    // The thermal steel at ambient temperature, through the section's exchange of temperatures.
+    {.name = "ThermalSteel",
+     .script = "uniaxialMaterial Steel01Thermal 2 5 1500 0.05\nsection FiberThermal 1" + rectangle,
+     .amplitudes = {0.005, 0.01},
+     .initialTangent = {{9000, 6000}},
+     .sensitiveTo = {{{"E"}, 1500}},
+     .temperatures = profile(1, 4, 0, 0)},
     {.name = "WideFlange",
      .script = materials + "section WFSection2d 1 1" + wideFlange,
      .amplitudes = {0.005, 0.01},

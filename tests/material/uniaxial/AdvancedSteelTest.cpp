@@ -329,7 +329,10 @@ TEST_F(AdvancedSteel, UnstrainedSteelsHaveTheirModulus) {
     for (const char* definition :
          {brb, "SteelMP 1 400 200000 0.02", "UniaxialJ2Plasticity 1 200000 400 7000 3000",
           "Steel03 1 400 200000 0.02 20 0.925 0.15",
-          "SteelMPF 1 400 350 200000 0.02 0.01 20 0.925 0.15"}) {
+          "SteelMPF 1 400 350 200000 0.02 0.01 20 0.925 0.15",
+          "Steel4 1 400 200000 -kin 0.02 20 0.1 0.15", "Steel01Thermal 1 400 200000 0.02",
+          "Steel02Thermal 1 400 200000 0.02",
+          "Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600"}) {
         const auto material = make(definition);
         EXPECT_EQ(material->getTangent(), 200000) << definition;
         EXPECT_EQ(material->getCopy()->getTangent(), 200000) << definition;
@@ -560,7 +563,10 @@ TEST_F(AdvancedSteel, Steel03IsSteelMPWithItsCurvature) {
 TEST_F(AdvancedSteel, TrialAtTheCommittedStrainIsTheCommittedState) {
     for (const char* definition :
          {"SteelMP 1 400 200000 0.02", "Steel03 1 400 200000 0.02 20 0.925 0.15",
-          "SteelMPF 1 400 350 200000 0.02 0.01 20 0.925 0.15"}) {
+          "SteelMPF 1 400 350 200000 0.02 0.01 20 0.925 0.15",
+          "Steel4 1 400 200000 -kin 0.02 20 0.1 0.15", "Steel01Thermal 1 400 200000 0.02",
+          "Steel02Thermal 1 400 200000 0.02",
+          "Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600"}) {
         const auto material = make(definition);
         material->setTrialStrain(0.003);
         material->commitState();
