@@ -84,6 +84,10 @@ public:
     StaticIntegrator* getStaticIntegrator() const { return theStaticIntegrator.get(); }
     TransientIntegrator* getTransientIntegrator() const { return theTransientIntegrator.get(); }
     SensitivityAlgorithm* getSensitivityAlgorithm() const { return theSensitivityAlgorithm.get(); }
+    /// Follows the sensitivity algorithm without keeping it: empty once it is replaced or wiped.
+    std::weak_ptr<SensitivityAlgorithm> followSensitivityAlgorithm() const {
+        return theSensitivityAlgorithm;
+    }
     /// The integrator of the last `sensitivityAlgorithm` command, while it exists.
     Integrator* getSensitivityIntegrator() const { return theSensitivityIntegrator; }
     ReliabilityStaticAnalysis* getReliabilityStaticAnalysis() const {
@@ -125,7 +129,7 @@ private:
     std::unique_ptr<IncrementalAnalysis> theAnalysis;
     std::unique_ptr<ReliabilityStaticAnalysis> theReliabilityStaticAnalysis;
     std::unique_ptr<ReliabilityDirectIntegrationAnalysis> theReliabilityTransientAnalysis;
-    std::unique_ptr<SensitivityAlgorithm> theSensitivityAlgorithm;
+    std::shared_ptr<SensitivityAlgorithm> theSensitivityAlgorithm;
     Integrator* theSensitivityIntegrator = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The commands that choose the components of a reliability analysis. Each empties its own slot
 // first, so that a command that fails leaves it empty; options come in pairs from word 2.
 
+#include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "interpreter/reliability/TclEvaluator.h"
 #include "reliability/FunctionEvaluator.h"
@@ -88,6 +89,27 @@ void gradientEvaluatorCommand(Arguments& args) {
     ReliabilitySlots& slots = commands.slots();
     slots.theGradientEvaluator.reset();
     const std::string_view type = args[1];
+    if (type == "Velmora" || type == "Implicit") {
+        const std::weak_ptr<SensitivityAlgorithm> algorithm =
+            args.interpreter().state<AnalysisState>().followSensitivityAlgorithm();
+        if (algorithm.expired())
+            report("Warning:Need a DDM sensitivity algorithm before a Velmora sensitivity "
+                   "evaluator can be created",
+                   "\n");
+        args.check(args.size() == 2 || args.size() == 3,
+                   "ERROR: Wrong number of arguments to gradGEvaluator. ", "\n");
+        args.check(slots.theGFunEvaluator != nullptr,
+                   "Need FunctionEvaluator before a Velmora sensitivity evaluator can be created",
+                   "\n");
+        slots.theGradientEvaluator = std::make_shared<ImplicitGradient>(
+            slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain(),
+            algorithm);
+        return;
+    }
+    if (type == "Analyzer") {
+        // The time-variant analyzer that it would need is not made by any command yet.
+        args.fail("Need Analyzer before a Analyzer sensitivity evaluator can be created", "\n");
+    }
     if (type != "FiniteDifference")
         args.fail("ERROR: unrecognized type of gradientEvaluator \n");
     args.check(slots.theGFunEvaluator != nullptr,

@@ -1,5 +1,6 @@
 #include "reliability/designpoint/GradientEvaluator.h"
 
+#include "analysis/driver/SensitivityAlgorithm.h"
 #include "core/Error.h"
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
@@ -7,6 +8,7 @@
 #include "reliability/ReliabilityDomain.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velmora {
@@ -90,6 +92,64 @@ int FiniteDifferenceGradient::computeGradient(double g) {
         if (std::isnan(value))
             return -1;
         grad_g(i) = value;
+    }
+    return 0;
+}
+
+ImplicitGradient::ImplicitGradient(std::shared_ptr<FunctionEvaluator> functionEvaluator,
+                                   ReliabilityDomain& reliabilityDomain, Domain& domain,
+                                   std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm)
+    : GradientEvaluator(reliabilityDomain, std::move(functionEvaluator)), theDomain(domain),
+      theSensAlgo(std::move(sensitivityAlgorithm)) {}
+
+int ImplicitGradient::computeGradient(double g) {
+    const std::shared_ptr<SensitivityAlgorithm> algorithm = theSensAlgo.lock();
+    if (!algorithm)
+        return fail(-1, "ERROR ImplicitGradient -- Need a DDM sensitivity algorithm to compute ",
+                    "the gradients", "\n");
+    if (algorithm->computeGradients() < 0)
+        return fail(-1, "ERROR ImplicitGradient -- the sensitivity algorithm failed", "\n");
+    const int n = theDomain.getNumParameters();
+    if (grad_g.Size() != n)
+        grad_g.resize(n);
+    grad_g.Zero();
+    if (dg.Size() != n)
+        dg.resize(n);
+    dg.Zero();
+    const LimitStateFunction* function = activeFunction("ImplicitGradient");
+    if (!function)
+        return -1;
+    const std::string E = function->getExpression();
+
+    // The explicit dependence of g on each parameter, without running the model.
+    for (int k = 0; k < n; ++k) {
+        Parameter& parameter = *theDomain.getParameterFromIndex(k);
+        const bool response = std::strcmp(parameter.getType(), "FEResponse") == 0;
+        if (response)
+            parameter.update(0.0);
+        const std::string* gradient = function->getGradientExpression(parameter.getTag());
+        const double value =
+            gradient ? evaluateGradientExpression(*gradient, E, "ImplicitGradient")
+                     : forwardDifference(theDomain, parameter, E, g, false, "ImplicitGradient");
+        if (response)
+            parameter.update(0.0);
+        if (std::isnan(value)) {
+            theFunctionEvaluator->setVariables();
+            return -1;
+        }
+        dg(k) = value;
+    }
+    theFunctionEvaluator->setVariables();
+
+    // Random variables and plain parameters enter directly; responses by their sensitivities.
+    for (int k = 0; k < n; ++k) {
+        const Parameter& parameter = *theDomain.getParameterFromIndex(k);
+        if (std::strcmp(parameter.getType(), "FEResponse") != 0) {
+            grad_g(k) += dg(k);
+            continue;
+        }
+        for (int j = 0; j < n; ++j)
+            grad_g(j) += parameter.getSensitivity(j) * dg(k);
     }
     return 0;
 }

@@ -58,4 +58,23 @@ private:
     Domain& theDomain;
 };
 
+/// Gradients from the response sensitivities of the finite-element analysis: the chain through
+/// every response parameter, dg/dr dr/dp, plus the explicit partial of g by each random
+/// variable and plain parameter. Needs the sensitivity algorithm, which it follows without
+/// keeping it alive.
+class ImplicitGradient final : public GradientEvaluator {
+public:
+    ImplicitGradient(std::shared_ptr<FunctionEvaluator> functionEvaluator,
+                     ReliabilityDomain& reliabilityDomain, Domain& domain,
+                     std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm);
+
+    /// Fails, after a message, when the sensitivity algorithm is gone.
+    int computeGradient(double g) override;
+
+private:
+    Domain& theDomain;
+    std::weak_ptr<SensitivityAlgorithm> theSensAlgo;
+    Vector dg;
+};
+
 } // namespace velmora

@@ -204,3 +204,24 @@ afterwards {
 valid meritFunctionCheck PolakHe -factor 0.5
 valid stepSizeRule Armijo -print 1 -maxNum 10 -base 0.5 -initial 1.0 2 -sphere 50 0.1 0.5
 valid searchDirection GradientProjection
+
+setup {
+    wipeReliability
+    reliability
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 1}
+    parameter 1 element 1 E
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeByCommand
+    functionEvaluator Tcl
+}
+afterwards {}
+valid gradientEvaluator Implicit
+valid gradientEvaluator Velmora 1
+refused gradientEvaluator Analyzer
+refused functionEvaluator Analyzer
+refused functionEvaluator Matlab

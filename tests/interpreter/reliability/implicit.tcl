@@ -1,0 +1,66 @@
+# Gradients of the limit state from the response sensitivities of the model.
+package require check
+
+# A bar of random modulus under a random load; g = R - 1000 u, u the end movement, with R a
+# random resistance that only the expression sees.
+proc bar {evaluator} {
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 2
+    fix 1 1
+    uniaxialMaterial Elastic 1 1
+    element truss 1 1 2 0.01 1
+    pattern Plain 1 Linear {load 2 1}
+    randomVariable 1 normal -mean 200000 -stdv 20000
+    randomVariable 2 normal -mean 100 -stdv 20
+    randomVariable 3 normal -mean 150 -stdv 15
+    parameter 1 randomVariable 1 element 1 E
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    parameter 3 node 2 disp 1
+    parameter 4 randomVariable 3
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeByCommand
+    analysis Static
+    performanceFunction 1 {$par(4) - 1000 * $par(3)}
+    startPoint Mean
+    functionEvaluator Tcl -command {analyze 1}
+    eval $evaluator
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
+    findDesignPoint StepSearch
+}
+
+scenario "the implicit gradient agrees with finite differences, the random variable's own term included" {
+    bar {gradientEvaluator FiniteDifference}
+    runFORMAnalysis form.out
+    set expected [betaFORM 1]
+    set alpha3 [alphaFORM 1 3]
+    bar {gradientEvaluator Implicit}
+    runFORMAnalysis form.out
+    near [betaFORM 1] $expected 1e-4
+    near [alphaFORM 1 3] $alpha3 1e-4
+    holds {abs([alphaFORM 1 3]) > 0.1}
+}
+
+scenario "the implicit gradient without its sensitivity algorithm fails" {
+    bar {gradientEvaluator Implicit}
+    remove sensitivityAlgorithm
+    fails {runFORMAnalysis form.out} "Need a DDM sensitivity algorithm"
+    bar {gradientEvaluator Implicit}
+    wipeAnalysis
+    system FullGeneral
+    integrator LoadControl 1
+    analysis Static
+    fails {runFORMAnalysis form.out} "Need a DDM sensitivity algorithm"
+    prints {gradientEvaluator Implicit} "Warning:Need a DDM sensitivity algorithm before"
+    fails {gradientEvaluator Velmora 1 2} "Wrong number of arguments to gradGEvaluator"
+}
