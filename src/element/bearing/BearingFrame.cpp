@@ -375,6 +375,8 @@ int BearingFrame::getResponse(int responseID, Information& info) {
 }
 
 int BearingFrame::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    if (variant.drawing == Variant::Drawing::None)
+        return 0;
     if (variant.drawing != Variant::Drawing::Line)
         return drawBent(renderer, displayMode, fact);
     return renderer.drawLine(displayedPosition(0, displayMode, fact),

@@ -50,6 +50,7 @@ public:
             Line,      ///< from node to node
             BendAtSum, ///< two segments through node I moved by both nodes' displacements
             BendWithJ, ///< two segments through node I moved rigidly with node J
+            None,      ///< not drawn
         };
 
         const char* className;

@@ -2,6 +2,7 @@
 
 #include "element/bearing/ElastomericBearingBoucWen2d.h"
 #include "element/bearing/ElastomericBearingBoucWen3d.h"
+#include "element/bearing/ElastomericBearingBoucWenMod3d.h"
 #include "element/bearing/ElastomericBearingPlasticity2d.h"
 #include "element/bearing/ElastomericBearingPlasticity3d.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
@@ -507,6 +508,78 @@ std::unique_ptr<Element> VLM_FPBearingPTV(Arguments& args) {
     return std::make_unique<FPBearingPTV>(tag, p, std::move(geometry), materials);
 }
 
+std::unique_ptr<Element> VLM_ElastomericBearingBoucWenMod3d(Arguments& args) {
+    args.check(
+        args.remaining() >= 18,
+        "Want: ElastomericBearingBoucWenMod eleTag iNode jNode kInit fy Gr Kbulk D1 D2 ts tr "
+        "n alpha1 alpha2 mu eta beta gamma <-PMod a1 a2 > <-TMod T b1 b2 b3 b4> "
+        "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol> <-orient <x1 x2 "
+        "x3> y1 y2 y3>\n");
+    constexpr const char* badInteger =
+        "WARNING element ElastomericBeamringMod3d error reading integer data\n";
+    const int tag = args.integer(badInteger);
+    BearingFrame::Geometry geometry;
+    geometry.nodes[0] = args.integer(badInteger);
+    geometry.nodes[1] = args.integer(badInteger);
+    geometry.y = {0, 1, 0};
+    args.setContext("WARNING element ElastomericBeamringMod3d tag: ", tag, " error reading data\n");
+    ElastomericBearingBoucWenMod3d::Parameters p;
+    constexpr const char* badData = "";
+    for (double* value : {&p.kInit, &p.fy, &p.Gr, &p.Kbulk, &p.D1, &p.D2, &p.ts, &p.tr})
+        *value = args.real(badData);
+    p.n = args.integer(badData);
+    BoucWen hysteresis;
+    for (double* value :
+         {&p.alpha1, &p.alpha2, &p.mu, &hysteresis.eta, &hysteresis.beta, &hysteresis.gamma})
+        *value = args.real(badData);
+    // Refused, since they would leave the hysteresis without a yield displacement.
+    args.setContext();
+    args.check(p.kInit > 0 && p.alpha1 < 1, "WARNING element ElastomericBeamringMod3d tag: ", tag,
+               " kInit must be positive and alpha1 below 1\n");
+
+    // An option whose values do not read fails the command.
+    const auto option = [&](const char* name) {
+        args.setContext("WARNING element ElastomericBeamringMod3d tag: ", tag, " error reading ",
+                        name, " data\n");
+    };
+    while (args.more()) {
+        const std::string_view word = args.word();
+        if (word == "-PMod") {
+            option("-PMod");
+            p.a1 = args.real("");
+            p.a2 = args.real("");
+        } else if (word == "-TMod") {
+            option("-TMod");
+            for (double* value : {&p.T, &p.b1, &p.b2, &p.b3, &p.b4})
+                *value = args.real("");
+        } else if (word == "-shearDist") {
+            option("-shearDist");
+            geometry.shearDistI = args.real("");
+        } else if (word == "-doRayleigh") {
+            geometry.addRayleigh = 1;
+        } else if (word == "-mass") {
+            option("-mass");
+            geometry.mass = args.real("");
+        } else if (word == "-iter") {
+            option("-iter");
+            hysteresis.maxIter = args.integer("");
+            hysteresis.tol = args.real("");
+        } else if (word == "-orient") {
+            const int count = args.remaining();
+            args.setContext();
+            args.check(count == 3 || count == 6,
+                       "WARNING element ElastomericBeamringMod3d tag: ", tag,
+                       " error reading -orient data, need 3 or 6 values\n");
+            option("-orient");
+            if (count == 6)
+                geometry.x = args.reals(3, "");
+            geometry.y = args.reals(3, "");
+        }
+    }
+    return std::make_unique<ElastomericBearingBoucWenMod3d>(tag, p, hysteresis,
+                                                            std::move(geometry));
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -522,6 +595,7 @@ std::span<const ElementType> bearingTypes() {
         {{"ElastomericX"}, VLM_ElastomericX},
         {{"HDR"}, VLM_HDR},
         {{"FPBearingPTV"}, VLM_FPBearingPTV},
+        {{"elastomericBearingBoucWenMod"}, VLM_ElastomericBearingBoucWenMod3d},
     };
     return types;
 }

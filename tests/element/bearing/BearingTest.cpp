@@ -368,5 +368,19 @@ TEST(FPBearingPTV, CarriesNothingWithoutAxialForceAndRocksAtRest) {
     EXPECT_EQ(responseOf(rig.element(), "basicForce"), Vector(6));
 }
 
+/// A reverted bearing that does not move in shear stands at its committed z.
+TEST(ElastomericBearingBoucWenMod3d, RevertsToItsCommittedHysteresis) {
+    ElementRig rig(3, 6,
+                   "node 1 0 0 0; node 2 0 0 1; element elastomericBearingBoucWenMod 1 1 2 100 10 "
+                   "1 2000 0 0.5 0.002 0.01 10 0 0 2 2 0.5 0.5 -orient 0 0 1 0 1 0");
+    Vector displaced(12);
+    displaced(7) = 0.1;
+    const Vector abandoned = rig.moveTo(displaced);
+    EXPECT_GT(std::abs(abandoned(7)), 1);
+    ASSERT_EQ(rig.domain().revertToLastCommit(), 0);
+    EXPECT_EQ(rig.moveTo(Vector(12)), Vector(12));
+    EXPECT_EQ(responseOf(rig.element(), "z"), Vector(2));
+}
+
 } // namespace
 } // namespace velmora

@@ -243,3 +243,63 @@ scenario "the Bouc-Wen and fibre-reinforced commands take their defaults and ref
     }
     near [getEleTags] 1
 }
+
+# An upright bearing of ten layers of 0.01 with shims of 0.002, rubber of G 1 and K 2000,
+# outer diameter 0.5 and inner diameter d1; its top moves as `drives` says.
+proc modifiedBearing {d1 args} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 0 0 1
+    fix 1 1 1 1 1 1 1
+    element elastomericBearingBoucWenMod 1 1 2 100 10 1 2000 $d1 0.5 0.002 0.01 10 0 0 2 2 0.5 0.5 \
+        {*}$args -orient 0 0 1 0 1 0
+}
+
+scenario "the modified Bouc-Wen shear takes the root of its implicit step" {
+    modifiedBearing 0
+    fix 2 1 0 1 1 1 1
+    drive 2 2 {0.05 0.1}
+    # With beta + gamma = 1 and eta = 2: z - zn = du (1 - z^2) / uy, uy = 0.1.
+    set first [expr {sqrt(2) - 1}]
+    set second [expr {-1 + sqrt(1 + 2 * ($first + 0.5))}]
+    near [answersOver 2 {lindex [eleResponse 1 basicForce] 1}] [list [expr {10 * $first}] [expr {10 * $second}]] 1e-6
+    near [eleResponse 1 z] [list $second 0] 1e-6
+}
+
+scenario "the modified bearing's axial, torsional and rocking stiffnesses follow its geometry" {
+    foreach d1 {0 0.1} {
+        modifiedBearing $d1
+        fix 2 1 1 0 0 0 0
+        drive 2 3 {0.001}
+        drive 2 4 {0.002}
+        drive 2 6 {0.003}
+        answersOver 1 {}
+        set S [expr {(0.5 - $d1) / 0.04}]
+        if {$d1 == 0} {
+            set F 1.0
+        } else {
+            set r [expr {0.5 / $d1}]
+            set F [expr {($r + 1) / ((1 - $r) * log($r)) + ($r * $r + 1) / (($r - 1) ** 2)}]
+        }
+        set Ec [expr {1 / (1 / (6 * $S * $S * $F) + 1.3333333333333333 / 2000)}]
+        set I [expr {3.14159 / 64 * (0.5 ** 4 - $d1 ** 4)}]
+        set Kv [expr {3.14159 / 4 * (0.25 - $d1 * $d1) * $Ec / 0.1}]
+        # Rotation about X is about local -z; about Z it twists.
+        lassign [eleResponse 1 basicForce] P - - T My Mz
+        near [list $P $T $Mz] [list [expr {$Kv * 0.001}] [expr {2 * $I / 0.1 * 0.003}] \
+            [expr {-$I * $Ec / 0.3 * 0.002}]] 1e-5
+    }
+}
+
+scenario "bad modified bearing commands fail; the bearing is not saved" {
+    modifiedBearing 0
+    fails {element elastomericBearingBoucWenMod 2 1 2 100 10 1 2000 0 0.5 0.002 0.01 10 0 0 2 2 0.5} "Want: ElastomericBearingBoucWenMod eleTag"
+    fails {element elastomericBearingBoucWenMod 2 1 2 100 10 1 2000 0 0.5 0.002 0.01 10 0 0 2 2 0.5 0.5 -mass m} "WARNING element ElastomericBeamringMod3d tag: 2 error reading -mass data\n"
+    fails {element elastomericBearingBoucWenMod 2 1 2 100 10 1 2000 0 0.5 0.002 0.01 10 0 0 2 2 0.5 0.5 -TMod 23 1 0 0} "error reading -TMod data"
+    fails {element elastomericBearingBoucWenMod 2 1 2 100 10 1 2000 0 0.5 0.002 0.01 x 0 0 2 2 0.5 0.5} "WARNING element ElastomericBeamringMod3d tag: 2 error reading data\n"
+    fails {element elastomericBearingBoucWenMod 2 1 2 100 10 1 2000 0 0.5 0.002 0.01 10 0 0 2 2 0.5 0.5 -orient 1 0 0 1} "need 3 or 6 values"
+    equal [llength [getEleTags]] 1
+    database File saved
+    fails {save 1} "ElastomericBearingBoucWenMod3d::sendSelf() - the bearing cannot be saved."
+}
