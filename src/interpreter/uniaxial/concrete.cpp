@@ -3,6 +3,7 @@
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
+#include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 
 namespace velmora {
@@ -62,6 +63,28 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete06(Arguments& args) {
     return std::make_unique<Concrete06>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Concrete07(Arguments& args) {
+    checkUsage(args, args.remaining() >= 9,
+               "Concrete07 tag? fpc? epsc0? Ec? fpt? epst0? xcrp? xcrn? r?",
+               "WARNING: Insufficient arguements\n");
+    const int tag = args.integer("WARNING: Invalid uniaxial Concrete07 tag\n");
+    args.setContext("uniaxialMaterial Concrete07: ", tag, "\n");
+    Concrete07::Parameters p;
+    const std::pair<double*, const char*> values[] = {
+        {&p.fpc, "WARNING: Invalid peak compression stress\n"},
+        {&p.epsc0, "WARNING: Invalid peak compression strain\n"},
+        {&p.Ec, "WARNING: Invalid Young's Modulus\n"},
+        {&p.fpt, "WARNING: Invalid peak tension stress\n"},
+        {&p.epst0, "WARNING: Invalid peak tension strain\n"},
+        {&p.xcrp, "WARNING: Invalid critical nondimensional strain in tension\n"},
+        {&p.xcrn, "WARNING: Invalid critical nondimensional strain in compression\n"},
+        {&p.r, "WARNING: Invalid value for r\n"},
+    };
+    for (const auto& [value, message] : values)
+        *value = args.real(message);
+    return std::make_unique<Concrete07>(tag, p);
+}
+
 std::unique_ptr<UniaxialMaterial> VLM_ConcreteCM(Arguments& args) {
     const int count = args.remaining();
     args.check(count >= 10 && count <= 12,
@@ -95,7 +118,7 @@ std::span<const UniaxialType> concreteTypes() {
     static const UniaxialType types[] = {
         {{"Concrete01"}, VLM_Concrete01}, {{"Concrete02"}, VLM_Concrete02},
         {{"Concrete04"}, VLM_Concrete04}, {{"Concrete06"}, VLM_Concrete06},
-        {{"ConcreteCM"}, VLM_ConcreteCM},
+        {{"Concrete07"}, VLM_Concrete07}, {{"ConcreteCM"}, VLM_ConcreteCM},
     };
     return types;
 }

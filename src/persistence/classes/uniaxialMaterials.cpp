@@ -9,6 +9,7 @@
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
+#include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
@@ -68,6 +69,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete02>(),
         blank<Concrete04>(),
         blank<Concrete06>(),
+        blank<Concrete07>(),
         blank<ConcreteCM>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),

@@ -16,7 +16,27 @@ namespace {
 // The values were worked from the formulas apart from this code.
 const std::string concreteCM = "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3";
 
+// Concrete07 on the same envelopes: its rule 3 is three lines, A's tangent up to the midpoint
+// -0.00594 of the way to where the tangents meet, -0.0058808, a middle segment, then the line of
+// slope EplC into the plastic strain.
+const std::string concrete07 = "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 4";
+
 const UniaxialRow rows[] = {
+    {.name = "Concrete07",
+     .definitions = concrete07,
+     .amplitude = 0.006,
+     .points = {{-0.001, -22.153846153846153, 15337.278106508875},
+                {-0.002, -30, 0},
+                {-0.006, -3.578997606681752, -5753.865816957491},
+                {-0.0059, -1.5777061217269717, 5291.176135389599},
+                {-0.0054, -0.000568194744176127, 7.436256529999075},
+                {-0.0070, 0, 0}}},
+    // With r = 1 Tsai's equation takes its logarithmic form: y = n x / (1 + (n - 1 + ln x) x).
+    {.name = "Concrete07Logarithmic",
+     .definitions = "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 1",
+     .amplitude = 0.004,
+     .points = {{-0.001, -30 * 1 / (1 + (1 + std::log(0.5)) * 0.5)},
+                {0.00005, 2 * 1.5 * 0.5 / (1 + (0.5 + std::log(0.5)) * 0.5)}}},
     {
         .name = "ConcreteCM",
         .definitions = concreteCM,
@@ -47,6 +67,19 @@ const UniaxialRow rows[] = {
 INSTANTIATE_TEST_SUITE_P(CyclicConcrete, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
 using ConcreteCMTest = UniaxialFixture;
+
+// A strain unmoved from the committed one answers the committed state, whatever the trial before.
+TEST_F(ConcreteCMTest, UnmovedStrainGivesTheCommittedState) {
+    for (const std::string& definition : {concrete07, concreteCM}) {
+        const auto material = make(definition);
+        material->setTrialStrain(-0.001);
+        material->commitState();
+        material->setTrialStrain(-0.004);
+        material->setTrialStrain(-0.001);
+        EXPECT_EQ(material->getStress(), -22.153846153846153) << definition;
+        EXPECT_NEAR(material->getTangent(), 15337.278106508875, 1e-9) << definition;
+    }
+}
 
 double response(UniaxialMaterial& material, const char* word) {
     const std::string_view words[] = {word};

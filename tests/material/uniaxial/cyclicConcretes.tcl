@@ -29,6 +29,10 @@ scenario "a refused cyclic concrete says why and leaves its tag free" {
         "$cm 2" "Invalid \$mon parameter for uniaxialMaterial ConcreteCM with tag  1\n" \
         "$cm -gapclose 1" \
             "Invalid input parameter for uniaxialMaterial ConcreteCM with tag  1, want: -GapClose\n" \
+        "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3" \
+            "WARNING: Insufficient arguements\nInput command: *Want: uniaxialMaterial Concrete07 tag? fpc? epsc0? Ec? fpt? epst0? xcrp? xcrn? r?\n" \
+        "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 x" \
+            "WARNING: Invalid value for r\nuniaxialMaterial Concrete07: 1\n" \
         "$cm -GapClose 2" "Invalid \$gap parameter for uniaxialMaterial ConcreteCM with tag  1\n" \
     ] {
         fails [list uniaxialMaterial {*}$words] $message
