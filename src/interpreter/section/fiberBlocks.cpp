@@ -1,5 +1,6 @@
 #include "interpreter/section/FiberBlock.h"
 #include "material/section/fiber/FiberSection2d.h"
+#include "material/section/fiber/FiberSection2dInt.h"
 #include "material/section/fiber/FiberSection2dThermal.h"
 #include "material/section/fiber/NDFiberSections.h"
 
@@ -40,6 +41,35 @@ void TclModelBuilder_addFiberSectionThermal(Arguments& args) {
     });
 }
 
+FiberSection2dInt::StripGroups readStripGroups(Arguments& args) {
+    FiberSection2dInt::StripGroups groups;
+    if (!args.accept("-NStrip"))
+        return groups;
+    const auto group = [&](int& count, double& thickness, const char* countName,
+                           const char* thicknessName) {
+        count = args.integer("WARNING invalid ", countName, "\n");
+        thickness = args.real("WARNING invalid ", thicknessName, "\n");
+        args.check(count >= 0, "WARNING invalid ", countName, " - cannot be negative\n");
+        args.check(count == 0 || thickness > 0, "WARNING invalid ", thicknessName,
+                   " - must be positive\n");
+    };
+    group(groups.count1, groups.t1, "NStrip1", "t1");
+    group(groups.count2, groups.t2, "NStrip2", "t2");
+    group(groups.count3, groups.t3, "NStrip3", "t3");
+    return groups;
+}
+
+void TclModelBuilder_addFiberIntSection(Arguments& args) {
+    args.check(args.ndm() == 2, "WARNING section FiberInt is only for plane models\n");
+    FiberBlock block(args, Materials::Uniaxial);
+    const FiberSection2dInt::StripGroups groups = readStripGroups(args);
+    block.run([&]() -> SectionPtr {
+        const auto fibers = block.gatherFibers("UniaxialMaterial");
+        const auto hFibers = block.representation().takeHFibers();
+        return std::make_unique<FiberSection2dInt>(block.getTag(), fibers, hFibers, groups);
+    });
+}
+
 } // namespace
 
 std::span<const SectionType> fiberBlockTypes() {
@@ -48,6 +78,7 @@ std::span<const SectionType> fiberBlockTypes() {
         {{"NDFiber"}, TclModelBuilder_addNDFiberSection<NDFiberSection2d>},
         {{"NDFiberWarping"}, TclModelBuilder_addNDFiberSection<NDFiberSectionWarping2d>},
         {{"FiberThermal", "fiberSecThermal"}, TclModelBuilder_addFiberSectionThermal},
+        {{"FiberInt"}, TclModelBuilder_addFiberIntSection},
     };
     return types;
 }

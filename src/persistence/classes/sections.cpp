@@ -3,6 +3,7 @@
 #include "material/section/composite/SectionAggregator.h"
 #include "material/section/elastic/ElasticSections.h"
 #include "material/section/fiber/FiberSection2d.h"
+#include "material/section/fiber/FiberSection2dInt.h"
 #include "material/section/fiber/FiberSection2dThermal.h"
 #include "material/section/fiber/FiberSection3d.h"
 #include "material/section/fiber/NDFiberSections.h"
@@ -34,6 +35,7 @@ ClassTable sectionClasses() {
         blank<FiberSection2d>(),
         blank<FiberSection3d>(),
         blank<FiberSection2dThermal>(),
+        blank<FiberSection2dInt>(),
         blank<NDFiberSection2d>(),
         blank<NDFiberSection3d>(),
         blank<NDFiberSectionWarping2d>(),

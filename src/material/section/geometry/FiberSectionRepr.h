@@ -37,6 +37,7 @@ public:
     int getNumHFibers() const { return static_cast<int>(hFibers.size()); }
     /// Building the section consumes the fibers; the patches and layers stay.
     FiberList takeFibers() { return std::exchange(fibers, {}); }
+    FiberList takeHFibers() { return std::exchange(hFibers, {}); }
 
     Type getType() const override { return Type::Fiber; }
     void Print(VLM_Stream& stream, int flag) override;

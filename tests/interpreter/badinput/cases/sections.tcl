@@ -39,6 +39,7 @@ valid -quiet section NDFiberWarping 1 {fiber 1 0 1 1}
 # No element built so far can drive a thermal section.
 afterwards {element trussSection 1 1 2 1; print ele}
 valid -quiet section FiberThermal 1 {fiber 1 0 1 1}
+valid -quiet section FiberInt 1 -NStrip 1 0.1 0 0 0 0 {fiber 1 0 1 1; fiber 1 0 1 1; Hfiber 0 0 1 1}
 
 setup {
     startModel 2
