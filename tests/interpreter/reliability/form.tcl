@@ -55,6 +55,11 @@ reliabilityScenario "R - S of normals: beta, alpha, gamma and x* after one HL-RF
     foreach line [split [string trimright $report] \n] {
         holds {[string length $line] == 71}
     }
+    # For normal variables delta = -alpha and eta = -alpha u.
+    runFORMAnalysis sensitivities.out -relSens 1
+    regexp {\n#  2 +(\S+) +(\S+) +(\S+) +(\S+) +(\S+) +(\S+) +#} \
+        [readFile sensitivities.out] row x u alpha gamma delta eta
+    near [list $delta $eta] [list [expr {-$a2}] [expr {-$a2 * $a2 * $beta}]] 1e-4
     fails {alphaFORM 7 3} "WARNING alphaFORM RV with tag 3 not found"
     equal [betaFORM 8] [format %35.20f -1]
 }
