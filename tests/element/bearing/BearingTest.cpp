@@ -382,5 +382,40 @@ TEST(ElastomericBearingBoucWenMod3d, RevertsToItsCommittedHysteresis) {
     EXPECT_EQ(responseOf(rig.element(), "z"), Vector(2));
 }
 
+/// The shear block of the tangent of sliders in space, sliding obliquely, against differences of
+/// the force: the circle of the flat slider and of the post-slip bearing. The pendulums' tangents
+/// leave out how the radii and the normal force follow the shears; along one direction alone the
+/// sliding tangent of the pressure-dependent one is its pendulum's N/Sy.
+TEST(SlidingBearings, ShearTangentsMatchTheForce) {
+    const std::string upright =
+        sliders + "uniaxialMaterial Elastic 2 500; node 1 0 0 0; node 2 0 0 1; ";
+    const std::string bearings[] = {
+        "element flatSliderBearing 1 1 2 1 1000 -P 4 -T 2 -My 2 -Mz 2",
+        "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -T 2 -My 2 -Mz 2",
+    };
+    for (const std::string& bearing : bearings) {
+        ElementRig rig(3, 6, upright + bearing);
+        Vector displaced(12);
+        displaced(6) = -0.3;
+        displaced(7) = 0.4;
+        rig.moveTo(displaced);
+        const Matrix tangent = rig.element().getTangentStiff();
+        const Matrix differences = rig.differenceTangent(displaced, 1e-7);
+        for (int i : {6, 7})
+            for (int j : {6, 7})
+                EXPECT_NEAR(tangent(i, j), differences(i, j), 1e-5 * std::abs(tangent(7, 7)))
+                    << bearing << " " << i << " " << j;
+    }
+    ElementRig rig(3, 6,
+                   upright +
+                       "element FPBearingPTV 1 1 2 0.08 0 0 0 1e-6 20 0 0 3 0.1 5000 4 2 2 2 0 "
+                       "0 1 0 1 0 0 0 0 25 1e-12 3");
+    Vector displaced(12);
+    displaced(7) = 0.4;
+    rig.moveTo(displaced);
+    // Local y is Y: the slope of the sphere at 0.4, with N = 1000.
+    EXPECT_NEAR(rig.element().getTangentStiff()(7, 7), 1000 / std::sqrt(9 - 0.16), 1e-9);
+}
+
 } // namespace
 } // namespace velmora
