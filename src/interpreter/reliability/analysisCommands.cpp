@@ -8,6 +8,7 @@
 #include "reliability/analysis/SORMAnalysis.h"
 
 #include <fstream>
+#include <optional>
 
 namespace velmora {
 
@@ -108,17 +109,177 @@ void computeHessianCommand(Arguments& args) {
             output << "\n";
 }
 
-/// The analyses that these commands run are not made yet.
-template <const char* analysis>
-void missingAnalysisCommand(Arguments& args) {
-    theCommandSet(args);
+/// The analyses of these commands are not made yet: each reads and checks its words and the
+/// components it needs, then fails with a message naming the analysis.
+[[noreturn]] void notAvailable(const Arguments& args, const char* analysis) {
     args.fail("ERROR: ", args[0], " -- the ", analysis, " is not available\n");
 }
 
-constexpr char systemAnalysis[] = "system reliability analysis";
-constexpr char importanceSampling[] = "importance sampling analysis";
-constexpr char monteCarloResponse[] = "Monte Carlo response analysis";
-constexpr char orthogonalPlaneSampling[] = "orthogonal-plane sampling analysis";
+void requireSamplingComponents(const Arguments& args, const ReliabilitySlots& slots,
+                               bool needsEvaluator) {
+    args.check(slots.theProbabilityTransformation != nullptr,
+               "Need theProbabilityTransformation before a SimulationAnalyis can be created", "\n");
+    if (needsEvaluator)
+        args.check(slots.theGFunEvaluator != nullptr,
+                   "Need theGFunEvaluator before a SimulationAnalyis can be created", "\n");
+}
+
+void requireGenerator(const Arguments& args, const ReliabilityCommandSet& commands) {
+    args.check(commands.getRandomNumberGenerator() != nullptr,
+               "Need theRandomNumberGenerator before a SimulationAnalyis can be created", "\n");
+}
+
+void runSystemAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    args.check(commands.slots().theGFunEvaluator != nullptr,
+               "Need theFunctionEvaluator before a SystemAnalysis can be created", "\n");
+    args.check(commands.checkReliabilityInput() == 0);
+    args.check(args.size() >= 4 && args.size() % 2 == 0,
+               "ERROR: Wrong number of arguments to System Reliability analysis", "\n",
+               "Want: runSystemAnalysis fileName? analysisMethod? (allInParallel | allInSeries) "
+               "<-Nmax val?> <-tol val?> <B_fileName R_fileName>",
+               "\n", "analysisMethod options are: PCM, IPCM, MVN, and SCIS", "\n");
+    for (int i = 4; i < args.size(); i += 2) {
+        const std::string_view name = args[i], value = args[i + 1];
+        if (name == "-Nmax") {
+            args.seek(i + 1);
+            const std::optional<int> count = args.tryInteger();
+            args.check(count && *count > 0, "WARNING invalid Nmax = ", value, "\n");
+        } else if (name == "-tol") {
+            args.seek(i + 1);
+            args.real("WARNING invalid tol = ", value, "\n");
+        }
+    }
+    const std::string_view type = args[3];
+    args.check(type == "allInParallel" || type == "allInSeries" || type == "cutsets",
+               "ERROR: Invalid system reliability analysis type input:", type, "\n");
+    const std::string_view method = args[2];
+    args.check(method == "PCM" || method == "IPCM" || method == "MVN" || method == "SCIS",
+               "ERROR: Invalid system reliability analysis type input:", method, "\n");
+    notAvailable(args, "system reliability analysis");
+}
+
+void runImportanceSamplingAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    args.check(commands.checkReliabilityInput() == 0);
+    requireSamplingComponents(args, commands.slots(), true);
+    requireGenerator(args, commands);
+    args.check(args.size() >= 2 && args.size() <= 12 && args.size() % 2 == 0,
+               "ERROR: Wrong number of arguments to Sampling analysis", "\n");
+    enum { failureProbability = 1, responseStatistics = 2, saveGvalues = 3, outCrossing = 4 };
+    int type = failureProbability, printFlag = 0;
+    double variance = 1.0;
+    auto checkVariance = [&] {
+        args.check(variance == 1.0, "ERROR:: sampling variance must be 1.0 for ", "\n",
+                   " response statistics sampling.", "\n");
+    };
+    for (int i = 2; i < args.size(); i += 2) {
+        const std::string_view option = args[i], value = args[i + 1];
+        args.seek(i + 1);
+        if (option == "-type") {
+            if (value == "failureProbability")
+                type = failureProbability;
+            else if (value == "outCrossingFailureProbability")
+                type = outCrossing;
+            else if (value == "responseStatistics")
+                type = responseStatistics;
+            else if (value == "saveGvalues")
+                type = saveGvalues;
+            else
+                args.fail("ERROR: invalid input: type \n");
+            if (type == responseStatistics || type == saveGvalues)
+                checkVariance();
+        } else if (option == "-variance") {
+            variance = args.real("ERROR: invalid input: samplingVariance \n");
+            if (type == responseStatistics)
+                checkVariance();
+        } else if (option == "-maxNum") {
+            // A count of samples that is not a positive integer would estimate 0 / 0.
+            const std::optional<int> count = args.tryInteger();
+            args.check(count && *count > 0, "ERROR: invalid input: numberOfSimulations \n");
+        } else if (option == "-targetCOV") {
+            args.real("ERROR: invalid input: targetCOV \n");
+        } else if (option == "-print") {
+            printFlag = args.integer("ERROR: invalid input: printFlag \n");
+        } else {
+            args.fail("ERROR: invalid input to sampling analysis. ", "\n");
+        }
+    }
+    args.check(!(type == responseStatistics && printFlag == 2),
+               "ERROR:: The restart option of the sampling analysis cannot be ", "\n",
+               " used together with the response statistics option. ", "\n");
+    notAvailable(args, "importance sampling analysis");
+}
+
+void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    args.check(commands.checkReliabilityInput() == 0);
+    requireSamplingComponents(args, commands.slots(), true);
+    requireGenerator(args, commands);
+    args.check(args.size() >= 3,
+               "command: runOrthogonalPlaneSamplingAnalysis  -fileName filename?  -maxNum "
+               "number?   -type  analysisType? -targetCOV cov? -print printFlag? ",
+               " -funcTol tol1? -varTol tol2? -maxIter iter?", "\n");
+    bool named = false;
+    for (int i = 1; i < args.size(); i += 2) {
+        const std::string_view option = args[i];
+        args.seek(i + 1);
+        if (option == "-fileName" || option == "-filename") {
+            args.word("ERROR: invalid input: fileName \n");
+            named = true;
+        } else if (option == "-maxNum" || option == "-maxnum") {
+            args.integer("ERROR: invalid input: numberOfSimulations \n");
+        } else if (option == "-type") {
+            args.word("ERROR: invalid input: type \n");
+        } else if (option == "-targetCOV") {
+            args.real("ERROR: invalid input: targetCOV \n");
+        } else if (option == "-print") {
+            args.integer("ERROR: invalid input: printFlag \n");
+        } else if (option == "-funcTol") {
+            args.real("ERROR: invalid input: funcTol \n");
+        } else if (option == "-varTol") {
+            args.real("ERROR: invalid input: varTol \n");
+        } else if (option == "-maxIter") {
+            args.integer("ERROR: invalid input: maxIter \n");
+        } else if (option == "-littleDt") {
+            args.real("ERROR: invalid input: littleDt \n");
+        } else {
+            args.fail("ERROR: invalid input to sampling analysis. ", "\n");
+        }
+    }
+    // Its report goes to the file named; there is no default name.
+    args.check(named, "ERROR: runOrthogonalPlaneSamplingAnalysis needs -fileName \n");
+    notAvailable(args, "orthogonal-plane sampling analysis");
+}
+
+void runMonteCarloResponseAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    args.check(commands.checkReliabilityInput() == 0);
+    requireSamplingComponents(args, commands.slots(), false);
+    requireGenerator(args, commands);
+    args.check(args.size() >= 4,
+               "ERROR: Wrong number of arguments to runMonteCarloResponseAnalysis", "\n",
+               "command: runMonteCarloResponseAnalysis  -outPutFile  m.out -maxNum 1000 -print 1 "
+               "-tclFileToRun test.tcl",
+               "\n");
+    for (args.seek(1); args.more();) {
+        if (args.accept("-maxNum", "-maxnum"))
+            args.integer("ERROR: invalid input: numberOfSimulations \n");
+        else if (args.accept("-print", "-printFlag"))
+            args.integer("ERROR: invalid input: printFlag \n");
+        else if (args.accept("-outPutFile", "-outputfile"))
+            args.word("ERROR: invalid input: outPutFile \n");
+        else if (args.accept("-tclFileToRun", "-TclFileToRun"))
+            args.word("ERROR: invalid input: tclFileToRun \n");
+        else if (args.accept("-seed"))
+            args.integer("ERROR: invalid input: seed \n");
+        else {
+            report("warning: unknown command: ", args.peek(), "\n");
+            args.skip();
+        }
+    }
+    notAvailable(args, "Monte Carlo response analysis");
+}
 
 void printReliabilityCommand(Arguments& args) {
     theCommandSet(args).getReliabilityDomain().Print(theErrorStream, args.size() > 1 ? 1 : 0);
@@ -131,11 +292,11 @@ Commands timeInvariantAnalysisCommands() {
         {"runFORMAnalysis", runFORMAnalysisCommand},
         {"runFOSMAnalysis", runFOSMAnalysisCommand},
         {"runSORMAnalysis", runSORMAnalysisCommand},
-        {"runSystemAnalysis", missingAnalysisCommand<systemAnalysis>},
-        {"runImportanceSamplingAnalysis", missingAnalysisCommand<importanceSampling>},
+        {"runSystemAnalysis", runSystemAnalysisCommand},
+        {"runImportanceSamplingAnalysis", runImportanceSamplingAnalysisCommand},
         {"printReliability", printReliabilityCommand},
-        {"runMonteCarloResponseAnalysis", missingAnalysisCommand<monteCarloResponse>},
-        {"runOrthogonalPlaneSamplingAnalysis", missingAnalysisCommand<orthogonalPlaneSampling>},
+        {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
+        {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
         {"computeHessian", computeHessianCommand},
     };
     return commands;

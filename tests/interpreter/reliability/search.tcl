@@ -75,8 +75,8 @@ scenario "the component commands: their prerequisites, defaults and refusals" {
         {findDesignPoint StepSearch} "Need theGFunEvaluator before a FindDesignPointAlgorithm"
         {runFORMAnalysis} "Wrong number of input parameter to FORM analysis"
         {runFORMAnalysis form.out} "Need theFindDesignPointAlgorithm before a FORMAnalysis"
-        {runSystemAnalysis s.out PCM allInSeries} "system reliability analysis is not available"
-        {runImportanceSamplingAnalysis s.out} "importance sampling analysis is not available"
+        {runSystemAnalysis s.out PCM allInSeries} "Need theFunctionEvaluator before a System"
+        {runImportanceSamplingAnalysis s.out} "Need theGFunEvaluator before a SimulationAnalyis"
     } {
         fails $script $pattern
     }
@@ -135,4 +135,35 @@ scenario "the set-up check: consecutive filters, and the defaults installed once
     near [transformXtoU {12}] 1.0
     set messages [captureMessages {runFOSMAnalysis fosm.out}]
     holds {[string first "No probabilityTransformation" $messages] < 0}
+}
+
+scenario "the analyses still missing read their words, then say what is missing" {
+    wipeReliability
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+    performanceFunction 1 {$par(1) - 4}
+    functionEvaluator Tcl
+    fails {runImportanceSamplingAnalysis s.out} "Need theRandomNumberGenerator before a"
+    randomNumberGenerator CStdLib
+    foreach {script pattern} {
+        {runSystemAnalysis s.out PCM allInSeries} "system reliability analysis is not available"
+        {runSystemAnalysis s.out PCM allInSeries -Nmax 0} "WARNING invalid Nmax = 0"
+        {runSystemAnalysis s.out PCM} "Wrong number of arguments to System Reliability"
+        {runSystemAnalysis s.out XYZ allInSeries} "Invalid system reliability analysis type input:XYZ"
+        {runSystemAnalysis s.out XYZ allAtOnce} "Invalid system reliability analysis type input:allAtOnce"
+        {runImportanceSamplingAnalysis s.out} "importance sampling analysis is not available"
+        {runImportanceSamplingAnalysis s.out -maxNum 0} "invalid input: numberOfSimulations"
+        {runImportanceSamplingAnalysis s.out -maxNum 12abc} "invalid input: numberOfSimulations"
+        {runImportanceSamplingAnalysis s.out -type responseStatistics -variance 2} \
+            "sampling variance must be 1.0 for"
+        {runImportanceSamplingAnalysis s.out -type responseStatistics -print 2} \
+            "The restart option of the sampling analysis cannot be"
+        {runImportanceSamplingAnalysis s.out -maxNum} "Wrong number of arguments to Sampling"
+        {runOrthogonalPlaneSamplingAnalysis -maxNum 10} "needs -fileName"
+        {runOrthogonalPlaneSamplingAnalysis -fileName o.out} "orthogonal-plane sampling analysis"
+        {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 10} "Monte Carlo response"
+        {runMonteCarloResponseAnalysis -maxNum 10} "command: runMonteCarloResponseAnalysis"
+    } {
+        fails $script $pattern
+    }
 }
