@@ -3,6 +3,7 @@
 #include "domain/response/Response.h"
 #include "element/bearing/BesselI0.h"
 #include "support/Compare.h"
+#include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
 #include <cmath>
@@ -415,6 +416,25 @@ TEST(SlidingBearings, ShearTangentsMatchTheForce) {
     rig.moveTo(displaced);
     // Local y is Y: the slope of the sphere at 0.4, with N = 1000.
     EXPECT_NEAR(rig.element().getTangentStiff()(7, 7), 1000 / std::sqrt(9 - 0.16), 1e-9);
+}
+
+/// Sliders are drawn as two segments through a point near node I: moved by both nodes for the
+/// flat slider, rigidly with node J for the pendulum.
+TEST(SlidingBearings, AreDrawnInTwoSegments) {
+    const std::pair<std::string, double> cases[] = {
+        {"element flatSliderBearing 1 1 2 1 1000 -P 4 -Mz 2", 2 * 0.1},
+        {"element singleFPBearing 1 1 2 1 2 5000 -P 4 -Mz 2", 2 * (0.1 + 0.2 * 1)},
+    };
+    for (const auto& [bearing, bend] : cases) {
+        ElementRig rig(2, 3, upright + bearing);
+        rig.moveTo({0, 0, 0, 0.1, 0, 0.2});
+        rig.commit();
+        RecordingRenderer renderer;
+        EXPECT_EQ(rig.element().displaySelf(renderer, 0, 2, {}), 0);
+        ASSERT_EQ(renderer.shapes.size(), 2u) << bearing;
+        EXPECT_TRUE(near(renderer.shapes[0].points, Matrix{{0, 0, 0}, {bend, 0, 0}}, 1e-15));
+        EXPECT_TRUE(near(renderer.shapes[1].points, Matrix{{bend, 0, 0}, {0.2, 1, 0}}, 1e-15));
+    }
 }
 
 } // namespace
