@@ -1,4 +1,5 @@
 #include "core/Information.h"
+#include "core/numeric/Vec3.h"
 #include "core/stream/DummyStream.h"
 #include "domain/response/Response.h"
 #include "element/bearing/BesselI0.h"
@@ -434,6 +435,31 @@ TEST(SlidingBearings, AreDrawnInTwoSegments) {
         ASSERT_EQ(renderer.shapes.size(), 2u) << bearing;
         EXPECT_TRUE(near(renderer.shapes[0].points, Matrix{{0, 0, 0}, {bend, 0, 0}}, 1e-15));
         EXPECT_TRUE(near(renderer.shapes[1].points, Matrix{{bend, 0, 0}, {0.2, 1, 0}}, 1e-15));
+    }
+}
+
+/// Without rotations or axial deformation the end forces of a slider in space balance about every
+/// axis in the
+/// displaced position: the axial force's moments over the drift and the shears' torsion over it.
+TEST(SlidingBearings, BalanceInTheirDisplacedPosition) {
+    const std::string upright =
+        sliders + "uniaxialMaterial Elastic 2 500; node 1 0 0 0; node 2 0 0 1; ";
+    const std::string bearings[] = {
+        "element flatSliderBearing 1 1 2 1 1000 -P 4 -T 2 -My 2 -Mz 2 -shearDist 0.3",
+        "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -T 2 -My 2 -Mz 2 -shearDist 0.3",
+    };
+    for (const std::string& bearing : bearings) {
+        ElementRig rig(3, 6, upright + bearing);
+        const Vector displaced{0, 0, 0, 0, 0, 0, -0.03, 0.5, 0, 0, 0, 0};
+        const Vector force = rig.moveTo(displaced);
+        const Vec3 positions[] = {{0, 0, 0}, {-0.03, 0.5, 1}};
+        Vec3 moment{0, 0, 0};
+        for (int end = 0; end < 2; ++end) {
+            const Vec3 f{force(6 * end), force(6 * end + 1), force(6 * end + 2)};
+            const Vec3 m{force(6 * end + 3), force(6 * end + 4), force(6 * end + 5)};
+            moment = moment + crossProduct(positions[end], f) + m;
+        }
+        EXPECT_NEAR(moment.norm(), 0, 1e-9 * force.Norm()) << bearing;
     }
 }
 
