@@ -124,6 +124,15 @@ part "saturated soil in the plane" 2 3 {
     element SSPquadUP 1701 1701 1702 1703 1704 1702 1 2.2e4 1 1e-3 1e-3 0.7 1e-4 0 -10 0 0 0 0.5
     element SSPquadUP 1702 1704 1703 1705 1706 1701 1 2.2e4 1 1e-3 1e-3 0.7 1e-4 0 -10 0.2
     foreach tag {1705 1706} {mass $tag 0.05 0.05 0}
+    foreach {tag x y} {1711 2 0  1712 3 0  1713 3 1  1714 2 1} {node $tag $x $y}
+    foreach {tag x y} {1715 2.5 0  1716 3 0.5  1717 2.5 1  1718 2 0.5  1719 2.5 0.5} {
+        node $tag $x $y -ndf 2
+    }
+    foreach tag {1711 1712} {fix $tag 1 1 0}
+    fix 1715 1 1
+    foreach tag {1713 1714} {fix $tag 0 0 1}
+    element 9_4_QuadUP 1703 1711 1712 1713 1714 1715 1716 1717 1718 1719 1 1702 2.2e4 1 1e-3 1e-3 \
+        0 -10
 }
 
 part "saturated soil in space" 3 4 {

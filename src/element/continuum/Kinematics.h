@@ -40,19 +40,29 @@ public:
     virtual double volume(int point) const = 0;
     /// How that volume is shared between the nodes.
     virtual std::span<const double> shapeValues(int point) const = 0;
-    /// The functions that interpolate a pore pressure at a point.
+    /// ∂N/∂x at a point, node by node.
+    virtual std::span<const double> shapeGradients(int point) const = 0;
+
+    // A pore pressure lives on the first nodes, all of them unless it has a shape of its own, and
+    // its terms are integrated at points of their own, those of the strains unless it has a rule
+    // of its own.
+
+    virtual int numPressurePoints() const { return static_cast<int>(rule().size()); }
+    /// The volume that a pressure point stands for.
+    virtual double pressureVolume(int point) const { return volume(point); }
+    /// The functions that interpolate a pore pressure at a pressure point.
     virtual std::span<const double> pressureShapeValues(int point) const {
         return shapeValues(point);
     }
-    /// ∂N/∂x at a point, node by node.
-    virtual std::span<const double> shapeGradients(int point) const = 0;
-    /// The gradients through which the volume change meets a pore pressure: ∂N/∂x, or those that
-    /// the strain operator puts in their place.
+    /// The gradients that drive the flow of a pore fluid at a pressure point.
+    virtual std::span<const double> flowGradients(int point) const { return shapeGradients(point); }
+    /// The gradients of the displacements through which the volume change meets a pore pressure
+    /// at a pressure point: ∂N/∂x, or those that the strain operator puts in their place.
     virtual std::span<const double> couplingGradients(int point) const {
         return shapeGradients(point);
     }
-    /// The gradients that drive the flow of a pore fluid.
-    virtual std::span<const double> flowGradients(int point) const { return shapeGradients(point); }
+    /// The volume that a pressure point stands for in the coupling.
+    virtual double couplingVolume(int point) const { return pressureVolume(point); }
 
     /// Nodal displacements that strain nothing, such as those that the nodes had when the element
     /// joined them: for each node its displacements in the element's directions, node by node.

@@ -8,6 +8,7 @@
 #include "element/continuum/plane/Tri31.h"
 #include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
+#include "element/continuum/up/NineFourNodeQuadUP.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/model/TclModelBuilder.h"
@@ -146,6 +147,33 @@ void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
         refusedByDomain);
 }
 
+/// The usage lists a type that is not read: the skeleton is always in plane strain.
+void TclModelBuilder_addNineFourNodeQuadUP(Arguments& args) {
+    args.check(args.ndm() == 2,
+               "WARNING -- model dimensions not compatible with 9-4-NodeQuadUP element\n");
+    int tag = 0;
+    std::array<const char*, 9> labels;
+    labels.fill("Node");
+    const auto nodes = readTagAndNodes(args, "FourNodeQuadUP", 16,
+                                       "Node1? ... Node9? thk? type? matTag? bulk? rho? perm_x? "
+                                       "perm_y? <b1? b2? pressure? dM? dK?>",
+                                       labels, tag);
+    PoreFluid fluid;
+    const double thickness = args.real("WARNING invalid thickness\n");
+    const int matTag = args.integer("WARNING invalid matID\n");
+    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
+    fluid.rho = args.real("WARNING invalid fluid mass density\n");
+    fluid.permeability[0] = args.real("WARNING invalid lateral permeability\n");
+    fluid.permeability[1] = args.real("WARNING invalid vertical permeability\n");
+    const Vec3 bodyForce = readBodyForce(args, 2);
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    addElement(args,
+               std::make_unique<NineFourNodeQuadUP>(tag, nodes, material, "PlaneStrain", thickness,
+                                                    fluid, bodyForce),
+               refusedByDomain);
+}
+
 /// "brickUP" and "bbarBrickUP": the skeleton of each is in three dimensions.
 void TclModelBuilder_addBrickUP(Arguments& args) {
     args.check(args.ndm() == 3 && args.ndf() == 4,
@@ -258,6 +286,7 @@ std::span<const ElementType> continuumTypes() {
         {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad},
         {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad},
         {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP},
+        {{"9_4_QuadUP"}, TclModelBuilder_addNineFourNodeQuadUP},
         {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick},
         {{"brickUP", "bbarBrickUP"}, TclModelBuilder_addBrickUP},
     };

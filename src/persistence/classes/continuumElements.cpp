@@ -9,6 +9,7 @@
 #include "element/continuum/plane/Tri31.h"
 #include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
+#include "element/continuum/up/NineFourNodeQuadUP.h"
 #include "element/shell/ShellDKGQ.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/shell/ShellMITC9.h"
@@ -26,6 +27,7 @@ ClassTable continuumElementClasses() {
         blank<Tri31>(),
         blank<FourNodeQuadUP>(),
         blank<BrickUP>(),
+        blank<NineFourNodeQuadUP>(),
         blank<BBarBrickUP>(),
         blank<Brick>(),
         blank<BbarBrick>(),

@@ -147,6 +147,20 @@ std::vector<ElementRow> rows() {
         up.restorable = elastic;
         all.push_back(up);
     }
+    for (const char* material : {"1", "2"}) {
+        const bool elastic = material == std::string("1");
+        ElementRow up = plane("", "", elastic ? 4.5 : 0, planeStrainStress);
+        up.name = elastic ? "ElasticNineFourNodeQuadUP" : "PlasticNineFourNodeQuadUP";
+        up.ndf = 3;
+        up.script = materials + quadNodes +
+                    "node 5 1 0 -ndf 2; node 6 2.5 1 -ndf 2; node 7 1.75 2 -ndf 2\n"
+                    "node 8 0.25 1 -ndf 2; node 9 1.375 1 -ndf 2\n"
+                    "element 9_4_QuadUP 1 1 2 3 4 5 6 7 8 9 0.5 " +
+                    material + " 2.2 1.5 0.01 0.02";
+        up.hasRotations = false;
+        up.undampedMassDOF = 2;
+        all.push_back(up);
+    }
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");

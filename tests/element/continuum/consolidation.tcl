@@ -127,3 +127,47 @@ scenario "a column of SSPquadUP consolidates as Terzaghi says, in pressure and i
         near [list [nodeDisp 21 2] [nodeDisp 22 2]] [lrepeat 2 [expr {-[degree $t]}]] 0.02
     }
 }
+
+# The nodes of a column of nine-four-node quads 0.1 wide, `100 level + column` at a spacing of 0.05,
+# with a pore pressure at the corners of the cells.
+proc nineFourColumn {levels} {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 1 0
+    for {set level 0} {$level <= $levels} {incr level} {
+        foreach column {0 1 2} {
+            set tag [expr {100 * $level + $column}]
+            set position [list [expr {0.05 * $column}] [expr {0.05 * $level}]]
+            if {$level % 2 == 0 && $column != 1} {
+                node $tag {*}$position
+                fix $tag 1 [expr {$level == 0}] [expr {$level == $levels}]
+            } else {
+                node $tag {*}$position -ndf 2
+                fix $tag 1 [expr {$level == 0}]
+            }
+        }
+    }
+    for {set cell 1} {2 * $cell <= $levels} {incr cell} {
+        set b [expr {200 * ($cell - 1)}]
+        element 9_4_QuadUP $cell {*}[lmap offset {0 2 202 200 1 102 201 100 101} {
+            expr {$b + $offset}
+        }] 1 1 1e10 1 1 1
+    }
+}
+
+scenario "a column of 9_4_QuadUP consolidates as Terzaghi says, in pressure and in settlement" {
+    nineFourColumn 20
+    # The unit pressure on the quadratic top edge: a sixth, two thirds and a sixth of 0.1.
+    pattern Plain 1 Constant {load 2000 0 [expr {-0.1 / 6}] 0; load 2001 0 [expr {-0.4 / 6}]; load 2002 0 [expr {-0.1 / 6}] 0}
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    foreach t {0.05 0.2 0.5} {
+        equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
+        near [list [nodeVel 0 3] [nodeVel 2 3]] [lrepeat 2 [terzaghi 1 $t]] 0.02
+        near [lmap tag {2000 2001 2002} {nodeDisp $tag 2}] [lrepeat 3 [expr {-[degree $t]}]] 0.02
+    }
+}

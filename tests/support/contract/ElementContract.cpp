@@ -243,10 +243,15 @@ TEST_P(ElementContract, DynamicForceFollowsTheMassAndDampingMatrices) {
 
     Matrix dampedMass = mass;
     if (row.undampedMassDOF >= 0) {
-        const int perNode = specimen.numDOF() / specimen.element().getNumExternalNodes();
-        for (int i = row.undampedMassDOF; i < specimen.numDOF(); i += perNode)
-            for (int j = 0; j < specimen.numDOF(); ++j)
-                dampedMass(i, j) = dampedMass(j, i) = 0;
+        // At the nodes that have that DOF, which may be only some of them.
+        int first = 0;
+        for (const Node* node : element.getNodePtrs()) {
+            if (const int i = first + row.undampedMassDOF;
+                row.undampedMassDOF < node->getNumberDOF())
+                for (int j = 0; j < specimen.numDOF(); ++j)
+                    dampedMass(i, j) = dampedMass(j, i) = 0;
+            first += node->getNumberDOF();
+        }
     }
     Matrix rayleigh(mass.noRows(), mass.noCols());
     if (row.takesRayleighDamping) {

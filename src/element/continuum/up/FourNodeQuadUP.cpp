@@ -32,14 +32,7 @@ FourNodeQuadUP::FourNodeQuadUP(int tag, const NodeTags& nodeTags, const NDMateri
 int FourNodeQuadUP::connect() {
     if (const int result = PlaneElement::connect(); result < 0)
         return result;
-    // A restored element keeps the displacements that it rested at when it was saved.
-    if (!joined) {
-        const std::span<double> rest = kinematics->restingDisplacements();
-        for (int a = 0; a < getNumExternalNodes(); ++a)
-            for (int k = 0; k < 2; ++k)
-                rest[2 * a + k] = node(a).getDisp()(k);
-        joined = true;
-    }
+    joinNodes();
     return 0;
 }
 

@@ -42,8 +42,6 @@ private:
 
     int connect() override;
     double pressureBreadth() const override { return getThickness(); }
-
-    bool joined = false; ///< whether the resting displacements have been taken from the nodes
 };
 
 } // namespace velmora

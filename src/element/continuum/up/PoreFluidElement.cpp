@@ -37,6 +37,18 @@ void PoreFluidElement<Base>::addOwnForces(Vector& P) const {
 }
 
 template <class Base>
+void PoreFluidElement<Base>::joinNodes() {
+    if (joined)
+        return;
+    const std::span<const int> directions = this->kinematics->directions();
+    const std::span<double> rest = this->kinematics->restingDisplacements();
+    for (int a = 0; a < this->getNumExternalNodes(); ++a)
+        for (std::size_t k = 0; k < directions.size(); ++k)
+            rest[directions.size() * a + k] = this->node(a).getDisp()(directions[k]);
+    joined = true;
+}
+
+template <class Base>
 const Matrix& PoreFluidElement<Base>::getDamp() const {
     Matrix& C = const_cast<Matrix&>(Base::getDamp());
     if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0) {

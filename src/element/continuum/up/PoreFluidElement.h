@@ -36,7 +36,12 @@ protected:
     /// compressibility, and any stabilization of the pressure field.
     virtual void addFluidMass(Matrix& M) const;
 
+    /// Takes, once, the nodes' committed displacements as those that strain nothing, so that an
+    /// element made in a deformed model starts unstrained; a received element keeps its own.
+    void joinNodes();
+
     PoreFluid fluid;
+    bool joined = false; ///< whether the resting displacements are the element's
 
 private:
     /// The Rayleigh damping forces without the mass term at the pressure DOFs.

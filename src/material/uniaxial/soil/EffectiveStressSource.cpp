@@ -34,10 +34,11 @@ struct SoilElement {
 };
 
 constexpr SoilElement soilElements[] = {
-    {31, 0.125, true},  // the four-node quad
-    {119, 0.5, true},   // the stabilised single-point quad
-    {40, 0.125, false}, // the four-node u-p quad
-    {120, 0.5, false},  // the stabilised single-point u-p quad
+    {31, 0.125, true},     // the four-node quad
+    {119, 0.5, true},      // the stabilised single-point quad
+    {40, 0.125, false},    // the four-node u-p quad
+    {120, 0.5, false},     // the stabilised single-point u-p quad
+    {47, 1.0 / 18, false}, // the nine-four-node u-p quad
 };
 
 /// The pressure-dependent multi-yield sands, alone or in the initial-state wrapper.

@@ -145,3 +145,13 @@ setup {
 afterwards useModel
 
 valid element SSPquadUP 1 1 2 3 4 1 0.5 2.2e6 1 1e-4 1e-4 0.7 1e-5 0 -9.8 1 2 3 4
+
+setup {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 2  4 0 2} {node $tag $x $y}
+    foreach {tag x y} {5 1 0  6 2 1  7 1 2  8 0 1  9 1 1} {node $tag $x $y -ndf 2}
+}
+afterwards useModel
+
+valid element 9_4_QuadUP 1 1 2 3 4 5 6 7 8 9 0.5 1 2.2e6 1 1e-4 1e-4 0 -9.8

@@ -1,0 +1,188 @@
+#include "element/continuum/up/NineFourNodeQuadUP.h"
+
+#include "core/Information.h"
+#include "domain/Node.h"
+#include "domain/loads/ElementalLoad.h"
+#include "domain/parameter/Parameter.h"
+#include "domain/response/ElementOutput.h"
+#include "element/continuum/Isoparametric.h"
+#include "material/Members.h"
+
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+using quadrature::g3, quadrature::w3, quadrature::w3centre;
+
+/// The 3 x 3 Gauss points in the order of the nine nodes: corners, middles of the sides, centre.
+constexpr QuadraturePoint gauss3x3ByNodes[] = {
+    {{-g3, -g3}, w3* w3},    {{g3, -g3}, w3* w3},      {{g3, g3}, w3* w3},
+    {{-g3, g3}, w3* w3},     {{0, -g3}, w3centre* w3}, {{g3, 0}, w3* w3centre},
+    {{0, g3}, w3centre* w3}, {{-g3, 0}, w3* w3centre}, {{0, 0}, w3centre* w3centre}};
+
+constexpr int numCorners = 4;
+
+/// The nine-node quad with the bilinear pressure of its corners, whose terms take the 2 x 2 rule:
+/// the pressure maps with the corners alone, its coupling with all nine nodes.
+class NineFourKinematics final : public Isoparametric<Quad9, gauss3x3ByNodes> {
+public:
+    bool measure(Nodes nodes, double thickness) override {
+        if (!Isoparametric::measure(nodes, thickness))
+            return false;
+        const NodalCoordinates<Quad4> corners = x.leftCols<numCorners>();
+        for (int g = 0; g < numCorners; ++g) {
+            pressurePoints[g] = MappedPoint<Quad4>(corners, quadrature::gauss2x2[g]);
+            couplingPoints[g] = MappedPoint<Quad9>(x, quadrature::gauss2x2[g]);
+            pressurePoints[g].volume *= thickness;
+            couplingPoints[g].volume *= thickness;
+            regular = regular && pressurePoints[g].isRegular() && couplingPoints[g].isRegular();
+        }
+        return regular;
+    }
+
+    int numPressurePoints() const override { return numCorners; }
+    double pressureVolume(int point) const override { return pressurePoints[point].volume; }
+    std::span<const double> pressureShapeValues(int point) const override {
+        return {pressurePoints[point].N.data(), numCorners};
+    }
+    std::span<const double> flowGradients(int point) const override {
+        return {pressurePoints[point].dN.data(), 2 * numCorners};
+    }
+    std::span<const double> couplingGradients(int point) const override {
+        return {couplingPoints[point].dN.data(), size};
+    }
+    double couplingVolume(int point) const override { return couplingPoints[point].volume; }
+
+private:
+    std::array<MappedPoint<Quad4>, numCorners> pressurePoints;
+    std::array<MappedPoint<Quad9>, numCorners> couplingPoints;
+};
+
+} // namespace
+
+NineFourNodeQuadUP::NineFourNodeQuadUP(int tag, const NodeTags& nodeTags, double thickness,
+                                       const PoreFluid& fluid, const Vec3& bodyForce)
+    : PoreFluidElement(fluid, tag, classTag, nodeTags, std::make_unique<NineFourKinematics>(),
+                       Mass::Consistent, bodyForce),
+      thickness(thickness) {}
+
+NineFourNodeQuadUP::NineFourNodeQuadUP() : NineFourNodeQuadUP(0, {}, 0, {}, {}) {}
+
+NineFourNodeQuadUP::NineFourNodeQuadUP(int tag, const NodeTags& nodeTags,
+                                       const NDMaterial& material, std::string_view type,
+                                       double thickness, const PoreFluid& fluid,
+                                       const Vec3& bodyForce)
+    : NineFourNodeQuadUP(tag, nodeTags, thickness, fluid, bodyForce) {
+    if (!(fluid.bulk > 0))
+        fatalError("NineFourNodeQuadUP::NineFourNodeQuadUP -- the fluid bulk modulus must be "
+                   "positive\n");
+    if (!copyMaterial(material, type))
+        fatalError(
+            "NineFourNodeQuadUP::NineFourNodeQuadUP -- failed to get a copy of material model\n");
+}
+
+int NineFourNodeQuadUP::connect() {
+    if (const int result = ContinuumElement::connect(); result < 0)
+        return result;
+    joinNodes();
+    return 0;
+}
+
+int NineFourNodeQuadUP::addLoad(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    load.getData(type, loadFactor);
+    if (type == ElementalLoad::Type::SelfWeight)
+        return ContinuumElement::addLoad(load, loadFactor);
+    return fail(-1, "NineFourNodeQuadUP::addLoad - load type unknown for ele with tag: ", getTag(),
+                "\n");
+}
+
+std::unique_ptr<Response> NineFourNodeQuadUP::setResponse(Words words, VLM_Stream& output) {
+    const std::string_view word = wordAt(words, 0);
+    ElementOutput description(*this, output, "NineFOurNodeQuadUP");
+    const int size = getNumDOF();
+    if (isOneOf(word, "force", "forces")) {
+        for (int a = 0; a < getNumExternalNodes(); ++a) {
+            const std::string node = std::to_string(a + 1);
+            description.column("P1_" + node).column("P2_" + node);
+            if (a < numCorners)
+                description.column("Pp_" + node);
+        }
+        return description.vector(Forces);
+    }
+    if (isOneOf(word, "stiff", "stiffness"))
+        return description.matrix(Stiffness, size, size);
+    if (word == "mass")
+        return description.matrix(Mass, size, size);
+    if (word == "damp")
+        return description.matrix(Damping, size, size);
+    if (isOneOf(word, "material", "integrPoint"))
+        return setPointResponse(wordsAfter(words, 1), output);
+    return nullptr;
+}
+
+int NineFourNodeQuadUP::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case Forces: return info.setVector(getResistingForce());
+    case Stiffness: return info.setMatrix(getTangentStiff());
+    case Mass: return info.setMatrix(getMass());
+    case Damping: return info.setMatrix(getDamp());
+    default: return -1;
+    }
+}
+
+/// "pressure" is refused: the element has no pressure load to change.
+int NineFourNodeQuadUP::setParameter(Words words, Parameter& parameter) {
+    const std::string_view word = wordAt(words, 0);
+    if (word == "rho")
+        return parameter.addObject(FluidDensity, *this);
+    if (word == "hPerm")
+        return parameter.addObject(HorizontalPermeability, *this);
+    if (word == "vPerm")
+        return parameter.addObject(VerticalPermeability, *this);
+    if (word == "pressure")
+        return -1;
+    return ContinuumElement::setParameter(words, parameter);
+}
+
+int NineFourNodeQuadUP::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
+    case FluidDensity: fluid.rho = info.doubleValue; return 0;
+    case HorizontalPermeability: fluid.permeability[0] = info.doubleValue; return 0;
+    case VerticalPermeability: fluid.permeability[1] = info.doubleValue; return 0;
+    default: return ContinuumElement::updateParameter(parameterID, info);
+    }
+}
+
+void NineFourNodeQuadUP::Print(VLM_Stream& stream, int flag) {
+    stream << "\nNineFourNodeQuadUP, element id:  " << getTag() << "\n"
+           << "\tConnected external nodes:  " << externalNodes << "\tthickness:  " << thickness
+           << "\n"
+           << "\tmass density:  " << fluid.rho << "\n"
+           << "\tbody forces:  " << bodyForce[0] << ' ' << bodyForce[1] << "\n";
+    laws[0]->Print(stream, flag);
+    stream << "\tStress (xx yy xy)"
+           << "\n";
+    for (int point = 0; point < numPoints(); ++point)
+        stream << "\t\tGauss point " << point + 1 << ": " << laws[point]->getStress();
+}
+
+/// The record of its kind, then the displacements that strain nothing.
+int NineFourNodeQuadUP::transfer(Transfer& io) {
+    const std::span<double> rest = kinematics->restingDisplacements();
+    if (const int result =
+            io.vector(getDbTag(), tagField(), thickness, fluid.rho, bodyForceFields(), Unused{1},
+                      rayleigh, fluid.bulk, fluid.permeability[0], fluid.permeability[1], rest);
+        result < 0)
+        return failure(io).beforeTag("Vector", result);
+    LawKeys keys = keysOfLaws(io);
+    if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
+        return failure(io).of("ID", result);
+    if (io.receiving())
+        joined = true;
+    return transferLaws(io, keys);
+}
+
+} // namespace velmora
