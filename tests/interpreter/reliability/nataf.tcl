@@ -79,3 +79,27 @@ reliabilityScenario "a variable correlated with itself is skipped with a warning
     prints {probabilityTransformation Nataf} "with itself is skipped"
     near [transformXtoU {12 6}] {1 1}
 }
+
+reliabilityScenario "without correlation Nataf gives the independent results and sensitivities" {
+    randomVariable 1 lognormal -mean 200 -stdv 30
+    randomVariable 2 normal -mean 100 -stdv 30
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2)}
+    startPoint Mean
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-8 -e2 1e-8
+    set reports {}
+    foreach transformation {AllIndependent Nataf} {
+        probabilityTransformation $transformation
+        findDesignPoint StepSearch
+        runFORMAnalysis $transformation.out -relSens 1
+        set channel [open $transformation.out]
+        lappend reports [regexp -all -inline {[-+]?\d+\.\d+(?:e[-+]\d+)?} [read $channel]]
+        close $channel
+    }
+    near [lindex $reports 1] [lindex $reports 0] 1e-4
+}
