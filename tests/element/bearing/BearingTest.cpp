@@ -439,8 +439,8 @@ TEST(SlidingBearings, AreDrawnInTwoSegments) {
 }
 
 /// Without rotations or axial deformation the end forces of a slider in space balance about every
-/// axis in the
-/// displaced position: the axial force's moments over the drift and the shears' torsion over it.
+/// axis in the displaced position: the axial force's moments over the drift and the shears'
+/// torsion over it.
 TEST(SlidingBearings, BalanceInTheirDisplacedPosition) {
     const std::string upright =
         sliders + "uniaxialMaterial Elastic 2 500; node 1 0 0 0; node 2 0 0 1; ";
