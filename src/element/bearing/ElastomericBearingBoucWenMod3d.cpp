@@ -73,9 +73,11 @@ void ElastomericBearingBoucWenMod3d::commitLaw() {
 ElastomericBearingBoucWenMod3d::Law ElastomericBearingBoucWenMod3d::lawAt(double axialForce) const {
     const Parameters& p = parameters;
     const double fT = p.b1 + p.b2 * p.T + p.b3 * p.T * p.T + p.b4 * p.T * p.T * p.T;
-    // Without a pressure term the factor is a2 whatever the axial force, zero included.
+    // The logarithm has no value without an axial force: then, as without a pressure term, the
+    // factor is a2.
     const double area = quarterPi * (p.D2 * p.D2 - p.D1 * p.D1);
-    const double fP = p.a1 == 0 ? p.a2 : p.a1 * std::log(std::abs(axialForce / area)) + p.a2;
+    const double fP =
+        p.a1 == 0 || axialForce == 0 ? p.a2 : p.a1 * std::log(std::abs(axialForce / area)) + p.a2;
     const double factor = fT * fP;
     return {.k0 = p.kInit * (1 - p.alpha1) * factor,
             .qYield =

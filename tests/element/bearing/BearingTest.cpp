@@ -165,6 +165,27 @@ const ElementRow rows[] = {
      .rigid = ElementRow::Rigid::Translation,
      .tangent = Tangent::Unchecked,
      .startsAtInitialStiffness = false},
+    {.name = "PressureTemperatureVelocityPendulum",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + sliders +
+               "element FPBearingPTV 1 1 2 0.08 1 100 1 1e-6 20 1 5 4 0.1 5000 4 2 3 2 1 0 0 0 1 "
+               "0 0.4 1 2 25 1e-12 3",
+     .amplitude = 0.2,
+     .totalMass = 2,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false},
+    {.name = "ModifiedBoucWen",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element elastomericBearingBoucWenMod 1 1 2 100 10 1 2000 0.1 0.5 0.002 "
+                         "0.01 10 0.1 0.05 2 2 0.5 0.5 -PMod 0.1 1 -doRayleigh -mass 2 -orient 0 "
+                         "0 1",
+     .amplitude = 0.2,
+     .totalMass = 2,
+     .tangent = Tangent::Unchecked,
+     .restorable = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearings, ElementContract, testing::ValuesIn(rows), nameOfRow);
