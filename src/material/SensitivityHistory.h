@@ -31,6 +31,9 @@ public:
     /// Whether no gradient has been stored yet.
     bool empty() const { return records.empty(); }
 
+    /// Forgets every gradient.
+    void clear() { records.clear(); }
+
     void zero() { std::fill(records.begin(), records.end(), Record{}); }
 
 private:

@@ -5,6 +5,7 @@
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
+#include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 
 namespace velmora {
 
@@ -112,13 +113,29 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcreteCM(Arguments& args) {
     return std::make_unique<ConcreteCM>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_SmoothPSConcrete(Arguments& args) {
+    checkUsage(args, args.remaining() >= 4 && args.remaining() <= 7,
+               "SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>",
+               invalidNumberOfArguments);
+    const int tag = readMaterialTag(args, "SmoothPSConcrete", "uniaxiaMaterial SmoothPSConcrete: ");
+    SmoothPSConcrete::Parameters p{.eps0 = 0.002, .epsu = 0.005, .eta = 0.2};
+    readNamed(args, {{"fc", p.fc}, {"fu", p.fcu}, {"Ec", p.Ec}});
+    args.setContext("uniaxialMaterial SmoothPSConcrete: ", tag, "\n");
+    readNamed(args, {{"eps0", p.eps0}, {"epsu", p.epsu}, {"eta", p.eta}});
+    return std::make_unique<SmoothPSConcrete>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> concreteTypes() {
     static const UniaxialType types[] = {
-        {{"Concrete01"}, VLM_Concrete01}, {{"Concrete02"}, VLM_Concrete02},
-        {{"Concrete04"}, VLM_Concrete04}, {{"Concrete06"}, VLM_Concrete06},
-        {{"Concrete07"}, VLM_Concrete07}, {{"ConcreteCM"}, VLM_ConcreteCM},
+        {{"Concrete01"}, VLM_Concrete01},
+        {{"Concrete02"}, VLM_Concrete02},
+        {{"Concrete04"}, VLM_Concrete04},
+        {{"Concrete06"}, VLM_Concrete06},
+        {{"Concrete07"}, VLM_Concrete07},
+        {{"ConcreteCM"}, VLM_ConcreteCM},
+        {{"SmoothPSConcrete"}, VLM_SmoothPSConcrete},
     };
     return types;
 }

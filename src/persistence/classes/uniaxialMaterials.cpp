@@ -11,6 +11,7 @@
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
+#include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
 #include "material/uniaxial/elastic/Elastic2Material.h"
@@ -71,6 +72,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete06>(),
         blank<Concrete07>(),
         blank<ConcreteCM>(),
+        blank<SmoothPSConcrete>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),
         blank<Elastic2Material>(),

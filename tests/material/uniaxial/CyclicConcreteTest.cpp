@@ -1,7 +1,9 @@
 #include "core/Information.h"
 #include "core/stream/DummyStream.h"
+#include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
+#include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "support/MemoryChannel.h"
 #include "support/contract/UniaxialContract.h"
 
@@ -21,7 +23,25 @@ const std::string concreteCM = "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3
 // slope EplC into the plastic strain.
 const std::string concrete07 = "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 4";
 
+// The smooth concrete beyond its peak unloads towards eps0 - fc/Ec = 0.001 with the slope
+// 6 / 0.004 = 1500, in transitions of half-width 0.2 * 0.004.
+const std::string smooth = "SmoothPSConcrete 1 30 6 30000 0.002 0.005 0.2";
+
 const UniaxialRow rows[] = {
+    {.name = "SmoothPSConcrete",
+     .definitions = smooth,
+     .amplitude = 0.004,
+     .points = {{-0.002, -30, 0}, {-0.005, -6}, {-0.003, -3, 1500}, {0, 0, 0}, {-0.0001, 0, 0}},
+     .sensitiveTo =
+         {{"fc", 30}, {"fcu", 6}, {"Ec", 30000}, {"epsco", 0.002}, {"epsu", 0.005}, {"eta", 0.2}},
+     .copyKeepsState = false},
+    // A small amplitude keeps it in the band around zero strain and on the ascending envelope.
+    {.name = "SmoothPSConcreteNearZero",
+     .definitions = smooth,
+     .amplitude = 0.0003,
+     .points = {{0.00005, 0, 0}, {-0.00005, -30 * 2 * 0.025 / (1 + 0.025 * 0.025)}},
+     .sensitiveTo = {{"fc", 30}, {"Ec", 30000}, {"epso", 0.002}, {"eta", 0.2}},
+     .copyKeepsState = false},
     {.name = "Concrete07",
      .definitions = concrete07,
      .amplitude = 0.006,
@@ -67,6 +87,55 @@ const UniaxialRow rows[] = {
 INSTANTIATE_TEST_SUITE_P(CyclicConcrete, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
 using ConcreteCMTest = UniaxialFixture;
+using SmoothConcrete = UniaxialFixture;
+
+// The turning point of the descending branch beyond the peak: none for a steep fall, about
+// 2.3624 eps0 for a shallow one, and about 385 eps0 for (55, 38.5, 32000, 0.002, 0.004), whose
+// descending branch must still fall through (-0.004, -38.5) and beyond.
+TEST_F(SmoothConcrete, CapsTheDescendingBranchAtItsTurningPoint) {
+    const struct {
+        const char* definition;
+        double factor;
+    } cases[] = {
+        {"SmoothPSConcrete 1 30 6 30000 0.002 0.005", 1000},
+        {"SmoothPSConcrete 1 30 27 30000 0.002 0.005",
+         (-1 - std::sqrt(1 + 8 * 0.3012345679012346)) / (4 * -0.3012345679012346)},
+        {"SmoothPSConcrete 1 55 38.5 32000 0.002 0.004", 0},
+    };
+    for (const auto& [definition, factor] : cases) {
+        const auto material = make(definition);
+        auto& smooth = dynamic_cast<SmoothPSConcrete&>(*material);
+        if (factor != 0)
+            EXPECT_NEAR(smooth.epsmaxFactor(), factor, 1e-12) << definition;
+        else
+            EXPECT_GT(smooth.epsmaxFactor(), 300) << definition;
+    }
+    const auto material = make("SmoothPSConcrete 1 55 38.5 32000 0.002 0.004");
+    double stress = 0, tangent = 0;
+    material->setTrial(-0.004, stress, tangent);
+    EXPECT_NEAR(stress, -38.5, 1e-10);
+    EXPECT_LT(tangent, 0);
+}
+
+// Response numbers count gradients from 1: "stressSensitivity 1" is the first gradient.
+TEST_F(SmoothConcrete, NumbersItsSensitivityResponsesFromOne) {
+    const auto material = make(smooth);
+    Parameter parameter(1);
+    const std::string_view word = "fc";
+    ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
+    parameter.activate(true);
+    material->setTrialStrain(-0.001);
+    material->commitSensitivity(0.0, 0, 2);
+    material->commitSensitivity(1.0, 1, 2);
+    material->commitState();
+    const std::string_view words[] = {"stressSensitivity 1"};
+    DummyStream quiet;
+    const auto result = material->setResponse(words, quiet);
+    ASSERT_TRUE(result);
+    result->getResponse();
+    EXPECT_EQ(result->getInformation().doubleValue, material->getStressSensitivity(0, false));
+    EXPECT_NE(material->getStressSensitivity(0, false), material->getStressSensitivity(1, false));
+}
 
 // A strain unmoved from the committed one answers the committed state, whatever the trial before.
 TEST_F(ConcreteCMTest, UnmovedStrainGivesTheCommittedState) {

@@ -33,6 +33,10 @@ scenario "a refused cyclic concrete says why and leaves its tag free" {
             "WARNING: Insufficient arguements\nInput command: *Want: uniaxialMaterial Concrete07 tag? fpc? epsc0? Ec? fpt? epst0? xcrp? xcrn? r?\n" \
         "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 x" \
             "WARNING: Invalid value for r\nuniaxialMaterial Concrete07: 1\n" \
+        "SmoothPSConcrete 1 30 6 30000 0.002 0.005 0.2 1" \
+            "WARNING invalid number of arguments\nInput command: *Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>\n" \
+        "SmoothPSConcrete 1 30 x 30000" "WARNING invalid fu\nuniaxiaMaterial SmoothPSConcrete: 1\n" \
+        "SmoothPSConcrete 1 30 6 30000 0.002 x" "WARNING invalid epsu\nuniaxialMaterial SmoothPSConcrete: 1\n" \
         "$cm -GapClose 2" "Invalid \$gap parameter for uniaxialMaterial ConcreteCM with tag  1\n" \
     ] {
         fails [list uniaxialMaterial {*}$words] $message
