@@ -8,6 +8,7 @@
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
 #include "material/uniaxial/hysteretic/boucwen/BWBN.h"
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
+#include "material/uniaxial/hysteretic/coldformed/ColdFormedPanel.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/hysteretic/pinching/BarSlipMaterial.h"
@@ -528,6 +529,43 @@ std::unique_ptr<UniaxialMaterial> VLM_ResilienceLow(Arguments& args) {
     return std::make_unique<ResilienceLow>(tag, p);
 }
 
+/// The 15 numbers of a panel; its width, the second, is truncated to an integer.
+std::array<double, 15> readPanel(Arguments& args, const char* type, int& tag, int& width) {
+    args.useApiMessages();
+    tag = args.integer("WARNING invalid uniaxialMaterial ", type, " tag\n");
+    const auto values = args.reals<15>("WARNING invalid Material parameters\n");
+    args.check(std::abs(values[1]) < 2147483648.0, "WARNING uniaxialMaterial ", type, " ", tag,
+               ": the width ", values[1], " is out of range\n");
+    width = static_cast<int>(values[1]);
+    return values;
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_CFSSSWP(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced, "CFSSSWP: the hysteresis of a cold-formed steel wall sheathed with "
+                            "steel\n");
+    int tag = 0;
+    CFSSSWP::Parameters p;
+    const auto v = readPanel(args, "CFSSSWP", tag, p.W);
+    p.H = v[0];
+    std::tie(p.Fuf, p.Fyf, p.tf, p.Ac, p.Fus, p.Fys, p.ts, p.n, p.d, p.Vd, p.s, p.A0, p.L0) =
+        std::tie(v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14]);
+    return std::make_unique<CFSSSWP>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_CFSWSWP(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced, "CFSWSWP: the hysteresis of a cold-formed steel wall sheathed with "
+                            "wood\n");
+    int tag = 0;
+    CFSWSWP::Parameters p;
+    const auto v = readPanel(args, "CFSWSWP", tag, p.W);
+    p.H = v[0];
+    std::tie(p.Fuf, p.tf, p.I1, p.I2, p.tw, p.n, p.d, p.Pmax, p.s, p.gamma, p.type, p.A0, p.L0) =
+        std::tie(v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14]);
+    return std::make_unique<CFSWSWP>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> hystereticTypes() {
@@ -547,6 +585,8 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"BWBN"}, VLM_BWBN},
         {{"ResilienceMaterialHR"}, VLM_ResilienceMaterialHR},
         {{"ResilienceLow"}, VLM_ResilienceLow},
+        {{"CFSWSWP"}, VLM_CFSWSWP},
+        {{"CFSSSWP"}, VLM_CFSSSWP},
     };
     return types;
 }

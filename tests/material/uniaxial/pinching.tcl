@@ -91,3 +91,24 @@ scenario "BarSlip reads its bars, their bond, place, damage and unit" {
     fails "uniaxialMaterial BarSlip 5 30 400 200000 400 2000 20 500 4 300 500 strong beam damage1 MPa" \
         "Error: -- input backbone not unique, BarSlipMaterial::BarSlipMaterial\a"
 }
+
+scenario "the cold-formed steel panels take fifteen numbers and a known sheathing" {
+    prints {uniaxialMaterial CFSSSWP 1 2440 1220 450 345 1.37 500 400 300 0.76 1 4.166 0 152 0 0} \
+        "CFSSSWP: the hysteresis of a cold-formed steel wall sheathed with steel"
+    prints {uniaxialMaterial CFSWSWP 2 2440 1219.9 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 3.7 0 0} \
+        "CFSWSWP: the hysteresis of a cold-formed steel wall sheathed with wood"
+    silent {uniaxialMaterial CFSWSWP 4 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 1 0 0}
+    fails {uniaxialMaterial CFSSSWP x} "WARNING invalid uniaxialMaterial CFSSSWP tag\n"
+    fails {uniaxialMaterial CFSWSWP 3 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 1 0} \
+        "WARNING invalid Material parameters\n"
+    fails {uniaxialMaterial CFSWSWP 3 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 4 0 0} \
+        "sheathing type 4 - the type must be 1, 2 or 3"
+    fails {uniaxialMaterial CFSSSWP 3 2440 1220 450 345 1.37 500 400 300 0.76 1 4.166 0 0 0 0} \
+        "CFSSSWP - the panel gives the backbone point*which has no value"
+    fails {uniaxialMaterial CFSSSWP 3 2440 1e12 450 345 1.37 500 400 300 0.76 1 4.166 0 152 0 0} \
+        "the width 1e+12 is out of range"
+    fails {uniaxialMaterial CFSWSWP 3 0 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 1 0 0} \
+        "CFSWSWP: H 0 - it must be positive"
+    fails {uniaxialMaterial CFSWSWP 3 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1e-12 1 0 0} \
+        "the fastener layout*has no end"
+}
