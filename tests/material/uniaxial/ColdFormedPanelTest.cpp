@@ -115,3 +115,28 @@ TEST_F(ColdFormedPanels, StayFiniteOverALongHistory) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A step that does not move keeps the direction of the last one that did, whatever trial was
+// abandoned before: unloading after a standstill on the envelope leaves it for a path.
+TEST_F(ColdFormedPanels, UnloadAfterAStandstill) {
+    const auto material = make(steelSheathed);
+    for (const double strain : {0.03, 0.025}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    material->setTrialStrain(0.02);
+    material->revertToLastCommit();
+    for (const double strain : {0.05, 0.05}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    material->setTrialStrain(0.045);
+    const double envelope = panel<CFSSSWP>(material).hysteresis().sampledValue(0.045);
+    EXPECT_LT(material->getStress(), 0.5 * envelope);
+}
+
+} // namespace
+} // namespace velmora
