@@ -121,14 +121,19 @@ void TclModelBuilder_addNineNodeMixedQuad(Arguments& args) {
 }
 
 /// The usage lists a type that is not read: the skeleton is always in plane strain.
+/// "quadUP" and "bbarQuadUP".
 void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
     args.check(args.ndm() == 2 && args.ndf() == 3,
                "WARNING -- model dimensions and/or nodal DOF not compatible with QuadUP element\n");
+    constexpr const char* usage = "iNode? jNode? kNode? lNode? thk? type? matTag? bulk? rho? "
+                                  "perm_x? perm_y? <b1? b2? pressure? dM? dK?>";
+    const bool bbar = args[1] == "bbarQuadUP";
+    if (bbar)
+        args.require(11, "WARNING insufficient arguments\n", args.echo(),
+                     "Want: element bbarQuadUP eleTag? ", usage, "\n");
     int tag = 0;
-    const auto nodes = readTagAndNodes(args, "FourNodeQuadUP", 11,
-                                       "iNode? jNode? kNode? lNode? thk? type? matTag? bulk? "
-                                       "rho? perm_x? perm_y? <b1? b2? pressure? dM? dK?>",
-                                       quadNodeLabels, tag);
+    const auto nodes = readTagAndNodes(args, bbar ? "BBarFourNodeQuadUP" : "FourNodeQuadUP", 11,
+                                       usage, quadNodeLabels, tag);
     PlaneParameters parameters;
     PoreFluid fluid;
     parameters.thickness = args.real("WARNING invalid thickness\n");
@@ -141,10 +146,16 @@ void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
     parameters.pressure = args.optionalReal(0, "WARNING invalid pressure\n");
     const NDMaterial& material = findMaterial(args, matTag, "Material: ");
     args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
-    addElement(
-        args,
-        std::make_unique<FourNodeQuadUP>(tag, nodes, material, "PlaneStrain", parameters, fluid),
-        refusedByDomain);
+    if (bbar)
+        addElement(args,
+                   std::make_unique<BBarFourNodeQuadUP>(tag, nodes, material, "PlaneStrain",
+                                                        parameters, fluid),
+                   refusedByDomain);
+    else
+        addElement(args,
+                   std::make_unique<FourNodeQuadUP>(tag, nodes, material, "PlaneStrain", parameters,
+                                                    fluid),
+                   refusedByDomain);
 }
 
 /// The usage lists a type that is not read: the skeleton is always in plane strain.
@@ -285,7 +296,7 @@ std::span<const ElementType> continuumTypes() {
         {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad},
         {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad},
         {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad},
-        {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP},
+        {{"quadUP", "bbarQuadUP"}, TclModelBuilder_addFourNodeQuadUP},
         {{"9_4_QuadUP"}, TclModelBuilder_addNineFourNodeQuadUP},
         {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick},
         {{"brickUP", "bbarBrickUP"}, TclModelBuilder_addBrickUP},

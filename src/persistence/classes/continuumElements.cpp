@@ -26,6 +26,7 @@ ClassTable continuumElementClasses() {
         blank<FourNodeQuad3d>(),
         blank<Tri31>(),
         blank<FourNodeQuadUP>(),
+        blank<BBarFourNodeQuadUP>(),
         blank<BrickUP>(),
         blank<NineFourNodeQuadUP>(),
         blank<BBarBrickUP>(),

@@ -161,6 +161,16 @@ std::vector<ElementRow> rows() {
         up.undampedMassDOF = 2;
         all.push_back(up);
     }
+    // A multi-yield soil in its elastic stage, of G = 120 and K = 200 as material 1.
+    ElementRow bbarUP = plane("ElasticBbarQuadUP", "", 9, planeStrainStress);
+    bbarUP.ndf = 3;
+    bbarUP.script = materials + quadNodes +
+                    "nDMaterial PressureIndependMultiYield 3 2 2 120 200 30 0.1\n"
+                    "element bbarQuadUP 1 1 2 3 4 0.5 3 2.2 1.5 0.01 0.02";
+    bbarUP.totalMass = 4.5;
+    bbarUP.hasRotations = false;
+    bbarUP.undampedMassDOF = 2;
+    all.push_back(bbarUP);
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");

@@ -1,4 +1,5 @@
 #include "element/continuum/up/BrickUP.h"
+#include "element/continuum/up/MeanDilatationFluid.h"
 
 #include "core/Information.h"
 #include "domain/Node.h"
@@ -6,40 +7,11 @@
 #include "domain/loads/ElementalLoad.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
-#include "element/continuum/AssumedDilatation.h"
 #include "element/continuum/BrickShapes.h"
 #include "element/continuum/Isoparametric.h"
 #include "material/Members.h"
 
 namespace velmora {
-
-namespace {
-
-using MeanDilatationBrick = Isoparametric<Hex8, quadrature::gauss2x2x2, MeanDilatation<Hex8>>;
-
-/// The B-bar brick, with the gradients that the pore fluid takes.
-class MeanDilatationFluidBrick final : public MeanDilatationBrick {
-public:
-    bool measure(Nodes nodes, double thickness) override {
-        if (!MeanDilatationBrick::measure(nodes, thickness))
-            return false;
-        for (int p = 0; p < numPoints; ++p)
-            flow[p] = (2 * points[p].dN + strainOperator.mean) / 3;
-        return true;
-    }
-
-    std::span<const double> couplingGradients(int) const override {
-        return {strainOperator.mean.data(), size};
-    }
-    std::span<const double> flowGradients(int point) const override {
-        return {flow[point].data(), size};
-    }
-
-private:
-    std::array<NodalCoordinates<Hex8>, numPoints> flow{};
-};
-
-} // namespace
 
 BrickUP::BrickUP(int tag, int classTag, const NodeTags& nodeTags,
                  std::unique_ptr<Kinematics> geometry, const PoreFluid& fluid,
@@ -187,11 +159,13 @@ int BrickUP::transfer(Transfer& io) {
 }
 
 BBarBrickUP::BBarBrickUP()
-    : BrickUP(0, classTag, {}, std::make_unique<MeanDilatationFluidBrick>(), {}, {}) {}
+    : BrickUP(0, classTag, {},
+              std::make_unique<MeanDilatationFluid<Hex8, quadrature::gauss2x2x2>>(), {}, {}) {}
 
 BBarBrickUP::BBarBrickUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
                          const PoreFluid& fluid, const Vec3& bodyForce)
-    : BrickUP(tag, classTag, nodeTags, std::make_unique<MeanDilatationFluidBrick>(), fluid,
+    : BrickUP(tag, classTag, nodeTags,
+              std::make_unique<MeanDilatationFluid<Hex8, quadrature::gauss2x2x2>>(), fluid,
               bodyForce) {
     takeMaterial(material);
 }

@@ -155,3 +155,12 @@ setup {
 afterwards useModel
 
 valid element 9_4_QuadUP 1 1 2 3 4 5 6 7 8 9 0.5 1 2.2e6 1 1e-4 1e-4 0 -9.8
+
+setup {
+    model basic -ndm 2 -ndf 3
+    nDMaterial PressureIndependMultiYield 1 2 2 6e4 1.2e5 30 0.1
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+}
+afterwards useModel
+
+valid element bbarQuadUP 1 1 2 3 4 0.5 1 2.2e6 1 1e-4 1e-4 0 -9.8 1
