@@ -54,6 +54,48 @@ const Vector& LinearCrdTransf2d::getGlobalResistingForceShapeSensitivity(const V
     return forces;
 }
 
+const ChordCrdTransf::Kind LinearCrdTransf2dInt::kind{.classTag = classTag,
+                                                      .className = "LinearCrdTransf2dInt",
+                                                      .dimension = 2,
+                                                      .hasShapeSensitivity = true};
+
+int LinearCrdTransf2dInt::initialize(Node* nodeI, Node* nodeJ) {
+    if (const int result = LinearCrdTransf2d::initialize(nodeI, nodeJ); result != 0)
+        return result;
+    const double c = axes[0][0], s = axes[0][1];
+    endMap.Zero();
+    for (const End end : {I, J}) {
+        const int first = 3 * end;
+        endMap(first, first) = c;
+        endMap(first, first + 1) = s;
+        endMap(first + 1, first) = -s;
+        endMap(first + 1, first + 1) = c;
+        endMap(first + 2, first + 2) = 1;
+        // A rotation moves the member end by the offset turned a quarter.
+        const double dx = offsets[end].Size() > 0 ? offsets[end](0) : 0;
+        const double dy = offsets[end].Size() > 1 ? offsets[end](1) : 0;
+        endMap(first, first + 2) = s * dx - c * dy;
+        endMap(first + 1, first + 2) = c * dx + s * dy;
+    }
+    return 0;
+}
+
+const Vector& LinearCrdTransf2dInt::getBasicTrialDispInt() const {
+    endDisplacements.addMatrixVector(0.0, endMap, trialDisplacements(), 1.0);
+    return endDisplacements;
+}
+
+const Vector& LinearCrdTransf2dInt::getGlobalResistingForceInt(const Vector& local) const {
+    nodalForces.addMatrixTransposeVector(0.0, endMap, local, 1.0);
+    return nodalForces;
+}
+
+const Matrix& LinearCrdTransf2dInt::getGlobalStiffMatrixInt(const Matrix& local) const {
+    Matrix& global = globalMatrix();
+    global.addMatrixTripleProduct(0.0, endMap, local, 1.0);
+    return global;
+}
+
 const ChordCrdTransf::Kind LinearCrdTransf3d::kind{
     .classTag = classTag, .className = "LinearCrdTransf3d", .dimension = 3};
 

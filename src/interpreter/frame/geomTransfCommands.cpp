@@ -44,6 +44,7 @@ const TypeTable<TransformationType>& transformationTypes() {
          inPlane<LinearCrdTransf2d>,
          inPlane<LinearCrdTransf2d>,
          inSpace<LinearCrdTransf3d>},
+        {{"LinearInt"}, inPlane<LinearCrdTransf2dInt>, nullptr, nullptr},
         {{"PDelta", "LinearWithPDelta"},
          inPlane<PDeltaCrdTransf2d>,
          inPlane<PDeltaCrdTransf2d>,

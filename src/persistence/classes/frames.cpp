@@ -3,6 +3,7 @@
 #include "element/frame/elastic/ElasticTimoshenkoBeam.h"
 #include "element/frame/elastic/ModElasticBeam2d.h"
 #include "element/frame/sectioned/DispBeamColumn2d.h"
+#include "element/frame/sectioned/DispBeamColumn2dInt.h"
 #include "element/frame/sectioned/DispBeamColumn2dThermal.h"
 #include "element/frame/sectioned/DispBeamColumn2dWithSensitivity.h"
 #include "element/frame/sectioned/DispBeamColumn3d.h"
@@ -25,6 +26,7 @@ ClassTable frameClasses() {
         blank<DispBeamColumn2d>(),
         blank<DispBeamColumn3d>(),
         blank<DispBeamColumn2dThermal>(),
+        blank<DispBeamColumn2dInt>(),
         blank<DispBeamColumn2dWithSensitivity>(),
         blank<DispBeamColumn3dWithSensitivity>(),
         blank<ForceBeamColumn2d>(),

@@ -9,9 +9,9 @@ namespace velmora {
 
 ClassTable transformationClasses() {
     static constexpr BlankClass classes[] = {
-        blank<LinearCrdTransf2d>(),       blank<PDeltaCrdTransf2d>(), blank<CorotCrdTransf2d>(),
-        blank<LinearCrdTransf3d>(),       blank<PDeltaCrdTransf3d>(), blank<CorotCrdTransf3d>(),
-        blank<CorotCrdTransfWarping2d>(),
+        blank<LinearCrdTransf2d>(),       blank<PDeltaCrdTransf2d>(),    blank<CorotCrdTransf2d>(),
+        blank<LinearCrdTransf3d>(),       blank<PDeltaCrdTransf3d>(),    blank<CorotCrdTransf3d>(),
+        blank<CorotCrdTransfWarping2d>(), blank<LinearCrdTransf2dInt>(),
     };
     return classes;
 }

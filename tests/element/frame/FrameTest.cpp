@@ -168,6 +168,31 @@ std::vector<ElementRow> rows() {
         list.push_back(row);
     }
 
+    // Strips of elastic concrete, then cracking concrete with steel along and across the member.
+    const std::string strips = R"(
+        node 1 1 2; node 2 4 6
+        uniaxialMaterial Elastic 1 1000
+        uniaxialMaterial Concrete01 2 -30 -0.002 -20 -0.006
+        uniaxialMaterial Steel01 1001 400 200000 0.02
+        section FiberInt 1 -NStrip 3 0.3 0 0 0 0 {fiber 0.3 0 0.5 1; fiber 0 0 0.4 1
+                                                    fiber -0.3 0 0.5 1}
+        section FiberInt 2 -NStrip 3 0.3 0 0 0 0 {
+            fiber 0.3 0 0.02 2; fiber 0.3 0 0.001 1001; fiber 0 0 0.03 2
+            fiber -0.3 0 0.02 2; fiber -0.3 0 0.001 1001; Hfiber 0 0 0.0005 1001 }
+    )";
+    for (const bool cracking : {false, true})
+        list.push_back({.name = cracking ? "InteractionCracking" : "InteractionElastic",
+                        .ndm = 2,
+                        .ndf = 3,
+                        .script = strips + "geomTransf LinearInt 1 -jntOffset 0.2 0.1 -0.3 0.2\n" +
+                                  "element dispBeamColumnInt 1 1 2 3 " + (cracking ? "2" : "1") +
+                                  " 1 0.4 -mass 3",
+                        .amplitude = cracking ? 0.0005 : 0.02,
+                        .totalMass = 3 * std::hypot(3.0 - 0.5, 4.0 + 0.1),
+                        // The section gives its shear couplings transposed.
+                        .tangent = cracking ? Tangent::Unchecked : Tangent::Exact,
+                        .replayTolerance = 1e-8});
+
     // Offsets turn by small angles only; with these the member is 5.5 long.
     const std::string offsets = " -jntOffset 0.3 0.4 0.6 0.8";
     const std::pair<std::string, std::string> warpingBeams[] = {

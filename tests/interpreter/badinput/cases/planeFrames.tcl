@@ -37,3 +37,21 @@ foreach rule {
 } {
     valid element forceBeamColumn 1 1 2 1 {*}$rule
 }
+
+setup {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 3 4
+    geomTransf LinearInt 1
+    uniaxialMaterial Elastic 1 100
+    section FiberInt 1 -NStrip 2 0.2 0 0 0 0 {fiber -0.5 0 0.5 1; fiber 0.5 0 0.5 1}
+}
+afterwards {
+    useModel
+    print ele
+    eleResponse 1 localForce
+    eleResponse 1 plasticDeformation
+    eleResponse 1 section 1 iter
+}
+valid element dispBeamColumnInt 1 1 2 2 1 1 0.5 -mass 2
+valid element dispBeamColumnInt 1 1 2 2 -sections 1 1 1 0.3

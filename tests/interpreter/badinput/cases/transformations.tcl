@@ -6,7 +6,7 @@ setup {
     node 2 3 4
 }
 afterwards {element elasticBeamColumn 1 1 2 2 100 0.5 1; useModel}
-foreach type {Linear PDelta Corotational} {
+foreach type {Linear PDelta Corotational LinearInt} {
     valid geomTransf $type 1 -jntOffset 0.1 0 0 -0.1
 }
 
