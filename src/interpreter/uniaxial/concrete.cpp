@@ -6,6 +6,7 @@
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
+#include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 
 namespace velmora {
 
@@ -125,6 +126,17 @@ std::unique_ptr<UniaxialMaterial> VLM_SmoothPSConcrete(Arguments& args) {
     return std::make_unique<SmoothPSConcrete>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Concrete02Thermal(Arguments& args) {
+    args.useApiMessages();
+    const int tag = readMaterialTag(args, "Concrete02Thermal");
+    args.setContext("Invalid #args, want: uniaxialMaterial Concrete02Thermal ", tag,
+                    "fpc? epsc0? fpcu? epscu? rat? ft? Ets?\n");
+    args.check(args.remaining() == 7);
+    Concrete02Thermal::Parameters p;
+    args.read({&p.fpc, &p.epsc0, &p.fpcu, &p.epscu, &p.rat, &p.ft, &p.Ets});
+    return std::make_unique<Concrete02Thermal>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> concreteTypes() {
@@ -136,6 +148,7 @@ std::span<const UniaxialType> concreteTypes() {
         {{"Concrete07"}, VLM_Concrete07},
         {{"ConcreteCM"}, VLM_ConcreteCM},
         {{"SmoothPSConcrete"}, VLM_SmoothPSConcrete},
+        {{"Concrete02Thermal"}, VLM_Concrete02Thermal},
     };
     return types;
 }

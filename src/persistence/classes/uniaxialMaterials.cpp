@@ -12,6 +12,7 @@
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
+#include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
 #include "material/uniaxial/elastic/Elastic2Material.h"
@@ -73,6 +74,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete07>(),
         blank<ConcreteCM>(),
         blank<SmoothPSConcrete>(),
+        blank<Concrete02Thermal>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),
         blank<Elastic2Material>(),

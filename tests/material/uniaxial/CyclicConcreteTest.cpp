@@ -4,6 +4,7 @@
 #include "domain/response/Response.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
+#include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 #include "support/MemoryChannel.h"
 #include "support/contract/UniaxialContract.h"
 
@@ -88,6 +89,92 @@ INSTANTIATE_TEST_SUITE_P(CyclicConcrete, UniaxialContract, testing::ValuesIn(row
 
 using ConcreteCMTest = UniaxialFixture;
 using SmoothConcrete = UniaxialFixture;
+using ThermalConcrete = UniaxialFixture;
+
+const std::string thermal = "Concrete02Thermal 1 -30 -0.002 -6 -0.006 0.1 3 1500";
+
+/// Updates the properties as a thermal section does, and gives (modulus, elongation).
+std::pair<double, double> heat(UniaxialMaterial& material, double t, double tmax) {
+    Information info(Vector(4));
+    info.vectorValue(0) = t;
+    info.vectorValue(3) = tmax;
+    EXPECT_EQ(material.getVariable("ElongTangent", info), 0);
+    return {info.vectorValue(1), info.vectorValue(2)};
+}
+
+const Concrete02Thermal::Parameters& valuesOf(const UniaxialMaterial& material) {
+    return dynamic_cast<const Concrete02Thermal&>(material).currentValues();
+}
+
+TEST_F(ThermalConcrete, FollowsTheHeatedSiliceousConcrete) {
+    const auto material = make(thermal);
+    // At ambient temperature the strains are the table's, whatever was given.
+    const auto [modulus, elongation] = heat(*material, 0, 0);
+    EXPECT_EQ(valuesOf(*material).epsc0, -0.0025);
+    EXPECT_EQ(valuesOf(*material).epscu, -0.02);
+    EXPECT_EQ(valuesOf(*material).fpc, -30);
+    EXPECT_EQ(modulus, 1.5 * 30 / 0.0025);
+    EXPECT_EQ(elongation, 0);
+    double stress = 0, tangent = 0, thermalStrain = 0;
+    ASSERT_EQ(material->setTrial(-0.001, 0.0, stress, tangent, thermalStrain), 0);
+    EXPECT_NEAR(stress, -30 * 0.4 * 1.6, 1e-12);
+
+    // theta = 700: 2.3e-11 700^3 + 9e-6 700 - 1.8e-4; strength 0.30, strain 0.025.
+    EXPECT_NEAR(heat(*material, 680, 680).second, 0.014009, 1e-15);
+    EXPECT_NEAR(valuesOf(*material).fpc, -9, 1e-12);
+    EXPECT_NEAR(valuesOf(*material).epsc0, -0.025, 1e-15);
+    // Tension is gone from 580 on; 580 itself gives the small residual, not a zero.
+    heat(*material, 580, 580);
+    EXPECT_EQ(valuesOf(*material).ft, 0.001);
+    EXPECT_EQ(valuesOf(*material).Ets, 0.001);
+    heat(*material, 330, 580);
+    EXPECT_NEAR(valuesOf(*material).ft, 1.5, 1e-12);
+    EXPECT_NEAR(valuesOf(*material).Ets, 0.5 * 1.5 * 30 / 0.002, 1e-9);
+
+    Information elongationOnly;
+    EXPECT_EQ(material->getVariable("ThermalElongation", elongationOnly), -1);
+    EXPECT_EQ(material->setTrialStrain(-0.001), -1);
+}
+
+// Cooled from 580 to ambient, it keeps 0.9 of the strength it had at 580: 0.405 fpc.
+TEST_F(ThermalConcrete, CoolsToAResidualStrengthUntilReset) {
+    const auto material = make(thermal);
+    heat(*material, 580, 580);
+    material->commitState();
+    heat(*material, 0, 580);
+    EXPECT_NEAR(valuesOf(*material).fpc, -0.405 * 30, 1e-12);
+    EXPECT_EQ(valuesOf(*material).ft, 0);
+    EXPECT_EQ(valuesOf(*material).epsc0, -0.025);
+    EXPECT_NEAR(valuesOf(*material).epscu, -0.025 + (-0.035 + 0.025) * 0.405 / 0.45, 1e-15);
+
+    // A copy starts from the given values, not the reduced ones.
+    EXPECT_EQ(valuesOf(*material->getCopy()).fpc, -30);
+    EXPECT_EQ(valuesOf(*material->getCopy()).ft, 3);
+
+    // After a reset the first update heats.
+    heat(*material, 580, 580);
+    material->commitState();
+    material->revertToStart();
+    heat(*material, 0, 580);
+    EXPECT_EQ(valuesOf(*material).fpc, -30);
+}
+
+TEST_F(ThermalConcrete, RestoredGoesOnAsTheOriginal) {
+    const auto material = make(thermal);
+    heat(*material, 400, 400);
+    double stress = 0, tangent = 0, thermalStrain = 0;
+    material->setTrial(-0.004, 400.0, stress, tangent, thermalStrain);
+    material->commitState();
+    Concrete02Thermal blank;
+    ASSERT_TRUE(sendAndReceive(*material, blank));
+    for (auto* each : {material.get(), static_cast<UniaxialMaterial*>(&blank)}) {
+        heat(*each, 200, 400);
+        each->setTrial(-0.002, 200.0, stress, tangent, thermalStrain);
+    }
+    EXPECT_EQ(blank.getStress(), material->getStress());
+    EXPECT_EQ(blank.getTangent(), material->getTangent());
+    EXPECT_EQ(blank.getTag(), 1);
+}
 
 // The turning point of the descending branch beyond the peak: none for a steep fall, about
 // 2.3624 eps0 for a shallow one, and about 385 eps0 for (55, 38.5, 32000, 0.002, 0.004), whose

@@ -16,6 +16,10 @@ Concrete02::Concrete02(int tag, const Parameters& parameters) : UniaxialLaw(tag,
 void Concrete02::determineState() {
     if (restoreIfUnmoved())
         return;
+    Concrete02Rule(parameters, committed, trial).run();
+}
+
+void Concrete02Rule::run() {
     if (trial.strain < committed.minStrain) {
         const UniaxialState point = compressionEnvelope(trial.strain);
         trial.minStrain = trial.strain;
@@ -28,8 +32,8 @@ void Concrete02::determineState() {
         loadInTension(trial.strain - line.endStrain);
 }
 
-UniaxialState Concrete02::compressionEnvelope(double strain) const {
-    const Parameters& p = parameters;
+UniaxialState Concrete02Rule::compressionEnvelope(double strain) const {
+    const Concrete02Parameters& p = parameters;
     if (strain >= p.epsc0)
         return {strain, p.parabolaStress(strain), p.parabolaTangent(strain)};
     if (strain > p.epscu)
@@ -37,8 +41,8 @@ UniaxialState Concrete02::compressionEnvelope(double strain) const {
     return {strain, p.fpcu, residualTangent};
 }
 
-UniaxialState Concrete02::tensionEnvelope(double strain) const {
-    const Parameters& p = parameters;
+UniaxialState Concrete02Rule::tensionEnvelope(double strain) const {
+    const Concrete02Parameters& p = parameters;
     const double Ec0 = p.initialModulus();
     const double crackingStrain = p.ft / Ec0;
     if (strain <= crackingStrain)
@@ -49,8 +53,8 @@ UniaxialState Concrete02::tensionEnvelope(double strain) const {
 }
 
 /// The line from the most compressive point reached towards the focal point.
-UnloadingLine Concrete02::reloadingLine() const {
-    const Parameters& p = parameters;
+UnloadingLine Concrete02Rule::reloadingLine() const {
+    const Concrete02Parameters& p = parameters;
     const double Ec0 = p.initialModulus();
     const double minStrain = committed.minStrain;
     if (minStrain == 0)
@@ -62,10 +66,10 @@ UnloadingLine Concrete02::reloadingLine() const {
 }
 
 /// Elastic between the reloading line and the line of half its slope.
-void Concrete02::cycleInCompression(const UnloadingLine& line) {
+void Concrete02Rule::cycleInCompression(const UnloadingLine& line) {
     const double Ec0 = parameters.initialModulus();
     const double bound = line.stressAt(trial.strain);
-    respond(committed.stress + Ec0 * strainIncrement(), Ec0);
+    respond(committed.stress + Ec0 * (trial.strain - committed.strain), Ec0);
     if (trial.stress <= bound)
         respond(bound, line.slope);
     if (trial.stress >= 0.5 * bound)
@@ -73,7 +77,7 @@ void Concrete02::cycleInCompression(const UnloadingLine& line) {
 }
 
 /// `strain` is measured from the zero-stress point, and positive.
-void Concrete02::loadInTension(double strain) {
+void Concrete02Rule::loadInTension(double strain) {
     const double excursion = committed.tensionExcursion;
     if (strain <= excursion) {
         const double secant = tensionEnvelope(excursion).stress / excursion;

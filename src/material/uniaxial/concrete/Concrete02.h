@@ -16,6 +16,32 @@ struct Concrete02State : UniaxialState {
     double tensionExcursion = 0; ///< the largest strain beyond the zero-stress point
 };
 
+/// The rule of Concrete02 for one trial, over the parameters it is given: `trial` starts equal to
+/// `committed` but for its strain.
+class Concrete02Rule {
+public:
+    Concrete02Rule(const Concrete02Parameters& parameters, const Concrete02State& committed,
+                   Concrete02State& trial)
+        : parameters(parameters), committed(committed), trial(trial) {}
+
+    void run();
+
+private:
+    UniaxialState compressionEnvelope(double strain) const;
+    UniaxialState tensionEnvelope(double strain) const;
+    UnloadingLine reloadingLine() const;
+    void cycleInCompression(const UnloadingLine& line);
+    void loadInTension(double strain);
+    void respond(double stress, double tangent) {
+        trial.stress = stress;
+        trial.tangent = tangent;
+    }
+
+    const Concrete02Parameters& parameters;
+    const Concrete02State& committed;
+    Concrete02State& trial;
+};
+
 /// Concrete after Yassin: the Kent-Scott-Park envelope, reloading lines through one focal point,
 /// and linear tension softening. Compression is negative; its parameters may have either sign.
 class Concrete02 final : public UniaxialLaw<Concrete02, Concrete02Parameters, Concrete02State> {
@@ -36,11 +62,6 @@ private:
     friend UniaxialLaw;
 
     void determineState();
-    UniaxialState compressionEnvelope(double strain) const;
-    UniaxialState tensionEnvelope(double strain) const;
-    UnloadingLine reloadingLine() const;
-    void cycleInCompression(const UnloadingLine& line);
-    void loadInTension(double strain);
 
     static constexpr bool copiesStartAnew = true;
 };
