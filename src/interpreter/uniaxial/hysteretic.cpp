@@ -10,6 +10,7 @@
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/coldformed/ColdFormedPanel.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
+#include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/hysteretic/pinching/BarSlipMaterial.h"
 #include "material/uniaxial/hysteretic/pinching/Pinching4Material.h"
@@ -108,15 +109,37 @@ void announceOnce(bool& announced, const char* line) {
         report(line);
 }
 
-std::unique_ptr<UniaxialMaterial> VLM_Bilin(Arguments& args) {
-    static bool announced = false;
-    announceOnce(announced,
-                 "Modified Ibarra-Medina-Krawinkler Model with Bilinear Hysteretic Response\n");
+/// Refuses the values that leave a divisor of the bilinear IMK model at zero: the elastic
+/// stiffness, a post-capping deformation, and a hardening slope equal to the post-capping one.
+void refuseDegenerateBilin(Arguments& args, const BilinParameters& p, const char* name) {
+    args.check(p.Ke > 0, "WARNING uniaxialMaterial ", name, ": Ke must be positive, got ", p.Ke,
+               "\n");
+    args.check(p.Thetapc_pos != 0, "WARNING uniaxialMaterial ", name,
+               ": Thetapc_pos must not be 0\n");
+    args.check(p.Thetapc_neg != 0, "WARNING uniaxialMaterial ", name,
+               ": Thetapc_neg must not be 0\n");
+    const StiffnessAmplification n{p.nFactor};
+    const double kel = (1 + p.nFactor) * p.Ke;
+    const double capPos =
+        -(p.Thetap_pos * kel * n.modify(p.AsPos) + p.My_pos) / (p.Ke * p.Thetapc_pos);
+    const double capNeg =
+        -(p.Thetap_neg * kel * n.modify(p.AsNeg) - p.My_neg) / (p.Ke * p.Thetapc_neg);
+    args.check(n.modify(p.AsPos) != n.modify(capPos), "WARNING uniaxialMaterial ", name,
+               ": AsPos equals the post-capping ratio ", capPos, "\n");
+    args.check(n.modify(p.AsNeg) != n.modify(capNeg), "WARNING uniaxialMaterial ", name,
+               ": AsNeg equals the post-capping ratio ", capNeg, "\n");
+}
+
+/// Reads the parameters of either class of the bilinear IMK model; `name` is its type word.
+template <class Law>
+std::unique_ptr<UniaxialMaterial> readBilinModel(Arguments& args, const std::string& name,
+                                                 bool refuseDegenerate) {
     args.useApiMessages();
-    const int tag = args.integer("WARNING invalid uniaxialMaterial  Bilin tag\n");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  ", name, " tag\n");
     const int count = args.remaining();
-    const char* usage =
-        "Invalid Args want: uniaxialMaterial Bilin tag? Ke? AsPos? AsNeg? My_pos? My_neg? LamdaS? "
+    const std::string usage =
+        "Invalid Args want: uniaxialMaterial " + name +
+        " tag? Ke? AsPos? AsNeg? My_pos? My_neg? LamdaS? "
         "LamdaD?  LamdaA? LamdaK? Cs? Cd? Ca? Ck? Thetap_pos? Thetap_neg? Thetapc_pos? "
         "Thetapc_neg?KPos? ";
     args.check(count == 23 || count == 24, usage,
@@ -125,7 +148,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Bilin(Arguments& args) {
         args.reals(count, usage,
                    count == 23 ? "KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg? <nFactor?> \n"
                                : "KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg? <nFactor?>\n");
-    Bilin::Parameters p;
+    typename Law::Parameters p;
     p.Ke = v(0);
     p.AsPos = v(1);
     p.AsNeg = v(2);
@@ -151,7 +174,25 @@ std::unique_ptr<UniaxialMaterial> VLM_Bilin(Arguments& args) {
     p.PDNeg = v(22);
     if (count == 24)
         p.nFactor = v(23);
-    return std::make_unique<Bilin>(tag, p);
+    if (refuseDegenerate)
+        refuseDegenerateBilin(args, p, name.c_str());
+    return std::make_unique<Law>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Bilin(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced,
+                 "Modified Ibarra-Medina-Krawinkler Model with Bilinear Hysteretic Response\n");
+    return readBilinModel<Bilin>(args, "Bilin", false);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Bilin02(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced,
+                 "Modified Ibarra-Medina-Krawinkler Model with Bilinear Hysteretic Response\n"
+                 "Calibrated for concrete and steel plastic-hinge members after Lignos and "
+                 "Krawinkler\n");
+    return readBilinModel<Bilin02>(args, "Bilin02", true);
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_ModIMKPeakOriented(Arguments& args) {
@@ -573,6 +614,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Hysteretic"}, VLM_HystereticMaterial},
         {{"LimitState"}, VLM_LimitStateMaterial, UniaxialType::Kind::Grouped},
         {{"Bilin", "BilinMaterial"}, VLM_Bilin},
+        {{"Bilin02"}, VLM_Bilin02},
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},

@@ -27,6 +27,7 @@
 #include "material/uniaxial/hysteretic/boucwen/BWBN.h"
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
+#include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
@@ -89,6 +90,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<BoucWenMaterial>(),
         blank<BWBN>(),
         blank<Bilin>(),
+        blank<Bilin02>(),
         blank<ModIMKPeakOriented>(),
         blank<EPPGapMaterial>(),
         blank<ElasticPPMaterial>(),

@@ -1,5 +1,9 @@
 #include "support/contract/UniaxialContract.h"
 
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -44,6 +48,48 @@ const UniaxialRow rows[] = {
      .amplitude = 0.9,
      .points = {{0.005, 55, 11000}, {0.01, 100 + 0.05 / 10.5 * 11000 * (0.01 - 1 / 110.0)}},
      .exactTangent = false},
+    // The second class of the bilinear model: the same backbone both ways and the same
+    // deterioration as the first.
+    {.name = "Bilin02FollowsItsBackbone",
+     .definitions = "Bilin02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.3, 110, 50},
+                {0.5, 66, -220},
+                {0.8, 30 + 0.8e-7, 1e-7},
+                {0.9, 30, 1e-7},
+                {1.1, 1e-10, 1e-7}},
+     .exactTangent = false},
+    {.name = "Bilin02FollowsItsNegativeBackbone",
+     .definitions = "Bilin02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{-0.05, -50, 1000},
+                {-0.2, -105, 50},
+                {-0.3, -110, 50},
+                {-0.5, -66, -220},
+                {-0.8, -30 - 0.8e-7, 1e-7},
+                {-0.9, -30, 1e-7},
+                {-1.1, -1e-10, 1e-7}},
+     .exactTangent = false},
+    {.name = "Bilin02DeterioratesItsBasicStrength",
+     .definitions = "Bilin02 1 " + backbone + "1 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.6,
+     .points = {{0.25, 107.5, 50},
+                {0, -80.08116072320448, 43.26241134751774},
+                {-0.5, -72.17939192010193, -177.64944275582575}},
+     .exactTangent = false},
+    {.name = "Bilin02DeterioratesItsUnloadingStiffness",
+     .definitions = "Bilin02 1 " + backbone + "0 0 0 1 1 1 1 1 " + deformations,
+     .amplitude = 0.6,
+     .points = {{0.25, 107.5, 50}, {0.1, -36.52671042583955, 1000}, {-0.1, -100, 50}},
+     .exactTangent = false},
+    {.name = "Bilin02WithAllModes",
+     .definitions =
+         "Bilin02 1 1000 0.05 0.03 100 -80 10 10 10 10 1.5 1.5 1 1.5 " + deformations + " 10",
+     .amplitude = 0.9,
+     .points = {{0.005, 55, 11000}, {0.01, 100 + 0.05 / 10.5 * 11000 * (0.01 - 1 / 110.0)}},
+     .exactTangent = false},
     {.name = "PeakOrientedFollowsItsBackbone",
      .definitions = "ModIMKPeakOriented 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
@@ -85,6 +131,131 @@ const UniaxialRow rows[] = {
      .points = {{0.005, 55, 11000}}},
 };
 INSTANTIATE_TEST_SUITE_P(Imk, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using ImkLaws = UniaxialFixture;
+
+/// Cycles of fixed amplitude, committed in small steps.
+std::vector<double> cycles(std::initializer_list<double> amplitudes, double step) {
+    std::vector<double> path;
+    double x = 0;
+    for (const double target : amplitudes) {
+        const double h = target > x ? step : -step;
+        while (std::abs(target - x) > 1e-12) {
+            x = std::abs(target - x) < step ? target : x + h;
+            path.push_back(x);
+        }
+    }
+    return path;
+}
+
+// With LamdaS alone, each half cycle that ends scales the yield strength and the hardening ratio
+// of the side the spring moves toward by 1 - betaS, betaS = (E / (EtS - Etotal))^Cs from the
+// energies of the loops; the next peak lies on the hardening line of the new values.
+TEST_F(ImkLaws, Bilin02DeterioratesStrengthByTheEnergyRecurrence) {
+    const double ke = 1000, as = 0.05, my = 100, lamdaS = 20, cs = 1.3;
+    auto m = make("Bilin02 1 1000 0.05 0.05 100 -100 20 0 0 0 1.3 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 "
+                  "1 1 1 1");
+    double fy[2] = {my, -my};
+    double alpha[2] = {as, as};
+    double total = 0, excursion = 0, u = 0, f = 0, peak[2] = {0, 0};
+    int halfCycles = 0;
+    const double amplitude = 0.25;
+    for (const double x :
+         cycles({amplitude, -amplitude, amplitude, -amplitude, amplitude, -amplitude, amplitude},
+                0.01)) {
+        ASSERT_EQ(m->setTrialStrain(x), 0);
+        ASSERT_EQ(m->commitState(), 0);
+        const double un = m->getStrain(), fn = m->getStress();
+        const double energy = (f + fn) / 2 * (un - u);
+        total += energy;
+        excursion += energy;
+        const int side = un >= u ? 0 : 1;
+        peak[0] = std::max(peak[0], u);
+        peak[1] = std::min(peak[1], u);
+        if (f * fn < 0) {
+            const double beta = std::pow(excursion / (lamdaS * my - total), cs);
+            fy[side] *= 1 - beta;
+            alpha[side] *= 1 - beta;
+            excursion = 0;
+            ++halfCycles;
+        }
+        if (std::abs(std::abs(x) - amplitude) < 1e-12) {
+            const double s = x > 0 ? 1 : -1;
+            const int at = x > 0 ? 0 : 1;
+            const double expected = fy[at] + alpha[at] * ke * (x - fy[at] / ke);
+            EXPECT_NEAR(fn, expected, 1e-9 * my) << "at x = " << x << " after " << halfCycles;
+            EXPECT_GT(s * fn, 0);
+        }
+        u = un;
+        f = fn;
+    }
+    EXPECT_EQ(halfCycles, 6);
+    EXPECT_LT(fy[0], 0.99 * my);
+    EXPECT_GT(fy[1], -0.99 * my);
+}
+
+// Non-integer exponents stay finite where the energy since the last event is negative: small
+// cycles after a large one, and reversals one step after a zero-force crossing.
+TEST_F(ImkLaws, Bilin02StaysFiniteWithFractionalExponents) {
+    auto m = make("Bilin02 1 1000 0.05 0.05 100 -100 5 5 5 5 1.5 1.5 1.5 1.5 0.2 0.2 0.5 0.5 0.3 "
+                  "0.3 1 1 1 1");
+    std::vector<double> path = cycles({0.4, -0.4, 0.02, -0.02, 0.02, -0.3, 0.1}, 0.01);
+    for (const double x : {0.09, 0.08, 0.085, 0.075, 0.08})
+        path.push_back(x);
+    for (const double x : path) {
+        ASSERT_EQ(m->setTrialStrain(x), 0);
+        ASSERT_TRUE(std::isfinite(m->getStress()) && std::isfinite(m->getTangent())) << x;
+        m->commitState();
+    }
+}
+
+// A symmetric spring under a symmetric history answers with antisymmetric loops.
+TEST_F(ImkLaws, Bilin02LoopsAreAntisymmetric) {
+    const std::string words =
+        "1000 0.05 0.05 100 -100 10 10 0 10 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
+    auto up = make("Bilin02 1 " + words);
+    auto down = make("Bilin02 1 " + words);
+    for (const double x : cycles({0.35, -0.35, 0.2, -0.2, 0.1}, 0.01)) {
+        up->setTrialStrain(x);
+        down->setTrialStrain(-x);
+        EXPECT_NEAR(up->getStress(), -down->getStress(), 1e-8) << x;
+        up->commitState();
+        down->commitState();
+    }
+}
+
+TEST_F(ImkLaws, Bilin02HasItsStiffnessBeforeTheFirstStep) {
+    auto m = make("Bilin02 1 1000 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 "
+                  "1 1 2");
+    EXPECT_DOUBLE_EQ(m->getInitialTangent(), 3000);
+    EXPECT_DOUBLE_EQ(m->getTangent(), 3000);
+}
+
+TEST_F(ImkLaws, Bilin02RefusesBadInput) {
+    const std::string rest = "0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
+    const struct {
+        std::string words;
+        const char* message;
+    } cases[] = {
+        {"1000 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1",
+         "PDNeg?  <nFactor?"},
+        {"1000 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 " + rest + " 0 1", "PDNeg?  <nFactor?"},
+        {"0 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 " + rest, "Ke must be positive"},
+        {"1000 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 0.2 0.2 0 0.5 0.3 0.3 1 1 1 1",
+         "Thetapc_pos must not be 0"},
+        // -(0.2 * 50 + 100) / (1000 * Thetapc) = 0.05 for Thetapc = -2.2.
+        {"1000 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 0.2 0.2 -2.2 0.5 0.3 0.3 1 1 1 1",
+         "AsPos equals the post-capping ratio"},
+    };
+    for (const auto& c : cases) {
+        try {
+            make("Bilin02 1 " + c.words);
+            ADD_FAILURE() << c.words;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
+        }
+    }
+}
 
 } // namespace
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
+#include "material/uniaxial/hysteretic/imk/Bilin02.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +14,20 @@ constexpr double tiny = 1e-10;
 
 } // namespace
 
-Bilin::Bilin(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
+template <class Law>
+BilinModel<Law>::BilinModel(int tag, const Parameters& parameters) : Base(tag, parameters) {
     revertToStart();
 }
 
-int Bilin::commitState() {
+template <class Law>
+int BilinModel<Law>::commitState() {
     committed = trial;
     committedOnce = 1;
     return 0;
 }
 
-int Bilin::revertToStart() {
+template <class Law>
+int BilinModel<Law>::revertToStart() {
     committed = State{};
     committed.tangent = getInitialTangent();
     trial = committed;
@@ -31,7 +35,8 @@ int Bilin::revertToStart() {
     return 0;
 }
 
-ImkBackbone Bilin::positiveBackbone() const {
+template <class Law>
+ImkBackbone BilinModel<Law>::positiveBackbone() const {
     const State& t = trial;
     return {1,
             t.yieldStrengthPos,
@@ -44,7 +49,8 @@ ImkBackbone Bilin::positiveBackbone() const {
             parameters.Thetau_pos};
 }
 
-ImkBackbone Bilin::negativeBackbone() const {
+template <class Law>
+ImkBackbone BilinModel<Law>::negativeBackbone() const {
     const State& t = trial;
     return {-1,
             t.yieldStrengthNeg,
@@ -57,7 +63,8 @@ ImkBackbone Bilin::negativeBackbone() const {
             -parameters.Thetau_neg};
 }
 
-double Bilin::envelope(const ImkBackbone& backbone, double& def) {
+template <class Law>
+double BilinModel<Law>::envelope(const ImkBackbone& backbone, double& def) {
     const ImkBackbone::Result result = backbone.at(def);
     if (result.fractured)
         trial.failed = 1;
@@ -65,7 +72,8 @@ double Bilin::envelope(const ImkBackbone& backbone, double& def) {
     return result.force;
 }
 
-void Bilin::determineState() {
+template <class Law>
+void BilinModel<Law>::determineState() {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -120,7 +128,8 @@ void Bilin::determineState() {
 }
 
 /// Builds the derived values from the parameters at the first trial after the start.
-void Bilin::initialise() {
+template <class Law>
+void BilinModel<Law>::initialise() {
     State& t = trial;
     const Parameters& p = parameters;
     const StiffnessAmplification n = amplification();
@@ -174,12 +183,13 @@ void Bilin::initialise() {
 
 /// The unloading stiffness after the deterioration of a reversal, never below a tenth of the
 /// elastic one.
-void Bilin::degradeUnloadingStiffness(double cap) {
+template <class Law>
+void BilinModel<Law>::degradeUnloadingStiffness(double cap) {
     State& t = trial;
     const double n = parameters.nFactor;
     const double kel = t.elasticStiffness;
-    betaK = std::pow((t.energyExcursion - t.elasticEnergy) / cap, parameters.Ck);
-    if (t.energyTotal - t.elasticEnergy >= t.energyRefK || betaK >= 1)
+    betaK = deteriorationParameter(t.energyExcursion - t.elasticEnergy, cap, parameters.Ck);
+    if (t.energyTotal - t.elasticEnergy >= t.energyRefK)
         betaK = 1;
     if (t.deteriorationStopped == 1) {
         t.unloadingStiffness = t.savedUnloadingStiffness;
@@ -190,7 +200,8 @@ void Bilin::degradeUnloadingStiffness(double cap) {
     t.unloadingStiffness = std::max(t.unloadingStiffness, kel * 0.1 / (1 + 0.9 * n));
 }
 
-void Bilin::reverseToPositive(double x) {
+template <class Law>
+void BilinModel<Law>::reverseToPositive(double x) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -229,7 +240,8 @@ void Bilin::reverseToPositive(double x) {
     }
 }
 
-void Bilin::reverseToNegative(double x) {
+template <class Law>
+void BilinModel<Law>::reverseToNegative(double x) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -266,7 +278,8 @@ void Bilin::reverseToNegative(double x) {
     }
 }
 
-double Bilin::positiveStress(double& x) {
+template <class Law>
+double BilinModel<Law>::positiveStress(double& x) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -387,7 +400,8 @@ double Bilin::positiveStress(double& x) {
     return stress;
 }
 
-double Bilin::negativeStress(double& x) {
+template <class Law>
+double BilinModel<Law>::negativeStress(double& x) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -516,7 +530,8 @@ double Bilin::negativeStress(double& x) {
 
 /// Dissipated energy, and the strength deterioration of the side being loaded once an excursion
 /// has ended.
-void Bilin::deteriorate(double increment, double& x, double& stress) {
+template <class Law>
+void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -545,10 +560,7 @@ void Bilin::deteriorate(double increment, double& x, double& stress) {
         betaD = 1;
     } else {
         const auto factor = [](double lamda, double excursion, double left, double exponent) {
-            if (lamda == 0)
-                return 0.0;
-            const double beta = std::pow(excursion / left, exponent);
-            return std::abs(beta) >= 1 ? 1.0 : beta;
+            return lamda == 0 ? 0.0 : deteriorationParameter(excursion, left, exponent);
         };
         betaS = factor(p.LamdaS, excursion, t.energyRefS - total, p.Cs);
         betaD = factor(p.LamdaD, excursion, t.energyRefD - total, p.Cd);
@@ -629,7 +641,8 @@ void Bilin::deteriorate(double increment, double& x, double& stress) {
     }
 }
 
-void Bilin::endStep(double x, double stress) {
+template <class Law>
+void BilinModel<Law>::endStep(double x, double stress) {
     State& t = trial;
     const double kel = t.elasticStiffness;
     const double tangent = t.workTangent;
@@ -648,7 +661,8 @@ void Bilin::endStep(double x, double stress) {
 
 /// The target of reloading towards the positive side: where the unloading line from the committed
 /// point meets the positive backbone.
-void Bilin::updatePositiveTarget() {
+template <class Law>
+void BilinModel<Law>::updatePositiveTarget() {
     State& t = trial;
     const State& c = committed;
     const double kel = t.elasticStiffness;
@@ -684,7 +698,8 @@ void Bilin::updatePositiveTarget() {
     }
 }
 
-void Bilin::updateNegativeTarget() {
+template <class Law>
+void BilinModel<Law>::updateNegativeTarget() {
     State& t = trial;
     const State& c = committed;
     const double kel = t.elasticStiffness;
@@ -721,7 +736,8 @@ void Bilin::updateNegativeTarget() {
 }
 
 /// Where the positive softening branch meets the negative post-yield line.
-double Bilin::positiveLimitDef() {
+template <class Law>
+double BilinModel<Law>::positiveLimitDef() {
     State& t = trial;
     const double kel = t.elasticStiffness;
     t.yieldDefNeg = t.yieldStrengthNeg / kel;
@@ -734,7 +750,8 @@ double Bilin::positiveLimitDef() {
     return std::max(onCapping.x, onZero.x);
 }
 
-double Bilin::negativeLimitDef() {
+template <class Law>
+double BilinModel<Law>::negativeLimitDef() {
     State& t = trial;
     const double kel = t.elasticStiffness;
     t.yieldDefPos = t.yieldStrengthPos / kel;
@@ -748,7 +765,8 @@ double Bilin::negativeLimitDef() {
 }
 
 /// A softening branch that would carry the force through zero stops there, and the model fails.
-void Bilin::zeroCrossingGuard(double& force) {
+template <class Law>
+void BilinModel<Law>::zeroCrossingGuard(double& force) {
     const double committedStress = committed.stress;
     if (!(committedStress * force < 0))
         return;
@@ -762,7 +780,8 @@ void Bilin::zeroCrossingGuard(double& force) {
 }
 
 // Positions as documented: trial and committed twins, with a few values twice.
-int Bilin::transfer(Transfer& io) {
+template <class Law>
+int BilinModel<Law>::transfer(Transfer& io) {
     State& c = committed;
     State& t = trial;
     Parameters& p = parameters;
@@ -796,5 +815,8 @@ int Bilin::transfer(Transfer& io) {
         setTag(0);
     return result;
 }
+
+template class BilinModel<Bilin>;
+template class BilinModel<Bilin02>;
 
 } // namespace velmora

@@ -61,13 +61,18 @@ struct BilinState : UniaxialState {
 ///
 /// Lignos and Krawinkler, "Deterioration modeling of steel components in support of collapse
 /// prediction of steel moment frames under earthquake loading", J. Struct. Eng. 137(11), 2011.
-class Bilin final : public UniaxialLaw<Bilin, BilinParameters, BilinState> {
-public:
-    static constexpr int classTag = 2007;
-    static constexpr const char* classType = "Bilin";
+///
+/// Two classes carry the model under their own class tags and type words; both share this body.
+template <class Law>
+class BilinModel : public UniaxialLaw<Law, BilinParameters, BilinState> {
+    using Base = UniaxialLaw<Law, BilinParameters, BilinState>;
 
-    Bilin() { revertToStart(); }
-    Bilin(int tag, const Parameters& parameters);
+public:
+    using typename Base::Parameters;
+    using typename Base::State;
+
+    BilinModel() { revertToStart(); }
+    BilinModel(int tag, const Parameters& parameters);
 
     double getInitialTangent() const override { return (1 + parameters.nFactor) * parameters.Ke; }
 
@@ -82,8 +87,16 @@ public:
     ImkBackbone positiveBackbone() const;
     ImkBackbone negativeBackbone() const;
 
+protected:
+    using Base::committed;
+    using Base::parameters;
+    using Base::trial;
+
 private:
-    friend UniaxialLaw;
+    friend Base;
+    using Base::setTag;
+    using Base::tagField;
+    using Base::transferRecord;
 
     void determineState();
     void initialise();
@@ -113,6 +126,14 @@ private:
 
     int committedOnce = 0;
     double betaK = 0; ///< the unloading-stiffness deterioration of this step
+};
+
+class Bilin final : public BilinModel<Bilin> {
+public:
+    static constexpr int classTag = 2007;
+    static constexpr const char* classType = "Bilin";
+
+    using BilinModel::BilinModel;
 };
 
 } // namespace velmora

@@ -1,5 +1,8 @@
 #include "material/uniaxial/hysteretic/imk/ImkBackbone.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2) {
@@ -45,6 +48,14 @@ ImkBackbone::Result ImkBackbone::at(double& def) const {
         def = fractureDef;
     }
     return result;
+}
+
+double deteriorationParameter(double energy, double capacityLeft, double exponent) {
+    if (capacityLeft <= 0)
+        return 1;
+    if (energy <= 0)
+        return 0;
+    return std::min(1.0, std::pow(energy / capacityLeft, exponent));
 }
 
 } // namespace velmora

@@ -19,6 +19,11 @@ struct LinePoint {
 };
 LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2);
 
+/// A cyclic deterioration parameter (energy / capacityLeft)^exponent, at most 1: 0 while the
+/// energy is not positive (it is negative just after a zero-force crossing), 1 once the capacity is
+/// used up, so that a non-integer exponent never meets a negative base.
+double deteriorationParameter(double energy, double capacityLeft, double exponent);
+
 /// One side of the modified Ibarra-Medina-Krawinkler backbone: elastic up to the yield strength,
 /// hardening to the capping point, softening along the post-capping line to the residual strength,
 /// a residual plateau, and fracture. The negative side is the mirror (`sign` -1) with the same
