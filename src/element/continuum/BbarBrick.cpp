@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-BbarBrick::BbarBrick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce)
+BbarBrick::BbarBrick(int tag, int classTag, const NodeTags& nodeTags, const Vec3& bodyForce)
     : ContinuumElement(
           tag, classTag, nodeTags,
           std::make_unique<Isoparametric<Hex8, quadrature::gauss2x2x2, MeanDilatation<Hex8>>>(),
@@ -18,9 +18,14 @@ BbarBrick::BbarBrick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce)
 
 BbarBrick::BbarBrick(int tag, const NodeTags& nodeTags, const NDMaterial& material,
                      const Vec3& bodyForce)
-    : BbarBrick(tag, nodeTags, bodyForce) {
+    : BbarBrick(tag, classTag, nodeTags, bodyForce) {
+    takeMaterial(material, "BbarBrick");
+}
+
+void BbarBrick::takeMaterial(const NDMaterial& material, const char* className) {
     if (!copyMaterial(material, "ThreeDimensional"))
-        fatalError("BbarBrick::constructor - failed to get a material of type: ThreeDimensional\n");
+        fatalError(className,
+                   "::constructor - failed to get a material of type: ThreeDimensional\n");
 }
 
 int BbarBrick::addLoad(ElementalLoad& load, double loadFactor) {

@@ -7,12 +7,12 @@ namespace velmora {
 /// The eight-node brick of `Brick` with the B-bar strain operator: the volume change is the mean
 /// over the element, so that a nearly incompressible material does not lock it (Hughes, 1980).
 /// Nodes, points, mass and loads are those of `Brick`.
-class BbarBrick final : public ContinuumElement {
+class BbarBrick : public ContinuumElement {
 public:
     static constexpr int classTag = 57;
     using NodeTags = std::array<int, 8>;
 
-    BbarBrick() : BbarBrick(0, {}, {}) {}
+    BbarBrick() : BbarBrick(0, classTag, {}, {}) {}
     BbarBrick(int tag, const NodeTags& nodeTags, const NDMaterial& material, const Vec3& bodyForce);
 
     const char* getClassType() const override { return "BbarBrick"; }
@@ -27,8 +27,10 @@ public:
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
-private:
-    BbarBrick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce);
+protected:
+    BbarBrick(int tag, int classTag, const NodeTags& nodeTags, const Vec3& bodyForce);
+    /// Gives every point a copy of the material in three dimensions, or abandons the command.
+    void takeMaterial(const NDMaterial& material, const char* className);
 };
 
 } // namespace velmora

@@ -106,6 +106,20 @@ const Vector& ContinuumElement::getResistingForce() const {
     return P -= appliedLoad;
 }
 
+const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
+    followNodes();
+    Vector& P = workVector();
+    if (!kinematics->addForceSensitivity(laws, gradIndex, P))
+        return IntegratedElement::getResistingForceSensitivity(gradIndex);
+    return P;
+}
+
+int ContinuumElement::commitSensitivity(int gradIndex, int numGrads) {
+    return followNodes()
+               ? kinematics->commitStrainSensitivities(getNodePtrs(), laws, gradIndex, numGrads)
+               : refuseShape();
+}
+
 void ContinuumElement::zeroLoad() {
     IntegratedElement::zeroLoad();
     appliedBodyForce.reset();

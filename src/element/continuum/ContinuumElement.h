@@ -30,6 +30,12 @@ public:
 
     std::span<const std::unique_ptr<NDMaterial>> getPointMaterials() const override { return laws; }
 
+    /// ∫ Bᵀ dσ dV from the materials' stress sensitivities at fixed strain; loads, densities and
+    /// coordinates add nothing. That of `Element` where the strain operator has none.
+    const Vector& getResistingForceSensitivity(int gradIndex) override;
+    /// Hands each material the sensitivity of its strain, B du.
+    int commitSensitivity(int gradIndex, int numGrads) override;
+
 protected:
     enum class Mass { Lumped, Consistent };
     /// The flag of `Print` that asks for the block that post-processors read.

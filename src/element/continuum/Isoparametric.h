@@ -71,13 +71,32 @@ public:
     }
 
     void addInternalForce(Materials materials, Vector& P) const override {
-        FixedVector<size> force = FixedVector<size>::Zero();
+        addWork([&](int p) -> const Vector& { return materials[p]->getStress(); }, P);
+    }
+
+    bool addForceSensitivity(Materials materials, int gradIndex, Vector& P) const override {
+        addWork(
+            [&](int p) -> const Vector& {
+                return materials[p]->getStressSensitivity(gradIndex, true);
+            },
+            P);
+        return true;
+    }
+
+    int commitStrainSensitivities(Nodes nodes, Materials materials, int gradIndex,
+                                  int numGrads) override {
+        FixedVector<size> du;
+        for (int a = 0; a < Shape::numNodes; ++a)
+            for (int k = 0; k < ndm; ++k)
+                du(ndm * a + k) = nodes[a]->getDispSensitivity(axes[k] + 1, gradIndex);
         for (int p = 0; p < numPoints; ++p) {
-            const FixedVector<order> stress = view<order>(materials[p]->getStress());
-            force += strainOperator.at(p, points[p]).transpose().lazyProduct(stress) * volume(p);
+            FixedVector<order> strain = strainOperator.at(p, points[p]).lazyProduct(du);
+            if (const int result = materials[p]->commitSensitivity(Vector(strain.data(), order),
+                                                                   gradIndex, numGrads);
+                result < 0)
+                return result;
         }
-        for (int i = 0; i < size; ++i)
-            P(dof(i)) += force(i);
+        return 0;
     }
 
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override {
@@ -119,6 +138,22 @@ protected:
             for (int k = 0; k < ndm; ++k)
                 u(ndm * a + k) = nodes[a]->getTrialDisp()(axes[k]) - rest[ndm * a + k];
         return u;
+    }
+
+    /// P += ∫ Bᵀ s dV, s what `stressAt` gives at each point. A material without sensitivities
+    /// answers a single entry for that of its stress: it adds nothing.
+    template <class StressAt>
+    void addWork(const StressAt& stressAt, Vector& P) const {
+        FixedVector<size> force = FixedVector<size>::Zero();
+        for (int p = 0; p < numPoints; ++p) {
+            const Vector& stress = stressAt(p);
+            if (stress.Size() < order)
+                continue;
+            force += strainOperator.at(p, points[p]).transpose().lazyProduct(view<order>(stress)) *
+                     volume(p);
+        }
+        for (int i = 0; i < size; ++i)
+            P(dof(i)) += force(i);
     }
 
     /// Where the i-th displacement stands among the element's DOFs.

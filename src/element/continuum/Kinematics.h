@@ -74,6 +74,16 @@ public:
     virtual void addInternalForce(Materials materials, Vector& P) const = 0;
     /// K += ∫ Bᵀ D B dV
     virtual void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const = 0;
+
+    /// P += ∫ Bᵀ dσ dV, dσ each material's stress sensitivity at fixed strain in gradient
+    /// `gradIndex`; false, with P untouched, when the strain operator has no such sensitivity.
+    virtual bool addForceSensitivity(Materials, int /*gradIndex*/, Vector&) const { return false; }
+    /// Hands B du, du the nodes' displacement sensitivities in gradient `gradIndex`, to each
+    /// material's `commitSensitivity`: the first negative result, -1 when the strain operator has
+    /// no such sensitivity.
+    virtual int commitStrainSensitivities(Nodes, Materials, int /*gradIndex*/, int /*numGrads*/) {
+        return -1;
+    }
 };
 
 } // namespace velmora

@@ -6,6 +6,8 @@
 #include "element/continuum/plane/FourNodeQuad3d.h"
 #include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
+#include "element/continuum/sensitivity/BbarBrickWithSensitivity.h"
+#include "element/continuum/sensitivity/FourNodeQuadWithSensitivity.h"
 #include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/continuum/up/NineFourNodeQuadUP.h"
@@ -45,10 +47,12 @@ const NDMaterial& findMaterial(const Arguments& args, int matTag, const char* la
                       matTag, "\n");
 }
 
-void TclModelBuilder_addFourNodeQuad(Arguments& args) {
+/// "quad" and "quadWithSensitivity", which the messages name by `label`.
+template <class Quad>
+void addFourNodeQuad(Arguments& args, const char* label) {
     args.check(args.ndm() == 2 && args.ndf() == 2,
                "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n");
-    const int tag = beginElement(args, "FourNodeQuad", 8,
+    const int tag = beginElement(args, label, 8,
                                  "iNode? jNode? kNode? lNode? thk? type? matTag? "
                                  "<pressure? rho? b1? b2?>");
     const auto nodes = readQuadNodes(args);
@@ -60,8 +64,16 @@ void TclModelBuilder_addFourNodeQuad(Arguments& args) {
     parameters.rho = args.optionalReal(0, "WARNING invalid rho\n");
     parameters.bodyForce = readBodyForce(args, 2);
     const NDMaterial& material = findMaterial(args, matTag, "Material: ");
-    addElement(args, std::make_unique<FourNodeQuad>(tag, nodes, material, type, parameters),
+    addElement(args, std::make_unique<Quad>(tag, nodes, material, type, parameters),
                refusedByDomain);
+}
+
+void TclModelBuilder_addFourNodeQuad(Arguments& args) {
+    addFourNodeQuad<FourNodeQuad>(args, "FourNodeQuad");
+}
+
+void TclModelBuilder_addFourNodeQuadWithSensitivity(Arguments& args) {
+    addFourNodeQuad<FourNodeQuadWithSensitivity>(args, "FourNodeQuadWithSensitivity");
 }
 
 /// Checks the model, reads the tag, which then follows every failure, and then the nodes, which the
@@ -228,6 +240,10 @@ void TclModelBuilder_addBrick(Arguments& args) {
     if (args[1] == "bbarBrick")
         addElement(args, std::make_unique<BbarBrick>(tag, nodes, material, bodyForce),
                    refusedByDomain);
+    else if (args[1] == "bbarBrickWithSensitivity")
+        addElement(args,
+                   std::make_unique<BbarBrickWithSensitivity>(tag, nodes, material, bodyForce),
+                   refusedByDomain);
     else if (args[1] == "stdBrick")
         addElement(args, std::make_unique<Brick>(tag, nodes, material, bodyForce), refusedByDomain);
     else
@@ -291,6 +307,7 @@ std::unique_ptr<Element> VLM_FourNodeQuad3d(Arguments& args) {
 std::span<const ElementType> continuumTypes() {
     static const ElementType types[] = {
         {{"quad", "stdQuad"}, TclModelBuilder_addFourNodeQuad},
+        {{"quadWithSensitivity"}, TclModelBuilder_addFourNodeQuadWithSensitivity},
         {{"Tri31", "tri31"}, VLM_Tri31},
         {{"quad3d", "Quad3d"}, VLM_FourNodeQuad3d},
         {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad},
@@ -298,7 +315,8 @@ std::span<const ElementType> continuumTypes() {
         {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad},
         {{"quadUP", "bbarQuadUP"}, TclModelBuilder_addFourNodeQuadUP},
         {{"9_4_QuadUP"}, TclModelBuilder_addNineFourNodeQuadUP},
-        {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick},
+        {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"},
+         TclModelBuilder_addBrick},
         {{"brickUP", "bbarBrickUP"}, TclModelBuilder_addBrickUP},
     };
     return types;

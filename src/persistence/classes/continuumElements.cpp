@@ -7,6 +7,8 @@
 #include "element/continuum/plane/FourNodeQuad3d.h"
 #include "element/continuum/plane/NineNodeMixedQuad.h"
 #include "element/continuum/plane/Tri31.h"
+#include "element/continuum/sensitivity/BbarBrickWithSensitivity.h"
+#include "element/continuum/sensitivity/FourNodeQuadWithSensitivity.h"
 #include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/continuum/up/NineFourNodeQuadUP.h"
@@ -32,6 +34,8 @@ ClassTable continuumElementClasses() {
         blank<BBarBrickUP>(),
         blank<Brick>(),
         blank<BbarBrick>(),
+        blank<FourNodeQuadWithSensitivity>(),
+        blank<BbarBrickWithSensitivity>(),
         blank<EnhancedQuad>(),
         blank<ConstantPressureVolumeQuad>(),
         blank<NineNodeMixedQuad>(),

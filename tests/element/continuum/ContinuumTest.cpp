@@ -3,6 +3,8 @@
 #include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
+#include "domain/parameter/Parameter.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -171,6 +173,25 @@ std::vector<ElementRow> rows() {
     bbarUP.hasRotations = false;
     bbarUP.undampedMassDOF = 2;
     all.push_back(bbarUP);
+    // Their stresses are differentiated through the materials, so E and ν of the elastic one,
+    // served in plane stress through a three-dimensional copy, are exact; the plastic one has no
+    // sensitivities, which adds nothing.
+    const std::vector<ElementRow::Quantity> elasticConstants = {{"element 1 material E", 300},
+                                                                {"element 1 material nu", 0.25}};
+    all.push_back(plane("ElasticQuadWithSensitivity",
+                        "nDMaterial PlaneStress 3 1\n"
+                        "element quadWithSensitivity 1 1 2 3 4 0.5 PlaneStress 3",
+                        4.5, planeStressStress));
+    all.back().sensitiveTo = elasticConstants;
+    all.push_back(plane("PlasticQuadWithSensitivity",
+                        "element quadWithSensitivity 1 1 2 3 4 0.5 PlaneStrain2D 2 0 4", 9,
+                        planeStrainStress));
+    all.push_back(solid("ElasticBbarBrickWithSensitivity",
+                        "element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1", 14));
+    all.back().sensitiveTo = elasticConstants;
+    all.push_back(solid("PlasticBbarBrickWithSensitivity",
+                        "element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 2", 0));
+
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");
@@ -292,6 +313,20 @@ TEST(FourNodeQuad, IsDrawnDisplacedWithTheChosenStress) {
     ASSERT_EQ(renderer.shapes.size(), 1u);
     EXPECT_EQ(renderer.shapes[0].points, (Matrix{{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}}));
     EXPECT_TRUE(near(renderer.shapes[0].values, {15, 15, 15, 15}, 1e-12));
+}
+
+TEST(AV3D4, DampingFollowsTheBulkModulusAsOneOverItsSquareRoot) {
+    // On the unit square with Kf = 4 and rho = 1, C = M / 2 with M the consistent surface
+    // matrix, and dC/dKf = -C / (2 Kf) = -M / 16.
+    ElementRig rig(3, 1,
+                   "nDMaterial AcousticMedium 1 4 1\n"
+                   "node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0\n"
+                   "element AV3D4 1 1 2 3 4 1");
+    rig.run("parameter 1 element 1 material Kf");
+    rig.domain().getParameter(1)->activate(true);
+    const Matrix M = (1.0 / 36) * Matrix{{4, 2, 1, 2}, {2, 4, 2, 1}, {1, 2, 4, 2}, {2, 1, 2, 4}};
+    EXPECT_TRUE(near(rig.element().getDamp(), 0.5 * M, 1e-12));
+    EXPECT_TRUE(near(rig.element().getDampSensitivity(0), (-1.0 / 16) * M, 1e-12));
 }
 
 } // namespace

@@ -4,6 +4,7 @@ source $testDirectory/grids.tcl
 # Elements of unit thickness and material 1, for `grid`.
 proc planeCell {type form} {
     dict get [dict create quad "element quad \$tag {*}\$nodes 1 $form 1" \
+                  quadWithSensitivity "element quadWithSensitivity \$tag {*}\$nodes 1 $form 1" \
                   SSPquad "element SSPquad \$tag {*}\$nodes 1 $form 1"] $type
 }
 
@@ -52,7 +53,9 @@ foreach type {quad SSPquad} {
 }
 
 # The four-node values are those printed for this element; 23.96 is the converged one.
-foreach {type n deflection tolerance} {quad 4 18.30 5e-4  quad 16 23.43 5e-4  SSPquad 16 23.96 5e-3} {
+foreach {type n deflection tolerance} {
+    quad 4 18.30 5e-4  quad 16 23.43 5e-4  SSPquad 16 23.96 5e-3  quadWithSensitivity 4 18.30 5e-4
+} {
     scenario "Cook's membrane of $n by $n $type" {
         model basic -ndm 2 -ndf 2
         nDMaterial ElasticIsotropic 1 1 [expr {1 / 3.0}]

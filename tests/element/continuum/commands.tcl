@@ -357,3 +357,42 @@ scenario "Rayleigh's mass term damps a u-p quad's skeleton, and not the compress
     # A quarter of 0.5 times the mass 2 · 2 times the velocity 0.5 at each node.
     near [concat {*}[lmap tag {1 2 3 4} {nodeReaction $tag}]] [concat {*}[lrepeat 4 {0.25 0 0}]] 1e-12
 }
+
+scenario "the sensitivity quad gives the normal stresses of its points, and takes every material's parameter" {
+    rectangle
+    element quadWithSensitivity 1 1 2 3 4 0.5 PlaneStress 1 4
+    fix 1 1 1
+    fix 4 1 0
+    pattern Plain 1 Linear {
+        load 2 1 0
+        load 3 1 0
+    }
+    solve
+    set normal [concat {*}[lmap point {1 2 3 4} {lrange [eleResponse 1 material $point stress] 0 1}]]
+    near [eleResponse 1 stresses] $normal 1e-12
+    # The edge pressure, 4 / 0.5 both ways, and the pull, 2 / 0.5 along x.
+    near [lrange $normal 0 1] {12 8} 1e-9
+    prints {print ele 1} "\nFourNodeQuadWithSensitivity, element id:  1\n*\tsurface pressure:  4\n"
+    # Parameters of the materials reach all four; the element itself updates only its pressure.
+    parameter 1 element 1 materials E
+    updateParameter 1 600
+    parameter 2 element 1 pressure
+    updateParameter 2 0
+    # A second step doubles the pull.
+    solve
+    near [lrange [eleResponse 1 material 4 stress] 0 1] {8 0} 1e-9
+    foreach point {1 2 3 4} {
+        near [lindex [eleResponse 1 material $point strain] 0] [expr {8 / 600.0}] 1e-4
+    }
+}
+
+scenario "the sensitivity brick prints one line and is described as a B-bar brick" {
+    cube
+    element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1
+    prints {print ele 1} "Element Number: 1     Node 1 : 1     Node 2 : 2*     Node 8 : 8\n"
+    recorder Element -xml brick.xml -ele 1 stresses
+    record
+    remove recorders
+    contains [readFile brick.xml] {eleType="BbarBrick"*sigma12*sigma23*sigma13}
+    equal [catch {parameter 1 element 1 E}] 1
+}

@@ -9,6 +9,7 @@ proc cell {type form} {
     switch $type {
         enhancedQuad {return "element enhancedQuad \$tag {*}\$nodes $form 1"}
         quad         {return "element quad \$tag {*}\$nodes 1 $form 1"}
+        quadWithSensitivity {return "element quadWithSensitivity \$tag {*}\$nodes 1 $form 1"}
         quad3d       {return "element quad3d \$tag {*}\$nodes 1 $form 1"}
         default      {return "element $type \$tag {*}\$nodes 1"}
     }
@@ -99,7 +100,7 @@ scenario "the plain and the mixed quad lock in bending" {
 # 1001. The corners of the cells lie on the circles. Gives the radial displacement of the inner
 # edge on the x axis: Lamé's is 0.0020000.
 proc thickCylinder {type nr nt} {
-    set solid [string match *Brick $type]
+    set solid [string match *Brick* $type]
     model basic -ndm [expr {2 + $solid}] -ndf [expr {2 + $solid}]
     nDMaterial ElasticIsotropic 1 1000 0.4999
     set place {list [expr {(1 + $s) * cos($t * acos(0))}] [expr {(1 + $s) * sin($t * acos(0))}]}
@@ -165,6 +166,7 @@ scenario "mixed quads and B-bar bricks do not lock in a nearly incompressible th
     foreach {type nr nt expected} {
         bbarQuad 4 8 0.0019851  mixedQuad 4 8 0.0019851  bbarBrick 4 8 0.0019851
         quad 4 8 0.0001189  stdBrick 4 8 0.0001189  nineNodeMixedQuad 3 6 0.0019743
+        quadWithSensitivity 4 8 0.0001189  bbarBrickWithSensitivity 4 8 0.0019851
     } {
         wipe
         # To the half unit of the last digit given.
@@ -236,5 +238,51 @@ scenario "Cook's membrane of enhanced quads bends as published, and of nine-node
     } {
         wipe
         near [cook $type $n] $deflection [expr {0.005 / $deflection}]
+    }
+}
+
+# Ten unit cells of E = 1000, ν = 0, clamped at one end and bent by a unit couple at the other:
+# beam theory's end deflection is M L² / (2 E I) = 0.6. The bilinear quad locks in shear to two
+# thirds of it, the B-bar brick less.
+scenario "the sensitivity quad and brick one cell deep bend under an end moment as their kin" {
+    foreach {type deflection} {quadWithSensitivity 0.4  bbarBrickWithSensitivity 0.5568267137} {
+        wipe
+        set solid [expr {$type ne "quadWithSensitivity"}]
+        model basic -ndm [expr {2 + $solid}] -ndf [expr {2 + $solid}]
+        nDMaterial ElasticIsotropic 1 1000 0
+        set corners [expr {$solid ? {1 0 0  2 1 0  3 1 1  4 0 1} : {1 0 0  2 0 1}}]
+        set perSection [expr {[llength $corners] / 3}]
+        for {set i 0} {$i <= 10} {incr i} {
+            foreach {k y z} $corners {
+                set tag [expr {$perSection * $i + $k}]
+                if {$solid} {
+                    node $tag $i $y $z
+                    fix $tag {*}[lrepeat 3 [expr {$i == 0}]]
+                } else {
+                    node $tag $i $z
+                    fix $tag {*}[lrepeat 2 [expr {$i == 0}]]
+                }
+            }
+            if {$i > 0} {
+                set a [expr {$perSection * ($i - 1)}]
+                if {$solid} {
+                    element $type $i {*}[lmap k {1 5 6 2 4 8 7 3} {expr {$a + $k}}] 1
+                } else {
+                    element $type $i {*}[lmap k {1 3 4 2} {expr {$a + $k}}] 1 PlaneStress 1
+                }
+            }
+        }
+        set end [expr {10 * $perSection}]
+        if {$solid} {
+            set loads [lmap k {1 2 3 4} value {-0.5 -0.5 0.5 0.5} {
+                list load [expr {$end + $k}] $value 0 0
+            }]
+        } else {
+            set loads [list [list load [expr {$end + 1}] -1 0] [list load [expr {$end + 2}] 1 0]]
+        }
+        applyLoads [join $loads "\n"]
+        set along [expr {$solid ? 3 : 2}]
+        near [lmap k [lrange {1 2 3 4} 0 $perSection-1] {nodeDisp [expr {$end + $k}] $along}] \
+            [lrepeat $perSection -$deflection] 1e-9
     }
 }

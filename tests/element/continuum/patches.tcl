@@ -131,7 +131,8 @@ scenario "a patch of four nine-node quads around an inner corner carries Hooke's
     eachPointCarries $hooke 4
 }
 
-scenario "seven B-bar bricks of the cube pass the patch test of MacNeal and Harder" {
+foreach type {bbarBrick bbarBrickWithSensitivity} {
+scenario "seven $type elements of the cube pass the patch test of MacNeal and Harder" {
     model basic -ndm 3 -ndf 3
     nDMaterial ElasticIsotropic 1 1e6 0.25
     set tag 0
@@ -144,11 +145,12 @@ scenario "seven B-bar bricks of the cube pass the patch test of MacNeal and Hard
         1 {1 2 3 4 5 6 7 8}      2 {9 10 11 12 1 2 3 4}   3 {5 6 7 8 13 14 15 16}
         4 {9 10 2 1 13 14 6 5}   5 {10 11 3 2 14 15 7 6}  6 {11 12 4 3 15 16 8 7}
         7 {12 9 1 4 16 13 5 8}
-    } {element bbarBrick $tag {*}$nodes 1}
+    } {element $type $tag {*}$nodes 1}
     set plane $gradient
     holdPatch {9 10 11 12 13 14 15 16} {1 2 3} {0 1 2} {{1e-3 1e-3 0} {0 1e-3 2e-3} {3e-3 0 1e-3}}
     set gradient $plane
     eachPointCarries {2000 2000 2000 400 800 1200} 6
+}
 }
 
 scenario "a drained u-p patch follows the field and carries Hooke's stress" {

@@ -19,6 +19,9 @@ public:
     /// Fails when the iteration does not converge or the materials give no stiffness against α.
     int setTrialStrains(Nodes nodes, Materials materials) override;
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override;
+    /// The sensitivity of the incompatible parameters is not derived: these refuse.
+    bool addForceSensitivity(Materials, int, Vector&) const override { return false; }
+    int commitStrainSensitivities(Nodes, Materials, int, int) override { return -1; }
 
     /// The trial parameters, which a record carries as those of the last commit.
     Parameters& parameters() { return alpha; }

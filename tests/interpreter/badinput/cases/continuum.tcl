@@ -8,6 +8,7 @@ setup {
 afterwards useModel
 
 valid element quad 1 1 2 3 4 0.5 PlaneStress 1 0.1 2 0 -9.8
+valid element quadWithSensitivity 1 1 2 3 4 0.5 PlaneStress 1 0.1 2 0 -9.8
 valid element SSPquad 1 1 2 3 4 1 PlaneStrain 0.5 0 -9.8
 valid element Tri31 1 1 2 3 0.5 PlaneStress 1 0.1 2 0 -9.8
 valid element enhancedQuad 1 1 2 3 4 PlaneStress 1
@@ -26,6 +27,7 @@ afterwards useModel
 valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 valid element quad3d 1 1 2 6 5 0.5 PlaneStrain 1 0.1 2 0 -9.8
 valid element bbarBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
+valid element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 
 setup {
     model basic -ndm 2 -ndf 2
