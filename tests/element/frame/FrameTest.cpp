@@ -523,6 +523,18 @@ TEST_F(ThermalBeam, ANewActionReplacesTheTemperaturesOfTheLast) {
     EXPECT_TRUE(near(tip(), {50 * alpha * L, -100 * alpha * L * L / 2, -100 * alpha * L}, 1e-12));
 }
 
+// It is kept between calls, and formed again when a parameter changes a section.
+TEST(DispBeamColumn, TheInitialStiffnessFollowsAParameterOfItsSections) {
+    ElementRig rig(2, 3,
+                   "node 1 0 0; node 2 3 0; section Elastic 1 1000 2 0.5; geomTransf Linear 1\n"
+                   "element dispBeamColumnWithSensitivity 1 1 2 3 1 1\n"
+                   "parameter 1 element 1 E");
+    const Matrix before = rig.element().getInitialStiff();
+    EXPECT_NEAR(before(0, 0), 1000 * 2 / 3.0, 1e-9);
+    rig.run("updateParameter 1 3000");
+    EXPECT_TRUE(near(rig.element().getInitialStiff(), 3 * before, 1e-9));
+}
+
 TEST(WarpingShape, DecayAndRowsFollowTheirDerivatives) {
     ElasticWarpingShearSection2d section(
         1, {.E = 1000, .A = 1.4, .Iz = 0.6, .G = 400, .J = 0.5, .alphaY = 0.8, .B = 0.1, .C = 0.7});

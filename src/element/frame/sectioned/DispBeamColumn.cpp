@@ -17,6 +17,7 @@ SectionInterpolation::Coefficients DispBeamColumn::coefficientsAt(double xi) con
 }
 
 int DispBeamColumn::connect() {
+    initialBasic.reset();
     if (SectionedFrame::connect() < 0)
         return -1;
     update();
@@ -51,6 +52,12 @@ BasicVector DispBeamColumn::basicForces() const {
 
 BasicMatrix DispBeamColumn::basicStiffness() const {
     return integrate(&SectionForceDeformation::getSectionTangent);
+}
+
+const Matrix& DispBeamColumn::getInitialStiff() const {
+    if (!initialBasic)
+        initialBasic = initialBasicStiffness();
+    return crdTransf->getInitialGlobalStiffMatrix(*initialBasic);
 }
 
 BasicMatrix DispBeamColumn::initialBasicStiffness() const {

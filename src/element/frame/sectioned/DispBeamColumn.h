@@ -14,6 +14,8 @@ public:
     static constexpr int maxNumSections = 20;
 
     int update() override;
+    /// Kept until a parameter changes the sections or the rule.
+    const Matrix& getInitialStiff() const override;
 
     int activateParameter(int parameterID) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
@@ -34,6 +36,7 @@ protected:
     BasicMatrix initialBasicStiffness() const override;
 
     int connect() override;
+    void partChanged() override { initialBasic.reset(); }
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
     /// Sets the trial deformations of a section.
@@ -48,6 +51,7 @@ protected:
 
 private:
     int activeParameterId = 0;
+    mutable std::optional<BasicMatrix> initialBasic;
 
     /// The basic forces without those of the member loads.
     BasicVector integratedForces() const;

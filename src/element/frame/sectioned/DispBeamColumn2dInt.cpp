@@ -88,6 +88,7 @@ Matrix DispBeamColumn2dInt::rowsOf(int i) const {
 }
 
 int DispBeamColumn2dInt::connect() {
+    hasInitialStiffness = false;
     if (FrameElement::connect() < 0)
         return -1;
     placeSections();
@@ -162,7 +163,12 @@ const Matrix& DispBeamColumn2dInt::getTangentStiff() const {
 }
 
 const Matrix& DispBeamColumn2dInt::getInitialStiff() const {
-    return transformation().getInitialGlobalStiffMatrixInt(localStiffness(true));
+    // No parameter changes it.
+    if (!hasInitialStiffness) {
+        initialStiffness = localStiffness(true);
+        hasInitialStiffness = true;
+    }
+    return transformation().getInitialGlobalStiffMatrixInt(initialStiffness);
 }
 
 void DispBeamColumn2dInt::zeroLoad() {

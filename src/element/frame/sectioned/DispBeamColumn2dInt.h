@@ -87,6 +87,8 @@ private:
     Vector deformation = Vector(3);
     mutable Vector forces = Vector(6);
     mutable Matrix stiffness = Matrix(6, 6), sectionTangent = Matrix(3, 3);
+    mutable Matrix initialStiffness = Matrix(6, 6);
+    mutable bool hasInitialStiffness = false;
 };
 
 } // namespace velmora
