@@ -152,3 +152,26 @@ scenario "a cracking member, saved in mid-analysis and restored, goes on as the 
     near [lindex $uninterrupted 1] [lindex $uninterrupted 0] 1e-12
     holds {[lindex $uninterrupted 0 0] > 0}
 }
+
+scenario "the strips report their state, and nothing undefined where they lack a kind of fiber" {
+    set L 3.0
+    set P 2.0
+    interactionCantilever 2 0.5 $L
+    applyLoads [list load 1 0 $P 0]
+    # Elastic strips of ν = 0 take no transverse strain, and the shear stress is that of the
+    # section's shear force over its area.
+    set tau [eleResponse 1 section 1 tau]
+    equal [llength $tau] 5
+    near $tau [lrepeat 5 [expr {$P / $stripArea}]] 1e-6
+    near [eleResponse 1 section 1 eX] {0 0 0 0 0} 1e-9
+    near [eleResponse 1 section 1 iter] {1 1 1 1 1} 0
+    # Without steel or H fibers those averages are 0.
+    near [eleResponse 1 section 1 sY] {0 0 0 0 0} 0
+    near [eleResponse 1 section 1 sX] {0 0 0 0 0} 0
+    # The fiber nearest to a height, and one by its index; copy 2 follows the other direction.
+    set strain [lindex [eleResponse 1 section 1 fiber 0.3 0 strain] 0]
+    near $strain [lindex [eleResponse 1 section 1 fiber 3 strain] 0] 0
+    holds {[lindex [eleResponse 1 section 1 fiber2 3 strain] 0] != $strain}
+    equal [eleResponse 1 section 1 fiber 7 strain] {}
+    equal [eleResponse 1 section 3 forces] {}
+}
