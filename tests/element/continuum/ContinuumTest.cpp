@@ -329,6 +329,20 @@ TEST(AV3D4, DampingFollowsTheBulkModulusAsOneOverItsSquareRoot) {
     EXPECT_TRUE(near(rig.element().getDampSensitivity(0), (-1.0 / 16) * M, 1e-12));
 }
 
+TEST(AC3D8, ResistingForceFollowsTheDensityAsOneOverIt) {
+    // The gradient of the pressure over rho: at fixed pressures dP/drho = -P / rho.
+    ElementRig rig(3, 1,
+                   "nDMaterial AcousticMedium 1 4 2\n"
+                   "node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0\n"
+                   "node 5 0 0 1; node 6 1 0 1; node 7 1 1 1; node 8 0 1 1\n"
+                   "element AC3D8 1 1 2 3 4 5 6 7 8 1");
+    rig.run("parameter 1 element 1 material rho");
+    rig.domain().getParameter(1)->activate(true);
+    const Vector P = rig.moveTo({0, 1, 3, 0.5, 0, 2, 1, -1});
+    ASSERT_GT(P.pNorm(0), 0.1);
+    EXPECT_TRUE(near(rig.element().getResistingForceSensitivity(0), -0.5 * P, 1e-12));
+}
+
 } // namespace
 
 } // namespace velmora
