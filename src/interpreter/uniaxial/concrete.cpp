@@ -1,10 +1,13 @@
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/concrete/Concrete01.h"
+#include "material/uniaxial/concrete/Concrete01WithSITC.h"
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
+#include "material/uniaxial/concrete/damage/ConcreteD.h"
+#include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 
@@ -137,6 +140,58 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete02Thermal(Arguments& args) {
     return std::make_unique<Concrete02Thermal>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_ConcreteD(Arguments& args) {
+    const int tag = args.integer("WARNING invalid ConcreteD tag\n");
+    constexpr const char* usage = "(fcr? epcr? ft? eptr? Ec? alphac? alphat? <cesp? etap?>)\n";
+    const int count = args.remaining();
+    args.check(count == 7 || count == 9, "Invalid #args, want: uniaxialMaterial ConcreteD ", tag,
+               usage);
+    ConcreteD::Parameters p;
+    const char* const failed = "Invalid #args: uniaxialMaterial ConcreteD ";
+    args.read({&p.fcr, &p.epcr, &p.ft, &p.eptr, &p.Ec, &p.alphac, &p.alphat}, failed, tag, usage);
+    if (count == 9)
+        args.read({&p.cesp, &p.etap}, failed, tag, usage);
+    return std::make_unique<ConcreteD>(tag, p);
+}
+
+// Words after the last value are not read.
+std::unique_ptr<UniaxialMaterial> VLM_ECC01(Arguments& args) {
+    checkUsage(args, args.remaining() >= 15,
+               "ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? ALPHAT1? "
+               "ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC");
+    const int tag = readMaterialTag(args, "ECC01", "ECC01 material: ");
+    ECC01::Parameters p;
+    readNamed(args, {{"SIGTO", p.sigt0},
+                     {"EPSTO", p.epst0},
+                     {"SIGT1", p.sigt1},
+                     {"EPST1", p.epst1},
+                     {"EPST2", p.epst2},
+                     {"SIGC0", p.sigc0},
+                     {"EPSC0", p.epsc0},
+                     {"EPSC1", p.epsc1},
+                     {"ALPHAT1", p.alphaT1},
+                     {"ALPHAT2", p.alphaT2},
+                     {"ALPHAC", p.alphaC},
+                     {"ALPHACU", p.alphaCU},
+                     {"BETAT", p.betaT},
+                     {"BETAC", p.betaC}});
+    return std::make_unique<ECC01>(tag, p);
+}
+
+// Words after the last value are not read.
+std::unique_ptr<UniaxialMaterial> VLM_Concrete01WithSITC(Arguments& args) {
+    checkUsage(args, args.remaining() >= 5,
+               "Concrete01WithSITC tag? fpc? epsc0? fpcu? epscu? <endStrainSITC?>");
+    const int tag = readMaterialTag(args, "Concrete01WithSITC", "Concrete01WithSITC material: ");
+    Concrete01WithSITC::Parameters p;
+    readNamed(args, {{"fpc", p.fpc},
+                     {"epsc0", p.epsc0},
+                     {"fpcu", p.fpcu},
+                     {"epscu", p.epscu},
+                     {"endStrainSITC", p.endStrainSITC}});
+    return std::make_unique<Concrete01WithSITC>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> concreteTypes() {
@@ -149,6 +204,9 @@ std::span<const UniaxialType> concreteTypes() {
         {{"ConcreteCM"}, VLM_ConcreteCM},
         {{"SmoothPSConcrete"}, VLM_SmoothPSConcrete},
         {{"Concrete02Thermal"}, VLM_Concrete02Thermal},
+        {{"ConcreteD"}, VLM_ConcreteD},
+        {{"ECC01"}, VLM_ECC01},
+        {{"Concrete01WithSITC"}, VLM_Concrete01WithSITC},
     };
     return types;
 }

@@ -6,11 +6,14 @@
 #include "material/uniaxial/composite/SeriesMaterial.h"
 #include "material/uniaxial/composite/SimpleFractureMaterial.h"
 #include "material/uniaxial/concrete/Concrete01.h"
+#include "material/uniaxial/concrete/Concrete01WithSITC.h"
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
+#include "material/uniaxial/concrete/damage/ConcreteD.h"
+#include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
@@ -76,6 +79,9 @@ ClassTable uniaxialMaterialClasses() {
         blank<ConcreteCM>(),
         blank<SmoothPSConcrete>(),
         blank<Concrete02Thermal>(),
+        blank<ConcreteD>(),
+        blank<ECC01>(),
+        blank<Concrete01WithSITC>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),
         blank<Elastic2Material>(),

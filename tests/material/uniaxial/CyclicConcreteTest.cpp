@@ -29,6 +29,42 @@ const std::string concrete07 = "Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 4";
 const std::string smooth = "SmoothPSConcrete 1 30 6 30000 0.002 0.005 0.2";
 
 const UniaxialRow rows[] = {
+    // rho_c = 0.5: sigma = Ec (1 - dC) eps with dC = 1 - 1/(1 + x^2) below the peak strain and
+    // 1 - 0.5/x at it. Unloading from the peak takes the share q = 0.25 (2.718^0.575 - 1) of
+    // its strain as plastic strain and follows the secant (1 - dCp) Ec through it.
+    {.name = "ConcreteD",
+     .definitions = "ConcreteD 1 -30 -0.002 2 0.0001 30000 0.5 1",
+     .amplitude = 0.003,
+     .points = {{-0.001, -24},
+                {-0.002, -30, 0},
+                {-0.001, -11.383661931408547, 18616.338068591453},
+                {-0.0025, -30000 * 0.0025 * 0.5 / (0.5 * 0.0625 + 1.25)}}},
+    {.name = "ConcreteDInTension",
+     .definitions = "ConcreteD 1 -30 -0.002 2 0.0001 30000 0.5 1 0.25 1.15",
+     .amplitude = 0.0003,
+     .points = {{0.0001, 2}, {0.00005, 1}}},
+    // Hardening to 0.01, unloading by the power 0.9 towards the residual strain 0.0049 from the
+    // envelope point 3.49495, and the compressive peak.
+    {.name = "ECC01",
+     .definitions = "ECC01 1 3 0.0002 4 0.02 0.05 40 0.004 0.01 0.9 1 1 1.5 0.5 0.5",
+     .amplitude = 0.03,
+     .points = {{0.0001, 1.5, 15000},
+                {0.01, 3.494949494949495},
+                {0.006, 0.8787820194626744, 719.0034704694608},
+                {0.004, 0, 0},
+                {-0.004, -40},
+                {-0.011, 0, 0}},
+     .exactTangent = false},
+    // After an open crack beyond 0.03 the crack closes along the line from (0.03, 0) to the last
+    // envelope point (-0.004, -3), of slope 3/0.034.
+    {.name = "Concrete01WithSITC",
+     .definitions = "Concrete01WithSITC 1 -5 -0.002 -1 -0.006",
+     .amplitude = 0.05,
+     .points = {{-0.001, -3.75, 2500},
+                {-0.004, -3, -1000},
+                {0.04, 0, 0},
+                {0.01, -1.764705882352941, 88.23529411764706},
+                {-0.001, -1.764705882352941 - 0.011 * 88.23529411764706}}},
     {.name = "SmoothPSConcrete",
      .definitions = smooth,
      .amplitude = 0.004,

@@ -16,6 +16,24 @@ scenario "a cyclic concrete spring never strained has its initial modulus" {
     near [eigenOfSpring "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3"] 15000.0
 }
 
+scenario "a damage concrete spring never strained has its initial modulus" {
+    near [eigenOfSpring "ConcreteD 1 -30 -0.002 2 0.0001 30000 0.5 1"] 15000.0
+}
+
+# A fiber sets its strain as a truss sets its trial: the crack closes along the line from
+# (0.03, 0) to the last envelope point (-0.004, -3) once the strain comes back from beyond 0.03.
+scenario "a crack closes before the strain returns, in a fiber too" {
+    model test 1
+    uniaxialMaterial Concrete01WithSITC 1 -5 -0.002 -1 -0.006
+    uniaxialTest 1
+    set stresses {}
+    foreach strain {-0.004 0.04 0.01} {
+        strainUniaxialTest $strain
+        lappend stresses [stressUniaxialTest]
+    }
+    near $stresses [list -3.0 0.0 [expr {(0.01 - 0.03) * 3 / 0.034}]]
+}
+
 scenario "a refused cyclic concrete says why and leaves its tag free" {
     model basic -ndm 1
     set cm "ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3"
@@ -37,6 +55,19 @@ scenario "a refused cyclic concrete says why and leaves its tag free" {
             "WARNING invalid number of arguments\nInput command: *Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>\n" \
         "SmoothPSConcrete 1 30 x 30000" "WARNING invalid fu\nuniaxiaMaterial SmoothPSConcrete: 1\n" \
         "SmoothPSConcrete 1 30 6 30000 0.002 x" "WARNING invalid epsu\nuniaxialMaterial SmoothPSConcrete: 1\n" \
+        "ECC01 1 3 0.0002 4 0.02 0.05 40 0.004 0.01 0.9 1 1 1.5 0.5" \
+            "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? ALPHAT1? ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC\n" \
+        "ECC01 1 x 0.0002 4 0.02 0.05 40 0.004 0.01 0.9 1 1 1.5 0.5 0.5" \
+            "WARNING invalid SIGTO\nECC01 material: 1\n" \
+        "ConcreteD 1 -30 -0.002 2 0.0001 30000 0.5 1 0.25" \
+            "Invalid #args, want: uniaxialMaterial ConcreteD 1(fcr? epcr? ft? eptr? Ec? alphac? alphat? <cesp? etap?>)\n" \
+        "ConcreteD 1 -30 -0.002 2 0.0001 30000 x 1" \
+            "Invalid #args: uniaxialMaterial ConcreteD 1(fcr?" \
+        "ConcreteD x" "WARNING invalid ConcreteD tag\n" \
+        "Concrete01WithSITC 1 -5 -0.002 -1" \
+            "WARNING insufficient arguments\nInput command: *Want: uniaxialMaterial Concrete01WithSITC tag? fpc? epsc0? fpcu? epscu? <endStrainSITC?>\n" \
+        "Concrete01WithSITC 1 -5 -0.002 -1 -0.006 x" \
+            "WARNING invalid endStrainSITC\nConcrete01WithSITC material: 1\n" \
         "$cm -GapClose 2" "Invalid \$gap parameter for uniaxialMaterial ConcreteCM with tag  1\n" \
     ] {
         fails [list uniaxialMaterial {*}$words] $message

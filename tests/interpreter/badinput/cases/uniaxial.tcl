@@ -59,6 +59,9 @@ valid uniaxialMaterial Concrete06 1 -30 -0.002 2 1.2 0.32 2.5 0.0001 0.4 0.08
 valid uniaxialMaterial Concrete07 1 -30 -0.002 30000 2 0.0001 3 2.3 4
 valid uniaxialMaterial SmoothPSConcrete 1 30 6 30000 0.002 0.005 0.2
 valid uniaxialMaterial Concrete02Thermal 1 -30 -0.002 -6 -0.006 0.1 3 1500
+valid uniaxialMaterial ConcreteD 1 -30 -0.002 2 0.0001 30000 0.5 1 0.25 1.15
+valid uniaxialMaterial ECC01 1 3 0.0002 4 0.02 0.05 40 0.004 0.01 0.9 1 1 1.5 0.5 0.5
+valid uniaxialMaterial Concrete01WithSITC 1 -5 -0.002 -1 -0.006 0.03
 valid uniaxialMaterial ConcreteCM 1 -30 -0.002 30000 4 2.3 2 0.0001 4 3 -GapClose 1
 valid uniaxialMaterial Hysteretic 1 10 0.1 12 0.3 8 0.5 -10 -0.1 -12 -0.3 -8 -0.5 0.5 0.2 0.1 0.1 0.5
 valid uniaxialMaterial LimitState 1 10 0.1 12 0.3 8 0.5 -10 -0.1 -12 -0.3 -8 -0.5 0.5 0.2 0.1 0.1 0.5
