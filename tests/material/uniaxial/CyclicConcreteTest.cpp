@@ -296,6 +296,21 @@ TEST_F(ConcreteCMTest, ShiftsTheTensionEnvelopeAfterCompression) {
     EXPECT_NEAR(response(*material, "getCommittedConcreteStress"), -0.8087234275056585, 1e-12);
 }
 
+// Unloading from -0.006 passes rule 3 to the plastic strain -0.0053236, rule 9 to the shifted
+// tension unloading point -0.0052240, rule 8 to its rejoining strain -0.0051580 (0.22 of the
+// 0.0003 opening beyond it) and the cracked tension envelope; turning at zero stress closes the
+// crack on rule 13.
+TEST_F(ConcreteCMTest, LeavesTheCompressionEnvelopeRuleByRule) {
+    const auto material = make(concreteCM);
+    const std::pair<double, int> path[] = {{-0.002, 1},  {-0.006, 1}, {-0.0057, 3}, {-0.0053, 9},
+                                           {-0.0052, 8}, {-0.005, 6}, {-0.0052, 13}};
+    for (const auto& [strain, rule] : path) {
+        material->setTrialStrain(strain);
+        material->commitState();
+        EXPECT_EQ(dynamic_cast<ConcreteCM&>(*material).committedRule(), rule) << strain;
+    }
+}
+
 TEST_F(ConcreteCMTest, TellsItsInputEndingWithTheGapFlag) {
     const auto material = make(concreteCM + " -GapClose 1");
     const std::string_view words[] = {"getInputParameters"};
