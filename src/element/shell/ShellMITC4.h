@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element/shell/ShellElement.h"
+#include "element/shell/FlatShell.h"
 
 namespace velmora {
 
@@ -10,27 +10,21 @@ namespace velmora {
 ///
 /// The local axes follow the trial positions of the nodes and the tangent has no term for that, so
 /// an iterated solution is mildly nonlinear even with an elastic section.
-class ShellMITC4 final : public ShellElement {
+class ShellMITC4 final : public FlatShell<Quad4> {
 public:
     static constexpr int classTag = 53;
     using NodeTags = std::array<int, 4>;
 
-    ShellMITC4() : ShellElement(0, classTag, NodeTags{}, quadrature::gauss2x2) {}
+    ShellMITC4() : FlatShell(0, classTag, NodeTags{}, quadrature::gauss2x2) {}
     ShellMITC4(int tag, const NodeTags& nodeTags, const SectionForceDeformation& section);
 
     const char* getClassType() const override { return "ShellMITC4"; }
 
-    int update() override;
-    const Matrix& getMass() const override;
-    const Vector& getResistingForce() const override;
-
 private:
-    int connect() override;
-    void addStiffness(Stiffness which, Matrix& K) const override;
     const char* title() const override { return "MITC4 Non-Locking Four Node Shell "; }
-    int transferValues(Transfer& io, bool& hasInitialStiffness) override;
-
-    double drillStiffness = 0;
+    ShellBasis strainBasis() const override { return trialBasis(); }
+    void setShearRows(const Projection& projection, int point, const MappedPoint<Quad4>& mapped,
+                      StrainMatrix& B) const override;
 };
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element/shell/ShellElement.h"
+#include "element/shell/FlatShell.h"
 
 namespace velmora {
 
@@ -12,7 +12,7 @@ namespace velmora {
 /// 4-1; 9 the centre. The points go once around the square from the corner of node 1 towards node
 /// 2 and end in the centre. The local axes are those of the four corners, taken once on the
 /// undeformed element, and the element is drawn through its corners.
-class ShellMITC9 final : public ShellElement {
+class ShellMITC9 final : public FlatShell<Quad9> {
 public:
     static constexpr int classTag = 54;
     using NodeTags = std::array<int, 9>;
@@ -22,19 +22,13 @@ public:
 
     const char* getClassType() const override { return "ShellMITC9"; }
 
-    int update() override;
-    const Matrix& getMass() const override;
-    const Vector& getResistingForce() const override;
-
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
 
 private:
-    int connect() override;
-    void addStiffness(Stiffness which, Matrix& K) const override;
     const char* title() const override { return "NL Nine Node Shell "; }
-    int transferValues(Transfer& io, bool& hasInitialStiffness) override;
-
-    double drillStiffness = 0;
+    ShellBasis strainBasis() const override { return undeformedBasis(); }
+    void setShearRows(const Projection& projection, int point, const MappedPoint<Quad9>& mapped,
+                      StrainMatrix& B) const override;
 };
 
 } // namespace velmora

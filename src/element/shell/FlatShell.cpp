@@ -1,0 +1,140 @@
+#include "element/shell/FlatShell.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "element/continuum/SmallMatrices.h"
+#include "material/section/SectionForceDeformation.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+template <class Shape>
+FlatShell<Shape>::Projection::Projection(std::span<Node* const> nodes, const ShellBasis& basis,
+                                         QuadratureRule rule)
+    : rule(rule) {
+    axes.row(0) = view<3>(basis.axis1);
+    axes.row(1) = view<3>(basis.axis2);
+    axes.row(2) = view<3>(basis.axis3);
+    for (int a = 0; a < numNodes; ++a)
+        x.col(a) = axes.topRows<2>() * view<3>(nodes[a]->getCrds());
+}
+
+template <class Shape>
+std::pair<typename FlatShell<Shape>::StrainMatrix, double>
+FlatShell<Shape>::strainMatrix(const Projection& projection, int point) const {
+    const MappedPoint<Shape> mapped = projection.map(point);
+    StrainMatrix B = StrainMatrix::Zero();
+    for (int a = 0; a < numNodes; ++a) {
+        auto Ba = B.template middleCols<dofPerNode>(dofPerNode * a);
+        const double Nx = mapped.dN(0, a);
+        const double Ny = mapped.dN(1, a);
+        Ba.template block<3, 2>(0, LocalDOF::U) = FixedMatrix<3, 2>{{Nx, 0}, {0, Ny}, {Ny, Nx}};
+        Ba.template block<3, 2>(firstCurvature, LocalDOF::Theta1) =
+            FixedMatrix<3, 2>{{0, -Nx}, {Ny, 0}, {Nx, -Ny}};
+        Ba(drilling, LocalDOF::U) = -Ny / 2;
+        Ba(drilling, LocalDOF::V) = Nx / 2;
+        Ba(drilling, LocalDOF::Theta3) = -mapped.N(a);
+    }
+    setShearRows(projection, point, mapped, B);
+    for (int column = 0; column < size; column += 3)
+        B.template middleCols<3>(column) =
+            (B.template middleCols<3>(column).lazyProduct(projection.axes)).eval();
+    return {B, mapped.volume};
+}
+
+namespace {
+
+/// The transpose of B with the curvatures reversed, which is what the resultants do work on.
+template <class StrainMatrix>
+auto weighting(const StrainMatrix& B, int firstCurvature) {
+    FixedMatrix<StrainMatrix::ColsAtCompileTime, StrainMatrix::RowsAtCompileTime> Wt =
+        B.transpose();
+    Wt.template middleCols<3>(firstCurvature) *= -1;
+    return Wt;
+}
+
+} // namespace
+
+template <class Shape>
+int FlatShell<Shape>::connect() {
+    if (const int result = ShellElement::connect(); result < 0)
+        return result;
+    // Taken once, and saved: a section that has yielded gives its current tangent here.
+    if (drillStiffness == 0) {
+        const Vec3 membraneModuli = symmetricEigenvalues3x3(laws[0]->getInitialTangent());
+        drillStiffness = *std::min_element(membraneModuli.begin(), membraneModuli.end());
+    }
+
+    const Projection projection = project(undeformedBasis());
+    for (int point = 0; point < numPoints(); ++point)
+        if (!projection.map(point).isRegular())
+            return refuseShape();
+    return 0;
+}
+
+template <class Shape>
+int FlatShell<Shape>::update() {
+    const Projection projection = project(strainBasis());
+    const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
+    int result = 0;
+    for (int point = 0; point < numPoints(); ++point) {
+        FixedVector<numStrains> strain = strainMatrix(projection, point).first.lazyProduct(d);
+        result += laws[point]->setTrialSectionDeformation(Vector(strain.data(), sectionOrder));
+    }
+    return result;
+}
+
+template <class Shape>
+const Vector& FlatShell<Shape>::getResistingForce() const {
+    const Projection projection = project(strainBasis());
+    const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
+    Vector& P = workVector();
+    for (int point = 0; point < numPoints(); ++point) {
+        const auto [B, area] = strainMatrix(projection, point);
+        FixedVector<numStrains> stress;
+        stress.template head<sectionOrder>() =
+            view<sectionOrder>(laws[point]->getStressResultant());
+        stress(drilling) = drillStiffness * B.row(drilling).dot(d);
+        view<size>(P) += weighting(B, firstCurvature).lazyProduct(stress) * area;
+    }
+    return P -= appliedLoad;
+}
+
+template <class Shape>
+void FlatShell<Shape>::addStiffness(Stiffness which, Matrix& K) const {
+    const bool initial = which == Stiffness::Initial;
+    const Projection projection = project(strainBasis());
+    for (int point = 0; point < numPoints(); ++point) {
+        const auto [B, area] = strainMatrix(projection, point);
+        const SectionForceDeformation& section = *laws[point];
+        FixedMatrix<numStrains> D = FixedMatrix<numStrains>::Zero();
+        D.template topLeftCorner<sectionOrder, sectionOrder>() = view<sectionOrder, sectionOrder>(
+            initial ? section.getInitialTangent() : section.getSectionTangent());
+        D(drilling, drilling) = drillStiffness;
+        const FixedMatrix<size, numStrains> WtD =
+            weighting(B, firstCurvature).lazyProduct(D) * area;
+        view<size, size>(K) += WtD.lazyProduct(B);
+    }
+}
+
+template <class Shape>
+const Matrix& FlatShell<Shape>::getMass() const {
+    Matrix& M = workMatrix();
+    const Projection projection = project(strainBasis());
+    for (int point = 0; point < numPoints(); ++point) {
+        const MappedPoint<Shape> mapped = projection.map(point);
+        addPointMass(point, {mapped.N.data(), numNodes}, mapped.volume, M);
+    }
+    return M;
+}
+
+template <class Shape>
+int FlatShell<Shape>::transferValues(Transfer& io, bool& hasInitialStiffness) {
+    return io.vector(getDbTag(), drillStiffness, rayleigh, hasInitialStiffness);
+}
+
+template class FlatShell<Quad4>;
+template class FlatShell<Quad9>;
+
+} // namespace velmora
