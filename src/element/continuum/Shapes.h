@@ -46,6 +46,37 @@ private:
 using Quad4 = Multilinear<2>;
 using Hex8 = Multilinear<3>;
 
+/// The twenty-node serendipity hexahedron: the corners of `Hex8`, then the twelve mid-edge nodes of
+/// `brickNodes`.
+struct Hex20 {
+    static constexpr int dimension = 3;
+    static constexpr int numNodes = 20;
+
+    static FixedVector<numNodes> values(const NaturalPoint& point) {
+        const BrickShape shape = brickShapeAtPoint(point, present());
+        FixedVector<numNodes> N;
+        for (int a = 0; a < numNodes; ++a)
+            N(a) = shape[a][dimension];
+        return N;
+    }
+
+    static FixedMatrix<dimension, numNodes> gradients(const NaturalPoint& point) {
+        const BrickShape shape = brickShapeAtPoint(point, present());
+        FixedMatrix<dimension, numNodes> dN;
+        for (int a = 0; a < numNodes; ++a)
+            for (int k = 0; k < dimension; ++k)
+                dN(k, a) = shape[a][k];
+        return dN;
+    }
+
+private:
+    static std::array<bool, maxBrickNodes> present() {
+        std::array<bool, maxBrickNodes> nodes{};
+        std::fill_n(nodes.begin(), numNodes, true);
+        return nodes;
+    }
+};
+
 /// The linear triangle in area coordinates (s, t): node 1 at s = 1, node 2 at t = 1, node 3 at
 /// s = t = 0.
 struct Tri3 {

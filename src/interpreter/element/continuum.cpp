@@ -1,6 +1,7 @@
 #include "element/continuum/BbarBrick.h"
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/Twenty_Node_Brick.h"
 #include "element/continuum/plane/ConstantPressureVolumeQuad.h"
 #include "element/continuum/plane/EnhancedQuad.h"
 #include "element/continuum/plane/FourNodeQuad3d.h"
@@ -228,6 +229,23 @@ void TclModelBuilder_addBrickUP(Arguments& args) {
                    refusedByDomain);
 }
 
+void TclModelBuilder_addTwentyNodeBrick(Arguments& args) {
+    args.check(args.ndm() == 3, "WARNING -- model dimensions and/or nodal DOF not compatible with "
+                                "20NodeBrick element\n");
+    int tag = 0;
+    std::array<const char*, 20> labels;
+    labels.fill("Node number");
+    const auto nodes = readTagAndNodes(args, "20NodeBrick", 22,
+                                       "N1? N2? N3? N4? N5? N6? N7? N8? N9? N10? N11? N12? N13? "
+                                       "N14? N15? N16? N17? N18? N19? N20? matTag? <b1? b2? b3?>",
+                                       labels, tag);
+    const int matTag = args.integer("WARNING invalid matID\n");
+    const Vec3 bodyForce = readBodyForce(args, 3);
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    addElement(args, std::make_unique<Twenty_Node_Brick>(tag, nodes, material, bodyForce),
+               refusedByDomain);
+}
+
 void TclModelBuilder_addBrick(Arguments& args) {
     const int tag = beginElement(
         args, "Brick", 10, "Node1? Node2? Node3? Node4? Node5? Node6? Node7? Node 8? matTag?");
@@ -318,6 +336,7 @@ std::span<const ElementType> continuumTypes() {
         {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"},
          TclModelBuilder_addBrick},
         {{"brickUP", "bbarBrickUP"}, TclModelBuilder_addBrickUP},
+        {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick},
     };
     return types;
 }

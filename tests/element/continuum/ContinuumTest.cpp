@@ -192,6 +192,20 @@ std::vector<ElementRow> rows() {
     all.push_back(solid("PlasticBbarBrickWithSensitivity",
                         "element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 2", 0));
 
+    // The frustum of `brickNodes` with its mid-edge nodes in the middle of its edges.
+    ElementRow twenty = solid("ElasticTwentyNodeBrick", "", 14);
+    twenty.script = materials + brickNodes +
+                    "node 9 1 0 0; node 10 2 1 0; node 11 1 2 0; node 12 0 1 0\n"
+                    "node 13 1.5 0.3 3; node 14 2 0.8 3; node 15 1.5 1.3 3; node 16 1 0.8 3\n"
+                    "node 17 0.5 0.15 1.5; node 18 2 0.15 1.5; node 19 2 1.65 1.5\n"
+                    "node 20 0.5 1.65 1.5\n"
+                    "element 20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1";
+    twenty.restorable = false;
+    all.push_back(twenty);
+    twenty.name = "PlasticTwentyNodeBrick";
+    twenty.script.back() = '2';
+    twenty.totalMass = 0;
+    all.push_back(twenty);
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");

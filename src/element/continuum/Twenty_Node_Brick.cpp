@@ -1,0 +1,85 @@
+#include "element/continuum/Twenty_Node_Brick.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/Node.h"
+#include "domain/loads/ElementalLoad.h"
+#include "element/continuum/Isoparametric.h"
+
+namespace velmora {
+
+namespace {
+
+/// The 3 x 3 x 3 Gauss points in the order of `brickNodes`: each at √0.6 times its node.
+constexpr auto gaussCubeByNodes = [] {
+    std::array<QuadraturePoint, maxBrickNodes> rule{};
+    for (int p = 0; p < maxBrickNodes; ++p) {
+        rule[p].weight = 1;
+        for (int k = 0; k < 3; ++k) {
+            rule[p].position[k] = brickNodes[p][k] * quadrature::g3;
+            rule[p].weight *= brickNodes[p][k] == 0 ? quadrature::w3centre : quadrature::w3;
+        }
+    }
+    return rule;
+}();
+
+} // namespace
+
+Twenty_Node_Brick::Twenty_Node_Brick(int tag, const NodeTags& nodeTags, const NDMaterial& material,
+                                     const Vec3& bodyForce)
+    : ContinuumElement(tag, classTag, nodeTags,
+                       std::make_unique<Isoparametric<Hex20, gaussCubeByNodes>>(), Mass::Consistent,
+                       bodyForce) {
+    if (!copyMaterial(material, "ThreeDimensional"))
+        fatalError("Twenty_Node_Brick::constructor - failed to get a material of type: "
+                   "ThreeDimensional\n");
+}
+
+double Twenty_Node_Brick::bodyForceDensity(int point) const {
+    return laws[point]->getRho();
+}
+
+int Twenty_Node_Brick::addLoad(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    load.getData(type, loadFactor);
+    if (type == ElementalLoad::Type::SelfWeight)
+        return ContinuumElement::addLoad(load, loadFactor);
+    if (type != ElementalLoad::Type::BrickSelfWeight)
+        return fail(-1,
+                    "Twenty_Node_Brick::addLoad - load type unknown for truss with tag: ", getTag(),
+                    "\n");
+    addSelfWeight({loadFactor, loadFactor, loadFactor});
+    return 0;
+}
+
+void Twenty_Node_Brick::Print(VLM_Stream& stream, int flag) {
+    if (flag == postProcessingFlag) {
+        stream << "#20NodeBrick\n";
+        for (const Node* each : getNodePtrs()) {
+            stream << "#NODE";
+            for (const Vector* values : {&each->getCrds(), &each->getDisp()})
+                for (int k = 0; k < 3; ++k)
+                    stream << " " << (*values)(k);
+            stream << "\n";
+        }
+        printAverages(stream);
+        return;
+    }
+    stream << "\n"
+           << "20NodeBrick Twenty_Node_Brick \n"
+           << "Element Number: " << getTag() << "\n";
+    for (int a = 0; a < getNumExternalNodes(); ++a)
+        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
+    stream << "Material Information : \n ";
+    laws[0]->Print(stream, flag);
+    stream << "\n";
+}
+
+/// The keys of the laws, the node tags and the tag; the body force and the Rayleigh factors stay.
+int Twenty_Node_Brick::transfer(Transfer& io) {
+    LawKeys keys = keysOfLaws(io);
+    if (const int result = io.id(getDbTag(), keys, externalNodes, tagField()); result < 0)
+        return failure(io).of("ID", result);
+    return transferLaws(io, keys);
+}
+
+} // namespace velmora
