@@ -23,6 +23,7 @@ class RootFinding;
 class SQPsearchDirectionMeritFunctionAndHessian;
 class SearchDirection;
 class StepSizeRule;
+class SystemAnalysis;
 
 /// The components that the commands choose, one of each kind. Each slot shares its object with
 /// the components and analyses built from it, so that replacing or emptying a slot never leaves
@@ -45,6 +46,7 @@ struct ReliabilitySlots {
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theFOSMAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theSORMAnalysis;
+    std::shared_ptr<SystemAnalysis> theSystemAnalysis;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the

@@ -6,6 +6,7 @@
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
+#include "reliability/system/SystemAnalysis.h"
 
 #include <fstream>
 #include <optional>
@@ -131,7 +132,9 @@ void requireGenerator(const Arguments& args, const ReliabilityCommandSet& comman
 
 void runSystemAnalysisCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
-    args.check(commands.slots().theGFunEvaluator != nullptr,
+    ReliabilitySlots& slots = commands.slots();
+    slots.theSystemAnalysis.reset();
+    args.check(slots.theGFunEvaluator != nullptr,
                "Need theFunctionEvaluator before a SystemAnalysis can be created", "\n");
     args.check(commands.checkReliabilityInput() == 0);
     args.check(args.size() >= 4 && args.size() % 2 == 0,
@@ -139,24 +142,55 @@ void runSystemAnalysisCommand(Arguments& args) {
                "Want: runSystemAnalysis fileName? analysisMethod? (allInParallel | allInSeries) "
                "<-Nmax val?> <-tol val?> <B_fileName R_fileName>",
                "\n", "analysisMethod options are: PCM, IPCM, MVN, and SCIS", "\n");
+    int Nmax = 0;
+    double tol = 0.0;
+    std::string betaFile, rhoFile;
     for (int i = 4; i < args.size(); i += 2) {
         const std::string_view name = args[i], value = args[i + 1];
         if (name == "-Nmax") {
             args.seek(i + 1);
             const std::optional<int> count = args.tryInteger();
             args.check(count && *count > 0, "WARNING invalid Nmax = ", value, "\n");
+            Nmax = *count;
         } else if (name == "-tol") {
             args.seek(i + 1);
-            args.real("WARNING invalid tol = ", value, "\n");
+            tol = args.real("WARNING invalid tol = ", value, "\n");
+        } else {
+            betaFile = std::string(name);
+            rhoFile = std::string(value);
         }
     }
     const std::string_view type = args[3];
     args.check(type == "allInParallel" || type == "allInSeries" || type == "cutsets",
                "ERROR: Invalid system reliability analysis type input:", type, "\n");
+    const int systemType = type == "allInParallel" ? SystemAnalysis::parallel
+                           : type == "allInSeries" ? SystemAnalysis::series
+                                                   : SystemAnalysis::cutsets;
     const std::string_view method = args[2];
-    args.check(method == "PCM" || method == "IPCM" || method == "MVN" || method == "SCIS",
-               "ERROR: Invalid system reliability analysis type input:", method, "\n");
-    notAvailable(args, "system reliability analysis");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    const std::string fileName(args[1]);
+    std::shared_ptr<SystemAnalysis> analysis;
+    if (method == "PCM")
+        analysis = std::make_shared<PCM>(domain, slots.theGFunEvaluator, fileName, systemType,
+                                         betaFile, rhoFile);
+    else if (method == "IPCM")
+        analysis = std::make_shared<IPCM>(domain, slots.theGFunEvaluator, fileName, systemType,
+                                          betaFile, rhoFile);
+    else if (method == "MVN")
+        analysis = std::make_shared<MVNcdf>(domain, slots.theGFunEvaluator, fileName, systemType,
+                                            betaFile, rhoFile, Nmax, tol);
+    else if (method == "SCIS")
+        analysis = std::make_shared<SCIS>(domain, slots.theGFunEvaluator, fileName, systemType,
+                                          betaFile, rhoFile, Nmax, tol);
+    else
+        args.fail("ERROR: Invalid system reliability analysis type input:", method, "\n");
+    // Data files that cannot be read fail the command rather than end the program.
+    args.check(analysis->initialize() >= 0,
+               "SystemAnalysis::SystemAnalysis() ERROR - SystemAnalysis failed to initialize", "\n",
+               "ERROR: Could not create theSystemAnalysis. ", "\n");
+    slots.theSystemAnalysis = analysis;
+    args.check(analysis->analyze() >= 0,
+               "ERROR: the system reliability analysis could not be run \n");
 }
 
 void runImportanceSamplingAnalysisCommand(Arguments& args) {

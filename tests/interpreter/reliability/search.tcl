@@ -146,7 +146,7 @@ scenario "the analyses still missing read their words, then say what is missing"
     fails {runImportanceSamplingAnalysis s.out} "Need theRandomNumberGenerator before a"
     randomNumberGenerator CStdLib
     foreach {script pattern} {
-        {runSystemAnalysis s.out PCM allInSeries} "system reliability analysis is not available"
+        {runSystemAnalysis s.out PCM allInSeries b.txt r.txt} "could not open beta file b.txt"
         {runSystemAnalysis s.out PCM allInSeries -Nmax 0} "WARNING invalid Nmax = 0"
         {runSystemAnalysis s.out PCM} "Wrong number of arguments to System Reliability"
         {runSystemAnalysis s.out XYZ allInSeries} "Invalid system reliability analysis type input:XYZ"

@@ -1,0 +1,720 @@
+#include "reliability/system/SystemAnalysis.h"
+
+#include "core/Error.h"
+#include "reliability/Components.h"
+#include "reliability/FunctionEvaluator.h"
+#include "reliability/RandomGenerators.h"
+#include "reliability/RandomVariable.h"
+#include "reliability/ReliabilityDomain.h"
+#include "reliability/transformation/MatrixOperations.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr double epsilon = DBL_EPSILON;
+
+double Phi(double z) {
+    return RandomVariable::standardNormalCDF(z);
+}
+double inversePhi(double p) {
+    return RandomVariable::standardNormalInverseCDF(p);
+}
+double phi(double z) {
+    return std::exp(-0.5 * z * z) / std::sqrt(2.0 * M_PI);
+}
+
+int clockSeed() {
+    return static_cast<int>(std::time(nullptr));
+}
+
+/// A probability kept where its quantile is finite: a raw draw of 0 would otherwise give an
+/// infinite sample and then weights that are not numbers.
+double openUnit(double p) {
+    return std::clamp(p, 1e-15, 1.0 - 1e-15);
+}
+
+/// R with its diagonal set to 1.
+Matrix unitDiagonal(const Matrix& rho) {
+    Matrix result = rho;
+    for (int i = 0; i < result.noRows(); ++i)
+        result(i, i) = 1.0;
+    return result;
+}
+
+/// The correlation update after conditioning on variable k of the working matrix.
+void updateCorrelations(Matrix& M, int k, double delta) {
+    const int n = M.noRows();
+    for (int i = k + 1; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            M(i, j) =
+                (M(i, j) - M(k, i) * M(k, j) * delta) /
+                std::sqrt((1.0 - M(k, j) * M(k, j) * delta) * (1.0 - M(k, i) * M(k, i) * delta));
+}
+
+/// ln Phi(b1) + the sum of ln Phi of the conditioned limits.
+double logProduct(const Matrix& M) {
+    double sum = std::log(Phi(M(0, 0)));
+    for (int j = 1; j < M.noRows(); ++j)
+        sum += std::log(Phi(M(j, j - 1)));
+    return sum;
+}
+
+/// R with its diagonal replaced by the limits s beta.
+Matrix workingMatrix(const Vector& beta, const Matrix& rho, double sign) {
+    Matrix M = rho;
+    for (int i = 0; i < beta.Size(); ++i)
+        M(i, i) = sign * beta(i);
+    return M;
+}
+
+} // namespace
+
+void CorrelatedStandardNormal::setCorrelation(double value) {
+    if (value > 1.0 || value < -1.0) {
+        if (std::fabs(value) - 1.0 <= 1e-12) {
+            value = value > 0.0 ? 1.0 : -1.0;
+        } else {
+            report("Warning: correlation coefficient in CorrelatedStandardNormal must be [-1,1], "
+                   "setting to zero",
+                   "\n");
+            value = 0.0;
+        }
+    }
+    rho = value;
+}
+
+double CorrelatedStandardNormal::integrand(double h, double k, double t) {
+    if (t <= epsilon)
+        return 0.0;
+    const double s = std::sin(t);
+    return std::exp(-0.5 / (s * s) * (h * h + k * k - std::cos(t) * 2.0 * h * k));
+}
+
+double CorrelatedStandardNormal::integrateSheppard(double rho, double h, double k) {
+    const double pi = std::acos(-1.0);
+    const double a = std::acos(rho);
+    const int intervals = 1600;
+    const double d = (pi - a) / intervals;
+    double odd = 0.0, even = 0.0;
+    for (int i = 1; i < intervals; ++i) {
+        const double value = integrand(h, k, a + i * d);
+        (i % 2 == 1 ? odd : even) += value;
+    }
+    const double sum = integrand(h, k, a) + 4.0 * odd + 2.0 * even + integrand(h, k, pi);
+    return d / 3.0 * sum * 0.5 / pi;
+}
+
+double CorrelatedStandardNormal::getCDFSheppard(double z1, double z2) const {
+    if (z1 >= 0.0 && z2 >= 0.0)
+        return integrateSheppard(rho, z1, z2) + 1.0 - Phi(-z1) - Phi(-z2);
+    if (z1 >= 0.0)
+        return 1.0 - Phi(-z2) - integrateSheppard(-rho, z1, -z2);
+    if (z2 < 0.0)
+        return integrateSheppard(rho, -z1, -z2);
+    return 1.0 - Phi(-z1) - integrateSheppard(-rho, -z1, z2);
+}
+
+double CorrelatedStandardNormal::getCDF(double z1, double z2) const {
+    double value;
+    if (1.0 - rho <= epsilon) {
+        if (z1 >= z2 && z1 >= 0.0)
+            value = 2.0 - Phi(z1) - Phi(-z1) - Phi(-z2);
+        else if (z1 < z2 && z2 >= 0.0)
+            value = 2.0 - Phi(z2) - Phi(-z1) - Phi(-z2);
+        else
+            value = 1.0 - Phi(std::max(-z1, -z2));
+    } else if (rho + 1.0 > epsilon) {
+        value = getCDFSheppard(z1, z2);
+    } else {
+        if (z1 + z2 < 0.0)
+            return 0.0;
+        value = 1.0 - Phi(-z1) - Phi(-z2);
+    }
+    return std::clamp(value, 0.0, 1.0);
+}
+
+SystemAnalysis::SystemAnalysis(ReliabilityDomain& domain,
+                               std::shared_ptr<FunctionEvaluator> evaluator, std::string fileName,
+                               int analysisType, std::string B_fileName, std::string R_fileName)
+    : theReliabilityDomain(domain), theFunctionEvaluator(std::move(evaluator)),
+      fileName(std::move(fileName)), analysisType(analysisType), R_fileName(std::move(R_fileName)),
+      B_fileName(std::move(B_fileName)) {}
+
+int SystemAnalysis::initializeFromFORM() {
+    ReliabilityDomain& domain = theReliabilityDomain;
+    const int n = domain.getNumberOfLimitStateFunctions();
+    const int nrv = domain.getNumberOfRandomVariables();
+    numberOfComponents = n;
+    allBeta = Vector(n);
+    allPf1 = Vector(n);
+    Matrix A(nrv, n);
+    for (const LimitStateFunction& function : domain.getLimitStateFunctions()) {
+        const int t = function.getTag();
+        const int k = domain.getLimitStateFunctionIndex(t);
+        allBeta(k) = theFunctionEvaluator->getResponseVariable("betaFORM", t);
+        allPf1(k) = 1.0 - Phi(allBeta(k));
+        bool known = !std::isnan(allBeta(k));
+        for (int r = 0; r < nrv; ++r) {
+            A(r, k) = theFunctionEvaluator->getResponseVariable(
+                "alphaFORM", t, domain.getRandomVariablePtrFromIndex(r)->getTag());
+            known = known && !std::isnan(A(r, k));
+        }
+        // Without a FORM analysis of every function the components are unknown.
+        if (!known)
+            return fail(-1, "SystemAnalysis::initialize ERROR - no FORM results for the ",
+                        "limit-state function ", t, "\n");
+    }
+    allRho = Matrix(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            double sum = 0.0;
+            for (int r = 0; r < nrv; ++r)
+                sum += A(r, i) * A(r, j);
+            allRho(i, j) = allRho(j, i) = sum;
+        }
+    return 0;
+}
+
+int SystemAnalysis::initializeFromFiles() {
+    std::ifstream betaFile(B_fileName);
+    if (!betaFile)
+        return fail(-1, "SystemAnalysis::initialize ERROR - could not open beta file ", B_fileName,
+                    "\n");
+    std::ifstream rhoFile(R_fileName);
+    if (!rhoFile)
+        return fail(-1, "SystemAnalysis::initialize ERROR - could not open rho file ", R_fileName,
+                    "\n");
+    std::vector<double> betas;
+    for (double value; betaFile >> value;)
+        betas.push_back(value);
+    const int n = static_cast<int>(betas.size());
+    numberOfComponents = n;
+    allBeta = Vector(n);
+    allPf1 = Vector(n);
+    allRho = Matrix(n, n);
+    for (int i = 0; i < n; ++i) {
+        allBeta(i) = betas[static_cast<std::size_t>(i)];
+        allPf1(i) = 1.0 - Phi(allBeta(i));
+        for (int j = 0; j < n; ++j)
+            if (!(rhoFile >> allRho(i, j)))
+                return fail(-1,
+                            "SystemAnalysis::initialize ERROR - rho file does not contain the "
+                            "same data size as the beta file",
+                            "\n");
+    }
+    return 0;
+}
+
+int SystemAnalysis::initialize() {
+    if ((fileMode() ? initializeFromFiles() : initializeFromFORM()) < 0)
+        return -1;
+    const int n = numberOfComponents;
+    allPf2 = Matrix(n, n);
+    CorrelatedStandardNormal pair(0.0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            pair.setCorrelation(allRho(i, j));
+            allPf2(i, j) = allPf2(j, i) = pair.getCDF(-allBeta(i), -allBeta(j));
+        }
+    return 0;
+}
+
+int SystemAnalysis::factorial(int n) {
+    if (n < 0)
+        return -1;
+    int result = 1;
+    for (int i = 2; i <= n; ++i)
+        result *= i;
+    return result;
+}
+
+int SystemAnalysis::nchoosek(int k, int n) {
+    if (n < k)
+        return fail(-1, "k must be less than n for n choose k permutations", "\n");
+    k = std::min(k, n - k);
+    long long result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return static_cast<int>(std::min<long long>(result, INT_MAX));
+}
+
+void SystemAnalysis::randomPermutation(int n, RandomNumberGenerator& generator, ID& order) {
+    order.resize(n);
+    generator.generateUniformNumbers(n, 0.0, n - 1.0, 0);
+    const Vector& u = *generator.getGeneratedNumbers();
+    std::vector<bool> taken(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        int idx = std::clamp(static_cast<int>(u(i) + 0.5), 0, n - 1);
+        if (taken[static_cast<std::size_t>(idx)])
+            idx = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+        order(i) = idx;
+        taken[static_cast<std::size_t>(idx)] = true;
+    }
+}
+
+void SystemAnalysis::getCombinations(const Vector& elements, int k, Matrix& combinations) {
+    std::vector<std::vector<double>> rows;
+    std::vector<double> current;
+    auto choose = [&](auto& self, int from) -> void {
+        if (static_cast<int>(current.size()) == k) {
+            rows.push_back(current);
+            return;
+        }
+        for (int i = from; i < elements.Size(); ++i) {
+            current.push_back(elements(i));
+            self(self, i + 1);
+            current.pop_back();
+        }
+    };
+    if (k >= 1)
+        choose(choose, 0);
+    combinations = Matrix(static_cast<int>(rows.size()), std::max(k, 1));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < k; ++c)
+            combinations(static_cast<int>(r), c) = rows[r][static_cast<std::size_t>(c)];
+}
+
+int SystemAnalysis::computeBounds(int type) {
+    const int n = numberOfComponents;
+    if (type == parallel) {
+        double sum = 0.0, smallest = 1.0;
+        for (int i = 0; i < n; ++i) {
+            sum += allPf1(i);
+            smallest = std::min(smallest, allPf1(i));
+        }
+        minLowBound = std::max(sum - (n - 1), 0.0);
+        maxUpBound = std::min(smallest, 1.0);
+    } else if (type == series) {
+        CStdLibRandGenerator generator;
+        if (generator.generateUniformNumbers(n, 0.0, n - 1.0, clockSeed()) < 0)
+            report("SystemAnalysis::computeBounds() - could not generate random numbers for "
+                   "simulation.",
+                   "\n");
+        // min(500 n, (n + 1)!), without overflow.
+        long long orderings = 1;
+        const long long cap = 500LL * n;
+        for (int i = 2; i <= n + 1 && orderings < cap; ++i)
+            orderings *= i;
+        orderings = std::min(orderings, cap);
+        // Each ordering gives valid bounds: keep the narrowest pair met.
+        minLowBound = 0.0;
+        maxUpBound = 1.0;
+        ID order(n);
+        for (long long m = 0; m < orderings; ++m) {
+            randomPermutation(n, generator, order);
+            double lower = allPf1(order(0)), upper = allPf1(order(0));
+            for (int i = 1; i < n; ++i) {
+                const int oi = order(i);
+                double joint = 0.0, largest = 0.0;
+                for (int j = 0; j < i; ++j) {
+                    joint += allPf2(oi, order(j));
+                    largest = std::max(largest, allPf2(oi, order(j)));
+                }
+                lower += std::max(0.0, allPf1(oi) - joint);
+                upper += allPf1(oi) - largest;
+            }
+            if (lower > minLowBound && lower >= 0.0)
+                minLowBound = lower;
+            if (upper < maxUpBound && upper <= 1.0)
+                maxUpBound = upper;
+        }
+    }
+    return 0;
+}
+
+void SystemAnalysis::signedData(const Vector& components, Vector& beta, Matrix& rho) const {
+    const int m = components.Size();
+    beta = Vector(m);
+    rho = Matrix(m, m);
+    std::vector<int> position(static_cast<std::size_t>(m)), sign(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        const int t = static_cast<int>(components(i));
+        position[static_cast<std::size_t>(i)] =
+            theReliabilityDomain.getLimitStateFunctionIndex(std::abs(t));
+        sign[static_cast<std::size_t>(i)] = signum(t);
+    }
+    for (int i = 0; i < m; ++i) {
+        const int ki = position[static_cast<std::size_t>(i)];
+        const int si = sign[static_cast<std::size_t>(i)];
+        beta(i) = si * allBeta(ki);
+        for (int j = 0; j < m; ++j)
+            rho(j, i) = sign[static_cast<std::size_t>(j)] * si *
+                        allRho(position[static_cast<std::size_t>(j)], ki);
+    }
+}
+
+int SystemAnalysis::setCutsetComponents() {
+    for (Cutset& cutset : theReliabilityDomain.getCutsets()) {
+        const Vector& c = cutset.getComponents();
+        const int m = c.Size();
+        Vector b(m);
+        Matrix r(m, m);
+        if (fileMode()) {
+            for (int i = 0; i < m; ++i) {
+                const int p = static_cast<int>(c(i)) - 1;
+                if (p < 0 || p >= numberOfComponents)
+                    return fail(-1, "SystemAnalysis::setCutsetComponents() - cut set ",
+                                cutset.getTag(), " names component ", c(i),
+                                " which the beta file does not hold", "\n");
+            }
+            for (int i = 0; i < m; ++i) {
+                b(i) = allBeta(static_cast<int>(c(i)) - 1);
+                for (int j = 0; j < m; ++j)
+                    r(j, i) = allRho(static_cast<int>(c(j)) - 1, static_cast<int>(c(i)) - 1);
+            }
+        } else {
+            for (int i = 0; i < m; ++i)
+                if (theReliabilityDomain.getLimitStateFunctionIndex(
+                        std::abs(static_cast<int>(c(i)))) < 0)
+                    return fail(-1, "SystemAnalysis::setCutsetComponents() - cut set ",
+                                cutset.getTag(), " names the limit-state function ",
+                                std::abs(static_cast<int>(c(i))), " which does not exist", "\n");
+            signedData(c, b, r);
+        }
+        cutset.setComponentBetas(b);
+        cutset.setComponentCorrelations(r);
+    }
+    return 0;
+}
+
+int SystemAnalysis::setCutsetPermutations(int k, int numCutsets) {
+    if (fileMode())
+        return -1;
+    Vector numbers(numCutsets);
+    for (int i = 0; i < numCutsets; ++i)
+        numbers(i) = i + 1;
+    getCombinations(numbers, k, comboTable);
+    return 0;
+}
+
+int SystemAnalysis::setPermutedBetaRho(int k, int row) {
+    std::vector<double> gathered;
+    for (int c = 0; c < k; ++c) {
+        const Cutset* cutset =
+            theReliabilityDomain.getCutsetPtrFromIndex(static_cast<int>(comboTable(row, c)) - 1);
+        if (cutset == nullptr)
+            return fail(-1, "error getting theCutset", "\n");
+        const Vector& components = cutset->getComponents();
+        for (int i = 0; i < components.Size(); ++i)
+            if (std::find(gathered.begin(), gathered.end(), components(i)) == gathered.end())
+                gathered.push_back(components(i));
+    }
+    Vector union_(static_cast<int>(gathered.size()));
+    for (std::size_t i = 0; i < gathered.size(); ++i)
+        union_(static_cast<int>(i)) = gathered[i];
+    for (int i = 0; i < union_.Size(); ++i)
+        if (theReliabilityDomain.getLimitStateFunctionIndex(std::abs(static_cast<int>(union_(i)))) <
+            0)
+            return fail(-1, "error getting theCutset", "\n");
+    signedData(union_, permutedBeta, permutedRho);
+    return 0;
+}
+
+double SystemAnalysis::parallelProbability(const Vector& beta, const Matrix& rho) {
+    const double value = estimate(beta, rho, -1.0);
+    return givesComplement() ? 1.0 - value : value;
+}
+
+void SystemAnalysis::warning(const char* reason) const {
+    report(className(), "::analyze WARNING - ", reason, "\n");
+}
+
+int SystemAnalysis::analyze() {
+    report(progressLine(), "\n");
+    std::unique_ptr<ReliabilityReport> output = ReliabilityReport::open(fileName, className());
+    if (!output)
+        return -1;
+    double probability = 0.0, lower = 0.0, upper = 0.0;
+    if (analysisType == parallel || analysisType == series) {
+        computeBounds(analysisType);
+        lower = minLowBound;
+        upper = maxUpBound;
+        if (analysisType == parallel) {
+            probability = parallelProbability(allBeta, allRho);
+        } else {
+            const double value = estimate(allBeta, allRho, 1.0);
+            probability = givesComplement() ? value : 1.0 - value;
+        }
+    } else {
+        const int numCutsets = theReliabilityDomain.getNumberOfCutsets();
+        if (numCutsets < 1)
+            warning("not enough cutsets available in domain");
+        if (setCutsetComponents() < 0)
+            return -1;
+        for (const Cutset& cutset : theReliabilityDomain.getCutsets())
+            probability +=
+                parallelProbability(cutset.getComponentBetas(), cutset.getComponentCorrelations());
+        upper = probability;
+        if (std::string_view(className()) == "MVNcdf")
+            report("MVN upper bound = ", upper, "\n");
+        for (int i = 2; i <= numCutsets; ++i) {
+            const int count = nchoosek(i, numCutsets);
+            if (setCutsetPermutations(i, numCutsets) < 0) {
+                warning("failed to set permutations of cut sets");
+                return -1;
+            }
+            const double sign = i % 2 == 0 ? -1.0 : 1.0;
+            for (int j = 0; j < count; ++j) {
+                if (setPermutedBetaRho(i, j) < 0) {
+                    warning("failed to set permuted beta and rho");
+                    return -1;
+                }
+                probability += sign * parallelProbability(permutedBeta, permutedRho);
+            }
+        }
+    }
+
+    using R = ReliabilityReport;
+    output->rule();
+    output->blank();
+    output->framed("SYSTEM ANALYSIS RESULTS");
+    output->blank();
+    output->labelled(estimateLabel(analysisType), R::format("%-12.5e", probability));
+    if (analysisType == parallel) {
+        output->labelled("#  Lower parallel probability bound: .................. ",
+                         R::format("%-12.5e", lower));
+        output->labelled("#  Upper parallel probability bound: .................. ",
+                         R::format("%-12.5e", upper));
+    } else if (analysisType == series) {
+        output->labelled("#  Lower series probability bound: .................... ",
+                         R::format("%-12.5e", lower));
+        output->labelled("#  Upper series probability bound: .................... ",
+                         R::format("%-12.5e", upper));
+    } else {
+        output->labelled("#  General upper probability bound: ................... ",
+                         R::format("%-12.5e", upper));
+    }
+    output->blank();
+    output->rule();
+    output->empty();
+    output->empty();
+    output.reset();
+    report("System reliability analysis completed.", "\n");
+    return 0;
+}
+
+namespace {
+
+const char* label(int type, const char* parallelLabel, const char* seriesLabel,
+                  const char* generalLabel) {
+    return type == SystemAnalysis::parallel ? parallelLabel
+           : type == SystemAnalysis::series ? seriesLabel
+                                            : generalLabel;
+}
+
+} // namespace
+
+const char* PCM::estimateLabel(int type) const {
+    return label(type, "#  Parallel probability failure estimate (PCM): ....... ",
+                 "#  Series probability failure estimate (PCM): ......... ",
+                 "#  General probability failure estimate (PCM): ........ ");
+}
+
+const char* IPCM::estimateLabel(int type) const {
+    return label(type, "#  Parallel probability failure estimate (IPCM): ...... ",
+                 "#  Series probability failure estimate (IPCM): ........ ",
+                 "#  General probability failure estimate (IPCM): ....... ");
+}
+
+const char* MVNcdf::estimateLabel(int type) const {
+    return label(type, "#  Parallel probability failure estimate (MVN): ....... ",
+                 "#  Series probability failure estimate (MVN): ......... ",
+                 "#  General probability failure estimate (MVN): ........ ");
+}
+
+const char* SCIS::estimateLabel(int type) const {
+    return label(type, "#  Parallel probability failure estimate (SCIS): ...... ",
+                 "#  Series probability failure estimate (SCIS): ........ ",
+                 "#  General probability failure estimate (SCIS): ....... ");
+}
+
+double PCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
+    const int n = beta.Size();
+    Matrix M = workingMatrix(beta, rho, sign);
+    if (n == 1)
+        return Phi(M(0, 0));
+    if (n == 2)
+        return CorrelatedStandardNormal(rho(1, 0)).getCDF(M(0, 0), M(1, 1));
+    for (int k = 0; k < n - 1; ++k) {
+        const double c = k == 0 ? M(0, 0) : M(k, k - 1);
+        const double a = phi(c) / Phi(c);
+        const double delta = a * (a + c);
+        for (int j = k + 1; j < n; ++j) {
+            const double r = M(k, j);
+            const double limit = k == 0 ? M(j, j) : M(j, k - 1);
+            M(j, k) = (limit + r * a) / std::sqrt(1.0 - r * r * delta);
+        }
+        updateCorrelations(M, k, delta);
+    }
+    return std::exp(logProduct(M));
+}
+
+double IPCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
+    const int n = beta.Size();
+    Matrix M = workingMatrix(beta, rho, sign);
+    if (n == 1)
+        return 1.0 - Phi(M(0, 0));
+    if (n == 2)
+        return 1.0 - CorrelatedStandardNormal(rho(1, 0)).getCDF(M(0, 0), M(1, 1));
+    CorrelatedStandardNormal pair(0.0);
+    for (int k = 0; k < n - 1; ++k) {
+        const double c = k == 0 ? M(0, 0) : M(k, k - 1);
+        const double B = Phi(c);
+        for (int j = k + 1; j < n; ++j) {
+            const double h = k == 0 ? M(j, j) : M(j, k - 1);
+            pair.setCorrelation(M(k, j));
+            const double q = 1.0 - (Phi(-h) - pair.getCDF(-c, -h)) / B;
+            if (std::isnan(q)) {
+                if (k == 0)
+                    report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan): ",
+                           "cdfc1 = ", B, " and c2 = ", -h, "\n");
+                else
+                    report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan)", "\n",
+                           "   cdfc1 = ", B, " and c2 = ", -h, "\n");
+            }
+            M(j, k) = inversePhi(q);
+        }
+        const double a = phi(c) / B;
+        updateCorrelations(M, k, a * (a + c));
+    }
+    return 1.0 - std::exp(logProduct(M));
+}
+
+namespace {
+
+/// The checks of the sample count and the tolerance of the sampling estimators.
+void checkSampling(const char* prefix, const char* word, int defaultNmax, int& Nmax, double& tol) {
+    if (Nmax >= INT_MAX) {
+        report(prefix, word, " Nmax input must be smaller than ", INT_MAX, "\n");
+        Nmax = INT_MAX;
+    } else if (Nmax <= 1) {
+        Nmax = defaultNmax;
+    }
+    if (tol > epsilon && tol < 1.0) {
+    } else if (tol > 0.0 && tol <= epsilon) {
+        report(prefix, word, " tol input must be greater than ", epsilon, "\n");
+        tol = 2.0 * epsilon;
+    } else {
+        tol = 1e-6;
+    }
+}
+
+} // namespace
+
+MVNcdf::MVNcdf(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
+               std::string fileName, int analysisType, std::string B_fileName,
+               std::string R_fileName, int Nmax, double tol)
+    : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
+                     std::move(B_fileName), std::move(R_fileName)),
+      Nmax(Nmax), tol(tol) {
+    checkSampling("MVNcdf::MVNcdf WARNING - ", "MVN", 200000, this->Nmax, this->tol);
+}
+
+SCIS::SCIS(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
+           std::string fileName, int analysisType, std::string B_fileName, std::string R_fileName,
+           int Nmax, double tol)
+    : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
+                     std::move(B_fileName), std::move(R_fileName)),
+      Nmax(Nmax), tol(tol) {
+    checkSampling("SCIS::SCIS WARNING - ", "SCIS", 10000, this->Nmax, this->tol);
+}
+
+double MVNcdf::estimate(const Vector& beta, const Matrix& rho, double sign) {
+    const int n = beta.Size();
+    if (n == 1)
+        return Phi(sign * beta(0));
+    Vector b = beta * sign;
+    MatrixOperations operations(unitDiagonal(rho));
+    operations.computeCholeskyAndItsInverse();
+    const Matrix& L = operations.getLowerCholesky();
+    const double alpha = inversePhi(std::nextafter(0.999, 1.0));
+    const double e1 = Phi(b(0) / L(0, 0));
+
+    CStdLibRandGenerator generator;
+    if (generator.generateUniformNumbers(n - 1, 0.0, 1.0, clockSeed()) < 0)
+        report("SystemAnalysis::MVNcdf() - could not generate random numbers for simulation.",
+               "\n");
+    Vector y(n);
+    double err = 2.0 * tol, S = 0.0, S2 = 0.0;
+    int N = 0;
+    while ((err > tol || N < 5) && N < Nmax) {
+        generator.generateUniformNumbers(n - 1, 0.0, 1.0, 0);
+        const Vector& w = *generator.getGeneratedNumbers();
+        double e = e1, f = e1;
+        for (int k = 1; k < n; ++k) {
+            y(k - 1) = inversePhi(openUnit(w(k - 1) * e));
+            double t = 0.0;
+            for (int l = 0; l < k; ++l)
+                t += L(k, l) * y(l);
+            e = Phi((b(k) - t) / L(k, k));
+            f *= e;
+        }
+        ++N;
+        S += f;
+        S2 += f * f;
+        err = alpha * std::sqrt(std::max(0.0, S2 / N - (S / N) * (S / N)) / N);
+    }
+    return S / N;
+}
+
+double SCIS::estimate(const Vector& beta, const Matrix& rho, double sign) {
+    const int n = beta.Size();
+    numberOfSamples = 0;
+    if (n == 1)
+        return Phi(sign * beta(0));
+    Vector b = beta * sign;
+    const Matrix R = unitDiagonal(rho);
+    shortGenerator::seed(static_cast<unsigned>(std::time(nullptr)));
+
+    Matrix P(n, n);
+    for (int j = 0; j < n; ++j) {
+        Matrix block(j + 1, j + 1), inverse(j + 1, j + 1);
+        for (int r = 0; r <= j; ++r)
+            for (int c = 0; c <= j; ++c)
+                block(r, c) = R(r, c);
+        if (block.Invert(inverse) < 0) {
+            report("SCIS::analyze WARNING - the correlations of the components are singular", "\n");
+            return std::nan("");
+        }
+        for (int c = 0; c <= j; ++c)
+            P(j, c) = inverse(j, c);
+    }
+
+    Vector y(n);
+    double S = 0.0, S2 = 0.0, cov = DBL_MAX;
+    int N = 1;
+    for (; N <= Nmax; ++N) {
+        double w = 1.0;
+        for (int j = 0; j < n; ++j) {
+            double mu = 0.0;
+            for (int m = 0; m < j; ++m)
+                mu -= P(j, m) * y(m);
+            mu /= P(j, j);
+            const double sigma = 1.0 / std::sqrt(P(j, j));
+            const double q = Phi((b(j) - mu) / sigma);
+            w *= q;
+            const double u = shortGenerator::next() / 32767.0;
+            y(j) = mu + sigma * inversePhi(openUnit(u * q));
+        }
+        S += w;
+        S2 += w * w;
+        const double mean = S / N;
+        if (N > 4 && mean > 0.0)
+            cov = std::sqrt(std::max(0.0, S2 - N * mean * mean)) / N / mean;
+        if (cov < tol)
+            break;
+    }
+    numberOfSamples = std::min(N, Nmax);
+    return S / numberOfSamples;
+}
+
+} // namespace velmora

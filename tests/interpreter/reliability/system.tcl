@@ -1,0 +1,227 @@
+# System reliability from a script: the multinormal estimators and the bounds against integrals
+# computed here by conditioning.
+package require check
+
+proc reliabilityScenario {name body} {
+    scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
+}
+
+proc phiDensity {x} {
+    return [expr {exp(-0.5 * $x * $x) / sqrt(2 * acos(-1))}]
+}
+
+# Simpson's rule of a one-argument command over [a, b].
+proc simpson {command a b {intervals 400}} {
+    set d [expr {($b - $a) / double($intervals)}]
+    set sum [expr {[{*}$command $a] + [{*}$command $b]}]
+    for {set i 1} {$i < $intervals} {incr i} {
+        set sum [expr {$sum + ($i % 2 ? 4 : 2) * [{*}$command [expr {$a + $i * $d}]]}]
+    }
+    return [expr {$sum * $d / 3}]
+}
+
+# Phi2(h, k; rho) = the integral up to h of phi(x) Phi((k - rho x) / sqrt(1 - rho^2)).
+proc conditionalPair {k rho x} {
+    set s [expr {sqrt(1 - $rho * $rho)}]
+    return [expr {[phiDensity $x] * [getStdNormalCDF [expr {($k - $rho * $x) / $s}]]}]
+}
+proc phi2 {h k rho {intervals 400}} {
+    return [simpson [list conditionalPair $k $rho] -9.0 $h $intervals]
+}
+
+# Phi3(b; R) by conditioning on the first variable.
+proc conditionalTriple {b2 b3 r12 r13 r23 x} {
+    set s2 [expr {sqrt(1 - $r12 * $r12)}]
+    set s3 [expr {sqrt(1 - $r13 * $r13)}]
+    set r [expr {($r23 - $r12 * $r13) / ($s2 * $s3)}]
+    set h [expr {($b2 - $r12 * $x) / $s2}]
+    set k [expr {($b3 - $r13 * $x) / $s3}]
+    return [expr {[phiDensity $x] * [phi2 $h $k $r 120]}]
+}
+proc phi3 {b1 b2 b3 r12 r13 r23} {
+    return [simpson [list conditionalTriple $b2 $b3 $r12 $r13 $r23] -9.0 $b1 120]
+}
+
+# The estimate and the bounds of a report, in that order.
+proc systemResults {name} {
+    set text [readFile $name]
+    regexp {failure estimate \([A-Z]+\): \.+ (\S+)} $text -> estimate
+    set result [list $estimate]
+    foreach {-> value} [regexp -all -inline {probability bound: \.+ (\S+)} $text] {
+        lappend result $value
+    }
+    return $result
+}
+
+# The FORM results live in global arrays, so the analysis runs at the global level.
+proc systemRun {method type args} {
+    uplevel #0 [list runSystemAnalysis system.out $method $type {*}$args]
+    return [systemResults system.out]
+}
+
+# Two standard normals and the planes 2 - u1 and 1.5 - 0.6 u1 - 0.8 u2: rho = 0.6.
+proc twoPlanes {} {
+    randomVariable 1 normal -mean 0 -stdv 1
+    randomVariable 2 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {2.0 - $par(1)}
+    performanceFunction 2 {1.5 - 0.6 * $par(1) - 0.8 * $par(2)}
+    startPoint Mean
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-9 -e2 1e-9
+    findDesignPoint StepSearch
+    uplevel #0 {runFORMAnalysis form.out}
+}
+
+reliabilityScenario "two planes: every estimator against the bivariate integral" {
+    twoPlanes
+    set parallel [phi2 -2.0 -1.5 0.6]
+    set series [expr {1 - [phi2 2.0 1.5 0.6]}]
+    # Failure of 1 with 2 safe: Z1 > 2 and Z2 < 1.5.
+    set mixed [phi2 -2.0 1.5 -0.6]
+    cutset 1 1 -2
+    foreach {method tolerance} {PCM 1e-5 IPCM 1e-5 MVN 2e-2 SCIS 2e-2} {
+        near [lindex [systemRun $method allInParallel -Nmax 100000 -tol 1e-4] 0] $parallel \
+            $tolerance
+        near [lindex [systemRun $method allInSeries -Nmax 100000 -tol 1e-4] 0] $series $tolerance
+        near [systemRun $method cutsets -Nmax 100000 -tol 1e-4] [list $mixed $mixed] $tolerance
+    }
+    # The bimodal bounds of two components are exact; the Frechet bounds are not.
+    near [lrange [systemRun PCM allInSeries] 1 2] [list $series $series] 1e-5
+    set p1 [getStdNormalCDF -2.0]
+    set p2 [getStdNormalCDF -1.5]
+    near [lrange [systemRun PCM allInParallel] 1 2] [list [expr {max(0, $p1 + $p2 - 1)}] $p1] 1e-5
+}
+
+reliabilityScenario "cut sets: inclusion and exclusion over unions" {
+    twoPlanes
+    set p2 [getStdNormalCDF -1.5]
+    set series [expr {1 - [phi2 2.0 1.5 0.6]}]
+    cutset 1 1
+    cutset 2 2
+    near [systemRun IPCM cutsets] [list $series [expr {[getStdNormalCDF -2.0] + $p2}]] 1e-5
+    # {1 2} or {2} is {2}: their union holds component 2 once.
+    remove cutset 1
+    cutset 3 1 2
+    near [lindex [systemRun PCM cutsets] 0] $p2 1e-5
+    contains [readFile system.out] \
+        "#  General upper probability bound: ................... *  #\n#   "
+    remove cutset 2
+    remove cutset 3
+    prints {runSystemAnalysis system.out PCM cutsets} \
+        "PCM::analyze WARNING - not enough cutsets available in domain"
+    near [systemRun PCM cutsets] {0 0} 0
+}
+
+reliabilityScenario "beta and rho files: correlations near one and outside, and Phi2 at the origin" {
+    functionEvaluator Tcl
+    foreach {rho expected} [list 0.6 [expr {0.25 + asin(0.6) / (2 * acos(-1))}] \
+                                -0.3 [expr {0.25 + asin(-0.3) / (2 * acos(-1))}] \
+                                1.00000000000001 0.5 -1.00000000000001 0.0 0.0 0.25] {
+        writeFile beta.txt "0 0\n"
+        writeFile rho.txt "1 $rho\n$rho 1\n"
+        set messages [captureMessages {runSystemAnalysis system.out PCM allInParallel beta.txt rho.txt}]
+        holds {![string match *Warning* $messages]}
+        near [lindex [systemResults system.out] 0] $expected 1e-5
+    }
+    writeFile rho.txt "1 1.5\n1.5 1\n"
+    prints {runSystemAnalysis system.out PCM allInParallel beta.txt rho.txt} \
+        "Warning: correlation coefficient in CorrelatedStandardNormal must be \[-1,1\], setting to zero"
+    near [lindex [systemResults system.out] 0] 0.25 1e-5
+}
+
+reliabilityScenario "three components: the narrowest Ditlevsen bounds enclose the series probability" {
+    set betas {2.0 1.5 2.5}
+    set rho {{1 0.5 0.3} {0.5 1 0.7} {0.3 0.7 1}}
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 1 {1 - $par(1)}
+    performanceFunction 2 {2 - $par(1)}
+    performanceFunction 3 {3 - $par(1)}
+    functionEvaluator Tcl
+    writeFile beta.txt [join $betas " "]
+    writeFile rho.txt [join $rho \n]
+    foreach i {0 1 2} {
+        lappend p [getStdNormalCDF [expr {-[lindex $betas $i]}]]
+        foreach j {0 1 2} {
+            if {$i == $j} continue
+            set joint($i,$j) [phi2 -[lindex $betas $i] -[lindex $betas $j] \
+                                  [lindex $rho $i $j]]
+        }
+    }
+    set lower 0.0
+    set upper 1.0
+    foreach order {{0 1 2} {0 2 1} {1 0 2} {1 2 0} {2 0 1} {2 1 0}} {
+        set first [lindex $order 0]
+        set l [lindex $p $first]
+        set u $l
+        for {set i 1} {$i < 3} {incr i} {
+            set k [lindex $order $i]
+            set sum 0.0
+            set largest 0.0
+            foreach j [lrange $order 0 [expr {$i - 1}]] {
+                set sum [expr {$sum + $joint($k,$j)}]
+                set largest [expr {max($largest, $joint($k,$j))}]
+            }
+            set l [expr {$l + max(0, [lindex $p $k] - $sum)}]
+            set u [expr {$u + [lindex $p $k] - $largest}]
+        }
+        set lower [expr {max($lower, $l)}]
+        set upper [expr {min($upper, $u)}]
+    }
+    set exact [expr {1 - [phi3 2.0 1.5 2.5 0.5 0.3 0.7]}]
+    holds {$lower <= $exact && $exact <= $upper && $lower < $upper}
+    foreach {method tolerance} {PCM 2e-2 IPCM 1e-2 MVN 2e-2 SCIS 2e-2} {
+        set results [systemRun $method allInSeries -Nmax 100000 -tol 1e-4 beta.txt rho.txt]
+        near [lrange $results 1 2] [list $lower $upper] 1e-5
+        near [lindex $results 0] $exact $tolerance
+    }
+    # Positions in the files are unsigned; combining two cut sets needs the FORM data.
+    cutset 1 1 3
+    near [lindex [systemRun PCM cutsets beta.txt rho.txt] 0] $joint(0,2) 1e-5
+    cutset 2 2
+    fails {runSystemAnalysis system.out PCM cutsets beta.txt rho.txt} \
+        "PCM::analyze WARNING - failed to set permutations of cut sets"
+}
+
+reliabilityScenario "the command's words, its sample settings and unreadable files" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 9 {1 - $par(1)}
+    functionEvaluator Tcl
+    fails {runSystemAnalysis system.out PCM allInSeries} \
+        "SystemAnalysis::initialize ERROR - no FORM results for the limit-state function 9"
+    fails {runSystemAnalysis system.out PCM allInSeries -Nmax} \
+        "Want: runSystemAnalysis fileName? analysisMethod? (allInParallel | allInSeries) <-Nmax val?> <-tol val?> <B_fileName R_fileName>\nanalysisMethod options are: PCM, IPCM, MVN, and SCIS"
+    fails {runSystemAnalysis system.out SCIS allInSeries -Nmax 0} "WARNING invalid Nmax = 0"
+    fails {runSystemAnalysis system.out SCIS allInSeries -tol x} "WARNING invalid tol = x"
+    fails {runSystemAnalysis system.out PCM both} \
+        "ERROR: Invalid system reliability analysis type input:both"
+    fails {runSystemAnalysis system.out FOO both} "input:both"
+    fails {runSystemAnalysis system.out FOO allInSeries} "input:FOO"
+    fails {runSystemAnalysis system.out PCM allInSeries missing.txt rho.txt} \
+        "SystemAnalysis::initialize ERROR - could not open beta file missing.txt"
+    writeFile beta.txt "1 2"
+    fails {runSystemAnalysis system.out PCM allInSeries beta.txt missing.txt} \
+        "could not open rho file missing.txt"
+    writeFile rho.txt "1 0.5\n0.5"
+    fails {runSystemAnalysis system.out PCM allInSeries beta.txt rho.txt} \
+        "rho file does not contain the same data size as the beta file"
+    writeFile rho.txt "1 0.5\n0.5 1"
+    fails {runSystemAnalysis no/such/dir/system.out PCM allInSeries beta.txt rho.txt} \
+        "could not open the report file"
+    prints {runSystemAnalysis system.out SCIS allInSeries -tol 1e-20 beta.txt rho.txt} \
+        "SCIS::SCIS WARNING - SCIS tol input must be greater than "
+    prints {runSystemAnalysis system.out MVN allInSeries -Nmax 2147483647 -tol 0.01 beta.txt rho.txt} \
+        "MVNcdf::MVNcdf WARNING - MVN Nmax input must be smaller than 2147483647"
+    set report [readFile system.out]
+    contains $report "#  SYSTEM ANALYSIS RESULTS                                            #\n"
+    contains $report "#  Series probability failure estimate (MVN): ......... "
+    foreach line [split [string trimright $report] \n] {
+        holds {[string length $line] == 71}
+    }
+}
