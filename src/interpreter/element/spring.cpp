@@ -1,8 +1,11 @@
 #include "element/spring/TwoNodeLink.h"
 #include "element/spring/ZeroLength.h"
+#include "element/spring/ZeroLengthND.h"
+#include "element/spring/ZeroLengthRocking.h"
 #include "element/spring/ZeroLengthSection.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/element/ZeroLengthArguments.h"
+#include "interpreter/model/TclModelBuilder.h"
 
 #include <limits>
 
@@ -166,6 +169,68 @@ void TclModelBuilder_addTwoNodeLink(Arguments& args) {
                "WARNING could not add element to the domain\n");
 }
 
+void TclModelBuilder_addZeroLengthND(Arguments& args) {
+    constexpr const char* usage = "- element zeroLengthND eleTag? iNode? jNode? "
+                                  "NDTag? <1DTag?> <-orient x1? x2? x3? y1? y2? y3?>\n";
+    args.require(4, "WARNING too few arguments %s %s %s\n",
+                 "want - element zeroLengthND eleTag? iNode? jNode? ", "NDTag? <1DTag?>",
+                 "<-orient x1? x2? x3? y1? y2? y3?>\n");
+    const int tag = args.integer("WARNING invalied eleTag ", args.peek(), " ", usage);
+    const int iNode = args.integer("WARNING invalied iNode ", args.peek(), usage);
+    const int jNode = args.integer("WARNING invalid jNode ", args.peek(), usage);
+    const int ndTag = args.integer("WARNING invalid NDTag %s %s %s %s\n", args.peek(), usage);
+
+    const UniaxialMaterial* spring = nullptr;
+    if (args.more() && args.peek() != "-orient") {
+        const int springTag = args.integer("WARNING invalid NDTag ", args.peek(), usage);
+        spring = getUniaxialMaterial(springTag);
+        if (!spring)
+            report("WARNING UniaxialMaterial ", springTag,
+                   " not found in model, proceeding without\n");
+    }
+    ZeroLengthND::Parameters parameters{args.ndm(), {iNode, jNode}};
+    if (args.accept("-orient"))
+        parameters.orientation = readOrientation(args, tag, usage);
+    const NDMaterial& law =
+        args.found(args.builder().getNDMaterial(ndTag), "zeroLengthND -- no NDMaterial with tag ",
+                   ndTag, " exists in Domain\n");
+    addElement(args, std::make_unique<ZeroLengthND>(tag, parameters, law, spring));
+}
+
+void TclModelBuilder_addZeroLengthRocking(Arguments& args) {
+    constexpr const char* usage = "- element ZeroLengthRocking eleTag? iNode? jNode? "
+                                  "kr? radius? theta0? kappa? <-orient x1? x2? x3? y1? y2? y3?>\n";
+    constexpr const char* valueUsage = "- element ZeroLength eleTag? iNode? jNode? "
+                                       "kr? radius? theta0? kappa? <-orient x1? x2? x3? y1? y2? "
+                                       "y3?>\n";
+    args.require(7, "WARNING too few arguments ", "want ", usage);
+    const auto [tag, nodes] = readZeroLengthHead(args, "", usage);
+    args.check(args.ndm() == 2, "WARNING element zeroLengthRocking ", tag,
+               " - the rocking law is planar: it needs a model of 2 dimensions\n");
+    ZeroLengthRocking::Parameters parameters{args.ndm(), nodes};
+    parameters.kr = args.real("WARNING invalid kr ", args.peek(), usage);
+    parameters.radius = args.real("WARNING invalid radius ", args.peek(), usage);
+    parameters.theta0 = args.real("WARNING invalid theta0 ", args.peek(), usage);
+    parameters.kappa = args.real("WARNING invalid kappa ", args.peek(), usage);
+    const auto option = [&](const char* flag, double& value) {
+        args.require(1, "WARNING not enough paramaters after ", flag, " flag for ele ", tag, "\n");
+        value = args.real("WARNING invalid ", flag, " value for ele  ", tag, "\n");
+    };
+    while (args.more()) {
+        if (args.accept("-orient"))
+            parameters.orientation = readOrientation(args, tag, usage, valueUsage);
+        else if (args.accept("-xi"))
+            option("-xi", parameters.xi);
+        else if (args.accept("-dTol"))
+            option("-dTol", parameters.dTol);
+        else if (args.accept("-vTol"))
+            option("-vTol", parameters.vTol);
+        else
+            args.skipUnknown();
+    }
+    addElement(args, std::make_unique<ZeroLengthRocking>(tag, parameters));
+}
+
 } // namespace
 
 std::span<const ElementType> springTypes() {
@@ -173,6 +238,8 @@ std::span<const ElementType> springTypes() {
         {{"zeroLength"}, TclModelBuilder_addZeroLength},
         {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection},
         {{"twoNodeLink"}, TclModelBuilder_addTwoNodeLink},
+        {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND},
+        {{"zeroLengthRocking"}, TclModelBuilder_addZeroLengthRocking},
     };
     return types;
 }

@@ -1,5 +1,7 @@
 #include "element/spring/TwoNodeLink.h"
 #include "element/spring/ZeroLength.h"
+#include "element/spring/ZeroLengthND.h"
+#include "element/spring/ZeroLengthRocking.h"
 #include "element/spring/ZeroLengthSection.h"
 #include "persistence/BlankClass.h"
 
@@ -7,9 +9,8 @@ namespace velmora {
 
 ClassTable springClasses() {
     static constexpr BlankClass classes[] = {
-        blank<TwoNodeLink>(),
-        blank<ZeroLength>(),
-        blank<ZeroLengthSection>(),
+        blank<TwoNodeLink>(),  blank<ZeroLength>(),        blank<ZeroLengthSection>(),
+        blank<ZeroLengthND>(), blank<ZeroLengthRocking>(),
     };
     return classes;
 }

@@ -1,3 +1,4 @@
+#include "element/spring/ZeroLengthRocking.h"
 #include "support/Compare.h"
 #include "support/MemoryChannel.h"
 #include "support/RecordingRenderer.h"
@@ -82,6 +83,30 @@ const ElementRow rows[] = {
      .totalMass = 2,
      .tangent = Tangent::Initial,
      .takesRayleighDamping = false},
+    {.name = "NDInterfaceInFrame",
+     .ndm = 2,
+     .ndf = 3,
+     .script = pointInPlane +
+               "nDMaterial ElasticIsotropic 4 1000 0.25; nDMaterial PlaneStress 5 4; "
+               "element zeroLengthND 1 1 2 5 -orient 3 4 0 0 1 0",
+     .amplitude = 0.02,
+     .takesRayleighDamping = false},
+    {.name = "NDInterfaceWithNormalSpringInSpace",
+     .ndm = 3,
+     .ndf = 6,
+     .script = pointInSpace + "nDMaterial J2BeamFiber 4 1000 0.3 1e9 10 5; "
+                              "element zeroLengthND 1 1 2 4 1 -orient 2 3 6 1 0 1",
+     .amplitude = 0.02,
+     .takesRayleighDamping = false},
+    {.name = "RockingInFrame",
+     .ndm = 2,
+     .ndf = 3,
+     .script = pointInPlane + "element zeroLengthRocking 1 1 2 50 0.4 0.05 1e4",
+     .amplitude = 0.02,
+     .rigid = Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false,
+     .takesRayleighDamping = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Springs, ElementContract, testing::ValuesIn(rows), nameOfRow);
@@ -127,6 +152,67 @@ TEST(ZeroLength, IsDrawnAsAPointUntilItsNodesPart) {
     EXPECT_TRUE(near(renderer.shapes[0].points, Matrix{{1, 2, 0}}, 0));
     EXPECT_TRUE(near(renderer.shapes[1].points, Matrix{{1, 2, 0}, {2, 2, 0}}, 0));
     EXPECT_TRUE(near(renderer.shapes[1].values, {350, 350}, 0));
+}
+
+TEST(ZeroLengthRocking, RocksOnlyAfterMoreThanTenCommitsWithAnOverturningMoment) {
+    // kr = 50, R = 0.4, kappa = 1e4: before rocking the rotation meets kr + kappa.
+    ElementRig rig(2, 3, pointInPlane + "element zeroLengthRocking 1 1 2 50 0.4 0 1e4");
+    const auto& rocking = dynamic_cast<const ZeroLengthRocking&>(rig.element());
+    const Vector tilted{0, 0, 0, 0, 0, 0.01};
+    const Vector force = rig.moveTo(tilted);
+    // The penalty adds kappa R^2 sin(dtheta) at each end, from the lift and the slide of the pivot.
+    EXPECT_NEAR(force(5) - force(2), 2 * (50 + 1e4) * 0.01 + 2 * 1e4 * 0.16 * std::sin(0.01), 1e-9);
+    for (int commit = 1; commit <= ZeroLengthRocking::commitsToActivate; ++commit) {
+        rig.commit();
+        EXPECT_FALSE(rocking.isRocking()) << "after commit " << commit;
+    }
+    rig.commit();
+    EXPECT_TRUE(rocking.isRocking());
+    // Rocking, the rotation meets kr alone; the penalty acts on the translations only.
+    rig.moveTo(tilted);
+    const Matrix& tangent = rig.element().getTangentStiff();
+    const double dtheta = 0.01, R = 0.4;
+    const double slope = std::sin(dtheta) * R;
+    EXPECT_NEAR(tangent(5, 5), 50 + 1e4 * (slope * slope + std::pow(std::cos(dtheta) * R, 2)),
+                1e-8);
+    rig.element().revertToStart();
+    EXPECT_FALSE(rocking.isRocking());
+}
+
+TEST(ZeroLengthRocking, SmoothedSineJoinsTheSineAtTheEdgeOfItsZone) {
+    ElementRig rig(2, 3, pointInPlane + "element zeroLengthRocking 1 1 2 50 0.4 0.1 1e4 -xi 0.05");
+    const double xi = 0.05;
+    const Vector inside = rig.moveTo({0, 0, 0, 0.01, 0.02, xi * (1 - 1e-12)});
+    const Vector outside = rig.moveTo({0, 0, 0, 0.01, 0.02, xi * (1 + 1e-12)});
+    EXPECT_TRUE(near(inside, outside, 1e-6));
+    const Vector atRest = rig.moveTo({0, 0, 0, 0, 0, 0});
+    // At no rotation vb = (0, -a0 R), a0 = sin xi - a4 xi^4 - a2 xi^2.
+    const double a4 = -std::sin(xi) / (8 * xi * xi) - std::cos(xi) / (8 * xi * xi * xi);
+    const double a2 = -0.5 * std::sin(xi) - 6 * a4 * xi * xi;
+    const double a0 = std::sin(xi) - a4 * std::pow(xi, 4) - a2 * xi * xi;
+    // Row 2 of A at node 2 is (-sin 0.1, cos 0.1): P = kappa A^T vb.
+    EXPECT_NEAR(atRest(4), 1e4 * std::cos(0.1) * (-a0 * 0.4), 1e-9);
+    EXPECT_NEAR(atRest(3), 1e4 * -std::sin(0.1) * (-a0 * 0.4), 1e-9);
+}
+
+TEST(ZeroLengthND, PlaneStressInterfaceHasThePlaneStressModulusAndNoRotationalStiffness) {
+    ElementRig rig(2, 3,
+                   pointInPlane + "nDMaterial ElasticIsotropic 4 1000 0.25; "
+                                  "nDMaterial PlaneStress 5 4; element zeroLengthND 1 1 2 5");
+    rig.moveTo({0, 0, 0, 0.001, 0.002, 0.3});
+    const Matrix& k = rig.element().getTangentStiff();
+    const double c = 1000 / (1 - 0.0625);
+    const Matrix expected{{c, 0.25 * c}, {0.25 * c, c}};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_NEAR(k(3 + i, 3 + j), expected(i, j), 1e-9);
+            EXPECT_NEAR(k(i, 3 + j), -expected(i, j), 1e-9);
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(k(2, i), 0);
+        EXPECT_EQ(k(5, i), 0);
+    }
 }
 
 } // namespace
