@@ -13,6 +13,7 @@
 #include "element/bearing/LeadRubberX.h"
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
+#include "element/bearing/TFP_Bearing.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
 #include "interpreter/element/ElementType.h"
@@ -580,6 +581,38 @@ std::unique_ptr<Element> VLM_ElastomericBearingBoucWenMod3d(Arguments& args) {
                                                             std::move(geometry));
 }
 
+std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
+    printBanner("TFP_Bearing element: triple friction pendulum bearing");
+    const int count = args.remaining();
+    // A blank element would join the domain without surfaces.
+    args.check(count >= 24 && count <= 27,
+               "ERROR - TFP_Bearing incorrect # args provided, want: element TFP_Bearing tag? "
+               "iNode? jNode? ",
+               "$R1 $R2 $R3 $R4 $do1 $do2 $do3 $do4 $din1 $din2 $din3 $din4 $mu1 $mu2 $mu3 $mu4",
+               " $h1 $h2 $h3 $h4 $H0 <$a> <$K>\n");
+    constexpr const char* invalid = "WARNING invalid element data\n";
+    const int tag = args.integer(invalid);
+    std::array<int, 2> nodes{};
+    nodes[0] = args.integer(invalid);
+    nodes[1] = args.integer(invalid);
+    TFP_Bearing::Parameters p{.a = 10.0, .K = 1.0e12, .slipDisplacement = 0.01};
+    const auto value = [&] {
+        return args.real("WARNING error reading element area for element", tag, "\n");
+    };
+    auto& s = p.surfaces;
+    for (auto* surface : {&s.R, &s.do_, &s.din, &s.mu, &s.h})
+        for (double& entry : *surface)
+            entry = value();
+    p.H0 = value();
+    for (double* optional : {&p.a, &p.K, &p.slipDisplacement})
+        if (args.more())
+            *optional = value();
+    args.check(args.ndm() == 3, "WARNING TFP_Bearing element ", tag,
+               ": the plane triple friction pendulum is not part of the system; the model must "
+               "be three-dimensional\n");
+    return std::make_unique<TFP_Bearing>(tag, nodes, p);
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -596,6 +629,7 @@ std::span<const ElementType> bearingTypes() {
         {{"HDR"}, VLM_HDR},
         {{"FPBearingPTV"}, VLM_FPBearingPTV},
         {{"elastomericBearingBoucWenMod"}, VLM_ElastomericBearingBoucWenMod3d},
+        {{"TFP_Bearing", "TFPbearing", "TFP"}, VLM_TFP_Bearing},
     };
     return types;
 }

@@ -10,6 +10,7 @@
 #include "element/bearing/LeadRubberX.h"
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
+#include "element/bearing/TFP_Bearing.h"
 #include "element/friction/FrictionLaws.h"
 #include "persistence/BlankClass.h"
 
@@ -32,6 +33,7 @@ ClassTable bearingClasses() {
         blank<RJWatsonEQS2d>(),
         blank<RJWatsonEQS3d>(),
         blank<FPBearingPTV>(),
+        blank<TFP_Bearing>(),
         blank<Coulomb>(),
         blank<VelDependent>(),
         blank<VelPressureDep>(),

@@ -4,6 +4,8 @@
 #include "domain/response/Response.h"
 #include "element/bearing/BesselI0.h"
 #include "support/Compare.h"
+#include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
 #include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
@@ -26,6 +28,12 @@ const std::string hdr = "element HDR 1 1 2 1 2000 0.1 0.5 0.002 0.01 10 20 -5 3 
 // Sliders stand under a compression of 1000 from the start: material 4 is pressed by 1.
 const std::string sliders = "uniaxialMaterial Elastic 5 1e3; uniaxialMaterial InitStrain 4 5 -1; "
                             "frictionModel VelDependent 1 0.08 0.12 5; ";
+
+// Inner surfaces 1 and 2 reach their capacity of 0.05 first, the outer ones at 0.35.
+const std::string triplePendulumSurfaces =
+    "0.4 0.4 2 2 0.3 0.3 0.9 0.9 0.2 0.2 0.2 0.2 0.02 0.02 0.06 0.1 0.05 0.05 0.1 0.1 0.3";
+const std::string triplePendulum = "node 1 0 0 0; node 2 0 0 0.3; element TFP_Bearing 1 1 2 " +
+                                   triplePendulumSurfaces + " 1000 1e4 0.001";
 
 // With P-Delta the tangent leaves out how the axial force changes the moments.
 const ElementRow rows[] = {
@@ -185,6 +193,26 @@ const ElementRow rows[] = {
      .amplitude = 0.2,
      .totalMass = 2,
      .tangent = Tangent::Unchecked,
+     .restorable = false},
+    {.name = "TriplePendulum",
+     .ndm = 3,
+     .ndf = 3,
+     .script = triplePendulum,
+     .amplitude = 0.1,
+     .rigid = ElementRow::Rigid::Translation,
+     // The explicit scheme takes the tangent at the start of the increment.
+     .tangent = Tangent::Unchecked,
+     // The initial stiffness is the last tangent, which a restore takes at the committed state.
+     .startsAtInitialStiffness = false,
+     .restorable = false},
+    {.name = "TriplePendulumWithRotations",
+     .ndm = 3,
+     .ndf = 6,
+     .script = triplePendulum,
+     .amplitude = 0.1,
+     .rigid = ElementRow::Rigid::Translation,
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false,
      .restorable = false},
 };
 
@@ -482,6 +510,119 @@ TEST(SlidingBearings, BalanceInTheirDisplacedPosition) {
         }
         EXPECT_NEAR(moment.norm(), 0, 1e-9 * force.Norm()) << bearing;
     }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+/// Node 2 of the triple pendulum, on 3 DOFs a node, moves to each point in turn and commits; the
+/// forces of the steps, end to end.
+Vector followTriplePendulum(ElementRig& rig, const std::vector<Vec3>& points, int first = 0) {
+    Vector forces;
+    for (std::size_t step = static_cast<std::size_t>(first); step < points.size(); ++step) {
+        Vector displacements(6);
+        for (int k = 0; k < 3; ++k)
+            displacements(3 + k) = points[step][k];
+        for (double value : rig.moveTo(displacements))
+            forces[forces.Size()] = value;
+        rig.commit();
+    }
+    return forces;
+}
+
+/// Out past the capacity of the inner surfaces and back, node 1 pressing down by 0.1.
+std::vector<Vec3> triplePendulumPath(int direction) {
+    std::vector<Vec3> points;
+    for (double u : {0.002, 0.01, 0.03, 0.06, 0.1, 0.14, 0.1, 0.02, -0.05, -0.12, 0.0}) {
+        Vec3 point{0, 0, -0.1};
+        point[direction] = u;
+        points.push_back(point);
+    }
+    return points;
+}
+
+TEST(TFP_Bearing, VerticalSpringCarriesCompressionOnly) {
+    ElementRig rig(3, 3, triplePendulum);
+    const Vector pressed = rig.moveTo({0, 0, 0.01, 0, 0, 0});
+    EXPECT_NEAR(pressed(2), 1e4 * 0.01, 1e-9);
+    EXPECT_NEAR(pressed(5), -1e4 * 0.01, 1e-9);
+    EXPECT_EQ(rig.element().getTangentStiff()(2, 2), 1e4);
+    EXPECT_EQ(rig.element().getTangentStiff()(2, 5), -1e4);
+
+    const Vector lifted = rig.moveTo({0, 0, -0.01, 0, 0, 0});
+    EXPECT_EQ(lifted(2), 0);
+    EXPECT_EQ(lifted(5), 0);
+    EXPECT_EQ(rig.element().getTangentStiff()(5, 5), 1e4 * 2.220446049250313e-16);
+}
+
+/// The round device answers a motion along Y as it answers the same motion along X, through
+/// sliding and the restrainers of the inner surfaces.
+TEST(TFP_Bearing, AnswersAlikeAlongXAndAlongY) {
+    Vector alongX, alongY;
+    {
+        ElementRig rig(3, 3, triplePendulum);
+        alongX = followTriplePendulum(rig, triplePendulumPath(0));
+    }
+    ElementRig rig(3, 3, triplePendulum);
+    alongY = followTriplePendulum(rig, triplePendulumPath(1));
+    ASSERT_EQ(alongX.Size(), alongY.Size());
+    double largest = 0;
+    for (int step = 0; step < alongX.Size() / 6; ++step) {
+        const int at = 6 * step;
+        EXPECT_NEAR(alongY(at + 1), alongX(at), 1e-9 * std::abs(alongX(at)) + 1e-12) << step;
+        EXPECT_NEAR(alongY(at + 0), alongX(at + 1), 1e-9) << step;
+        largest = std::max(largest, std::abs(alongX(at)));
+    }
+    // The path reaches well into sliding: more than the pendulum alone would give.
+    EXPECT_GT(largest, 1);
+}
+
+/// A bearing saved in the middle of its history and restored goes on as if nothing happened; so
+/// does one returned to its start, whose vertical force is the initial load again.
+TEST(TFP_Bearing, KeepsItsHistoryWhenSavedAndForgetsItAtTheStart) {
+    const std::vector<Vec3> path = triplePendulumPath(0);
+    Vector expected;
+    {
+        ElementRig rig(3, 3, triplePendulum);
+        expected = followTriplePendulum(rig, path);
+    }
+    {
+        ElementRig rig(3, 3, triplePendulum);
+        Vector whole = followTriplePendulum(rig, {path.begin(), path.begin() + 6});
+        std::unique_ptr<Element> restored = roundTrip(rig.element());
+        ASSERT_TRUE(restored);
+        rig.domain().removeElement(1);
+        ASSERT_TRUE(rig.domain().addElement(std::move(restored)));
+        for (double value : followTriplePendulum(rig, path, 6))
+            whole[whole.Size()] = value;
+        EXPECT_TRUE(near(whole, expected, 1e-9 * expected.pNorm(0)));
+    }
+
+    // Pressed by 0.5 the bearing commits a vertical force of 5000; back at its start it takes
+    // the initial load of 1000 again, as a fresh one does in its first step.
+    ElementRig rig(3, 3, triplePendulum);
+    followTriplePendulum(rig, {{0, 0, -0.5}, {0.05, 0, -0.5}});
+    ASSERT_EQ(rig.domain().revertToStart(), 0);
+    const Vector first = followTriplePendulum(rig, {path[0]});
+    Vector expectedFirst(6);
+    for (int k = 0; k < 6; ++k)
+        expectedFirst(k) = expected(k);
+    EXPECT_TRUE(near(first, expectedFirst, 1e-12 * expectedFirst.pNorm(0)));
+}
+
+/// An increment that would need more sub-steps than the bound fails the update.
+TEST(TFP_Bearing, FailsAnIncrementOfTooManySubSteps) {
+    ElementRig rig(3, 3, triplePendulum);
+    // Out at 0.3 the inner surfaces bear on their restrainers, which calls for sub-steps of 1e-4.
+    followTriplePendulum(rig, {{0.1, 0, 0}, {0.2, 0, 0}, {0.3, 0, 0}});
+    rig.distribute({0, 0, 0, 12.3, 0, 0},
+                   [](Node& node, const Vector& share) { node.setTrialDisp(share); });
+    ErrorCapture messages;
+    EXPECT_LT(rig.element().update(), 0);
+    EXPECT_TRUE(messages.contains("more than 100000 sub-steps")) << messages.text();
 }
 
 } // namespace
