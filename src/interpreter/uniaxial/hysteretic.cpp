@@ -12,6 +12,7 @@
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
+#include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented02.h"
 #include "material/uniaxial/hysteretic/pinching/BarSlipMaterial.h"
 #include "material/uniaxial/hysteretic/pinching/Pinching4Material.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceLow.h"
@@ -220,6 +221,61 @@ std::unique_ptr<UniaxialMaterial> VLM_ModIMKPeakOriented(Arguments& args) {
     for (int i = 0; i < count; ++i)
         *order[i] = v(i);
     return std::make_unique<ModIMKPeakOriented>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ModIMKPeakOriented02(Arguments& args) {
+    static bool announced = false;
+    announceOnce(
+        announced,
+        "Modified Ibarra-Medina-Krawinkler Model with Peak-Oriented02 Hysteretic Response\n");
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  ModIMKPeakOriented02 tag\n");
+    const int count = args.remaining();
+    const char* usage =
+        "Invalid Args want: uniaxialMaterial ModIMKPeakOriented02 tag? Ke?, alfaPos?, "
+        "alfaNeg?, My_pos?, My_neg?"
+        "Ls?, Ld?, La?, Lk?, Cs?, Cd?, Ca?, Ck?, thetaPpos?, thetaPneg?, "
+        "thetaPCpos?, thetaPCneg? "
+        "ResfacPos?, ResfacNeg?, fracDispPos?, fracDispNeg?,DPos?, DNeg?, C_Fp?, C_Fn?, "
+        "<nFactor?>";
+    args.check(count >= 23 && count <= 26, usage);
+    const Vector v = args.reals(count, usage);
+    ModIMKPeakOriented02::Parameters p;
+    double* const order[] = {
+        &p.Ke,        &p.alfaPos,     &p.alfaNeg,     &p.My_pos,     &p.My_neg,     &p.Ls,
+        &p.Ld,        &p.La,          &p.Lk,          &p.Cs,         &p.Cd,         &p.Ca,
+        &p.Ck,        &p.thetaPpos,   &p.thetaPneg,   &p.thetaPCpos, &p.thetaPCneg, &p.ResfacPos,
+        &p.ResfacNeg, &p.fracDispPos, &p.fracDispNeg, &p.DPos,       &p.DNeg};
+    for (int i = 0; i < 23; ++i)
+        *order[i] = v(i);
+    if (count == 24)
+        p.nFactor = v(23);
+    if (count >= 25) {
+        p.C_Fp = v(23);
+        p.C_Fn = v(24);
+    }
+    if (count == 26)
+        p.nFactor = v(25);
+    args.check(p.Ke > 0, "WARNING uniaxialMaterial ModIMKPeakOriented02: Ke must be positive, got ",
+               p.Ke, "\n");
+    args.check(p.thetaPCpos != 0, "WARNING uniaxialMaterial ModIMKPeakOriented02: thetaPCpos must "
+                                  "not be 0\n");
+    args.check(p.thetaPCneg != 0, "WARNING uniaxialMaterial ModIMKPeakOriented02: thetaPCneg must "
+                                  "not be 0\n");
+    const StiffnessAmplification n{p.nFactor};
+    const double capPos = -(p.My_pos + p.thetaPpos * (1 + p.nFactor) * p.Ke * n.modify(p.alfaPos)) /
+                          (p.Ke * p.thetaPCpos);
+    const double capNeg = (p.My_neg - p.thetaPneg * (1 + p.nFactor) * p.Ke * n.modify(p.alfaNeg)) /
+                          (p.Ke * p.thetaPCneg);
+    args.check(n.modify(p.alfaPos) != n.modify(capPos),
+               "WARNING uniaxialMaterial ModIMKPeakOriented02: alfaPos equals the post-capping "
+               "ratio ",
+               capPos, "\n");
+    args.check(n.modify(p.alfaNeg) != n.modify(capNeg),
+               "WARNING uniaxialMaterial ModIMKPeakOriented02: alfaNeg equals the post-capping "
+               "ratio ",
+               capNeg, "\n");
+    return std::make_unique<ModIMKPeakOriented02>(tag, p);
 }
 
 /// The head of the group of degrading models: the tag, with the echo of the command on failure.
@@ -616,6 +672,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Bilin", "BilinMaterial"}, VLM_Bilin},
         {{"Bilin02"}, VLM_Bilin02},
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
+        {{"ModIMKPeakOriented02"}, VLM_ModIMKPeakOriented02},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},

@@ -32,6 +32,7 @@
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
+#include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented02.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
 #include "material/uniaxial/plastic/HardeningMaterial.h"
@@ -98,6 +99,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<Bilin>(),
         blank<Bilin02>(),
         blank<ModIMKPeakOriented>(),
+        blank<ModIMKPeakOriented02>(),
         blank<EPPGapMaterial>(),
         blank<ElasticPPMaterial>(),
         blank<HardeningMaterial>(),

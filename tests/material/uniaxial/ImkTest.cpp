@@ -129,6 +129,43 @@ const UniaxialRow rows[] = {
          "ModIMKPeakOriented 1 1000 0.05 0.03 100 -80 10 10 10 10 1 1 1 1 " + deformations + " 10",
      .amplitude = 0.9,
      .points = {{0.005, 55, 11000}}},
+    {.name = "PeakOriented02FollowsItsBackbone",
+     .definitions = "ModIMKPeakOriented02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.3, 110, 50},
+                {0.5, 66, -220},
+                {0.8, 30 + 0.8e-7, 1e-7},
+                {1.1, 1e-10, 1e-7},
+                {1.2, 0, 0}}},
+    {.name = "PeakOriented02FollowsItsNegativeBackbone",
+     .definitions = "ModIMKPeakOriented02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{-0.05, -50, 1000},
+                {-0.2, -105, 50},
+                {-0.3, -110, 50},
+                {-0.5, -66, -220},
+                {-0.8, -30 - 0.8e-7, 1e-7},
+                {-1.1, 1e-10, 1e-7},
+                {-1.2, 0, 0}}},
+    // With C_F = 0.5: back from 0.2 the unloading line reaches -50 at 0.045, where reloading
+    // toward (-0.1, -100) starts; back from -0.2 reloading toward (0.2, 105) starts at the
+    // reversal point itself, from 52.5.
+    {.name = "PeakOriented02ReloadsFromAShareOfThePeak",
+     .definitions =
+         "ModIMKPeakOriented02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations + " 0.5 0.5",
+     .amplitude = 0.9,
+     .points = {{0.2, 105, 50},
+                {0.1, 5, 1000},
+                {-0.05, -50 - 50 / 0.145 * 0.095, 50 / 0.145},
+                {-0.2, -105, 50},
+                {0, 78.75, 131.25}}},
+    {.name = "PeakOriented02WithAllModes",
+     .definitions = "ModIMKPeakOriented02 1 1000 0.05 0.03 100 -80 10 10 10 10 1.5 1.5 1.5 1.5 " +
+                    deformations + " 0.3 0.3 10",
+     .amplitude = 0.9,
+     .points = {{0.005, 55, 11000}}},
 };
 INSTANTIATE_TEST_SUITE_P(Imk, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -196,16 +233,20 @@ TEST_F(ImkLaws, Bilin02DeterioratesStrengthByTheEnergyRecurrence) {
 
 // Non-integer exponents stay finite where the energy since the last event is negative: small
 // cycles after a large one, and reversals one step after a zero-force crossing.
-TEST_F(ImkLaws, Bilin02StaysFiniteWithFractionalExponents) {
-    auto m = make("Bilin02 1 1000 0.05 0.05 100 -100 5 5 5 5 1.5 1.5 1.5 1.5 0.2 0.2 0.5 0.5 0.3 "
-                  "0.3 1 1 1 1");
+TEST_F(ImkLaws, StayFiniteWithFractionalExponents) {
+    const std::string words =
+        " 1 1000 0.05 0.05 100 -100 5 5 5 5 1.5 1.5 1.5 1.5 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
     std::vector<double> path = cycles({0.4, -0.4, 0.02, -0.02, 0.02, -0.3, 0.1}, 0.01);
     for (const double x : {0.09, 0.08, 0.085, 0.075, 0.08})
         path.push_back(x);
-    for (const double x : path) {
-        ASSERT_EQ(m->setTrialStrain(x), 0);
-        ASSERT_TRUE(std::isfinite(m->getStress()) && std::isfinite(m->getTangent())) << x;
-        m->commitState();
+    for (const std::string type : {"Bilin02", "ModIMKPeakOriented02"}) {
+        auto m = make(type + words);
+        for (const double x : path) {
+            ASSERT_EQ(m->setTrialStrain(x), 0);
+            ASSERT_TRUE(std::isfinite(m->getStress()) && std::isfinite(m->getTangent()))
+                << type << " at " << x;
+            m->commitState();
+        }
     }
 }
 
@@ -250,6 +291,28 @@ TEST_F(ImkLaws, Bilin02RefusesBadInput) {
     for (const auto& c : cases) {
         try {
             make("Bilin02 1 " + c.words);
+            ADD_FAILURE() << c.words;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
+        }
+    }
+}
+
+TEST_F(ImkLaws, PeakOriented02RefusesBadInput) {
+    const std::string head = "1000 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 ";
+    const struct {
+        std::string words;
+        const char* message;
+    } cases[] = {
+        {head + "0.2 0.2 0.5 0.5 0.3 0.3 1 1 1", "C_Fp?, C_Fn?, <nFactor?>"},
+        {head + "0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0 0 0 1", "C_Fp?, C_Fn?, <nFactor?>"},
+        {"-5 0.05 0.05 100 -100 0 0 0 0 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1",
+         "Ke must be positive"},
+        {head + "0.2 0.2 0.5 0 0.3 0.3 1 1 1 1", "thetaPCneg must not be 0"},
+    };
+    for (const auto& c : cases) {
+        try {
+            make("ModIMKPeakOriented02 1 " + c.words);
             ADD_FAILURE() << c.words;
         } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;

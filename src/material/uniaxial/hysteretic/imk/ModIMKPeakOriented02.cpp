@@ -1,0 +1,458 @@
+#include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented02.h"
+
+#include "core/Information.h"
+#include "core/stream/VLM_Stream.h"
+#include "material/MaterialResponse.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double tiny = 1e-10;
+
+/// The unloading-stiffness parameter: not cut at 1, but 0 while the excursion has no energy left
+/// after the elastic part and 1 once the capacity is used up.
+double unloadingParameter(double energy, double capacityLeft, double exponent, bool usedUp) {
+    if (usedUp || capacityLeft <= 0)
+        return 1;
+    if (energy <= 0)
+        return 0;
+    return std::pow(energy / capacityLeft, exponent);
+}
+
+} // namespace
+
+ModIMKPeakOriented02::ModIMKPeakOriented02(int tag, const Parameters& parameters)
+    : UniaxialLaw(tag, parameters) {
+    revertToStart();
+}
+
+/// The values of an unstarted spring, rebuilt by its first step.
+void ModIMKPeakOriented02::start(State& s) const {
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = s.KeMod = (1 + p.nFactor) * p.Ke;
+    s.Etotal = s.Eexc = s.Eel = 0;
+    s.EtK = 2 * p.Lk * p.My_pos;
+    s.EtS = p.Ls * p.My_pos;
+    s.EtD = p.Ld * p.My_pos;
+    s.EtA = p.La * p.My_pos;
+    s.Fy_pos = s.Fmax_pos = s.FLocal_pos = p.My_pos;
+    s.Fy_neg = s.Fmin_neg = s.FLocal_neg = p.My_neg;
+    s.alpha_pos = n.modify(p.alfaPos);
+    s.alpha_neg = n.modify(p.alfaNeg);
+    s.tangentLast = s.Kunload = s.KunloadPrev = s.tangent = kel;
+    s.Ks_pos = s.alpha_pos * kel;
+    s.Ks_neg = s.alpha_neg * kel;
+    s.dmax_pos = s.dLocal_pos = p.My_pos / kel;
+    s.dmin_neg = s.dLocal_neg = p.My_neg / kel;
+    s.dcap_pos = p.My_pos / kel + p.thetaPpos;
+    s.dcap_neg = p.My_neg / kel - p.thetaPneg;
+    s.Fcap0_pos = p.My_pos + p.thetaPpos * s.Ks_pos;
+    s.Fcap0_neg = p.My_neg - p.thetaPneg * s.Ks_neg;
+    // Divided by the stiffness of the member, not the spring's.
+    s.alphaCap_pos = n.modify(-s.Fcap0_pos / (p.Ke * p.thetaPCpos));
+    s.alphaCap_neg = n.modify(s.Fcap0_neg / (p.Ke * p.thetaPCneg));
+    s.FcapAt0_pos = s.Fcap0_pos - kel * s.alphaCap_pos * s.dcap_pos;
+    s.FcapAt0_neg = s.Fcap0_neg - kel * s.alphaCap_neg * s.dcap_neg;
+    s.halfCycle = s.failed = 0;
+    s.tangentWork = s.stress = 0;
+    s.dReload_pos = s.dReload_neg = 0;
+    s.kFactor = 1;
+    s.noReversal = 1;
+}
+
+int ModIMKPeakOriented02::revertToStart() {
+    State s;
+    start(s);
+    s.strain = 0;
+    s.tangentLast = 0;
+    s.direction = 0;
+    committed = trial = s;
+    Ulast = Flast = 0;
+    committedOnce = 0;
+    return 0;
+}
+
+int ModIMKPeakOriented02::commitState() {
+    committed = trial;
+    Ulast = trial.strain;
+    Flast = trial.stress;
+    committedOnce = 1;
+    return 0;
+}
+
+ImkBackbone ModIMKPeakOriented02::backbone(double sign) const {
+    const State& t = trial;
+    const Parameters& p = parameters;
+    if (sign > 0)
+        return {1,       t.Fy_pos, t.alpha_pos, t.alphaCap_pos, t.dcap_pos,
+                t.KeMod, p.My_pos, p.ResfacPos, p.fracDispPos};
+    return {-1,      t.Fy_neg, t.alpha_neg, t.alphaCap_neg, t.dcap_neg,
+            t.KeMod, p.My_neg, p.ResfacNeg, -p.fracDispNeg};
+}
+
+double ModIMKPeakOriented02::envelope(const ImkBackbone& backbone, double& def) {
+    const ImkBackbone::Result result = backbone.at(def);
+    dres = result.residualDef;
+    if (result.fractured)
+        trial.failed = 1;
+    trial.tangentWork = result.tangent;
+    return result.force;
+}
+
+void ModIMKPeakOriented02::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    double x = t.strain;
+    const double increment = x - c.strain;
+    t.halfCycle = 0;
+    if (std::abs(increment) < 1e-18 && x != 0 && committedOnce == 1) {
+        trial = committed;
+        return;
+    }
+    if (t.direction == 0) {
+        start(t);
+        t.direction = increment >= 0 ? 1 : 2;
+    }
+
+    double stress = 0;
+    if (t.failed == 1) {
+        t.tangentWork = 0;
+    } else {
+        if (increment >= 0) {
+            if (t.direction == 2)
+                reverseToPositive();
+            stress = positiveStress(x);
+        } else {
+            if (t.direction == 1)
+                reverseToNegative();
+            stress = negativeStress(x);
+        }
+        deteriorate(increment, stress);
+    }
+    t.stress = stress;
+    t.strain = x;
+    t.tangent = t.tangentLast = t.tangentWork;
+}
+
+void ModIMKPeakOriented02::reverseToPositive() {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    t.direction = 1;
+    t.noReversal = 0;
+    t.Eel = c.stress * c.stress / (2 * t.Kunload);
+    const double cap = t.EtK - (t.Etotal - t.Eel);
+    if (cap < 0 && t.EtK != 0)
+        t.failed = 1;
+    if (p.Lk != 0) {
+        const double betaK =
+            unloadingParameter(t.Eexc - t.Eel, cap, p.Ck, t.EtK <= t.Etotal - t.Eel);
+        t.kFactor *= 1 - betaK;
+        t.Kunload = t.KeMod * amplification().modify(t.kFactor);
+        if (t.Kunload <= t.Ks_neg)
+            t.failed = 1;
+    }
+    const double ku = t.Kunload;
+    if (c.stress < 0) {
+        if (std::abs(t.dmax_pos - p.My_pos / t.KeMod) < tiny ||
+            std::abs(c.strain - c.stress / ku) > tiny) {
+            t.dReload_pos = c.strain - c.stress / ku + p.C_Fp * t.Fmax_pos / ku;
+            // Kept as the model has it: the test holds whenever C_Fp < 1.
+            if (t.Fmax_pos > p.C_Fp * t.Fmax_pos)
+                t.dReload_pos = c.strain;
+        } else {
+            t.dReload_pos = 1e-9;
+        }
+    }
+    if (std::abs(t.dmin_neg - c.strain) <= tiny)
+        t.dReload_neg = t.dReload_pos + tiny;
+}
+
+void ModIMKPeakOriented02::reverseToNegative() {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    t.direction = 2;
+    t.noReversal = 0;
+    t.Eel = c.stress * c.stress / (2 * t.Kunload);
+    if (p.Lk != 0) {
+        const double cap = t.EtK - (t.Etotal - t.Eel);
+        const double betaK =
+            unloadingParameter(t.Eexc - t.Eel, cap, p.Ck, t.EtK <= t.Etotal - t.Eel);
+        t.kFactor *= 1 - betaK;
+        t.Kunload = t.KeMod * amplification().modify(t.kFactor);
+        if (t.Kunload <= t.Ks_pos)
+            t.failed = 1;
+    }
+    const double ku = t.Kunload;
+    if (c.stress > 0) {
+        if (std::abs(t.dmin_neg - p.My_neg / t.KeMod) < tiny ||
+            std::abs(c.strain - c.stress / ku) > tiny) {
+            t.dReload_neg = c.strain - c.stress / ku + p.C_Fn * t.Fmin_neg / ku;
+            // Kept as the model has it: compared with the positive peak force.
+            if (p.C_Fn * t.Fmin_neg > t.Fmax_pos)
+                t.dReload_neg = c.strain;
+        } else {
+            t.dReload_neg = 1e-9;
+        }
+    }
+    if (std::abs(t.dmax_pos - c.strain) <= tiny)
+        t.dReload_pos = t.dReload_neg - tiny;
+}
+
+double ModIMKPeakOriented02::reload(double s, double x, double R0, double FR, double dP, double FP,
+                                    double dL, double FL, double fraction) {
+    State& t = trial;
+    const State& c = committed;
+    const double ku = t.Kunload;
+    const double elastic = c.stress + ku * (x - c.strain);
+    double k = (1 - fraction) * FP / (dP - R0);
+    double f = FR + k * (x - R0);
+    const double k2 = (FP - c.stress) / (dP - c.strain);
+    if (k2 < k) {
+        k = k2;
+        f = c.stress + k2 * (x - c.strain);
+    }
+    if (s * R0 < s * dL && s * dL < s * dP) {
+        double kL = (1 - fraction) * FL / (dL - R0);
+        const double kU = (FL - c.stress) / (dL - c.strain);
+        if (kU < k) {
+            f = c.stress + k * (x - c.strain);
+            kL = kU;
+        }
+        if (k < kL && s * FL < s * FP) {
+            if (s * x >= s * dL) {
+                k = (FP - FL) / (dP - dL);
+                f = FL + k * (x - dL);
+            } else {
+                k = (FL - FR) / (dL - R0);
+                f = FR + k * (x - R0);
+                if (kU < k) {
+                    k = kU;
+                    f = c.stress + kU * (x - c.strain);
+                }
+            }
+        }
+    }
+    f = s > 0 ? std::min(f, elastic) : std::max(f, elastic);
+    t.tangentWork = std::abs(f - elastic) < tiny ? ku : k;
+    return f;
+}
+
+double ModIMKPeakOriented02::positiveStress(double& x) {
+    State& t = trial;
+    const State& c = committed;
+    if (x >= t.dmax_pos) {
+        const double f = envelope(backbone(1), x);
+        t.dmax_pos = x;
+        t.Fmax_pos = t.FLocal_pos = f;
+        t.dLocal_pos = x + tiny;
+        return f;
+    }
+    if (std::abs(t.dReload_pos) <= tiny)
+        return envelope(backbone(x > 0 ? 1 : -1), x);
+    t.Fmax_pos = envelope(backbone(1), t.dmax_pos);
+    if (x <= t.dReload_pos) {
+        if (t.noReversal == 0 && std::abs(t.Kunload - c.tangentLast) > tiny &&
+            c.strain != t.dmin_neg) {
+            t.dLocal_neg = c.strain;
+            t.FLocal_neg = c.stress;
+        }
+        t.tangentWork = t.Kunload;
+        return c.stress + t.Kunload * (x - c.strain);
+    }
+    return reload(1, x, t.dReload_pos, parameters.C_Fp * t.Fmax_pos, t.dmax_pos, t.Fmax_pos,
+                  t.dLocal_pos, t.FLocal_pos, parameters.C_Fp);
+}
+
+double ModIMKPeakOriented02::negativeStress(double& x) {
+    State& t = trial;
+    const State& c = committed;
+    if (x <= t.dmin_neg) {
+        const double f = envelope(backbone(-1), x);
+        t.dmin_neg = x;
+        t.Fmin_neg = t.FLocal_neg = f;
+        t.dLocal_neg = x - tiny;
+        return f;
+    }
+    if (std::abs(t.dReload_neg) <= tiny)
+        return envelope(backbone(x > 0 ? 1 : -1), x);
+    t.Fmin_neg = envelope(backbone(-1), t.dmin_neg);
+    if (x >= t.dReload_neg) {
+        if (t.noReversal == 0 && std::abs(t.Kunload - c.tangentLast) > tiny &&
+            c.strain != t.dmax_pos) {
+            t.dLocal_pos = c.strain;
+            t.FLocal_pos = c.stress;
+        }
+        t.tangentWork = t.Kunload;
+        return c.stress + t.Kunload * (x - c.strain);
+    }
+    return reload(-1, x, t.dReload_neg, parameters.C_Fn * t.Fmin_neg, t.dmin_neg, t.Fmin_neg,
+                  t.dLocal_neg, t.FLocal_neg, parameters.C_Fn);
+}
+
+/// Moves the peak of side `sign` by accelerated reloading, on the member's own backbone when the
+/// spring is stiffened.
+void ModIMKPeakOriented02::moveMemberPeak(double s, double betaA) {
+    State& t = trial;
+    const Parameters& p = parameters;
+    const bool positive = s > 0;
+    double& peak = positive ? t.dmax_pos : t.dmin_neg;
+    if (t.KeMod <= p.Ke) {
+        peak *= 1 + betaA;
+        return;
+    }
+    const StiffnessAmplification n = amplification();
+    const double fy = positive ? t.Fy_pos : t.Fy_neg;
+    const double a = n.unmodify(positive ? t.alpha_pos : t.alpha_neg);
+    const double ac = n.unmodify(positive ? t.alphaCap_pos : t.alphaCap_neg);
+    const double intercept = positive ? t.FcapAt0_pos : t.FcapAt0_neg;
+    const double d1 = intercept / (p.Ke - ac * p.Ke);
+    const double d2 = (a * fy + intercept - fy) / (a * p.Ke - ac * p.Ke);
+    const double dm = positive ? std::max(d1, d2) : std::min(d1, d2);
+    const double peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
+    peak = (peakForce / p.Ke + peak) * (1 + betaA);
+    ImkBackbone member = backbone(s);
+    member.hardeningRatio = a;
+    member.capSlopeRatio = ac;
+    member.capDef = dm;
+    member.elasticStiffness = p.Ke;
+    const ImkBackbone::Result result = member.at(peak);
+    dres = result.residualDef;
+    if (result.fractured)
+        t.failed = 1;
+    peak -= result.force / p.Ke;
+}
+
+void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = t.KeMod;
+    t.Eel = stress * stress / (2 * t.Kunload);
+    const double energy = (c.stress + stress) * 0.5 * increment;
+    t.Etotal += energy;
+    t.Eexc += energy;
+    if (c.stress * stress < 0 && ((c.stress > 0 && t.Fy_pos / kel < t.dmax_pos) ||
+                                  (c.stress < 0 && t.dmin_neg < t.Fy_neg / kel)))
+        t.halfCycle = 1;
+    if (t.halfCycle != 1)
+        return;
+
+    double betaS = 0, betaA = 0, betaD = 0;
+    if (t.Etotal >= t.EtS && t.EtS != 0) {
+        betaS = 1;
+    } else if (t.Etotal >= t.EtA && t.EtA != 0) {
+        betaA = 1;
+    } else if (t.Etotal >= t.EtD && t.EtD != 0) {
+        betaD = 1;
+    } else {
+        const auto factor = [&t](double lamda, double reference, double exponent) {
+            return lamda == 0 ? 0.0
+                              : deteriorationParameter(t.Eexc, reference - t.Etotal, exponent);
+        };
+        betaS = factor(p.Ls, t.EtS, p.Cs);
+        betaA = factor(p.La, t.EtA, p.Ca);
+        betaD = factor(p.Ld, t.EtD, p.Cd);
+    }
+    t.Eexc = 0;
+    t.KunloadPrev = t.Kunload;
+
+    if (increment >= 0) {
+        t.FcapAt0_pos *= 1 - p.DPos * betaD;
+        t.Fy_pos *= 1 - p.DPos * betaS;
+        t.alpha_pos = n.modify((1 - p.DPos * betaS) * n.unmodify(t.alpha_pos));
+        moveMemberPeak(1, betaA);
+        t.Ks_pos = kel * t.alpha_pos;
+        const double kc = kel * t.alphaCap_pos;
+        t.dcap_pos =
+            std::max(t.FcapAt0_pos / (kel - kc),
+                     (t.Fy_pos / kel * t.Ks_pos + t.FcapAt0_pos - t.Fy_pos) / (t.Ks_pos - kc));
+    } else {
+        t.FcapAt0_neg *= 1 - p.DNeg * betaD;
+        t.Fy_neg *= 1 - p.DNeg * betaS;
+        t.alpha_neg = n.modify((1 - p.DNeg * betaS) * n.unmodify(t.alpha_neg));
+        moveMemberPeak(-1, betaA);
+        t.Ks_neg = kel * t.alpha_neg;
+        const double kc = kel * t.alphaCap_neg;
+        t.dcap_neg =
+            std::min(t.FcapAt0_neg / (kel - kc),
+                     (t.Fy_neg / kel * t.Ks_neg + t.FcapAt0_neg - t.Fy_neg) / (t.Ks_neg - kc));
+    }
+}
+
+std::unique_ptr<Response> ModIMKPeakOriented02::setResponse(Words words, VLM_Stream& output) {
+    if (auto response = UniaxialMaterial::setResponse(words, output))
+        return response;
+    if (words.empty() || words[0] != "dres")
+        return nullptr;
+    return describeResponse(*this, output, {"dres"}, residualDefResponse, dres);
+}
+
+int ModIMKPeakOriented02::getResponse(int responseID, Information& info) {
+    if (responseID == residualDefResponse)
+        return info.setDouble(dres);
+    return UniaxialMaterial::getResponse(responseID, info);
+}
+
+void ModIMKPeakOriented02::Print(VLM_Stream& stream, int) {
+    const Parameters& p = parameters;
+    stream << "ModIMKPeakOriented02 tag: " << getTag() << "\n";
+    const std::pair<const char*, double> lines[] = {
+        {"  Ke: ", p.Ke},
+        {"  AlfaPos: ", p.alfaPos},
+        {"  AlfaNeg: ", p.alfaNeg},
+        {"  My_pos: ", p.My_pos},
+        {"  My_neg: ", p.My_neg},
+        {"  Ls: ", p.Ls},
+        {"  Ld: ", p.Ld},
+        {"  La: ", p.La},
+        {"  Lk: ", p.Lk},
+        {"  Cs: ", p.Cs},
+        {"  Cd: ", p.Cd},
+        {"  Ca: ", p.Ca},
+        {"  Ck: ", p.Ck},
+        {"  ThetaPpos: ", p.thetaPpos},
+        {"  ThetaPneg: ", p.thetaPneg},
+        {"  ThetaPCpos: ", p.thetaPCpos},
+        {"  ThetaPCneg: ", p.thetaPCneg},
+        {"  ResfacPos: ", p.ResfacPos},
+        {"  ResfacNeg: ", p.ResfacNeg},
+        {"  FracDispPos: ", p.fracDispPos},
+        {"  FracDispNeg: ", p.fracDispNeg},
+        {"  DPos: ", p.DPos},
+        {"  DNeg: ", p.DNeg},
+        {"  C_Fp: ", p.C_Fp},
+        {"  C_Fn: ", p.C_Fn},
+        {"  nFactor: ", p.nFactor},
+    };
+    for (const auto& [label, value] : lines)
+        stream << label << value << "\n";
+}
+
+// Positions as documented; the committed values but for the trial twins sent beside them.
+int ModIMKPeakOriented02::transfer(Transfer& io) {
+    State& c = committed;
+    State& t = trial;
+    Parameters& p = parameters;
+    const int result = transferRecord(
+        io, {}, tagField(), p.commandFields(), Ulast, Flast, c.tangent, c.strain, c.stress,
+        c.tangentWork, c.noReversal, c.direction, c.failed, c.dmax_pos, c.dmin_neg, c.Fmax_pos,
+        c.Fmin_neg, c.Fy_pos, c.Fy_neg, c.dLocal_pos, c.dLocal_neg, c.dReload_pos, c.dReload_neg,
+        c.Eexc, c.Etotal, c.EtS, c.EtD, c.EtK, c.EtA, c.Fcap0_pos, c.Fcap0_neg, c.alphaCap_pos,
+        c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg, c.Kunload, c.dcap_neg, c.dcap_pos, c.Ks_pos,
+        c.Ks_neg, c.KunloadPrev, c.tangentLast, c.FLocal_pos, c.FLocal_neg, c.halfCycle, t.Eel,
+        c.Eel, p.nFactor, t.KeMod, c.KeMod, t.alpha_neg, c.alpha_neg, t.alpha_pos, c.alpha_pos,
+        t.kFactor, c.kFactor, p.C_Fp, p.C_Fn);
+    if (result < 0 && io.receiving())
+        setTag(0);
+    return result;
+}
+
+} // namespace velmora
