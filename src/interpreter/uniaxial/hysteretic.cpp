@@ -13,6 +13,7 @@
 #include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented02.h"
+#include "material/uniaxial/hysteretic/imk/ModIMKPinching.h"
 #include "material/uniaxial/hysteretic/pinching/BarSlipMaterial.h"
 #include "material/uniaxial/hysteretic/pinching/Pinching4Material.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceLow.h"
@@ -276,6 +277,59 @@ std::unique_ptr<UniaxialMaterial> VLM_ModIMKPeakOriented02(Arguments& args) {
                "ratio ",
                capNeg, "\n");
     return std::make_unique<ModIMKPeakOriented02>(tag, p);
+}
+
+/// Reads either class of the pinched IMK model; `name` is its type word.
+template <class Law>
+std::unique_ptr<UniaxialMaterial> readModIMKPinching(Arguments& args, const std::string& name) {
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  ", name, " tag\n");
+    const int count = args.remaining();
+    const std::string usage =
+        "Invalid Args want: uniaxialMaterial " + name +
+        " tag? Ke?, alfaPos?, alfaNeg?, My_pos?, My_neg?"
+        "FprPos?, FprNeg?, A_pinch?, Ls?, Ld?, La?, Lk?, Cs?, Cd?, Ca?, Ck?, thetaPpos?, "
+        "thetaPneg?"
+        "thetaPCpos?, thetaPCneg?, ResfacPos?, ResfacNeg?, fracDispPos?, fracDispNeg?,DPos?, "
+        "DNeg?, <nFactor?>";
+    args.check(count == 26 || count == 27, usage);
+    const Vector v = args.reals(count, usage);
+    ModIMKPinchingParameters p;
+    int i = 0;
+    std::apply([&](auto&... field) { ((field = v(i++)), ...); }, p.commandFields());
+    if (count == 27)
+        p.nFactor = v(26);
+    const std::string prefix = "WARNING uniaxialMaterial " + name + ": ";
+    args.check(p.Ke > 0, prefix, "Ke must be positive, got ", p.Ke, "\n");
+    args.check(p.ThetaPCpos != 0, prefix, "thetaPCpos must not be 0\n");
+    args.check(p.ThetaPCneg != 0, prefix, "thetaPCneg must not be 0\n");
+    const StiffnessAmplification n{p.nFactor};
+    const double kel = (1 + p.nFactor) * p.Ke;
+    const double capPos =
+        -(p.My_pos + p.ThetaPpos * kel * n.modify(p.AlfaPos)) / (p.Ke * p.ThetaPCpos);
+    const double capNeg =
+        (p.My_neg - p.ThetaPneg * kel * n.modify(p.AlfaNeg)) / (p.Ke * p.ThetaPCneg);
+    args.check(n.modify(p.AlfaPos) != n.modify(capPos), prefix,
+               "alfaPos equals the post-capping ratio ", capPos, "\n");
+    args.check(n.modify(p.AlfaNeg) != n.modify(capNeg), prefix,
+               "alfaNeg equals the post-capping ratio ", capNeg, "\n");
+    return std::make_unique<Law>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ModIMKPinching02(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced,
+                 "Modified Ibarra-Medina-Krawinkler Model with Pinched Hysteretic Response\n"
+                 "Calibrated for concrete and steel plastic-hinge members after Lignos and "
+                 "Krawinkler\n");
+    return readModIMKPinching<ModIMKPinching02>(args, "ModIMKPinching02");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ModIMKPinching(Arguments& args) {
+    static bool announced = false;
+    announceOnce(announced,
+                 "Modified Ibarra-Medina-Krawinkler Model with Pinched Hysteretic Response\n");
+    return readModIMKPinching<ModIMKPinching>(args, "ModIMKPinching");
 }
 
 /// The head of the group of degrading models: the tag, with the echo of the command on failure.
@@ -673,6 +727,8 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Bilin02"}, VLM_Bilin02},
         {{"ModIMKPeakOriented"}, VLM_ModIMKPeakOriented},
         {{"ModIMKPeakOriented02"}, VLM_ModIMKPeakOriented02},
+        {{"ModIMKPinching"}, VLM_ModIMKPinching},
+        {{"ModIMKPinching02"}, VLM_ModIMKPinching02},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},

@@ -33,6 +33,7 @@
 #include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented02.h"
+#include "material/uniaxial/hysteretic/imk/ModIMKPinching.h"
 #include "material/uniaxial/plastic/EPPGapMaterial.h"
 #include "material/uniaxial/plastic/ElasticPPMaterial.h"
 #include "material/uniaxial/plastic/HardeningMaterial.h"
@@ -100,6 +101,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<Bilin02>(),
         blank<ModIMKPeakOriented>(),
         blank<ModIMKPeakOriented02>(),
+        blank<ModIMKPinching>(),
+        blank<ModIMKPinching02>(),
         blank<EPPGapMaterial>(),
         blank<ElasticPPMaterial>(),
         blank<HardeningMaterial>(),

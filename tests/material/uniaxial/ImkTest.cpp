@@ -11,6 +11,8 @@ namespace {
 // ultimate 1 on both sides: hardening to 110 at 0.3, softening at -220 to 30 from 0.6636.
 const std::string backbone = "1000 0.05 0.05 100 -100 ";
 const std::string deformations = "0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
+// Pinching at 0.3 of the peak force, breaking halfway.
+const std::string pinch = "0.3 0.3 0.5 ";
 
 const UniaxialRow rows[] = {
     {.name = "BilinFollowsItsBackbone",
@@ -166,6 +168,49 @@ const UniaxialRow rows[] = {
                     deformations + " 0.3 0.3 10",
      .amplitude = 0.9,
      .points = {{0.005, 55, 11000}}},
+    {.name = "PinchingFollowsItsBackbone",
+     .definitions = "ModIMKPinching 1 " + backbone + pinch + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.3, 110, 50},
+                {0.5, 66, -220},
+                {0.8, 30 + 0.8e-7, 1e-7},
+                {1.1, 1e-10, 1e-7},
+                {1.2, 0, 0}}},
+    {.name = "Pinching02FollowsItsNegativeBackbone",
+     .definitions = "ModIMKPinching02 1 " + backbone + pinch + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{-0.05, -50, 1000},
+                {-0.2, -105, 50},
+                {-0.3, -110, 50},
+                {-0.5, -66, -220},
+                {-0.8, -30 - 0.8e-7, 1e-7},
+                {-1.1, 1e-10, 1e-7},
+                {-1.2, 0, 0}}},
+    // Back from 0.2 the unloading line reaches zero at 0.095; reloading aims at 0.3 times the
+    // negative peak force, -30, up to the break deformation 0.5 * (-0.1 + 100 / 1000) = 0, and
+    // at the peak (-0.1, -100) beyond.
+    {.name = "Pinching02ReloadsThroughThePinchingPoint",
+     .definitions = "ModIMKPinching02 1 " + backbone + pinch + "0 0 0 0 1 1 1 1 " + deformations,
+     .amplitude = 0.9,
+     .points = {{0.2, 105, 50},
+                {0.1, 5, 1000},
+                {0.05, -30 * 0.045 / 0.195, 30 / 0.195},
+                {-0.05, -30 * 0.095 / 0.195 - (100 - 30 * 0.095 / 0.195) / 0.1 * 0.05,
+                 (100 - 30 * 0.095 / 0.195) / 0.1},
+                {-0.2, -105, 50}}},
+    {.name = "Pinching02WithAllModes",
+     .definitions = "ModIMKPinching02 1 1000 0.05 0.03 100 -80 0.3 0.3 0.5 10 10 10 10 1.5 1.5 1.5 "
+                    "1.5 " +
+                    deformations + " 10",
+     .amplitude = 0.9,
+     .points = {{0.005, 55, 11000}}},
+    {.name = "PinchingWithAllModes",
+     .definitions =
+         "ModIMKPinching 1 1000 0.05 0.05 100 -100 0.3 0.3 0.5 10 10 10 10 1 1 1 1 " + deformations,
+     .amplitude = 0.6,
+     .points = {{0.05, 50, 1000}}},
 };
 INSTANTIATE_TEST_SUITE_P(Imk, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -234,12 +279,13 @@ TEST_F(ImkLaws, Bilin02DeterioratesStrengthByTheEnergyRecurrence) {
 // Non-integer exponents stay finite where the energy since the last event is negative: small
 // cycles after a large one, and reversals one step after a zero-force crossing.
 TEST_F(ImkLaws, StayFiniteWithFractionalExponents) {
-    const std::string words =
-        " 1 1000 0.05 0.05 100 -100 5 5 5 5 1.5 1.5 1.5 1.5 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
+    const std::string words = "5 5 5 5 1.5 1.5 1.5 1.5 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
     std::vector<double> path = cycles({0.4, -0.4, 0.02, -0.02, 0.02, -0.3, 0.1}, 0.01);
     for (const double x : {0.09, 0.08, 0.085, 0.075, 0.08})
         path.push_back(x);
-    for (const std::string type : {"Bilin02", "ModIMKPeakOriented02"}) {
+    for (const std::string& type :
+         {"Bilin02 1 " + backbone, "ModIMKPeakOriented02 1 " + backbone,
+          "ModIMKPinching 1 " + backbone + pinch, "ModIMKPinching02 1 " + backbone + pinch}) {
         auto m = make(type + words);
         for (const double x : path) {
             ASSERT_EQ(m->setTrialStrain(x), 0);
@@ -251,17 +297,19 @@ TEST_F(ImkLaws, StayFiniteWithFractionalExponents) {
 }
 
 // A symmetric spring under a symmetric history answers with antisymmetric loops.
-TEST_F(ImkLaws, Bilin02LoopsAreAntisymmetric) {
-    const std::string words =
-        "1000 0.05 0.05 100 -100 10 10 0 10 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
-    auto up = make("Bilin02 1 " + words);
-    auto down = make("Bilin02 1 " + words);
-    for (const double x : cycles({0.35, -0.35, 0.2, -0.2, 0.1}, 0.01)) {
-        up->setTrialStrain(x);
-        down->setTrialStrain(-x);
-        EXPECT_NEAR(up->getStress(), -down->getStress(), 1e-8) << x;
-        up->commitState();
-        down->commitState();
+TEST_F(ImkLaws, LoopsAreAntisymmetric) {
+    const std::string modes = "10 10 0 10 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
+    for (const std::string& words :
+         {"Bilin02 1 " + backbone + modes, "ModIMKPinching02 1 " + backbone + pinch + modes}) {
+        auto up = make(words);
+        auto down = make(words);
+        for (const double x : cycles({0.35, -0.35, 0.2, -0.2, 0.1}, 0.01)) {
+            up->setTrialStrain(x);
+            down->setTrialStrain(-x);
+            EXPECT_NEAR(up->getStress(), -down->getStress(), 1e-8) << words << " at " << x;
+            up->commitState();
+            down->commitState();
+        }
     }
 }
 
@@ -313,6 +361,28 @@ TEST_F(ImkLaws, PeakOriented02RefusesBadInput) {
     for (const auto& c : cases) {
         try {
             make("ModIMKPeakOriented02 1 " + c.words);
+            ADD_FAILURE() << c.words;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
+        }
+    }
+}
+
+TEST_F(ImkLaws, PinchingRefusesBadInput) {
+    const std::string head = backbone + pinch + "0 0 0 0 1 1 1 1 ";
+    const struct {
+        std::string words;
+        const char* message;
+    } cases[] = {
+        {"ModIMKPinching02 1 " + head + "0.2 0.2 0.5 0.5 0.3 0.3 1 1 1", "DNeg?, <nFactor?>"},
+        {"ModIMKPinching 1 " + head + deformations + " 0 1", "DNeg?, <nFactor?>"},
+        {"ModIMKPinching 1 " + head + "0.2 0.2 0 0.5 0.3 0.3 1 1 1 1", "thetaPCpos must not be 0"},
+        {"ModIMKPinching02 1 0 0.05 0.05 100 -100 " + pinch + "0 0 0 0 1 1 1 1 " + deformations,
+         "Ke must be positive"},
+    };
+    for (const auto& c : cases) {
+        try {
+            make(c.words);
             ADD_FAILURE() << c.words;
         } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;

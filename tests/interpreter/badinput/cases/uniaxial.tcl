@@ -81,6 +81,8 @@ valid uniaxialMaterial Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1
 valid uniaxialMaterial ShearPanel 1 10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 1 0.2 1 1 0.5 0.5 0.5 2 2 0.5 0.5 0.4 1 1 0.6 5 12
 valid uniaxialMaterial ModIMKPeakOriented 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5
 valid uniaxialMaterial ModIMKPeakOriented02 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.2 0.2 0.5
+valid uniaxialMaterial ModIMKPinching 1 1000 0.05 0.05 100 -100 0.3 0.3 0.5 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1
+valid uniaxialMaterial ModIMKPinching02 1 1000 0.05 0.05 100 -100 0.3 0.3 0.5 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5
 valid uniaxialMaterial Bilin 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5
 valid uniaxialMaterial Bilin02 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5
 

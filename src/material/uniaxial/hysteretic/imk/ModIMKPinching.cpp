@@ -1,0 +1,415 @@
+#include "material/uniaxial/hysteretic/imk/ModIMKPinching.h"
+
+#include "core/stream/VLM_Stream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr double tiny = 1e-10;
+
+} // namespace
+
+template <class Law>
+ModIMKPinchingModel<Law>::ModIMKPinchingModel(int tag, const Parameters& parameters)
+    : Base(tag, parameters) {
+    revertToStart();
+}
+
+template <class Law>
+int ModIMKPinchingModel<Law>::revertToStart() {
+    State s;
+    const double kel = (1 + parameters.nFactor) * parameters.Ke;
+    s.tangent = s.tangentWork = s.tangentLast = s.Kunload = s.KunloadPrev = s.KeMod = kel;
+    s.kFactor = 1;
+    committed = trial = s;
+    Ulast = Flast = 0;
+    committedOnce = 0;
+    return 0;
+}
+
+template <class Law>
+int ModIMKPinchingModel<Law>::commitState() {
+    committed = trial;
+    Ulast = trial.strain;
+    Flast = trial.stress;
+    committedOnce = 1;
+    return 0;
+}
+
+template <class Law>
+ImkBackbone ModIMKPinchingModel<Law>::backbone(double sign) const {
+    const State& t = trial;
+    const Parameters& p = parameters;
+    if (sign > 0)
+        return {1,       t.Fy_pos, t.alpha_pos, t.alphaCap_pos, t.dcap_pos,
+                t.KeMod, p.My_pos, p.ResfacPos, p.FracDispPos};
+    return {-1,      t.Fy_neg, t.alpha_neg, t.alphaCap_neg, t.dcap_neg,
+            t.KeMod, p.My_neg, p.ResfacNeg, -p.FracDispNeg};
+}
+
+template <class Law>
+double ModIMKPinchingModel<Law>::envelope(const ImkBackbone& backbone, double& def) {
+    const ImkBackbone::Result result = backbone.at(def);
+    if (result.fractured)
+        trial.failed = 1;
+    trial.tangentWork = result.tangent;
+    return result.force;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::initialise() {
+    State& t = trial;
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = t.KeMod = (1 + p.nFactor) * p.Ke;
+    t.alpha_pos = n.modify(p.AlfaPos);
+    t.alpha_neg = n.modify(p.AlfaNeg);
+    t.Ks_pos = t.alpha_pos * kel;
+    t.Ks_neg = t.alpha_neg * kel;
+    t.dcap_pos = p.ThetaPpos + p.My_pos / kel;
+    t.dcap_neg = -p.ThetaPneg + p.My_neg / kel;
+    t.Fcap_pos = p.My_pos + p.ThetaPpos * t.Ks_pos;
+    t.Fcap_neg = p.My_neg - p.ThetaPneg * t.Ks_neg;
+    // Divided by the stiffness of the member, not the spring's.
+    t.alphaCap_pos = n.modify(-t.Fcap_pos / (p.Ke * p.ThetaPCpos));
+    t.alphaCap_neg = n.modify(t.Fcap_neg / (p.Ke * p.ThetaPCneg));
+    t.FcapAt0_pos = t.Fcap_pos - kel * t.alphaCap_pos * t.dcap_pos;
+    t.FcapAt0_neg = t.Fcap_neg - kel * t.alphaCap_neg * t.dcap_neg;
+    t.EtS = p.Ls * p.My_pos;
+    t.EtD = p.Ld * p.My_pos;
+    t.EtA = p.La * p.My_pos;
+    t.EtK = 2 * p.Lk * p.My_pos;
+    t.Fy_pos = t.Fmax_pos = p.My_pos;
+    t.Fy_neg = t.Fmin_neg = p.My_neg;
+    t.dmax_pos = p.My_pos / kel;
+    t.dmin_neg = p.My_neg / kel;
+    t.Fpinch_pos = p.FprPos * p.My_pos;
+    t.Fpinch_neg = p.FprNeg * p.My_neg;
+    t.Kunload = t.KunloadPrev = kel;
+    t.kFactor = 1;
+    t.Etotal = t.Eexc = t.dReload_pos = t.dReload_neg = 0;
+    t.tangentWork = t.tangentLast = t.stress = 0;
+    t.failed = t.halfCycle = 0;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    double x = t.strain;
+    const double increment = x - c.strain;
+    if (committedOnce == 1 && Law::unmoved(increment, x)) {
+        trial = committed;
+        return;
+    }
+    if (t.direction == 0) {
+        initialise();
+        t.direction = increment < 0 ? 2 : 1;
+    }
+
+    double stress = 0;
+    if (t.failed == 1) {
+        t.tangentWork = 0;
+    } else if (increment >= 0) {
+        if (t.direction == 2)
+            reverseToPositive();
+        if (x >= t.dmax_pos) {
+            stress = envelope(backbone(1), x);
+            t.dmax_pos = x;
+            t.Fmax_pos = stress;
+        } else if (std::abs(t.dReload_pos) > tiny) {
+            stress = pinchedStress(1, x);
+        } else {
+            stress = envelope(backbone(x > 0 ? 1 : -1), x);
+        }
+        deteriorate(increment, stress);
+    } else {
+        if (t.direction == 1)
+            reverseToNegative();
+        if (x <= t.dmin_neg) {
+            stress = envelope(backbone(-1), x);
+            t.dmin_neg = x;
+            t.Fmin_neg = stress;
+        } else if (std::abs(t.dReload_neg) > tiny) {
+            stress = pinchedStress(-1, x);
+        } else {
+            stress = envelope(backbone(x > 0 ? 1 : -1), x);
+        }
+        deteriorate(increment, stress);
+    }
+    t.strain = x;
+    t.stress = stress;
+    t.tangent = t.tangentLast = t.tangentWork;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::degradeUnloading(double cap, double opposite) {
+    State& t = trial;
+    const Parameters& p = parameters;
+    const double elastic = committed.stress * committed.stress / (2 * t.Kunload);
+    const double dissipated = t.Etotal - elastic;
+    // 0 while the excursion has no energy beyond the elastic part, which keeps a fractional
+    // exponent away from a negative base.
+    double betaK = 0;
+    if (dissipated >= t.EtK || cap <= 0)
+        betaK = 1;
+    else if (t.Eexc - elastic > 0)
+        betaK = std::pow((t.Eexc - elastic) / cap, p.Ck);
+    t.kFactor *= 1 - betaK;
+    t.Kunload = amplification().modify(t.kFactor) * t.KeMod;
+    const double peakToPeak = (t.Fmax_pos - t.Fmin_neg) / (t.dmax_pos - t.dmin_neg);
+    if (t.Kunload <= peakToPeak)
+        t.Kunload = peakToPeak;
+    if (t.Kunload <= opposite)
+        t.failed = 1;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::reverseToPositive() {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    t.direction = 1;
+    const double elastic = c.stress * c.stress / (2 * t.Kunload);
+    const double cap = t.EtK - (t.Etotal - elastic);
+    if (cap < 0 && t.EtK != 0)
+        t.failed = 1;
+    if (p.Lk != 0)
+        degradeUnloading(cap, t.Ks_neg);
+    if (t.Kunload <= 1e-7)
+        t.failed = 1;
+    const double zero = c.strain - c.stress / t.Kunload;
+    if (c.stress <= 0)
+        t.dReload_pos = std::abs(t.dmax_pos - p.My_pos / t.KeMod) >= tiny && std::abs(zero) <= tiny
+                            ? 1e-9
+                            : zero;
+    if (std::abs(t.dmin_neg - c.strain) <= tiny)
+        t.dReload_neg = t.dReload_pos + tiny;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::reverseToNegative() {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    t.direction = 2;
+    const double elastic = c.stress * c.stress / (2 * t.Kunload);
+    const double cap = t.EtK - (t.Etotal - elastic);
+    if (cap <= 0 && p.Lk != 0)
+        t.failed = 1;
+    if (p.Lk != 0 && t.dmax_pos > p.My_pos / t.KeMod)
+        degradeUnloading(cap, t.Ks_pos);
+    if (t.Kunload <= 1e-7)
+        t.failed = 1;
+    const double zero = c.strain - c.stress / t.Kunload;
+    if (c.stress > 0)
+        t.dReload_neg = std::abs(t.dmin_neg - p.My_neg / t.KeMod) >= tiny && std::abs(zero) <= tiny
+                            ? 1e-9
+                            : zero;
+    if (std::abs(t.dmax_pos - c.strain) <= tiny)
+        t.dReload_pos = t.dReload_neg - tiny;
+}
+
+/// Reloading toward the peak of side `s` through the pinching point.
+template <class Law>
+double ModIMKPinchingModel<Law>::pinchedStress(double s, double x) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const bool positive = s > 0;
+    double& dP = positive ? t.dmax_pos : t.dmin_neg;
+    double& FP = positive ? t.Fmax_pos : t.Fmin_neg;
+    double& pinch = positive ? t.Fpinch_pos : t.Fpinch_neg;
+    FP = envelope(backbone(s), dP);
+    pinch = (positive ? p.FprPos : p.FprNeg) * FP;
+    const double u0 = positive ? t.dReload_pos : t.dReload_neg;
+    const double ku = t.Kunload;
+    double dB = 0, FB = 0, Kp = 0;
+    if (t.KeMod <= p.Ke) {
+        dB = p.A_pinch * (dP - FP / ku);
+        Kp = pinch / (dP - u0);
+        FB = Kp * (dB - u0);
+    } else {
+        const double ds = dP + FP / p.Ke;
+        const double dBm = p.A_pinch * (ds - FP / (p.Ke * t.kFactor));
+        FB = pinch / (ds - u0) * (dBm - u0);
+        Kp = pinch / (ds - pinch / p.Ke - u0);
+        dB = dBm - FB / p.Ke;
+    }
+    const double fe = c.stress + ku * (x - c.strain);
+    double k = 0, fr = 0;
+    if (s * dB < s * u0) {
+        if (!(s * x > s * u0)) {
+            t.tangentWork = ku;
+            return fe;
+        }
+        k = FP / (dP - u0);
+        fr = k * (x - u0);
+    } else if (s * x <= s * u0) {
+        t.tangentWork = ku;
+        return fe;
+    } else if (s * x >= s * dB) {
+        k = (FP - FB) / (dP - dB);
+        fr = FB + k * (x - dB);
+    } else {
+        k = Kp;
+        fr = Kp * (x - u0);
+    }
+    const double f = positive ? std::min(fr, fe) : std::max(fr, fe);
+    t.tangentWork = k;
+    if (k > ku)
+        t.failed = 1;
+    if (std::abs(f - fe) < tiny)
+        t.tangentWork = ku;
+    return f;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    const StiffnessAmplification n = amplification();
+    const double kel = t.KeMod;
+    t.halfCycle = 0;
+    const double energy = (c.stress + stress) * 0.5 * increment;
+    t.Etotal += energy;
+    t.Eexc += energy;
+    if (!(c.stress * stress < 0 && ((c.stress > 0 && t.dmax_pos > t.Fy_pos / kel) ||
+                                    (c.stress < 0 && t.dmin_neg < t.Fy_neg / kel))))
+        return;
+    t.halfCycle = 1;
+
+    double betaS = 0, betaA = 0, betaD = 0;
+    if (t.Etotal >= t.EtS && t.EtS != 0) {
+        betaS = 1;
+    } else if (t.Etotal >= t.EtA && t.EtA != 0) {
+        betaA = 1;
+    } else if (t.Etotal >= t.EtD && t.EtD != 0) {
+        betaD = 1;
+    } else {
+        // 0 while the excursion's energy is not positive (just after a zero-force crossing).
+        const auto factor = [&t](double lamda, double reference, double exponent) {
+            if (lamda == 0 || t.Eexc <= 0)
+                return 0.0;
+            const double beta = std::pow(t.Eexc / (reference - t.Etotal), exponent);
+            if (std::abs(beta) < 1)
+                return beta;
+            t.failed = 1;
+            return 1.0;
+        };
+        betaS = factor(p.Ls, t.EtS, p.Cs);
+        betaA = factor(p.La, t.EtA, p.Ca);
+        betaD = factor(p.Ld, t.EtD, p.Cd);
+    }
+    t.Eexc = 0;
+    t.KunloadPrev = t.Kunload;
+
+    const double s = increment >= 0 ? 1 : -1;
+    const bool positive = s > 0;
+    const double D = positive ? p.DPos : p.DNeg;
+    double& fy = positive ? t.Fy_pos : t.Fy_neg;
+    double& intercept = positive ? t.FcapAt0_pos : t.FcapAt0_neg;
+    double& pinch = positive ? t.Fpinch_pos : t.Fpinch_neg;
+    double& alpha = positive ? t.alpha_pos : t.alpha_neg;
+    double& peak = positive ? t.dmax_pos : t.dmin_neg;
+    const double peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
+    const double alphaCap = positive ? t.alphaCap_pos : t.alphaCap_neg;
+    const auto outer = [positive](double a, double b) {
+        return positive ? std::max(a, b) : std::min(a, b);
+    };
+    fy *= 1 - D * betaS;
+    intercept *= 1 - D * betaD;
+    pinch *= 1 - D * betaS;
+    alpha = n.modify((1 - D * betaS) * n.unmodify(alpha));
+    const double a = n.unmodify(alpha);
+    const double ac = n.unmodify(alphaCap);
+    const double dcM =
+        outer(intercept / (p.Ke - ac * p.Ke), (a * fy + intercept - fy) / (a * p.Ke - ac * p.Ke));
+    if (kel <= p.Ke) {
+        peak *= 1 + betaA;
+    } else {
+        peak = (1 + betaA) * (peak + peakForce / p.Ke);
+        ImkBackbone member = backbone(s);
+        member.hardeningRatio = a;
+        member.capSlopeRatio = ac;
+        member.capDef = dcM;
+        member.elasticStiffness = p.Ke;
+        const ImkBackbone::Result result = member.at(peak);
+        if (result.fractured)
+            t.failed = 1;
+        peak -= result.force / p.Ke;
+    }
+    double& ks = positive ? t.Ks_pos : t.Ks_neg;
+    double& dcap = positive ? t.dcap_pos : t.dcap_neg;
+    ks = kel * alpha;
+    const double kc = kel * alphaCap;
+    dcap = outer(intercept / (kel - kc), (fy / kel * ks + intercept - fy) / (ks - kc));
+    (positive ? t.Fcap_pos : t.Fcap_neg) = kc * dcap + intercept;
+}
+
+template <class Law>
+void ModIMKPinchingModel<Law>::Print(VLM_Stream& stream, int) {
+    const Parameters& p = parameters;
+    stream << Law::classType << " tag: " << getTag() << "\n";
+    const std::pair<const char*, double> lines[] = {
+        {"  Ke: ", p.Ke},
+        {"  AlfaPos: ", p.AlfaPos},
+        {"  AlfaNeg: ", p.AlfaNeg},
+        {"  My_pos: ", p.My_pos},
+        {"  My_neg: ", p.My_neg},
+        {"  FprPos: ", p.FprPos},
+        {"  FprNeg: ", p.FprNeg},
+        {"  A_Pinch: ", p.A_pinch},
+        {"  Ls: ", p.Ls},
+        {"  Ld: ", p.Ld},
+        {"  La: ", p.La},
+        {"  Lk: ", p.Lk},
+        {"  Cs: ", p.Cs},
+        {"  Cd: ", p.Cd},
+        {"  Ca: ", p.Ca},
+        {"  Ck: ", p.Ck},
+        {"  ThetaPpos: ", p.ThetaPpos},
+        {"  ThetaPneg: ", p.ThetaPneg},
+        {"  ThetaPCpos: ", p.ThetaPCpos},
+        {"  ThetaPCneg: ", p.ThetaPCneg},
+        {"  ResfacPos: ", p.ResfacPos},
+        {"  ResfacNeg: ", p.ResfacNeg},
+        {"  FracDispPos: ", p.FracDispPos},
+        {"  FracDispNeg: ", p.FracDispNeg},
+        {"  DPos: ", p.DPos},
+        {"  DNeg: ", p.DNeg},
+        {"  nFactor: ", p.nFactor},
+    };
+    for (const auto& [label, value] : lines)
+        stream << label << value << "\n";
+}
+
+// Positions as documented; the committed values but for the trial twins sent beside them.
+template <class Law>
+int ModIMKPinchingModel<Law>::transfer(Transfer& io) {
+    State& c = committed;
+    State& t = trial;
+    Parameters& p = parameters;
+    const int result = transferRecord(
+        io, {}, tagField(), p.commandFields(), Ulast, Flast, c.tangent, c.strain, c.stress,
+        c.tangentWork, c.direction, c.failed, c.dmax_pos, c.dmin_neg, c.Fmax_pos, c.Fmin_neg,
+        c.Fy_pos, c.Fy_neg, c.dReload_pos, c.dReload_neg, c.Eexc, c.Etotal, c.EtS, c.EtD, c.EtK,
+        c.EtA, c.alphaCap_pos, c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg, c.Fcap_pos, c.Fcap_neg,
+        c.Fpinch_pos, c.Fpinch_neg, c.Kunload, c.dcap_neg, c.dcap_pos, c.Ks_pos, c.Ks_neg,
+        c.KunloadPrev, c.tangentLast, c.halfCycle, p.nFactor, t.KeMod, c.KeMod, t.alpha_neg,
+        c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor);
+    if (result < 0 && io.receiving())
+        setTag(0);
+    return result;
+}
+
+template class ModIMKPinchingModel<ModIMKPinching>;
+template class ModIMKPinchingModel<ModIMKPinching02>;
+
+} // namespace velmora
