@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* name = "ASI3D8QuadWithSensitivity";
-/// The Part's own spelling of the class in its parameter messages.
+/// How the parameter messages spell the class.
 constexpr const char* parameterName = "ASI3D8QuadWithSensitivityWithSensitivity";
 
 } // namespace
