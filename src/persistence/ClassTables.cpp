@@ -15,6 +15,7 @@ std::span<const ClassTable> classTables() {
         VELMORA_TABLE(BlankClass, domainClasses),
         VELMORA_TABLE(BlankClass, frameClasses),
         VELMORA_TABLE(BlankClass, integratorClasses),
+        VELMORA_TABLE(BlankClass, jointClasses),
         VELMORA_TABLE(BlankClass, loadClasses),
         VELMORA_TABLE(BlankClass, ndMaterialClasses),
         VELMORA_TABLE(BlankClass, pileClasses),

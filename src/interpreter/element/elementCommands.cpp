@@ -23,6 +23,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, wallTypes),
         VELMORA_TABLE(ElementType, springTypes),
         VELMORA_TABLE(ElementType, bearingTypes),
+        VELMORA_TABLE(ElementType, jointTypes),
     };
     // clang-format on
     return table;

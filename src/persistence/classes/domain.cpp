@@ -1,5 +1,6 @@
 #include "domain/Node.h"
 #include "domain/constraint/MP_Constraint.h"
+#include "domain/constraint/MP_Joint2D.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/constraint/SP_Constraint.h"
 #include "domain/parameter/ElementParameter.h"
@@ -14,6 +15,7 @@ ClassTable domainClasses() {
         blank<Node>(),
         blank<SP_Constraint>(),
         blank<MP_Constraint>(),
+        blank<MP_Joint2D>(),
         blank<Pressure_Constraint>(),
         blank<Parameter>(),
         blank<ElementParameter>(),

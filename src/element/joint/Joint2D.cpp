@@ -1,0 +1,426 @@
+#include "element/joint/Joint2D.h"
+
+#include "core/Error.h"
+#include "core/Information.h"
+#include "core/Words.h"
+#include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/constraint/MP_Joint2D.h"
+#include "domain/display/Renderer.h"
+#include "domain/response/ElementResponse.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr int jointDOF = 16;
+constexpr int numEnds = 4;
+/// The element DOFs (a, b) of each spring, which deforms by u(a) − u(b).
+constexpr int springDOFs[Joint2D::numSprings][2] = {{2, 15}, {5, 14}, {8, 15}, {11, 14}, {15, 14}};
+/// The centre's DOF that turns the arm of each end.
+constexpr int mainDOFs[numEnds] = {2, 3, 2, 3};
+
+/// The spring number in a word, 0 for none.
+int springNumber(std::string_view word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() ? value : -1;
+}
+
+} // namespace
+
+Joint2D::Joint2D() : Element(0, classTag, {0, 0, 0, 0, 0}) {}
+
+Joint2D::Joint2D(int tag, const Parameters& parameters, const Springs& given,
+                 const DamageModels& damage)
+    : Element(tag, classTag,
+              {parameters.iNode, parameters.jNode, parameters.kNode, parameters.lNode,
+               parameters.centreNode}),
+      parameters(parameters), numDOF(jointDOF) {
+    if (!given[Panel])
+        fatalError("ERROR Joint2D::Joint2D(): The central node does not exist ");
+    for (int s = 0; s < numSprings; ++s) {
+        if (given[s])
+            springs[s] = given[s]->getCopy();
+        if (springs[s] && damage[s]) {
+            damageModels[s] = damage[s]->getCopy();
+            damageModels[s]->revertToStart();
+        }
+    }
+}
+
+Joint2D::~Joint2D() {
+    removeInternalParts();
+}
+
+int Joint2D::addInternalParts(Domain& domain) {
+    std::array<const Node*, numEnds> ends{};
+    for (int n = 0; n < numEnds; ++n) {
+        ends[n] = domain.getNode(externalNodes(n));
+        if (!ends[n]) {
+            report("WARNING Joint2D::setDomain(): Nd", n + 1, ": ", externalNodes(n),
+                   "does not exist in model for element \n");
+            Print(theErrorStream, 0);
+            return -1;
+        }
+        if (ends[n]->getCrds().Size() != 2)
+            return fail(-1, "WARNING Joint2D::setDomain(): has incorrect space dimension \n",
+                        "                                    space dimension not supported by "
+                        "Joint2D");
+        if (ends[n]->getNumberDOF() != 3)
+            return fail(-1, "WARNING Joint2D::Joint2D: has incorrect degrees of freedom \n",
+                        "                                    DOF not supported by Joint2D");
+    }
+    const auto at = [&](int n) { return ends[n]->getCrds(); };
+    Vector IK = at(K) - at(I);
+    Vector JL = at(L) - at(J);
+    if (IK.Norm() < 1e-12 || JL.Norm() < 1e-12)
+        return fail(-1, "WARNING Joint2D::(): zero length\n");
+    Vector c1 = (at(I) + at(K)) / 2;
+    const Vector c2 = (at(J) + at(L)) / 2;
+    if ((c2 - c1).Norm() > 1e-6)
+        return fail(-1, "WARNING Joint2D::(): can not construct a paralelogram over external "
+                        "nodes\n");
+
+    const int centre = parameters.centreNode;
+    if (!domain.addNode(std::make_unique<Node>(centre, 4, c1(0), c1(1))))
+        return fail(-1, "Joint2D::Joint2D - unable to add internal nodeto domain\n");
+    owner = &domain;
+    for (int n = 0; n < numEnds; ++n) {
+        auto joint = std::make_unique<MP_Joint2D>(domain, centre, externalNodes(n), mainDOFs[n],
+                                                  springs[n] == nullptr, parameters.largeDispFlag);
+        const int mpTag = joint->getTag();
+        if (!domain.addMP_Constraint(std::move(joint))) {
+            report("Joint2D::addMP_Joint - WARNING could not add equalDOF MP_Constraint to "
+                   "domain ");
+            report("WARNING Joint2D::Joint2D(): can not generate ForJoint MP at node ", n + 1,
+                   "\n");
+            for (int made = n; made < numEnds; ++made)
+                internalConstraints(made) = -1;
+            removeInternalParts();
+            removedNode.reset();
+            removedConstraints.clear();
+            return -2;
+        }
+        internalConstraints(n) = mpTag;
+    }
+    return 0;
+}
+
+void Joint2D::removeInternalParts() {
+    if (!owner)
+        return;
+    Domain& domain = *owner;
+    owner = nullptr;
+    for (int n = 0; n < numEnds; ++n)
+        if (internalConstraints(n) >= 0)
+            if (auto removed = domain.removeMP_Constraint(internalConstraints(n)))
+                removedConstraints.push_back(std::move(removed));
+    if (auto removed = domain.removeNode(parameters.centreNode))
+        removedNode = std::move(removed);
+}
+
+double Joint2D::ofSpring(int spring, double (UniaxialMaterial::*value)() const) const {
+    return springs[spring] ? (*springs[spring].*value)() : 0.0;
+}
+
+int Joint2D::update() {
+    const auto rotation = [&](int dof) { return node(dof / 3).getTrialDisp()(dof % 3); };
+    const Vector& C = node(4).getTrialDisp();
+    const auto value = [&](int dof) { return dof >= 12 ? C(dof - 12) : rotation(dof); };
+    for (int s = 0; s < numSprings; ++s)
+        if (springs[s])
+            if (const int result = springs[s]->setTrialStrain(
+                    value(springDOFs[s][0]) - value(springDOFs[s][1]), 0.0);
+                result != 0)
+                return result;
+    return 0;
+}
+
+int Joint2D::commitState() {
+    Element::commitState();
+    Vector data(3);
+    for (int s = 0; s < numSprings; ++s) {
+        if (!springs[s])
+            continue;
+        if (const int result = springs[s]->commitState(); result != 0)
+            return result;
+        if (damageModels[s]) {
+            data(0) = springs[s]->getStrain();
+            data(1) = springs[s]->getStress();
+            data(2) = springs[s]->getInitialTangent();
+            damageModels[s]->setTrial(data);
+            if (const int result = damageModels[s]->commitState(); result != 0)
+                return result;
+        }
+    }
+    return 0;
+}
+
+int Joint2D::revertToLastCommit() {
+    for (int s = 0; s < numSprings; ++s) {
+        if (springs[s])
+            if (const int result = springs[s]->revertToLastCommit(); result != 0)
+                return result;
+        if (springs[s] && damageModels[s])
+            if (const int result = damageModels[s]->revertToLastCommit(); result != 0)
+                return result;
+    }
+    return 0;
+}
+
+int Joint2D::revertToStart() {
+    for (int s = 0; s < numSprings; ++s) {
+        if (springs[s])
+            if (const int result = springs[s]->revertToStart(); result != 0)
+                return result;
+        if (springs[s] && damageModels[s])
+            if (const int result = damageModels[s]->revertToStart(); result != 0)
+                return result;
+    }
+    return 0;
+}
+
+const Matrix& Joint2D::getTangentStiff() const {
+    Matrix& K = workMatrix();
+    K.Zero();
+    for (int s = 0; s < numSprings; ++s) {
+        const double k = ofSpring(s, &UniaxialMaterial::getTangent);
+        const int a = springDOFs[s][0], b = springDOFs[s][1];
+        K(a, a) += k;
+        K(b, b) += k;
+        K(a, b) -= k;
+        K(b, a) -= k;
+    }
+    return K;
+}
+
+const Matrix& Joint2D::getDamp() const {
+    Matrix& zero = workMatrix();
+    zero.Zero();
+    return zero;
+}
+
+const Matrix& Joint2D::getMass() const {
+    return getDamp();
+}
+
+const Matrix& Joint2D::getMassSensitivity(int /*gradIndex*/) {
+    return getDamp();
+}
+
+const Vector& Joint2D::assemble(const std::array<double, numSprings>& values) const {
+    Vector& P = workVector();
+    P.Zero();
+    for (int s = 0; s < numSprings; ++s) {
+        P(springDOFs[s][0]) += values[s];
+        P(springDOFs[s][1]) -= values[s];
+    }
+    return P;
+}
+
+const Vector& Joint2D::getResistingForce() const {
+    std::array<double, numSprings> stresses{};
+    for (int s = 0; s < numSprings; ++s)
+        stresses[s] = ofSpring(s, &UniaxialMaterial::getStress);
+    return assemble(stresses);
+}
+
+int Joint2D::addInertiaLoadSensitivityToUnbalance(const Vector& /*accel*/, bool /*useMass*/) {
+    loadSensitivity = Vector(numDOF);
+    return 0;
+}
+
+const Vector& Joint2D::getResistingForceSensitivity(int gradIndex) {
+    update();
+    std::array<double, numSprings> sensitivities{};
+    for (int s = 0; s < numSprings; ++s)
+        if (springs[s])
+            sensitivities[s] = springs[s]->getStressSensitivity(gradIndex, true);
+    return assemble(sensitivities);
+}
+
+int Joint2D::commitSensitivity(int gradIndex, int numGrads) {
+    for (auto& spring : springs)
+        if (spring)
+            spring->commitSensitivity(0.0, gradIndex, numGrads);
+    return 0;
+}
+
+std::unique_ptr<Response> Joint2D::setResponse(Words words, VLM_Stream& output) {
+    const std::string_view word = wordAt(words, 0);
+    const auto response = [&](ResponseID id, auto value) {
+        return std::make_unique<ElementResponse>(*this, id, value);
+    };
+    if (isOneOf(word, "node", "internalNode"))
+        return response(InternalNode, Vector(4));
+    if (isOneOf(word, "size", "jointSize"))
+        return response(Size, Vector(2));
+    if (isOneOf(word, "moment", "-moment", "force", "-force"))
+        return response(Moments, Vector(numSprings));
+    if (isOneOf(word, "defo", "deformations", "deformation"))
+        return response(Deformations, Vector(numSprings));
+    if (isOneOf(word, "defoANDforce", "deformationANDforce", "deformationsANDforces"))
+        return response(DeformationsAndForces, Vector(2 * numSprings));
+    if (isOneOf(word, "stiff", "stiffness"))
+        return response(Stiffness, Matrix(jointDOF, jointDOF));
+    if (isOneOf(word, "plasticRotation", "plasticDeformation"))
+        return response(PlasticRotations, Vector(numSprings));
+    if (isOneOf(word, "damage", "damages", "-damage", "-damages"))
+        return response(Damages, Vector(numSprings));
+    if (isOneOf(word, "spring", "-spring", "material", "-material")) {
+        // The springs are numbered from 1 here.
+        const int n = words.size() > 1 ? springNumber(words[1]) : 0;
+        if (n < 1 || n > numSprings || !springs[n - 1])
+            return nullptr;
+        return springs[n - 1]->setResponse(words.subspan(2), output);
+    }
+    return nullptr;
+}
+
+int Joint2D::getResponse(int responseID, Information& info) {
+    std::array<double, numSprings> strains{}, stresses{};
+    for (int s = 0; s < numSprings; ++s) {
+        strains[s] = ofSpring(s, &UniaxialMaterial::getStrain);
+        stresses[s] = ofSpring(s, &UniaxialMaterial::getStress);
+    }
+    if (responseID == Stiffness)
+        return info.setMatrix(getTangentStiff());
+    if (responseID < InternalNode || responseID > Damages)
+        return -1;
+    if (info.type != Information::Type::Vector)
+        return 0;
+    Vector v(responseID == DeformationsAndForces ? 2 * numSprings : numSprings);
+    switch (responseID) {
+    case InternalNode: v = node(4).getTrialDisp(); break;
+    case Size: {
+        const auto distance = [&](int a, int b) {
+            const auto along = [&](int i) {
+                return node(b).getCrds()(i) + node(b).getDisp()(i) - node(a).getCrds()(i) -
+                       node(a).getDisp()(i);
+            };
+            return std::hypot(along(0), along(1));
+        };
+        v = Vector{distance(I, K), distance(J, L)};
+        break;
+    }
+    case Moments:
+        for (int s = 0; s < numSprings; ++s)
+            v(s) = stresses[s];
+        break;
+    case Deformations:
+        for (int s = 0; s < numSprings; ++s)
+            v(s) = strains[s];
+        break;
+    case DeformationsAndForces:
+        for (int s = 0; s < numSprings; ++s) {
+            v(s) = strains[s];
+            v(numSprings + s) = stresses[s];
+        }
+        break;
+    case PlasticRotations:
+        for (int s = 0; s < numSprings; ++s) {
+            const double k0 = ofSpring(s, &UniaxialMaterial::getInitialTangent);
+            v(s) = k0 != 0 ? strains[s] - stresses[s] / k0 : 0.0;
+        }
+        break;
+    case Damages:
+        for (int s = 0; s < numSprings; ++s)
+            v(s) = springs[s] && damageModels[s] ? damageModels[s]->getDamage() : 0.0;
+        break;
+    default: break;
+    }
+    info.setVector(v);
+    return 0;
+}
+
+int Joint2D::setParameter(Words words, Parameter& parameter) {
+    // The springs are numbered from 0 here.
+    if (words.empty() || words[0].find("material") == std::string_view::npos || words.size() < 3)
+        return -1;
+    const int s = springNumber(words[1]);
+    if (s < 0 || s >= numSprings || !springs[s])
+        return -1;
+    return springs[s]->setParameter(words.subspan(2), parameter);
+}
+
+int Joint2D::displaySelf(Renderer& renderer, int /*displayMode*/, float fact, Words /*modes*/) {
+    std::array<Vector, numEnds> p;
+    for (int n = 0; n < numEnds; ++n) {
+        p[n] = Vector(3);
+        for (int i = 0; i < 2; ++i)
+            p[n](i) = node(n).getCrds()(i) + fact * node(n).getDisp()(i);
+    }
+    const auto line = [&](const Vector& a, const Vector& b) {
+        renderer.drawLine(a, b, 1.0F, 1.0F, 0, 0, 1);
+    };
+    line(p[I], p[K]);
+    line(p[J], p[L]);
+    // The parallelogram whose sides have I, J, K, L at their midpoints.
+    const Vector IK = p[I] - p[K];
+    const Vector JL = p[J] - p[L];
+    const Vector P1 = p[K] - JL / 2;
+    const Vector P2 = P1 + IK;
+    const Vector P3 = P2 + JL;
+    const Vector P4 = P1 + JL;
+    line(P1, P2);
+    line(P2, P3);
+    line(P3, P4);
+    line(P4, P1);
+    return 0;
+}
+
+void Joint2D::Print(VLM_Stream& stream, int /*flag*/) {
+    stream << "\nElement: " << getTag() << " type: Joint2D iNode: " << externalNodes(0)
+           << " jNode: " << externalNodes(1) << "\n"
+           << " kNode: " << externalNodes(2) << " lNode: " << externalNodes(3) << "\n"
+           << " Internal node: " << externalNodes(4) << "\n";
+}
+
+int Joint2D::transfer(Transfer& io) {
+    ID fixedEnds(numSprings);
+    for (int s = 0; s < numSprings; ++s)
+        fixedEnds(s) = springs[s] ? 0 : 1;
+    std::array<MemberKey, numSprings> keys;
+    ID classTags(numSprings), dbTags(numSprings);
+    for (int s = 0; s < numSprings; ++s) {
+        keys[s] = io.keyOf(springs[s]);
+        classTags(s) = keys[s].classTag;
+        dbTags(s) = keys[s].dbTag;
+    }
+    int centre = parameters.centreNode;
+    int flag = parameters.largeDispFlag;
+    if (io.id(getDbTag(), tagField(), numDOF, centre, flag, fixedEnds, classTags, dbTags) < 0)
+        return io.sending()
+                   ? fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(), "failed to send ID\n")
+                   : fail(-1, "WARNING Joint2D::recvSelf() - failed to receive Vector\n");
+    if (io.receiving()) {
+        parameters.centreNode = centre;
+        parameters.largeDispFlag = flag;
+    }
+    for (int s = 0; s < numSprings; ++s) {
+        const MemberKey key{classTags(s), dbTags(s)};
+        if (fixedEnds(s) == 0 && io.optionalMember(springs[s], key) < 0)
+            return io.sending() ? fail(-3, "WARNING Joint2D::sendSelf() - ", getTag(),
+                                       " failed to send its Spring ", s + 1, " material\n")
+                                : fail(-3, "WARNING Joint2D::recvSelf() - ", getTag(),
+                                       " failed to receive its Material for Spring ", s + 1, "\n");
+        if (fixedEnds(s) != 0)
+            springs[s].reset();
+    }
+    if (io.id(getDbTag(), externalNodes, internalConstraints) < 0)
+        return io.sending() ? fail(-2, "WARNING Joint2D::sendSelf() - ", getTag(),
+                                   " failed to send Vector\n")
+                            : fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
+                                   " failed to receive external nodes\n");
+    if (io.receiving())
+        parameters = {externalNodes(0), externalNodes(1), externalNodes(2),
+                      externalNodes(3), externalNodes(4), flag};
+    return 0;
+}
+
+} // namespace velmora

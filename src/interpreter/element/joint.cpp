@@ -1,0 +1,106 @@
+#include "element/joint/Joint2D.h"
+#include "interpreter/element/ElementType.h"
+
+namespace velmora {
+
+namespace {
+
+/// The large-displacement flag, an integer.
+int largeDispFlag(Arguments& args) {
+    return args.integer("WARNING invalid LrgDsp\n");
+}
+
+const UniaxialMaterial* spring(Arguments& args, int tag) {
+    return &args.found(getUniaxialMaterial(tag), "WARNING material not found\n", "Material: ", tag,
+                       "\n\n");
+}
+
+const DamageModel* damageModel(Arguments& args, int tag) {
+    return &args.found(getDamageModel(tag), "WARNING damage model not found\n",
+                       "Damage Model: ", tag, "\n\n");
+}
+
+/// The element tag and the centre node, which must both be new.
+int readNewTags(Arguments& args, const char* name, const char* suffix) {
+    const int tag = args.integer("WARNING invalid ", name, " eleTag", "\n");
+    args.setContext(suffix, tag, "\n");
+    args.check(args.domain().getElement(tag) == nullptr,
+               "WARNING could not add element to the domain\n");
+    return tag;
+}
+
+void VLM_Joint2D(Arguments& args) {
+    const int argc = args.size();
+    args.check(argc == 10 || argc == 12 || argc == 14 || argc == 20,
+               "WARNING incorrect number of arguments\n", "Want:\n",
+               "element Joint2D Tag? NodI? NodJ? NodK? NodL? NodC? MatC? LrgDsp?\n", "or:\n",
+               "element Joint2D Tag? NodI? NodJ? NodK? NodL? NodC? MatC? LrgDsp? -damage "
+               "DmgTag?\n",
+               "or:\n",
+               "element Joint2D Tag? NodI? NodJ? NodK? NodL? NodC? MatI? MatJ? MatK? MatL? MatC? "
+               "LrgDsp?\n",
+               "or:\n",
+               "element Joint2D Tag? NodI? NodJ? NodK? NodL? NodC? MatI? MatJ? MatK? MatL? MatC? "
+               "LrgDsp? -damage DmgI DmgJ DmgK DmgL DmgC\n");
+    const int tag = readNewTags(args, "Joint2D", "Joint2D element: ");
+    Joint2D::Parameters joint;
+    joint.iNode = args.integer("WARNING invalid iNode\n");
+    joint.jNode = args.integer("WARNING invalid jNode\n");
+    joint.kNode = args.integer("WARNING invalid kNode\n");
+    joint.lNode = args.integer("WARNING invalid lNode\n");
+    joint.centreNode = args.integer("WARNING invalid tag for center node\n");
+    args.check(args.domain().getNode(joint.centreNode) == nullptr,
+               "WARNING node tag specified for the center node already exists.\n",
+               "Use a new node tag.\n");
+
+    Joint2D::Springs springs{};
+    if (argc >= 14) {
+        const char* messages[] = {"WARNING invalid material ID for spring I\n",
+                                  "WARNING invalid material ID for spring J\n",
+                                  "WARNING invalid material ID for spring K\n",
+                                  "WARNING invalid material ID for spring L\n"};
+        for (int s = Joint2D::I; s <= Joint2D::L; ++s)
+            // A tag of 0 leaves that end rigid.
+            if (const int matTag = args.integer(messages[s]); matTag != 0)
+                springs[s] = spring(args, matTag);
+    }
+    const int panelTag = args.integer("WARNING invalid matID\n");
+    // A panel without a spring would leave the joint without stiffness: 0 is a missing material.
+    springs[Joint2D::Panel] = spring(args, panelTag);
+    joint.largeDispFlag = largeDispFlag(args);
+
+    Joint2D::DamageModels damage{};
+    if (argc == 12 || argc == 20) {
+        args.check(args.accept("-damage", "-Damage"), "WARNING incorrect command line\n", "\n");
+        if (argc == 12) {
+            damage[Joint2D::Panel] = damageModel(args, args.integer("WARNING invalid damageID\n"));
+        } else {
+            const char* messages[] = {"WARNING invalid damage model ID for spring I\n",
+                                      "WARNING invalid damage model ID for spring J\n",
+                                      "WARNING invalid damage model ID for spring K\n",
+                                      "WARNING invalid damage model ID for spring L\n",
+                                      "WARNING invalid panel DmgID\n"};
+            for (int s = 0; s < Joint2D::numSprings; ++s)
+                if (const int dmgTag = args.integer(messages[s]); dmgTag != 0 && springs[s])
+                    damage[s] = damageModel(args, dmgTag);
+        }
+    }
+
+    auto element = std::make_unique<Joint2D>(tag, joint, springs, damage);
+    // The centre node and the joint constraints go first, since the element is joined to C; a
+    // refused element takes them away again.
+    args.check(element->addInternalParts(args.domain()) == 0,
+               "WARNING could not add element to the domain\n");
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+}
+
+} // namespace
+
+std::span<const ElementType> jointTypes() {
+    static const ElementType types[] = {
+        {{"Joint2D", "Joint2d"}, VLM_Joint2D},
+    };
+    return types;
+}
+
+} // namespace velmora
