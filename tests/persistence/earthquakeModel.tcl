@@ -133,6 +133,12 @@ part "saturated soil in the plane" 2 3 {
     foreach tag {1713 1714} {fix $tag 0 0 1}
     element 9_4_QuadUP 1703 1711 1712 1713 1714 1715 1716 1717 1718 1719 1 1702 2.2e4 1 1e-3 1e-3 \
         0 -10
+    nDMaterial PressureIndependMultiYield 1703 2 1.8 300 600 2 0.01
+    foreach {tag x y} {1721 4 0  1722 5 0  1723 5 1  1724 4 1} {node $tag $x $y}
+    foreach tag {1721 1722} {fix $tag 1 1 0}
+    foreach tag {1723 1724} {fix $tag 0 0 1}
+    element bbarQuadUP 1704 1721 1722 1723 1724 1 1703 2.2e4 1 1e-3 1e-3 0 -10 0.1
+    updateMaterialStage -material 1703 -stage 1
 }
 
 part "saturated soil in space" 3 4 {
