@@ -1,4 +1,5 @@
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/DamageModel.h"
 #include "material/uniaxial/hysteretic/Clough.h"
 #include "material/uniaxial/hysteretic/ElasticBilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
@@ -9,6 +10,7 @@
 #include "material/uniaxial/hysteretic/boucwen/BWBN.h"
 #include "material/uniaxial/hysteretic/boucwen/BoucWenMaterial.h"
 #include "material/uniaxial/hysteretic/coldformed/ColdFormedPanel.h"
+#include "material/uniaxial/hysteretic/damage/Bilinear.h"
 #include "material/uniaxial/hysteretic/imk/Bilin.h"
 #include "material/uniaxial/hysteretic/imk/Bilin02.h"
 #include "material/uniaxial/hysteretic/imk/ModIMKPeakOriented.h"
@@ -352,6 +354,60 @@ std::unique_ptr<UniaxialMaterial> VLM_Clough(Arguments& args) {
     args.check(args.remaining() >= CloughParameters::count, insufficientArguments, args.echo(),
                "Want: uniaxialMaterial Clough tag? 17 args\n");
     return std::make_unique<Clough>(tag, readGroupValues(args, CloughParameters::count));
+}
+
+/// The damage model that a group member's entry names, none for 0. One that does not exist fails
+/// the command after its lines.
+DamageModel* readGroupDamageModel(Arguments& args, double entry, const char* kind,
+                                  const char* material, int tag) {
+    const int modelTag = static_cast<int>(entry);
+    if (modelTag == 0)
+        return nullptr;
+    DamageModel* model = getDamageModel(modelTag);
+    args.check(model != nullptr, "WARNING damage model for ", kind, " deterioration not found\n",
+               "Damage Model: ", entry, material, tag, "\n");
+    return model;
+}
+
+std::unique_ptr<DamageModel> copyOf(DamageModel* model) {
+    return model ? model->getCopy() : nullptr;
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Bilinear(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= 12, insufficientArguments,
+               "Want: uniaxialMaterial Bilinear tag? ...\n");
+    const Vector v = readGroupValues(args, 12);
+    Bilinear::Parameters p;
+    int i = 0;
+    std::apply([&](auto&... field) { ((field = v(i++)), ...); }, p.fields());
+    Bilinear::Models models;
+    models.strength =
+        copyOf(readGroupDamageModel(args, v(9), "strength", "\nBinilear material: ", tag));
+    models.stiffness =
+        copyOf(readGroupDamageModel(args, v(10), "stiffness", "\nBinilear material: ", tag));
+    models.capping =
+        copyOf(readGroupDamageModel(args, v(11), "capping", "\nBinilear material: ", tag));
+
+    std::string errors;
+    const auto error = [&errors](bool failed, const char* line) {
+        if (failed)
+            errors += std::string("Error: Bilinear::Bilinear  : ") + line + "\a";
+    };
+    error(p.fyieldPos <= 0 || p.fyieldNeg >= 0, "Incorrect yield stresse \n");
+    error(p.elstk <= 0, "Elastic modulus must be positive\n");
+    if (p.alfa < 0 || p.alfa > 0.8)
+        report("Error: Bilinear::Bilinear  : alpha is recommended to be in the range of [0.0 , "
+               "0.8]\n\a");
+    error(p.alfaCap >= 0 || p.alfaCap == p.alfa,
+          "CapSlope must be negative and not equal to alfa\n");
+    error(p.elstk > 0 &&
+              (p.fyieldPos / p.elstk > p.capDispPos || p.capDispNeg > p.fyieldNeg / p.elstk),
+          "Capping brach must be located outside the yield criteria\n");
+    error(p.Resfac < 0 || p.Resfac > 1, "Residual must be positive and less than 1.0\n");
+    args.check(errors.empty(), errors,
+               "Error: Bilinear::Bilinear  : Error: check the input values\n\a");
+    return std::make_unique<Bilinear>(tag, p, std::move(models));
 }
 
 /// The four-point backbones, pinching and damage of the four-point laws, in the order of the
@@ -730,6 +786,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"ModIMKPinching"}, VLM_ModIMKPinching},
         {{"ModIMKPinching02"}, VLM_ModIMKPinching02},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
+        {{"Bilinear"}, VLM_Bilinear, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
         {{"BarSlip"}, VLM_BarSlipMaterial},

@@ -1,0 +1,94 @@
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "support/contract/UniaxialContract.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+// Ke 1000, yield 100, hardening 0.05, cap slope -0.2 from 0.3, residual 0.3: hardening to 110
+// at 0.3, the cap line to 30 at 0.7. The tangent is the secant from the committed point.
+const UniaxialRow rows[] = {
+    {.name = "BilinearFollowsItsBounds",
+     .definitions = "Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0.3 0 0 0",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 55 / 0.15},
+                {0.4, 90, -75},
+                {0.8, 30, -150},
+                // The predictor turns negative: the negative hardening line bounds it.
+                {0.7, -60, 900}},
+     .exactTangent = false,
+     .restorable = false},
+    // Without hardening the line below the cap is the yield force, and the force stays bounded.
+    {.name = "BilinearWithoutHardening",
+     .definitions = "Bilinear 1 1000 100 -100 0 -0.2 0.3 -0.3 0 0.3 0 0 0",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000}, {0.2, 100, 50 / 0.15}, {0.4, 80, -100}, {-0.4, -80, 200}},
+     .exactTangent = false,
+     .restorable = false},
+};
+INSTANTIATE_TEST_SUITE_P(DamageDriven, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+class DamageDrivenLaws : public UniaxialFixture {
+protected:
+    /// The material with tag 1 after the definitions, with a deformation-peak damage model 7 that
+    /// reaches 1 at a deformation of 1.
+    std::unique_ptr<UniaxialMaterial> withDamage(const std::string& definition) {
+        run("model basic -ndm 1; damageModel NormalizedPeak 7 1 -1 deformation");
+        run("uniaxialMaterial " + definition);
+        return getUniaxialMaterial(1)->getCopy();
+    }
+};
+
+// The strength model's own index, D = |largest committed deformation| / 1, scales the yield
+// forces by 1 - D (no residual) once the predictor changes sign.
+TEST_F(DamageDrivenLaws, BilinearStrengthFollowsItsDamageModel) {
+    auto m = withDamage("Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0 7 0 0");
+    m->setTrialStrain(0.05);
+    m->commitState();
+    m->setTrialStrain(-0.05);
+    m->commitState();
+    m->setTrialStrain(-0.2);
+    const double fy = 100 * (1 - 0.05);
+    EXPECT_NEAR(m->getStress(), -fy + (-0.2 + fy / 1000) * 50, 1e-9);
+}
+
+// An abandoned trial leaves the last converged step in place.
+TEST_F(DamageDrivenLaws, BilinearRevertKeepsTheLastCommit) {
+    auto m = withDamage("Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0 7 7 7");
+    m->setTrialStrain(0.05);
+    m->commitState();
+    m->setTrialStrain(0.2);
+    m->commitState();
+    m->setTrialStrain(0.5);
+    m->revertToLastCommit();
+    EXPECT_DOUBLE_EQ(m->getStress(), 105);
+    m->setTrialStrain(0.25);
+    EXPECT_DOUBLE_EQ(m->getStress(), 107.5);
+}
+
+TEST_F(DamageDrivenLaws, BilinearRefusesBadInput) {
+    const struct {
+        std::string words;
+        const char* message;
+    } cases[] = {
+        {"Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0.3 0 0", "insufficient arguments"},
+        {"Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0.3 5 0 0",
+         "damage model for strength deterioration not found"},
+        {"Bilinear 1 1000 100 -100 0.05 0.2 0.3 -0.3 0 0.3 0 0 0", "CapSlope must be negative"},
+        {"Bilinear 1 0 100 -100 0.05 -0.2 0.3 -0.3 0 0.3 0 0 0", "Elastic modulus"},
+        {"Bilinear 1 1000 100 -100 0.05 -0.2 0.05 -0.3 0 0.3 0 0 0", "Capping brach"},
+    };
+    for (const auto& c : cases) {
+        try {
+            make(c.words);
+            ADD_FAILURE() << c.words;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora
