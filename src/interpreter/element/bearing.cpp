@@ -11,6 +11,7 @@
 #include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
 #include "element/bearing/LeadRubberX.h"
+#include "element/bearing/MultipleShearSpring.h"
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
 #include "element/bearing/TFP_Bearing.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -581,6 +583,138 @@ std::unique_ptr<Element> VLM_ElastomericBearingBoucWenMod3d(Arguments& args) {
                                                             std::move(geometry));
 }
 
+/// The words of the multiple shear spring command. A bad word is reported and reading goes on, so
+/// that the command names every fault before its usage; only a missing material stops it at once.
+void TclModelBuilder_addMultipleShearSpring(Arguments& args) {
+    args.check(args.ndm() == 3 && args.ndf() == 6, "ndm=", args.ndm(), ", ndf=", args.ndf(), "\n",
+               "WARNING multipleShearSpring command only works when ndm is 3 and ndf is 6", "\n");
+    bool ok = true;
+    const auto error = [&](const char* message) {
+        report(message);
+        ok = false;
+    };
+    const auto integer = [&](const char* message) {
+        if (const std::optional<int> value = args.tryInteger())
+            return *value;
+        args.skip();
+        error(message);
+        return 0;
+    };
+    const auto real = [&](const char* message) {
+        if (const std::optional<double> value = args.tryReal())
+            return *value;
+        args.skip();
+        error(message);
+        return 0.0;
+    };
+    int inputs = 0;
+    int tag = 0, nSpring = 0;
+    bool perSpring = false;
+    const UniaxialMaterial* material = nullptr;
+    std::vector<const UniaxialMaterial*> materials;
+    BearingFrame::Geometry geometry;
+    geometry.y = {0, 1, 0};
+    double limDisp = 0;
+    const auto lookUp = [&](int materialTag) {
+        const UniaxialMaterial* found = getUniaxialMaterial(materialTag);
+        args.check(found, "WARNING material model not found\nuniaxialMaterial: ", materialTag,
+                   "\nmultipleShearSpring element: ", tag, "\n");
+        return found;
+    };
+    if (args.remaining() < 6) {
+        error("WARNING insufficient arguments\n");
+    } else {
+        tag = integer("WARNING invalid multipleShearSpring eleTag\n");
+        geometry.nodes[0] = integer("WARNING invalid iNode\n");
+        geometry.nodes[1] = integer("WARNING invalid jNode\n");
+        nSpring = integer("WARNING invalid nSpring\n");
+        // Each spring holds a copy of the material: a count beyond any bearing's would exhaust
+        // the memory.
+        constexpr int mostSprings = 10000;
+        if ((nSpring < 1 || nSpring > mostSprings) && ok)
+            error("WARNING invalid nSpring\n");
+        while (args.more()) {
+            const std::string_view word = args.peek();
+            const int after = args.remaining() - 1;
+            // Six values when six follow and the fourth of them is a number.
+            const bool sixOrient = after >= 6 && [&] {
+                Arguments probe = args;
+                probe.skip(4);
+                return probe.tryReal().has_value();
+            }();
+            if (word == "-mat" && after >= 1) {
+                args.skip();
+                const std::optional<int> materialTag = args.tryInteger();
+                if (!materialTag) {
+                    args.skip();
+                    error("WARNING invalid matTag\n");
+                } else {
+                    material = lookUp(*materialTag);
+                    perSpring = false;
+                }
+                ++inputs;
+            } else if (word == "-nMat" && after >= std::max(nSpring, 0)) {
+                args.skip();
+                materials.clear();
+                for (int k = 0; k < nSpring; ++k) {
+                    const std::optional<int> materialTag = args.tryInteger();
+                    if (!materialTag) {
+                        args.skip();
+                        error("WARNING invalid matTag\n");
+                    } else {
+                        materials.push_back(lookUp(*materialTag));
+                    }
+                }
+                perSpring = true;
+                ++inputs;
+            } else if (word == "-orient" && sixOrient) {
+                args.skip();
+                geometry.x = Vector(3);
+                for (int k = 0; k < 3; ++k)
+                    geometry.x(k) = real("WARNING invalid -orient value\n");
+                for (int k = 0; k < 3; ++k)
+                    geometry.y(k) = real("WARNING invalid -orient value\n");
+            } else if (word == "-orient" && after >= 3) {
+                args.skip();
+                for (int k = 0; k < 3; ++k)
+                    geometry.y(k) = real("WARNING invalid -orient value\n");
+            } else if (word == "-mass" && after >= 1) {
+                args.skip();
+                const double value = real("WARNING invalid mass\n");
+                if (value <= 0 && ok)
+                    error("WARNING invalid mass\n");
+                geometry.mass = value;
+            } else if (word == "-lim" && after >= 1) {
+                args.skip();
+                const double value = real("WARNING invalid limDisp\n");
+                if (value < 0 && ok)
+                    error("WARNING invalid limDisp\n");
+                limDisp = value;
+            } else {
+                error("WARNING invalid optional arguments \n");
+                break;
+            }
+        }
+    }
+    if (inputs != 1 || !ok) {
+        if (inputs != 1)
+            report("WARNING wrong number of -mat inputs\n", "got ", inputs,
+                   " inputs, but want 1 input\n");
+        args.fail(args.echo(),
+                  "Want: element multipleShearSpring eleTag? iNode? jNode? nSpring? -mat matTag? "
+                  "<-lim dsp> <-orient <x1? x2? x3?> yp1? yp2? yp3?> <-mass m?>\n");
+    }
+    std::unique_ptr<Element> element;
+    if (perSpring)
+        element =
+            std::make_unique<MultipleShearSpring>(tag, materials, limDisp, std::move(geometry));
+    else
+        element = std::make_unique<MultipleShearSpring>(tag, nSpring, *material, limDisp,
+                                                        std::move(geometry));
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n",
+               "multipleShearSpring element: ", tag, "\n");
+}
+
 std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
     printBanner("TFP_Bearing element: triple friction pendulum bearing");
     const int count = args.remaining();
@@ -630,6 +764,7 @@ std::span<const ElementType> bearingTypes() {
         {{"FPBearingPTV"}, VLM_FPBearingPTV},
         {{"elastomericBearingBoucWenMod"}, VLM_ElastomericBearingBoucWenMod3d},
         {{"TFP_Bearing", "TFPbearing", "TFP"}, VLM_TFP_Bearing},
+        {{"multipleShearSpring", "MSS"}, TclModelBuilder_addMultipleShearSpring},
     };
     return types;
 }

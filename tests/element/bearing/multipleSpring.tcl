@@ -1,0 +1,85 @@
+package require check
+package require statics
+
+# Node 1 fixed at the origin, node 2 at height 1 with its rotations and axial motion held.
+proc bearing {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 0 0 1
+    fix 1 1 1 1 1 1 1
+    fix 2 0 0 1 1 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Steel01 2 5 300 0.1
+    uniaxialMaterial Elastic 3 40
+}
+
+# The shear of node 2 moved by (ux, uy), local y being global Y.
+proc shearAt {ux uy} {
+    drive 2 1 [list $ux]
+    drive 2 2 [list $uy]
+    lrange [answersOver 1 {eleResponse 1 basicForce}] 1 2
+}
+
+scenario "springs of an elastic material give n/2 E in every direction, and E with a limit" {
+    foreach {n lim k} {8 {} 400 8 {-lim 0.1} 100 3 {} 150 3 {-lim 0.01} 100} {
+        foreach {ux uy} {0 0.02 0.02 0 0.012 -0.016} {
+            bearing
+            element multipleShearSpring 1 1 2 $n -mat 1 {*}$lim
+            # Local y is Y, local z is -X.
+            near [shearAt $ux $uy] [list [expr {$k * $uy}] [expr {-$k * $ux}]] 1e-9
+        }
+    }
+}
+
+scenario "with a limit the shear along y follows one spring of the material at its limit" {
+    foreach lim {0.05 0.5 1.0 2.0} {
+        bearing
+        element MSS 1 1 2 6 -mat 2 -lim $lim
+        # At the limit one spring of Steel01 answers 5 + 30 (u - 5/300).
+        set expected [expr {$lim <= 5 / 300. ? 300 * $lim : 5 + 30 * ($lim - 5 / 300.)}]
+        near [lindex [shearAt 0 $lim] 0] $expected 1e-9
+    }
+}
+
+scenario "one spring a material, and the defaults of the command" {
+    bearing
+    element MSS 1 1 2 2 -nMat 1 3 -orient 0 0 1 0 1 0 -mass 2
+    near [shearAt 0.01 0.02] [list 2.0 -0.4] 1e-12
+    prints {print ele 1} "Element: 1  type: MultipleShearSpring  iNode: 1  jNode: 2\n  Material : 1\n  mass: 2\n*"
+    bearing
+    element MSS 1 1 2 1 -mat 1
+    # One spring along y: nothing along z.
+    near [shearAt 0.01 0.02] [list 2.0 0.0] 1e-12
+    database File store
+    fails {save 1} "MultipleShearSpring::sendSelf() - the bearing cannot be saved."
+}
+
+scenario "bad multiple shear spring commands fail and add nothing" {
+    bearing
+    set usage "Want: element multipleShearSpring eleTag? iNode? jNode? nSpring? -mat matTag? <-lim dsp> <-orient <x1? x2? x3?> yp1? yp2? yp3?> <-mass m?>\n"
+    foreach {words message} [list \
+        {1 1 2 4 -mat} "WARNING insufficient arguments\nWARNING wrong number of -mat inputs\ngot 0 inputs, but want 1 input\n*$usage" \
+        {} "WARNING insufficient arguments\n*" \
+        {1 1 2 4 -mat 1 -nMat 1 1 1 1} "WARNING wrong number of -mat inputs\ngot 2 inputs, but want 1 input\n*$usage" \
+        {1 1 2 4 -mat 1 -mass 0} "WARNING invalid mass\n*$usage" \
+        {1 1 2 4 -mat 1 -lim -1} "WARNING invalid limDisp\n*$usage" \
+        {x 1 2 4 -mat 1} "WARNING invalid multipleShearSpring eleTag\n*$usage" \
+        {1 y 2 4 -mat 1} "WARNING invalid iNode\n*" \
+        {1 1 z 4 -mat 1} "WARNING invalid jNode\n*" \
+        {1 1 2 0 -mat 1} "WARNING invalid nSpring\n*" \
+        {1 1 2 4 -mat q} "WARNING invalid matTag\n*" \
+        {1 1 2 4 -mat 9} "WARNING material model not found\nuniaxialMaterial: 9\nmultipleShearSpring element: 1\n" \
+        {1 1 2 4 -mat 1 -orient 0 1 x} "WARNING invalid -orient value\n*" \
+        {1 1 2 4 -mat 1 -bad 1} "WARNING invalid optional arguments \n*" \
+    ] {
+        fails [list element multipleShearSpring {*}$words] $message
+    }
+    equal [getEleTags] {}
+    # A limit of 0 is no limit.
+    element MSS 1 1 2 4 -mat 1 -lim 0
+    equal [llength [getEleTags]] 1
+    wipe
+    model basic -ndm 2 -ndf 3
+    fails {element MSS 1 1 2 4 -mat 1} "ndm=2, ndf=3\nWARNING multipleShearSpring command only works when ndm is 3 and ndf is 6\n"
+}
