@@ -47,6 +47,7 @@ struct ReliabilitySlots {
     std::shared_ptr<ReliabilityAnalysis> theFOSMAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theSORMAnalysis;
     std::shared_ptr<SystemAnalysis> theSystemAnalysis;
+    std::shared_ptr<ReliabilityAnalysis> theImportanceSamplingAnalysis;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the
@@ -65,6 +66,9 @@ public:
     /// null until one is made.
     RandomNumberGenerator* getRandomNumberGenerator() const {
         return theRandomNumberGenerator.get();
+    }
+    const std::shared_ptr<RandomNumberGenerator>& sharedRandomNumberGenerator() const {
+        return theRandomNumberGenerator;
     }
     void setRandomNumberGenerator(std::shared_ptr<RandomNumberGenerator> generator) {
         theRandomNumberGenerator = std::move(generator);

@@ -6,6 +6,7 @@
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
+#include "reliability/sampling/ImportanceSamplingAnalysis.h"
 #include "reliability/system/SystemAnalysis.h"
 
 #include <fstream>
@@ -195,14 +196,16 @@ void runSystemAnalysisCommand(Arguments& args) {
 
 void runImportanceSamplingAnalysisCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theImportanceSamplingAnalysis.reset();
     args.check(commands.checkReliabilityInput() == 0);
     requireSamplingComponents(args, commands.slots(), true);
     requireGenerator(args, commands);
     args.check(args.size() >= 2 && args.size() <= 12 && args.size() % 2 == 0,
                "ERROR: Wrong number of arguments to Sampling analysis", "\n");
     enum { failureProbability = 1, responseStatistics = 2, saveGvalues = 3, outCrossing = 4 };
-    int type = failureProbability, printFlag = 0;
-    double variance = 1.0;
+    int type = failureProbability, printFlag = 0, numberOfSimulations = 1000;
+    double variance = 1.0, targetCOV = 0.05;
     auto checkVariance = [&] {
         args.check(variance == 1.0, "ERROR:: sampling variance must be 1.0 for ", "\n",
                    " response statistics sampling.", "\n");
@@ -231,8 +234,9 @@ void runImportanceSamplingAnalysisCommand(Arguments& args) {
             // A count of samples that is not a positive integer would estimate 0 / 0.
             const std::optional<int> count = args.tryInteger();
             args.check(count && *count > 0, "ERROR: invalid input: numberOfSimulations \n");
+            numberOfSimulations = *count;
         } else if (option == "-targetCOV") {
-            args.real("ERROR: invalid input: targetCOV \n");
+            targetCOV = args.real("ERROR: invalid input: targetCOV \n");
         } else if (option == "-print") {
             printFlag = args.integer("ERROR: invalid input: printFlag \n");
         } else {
@@ -242,7 +246,14 @@ void runImportanceSamplingAnalysisCommand(Arguments& args) {
     args.check(!(type == responseStatistics && printFlag == 2),
                "ERROR:: The restart option of the sampling analysis cannot be ", "\n",
                " used together with the response statistics option. ", "\n");
-    notAvailable(args, "importance sampling analysis");
+    auto analysis = std::make_shared<ImportanceSamplingAnalysis>(
+        commands.getReliabilityDomain(), commands.getStructuralDomain(),
+        slots.theProbabilityTransformation, slots.theGFunEvaluator,
+        commands.sharedRandomNumberGenerator(), numberOfSimulations, targetCOV, variance, printFlag,
+        std::string(args[1]), type);
+    slots.theImportanceSamplingAnalysis = analysis;
+    args.check(analysis->analyze() >= 0,
+               "ERROR: the importance sampling analysis could not be run \n");
 }
 
 void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {

@@ -38,6 +38,8 @@ public:
     ReliabilityReport& operator=(const ReliabilityReport&) = delete;
 
     void line(const std::string& text);
+    /// Text without a line end.
+    void write(const std::string& text) { std::fputs(text.c_str(), file); }
     void rule() { line(std::string(71, '#')); }
     void blank() { line("#" + std::string(69, ' ') + "#"); }
     /// "#  " and the text, padded to 69 characters and framed.

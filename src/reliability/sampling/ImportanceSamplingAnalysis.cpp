@@ -1,0 +1,295 @@
+#include "reliability/sampling/ImportanceSamplingAnalysis.h"
+
+#include "core/Error.h"
+#include "core/Matrix.h"
+#include "domain/Domain.h"
+#include "domain/random/RandomNumberGenerator.h"
+#include "reliability/FunctionEvaluator.h"
+#include "reliability/RandomVariable.h"
+#include "reliability/ReliabilityDomain.h"
+#include "reliability/transformation/ProbabilityTransformation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace velmora {
+
+ImportanceSamplingAnalysis::ImportanceSamplingAnalysis(
+    ReliabilityDomain& reliabilityDomain, Domain& structuralDomain,
+    std::shared_ptr<ProbabilityTransformation> transformation,
+    std::shared_ptr<FunctionEvaluator> evaluator, std::shared_ptr<RandomNumberGenerator> generator,
+    int numberOfSimulations, double targetCOV, double samplingStdv, int printFlag,
+    std::string fileName, int analysisTypeTag)
+    : theReliabilityDomain(reliabilityDomain), theDomain(structuralDomain),
+      theProbabilityTransformation(std::move(transformation)),
+      theFunctionEvaluator(std::move(evaluator)), theRandomNumberGenerator(std::move(generator)),
+      numberOfSimulations(numberOfSimulations), targetCOV(targetCOV), samplingStdv(samplingStdv),
+      printFlag(printFlag), fileName(std::move(fileName)), analysisTypeTag(analysisTypeTag) {}
+
+bool ImportanceSamplingAnalysis::applyPoint(const Vector& x, bool& failed) {
+    for (int i = 0; i < x.Size(); ++i) {
+        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
+        if (position < 0) {
+            report("ImportanceSamplingAnalysis::analyze() - random variable with tag ",
+                   theReliabilityDomain.getRandomVariablePtrFromIndex(i)->getTag(),
+                   " has no parameter.", "\n");
+            failed = true;
+            return false;
+        }
+        theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
+    }
+    if (theFunctionEvaluator->setVariables() < 0) {
+        report("ImportanceSamplingAnalysis::analyze() - ", "\n",
+               " could not set variables in namespace. ", "\n");
+        failed = true;
+        return false;
+    }
+    return true;
+}
+
+int ImportanceSamplingAnalysis::analyze() {
+    report("ImportanceSampling Analysis is running ... ", "\n");
+    // Any other mode would run every sample's model for nothing.
+    if (analysisTypeTag < failureProbability || analysisTypeTag > saveGvalues)
+        return fail(-1, "ERROR: Invalid analysis type tag found in sampling analysis.", "\n");
+    ReliabilityDomain& domain = theReliabilityDomain;
+    FunctionEvaluator& evaluator = *theFunctionEvaluator;
+    const int n = domain.getNumberOfRandomVariables();
+    const int m = domain.getNumberOfLimitStateFunctions();
+    const double pi = std::acos(-1.0);
+    const double c0 = std::pow(2.0 * pi, n / 2.0);
+    const double cSigma = c0 * std::pow(samplingStdv, n);
+
+    const std::string restartName = "restart_" + fileName;
+    int k = 1, seed = 1;
+    bool failureOccurred = false;
+    Vector S(m), Q(m), E(m), cov(m), responseVariance(m), responseStdv(m), g(m);
+    Matrix P(m, m), rho(m, m);
+
+    if (analysisTypeTag == failureProbability && printFlag == 2) {
+        std::ifstream restart(restartName);
+        if (restart && restart >> k >> seed && !(k == 1 && seed == 1)) {
+            for (int j = 0; j < m; ++j) {
+                restart >> E(j) >> cov(j);
+                if (E(j) > 0.0)
+                    failureOccurred = true;
+                if (k < 1e-6)
+                    report("WARNING: Zero number of samples read from restart file", "\n");
+                S(j) = k * E(j);
+                Q(j) = k * (E(j) * E(j) + k * (cov(j) * E(j)) * (cov(j) * E(j)));
+            }
+            ++k;
+        } else if (!restart || restart.fail()) {
+            k = 1;
+            seed = 1;
+        }
+    }
+
+    // The report is opened before the first evaluation, so that an unwritable one stops the run.
+    std::unique_ptr<ReliabilityReport> output =
+        ReliabilityReport::open(fileName, "ImportanceSamplingAnalysis");
+    if (!output)
+        return -1;
+
+    Vector x0(n), u0(n), u(n), x(n);
+    for (int i = 0; i < n; ++i) {
+        RandomVariable& variable = *domain.getRandomVariablePtrFromIndex(i);
+        if (analysisTypeTag == responseStatistics) {
+            x0(i) = variable.getMean();
+            report("NOTE: The startPoint is set to the Mean due to the selected sampling analysis "
+                   "type.",
+                   "\n");
+        } else {
+            x0(i) = variable.getStartValue();
+        }
+    }
+    bool failed = false;
+    if (!applyPoint(x0, failed))
+        return -1;
+    if (theProbabilityTransformation->transform_x_to_u(u0) < 0)
+        return fail(-1, "ImportanceSamplingAnalysis::analyze() - could not ", "\n",
+                    " transform x to u. ", "\n");
+
+    double V = 999.0;
+    bool first = true;
+    while (!(k > 2 && (k > numberOfSimulations || V <= targetCOV))) {
+        if (printFlag == 1 || printFlag == 2)
+            report("Sample #", k, ":", "\n");
+        const int result = theRandomNumberGenerator->generateStdNormalNumbers(n, first ? seed : 0);
+        first = false;
+        seed = theRandomNumberGenerator->getSeed();
+        if (result < 0)
+            return fail(-1, "ImportanceSamplingAnalysis::analyze() - could not generate", "\n",
+                        " random numbers for simulation.", "\n");
+        const Vector& z = *theRandomNumberGenerator->getGeneratedNumbers();
+        for (int i = 0; i < n; ++i)
+            u(i) = u0(i) + samplingStdv * z(i);
+        if (theProbabilityTransformation->transform_u_to_x(u, x) < 0)
+            return fail(-1, "ImportanceSamplingAnalysis::analyze() - could not transform u to x. ",
+                        "\n");
+        if (!applyPoint(x, failed))
+            return -1;
+        bool runFailed = false;
+        if (evaluator.runAnalysis() < 0) {
+            report("ERROR ImportanceSamplingAnalysis -- error running analysis", "\n");
+            runFailed = true;
+        }
+
+        for (int j = 0; j < m; ++j) {
+            const LimitStateFunction& function = *domain.getLimitStateFunctionPtrFromIndex(j);
+            const int t = function.getTag();
+            domain.setTagOfActiveLimitStateFunction(t);
+            evaluator.setExpression(function.getExpression());
+            double value = evaluator.evaluateExpression();
+            if (std::isnan(value))
+                return fail(-1, "ImportanceSamplingAnalysis::analyze() - the limit-state function ",
+                            "number ", t, " could not be evaluated.", "\n");
+            if (runFailed)
+                value = -1.0;
+            if (analysisTypeTag == failureProbability) {
+                double indicator = 0.0;
+                if (value < 0.0) {
+                    indicator = 1.0;
+                    failureOccurred = true;
+                }
+                double uu = 0.0, du = 0.0;
+                for (int i = 0; i < n; ++i) {
+                    uu += u(i) * u(i);
+                    du += (u(i) - u0(i)) * (u(i) - u0(i));
+                }
+                const double density = std::exp(-0.5 * uu) / c0;
+                const double sampling =
+                    std::exp(-du / (2.0 * samplingStdv * samplingStdv)) / cSigma;
+                const double w = indicator * density / sampling;
+                S(j) += w;
+                Q(j) += w * w;
+                if (S(j) > 0.0) {
+                    E(j) = S(j) / k;
+                    const double variance = std::max(0.0, (Q(j) / k - E(j) * E(j)) / k);
+                    cov(j) = std::sqrt(variance) / E(j);
+                }
+            } else if (analysisTypeTag == responseStatistics) {
+                // Every sample counts, whatever the sign of the sums.
+                failureOccurred = true;
+                S(j) += value;
+                Q(j) += value * value;
+                g(j) = value;
+                E(j) = S(j) / k;
+                const double variance = std::max(0.0, (Q(j) / k - E(j) * E(j)) / k);
+                cov(j) = E(j) != 0.0 ? std::sqrt(variance) / std::fabs(E(j)) : 999.0;
+                responseVariance(j) = k < 2 ? 1.0 : (Q(j) - S(j) * S(j) / k) / (k - 1);
+                if (responseVariance(j) <= 0.0)
+                    report("ERROR: Response variance of limit-state function number ", j,
+                           " is zero! ", "\n");
+                else
+                    responseStdv(j) = std::sqrt(responseVariance(j));
+            } else {
+                output->write(ReliabilityReport::format("%.6e", value) + "  ");
+            }
+            if ((printFlag == 1 || printFlag == 2) && analysisTypeTag != saveGvalues) {
+                char text[96];
+                std::snprintf(text, sizeof text, " GFun #%d, estimate:%15.10f, cov:%15.10f", t,
+                              E(j), cov(j));
+                report(text, "\n");
+            }
+        }
+        if (analysisTypeTag == saveGvalues) {
+            output->empty();
+            output->flush();
+        } else if (analysisTypeTag == responseStatistics) {
+            for (int j = 0; j < m; ++j)
+                for (int l = j + 1; l < m; ++l) {
+                    P(j, l) += g(j) * g(l);
+                    const double product = (Q(j) - S(j) * S(j) / k) * (Q(l) - S(l) * S(l) / k);
+                    rho(j, l) =
+                        product > 0.0 ? (P(j, l) - S(j) * S(l) / k) / std::sqrt(product) : 0.0;
+                }
+        }
+        if (failureOccurred) {
+            double largest = 0.0;
+            for (int j = 0; j < m; ++j)
+                largest = std::max(largest, cov(j));
+            V = largest == 0.0 ? 999.0 : largest;
+        } else {
+            V = 999.0;
+        }
+        if (printFlag == 2) {
+            if (std::FILE* restart = std::fopen(restartName.c_str(), "w")) {
+                std::fprintf(restart, "%d\n%d\n", k, seed);
+                for (int j = 0; j < m; ++j)
+                    std::fprintf(restart, "%15.10f  %15.10f \n", E(j), cov(j));
+                std::fclose(restart);
+            }
+        }
+        ++k;
+    }
+    numberOfSamples = k - 1;
+    report("\n");
+    if (analysisTypeTag != saveGvalues) {
+        if (!failureOccurred)
+            report("WARNING: Failure did not occur for any of the limit-state functions. ", "\n");
+        using R = ReliabilityReport;
+        for (int j = 0; j < m; ++j) {
+            const int t = domain.getLimitStateFunctionPtrFromIndex(j)->getTag();
+            output->rule();
+            output->line("#  SAMPLING ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER   " +
+                         R::format("%-4d", t) + "      #");
+            output->blank();
+            if (E(j) != 0.0 && analysisTypeTag == failureProbability) {
+                output->labelled(
+                    "#  Reliability index beta: ............................ ",
+                    R::format("%-12.5g", -RandomVariable::standardNormalInverseCDF(E(j))));
+                output->labelled("#  Estimated probability of failure pf_sim: ........... ",
+                                 R::format("%-12.5g", E(j)));
+                output->labelled("#  Number of simulations: ............................. ",
+                                 R::format("%-12d", numberOfSamples));
+                output->labelled("#  Coefficient of variation (of pf): .................. ",
+                                 R::format("%-12.5g", cov(j)));
+            } else if (E(j) != 0.0) {
+                output->labelled("#  Estimated mean: .................................... ",
+                                 R::format("%-12.5g", E(j)));
+                output->labelled("#  Estimated standard deviation: ...................... ",
+                                 R::format("%-12.5g", responseStdv(j)));
+            } else {
+                output->line(
+                    "#  Failure did not occur, or zero response!                           #");
+            }
+            output->blank();
+            output->rule();
+            output->empty();
+            output->empty();
+        }
+        if (analysisTypeTag == responseStatistics) {
+            output->rule();
+            output->line("#  RESPONSE CORRELATION COEFFICIENTS                                  #");
+            output->blank();
+            if (m > 1) {
+                output->line(
+                    "#   gFun   gFun     Correlation                                       #");
+                for (int j = 0; j < m; ++j)
+                    for (int l = j + 1; l < m; ++l)
+                        output->line(
+                            "#    " +
+                            R::format("%-3d",
+                                      domain.getLimitStateFunctionPtrFromIndex(j)->getTag()) +
+                            "    " +
+                            R::format("%-3d",
+                                      domain.getLimitStateFunctionPtrFromIndex(l)->getTag()) +
+                            "     " + R::signedMagnitude("%-11.7f", rho(j, l)) +
+                            "                                      #");
+            } else {
+                output->line(
+                    "#  Only one limit-state function!                                     #");
+            }
+            output->blank();
+            output->rule();
+            output->empty();
+            output->empty();
+        }
+    }
+    report("ImportanceSampling Analysis completed.", "\n");
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+# Importance sampling from a script: failure fractions, response statistics, saved values and
+# restarts.
+package require check
+
+proc reliabilityScenario {name body} {
+    scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
+}
+
+# Standard normals 1 ... n, each with its parameter; the start point of each given.
+proc standardNormals {starts} {
+    set tag 0
+    foreach start $starts {
+        incr tag
+        randomVariable $tag normal -mean 0 -stdv 1 -startPoint $start
+        parameter $tag randomVariable $tag
+    }
+}
+
+proc components {} {
+    functionEvaluator Tcl
+    randomNumberGenerator CStdLib
+}
+
+proc reportValue {text label} {
+    regexp "$label: \\.+ (\\S+)" $text -> value
+    return $value
+}
+
+reliabilityScenario "plain sampling: the estimate is the failure fraction of the saved values" {
+    standardNormals {0 0}
+    performanceFunction 1 {1.0 - $par(1)}
+    performanceFunction 2 {1.5 - $par(1) - $par(2)}
+    components
+    runImportanceSamplingAnalysis values.out -type saveGvalues -maxNum 400
+    set lines [readLines values.out]
+    equal [llength $lines] 400
+    set failures {0 0}
+    foreach line $lines {
+        equal [llength $line] 2
+        foreach j {0 1} {
+            if {[lindex $line $j] < 0} {lset failures $j [expr {[lindex $failures $j] + 1}]}
+        }
+    }
+    runImportanceSamplingAnalysis sampling.out -maxNum 400 -targetCOV 0
+    set text [readFile sampling.out]
+    foreach {j pf} [list 0 [getStdNormalCDF -1.0] 1 [getStdNormalCDF [expr {-1.5 / sqrt(2)}]]] {
+        set block [lindex [regexp -all -inline {NUMBER[^\n]*\n(?:[^\n]*\n){6}} $text] $j]
+        set estimate [reportValue $block "pf_sim"]
+        near $estimate [expr {[lindex $failures $j] / 400.0}] 1e-4
+        near $estimate $pf 0.25
+        near [reportValue $block "Reliability index beta"] \
+            [expr {-[getStdNormalInverseCDF $estimate]}] 1e-4
+        equal [reportValue $block "Number of simulations"] 400
+    }
+}
+
+reliabilityScenario "importance sampling about the design point of a plane" {
+    standardNormals {2.0 0.0}
+    performanceFunction 1 {2.0 - $par(1)}
+    components
+    set messages [captureMessages {
+        runImportanceSamplingAnalysis sampling.out -maxNum 4000 -targetCOV 0.05 -print 1
+    }]
+    contains $messages "Sample #3:\n GFun #1, estimate:"
+    set text [readFile sampling.out]
+    near [reportValue $text "pf_sim"] [getStdNormalCDF -2.0] 0.1
+    holds {[reportValue $text "of pf\\)"] <= 0.05}
+    holds {[reportValue $text "Number of simulations"] < 4000}
+}
+
+reliabilityScenario "response statistics of limit states with negative means" {
+    standardNormals {0.5 0.5}
+    performanceFunction 1 {2.0 * $par(1) - 5.0}
+    performanceFunction 2 {$par(1) + $par(2) - 1.0}
+    components
+    set messages [captureMessages {
+        runImportanceSamplingAnalysis stats.out -type responseStatistics -maxNum 3000 \
+            -targetCOV 0.01
+    }]
+    contains $messages "NOTE: The startPoint is set to the Mean due to the selected sampling"
+    set text [readFile stats.out]
+    set blocks [regexp -all -inline {NUMBER[^\n]*\n(?:[^\n]*\n){3}} $text]
+    near [reportValue [lindex $blocks 0] "Estimated mean"] -5.0 0.02
+    near [reportValue [lindex $blocks 0] "Estimated standard deviation"] 2.0 0.1
+    near [reportValue [lindex $blocks 1] "Estimated mean"] -1.0 0.1
+    regexp {\n#    1      2       ( |-)(\S+) +#} $text -> sign correlation
+    equal $sign " "
+    near $correlation [expr {sqrt(0.5)}] 0.1
+    foreach line [split [string trimright $text] \n] {
+        holds {[string length $line] == 71 || [string length $line] == 0}
+    }
+    # The estimate stops on its c.o.v. long before the maximum.
+    holds {[string first "Failure did not occur" $text] < 0}
+    runImportanceSamplingAnalysis one.out -type responseStatistics -maxNum 2
+    contains [readFile one.out] "#  RESPONSE CORRELATION COEFFICIENTS"
+}
+
+reliabilityScenario "a restart goes on from the stored estimates and seed" {
+    standardNormals {0}
+    performanceFunction 1 {0.5 - $par(1)}
+    components
+    runImportanceSamplingAnalysis whole.out -maxNum 30 -targetCOV 0
+    runImportanceSamplingAnalysis part.out -maxNum 12 -targetCOV 0 -print 2
+    set restart [readLines restart_part.out]
+    equal [lindex $restart 0] 12
+    runImportanceSamplingAnalysis part.out -maxNum 30 -targetCOV 0 -print 2
+    set whole [readFile whole.out]
+    set part [readFile part.out]
+    # Every weight is 1: the continued estimate is a failure fraction of all 30 samples, and at
+    # least the failures of the first 12 remain.
+    equal [reportValue $part "Number of simulations"] 30
+    set failures [expr {[reportValue $part "pf_sim"] * 30}]
+    near $failures [expr {round($failures)}] 1e-3
+    regexp {^\s*(\S+)} [lindex $restart 2] -> first
+    holds {round($failures) >= round($first * 12)}
+    # The restored samples count, and a restart always draws one more.
+    runImportanceSamplingAnalysis part.out -maxNum 12 -targetCOV 0 -print 2
+    equal [reportValue [readFile part.out] "Number of simulations"] 31
+    # A restart file that holds 1 and 1 is no restart.
+    writeFile restart_part.out "1\n1\n"
+    runImportanceSamplingAnalysis part.out -maxNum 30 -targetCOV 0 -print 2
+    equal [reportValue [readFile part.out] "pf_sim"] [reportValue $whole "pf_sim"]
+}
+
+reliabilityScenario "sampling that cannot run fails" {
+    standardNormals {0}
+    performanceFunction 1 {-1.0 - $par(1)}
+    performanceFunction 2 {$undefined - $par(1)}
+    components
+    fails {runImportanceSamplingAnalysis s.out -type outCrossingFailureProbability} \
+        "ERROR: Invalid analysis type tag found in sampling analysis."
+    fails {runImportanceSamplingAnalysis s.out -maxNum 5} "could not be evaluated"
+    fails {runImportanceSamplingAnalysis no/such/dir/s.out} "could not open the report file"
+    fails {runImportanceSamplingAnalysis s.out -type responseStatistics -print 2} \
+        "cannot be \n used together with the response statistics option."
+}
+
+reliabilityScenario "no failure: every sample is drawn and the report says so" {
+    standardNormals {0}
+    performanceFunction 1 {100.0 - $par(1)}
+    components
+    prints {runImportanceSamplingAnalysis s.out -maxNum 1} \
+        "WARNING: Failure did not occur for any of the limit-state functions."
+    contains [readFile s.out] "#  Failure did not occur, or zero response!                           #"
+    runImportanceSamplingAnalysis s.out -maxNum 1 -type saveGvalues
+    equal [llength [readLines s.out]] 2
+}
