@@ -114,7 +114,7 @@ reliabilityScenario "a restart goes on from the stored estimates and seed" {
     regexp {^\s*(\S+)} [lindex $restart 2] -> first
     holds {round($failures) >= round($first * 12)}
     # The restored samples count, and a restart always draws one more.
-    runImportanceSamplingAnalysis part.out -maxNum 12 -targetCOV 0 -print 2
+    runImportanceSamplingAnalysis part.out -maxNum 100 -targetCOV 1.0 -print 2
     equal [reportValue [readFile part.out] "Number of simulations"] 31
     # A restart file that holds 1 and 1 is no restart.
     writeFile restart_part.out "1\n1\n"

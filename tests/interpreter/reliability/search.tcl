@@ -151,7 +151,7 @@ scenario "the analyses still missing read their words, then say what is missing"
         {runSystemAnalysis s.out PCM} "Wrong number of arguments to System Reliability"
         {runSystemAnalysis s.out XYZ allInSeries} "Invalid system reliability analysis type input:XYZ"
         {runSystemAnalysis s.out XYZ allAtOnce} "Invalid system reliability analysis type input:allAtOnce"
-        {runImportanceSamplingAnalysis s.out} "importance sampling analysis is not available"
+        {runImportanceSamplingAnalysis s.out} "random variable with tag 1 has no parameter"
         {runImportanceSamplingAnalysis s.out -maxNum 0} "invalid input: numberOfSimulations"
         {runImportanceSamplingAnalysis s.out -maxNum 12abc} "invalid input: numberOfSimulations"
         {runImportanceSamplingAnalysis s.out -type responseStatistics -variance 2} \
