@@ -1,3 +1,5 @@
+#include "element/joint/BeamColumnJoint2d.h"
+#include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
 #include "interpreter/element/ElementType.h"
 
@@ -94,11 +96,73 @@ void VLM_Joint2D(Arguments& args) {
     addElement(args, std::move(element), "WARNING could not add element to the domain\n");
 }
 
+void VLM_beamColumnJoint(Arguments& args) {
+    const int ndm = args.ndm(), ndf = args.ndf();
+    // The three-dimensional joint is not available yet.
+    args.check(ndm == 2 && ndf == 3, "WARNING NDM = ", ndm, " and NDF = ", ndf,
+               "is imcompatible with available frame elements");
+    const int words = args.size() - 1;
+    args.check(words == 19 || words == 21, "WARNING insufficient arguments\n", args.echo(),
+               "Want: element beamColumnJoint eleTag? node1? node2? node3? node4? matTag1? "
+               "matTag2? matTag3?\n",
+               "matTag4? matTag5? matTag6? matTag7? matTag8? matTag9? matTag10? matTag11? "
+               "matTag12? matTag13?\n",
+               "<ElementHeightFactor? ElementWidthFactor?>\n");
+    const int tag = args.integer("WARNING invalid beamColumnJoint eleTag", "\n");
+    args.setContext("beamColumnJoint Element: ", tag, "\n");
+    BeamColumnJoint2d::Parameters joint;
+    for (int n = 0; n < 4; ++n)
+        joint.nodes[n] = args.integer("WARNING invalid Node ", n + 1, "\n");
+    std::array<int, BeamColumnJoint2d::numSprings> matTags{};
+    for (int j = 0; j < BeamColumnJoint2d::numSprings; ++j)
+        matTags[j] = args.integer("WARNING invalid Material Tag ", j + 1, "\n");
+    if (words == 21) {
+        joint.heightFactor = args.real("WARNING invalid factor for height\n");
+        joint.widthFactor = args.real("WARNING invalid factor for width\n");
+    }
+    args.setContext("\nbeamColumnJoint element: ", tag, "\n");
+    BeamColumnJoint2d::Springs springs{};
+    for (int j = 0; j < BeamColumnJoint2d::numSprings; ++j)
+        // Every spring takes part in the panel's equilibrium: a tag of 0 is a missing material.
+        springs[j] = &args.found(getUniaxialMaterial(matTags[j]), "WARNING material not found\n",
+                                 "Material: ", matTags[j]);
+    args.setContext("beamColumnJoint element: ", tag, "\n");
+    addElement(args, std::make_unique<BeamColumnJoint2d>(tag, joint, springs),
+               "WARNING could not add element to the domain\n");
+}
+
+std::unique_ptr<Element> VLM_ElasticTubularJoint(Arguments& args) {
+    static bool noticed = false;
+    if (!noticed) {
+        noticed = true;
+        report("ElasticTubularJoint element - the local flexibility of a tubular joint\n");
+    }
+    args.useApiMessages();
+    const int tag = args.integer("\n WARNING invalid ElasticTubularJoint Tag", "\n");
+    ElasticTubularJoint::Parameters joint;
+    joint.iNode = args.integer("\n WARNING invalid iNode for ElasticTubularJoint ", tag, "\n");
+    joint.jNode = args.integer("\n WARNING invalid jNode for ElasticTubularJoint ", tag, "\n");
+    joint.braceDiameter =
+        args.real("\n WARNING invalid  brace diameter for ElasticTubularJoint ", tag, "\n");
+    joint.braceAngle =
+        args.real("\n WARNING invalid  brace_angle for ElasticTubularJoint ", tag, "\n");
+    joint.E = args.real("\n WARNING invalid E  for ElasticTubularJoint ", tag, "\n");
+    joint.chordDiameter =
+        args.real("\n WARNING invalid  chord diameter for ElasticTubularJoint ", tag, "\n");
+    joint.chordThickness =
+        args.real("\n WARNING invalid  chord thickness for ElasticTubularJoint ", tag, "\n");
+    joint.chordAngle =
+        args.real("\n WARNING invalid  chord angle for ElasticTubularJoint ", tag, "\n");
+    return std::make_unique<ElasticTubularJoint>(tag, joint);
+}
+
 } // namespace
 
 std::span<const ElementType> jointTypes() {
     static const ElementType types[] = {
         {{"Joint2D", "Joint2d"}, VLM_Joint2D},
+        {{"beamColumnJoint"}, VLM_beamColumnJoint},
+        {{"elasticTubularJoint", "ElasticTubularJoint"}, VLM_ElasticTubularJoint},
     };
     return types;
 }

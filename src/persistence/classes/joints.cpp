@@ -1,3 +1,4 @@
+#include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
 #include "persistence/BlankClass.h"
 
@@ -6,6 +7,7 @@ namespace velmora {
 ClassTable jointClasses() {
     static constexpr BlankClass classes[] = {
         blank<Joint2D>(),
+        blank<ElasticTubularJoint>(),
     };
     return classes;
 }
