@@ -1,5 +1,8 @@
 #include "element/contact/NodeContact.h"
 
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/response/ElementOutput.h"
 #include "element/NodePair.h"
 #include "element/RecordFailure.h"
 
@@ -43,7 +46,8 @@ int NodeContact::update() {
     ContactPoint point(dimension);
     point.addNode(0, 1);
     point.addNode(dimension, -1);
-    trial = gap >= 0 ? addContact(point, frame, gap, tangentialDisp, committed.stickPoint)
+    const NormalResponse normal = normalTrial(gap);
+    trial = gap >= 0 ? addContact(point, frame, gap, normal, tangentialDisp, committed.stickPoint)
                      : openState(gap, tangentialDisp);
     return 0;
 }
@@ -140,6 +144,75 @@ int ZeroLengthContact3D::transfer(Transfer& io) {
     direction = Cylinder;
     return fail(-1, "ERROR!!!! ZeroLengthContact3D::ZeroLengthContact3D - the only available "
                     "contact directions are 0,1,2,3\n");
+}
+
+ZeroLengthImpact3D::ZeroLengthImpact3D(int tag, const Parameters& p)
+    : ZeroLengthContact3D(tag, p.nodes, {p.Knormal, p.Ktangent, p.frictionRatio, p.cohesion},
+                          p.direction, Vec3{}),
+      initialGap(p.initialGap), Knormal(p.Knormal), Kn2(p.Kn2), Delta_y(p.Delta_y) {
+    revertToStart();
+}
+
+std::optional<NodeContact::Surface> ZeroLengthImpact3D::checkContact(const Vec3& separation) const {
+    auto surface = ZeroLengthContact3D::checkContact(separation);
+    if (surface)
+        surface->gap -= initialGap;
+    return surface;
+}
+
+NodeContact::NormalResponse ZeroLengthImpact3D::normalTrial(double a) {
+    // Apart, the law rests: the next impact starts from no force.
+    if (a <= 0) {
+        impactTrial = {};
+        return {0, 0};
+    }
+    const ImpactState& last = impactCommitted;
+    const double change = a - last.gap;
+    ImpactState next{a, last.force + Knormal * change, Knormal};
+    if (change > 0) {
+        const double envelope = Knormal * Delta_y + Kn2 * (a - Delta_y);
+        if (next.force > envelope)
+            next = {a, envelope, Kn2};
+    } else if (change < 0) {
+        if (next.force < Kn2 * a)
+            next = {a, Kn2 * a, Kn2};
+    } else {
+        next = last;
+    }
+    impactTrial = next;
+    return {next.force, next.stiffness};
+}
+
+int ZeroLengthImpact3D::commitState() {
+    impactCommitted = impactTrial;
+    return NodeContact::commitState();
+}
+
+int ZeroLengthImpact3D::revertToLastCommit() {
+    impactTrial = impactCommitted;
+    return NodeContact::revertToLastCommit();
+}
+
+int ZeroLengthImpact3D::revertToStart() {
+    impactTrial = impactCommitted = {0, 0, Knormal};
+    return NodeContact::revertToStart();
+}
+
+std::unique_ptr<Response> ZeroLengthImpact3D::setResponse(Words words, VLM_Stream& output) {
+    if (isOneOf(wordAt(words, 0), "force", "forces"))
+        return ElementOutput(*this, output).numberedColumns("P", getNumDOF()).vector(Force);
+    return ZeroLengthContact3D::setResponse(words, output);
+}
+
+int ZeroLengthImpact3D::getResponse(int responseID, Information& info) {
+    if (responseID == Force)
+        return info.setVector(getResistingForce());
+    return ZeroLengthContact3D::getResponse(responseID, info);
+}
+
+int ZeroLengthImpact3D::transfer(Transfer& io) {
+    return io.fail(-1, "ZeroLengthImpact3D::sendSelf - the element records no state\n",
+                   "ZeroLengthImpact3D::recvSelf - the element records no state\n");
 }
 
 } // namespace velmora

@@ -16,9 +16,10 @@ constexpr double roundOff = 16 * std::numeric_limits<double>::epsilon();
 } // namespace
 
 PenaltyContact::NodeState PenaltyContact::addContact(const ContactPoint& point, const Frame& frame,
-                                                     double gap, const Vec3& tangentialDisp,
+                                                     double gap, NormalResponse normal,
+                                                     const Vec3& tangentialDisp,
                                                      const Vec3& stickPoint) {
-    NodeState state{ContactState::Stick, gap, friction.Kn * gap, stickPoint};
+    NodeState state{ContactState::Stick, gap, normal.force, stickPoint};
     const Vec3 stretch = tangentialDisp - stickPoint;
     const Vec3 trialForce =
         friction.Kt * (stretch[0] * frame.tangents[0] + stretch[1] * frame.tangents[1]);
@@ -35,6 +36,7 @@ PenaltyContact::NodeState PenaltyContact::addContact(const ContactPoint& point, 
     }
     contact.force = state.normalForce * frame.normal + scale * trialForce;
     contact.shearStiffness = scale * friction.Kt;
+    contact.normalStiffness = normal.stiffness;
     contacts.push_back(contact);
     return state;
 }
@@ -48,8 +50,8 @@ const Vector& PenaltyContact::getResistingForce() const {
 
 const Matrix& PenaltyContact::getTangentStiff() const {
     Matrix& stiffness = workMatrix();
-    for (const auto& [point, frame, force, slip, shearStiffness] : contacts) {
-        point.addStiffness(stiffness, friction.Kn * (frame.normal + friction.fs * slip),
+    for (const auto& [point, frame, force, slip, shearStiffness, normalStiffness] : contacts) {
+        point.addStiffness(stiffness, normalStiffness * (frame.normal + friction.fs * slip),
                            frame.normal);
         for (const Vec3& tangent : frame.tangents)
             point.addStiffness(stiffness, shearStiffness * (tangent - tangent.dot(slip) * slip),

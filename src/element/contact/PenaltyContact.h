@@ -57,9 +57,20 @@ protected:
 
     /// Forgets the contacts of the previous trial.
     void clearContacts() { contacts.clear(); }
+    /// The normal force of a closed gap and its derivative with respect to the gap.
+    struct NormalResponse {
+        double force = 0, stiffness = 0;
+    };
+
     /// Adds the forces of a closed gap to the element's, and gives the state they leave.
     NodeState addContact(const ContactPoint& point, const Frame& frame, double gap,
-                         const Vec3& tangentialDisp, const Vec3& stickPoint);
+                         const Vec3& tangentialDisp, const Vec3& stickPoint) {
+        return addContact(point, frame, gap, {friction.Kn * gap, friction.Kn}, tangentialDisp,
+                          stickPoint);
+    }
+    /// The same under a normal law of the element's own.
+    NodeState addContact(const ContactPoint& point, const Frame& frame, double gap,
+                         NormalResponse normal, const Vec3& tangentialDisp, const Vec3& stickPoint);
     /// An open contact takes its stick point along, so that it closes free of friction.
     static NodeState openState(double gap, const Vec3& tangentialDisp) {
         return {.gap = gap, .stickPoint = tangentialDisp};
@@ -75,6 +86,7 @@ private:
         Vec3 slipDirection; ///< zero while it sticks
         /// The tangential stiffness; while it slips, only that across the slip.
         double shearStiffness = 0;
+        double normalStiffness = 0;
     };
 
     std::vector<Contact> contacts;

@@ -52,6 +52,30 @@ void TclModelBuilder_addZeroLengthContact3D(Arguments& args) {
                std::make_unique<ZeroLengthContact3D>(tag, nodes, friction, direction, origin));
 }
 
+void VLM_ZeroLengthImpact3D(Arguments& args) {
+    printBanner("ZeroLengthImpact3D: pounding between two nodes with a bilinear impact law");
+    constexpr const char* usage =
+        "Want: element zeroLengthImpact3D tag? iNode? jNode? direction? initGap? frictionRatio? "
+        "Kt? Kn? Kn2? Delta_y? cohesion?\n";
+    args.require(11, "WARNING insufficient arguments\n", usage);
+    const int tag = args.integer("WARNING ZeroLengthImpact3D tag\n");
+    ZeroLengthImpact3D::Parameters p;
+    p.nodes[0] = args.integer("WARNING ZeroLengthImpact3D 1st node ", tag, "\n");
+    p.nodes[1] = args.integer("WARNING ZeroLengthImpact3D 2nd node ", tag, "\n");
+    p.direction = args.integer("WARNING ZeroLengthImpact3D direction ", tag, "\n");
+    args.check(ZeroLengthContact3D::isDirection(p.direction),
+               "WARNING ZeroLengthImpact3D:incorrect direction ", p.direction,
+               ": the contact directions are 0, 1, 2 and 3\n");
+    p.initialGap = args.real("WARNING ZeroLengthImpact3D intial gap input ", tag, "\n");
+    p.frictionRatio = args.real("WARNING ZeroLengthImpact3D frictionRatio ", tag, "\n");
+    p.Ktangent = args.real("WARNING ZeroLengthImpact3D Ktangent ", tag, "\n");
+    p.Knormal = args.real("WARNING ZeroLengthImpact3D Knormal ", tag, "\n");
+    p.Kn2 = args.real("WARNING ZeroLengthImpact3D Kn2 Input ", tag, "\n");
+    p.Delta_y = args.real("WARNING ZeroLengthImpact3D Delta_y Input ", tag, "\n");
+    p.cohesion = args.real("WARNING ZeroLengthImpact3D cohesion ", tag, "\n");
+    addElement(args, std::make_unique<ZeroLengthImpact3D>(tag, p));
+}
+
 /// Reads the number of nodes in a chain. Two such numbers can be added without overflow.
 int readChainLength(Arguments& args, const char* name) {
     return args.integerIn(1, std::numeric_limits<int>::max() / 4, name,
@@ -148,6 +172,7 @@ std::span<const ElementType> contactTypes() {
     static const ElementType types[] = {
         {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D},
         {{"zeroLengthContact3D"}, TclModelBuilder_addZeroLengthContact3D},
+        {{"zeroLengthImpact3D"}, VLM_ZeroLengthImpact3D},
         {{"zeroLengthContactNTS2D"}, VLM_ZeroLengthContactNTS2D},
         {{"zeroLengthInterface2D"}, VLM_ZeroLengthInterface2D},
         {{"SimpleContact2D", "SimpleContact2d"}, VLM_SimpleContact2D},

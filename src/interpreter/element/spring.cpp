@@ -1,3 +1,4 @@
+#include "element/spring/CoupledZeroLength.h"
 #include "element/spring/TwoNodeLink.h"
 #include "element/spring/ZeroLength.h"
 #include "element/spring/ZeroLengthND.h"
@@ -231,6 +232,20 @@ void TclModelBuilder_addZeroLengthRocking(Arguments& args) {
     addElement(args, std::make_unique<ZeroLengthRocking>(tag, parameters));
 }
 
+void VLM_CoupledZeroLength(Arguments& args) {
+    const int count = args.remaining();
+    args.check(count == 6 || count == 7,
+               "ERROR - CoupledZeroLength not enough args provided, want: element "
+               "CoupledZeroLength tag? iNode? jNode? dirn1? dirn2? matTag? <useRayleigh?>\n");
+    const ID data = args.integers(count, "WARNING invalid element data\n");
+    const int tag = data(0), matTag = data(5);
+    CoupledZeroLength::Parameters parameters{
+        {data(1), data(2)}, {data(3) - 1, data(4) - 1}, count == 7 ? data(6) : 0};
+    const auto& material = args.found(getUniaxialMaterial(matTag), "WARNING material with tag ",
+                                      matTag, "not found for element ", tag, "\n");
+    addElement(args, std::make_unique<CoupledZeroLength>(tag, parameters, material));
+}
+
 } // namespace
 
 std::span<const ElementType> springTypes() {
@@ -240,6 +255,7 @@ std::span<const ElementType> springTypes() {
         {{"twoNodeLink"}, TclModelBuilder_addTwoNodeLink},
         {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND},
         {{"zeroLengthRocking"}, TclModelBuilder_addZeroLengthRocking},
+        {{"CoupledZeroLength", "ZeroLengthCoupled"}, VLM_CoupledZeroLength},
     };
     return types;
 }

@@ -1,3 +1,4 @@
+#include "element/spring/CoupledZeroLength.h"
 #include "element/spring/TwoNodeLink.h"
 #include "element/spring/ZeroLength.h"
 #include "element/spring/ZeroLengthND.h"
@@ -10,7 +11,7 @@ namespace velmora {
 ClassTable springClasses() {
     static constexpr BlankClass classes[] = {
         blank<TwoNodeLink>(),  blank<ZeroLength>(),        blank<ZeroLengthSection>(),
-        blank<ZeroLengthND>(), blank<ZeroLengthRocking>(),
+        blank<ZeroLengthND>(), blank<ZeroLengthRocking>(), blank<CoupledZeroLength>(),
     };
     return classes;
 }

@@ -53,6 +53,14 @@ const ElementRow rows[] = {
     penaltyRow(
         "NodeInSpace", 3,
         "node 1 0 0 0; node 2 0 4e-5 0; element zeroLengthContact3D 1 1 2 900 400 0.3 0.002 2"),
+    [] {
+        ElementRow row =
+            penaltyRow("ImpactInSpace", 3,
+                       "node 1 0 0 0; node 2 0 4e-5 0; "
+                       "element zeroLengthImpact3D 1 1 2 2 0 0.3 400 900 90 6e-5 0.002");
+        row.restorable = false;
+        return row;
+    }(),
     penaltyRow("NodeInCylinder", 3,
                "node 1 4.00003 6.00004 1; node 2 4 6 1; "
                "element zeroLengthContact3D 1 1 2 900 400 0.3 0.002 0 1 2",

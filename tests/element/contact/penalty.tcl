@@ -147,3 +147,58 @@ scenario "unfit contacts are refused" {
     }
     equal [getEleTags] ""
 }
+
+# Node 2 meets the fixed node 1 along x; the law is elastic with 100 up to a penetration of 1, then
+# follows 10.
+proc impact {args} {
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 0 0 0
+    fix 1 1 1 1
+    fix 2 0 0 1
+    element zeroLengthImpact3D 1 1 2 1 {*}$args
+}
+
+scenario "impact: a bilinear law that yields, unloads elastically and starts afresh after parting" {
+    impact 0.0 0.3 1e3 100 10 1 0
+    drive 2 2 {0 0 0 0 0}
+    drive 2 1 {2 1.5 -1 0.5 0.5}
+    # From rest to 2: min(200, 100 + 10); back to 1.5: max(110 - 50, 15); apart; then from rest.
+    near [answersOver 5 {forceAt 4}] {110 60 0 50 50}
+    near [lindex [eleResponse 1 stiffness] 21] 100
+}
+
+scenario "impact: an initial gap, then friction that stays at its limit and forgets travel in the air" {
+    impact 0.1 0.3 1e3 1e4 1e4 1 0
+    drive 2 1 {0.05 0.11 0.11 0.11 0.09 0.09 0.11}
+    drive 2 2 {0.1 0 0.1 0.1 0.09 0.5 0.5}
+    # The normal force is 1e4 times a penetration of 0.01, so the friction limit is 30. Apart, the
+    # stick point follows the node; a slide leaves it where the limit is met.
+    near [answersOver 7 {list [forceAt 4] [forceAt 5]}] {0 0 100 -30 100 30 100 30 0 0 0 0 100 0}
+}
+
+scenario "impact: slide tangent across the slip direction" {
+    impact 0.0 0.5 1e3 1e4 1e4 1 0
+    drive 2 1 {0.01}
+    drive 2 2 {0.06}
+    drive 2 3 {0.08}
+    answersOver 1 {}
+    # t = 1e3 (0.06, 0.08) has |t| = 100 > C = 50: the tangent on the tangents is
+    # (C Kt / |t|) (I - s s^T) with s = (0.6, 0.8).
+    set k [eleResponse 1 stiffness]
+    near [lindex $k [expr {6 * 4 + 4}]] [expr {500 * (1 - 0.36)}]
+    near [lindex $k [expr {6 * 5 + 5}]] [expr {500 * (1 - 0.64)}]
+    near [lindex $k [expr {6 * 4 + 5}]] [expr {-500 * 0.48}]
+}
+
+scenario "impact: bad input fails, and a save fails" {
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 0 0 0
+    fails {element zeroLengthImpact3D 1 1 2 5 0 0.3 1e3 1e4 1e3 1 0} "incorrect direction"
+    fails {element zeroLengthImpact3D 1 1 2 -1 0 0.3 1e3 1e4 1e3 1 0} "incorrect direction"
+    fails {element zeroLengthImpact3D 1 1 2 1 0 0.3 1e3 1e4 1e3 1} "insufficient arguments"
+    fails {element zeroLengthImpact3D 1 1 2 1 x 0.3 1e3 1e4 1e3 1 0} "intial gap input 1"
+    element zeroLengthImpact3D 1 1 2 1 0 0.3 1e3 1e4 1e3 1 0
+    prints {print ele 1} "Element: 1 type: ZeroLengthImpact3D  iNode: 1 jNode: 2"
+    database File impactStore
+    fails {save 1} ""
+}

@@ -28,4 +28,5 @@ setup {
 afterwards useElement
 
 valid element zeroLengthContact3D 1 5 6 1e4 1e3 0.3 2.0 0 1.0 0.5
+valid element zeroLengthImpact3D 1 5 6 1 0.01 0.3 1e3 1e4 1e3 0.1 2.0
 valid element SimpleContact3D 1 1 2 3 4 5 6 1 1e-10 1e-10

@@ -18,6 +18,8 @@ afterwards {
 
 valid element zeroLength 1 1 2 -mat 1 1 -dir 1 3 -orient 1.0 1.0 0.0 0.0 1.0 0.0 -doRayleigh 1
 valid element zeroLengthSection 1 1 2 1 -orient 1.0 1.0 0.0 0.0 1.0 0.0 -doRayleigh 0
+valid element CoupledZeroLength 1 1 2 1 2 1 1
+valid element ZeroLengthCoupled 1 1 2 1 2 1
 valid element zeroLengthND 1 1 2 3 1 -orient 1.0 1.0 0.0 0.0 1.0 0.0
 valid element zeroLengthRocking 1 1 2 50.0 0.4 0.0 1e4 -orient 1.0 0.0 0.0 0.0 1.0 0.0 -xi 1e-6 \
     -dTol 1e-7 -vTol 1e-7
