@@ -15,6 +15,7 @@
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
 #include "element/bearing/TFP_Bearing.h"
+#include "element/bearing/YamamotoBiaxialHDR.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
 #include "interpreter/element/ElementType.h"
@@ -715,6 +716,104 @@ void TclModelBuilder_addMultipleShearSpring(Arguments& args) {
                "multipleShearSpring element: ", tag, "\n");
 }
 
+/// True when the word `ahead` of the cursor reads as a number.
+bool isNumberAt(const Arguments& args, int ahead) {
+    Arguments probe = args;
+    probe.skip(ahead);
+    return probe.tryReal().has_value();
+}
+
+/// The words of the biaxial high-damping rubber command, at their fixed places. A bad value is
+/// reported and reading goes on, so that the command names every fault before its usage.
+void TclModelBuilder_addYamamotoBiaxialHDR(Arguments& args) {
+    args.check(args.ndm() == 3 && args.ndf() == 6, "ndm=", args.ndm(), ", ndf=", args.ndf(), "\n",
+               "WARNING YamamotoBiaxialHDR command only works when ndm is 3 and ndf is 6", "\n");
+    const auto usage = [&] {
+        args.fail(args.echo(),
+                  "Want: element YamamotoBiaxialHDR eleTag? iNode? jNode? Tp? DDo? DDi? Hr?  "
+                  "<-coRS cr? cs?> <-orient <x1? x2? x3?> y1? y2? y3?> <-mass m?>\n");
+    };
+    bool ok = true;
+    const auto error = [&](const auto&... message) {
+        report(message...);
+        ok = false;
+    };
+    const auto integer = [&](const char* message) {
+        if (const std::optional<int> value = args.tryInteger())
+            return *value;
+        args.skip();
+        error(message);
+        return 0;
+    };
+    const auto real = [&](const char* message) -> std::optional<double> {
+        if (const std::optional<double> value = args.tryReal())
+            return value;
+        args.skip();
+        error(message);
+        return std::nullopt;
+    };
+    if (args.remaining() < 7) {
+        report("WARNING insufficient arguments\n");
+        usage();
+    }
+    YamamotoBiaxialHDR::Parameters p;
+    BearingFrame::Geometry geometry;
+    geometry.y = {0, 1, 0};
+    const int tag = integer("WARNING invalid YamamotoBiaxialHDR eleTag\n");
+    geometry.nodes[0] = integer("WARNING invalid iNode\n");
+    geometry.nodes[1] = integer("WARNING invalid jNode\n");
+    if (args.word() != "1")
+        error("WARNING invalid YamamotoBiaxialHDR Tp", "\n");
+    const auto positive = [&](double& value, bool zeroToo, const char* name) {
+        const std::optional<double> read = args.tryReal();
+        if (!read)
+            args.skip();
+        if (!read || *read < 0 || (*read == 0 && !zeroToo))
+            error("WARNING invalid YamamotoBiaxialHDR ", name, "\n");
+        value = read.value_or(0);
+    };
+    positive(p.DDo, false, "DDo");
+    positive(p.DDi, true, "DDi");
+    positive(p.Hr, false, "Hr");
+    while (args.more()) {
+        const std::string_view word = args.peek();
+        const int after = args.remaining() - 1;
+        if (word == "-orient" && after >= 6 && isNumberAt(args, 4)) {
+            args.skip();
+            geometry.x = Vector(3);
+            for (int k = 0; k < 3; ++k)
+                geometry.x(k) = real("WARNING invalid -orient value\n").value_or(0);
+            for (int k = 0; k < 3; ++k)
+                geometry.y(k) = real("WARNING invalid -orient value\n").value_or(0);
+        } else if (word == "-orient" && after >= 3) {
+            args.skip();
+            for (int k = 0; k < 3; ++k)
+                geometry.y(k) = real("WARNING invalid -orient value\n").value_or(0);
+        } else if (word == "-mass" && after >= 1) {
+            args.skip();
+            geometry.mass = real("WARNING invalid mass\n").value_or(1);
+            if (geometry.mass <= 0)
+                error("WARNING invalid mass\n");
+        } else if (word == "-coRS" && after >= 2) {
+            args.skip();
+            p.cr = real("WARNING invalid cr\n").value_or(1);
+            if (p.cr <= 0)
+                error("WARNING invalid cr\n");
+            p.cs = real("WARNING invalid cs\n").value_or(1);
+            if (p.cs <= 0)
+                error("WARNING invalid cs\n");
+        } else {
+            report("WARNING invalid optional arguments \n");
+            usage();
+        }
+    }
+    if (!ok)
+        usage();
+    addElement(args, std::make_unique<YamamotoBiaxialHDR>(tag, p, std::move(geometry)),
+               "WARNING could not add element to the domain\n", "YamamotoBiaxialHDR element: ", tag,
+               "\n");
+}
+
 std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
     printBanner("TFP_Bearing element: triple friction pendulum bearing");
     const int count = args.remaining();
@@ -765,6 +864,7 @@ std::span<const ElementType> bearingTypes() {
         {{"elastomericBearingBoucWenMod"}, VLM_ElastomericBearingBoucWenMod3d},
         {{"TFP_Bearing", "TFPbearing", "TFP"}, VLM_TFP_Bearing},
         {{"multipleShearSpring", "MSS"}, TclModelBuilder_addMultipleShearSpring},
+        {{"YamamotoBiaxialHDR"}, TclModelBuilder_addYamamotoBiaxialHDR},
     };
     return types;
 }

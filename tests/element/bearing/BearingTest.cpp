@@ -211,6 +211,15 @@ const ElementRow rows[] = {
      // Beyond the limit the factors follow the amplitude, which the tangent leaves out.
      .tangent = Tangent::Unchecked,
      .restorable = false},
+    {.name = "BiaxialHighDampingRubber",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element YamamotoBiaxialHDR 1 1 2 1 0.05 0.002 0.02 -coRS 0.8 1.2 -mass 2",
+     .amplitude = 0.05,
+     .totalMass = 2,
+     // The tangent is the initial stiffness throughout.
+     .tangent = Tangent::Unchecked,
+     .restorable = false},
     {.name = "TriplePendulum",
      .ndm = 3,
      .ndf = 3,
@@ -640,6 +649,23 @@ TEST(TFP_Bearing, FailsAnIncrementOfTooManySubSteps) {
     ErrorCapture messages;
     EXPECT_LT(rig.element().update(), 0);
     EXPECT_TRUE(messages.contains("more than 100000 sub-steps")) << messages.text();
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+/// The tangent of the biaxial rubber bearing is its initial stiffness whatever the state.
+TEST(YamamotoBiaxialHDR, KeepsItsInitialStiffness) {
+    ElementRig rig(3, 6, inSpace + "element YamamotoBiaxialHDR 1 1 2 1 0.05 0.002 0.02");
+    const Matrix initial = rig.element().getInitialStiff();
+    for (int step = 1; step <= 3; ++step) {
+        rig.moveTo(0.02 * step * scatter(12, 1));
+        rig.commit();
+        EXPECT_TRUE(near(rig.element().getTangentStiff(), initial, 0));
+    }
 }
 
 } // namespace

@@ -83,3 +83,65 @@ scenario "bad multiple shear spring commands fail and add nothing" {
     model basic -ndm 2 -ndf 3
     fails {element MSS 1 1 2 4 -mat 1} "ndm=2, ndf=3\nWARNING multipleShearSpring command only works when ndm is 3 and ndf is 6\n"
 }
+
+# The forces of node 2 moved along Y, local y, in steps to each of the points.
+proc shearAlongY {points} {
+    set path {}
+    foreach u $points { lappend path $u }
+    drive 2 2 $path
+    set forces {}
+    foreach answer [answersOver [llength $points] {eleResponse 1 basicForce}] {
+        lappend forces $answer
+    }
+    return $forces
+}
+
+set hdr {0.5 0.02 0.2}
+set area [expr {3.141592653589793 * (0.25 - 0.0004) / 4}]
+
+scenario "the biaxial rubber bearing's first step and its saturation" {
+    bearing
+    prints {element YamamotoBiaxialHDR 1 1 2 1 {*}$hdr -coRS 0.8 1.2} "basicStiffInit:  "
+    # A first step of 0.05: gamma 0.25 and s = d / (Hr / 4) = 1.
+    set forces [shearAlongY {0.05}]
+    set expected [expr {0.055 * 0.8 * $area * 1e6 + 1.0 * (0.25 + 0.005 + 0.016 * 0.25 ** 3) * 1.2 * $area * 1e6}]
+    near [lrange $forces 0 2] [list 0 $expected 0] 1e-9
+    # Steps of 0.01 on to 0.4 (gamma 2, past 1.8) leave s at unit length.
+    bearing
+    element YamamotoBiaxialHDR 1 1 2 1 {*}$hdr
+    set points {}
+    for {set i 1} {$i <= 40} {incr i} { lappend points [expr {0.01 * $i}] }
+    set forces [shearAlongY $points]
+    set gamma 2.0
+    set elastic [expr {(0.22 * $gamma + 0.2 * ($gamma - 1.8) ** 2) * $area * 1e6}]
+    set hysteretic [expr {(0.25 + 0.02 * $gamma + 0.016 * $gamma ** 3) * $area * 1e6}]
+    # Each step takes s along by (1 - |s|^0.7) times the step over Hr / 4, towards unit length.
+    set s 0.2
+    for {set i 2} {$i <= 40} {incr i} { set s [expr {$s + (1 - $s ** 0.7) * 0.2}] }
+    equal [expr {$s > 0.997 && $s < 1}] 1
+    near [lindex $forces end-4] [expr {$elastic + $s * $hysteretic}] 1e-9
+}
+
+scenario "bad biaxial rubber bearing commands fail and add nothing" {
+    bearing
+    set usage "Want: element YamamotoBiaxialHDR eleTag? iNode? jNode? Tp? DDo? DDi? Hr?  <-coRS cr? cs?> <-orient <x1? x2? x3?> y1? y2? y3?> <-mass m?>\n"
+    foreach {words message} [list \
+        {1 1 2 1 0.5 0.02} "WARNING insufficient arguments\n*$usage" \
+        [list 1 1 2 1.0 {*}$hdr] "WARNING invalid YamamotoBiaxialHDR Tp\n*$usage" \
+        [list x 1 2 1 {*}$hdr] "WARNING invalid YamamotoBiaxialHDR eleTag\n" \
+        [list 1 1 2 1 0 0.02 0.2] "WARNING invalid YamamotoBiaxialHDR DDo\n" \
+        [list 1 1 2 1 0.5 -1 0.2] "WARNING invalid YamamotoBiaxialHDR DDi\n" \
+        [list 1 1 2 1 0.5 0.02 0] "WARNING invalid YamamotoBiaxialHDR Hr\n" \
+        [list 1 1 2 1 {*}$hdr -mass 0] "WARNING invalid mass\n" \
+        [list 1 1 2 1 {*}$hdr -coRS 0 1] "WARNING invalid cr\n" \
+        [list 1 1 2 1 {*}$hdr -coRS 1 -1] "WARNING invalid cs\n" \
+        [list 1 1 2 1 {*}$hdr -orient 0 x 1] "WARNING invalid -orient value\n" \
+        [list 1 1 2 1 {*}$hdr -what] "WARNING invalid optional arguments \n*$usage" \
+    ] {
+        fails [list element YamamotoBiaxialHDR {*}$words] $message
+    }
+    equal [getEleTags] {}
+    wipe
+    model basic -ndm 3 -ndf 3
+    fails [list element YamamotoBiaxialHDR 1 1 2 1 {*}$hdr] "ndm=3, ndf=3\n"
+}
