@@ -1,110 +1,23 @@
 #pragma once
 
-#include "domain/Element.h"
-#include "material/uniaxial/UniaxialMaterial.h"
-
-#include <array>
-#include <memory>
+#include "element/joint/BeamColumnJoint.h"
 
 namespace velmora {
 
-/// The panel zone of a planar beam-column joint between four nodes at the middles of its faces,
-/// numbered counter-clockwise from the bottom (Lowes and Altoontash, 2003). Thirteen springs
-/// act: two bar-slip springs and one interface-shear spring per face, then the shear panel. They
-/// join the nodes to four internal DOFs, the panel's displacement along each face (i1 bottom,
-/// i2 right, i3 top, i4 left), which `update` finds by a Newton iteration in sub-steps so that
-/// the panel is in equilibrium, and condenses out of the stiffness.
-///
-/// The height factor g and the width factor f place the bar layers of the side faces at ± gH/2
-/// and of the bottom and top faces at ± fW/2. The element has no mass and no damping.
-class BeamColumnJoint2d final : public Element {
+/// The joint in a planar model of 3 DOFs a node, whose DOFs are the in-plane values. The height
+/// factor g and the width factor f place the bar layers of the side faces at ± gH/2 and of the
+/// bottom and top faces at ± fW/2.
+class BeamColumnJoint2d final : public BeamColumnJoint {
 public:
     static constexpr int classTag = 71;
-    static constexpr int numSprings = 13;
-    static constexpr int numExternal = 12;
-    static constexpr int numInternal = 4;
-    static constexpr int numTotal = numExternal + numInternal;
 
-    struct Parameters {
-        std::array<int, 4> nodes{};
-        double heightFactor = 1.0, widthFactor = 1.0;
-    };
-    using Springs = std::array<const UniaxialMaterial*, numSprings>;
-
-    /// Every spring must be given.
     BeamColumnJoint2d(int tag, const Parameters& parameters, const Springs& springs);
 
     const char* getClassType() const override { return "BeamColumnJoint2d"; }
-
-    /// Fails when a node lacks 3 DOFs or the panel has no height or width.
-    int setDomain(Domain* domain) override;
-
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
-    /// Fails when the panel's equilibrium is not found.
-    int update() override;
-
-    const Matrix& getTangentStiff() const override { return condensedStiffness; }
-    const Matrix& getInitialStiff() const override { return condensedStiffness; }
-    const Matrix& getDamp() const override { return zeroMatrix; }
-    const Matrix& getMass() const override { return zeroMatrix; }
-    const Vector& getResistingForce() const override { return resistingForce; }
-    const Vector& getResistingForceIncInertia() const override { return resistingForce; }
-    int addLoad(ElementalLoad&, double) override { return 0; }
-    int addLoad(ElementalLoad&, const Vector&) override { return 0; }
-    int addInertiaLoadToUnbalance(const Vector&) override { return 0; }
-    bool takesRayleighDamping() const override { return false; }
-
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
-
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
-    void Print(VLM_Stream& stream, int flag) override;
-    /// The element cannot be saved.
-    int transfer(Transfer& io) override;
 
 private:
-    enum ResponseID { ExternalDisplacement = 1, InternalDisplacement, Deformation };
-
-    /// A row of B, the spring deformations from the total vector: at most four terms.
-    struct Row {
-        int count = 0;
-        std::array<int, 4> dof{};
-        std::array<double, 4> coefficient{};
-        void add(int at, double c) {
-            dof[count] = at;
-            coefficient[count++] = c;
-        }
-        double apply(const Vector& u) const;
-    };
-    using SpringValues = std::array<double, numSprings>;
-    struct State {
-        Vector external = Vector(numExternal), internal = Vector(numInternal);
-    };
-
-    void formSpringTransf();
-    /// Sets the springs' trial strains at the total vector u; false when a spring fails.
-    bool evaluateSprings(const Vector& u, SpringValues& s, SpringValues& k);
-    /// B_intᵀ s, the internal points' out-of-balance force.
-    void internalResidual(const SpringValues& s, Vector& res) const;
-    void internalStiffness(const SpringValues& k, Matrix& Kint) const;
-    /// Finds the internal displacements for the nodes' trial displacements; a negative code when
-    /// it does not.
-    int getGlobalDispls(Vector& total);
-    double lineSearchStep(double s0, double s, const Vector& uExt, const Vector& uInt,
-                          const Vector& dir);
-    void formResistingForce(const SpringValues& s);
-    int formCondensedStiffness(const SpringValues& k);
-
-    Parameters parameters;
-    std::array<std::unique_ptr<UniaxialMaterial>, numSprings> springs;
-    double height = 0, width = 0, effectiveHeight = 0, effectiveWidth = 0;
-    std::array<Row, numSprings> rows;
-    State trial, committed;
-    Matrix condensedStiffness = Matrix(numExternal, numExternal);
-    Vector resistingForce = Vector(numExternal);
-    Matrix zeroMatrix = Matrix(numExternal, numExternal);
+    void formGlobalTransf() override;
 };
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "element/joint/BeamColumnJoint2d.h"
+#include "element/joint/BeamColumnJoint3d.h"
 #include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
 #include "interpreter/element/ElementType.h"
@@ -98,9 +99,8 @@ void VLM_Joint2D(Arguments& args) {
 
 void VLM_beamColumnJoint(Arguments& args) {
     const int ndm = args.ndm(), ndf = args.ndf();
-    // The three-dimensional joint is not available yet.
-    args.check(ndm == 2 && ndf == 3, "WARNING NDM = ", ndm, " and NDF = ", ndf,
-               "is imcompatible with available frame elements");
+    args.check((ndm == 2 && ndf == 3) || (ndm == 3 && ndf == 6), "WARNING NDM = ", ndm,
+               " and NDF = ", ndf, "is imcompatible with available frame elements");
     const int words = args.size() - 1;
     args.check(words == 19 || words == 21, "WARNING insufficient arguments\n", args.echo(),
                "Want: element beamColumnJoint eleTag? node1? node2? node3? node4? matTag1? "
@@ -110,25 +110,29 @@ void VLM_beamColumnJoint(Arguments& args) {
                "<ElementHeightFactor? ElementWidthFactor?>\n");
     const int tag = args.integer("WARNING invalid beamColumnJoint eleTag", "\n");
     args.setContext("beamColumnJoint Element: ", tag, "\n");
-    BeamColumnJoint2d::Parameters joint;
+    BeamColumnJoint::Parameters joint;
     for (int n = 0; n < 4; ++n)
         joint.nodes[n] = args.integer("WARNING invalid Node ", n + 1, "\n");
-    std::array<int, BeamColumnJoint2d::numSprings> matTags{};
-    for (int j = 0; j < BeamColumnJoint2d::numSprings; ++j)
+    std::array<int, BeamColumnJoint::numSprings> matTags{};
+    for (int j = 0; j < BeamColumnJoint::numSprings; ++j)
         matTags[j] = args.integer("WARNING invalid Material Tag ", j + 1, "\n");
     if (words == 21) {
         joint.heightFactor = args.real("WARNING invalid factor for height\n");
         joint.widthFactor = args.real("WARNING invalid factor for width\n");
     }
     args.setContext("\nbeamColumnJoint element: ", tag, "\n");
-    BeamColumnJoint2d::Springs springs{};
-    for (int j = 0; j < BeamColumnJoint2d::numSprings; ++j)
+    BeamColumnJoint::Springs springs{};
+    for (int j = 0; j < BeamColumnJoint::numSprings; ++j)
         // Every spring takes part in the panel's equilibrium: a tag of 0 is a missing material.
         springs[j] = &args.found(getUniaxialMaterial(matTags[j]), "WARNING material not found\n",
                                  "Material: ", matTags[j]);
     args.setContext("beamColumnJoint element: ", tag, "\n");
-    addElement(args, std::make_unique<BeamColumnJoint2d>(tag, joint, springs),
-               "WARNING could not add element to the domain\n");
+    std::unique_ptr<Element> element;
+    if (ndm == 2)
+        element = std::make_unique<BeamColumnJoint2d>(tag, joint, springs);
+    else
+        element = std::make_unique<BeamColumnJoint3d>(tag, joint, springs);
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
 }
 
 std::unique_ptr<Element> VLM_ElasticTubularJoint(Arguments& args) {

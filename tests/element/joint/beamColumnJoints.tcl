@@ -80,3 +80,29 @@ scenario "a reset joint starts again from rest" {
     near [eleResponse 1 externalDisplacement] [lrepeat 12 0] 0
     prints {print ele 1} "Element: 1 Type: Beam Column Joint \nNode :1DOF :3Node :2DOF :3"
 }
+
+scenario "a joint in space acts in the plane of its nodes, as the planar joint does" {
+    # The panel in the x-z plane, then in the y-z plane: in each, node 3 sways along x̂.
+    foreach {xhat sway held} {{1 0 0} 1 {0 1 0 1 0 1}  {0 1 0} 2 {1 0 0 0 1 1}} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        uniaxialMaterial Elastic 1 1e9
+        uniaxialMaterial Elastic 2 100
+        lassign $xhat cx cy
+        node 1 0 0 0
+        node 2 [expr {$cx * $::W / 2}] [expr {$cy * $::W / 2}] [expr {$::H / 2}]
+        node 3 0 0 $::H
+        node 4 [expr {-$cx * $::W / 2}] [expr {-$cy * $::W / 2}] [expr {$::H / 2}]
+        element beamColumnJoint 1 1 2 3 4 {*}[lrepeat 12 1] 2
+        fix 1 1 1 1 1 1 1
+        # The DOFs out of the plane take no stiffness: they are held.
+        foreach n {2 3 4} {fix $n {*}$held}
+        pattern Plain 1 Linear [list load 3 {*}[lmap c $xhat {expr {0.5 * $c}}] 0 0 0]
+        solve 1 Linear
+        near [nodeDisp 3 $sway] [expr {0.5 * $::H * $::H / 100}] 1e-6
+        equal [llength [eleResponse 1 externalDisplacement]] 24
+        near [eleResponse 1 shearPanel stress] [expr {0.5 * $::H}] 1e-6
+    }
+    prints {print ele 1} "Type: Beam Column Joint \nNode :1DOF :6"
+    prints {print ele 1} "\nResisting Forces :"
+}

@@ -34,3 +34,13 @@ afterwards useModel
 
 valid element elasticTubularJoint 1 1 2 250 90 200000 500 12.5 0
 valid element ElasticTubularJoint 1 1 2 250 60 200000 500 12.5 30
+
+setup {
+    model basic -ndm 3 -ndf 6
+    uniaxialMaterial Elastic 1 1000
+    uniaxialMaterial Elastic 2 100
+    foreach {tag x y z} {1 0 0 0  2 0.5 0 1  3 0 0 2  4 -0.5 0 1} {node $tag $x $y $z}
+}
+afterwards useModel
+
+valid element beamColumnJoint 1 1 2 3 4 1 1 1 1 1 1 1 1 1 1 1 1 2 2.0 1.5
