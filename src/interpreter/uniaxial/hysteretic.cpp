@@ -356,6 +356,13 @@ std::unique_ptr<UniaxialMaterial> VLM_Clough(Arguments& args) {
     return std::make_unique<Clough>(tag, readGroupValues(args, CloughParameters::count));
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_CloughHenry(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= CloughParameters::count, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial Clough tag? 17 args\n");
+    return std::make_unique<CloughHenry>(tag, readGroupValues(args, CloughParameters::count));
+}
+
 /// The damage model that a group member's entry names, none for 0. One that does not exist fails
 /// the command after its lines.
 DamageModel* readGroupDamageModel(Arguments& args, double entry, const char* kind,
@@ -787,6 +794,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"ModIMKPinching02"}, VLM_ModIMKPinching02},
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"Bilinear"}, VLM_Bilinear, UniaxialType::Kind::Grouped},
+        {{"CloughHenry"}, VLM_CloughHenry, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
         {{"BarSlip"}, VLM_BarSlipMaterial},

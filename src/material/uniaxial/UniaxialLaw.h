@@ -60,8 +60,13 @@ public:
         alwaysEvaluate = false;
         if (result != 0)
             return reportFailedTrial(result);
-        stress = trial.stress;
-        tangent = trial.tangent;
+        if constexpr (Law::answersThroughGetters) {
+            stress = getStress();
+            tangent = getTangent();
+        } else {
+            stress = trial.stress;
+            tangent = trial.tangent;
+        }
         return 0;
     }
 
@@ -127,6 +132,9 @@ protected:
 
     /// Whether a copy starts in the initial state instead of taking over this one's.
     static constexpr bool copiesStartAnew = false;
+    /// Whether `setTrial` answers what `getStress` and `getTangent` do, for a law that passes on
+    /// less than its trial state.
+    static constexpr bool answersThroughGetters = false;
 
     /// The fields that a `Parameter` can reach.
     static ParameterTable<Parameters> namedParameters() { return {}; }

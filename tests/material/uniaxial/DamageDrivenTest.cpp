@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -25,6 +27,19 @@ const UniaxialRow rows[] = {
      .definitions = "Bilinear 1 1000 100 -100 0 -0.2 0.3 -0.3 0 0.3 0 0 0",
      .amplitude = 0.9,
      .points = {{0.05, 50, 1000}, {0.2, 100, 50 / 0.15}, {0.4, 80, -100}, {-0.4, -80, 200}},
+     .exactTangent = false,
+     .restorable = false},
+    // The peak-oriented path of the group's Clough law, passed on only while the force is
+    // negative: back from 0.2 it reaches zero at 0.095 and reloads toward the negative yield point.
+    {.name = "CloughHenryPassesOnlyNegativeForce",
+     .definitions = "CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0 1 1 1 1",
+     .amplitude = 0.9,
+     .points = {{0.05, 0, 0},
+                {0.2, 0, 0},
+                {0.1, 0, 0},
+                {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
+                {-0.2, -105, 50},
+                {0, 0, 0}},
      .exactTangent = false,
      .restorable = false},
 };
@@ -87,6 +102,27 @@ TEST_F(DamageDrivenLaws, BilinearRefusesBadInput) {
         } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
         }
+    }
+}
+
+// With fractional exponents the energy since the last event, negative right after a zero-force
+// crossing, leaves the deterioration at 0 instead of a NaN.
+TEST_F(DamageDrivenLaws, CloughHenryStaysFiniteWithFractionalExponents) {
+    auto m = make("CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 5 5 5 5 1.5 1.5 1.5 1.5");
+    for (const double x : {0.2, 0.1, 0.0, -0.01, -0.2, -0.1, 0.0, 0.01, 0.02, 0.01, 0.3, -0.3}) {
+        m->setTrialStrain(x);
+        ASSERT_TRUE(std::isfinite(m->getStress()) && std::isfinite(m->getTangent())) << x;
+        m->commitState();
+    }
+}
+
+TEST_F(DamageDrivenLaws, CloughHenryRefusesEqualSlopesOnly) {
+    EXPECT_NO_THROW(make("CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 -1 0 0 0 1 1 1 1"));
+    try {
+        make("CloughHenry 1 1000 100 -100 -0.2 0.3 -0.2 0.3 -0.3 0 0 0 0 1 1 1 1");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("alpha Hard. can not be equal to alphaCap"));
     }
 }
 

@@ -5,46 +5,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
 constexpr double tiny = 1e-10;
-constexpr const char* stiffnessCapacityReached =
-    "Warning: Clough::SetTrial  : Maximum energy capacity has been reached for stiffness "
-    "degradation\n\a";
 
-/// Reads the parameters, refusing values the law cannot work with.
+template <class Law>
+void reportStiffnessCapacity() {
+    report("Warning: ", Law::classType,
+           "::SetTrial  : Maximum energy capacity has been reached for stiffness degradation\n\a");
+}
+
+/// Reads the parameters. A value out of range fails the command, or, for a law that only reports
+/// it, is reported; a hardening ratio equal to the capping one, which leaves the capping point
+/// undefined, always fails it.
+template <class Law>
 CloughParameters checkedParameters(const Vector& values) {
+    const char* name = Law::classType;
     if (values.Size() < CloughParameters::count)
-        fatalError("Error: Clough(): inputParam, size <16\n\a");
+        fatalError("Error: ", name, "(): inputParam, size <16\n\a");
     CloughParameters p;
     int index = 0;
     std::apply([&](auto&... field) { ((field = values(index++)), ...); }, p.fields());
-    if (p.gammaS < 0 || p.gammaK < 0 || p.gammaA < 0 || p.gammaD < 0)
-        fatalError("Error: Clough::Clough  : All gamma values must be >= 0\n\a");
-    if (p.cS < 0 || p.cK < 0 || p.cA < 0 || p.cD < 0)
-        fatalError("Error: Clough::Clough  : All 'c' values must be >= 0\n\a");
-    if (p.CapSlope > 0)
-        fatalError("Error: Clough::Clough  : CapSlope must be < 0\n\a");
-    if (p.Residual < 0 || p.Residual > 1)
-        fatalError("Error: Clough::Clough  : Residual must be > 0 and <= 1\n\a");
-    if (p.alpha > 0.8 || p.alpha < -0.8)
-        fatalError("Error: Clough::Clough  : alpha must be < 0.8 and > -0.8\n\a");
+    const auto check = [name](bool bad, const char* line) {
+        if (!bad)
+            return;
+        if (Law::refusesBadValues)
+            fatalError("Error: ", name, "::", name, "  : ", line, "\n\a");
+        report("Error: ", name, "::", name, "  : ", line, "\n\a");
+    };
+    check(p.gammaS < 0 || p.gammaK < 0 || p.gammaA < 0 || p.gammaD < 0,
+          "All gamma values must be >= 0");
+    check(p.cS < 0 || p.cK < 0 || p.cA < 0 || p.cD < 0, "All 'c' values must be >= 0");
+    check(p.CapSlope > 0, "CapSlope must be < 0");
+    check(p.Residual < 0 || p.Residual > 1, "Residual must be > 0 and <= 1");
+    check(p.alpha > 0.8 || p.alpha < -0.8, "alpha must be < 0.8 and > -0.8");
     if (p.alpha == p.CapSlope)
-        fatalError("Error: Clough::Clough  : Error: alpha Hard. can not be equal to alphaCap\n\a");
+        fatalError("Error: ", name, "::", name,
+                   "  : Error: alpha Hard. can not be equal to alphaCap\n\a");
     return p;
 }
 
 } // namespace
 
-Clough::Clough(int tag, const Vector& parameters)
-    : UniaxialLaw(tag, checkedParameters(parameters)) {
+template <class Law>
+CloughModel<Law>::CloughModel(int tag, const Vector& parameters)
+    : Base(tag, checkedParameters<Law>(parameters)) {
     revertToStart();
 }
 
-void Clough::derive() {
+template <class Law>
+void CloughModel<Law>::derive() {
     const Parameters& p = parameters;
     derived.yieldDefPos0 = p.fyPos / p.Ke;
     derived.yieldDefNeg0 = p.fyNeg / p.Ke;
@@ -55,7 +69,8 @@ void Clough::derive() {
     derived.energyRefD = p.gammaD * energy;
 }
 
-int Clough::revertToStart() {
+template <class Law>
+int CloughModel<Law>::revertToStart() {
     derive();
     const Parameters& p = parameters;
     State start;
@@ -75,8 +90,10 @@ int Clough::revertToStart() {
     return 0;
 }
 
-Clough::EnvelopePoint Clough::positiveCappedEnvelope(double Fy, double a, double ac, double dCap,
-                                                     double d) const {
+template <class Law>
+typename CloughModel<Law>::EnvelopePoint
+CloughModel<Law>::positiveCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                         double d) const {
     const double k = parameters.Ke;
     const double dy = Fy / k;
     const double kp = a * k;
@@ -105,8 +122,10 @@ Clough::EnvelopePoint Clough::positiveCappedEnvelope(double Fy, double a, double
     return {residual, 0};
 }
 
-Clough::EnvelopePoint Clough::negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
-                                                     double d) const {
+template <class Law>
+typename CloughModel<Law>::EnvelopePoint
+CloughModel<Law>::negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                         double d) const {
     const double k = parameters.Ke;
     const double dy = Fy / k;
     const double kp = a * k;
@@ -136,7 +155,8 @@ Clough::EnvelopePoint Clough::negativeCappedEnvelope(double Fy, double a, double
 }
 
 /// The backbone of the side that the sign of `x` picks.
-Clough::EnvelopePoint Clough::envelopeAt(double x) const {
+template <class Law>
+typename CloughModel<Law>::EnvelopePoint CloughModel<Law>::envelopeAt(double x) const {
     const State& t = trial;
     const double capSlope = parameters.CapSlope;
     if (x <= 0)
@@ -146,11 +166,17 @@ Clough::EnvelopePoint Clough::envelopeAt(double x) const {
                                   x);
 }
 
-double Clough::deteriorationFactor(double excursion, double left, double exponent) {
-    return left <= 0 ? 1 : std::pow(excursion / left, exponent);
+template <class Law>
+double CloughModel<Law>::deteriorationFactor(double excursion, double left, double exponent) {
+    // 0 while the energy is not positive (just after a zero-force crossing), which keeps a
+    // fractional exponent away from a negative base.
+    if (left <= 0)
+        return 1;
+    return excursion <= 0 ? 0 : std::pow(excursion / left, exponent);
 }
 
-void Clough::determineState() {
+template <class Law>
+void CloughModel<Law>::determineState() {
     State& t = trial;
     const double increment = t.strain - committed.strain;
     t.tangent = t.unloadingStiffness;
@@ -175,7 +201,8 @@ void Clough::determineState() {
 
 /// At a reversal the unloading stiffness deteriorates with the energy dissipated since the last
 /// deterioration event, and reloading towards the other side starts where unloading reaches zero.
-void Clough::degradeUnloadingStiffness(bool warn) {
+template <class Law>
+void CloughModel<Law>::degradeUnloadingStiffness(bool warn) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -185,16 +212,16 @@ void Clough::degradeUnloadingStiffness(bool warn) {
         elastic = 0;
     const double left = referenceK - (t.energyTotal - elastic);
     if (warn && left <= 0 && referenceK != 0)
-        report(stiffnessCapacityReached);
+        reportStiffnessCapacity<Law>();
     if (p.gammaK != 0) {
         t.unloadingStiffness = (1 - deteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
                                t.savedUnloadingStiffness;
         if (warn && t.unloadingStiffness <= t.hardeningRatioNeg * p.Ke)
-            report(stiffnessCapacityReached);
+            reportStiffnessCapacity<Law>();
     }
     const double ku = t.unloadingStiffness;
     if (warn && ku <= 1e-7)
-        report("Warning: Clough::SetTrial  : Total stiffness loss\n\a");
+        report("Warning: ", Law::classType, "::SetTrial  : Total stiffness loss\n\a");
     t.tangent = ku;
 
     const double zero = c.strain - c.stress / ku;
@@ -217,7 +244,8 @@ void Clough::degradeUnloadingStiffness(bool warn) {
     }
 }
 
-void Clough::loadPositive(double x, bool reversal) {
+template <class Law>
+void CloughModel<Law>::loadPositive(double x, bool reversal) {
     State& t = trial;
     const State& c = committed;
     const double ku = t.unloadingStiffness;
@@ -267,7 +295,8 @@ void Clough::loadPositive(double x, bool reversal) {
     respond(stress, std::abs(stress - elastic) < tiny ? ku : tangent);
 }
 
-void Clough::loadNegative(double x, bool reversal) {
+template <class Law>
+void CloughModel<Law>::loadNegative(double x, bool reversal) {
     State& t = trial;
     const State& c = committed;
     const double ku = t.unloadingStiffness;
@@ -319,7 +348,8 @@ void Clough::loadNegative(double x, bool reversal) {
 
 /// The dissipated energy, and at an event (the force changes sign after the side of the previous
 /// force went beyond its initial yield deformation) the deterioration of the side being loaded.
-void Clough::deteriorate(double increment) {
+template <class Law>
+void CloughModel<Law>::deteriorate(double increment) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
@@ -347,16 +377,12 @@ void Clough::deteriorate(double increment) {
         const double beta = deteriorationFactor(excursion, reference - total, exponent);
         if (beta < 1)
             return beta;
-        report(loss);
+        report("Warning: ", Law::classType, "::SetTrial  : ", loss, "\n\a");
         return 1.0;
     };
-    const double betaS = factor(p.gammaS, d.energyRefS, p.cS,
-                                "Warning: Clough::SetTrial  : Total Strength loss\n\a");
-    const double betaA =
-        factor(p.gammaA, d.energyRefA, p.cA,
-               "Warning: Clough::SetTrial  : Total accelerated stiffness loss\n\a");
-    const double betaD =
-        factor(p.gammaD, d.energyRefD, p.cD, "Warning: Clough::SetTrial  : Total capping loss\n\a");
+    const double betaS = factor(p.gammaS, d.energyRefS, p.cS, "Total Strength loss");
+    const double betaA = factor(p.gammaA, d.energyRefA, p.cA, "Total accelerated stiffness loss");
+    const double betaD = factor(p.gammaD, d.energyRefD, p.cD, "Total capping loss");
     t.savedUnloadingStiffness = t.unloadingStiffness;
     t.energyExcursion = 0;
 
@@ -382,8 +408,9 @@ void Clough::deteriorate(double increment) {
     }
 }
 
-void Clough::Print(VLM_Stream& stream, int) {
-    stream << "BondSlipMaterial Tag: " << getTag() << "\n";
+template <class Law>
+void CloughModel<Law>::Print(VLM_Stream& stream, int) {
+    stream << Law::printLabel << getTag() << "\n";
     stream << "D : " << trial.strain << "\n";
     stream << "F : " << trial.stress << "\n";
     stream << "EK: " << trial.tangent << "\n";
@@ -391,15 +418,26 @@ void Clough::Print(VLM_Stream& stream, int) {
 }
 
 // The parameters, the committed state and, after the documented positions, the tag.
-int Clough::transfer(Transfer& io) {
+template <class Law>
+int CloughModel<Law>::transfer(Transfer& io) {
     if (const int result = io.vector(getDbTag(), parameters, committed, tagField()); result < 0)
-        return io.fail(io.sending() ? result : -1, "Clough::sendSelf() - failed to send data\n",
-                       "Clough::recvSelf() - failed to receive data\n");
+        return io.fail(
+            io.sending() ? result : -1,
+            (std::string(Law::classType) + "::sendSelf() - failed to send data\n").c_str(),
+            (std::string(Law::classType) + "::recvSelf() - failed to receive data\n").c_str());
     if (io.receiving()) {
         derive();
         trial = committed;
     }
     return 0;
 }
+
+int CloughHenry::transfer(Transfer& io) {
+    return fail(-1, "CloughHenry::", io.pick("sendSelf", "recvSelf"),
+                "() - its state is not transmitted\n");
+}
+
+template class CloughModel<Clough>;
+template class CloughModel<CloughHenry>;
 
 } // namespace velmora

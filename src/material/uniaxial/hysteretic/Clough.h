@@ -57,10 +57,15 @@ struct CloughState : UniaxialState {
 ///
 /// Ibarra, Medina and Krawinkler, "Hysteretic models that incorporate strength and stiffness
 /// deterioration", Earthquake Eng. Struct. Dyn. 34(12), 2005.
-class Clough : public UniaxialLaw<Clough, CloughParameters, CloughState> {
+///
+/// Two classes carry the law: `Clough`, and `CloughHenry`, which passes on only negative force.
+template <class Law>
+class CloughModel : public UniaxialLaw<Law, CloughParameters, CloughState> {
+    using Base = UniaxialLaw<Law, CloughParameters, CloughState>;
+
 public:
-    static constexpr int classTag = 3002;
-    static constexpr const char* classType = "Clough";
+    using typename Base::Parameters;
+    using typename Base::State;
 
     /// The force and tangent of a backbone at a deformation.
     struct EnvelopePoint {
@@ -68,9 +73,9 @@ public:
         double tangent = 0;
     };
 
-    Clough() = default;
+    CloughModel() = default;
     /// `parameters` holds at least the sixteen numbers; values out of range fail the command.
-    Clough(int tag, const Vector& parameters);
+    CloughModel(int tag, const Vector& parameters);
 
     double getInitialTangent() const override { return parameters.Ke; }
     /// Derives the constants from the parameters and returns to the start.
@@ -86,8 +91,17 @@ public:
     EnvelopePoint negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
                                          double d) const;
 
+protected:
+    using Base::committed;
+    using Base::parameters;
+    using Base::trial;
+
 private:
-    friend UniaxialLaw;
+    friend Base;
+    using Base::getDbTag;
+    using Base::getTag;
+    using Base::respond;
+    using Base::tagField;
 
     struct Derived {
         double yieldDefPos0 = 0, yieldDefNeg0 = 0;
@@ -105,6 +119,34 @@ private:
     static double deteriorationFactor(double excursion, double left, double exponent);
 
     Derived derived;
+};
+
+class Clough final : public CloughModel<Clough> {
+public:
+    static constexpr int classTag = 3002;
+    static constexpr const char* classType = "Clough";
+    static constexpr const char* printLabel = "BondSlipMaterial Tag: ";
+    /// Whether a value out of range fails the command, or is only reported.
+    static constexpr bool refusesBadValues = true;
+
+    using CloughModel::CloughModel;
+};
+
+/// The peak-oriented law as a compression-only member of the degrading group: it answers the
+/// force and tangent only while the force is negative, and it is not transmitted.
+class CloughHenry final : public CloughModel<CloughHenry> {
+public:
+    static constexpr int classTag = 0;
+    static constexpr const char* classType = "CloughHenry";
+    static constexpr const char* printLabel = "CloughHenry Tag: ";
+    static constexpr bool refusesBadValues = false;
+    static constexpr bool answersThroughGetters = true;
+
+    using CloughModel::CloughModel;
+
+    double getStress() const override { return trial.stress < 0 ? trial.stress : 0; }
+    double getTangent() const override { return trial.stress < 0 ? trial.tangent : 0; }
+    int transfer(Transfer& io) override;
 };
 
 } // namespace velmora
