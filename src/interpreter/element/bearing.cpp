@@ -814,6 +814,113 @@ void TclModelBuilder_addYamamotoBiaxialHDR(Arguments& args) {
                "\n");
 }
 
+/// The words of the multiple normal spring command, checked for a model that the system does not
+/// have: the command reports every bad word under one header, and fails in any case.
+void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
+    args.check(args.ndm() == 3 && args.ndf() == 6, "ndm=", args.ndm(), ", ndf=", args.ndf(), "\n",
+               "WARNING multipleNormalSpring command only works when ndm is 3 and ndf is 6", "\n");
+    bool first = true;
+    const auto error = [&](const auto&... message) {
+        if (first)
+            report("\n========================================\n"
+                   "multipleNormalSpring element : input error detected\n"
+                   "------------------------------\n");
+        first = false;
+        report("  ", message..., "\n");
+    };
+    const auto integer = [&](const char* message) -> std::optional<int> {
+        if (const std::optional<int> value = args.tryInteger())
+            return value;
+        args.skip();
+        error(message);
+        return std::nullopt;
+    };
+    const auto real = [&](const char* message) -> std::optional<double> {
+        if (const std::optional<double> value = args.tryReal())
+            return value;
+        args.skip();
+        error(message);
+        return std::nullopt;
+    };
+    struct Count {
+        const char* name;
+        int count = 0;
+        bool required;
+    };
+    std::array<Count, 6> counts{{{"-mat", 0, true},
+                                 {"-shape", 0, true},
+                                 {"-size", 0, true},
+                                 {"-lambda", 0, false},
+                                 {"-ori", 0, false},
+                                 {"-mass", 0, false}}};
+    int tag = 0;
+    if (args.remaining() < 4) {
+        error("insufficient arguments");
+    } else {
+        tag = integer("invalid eleTag").value_or(0);
+        integer("invalid iNode");
+        integer("invalid jNode");
+        if (const std::optional<int> nDivide = integer("invalid nDivide"); nDivide && *nDivide < 1)
+            error("invalid nDivide");
+        while (args.more()) {
+            const std::string_view word = args.peek();
+            const int after = args.remaining() - 1;
+            const auto above = [&](const char* message, bool zeroToo) {
+                const std::optional<double> value = real(message);
+                if (value && (*value < 0 || (*value == 0 && !zeroToo)))
+                    error(message);
+            };
+            if (word == "-mat" && after >= 1) {
+                args.skip();
+                if (const std::optional<int> materialTag = integer("invalid matTag");
+                    materialTag && !getUniaxialMaterial(*materialTag))
+                    error("material model not found");
+                ++counts[0].count;
+            } else if (word == "-shape" && after >= 1) {
+                args.skip();
+                const std::string_view shape = args.word();
+                if (shape != "round" && shape != "square")
+                    error("invalid shape (\"round\" or \"square\" are available)");
+                ++counts[1].count;
+            } else if (word == "-size" && after >= 1) {
+                args.skip();
+                above("invalid size", false);
+                ++counts[2].count;
+            } else if (word == "-lambda" && after >= 1) {
+                args.skip();
+                above("invalid lambda", true);
+                ++counts[3].count;
+            } else if (word == "-orient" && (after >= 3)) {
+                args.skip();
+                const int values = after >= 6 && isNumberAt(args, 3) ? 6 : 3;
+                for (int k = 0; k < values; ++k)
+                    real("invalid orient");
+                ++counts[4].count;
+            } else if (word == "-mass" && after >= 1) {
+                args.skip();
+                above("invalid mass", false);
+                ++counts[5].count;
+            } else {
+                error("invalid optional arguments");
+                break;
+            }
+        }
+    }
+    for (const Count& option : counts)
+        if (option.required ? option.count != 1 : option.count > 1)
+            error("wrong number of ", option.name, " inputs (got ", option.count,
+                  " inputs, but want 1 input)");
+    if (!first)
+        args.fail("------------------------------", "\n", args.echo(),
+                  "Want: element multipleNormalSpring eleTag? iNode? jNode? nDivide? -mat matTag? "
+                  "-shape shape? -size size? <-lambda lambda?> <-orient <x1? x2? x3?> yp1? yp2? "
+                  "yp3?> <-mass m?>\n",
+                  "========================================", "\n", "\n");
+    // The words are sound, but there is no such element to make of them.
+    args.fail("WARNING the multiple normal spring element is not part of this system\n",
+              "multipleNormalSpring element: ", tag, "\n");
+}
+
 std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
     printBanner("TFP_Bearing element: triple friction pendulum bearing");
     const int count = args.remaining();
@@ -865,6 +972,7 @@ std::span<const ElementType> bearingTypes() {
         {{"TFP_Bearing", "TFPbearing", "TFP"}, VLM_TFP_Bearing},
         {{"multipleShearSpring", "MSS"}, TclModelBuilder_addMultipleShearSpring},
         {{"YamamotoBiaxialHDR"}, TclModelBuilder_addYamamotoBiaxialHDR},
+        {{"multipleNormalSpring", "MNS"}, TclModelBuilder_addMultipleNormalSpring},
     };
     return types;
 }

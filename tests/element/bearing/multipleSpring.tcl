@@ -145,3 +145,18 @@ scenario "bad biaxial rubber bearing commands fail and add nothing" {
     model basic -ndm 3 -ndf 3
     fails [list element YamamotoBiaxialHDR 1 1 2 1 {*}$hdr] "ndm=3, ndf=3\n"
 }
+
+scenario "the multiple normal spring command checks its words and makes nothing" {
+    bearing
+    fails {element multipleNormalSpring 1 1 2 4 -mat 1 -shape round -size 0.5 -lambda 0 -orient 0 1 0 -mass 2} \
+        "WARNING the multiple normal spring element is not part of this system\nmultipleNormalSpring element: 1\n"
+    fails {element MNS 1 1 2 4} "\n========================================\nmultipleNormalSpring element : input error detected\n------------------------------\n  wrong number of -mat inputs (got 0 inputs, but want 1 input)\n  wrong number of -shape inputs (got 0 inputs, but want 1 input)\n  wrong number of -size inputs (got 0 inputs, but want 1 input)\n------------------------------\n"
+    set messages [captureMessages {catch {element MNS 1 1 2 0 -mat 9 -shape oval -size 0 -lambda -1 -mass 0}}]
+    foreach line {"invalid nDivide" "material model not found" "invalid shape (\"round\" or \"square\" are available)" "invalid size" "invalid lambda" "invalid mass"} {
+        contains $messages "\n  $line\n"
+    }
+    # One header for all of them.
+    equal [regexp -all {input error detected} $messages] 1
+    contains $messages "Want: element multipleNormalSpring eleTag? iNode? jNode? nDivide? -mat matTag? -shape shape? -size size? <-lambda lambda?> <-orient <x1? x2? x3?> yp1? yp2? yp3?> <-mass m?>\n========================================\n\n"
+    equal [getEleTags] {}
+}
