@@ -1,7 +1,11 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/TypeTable.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "material/uniaxial/backbone/HystereticBackbone.h"
+#include "material/uniaxial/backbone/Backbones.h"
+
+#include <string>
+#include <tuple>
+#include <type_traits>
 
 namespace velmora {
 
@@ -20,6 +24,69 @@ int readInteger(Arguments& args, const char* name) {
 
 double readReal(Arguments& args, const char* name) {
     return args.real("WARNING invalid hystereticBackbone ", args[1], " ", name, "\n");
+}
+
+/// Reads the values that `names` name, in their order.
+template <std::size_t N>
+std::array<double, N> readValues(Arguments& args, const std::array<const char*, N>& names) {
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = readReal(args, names[i]);
+    return values;
+}
+
+/// A backbone made from its tag and its values, which the messages name, as does the usage text
+/// unless it is given.
+template <class Curve, std::size_t N>
+std::unique_ptr<HystereticBackbone>
+makeBackbone(Arguments& args, const std::array<const char*, N>& names, std::string usage = {}) {
+    if (usage.empty()) {
+        for (const char* name : names)
+            usage.append(name).append("? ");
+        usage.pop_back();
+    }
+    checkUsage(args, args.remaining() >= static_cast<int>(N) + 1, usage.c_str());
+    const int tag = readInteger(args, "tag");
+    const std::array<double, N> values = readValues(args, names);
+    if constexpr (std::is_constructible_v<Curve, int, const std::array<double, N>&>)
+        return std::make_unique<Curve>(tag, values);
+    else
+        return std::apply([tag](auto... value) { return std::make_unique<Curve>(tag, value...); },
+                          values);
+}
+
+std::unique_ptr<HystereticBackbone> readBilinear(Arguments& args) {
+    return makeBackbone<TrilinearBackbone>(args, std::array{"e1", "s1", "e2", "s2"});
+}
+
+std::unique_ptr<HystereticBackbone> readTrilinear(Arguments& args) {
+    return makeBackbone<TrilinearBackbone>(args, std::array{"e1", "s1", "e2", "s2", "e3", "s3"});
+}
+
+std::unique_ptr<HystereticBackbone> readArctangent(Arguments& args) {
+    return makeBackbone<ArctangentBackbone>(args, std::array{"K1", "gammaY", "alpha"});
+}
+
+std::unique_ptr<HystereticBackbone> readReeseSoftClay(Arguments& args) {
+    return makeBackbone<ReeseSoftClayBackbone>(args, std::array{"pu", "y50", "n"});
+}
+
+std::unique_ptr<HystereticBackbone> readReeseSand(Arguments& args) {
+    return makeBackbone<ReeseSandBackbone>(args, std::array{"kx", "ym", "pm", "yu", "pu"});
+}
+
+std::unique_ptr<HystereticBackbone> readReeseStiffClay(Arguments& args) {
+    return makeBackbone<ReeseStiffClayBelowWS>(args, std::array{"Esi", "y50", "As", "Pc"},
+                                               "Esi? y50? As?  Pc?");
+}
+
+std::unique_ptr<HystereticBackbone> readMander(Arguments& args) {
+    return makeBackbone<ManderBackbone>(args, std::array{"fc", "epsc", "Ec"});
+}
+
+std::unique_ptr<HystereticBackbone> readRaynor(Arguments& args) {
+    return makeBackbone<RaynorBackbone>(
+        args, std::array{"Es", "fy", "fsu", "Epsilonsh", "Epsilonsm", "C1", "Ey"});
 }
 
 // The four types below are recognised, and their words checked, but no backbone answers to them.
@@ -68,7 +135,15 @@ std::unique_ptr<HystereticBackbone> refuseMaterial(Arguments& args) {
 
 const TypeTable<BackboneType>& backboneTypes() {
     static const BackboneType types[] = {
+        {{"Bilinear"}, readBilinear},
+        {{"Trilinear"}, readTrilinear},
         {{"Multilinear"}, refuseMultilinear},
+        {{"Arctangent"}, readArctangent},
+        {{"ReeseSoftClay"}, readReeseSoftClay},
+        {{"ReeseSand"}, readReeseSand},
+        {{"ReeseStiffClayBelowWS"}, readReeseStiffClay},
+        {{"Mander"}, readMander},
+        {{"Raynor"}, readRaynor},
         {{"Capped"}, refuseCapped},
         {{"LinearCapped"}, refuseLinearCapped},
         {{"Material"}, refuseMaterial},

@@ -1,4 +1,5 @@
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/backbone/BackboneMaterial.h"
 #include "material/uniaxial/composite/FatigueMaterial.h"
 #include "material/uniaxial/composite/MinMaxMaterial.h"
 #include "material/uniaxial/composite/ParallelMaterial.h"
@@ -105,6 +106,16 @@ std::unique_ptr<UniaxialMaterial> VLM_PathIndependentMaterial(Arguments& args) {
     return std::make_unique<PathIndependentMaterial>(tag, material);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_BackboneMaterial(Arguments& args) {
+    checkUsage(args, args.remaining() >= 2, "Backbone tag? bbTag?");
+    const int tag = args.integer("WARNING invalid tag\nBackbone material: \n");
+    const int bbTag = args.integer("WARNING invalid bTag\nBackbone material: ", tag, "\n");
+    const auto& backbone = args.found(getHystereticBackbone(bbTag),
+                                      "WARNING backbone does not exist\nbackbone: ", bbTag,
+                                      "\nuniaxialMaterial Backbone: ", tag, "\n");
+    return std::make_unique<BackboneMaterial>(tag, backbone);
+}
+
 std::unique_ptr<UniaxialMaterial> VLM_SimpleFractureMaterial(Arguments& args) {
     args.useApiMessages();
     args.require(3, "WARNING invalid uniaxialMaterial SimpleFracture $tag $otherTag $maxStrain>\n");
@@ -164,6 +175,7 @@ std::span<const UniaxialType> compositeUniaxialTypes() {
         {{"InitStress", "InitStressMaterial"}, VLM_InitStressMaterial},
         {{"InitStrain", "InitStrainMaterial"}, VLM_InitStrainMaterial},
         {{"PathIndependent"}, VLM_PathIndependentMaterial},
+        {{"Backbone"}, VLM_BackboneMaterial},
         {{"SimpleFracture", "SimpleFractureMaterial"}, VLM_SimpleFractureMaterial},
         {{"Fatigue"}, VLM_FatigueMaterial},
     };

@@ -90,3 +90,18 @@ valid uniaxialMaterial Bilin02 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2
 
 afterwards {}
 valid updateMaterialStage -material 3 -stage 1 -parameter 4
+
+setup {
+    model basic -ndm 1 -ndf 1
+    hystereticBackbone Mander 2 30 0.002 25000
+}
+afterwards {}
+valid uniaxialMaterial Backbone 1 2
+valid hystereticBackbone Raynor 1 200000 400 600 0.01 0.1 3 1000
+valid hystereticBackbone Mander 1 30 0.002 25000
+valid hystereticBackbone ReeseStiffClayBelowWS 1 1000 0.01 0.5 10
+valid hystereticBackbone ReeseSand 1 1000 0.05 8 0.1 10
+valid hystereticBackbone ReeseSoftClay 1 10 0.01 3
+valid hystereticBackbone Arctangent 1 10 0.01 1
+valid hystereticBackbone Trilinear 1 0.001 100 0.003 150 0.01 160
+valid hystereticBackbone Bilinear 1 0.001 100 0.011 200
