@@ -48,6 +48,7 @@ struct ReliabilitySlots {
     std::shared_ptr<ReliabilityAnalysis> theSORMAnalysis;
     std::shared_ptr<SystemAnalysis> theSystemAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theImportanceSamplingAnalysis;
+    std::shared_ptr<ReliabilityAnalysis> theOrthogonalSamplingAnalysis;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the

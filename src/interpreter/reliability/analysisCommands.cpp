@@ -7,6 +7,7 @@
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
 #include "reliability/sampling/ImportanceSamplingAnalysis.h"
+#include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
 #include "reliability/system/SystemAnalysis.h"
 
 #include <fstream>
@@ -258,6 +259,8 @@ void runImportanceSamplingAnalysisCommand(Arguments& args) {
 
 void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theOrthogonalSamplingAnalysis.reset();
     args.check(commands.checkReliabilityInput() == 0);
     requireSamplingComponents(args, commands.slots(), true);
     requireGenerator(args, commands);
@@ -266,35 +269,53 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
                "number?   -type  analysisType? -targetCOV cov? -print printFlag? ",
                " -funcTol tol1? -varTol tol2? -maxIter iter?", "\n");
     bool named = false;
+    std::string fileName;
+    int numberOfSimulations = 1000, type = OrthogonalPlaneSamplingAnalysis::failureProbabilityMode;
+    int printFlag = 1, maxIter = 20;
+    double targetCOV = 0.05, funcTol = 0.00001, varTol = 0.001, littleDt = 0.001;
     for (int i = 1; i < args.size(); i += 2) {
         const std::string_view option = args[i];
         args.seek(i + 1);
         if (option == "-fileName" || option == "-filename") {
-            args.word("ERROR: invalid input: fileName \n");
+            fileName = std::string(args.word("ERROR: invalid input: fileName \n"));
             named = true;
         } else if (option == "-maxNum" || option == "-maxnum") {
-            args.integer("ERROR: invalid input: numberOfSimulations \n");
+            numberOfSimulations = args.integer("ERROR: invalid input: numberOfSimulations \n");
         } else if (option == "-type") {
-            args.word("ERROR: invalid input: type \n");
+            const std::string_view word = args.word("ERROR: invalid input: type \n");
+            if (word == "failureProbability")
+                type = OrthogonalPlaneSamplingAnalysis::failureProbabilityMode;
+            else if (word == "outCrossing")
+                type = OrthogonalPlaneSamplingAnalysis::outCrossing;
         } else if (option == "-targetCOV") {
-            args.real("ERROR: invalid input: targetCOV \n");
+            targetCOV = args.real("ERROR: invalid input: targetCOV \n");
         } else if (option == "-print") {
-            args.integer("ERROR: invalid input: printFlag \n");
+            printFlag = args.integer("ERROR: invalid input: printFlag \n");
         } else if (option == "-funcTol") {
-            args.real("ERROR: invalid input: funcTol \n");
+            funcTol = args.real("ERROR: invalid input: funcTol \n");
         } else if (option == "-varTol") {
-            args.real("ERROR: invalid input: varTol \n");
+            varTol = args.real("ERROR: invalid input: varTol \n");
         } else if (option == "-maxIter") {
-            args.integer("ERROR: invalid input: maxIter \n");
+            maxIter = args.integer("ERROR: invalid input: maxIter \n");
         } else if (option == "-littleDt") {
-            args.real("ERROR: invalid input: littleDt \n");
+            littleDt = args.real("ERROR: invalid input: littleDt \n");
         } else {
             args.fail("ERROR: invalid input to sampling analysis. ", "\n");
         }
     }
     // Its report goes to the file named; there is no default name.
     args.check(named, "ERROR: runOrthogonalPlaneSamplingAnalysis needs -fileName \n");
-    notAvailable(args, "orthogonal-plane sampling analysis");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    Vector startPoint(domain.getNumberOfRandomVariables());
+    for (int i = 0; i < startPoint.Size(); ++i)
+        startPoint(i) = domain.getRandomVariablePtrFromIndex(i)->getStartValue();
+    auto analysis = std::make_shared<OrthogonalPlaneSamplingAnalysis>(
+        domain, commands.getStructuralDomain(), slots.theProbabilityTransformation,
+        slots.theGFunEvaluator, commands.sharedRandomNumberGenerator(), numberOfSimulations,
+        maxIter, targetCOV, printFlag, fileName, startPoint, type, funcTol, varTol, littleDt);
+    slots.theOrthogonalSamplingAnalysis = analysis;
+    args.check(analysis->analyze() >= 0,
+               "ERROR: the orthogonal-plane sampling analysis could not be run \n");
 }
 
 void runMonteCarloResponseAnalysisCommand(Arguments& args) {

@@ -145,3 +145,78 @@ reliabilityScenario "no failure: every sample is drawn and the report says so" {
     runImportanceSamplingAnalysis s.out -maxNum 1 -type saveGvalues
     equal [llength [readLines s.out]] 2
 }
+
+proc phiDensity {x} {
+    return [expr {exp(-0.5 * $x * $x) / sqrt(2 * acos(-1))}]
+}
+
+reliabilityScenario "orthogonal planes: a plane through its design point stops after two samples" {
+    standardNormals {1.2 1.6}
+    performanceFunction 1 {2.0 - 0.6 * $par(1) - 0.8 * $par(2)}
+    components
+    set messages [captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 50 -print 1
+    }]
+    contains $messages "numOfGFunEvaluations = 2     numOfSimulations = 2"
+    set lines [readLines planes.out]
+    equal [lindex $lines 0] "Failure Probability,c.o.v."
+    foreach line [lrange $lines 1 2] {
+        near [lindex $line 0] [getStdNormalCDF -2.0] 1e-5
+    }
+    near [lindex $lines 2 1] 0 0
+    # The result file is appended by every run.
+    captureMessages {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 50 -print 1}
+    equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 2 *"]] 2
+}
+
+reliabilityScenario "orthogonal planes: the zero of a curved surface on every line" {
+    standardNormals {2.5 0}
+    performanceFunction 1 {2.5 - $par(1) - 0.1 * $par(2) ** 2}
+    components
+    captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName curved.out -maxNum 300 -targetCOV 0 \
+            -funcTol 1e-8 -varTol 1e-6
+    }
+    # Each line (t, z) meets the surface at t = 2.5 - 0.1 z^2.
+    proc contribution {z} {
+        return [expr {[phiDensity $z] * [getStdNormalCDF [expr {-2.5 + 0.1 * $z * $z}]]}]
+    }
+    set exact 0.0
+    set d 0.01
+    for {set z -8.0} {$z < 8.0} {set z [expr {$z + $d}]} {
+        set exact [expr {$exact + $d * [contribution [expr {$z + $d / 2}]]}]
+    }
+    set lines [readLines curved.out]
+    near [lindex $lines end-2 0] $exact 0.1
+    contains [lindex $lines end-1] "numOfSimulations = 300"
+}
+
+reliabilityScenario "orthogonal planes: what stops the run, and another analysis's restart file" {
+    standardNormals {0 0}
+    performanceFunction 1 {2.0 - $par(1)}
+    components
+    fails {runOrthogonalPlaneSamplingAnalysis -fileName p.out} "the design point is the origin"
+    fails {runOrthogonalPlaneSamplingAnalysis -fileName p.out -type outCrossing} \
+        "the outCrossing mode is not available"
+    fails {runOrthogonalPlaneSamplingAnalysis -maxNum 5} "needs -fileName"
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    standardNormals {2.0 0}
+    performanceFunction 1 {2.0 - $par(1)}
+    components
+    writeFile _restart.tmp "3\n7\n"
+    prints {runOrthogonalPlaneSamplingAnalysis -fileName p.out -print 2 -maxNum 1} \
+        "WARNING: _restart.tmp does not hold a restart of this analysis; starting afresh"
+    set restart [readLines _restart.tmp]
+    equal [llength $restart] 5
+    equal [lindex $restart 2] 2
+    # Its own file is taken up: the run goes on at sample 3 and keeps the evaluations.
+    set messages [captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName p.out -print 2 -maxNum 3 -targetCOV -1
+    }]
+    contains $messages "Sample #3:"
+    holds {[string first "Sample #1:" $messages] < 0}
+    contains $messages "numOfGFunEvaluations = 3     numOfSimulations = 3"
+}

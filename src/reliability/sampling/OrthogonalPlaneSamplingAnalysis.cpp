@@ -1,0 +1,483 @@
+#include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
+
+#include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/random/RandomNumberGenerator.h"
+#include "reliability/Components.h"
+#include "reliability/FunctionEvaluator.h"
+#include "reliability/RandomVariable.h"
+#include "reliability/ReliabilityDomain.h"
+#include "reliability/transformation/ProbabilityTransformation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace velmora {
+
+void ZeroFindingAlgorithm::saveXG1(double x, double g) {
+    if (count1 >= tableSize)
+        return;
+    x1[static_cast<std::size_t>(count1)] = x;
+    g1[static_cast<std::size_t>(count1)] = g;
+    ++count1;
+}
+
+void ZeroFindingAlgorithm::saveXG2(double x, double g) {
+    if (count2 >= tableSize)
+        return;
+    x2[static_cast<std::size_t>(count2)] = x;
+    g2[static_cast<std::size_t>(count2)] = g;
+    ++count2;
+}
+
+double ZeroFindingAlgorithm::getX2(int i) const {
+    if (i < 0 || i >= count2) {
+        report("wrong in ZeroFindingAlgorithm::getX2.  i>=ii_2 ", "\n");
+        return -999.0;
+    }
+    return x2[static_cast<std::size_t>(i)];
+}
+
+double ZeroFindingAlgorithm::getG2(int i) const {
+    if (i < 0 || i >= count2) {
+        report("wrong in ZeroFindingAlgorithm::getG2.  i>=ii_2 ", "\n");
+        return -999.0;
+    }
+    return g2[static_cast<std::size_t>(i)];
+}
+
+int SafeGuardedZeroFindingAlgorithm::findZeroPoint(double start) {
+    if (!owner.isSearchActive())
+        return 0;
+    const double* xs = which == 2 ? x2.data() : x1.data();
+    const double* gs = which == 2 ? g2.data() : g1.data();
+    const int* count = which == 2 ? &count2 : &count1;
+    const double delta = varTol / 1000.0, epsilon = delta / 1000.0;
+    if (Fa < -funcTol)
+        return fail(-1, "error in SafeGuardedZeroFindingAlgorithm::findZeroPoint. Fa<0", "\n");
+
+    double x;
+    if (evaluationFlag) {
+        bracketFlag = true;
+        x = b - (b - a) * Fb / (Fb - Fa);
+        if (x < a - delta || x > b + delta)
+            x = (a + b) / 2.0;
+    } else {
+        bracketFlag = false;
+        x = (a + b) / 2.0;
+    }
+    iterationNumber = which == 1 ? 2 : 0;
+    double Fx = functionValue(x);
+    ++iterationNumber;
+    const double squared = funcTol * funcTol;
+    if (evaluationFlag) {
+        if (std::fabs(Fx) < funcTol) {
+            zeroPoint = x;
+            report("Return: x_new is:", x, " Fx_new is: ", Fx, "\n");
+            return 1;
+        }
+        if (Fx * Fa > squared) {
+            a = x;
+            Fa = Fx;
+        } else if (Fx * Fa < -squared) {
+            b = x;
+            Fb = Fx;
+            bracketFlag = true;
+        } else {
+            return fail(-1, "wrong bound!", "\n");
+        }
+    } else {
+        b = x;
+        Fb = -1.0;
+        bracketFlag = false;
+    }
+    if (maxIterNum > tableSize)
+        report("warning: SafeGuardedZeroFindingAlgorithm::findZeroPoint may couse member ",
+               " error since maxIterNum:", maxIterNum, " exceed the limit 100...", "\n");
+
+    double previous = x;
+    while (owner.isSearchActive() && iterationNumber < maxIterNum && b - a > varTol) {
+        ++iterationNumber;
+        double xBase = a, FBase = Fa;
+        if (bracketFlag && std::fabs(Fa) > std::fabs(Fb) + funcTol) {
+            xBase = b;
+            FBase = Fb;
+        }
+        int nearest = -1;
+        double distance = 0.0;
+        for (int i = 0; i < *count; ++i) {
+            const double d = std::fabs(xs[i] - xBase);
+            if (d > epsilon && (nearest < 0 || d < distance)) {
+                nearest = i;
+                distance = d;
+            }
+        }
+        if (nearest >= 0 && std::fabs(FBase - gs[nearest]) > 1e-10)
+            x = xBase - (xBase - xs[nearest]) * FBase / (FBase - gs[nearest]);
+        else
+            x = (a + b) / 2.0;
+        if (x > b + delta || x < a - delta || std::fabs(x - a) < epsilon ||
+            std::fabs(x - b) < epsilon || std::fabs(x - previous) < epsilon)
+            x = (a + b) / 2.0;
+        previous = x;
+        Fx = functionValue(x);
+        char text[160];
+        if (evaluationFlag) {
+            if (std::fabs(Fx) < funcTol) {
+                zeroPoint = x;
+                report("Return: x_new is:", x, " Fx_new is: ", Fx, "\n");
+                return 1;
+            }
+            if (Fx * Fa > squared) {
+                a = x;
+                Fa = Fx;
+            } else if (Fx * Fa < -squared) {
+                b = x;
+                Fb = Fx;
+                bracketFlag = true;
+            } else {
+                return fail(-1, "bound wrong", "\n");
+            }
+            std::snprintf(text, sizeof text,
+                          "a: %f, b: %f, Fa: %f, Fb: %f,x_new: %9.4f, Fx_new: %14.7f \n", a, b, Fa,
+                          Fb, x, Fx);
+        } else {
+            b = x;
+            Fb = -1.0;
+            bracketFlag = false;
+            std::snprintf(text, sizeof text,
+                          "diverge-- a: %f, b: %f, Fa: %f, Fb: %f,x_new: %9.4f, Fx_new: %14.7f \n",
+                          a, x, Fa, -1.0, x, Fx);
+        }
+        std::fputs(text, stdout);
+    }
+    (void)start;
+    // A bracket that became narrow enough on the last evaluation is a result.
+    if (iterationNumber == maxIterNum && b - a > varTol && owner.isSearchActive())
+        return -1;
+    zeroPoint = x;
+    return 0;
+}
+
+OrthogonalPlaneSamplingAnalysis::OrthogonalPlaneSamplingAnalysis(
+    ReliabilityDomain& reliabilityDomain, Domain& structuralDomain,
+    std::shared_ptr<ProbabilityTransformation> transformation,
+    std::shared_ptr<FunctionEvaluator> evaluator, std::shared_ptr<RandomNumberGenerator> generator,
+    int numOfSimulations, int maxIter, double targetCOV, int printFlag, std::string fileName,
+    Vector designPoint, int mode, double funcTol, double varTol, double littleDt)
+    : theReliabilityDomain(reliabilityDomain), theDomain(structuralDomain),
+      theProbabilityTransformation(std::move(transformation)),
+      theFunctionEvaluator(std::move(evaluator)), theRandomNumberGenerator(std::move(generator)),
+      maxIter(maxIter), targetCOV(targetCOV), printFlag(printFlag), fileName(std::move(fileName)),
+      designPoint(std::move(designPoint)), mode(mode), funcTol(funcTol), varTol(varTol),
+      littleDt(littleDt) {
+    this->numOfSimulations = numOfSimulations;
+}
+
+double OrthogonalPlaneSamplingAnalysis::evaluateAt(const Vector& u) {
+    const int n = u.Size();
+    Vector x(n);
+    if (theProbabilityTransformation->transform_u_to_x(u, x) < 0) {
+        report("OrthogonalSamplingAnalysis::analyze() - could not ", "\n", " transform u to x. ",
+               "\n");
+        transformFailed = true;
+        runFailed = true;
+        zeroFinder.setEvaluationFlag(0);
+        return -1.0;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
+        if (position >= 0)
+            theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
+    }
+    FunctionEvaluator& evaluator = *theFunctionEvaluator;
+    ++evaluations;
+    runFailed = true;
+    if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0) {
+        zeroFinder.setEvaluationFlag(0);
+        return -1.0;
+    }
+    const LimitStateFunction* function = theReliabilityDomain.getLimitStateFunctionPtr(
+        theReliabilityDomain.getTagOfActiveLimitStateFunction());
+    evaluator.setExpression(function->getExpression());
+    const double g = evaluator.evaluateExpression();
+    if (std::isnan(g)) {
+        zeroFinder.setEvaluationFlag(0);
+        return -1.0;
+    }
+    zeroFinder.setEvaluationFlag(1);
+    runFailed = false;
+    return g;
+}
+
+double OrthogonalPlaneSamplingAnalysis::evaluateOnLine(double t) {
+    if (!searchActive)
+        return 0.0;
+    Vector u = uPrime;
+    for (int i = 0; i < u.Size(); ++i)
+        u(i) += t / beta * uStar(i);
+    const double g = evaluateAt(u);
+    if (transformFailed)
+        return -1.0;
+    zeroFinder.saveXG1(t, g);
+    return g;
+}
+
+bool OrthogonalPlaneSamplingAnalysis::readRestart(double& E, double& c, int& k0, int& seed,
+                                                  int& numberOfEvaluations) const {
+    std::ifstream file("_restart.tmp");
+    if (!file)
+        return false;
+    std::vector<double> values;
+    for (double value; file >> value;)
+        values.push_back(value);
+    // The Monte Carlo response analysis keeps two integers under the same name.
+    if (!file.eof() || values.size() != 5 || values[2] < 1 || values[2] != std::floor(values[2])) {
+        report("WARNING: _restart.tmp does not hold a restart of this analysis; starting afresh",
+               "\n");
+        return false;
+    }
+    E = values[0];
+    c = values[1];
+    k0 = static_cast<int>(values[2]);
+    seed = static_cast<int>(values[3]);
+    numberOfEvaluations = static_cast<int>(values[4]);
+    return true;
+}
+
+int OrthogonalPlaneSamplingAnalysis::analyze() {
+    report("OrthogonalPlaneSamplingAnalysis is running ... ", "\n");
+    if (mode != failureProbabilityMode)
+        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - the outCrossing mode is ",
+                    "not available", "\n");
+    ReliabilityDomain& domain = theReliabilityDomain;
+    if (domain.getLimitStateFunctionPtr(domain.getTagOfActiveLimitStateFunction()) == nullptr)
+        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - no active limit-state ",
+                    "function", "\n");
+    const int n = domain.getNumberOfRandomVariables();
+
+    std::FILE* result = std::fopen(fileName.c_str(), "a");
+    if (!result)
+        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - could not open ", fileName,
+                    "\n");
+    struct Closer {
+        std::FILE* file;
+        ~Closer() { std::fclose(file); }
+    } closeResult{result};
+    if (printFlag == 1 || printFlag == 2)
+        std::fputs("Failure Probability,c.o.v.\n", result);
+
+    double S = 0.0, Q = 0.0;
+    int seed = 1, k = 1;
+    cov = 999.0;
+    failureProbability = 0.0;
+    evaluations = 0;
+    if (printFlag == 2) {
+        double E, c;
+        int k0, restartSeed, restartEvaluations;
+        if (readRestart(E, c, k0, restartSeed, restartEvaluations)) {
+            S = k0 * E;
+            Q = (E * c) * (E * c) * k0 * (k0 - 1) + S * S / k0;
+            k = k0 + 1;
+            seed = restartSeed;
+            evaluations = restartEvaluations;
+            failureProbability = E;
+            cov = c;
+        }
+    }
+    std::ofstream errorPoints("error_points.out", std::ios::trunc);
+    errorPoints << "x:,F(x)\n";
+    std::ofstream("SecondSurface_" + fileName, std::ios::trunc);
+
+    // u* of the start point handed over.
+    if (designPoint.Size() != n)
+        return fail(-1, "designpoint does not exist!", "\n");
+    for (int i = 0; i < n; ++i)
+        domain.getRandomVariablePtrFromIndex(i)->setCurrentValue(designPoint(i));
+    uStar = Vector(n);
+    if (theProbabilityTransformation->transform_x_to_u(uStar) < 0)
+        return fail(-1, "OrthogonalSamplingAnalysis::analyze() - could not ", "\n",
+                    " transform x to u. ", "\n");
+    beta = uStar.Norm();
+    // Without a direction every line would be undefined.
+    if (beta == 0.0)
+        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - the design point is the ",
+                    "origin of the standard normal space; run FORM first or give a start point ",
+                    "away from the means", "\n");
+    Vector s = uStar / beta;
+    uPrime = Vector(n);
+
+    if (numOfSimulations < 2) {
+        report("warning: too less number of simulations, can not do simulation, adjust simulation "
+               "number to 2..",
+               "\n");
+        numOfSimulations = 2;
+    }
+    auto describe = [&](const Vector& u) {
+        std::ostringstream text;
+        for (int i = 0; i < u.Size(); ++i)
+            text << (i > 0 ? " " : "") << u(i);
+        return text.str();
+    };
+
+    const double D = funcTol;
+    bool first = true;
+    while (!(k > 2 && (k > numOfSimulations || cov <= targetCOV))) {
+        if (printFlag > 0)
+            report("Sample #", k, ":", "\n");
+        zeroFinder.setEvaluationFlag(1);
+        searchActive = true;
+        zeroFinder.setCount1(0);
+        const int drawn = theRandomNumberGenerator->generateStdNormalNumbers(n, first ? seed : 0);
+        first = false;
+        seed = theRandomNumberGenerator->getSeed();
+        if (drawn < 0)
+            return fail(-1, "OrthogonalSamplingAnalysis::analyze() - could not generate", "\n",
+                        " random numbers for simulation.", "\n");
+        const Vector& z = *theRandomNumberGenerator->getGeneratedNumbers();
+        const double along = z.dot(s);
+        for (int i = 0; i < n; ++i)
+            uPrime(i) = z(i) - along * s(i);
+
+        double tStar = beta;
+        const double w = evaluateOnLine(beta);
+        if (transformFailed)
+            return -1;
+        bool bracket = false;
+        double a = 0.0, Fa = 0.0, b = 0.0, Fb = 0.0;
+        if (std::fabs(w) <= D) {
+            tStar = beta;
+        } else if (w > D) {
+            a = beta;
+            Fa = w;
+            const double o = evaluateOnLine(beta + 2.0);
+            if (o > 0.0) {
+                searchActive = false;
+            } else {
+                b = beta + 2.0;
+                Fb = o;
+                bracket = true;
+            }
+        } else {
+            b = beta;
+            Fb = w;
+            const double inPlane = uPrime.Norm();
+            if (inPlane < beta) {
+                a = std::sqrt(beta * beta - inPlane * inPlane);
+                zeroFinder.setEvaluationFlag(1);
+                const double m = evaluateOnLine(a);
+                bool ok = true;
+                if (runFailed) {
+                    report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
+                           "\n");
+                    errorPoints << "a:" << a << ",F(a): diverge. uPrime:" << describe(uPrime)
+                                << "\n";
+                    searchActive = false;
+                    ok = false;
+                }
+                if (ok && std::fabs(m) < D) {
+                    tStar = a;
+                } else if (ok && m < -D) {
+                    report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
+                           "\n");
+                    errorPoints << "a:" << a << ",F(a)" << m << ". uPrime:" << describe(uPrime)
+                                << "\n";
+                    searchActive = false;
+                } else if (ok) {
+                    Fa = m;
+                    bracket = true;
+                }
+            } else {
+                a = 0.0;
+                const double m = evaluateOnLine(0.0);
+                if (runFailed || m < 0.0) {
+                    searchActive = false;
+                } else {
+                    Fa = m;
+                    bracket = true;
+                }
+            }
+        }
+        if (transformFailed)
+            return -1;
+        if (searchActive && bracket) {
+            zeroFinder.setA(a);
+            zeroFinder.setFa(Fa);
+            zeroFinder.setB(b);
+            zeroFinder.setFb(Fb);
+            zeroFinder.setMaxIterNum(maxIter);
+            zeroFinder.setFunctionTolerance(funcTol);
+            zeroFinder.setVariableTolerance(varTol);
+            zeroFinder.setWhich(1);
+            zeroFinder.setEvaluationFlag(1);
+            const int found = zeroFinder.findZeroPoint((a + b) / 2.0);
+            if (transformFailed)
+                return -1;
+            if (found < 0) {
+                std::fputs("diverge!\n", stdout);
+                searchActive = false;
+            } else {
+                tStar = zeroFinder.getZeroPoint();
+                std::printf("zeroPoint is %f\n", tStar);
+                std::printf("iteration is %d\n", zeroFinder.getIterationNumber());
+            }
+        }
+        const double q = searchActive ? RandomVariable::standardNormalCDF(-tStar) : 0.0;
+
+        S += q;
+        Q += q * q;
+        failureProbability = S / k;
+        if (k == 1)
+            cov = 999.0;
+        else if (failureProbability > 0.0)
+            cov = std::sqrt(std::max(0.0, (Q - S * S / k) / (k * (k - 1.0)))) / failureProbability;
+
+        if (printFlag == 1)
+            report("\n=====probability:", ReliabilityReport::format("%.14g", failureProbability),
+                   "    COV:", ReliabilityReport::format("%.14g", cov), "======\n", "\n");
+        else if (printFlag == 2)
+            report("\n=====Pf: ", ReliabilityReport::format("%.14g", failureProbability),
+                   ",       cov:", ReliabilityReport::format("%.14g", cov), ",       k:", k,
+                   ",     seed:", seed, ",    numOfGFunEvaluations: ", evaluations, "======\n",
+                   "\n");
+        if (printFlag == 1 || printFlag == 2) {
+            std::fprintf(result, "%12.6e     %12.6e  \n ", failureProbability, cov);
+            std::fflush(result);
+        }
+        if (printFlag == 2) {
+            std::ofstream restart("_restart.tmp", std::ios::trunc);
+            restart.precision(17);
+            restart << failureProbability << "\n"
+                    << cov << "\n"
+                    << k << "\n"
+                    << seed << "\n"
+                    << evaluations << "\n";
+        }
+        ++k;
+    }
+    numOfSimulations = k - 1;
+    report("Simulation Analysis completed.", "\n");
+    report("numOfGFunEvaluations = ", evaluations, "     numOfSimulations = ", numOfSimulations,
+           "\n");
+    if (printFlag == 1 || printFlag == 2) {
+        std::fprintf(result, "numOfGFunEvaluations = %d    numOfSimulations = %d  \n ", evaluations,
+                     numOfSimulations);
+        std::fflush(result);
+    }
+    if (printFlag == 2) {
+        std::ofstream restart("_restart.tmp", std::ios::trunc);
+        restart.precision(17);
+        restart << failureProbability << "\n"
+                << cov << "\n"
+                << k - 1 << "\n"
+                << seed << "\n"
+                << evaluations << "\n";
+    }
+    (void)littleDt;
+    return 0;
+}
+
+} // namespace velmora

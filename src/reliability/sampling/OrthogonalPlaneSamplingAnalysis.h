@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/Vector.h"
+#include "reliability/analysis/ReliabilityAnalysis.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class Domain;
+class FunctionEvaluator;
+class ProbabilityTransformation;
+class RandomNumberGenerator;
+class ReliabilityDomain;
+
+/// A sampling analysis that searches along a line in standard normal space for every sample;
+/// it gives its zero finder the limit-state values on the current line.
+class SamplingAnalysis : public ReliabilityAnalysis {
+public:
+    virtual bool isSearchActive() { return true; }
+    virtual double getFailureProbability() { return failureProbability; }
+    virtual double getCov() { return cov; }
+    virtual int getNumOfSimulations() { return numOfSimulations; }
+    /// The limit-state value at distance t on the current line.
+    virtual double evaluateOnLine(double t) = 0;
+
+protected:
+    int numOfSimulations = 0;
+    double cov = 0.0, failureProbability = 0.0;
+};
+
+/// A one-dimensional root finder on a bracket [a, b] with Fa > 0 and Fb < 0, keeping the
+/// points it evaluated in two tables of 100.
+class ZeroFindingAlgorithm {
+public:
+    virtual ~ZeroFindingAlgorithm() = default;
+    virtual int getIterationNumber() { return iterationNumber; }
+    /// 1 at a zero, 0 when the bracket became narrow or the owner stopped the search, -1 on
+    /// failure.
+    virtual int findZeroPoint(double start) = 0;
+    virtual double functionValue(double t) = 0;
+
+    void saveXG1(double x, double g);
+    void saveXG2(double x, double g);
+    /// -999 after a message for an index not stored.
+    double getX2(int i) const;
+    double getG2(int i) const;
+
+    void setA(double value) { a = value; }
+    void setB(double value) { b = value; }
+    void setFa(double value) { Fa = value; }
+    void setFb(double value) { Fb = value; }
+    void setMaxIterNum(int value) { maxIterNum = value; }
+    void setFunctionTolerance(double value) { funcTol = value; }
+    void setVariableTolerance(double value) { varTol = value; }
+    void setWhich(int value) { which = value; }
+    void setEvaluationFlag(int value) { evaluationFlag = value; }
+    void setCount1(int value) { count1 = value; }
+    void setCount2(int value) { count2 = value; }
+    double getZeroPoint() const { return zeroPoint; }
+    int getWhich() const { return which; }
+    int getCount2() const { return count2; }
+    int getCount1() const { return count1; }
+
+protected:
+    static constexpr int tableSize = 100;
+    int count1 = 0, count2 = 0;
+    std::array<double, tableSize> x1{}, x2{}, g1{}, g2{};
+    double Fb = 0.0, Fa = 0.0;
+    int maxIterNum = 20;
+    int iterationNumber = 0;
+    int which = -1;
+    double funcTol = 1e-14, varTol = 1e-7;
+    double zeroPoint = 0.0, b = 0.0, a = 0.0;
+    int evaluationFlag = 1;
+    bool bracketFlag = false;
+};
+
+/// Secant steps through the nearest stored point, with bisection whenever a step would leave
+/// the bracket or repeat a point.
+class SafeGuardedZeroFindingAlgorithm final : public ZeroFindingAlgorithm {
+public:
+    explicit SafeGuardedZeroFindingAlgorithm(SamplingAnalysis& owner) : owner(owner) {
+        which = 1;
+        evaluationFlag = 1;
+    }
+    int findZeroPoint(double start) override;
+    double functionValue(double t) override { return owner.evaluateOnLine(t); }
+
+private:
+    SamplingAnalysis& owner;
+};
+
+/// Samples the plane through the origin orthogonal to the design-point direction and, along
+/// the line through each in-plane point parallel to that direction, finds the distance t* to
+/// the limit-state surface; a sample contributes Phi(-t*).
+class OrthogonalPlaneSamplingAnalysis final : public SamplingAnalysis {
+public:
+    enum Type { failureProbabilityMode = 1, outCrossing = 2 };
+
+    OrthogonalPlaneSamplingAnalysis(ReliabilityDomain& reliabilityDomain, Domain& structuralDomain,
+                                    std::shared_ptr<ProbabilityTransformation> transformation,
+                                    std::shared_ptr<FunctionEvaluator> evaluator,
+                                    std::shared_ptr<RandomNumberGenerator> generator,
+                                    int numOfSimulations, int maxIter, double targetCOV,
+                                    int printFlag, std::string fileName, Vector designPoint,
+                                    int mode, double funcTol, double varTol, double littleDt);
+
+    /// 0 after the run; -1 after a message when it cannot start or a draw or transformation
+    /// fails.
+    int analyze() override;
+    bool isSearchActive() override { return searchActive; }
+    double evaluateOnLine(double t) override;
+    int getNumberOfEvaluations() const { return evaluations; }
+
+private:
+    /// g at u, or -1 after a failed run (the finder's evaluation flag then cleared).
+    double evaluateAt(const Vector& u);
+    bool readRestart(double& E, double& c, int& k0, int& seed, int& evaluations) const;
+
+    ReliabilityDomain& theReliabilityDomain;
+    Domain& theDomain;
+    std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
+    std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
+    std::shared_ptr<RandomNumberGenerator> theRandomNumberGenerator;
+    int maxIter;
+    double targetCOV;
+    int printFlag;
+    std::string fileName;
+    Vector designPoint;
+    int mode;
+    double funcTol, varTol, littleDt;
+    SafeGuardedZeroFindingAlgorithm zeroFinder{*this};
+    Vector uStar, uPrime;
+    double beta = 0.0;
+    bool searchActive = true;
+    bool transformFailed = false;
+    /// The last evaluation could not run the model or evaluate the function.
+    bool runFailed = false;
+    int evaluations = 0;
+};
+
+} // namespace velmora
