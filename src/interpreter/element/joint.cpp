@@ -2,6 +2,7 @@
 #include "element/joint/BeamColumnJoint3d.h"
 #include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
+#include "element/joint/Joint3D.h"
 #include "interpreter/element/ElementType.h"
 
 namespace velmora {
@@ -97,6 +98,43 @@ void VLM_Joint2D(Arguments& args) {
     addElement(args, std::move(element), "WARNING could not add element to the domain\n");
 }
 
+void VLM_Joint3D(Arguments& args) {
+    args.check(args.ndm() == 3 && args.ndf() == 6,
+               "WARNING -- model dimensions and/or nodal DOF not compatible with Joint3D "
+               "element\n");
+    const int argc = args.size();
+    args.check(argc == 14 || argc == 18, "WARNING incorrect number of arguments\n", "Want:\n",
+               "element Joint3D Tag? NodI? NodJ? NodK? NodL? NodM? NodN? NodC? MatX? MatY? "
+               "MatZ? LrgDsp?\n",
+               "or:\n",
+               "element Joint3D Tag? NodI? NodJ? NodK? NodL? NodM? NodN? NodC? MatX? MatY? "
+               "MatZ? LrgDsp? -damage DmgX DmgY DmgZ\n");
+    const int tag = readNewTags(args, "Joint3D", "Joint3D element: ");
+    Joint3D::Parameters joint;
+    const char* nodeMessages[] = {"WARNING invalid iNode\n", "WARNING invalid jNode\n",
+                                  "WARNING invalid kNode\n", "WARNING invalid lNode\n",
+                                  "WARNING invalid mNode\n", "WARNING invalid nNode\n"};
+    for (int n = 0; n < Joint3D::numEnds; ++n)
+        joint.nodes[n] = args.integer(nodeMessages[n]);
+    joint.centreNode = args.integer("WARNING invalid tag for center node\n");
+    args.check(args.domain().getNode(joint.centreNode) == nullptr,
+               "WARNING node tag specified for the center node already exists.\n",
+               "Use a new node tag.\n");
+    Joint3D::Springs springs{};
+    const char* springMessages[] = {"WARNING invalid material ID for spring X\n",
+                                    "WARNING invalid material ID for spring Y\n",
+                                    "WARNING invalid material ID for spring Z\n"};
+    for (int s = 0; s < Joint3D::numSprings; ++s)
+        springs[s] = spring(args, args.integer(springMessages[s]));
+    joint.largeDispFlag = largeDispFlag(args);
+    args.check(argc == 14, "WARNING Joint3D takes no damage models\n");
+
+    auto element = std::make_unique<Joint3D>(tag, joint, springs);
+    args.check(element->addInternalParts(args.domain()) == 0,
+               "WARNING could not add element to the domain\n");
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+}
+
 void VLM_beamColumnJoint(Arguments& args) {
     const int ndm = args.ndm(), ndf = args.ndf();
     args.check((ndm == 2 && ndf == 3) || (ndm == 3 && ndf == 6), "WARNING NDM = ", ndm,
@@ -165,6 +203,7 @@ std::unique_ptr<Element> VLM_ElasticTubularJoint(Arguments& args) {
 std::span<const ElementType> jointTypes() {
     static const ElementType types[] = {
         {{"Joint2D", "Joint2d"}, VLM_Joint2D},
+        {{"Joint3D", "Joint3d"}, VLM_Joint3D},
         {{"beamColumnJoint"}, VLM_beamColumnJoint},
         {{"elasticTubularJoint", "ElasticTubularJoint"}, VLM_ElasticTubularJoint},
     };

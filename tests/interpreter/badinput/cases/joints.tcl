@@ -44,3 +44,15 @@ setup {
 afterwards useModel
 
 valid element beamColumnJoint 1 1 2 3 4 1 1 1 1 1 1 1 1 1 1 1 1 2 2.0 1.5
+
+setup {
+    model basic -ndm 3 -ndf 6
+    uniaxialMaterial Elastic 1 100
+    foreach {tag x y z} {1 -0.5 0 0  2 0.5 0 0  3 0 -0.5 0  4 0 0.5 0  5 0 0 -0.5  6 0 0 0.5} {
+        node $tag $x $y $z
+    }
+}
+afterwards useModel
+
+valid element Joint3D 1 1 2 3 4 5 6 7 1 1 1 0
+valid element Joint3d 1 1 2 3 4 5 6 7 1 1 1 1
