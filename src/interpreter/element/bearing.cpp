@@ -16,6 +16,7 @@
 #include "element/bearing/SingleFP.h"
 #include "element/bearing/TFP_Bearing.h"
 #include "element/bearing/YamamotoBiaxialHDR.h"
+#include "element/bearing/TPB1D.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
 #include "interpreter/element/ElementType.h"
@@ -953,6 +954,28 @@ std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
     return std::make_unique<TFP_Bearing>(tag, nodes, p);
 }
 
+void VLM_TPB1D(Arguments& args) {
+    printBanner("TPB1D2D element");
+    constexpr const char* usage =
+        "ERROR - TPB1D2D not enough args provided, want: element TPB1D2D tag? iNode? jNode? "
+        "direction? mu1? mu2? mu3? R1? R2? R3? h1? h2? h3? D1? D2? D3? d1? d2? d3? W?\n";
+    args.check(args.more(), usage);
+    if (args.remaining() != 20)
+        report(usage);
+    const ID head = args.integers(4, "WARNING invalid element data\n");
+    const int tag = head(0);
+    TPB1D::Parameters p{.nodes = {head(1), head(2)}, .direction = head(3) - 1};
+    for (auto* values : {&p.mu, &p.R, &p.h, &p.D, &p.d})
+        for (double& value : *values)
+            value = args.real("WARNING error reading element area for element", tag, "\n");
+    p.W = args.real("WARNING error reading element area for element", tag, "\n");
+    const Node* iNode = args.domain().getNode(p.nodes[0]);
+    const int ndf = iNode ? iNode->getNumberDOF() : args.ndf();
+    args.check(head(3) >= 1 && head(3) <= ndf, "WARNING TPB1D element ", tag, ": direction ",
+               head(3), " is not a DOF of its nodes, 1 to ", ndf, "\n");
+    addElement(args, std::make_unique<TPB1D>(tag, p));
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -973,6 +996,7 @@ std::span<const ElementType> bearingTypes() {
         {{"multipleShearSpring", "MSS"}, TclModelBuilder_addMultipleShearSpring},
         {{"YamamotoBiaxialHDR"}, TclModelBuilder_addYamamotoBiaxialHDR},
         {{"multipleNormalSpring", "MNS"}, TclModelBuilder_addMultipleNormalSpring},
+        {{"TPB1D"}, VLM_TPB1D},
     };
     return types;
 }

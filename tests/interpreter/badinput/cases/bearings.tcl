@@ -45,6 +45,7 @@ valid element YamamotoBiaxialHDR 1 1 2 1 0.5 0.02 0.2 -coRS 0.8 1.2 -orient 0 0 
 refused element multipleNormalSpring 1 1 2 4 -mat 1 -shape round -size 0.5 -lambda 0 -orient 0 0 1 0 1 0 \
     -mass 2
 refused element MNS 1 1 2 4 -mat 1 -shape square -size 0.5 -orient 0 1 0
+valid element TPB1D 1 1 2 1 0.02 0.05 0.1 0.5 2.0 3.0 0.1 0.2 0.3 1.0 1.0 1.2 0.2 0.3 0.4 1000.0
 valid element TFP_Bearing 1 1 2 0.4 0.4 2 2 0.3 0.3 0.9 0.9 0.2 0.2 0.2 0.2 0.02 0.02 0.06 0.1 \
     0.05 0.05 0.1 0.1 0.3 1000 1e4 0.001
 valid element elastomericBearingBoucWenMod 1 1 2 100 10 1 2000 0.1 0.5 0.002 0.01 10 0.1 0.05 2 2 \
