@@ -14,6 +14,7 @@ static const TypeTable<UniaxialType>& uniaxialTypes() {
         VELMORA_TABLE(UniaxialType, concreteTypes),
         VELMORA_TABLE(UniaxialType, hystereticTypes),
         VELMORA_TABLE(UniaxialType, soilSpringTypes),
+        VELMORA_TABLE(UniaxialType, externalRoutineTypes),
     };
     return table;
 }

@@ -21,6 +21,7 @@
 #include "material/uniaxial/elastic/Elastic2Material.h"
 #include "material/uniaxial/elastic/ElasticMaterial.h"
 #include "material/uniaxial/elastic/ElasticMultiLinear.h"
+#include "material/uniaxial/external/MorvekMaterial.h"
 #include "material/uniaxial/hysteretic/Clough.h"
 #include "material/uniaxial/hysteretic/ElasticBilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
@@ -120,6 +121,9 @@ ClassTable uniaxialMaterialClasses() {
         blank<OriginCentered>(),
         blank<RambergOsgoodSteel>(),
         blank<Steel01>(),
+        blank<MorvekHardeningMaterial>(),
+        blank<MorvekSteel1Material>(),
+        blank<MorvekSteel2Material>(),
         blank<Steel02>(),
         blank<Steel2>(),
         blank<SteelMPF>(),

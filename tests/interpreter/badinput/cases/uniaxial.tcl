@@ -80,6 +80,9 @@ valid uniaxialMaterial CFSWSWP 1 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 
 valid uniaxialMaterial Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1
 valid uniaxialMaterial CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
+valid uniaxialMaterial Hardening1 1 100 1 10 20
+valid uniaxialMaterial Steel1 1 60 30000 0.02 0 1 0 1
+valid uniaxialMaterial steel2 1 60 30000 0.02 15 0.925 0.15 0 1 0 1
 valid uniaxialMaterial ShearPanel 1 10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 1 0.2 1 1 0.5 0.5 0.5 2 2 0.5 0.5 0.4 1 1 0.6 5 12
 valid uniaxialMaterial ModIMKPeakOriented 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.5
 valid uniaxialMaterial ModIMKPeakOriented02 1 1000 0.05 0.05 100 -100 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1 0.2 0.2 0.5

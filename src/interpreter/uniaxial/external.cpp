@@ -1,0 +1,81 @@
+#include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/external/MorvekMaterial.h"
+
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+int readGroupTag(Arguments& args) {
+    return args.integer("WARNING invalid uniaxialMaterial tag\n", args.echo());
+}
+
+/// Reads the values in order, each failing with "WARNING invalid " + its name and the echo.
+template <std::size_t N>
+void readNamedValues(Arguments& args, const std::array<std::string_view, N>& names,
+                     double* values) {
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = args.real("WARNING invalid ", names[i], "\n", args.echo());
+}
+
+/// A Morvek material whose every value is required.
+template <class Material, std::size_t N>
+std::unique_ptr<UniaxialMaterial>
+readMorvek(Arguments& args, const std::array<std::string_view, N>& names, const char* usage) {
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
+    typename Material::Parameters p{};
+    readNamedValues(args, names, p.data());
+    return std::make_unique<Material>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekHardening(Arguments& args) {
+    return readMorvek<MorvekHardeningMaterial>(
+        args, std::array<std::string_view, 4>{"E", "sigY", "Hiso", "Hkin"},
+        "Hardening01 tag? E? sigY? Hiso? Hkin?");
+}
+
+/// fy, E and b; then the four shift values only when all are there.
+std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= 3, "Steel01 tag? fy? E? b? <a1? a2? a3? a4?>",
+               invalidNumberOfArguments);
+    MorvekSteel1Material::Parameters p{0, 0, 0, 0, 1, 0, 1};
+    const bool shifted = args.remaining() >= 7;
+    readNamedValues(args, std::array<std::string_view, 3>{"fy", "E", "b"}, p.data());
+    if (shifted)
+        readNamedValues(args, std::array<std::string_view, 4>{"a1", "a2", "a3", "a4"}, &p[3]);
+    return std::make_unique<MorvekSteel1Material>(tag, p);
+}
+
+/// fy, E and b; then R0, cR1 and cR2 when there; then the four shift values when there.
+std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel2(Arguments& args) {
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= 3,
+               "Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>",
+               invalidNumberOfArguments);
+    MorvekSteel2Material::Parameters p{0, 0, 0, 15.0, 0.925, 0.15, 0, 1, 0, 1};
+    const int available = args.remaining();
+    readNamedValues(args, std::array<std::string_view, 3>{"fy", "E", "b"}, p.data());
+    if (available >= 6)
+        readNamedValues(args, std::array<std::string_view, 3>{"R0", "cR1", "cR2"}, &p[3]);
+    if (available >= 10)
+        readNamedValues(args, std::array<std::string_view, 4>{"a1", "a2", "a3", "a4"}, &p[6]);
+    return std::make_unique<MorvekSteel2Material>(tag, p);
+}
+
+} // namespace
+
+/// The materials whose state update is an external routine, tried after the built-in laws.
+std::span<const UniaxialType> externalRoutineTypes() {
+    constexpr auto grouped = UniaxialType::Kind::Grouped;
+    static const UniaxialType types[] = {
+        {{"Hardening1", "Hardening01"}, VLM_MorvekHardening, grouped},
+        {{"Steel1"}, VLM_MorvekSteel1, grouped},
+        {{"steel2"}, VLM_MorvekSteel2, grouped},
+    };
+    return types;
+}
+
+} // namespace velmora

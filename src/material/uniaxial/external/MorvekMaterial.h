@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/Vector.h"
+#include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/external/MorvekRoutines.h"
+
+#include <array>
+
+namespace velmora {
+
+/// The committed or trial state of a Morvek material: its history is the routine's alone.
+template <int numHistory>
+struct MorvekState : UniaxialState {
+    std::array<double, numHistory> history{};
+};
+
+/// A uniaxial material whose whole state update is done by an external routine. `Kind` gives
+/// the class tag, the names, the parameter and history counts, the initial tangent and the
+/// routine. The routine always integrates from the committed state.
+template <class Kind>
+class MorvekMaterial final
+    : public UniaxialLaw<MorvekMaterial<Kind>, std::array<double, Kind::numParameters>,
+                         MorvekState<Kind::numHistory>> {
+    using Law = UniaxialLaw<MorvekMaterial<Kind>, std::array<double, Kind::numParameters>,
+                            MorvekState<Kind::numHistory>>;
+
+public:
+    using typename Law::Parameters;
+    static constexpr int classTag = Kind::classTag;
+    static constexpr const char* classType = Kind::classType;
+    static constexpr int numParameters = Kind::numParameters;
+    static constexpr int numHistory = Kind::numHistory;
+
+    /// For the object broker: parameters and tangents 0.
+    MorvekMaterial() : Law(0, Parameters{}) {}
+
+    MorvekMaterial(int tag, const Parameters& parameters) : Law(tag, parameters) {
+        if constexpr (requires(Parameters & p) { Kind::derive(p); })
+            Kind::derive(this->parameters);
+        this->revertToStart();
+    }
+
+    /// The parameters as a vector of the class's length.
+    MorvekMaterial(int tag, const Vector& data) : Law(tag, Parameters{}) {
+        if (data.Size() != numParameters)
+            fatalError(Kind::classType, "::", Kind::classType, " -- not enough input arguments\n");
+        for (int i = 0; i < numParameters; ++i)
+            this->parameters[i] = data(i);
+        this->revertToStart();
+    }
+
+    double getInitialTangent() const override { return Kind::initialTangent(this->parameters); }
+
+    /// The copy goes on from the committed state of this one.
+    std::unique_ptr<UniaxialMaterial> getCopy() const override {
+        auto copy = std::make_unique<MorvekMaterial>(*this);
+        copy->activeParameter = 0;
+        copy->trial = copy->committed;
+        return copy;
+    }
+
+    void Print(VLM_Stream& stream, int) override {
+        stream << "MorvekMaterial, type: " << Kind::printWord << "\n";
+    }
+
+    int transfer(Transfer& io) override {
+        auto& c = this->committed;
+        return this->transferRecord(
+            io, {"send Vector data", "receive Vector data", "MorvekMaterial"}, c.history,
+            this->parameters, c.strain, c.stress, c.tangent, this->tagField());
+    }
+
+    /// Calls the routine from the committed state with the increment to the trial strain.
+    int invokeSubroutine() {
+        auto& trial = this->trial;
+        auto& committed = this->committed;
+        const double increment = this->strainIncrement();
+        const int action = 1;
+        Kind::routine(this->parameters.data(), committed.history.data(), trial.history.data(),
+                      &committed.strain, &committed.stress, &increment, &trial.stress,
+                      &trial.tangent, &action);
+        return 0;
+    }
+
+private:
+    friend Law;
+
+    int determineState() {
+        if (this->restoreIfUnmoved())
+            return 0;
+        return invokeSubroutine();
+    }
+};
+
+struct MorvekHardening {
+    static constexpr int classTag = 1006;
+    static constexpr const char* classType = "MorvekHardeningMaterial";
+    static constexpr const char* printWord = "Hardening";
+    static constexpr int numParameters = 4; ///< E sigY Hiso Hkin
+    static constexpr int numHistory = 3;
+    static constexpr MorvekRoutine routine = hardeningUpdate;
+    static double initialTangent(const std::array<double, 4>& p) { return p[0]; }
+};
+
+struct MorvekSteel1 {
+    static constexpr int classTag = 1009;
+    static constexpr const char* classType = "MorvekSteel1Material";
+    static constexpr const char* printWord = "Steel1";
+    static constexpr int numParameters = 7; ///< fy E0 b a1 a2 a3 a4
+    static constexpr int numHistory = 7;
+    static constexpr MorvekRoutine routine = steel1Update;
+    static double initialTangent(const std::array<double, 7>& p) { return p[1]; }
+};
+
+struct MorvekSteel2 {
+    static constexpr int classTag = 1010;
+    static constexpr const char* classType = "MorvekSteel2Material";
+    static constexpr const char* printWord = "Steel2";
+    static constexpr int numParameters = 10; ///< fy E0 b R0 cR1 cR2 a1 a2 a3 a4
+    static constexpr int numHistory = 8;
+    static constexpr MorvekRoutine routine = steel2Update;
+    static double initialTangent(const std::array<double, 10>& p) { return p[1]; }
+};
+
+using MorvekHardeningMaterial = MorvekMaterial<MorvekHardening>;
+using MorvekSteel1Material = MorvekMaterial<MorvekSteel1>;
+using MorvekSteel2Material = MorvekMaterial<MorvekSteel2>;
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace velmora {
+
+/// A routine that updates a Morvek material: every argument by address, the committed state in,
+/// the trial stress, tangent and history out. Action 1 asks for the tangent of the current branch.
+using MorvekRoutine = void (*)(const double* parameters, const double* committedHistory,
+                               double* trialHistory, const double* committedStrain,
+                               const double* committedStress, const double* strainIncrement,
+                               double* stress, double* tangent, const int* action);
+
+/// Menegotto-Pinto steel with Filippou's curvature and isotropic shift; 10 parameters, 8 history.
+void steel2Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                  const double* committedStrain, const double* committedStress,
+                  const double* strainIncrement, double* stress, double* tangent,
+                  const int* action);
+
+/// A symmetric trilinear law in the size of the strain; 7 parameters taken by position.
+void steel1Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                  const double* committedStrain, const double* committedStress,
+                  const double* strainIncrement, double* stress, double* tangent,
+                  const int* action);
+
+/// Return map of rate-independent plasticity with linear isotropic and kinematic hardening.
+void hardeningUpdate(const double* parameters, const double* committedHistory, double* trialHistory,
+                     const double* committedStrain, const double* committedStress,
+                     const double* strainIncrement, double* stress, double* tangent,
+                     const int* action);
+
+} // namespace velmora

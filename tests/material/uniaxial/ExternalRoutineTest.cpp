@@ -1,0 +1,144 @@
+#include "material/uniaxial/external/MorvekMaterial.h"
+#include "support/ErrorCapture.h"
+#include "support/contract/UniaxialContract.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+// Hardening: E 100, sigY 1, Hiso 10, Hkin 20. After the first yield εp = α = 1/130, q = 20/130.
+constexpr double hardenedTangent = 100.0 * 30 / 130;
+
+/// The Menegotto-Pinto curve with Filippou's R: stress and tangent at `strain` on the branch from
+/// (εr, σr) towards the asymptotes crossing at (ε0, σ0), whose curvature the strain εpl sets.
+struct Branch {
+    double epsr, sigr, eps0, sig0, epspl;
+    double R0 = 15, cR1 = 0.925, cR2 = 0.15;
+
+    std::pair<double, double> at(double strain, double b, double epsy) const {
+        const double xi = std::abs((epspl - eps0) / epsy);
+        const double R = R0 * (1 - cR1 * xi / (xi + cR2));
+        const double star = (strain - epsr) / (eps0 - epsr);
+        const double m = 1 + std::pow(std::abs(star), R);
+        const double n = std::pow(m, 1 / R);
+        return {(b * star + (1 - b) * star / n) * (sig0 - sigr) + sigr,
+                (sig0 - sigr) / (eps0 - epsr) * (b + (1 - b) / (m * n))};
+    }
+};
+
+UniaxialRow::Point onBranch(const Branch& branch, double strain) {
+    const auto [stress, tangent] = branch.at(strain, 0.02, 0.002);
+    return {strain, stress, tangent};
+}
+
+const UniaxialRow rows[] = {
+    {.name = "MorvekHardening",
+     .definitions = "Hardening01 1 100 1 10 20",
+     .amplitude = 0.05,
+     .points = {{0.005, 0.5, 100},
+                {0.02, 2 - 100.0 / 130, hardenedTangent},
+                {0, -100.0 / 130, 100},
+                {-0.02, -2 - 100.0 / 130 + 100 * 240.0 / 130 / 130, hardenedTangent}}},
+    {.name = "MorvekSteel1",
+     .definitions = "Steel1 1 200 200 10 0.01 0.02 0 0",
+     .amplitude = 0.05,
+     .points = {{0.005, 1, 200}, {0.015, 3, 200}, {-0.03, -4.1, 10}, {0.03, 4.1, 10}}},
+    {.name = "MorvekSteel2",
+     .definitions = "steel2 1 60 30000 0.02",
+     .amplitude = 0.01,
+     .points = {onBranch({0, 0, 0.002, 60, 0.002}, 0.001),
+                onBranch({0, 0, 0.002, 60, 0.002}, 0.01)}},
+    {.name = "MorvekSteel2Shifted",
+     .definitions = "steel2 1 60 30000 0.02 18 0.9 0.1 0.05 2 0.05 2",
+     .amplitude = 0.01,
+     .points = {onBranch({0, 0, 0.002, 60, 0.002, 18, 0.9, 0.1}, 0.003)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ExternalRoutine, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using ExternalRoutineMaterials = UniaxialFixture;
+
+TEST_F(ExternalRoutineMaterials, Steel2FollowsTheCurvedBranchesBetweenReversals) {
+    const auto steel = make("steel2 1 60 30000 0.02");
+    const double epsy = 0.002;
+    const Branch first{0, 0, epsy, 60, epsy};
+    steel->setTrialStrain(0.004);
+    auto [stress, tangent] = first.at(0.004, 0.02, epsy);
+    EXPECT_NEAR(steel->getStress(), stress, 1e-9);
+    EXPECT_NEAR(steel->getTangent(), tangent, 1e-6);
+    steel->commitState();
+
+    // The reversal at 0.004: the branch leaves with E0 towards the lower asymptote.
+    const double sigr = stress;
+    const double eps0 = ((-60 + epsy * 600) + 30000 * 0.004 - sigr) / (30000 - 600);
+    const Branch second{0.004, sigr, eps0, -60 + 600 * (epsy + eps0), -epsy};
+    steel->setTrialStrain(0.004 - 1e-9);
+    EXPECT_NEAR(steel->getTangent(), 30000, 1e-3);
+    steel->setTrialStrain(-0.001);
+    std::tie(stress, tangent) = second.at(-0.001, 0.02, epsy);
+    EXPECT_NEAR(steel->getStress(), stress, 1e-9);
+    EXPECT_NEAR(steel->getTangent(), tangent, 1e-6);
+}
+
+TEST_F(ExternalRoutineMaterials, Steel1TakesItsValuesByPosition) {
+    // fy acts as the first slope up to a1; with the short form the law is elastic up to 1.
+    const auto positional = make("Steel1 1 60 30000 0.02 0.001 0.002 0 0");
+    positional->setTrialStrain(0.0005);
+    EXPECT_DOUBLE_EQ(positional->getStress(), 0.03);
+    EXPECT_EQ(positional->getTangent(), 60);
+    const auto shortForm = make("Steel1 1 60 30000 0.02 5");
+    for (const double strain : {0.5, -0.5}) {
+        shortForm->setTrialStrain(strain);
+        EXPECT_DOUBLE_EQ(shortForm->getStress(), 30000 * strain);
+    }
+    shortForm->setTrialStrain(2);
+    EXPECT_DOUBLE_EQ(shortForm->getStress(), 30000 + 0.02);
+}
+
+TEST_F(ExternalRoutineMaterials, VirginSteel2WithNoIncrementStaysAtTheOrigin) {
+    const double parameters[10] = {60, 30000, 0.02, 15, 0.925, 0.15, 0, 1, 0, 1};
+    const double committed[8] = {};
+    double trial[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    const double strain = 0, stressIn = 0, increment = 0;
+    const int action = 1;
+    double stress = 9, tangent = 9;
+    steel2Update(parameters, committed, trial, &strain, &stressIn, &increment, &stress, &tangent,
+                 &action);
+    EXPECT_EQ(stress, 0);
+    EXPECT_EQ(tangent, 30000);
+    for (const double entry : trial)
+        EXPECT_EQ(entry, 0);
+}
+
+TEST_F(ExternalRoutineMaterials, ACopyGoesOnFromTheCommittedStateAndPrintsItsType) {
+    const auto material = make("Hardening1 1 100 1 0 0");
+    material->setTrialStrain(0.05);
+    EXPECT_DOUBLE_EQ(material->getStress(), 1);
+    EXPECT_EQ(material->getTangent(), 0);
+    material->commitState();
+    material->setTrialStrain(0.06);
+    const auto copy = material->getCopy();
+    EXPECT_EQ(copy->getStrain(), 0.05);
+    EXPECT_DOUBLE_EQ(copy->getStress(), 1);
+    copy->setTrialStrain(0.03);
+    EXPECT_DOUBLE_EQ(copy->getStress(), -1);
+    copy->revertToStart();
+    EXPECT_EQ(copy->getStress(), 0);
+    EXPECT_EQ(copy->getTangent(), 100);
+
+    const ErrorCapture printed;
+    material->Print(theErrorStream, 0);
+    EXPECT_EQ(printed.text(), "MorvekMaterial, type: Hardening\n");
+}
+
+TEST_F(ExternalRoutineMaterials, AVectorOfTheWrongLengthFailsTheCommand) {
+    const ErrorCapture printed;
+    EXPECT_THROW(MorvekSteel2Material(1, Vector(9)), CommandAbandoned);
+    EXPECT_TRUE(printed.contains("MorvekSteel2Material::MorvekSteel2Material -- not enough"));
+    const MorvekSteel2Material steel(1, Vector(10));
+    EXPECT_EQ(steel.getInitialTangent(), 0);
+}
+
+} // namespace
+} // namespace velmora
