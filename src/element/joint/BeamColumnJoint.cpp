@@ -66,8 +66,8 @@ BeamColumnJoint::BeamColumnJoint(int tag, int classTag, const Parameters& parame
                                  const Springs& given, int nodalDOF)
     : Element(tag, classTag, std::span<const int>(parameters.nodes)), parameters(parameters),
       globalTransf(numExternal, 4 * nodalDOF), nodalDOF(nodalDOF), globalDOF(4 * nodalDOF),
-      condensedStiffness(globalDOF, globalDOF), resistingForce(globalDOF),
-      zeroMatrix(globalDOF, globalDOF) {
+      condensedStiffness(globalDOF, globalDOF), initialStiffness(globalDOF, globalDOF),
+      resistingForce(globalDOF), zeroMatrix(globalDOF, globalDOF), work(globalDOF) {
     trial.external = committed.external = Vector(globalDOF);
     for (int j = 0; j < numSprings; ++j) {
         if (!given[j])
@@ -75,6 +75,18 @@ BeamColumnJoint::BeamColumnJoint(int tag, int classTag, const Parameters& parame
                        j + 1, "\n");
         springs[j] = given[j]->getCopy();
     }
+}
+
+BeamColumnJoint::Work::Work(int globalDOF)
+    : U(globalDOF), uExt(numExternal), duExt(numExternal), target(numExternal), step(globalDOF),
+      uIntStart(numInternal), uInt(numInternal), delta(numInternal), resPrev(numInternal),
+      res(numInternal), u(numTotal), searchU(numTotal), searchRes(numInternal), q(numExternal),
+      total(globalDOF + numInternal), Kint(numInternal, numInternal), Kt(numTotal, numTotal),
+      Kii(numInternal, numInternal), Kei(numExternal, numInternal), Kie(numInternal, numExternal),
+      identity(numInternal, numInternal), KiiInverse(numInternal, numInternal),
+      P(numExternal, numInternal), Q(numExternal, numExternal), Kc(numExternal, numExternal) {
+    for (int i = 0; i < numInternal; ++i)
+        identity(i, i) = 1;
 }
 
 int BeamColumnJoint::setDomain(Domain* domain) {
@@ -99,6 +111,16 @@ int BeamColumnJoint::setDomain(Domain* domain) {
     }
     formGlobalTransf();
     formSpringTransf();
+    // The initial stiffness is that of the springs' initial tangents, not the current tangent.
+    SpringValues k0{};
+    for (int j = 0; j < numSprings; ++j) {
+        const double scale = springScale(j);
+        k0[j] = scale * scale * springs[j]->getInitialTangent();
+    }
+    if (const int result = formCondensedStiffness(k0, initialStiffness); result < 0) {
+        Element::setDomain(nullptr);
+        return result;
+    }
     return 0;
 }
 
@@ -179,18 +201,24 @@ void BeamColumnJoint::internalStiffness(const SpringValues& k, Matrix& Kint) con
 }
 
 int BeamColumnJoint::getGlobalDispls(Vector& total) {
-    Vector U(globalDOF);
+    Work& w = work;
+    Vector &U = w.U, &uExt = w.uExt, &duExt = w.duExt, &target = w.target;
+    Vector &uIntStart = w.uIntStart, &uInt = w.uInt, &delta = w.delta, &resPrev = w.resPrev;
+    Vector &res = w.res, &u = w.u;
+    Matrix& Kint = w.Kint;
     for (int n = 0; n < 4; ++n)
         for (int i = 0; i < nodalDOF; ++i)
             U(nodalDOF * n + i) = node(n).getTrialDisp()(i);
-    Vector uExt = globalTransf * committed.external;
-    Vector duExt = globalTransf * (U - committed.external);
-    const Vector uIntStart(variant.startFromCommitted ? committed.internal : trial.internal);
-    Vector uInt(uIntStart);
+    uExt.addMatrixVector(0.0, globalTransf, committed.external, 1.0);
+    w.step = U;
+    w.step.addVector(1.0, committed.external, -1.0);
+    duExt.addMatrixVector(0.0, globalTransf, w.step, 1.0);
+    uIntStart = variant.startFromCommitted ? committed.internal : trial.internal;
+    uInt = uIntStart;
     const double tolU = std::max(tiny, tiny * uInt.Norm());
-    Vector delta(numInternal), resPrev(numInternal), res(numInternal);
-    Vector u(numTotal);
-    Matrix Kint(numInternal, numInternal);
+    delta.Zero();
+    resPrev.Zero();
+    res.Zero();
     SpringValues s{}, k{};
     double fraction = 1.0, done = 0.0;
     int subSteps = 0, maxIter = 20, evaluations = 0;
@@ -214,7 +242,9 @@ int BeamColumnJoint::getGlobalDispls(Vector& total) {
         bool loose = false;
         for (int iter = 1; iter <= maxIter; ++iter) {
             ++evaluations;
-            evaluateAt(uExt + duExt, uInt);
+            target = uExt;
+            target += duExt;
+            evaluateAt(target, uInt);
             internalResidual(s, res);
             internalStiffness(k, Kint);
             const double r = res.Norm();
@@ -248,7 +278,7 @@ int BeamColumnJoint::getGlobalDispls(Vector& total) {
                 const double s0 = dot(delta, resPrev);
                 double eta = 1.0;
                 if (std::fabs(sNow) > s0 * tiny)
-                    eta = lineSearchStep(s0, sNow, uExt + duExt, uInt, -1.0 * delta);
+                    eta = lineSearchStep(s0, sNow, target, uInt, delta);
                 uInt.addVector(1.0, delta, std::fabs(eta) > 0.001 ? eta : 1.0);
                 resPrev = res;
             }
@@ -294,8 +324,9 @@ int BeamColumnJoint::getGlobalDispls(Vector& total) {
     }
 
     formResistingForce(s);
-    if (const int result = formCondensedStiffness(k); result < 0)
+    if (const int result = formCondensedStiffness(k, condensedStiffness); result < 0)
         return result;
+    total.Zero();
     total.Assemble(U, 0);
     total.Assemble(uInt, globalDOF);
     if (!converged || springsFailed)
@@ -305,18 +336,20 @@ int BeamColumnJoint::getGlobalDispls(Vector& total) {
 }
 
 double BeamColumnJoint::lineSearchStep(double s0, double s, const Vector& uExt, const Vector& uInt,
-                                       const Vector& dir) {
+                                       const Vector& step) {
     if (s0 == 0 || std::fabs(s / s0) <= 0.8 || s == s0)
         return 1.0;
     SpringValues sp{}, kp{};
-    Vector u(numTotal), res(numInternal);
+    Vector &u = work.searchU, &res = work.searchRes;
+    // `step` is Δ, the direction −Δ of the search.
     const auto trialAt = [&](double eta, double etaPrev) {
         u.Zero();
         u.Assemble(uExt, 0);
-        u.Assemble(uInt - (eta - etaPrev) * dir, numExternal);
+        for (int i = 0; i < numInternal; ++i)
+            u(numExternal + i) = uInt(i) + (eta - etaPrev) * step(i);
         evaluateSprings(u, sp, kp);
         internalResidual(sp, res);
-        return dot(dir, res);
+        return -dot(step, res);
     };
     const double r0 = std::fabs(s / s0);
     double eta = 1.0, etaPrev = 1.0, etaL = 0.0, etaU = 1.0, sL = s0, sU = s, r = r0;
@@ -352,7 +385,8 @@ double BeamColumnJoint::lineSearchStep(double s0, double s, const Vector& uExt, 
 }
 
 void BeamColumnJoint::formResistingForce(const SpringValues& s) {
-    Vector q(numExternal);
+    Vector& q = work.q;
+    q.Zero();
     for (int j = 0; j < numSprings; ++j)
         for (int e = 0; e < rows[j].count; ++e)
             if (rows[j].dof[e] < numExternal)
@@ -360,26 +394,25 @@ void BeamColumnJoint::formResistingForce(const SpringValues& s) {
     toGlobal(q, resistingForce);
 }
 
-int BeamColumnJoint::formCondensedStiffness(const SpringValues& k) {
+int BeamColumnJoint::formCondensedStiffness(const SpringValues& k, Matrix& condensed) {
     // Bᵀ diag(k) B, term by term from the rows of B.
-    Matrix Kt(numTotal, numTotal);
+    Work& w = work;
+    Matrix& Kt = w.Kt;
+    Kt.Zero();
     for (int j = 0; j < numSprings; ++j)
         for (int a = 0; a < rows[j].count; ++a)
             for (int b = 0; b < rows[j].count; ++b)
                 Kt(rows[j].dof[a], rows[j].dof[b]) +=
                     k[j] * rows[j].coefficient[a] * rows[j].coefficient[b];
-    Matrix Kii(numInternal, numInternal), Kei(numExternal, numInternal),
-        Kie(numInternal, numExternal);
+    Matrix &Kii = w.Kii, &Kei = w.Kei, &Kie = w.Kie, &KiiInverse = w.KiiInverse;
     Kii.Extract(Kt, numExternal, numExternal);
     Kei.Extract(Kt, 0, numExternal);
     Kie.Extract(Kt, numExternal, 0);
-    Matrix identity(numInternal, numInternal), KiiInverse(numInternal, numInternal);
-    for (int i = 0; i < numInternal; ++i)
-        identity(i, i) = 1;
-    if (Kii.Solve(identity, KiiInverse) < 0)
+    if (Kii.Solve(w.identity, KiiInverse) < 0)
         return fail(-1, "BeamColumnJoint::update - element ", getTag(),
                     ": the panel's stiffness is singular\n");
-    Matrix P = Kei * KiiInverse;
+    Matrix& P = w.P;
+    P.addMatrixProduct(0.0, Kei, KiiInverse, 1.0);
     const auto dropNegligible = [](Matrix& M) {
         for (int i = 0; i < M.noRows(); ++i)
             for (int j = 0; j < M.noCols(); ++j)
@@ -387,17 +420,18 @@ int BeamColumnJoint::formCondensedStiffness(const SpringValues& k) {
                     M(i, j) = 0;
     };
     dropNegligible(P);
-    Matrix Q = P * Kie;
+    Matrix& Q = w.Q;
+    Q.addMatrixProduct(0.0, P, Kie, 1.0);
     dropNegligible(Q);
-    Matrix Kc(numExternal, numExternal);
+    Matrix& Kc = w.Kc;
     Kc.Extract(Kt, 0, 0);
     Kc -= Q;
-    condensedStiffness.addMatrixTripleProduct(0.0, globalTransf, Kc, 1.0);
+    condensed.addMatrixTripleProduct(0.0, globalTransf, Kc, 1.0);
     return 0;
 }
 
 int BeamColumnJoint::update() {
-    Vector total(globalDOF + numInternal);
+    Vector& total = work.total;
     const int result = getGlobalDispls(total);
     trial.external.Extract(total, 0);
     trial.internal.Extract(total, globalDOF);

@@ -44,7 +44,8 @@ public:
     int update() override;
 
     const Matrix& getTangentStiff() const override { return condensedStiffness; }
-    const Matrix& getInitialStiff() const override { return condensedStiffness; }
+    /// Condensed from the springs' initial tangents.
+    const Matrix& getInitialStiff() const override { return initialStiffness; }
     const Matrix& getDamp() const override { return zeroMatrix; }
     const Matrix& getMass() const override { return zeroMatrix; }
     const Vector& getResistingForce() const override { return resistingForce; }
@@ -111,16 +112,25 @@ private:
     /// Finds the internal displacements for the nodes' trial displacements; a negative code when
     /// it does not.
     int getGlobalDispls(Vector& total);
+    /// The step size along Δ = `step`.
     double lineSearchStep(double s0, double s, const Vector& uExt, const Vector& uInt,
-                          const Vector& dir);
+                          const Vector& step);
     bool inPlaneFactorsScale() const { return variant.factorsScaleSprings; }
     void formResistingForce(const SpringValues& s);
-    int formCondensedStiffness(const SpringValues& k);
+    int formCondensedStiffness(const SpringValues& k, Matrix& condensed);
 
     /// The nodes' DOFs from the twelve in-plane values.
     void toGlobal(const Vector& local, Vector& global) const;
     /// The spring's factor on its deformation, stress and (squared) tangent.
     double springScale(int spring) const;
+
+    /// Work space of the state determination, made once.
+    struct Work {
+        explicit Work(int globalDOF);
+        Vector U, uExt, duExt, target, step, uIntStart, uInt, delta, resPrev, res, u, searchU,
+            searchRes, q, total;
+        Matrix Kint, Kt, Kii, Kei, Kie, identity, KiiInverse, P, Q, Kc;
+    };
 
     Variant variant;
     int nodalDOF;
@@ -129,8 +139,10 @@ private:
     std::array<Row, numSprings> rows;
     State trial, committed;
     Matrix condensedStiffness;
+    Matrix initialStiffness;
     Vector resistingForce;
     Matrix zeroMatrix;
+    Work work;
 };
 
 } // namespace velmora

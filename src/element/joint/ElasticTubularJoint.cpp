@@ -85,11 +85,10 @@ void ElasticTubularJoint::formStiffness() {
 }
 
 int ElasticTubularJoint::update() {
-    Vector u(6);
     for (int n = 0; n < 2; ++n)
         for (int i = 0; i < 3; ++i)
-            u(3 * n + i) = node(n).getTrialDisp()(i);
-    force.addMatrixVector(0.0, stiffness, u, 1.0);
+            displacement(3 * n + i) = node(n).getTrialDisp()(i);
+    force.addMatrixVector(0.0, stiffness, displacement, 1.0);
     return 0;
 }
 
@@ -103,10 +102,13 @@ int ElasticTubularJoint::displaySelf(Renderer& renderer, int displayMode, float 
         for (int i = 0; i < 2; ++i)
             ends[n](i) = node(n).getCrds()(i);
         if (displayMode < 0) {
-            const Matrix& vectors = node(n).getEigenvectors();
-            if (node(0).getEigenvectors().noCols() >= mode && vectors.noCols() >= mode)
+            // Without that eigenvector the nodes are drawn where they stand.
+            const auto has = [&](int k) {
+                return node(k).hasEigenvectors() && node(k).getEigenvectors().noCols() >= mode;
+            };
+            if (has(0) && has(n))
                 for (int i = 0; i < 2; ++i)
-                    ends[n](i) += fact * vectors(i, mode - 1);
+                    ends[n](i) += fact * node(n).getEigenvectors()(i, mode - 1);
         } else {
             for (int i = 0; i < 2; ++i)
                 ends[n](i) += fact * node(n).getDisp()(i);

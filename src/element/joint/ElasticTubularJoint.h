@@ -56,6 +56,8 @@ private:
     double axialFlexibility = 0, bendingFlexibility = 0;
     Matrix stiffness = Matrix(6, 6);
     Vector force = Vector(6);
+    /// Work space: the nodes' trial displacements.
+    Vector displacement = Vector(6);
 };
 
 } // namespace velmora
