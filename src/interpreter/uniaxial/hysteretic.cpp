@@ -417,6 +417,21 @@ std::unique_ptr<UniaxialMaterial> VLM_Bilinear(Arguments& args) {
     return std::make_unique<Bilinear>(tag, p, std::move(models));
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_CloughDamage(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= 12, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial Clough tag? ...\n");
+    const Vector v = readGroupValues(args, 12);
+    const char* label = "\nClough material: ";
+    CloughDamage::Models models;
+    models.strength = copyOf(readGroupDamageModel(args, v(8), "strength", label, tag));
+    models.stiffness = copyOf(readGroupDamageModel(args, v(9), "stiffness", label, tag));
+    models.accelerated =
+        copyOf(readGroupDamageModel(args, v(10), "accelerated stiffness", label, tag));
+    models.capping = copyOf(readGroupDamageModel(args, v(11), "capping", label, tag));
+    return std::make_unique<CloughDamage>(tag, v, std::move(models));
+}
+
 /// The four-point backbones, pinching and damage of the four-point laws, in the order of the
 /// command; the short form gives the positive side only, which the negative side mirrors.
 struct FourPointLayout {
@@ -795,6 +810,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"Bilinear"}, VLM_Bilinear, UniaxialType::Kind::Grouped},
         {{"CloughHenry"}, VLM_CloughHenry, UniaxialType::Kind::Grouped},
+        {{"Clough_Damage", "CloughDamage"}, VLM_CloughDamage, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
         {{"BarSlip"}, VLM_BarSlipMaterial},

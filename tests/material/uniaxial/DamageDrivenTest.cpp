@@ -42,6 +42,18 @@ const UniaxialRow rows[] = {
                 {0, 0, 0}},
      .exactTangent = false,
      .restorable = false},
+    // Without damage models the damage-driven Clough law follows the energy-free path.
+    {.name = "CloughDamageWithoutModels",
+     .definitions = "CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.1, 5, 1000},
+                {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
+                {-0.2, -105, 50},
+                {0, 105 * 0.095 / 0.295, 105 / 0.295}},
+     .exactTangent = false,
+     .restorable = false},
 };
 INSTANTIATE_TEST_SUITE_P(DamageDriven, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -102,6 +114,49 @@ TEST_F(DamageDrivenLaws, BilinearRefusesBadInput) {
         } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
         }
+    }
+}
+
+// At the event that ends the excursion to 0.2 the negative yield force loses the strength model's
+// damage, D = 0.2 (the largest committed deformation), and no more.
+TEST_F(DamageDrivenLaws, CloughDamageStrengthFollowsItsDamageModel) {
+    auto m = withDamage("CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 7 0 0 0");
+    for (const double x : {0.2, 0.1, -0.05}) {
+        m->setTrialStrain(x);
+        m->commitState();
+    }
+    m->setTrialStrain(-0.5);
+    const double fy = -100 * (1 - 0.2), alpha = 0.05 * (1 - 0.2);
+    // The capping point moves to where the hardening line meets the cap line.
+    const double intercept = (-0.3 + 0.1) * 0.05 * 1000 - 100 + 1000 * 0.2 * -0.3;
+    const double cap =
+        std::min(intercept / (1000 + 200), (fy * alpha + intercept - fy) / (1000 * alpha + 200));
+    const double fcap = fy + alpha * 1000 * (cap - fy / 1000);
+    EXPECT_NEAR(m->getStress(), fcap - 200 * (-0.5 - cap), 1e-9);
+}
+
+TEST_F(DamageDrivenLaws, CloughDamageRevertKeepsTheLastCommit) {
+    auto m = withDamage("CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 7 7 7 7");
+    m->setTrialStrain(0.05);
+    m->commitState();
+    m->setTrialStrain(0.2);
+    m->commitState();
+    m->setTrialStrain(0.1);
+    m->revertToLastCommit();
+    m->revertToLastCommit();
+    // Unloading from (0.2, 105) at the stiffness left by the damage 0.2, not loading on from an
+    // earlier state.
+    m->setTrialStrain(0.1);
+    EXPECT_DOUBLE_EQ(m->getStress(), 105 - 0.8 * 1000 * 0.1);
+}
+
+TEST_F(DamageDrivenLaws, CloughDamageRefusesAMissingModel) {
+    try {
+        make("CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 4 0 0");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(),
+                    testing::HasSubstr("damage model for stiffness deterioration not found"));
     }
 }
 

@@ -206,21 +206,28 @@ void CloughModel<Law>::degradeUnloadingStiffness(bool warn) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
-    const double referenceK = derived.energyRefK;
-    double elastic = c.stress * c.stress * 0.5 / t.unloadingStiffness;
-    if (t.energyExcursion - elastic <= 0 || referenceK - (t.energyTotal - elastic) < 0)
-        elastic = 0;
-    const double left = referenceK - (t.energyTotal - elastic);
-    if (warn && left <= 0 && referenceK != 0)
-        reportStiffnessCapacity<Law>();
-    if (p.gammaK != 0) {
-        t.unloadingStiffness = (1 - deteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
-                               t.savedUnloadingStiffness;
-        if (warn && t.unloadingStiffness <= t.hardeningRatioNeg * p.Ke)
+    if constexpr (Law::damageDriven) {
+        const double damage = static_cast<Law&>(*this).stiffnessDamage();
+        if (damage >= 0)
+            t.unloadingStiffness = (1 - damage) * t.savedUnloadingStiffness;
+    } else {
+        const double referenceK = derived.energyRefK;
+        double elastic = c.stress * c.stress * 0.5 / t.unloadingStiffness;
+        if (t.energyExcursion - elastic <= 0 || referenceK - (t.energyTotal - elastic) < 0)
+            elastic = 0;
+        const double left = referenceK - (t.energyTotal - elastic);
+        if (warn && left <= 0 && referenceK != 0)
             reportStiffnessCapacity<Law>();
+        if (p.gammaK != 0) {
+            t.unloadingStiffness =
+                (1 - deteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
+                t.savedUnloadingStiffness;
+            if (warn && t.unloadingStiffness <= t.hardeningRatioNeg * p.Ke)
+                reportStiffnessCapacity<Law>();
+        }
     }
     const double ku = t.unloadingStiffness;
-    if (warn && ku <= 1e-7)
+    if (!Law::damageDriven && warn && ku <= 1e-7)
         report("Warning: ", Law::classType, "::SetTrial  : Total stiffness loss\n\a");
     t.tangent = ku;
 
@@ -352,17 +359,33 @@ template <class Law>
 void CloughModel<Law>::deteriorate(double increment) {
     State& t = trial;
     const State& c = committed;
-    const Parameters& p = parameters;
     const double stress = t.stress;
     const bool event =
         stress * c.stress < 0 && ((c.stress > 0 && t.peakDefPos > derived.yieldDefPos0) ||
                                   (c.stress < 0 && t.peakDefNeg < derived.yieldDefNeg0));
-    const double energy = (stress + c.stress) * 0.5 * increment;
-    t.energyExcursion = c.energyExcursion + energy;
-    t.energyTotal = c.energyTotal + energy;
+    if constexpr (!Law::damageDriven) {
+        const double energy = (stress + c.stress) * 0.5 * increment;
+        t.energyExcursion = c.energyExcursion + energy;
+        t.energyTotal = c.energyTotal + energy;
+    }
     if (!event)
         return;
 
+    double betaS = 0, betaA = 0, betaD = 0;
+    if constexpr (Law::damageDriven)
+        static_cast<Law&>(*this).eventDamage(betaS, betaA, betaD);
+    else
+        energyDamage(betaS, betaA, betaD);
+    t.savedUnloadingStiffness = t.unloadingStiffness;
+    t.energyExcursion = 0;
+    applyDamage(increment, betaS, betaA, betaD);
+}
+
+/// The deterioration of an event from the energy dissipated since the last one.
+template <class Law>
+void CloughModel<Law>::energyDamage(double& betaS, double& betaA, double& betaD) {
+    State& t = trial;
+    const Parameters& p = parameters;
     const double total = t.energyTotal;
     const double excursion = t.energyExcursion;
     const Derived& d = derived;
@@ -380,11 +403,16 @@ void CloughModel<Law>::deteriorate(double increment) {
         report("Warning: ", Law::classType, "::SetTrial  : ", loss, "\n\a");
         return 1.0;
     };
-    const double betaS = factor(p.gammaS, d.energyRefS, p.cS, "Total Strength loss");
-    const double betaA = factor(p.gammaA, d.energyRefA, p.cA, "Total accelerated stiffness loss");
-    const double betaD = factor(p.gammaD, d.energyRefD, p.cD, "Total capping loss");
-    t.savedUnloadingStiffness = t.unloadingStiffness;
-    t.energyExcursion = 0;
+    betaS = factor(p.gammaS, d.energyRefS, p.cS, "Total Strength loss");
+    betaA = factor(p.gammaA, d.energyRefA, p.cA, "Total accelerated stiffness loss");
+    betaD = factor(p.gammaD, d.energyRefD, p.cD, "Total capping loss");
+}
+
+/// Strength, hardening, reloading target and cap of the side now loaded lose their shares.
+template <class Law>
+void CloughModel<Law>::applyDamage(double increment, double betaS, double betaA, double betaD) {
+    State& t = trial;
+    const Parameters& p = parameters;
 
     const double capSlope = p.Ke * p.CapSlope;
     if (increment >= 0) {
@@ -437,7 +465,87 @@ int CloughHenry::transfer(Transfer& io) {
                 "() - its state is not transmitted\n");
 }
 
+CloughDamage::CloughDamage(int tag, const Vector& parameters, Models models)
+    : CloughModel(tag,
+                  [&parameters] {
+                      if (parameters.Size() < 8)
+                          report("Error: CloughDamage(): inputParam, size <8\n\a");
+                      Vector all(CloughParameters::count);
+                      for (int i = 0; i < 8 && i < parameters.Size(); ++i)
+                          all(i) = parameters(i);
+                      return all;
+                  }()),
+      models(std::move(models)) {
+    revertToStart();
+}
+
+int CloughDamage::revertToStart() {
+    CloughModel::revertToStart();
+    for (DamageModel* model : {models.strength.get(), models.stiffness.get(),
+                               models.accelerated.get(), models.capping.get()})
+        if (model)
+            model->revertToStart();
+    return 0;
+}
+
+int CloughDamage::commitState() {
+    committed = trial;
+    Vector& data = damageData;
+    data(0) = committed.strain;
+    data(1) = committed.stress;
+    data(2) = committed.unloadingStiffness;
+    if (models.stiffness) {
+        models.stiffness->setTrial(data);
+        models.stiffness->commitState();
+    }
+    data(2) = 0;
+    for (DamageModel* model :
+         {models.strength.get(), models.accelerated.get(), models.capping.get()})
+        if (model) {
+            model->setTrial(data);
+            model->commitState();
+        }
+    return 0;
+}
+
+// An abandoned trial leaves the committed state and the damage models as they are.
+int CloughDamage::revertToLastCommit() {
+    trial = committed;
+    return 0;
+}
+
+double CloughDamage::stiffnessDamage() {
+    if (!models.stiffness)
+        return -1;
+    const double damage = models.stiffness->getDamage();
+    if (damage < 1)
+        return damage;
+    report("Total loss for stiffness degradation\n");
+    return 1;
+}
+
+void CloughDamage::eventDamage(double& strength, double& accelerated, double& capping) {
+    const auto damageOf = [](DamageModel* model, const char* loss) {
+        if (!model)
+            return 0.0;
+        const double damage = model->getDamage();
+        if (damage < 1)
+            return damage;
+        report("Total loss for ", loss, " degradation\n");
+        return 1.0;
+    };
+    strength = damageOf(models.strength.get(), "strength");
+    accelerated = damageOf(models.accelerated.get(), "accelerated stiffness");
+    capping = damageOf(models.capping.get(), "capping");
+}
+
+int CloughDamage::transfer(Transfer& io) {
+    return fail(-1, "CloughDamage::", io.pick("sendSelf", "recvSelf"),
+                "() - the damage models it holds cannot be transmitted\n");
+}
+
 template class CloughModel<Clough>;
 template class CloughModel<CloughHenry>;
+template class CloughModel<CloughDamage>;
 
 } // namespace velmora

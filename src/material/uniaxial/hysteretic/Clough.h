@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Vector.h"
+#include "material/DamageModel.h"
+#include "material/OwnedCopy.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 namespace velmora {
@@ -92,6 +94,9 @@ public:
                                          double d) const;
 
 protected:
+    /// Whether damage models, not the hysteretic energy, drive the deterioration.
+    static constexpr bool damageDriven = false;
+
     using Base::committed;
     using Base::parameters;
     using Base::trial;
@@ -114,6 +119,8 @@ private:
     void loadPositive(double x, bool reversal);
     void loadNegative(double x, bool reversal);
     void deteriorate(double increment);
+    void energyDamage(double& betaS, double& betaA, double& betaD);
+    void applyDamage(double increment, double betaS, double betaA, double betaD);
     EnvelopePoint envelopeAt(double x) const;
     /// The factor of a deterioration mode: 1 once its energy is used up.
     static double deteriorationFactor(double excursion, double left, double exponent);
@@ -147,6 +154,40 @@ public:
     double getStress() const override { return trial.stress < 0 ? trial.stress : 0; }
     double getTangent() const override { return trial.stress < 0 ? trial.tangent : 0; }
     int transfer(Transfer& io) override;
+};
+
+/// The peak-oriented law of the degrading group driven by damage models: at a reversal the
+/// unloading stiffness, and at each deterioration event the strength, reloading target and cap,
+/// lose the share that the stiffness, strength, accelerated-stiffness and capping models give.
+class CloughDamage final : public CloughModel<CloughDamage> {
+public:
+    static constexpr int classTag = 3004;
+    static constexpr const char* classType = "CloughDamage";
+    static constexpr const char* printLabel = "CloughDamage Tag: ";
+    static constexpr bool refusesBadValues = false;
+    static constexpr bool damageDriven = true;
+
+    struct Models {
+        OwnedCopy<DamageModel> strength, stiffness, accelerated, capping;
+    };
+
+    /// `parameters` holds at least the first eight numbers of the law.
+    CloughDamage(int tag, const Vector& parameters, Models models);
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    /// The damage models it holds transmit nothing, so neither does it.
+    int transfer(Transfer& io) override;
+
+    /// The stiffness model's damage, at most 1, or a negative value without one.
+    double stiffnessDamage();
+    /// The damage of the strength, accelerated-stiffness and capping models, each at most 1.
+    void eventDamage(double& strength, double& accelerated, double& capping);
+
+private:
+    Models models;
+    Vector damageData = Vector(DamageModel::trialSize); ///< what a commit hands the models
 };
 
 } // namespace velmora

@@ -79,6 +79,8 @@ valid uniaxialMaterial CFSSSWP 1 2440 1220 450 345 1.37 500 400 300 0.76 1 4.166
 valid uniaxialMaterial CFSWSWP 1 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 1 0 0
 valid uniaxialMaterial Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1
 valid uniaxialMaterial CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1
+valid uniaxialMaterial CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
+valid uniaxialMaterial Clough_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
 valid uniaxialMaterial Steel1 1 60 30000 0.02 0 1 0 1
