@@ -810,7 +810,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Clough", "clough"}, VLM_Clough, UniaxialType::Kind::Grouped},
         {{"Bilinear"}, VLM_Bilinear, UniaxialType::Kind::Grouped},
         {{"CloughHenry"}, VLM_CloughHenry, UniaxialType::Kind::Grouped},
-        {{"Clough_Damage", "CloughDamage"}, VLM_CloughDamage, UniaxialType::Kind::Grouped},
+        {{"CloughDamage", "Clough_Damage"}, VLM_CloughDamage, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
         {{"BarSlip"}, VLM_BarSlipMaterial},
