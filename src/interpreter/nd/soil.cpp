@@ -6,8 +6,10 @@
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/stressdensity/StressDensityModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -322,6 +324,64 @@ std::unique_ptr<NDMaterial> VLM_InitialStateAnalysisWrapper(Arguments& args) {
     return std::make_unique<InitialStateAnalysisWrapper>(tag, main, numDim);
 }
 
+/// The labels of the constants, in command order, the upper void ratio counted once.
+std::vector<std::string> stressDensityLabels() {
+    std::vector<std::string> labels = {"Density",
+                                       "Void Ratio",
+                                       "Const A",
+                                       "Exponent m",
+                                       "Poisson's ratio",
+                                       "Alpha1",
+                                       "Beta1",
+                                       "Alpha2",
+                                       "Beta2",
+                                       "Alpha3",
+                                       "Beta3",
+                                       "Degradation",
+                                       "Mumin",
+                                       "Mucyclic",
+                                       "Dilatancy Strain",
+                                       "Mumax",
+                                       "Atmospheric pressure"};
+    for (int k = 1; k <= 10; ++k)
+        labels.push_back("SSL void ratio at P" + std::to_string(k));
+    labels.push_back("HSL void ratio at all P");
+    for (int k = 1; k <= 10; ++k)
+        labels.push_back("Reference pressure P" + std::to_string(k));
+    return labels;
+}
+
+std::unique_ptr<NDMaterial> VLM_StressDensityModel(Arguments& args) {
+    static bool announced = false;
+    if (!std::exchange(announced, true))
+        report("StressDensityModel nDMaterial - sand whose stiffness and strength follow its void "
+               "ratio and mean stress\n\n");
+    const int n = args.remaining();
+    if (n < StressDensityModel::requiredConstants + 1) {
+        std::string message = "WARNING: Insufficient number of arguments\n";
+        const std::vector<std::string> labels = stressDensityLabels();
+        for (int k = std::max(n - 1, 0); k < static_cast<int>(labels.size()); ++k)
+            message += "Want: nDMaterial StressDensityModel::" + labels[k] + " ?\n";
+        fatalError(message);
+    }
+    const int tag = args.integer("WARNING invalid nDMaterial StressDensity material  tag\n");
+    if (n - 1 > StressDensityModel::constantCount)
+        fatalError("WARNING ran out of memory for nDMaterial StressDensity material  with tag: ",
+                   tag, "\n");
+    std::array<double, StressDensityModel::constantCount> constants{};
+    for (int k = 0; k < n - 1; ++k)
+        constants[k] = args.real(
+            "WARNING invalid material data for nDMaterial StressDensity material  with tag: ", tag,
+            "\n");
+    // The void-ratio lines are read between increasing pressures.
+    for (int k = 29; k < 38; ++k)
+        if (!(constants[k] > constants[k - 1]))
+            fatalError("WARNING the reference pressures of nDMaterial StressDensity material  with "
+                       "tag: ",
+                       tag, " must increase\n");
+    return std::make_unique<StressDensityModel>(tag, StressDensityModel::classTag, constants);
+}
+
 } // namespace
 
 std::span<const NDType> soilNDTypes() {
@@ -332,6 +392,7 @@ std::span<const NDType> soilNDTypes() {
         {{"PressureDependMultiYield02"}, createPressureDependMultiYield02},
         {{"FluidSolidPorous"}, createFluidSolidPorous},
         {{"InitialStateAnalysisWrapper"}, VLM_InitialStateAnalysisWrapper},
+        {{"StressDensityModel"}, VLM_StressDensityModel},
     };
     return types;
 }

@@ -19,6 +19,7 @@
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/stressdensity/StressDensityModel.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -70,6 +71,8 @@ ClassTable ndMaterialClasses() {
         blank<PressureDependMultiYield02>(),
         blank<InitialStateAnalysisWrapper>(),
         blank<MultiYieldSurfaceClay>(),
+        blank<StressDensityModel>(),
+        blank<StressDensityModel2D>(),
     };
     return classes;
 }

@@ -18,6 +18,7 @@ valid nDMaterial PressureDependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.0
 valid nDMaterial PressureDependMultiYield02 1 2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0 -2 1e-4 0.9 1e-3 0.5 5 3 1 0 0.6 0.9 0.02 0.7 101 0.1 10 1
 valid nDMaterial MultiYieldSurfaceClay 1 2 2.0 6e4 1.2e5 30 0.1 0 100 0 -2 1e-4 0.9 1e-3 0.5
 valid nDMaterial FluidSolidPorous 1 2 9 2.2e6 101
+valid nDMaterial StressDensityModel 1 1.8 0.7 250 0.6 0.25 0.58 0.023 230 65 79 16 1 0.86 0 0.3 1.4 98.1 0.877 0.877 0.873 0.87 0.86 0.85 0.833 0.82 0.81 0.8 0.895 1 10 30 50 100 200 400 800 1600 3200 0 0
 valid nDMaterial InitialStateAnalysisWrapper 1 9 2
 valid nDMaterial CapPlasticity 1 2 2000 5e9 1e10 1.1032e8 4.6412e-10 0.42 4.43 7997900 0.11 6.3816e-8 2.6614e7 -2068400 1e-10
 valid nDMaterial TruncatedDP 1 2 2000 5e9 1e10 0.11 2.6614e7 -2068400 1e-10

@@ -236,3 +236,28 @@ scenario "the initial-state wrapper keeps the gravity stress through two initial
     near [nodeDisp 3 2] 0 1e-12
     near [lindex [eleResponse 1 material 1 stress] 1] -4 1e-9
 }
+
+scenario "the stress-density sand says why it refuses a material" {
+    model basic -ndm 2
+    set constants {1.8 0.7 250 0.6 0.25 0.58 0.023 230 65 79 16 1 0.86 0 0.3 1.4 98.1
+        0.877 0.877 0.873 0.87 0.86 0.85 0.833 0.82 0.81 0.8 0.895
+        1 10 30 50 100 200 400 800 1600 3200 0 0}
+    set usage "WARNING: Insufficient number of arguments\n"
+    foreach label {"Const A" "Exponent m" "Poisson's ratio" Alpha1 Beta1 Alpha2 Beta2 Alpha3
+        Beta3 Degradation Mumin Mucyclic "Dilatancy Strain" Mumax "Atmospheric pressure"} {
+        append usage "Want: nDMaterial StressDensityModel::$label ?\n"
+    }
+    foreach k {1 2 3 4 5 6 7 8 9 10} {append usage "Want: nDMaterial StressDensityModel::SSL void ratio at P$k ?\n"}
+    append usage "Want: nDMaterial StressDensityModel::HSL void ratio at all P ?\n"
+    foreach k {1 2 3 4 5 6 7 8 9 10} {append usage "Want: nDMaterial StressDensityModel::Reference pressure P$k ?\n"}
+    fails {nDMaterial StressDensityModel 1 1.8 0.7} $usage
+    fails [list nDMaterial StressDensityModel x {*}$constants] \
+        "WARNING invalid nDMaterial StressDensity material  tag\n"
+    fails [list nDMaterial StressDensityModel 1 {*}[lreplace $constants 3 3 y]] \
+        "WARNING invalid material data for nDMaterial StressDensity material  with tag: 1\n"
+    fails [list nDMaterial StressDensityModel 1 {*}$constants 0 0 0 0 0] \
+        "WARNING ran out of memory for nDMaterial StressDensity material  with tag: 1\n"
+    fails [list nDMaterial StressDensityModel 1 {*}[lreplace $constants 30 30 10]] \
+        "WARNING the reference pressures of nDMaterial StressDensity material  with tag: 1 must increase\n"
+    silent [list nDMaterial StressDensityModel 1 {*}$constants 0 0 0 0]
+}
