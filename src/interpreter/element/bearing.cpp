@@ -15,6 +15,7 @@
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
 #include "element/bearing/TFP_Bearing.h"
+#include "element/bearing/TFP_Bearing2d.h"
 #include "element/bearing/TPB1D.h"
 #include "element/bearing/YamamotoBiaxialHDR.h"
 #include "interpreter/Banner.h"
@@ -948,9 +949,8 @@ std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
     for (double* optional : {&p.a, &p.K, &p.slipDisplacement})
         if (args.more())
             *optional = value();
-    args.check(args.ndm() == 3, "WARNING TFP_Bearing element ", tag,
-               ": the plane triple friction pendulum is not part of the system; the model must "
-               "be three-dimensional\n");
+    if (args.ndm() != 3)
+        return std::make_unique<TFP_Bearing2d>(tag, nodes, p);
     return std::make_unique<TFP_Bearing>(tag, nodes, p);
 }
 

@@ -68,8 +68,55 @@ scenario "bad triple pendulum commands fail and add nothing" {
     node 2 0 0 1
     fails [list element TFP_Bearing 1 1 2 {*}$surfaces] "3 or 6 dof required at nodes"
     equal [getEleTags] {}
-    # The plane bearing is not part of the system yet.
-    pendulum 2
-    fails [list element TFP_Bearing 1 1 2 {*}$surfaces] "the model must be three-dimensional"
+    # A plane bearing takes nodes of 2 or 3 DOFs.
+    wipe
+    model basic -ndm 2 -ndf 1
+    node 1 0 0
+    node 2 0 1
+    fails [list element TFP_Bearing 1 1 2 {*}$surfaces] "2 or 3 dof required at nodes"
     equal [getEleTags] {}
+}
+
+scenario "in a plane model the command makes the plane bearing, driven along x" {
+    pendulum 2
+    element TFP_Bearing 1 1 2 {*}$surfaces
+    prints {print ele 1} "Element: 1 type: TFP_Bearing2d  iNode: 1 jNode: 2\n"
+    set inPlane [forcesAt 0.01]
+    equal [llength $inPlane] 6
+    # The surfaces resist the push, equal and opposite at the two nodes.
+    holds {[lindex $inPlane 3] > 0}
+    near [lindex $inPlane 0] [expr {-[lindex $inPlane 3]}] 1e-12
+    equal [llength [eleResponse 1 v]] 8
+    equal [llength [eleResponse 1 vp]] 8
+    database File tfpStore
+    fails {save 1}
+}
+
+scenario "the plane bearing's vertical spring, and the vertical load it starts again from" {
+    pendulum 2
+    element TFP_Bearing 1 1 2 {*}$surfaces 10.0 2.0e3
+    fix 1 1 1 1
+    fix 2 1 0 1
+    drive 2 2 {-0.01 0.01 0.01}
+    near [lindex [answersOver 2 {eleResponse 1 force}] 1] 20.0 1e-9
+    # Lifted off, the spring carries nothing, and the vertical load of the commit is zero.
+    near [lrange [answersOver 1 {eleResponse 1 force}] 0 2] {0 0 0} 1e-9
+    pendulum 2
+    element TFP_Bearing 1 1 2 {*}$surfaces 10.0 2.0e3
+    set fresh [forcesAt 0.01]
+    # After a reset the friction takes the initial vertical load again.
+    pendulum 2
+    element TFP_Bearing 1 1 2 {*}$surfaces 10.0 2.0e3
+    fix 1 1 1 1
+    fix 2 0 0 1
+    timeSeries Constant 9
+    pattern Plain 9 9 {sp 2 2 0.01; sp 2 1 0}
+    defineStatics
+    equal [analyze 1] 0
+    reset
+    remove loadPattern 9
+    wipeAnalysis
+    fix 2 0 1 0
+    drive 2 1 {0.01}
+    near [lindex [answersOver 1 {eleResponse 1 force}] 0] [lindex $fresh 0] 1e-12
 }
