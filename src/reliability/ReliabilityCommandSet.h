@@ -15,6 +15,7 @@ class FunctionEvaluator;
 class GradientEvaluator;
 class HessianEvaluator;
 class MeritFunctionCheck;
+class MonteCarloResponseAnalysis;
 class PolakHeSearchDirectionAndMeritFunction;
 class ProbabilityTransformation;
 class ReliabilityAnalysis;
@@ -49,6 +50,7 @@ struct ReliabilitySlots {
     std::shared_ptr<SystemAnalysis> theSystemAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theImportanceSamplingAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theOrthogonalSamplingAnalysis;
+    std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the

@@ -2,16 +2,19 @@
 // slot, runs the set-up check, builds the analysis from the chosen components and runs it. An
 // analysis that has run succeeds whatever it found; one that refused to start fails.
 
+#include "interpreter/Interpreter.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
 #include "reliability/sampling/ImportanceSamplingAnalysis.h"
+#include "reliability/sampling/MonteCarloResponseAnalysis.h"
 #include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
 #include "reliability/system/SystemAnalysis.h"
 
 #include <fstream>
 #include <optional>
+#include <tcl.h>
 
 namespace velmora {
 
@@ -110,12 +113,6 @@ void computeHessianCommand(Arguments& args) {
     if (method)
         for (int k = 0; k < n; ++k)
             output << "\n";
-}
-
-/// The analyses of these commands are not made yet: each reads and checks its words and the
-/// components it needs, then fails with a message naming the analysis.
-[[noreturn]] void notAvailable(const Arguments& args, const char* analysis) {
-    args.fail("ERROR: ", args[0], " -- the ", analysis, " is not available\n");
 }
 
 void requireSamplingComponents(const Arguments& args, const ReliabilitySlots& slots,
@@ -320,6 +317,8 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
 
 void runMonteCarloResponseAnalysisCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theMonteCarloResponseAnalysis.reset();
     args.check(commands.checkReliabilityInput() == 0);
     requireSamplingComponents(args, commands.slots(), false);
     requireGenerator(args, commands);
@@ -328,23 +327,38 @@ void runMonteCarloResponseAnalysisCommand(Arguments& args) {
                "command: runMonteCarloResponseAnalysis  -outPutFile  m.out -maxNum 1000 -print 1 "
                "-tclFileToRun test.tcl",
                "\n");
+    int numberOfSimulations = 1000, printFlag = 0, seed = 1;
+    std::string outputFile, scriptFile;
     for (args.seek(1); args.more();) {
         if (args.accept("-maxNum", "-maxnum"))
-            args.integer("ERROR: invalid input: numberOfSimulations \n");
+            numberOfSimulations = args.integer("ERROR: invalid input: numberOfSimulations \n");
         else if (args.accept("-print", "-printFlag"))
-            args.integer("ERROR: invalid input: printFlag \n");
+            printFlag = args.integer("ERROR: invalid input: printFlag \n");
         else if (args.accept("-outPutFile", "-outputfile"))
-            args.word("ERROR: invalid input: outPutFile \n");
+            outputFile = std::string(args.word("ERROR: invalid input: outPutFile \n"));
         else if (args.accept("-tclFileToRun", "-TclFileToRun"))
-            args.word("ERROR: invalid input: tclFileToRun \n");
+            scriptFile = std::string(args.word("ERROR: invalid input: tclFileToRun \n"));
         else if (args.accept("-seed"))
-            args.integer("ERROR: invalid input: seed \n");
+            seed = args.integer("ERROR: invalid input: seed \n");
         else {
             report("warning: unknown command: ", args.peek(), "\n");
             args.skip();
         }
     }
-    notAvailable(args, "Monte Carlo response analysis");
+    Tcl_Interp* tcl = args.interpreter().tcl();
+    auto runner = [tcl](const std::string& script, bool isFile) {
+        return (isFile ? Tcl_EvalFile(tcl, script.c_str()) : Tcl_Eval(tcl, script.c_str())) ==
+                       TCL_OK
+                   ? 0
+                   : -1;
+    };
+    auto analysis = std::make_shared<MonteCarloResponseAnalysis>(
+        commands.getReliabilityDomain(), runner, slots.theProbabilityTransformation,
+        commands.sharedRandomNumberGenerator(), numberOfSimulations, printFlag, outputFile,
+        scriptFile, seed);
+    slots.theMonteCarloResponseAnalysis = analysis;
+    args.check(analysis->analyze() >= 0,
+               "ERROR: the Monte Carlo response analysis could not be run \n");
 }
 
 void printReliabilityCommand(Arguments& args) {

@@ -220,3 +220,36 @@ reliabilityScenario "orthogonal planes: what stops the run, and another analysis
     holds {[string first "Sample #1:" $messages] < 0}
     contains $messages "numOfGFunEvaluations = 3     numOfSimulations = 3"
 }
+
+reliabilityScenario "Monte Carlo response: samples to the file, the script after each" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 lognormal -mean 5 -stdv 1
+    randomNumberGenerator CStdLib
+    writeFile response.tcl "incr ::runs\n"
+    set ::runs 0
+    prints {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 3 -print 1 \
+                -tclFileToRun response.tcl} "Sample #2:"
+    equal $::runs 3
+    set lines [readLines m.out]
+    equal [llength $lines] 6
+    foreach {normal lognormal} $lines {
+        holds {$lognormal > 0 && abs($normal - 10) < 10}
+    }
+    # A restart goes on from the stored count and appends.
+    runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 2 -print 2
+    equal [readLines _restart.tmp] [list [lindex [readLines _restart.tmp] 0] 2]
+    set messages [captureMessages {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 5 -print 2}]
+    contains $messages "Sample #2:"
+    holds {[string first "Sample #1:" $messages] < 0}
+    equal [llength [readLines m.out]] 10
+    # Five numbers are the orthogonal-plane sampling's: no restart.
+    writeFile _restart.tmp "0.1\n0.2\n3\n4\n5\n"
+    prints {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 1 -print 2} \
+        "does not hold a restart of this analysis"
+    equal [llength [readLines m.out]] 2
+    runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 0
+    equal [readFile m.out] ""
+    writeFile broken.tcl "error broken\n"
+    fails {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 2 -tclFileToRun broken.tcl} \
+        "MonteCarloResponseAnalysis: the file broken.tcl can not be run!"
+}

@@ -137,7 +137,7 @@ scenario "the set-up check: consecutive filters, and the defaults installed once
     holds {[string first "No probabilityTransformation" $messages] < 0}
 }
 
-scenario "the analyses still missing read their words, then say what is missing" {
+scenario "the analyses read their words, then say what is missing" {
     wipeReliability
     reliability
     randomVariable 1 normal -mean 10 -stdv 2
@@ -161,7 +161,8 @@ scenario "the analyses still missing read their words, then say what is missing"
         {runImportanceSamplingAnalysis s.out -maxNum} "Wrong number of arguments to Sampling"
         {runOrthogonalPlaneSamplingAnalysis -maxNum 10} "needs -fileName"
         {runOrthogonalPlaneSamplingAnalysis -fileName o.out} "orthogonal-plane sampling analysis"
-        {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 10} "Monte Carlo response"
+        {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 1 -tclFileToRun none.tcl} \
+            "the file none.tcl can not be run"
         {runMonteCarloResponseAnalysis -maxNum 10} "command: runMonteCarloResponseAnalysis"
     } {
         fails $script $pattern
