@@ -1,4 +1,6 @@
+#include "support/Compare.h"
 #include "support/contract/ElementContract.h"
+#include "support/contract/ElementRig.h"
 
 namespace velmora {
 
@@ -45,5 +47,66 @@ std::vector<ElementRow> rows() {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Joint, ElementContract, testing::ValuesIn(rows()), nameOfRow);
+
+} // namespace velmora
+
+namespace velmora {
+
+namespace {
+
+// The spring deformations of the planar joint from (u1x u1y r1 ... r4, i1 .. i4), by the table of
+// its kinematics, for a panel H high and W wide with factors f (width) and g (height).
+Matrix springKinematics(double H, double W, double f, double g) {
+    const double wa = f * W / 2, ha = g * H / 2;
+    const double fp = (1 + f) / 2, fm = (1 - f) / 2, gp = (1 + g) / 2, gm = (1 - g) / 2;
+    Matrix B(13, 16);
+    const auto row = [&](int spring, std::initializer_list<std::pair<int, double>> terms) {
+        for (const auto& [column, value] : terms)
+            B(spring - 1, column) = value;
+    };
+    row(1, {{1, -1}, {2, wa}, {13, fm}, {15, fp}});
+    row(2, {{1, -1}, {2, -wa}, {13, fp}, {15, fm}});
+    row(3, {{0, 1}, {12, -1}});
+    row(4, {{3, 1}, {5, ha}, {12, -gp}, {14, -gm}});
+    row(5, {{3, 1}, {5, -ha}, {12, -gm}, {14, -gp}});
+    row(6, {{4, 1}, {13, -1}});
+    row(7, {{7, 1}, {8, -wa}, {13, -fm}, {15, -fp}});
+    row(8, {{7, 1}, {8, wa}, {13, -fp}, {15, -fm}});
+    row(9, {{6, 1}, {14, -1}});
+    row(10, {{9, -1}, {11, -ha}, {12, gp}, {14, gm}});
+    row(11, {{9, -1}, {11, ha}, {12, gm}, {14, gp}});
+    row(12, {{10, 1}, {15, -1}});
+    row(13, {{12, -1 / H}, {13, 1 / W}, {14, 1 / H}, {15, -1 / W}});
+    return B;
+}
+
+} // namespace
+
+TEST(BeamColumnJoint2d, ItsStiffnessIsTheCondensationOfItsSprings) {
+    ElementRig rig(2, 3,
+                   "uniaxialMaterial Elastic 1 5000; uniaxialMaterial Elastic 2 20000\n"
+                   "uniaxialMaterial Elastic 3 700\n"
+                   "node 1 0 0; node 2 0.5 1; node 3 0 2; node 4 -0.5 1\n"
+                   "element beamColumnJoint 1 1 2 3 4 1 1 2 1 1 2 1 1 2 1 1 2 3 0.9 0.8");
+    const double k[13] = {5000, 5000,  20000, 5000, 5000,  20000, 5000,
+                          5000, 20000, 5000,  5000, 20000, 700};
+    const Matrix B = springKinematics(2, 1, 0.8, 0.9);
+    Matrix Kt(16, 16);
+    for (int j = 0; j < 13; ++j)
+        for (int a = 0; a < 16; ++a)
+            for (int b = 0; b < 16; ++b)
+                Kt(a, b) += B(j, a) * k[j] * B(j, b);
+    Matrix Kee(12, 12), Kie(4, 12), Kii(4, 4), inverse(4, 4);
+    Kee.Extract(Kt, 0, 0);
+    Kie.Extract(Kt, 12, 0);
+    Kii.Extract(Kt, 12, 12);
+    ASSERT_EQ(Kii.Invert(inverse), 0);
+    Matrix condensed = Kee;
+    // Kee − Kei Kii⁻¹ Kie, with Kei = Kieᵀ.
+    condensed.addMatrixTripleProduct(1.0, Kie, inverse, Kie, -1.0);
+    const double tolerance = 1e-9 * largestMagnitude(condensed);
+    EXPECT_TRUE(near(rig.element().getTangentStiff(), condensed, tolerance));
+    EXPECT_TRUE(near(rig.element().getInitialStiff(), condensed, tolerance));
+}
 
 } // namespace velmora
