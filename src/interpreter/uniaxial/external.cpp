@@ -36,6 +36,41 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekHardening(Arguments& args) {
         "Hardening01 tag? E? sigY? Hiso? Hkin?");
 }
 
+/// A concrete whose peak strain divides and whose ratio `rat`, when it has one, is not 1.
+template <class Material, std::size_t N>
+std::unique_ptr<UniaxialMaterial> readMorvekConcrete(Arguments& args,
+                                                     const std::array<std::string_view, N>& names,
+                                                     const char* usage) {
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
+    typename Material::Parameters p{};
+    readNamedValues(args, names, p.data());
+    args.check(p[1] != 0, "WARNING invalid epsc0: ", p[1], " divides\n", args.echo());
+    if constexpr (N > 4)
+        args.check(p[4] != 1, "WARNING invalid rat: ", p[4], " must differ from 1\n", args.echo());
+    return std::make_unique<Material>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekConcr1(Arguments& args) {
+    return readMorvekConcrete<MorvekConcr1Material>(
+        args, std::array<std::string_view, 4>{"fpc", "epsc0", "fpcu", "epscu"},
+        "Concrete01 tag? fpc? epsc0? fpcu? epscu?");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekConcr2(Arguments& args) {
+    return readMorvekConcrete<MorvekConcr2Material>(
+        args, std::array<std::string_view, 7>{"fpc", "epsc0", "fpcu", "epscu", "rat", "ft", "Ets"},
+        "Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekConcr3(Arguments& args) {
+    return readMorvekConcrete<MorvekConcr3Material>(
+        args,
+        std::array<std::string_view, 10>{"fpc", "epsc0", "fpcu", "epscu", "rat", "ft", "epst0",
+                                         "ft0", "beta", "epstu"},
+        "Concrete03 tag? fpc? epsc0? fpcu? epscu? rat? ft? epst0? ft0? beta? epstu?");
+}
+
 /// fy, E and b; then the four shift values only when all are there.
 std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
     const int tag = readGroupTag(args);
@@ -72,6 +107,9 @@ std::span<const UniaxialType> externalRoutineTypes() {
     constexpr auto grouped = UniaxialType::Kind::Grouped;
     static const UniaxialType types[] = {
         {{"Hardening1", "Hardening01"}, VLM_MorvekHardening, grouped},
+        {{"Concrete1", "concrete01"}, VLM_MorvekConcr1, grouped},
+        {{"concr2"}, VLM_MorvekConcr2, grouped},
+        {{"Concrete3", "Concrete03"}, VLM_MorvekConcr3, grouped},
         {{"Steel1"}, VLM_MorvekSteel1, grouped},
         {{"steel2"}, VLM_MorvekSteel2, grouped},
     };

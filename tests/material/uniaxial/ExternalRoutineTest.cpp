@@ -32,6 +32,12 @@ UniaxialRow::Point onBranch(const Branch& branch, double strain) {
     return {strain, stress, tangent};
 }
 
+// Concrete: fpc -30, epsc0 -0.002, fpcu -20, epscu -0.006, so Ec0 = 30000. After the envelope point
+// (-0.001, -22.5) Concrete1 unloads towards zero stress at -0.0002025 with slope unloading1, and
+// concr2 unloads along the line through that point and (εr, Ec0 εr), εr = -2/27000.
+constexpr double unloading1 = 22.5 / 0.0007975;
+constexpr double unloading2 = (-22.5 + 30000 * 2.0 / 27000) / (-0.001 + 2.0 / 27000);
+
 const UniaxialRow rows[] = {
     {.name = "MorvekHardening",
      .definitions = "Hardening01 1 100 1 10 20",
@@ -44,6 +50,30 @@ const UniaxialRow rows[] = {
      .definitions = "Steel1 1 200 200 10 0.01 0.02 0 0",
      .amplitude = 0.05,
      .points = {{0.005, 1, 200}, {0.015, 3, 200}, {-0.03, -4.1, 10}, {0.03, 4.1, 10}}},
+    {.name = "MorvekConcrete1",
+     .definitions = "Concrete1 1 -30 -0.002 -20 -0.006",
+     .amplitude = 0.004,
+     .points = {{-0.001, -22.5, 15000},
+                {-0.0005, -22.5 + 0.0005 * unloading1, unloading1},
+                {0, 0, 0},
+                {-0.0005, unloading1*(-0.0005 + 0.0002025), unloading1},
+                {-0.004, -25, -2500}}},
+    {.name = "MorvekConcrete2",
+     .definitions = "concr2 1 -30 -0.002 -20 -0.006 0.1 3 1500",
+     .amplitude = 0.004,
+     .points = {{0.00005, 1.5, 30000},
+                {0.001, 1.65, -1500},
+                {0.0005, 0.825, 1650},
+                {-0.001, -22.5, 15000},
+                {-0.0005, -7.5, 30000}}},
+    {.name = "MorvekConcrete3",
+     .definitions = "Concrete3 1 -30 -0.002 -20 -0.006 0.1 3 0.0011 1 1 0.0021",
+     .amplitude = 0.004,
+     .points = {{0.00005, 1.5, 30000},
+                {0.0006, 2, -2000},
+                {0.0016, 0.5, -1000},
+                {0.0008, 0.25, 312.5},
+                {-0.001, -22.5, 15000}}},
     {.name = "MorvekSteel2",
      .definitions = "steel2 1 60 30000 0.02",
      .amplitude = 0.01,
@@ -130,6 +160,36 @@ TEST_F(ExternalRoutineMaterials, ACopyGoesOnFromTheCommittedStateAndPrintsItsTyp
     const ErrorCapture printed;
     material->Print(theErrorStream, 0);
     EXPECT_EQ(printed.text(), "MorvekMaterial, type: Hardening\n");
+}
+
+TEST_F(ExternalRoutineMaterials, Concrete2UnloadsNoHigherThanTheHalfSlopeLine) {
+    // Crushed to -0.001 and unloaded with Ec0 to -0.0005 (stress -7.5): a further step of Ec0
+    // would pass above the half-slope line through the zero-stress strain ε0, which caps it.
+    const auto concrete = make("concr2 1 -30 -0.002 -20 -0.006 0.1 3 1500");
+    const double eps0 = -0.001 + 22.5 / unloading2;
+    for (const double strain : {-0.001, -0.0005}) {
+        concrete->setTrialStrain(strain);
+        concrete->commitState();
+    }
+    EXPECT_NEAR(concrete->getStress(), -7.5, 1e-9);
+    concrete->setTrialStrain(-0.0004);
+    EXPECT_NEAR(concrete->getStress(), 0.5 * unloading2 * (-0.0004 - eps0), 1e-9);
+    EXPECT_NEAR(concrete->getTangent(), 0.5 * unloading2, 1e-6);
+}
+
+TEST_F(ExternalRoutineMaterials, ConcreteWithADegenerateDivisorFailsTheCommand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Concrete1 1 -30 0 -20 -0.006", "WARNING invalid epsc0"},
+        {"concr2 1 -30 -0.002 -20 -0.006 1 3 1500", "WARNING invalid rat"},
+    };
+    for (const auto& [definition, message] : cases) {
+        try {
+            make(definition);
+            ADD_FAILURE() << definition;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos) << definition;
+        }
+    }
 }
 
 TEST_F(ExternalRoutineMaterials, AVectorOfTheWrongLengthFailsTheCommand) {

@@ -123,6 +123,40 @@ struct MorvekSteel2 {
     static double initialTangent(const std::array<double, 10>& p) { return p[1]; }
 };
 
+struct MorvekConcr1 {
+    static constexpr int classTag = 1003;
+    static constexpr const char* classType = "MorvekConcr1Material";
+    static constexpr const char* printWord = "Concrete1";
+    static constexpr int numParameters = 4; ///< fpc epsc0 fpcu epscu
+    static constexpr int numHistory = 3;
+    static constexpr MorvekRoutine routine = concr1Update;
+    static double initialTangent(const std::array<double, 4>& p) { return 2 * p[0] / p[1]; }
+};
+
+struct MorvekConcr2 {
+    static constexpr int classTag = 1004;
+    static constexpr const char* classType = "MorvekConcr2Material";
+    static constexpr const char* printWord = "Concrete2";
+    static constexpr int numParameters = 7; ///< fpc epsc0 fpcu epscu rat ft Ets
+    static constexpr int numHistory = 2;
+    static constexpr MorvekRoutine routine = concr2Update;
+    static double initialTangent(const std::array<double, 7>& p) { return 2 * p[0] / p[1]; }
+};
+
+/// This class has no name of its own.
+struct MorvekConcr3 {
+    static constexpr int classTag = 1005;
+    static constexpr const char* classType = "UnknownMovableObject";
+    static constexpr const char* printWord = "Concrete3";
+    static constexpr int numParameters = 10; ///< fpc epsc0 fpcu epscu rat ft epst0 ft0 beta epstu
+    static constexpr int numHistory = 2;
+    static constexpr MorvekRoutine routine = concr3Update;
+    static double initialTangent(const std::array<double, 10>& p) { return 2 * p[0] / p[1]; }
+};
+
+using MorvekConcr1Material = MorvekMaterial<MorvekConcr1>;
+using MorvekConcr2Material = MorvekMaterial<MorvekConcr2>;
+using MorvekConcr3Material = MorvekMaterial<MorvekConcr3>;
 using MorvekHardeningMaterial = MorvekMaterial<MorvekHardening>;
 using MorvekSteel1Material = MorvekMaterial<MorvekSteel1>;
 using MorvekSteel2Material = MorvekMaterial<MorvekSteel2>;

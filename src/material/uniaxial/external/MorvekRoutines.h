@@ -27,4 +27,22 @@ void hardeningUpdate(const double* parameters, const double* committedHistory, d
                      const double* strainIncrement, double* stress, double* tangent,
                      const int* action);
 
+/// Kent-Park concrete without tension; 4 parameters, 3 history.
+void concr1Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                  const double* committedStrain, const double* committedStress,
+                  const double* strainIncrement, double* stress, double* tangent,
+                  const int* action);
+
+/// Kent-Park concrete with linear tension softening; 7 parameters, 2 history.
+void concr2Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                  const double* committedStrain, const double* committedStress,
+                  const double* strainIncrement, double* stress, double* tangent,
+                  const int* action);
+
+/// Kent-Park concrete with nonlinear tension softening; 10 parameters, 2 history.
+void concr3Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                  const double* committedStrain, const double* committedStress,
+                  const double* strainIncrement, double* stress, double* tangent,
+                  const int* action);
+
 } // namespace velmora

@@ -83,6 +83,9 @@ valid uniaxialMaterial CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0
 valid uniaxialMaterial Clough_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
+valid uniaxialMaterial Concrete1 1 -30 -0.002 -20 -0.006
+valid uniaxialMaterial concr2 1 -30 -0.002 -20 -0.006 0.1 3 1500
+valid uniaxialMaterial Concrete3 1 -30 -0.002 -20 -0.006 0.1 3 0.0011 1 1 0.0021
 valid uniaxialMaterial Steel1 1 60 30000 0.02 0 1 0 1
 valid uniaxialMaterial steel2 1 60 30000 0.02 15 0.925 0.15 0 1 0 1
 valid uniaxialMaterial ShearPanel 1 10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 1 0.2 1 1 0.5 0.5 0.5 2 2 0.5 0.5 0.4 1 1 0.6 5 12
