@@ -38,9 +38,9 @@ double shearModulusAt(double p, double unit = 1) {
 class StressDensityModelTest : public NDFixture {
 protected:
     /// Committed isotropic compression to about p0, elastic in stage 0, then stage 1.
-    std::unique_ptr<NDMaterial> loaded(double unit = 1) {
+    std::unique_ptr<NDMaterial> loaded(double unit = 1, double lateral = -5e-4) {
         auto material = make(sand(unit), "PlaneStrain");
-        material->setTrialStrain({-5e-4, -5e-4, 0});
+        material->setTrialStrain({-5e-4, lateral, 0});
         material->commitState();
         toPlasticStage(*material);
         return material;
@@ -102,13 +102,14 @@ double peakRatioAt(const Vector& s, double unit = 1) {
 }
 
 TEST_F(StressDensityModelTest, ShearStaysWithinThePeakAndIsTheSameInPascals) {
-    const auto kPa = loaded(), pascals = loaded(1000);
+    // An anisotropic start: the first loading finds a shear strain for its stress ratio.
+    const auto kPa = loaded(1, -3e-4), pascals = loaded(1000, -3e-4);
     const auto second = loaded();
     double previous = 0;
     for (int k = 1; k <= 40; ++k) {
         // Shear out and back: a reversal at step 25.
         const double g = (k <= 25 ? k : 50 - k) * 2e-4;
-        const Vector strain{-5e-4, -5e-4, g};
+        const Vector strain{-5e-4, -3e-4, g};
         const Vector stress = step(*kPa, strain);
         step(*second, {-5e-4, -5e-4, g / 2}); // a second material in between
         const Vector scaled = step(*pascals, strain);
@@ -119,10 +120,10 @@ TEST_F(StressDensityModelTest, ShearStaysWithinThePeakAndIsTheSameInPascals) {
         EXPECT_GT(-(stress(0) + stress(1)), 0);
     }
     // The alternate steps of the second material change nothing of the first: replay alone.
-    const auto alone = loaded();
+    const auto alone = loaded(1, -3e-4);
     Vector last;
     for (int k = 1; k <= 40; ++k)
-        last = step(*alone, {-5e-4, -5e-4, (k <= 25 ? k : 50 - k) * 2e-4});
+        last = step(*alone, {-5e-4, -3e-4, (k <= 25 ? k : 50 - k) * 2e-4});
     EXPECT_EQ(last, Vector(kPa->getStress()));
 }
 
@@ -196,6 +197,8 @@ TEST_F(StressDensityModelTest, StageCommandsReachOnlyTheirMaterialAndCopiesKnowT
     EXPECT_FALSE(prototype.getCopy("planestrain"));
     EXPECT_FALSE(prototype.getCopy("PlaneStrain2D"));
     EXPECT_TRUE(prototype.getCopy("2D"));
+    EXPECT_FALSE(prototype.getCopy("3D")); // the three-dimensional form is not built yet
+    EXPECT_EQ(material->getCopy("2D")->getClassTag(), StressDensityModel2D::classTag);
     Parameter parameter;
     std::string_view other[] = {"updateMaterialStage", "7"};
     EXPECT_EQ(material->setParameter(Words(other, 2), parameter), -1);

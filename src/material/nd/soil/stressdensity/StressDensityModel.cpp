@@ -208,6 +208,12 @@ std::unique_ptr<NDMaterial> StressDensityModel2D::getCopy() const {
     return nullptr;
 }
 
+std::unique_ptr<NDMaterial> StressDensityModel2D::getCopy(std::string_view type) const {
+    if (type == "PlaneStrain" || type == "2D")
+        return std::make_unique<StressDensityModel2D>(getTag(), constants());
+    return StressDensityModel::getCopy(type);
+}
+
 int StressDensityModel2D::transfer(Transfer& io) {
     std::array<double, 9> columns{};
     for (int c = 0; c < 3; ++c)

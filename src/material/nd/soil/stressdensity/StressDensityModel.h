@@ -91,6 +91,8 @@ public:
     int revertToStart() override { return 0; }
 
     std::unique_ptr<NDMaterial> getCopy() const override;
+    /// A fresh form from the constants, which already hold the plane centre terms.
+    std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
     std::string_view getType() const override { return "PlaneStrain"; }
     int getOrder() const override { return 3; }
     const char* getClassType() const override { return "StressDensityModel2D"; }
