@@ -10,6 +10,7 @@
 #include "element/bearing/FPBearingPTV.h"
 #include "element/bearing/FlatSlider.h"
 #include "element/bearing/HDR.h"
+#include "element/bearing/KikuchiBearing.h"
 #include "element/bearing/LeadRubberX.h"
 #include "element/bearing/MultipleShearSpring.h"
 #include "element/bearing/RJWatsonEQS.h"
@@ -923,6 +924,194 @@ void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
               "multipleNormalSpring element: ", tag, "\n");
 }
 
+/// The words of the multiple shear and normal spring bearing. Every bad word is reported under
+/// one header and reading goes on; the command then ends in its usage.
+void TclModelBuilder_addKikuchiBearing(Arguments& args) {
+    args.check(args.ndm() == 3 && args.ndf() == 6, "ndm=", args.ndm(), ", ndf=", args.ndf(), "\n",
+               "WARNING KikuchiBearing command only works when ndm is 3 and ndf is 6", "\n");
+    bool first = true;
+    const auto error = [&](const auto&... message) {
+        if (first)
+            report("\n========================================\n"
+                   "KikuchiBearing element : input error detected\n"
+                   "------------------------------\n");
+        first = false;
+        report("  ", message..., "\n");
+    };
+    const auto integer = [&](const char* message) -> std::optional<int> {
+        if (const std::optional<int> value = args.tryInteger())
+            return value;
+        args.skip();
+        error(message);
+        return std::nullopt;
+    };
+    const auto real = [&](const char* message) -> std::optional<double> {
+        if (const std::optional<double> value = args.tryReal())
+            return value;
+        args.skip();
+        error(message);
+        return std::nullopt;
+    };
+    KikuchiBearing::Parameters p;
+    BearingFrame::Geometry geometry;
+    geometry.y = {0, 1, 0};
+    const UniaxialMaterial* matMSS = nullptr;
+    const UniaxialMaterial* matMNS = nullptr;
+    struct Count {
+        const char* word; ///< in the command
+        const char* name; ///< in the message
+        bool required;
+        int count = 0;
+    };
+    std::array<Count, 15> counts{{{"-shape", "-shape", true},
+                                  {"-size", "-size", true},
+                                  {"-nMSS", "-NMSS", true},
+                                  {"-matMSS", "-matMSS", true},
+                                  {"-nMNS", "-NMNS", true},
+                                  {"-matMNS", "-matMNS", true},
+                                  {"-totalHeight", "-totalHeight", false},
+                                  {"-limDisp", "-limDisp", false},
+                                  {"-lambda", "-lambda", false},
+                                  {"-orient", "-ori", false},
+                                  {"-mass", "-mass", false},
+                                  {"-noPDInput", "-noPDInput", false},
+                                  {"-noTilt", "-noTilt", false},
+                                  {"-adjustPDOutput", "-adjustPDOutput", false},
+                                  {"-doBalance", "-doBalance", false}}};
+    const auto counted = [&](std::string_view word) {
+        for (Count& option : counts)
+            if (word == option.word)
+                ++option.count;
+    };
+    int tag = 0;
+    if (args.remaining() < 3) {
+        error("insufficient arguments");
+    } else {
+        tag = integer("invalid eleTag").value_or(0);
+        geometry.nodes[0] = integer("invalid iNode").value_or(0);
+        geometry.nodes[1] = integer("invalid jNode").value_or(0);
+        const auto checked = [&](const char* message, auto accept, double fallback) {
+            const std::optional<double> value = real(message);
+            if (value && !accept(*value))
+                error(message);
+            return value.value_or(fallback);
+        };
+        const auto positive = [](double value) { return value > 0; };
+        const auto nonNegative = [](double value) { return value >= 0; };
+        const auto material = [&](const char* invalid, const char* missing) {
+            const std::optional<int> materialTag = integer(invalid);
+            const UniaxialMaterial* found =
+                materialTag ? getUniaxialMaterial(*materialTag) : nullptr;
+            if (materialTag && !found)
+                error(missing);
+            return found;
+        };
+        while (args.more()) {
+            const std::string_view word = args.peek();
+            const int after = args.remaining() - 1;
+            if (word == "-shape" && after >= 1) {
+                args.skip();
+                const std::string_view shape = args.word();
+                if (shape == "round")
+                    p.shape = 1;
+                else if (shape == "square")
+                    p.shape = 2;
+                else
+                    error("invalid shape (\"round\" or \"square\" are available)");
+            } else if (word == "-size" && after >= 2) {
+                args.skip();
+                p.size = checked("invalid size", positive, 1);
+                p.totalRubber = checked("invalid totalRubber", positive, 1);
+            } else if (word == "-totalHeight" && after >= 1) {
+                args.skip();
+                p.totalHeight = checked("invalid totalHeight", positive, -1);
+            } else if (word == "-nMSS" && after >= 1) {
+                args.skip();
+                const std::optional<int> n = integer("invalid nMSS");
+                if (n && (*n < 1 || *n > 10000))
+                    error("invalid nMSS");
+                p.nMSS = n && *n >= 1 && *n <= 10000 ? *n : 1;
+            } else if (word == "-matMSS" && after >= 1) {
+                args.skip();
+                matMSS = material("invalid matMSSTag", "material for MSS model not found");
+            } else if (word == "-limDisp" && after >= 1) {
+                args.skip();
+                p.limDisp = checked("invalid limDisp", nonNegative, -1);
+            } else if (word == "-nMNS" && after >= 1) {
+                args.skip();
+                const std::optional<int> n = integer("invalid nMNS");
+                if (n && (*n < 1 || *n > 100))
+                    error("invalid nMNS");
+                p.nMNS = n && *n >= 1 && *n <= 100 ? *n : 1;
+            } else if (word == "-matMNS" && after >= 1) {
+                args.skip();
+                matMNS = material("invalid matMNSTag", "material for MNS model not found");
+            } else if (word == "-lambda" && after >= 1) {
+                args.skip();
+                p.lambda = checked("invalid lambda", nonNegative, -1);
+            } else if (word == "-orient" && after >= 6 && isNumberAt(args, 4)) {
+                args.skip();
+                geometry.x = Vector(3);
+                for (int k = 0; k < 3; ++k)
+                    geometry.x(k) = real("invalid orient").value_or(0);
+                for (int k = 0; k < 3; ++k)
+                    geometry.y(k) = real("invalid orient").value_or(0);
+            } else if (word == "-orient" && after >= 3) {
+                args.skip();
+                for (int k = 0; k < 3; ++k)
+                    geometry.y(k) = real("invalid orient").value_or(0);
+            } else if (word == "-mass" && after >= 1) {
+                args.skip();
+                geometry.mass = checked("invalid mass", positive, 0);
+            } else if (word == "-noPDInput") {
+                args.skip();
+                p.pdInput = false;
+            } else if (word == "-noTilt") {
+                args.skip();
+                p.tilt = false;
+            } else if (word == "-adjustPDOutput" && after >= 2) {
+                args.skip();
+                p.ci = real("invalid ci").value_or(0.5);
+                p.cj = real("invalid cj").value_or(0.5);
+            } else if (word == "-doBalance" && after >= 3) {
+                args.skip();
+                p.doBalance = true;
+                p.limFo = checked("invalid limFo", positive, -1);
+                p.limFi = checked("invalid limFi", positive, -1);
+                const std::optional<int> n = integer("invalid nIter");
+                if (n && *n < 1)
+                    error("invalid nIter");
+                p.nIter = n.value_or(1);
+            } else {
+                error("invalid optional arguments");
+                break;
+            }
+            counted(word);
+        }
+    }
+    for (const Count& option : counts)
+        if (option.required ? option.count != 1 : option.count > 1)
+            error("wrong number of ", option.name, " inputs (got ", option.count,
+                  " inputs, but want 1 input)");
+    if (!first || !matMSS || !matMNS) {
+        constexpr const char* indent = "                             ";
+        args.fail("------------------------------", "\n", args.echo(),
+                  "Want: element KikuchiBearing eleTag? iNode? jNode?\n", indent,
+                  "-shape shape? -size size? totalRubber? <-totalHeight totalHeight?>\n", indent,
+                  "-nMSS nMSS? -matMSS matMSSTag? <-lim limDisp?>\n", indent,
+                  "-nMNS nMNS? -matMNS matMNSTag? <-lambda lambda?>\n", indent,
+                  "<-orient <x1? x2? x3?> yp1? yp2? yp3?> <-mass m?>\n", indent,
+                  "<-noPDInput> <-noTilt> <-adjustPDOutput ci? cj?> <-doBalance limFo? limFi? "
+                  "nIter?>\n",
+                  "========================================", "\n", "\n");
+    }
+    auto element = std::make_unique<KikuchiBearing>(tag, p, *matMSS, *matMNS, std::move(geometry));
+    args.check(element->hasFiniteWeights(), "WARNING KikuchiBearing element: ", tag,
+               " - the weights of the normal springs are not finite for lambda ", p.lambda, "\n");
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n",
+               "KikuchiBearing element: ", tag, "\n");
+}
+
 std::unique_ptr<Element> VLM_TFP_Bearing(Arguments& args) {
     printBanner("TFP_Bearing element: triple friction pendulum bearing");
     const int count = args.remaining();
@@ -994,6 +1183,7 @@ std::span<const ElementType> bearingTypes() {
         {{"elastomericBearingBoucWenMod"}, VLM_ElastomericBearingBoucWenMod3d},
         {{"TFP_Bearing", "TFPbearing", "TFP"}, VLM_TFP_Bearing},
         {{"multipleShearSpring", "MSS"}, TclModelBuilder_addMultipleShearSpring},
+        {{"KikuchiBearing"}, TclModelBuilder_addKikuchiBearing},
         {{"YamamotoBiaxialHDR"}, TclModelBuilder_addYamamotoBiaxialHDR},
         {{"multipleNormalSpring", "MNS"}, TclModelBuilder_addMultipleNormalSpring},
         {{"TPB1D"}, VLM_TPB1D},

@@ -220,6 +220,20 @@ const ElementRow rows[] = {
      // The tangent is the initial stiffness throughout.
      .tangent = Tangent::Unchecked,
      .restorable = false},
+    {.name = "MultipleShearAndNormalSprings",
+     .ndm = 3,
+     .ndf = 6,
+     .script = inSpace + "element KikuchiBearing 1 1 2 -shape round -size 0.5 0.1 -nMSS 6 -matMSS "
+                         "3 -nMNS 3 -matMNS 1 -lambda 1 -mass 2",
+     .amplitude = 0.05,
+     .totalMass = 2,
+     .rigid = ElementRow::Rigid::Translation,
+     // The offsets of the middle part are those of the last commit.
+     .tangent = Tangent::Unchecked,
+     .startsAtInitialStiffness = false,
+     .restorable = false,
+     // Each update corrects the internal planes once, from the residual of the trial before.
+     .replayTolerance = 1e-6},
     {.name = "TriplePendulum",
      .ndm = 3,
      .ndf = 3,

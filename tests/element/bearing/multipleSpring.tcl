@@ -160,3 +160,73 @@ scenario "the multiple normal spring command checks its words and makes nothing"
     contains $messages "Want: element multipleNormalSpring eleTag? iNode? jNode? nDivide? -mat matTag? -shape shape? -size size? <-lambda lambda?> <-orient <x1? x2? x3?> yp1? yp2? yp3?> <-mass m?>\n========================================\n\n"
     equal [getEleTags] {}
 }
+
+# The basic forces of node 2 moved along local x (global Z) and local y (global Y).
+proc kikuchiAt {ux uy} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 0 0 1
+    fix 1 1 1 1 1 1 1
+    fix 2 1 0 0 1 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 1e9
+    uniaxialMaterial Elastic 3 50
+    uplevel 1 [list element KikuchiBearing 1 1 2 {*}$::kikuchiWords -orient 0 0 1 0 1 0]
+    drive 2 3 [list $ux]
+    drive 2 2 [list $uy]
+    lrange [answersOver 1 {eleResponse 1 basicForce}] 0 1
+}
+
+scenario "the multiple spring bearing: two layers in series with the stiff middle, and n/2 E in shear" {
+    set area [expr {3.141592653589793 * 0.5 * 0.5 / 4}]
+    foreach lambda {{} {-lambda 0} {-lambda 2.5}} shape {round round round} {
+        set ::kikuchiWords [list -shape $shape -size 0.5 0.1 -nMSS 8 -matMSS 1 -nMNS 4 -matMNS 3 {*}$lambda]
+        # Weights that average 1 leave the axial stiffness as it is.
+        near [lindex [kikuchiAt -0.001 0] 0] [expr {-50 * $area / (0.1 * (1 + 1e-4)) * 0.001}] 5e-6
+    }
+    foreach lambda {{} {-lambda 0} {-lambda 1}} {
+        set ::kikuchiWords [list -shape square -size 0.5 0.1 -nMSS 8 -matMSS 1 -nMNS 3 -matMNS 3 {*}$lambda]
+        near [lindex [kikuchiAt -0.001 0] 0] [expr {-50 * 0.25 / (0.1 * (1 + 1e-4)) * 0.001}] 5e-6
+    }
+    # With stiff normal springs the planes hardly turn: the shear is n/2 E.
+    set ::kikuchiWords {-shape round -size 0.5 0.1 -nMSS 6 -matMSS 1 -nMNS 3 -matMNS 2 -noPDInput}
+    near [lindex [kikuchiAt 0 0.01] 1] [expr {3 * 100 * 0.01}] 1e-5
+    # A limit of 0 scales from the start by the ratio of the initial tangents.
+    set ::kikuchiWords {-shape square -size 0.5 0.1 -nMSS 6 -matMSS 1 -nMNS 3 -matMNS 2 -limDisp 0 -noPDInput}
+    near [lindex [kikuchiAt 0 0.01] 1] [expr {100 * 0.01}] 1e-5
+}
+
+scenario "bad multiple spring bearing commands fail and add nothing" {
+    bearing
+    set valid {-shape round -size 0.5 0.1 -nMSS 8 -matMSS 1 -nMNS 4 -matMNS 3}
+    foreach {words message} [list \
+        [lreplace $valid 0 1] "  wrong number of -shape inputs (got 0 inputs, but want 1 input)\n" \
+        [list {*}$valid -mass 0] "  invalid mass\n" \
+        [list {*}$valid -totalHeight 0] "  invalid totalHeight\n" \
+        [lreplace $valid 1 1 oval] "  invalid shape (\"round\" or \"square\" are available)\n" \
+        [lreplace $valid 8 8 9] "  material for MSS model not found\n" \
+        [lreplace $valid 12 12 x] "  invalid matMNSTag\n" \
+        [list {*}$valid -doBalance 1 0 1] "  invalid limFi\n" \
+        [list {*}$valid -what] "  invalid optional arguments\n" \
+        [lreplace $valid 5 8] "  wrong number of -NMSS inputs (got 0 inputs, but want 1 input)\n  wrong number of -matMSS inputs (got 0 inputs, but want 1 input)\n" \
+    ] {
+        fails [list element KikuchiBearing 1 1 2 {*}$words] "\n========================================\nKikuchiBearing element : input error detected\n------------------------------\n*$message"
+    }
+    set messages [captureMessages {catch {element KikuchiBearing 1 1 2 {*}$valid -mass 0 -lambda -1}}]
+    equal [regexp -all {input error detected} $messages] 1
+    contains $messages "  invalid mass\n  invalid lambda\n"
+    contains $messages "Want: element KikuchiBearing eleTag? iNode? jNode?\n                             -shape shape?"
+    equal [getEleTags] {}
+    element KikuchiBearing 1 1 2 {*}$valid -limDisp 0 -lambda 0
+    equal [llength [getEleTags]] 1
+}
+
+scenario "the balance of the internal planes reports at every commit, and only with -doBalance" {
+    set ::kikuchiWords {-shape round -size 0.5 0.1 -nMSS 6 -matMSS 1 -nMNS 3 -matMNS 3}
+    equal [string first {inner iteration} [captureMessages {kikuchiAt 0.001 0.01}]] -1
+    lappend ::kikuchiWords -doBalance 1e6 1e-9 3
+    set messages [captureMessages {kikuchiAt 0.001 0.01}]
+    contains $messages "inner iteration"
+    equal [regexp {inner iteration done\n|inner iteration failed \(lmtI\) \n} $messages] 1
+}

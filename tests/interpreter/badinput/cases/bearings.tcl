@@ -41,6 +41,8 @@ valid element FPBearingPTV 1 1 2 0.1 1 0 1 1e-6 20 1 5 2.0 0.1 100 1 2 2 2 0 0 1
     30 1e-10 3
 valid element multipleShearSpring 1 1 2 4 -mat 1 -lim 0.1 -orient 0 0 1 0 1 0 -mass 2
 valid element MSS 1 1 2 2 -nMat 1 2 -orient 1 0 0
+valid element KikuchiBearing 1 1 2 -shape round -size 0.5 0.1 -nMSS 4 -matMSS 1 -nMNS 3 -matMNS 2 \
+    -limDisp 0.01 -lambda 1 -orient 0 0 1 0 1 0 -mass 2 -adjustPDOutput 0.4 0.6 -doBalance 1e6 1e-6 2
 valid element YamamotoBiaxialHDR 1 1 2 1 0.5 0.02 0.2 -coRS 0.8 1.2 -orient 0 0 1 0 1 0 -mass 2
 refused element multipleNormalSpring 1 1 2 4 -mat 1 -shape round -size 0.5 -lambda 0 -orient 0 0 1 0 1 0 \
     -mass 2
