@@ -12,6 +12,7 @@
 #include "element/bearing/HDR.h"
 #include "element/bearing/KikuchiBearing.h"
 #include "element/bearing/LeadRubberX.h"
+#include "element/bearing/MultiFP2d.h"
 #include "element/bearing/MultipleShearSpring.h"
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
@@ -1165,6 +1166,59 @@ void VLM_TPB1D(Arguments& args) {
     addElement(args, std::make_unique<TPB1D>(tag, p));
 }
 
+void VLM_MultiFP2d(Arguments& args) {
+    const int n = args.remaining();
+    args.check(n >= 3, "WARNING::MultiFP2d insufficient args\n");
+    const ID head = args.integers(3, "WARNING::MultiFP2d invalid element data\n");
+    const int tag = head(0);
+    const std::array<int, 2> nodes{head(1), head(2)};
+    report("NUM REMAINING ARGS: ", n - 3, "\n");
+    auto axialCase = MultiFP2d::AxialCase::Committed;
+    constexpr const char* badValue = "WARNING error reading element area for element";
+    while (args.more()) {
+        const std::string_view word = args.word("WARNING invalid element data\n");
+        if (word == "-W0" || word == "-WC" || word == "-WT") {
+            axialCase = word == "-W0"   ? MultiFP2d::AxialCase::Given
+                        : word == "-WC" ? MultiFP2d::AxialCase::Committed
+                                        : MultiFP2d::AxialCase::Trial;
+        } else if (word == "-material") {
+            if (args.remaining() != 3) {
+                report("WARNING incorrect #args for MultiFP ele ", tag, " for -material option",
+                       "\n");
+                continue;
+            }
+            const ID tags = args.integers(2, "WARNING invalid element data\n");
+            const double W0 = args.real(badValue, tag, "\n");
+            const auto& lateral =
+                args.found(getUniaxialMaterial(tags(0)), "WARNING MultiFP2d element ", tag,
+                           ": no lateral material ", tags(0), "\n");
+            const auto& vertical =
+                args.found(getUniaxialMaterial(tags(1)), "WARNING MultiFP2d element ", tag,
+                           ": no vertical material ", tags(1), "\n");
+            addElement(args,
+                       std::make_unique<MultiFP2d>(tag, nodes, lateral, vertical, W0, axialCase));
+            return;
+        } else if (word == "-triple") {
+            if (args.remaining() != 17) {
+                report("WARNING incorrect #args for MultiFP ele ", tag, " for -triple option",
+                       "\n");
+                continue;
+            }
+            MultiFP2d::Triple triple;
+            for (auto* values : {&triple.R, &triple.h, &triple.D, &triple.d, &triple.mu})
+                for (double& value : *values)
+                    value = args.real(badValue, tag, "\n");
+            triple.kv = args.real(badValue, tag, "\n");
+            const double W0 = args.real(badValue, tag, "\n");
+            addElement(args, std::make_unique<MultiFP2d>(tag, nodes, triple, W0, axialCase));
+            return;
+        } else {
+            args.fail("WARNING unknown option: ", word, " for MultiFP ele ", tag, "\n");
+        }
+    }
+    args.fail("WARNING MultiFP2d element ", tag, ": neither -material nor -triple was given\n");
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -1187,6 +1241,7 @@ std::span<const ElementType> bearingTypes() {
         {{"YamamotoBiaxialHDR"}, TclModelBuilder_addYamamotoBiaxialHDR},
         {{"multipleNormalSpring", "MNS"}, TclModelBuilder_addMultipleNormalSpring},
         {{"TPB1D"}, VLM_TPB1D},
+        {{"MultiFP2d", "MultiFPB2d"}, VLM_MultiFP2d},
     };
     return types;
 }

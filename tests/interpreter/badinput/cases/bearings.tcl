@@ -25,6 +25,9 @@ valid element RJWatsonEqsBearing 1 1 2 1 100 10 5 1.5 -P 1 -Mz 2 -orient 0 1 0 -
     -shearDist 0.3 -doRayleigh -mass 2 -iter 30 1e-10 -kFactUplift 1e-5
 valid element elastomericBearingUFRP 1 1 2 0.05 10 5 -3 2 1 4 0.5 1 0.5 0.5 -P 1 -Mz 2 \
     -orient 0 1 0 -1 0 0 -mass 2 -iter 30 1e-10
+valid element MultiFP2d 1 1 2 -WT -material 1 1 100.0
+valid element MultiFPB2d 1 1 2 -W0 -triple 0.5 2.0 3.0 0.1 0.2 0.3 1.0 1.0 1.2 0.2 0.3 0.4 0.02 0.05 \
+    0.1 1e6 1000.0
 
 setup {
     model basic -ndm 3 -ndf 6
