@@ -9,6 +9,7 @@ static const TypeTable<UniaxialType>& uniaxialTypes() {
         VELMORA_TABLE(UniaxialType, elasticUniaxialTypes),
         VELMORA_TABLE(UniaxialType, plasticUniaxialTypes),
         VELMORA_TABLE(UniaxialType, viscousUniaxialTypes),
+        VELMORA_TABLE(UniaxialType, deviceUniaxialTypes),
         VELMORA_TABLE(UniaxialType, compositeUniaxialTypes),
         VELMORA_TABLE(UniaxialType, steelTypes),
         VELMORA_TABLE(UniaxialType, concreteTypes),

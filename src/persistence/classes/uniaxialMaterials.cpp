@@ -16,6 +16,10 @@
 #include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
+#include "material/uniaxial/device/HookGap.h"
+#include "material/uniaxial/device/ImpactMaterial.h"
+#include "material/uniaxial/device/Maxwell.h"
+#include "material/uniaxial/device/SelfCenteringMaterial.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
 #include "material/uniaxial/elastic/Elastic2Material.h"
@@ -85,6 +89,10 @@ ClassTable uniaxialMaterialClasses() {
         blank<ConcreteD>(),
         blank<ECC01>(),
         blank<Concrete01WithSITC>(),
+        blank<HookGap>(),
+        blank<ImpactMaterial>(),
+        blank<Maxwell>(),
+        blank<SelfCenteringMaterial>(),
         blank<CableMaterial>(),
         blank<ENTMaterial>(),
         blank<Elastic2Material>(),

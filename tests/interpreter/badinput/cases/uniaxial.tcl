@@ -22,6 +22,11 @@ valid uniaxialMaterial Hardening 1 200 1 20 30 0.5
 valid uniaxialMaterial HyperbolicGapMaterial 1 100 200 0.5 -10 -0.1
 valid uniaxialMaterial Viscous 1 3 1 1e-6
 valid uniaxialMaterial ViscousDamper 1 100 10 0.5 0.01 1 1e-6 1e-10 15
+valid uniaxialMaterial HookGap 1 100 -0.1 0.2
+valid uniaxialMaterial HookGap 1 100 0.5
+valid uniaxialMaterial ImpactMaterial 1 1000 100 -0.01 -0.02
+valid uniaxialMaterial Maxwell 1 100 10 0.5 1 -returnD
+valid uniaxialMaterial SelfCentering 1 100 10 5 0.5 0.3 0.4 5
 valid uniaxialMaterial Parallel 1 2 3 -factors 1 0.5
 valid uniaxialMaterial Series 1 2 3
 valid uniaxialMaterial MinMax 1 3 -min -0.1 -max 0.1

@@ -1,0 +1,98 @@
+#include "interpreter/Banner.h"
+#include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/device/HookGap.h"
+#include "material/uniaxial/device/ImpactMaterial.h"
+#include "material/uniaxial/device/Maxwell.h"
+#include "material/uniaxial/device/SelfCenteringMaterial.h"
+
+namespace velmora {
+
+namespace {
+
+std::unique_ptr<UniaxialMaterial> VLM_HookGap(Arguments& args) {
+    args.useApiMessages();
+    args.require(3, "Invalid #args,  want: uniaxialMaterial Elastic tag? E? gap? ... \n");
+    const int tag = args.integer("WARNING invalid tag for uniaxialMaterial HookGapMaterial\n");
+    args.setContext("Invalid data for uniaxialMaterial HookGap ", tag, "\n");
+    HookGap::Parameters p;
+    p.E = args.real();
+    if (args.remaining() >= 2) {
+        p.gapN = args.real();
+        p.gapP = args.real();
+    } else {
+        p.gapP = args.real();
+        p.gapN = -p.gapP;
+    }
+    return std::make_unique<HookGap>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ImpactMaterial(Arguments& args) {
+    args.useApiMessages();
+    args.require(5, "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag $K1 "
+                    "$K2 $Delta_y $gap\n");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial ImpactMaterial tag\n");
+    args.setContext("WARNING invalid double data: for ImpactMaterial tag: ", tag, "\n");
+    ImpactMaterial::Parameters p;
+    p.K1 = args.real();
+    p.K2 = args.real();
+    p.Delta_y = args.real();
+    p.gap = args.real();
+    return std::make_unique<ImpactMaterial>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_Maxwell(Arguments& args) {
+    printBanner("Maxwell: a spring and a dashpot in series, relaxing over each time step");
+    args.useApiMessages();
+    args.check(remainingIsOneOf(args, {5, 6}),
+               "Invalid #args for command uniaxialMaterial Maxwell\n");
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  Maxwell tag\n");
+    args.setContext("Invalid Args want: uniaxialMaterial Maxwell tag? K? C? Alpha? Length L?\n");
+    Maxwell::Parameters p;
+    p.K = args.real();
+    p.C = args.real();
+    p.Alpha = args.real();
+    p.Length = args.real();
+    if (args.more()) {
+        const std::string_view option = args.word();
+        p.returnD = option == "-returnD" || option == "-D";
+    }
+    return std::make_unique<Maxwell>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_SelfCenteringMaterial(Arguments& args) {
+    constexpr const char* usage =
+        "SelfCentering tag? k1? k2? ActF? beta? <SlipDef? BearDef? rBear?>";
+    checkUsage(args, args.remaining() >= 5, usage);
+    // SlipDef and BearDef without rBear.
+    checkUsage(args, args.remaining() != 7, usage, invalidNumberOfArguments);
+    const int tag = readMaterialTag(args, "SelfCentering", "uniaxialMaterial SelfCentering: ");
+    SelfCenteringMaterial::Parameters p;
+    p.k1 = args.real("WARNING invalid k1\n");
+    p.k2 = args.real("WARNING invalid k2\n");
+    p.ActF = args.real("WARNING invalid ActF\n");
+    p.beta = args.real("WARNING invalid beta\n");
+    if (args.more())
+        p.SlipDef = args.real("WARNING invalid SlipDef\n");
+    if (args.more()) {
+        p.BearDef = args.real("WARNING invalid BearDef\n");
+        p.rBear = args.real("WARNING invalid rBear\n");
+    }
+    auto material = std::make_unique<SelfCenteringMaterial>(tag, p);
+    while (args.more())
+        args.skip();
+    return material;
+}
+
+} // namespace
+
+std::span<const UniaxialType> deviceUniaxialTypes() {
+    static const UniaxialType types[] = {
+        {{"HookGap"}, VLM_HookGap},
+        {{"ImpactMaterial", "Impact"}, VLM_ImpactMaterial},
+        {{"Maxwell", "MaxwellMaterial"}, VLM_Maxwell},
+        {{"SelfCentering"}, VLM_SelfCenteringMaterial},
+    };
+    return types;
+}
+
+} // namespace velmora

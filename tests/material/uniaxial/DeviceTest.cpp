@@ -1,0 +1,125 @@
+#include "core/Information.h"
+#include "domain/CurrentState.h"
+#include "support/contract/UniaxialContract.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+// The relaxation factor of the Maxwell row over the fixture's time step.
+const double relaxation = std::exp(-0.01 * 100 * 1 / 10.0);
+const double springFactor = (1 + relaxation) * 100 / 2;
+
+const UniaxialRow rows[] = {
+    // Free between -0.1 and 0.2; at either end the force is 0 and the tangent E.
+    {.name = "HookGap",
+     .definitions = "HookGap 1 100 -0.1 0.2",
+     .amplitude = 0.5,
+     .points = {{0.25, 5, 100}, {0.2, 0, 100}, {0, 0, 0}, {-0.1, 0, 100}, {-0.3, -20, 100}}},
+    // Contact at -0.02: K1 from the committed force, capped by the post-yield line on closing
+    // and by the K2 line through the gap point on opening; a standstill keeps the force.
+    {.name = "Impact",
+     .definitions = "ImpactMaterial 1 1000 100 -0.01 -0.02",
+     .amplitude = 0.06,
+     .points = {{-0.019, 0, 0},
+                {-0.0205, -1.5, 1000},
+                {-0.03, -10, 100},
+                {-0.05, -12, 100},
+                {-0.039, -1.9, 100},
+                {-0.039, -1.9, 1000},
+                {-0.019, 0, 0}}},
+    // The committed force relaxes by the factor at every step, a standstill included.
+    {.name = "Maxwell",
+     .definitions = "Maxwell 1 100 10 1 1",
+     .amplitude = 0.05,
+     .points = {{0.01, 0.01 * springFactor, 100},
+                {0.01, relaxation * 0.01 * springFactor, 100},
+                {0.02, relaxation* relaxation * 0.01 * springFactor + 0.01 * springFactor, 100}},
+     .exactTangent = false},
+    // The flag: k1 to (0.05, 5), k2 beyond, k1 down by 2.5, the return branch, k1 near the origin.
+    {.name = "SelfCentering",
+     .definitions = "SelfCentering 1 100 10 5 0.5",
+     .amplitude = 0.2,
+     .points = {{0.02, 2, 100},
+                {0.1, 5.5, 10},
+                {0.08, 3.5, 100},
+                {0.05, 2.75, 10},
+                {0.02, 2, 100},
+                {-0.06, -5.1, 10},
+                {0, 0, 100}}},
+    // Slip at 5.5 beyond 0.1, which keeps the last tangent, and bearing of 2 k1 beyond 0.2.
+    {.name = "SelfCenteringSlipAndBearing",
+     .definitions = "SelfCentering 1 100 10 5 0.5 0.1 0.2 2",
+     .amplitude = 0.3,
+     .points = {{0.08, 5.3, 10}, {0.15, 5.5, 10}, {0.25, 15.5, 200}, {0.19, 5.5, 200}},
+     .exactTangent = false},
+};
+INSTANTIATE_TEST_SUITE_P(Device, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
+
+using DeviceMaterials = UniaxialFixture;
+
+TEST_F(DeviceMaterials, HookGapTakesOneGapForBothSidesAndMeasuresFromItsEnds) {
+    const auto symmetric = make("HookGap 1 100 0.5");
+    symmetric->setTrialStrain(-0.6);
+    EXPECT_NEAR(symmetric->getStress(), -10, 1e-12);
+    symmetric->setTrialStrain(0.6);
+    EXPECT_NEAR(symmetric->getStress(), 10, 1e-12);
+
+    const auto shifted = make("HookGap 1 100 0.1 0.3");
+    shifted->setTrialStrain(0.0);
+    EXPECT_NEAR(shifted->getStress(), -10, 1e-12);
+    EXPECT_EQ(shifted->getInitialTangent(), 0);
+
+    Information gap;
+    gap.doubleValue = 0.2;
+    ASSERT_EQ(symmetric->updateParameter(2, gap), 0);
+    symmetric->setTrialStrain(-0.3);
+    EXPECT_NEAR(symmetric->getStress(), -10, 1e-12);
+    symmetric->setTrialStrain(0.3);
+    EXPECT_NEAR(symmetric->getStress(), 10, 1e-12);
+}
+
+TEST_F(DeviceMaterials, MaxwellOverAZeroStepIsTheSpringAlone) {
+    const auto material = make("Maxwell 1 100 10 1 1");
+    material->setTrialStrain(0.01);
+    material->commitState();
+    const double force = material->getStress();
+    currentTimeStep = 0;
+    material->setTrialStrain(0.03);
+    EXPECT_NEAR(material->getStress(), force + 100 * 0.02, 1e-12);
+}
+
+TEST_F(DeviceMaterials, MaxwellDampingTangentIsTheSecantWhenAsked) {
+    const auto plain = make("Maxwell 1 100 10 1 1");
+    plain->setTrialStrain(0.01);
+    EXPECT_EQ(plain->getDampTangent(), 0);
+
+    const auto damping = make("Maxwell 1 100 10 1 1 -D");
+    EXPECT_EQ(damping->getDampTangent(), 0);
+    damping->setTrialStrain(0.01);
+    EXPECT_NEAR(damping->getDampTangent(), springFactor, 1e-9);
+    damping->commitState();
+    damping->setTrialStrain(0.0);
+    EXPECT_EQ(damping->getDampTangent(), 0);
+}
+
+// A brace loaded to 0.08 and then to 0.1 goes on up its loading branch whatever trial was
+// abandoned in between, and a trial at the committed strain answers the committed state.
+TEST_F(DeviceMaterials, SelfCenteringForgetsAbandonedTrials) {
+    const auto material = make("SelfCentering 1 100 10 5 0.5");
+    material->setTrialStrain(0.08);
+    material->commitState();
+    material->setTrialStrain(0.2);
+    material->revertToLastCommit();
+    material->setTrialStrain(0.1);
+    EXPECT_NEAR(material->getStress(), 5.5, 1e-12);
+
+    material->setTrialStrain(0.2);
+    material->setTrialStrain(0.08);
+    EXPECT_NEAR(material->getStress(), 5.3, 1e-12);
+    EXPECT_EQ(material->getStrain(), 0.08);
+}
+
+} // namespace
+} // namespace velmora
