@@ -71,6 +71,43 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekConcr3(Arguments& args) {
         "Concrete03 tag? fpc? epsc0? fpcu? epscu? rat? ft? epst0? ft0? beta? epstu?");
 }
 
+/// A hysteretic law whose envelope points do not make a slope divide by zero.
+template <class Material, std::size_t N>
+std::unique_ptr<UniaxialMaterial> readMorvekHysteretic(Arguments& args,
+                                                       const std::array<std::string_view, N>& names,
+                                                       const char* usage) {
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
+    typename Material::Parameters p{};
+    readNamedValues(args, names, p.data());
+    const int points = (static_cast<int>(N) - 4) / 2; // on both sides
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < points / 2; ++i) {
+            const int at = 2 * (side * points / 2 + i) + 1;
+            const double previous = i == 0 ? 0 : p[at - 2];
+            args.check(p[at] != previous, "WARNING invalid ", names[at], ": ", p[at],
+                       " makes a slope divide by zero\n", args.echo());
+        }
+    return std::make_unique<Material>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekHyster1(Arguments& args) {
+    return readMorvekHysteretic<MorvekHyster1Material>(
+        args,
+        std::array<std::string_view, 12>{"s1p", "e1p", "s2p", "e2p", "s1n", "e1n", "s2n", "e2n",
+                                         "px", "py", "d1", "d2"},
+        "Hysteretic01 tag? s1p? e1p? s2p? e2p? s1n? e1n? s2n? e1n? px? py? d1? d2?");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekHyster2(Arguments& args) {
+    return readMorvekHysteretic<MorvekHyster2Material>(
+        args,
+        std::array<std::string_view, 16>{"s1p", "e1p", "s2p", "e2p", "s3p", "e3p", "s1n", "e1n",
+                                         "s2n", "e2n", "s3n", "e3n", "px", "py", "d1", "d2"},
+        "Hysteretic02 tag? s1p? e1p? s2p? e2p? s3p? e3p? s1n? e1n? s2n? e1n? s3n? e3n? px? py? "
+        "d1? d2?");
+}
+
 /// fy, E and b; then the four shift values only when all are there.
 std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
     const int tag = readGroupTag(args);
@@ -110,6 +147,8 @@ std::span<const UniaxialType> externalRoutineTypes() {
         {{"Concrete1", "concrete01"}, VLM_MorvekConcr1, grouped},
         {{"concr2"}, VLM_MorvekConcr2, grouped},
         {{"Concrete3", "Concrete03"}, VLM_MorvekConcr3, grouped},
+        {{"Hysteretic1", "Hysteretic01"}, VLM_MorvekHyster1, grouped},
+        {{"Hysteretic2", "Hysteretic02"}, VLM_MorvekHyster2, grouped},
         {{"Steel1"}, VLM_MorvekSteel1, grouped},
         {{"steel2"}, VLM_MorvekSteel2, grouped},
     };

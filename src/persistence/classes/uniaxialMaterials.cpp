@@ -133,6 +133,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<MorvekConcr2Material>(),
         blank<MorvekConcr3Material>(),
         blank<MorvekHardeningMaterial>(),
+        blank<MorvekHyster1Material>(),
+        blank<MorvekHyster2Material>(),
         blank<MorvekSteel1Material>(),
         blank<MorvekSteel2Material>(),
         blank<Steel02>(),

@@ -74,6 +74,26 @@ const UniaxialRow rows[] = {
                 {0.0016, 0.5, -1000},
                 {0.0008, 0.25, 312.5},
                 {-0.001, -22.5, 15000}}},
+    {.name = "MorvekHysteretic1",
+     .definitions = "Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0 1 0 0",
+     .amplitude = 0.04,
+     .points = {{0.005, 5, 1000},
+                {0.02, 12.5, 250},
+                {0.01, 2.5, 1000},
+                {0, -10 * 0.0075 / 0.0175, 10 / 0.0175},
+                {-0.02, -12.5, 250},
+                {0, 12.5 * 0.0075 / 0.0275, 12.5 / 0.0275}},
+     .exactTangent = false},
+    {.name = "MorvekHysteretic1Damaged",
+     .definitions = "Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0.5 0.5 0.1 0.1",
+     .amplitude = 0.04,
+     .points = {{0.005, 5, 1000}},
+     .exactTangent = false},
+    {.name = "MorvekHysteretic2",
+     .definitions = "Hysteretic2 1 10 0.01 15 0.03 17 0.06 -10 -0.01 -15 -0.03 -17 -0.06 0 1 0 0",
+     .amplitude = 0.08,
+     .points = {{0.005, 5, 1000}, {0.045, 16, 2 / 0.03}, {0.03, 1, 1000}},
+     .exactTangent = false},
     {.name = "MorvekSteel2",
      .definitions = "steel2 1 60 30000 0.02",
      .amplitude = 0.01,
@@ -175,6 +195,22 @@ TEST_F(ExternalRoutineMaterials, Concrete2UnloadsNoHigherThanTheHalfSlopeLine) {
     concrete->setTrialStrain(-0.0004);
     EXPECT_NEAR(concrete->getStress(), 0.5 * unloading2 * (-0.0004 - eps0), 1e-9);
     EXPECT_NEAR(concrete->getTangent(), 0.5 * unloading2, 1e-6);
+}
+
+TEST_F(ExternalRoutineMaterials, Hysteretic1ReversingAtItsPeakAimsBeyondTheOppositePeak) {
+    // After -0.02 the negative peak is -0.02; reloading to the positive peak 0.02 stays on the
+    // pinching point (py 1), and the reversal there adds d1 (εmin - e1n) / e1n = 0.5 to it.
+    const auto material = make("Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0 1 0.5 0");
+    for (const double strain : {0.02, -0.02, 0.02}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    EXPECT_DOUBLE_EQ(material->getStress(), 12.5);
+    EXPECT_EQ(material->getTangent(), 0);
+    // From zero stress at 0.02 - 12.5 / 1000 towards (-0.03, -15).
+    material->setTrialStrain(0);
+    EXPECT_NEAR(material->getStress(), -15 * 0.0075 / 0.0375, 1e-12);
+    EXPECT_NEAR(material->getTangent(), 15 / 0.0375, 1e-9);
 }
 
 TEST_F(ExternalRoutineMaterials, ConcreteWithADegenerateDivisorFailsTheCommand) {

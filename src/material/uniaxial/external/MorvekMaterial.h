@@ -154,6 +154,29 @@ struct MorvekConcr3 {
     static double initialTangent(const std::array<double, 10>& p) { return 2 * p[0] / p[1]; }
 };
 
+struct MorvekHyster1 {
+    static constexpr int classTag = 1007;
+    static constexpr const char* classType = "MorvekHyster1Material";
+    static constexpr const char* printWord = "Hysteretic1";
+    static constexpr int numParameters = 12; ///< s1p e1p s2p e2p s1n e1n s2n e2n px py d1 d2
+    static constexpr int numHistory = 6;
+    static constexpr MorvekRoutine routine = hyster1Update;
+    static double initialTangent(const std::array<double, 12>& p) { return p[0] / p[1]; }
+};
+
+struct MorvekHyster2 {
+    static constexpr int classTag = 1008;
+    static constexpr const char* classType = "MorvekHyster2Material";
+    static constexpr const char* printWord = "Hysteretic2";
+    /// s1p e1p s2p e2p s3p e3p s1n e1n s2n e2n s3n e3n px py d1 d2
+    static constexpr int numParameters = 16;
+    static constexpr int numHistory = 6;
+    static constexpr MorvekRoutine routine = hyster2Update;
+    static double initialTangent(const std::array<double, 16>& p) { return p[0] / p[1]; }
+};
+
+using MorvekHyster1Material = MorvekMaterial<MorvekHyster1>;
+using MorvekHyster2Material = MorvekMaterial<MorvekHyster2>;
 using MorvekConcr1Material = MorvekMaterial<MorvekConcr1>;
 using MorvekConcr2Material = MorvekMaterial<MorvekConcr2>;
 using MorvekConcr3Material = MorvekMaterial<MorvekConcr3>;

@@ -45,4 +45,17 @@ void concr3Update(const double* parameters, const double* committedHistory, doub
                   const double* strainIncrement, double* stress, double* tangent,
                   const int* action);
 
+/// Peak-oriented hysteresis on a bilinear envelope each side, with pinching and damage; 12
+/// parameters, 6 history.
+void hyster1Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                   const double* committedStrain, const double* committedStress,
+                   const double* strainIncrement, double* stress, double* tangent,
+                   const int* action);
+
+/// The same on a trilinear envelope each side; 16 parameters, 6 history.
+void hyster2Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                   const double* committedStrain, const double* committedStress,
+                   const double* strainIncrement, double* stress, double* tangent,
+                   const int* action);
+
 } // namespace velmora

@@ -88,6 +88,8 @@ valid uniaxialMaterial CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0
 valid uniaxialMaterial Clough_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
+valid uniaxialMaterial Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0.5 0.5 0.1 0.1
+valid uniaxialMaterial Hysteretic2 1 10 0.01 15 0.03 17 0.06 -10 -0.01 -15 -0.03 -17 -0.06 0.5 0.5 0.1 0.1
 valid uniaxialMaterial Concrete1 1 -30 -0.002 -20 -0.006
 valid uniaxialMaterial concr2 1 -30 -0.002 -20 -0.006 0.1 3 1500
 valid uniaxialMaterial Concrete3 1 -30 -0.002 -20 -0.006 0.1 3 0.0011 1 1 0.0021
