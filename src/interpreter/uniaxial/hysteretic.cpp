@@ -5,6 +5,7 @@
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/LimitStateMaterial.h"
 #include "material/uniaxial/hysteretic/MultiLinear.h"
+#include "material/uniaxial/hysteretic/Pinching.h"
 #include "material/uniaxial/hysteretic/SAWSMaterial.h"
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
 #include "material/uniaxial/hysteretic/boucwen/BWBN.h"
@@ -417,6 +418,13 @@ std::unique_ptr<UniaxialMaterial> VLM_Bilinear(Arguments& args) {
     return std::make_unique<Bilinear>(tag, p, std::move(models));
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Pinching(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= PinchingParameters::count, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial Pinching tag? 19 args\n");
+    return std::make_unique<Pinching>(tag, readGroupValues(args, PinchingParameters::count));
+}
+
 std::unique_ptr<UniaxialMaterial> VLM_CloughDamage(Arguments& args) {
     const int tag = readGroupTag(args);
     args.check(args.remaining() >= 12, insufficientArguments, args.echo(),
@@ -811,6 +819,7 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"Bilinear"}, VLM_Bilinear, UniaxialType::Kind::Grouped},
         {{"CloughHenry"}, VLM_CloughHenry, UniaxialType::Kind::Grouped},
         {{"CloughDamage", "Clough_Damage"}, VLM_CloughDamage, UniaxialType::Kind::Grouped},
+        {{"Pinching", "pinching"}, VLM_Pinching, UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
         {{"BarSlip"}, VLM_BarSlipMaterial},

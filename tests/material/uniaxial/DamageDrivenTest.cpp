@@ -8,6 +8,12 @@
 namespace velmora {
 namespace {
 
+// The pinching law's reloading: to a quarter of the peak force over (-0.095, 0.2), breaking at
+// half of the plastic deformation 0.095 of the peak; its negative counterpart from 0.095.
+constexpr double pinchStiffness = 0.25 * 105 / 0.295;
+constexpr double positiveBreak = (0.0475 + 0.095) * pinchStiffness;
+constexpr double negativeBreak = -0.095 * 25 / 0.195;
+
 // Ke 1000, yield 100, hardening 0.05, cap slope -0.2 from 0.3, residual 0.3: hardening to 110
 // at 0.3, the cap line to 30 at 0.7. The tangent is the secant from the committed point.
 const UniaxialRow rows[] = {
@@ -52,6 +58,24 @@ const UniaxialRow rows[] = {
                 {-0.05, -100 * 0.145 / 0.195, 100 / 0.195},
                 {-0.2, -105, 50},
                 {0, 105 * 0.095 / 0.295, 105 / 0.295}},
+     .exactTangent = false,
+     .restorable = false},
+    // Reloading from zero force aims first at a quarter of the peak force at half the peak's
+    // plastic deformation, then at the peak: back from (0.2, 105) force is zero at 0.095, and
+    // from (-0.2, -105) at -0.095.
+    {.name = "PinchingReloadsThroughItsPinchingPoint",
+     .definitions = "Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0 1 1 1 1",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.1, 5, 1000},
+                // The negative peak is still the yield point, so the break lies at zero.
+                {-0.05, negativeBreak - 0.05 * (-100 - negativeBreak) / -0.1},
+                {-0.2, -105, 50},
+                {0, 0.095 * pinchStiffness, pinchStiffness},
+                {0.1, positiveBreak + 0.0525 * (105 - positiveBreak) / 0.1525,
+                 (105 - positiveBreak) / 0.1525},
+                {0.25, 107.5, 50}},
      .exactTangent = false,
      .restorable = false},
 };
@@ -178,6 +202,52 @@ TEST_F(DamageDrivenLaws, CloughHenryRefusesEqualSlopesOnly) {
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), testing::HasSubstr("alpha Hard. can not be equal to alphaCap"));
+    }
+}
+
+// With the energy law taking the unloading stiffness below the one from peak to peak, unloading
+// follows the peak-to-peak stiffness instead.
+TEST_F(DamageDrivenLaws, PinchingUnloadsNoSofterThanPeakToPeak) {
+    auto m = make("Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 0 1 0 0 1 1 1 1");
+    m->setTrialStrain(0.2);
+    m->commitState();
+    m->setTrialStrain(0.1);
+    EXPECT_NEAR(m->getStress(), 105 - 0.1 * 205 / 0.3, 1e-9);
+    EXPECT_NEAR(m->getTangent(), 205 / 0.3, 1e-9);
+}
+
+// A strength capacity used up before the event takes the negative yield force to zero, never past
+// it to a positive one.
+TEST_F(DamageDrivenLaws, PinchingClipsItsDeteriorationAtOne) {
+    auto m = make("Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 0.1 0 0 0 1 1 1 1");
+    for (const double x : {0.2, 0.1, -0.05}) {
+        m->setTrialStrain(x);
+        m->commitState();
+    }
+    m->setTrialStrain(-0.2);
+    EXPECT_DOUBLE_EQ(m->getStress(), 0);
+}
+
+// Values out of range are reported only; too few of them, or equal hardening and capping slopes,
+// fail the command.
+TEST_F(DamageDrivenLaws, PinchingRefusesEqualSlopesAndTooFewValues) {
+    EXPECT_NO_THROW(make("pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 2 -1 0 0 0 1 1 1 1"));
+    const struct {
+        std::string words;
+        const char* message;
+    } cases[] = {
+        {"Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 0 0 0 0 1 1 1",
+         "insufficient arguments"},
+        {"Pinching 1 1000 100 -100 -0.2 0.3 -0.2 0.3 -0.3 1 1 1 0 0 0 0 1 1 1 1",
+         "alpha Hard. can not be equal to alphaCap"},
+    };
+    for (const auto& c : cases) {
+        try {
+            make(c.words);
+            ADD_FAILURE() << c.words;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
+        }
     }
 }
 

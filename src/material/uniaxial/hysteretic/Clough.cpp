@@ -90,17 +90,15 @@ int CloughModel<Law>::revertToStart() {
     return 0;
 }
 
-template <class Law>
-typename CloughModel<Law>::EnvelopePoint
-CloughModel<Law>::positiveCappedEnvelope(double Fy, double a, double ac, double dCap,
-                                         double d) const {
-    const double k = parameters.Ke;
+CappedEnvelopePoint positiveCappedEnvelope(double Ke, double residualRatio, double fyInitial,
+                                           double Fy, double a, double ac, double dCap, double d) {
+    const double k = Ke;
     const double dy = Fy / k;
     const double kp = a * k;
     const double kc = ac * k;
     if (dCap > dy) {
         const double capForce = Fy + kp * (dCap - dy);
-        const double residual = parameters.Residual * parameters.fyPos;
+        const double residual = residualRatio * fyInitial;
         if (d < 0)
             return {0, 0};
         if (d <= dy)
@@ -112,7 +110,7 @@ CloughModel<Law>::positiveCappedEnvelope(double Fy, double a, double ac, double 
         return {residual, 0};
     }
     const double capForce = k * dCap;
-    const double residual = parameters.Residual * capForce;
+    const double residual = residualRatio * capForce;
     if (d < 0)
         return {0, 0};
     if (d <= dCap)
@@ -122,17 +120,15 @@ CloughModel<Law>::positiveCappedEnvelope(double Fy, double a, double ac, double 
     return {residual, 0};
 }
 
-template <class Law>
-typename CloughModel<Law>::EnvelopePoint
-CloughModel<Law>::negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
-                                         double d) const {
-    const double k = parameters.Ke;
+CappedEnvelopePoint negativeCappedEnvelope(double Ke, double residualRatio, double fyInitial,
+                                           double Fy, double a, double ac, double dCap, double d) {
+    const double k = Ke;
     const double dy = Fy / k;
     const double kp = a * k;
     const double kc = ac * k;
     if (dCap < dy) {
         const double capForce = Fy + kp * (dCap - dy);
-        const double residual = parameters.Residual * parameters.fyNeg;
+        const double residual = residualRatio * fyInitial;
         if (d > 0)
             return {0, 0};
         if (d >= dy)
@@ -144,7 +140,7 @@ CloughModel<Law>::negativeCappedEnvelope(double Fy, double a, double ac, double 
         return {residual, 0};
     }
     const double capForce = k * dCap;
-    const double residual = parameters.Residual * capForce;
+    const double residual = residualRatio * capForce;
     if (d > 0)
         return {0, 0};
     if (d >= dCap)
@@ -152,6 +148,22 @@ CloughModel<Law>::negativeCappedEnvelope(double Fy, double a, double ac, double 
     if (d >= dCap + (residual - capForce) / kc)
         return {capForce + kc * (d - dCap), kc};
     return {residual, 0};
+}
+
+template <class Law>
+typename CloughModel<Law>::EnvelopePoint
+CloughModel<Law>::positiveCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                         double d) const {
+    return velmora::positiveCappedEnvelope(parameters.Ke, parameters.Residual, parameters.fyPos, Fy,
+                                           a, ac, dCap, d);
+}
+
+template <class Law>
+typename CloughModel<Law>::EnvelopePoint
+CloughModel<Law>::negativeCappedEnvelope(double Fy, double a, double ac, double dCap,
+                                         double d) const {
+    return velmora::negativeCappedEnvelope(parameters.Ke, parameters.Residual, parameters.fyNeg, Fy,
+                                           a, ac, dCap, d);
 }
 
 /// The backbone of the side that the sign of `x` picks.

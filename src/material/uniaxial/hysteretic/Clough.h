@@ -7,6 +7,20 @@
 
 namespace velmora {
 
+/// The force and tangent of a capped tri-linear backbone at a deformation.
+struct CappedEnvelopePoint {
+    double force = 0;
+    double tangent = 0;
+};
+
+/// The capped tri-linear backbone of each side, of elastic stiffness `Ke` and residual strength
+/// `residual` times the initial yield force `fyInitial` of that side, for the yield strength `Fy`,
+/// hardening ratio `a`, capping ratio `ac` and capping deformation `dCap`, at deformation `d`.
+CappedEnvelopePoint positiveCappedEnvelope(double Ke, double residual, double fyInitial, double Fy,
+                                           double a, double ac, double dCap, double d);
+CappedEnvelopePoint negativeCappedEnvelope(double Ke, double residual, double fyInitial, double Fy,
+                                           double a, double ac, double dCap, double d);
+
 /// The sixteen numbers of a peak-oriented law, in the order of its parameter vector.
 struct CloughParameters {
     static constexpr int count = 16;
@@ -70,10 +84,7 @@ public:
     using typename Base::State;
 
     /// The force and tangent of a backbone at a deformation.
-    struct EnvelopePoint {
-        double force = 0;
-        double tangent = 0;
-    };
+    using EnvelopePoint = CappedEnvelopePoint;
 
     CloughModel() = default;
     /// `parameters` holds at least the sixteen numbers; values out of range fail the command.

@@ -86,6 +86,8 @@ valid uniaxialMaterial Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1
 valid uniaxialMaterial CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1
 valid uniaxialMaterial CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
 valid uniaxialMaterial Clough_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
+valid uniaxialMaterial Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 1 1 1 1 1 1 1 1
+valid uniaxialMaterial pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 1 1 1 1 1 1 1 1
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
 valid uniaxialMaterial Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0.5 0.5 0.1 0.1
