@@ -1,5 +1,6 @@
 #include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
 #include "material/uniaxial/device/ImpactMaterial.h"
 #include "material/uniaxial/device/Maxwell.h"
@@ -83,10 +84,24 @@ std::unique_ptr<UniaxialMaterial> VLM_SelfCenteringMaterial(Arguments& args) {
     return material;
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_Cast(Arguments& args) {
+    printBanner("Cast: a cast-steel yielding fuse of tapered fingers");
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  Cast Fuse tag\n");
+    args.setContext("Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? "
+                    "R0? cR1? cR2? a1? a2? a3? a4?");
+    Cast::Parameters p;
+    for (double* value : {&p.NLegs, &p.bo, &p.h, &p.Fy, &p.E, &p.L, &p.b, &p.R0, &p.cR1, &p.cR2,
+                          &p.a1, &p.a2, &p.a3, &p.a4})
+        *value = args.real();
+    return std::make_unique<Cast>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> deviceUniaxialTypes() {
     static const UniaxialType types[] = {
+        {{"Cast", "CastFuse"}, VLM_Cast},
         {{"HookGap"}, VLM_HookGap},
         {{"ImpactMaterial", "Impact"}, VLM_ImpactMaterial},
         {{"Maxwell", "MaxwellMaterial"}, VLM_Maxwell},

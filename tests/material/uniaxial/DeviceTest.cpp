@@ -11,7 +11,34 @@ namespace {
 const double relaxation = std::exp(-0.01 * 100 * 1 / 10.0);
 const double springFactor = (1 + relaxation) * 100 / 2;
 
+// The fuse of the Cast rows: K = 1 6 100 / 6 (10/10)^3 = 100, Py = 1 6 10^2 2 / (4 10) = 30, so
+// the yield strain is 0.3 and the hardening stiffness 10.
+constexpr const char* fuse = "Cast 1 1 6 10 2 100 10 0.1 20 0.925 0.15 ";
+
+/// The first loading from rest: toward (+-0.3, +-30) with R = 20, amplified by 1/cos(2 strain/L).
+UniaxialRow::Point castFirstLoading(double strain) {
+    const double normal = strain / 0.3;
+    const double dum1 = 1 + std::pow(std::abs(normal), 20);
+    const double dum2 = std::pow(dum1, 1 / 20.0);
+    const double stress = (0.1 * normal + 0.9 * normal / dum2) * 30;
+    const double tangent = (0.1 + 0.9 / (dum1 * dum2)) * 100;
+    const double theta = strain / 5;
+    return {strain, stress / std::cos(theta),
+            tangent / std::cos(theta) +
+                stress * std::sin(theta) / (5 * std::cos(theta) * std::cos(theta))};
+}
+
 const UniaxialRow rows[] = {
+    {.name = "CastFirstLoading",
+     .definitions = std::string(fuse) + "0 1 0 1",
+     .amplitude = 1.0,
+     .points = {castFirstLoading(0.03), castFirstLoading(0.3), castFirstLoading(0.9)},
+     .copyKeepsState = false},
+    {.name = "CastHardening",
+     .definitions = std::string(fuse) + "0.05 1 0.05 1",
+     .amplitude = 1.0,
+     .points = {castFirstLoading(-0.6)},
+     .copyKeepsState = false},
     // Free between -0.1 and 0.2; at either end the force is 0 and the tangent E.
     {.name = "HookGap",
      .definitions = "HookGap 1 100 -0.1 0.2",
@@ -58,6 +85,20 @@ const UniaxialRow rows[] = {
 INSTANTIATE_TEST_SUITE_P(Device, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
 using DeviceMaterials = UniaxialFixture;
+
+TEST_F(DeviceMaterials, CastStandsStillAtRestAndStartsVirginInACopy) {
+    const auto material = make(std::string(fuse) + "0 1 0 1");
+    EXPECT_EQ(material->getInitialTangent(), 100);
+    material->setTrialStrain(1e-16);
+    EXPECT_EQ(material->getStress(), 0);
+    EXPECT_EQ(material->getTangent(), 100);
+    material->setTrialStrain(0.9);
+    material->commitState();
+    const auto copy = material->getCopy();
+    EXPECT_EQ(copy->getStress(), 0);
+    copy->setTrialStrain(0.3);
+    EXPECT_NEAR(copy->getStress(), castFirstLoading(0.3).stress, 1e-9);
+}
 
 TEST_F(DeviceMaterials, HookGapTakesOneGapForBothSidesAndMeasuresFromItsEnds) {
     const auto symmetric = make("HookGap 1 100 0.5");

@@ -38,6 +38,8 @@ scenario "a refused definition says why and leaves its tag free" {
         {ViscousDamper 1 1 1 1 0 1 1e-6 1e-10 2.5} "MaxHalf must be a whole number"
         {ViscousDamper 1 1 1 1 0 1 1e-6 1e-10 -1} "MaxHalf must be a whole number"
         {HookGap 1 100} "Invalid #args,  want: uniaxialMaterial Elastic tag? E? gap?"
+        {CastFuse 1 1 6 10 2 100 10 1 20 0.925 0.15 0 1 0 1} "b must not be 1"
+        {Cast 1 1 6 10 2 100 10 0.1 20 0.925 0.15} "Invalid Args want: uniaxialMaterial CastFuse tag?"
         {ImpactMaterial 1 1000 100 -0.01 0.02} "Initial gap size must be negative"
         {Impact 1 1000 100 0.01 -0.02} "Yield displacement must be negative"
         {Maxwell 1 100 0 0.5 1} "C must not be 0"
