@@ -108,6 +108,25 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekHyster2(Arguments& args) {
         "d1? d2?");
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_MorvekBond1(Arguments& args) {
+    constexpr std::array<std::string_view, 12> names{"u1p", "q1p", "u2p", "u3p", "q3p", "u1n",
+                                                     "q1n", "u2n", "u3n", "q3n", "s0",  "bb"};
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= 12,
+               "Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?",
+               invalidNumberOfArguments);
+    MorvekBond1Material::Parameters p{};
+    readNamedValues(args, names, p.data());
+    // Each divides: the peak slips and strengths, the descents, the slip range and s0.
+    const std::pair<int, double> divisors[] = {{0, p[0]},        {1, p[1]},        {5, p[5]},
+                                               {6, p[6]},        {3, p[3] - p[2]}, {8, p[8] - p[7]},
+                                               {3, p[3] - p[8]}, {10, p[10]}};
+    for (const auto& [at, divisor] : divisors)
+        args.check(divisor != 0, "WARNING invalid ", names[at], ": ", p[at],
+                   " makes the law divide by zero\n", args.echo());
+    return std::make_unique<MorvekBond1Material>(tag, p);
+}
+
 /// fy, E and b; then the four shift values only when all are there.
 std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
     const int tag = readGroupTag(args);
@@ -144,6 +163,7 @@ std::span<const UniaxialType> externalRoutineTypes() {
     constexpr auto grouped = UniaxialType::Kind::Grouped;
     static const UniaxialType types[] = {
         {{"Hardening1", "Hardening01"}, VLM_MorvekHardening, grouped},
+        {{"Bond1", "Bond01"}, VLM_MorvekBond1, grouped},
         {{"Concrete1", "concrete01"}, VLM_MorvekConcr1, grouped},
         {{"concr2"}, VLM_MorvekConcr2, grouped},
         {{"Concrete3", "Concrete03"}, VLM_MorvekConcr3, grouped},

@@ -131,6 +131,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<OriginCentered>(),
         blank<RambergOsgoodSteel>(),
         blank<Steel01>(),
+        blank<MorvekBond1Material>(),
         blank<MorvekConcr1Material>(),
         blank<MorvekConcr2Material>(),
         blank<MorvekConcr3Material>(),

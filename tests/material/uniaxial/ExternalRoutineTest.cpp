@@ -50,6 +50,16 @@ const UniaxialRow rows[] = {
      .definitions = "Steel1 1 200 200 10 0.01 0.02 0 0",
      .amplitude = 0.05,
      .points = {{0.005, 1, 200}, {0.015, 3, 200}, {-0.03, -4.1, 10}, {0.03, 4.1, 10}}},
+    {.name = "MorvekBond1",
+     .definitions = "Bond1 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4",
+     .amplitude = 4,
+     .points = {{0.25, 7.5, 20}, {0.75, 10, 0}, {2, 6.5, -3.5}, {4, 3, 0}},
+     .exactTangent = false},
+    {.name = "MorvekBond1Negative",
+     .definitions = "Bond01 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4",
+     .amplitude = 4,
+     .points = {{-0.25, -7.5, 20}, {-0.75, -10, 0}, {-2, -6.5, -3.5}, {-4, -3, 0}},
+     .exactTangent = false},
     {.name = "MorvekConcrete1",
      .definitions = "Concrete1 1 -30 -0.002 -20 -0.006",
      .amplitude = 0.004,
@@ -211,6 +221,20 @@ TEST_F(ExternalRoutineMaterials, Hysteretic1ReversingAtItsPeakAimsBeyondTheOppos
     material->setTrialStrain(0);
     EXPECT_NEAR(material->getStress(), -15 * 0.0075 / 0.0375, 1e-12);
     EXPECT_NEAR(material->getTangent(), 15 / 0.0375, 1e-9);
+}
+
+TEST_F(ExternalRoutineMaterials, Bond1UnloadsToTheFrictionalLevelSetAtTheReversal) {
+    // The reversal at 0.75 sets the levels to f q3 with f = 1.8 · 0.75 / (3 + 3) + 0.1; unloading
+    // at slope s0 = 50 from (0.75, 10) passes below the negative level, which holds the stress.
+    const auto bond = make("Bond1 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4");
+    bond->setTrialStrain(0.75);
+    bond->commitState();
+    EXPECT_EQ(bond->getStress(), 10);
+    bond->setTrialStrain(0.5);
+    EXPECT_NEAR(bond->getStress(), -3 * (1.8 * 0.75 / 6 + 0.1), 1e-6);
+    bond->setTrialStrain(0.7);
+    EXPECT_DOUBLE_EQ(bond->getStress(), 10 - 50 * 0.05);
+    EXPECT_EQ(bond->getTangent(), 50);
 }
 
 TEST_F(ExternalRoutineMaterials, ConcreteWithADegenerateDivisorFailsTheCommand) {

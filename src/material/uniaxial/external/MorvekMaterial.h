@@ -123,6 +123,19 @@ struct MorvekSteel2 {
     static double initialTangent(const std::array<double, 10>& p) { return p[1]; }
 };
 
+struct MorvekBond1 {
+    static constexpr int classTag = 1001;
+    static constexpr const char* classType = "MorvekBond1Material";
+    static constexpr const char* printWord = "Bond1";
+    /// u1p q1p u2p u3p q3p u1n q1n u2n u3n q3n s0 bb
+    static constexpr int numParameters = 12;
+    static constexpr int numHistory = 6;
+    static constexpr MorvekRoutine routine = bond1Update;
+    static double initialTangent(const std::array<double, 12>& p) { return p[1] / p[0]; }
+};
+
+using MorvekBond1Material = MorvekMaterial<MorvekBond1>;
+
 struct MorvekConcr1 {
     static constexpr int classTag = 1003;
     static constexpr const char* classType = "MorvekConcr1Material";

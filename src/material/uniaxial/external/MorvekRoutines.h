@@ -58,4 +58,20 @@ void hyster2Update(const double* parameters, const double* committedHistory, dou
                    const double* strainIncrement, double* stress, double* tangent,
                    const int* action);
 
+/// A bond stress and its slope against the slip.
+struct BondPoint {
+    double stress;
+    double slope;
+};
+
+/// The bond envelopes of one side at the slip `x`; `side` holds u1 q1 u2 u3 q3 of that side.
+BondPoint bondPositiveEnvelope(const double* side, double x);
+BondPoint bondNegativeEnvelope(const double* side, double x);
+
+/// Bond stress against slip with a frictional level reset at reversals and reloading curves of
+/// fourth degree; 12 parameters, 6 history.
+void bond1Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                 const double* committedStrain, const double* committedStress,
+                 const double* strainIncrement, double* stress, double* tangent, const int* action);
+
 } // namespace velmora
