@@ -19,6 +19,7 @@
 #include "element/bearing/TFP_Bearing.h"
 #include "element/bearing/TFP_Bearing2d.h"
 #include "element/bearing/TPB1D.h"
+#include "element/bearing/TripleFrictionPendulum.h"
 #include "element/bearing/YamamotoBiaxialHDR.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/BearingArguments.h"
@@ -1219,6 +1220,36 @@ void VLM_MultiFP2d(Arguments& args) {
     args.fail("WARNING MultiFP2d element ", tag, ": neither -material nor -triple was given\n");
 }
 
+void VLM_TripleFrictionPendulum(Arguments& args) {
+    printBanner("TripleFrictionPendulum element v2.0.0");
+    const ID head = args.integers(6, "WARNING invalid element data");
+    const int tag = head(0);
+    std::array<const FrictionModel*, 3> models{};
+    for (int n = 0; n < 3; ++n)
+        models[static_cast<std::size_t>(n)] = &args.found(
+            getFrictionModel(head(3 + n)), "WARNING friction model not found\n",
+            "frictionModel: ", head(3 + n), "\n", "TripleFrictionPendulum element: ", tag, "\n");
+    TripleFrictionPendulum::Parameters p;
+    std::apply(
+        [&](auto&... value) {
+            ((value = args.real("WARNING error reading element", tag, "\n")), ...);
+        },
+        p.fields());
+    // The pendulum stiffnesses and the elastic stiffness must be finite and in order.
+    args.check(p.L2 > p.L1 && p.L3 > p.L1, "WARNING TripleFrictionPendulum element ", tag,
+               ": L2 and L3 must exceed L1\n");
+    args.check(p.uy > 0, "WARNING TripleFrictionPendulum element ", tag, ": uy must be positive\n");
+    auto first = models[0]->getCopy();
+    first->setTrial(p.W, 0.0);
+    const double k0 = 3 * first->getFrictionCoeff() / p.uy;
+    for (double g : {1 / (2 * p.L1), 1 / (p.L2 - p.L1), 1 / (p.L3 - p.L1)})
+        args.check(k0 > g, "WARNING TripleFrictionPendulum element ", tag,
+                   ": the elastic stiffness 3 mu1/uy = ", k0,
+                   " must exceed every pendulum stiffness; ", g, " does not fall below it\n");
+    addElement(args, std::make_unique<TripleFrictionPendulum>(tag, std::array{head(1), head(2)},
+                                                              models, p));
+}
+
 } // namespace
 
 std::span<const ElementType> bearingTypes() {
@@ -1241,6 +1272,7 @@ std::span<const ElementType> bearingTypes() {
         {{"YamamotoBiaxialHDR"}, TclModelBuilder_addYamamotoBiaxialHDR},
         {{"multipleNormalSpring", "MNS"}, TclModelBuilder_addMultipleNormalSpring},
         {{"TPB1D"}, VLM_TPB1D},
+        {{"TripleFrictionPendulum"}, VLM_TripleFrictionPendulum},
         {{"MultiFP2d", "MultiFPB2d"}, VLM_MultiFP2d},
     };
     return types;

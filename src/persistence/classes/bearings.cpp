@@ -11,6 +11,7 @@
 #include "element/bearing/RJWatsonEQS.h"
 #include "element/bearing/SingleFP.h"
 #include "element/bearing/TFP_Bearing.h"
+#include "element/bearing/TripleFrictionPendulum.h"
 #include "element/friction/FrictionLaws.h"
 #include "persistence/BlankClass.h"
 
@@ -19,6 +20,7 @@ namespace velmora {
 ClassTable bearingClasses() {
     static constexpr BlankClass classes[] = {
         blank<ElastomericBearingPlasticity3d>(),
+        blank<TripleFrictionPendulum>(),
         blank<ElastomericBearingPlasticity2d>(),
         blank<ElastomericBearingBoucWen2d>(),
         blank<ElastomericBearingBoucWen3d>(),

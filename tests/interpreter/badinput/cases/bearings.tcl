@@ -50,6 +50,8 @@ valid element YamamotoBiaxialHDR 1 1 2 1 0.5 0.02 0.2 -coRS 0.8 1.2 -orient 0 0 
 refused element multipleNormalSpring 1 1 2 4 -mat 1 -shape round -size 0.5 -lambda 0 -orient 0 0 1 0 1 0 \
     -mass 2
 refused element MNS 1 1 2 4 -mat 1 -shape square -size 0.5 -orient 0 1 0
+valid element TripleFrictionPendulum 1 1 2 1 1 1 0.4 2.0 3.0 0.2 0.3 0.3 1000.0 0.001 1e5 1e3 \
+    0.1 1e-6
 valid element TPB1D 1 1 2 1 0.02 0.05 0.1 0.5 2.0 3.0 0.1 0.2 0.3 1.0 1.0 1.2 0.2 0.3 0.4 1000.0
 valid element TFP_Bearing 1 1 2 0.4 0.4 2 2 0.3 0.3 0.9 0.9 0.2 0.2 0.2 0.2 0.02 0.02 0.06 0.1 \
     0.05 0.05 0.1 0.1 0.3 1000 1e4 0.001
