@@ -425,6 +425,21 @@ std::unique_ptr<UniaxialMaterial> VLM_Pinching(Arguments& args) {
     return std::make_unique<Pinching>(tag, readGroupValues(args, PinchingParameters::count));
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_PinchingDamage(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= 15, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial PinchingDamage tag? 15 args\n");
+    const Vector v = readGroupValues(args, 15);
+    const char* label = "\nPinching material: ";
+    PinchingDamage::Models models;
+    models.strength = copyOf(readGroupDamageModel(args, v(11), "strength", label, tag));
+    models.stiffness = copyOf(readGroupDamageModel(args, v(12), "stiffness", label, tag));
+    models.accelerated =
+        copyOf(readGroupDamageModel(args, v(13), "accelerated stiffness", label, tag));
+    models.capping = copyOf(readGroupDamageModel(args, v(14), "capping", label, tag));
+    return std::make_unique<PinchingDamage>(tag, v, std::move(models));
+}
+
 std::unique_ptr<UniaxialMaterial> VLM_CloughDamage(Arguments& args) {
     const int tag = readGroupTag(args);
     args.check(args.remaining() >= 12, insufficientArguments, args.echo(),
@@ -820,6 +835,9 @@ std::span<const UniaxialType> hystereticTypes() {
         {{"CloughHenry"}, VLM_CloughHenry, UniaxialType::Kind::Grouped},
         {{"CloughDamage", "Clough_Damage"}, VLM_CloughDamage, UniaxialType::Kind::Grouped},
         {{"Pinching", "pinching"}, VLM_Pinching, UniaxialType::Kind::Grouped},
+        {{"PinchingDamage", "pinchingDamage", "Pinching_Damage", "pinching_Damage"},
+         VLM_PinchingDamage,
+         UniaxialType::Kind::Grouped},
         {{"ShearPanel"}, VLM_ShearPanelMaterial},
         {{"Pinching4"}, VLM_Pinching4Material},
         {{"BarSlip"}, VLM_BarSlipMaterial},

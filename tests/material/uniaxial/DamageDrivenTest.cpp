@@ -78,6 +78,22 @@ const UniaxialRow rows[] = {
                 {0.25, 107.5, 50}},
      .exactTangent = false,
      .restorable = false},
+    // Without damage models the damage-driven pinching law follows the same path.
+    {.name = "PinchingDamageWithoutModels",
+     .definitions = "PinchingDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0",
+     .amplitude = 0.9,
+     .points = {{0.05, 50, 1000},
+                {0.2, 105, 50},
+                {0.1, 5, 1000},
+                // The negative peak is still the yield point, so the break lies at zero.
+                {-0.05, negativeBreak - 0.05 * (-100 - negativeBreak) / -0.1},
+                {-0.2, -105, 50},
+                {0, 0.095 * pinchStiffness, pinchStiffness},
+                {0.1, positiveBreak + 0.0525 * (105 - positiveBreak) / 0.1525,
+                 (105 - positiveBreak) / 0.1525},
+                {0.25, 107.5, 50}},
+     .exactTangent = false,
+     .restorable = false},
 };
 INSTANTIATE_TEST_SUITE_P(DamageDriven, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -248,6 +264,42 @@ TEST_F(DamageDrivenLaws, PinchingRefusesEqualSlopesAndTooFewValues) {
         } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.words;
         }
+    }
+}
+
+// The strength model's damage, D = the largest committed deformation, scales the initial yield
+// force of the side loaded at each event: after D = 0.2 on both sides, D = 0.3 leaves 70% of
+// the negative yield force and hardening, not 70% of the 80% left before.
+TEST_F(DamageDrivenLaws, PinchingDamageDegradesTheInitialStrength) {
+    auto m =
+        withDamage("PinchingDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 7 0 0 0");
+    for (const double x : {0.2, 0.1, -0.05, -0.2, 0.0, 0.3, 0.1, -0.05}) {
+        m->setTrialStrain(x);
+        m->commitState();
+    }
+    m->setTrialStrain(-0.25);
+    EXPECT_NEAR(m->getStress(), -70 + 35 * (-0.25 + 0.07), 1e-9);
+}
+
+// At a reversal the stiffness model's damage takes its share of the initial stiffness.
+TEST_F(DamageDrivenLaws, PinchingDamageUnloadsAtTheStiffnessLeft) {
+    auto m =
+        withDamage("PinchingDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 7 0 0");
+    m->setTrialStrain(0.2);
+    m->commitState();
+    m->setTrialStrain(0.1);
+    EXPECT_NEAR(m->getStress(), 105 - 0.8 * 1000 * 0.1, 1e-9);
+    m->revertToLastCommit();
+    EXPECT_DOUBLE_EQ(m->getStress(), 105);
+}
+
+TEST_F(DamageDrivenLaws, PinchingDamageRefusesAMissingModel) {
+    try {
+        make("pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 4 0");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("damage model for accelerated stiffness "
+                                                 "deterioration not found"));
     }
 }
 

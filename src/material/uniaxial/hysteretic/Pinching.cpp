@@ -13,28 +13,35 @@ namespace {
 
 constexpr double tiny = 1e-10;
 
-/// Reads the parameters and reports each value out of range; a hardening ratio equal to the
-/// capping one, which leaves the capping point undefined, fails the command.
-PinchingParameters checkedParameters(const Vector& values) {
-    if (values.Size() < PinchingParameters::count)
-        fatalError("Error: Pinching(): inputParam, size <19\n");
+/// Reads the first `count` parameters, the others staying 0, and reports each value out of range;
+/// a hardening ratio equal to the capping one, which leaves the capping point undefined, fails
+/// the command.
+template <class Law>
+PinchingParameters checkedParameters(const Vector& values, int count) {
+    const char* name = Law::classType;
     PinchingParameters p;
     int index = 0;
-    std::apply([&](auto&... field) { ((field = values(index++)), ...); }, p.fields());
-    const auto check = [](bool bad, const char* line) {
+    std::apply(
+        [&](auto&... field) {
+            ((field = index < count && index < values.Size() ? values(index) : 0, ++index), ...);
+        },
+        p.fields());
+    const auto check = [name](bool bad, const char* line) {
         if (bad)
-            report("Error: Pinching::Pinching  : ", line, "\n\a");
+            report("Error: ", name, "::", name, "  : ", line, "\n\a");
     };
-    check(p.gammaS < 0 || p.gammaK < 0 || p.gammaA < 0 || p.gammaD < 0,
-          "All gamma values must be >= 0");
-    check(p.cS < 0 || p.cK < 0 || p.cA < 0 || p.cD < 0, "All 'c' values must be >= 0");
+    if (!Law::damageDriven) {
+        check(p.gammaS < 0 || p.gammaK < 0 || p.gammaA < 0 || p.gammaD < 0,
+              "All gamma values must be >= 0");
+        check(p.cS < 0 || p.cK < 0 || p.cA < 0 || p.cD < 0, "All 'c' values must be >= 0");
+    }
     check(p.alfaCap > 0, "CapSlope must be < 0");
     check(p.Resfac < 0 || p.Resfac > 1, "Residual must be > 0 and <= 1");
     check(p.kappad < 0 || p.kappad > 1, "kappad (dev. point)must be > 0 and <= 1");
     check(p.alfa > 0.8 || p.alfa < -0.8, "alpha must be < 0.8 and > -0.8");
     if (p.alfa == p.alfaCap)
-        fatalError(
-            "Error: Pinching::Pinching  : Error: alpha Hard. can not be equal to alphaCap\n\a");
+        fatalError("Error: ", name, "::", name,
+                   "  : Error: alpha Hard. can not be equal to alphaCap\n\a");
     return p;
 }
 
@@ -50,11 +57,14 @@ double deteriorationFactor(double excursion, double left, double exponent) {
 
 } // namespace
 
-Pinching::Pinching(int tag, const Vector& parameters) : Base(tag, checkedParameters(parameters)) {
-    revertToStart();
+template <class Law>
+PinchingModel<Law>::PinchingModel(int tag, PinchingParameters parameters)
+    : Base(tag, std::move(parameters)) {
+    PinchingModel::revertToStart();
 }
 
-void Pinching::derive() {
+template <class Law>
+void PinchingModel<Law>::derive() {
     const Parameters& p = parameters;
     dyPos = p.fyieldPos / p.elstk;
     dyNeg = p.fyieldNeg / p.elstk;
@@ -63,29 +73,33 @@ void Pinching::derive() {
     EtK = p.gammaK * energy;
     EtA = p.gammaA * energy;
     EtD = p.gammaD * energy;
+    capRefPos0 = (p.capDispPos - dyPos) * p.alfa * p.elstk + p.fyieldPos -
+                 p.elstk * p.alfaCap * p.capDispPos;
+    capRefNeg0 = (p.capDispNeg - dyNeg) * p.alfa * p.elstk + p.fyieldNeg -
+                 p.elstk * p.alfaCap * p.capDispNeg;
 }
 
-int Pinching::revertToStart() {
+template <class Law>
+int PinchingModel<Law>::revertToStart() {
     derive();
     const Parameters& p = parameters;
     State start;
     start.tangent = start.kUnload = start.kUnloadRef = p.elstk;
-    start.dMax = dyPos;
-    start.dMin = dyNeg;
+    start.dMax = start.dMaxTarget = dyPos;
+    start.dMin = start.dMinTarget = dyNeg;
     start.fyPos = start.fMax = p.fyieldPos;
     start.fyNeg = start.fMin = p.fyieldNeg;
     start.capPos = p.capDispPos;
     start.capNeg = p.capDispNeg;
     start.alfaPos = start.alfaNeg = p.alfa;
-    start.capRefPos = (p.capDispPos - dyPos) * p.alfa * p.elstk + p.fyieldPos -
-                      p.elstk * p.alfaCap * p.capDispPos;
-    start.capRefNeg = (p.capDispNeg - dyNeg) * p.alfa * p.elstk + p.fyieldNeg -
-                      p.elstk * p.alfaCap * p.capDispNeg;
+    start.capRefPos = capRefPos0;
+    start.capRefNeg = capRefNeg0;
     committed = trial = start;
     return 0;
 }
 
-double Pinching::positiveEnvelope(double d, double* tangent) const {
+template <class Law>
+double PinchingModel<Law>::positiveEnvelope(double d, double* tangent) const {
     const Parameters& p = parameters;
     const CappedEnvelopePoint point = positiveCappedEnvelope(
         p.elstk, p.Resfac, p.fyieldPos, trial.fyPos, trial.alfaPos, p.alfaCap, trial.capPos, d);
@@ -94,7 +108,8 @@ double Pinching::positiveEnvelope(double d, double* tangent) const {
     return point.force;
 }
 
-double Pinching::negativeEnvelope(double d, double* tangent) const {
+template <class Law>
+double PinchingModel<Law>::negativeEnvelope(double d, double* tangent) const {
     const Parameters& p = parameters;
     const CappedEnvelopePoint point = negativeCappedEnvelope(
         p.elstk, p.Resfac, p.fyieldNeg, trial.fyNeg, trial.alfaNeg, p.alfaCap, trial.capNeg, d);
@@ -103,7 +118,8 @@ double Pinching::negativeEnvelope(double d, double* tangent) const {
     return point.force;
 }
 
-int Pinching::determineState() {
+template <class Law>
+int PinchingModel<Law>::determineState() {
     State& t = trial;
     const double increment = t.strain - committed.strain;
     t.tangent = t.kUnload;
@@ -130,47 +146,57 @@ int Pinching::determineState() {
     return 0;
 }
 
-/// At a reversal the unloading stiffness deteriorates with the energy dissipated since the last
-/// event, but not below the stiffness from peak to peak, and reloading towards the other side
-/// starts where unloading reaches zero force.
-void Pinching::degradeUnloadingStiffness() {
+/// At a reversal the unloading stiffness deteriorates, but not below the stiffness from peak to
+/// peak, and reloading towards the other side starts where unloading reaches zero force.
+template <class Law>
+void PinchingModel<Law>::degradeUnloadingStiffness() {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
-    double elastic = c.stress * 0.5 * c.stress / t.kUnload;
-    if ((t.energyExcursion - elastic) / (EtK - (t.energyTotal - elastic)) < 0)
-        elastic = 0;
-    if (p.gammaK != 0) {
-        betaK =
-            deteriorationFactor(t.energyExcursion - elastic, EtK - (t.energyTotal - elastic), p.cK);
-        t.kUnload = std::max((1 - betaK) * t.kUnloadRef, (t.fMax - t.fMin) / (t.dMax - t.dMin));
+    const double peakToPeak = (t.fMax - t.fMin) / (t.dMaxTarget - t.dMinTarget);
+    if constexpr (Law::damageDriven) {
+        const double damage = static_cast<Law&>(*this).stiffnessDamage();
+        if (damage >= 0)
+            t.kUnload = std::max((1 - damage) * p.elstk, peakToPeak);
+    } else {
+        double elastic = c.stress * 0.5 * c.stress / t.kUnload;
+        if ((t.energyExcursion - elastic) / (EtK - (t.energyTotal - elastic)) < 0)
+            elastic = 0;
+        if (p.gammaK != 0) {
+            betaK = deteriorationFactor(t.energyExcursion - elastic,
+                                        EtK - (t.energyTotal - elastic), p.cK);
+            t.kUnload = std::max((1 - betaK) * t.kUnloadRef, peakToPeak);
+        }
     }
     const double ku = t.kUnload;
     t.tangent = ku;
     const double zero = c.strain - c.stress / ku;
     if (t.loadDir == 1) {
         if (c.stress < 0)
-            t.zeroPos = std::abs(t.dMax - dyPos) >= tiny && std::abs(zero) <= tiny ? 1e-9 : zero;
-        if (std::abs(t.dMin - c.strain) <= tiny)
+            t.zeroPos =
+                std::abs(t.dMaxTarget - dyPos) >= tiny && std::abs(zero) <= tiny ? 1e-9 : zero;
+        if (std::abs(t.dMinTarget - c.strain) <= tiny)
             t.zeroNeg = t.zeroPos + tiny;
     } else {
         if (c.stress > 0)
-            t.zeroNeg = std::abs(t.dMin - dyNeg) >= tiny && std::abs(zero) <= tiny ? 1e-9 : zero;
-        if (std::abs(t.dMax - c.strain) <= tiny)
+            t.zeroNeg =
+                std::abs(t.dMinTarget - dyNeg) >= tiny && std::abs(zero) <= tiny ? 1e-9 : zero;
+        if (std::abs(t.dMaxTarget - c.strain) <= tiny)
             t.zeroPos = t.zeroNeg - tiny;
     }
 }
 
-void Pinching::loadPositive(double x) {
+template <class Law>
+void PinchingModel<Law>::loadPositive(double x) {
     State& t = trial;
     const State& c = committed;
     const double ku = t.kUnload;
     const double unloading = c.stress + ku * (x - c.strain);
     double k = 0;
-    if (x >= t.dMax) {
+    if (x >= t.dMaxTarget) {
         const double f = positiveEnvelope(x, &k);
         respond(f, k);
-        t.dMax = x;
+        t.dMax = t.dMaxTarget = x;
         t.fMax = f;
         return;
     }
@@ -181,9 +207,10 @@ void Pinching::loadPositive(double x) {
     const double zero = t.zeroPos;
     if (x < zero)
         return respond(unloading, ku);
-    t.fMax = positiveEnvelope(t.dMax);
-    const double kPinch = t.fMax * parameters.fpPos / (t.dMax - zero);
-    const double dBreak = parameters.kappad * (t.dMax - t.fMax / ku);
+    const double peak = t.dMaxTarget;
+    t.fMax = positiveEnvelope(peak);
+    const double kPinch = t.fMax * parameters.fpPos / (peak - zero);
+    const double dBreak = parameters.kappad * (peak - t.fMax / ku);
     const double fBreak = (dBreak - zero) * kPinch;
     double f = 0;
     if (dBreak >= zero) {
@@ -191,27 +218,28 @@ void Pinching::loadPositive(double x) {
             k = kPinch;
             f = (x - zero) * kPinch;
         } else {
-            k = (t.fMax - fBreak) / (t.dMax - dBreak);
+            k = (t.fMax - fBreak) / (peak - dBreak);
             f = fBreak + (x - dBreak) * k;
         }
     } else {
-        k = t.fMax / (t.dMax - zero);
+        k = t.fMax / (peak - zero);
         f = (x - zero) * k;
     }
     f = std::min(f, unloading);
     respond(f, std::abs(f - unloading) < tiny ? ku : k);
 }
 
-void Pinching::loadNegative(double x) {
+template <class Law>
+void PinchingModel<Law>::loadNegative(double x) {
     State& t = trial;
     const State& c = committed;
     const double ku = t.kUnload;
     const double unloading = c.stress + ku * (x - c.strain);
     double k = 0;
-    if (x <= t.dMin) {
+    if (x <= t.dMinTarget) {
         const double f = negativeEnvelope(x, &k);
         respond(f, k);
-        t.dMin = x;
+        t.dMin = t.dMinTarget = x;
         t.fMin = f;
         return;
     }
@@ -222,9 +250,10 @@ void Pinching::loadNegative(double x) {
     const double zero = t.zeroNeg;
     if (x > zero)
         return respond(unloading, ku);
-    t.fMin = negativeEnvelope(t.dMin);
-    const double kPinch = t.fMin * parameters.fpNeg / (t.dMin - zero);
-    const double dBreak = parameters.kappad * (t.dMin - t.fMin / ku);
+    const double peak = t.dMinTarget;
+    t.fMin = negativeEnvelope(peak);
+    const double kPinch = t.fMin * parameters.fpNeg / (peak - zero);
+    const double dBreak = parameters.kappad * (peak - t.fMin / ku);
     const double fBreak = (dBreak - zero) * kPinch;
     double f = 0;
     if (zero >= dBreak) {
@@ -232,31 +261,22 @@ void Pinching::loadNegative(double x) {
             k = kPinch;
             f = (x - zero) * kPinch;
         } else {
-            k = (t.fMin - fBreak) / (t.dMin - dBreak);
+            k = (t.fMin - fBreak) / (peak - dBreak);
             f = fBreak + (x - dBreak) * k;
         }
     } else {
-        k = t.fMin / (t.dMin - zero);
+        k = t.fMin / (peak - zero);
         f = (x - zero) * k;
     }
     f = std::max(f, unloading);
     respond(f, std::abs(f - unloading) < tiny ? ku : k);
 }
 
-/// The dissipated energy, and at an event (the force changes sign after the side of the previous
-/// force went beyond its initial yield deformation) the deterioration of the side being loaded.
-void Pinching::deteriorate(double increment) {
-    State& t = trial;
-    const State& c = committed;
+/// The deterioration of an event from the energy dissipated since the last one.
+template <class Law>
+void PinchingModel<Law>::energyDamage(double& betaS, double& betaA, double& betaD) {
+    const State& t = trial;
     const Parameters& p = parameters;
-    const double energy = (t.stress + c.stress) * 0.5 * increment;
-    t.energyExcursion = c.energyExcursion + energy;
-    t.energyTotal = c.energyTotal + energy;
-    const bool event = t.stress * c.stress < 0 &&
-                       ((c.stress > 0 && t.dMax > dyPos) || (c.stress < 0 && t.dMin < dyNeg));
-    if (!event)
-        return;
-
     for (const double capacity : {EtS, EtK, EtA, EtD})
         if (capacity != 0 && capacity <= t.energyTotal) {
             report("Total Energy greater than capacity\n");
@@ -267,36 +287,77 @@ void Pinching::deteriorate(double increment) {
                    ? 0.0
                    : deteriorationFactor(t.energyExcursion, capacity - t.energyTotal, exponent);
     };
-    const double betaS = beta(p.gammaS, EtS, p.cS);
-    const double betaA = beta(p.gammaA, EtA, p.cA);
-    const double betaD = beta(p.gammaD, EtD, p.cD);
+    betaS = beta(p.gammaS, EtS, p.cS);
+    betaA = beta(p.gammaA, EtA, p.cA);
+    betaD = beta(p.gammaD, EtD, p.cD);
     if (betaS >= 1 || betaK >= 1 || betaA >= 1)
         report("Beta greater than one\n");
+}
+
+/// The dissipated energy, and at an event (the force changes sign after the side of the previous
+/// force went beyond its initial yield deformation) the deterioration of the side being loaded:
+/// of its current values for the energy-driven law, of its initial ones for the damage-driven one.
+template <class Law>
+void PinchingModel<Law>::deteriorate(double increment) {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& p = parameters;
+    if constexpr (!Law::damageDriven) {
+        const double energy = (t.stress + c.stress) * 0.5 * increment;
+        t.energyExcursion = c.energyExcursion + energy;
+        t.energyTotal = c.energyTotal + energy;
+    }
+    const bool event = t.stress * c.stress < 0 && ((c.stress > 0 && t.dMaxTarget > dyPos) ||
+                                                   (c.stress < 0 && t.dMinTarget < dyNeg));
+    if (!event)
+        return;
+
+    const bool positive = increment >= 0;
+    double betaS = 0, betaA = 0, betaD = 0;
+    if constexpr (Law::damageDriven)
+        static_cast<Law&>(*this).eventDamage(positive, betaS, betaA, betaD);
+    else
+        energyDamage(betaS, betaA, betaD);
     t.kUnloadRef = t.kUnload;
     t.energyExcursion = 0;
 
     const double capSlope = p.elstk * p.alfaCap;
-    if (increment >= 0) {
-        t.fyPos *= 1 - betaS;
-        t.alfaPos *= 1 - betaS;
-        t.dMax *= 1 + betaA;
-        t.capRefPos *= 1 - betaD;
+    if (positive) {
+        if constexpr (Law::damageDriven) {
+            t.fyPos = p.fyieldPos * (1 - betaS);
+            t.alfaPos = p.alfa * (1 - betaS);
+            t.capRefPos = capRefPos0 * (1 - betaD);
+            t.dMaxTarget = (1 + betaA) * t.dMax;
+        } else {
+            t.fyPos *= 1 - betaS;
+            t.alfaPos *= 1 - betaS;
+            t.capRefPos *= 1 - betaD;
+            t.dMax = t.dMaxTarget = t.dMax * (1 + betaA);
+        }
         t.capPos = std::max(t.capRefPos / (p.elstk - capSlope),
                             (t.fyPos * t.alfaPos + t.capRefPos - t.fyPos) /
                                 (p.elstk * t.alfaPos - capSlope));
     } else {
-        t.fyNeg *= 1 - betaS;
-        t.alfaNeg *= 1 - betaS;
-        t.dMin *= 1 + betaA;
-        t.capRefNeg *= 1 - betaD;
+        if constexpr (Law::damageDriven) {
+            t.fyNeg = p.fyieldNeg * (1 - betaS);
+            t.alfaNeg = p.alfa * (1 - betaS);
+            t.capRefNeg = capRefNeg0 * (1 - betaD);
+            t.dMinTarget = (1 + betaA) * t.dMin;
+        } else {
+            t.fyNeg *= 1 - betaS;
+            t.alfaNeg *= 1 - betaS;
+            t.capRefNeg *= 1 - betaD;
+            t.dMin = t.dMinTarget = t.dMin * (1 + betaA);
+        }
         t.capNeg = std::min(t.capRefNeg / (p.elstk - capSlope),
                             (t.fyNeg * t.alfaNeg + t.capRefNeg - t.fyNeg) /
                                 (p.elstk * t.alfaNeg - capSlope));
     }
 }
 
-void Pinching::Print(VLM_Stream& stream, int) {
-    stream << "Pinching Tag: " << getTag() << "\n";
+template <class Law>
+void PinchingModel<Law>::Print(VLM_Stream& stream, int) {
+    stream << Law::classType << " Tag: " << getTag() << "\n";
     stream << "D : " << trial.strain << "\n";
     stream << "F : " << trial.stress << "\n";
     stream << "EK: " << trial.tangent << "\n";
@@ -304,9 +365,86 @@ void Pinching::Print(VLM_Stream& stream, int) {
     stream << "\n";
 }
 
-int Pinching::transfer(Transfer& io) {
-    return fail(-1, "Pinching::", io.pick("sendSelf", "recvSelf"),
+template <class Law>
+int PinchingModel<Law>::transfer(Transfer& io) {
+    return fail(-1, Law::classType, io.pick("::sendSelf", "::recvSelf"),
                 "() - its state is not transmitted\n");
 }
+
+Pinching::Pinching(int tag, const Vector& parameters)
+    : PinchingModel(tag, [&parameters] {
+          if (parameters.Size() < PinchingParameters::count)
+              fatalError("Error: Pinching(): inputParam, size <19\n");
+          return checkedParameters<Pinching>(parameters, PinchingParameters::count);
+      }()) {}
+
+PinchingDamage::PinchingDamage(int tag, const Vector& parameters, Models models)
+    : PinchingModel(tag,
+                    [&parameters] {
+                        if (parameters.Size() < 11)
+                            report("Error: PinchingDamage(): inputParam, size <11\n\a");
+                        return checkedParameters<PinchingDamage>(parameters, 11);
+                    }()),
+      models(std::move(models)) {
+    revertToStart();
+}
+
+int PinchingDamage::revertToStart() {
+    PinchingModel::revertToStart();
+    for (DamageModel* model : {models.strength.get(), models.stiffness.get(),
+                               models.accelerated.get(), models.capping.get()})
+        if (model)
+            model->revertToStart();
+    return 0;
+}
+
+int PinchingDamage::commitState() {
+    committed = trial;
+    Vector& data = damageData;
+    data(0) = committed.strain;
+    data(1) = committed.stress;
+    data(2) = committed.kUnload;
+    if (models.stiffness) {
+        models.stiffness->setTrial(data);
+        models.stiffness->commitState();
+    }
+    data(2) = 0;
+    for (DamageModel* model :
+         {models.strength.get(), models.accelerated.get(), models.capping.get()})
+        if (model) {
+            model->setTrial(data);
+            model->commitState();
+        }
+    return 0;
+}
+
+double PinchingDamage::stiffnessDamage() {
+    if (!models.stiffness)
+        return -1;
+    const double damage = models.stiffness->getDamage();
+    if (damage < 1)
+        return damage;
+    report("Total loss for stiffness degradation\n");
+    return 1;
+}
+
+void PinchingDamage::eventDamage(bool positive, double& strength, double& accelerated,
+                                 double& capping) {
+    const auto damageOf = [positive](DamageModel* model, const char* loss) {
+        if (!model)
+            return 0.0;
+        const double damage = positive ? model->getPositiveDamage() : model->getNegativeDamage();
+        if (damage < 1)
+            return damage;
+        report("Total loss for ", loss, " degradation\n");
+        return 1.0;
+    };
+    strength = damageOf(models.strength.get(), "strength");
+    accelerated = damageOf(models.accelerated.get(), "accelerated stiffness");
+    capping = damageOf(models.capping.get(), "capping");
+}
+
+template class PinchingModel<Pinching>;
+template class PinchingModel<PinchingDamage>;
 
 } // namespace velmora

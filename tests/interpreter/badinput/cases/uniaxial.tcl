@@ -89,6 +89,10 @@ valid uniaxialMaterial CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0
 valid uniaxialMaterial Clough_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0
 valid uniaxialMaterial Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 1 1 1 1 1 1 1 1
 valid uniaxialMaterial pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 1 1 1 1 1 1 1 1
+valid uniaxialMaterial PinchingDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0
+valid uniaxialMaterial pinchingDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0
+valid uniaxialMaterial Pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0
+valid uniaxialMaterial pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
 valid uniaxialMaterial Bond1 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4
