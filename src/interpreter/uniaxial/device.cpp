@@ -1,5 +1,6 @@
 #include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
 #include "material/uniaxial/device/ImpactMaterial.h"
@@ -97,10 +98,24 @@ std::unique_ptr<UniaxialMaterial> VLM_Cast(Arguments& args) {
     return std::make_unique<Cast>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_BilinearOilDamper(Arguments& args) {
+    printBanner("BilinearOilDamper: an oil damper with a relief valve in series with a spring");
+    constexpr const char* usage = " K? C? <Fr? p?> <LGap?> <NM? RelTol? AbsTol? MaxHalf?>\n";
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid uniaxialMaterial  BilinearOilDamper tag\n");
+    args.check(remainingIsOneOf(args, {2, 4, 5, 9}),
+               "Invalid #args, want: uniaxialMaterial BilinearOilDamper ", tag, usage);
+    BilinearOilDamper::Parameters p;
+    readAvailable(args, {&p.K, &p.C, &p.Fr, &p.p, &p.LGap, &p.NM, &p.RelTol, &p.AbsTol, &p.MaxHalf},
+                  "Invalid #args want: uniaxialMaterial BilinearOilDamper ", tag, usage);
+    return std::make_unique<BilinearOilDamper>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> deviceUniaxialTypes() {
     static const UniaxialType types[] = {
+        {{"BilinearOilDamper"}, VLM_BilinearOilDamper},
         {{"Cast", "CastFuse"}, VLM_Cast},
         {{"HookGap"}, VLM_HookGap},
         {{"ImpactMaterial", "Impact"}, VLM_ImpactMaterial},

@@ -16,6 +16,7 @@
 #include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
+#include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
 #include "material/uniaxial/device/ImpactMaterial.h"
@@ -90,6 +91,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<ConcreteD>(),
         blank<ECC01>(),
         blank<Concrete01WithSITC>(),
+        blank<BilinearOilDamper>(),
         blank<Cast>(),
         blank<HookGap>(),
         blank<ImpactMaterial>(),

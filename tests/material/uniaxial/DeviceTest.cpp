@@ -28,7 +28,29 @@ UniaxialRow::Point castFirstLoading(double strain) {
                 stress * std::sin(theta) / (5 * std::cos(theta) * std::cos(theta))};
 }
 
+/// A linear oil damper whose relaxation time is the time step, while the rate rises from 0 to 1 and
+/// then is given as 0, which holds the committed rate through the step and rests after it: the
+/// solutions of F' = v - F.
+UniaxialRow linearOilDamper(const char* name, const std::string& method, double tolerance) {
+    const double decay = std::exp(-1.0);
+    const double afterHold = 1 + (decay - 1) * decay;
+    return {
+        .name = name,
+        .definitions = "BilinearOilDamper 1 100 1 1 1 0 " + method + " 1e-7 1e-12 15",
+        .amplitude = 0.1,
+        .points = {{0.005, decay, 0, 1}, {0.01, afterHold, 0, 0}, {0.01, afterHold * decay, 0, 0}},
+        .tolerance = tolerance};
+}
+
 const UniaxialRow rows[] = {
+    linearOilDamper("OilDamperDormandPrince", "1", 1e-6),
+    linearOilDamper("OilDamperBackwardEuler", "2", 1e-3),
+    // A rigid dashpot leaves the spring: the force turns at 0.025, and the gap lasts until 0.005.
+    {.name = "OilDamperWithGap",
+     .definitions = "BilinearOilDamper 1 100 1e12 1e9 1 0.02",
+     .amplitude = 0.1,
+     .points = {{0.03, 0.5, 0, 1}, {0.01, 0, 0, -5}, {0.006, 0, 0, -5}, {0.004, -5, 0, -5}},
+     .exactTangent = false},
     {.name = "CastFirstLoading",
      .definitions = std::string(fuse) + "0 1 0 1",
      .amplitude = 1.0,
@@ -85,6 +107,35 @@ const UniaxialRow rows[] = {
 INSTANTIATE_TEST_SUITE_P(Device, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
 using DeviceMaterials = UniaxialFixture;
+
+// Without relief damping the force stops at the relief force, whatever the rate; with p = 1 the
+// same damper is linear through it.
+TEST_F(DeviceMaterials, OilDamperWithoutReliefDampingHoldsTheReliefForce) {
+    for (const char* method : {"1", "2"}) {
+        const auto relieved =
+            make(std::string("BilinearOilDamper 1 1000 1 2 0 0 ") + method + " 1e-6 1e-10 15");
+        const auto linear =
+            make(std::string("BilinearOilDamper 1 1000 1 2 1 0 ") + method + " 1e-6 1e-10 15");
+        for (int step = 1; step <= 5; ++step) {
+            relieved->setTrialStrain(0.1 * step, 10.0);
+            relieved->commitState();
+            linear->setTrialStrain(0.1 * step, 10.0);
+            linear->commitState();
+        }
+        EXPECT_NEAR(relieved->getStress(), 2, 1e-9) << method;
+        EXPECT_NEAR(linear->getStress(), 10, 1e-3) << method;
+    }
+}
+
+TEST_F(DeviceMaterials, OilDamperKeepsItsForceOverAZeroStep) {
+    const auto material = make("BilinearOilDamper 1 100 1 10 0.5");
+    material->setTrialStrain(0.005, 1.0);
+    material->commitState();
+    const double force = material->getStress();
+    currentTimeStep = 0;
+    ASSERT_EQ(material->setTrialStrain(0.005, 2.0), 0);
+    EXPECT_EQ(material->getStress(), force);
+}
 
 TEST_F(DeviceMaterials, CastStandsStillAtRestAndStartsVirginInACopy) {
     const auto material = make(std::string(fuse) + "0 1 0 1");
