@@ -1,5 +1,6 @@
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/external/MorvekMaterial.h"
+#include "material/uniaxial/external/PloskHardeningMaterial.h"
 
 #include <string_view>
 
@@ -127,6 +128,42 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekBond1(Arguments& args) {
     return std::make_unique<MorvekBond1Material>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_PloskHardening(Arguments& args) {
+    const int tag = readGroupTag(args);
+    checkUsage(args, args.remaining() >= 4, "Hardening02 tag? E? sigY? Hiso? Hkin?",
+               invalidNumberOfArguments);
+    std::array<double, 4> v{};
+    readNamedValues(args, std::array<std::string_view, 4>{"E", "sigY", "Hiso", "Hkin"}, v.data());
+    return std::make_unique<PloskHardeningMaterial>(tag, v[0], v[1], v[2], v[3], 0.0);
+}
+
+/// The words whose routines this program does not have: read as the others, then refused.
+template <int count>
+std::unique_ptr<UniaxialMaterial> refuseUnlinked(Arguments& args, const char* word,
+                                                 const char* routine) {
+    readGroupTag(args);
+    args.check(args.remaining() >= count, insufficientArguments, args.echo(),
+               "Want: uniaxialMaterial ", word, " tag? ...\n");
+    for (int i = 0; i < count; ++i) {
+        const int position = args.position();
+        args.real("WARNING invalid input, data ", position, "\n", args.echo());
+    }
+    args.fail("PloskMaterial::invokeSubroutine -- ", routine, " subroutine not yet linked\n");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_PloskBilinear(Arguments& args) {
+    return refuseUnlinked<16>(args, "BiLinear", "Bilinear");
+}
+std::unique_ptr<UniaxialMaterial> VLM_PloskClough1(Arguments& args) {
+    return refuseUnlinked<16>(args, "Clough1", "Clough1");
+}
+std::unique_ptr<UniaxialMaterial> VLM_PloskClough2(Arguments& args) {
+    return refuseUnlinked<16>(args, "Clough2", "Clough2");
+}
+std::unique_ptr<UniaxialMaterial> VLM_PloskPinch1(Arguments& args) {
+    return refuseUnlinked<19>(args, "Pinch1", "Pinch1");
+}
+
 /// fy, E and b; then the four shift values only when all are there.
 std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
     const int tag = readGroupTag(args);
@@ -171,6 +208,11 @@ std::span<const UniaxialType> externalRoutineTypes() {
         {{"Hysteretic2", "Hysteretic02"}, VLM_MorvekHyster2, grouped},
         {{"Steel1"}, VLM_MorvekSteel1, grouped},
         {{"steel2"}, VLM_MorvekSteel2, grouped},
+        {{"Hardening2", "Hardening02"}, VLM_PloskHardening, grouped},
+        {{"BiLinear"}, VLM_PloskBilinear, grouped},
+        {{"Clough1"}, VLM_PloskClough1, grouped},
+        {{"Clough2"}, VLM_PloskClough2, grouped},
+        {{"Pinch1"}, VLM_PloskPinch1, grouped},
     };
     return types;
 }

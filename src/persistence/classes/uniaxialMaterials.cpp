@@ -28,6 +28,7 @@
 #include "material/uniaxial/elastic/ElasticMaterial.h"
 #include "material/uniaxial/elastic/ElasticMultiLinear.h"
 #include "material/uniaxial/external/MorvekMaterial.h"
+#include "material/uniaxial/external/PloskHardeningMaterial.h"
 #include "material/uniaxial/hysteretic/Clough.h"
 #include "material/uniaxial/hysteretic/ElasticBilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
@@ -138,6 +139,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<MorvekConcr2Material>(),
         blank<MorvekConcr3Material>(),
         blank<MorvekHardeningMaterial>(),
+        blank<PloskHardeningMaterial>(),
         blank<MorvekHyster1Material>(),
         blank<MorvekHyster2Material>(),
         blank<MorvekSteel1Material>(),

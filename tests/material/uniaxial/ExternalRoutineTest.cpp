@@ -1,4 +1,5 @@
 #include "material/uniaxial/external/MorvekMaterial.h"
+#include "material/uniaxial/external/PloskHardeningMaterial.h"
 #include "support/ErrorCapture.h"
 #include "support/contract/UniaxialContract.h"
 
@@ -41,6 +42,13 @@ constexpr double unloading2 = (-22.5 + 30000 * 2.0 / 27000) / (-0.001 + 2.0 / 27
 const UniaxialRow rows[] = {
     {.name = "MorvekHardening",
      .definitions = "Hardening01 1 100 1 10 20",
+     .amplitude = 0.05,
+     .points = {{0.005, 0.5, 100},
+                {0.02, 2 - 100.0 / 130, hardenedTangent},
+                {0, -100.0 / 130, 100},
+                {-0.02, -2 - 100.0 / 130 + 100 * 240.0 / 130 / 130, hardenedTangent}}},
+    {.name = "PloskHardening",
+     .definitions = "Hardening2 1 100 1 10 20",
      .amplitude = 0.05,
      .points = {{0.005, 0.5, 100},
                 {0.02, 2 - 100.0 / 130, hardenedTangent},
@@ -235,6 +243,42 @@ TEST_F(ExternalRoutineMaterials, Bond1UnloadsToTheFrictionalLevelSetAtTheReversa
     bond->setTrialStrain(0.7);
     EXPECT_DOUBLE_EQ(bond->getStress(), 10 - 50 * 0.05);
     EXPECT_EQ(bond->getTangent(), 50);
+}
+
+TEST_F(ExternalRoutineMaterials, PloskHardeningStartsAndRestartsAtItsModulus) {
+    PloskHardeningMaterial material(1, 100, 1, 0, 0, 0.5);
+    EXPECT_EQ(material.getInitialTangent(), 100);
+    EXPECT_EQ(material.getTangent(), 100);
+    EXPECT_EQ(material.getDampTangent(), 50);
+    material.setTrialStrain(0.05);
+    EXPECT_DOUBLE_EQ(material.getStress(), 1);
+    EXPECT_EQ(material.getTangent(), 0);
+    material.revertToStart();
+    EXPECT_EQ(material.getStress(), 0);
+    EXPECT_EQ(material.getTangent(), 100);
+    EXPECT_EQ(material.getCopy()->getInitialTangent(), 100);
+}
+
+TEST_F(ExternalRoutineMaterials, WordsWithoutARoutineFailTheCommand) {
+    const std::string sixteen = " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16";
+    const std::pair<std::string, const char*> cases[] = {
+        {"BiLinear 1" + sixteen, "Bilinear subroutine not yet linked"},
+        {"Clough1 1" + sixteen, "Clough1 subroutine not yet linked"},
+        {"Clough2 1" + sixteen, "Clough2 subroutine not yet linked"},
+        {"Pinch1 1" + sixteen + " 17 18 19", "Pinch1 subroutine not yet linked"},
+        {"Pinch1 1" + sixteen, "WARNING insufficient arguments"},
+        {"Hardening2 1 100 1", "WARNING invalid number of arguments"},
+        {"Hardening2 1 100 x 1 1", "WARNING invalid sigY"},
+    };
+    for (const auto& [definition, message] : cases) {
+        try {
+            make(definition);
+            ADD_FAILURE() << definition;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos) << definition;
+        }
+    }
+    EXPECT_NO_THROW(make("Hardening2 1 100 1 1 1"));
 }
 
 TEST_F(ExternalRoutineMaterials, ConcreteWithADegenerateDivisorFailsTheCommand) {

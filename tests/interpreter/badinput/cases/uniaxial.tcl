@@ -96,6 +96,11 @@ valid uniaxialMaterial Pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.
 valid uniaxialMaterial pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
+valid uniaxialMaterial Hardening2 1 100 1 10 20
+refused uniaxialMaterial BiLinear 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
+refused uniaxialMaterial Clough1 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
+refused uniaxialMaterial Clough2 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
+refused uniaxialMaterial Pinch1 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19
 valid uniaxialMaterial Bond1 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4
 valid uniaxialMaterial Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0.5 0.5 0.1 0.1
 valid uniaxialMaterial Hysteretic2 1 10 0.01 15 0.03 17 0.06 -10 -0.01 -15 -0.03 -17 -0.06 0.5 0.5 0.1 0.1
