@@ -10,6 +10,7 @@
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementResponse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -382,6 +383,11 @@ void Joint2D::Print(VLM_Stream& stream, int /*flag*/) {
 }
 
 int Joint2D::transfer(Transfer& io) {
+    // The object broker makes no damage model, so a joint saved with them would come back without.
+    if (io.sending() &&
+        std::ranges::any_of(damageModels, [](const auto& m) { return m != nullptr; }))
+        return fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(),
+                    " cannot save its damage models\n");
     ID fixedEnds(numSprings);
     for (int s = 0; s < numSprings; ++s)
         fixedEnds(s) = springs[s] ? 0 : 1;

@@ -125,6 +125,9 @@ scenario "damage models ride on their springs; a face without a spring takes non
     equal [llength [eleResponse 1 damage]] 5
     near [lindex [eleResponse 1 damage] 4] 0 0
     prints {print ele 1} "Element: 1 type: Joint2D iNode: 1 jNode: 2\n kNode: 3 lNode: 4\n Internal node: 5\n"
+    # A restore could not make the damage models again.
+    database File damaged
+    fails {save 1} "Joint2D::sendSelf() - 1 cannot save its damage models"
 }
 
 scenario "a joint saved and restored goes on as the original" {
