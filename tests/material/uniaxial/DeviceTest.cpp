@@ -2,6 +2,7 @@
 #include "domain/CurrentState.h"
 #include "support/contract/UniaxialContract.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -124,6 +125,29 @@ TEST_F(DeviceMaterials, OilDamperWithoutReliefDampingHoldsTheReliefForce) {
         }
         EXPECT_NEAR(relieved->getStress(), 2, 1e-9) << method;
         EXPECT_NEAR(linear->getStress(), 10, 1e-3) << method;
+    }
+}
+
+// Driven at u = sin(w t), a relief valve with p = 1 changes nothing: after a few cycles the force
+// is the steady state of the linear Maxwell model, K w tau (w tau sin + cos)/(1 + (w tau)^2).
+TEST_F(DeviceMaterials, OilDamperWithEqualDampingReachesTheMaxwellSteadyState) {
+    const double w = 2 * std::acos(-1.0);
+    const double tau = 1 / 100.0;
+    const double gain = 100 * w * tau / (1 + w * tau * w * tau);
+    for (const char* method : {"1", "2"}) {
+        const auto material =
+            make(std::string("BilinearOilDamper 1 100 1 0.01 1 0 ") + method + " 1e-8 1e-12 15");
+        double worst = 0;
+        for (int step = 1; step <= 500; ++step) {
+            const double t = step * timeStep;
+            ASSERT_EQ(material->setTrialStrain(std::sin(w * t), w * std::cos(w * t)), 0);
+            material->commitState();
+            if (step > 400) {
+                const double expected = gain * (w * tau * std::sin(w * t) + std::cos(w * t));
+                worst = std::max(worst, std::abs(material->getStress() - expected));
+            }
+        }
+        EXPECT_LT(worst, 1e-3 * gain) << method;
     }
 }
 
