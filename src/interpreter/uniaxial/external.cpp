@@ -164,6 +164,22 @@ std::unique_ptr<UniaxialMaterial> VLM_PloskPinch1(Arguments& args) {
     return refuseUnlinked<19>(args, "Pinch1", "Pinch1");
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_PlasticDamage(Arguments& args) {
+    const int tag = readGroupTag(args);
+    args.check(args.remaining() >= 8, invalidNumberOfArguments,
+               "Want: uniaxialMaterial ConcretePlasticDamage tag? $Ec $Gf $Gc $ft $fcy $fc $ktcr "
+               "$relax\n");
+    PlasticDamageMaterial::Parameters p{};
+    const char* names[] = {"Ec", "Ft", "Fc", "ft_max", "fcy", "fc", "Ktcr", "relax"};
+    for (int i = 0; i < 8; ++i)
+        p[i] = args.real("WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max "
+                         "$fcy $fc $ktcr $relax - invalid ",
+                         names[i], "\n");
+    args.check(p[4] != 0, "WARNING invalid fcy: 0 divides\n");
+    args.check(p[7] != -1, "WARNING invalid relax: -1 divides\n");
+    return std::make_unique<PlasticDamageMaterial>(tag, p);
+}
+
 /// fy, E and b; then the four shift values only when all are there.
 std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
     const int tag = readGroupTag(args);
@@ -208,6 +224,7 @@ std::span<const UniaxialType> externalRoutineTypes() {
         {{"Hysteretic2", "Hysteretic02"}, VLM_MorvekHyster2, grouped},
         {{"Steel1"}, VLM_MorvekSteel1, grouped},
         {{"steel2"}, VLM_MorvekSteel2, grouped},
+        {{"ConcretePlasticDamage", "PlasticDamage"}, VLM_PlasticDamage, grouped},
         {{"Hardening2", "Hardening02"}, VLM_PloskHardening, grouped},
         {{"BiLinear"}, VLM_PloskBilinear, grouped},
         {{"Clough1"}, VLM_PloskClough1, grouped},

@@ -139,6 +139,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<MorvekConcr2Material>(),
         blank<MorvekConcr3Material>(),
         blank<MorvekHardeningMaterial>(),
+        blank<PlasticDamageMaterial>(),
         blank<PloskHardeningMaterial>(),
         blank<MorvekHyster1Material>(),
         blank<MorvekHyster2Material>(),

@@ -54,6 +54,11 @@ const UniaxialRow rows[] = {
                 {0.02, 2 - 100.0 / 130, hardenedTangent},
                 {0, -100.0 / 130, 100},
                 {-0.02, -2 - 100.0 / 130 + 100 * 240.0 / 130 / 130, hardenedTangent}}},
+    {.name = "PlasticDamage",
+     .definitions = "ConcretePlasticDamage 1 30000 0.01 0.5 3 -20 -30 0.5 0.1",
+     .amplitude = 0.003,
+     .points = {{-0.0003, -9, 30000}},
+     .exactTangent = false},
     {.name = "MorvekSteel1",
      .definitions = "Steel1 1 200 200 10 0.01 0.02 0 0",
      .amplitude = 0.05,
@@ -279,6 +284,35 @@ TEST_F(ExternalRoutineMaterials, WordsWithoutARoutineFailTheCommand) {
         }
     }
     EXPECT_NO_THROW(make("Hardening2 1 100 1 1 1"));
+}
+
+TEST_F(ExternalRoutineMaterials, PlasticDamageWithoutRelaxationStaysOnItsYieldStress) {
+    // Ec Gf Gc ft fcy fc ktcr relax: pushed past fcy in one step, the effective stress meets the
+    // current compressive yield, and relax 0 leaves the regularised values the inviscid ones.
+    const double parameters[8] = {30000, 0.01, 0.5, 3, -20, -30, 0.5, 0};
+    const double committed[11] = {};
+    double trial[11] = {};
+    const double strain = 0, stressIn = 0, increment = -0.003;
+    const int action = 1;
+    double stress = 0, tangent = 0;
+    plasticDamageUpdate(parameters, committed, trial, &strain, &stressIn, &increment, &stress,
+                        &tangent, &action);
+    const double epsv = trial[0], epsp = trial[1], kc = trial[3], Yc = trial[5], d = trial[6];
+    EXPECT_EQ(epsv, epsp);
+    EXPECT_EQ(trial[7], d);
+    EXPECT_GT(kc, 0);
+    EXPECT_LT(kc, 1);
+    EXPECT_NEAR(30000 * (-0.003 - epsp), -Yc, 1e-6);
+    EXPECT_GT(d, 0);
+    EXPECT_NEAR(stress, (1 - d) * 30000 * (-0.003 - epsp), 1e-9);
+
+    const auto material = make("PlasticDamage 1 30000 0.01 0.5 3 -20 -30 0.5 0");
+    EXPECT_EQ(material->getInitialTangent(), 30000);
+    material->setTrialStrain(-0.0003);
+    EXPECT_DOUBLE_EQ(material->getStress(), -9);
+    EXPECT_DOUBLE_EQ(material->getTangent(), 30000);
+    material->setTrialStrain(-0.003);
+    EXPECT_DOUBLE_EQ(material->getStress(), stress);
 }
 
 TEST_F(ExternalRoutineMaterials, ConcreteWithADegenerateDivisorFailsTheCommand) {

@@ -193,6 +193,18 @@ using MorvekHyster2Material = MorvekMaterial<MorvekHyster2>;
 using MorvekConcr1Material = MorvekMaterial<MorvekConcr1>;
 using MorvekConcr2Material = MorvekMaterial<MorvekConcr2>;
 using MorvekConcr3Material = MorvekMaterial<MorvekConcr3>;
+/// This class has no name of its own, and prints its class tag.
+struct PlasticDamage {
+    static constexpr int classTag = 1011;
+    static constexpr const char* classType = "UnknownMovableObject";
+    static constexpr const char* printWord = "Material identifier = 1011";
+    static constexpr int numParameters = 8; ///< Ec Gf Gc ft fcy fc ktcr relax
+    static constexpr int numHistory = 11;
+    static constexpr MorvekRoutine routine = plasticDamageUpdate;
+    static double initialTangent(const std::array<double, 8>& p) { return p[0]; }
+};
+
+using PlasticDamageMaterial = MorvekMaterial<PlasticDamage>;
 using MorvekHardeningMaterial = MorvekMaterial<MorvekHardening>;
 using MorvekSteel1Material = MorvekMaterial<MorvekSteel1>;
 using MorvekSteel2Material = MorvekMaterial<MorvekSteel2>;

@@ -74,4 +74,11 @@ void bond1Update(const double* parameters, const double* committedHistory, doubl
                  const double* committedStrain, const double* committedStress,
                  const double* strainIncrement, double* stress, double* tangent, const int* action);
 
+/// Concrete with plasticity, damage in tension and compression and relaxation; 8 parameters, 11
+/// history. Fails the running command when its iteration for the damage variable stalls.
+void plasticDamageUpdate(const double* parameters, const double* committedHistory,
+                         double* trialHistory, const double* committedStrain,
+                         const double* committedStress, const double* strainIncrement,
+                         double* stress, double* tangent, const int* action);
+
 } // namespace velmora

@@ -96,6 +96,7 @@ valid uniaxialMaterial Pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.
 valid uniaxialMaterial pinching_Damage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0
 valid uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 1 0.3 0 0 0
 valid uniaxialMaterial Hardening1 1 100 1 10 20
+valid uniaxialMaterial ConcretePlasticDamage 1 30000 0.01 0.5 3 -20 -30 0.5 0
 valid uniaxialMaterial Hardening2 1 100 1 10 20
 refused uniaxialMaterial BiLinear 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
 refused uniaxialMaterial Clough1 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
