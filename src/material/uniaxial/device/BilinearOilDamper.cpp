@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "material/uniaxial/viscous/DormandPrince.h"
 
 #include <array>
 #include <cmath>
@@ -73,20 +74,6 @@ int BilinearOilDamper::determineState() {
 }
 
 int BilinearOilDamper::integrateAdaptively(double dt, double acceleration) {
-    constexpr std::size_t stages = 7;
-    static constexpr double nodes[stages] = {0, 1. / 5, 3. / 10, 4. / 5, 8. / 9, 1, 1};
-    static constexpr double tableau[stages][stages - 1] = {
-        {},
-        {1. / 5},
-        {3. / 40, 9. / 40},
-        {44. / 45, -56. / 15, 32. / 9},
-        {19372. / 6561, -25360. / 2187, 64448. / 6561, -212. / 729},
-        {9017. / 3168, -355. / 33, 46732. / 5247, 49. / 176, -5103. / 18656},
-        {35. / 384, 0, 500. / 1113, 125. / 192, -2187. / 6784, 11. / 84},
-    };
-    static constexpr double errorWeights[stages] = {
-        71. / 57600, 0, -71. / 16695, 71. / 1920, -17253. / 339200, 22. / 525, -1. / 40};
-
     const Parameters& d = parameters;
     const double smallest = std::pow(0.5, d.MaxHalf);
     double force = committed.stress;
@@ -96,18 +83,10 @@ int BilinearOilDamper::integrateAdaptively(double dt, double acceleration) {
     for (long attempt = 0; attempt < mostSubSteps; ++attempt) {
         const double span = dt * h;
         const double end = velocity + acceleration * span;
-        // The last stage is taken at the fifth-order solution.
-        std::array<double, stages> k{};
-        double stageForce = force;
-        for (std::size_t i = 0; i < stages; ++i) {
-            stageForce = force;
-            for (std::size_t j = 0; j < i; ++j)
-                stageForce += tableau[i][j] * k[j];
-            k[i] = span * forceRate(d, velocity + nodes[i] * (end - velocity), stageForce);
-        }
-        double error = 0;
-        for (std::size_t i = 0; i < stages; ++i)
-            error += errorWeights[i] * k[i];
+        const auto [stageForce, error] =
+            dormandPrinceStep(force, span, [&](double fraction, double F) {
+                return forceRate(d, velocity + fraction * (end - velocity), F);
+            });
         if (std::abs(error / stageForce) <= d.RelTol || h == smallest ||
             std::abs(error) <= d.AbsTol) {
             force = stageForce;

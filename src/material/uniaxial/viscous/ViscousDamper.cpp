@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "material/uniaxial/viscous/DormandPrince.h"
 
 #include <array>
 #include <cmath>
@@ -45,28 +46,8 @@ double combine(const double* weights, const std::array<double, N>& values, std::
 }
 
 Estimate dormandPrince(const SubStep& step) {
-    constexpr std::size_t stages = 7;
-    static constexpr double nodes[stages] = {0, 1. / 5, 3. / 10, 4. / 5, 8. / 9, 1, 1};
-    static constexpr double tableau[stages][stages - 1] = {
-        {},
-        {1. / 5},
-        {3. / 40, 9. / 40},
-        {44. / 45, -56. / 15, 32. / 9},
-        {19372. / 6561, -25360. / 2187, 64448. / 6561, -212. / 729},
-        {9017. / 3168, -355. / 33, 46732. / 5247, 49. / 176, -5103. / 18656},
-        {35. / 384, 0, 500. / 1113, 125. / 192, -2187. / 6784, 11. / 84},
-    };
-    static constexpr double errorWeights[stages] = {
-        71. / 57600, 0, -71. / 16695, 71. / 1920, -17253. / 339200, 22. / 525, -1. / 40};
-
-    // The last stage is evaluated at the fifth-order solution.
-    std::array<double, stages> k{};
-    double force = step.F;
-    for (std::size_t i = 0; i < stages; ++i) {
-        force = step.F + combine(tableau[i], k, i);
-        k[i] = step.h * step.forceRate(nodes[i], force);
-    }
-    const double error = combine(errorWeights, k, stages);
+    const auto [force, error] = dormandPrinceStep(
+        step.F, step.h, [&](double fraction, double F) { return step.forceRate(fraction, F); });
     return {force, error, std::abs(error / force)};
 }
 
