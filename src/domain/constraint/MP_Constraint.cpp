@@ -50,6 +50,14 @@ void MP_Constraint::Print(VLM_Stream& out, int /*flag*/) {
     out << " constraint matrix: " << constraint << "\n";
 }
 
+int MP_Constraint::nextTag() {
+    return counter.nextTag;
+}
+
+void MP_Constraint::reachTag(int sendersNextTag) {
+    counter.reach(sendersNextTag);
+}
+
 int MP_Constraint::transfer(Transfer& io) {
     int rows = constraint.noRows();
     int cols = constraint.noCols();

@@ -36,6 +36,10 @@ public:
     int transfer(Transfer& io) override;
 
 protected:
+    /// The tag the next constraint gets, and a raise of it to a sender's so that tags stay apart.
+    static int nextTag();
+    static void reachTag(int sendersNextTag);
+
     int nodeRetained = 0;
     int nodeConstrained = 0;
     Matrix constraint;

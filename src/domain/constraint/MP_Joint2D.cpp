@@ -127,14 +127,57 @@ void MP_Joint2D::Print(VLM_Stream& out, int /*flag*/) {
 }
 
 int MP_Joint2D::transfer(Transfer& io) {
-    if (const int result = MP_Constraint::transfer(io); result < 0)
-        return result;
-    int fixed = fixedEnd ? 1 : 0;
-    // Five entries, a size that neither record of the base has under this tag.
-    if (io.vector(getDbTag(), mainDOF, auxiliaryDOF, fixed, largeDispFlag, armLength) < 0)
-        return io.fail(-1, "WARNING MP_Joint2D::sendSelf - error sending ID data\n",
+    int numConstrained = constrDOF.Size();
+    int numRetained = retainDOF.Size();
+    int rows = constraint.noRows();
+    int cols = constraint.noCols();
+    if (numConstrained > 0)
+        io.ensureDbTag(constrainedDbTag);
+    if (numRetained > 0)
+        io.ensureDbTag(retainedDbTag);
+    if (rows > 0)
+        io.ensureDbTag(matrixDbTag);
+    // After the constraint's own fields: the next constraint tag, so that restored and new
+    // constraints keep apart, and the size of the initial gap, which goes with the DOF list.
+    int next = nextTag();
+    Vector gap = getInitialGap();
+    int gapSize = gap.Size();
+    if (const int result =
+            io.vector(getDbTag(), tagField(), nodeRetained, nodeConstrained, mainDOF, auxiliaryDOF,
+                      fixedEnd, numConstrained, numRetained, rows, cols, constrainedDbTag,
+                      retainedDbTag, matrixDbTag, largeDispFlag, armLength, next, gapSize);
+        result < 0 || !io.resize(numConstrained, constrDOF) || !io.resize(numRetained, retainDOF) ||
+        !io.resize(gapSize, gap) || rows < 0 || cols < 0 || rows > Transfer::largestCount ||
+        cols > Transfer::largestCount)
+        return io.fail(result < 0 ? result : -1,
+                       "WARNING MP_Joint2D::sendSelf - error sending ID data\n",
                        "WARNING MP_Joint2D::recvSelf - error receiving ID data\n");
-    fixedEnd = fixed != 0;
+    if (io.receiving()) {
+        reachTag(next);
+        constraint = rows > 0 && cols > 0 ? Matrix(rows, cols) : Matrix();
+    }
+    if (numConstrained > 0)
+        if (const int result = io.id(constrainedDbTag, constrDOF); result < 0)
+            return io.fail(result,
+                           "WARNING MP_Joint2D::sendSelf - error sending constrained DOF data\n",
+                           "WARNING MP_Joint2D::recvSelf - error receiving constrained data\n");
+    if (numRetained > 0)
+        if (const int result = io.id(retainedDbTag, retainDOF); result < 0)
+            return io.fail(result,
+                           "WARNING MP_Joint2D::sendSelf - error sending retained DOF data\n",
+                           "WARNING MP_Joint2D::recvSelf - error receiving retained data\n");
+    if (rows > 0 && cols > 0)
+        if (const int result = io.matrix(matrixDbTag, constraint); result < 0)
+            return io.fail(result,
+                           "WARNING MP_Joint2D::sendSelf - error sending constraint Matrix data\n",
+                           "WARNING MP_Joint2D::recvSelf - error receiving Matrix data\n");
+    if (gapSize > 0) {
+        if (const int result = io.vector(io.ensureDbTag(constrainedDbTag), gap); result < 0)
+            return io.fail(result, "WARNING MP_Joint2D::sendSelf - error sending gap data\n",
+                           "WARNING MP_Joint2D::recvSelf - error receiving gap data\n");
+    }
+    if (io.receiving())
+        setInitialGap(gap);
     return 0;
 }
 

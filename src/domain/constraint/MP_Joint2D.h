@@ -40,6 +40,9 @@ private:
     bool fixedEnd = false;
     int largeDispFlag = 0;
     double armLength = 0;
+    int constrainedDbTag = 0;
+    int retainedDbTag = 0;
+    int matrixDbTag = 0;
 };
 
 } // namespace velmora

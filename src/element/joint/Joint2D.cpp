@@ -388,44 +388,56 @@ int Joint2D::transfer(Transfer& io) {
         std::ranges::any_of(damageModels, [](const auto& m) { return m != nullptr; }))
         return fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(),
                     " cannot save its damage models\n");
-    ID fixedEnds(numSprings);
-    for (int s = 0; s < numSprings; ++s)
-        fixedEnds(s) = springs[s] ? 0 : 1;
-    std::array<MemberKey, numSprings> keys;
-    ID classTags(numSprings), dbTags(numSprings);
+    if (externalNodes.Size() > 0)
+        io.ensureDbTag(externalNodesDbTag);
+    if (internalConstraints.Size() > 0)
+        io.ensureDbTag(internalConstraintsDbTag);
+    // An absent spring is a fixed end and is recorded with class and database tag 0.
+    ID fixedEnds(numSprings), classTags(numSprings), dbTags(numSprings);
     for (int s = 0; s < numSprings; ++s) {
-        keys[s] = io.keyOf(springs[s]);
-        classTags(s) = keys[s].classTag;
-        dbTags(s) = keys[s].dbTag;
+        const MemberKey key = io.keyOf(springs[s]);
+        fixedEnds(s) = springs[s] ? 0 : 1;
+        classTags(s) = springs[s] ? key.classTag : 0;
+        dbTags(s) = springs[s] ? key.dbTag : 0;
     }
-    int centre = parameters.centreNode;
+    // After the element's own fields: the large-displacement flag its constraints were made with.
     int flag = parameters.largeDispFlag;
-    if (io.id(getDbTag(), tagField(), numDOF, centre, flag, fixedEnds, classTags, dbTags) < 0)
+    if (io.id(getDbTag(), tagField(), numDOF, externalNodesDbTag, internalConstraintsDbTag,
+              fixedEnds, classTags, dbTags, flag) < 0)
         return io.sending()
                    ? fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(), "failed to send ID\n")
                    : fail(-1, "WARNING Joint2D::recvSelf() - failed to receive Vector\n");
-    if (io.receiving()) {
-        parameters.centreNode = centre;
-        parameters.largeDispFlag = flag;
+    if (io.sending()) {
+        if (io.id(externalNodesDbTag, externalNodes) < 0 ||
+            io.id(internalConstraintsDbTag, internalConstraints) < 0)
+            return fail(-2, "WARNING Joint2D::sendSelf() - ", getTag(), " failed to send Vector\n");
     }
     for (int s = 0; s < numSprings; ++s) {
+        if (fixedEnds(s) != 0 || classTags(s) == 0 || dbTags(s) == 0) {
+            springs[s].reset();
+            continue;
+        }
         const MemberKey key{classTags(s), dbTags(s)};
-        if (fixedEnds(s) == 0 && io.optionalMember(springs[s], key) < 0)
+        if (!io.recreate(springs[s], key))
+            return fail(-3, "WARNING Joint2D::recvSelf() - ", getTag(),
+                        " failed to get a blank Material of type ", classTags(s), " for Spring ",
+                        s + 1, "\n");
+        if (springs[s]->transfer(io) < 0)
             return io.sending() ? fail(-3, "WARNING Joint2D::sendSelf() - ", getTag(),
                                        " failed to send its Spring ", s + 1, " material\n")
                                 : fail(-3, "WARNING Joint2D::recvSelf() - ", getTag(),
                                        " failed to receive its Material for Spring ", s + 1, "\n");
-        if (fixedEnds(s) != 0)
-            springs[s].reset();
     }
-    if (io.id(getDbTag(), externalNodes, internalConstraints) < 0)
-        return io.sending() ? fail(-2, "WARNING Joint2D::sendSelf() - ", getTag(),
-                                   " failed to send Vector\n")
-                            : fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
-                                   " failed to receive external nodes\n");
-    if (io.receiving())
+    if (io.receiving()) {
+        if (io.id(externalNodesDbTag, externalNodes) < 0)
+            return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
+                        " failed to receive external nodes\n");
+        if (io.id(internalConstraintsDbTag, internalConstraints) < 0)
+            return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
+                        " failed to receive internal constraints\n");
         parameters = {externalNodes(0), externalNodes(1), externalNodes(2),
                       externalNodes(3), externalNodes(4), flag};
+    }
     return 0;
 }
 

@@ -99,6 +99,8 @@ private:
     std::array<std::unique_ptr<DamageModel>, numSprings> damageModels;
     ID internalConstraints = ID(4);
     int numDOF = 0;
+    int externalNodesDbTag = 0;
+    int internalConstraintsDbTag = 0;
     /// The domain that holds the centre node and the constraints this element added.
     Domain* owner = nullptr;
     /// Those taken out, which an analysis under way may still reach through the element.
