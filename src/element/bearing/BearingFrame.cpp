@@ -80,10 +80,15 @@ int BearingFrame::setDomain(Domain* domain) {
     if (domain) {
         for (int end = 0; end < 2; ++end) {
             const int nodeTag = externalNodes(end);
-            if (!domain->getNode(nodeTag))
+            if (!domain->getNode(nodeTag)) {
+                if (lined())
+                    return fail(-1, "WARNING ", getClassType(), "::setDomain() - Nd", end + 1, ": ",
+                                nodeTag, " does not exist in the model for ", getClassType(),
+                                " ele: ", getTag(), "\n");
                 return fail(-1, "WARNING ", getClassType(), "::setDomain() - Nd", end + 1, ": ",
                             nodeTag, " does not exist in the model for", " element: ", getTag(),
                             ".\n");
+            }
         }
     }
     return FixedNodeElement::setDomain(domain);
@@ -94,7 +99,7 @@ int BearingFrame::connect() {
         if (node(end).getNumberDOF() != nodalDOF())
             return fail(-1, getClassType(), "::setDomain() - node ", end + 1, ": ",
                         externalNodes(end), " has incorrect number of DOF (not ", nodalDOF(),
-                        ").\n");
+                        lined() ? ")\n" : ").\n");
     if (const int result = setUp(NodePair{node(0), node(1)}.chord()); result < 0)
         return result;
     setTransformations();
@@ -111,6 +116,10 @@ int BearingFrame::setUp(const Vec3& chord) {
             alongX = {chord[0], chord[1], chord[2]};
             if (dimension() == 2)
                 inPlaneXY = {-chord[1], chord[0], 0};
+        } else if (warnOrientation && lined()) {
+            report("WARNING ", getClassType(), "::setUp() - element: ", getTag(),
+                   "\nignoring nodes and using specified local x vector to determine "
+                   "orientation\n");
         } else if (warnOrientation && warns) {
             report("WARNING ", getClassType(), "::setUp() - element: ", getTag(),
                    " - ignoring nodes and using specified local x vector to determine "
@@ -119,11 +128,11 @@ int BearingFrame::setUp(const Vec3& chord) {
     }
     // The plane's messages go on after the tag; those in space begin a line.
     const char* separator = dimension() == 2 || variant.setUp == Variant::SetUp::Sliding ? " - "
-                            : warns                                                      ? "\n - "
+                            : warns && !lined()                                          ? "\n - "
                                                                                          : "\n";
     const auto refuse = [&](const char* reason) {
         return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason,
-                    warns ? ".\n" : "\n");
+                    warns && !lined() ? ".\n" : "\n");
     };
     if (alongX.Size() != 3 || inPlaneXY.Size() != 3)
         return refuse("incorrect dimension of orientation vectors");
@@ -323,7 +332,7 @@ const Vector& BearingFrame::getResistingForce() const {
 
 int BearingFrame::addLoad(ElementalLoad&, double) {
     return fail(-1, getClassType(), "::addLoad() - load type unknown for element: ", getTag(),
-                variant.setUp != Variant::SetUp::Silent ? ".\n" : "\n");
+                variant.setUp != Variant::SetUp::Silent && !lined() ? ".\n" : "\n");
 }
 
 std::unique_ptr<Response> BearingFrame::setResponse(Words words, VLM_Stream& output) {

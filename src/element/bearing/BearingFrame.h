@@ -38,6 +38,7 @@ public:
             Warning, ///< warns of a local x given for nodes that lie apart
             Silent,  ///< does not, and ends no message with a period
             Sliding, ///< warns, and gives its reasons after the tag on the same line
+            Lined,   ///< warns, and gives its reasons on lines of their own, without periods
         };
         /// Where the moments of the axial force on the drift stand.
         enum class PDelta {
@@ -139,6 +140,7 @@ protected:
     virtual std::unique_ptr<Response> setMemberResponse(Words, VLM_Stream&) { return nullptr; }
 
     int dimension() const { return variant.dimension; }
+    bool lined() const { return variant.setUp == Variant::SetUp::Lined; }
     int nodalDOF() const { return variant.dimension == 3 ? 6 : 3; }
     int numBasic() const { return nodalDOF(); }
     int numMaterials() const { return static_cast<int>(materials.size()); }

@@ -12,7 +12,8 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{.className = "KikuchiBearing", .dimension = 3};
+constexpr BearingFrame::Variant frame{
+    .className = "KikuchiBearing", .dimension = 3, .setUp = BearingFrame::Variant::SetUp::Lined};
 constexpr double pi = std::numbers::pi;
 /// The stiff springs of the middle part, over those of the rubber.
 constexpr double stiffRatio = 10000;

@@ -7,7 +7,9 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{.className = "MultipleShearSpring", .dimension = 3};
+constexpr BearingFrame::Variant frame{.className = "MultipleShearSpring",
+                                      .dimension = 3,
+                                      .setUp = BearingFrame::Variant::SetUp::Lined};
 
 std::vector<const UniaxialMaterial*> repeated(int count, const UniaxialMaterial& material) {
     return std::vector<const UniaxialMaterial*>(static_cast<std::size_t>(std::max(count, 0)),

@@ -10,7 +10,9 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{.className = "YamamotoBiaxialHDR", .dimension = 3};
+constexpr BearingFrame::Variant frame{.className = "YamamotoBiaxialHDR",
+                                      .dimension = 3,
+                                      .setUp = BearingFrame::Variant::SetUp::Lined};
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 /// The law's coefficients are in MPa.
 constexpr double mega = 1000000;

@@ -84,6 +84,21 @@ scenario "bad multiple shear spring commands fail and add nothing" {
     fails {element MSS 1 1 2 4 -mat 1} "ndm=2, ndf=3\nWARNING multipleShearSpring command only works when ndm is 3 and ndf is 6\n"
 }
 
+scenario "the multiple spring bearings word the frame's messages as their own" {
+    set kikuchi {-shape round -size 0.5 0.1 -nMSS 8 -matMSS 1 -nMNS 4 -matMNS 3}
+    foreach {type command} [list MultipleShearSpring {MSS 1 1 %d 4 -mat 1} \
+                                KikuchiBearing "KikuchiBearing 1 1 %d $kikuchi"] {
+        bearing
+        node 3 0 0 0
+        fails [list element {*}[format $command 3]] "$type\::setUp() - element: 1\nincorrect dimension of orientation vectors\n"
+        equal [getEleTags] {}
+        prints [list element {*}[format $command 2] -orient 0 0 1 0 1 0] "WARNING $type\::setUp() - element: 1\nignoring nodes and using specified local x vector to determine orientation\n"
+        pattern Plain 1 Linear {eleLoad -ele 1 -type -beamUniform 1 0}
+        defineStatics
+        holds {[prints {analyze 1} "$type\::addLoad() - load type unknown for element: 1\n"] < 0}
+    }
+}
+
 # The forces of node 2 moved along Y, local y, in steps to each of the points.
 proc shearAlongY {points} {
     set path {}
