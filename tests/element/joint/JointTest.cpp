@@ -1,6 +1,10 @@
 #include "support/Compare.h"
+#include "support/QueueChannel.h"
 #include "support/contract/ElementContract.h"
 #include "support/contract/ElementRig.h"
+
+#include "domain/constraint/MP_Joint2D.h"
+#include "element/joint/Joint2D.h"
 
 namespace velmora {
 
@@ -107,6 +111,68 @@ TEST(BeamColumnJoint2d, ItsStiffnessIsTheCondensationOfItsSprings) {
     const double tolerance = 1e-9 * largestMagnitude(condensed);
     EXPECT_TRUE(near(rig.element().getTangentStiff(), condensed, tolerance));
     EXPECT_TRUE(near(rig.element().getInitialStiff(), condensed, tolerance));
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+// A stream channel hands the records back in order, as a peer reads them.
+TEST(Joint2D, ItAndItsConstraintsSendTheirRecordsFieldByField) {
+    ElementRig rig(2, 3,
+                   "uniaxialMaterial Elastic 1 100; uniaxialMaterial Elastic 2 400\n"
+                   "node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0\n"
+                   "element Joint2D 1 1 2 3 4 5 2 0 2 2 1 1");
+    auto& joint = dynamic_cast<Joint2D&>(rig.element());
+    QueueChannel out, in;
+    out.connect(in);
+    ASSERT_EQ(joint.sendSelf(0, out), 0);
+    // Tag, DOFs, the two lists' database tags, fixed ends, the springs' class and database
+    // tags (0 for the absent one at J), then the large-displacement flag.
+    ID record(20);
+    ASSERT_EQ(in.recvID(0, 0, record), 0);
+    EXPECT_EQ(record(0), 1);
+    EXPECT_EQ(record(1), 16);
+    const int fixedEnds[5] = {0, 1, 0, 0, 0};
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(record(4 + s), fixedEnds[s]) << s;
+        EXPECT_EQ(record(9 + s) != 0, fixedEnds[s] == 0) << s;
+    }
+    EXPECT_EQ(record(10), 0);
+    EXPECT_EQ(record(15), 0);
+    EXPECT_EQ(record(19), 1);
+    ID nodes(5), constraints(4);
+    ASSERT_EQ(in.recvID(0, 0, nodes), 0);
+    EXPECT_EQ(nodes, ID({1, 2, 3, 4, 5}));
+    ASSERT_EQ(in.recvID(0, 0, constraints), 0);
+    EXPECT_EQ(constraints, joint.getInternalConstraints());
+
+    MP_Constraint* atK = rig.domain().getMP_Constraint(constraints(2));
+    ASSERT_NE(atK, nullptr);
+    QueueChannel out2, in2;
+    out2.connect(in2);
+    ASSERT_EQ(atK->sendSelf(0, out2), 0);
+    // Tag, retained and constrained node, main and auxiliary DOF, fixed end, the sizes of the
+    // DOF lists and of the matrix, their database tags, the flag and the arm; then the next
+    // constraint tag and the size of the initial gap. The end at K has a spring: two DOFs follow
+    // three of the centre.
+    Vector fields(17);
+    ASSERT_EQ(in2.recvVector(0, 0, fields), 0);
+    const double expected[] = {double(constraints(2)), 5, 3, 2, 3, 0, 2, 3, 2, 3};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(fields(i), expected[i]) << i;
+    EXPECT_EQ(fields(13), 1);
+    EXPECT_DOUBLE_EQ(fields(14), 1.0);
+    EXPECT_EQ(fields(16), 0);
+    ID constrained(2), retained(3);
+    Matrix matrix(2, 3);
+    ASSERT_EQ(in2.recvID(0, 0, constrained), 0);
+    EXPECT_EQ(constrained, atK->getConstrainedDOF());
+    ASSERT_EQ(in2.recvID(0, 0, retained), 0);
+    EXPECT_EQ(retained, atK->getRetainedDOFs());
+    ASSERT_EQ(in2.recvMatrix(0, 0, matrix), 0);
+    EXPECT_TRUE(near(matrix, atK->getConstraint(), 0.0));
+    EXPECT_EQ(in2.numWaiting(), 0U);
 }
 
 } // namespace velmora
