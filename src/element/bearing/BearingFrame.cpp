@@ -111,7 +111,7 @@ int BearingFrame::setUp(const Vec3& chord) {
     Vector alongX = x, inPlaneXY = y;
     const bool warns = variant.setUp != Variant::SetUp::Silent;
     length = chord.norm();
-    if (length > epsilon) {
+    if (orientationHeight(length) > epsilon) {
         if (x.Size() == 0) {
             alongX = {chord[0], chord[1], chord[2]};
             if (dimension() == 2)

@@ -108,6 +108,9 @@ protected:
     /// A blank element for a record to be received into.
     BearingFrame(int classTag, const Variant& variant);
 
+    /// The height that decides whether the nodes give the local x axis, from their distance.
+    virtual double orientationHeight(double nodeDistance) { return nodeDistance; }
+
     /// Sets the initial basic stiffness and returns the element to its virgin state.
     void start();
 

@@ -214,11 +214,10 @@ bool KikuchiBearing::hasFiniteWeights() const {
     return std::isfinite(springArea);
 }
 
-int KikuchiBearing::setDomain(Domain* domain) {
-    const int result = BearingFrame::setDomain(domain);
-    if (result == 0 && domain && p.totalHeight < 0 && hasAxes())
-        p.totalHeight = length;
-    return result;
+double KikuchiBearing::orientationHeight(double nodeDistance) {
+    if (p.totalHeight < 0)
+        p.totalHeight = nodeDistance;
+    return p.totalHeight;
 }
 
 void KikuchiBearing::setGeometry(const Vec& X) {

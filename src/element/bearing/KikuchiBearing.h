@@ -42,7 +42,6 @@ public:
     /// for the Bessel function.
     bool hasFiniteWeights() const;
 
-    int setDomain(Domain* domain) override;
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override { return getTangentStiff(); }
     const Vector& getResistingForce() const override;
@@ -62,6 +61,8 @@ private:
         bool singular = false;
     };
 
+    /// The total height, which is the node distance unless it was given.
+    double orientationHeight(double nodeDistance) override;
     int updateLaw() override;
     void commitLaw() override;
     void revertLaw() override;

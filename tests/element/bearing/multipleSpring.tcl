@@ -97,6 +97,11 @@ scenario "the multiple spring bearings word the frame's messages as their own" {
         defineStatics
         holds {[prints {analyze 1} "$type\::addLoad() - load type unknown for element: 1\n"] < 0}
     }
+    # A given total height, not the node distance, decides whether the nodes give local x.
+    bearing
+    node 3 0 0 0
+    fails [list element KikuchiBearing 1 1 3 {*}$kikuchi -totalHeight 0.2] "KikuchiBearing::setUp() - element: 1\ninvalid orientation vectors\n"
+    prints [list element KikuchiBearing 1 1 3 {*}$kikuchi -totalHeight 0.2 -orient 0 0 1 0 1 0] "WARNING KikuchiBearing::setUp() - element: 1\nignoring nodes"
 }
 
 # The forces of node 2 moved along Y, local y, in steps to each of the points.
