@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "domain/Node.h"
+#include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
 
 #include <charconv>
@@ -450,6 +451,42 @@ int TripleFrictionPendulum::transfer(Transfer& io) {
     if (io.receiving())
         trial = committed;
     return connectReceived(io);
+}
+
+int TripleFrictionPendulum::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
+    const Vector& xi = node(0).getCrds();
+    const Vector& xj = node(1).getCrds();
+    // The motions of the two nodes: the committed displacements, or one mode's shape.
+    Vector di(6), dj(6);
+    bool moved = true;
+    if (displayMode >= 0) {
+        di = node(0).getDisp();
+        dj = node(1).getDisp();
+    } else {
+        const int mode = -displayMode - 1;
+        const auto hasMode = [mode](const Node& shown) {
+            return shown.hasEigenvectors() && mode < shown.getEigenvectors().noCols();
+        };
+        moved = hasMode(node(0)) && hasMode(node(1));
+        if (moved)
+            for (int k = 0; k < 6; ++k) {
+                di(k) = node(0).getEigenvectors()(k, mode);
+                dj(k) = node(1).getEigenvectors()(k, mode);
+            }
+    }
+    Vector p1(3), p2(3), p3(3);
+    const double L[3] = {xj(0) - xi(0), xj(1) - xi(1), xj(2) - xi(2)};
+    // The point of node I that moves rigidly with node J.
+    const double carried[3] = {dj(0) + dj(5) * L[1] - dj(4) * L[2],
+                               dj(1) - dj(5) * L[0] + dj(3) * L[2],
+                               dj(2) + dj(4) * L[0] - dj(3) * L[1]};
+    for (int k = 0; k < 3; ++k) {
+        p1(k) = xi(k) + (moved ? fact * di(k) : 0.0);
+        p2(k) = xi(k) + (moved ? fact * carried[k] : 0.0);
+        p3(k) = xj(k) + (moved ? fact * dj(k) : 0.0);
+    }
+    return renderer.drawLine(p1, p2, 1.0f, 1.0f, 0, 0, 1) +
+           renderer.drawLine(p2, p3, 1.0f, 1.0f, 0, 0, 1);
 }
 
 } // namespace velmora

@@ -51,7 +51,7 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
-    int displaySelf(Renderer&, int, float, Words) override { return 0; }
+    int displaySelf(Renderer& renderer, int displayMode, float fact, Words) override;
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 

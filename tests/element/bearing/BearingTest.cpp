@@ -540,6 +540,34 @@ TEST(SlidingBearings, AreDrawnInTwoSegments) {
     }
 }
 
+/// The triple pendulum is drawn from node I to the point of node I carried rigidly with node J
+/// (its translation and its rotation over the height), then to node J; a mode the nodes lack draws
+/// it undeformed.
+TEST(TripleFrictionPendulum, IsDrawnInTwoSegments) {
+    ElementRig rig(3, 6,
+                   "frictionModel Coulomb 1 0.02; frictionModel Coulomb 2 0.05; "
+                   "frictionModel Coulomb 3 0.1; node 1 0 0 0; node 2 0 0 0.5; "
+                   "element TripleFrictionPendulum 1 1 2 1 2 3 0.4 2 3 0.2 0.3 0.3 1000 0.001 "
+                   "1e5 1e3 0.1 1e-6");
+    rig.moveTo({0.001, 0, 0, 0, 0, 0, 0.002, 0.001, 0, 0.004, 0.002, 0});
+    rig.commit();
+    RecordingRenderer renderer;
+    EXPECT_EQ(rig.element().displaySelf(renderer, 0, 2, {}), 0);
+    ASSERT_EQ(renderer.shapes.size(), 2u);
+    EXPECT_TRUE(near(
+        renderer.shapes[0].points,
+        Matrix{{0.002, 0, 0}, {2 * (0.002 - 0.5 * 0.002), 2 * (0.001 + 0.5 * 0.004), 0}}, 1e-15));
+    EXPECT_TRUE(
+        near(renderer.shapes[1].points,
+             Matrix{{2 * (0.002 - 0.5 * 0.002), 2 * (0.001 + 0.5 * 0.004), 0}, {0.004, 0.002, 0.5}},
+             1e-15));
+    RecordingRenderer undeformed;
+    EXPECT_EQ(rig.element().displaySelf(undeformed, -1, 2, {}), 0);
+    ASSERT_EQ(undeformed.shapes.size(), 2u);
+    EXPECT_TRUE(near(undeformed.shapes[0].points, Matrix{{0, 0, 0}, {0, 0, 0}}, 1e-15));
+    EXPECT_TRUE(near(undeformed.shapes[1].points, Matrix{{0, 0, 0}, {0, 0, 0.5}}, 1e-15));
+}
+
 /// Without rotations or axial deformation the end forces of a slider in space balance about every
 /// axis in the displaced position: the axial force's moments over the drift and the shears'
 /// torsion over it.
