@@ -1,4 +1,6 @@
+#include "domain/parameter/Parameter.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "support/ErrorCapture.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +135,21 @@ TEST_F(DamageDrivenLaws, BilinearRevertKeepsTheLastCommit) {
     EXPECT_DOUBLE_EQ(m->getStress(), 105);
     m->setTrialStrain(0.25);
     EXPECT_DOUBLE_EQ(m->getStress(), 107.5);
+}
+
+// A word it does not know is warned about and answered with 0; no word and a known word are
+// answered quietly.
+TEST_F(DamageDrivenLaws, BilinearWarnsOfAnUnknownParameter) {
+    auto m = withDamage("Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0 0 0 0");
+    Parameter parameter(1);
+    ErrorCapture errors;
+    EXPECT_EQ(m->setParameter({}, parameter), 0);
+    const std::string_view known[] = {"fyieldPos"};
+    EXPECT_EQ(m->setParameter(known, parameter), 0);
+    EXPECT_EQ(errors.take(), "");
+    const std::string_view unknown[] = {"fy"};
+    EXPECT_EQ(m->setParameter(unknown, parameter), 0);
+    EXPECT_THAT(errors.take(), testing::HasSubstr("WARNING"));
 }
 
 TEST_F(DamageDrivenLaws, BilinearRefusesBadInput) {

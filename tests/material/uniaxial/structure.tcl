@@ -46,3 +46,17 @@ scenario "a parameter reaches a law through its wrapper" {
     equal [analyze 1] 0
     near [nodeDisp 2 1] 0.055
 }
+
+scenario "a damage-driven bilinear spring names itself and its damage columns in XML" {
+    uniaxialMaterial Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0.3 0 0 0
+    loadedBar 1
+    recorder Element -xml damage.xml -ele 1 material damage
+    recorder Element -xml none.xml -ele 1 material nothing
+    equal [analyze 1] 0
+    wipe
+    contains [readFile damage.xml] [join {
+        {<UniaxialMaterialOutput matType="Bilinear" matTag="1">} <ResponseType>str_damaga<
+        >stf_damaga< >cap_damaga< </UniaxialMaterialOutput> <Data> {0 0 0} </Data>
+    } *]
+    contains [readFile none.xml] {<UniaxialMaterialOutput matType="Bilinear" matTag="1"*>}
+}

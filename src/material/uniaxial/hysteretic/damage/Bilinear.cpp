@@ -167,7 +167,14 @@ std::unique_ptr<Response> Bilinear::setResponse(Words words, VLM_Stream& output)
         report("Error: Bilinear::setResponse  : No argument specified\n\a");
         return nullptr;
     }
-    const std::string_view w = words[0];
+    beginOutput(output, outputName);
+    auto response = describe(words[0], output);
+    output.endTag();
+    return response;
+}
+
+// The columns and the response of a first word; none for a word not in the table.
+std::unique_ptr<Response> Bilinear::describe(std::string_view w, VLM_Stream& output) {
     if (oneOf(w, {"force", "stress"}))
         return describeResponse(*this, output, {"sigma11"}, force, 0.0);
     if (oneOf(w, {"defo", "deformation", "strain"}))
@@ -182,6 +189,15 @@ std::unique_ptr<Response> Bilinear::setResponse(Words words, VLM_Stream& output)
         return describeResponse(*this, output, {"str_damaga", "stf_damaga", "cap_damaga"}, damages,
                                 Vector(3));
     return nullptr;
+}
+
+int Bilinear::setParameter(Words words, Parameter& parameter) {
+    if (words.empty())
+        return 0;
+    if (findParameter(namedParameters(), words))
+        return UniaxialLaw::setParameter(words, parameter);
+    report("WARNING: Could not set parameter in Bilinear.\n");
+    return 0;
 }
 
 int Bilinear::getResponse(int responseID, Information& info) {

@@ -52,6 +52,8 @@ public:
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
+    /// An unknown word is warned about and answered with 0.
+    int setParameter(Words words, Parameter& parameter) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     /// The damage models it holds transmit nothing, so neither does it.
@@ -62,6 +64,7 @@ public:
 private:
     friend UniaxialLaw;
 
+    std::unique_ptr<Response> describe(std::string_view word, VLM_Stream& output);
     void determineState();
     void readDamage();
     double positiveBound(double x);
