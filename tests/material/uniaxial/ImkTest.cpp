@@ -368,6 +368,26 @@ TEST_F(ImkLaws, PeakOriented02RefusesBadInput) {
     }
 }
 
+// A trial at the committed deformation returns the committed state at once, except that
+// ModIMKPinching goes through the whole update when that deformation is exactly 0: coming back
+// to 0 from a positive peak, the repeated trial there is a reversal toward positive.
+TEST_F(ImkLaws, PinchingUpdatesARepeatedTrialAtZero) {
+    for (const std::string type : {"ModIMKPinching", "ModIMKPinching02"}) {
+        auto m = make(type + " 1 " + backbone + pinch + "0 0 0 0 1 1 1 1 " + deformations);
+        for (const double x : {0.1, 0.2, 0.3, 0.2, 0.1, 0.0}) {
+            m->setTrialStrain(x);
+            m->commitState();
+        }
+        const double force = m->getStress(), tangent = m->getTangent();
+        ASSERT_LT(force, 0);
+        ASSERT_LT(tangent, 999);
+        m->setTrialStrain(0.0);
+        EXPECT_DOUBLE_EQ(m->getStress(), force) << type;
+        // Unloading the negative force runs at the unloading stiffness, here still Ke.
+        EXPECT_DOUBLE_EQ(m->getTangent(), type == "ModIMKPinching" ? 1000 : tangent) << type;
+    }
+}
+
 TEST_F(ImkLaws, PinchingRefusesBadInput) {
     const std::string head = backbone + pinch + "0 0 0 0 1 1 1 1 ";
     const struct {
