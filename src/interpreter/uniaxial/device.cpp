@@ -1,5 +1,6 @@
 #include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
+#include "material/uniaxial/device/AxialSp.h"
 #include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
@@ -10,6 +11,26 @@
 namespace velmora {
 
 namespace {
+
+std::unique_ptr<UniaxialMaterial> VLM_AxialSp(Arguments& args) {
+    constexpr const char* want = "WANT: AxialSp tag? sce? fty? fcy? <bte?> <bty?> <bcy?> <fcr?>\n";
+    args.check(args.remaining() >= 4 && args.remaining() <= 8, invalidNumberOfArguments,
+               args.echo(), want);
+    const int tag = args.integer("WARNING invalid AxialSp tag\n", args.echo(), want);
+    AxialSp::Parameters p;
+    for (auto [name, value] :
+         {NamedValue{"sce", p.sce}, NamedValue{"fty", p.fty}, NamedValue{"fcy", p.fcy},
+          NamedValue{"bte", p.bte}, NamedValue{"bty", p.bty}, NamedValue{"bcy", p.bcy},
+          NamedValue{"fcr", p.fcr}}) {
+        if (!args.more())
+            break;
+        value =
+            args.real("WARNING invalid ", name, "\n", "AxialSp: ", tag, "\n", args.echo(), want);
+    }
+    args.check(p.sce != 0, "WARNING invalid sce: 0 divides\n", "AxialSp: ", tag, "\n", args.echo(),
+               want);
+    return std::make_unique<AxialSp>(tag, p);
+}
 
 std::unique_ptr<UniaxialMaterial> VLM_HookGap(Arguments& args) {
     args.useApiMessages();
@@ -115,6 +136,7 @@ std::unique_ptr<UniaxialMaterial> VLM_BilinearOilDamper(Arguments& args) {
 
 std::span<const UniaxialType> deviceUniaxialTypes() {
     static const UniaxialType types[] = {
+        {{"AxialSp"}, VLM_AxialSp},
         {{"BilinearOilDamper"}, VLM_BilinearOilDamper},
         {{"Cast", "CastFuse"}, VLM_Cast},
         {{"HookGap"}, VLM_HookGap},

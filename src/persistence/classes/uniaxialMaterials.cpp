@@ -16,6 +16,7 @@
 #include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
+#include "material/uniaxial/device/AxialSp.h"
 #include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
@@ -92,6 +93,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<ConcreteD>(),
         blank<ECC01>(),
         blank<Concrete01WithSITC>(),
+        blank<AxialSp>(),
         blank<BilinearOilDamper>(),
         blank<Cast>(),
         blank<HookGap>(),

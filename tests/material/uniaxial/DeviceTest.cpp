@@ -1,5 +1,7 @@
 #include "core/Information.h"
 #include "domain/CurrentState.h"
+#include "material/uniaxial/device/AxialSp.h"
+#include "support/ErrorCapture.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <algorithm>
@@ -43,6 +45,9 @@ UniaxialRow linearOilDamper(const char* name, const std::string& method, double 
         .tolerance = tolerance};
 }
 
+// The slope of the AxialSp row's line from (0.2, 15) to the target point (-0.02, -20).
+constexpr double axialSpTarget = 35 / 0.22;
+
 const UniaxialRow rows[] = {
     linearOilDamper("OilDamperDormandPrince", "1", 1e-6),
     linearOilDamper("OilDamperBackwardEuler", "2", 1e-3),
@@ -62,6 +67,24 @@ const UniaxialRow rows[] = {
      .amplitude = 1.0,
      .points = {castFirstLoading(-0.6)},
      .copyKeepsState = false},
+    // ke 100, kty 50, kcy 10; uty 0.1, ucy -0.05, ucr -0.02. Unloading from (0.2, 15) aims at
+    // (-0.02, -20); reloading from 0.1 meets the yield line at 0.318; from compressive yield at
+    // (-0.08, -50.3) the zero-force point is -0.0297 and the yield line is met at (0.0406, 7.03);
+    // unloading from (0.06, 8) is a ke line through -0.02.
+    {.name = "AxialSp",
+     .definitions = "AxialSp 1 1000 10 -50 0.1 0.05 0.01 -20",
+     .amplitude = 0.3,
+     .points = {{0.05, 5, 100},
+                {0.2, 15, 50},
+                {0.1, 15 - 0.1 * axialSpTarget, axialSpTarget},
+                {0.15, 15 - 0.1 * axialSpTarget + 5, 100},
+                {-0.03, -30, 1000},
+                {-0.08, -50.3, 10},
+                {-0.07, -40.3, 1000},
+                {0.02, 4.97, 100},
+                {0.06, 8, 50},
+                {0.05, 7, 100},
+                {-0.1, -50.5, 10}}},
     // Free between -0.1 and 0.2; at either end the force is 0 and the tangent E.
     {.name = "HookGap",
      .definitions = "HookGap 1 100 -0.1 0.2",
@@ -235,6 +258,37 @@ TEST_F(DeviceMaterials, SelfCenteringForgetsAbandonedTrials) {
     material->setTrialStrain(0.08);
     EXPECT_NEAR(material->getStress(), 5.3, 1e-12);
     EXPECT_EQ(material->getStrain(), 0.08);
+}
+
+// With no tensile stiffness the tensile yield strain is infinite: reloading from compressive
+// yield follows the zero-force line for good, and equal slopes put the yield line at infinity.
+TEST_F(DeviceMaterials, AxialSpWithoutTensileStiffnessReloadsAtZeroForce) {
+    const auto material = make("AxialSp 1 1000 10 -50");
+    for (const double strain : {0.01, -0.08, -0.05, 0.01}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    EXPECT_EQ(material->getStress(), 0);
+    EXPECT_EQ(material->getTangent(), 0);
+    material->setTrialStrain(-0.05);
+    EXPECT_NEAR(material->getStress(), -20, 1e-12);
+    EXPECT_EQ(material->getTangent(), 1000);
+    material->setTrialStrain(-0.1);
+    EXPECT_NEAR(material->getStress(), -50, 1e-12);
+}
+
+TEST_F(DeviceMaterials, AxialSpWarnsOfValuesOutOfRangeAndPrintsItsParameters) {
+    ErrorCapture warnings;
+    const AxialSp outOfRange(1, {.sce = 1000, .fty = -1, .fcy = -50, .fcr = -60});
+    EXPECT_TRUE(warnings.contains("WARNING invalid fty\nfty>=0\nuniaxialMaterial AxialSp: 1\n"));
+    EXPECT_TRUE(warnings.contains("WARNING invalid fcr\n0<=fcr<=1\nuniaxialMaterial AxialSp: 1\n"));
+    EXPECT_FALSE(warnings.contains("invalid bte"));
+
+    const auto material = make("AxialSp 1 1000 10 -50 0.1 0.05 0.01 -20");
+    const ErrorCapture printed;
+    material->Print(theErrorStream, 0);
+    EXPECT_EQ(printed.text(), "AxialSp : 1\n    sce : 1000\n    fty : 10\n    fcy : -50\n"
+                              "    bte : 0.1\n    bty : 0.05\n    bcy : 0.01\n    fcr : -20\n");
 }
 
 } // namespace
