@@ -159,28 +159,31 @@ Vec2 TripleFrictionPendulum::sliderForce(int index, const Vec2& u, const Slider&
     return F;
 }
 
-bool TripleFrictionPendulum::solveSlider(int index, const Vec2& dq, const Vec2& target,
-                                         double tolAbs) {
+bool TripleFrictionPendulum::solveSlider(int index, const Vec2& target, double tolAbs) {
     const auto n = static_cast<std::size_t>(index);
     Slider& slider = trial.sliders[n];
     slider.up = start[n].up;
     slider.alpha = start[n].alpha;
+    // Newton's method from anywhere else can cycle across the sticking band, where the element
+    // is far stiffer than on the sliding branches to either side. Without the displacement
+    // limit the deformation that carries the target is explicit, so start there: past the limit
+    // the force only grows faster, and the iterations come back to it from outside.
+    const Vec2 relative = target - start[n].alpha;
+    const double size = norm(relative), mu = trial.mu[n];
+    Vec2 u = start[n].up + (1 / k0) * target;
+    if (size > mu)
+        u = u + ((size - mu) / (kp[n] * size)) * relative;
     Mat2 flexibility;
-    if (!invert(slider.k, flexibility))
-        return false;
-    Vec2 delta = flexibility * dq;
-    int pass = 1;
-    while (true) {
-        const Vec2 u = slider.u + delta;
+    for (int pass = 1; pass <= maxIter; ++pass) {
         const Vec2 force = sliderForce(index, u, start[n], slider);
         if (!invert(slider.k, flexibility))
             return false;
-        delta = flexibility * (target - force);
-        ++pass;
-        if (norm(delta) <= 0.01 * tolAbs || pass > maxIter)
-            break;
+        const Vec2 delta = flexibility * (target - force);
+        if (norm(delta) <= 0.01 * tolAbs)
+            return true;
+        u = u + delta;
     }
-    return pass <= maxIter;
+    return false;
 }
 
 bool TripleFrictionPendulum::solveSeries(const Vec2& e, const Vec2& delta, double tolAbs) {
@@ -188,16 +191,37 @@ bool TripleFrictionPendulum::solveSeries(const Vec2& e, const Vec2& delta, doubl
         trial.sliders[n].up = start[n].up;
         trial.sliders[n].alpha = start[n].alpha;
     }
+    const Vec2 goal = e + delta;
+    const auto solveFor = [&](const Vec2& target, Vec2& residual) {
+        for (int n = 0; n < 3; ++n)
+            if (!solveSlider(n, target, tolAbs))
+                return false;
+        residual = goal - (trial.sliders[0].u + trial.sliders[1].u + trial.sliders[2].u);
+        return true;
+    };
+    // The deformation of the chain grows slowly with its force while the elements stick, fast
+    // while they slide and slowly again past their limits, so a full Newton step can overshoot
+    // back and forth for ever. A step that does not reduce the residual is halved.
+    constexpr int lastCut = 30;
     Vec2 s = delta;
     int pass = 1;
     while (true) {
         const Vec2 dq = trial.kb * s;
-        const Vec2 target = trial.qb + dq;
-        for (int n = 0; n < 3; ++n)
-            if (!solveSlider(n, dq, target, tolAbs))
+        const double before = norm(s);
+        Vec2 target = trial.qb + dq, residual;
+        if (!solveFor(target, residual))
+            return false;
+        double step = 1;
+        for (int cut = 0; cut < lastCut && norm(residual) > tolAbs &&
+                          norm(residual) > (1 - 1e-4 * step) * before;
+             ++cut) {
+            step *= 0.5;
+            target = trial.qb + step * dq;
+            if (!solveFor(target, residual))
                 return false;
+        }
         trial.qb = target;
-        s = (e + delta) - (trial.sliders[0].u + trial.sliders[1].u + trial.sliders[2].u);
+        s = residual;
         if (!series({trial.sliders[0].k, trial.sliders[1].k, trial.sliders[2].k}, trial.kb))
             return false;
         ++pass;

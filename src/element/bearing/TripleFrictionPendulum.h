@@ -77,7 +77,8 @@ private:
     void derive();
     /// The force and tangent of element N at deformation u, from the sub-step start `start`.
     Vec2 sliderForce(int n, const Vec2& u, const Slider& start, Slider& result) const;
-    bool solveSlider(int n, const Vec2& dq, const Vec2& target, double tolAbs);
+    /// The deformation of element N that carries the force `target`, from its sub-step start.
+    bool solveSlider(int n, const Vec2& target, double tolAbs);
     bool solveSeries(const Vec2& e, const Vec2& delta, double tolAbs);
     double loadScale() const;
 

@@ -261,7 +261,7 @@ const ElementRow rows[] = {
                "frictionModel Coulomb 3 0.1; node 1 0 0 0; node 2 0 0 0.5; "
                "element TripleFrictionPendulum 1 1 2 1 2 3 0.4 2 3 0.2 0.3 0.3 1000 0.001 1e5 "
                "1e3 0.1 1e-6",
-     .amplitude = 0.01,
+     .amplitude = 0.1,
      .rigid = ElementRow::Rigid::Translation,
      // The moments depend on the offset and the height, which the tangent leaves out.
      .tangent = Tangent::Unchecked,

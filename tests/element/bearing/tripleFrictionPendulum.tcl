@@ -2,12 +2,13 @@ package require check
 package require statics
 
 # mu = 0.02, 0.05, 0.1; L = 0.4, 2, 3; W = 1000 and uy = 0.001, so k0 = 3 mu1 / uy = 60. Node 2 is
-# 0.5 above node 1 and pressed down by 1000 through kvc = 1e6.
-proc pendulum {} {
+# 0.5 above node 1 and pressed down by 1000 through kvc = 1e6; it moves along X, and along Y too
+# when asked.
+proc pendulum {{alongY 0}} {
     model basic -ndm 3 -ndf 6
     node 1 0 0 0; node 2 0 0 0.5
     fix 1 1 1 1 1 1 1
-    fix 2 0 1 0 1 1 1
+    fix 2 0 [expr {!$alongY}] 0 1 1 1
     frictionModel Coulomb 1 0.02
     frictionModel Coulomb 2 0.05
     frictionModel Coulomb 3 0.1
@@ -34,6 +35,17 @@ scenario "a monotonic push follows the series model of three elastic-plastic sli
     drive 2 3 [lrepeat [llength $us] -0.001]
     set forces [answersOver [llength $us] {lindex [eleResponse 1 force] 6}]
     near $forces [lmap q $qs {expr {1000 * $q}}] 1e-6
+}
+
+scenario "one increment fifty times the yield displacement, along both axes, lands on the series model" {
+    # Out to a force of 0.07 per unit load, past two of the three coefficients, along (0.6, 0.8),
+    # and back to the mirror point in one more step, which by symmetry takes the force to -0.07.
+    pendulum 1
+    set u [seriesDisp 0.07]
+    drive 2 1 [list [expr {0.6 * $u}] [expr {-0.6 * $u}]]
+    drive 2 2 [list [expr {0.8 * $u}] [expr {-0.8 * $u}]]
+    drive 2 3 {-0.001 -0.001}
+    near [answersOver 2 {lrange [eleResponse 1 force] 6 7}] {42 56 -42 -56} 1e-6
 }
 
 scenario "while all three stick the tangent is k0/3 per unit load, and moments balance the shears" {
