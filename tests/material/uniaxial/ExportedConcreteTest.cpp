@@ -134,4 +134,34 @@ TEST(ExportedConcrete, DeepUnloadingSetsThePlasticStrainAndTargetAndReloadingRej
     EXPECT_LT(host.stress(), 0);
 }
 
+TEST(ExportedConcrete, AReversalFarAlongTheReloadingLineCountsACycleThatReturningUndoes) {
+    Host host;
+    host.start();
+    host.strainTo(-0.005, 50);
+    host.strainTo(0.001);
+    host.strainTo(-0.0045, 20);
+    ASSERT_EQ(host.branch(), 4);
+    const double plastic = host.real[8], targetStrain = host.real[5], target = host.real[9];
+    const double ratio = (host.strain() - plastic) / (targetStrain - plastic);
+    ASSERT_GE(ratio, 0.7);
+    host.call(2, 0.0001);
+    EXPECT_EQ(host.integer[1], 2); // cycle count
+    EXPECT_EQ(host.integer[3], 1); // the count before
+    EXPECT_EQ(host.real[14], plastic);
+    EXPECT_EQ(host.real[15], target);
+    const double rest = static_cast<double>(0.2f) * (1 - ratio);
+    const double w = static_cast<double>(0.945f) + rest;
+    EXPECT_DOUBLE_EQ(host.real[8], w * plastic + (1 - w) * targetStrain);
+    EXPECT_DOUBLE_EQ(host.real[9], target * (rest + static_cast<double>(0.945f)));
+
+    host.call(2, -0.00005); // back along the unloading parabola
+    EXPECT_EQ(host.branch(), 6);
+    host.call(2, -0.0001); // past the reversal: the cycle is taken back, the line goes on
+    EXPECT_EQ(host.branch(), 4);
+    EXPECT_EQ(host.integer[1], 1);
+    EXPECT_EQ(host.real[8], plastic);
+    EXPECT_EQ(host.real[9], target);
+    EXPECT_NEAR(host.stress(), target + host.real[10] * (host.strain() - targetStrain), 1e-12);
+}
+
 } // namespace

@@ -195,7 +195,7 @@ struct Law {
         const int cycle = ++k(2);
         r(15) = plasticStrain();
         r(16) = targetStress();
-        const double rest = 0.2 * (1 - std::min(1.0, ratio));
+        const double rest = fifth * (1 - std::min(1.0, ratio));
         const double a = (cycle <= 2 ? earlyCycles : laterCycles(cycle)) + rest;
         const double w = targetStrain() > -strainSmall ? 1 : std::min(1.0, a);
         plasticStrain() = w * plasticStrain() + (1 - w) * targetStrain();
