@@ -50,12 +50,16 @@ ImkBackbone::Result ImkBackbone::at(double& def) const {
     return result;
 }
 
-double deteriorationParameter(double energy, double capacityLeft, double exponent) {
+double uncappedDeteriorationParameter(double energy, double capacityLeft, double exponent) {
     if (capacityLeft <= 0)
         return 1;
     if (energy <= 0)
         return 0;
-    return std::min(1.0, std::pow(energy / capacityLeft, exponent));
+    return std::pow(energy / capacityLeft, exponent);
+}
+
+double deteriorationParameter(double energy, double capacityLeft, double exponent) {
+    return std::min(1.0, uncappedDeteriorationParameter(energy, capacityLeft, exponent));
 }
 
 } // namespace velmora

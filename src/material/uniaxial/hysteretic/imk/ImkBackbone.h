@@ -19,9 +19,12 @@ struct LinePoint {
 };
 LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2);
 
-/// A cyclic deterioration parameter (energy / capacityLeft)^exponent, at most 1: 0 while the
-/// energy is not positive (it is negative just after a zero-force crossing), 1 once the capacity is
-/// used up, so that a non-integer exponent never meets a negative base.
+/// A cyclic deterioration parameter (energy / capacityLeft)^exponent: 0 while the energy is not
+/// positive (it is negative just after a zero-force crossing), 1 once the capacity is used up, so
+/// that a non-integer exponent never meets a negative base. Not cut at 1.
+double uncappedDeteriorationParameter(double energy, double capacityLeft, double exponent);
+
+/// The same, at most 1.
 double deteriorationParameter(double energy, double capacityLeft, double exponent);
 
 /// One side of the modified Ibarra-Medina-Krawinkler backbone: elastic up to the yield strength,

@@ -16,11 +16,7 @@ constexpr double tiny = 1e-10;
 /// The unloading-stiffness parameter: not cut at 1, but 0 while the excursion has no energy left
 /// after the elastic part and 1 once the capacity is used up.
 double unloadingParameter(double energy, double capacityLeft, double exponent, bool usedUp) {
-    if (usedUp || capacityLeft <= 0)
-        return 1;
-    if (energy <= 0)
-        return 0;
-    return std::pow(energy / capacityLeft, exponent);
+    return usedUp ? 1 : uncappedDeteriorationParameter(energy, capacityLeft, exponent);
 }
 
 } // namespace

@@ -155,11 +155,8 @@ void ModIMKPinchingModel<Law>::degradeUnloading(double cap, double opposite) {
     const double dissipated = t.Etotal - elastic;
     // 0 while the excursion has no energy beyond the elastic part, which keeps a fractional
     // exponent away from a negative base.
-    double betaK = 0;
-    if (dissipated >= t.EtK || cap <= 0)
-        betaK = 1;
-    else if (t.Eexc - elastic > 0)
-        betaK = std::pow((t.Eexc - elastic) / cap, p.Ck);
+    const double betaK =
+        dissipated >= t.EtK ? 1 : uncappedDeteriorationParameter(t.Eexc - elastic, cap, p.Ck);
     t.kFactor *= 1 - betaK;
     t.Kunload = amplification().modify(t.kFactor) * t.KeMod;
     const double peakToPeak = (t.Fmax_pos - t.Fmin_neg) / (t.dmax_pos - t.dmin_neg);
@@ -295,9 +292,10 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     } else {
         // 0 while the excursion's energy is not positive (just after a zero-force crossing).
         const auto factor = [&t](double lamda, double reference, double exponent) {
-            if (lamda == 0 || t.Eexc <= 0)
+            if (lamda == 0)
                 return 0.0;
-            const double beta = std::pow(t.Eexc / (reference - t.Etotal), exponent);
+            const double beta =
+                uncappedDeteriorationParameter(t.Eexc, reference - t.Etotal, exponent);
             if (std::abs(beta) < 1)
                 return beta;
             t.failed = 1;
