@@ -538,7 +538,7 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     const StiffnessAmplification n = amplification();
     const double kel = t.elasticStiffness;
     t.elasticEnergy = stress * stress / (2 * t.unloadingStiffness);
-    const double energy = (c.stress + stress) * 0.5 * increment;
+    const double energy = stepEnergy(c.stress, stress, increment);
     t.energyExcursion += energy;
     t.energyTotal += energy;
     t.stiffnessFactor *= 1 - betaK;

@@ -19,6 +19,12 @@ struct LinePoint {
 };
 LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2);
 
+/// The energy a step dissipates from the committed force to the new one over `increment`, by the
+/// trapezoid rule; no elastic part is removed.
+inline double stepEnergy(double committedForce, double force, double increment) {
+    return (committedForce + force) * 0.5 * increment;
+}
+
 /// A cyclic deterioration parameter (energy / capacityLeft)^exponent: 0 while the energy is not
 /// positive (it is negative just after a zero-force crossing), 1 once the capacity is used up, so
 /// that a non-integer exponent never meets a negative base. Not cut at 1.

@@ -332,7 +332,7 @@ void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
     const StiffnessAmplification n = amplification();
     const double kel = t.KeMod;
     t.Eel = stress * stress / (2 * t.Kunload);
-    const double energy = (c.stress + stress) * 0.5 * increment;
+    const double energy = stepEnergy(c.stress, stress, increment);
     t.Etotal += energy;
     t.Eexc += energy;
     if (c.stress * stress < 0 && ((c.stress > 0 && t.Fy_pos / kel < t.dmax_pos) ||

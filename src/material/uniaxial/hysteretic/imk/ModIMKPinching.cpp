@@ -274,7 +274,7 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     const StiffnessAmplification n = amplification();
     const double kel = t.KeMod;
     t.halfCycle = 0;
-    const double energy = (c.stress + stress) * 0.5 * increment;
+    const double energy = stepEnergy(c.stress, stress, increment);
     t.Etotal += energy;
     t.Eexc += energy;
     if (!(c.stress * stress < 0 && ((c.stress > 0 && t.dmax_pos > t.Fy_pos / kel) ||
