@@ -143,6 +143,19 @@ inline constexpr QuadraturePoint gauss3x3[] = {
     {{0, -g3}, w3centre* w3}, {{0, 0}, w3centre* w3centre}, {{0, g3}, w3centre* w3},
     {{g3, -g3}, w3* w3},      {{g3, 0}, w3* w3centre},      {{g3, g3}, w3* w3}};
 
+/// The 3 x 3 x 3 Gauss points in the order of `brickNodes`: each at √0.6 times its node.
+inline constexpr auto gauss3x3x3ByNodes = [] {
+    std::array<QuadraturePoint, maxBrickNodes> rule{};
+    for (int p = 0; p < maxBrickNodes; ++p) {
+        rule[p].weight = 1;
+        for (int k = 0; k < 3; ++k) {
+            rule[p].position[k] = brickNodes[p][k] * g3;
+            rule[p].weight *= brickNodes[p][k] == 0 ? w3centre : w3;
+        }
+    }
+    return rule;
+}();
+
 } // namespace quadrature
 
 /// The positions of a shape's nodes, a column for each.

@@ -7,28 +7,11 @@
 
 namespace velmora {
 
-namespace {
-
-/// The 3 x 3 x 3 Gauss points in the order of `brickNodes`: each at √0.6 times its node.
-constexpr auto gaussCubeByNodes = [] {
-    std::array<QuadraturePoint, maxBrickNodes> rule{};
-    for (int p = 0; p < maxBrickNodes; ++p) {
-        rule[p].weight = 1;
-        for (int k = 0; k < 3; ++k) {
-            rule[p].position[k] = brickNodes[p][k] * quadrature::g3;
-            rule[p].weight *= brickNodes[p][k] == 0 ? quadrature::w3centre : quadrature::w3;
-        }
-    }
-    return rule;
-}();
-
-} // namespace
-
 Twenty_Node_Brick::Twenty_Node_Brick(int tag, const NodeTags& nodeTags, const NDMaterial& material,
                                      const Vec3& bodyForce)
     : ContinuumElement(tag, classTag, nodeTags,
-                       std::make_unique<Isoparametric<Hex20, gaussCubeByNodes>>(), Mass::Consistent,
-                       bodyForce) {
+                       std::make_unique<Isoparametric<Hex20, quadrature::gauss3x3x3ByNodes>>(),
+                       Mass::Consistent, bodyForce) {
     if (!copyMaterial(material, "ThreeDimensional"))
         fatalError("Twenty_Node_Brick::constructor - failed to get a material of type: "
                    "ThreeDimensional\n");

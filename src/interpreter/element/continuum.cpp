@@ -12,6 +12,7 @@
 #include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/continuum/up/NineFourNodeQuadUP.h"
+#include "element/continuum/up/TwentyEightNodeBrickUP.h"
 #include "interpreter/Banner.h"
 #include "interpreter/element/ElementType.h"
 #include "interpreter/model/TclModelBuilder.h"
@@ -229,6 +230,32 @@ void TclModelBuilder_addBrickUP(Arguments& args) {
                    refusedByDomain);
 }
 
+void TclModelBuilder_addTwentyEightNodeBrickUP(Arguments& args) {
+    args.check(args.ndm() == 3, "WARNING -- model dimensions and/or nodal DOF not compatible with "
+                                "20_8_BrickUP element\n");
+    int tag = 0;
+    std::array<const char*, 20> labels;
+    labels.fill("Node number");
+    const auto nodes = readTagAndNodes(args, "20_8_BrickUP", 27,
+                                       "N1? N2? N3? N4? N5? N6? N7? N8? N9? N10? N11? N12? N13? "
+                                       "N14? N15? N16? N17? N18? N19? N20? matTag? bulk? rhof? "
+                                       "perm_x? perm_y? perm_z? <b1? b2? b3?>",
+                                       labels, tag);
+    PoreFluid fluid;
+    const int matTag = args.integer("WARNING invalid matID\n");
+    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
+    fluid.rho = args.real("WARNING invalid fluid mass density\n");
+    fluid.permeability[0] = args.real("WARNING invalid permeability_x\n");
+    fluid.permeability[1] = args.real("WARNING invalid permeability_y\n");
+    fluid.permeability[2] = args.real("WARNING invalid permeability_z\n");
+    const Vec3 bodyForce = readBodyForce(args, 3);
+    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
+    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    addElement(args,
+               std::make_unique<TwentyEightNodeBrickUP>(tag, nodes, material, fluid, bodyForce),
+               refusedByDomain);
+}
+
 void TclModelBuilder_addTwentyNodeBrick(Arguments& args) {
     args.check(args.ndm() == 3, "WARNING -- model dimensions and/or nodal DOF not compatible with "
                                 "20NodeBrick element\n");
@@ -336,6 +363,7 @@ std::span<const ElementType> continuumTypes() {
         {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"},
          TclModelBuilder_addBrick},
         {{"brickUP", "bbarBrickUP"}, TclModelBuilder_addBrickUP},
+        {{"20_8_BrickUP"}, TclModelBuilder_addTwentyEightNodeBrickUP},
         {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick},
     };
     return types;

@@ -12,6 +12,7 @@
 #include "element/continuum/up/BrickUP.h"
 #include "element/continuum/up/FourNodeQuadUP.h"
 #include "element/continuum/up/NineFourNodeQuadUP.h"
+#include "element/continuum/up/TwentyEightNodeBrickUP.h"
 #include "element/shell/ShellDKGQ.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/shell/ShellMITC9.h"
@@ -31,6 +32,7 @@ ClassTable continuumElementClasses() {
         blank<BBarFourNodeQuadUP>(),
         blank<BrickUP>(),
         blank<NineFourNodeQuadUP>(),
+        blank<TwentyEightNodeBrickUP>(),
         blank<BBarBrickUP>(),
         blank<Brick>(),
         blank<BbarBrick>(),

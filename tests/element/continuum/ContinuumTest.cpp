@@ -206,6 +206,24 @@ std::vector<ElementRow> rows() {
     twenty.script.back() = '2';
     twenty.totalMass = 0;
     all.push_back(twenty);
+    // The same frustum, its corners with the pore pressure.
+    for (const char* material : {"1", "2"}) {
+        const bool elastic = material == std::string("1");
+        ElementRow up = solid("", "", elastic ? 14 : 0);
+        up.name = elastic ? "ElasticTwentyEightNodeBrickUP" : "PlasticTwentyEightNodeBrickUP";
+        up.ndf = 4;
+        up.script = materials + brickNodes +
+                    "node 9 1 0 0 -ndf 3; node 10 2 1 0 -ndf 3; node 11 1 2 0 -ndf 3\n"
+                    "node 12 0 1 0 -ndf 3; node 13 1.5 0.3 3 -ndf 3; node 14 2 0.8 3 -ndf 3\n"
+                    "node 15 1.5 1.3 3 -ndf 3; node 16 1 0.8 3 -ndf 3\n"
+                    "node 17 0.5 0.15 1.5 -ndf 3; node 18 2 0.15 1.5 -ndf 3\n"
+                    "node 19 2 1.65 1.5 -ndf 3; node 20 0.5 1.65 1.5 -ndf 3\n"
+                    "element 20_8_BrickUP 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 " +
+                    material + " 2.2 1.5 0.01 0.02 0.03";
+        up.hasRotations = false;
+        up.undampedMassDOF = 3;
+        all.push_back(up);
+    }
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");

@@ -171,3 +171,54 @@ scenario "a column of 9_4_QuadUP consolidates as Terzaghi says, in pressure and 
         near [lmap tag {2000 2001 2002} {nodeDisp $tag 2}] [lrepeat 3 [expr {-[degree $t]}]] 0.02
     }
 }
+
+# The column of `brickColumn` in ten twenty-node u-p bricks: corners `100 level + 1..4`, the
+# middles of the horizontal edges `100 level + 5..8` and of the vertical ones `100 level + 51..54`.
+scenario "a column of 20_8_BrickUP consolidates as Terzaghi says, in pressure and in settlement" {
+    model basic -ndm 3 -ndf 4
+    nDMaterial ElasticIsotropic 1 1 0
+    for {set level 0} {$level <= 10} {incr level} {
+        set z [expr {$level / 10.0}]
+        set bottom [expr {$level == 0}]
+        foreach {k x y} {1 0 0  2 0.1 0  3 0.1 0.1  4 0 0.1} {
+            node [expr {100 * $level + $k}] $x $y $z
+            fix [expr {100 * $level + $k}] 1 1 $bottom [expr {$level == 10}]
+        }
+        foreach {k x y} {5 0.05 0  6 0.1 0.05  7 0.05 0.1  8 0 0.05} {
+            node [expr {100 * $level + $k}] $x $y $z -ndf 3
+            fix [expr {100 * $level + $k}] 1 1 $bottom
+        }
+        if {$level < 10} {
+            foreach {k x y} {51 0 0  52 0.1 0  53 0.1 0.1  54 0 0.1} {
+                node [expr {100 * $level + $k}] $x $y [expr {$z + 0.05}] -ndf 3
+                fix [expr {100 * $level + $k}] 1 1 0
+            }
+        }
+        if {$level > 0} {
+            set a [expr {100 * ($level - 1)}]
+            set b [expr {100 * $level}]
+            element 20_8_BrickUP $level {*}[lmap k {1 2 3 4} {expr {$a + $k}}] \
+                {*}[lmap k {1 2 3 4} {expr {$b + $k}}] {*}[lmap k {5 6 7 8} {expr {$a + $k}}] \
+                {*}[lmap k {5 6 7 8} {expr {$b + $k}}] {*}[lmap k {51 52 53 54} {expr {$a + $k}}] \
+                1 1e10 1 1 1 1
+        }
+    }
+    # The unit pressure on the top face of 0.1 by 0.1: -1/12 of its area at the corners, 1/3 at
+    # the middles of the edges.
+    pattern Plain 1 Constant {
+        foreach k {1 2 3 4} {load [expr {1000 + $k}] 0 0 [expr {0.01 / 12}] 0}
+        foreach k {5 6 7 8} {load [expr {1000 + $k}] 0 0 [expr {-0.01 / 3}]}
+    }
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    foreach t {0.05 0.2 0.5} {
+        equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
+        near [lmap tag {1 2 3 4} {nodeVel $tag 4}] [lrepeat 4 [terzaghi 1 $t]] 0.02
+        near [lmap tag {1001 1002 1005 1006} {nodeDisp $tag 3}] [lrepeat 4 [expr {-[degree $t]}]] 0.02
+    }
+}
