@@ -180,3 +180,18 @@ setup {
 }
 
 valid element 20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1 0 0 -9.8
+
+setup {
+    model basic -ndm 3 -ndf 4
+    nDMaterial ElasticIsotropic 1 300 0.25 2
+    set tag 0
+    foreach z {0 2} {
+        foreach {x y} {0 0  2 0  2 2  0 2} {node [incr tag] $x $y $z}
+    }
+    foreach {x y z} {1 0 0  2 1 0  1 2 0  0 1 0  1 0 2  2 1 2  1 2 2  0 1 2  0 0 1  2 0 1  2 2 1  0 2 1} {
+        node [incr tag] $x $y $z -ndf 3
+    }
+}
+afterwards useModel
+
+valid element 20_8_BrickUP 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
