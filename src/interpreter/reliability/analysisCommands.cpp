@@ -7,6 +7,7 @@
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
+#include "reliability/sampling/GFunVisualizationAnalysis.h"
 #include "reliability/sampling/ImportanceSamplingAnalysis.h"
 #include "reliability/sampling/MonteCarloResponseAnalysis.h"
 #include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <optional>
 #include <tcl.h>
+#include <vector>
 
 namespace velmora {
 
@@ -61,6 +63,164 @@ void runFOSMAnalysisCommand(Arguments& args) {
         slots.theGradientEvaluator, std::string(args[1]));
     args.check(analysis->analyze() >= 0, "ERROR: the FOSM analysis could not be run \n");
     slots.theFOSMAnalysis = std::move(analysis);
+}
+
+/// The whitespace-separated numbers of a file, up to the first that does not read; empty after
+/// a message when the file cannot be opened.
+std::optional<std::vector<double>> readNumbers(const std::string& fileName) {
+    std::ifstream file(fileName);
+    if (!file) {
+        report("File ", fileName, " could not be opened. ", "\n");
+        return std::nullopt;
+    }
+    std::vector<double> numbers;
+    for (double value; file >> value;)
+        numbers.push_back(value);
+    return numbers;
+}
+
+void runGFunVizAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theGFunVisualizationAnalysis.reset();
+    args.check(commands.checkReliabilityInput() == 0);
+    args.check(slots.theGFunEvaluator != nullptr,
+               "Need theGFunEvaluator before a GFunVisualizationAnalysis can be created", "\n");
+    args.check(slots.theProbabilityTransformation != nullptr,
+               "Need theProbabilityTransformation before a GFunVisualizationAnalysis can be "
+               "created",
+               "\n");
+    args.check(args.size() > 2, "ERROR: Some input is missing to the visualization analysis.",
+               "\n");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    const int n = domain.getNumberOfRandomVariables();
+    int space = 0, funSurf = 0, axes = 0, dirType = 0, convResults = 0, rvDir = 0, numPts = 0;
+    std::string convFileName;
+    Vector axesInfo, direction;
+    Matrix points;
+    const char* invalid = "ERROR: Invalid input to visualization analysis. ";
+    for (args.seek(2); args.more();) {
+        if (args.accept("-convResults")) {
+            convResults = 1;
+            convFileName = std::string(args.word(
+                "ERROR: No file name found for visualization of convergence results. ", "\n"));
+        } else if (args.accept("-space")) {
+            const std::string_view word = args.word(invalid, "\n");
+            if (word == "X" || word == "x")
+                space = 1;
+            else if (word == "Y" || word == "y")
+                space = 2;
+            else
+                args.fail(invalid, "\n");
+        } else if (args.accept("-funSurf")) {
+            const std::string_view word = args.word(invalid, "\n");
+            if (word == "function")
+                funSurf = 1;
+            else if (word == "surface")
+                funSurf = 2;
+            else
+                args.fail(invalid, "\n");
+        } else if (args.accept("-dir")) {
+            if (args.accept("rv")) {
+                dirType = 1;
+                rvDir =
+                    args.integer("ERROR: invalid input: rvDir  in theGFunVisualizationAnalysis \n");
+            } else if (args.accept("file")) {
+                dirType = 2;
+                const std::string fileName(args.word(invalid, "\n"));
+                const std::optional<std::vector<double>> numbers = readNumbers(fileName);
+                args.check(numbers.has_value());
+                args.check(!numbers->empty(),
+                           "ERROR: No entries in the direction file read by visualization "
+                           "analysis!",
+                           "\n");
+                args.check(static_cast<int>(numbers->size()) == n,
+                           "ERROR: Wrong number of entries in the the file ", fileName, "\n");
+                direction = Vector(n);
+                for (int i = 0; i < n; ++i)
+                    direction(i) = (*numbers)[static_cast<std::size_t>(i)];
+            } else {
+                args.fail(invalid, "\n");
+            }
+        } else if (args.accept("-coords1") || args.accept("-coords2")) {
+            const bool two = args.previous() == "-coords2";
+            axes = two ? 2 : 1;
+            axesInfo = Vector(two ? 8 : 4);
+            for (int axis = 0; axis < (two ? 2 : 1); ++axis) {
+                const std::string k = std::to_string(axis + 1);
+                const std::string prefix = "ERROR: invalid input: ";
+                const std::string suffix = " in theGFunVisualizationAnalysis \n";
+                axesInfo(4 * axis) = args.integer(prefix + "rv" + k + " " + suffix);
+                axesInfo(4 * axis + 1) = args.real(prefix + "from" + k + suffix);
+                axesInfo(4 * axis + 2) = args.real(prefix + "to" + k + suffix);
+                axesInfo(4 * axis + 3) = args.integer(prefix + "numPts" + k + suffix);
+            }
+        } else if (args.accept("-file")) {
+            axes = 3;
+            const std::string fileName(args.word(invalid, "\n"));
+            const std::optional<std::vector<double>> numbers = readNumbers(fileName);
+            args.check(numbers.has_value());
+            args.check(!numbers->empty(),
+                       "ERROR: No entries in the file read by visualization analysis!", "\n");
+            args.check(n > 0 && numbers->size() % static_cast<std::size_t>(n) == 0,
+                       "ERROR: Wrong number of entries in the the file ", fileName, "\n");
+            const int columns = static_cast<int>(numbers->size()) / n;
+            points = Matrix(n, columns);
+            for (int c = 0; c < columns; ++c)
+                for (int r = 0; r < n; ++r)
+                    points(r, c) = (*numbers)[static_cast<std::size_t>(c * n + r)];
+            numPts =
+                args.integer("ERROR: invalid input: numPts  in theGFunVisualizationAnalysis \n");
+        } else if (args.accept("-zeroFindingAlgorithm")) {
+            args.accept("safeguardedZeroFinding");
+        } else {
+            args.fail("ERROR: invalid input to theGFunVisualizationAnalysis.", "\n");
+        }
+    }
+    args.check(space != 0 && funSurf != 0 && axes != 0,
+               "ERROR: Some input is missing to the visualization analysis.", "\n");
+    args.check(!(dirType == 0 && funSurf == 2),
+               "A direction is needed for visualization of the limit-state surface.", "\n");
+    auto analysis = std::make_shared<GFunVisualizationAnalysis>(
+        domain, commands.getStructuralDomain(), slots.theGFunEvaluator,
+        slots.theProbabilityTransformation, std::string(args[1]), convFileName, convResults, space,
+        funSurf, axes, dirType);
+    slots.theGFunVisualizationAnalysis = analysis;
+    if (dirType == 1)
+        analysis->setDirection(rvDir);
+    else if (dirType == 2)
+        analysis->setDirection(direction);
+    if (axes == 3) {
+        analysis->setAxes(points);
+        analysis->setNumPoints(numPts);
+    } else {
+        analysis->setAxes(axesInfo);
+    }
+    if (convResults == 1) {
+        args.check(slots.theGradientEvaluator != nullptr,
+                   "Need theGradientEvaluator before this GFunVisualizationAnalysis can be "
+                   "created",
+                   "\n");
+        args.check(slots.theMeritFunctionCheck != nullptr,
+                   "Need theMeritFunctionCheck before this GFunVisualizationAnalysis can be "
+                   "created",
+                   "\n");
+        args.check(slots.theReliabilityConvergenceCheck != nullptr,
+                   "Need theReliabilityConvergenceCheck before this GFunVisualizationAnalysis "
+                   "can be created",
+                   "\n");
+        analysis->setGradientEvaluator(slots.theGradientEvaluator);
+        analysis->setMeritFunctionCheck(slots.theMeritFunctionCheck);
+        analysis->setReliabilityConvergenceCheck(slots.theReliabilityConvergenceCheck);
+    }
+    if (funSurf == 2) {
+        args.check(slots.theRootFindingAlgorithm != nullptr,
+                   "Need theRootFindingAlgorithm before this GFunVisualizationAnalysis can be "
+                   "created",
+                   "\n");
+        analysis->setRootFindingAlgorithm(slots.theRootFindingAlgorithm);
+    }
+    analysis->analyze();
 }
 
 void runSORMAnalysisCommand(Arguments& args) {
@@ -371,6 +531,7 @@ Commands timeInvariantAnalysisCommands() {
     static const Command commands[] = {
         {"runFORMAnalysis", runFORMAnalysisCommand},
         {"runFOSMAnalysis", runFOSMAnalysisCommand},
+        {"runGFunVizAnalysis", runGFunVizAnalysisCommand},
         {"runSORMAnalysis", runSORMAnalysisCommand},
         {"runSystemAnalysis", runSystemAnalysisCommand},
         {"runImportanceSamplingAnalysis", runImportanceSamplingAnalysisCommand},

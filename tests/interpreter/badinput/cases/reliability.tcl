@@ -148,6 +148,8 @@ valid findDesignPoint StepSearch -maxNumIter 50 -printAllPointsX points.out
 refused findDesignPoint NewStepSearch
 valid runFORMAnalysis form.out -relSens 1
 valid runFOSMAnalysis fosm.out
+# The point count is the length of the run, which the user chooses.
+valid -keep {10} runGFunVizAnalysis viz.out -space X -funSurf function -coords1 1 -1 1 3
 valid hessianEvaluator FiniteDifference -pert 1000 -check
 refused hessianEvaluator SQP_BFGS
 valid printReliability 1
