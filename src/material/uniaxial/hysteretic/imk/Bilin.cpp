@@ -571,8 +571,7 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     if (increment >= 0) {
         const double share = p.PDPlus;
         const double residual = p.KPos * p.My_pos;
-        t.yieldStrengthPos *= 1 - share * betaS;
-        t.hardeningRatioPos = n.modify((1 - share * betaS) * n.unmodify(t.hardeningRatioPos));
+        deteriorateStrength(t.yieldStrengthPos, t.hardeningRatioPos, share * betaS, n);
         t.capInterceptPos *= 1 - share * betaD;
         if (t.yieldStrengthPos <= residual) {
             t.yieldStrengthPos = t.capInterceptPos = residual;
@@ -606,8 +605,7 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     } else {
         const double share = p.PDNeg;
         const double residual = p.KNeg * p.My_neg;
-        t.yieldStrengthNeg *= 1 - share * betaS;
-        t.hardeningRatioNeg = n.modify((1 - share * betaS) * n.unmodify(t.hardeningRatioNeg));
+        deteriorateStrength(t.yieldStrengthNeg, t.hardeningRatioNeg, share * betaS, n);
         t.capInterceptNeg *= 1 - share * betaD;
         if (t.yieldStrengthNeg >= residual) {
             t.yieldStrengthNeg = t.capInterceptNeg = residual;

@@ -11,6 +11,14 @@ struct StiffnessAmplification {
     double unmodify(double ratio) const { return ratio * (1 + n) / (1 + n * ratio); }
 };
 
+/// Strength deterioration on one side: the yield strength keeps 1 - `loss` of itself, and so does
+/// the member's hardening ratio, which the spring's `hardeningRatio` stands for.
+inline void deteriorateStrength(double& yieldStrength, double& hardeningRatio, double loss,
+                                const StiffnessAmplification& n) {
+    yieldStrength *= 1 - loss;
+    hardeningRatio = n.modify((1 - loss) * n.unmodify(hardeningRatio));
+}
+
 /// Where the line through (x1, y1) with slope k1 meets the one through (x2, y2) with slope k2;
 /// parallel lines meet at no finite point.
 struct LinePoint {

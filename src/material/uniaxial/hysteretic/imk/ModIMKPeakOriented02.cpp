@@ -362,8 +362,7 @@ void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
 
     if (increment >= 0) {
         t.FcapAt0_pos *= 1 - p.DPos * betaD;
-        t.Fy_pos *= 1 - p.DPos * betaS;
-        t.alpha_pos = n.modify((1 - p.DPos * betaS) * n.unmodify(t.alpha_pos));
+        deteriorateStrength(t.Fy_pos, t.alpha_pos, p.DPos * betaS, n);
         moveMemberPeak(1, betaA);
         t.Ks_pos = kel * t.alpha_pos;
         const double kc = kel * t.alphaCap_pos;
@@ -372,8 +371,7 @@ void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
                      (t.Fy_pos / kel * t.Ks_pos + t.FcapAt0_pos - t.Fy_pos) / (t.Ks_pos - kc));
     } else {
         t.FcapAt0_neg *= 1 - p.DNeg * betaD;
-        t.Fy_neg *= 1 - p.DNeg * betaS;
-        t.alpha_neg = n.modify((1 - p.DNeg * betaS) * n.unmodify(t.alpha_neg));
+        deteriorateStrength(t.Fy_neg, t.alpha_neg, p.DNeg * betaS, n);
         moveMemberPeak(-1, betaA);
         t.Ks_neg = kel * t.alpha_neg;
         const double kc = kel * t.alphaCap_neg;

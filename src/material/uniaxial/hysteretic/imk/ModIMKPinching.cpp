@@ -321,10 +321,9 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     const auto outer = [positive](double a, double b) {
         return positive ? std::max(a, b) : std::min(a, b);
     };
-    fy *= 1 - D * betaS;
+    deteriorateStrength(fy, alpha, D * betaS, n);
     intercept *= 1 - D * betaD;
     pinch *= 1 - D * betaS;
-    alpha = n.modify((1 - D * betaS) * n.unmodify(alpha));
     const double a = n.unmodify(alpha);
     const double ac = n.unmodify(alphaCap);
     const double dcM =
