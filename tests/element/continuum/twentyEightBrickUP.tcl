@@ -68,6 +68,18 @@ scenario "a drained 20_8_BrickUP in an oedometer settles q/M" {
     near [lmap tag {5 6 7 8 13 14 15 16} {nodeDisp $tag 3}] [lrepeat 8 [expr {-1 / 360.0}]] 1e-12
 }
 
+scenario "gravity alone makes the pore pressure of a 20_8_BrickUP hydrostatic" {
+    cube 0
+    element 20_8_BrickUP 1 {*}$::cubeNodes 1 100 1 1 1 1 0 0 -9.8
+    # Drained at the top.
+    foreach tag {5 6 7 8} {fix $tag 0 0 0 1}
+    transient
+    # Damped, so that the start's jump in the pressure dies away.
+    integrator Newmark 0.6 0.3025
+    equal [analyze 100 1] 0
+    near [lmap tag {1 2 3 4} {nodeVel $tag 4}] [lrepeat 4 9.8] 1e-8
+}
+
 scenario "20_8_BrickUP describes its forces and prints itself" {
     cube
     recorder Element -xml forces.xml -ele 1 forces
