@@ -19,6 +19,14 @@ inline void deteriorateStrength(double& yieldStrength, double& hardeningRatio, d
     hardeningRatio = n.modify((1 - loss) * n.unmodify(hardeningRatio));
 }
 
+/// Unloading-stiffness deterioration at a reversal: the member's stiffness factor keeps 1 - `beta`
+/// of itself, and the spring unloads at the stiffness that factor gives it.
+inline double deteriorateUnloading(double& stiffnessFactor, double beta, double springStiffness,
+                                   const StiffnessAmplification& n) {
+    stiffnessFactor *= 1 - beta;
+    return n.modify(stiffnessFactor) * springStiffness;
+}
+
 /// Where the line through (x1, y1) with slope k1 meets the one through (x2, y2) with slope k2;
 /// parallel lines meet at no finite point.
 struct LinePoint {

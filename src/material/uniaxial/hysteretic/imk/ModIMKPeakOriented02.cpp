@@ -148,8 +148,7 @@ void ModIMKPeakOriented02::reverseToPositive() {
     if (p.Lk != 0) {
         const double betaK =
             unloadingParameter(t.Eexc - t.Eel, cap, p.Ck, t.EtK <= t.Etotal - t.Eel);
-        t.kFactor *= 1 - betaK;
-        t.Kunload = t.KeMod * amplification().modify(t.kFactor);
+        t.Kunload = deteriorateUnloading(t.kFactor, betaK, t.KeMod, amplification());
         if (t.Kunload <= t.Ks_neg)
             t.failed = 1;
     }
@@ -180,8 +179,7 @@ void ModIMKPeakOriented02::reverseToNegative() {
         const double cap = t.EtK - (t.Etotal - t.Eel);
         const double betaK =
             unloadingParameter(t.Eexc - t.Eel, cap, p.Ck, t.EtK <= t.Etotal - t.Eel);
-        t.kFactor *= 1 - betaK;
-        t.Kunload = t.KeMod * amplification().modify(t.kFactor);
+        t.Kunload = deteriorateUnloading(t.kFactor, betaK, t.KeMod, amplification());
         if (t.Kunload <= t.Ks_pos)
             t.failed = 1;
     }

@@ -157,8 +157,7 @@ void ModIMKPinchingModel<Law>::degradeUnloading(double cap, double opposite) {
     // exponent away from a negative base.
     const double betaK =
         dissipated >= t.EtK ? 1 : uncappedDeteriorationParameter(t.Eexc - elastic, cap, p.Ck);
-    t.kFactor *= 1 - betaK;
-    t.Kunload = amplification().modify(t.kFactor) * t.KeMod;
+    t.Kunload = deteriorateUnloading(t.kFactor, betaK, t.KeMod, amplification());
     const double peakToPeak = (t.Fmax_pos - t.Fmin_neg) / (t.dmax_pos - t.dmin_neg);
     if (t.Kunload <= peakToPeak)
         t.Kunload = peakToPeak;
