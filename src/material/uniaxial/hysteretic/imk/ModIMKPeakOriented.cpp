@@ -166,8 +166,7 @@ void ModIMKPeakOriented::reverse(double increment) {
         double betaK = std::pow((t.energyExcursion - t.elasticEnergy) / cap, p.Ck);
         if (t.energyRefK <= t.energyTotal - t.elasticEnergy)
             betaK = 1;
-        t.stiffnessFactor *= 1 - betaK;
-        t.unloadingStiffness = kel * amplification().modify(t.stiffnessFactor);
+        t.unloadingStiffness = deteriorateUnloading(t.stiffnessFactor, betaK, kel, amplification());
         if (t.unloadingStiffness <= (positive ? t.postYieldStiffnessNeg : t.postYieldStiffnessPos))
             t.failed = 1;
     }
@@ -293,7 +292,7 @@ void ModIMKPeakOriented::deteriorate(double increment, double stress) {
     const StiffnessAmplification n = amplification();
     const double kel = t.elasticStiffness;
     t.elasticEnergy = stress * stress * 0.5 / t.unloadingStiffness;
-    const double energy = (c.stress + stress) * 0.5 * increment;
+    const double energy = stepEnergy(c.stress, stress, increment);
     t.energyTotal += energy;
     t.energyExcursion += energy;
     if (!(c.stress * stress < 0 && ((c.stress > 0 && t.peakDefPos > t.yieldStrengthPos / kel) ||
@@ -339,9 +338,8 @@ void ModIMKPeakOriented::deteriorate(double increment, double stress) {
         return positive ? std::max(a, b) : std::min(a, b);
     };
 
-    yieldStrength *= 1 - share * betaS;
     capIntercept *= 1 - share * betaD;
-    hardeningRatio = n.modify((1 - share * betaS) * n.unmodify(hardeningRatio));
+    deteriorateStrength(yieldStrength, hardeningRatio, share * betaS, n);
 
     if (p.Ke < kel) {
         // The peak is pushed out in terms of the member's deformation.
