@@ -88,41 +88,17 @@ int Joint2D::addInternalParts(Domain& domain) {
                         "nodes\n");
 
     const int centre = parameters.centreNode;
-    if (!domain.addNode(std::make_unique<Node>(centre, 4, c1(0), c1(1))))
-        return fail(-1, "Joint2D::Joint2D - unable to add internal nodeto domain\n");
-    owner = &domain;
-    for (int n = 0; n < numEnds; ++n) {
-        auto joint = std::make_unique<MP_Joint2D>(domain, centre, externalNodes(n), mainDOFs[n],
-                                                  springs[n] == nullptr, parameters.largeDispFlag);
-        const int mpTag = joint->getTag();
-        if (!domain.addMP_Constraint(std::move(joint))) {
-            report("Joint2D::addMP_Joint - WARNING could not add equalDOF MP_Constraint to "
-                   "domain ");
-            report("WARNING Joint2D::Joint2D(): can not generate ForJoint MP at node ", n + 1,
-                   "\n");
-            for (int made = n; made < numEnds; ++made)
-                internalConstraints(made) = -1;
-            removeInternalParts();
-            removedNode.reset();
-            removedConstraints.clear();
-            return -2;
-        }
-        internalConstraints(n) = mpTag;
-    }
-    return 0;
+    return internalParts.add(
+        domain, std::make_unique<Node>(centre, 4, c1(0), c1(1)), internalConstraints,
+        [&](int n) -> std::unique_ptr<MP_Constraint> {
+            return std::make_unique<MP_Joint2D>(domain, centre, externalNodes(n), mainDOFs[n],
+                                                springs[n] == nullptr, parameters.largeDispFlag);
+        },
+        "Joint2D");
 }
 
 void Joint2D::removeInternalParts() {
-    if (!owner)
-        return;
-    Domain& domain = *owner;
-    owner = nullptr;
-    for (int n = 0; n < numEnds; ++n)
-        if (internalConstraints(n) >= 0)
-            if (auto removed = domain.removeMP_Constraint(internalConstraints(n)))
-                removedConstraints.push_back(std::move(removed));
-    if (auto removed = domain.removeNode(parameters.centreNode))
-        removedNode = std::move(removed);
+    internalParts.remove(internalConstraints, parameters.centreNode);
 }
 
 double Joint2D::ofSpring(int spring, double (UniaxialMaterial::*value)() const) const {

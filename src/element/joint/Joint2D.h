@@ -1,16 +1,14 @@
 #pragma once
 
 #include "domain/Element.h"
+#include "element/joint/JointInternalParts.h"
 #include "material/DamageModel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace velmora {
-
-class MP_Constraint;
 
 /// The panel zone of a planar beam-column joint. Beams and columns end at I, J, K, L (I opposite
 /// K, J opposite L, the two centre lines bisecting each other); the element adds a centre node C
@@ -101,11 +99,7 @@ private:
     int numDOF = 0;
     int externalNodesDbTag = 0;
     int internalConstraintsDbTag = 0;
-    /// The domain that holds the centre node and the constraints this element added.
-    Domain* owner = nullptr;
-    /// Those taken out, which an analysis under way may still reach through the element.
-    std::unique_ptr<Node> removedNode;
-    std::vector<std::unique_ptr<MP_Constraint>> removedConstraints;
+    JointInternalParts internalParts;
     mutable Vector loadSensitivity;
 };
 

@@ -79,43 +79,21 @@ int Joint3D::addInternalParts(Domain& domain) {
                     "check the coordinates\n");
 
     const int centre = parameters.centreNode;
-    if (!domain.addNode(std::make_unique<Node>(centre, 9, c1(0), c1(1), c1(2))))
-        return fail(-1, "Joint3D::Joint3D - unable to add internal nodeto domain\n");
-    owner = &domain;
-    for (int n = 0; n < numEnds; ++n) {
-        const EndModes& modes = endModes[n];
-        auto joint = std::make_unique<MP_Joint3D>(
-            domain,
-            MP_Joint3D::Parameters{centre, externalNodes(n), externalNodes(modes.rotationNode),
-                                   modes.rotationDOF, externalNodes(modes.displacementNode),
-                                   modes.displacementDOF, parameters.largeDispFlag});
-        const int mpTag = joint->getTag();
-        if (!domain.addMP_Constraint(std::move(joint))) {
-            report("Joint3D::addMP_Joint - WARNING could not add equalDOF MP_Constraint to "
-                   "domain ");
-            report("WARNING Joint3D::Joint3D(): can not generate ForJoint MP at node ", n + 1,
-                   "\n");
-            removeInternalParts();
-            removedNode.reset();
-            removedConstraints.clear();
-            return -2;
-        }
-        internalConstraints(n) = mpTag;
-    }
-    return 0;
+    return internalParts.add(
+        domain, std::make_unique<Node>(centre, 9, c1(0), c1(1), c1(2)), internalConstraints,
+        [&](int n) -> std::unique_ptr<MP_Constraint> {
+            const EndModes& modes = endModes[n];
+            return std::make_unique<MP_Joint3D>(
+                domain,
+                MP_Joint3D::Parameters{centre, externalNodes(n), externalNodes(modes.rotationNode),
+                                       modes.rotationDOF, externalNodes(modes.displacementNode),
+                                       modes.displacementDOF, parameters.largeDispFlag});
+        },
+        "Joint3D");
 }
 
 void Joint3D::removeInternalParts() {
-    if (!owner)
-        return;
-    Domain& domain = *owner;
-    owner = nullptr;
-    for (int n = 0; n < numEnds; ++n)
-        if (internalConstraints(n) >= 0)
-            if (auto removed = domain.removeMP_Constraint(internalConstraints(n)))
-                removedConstraints.push_back(std::move(removed));
-    if (auto removed = domain.removeNode(parameters.centreNode))
-        removedNode = std::move(removed);
+    internalParts.remove(internalConstraints, parameters.centreNode);
 }
 
 int Joint3D::update() {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "domain/Element.h"
+#include "element/joint/JointInternalParts.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace velmora {
-
-class MP_Constraint;
 
 /// The panel zone of a beam-column joint in space. Six nodes in three opposite pairs, I–J (x'),
 /// K–L (y') and M–N (z'), whose centre lines cross at the centre; the element adds a centre node
@@ -80,9 +78,7 @@ private:
     Parameters parameters;
     std::array<std::unique_ptr<UniaxialMaterial>, numSprings> springs;
     ID internalConstraints = ID(numEnds);
-    Domain* owner = nullptr;
-    std::unique_ptr<Node> removedNode;
-    std::vector<std::unique_ptr<MP_Constraint>> removedConstraints;
+    JointInternalParts internalParts;
 };
 
 } // namespace velmora
