@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/numeric/WorkArea.h"
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/T2Vector.h"
@@ -120,6 +121,68 @@ protected:
         cohesionID = 13,
         fullSizeID = 20
     };
+
+    /// Refuses the moduli and the friction angle of the pressure-dependent parameters `p`; the
+    /// messages carry `name`.
+    template <class Parameters>
+    static void checkStiffness(const char* name, const Parameters& p) {
+        if (p.refShearModul <= 0)
+            fatalError("FATAL:", name, ":: ", "refShearModulus <= 0", "\n");
+        if (p.refBulkModul <= 0)
+            fatalError("FATAL:", name, ":: ", "refBulkModulus <= 0", "\n");
+        if (p.frictionAng <= 0)
+            fatalError("FATAL:", name, ":: ", "frictionAngle <= 0", "\n");
+        if (p.frictionAng >= 90)
+            fatalError("FATAL:", name, ":: ", "frictionAngle >= 90", "\n");
+    }
+
+    /// Checks the volume limit, the density, the void ratio and the modulus curve of the
+    /// pressure-dependent parameters `p`, resetting a negative first volume limit.
+    template <class Parameters>
+    static void checkVolume(const char* name, Parameters& p) {
+        if (p.volLimit1 < 0) {
+            report("WARNING:", name, ":: ", "volLim1 < 0", "\n", "Will reset volLimit to 0.8",
+                   "\n");
+            p.volLimit1 = 0.8;
+        }
+        if (p.rho < 0)
+            fatalError("FATAL:", name, ":: ", "rho <= 0", "\n");
+        if (p.e < 0)
+            fatalError("FATAL:", name, ":: ", "e <= 0", "\n");
+        if (!p.modulusCurve.empty() && p.modulusCurve.size() != 2u * p.numberOfYieldSurf)
+            fatalError("FATAL:", name,
+                       ":: ", "the G/Gmax curve needs a pair of values for each yield surface",
+                       "\n");
+    }
+
+    /// The entry of the parameters `p` that the pressure-dependent versions share; the fields of
+    /// one version alone are left for it to set.
+    template <class Parameters>
+    static Entry pressureDependEntry(const Parameters& p) {
+        return Entry{.loadStage = 0,
+                     .dimension = p.nd,
+                     .rho = p.rho,
+                     .refShearModulus = p.refShearModul,
+                     .refBulkModulus = p.refBulkModul,
+                     .frictionAngle = p.frictionAng,
+                     .peakShearStra = p.peakShearStra,
+                     .refPressNeg = -p.refPress,
+                     .cohesion = p.cohesi,
+                     .pressDependCoe = p.pressDependCoe,
+                     .numberOfSurfaces = p.numberOfYieldSurf,
+                     .phaseTransformAngle = p.phaseTransformAngle,
+                     .contractionParam1 = p.contractionParam1,
+                     .dilationParam1 = p.dilationParam1,
+                     .dilationParam2 = p.dilationParam2,
+                     .liquefactionParam1 = p.liquefactionParam1,
+                     .liquefactionParam2 = p.liquefactionParam2,
+                     .initVoidRatio = p.e,
+                     .volLimit1 = p.volLimit1,
+                     .volLimit2 = p.volLimit2,
+                     .volLimit3 = p.volLimit3,
+                     .Hv = p.Hv,
+                     .Pv = p.Pv};
+    }
 
     ConeMultiYield(int tag, int classTag, const Rules& rules)
         : NDMaterial(tag, classTag), rules(&rules) {}

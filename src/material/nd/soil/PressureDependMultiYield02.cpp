@@ -53,14 +53,7 @@ PressureDependMultiYield02::PressureDependMultiYield02(
     if (p.nd != 2 && p.nd != 3)
         fatalError("FATAL:PressureDependMultiYield02:: dimension error", "\n",
                    "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
-    if (p.refShearModul <= 0)
-        refuse("refShearModulus <= 0");
-    if (p.refBulkModul <= 0)
-        refuse("refBulkModulus <= 0");
-    if (p.frictionAng <= 0)
-        refuse("frictionAngle <= 0");
-    if (p.frictionAng >= 90)
-        refuse("frictionAngle >= 90");
+    checkStiffness(theRules.name, p);
     if (p.phaseTransformAngle <= 0)
         fatalError("FATAL:PressureDependMultiYield02:: phaseTransformAng ", p.phaseTransformAngle,
                    "<= 0", "\n");
@@ -87,43 +80,12 @@ PressureDependMultiYield02::PressureDependMultiYield02(
                "\n", "Will use 100 yield surfaces.", "\n");
         p.numberOfYieldSurf = maxSurfaces;
     }
-    if (p.volLimit1 < 0) {
-        warn("volLim1 < 0", "Will reset volLimit to 0.8");
-        p.volLimit1 = 0.8;
-    }
-    if (p.rho < 0)
-        refuse("rho <= 0");
-    if (p.e < 0)
-        refuse("e <= 0");
-    if (!p.modulusCurve.empty() && p.modulusCurve.size() != 2u * p.numberOfYieldSurf)
-        refuse("the G/Gmax curve needs a pair of values for each yield surface");
+    checkVolume(theRules.name, p);
 
-    Entry made{.loadStage = 0,
-               .dimension = p.nd,
-               .rho = p.rho,
-               .refShearModulus = p.refShearModul,
-               .refBulkModulus = p.refBulkModul,
-               .frictionAngle = p.frictionAng,
-               .peakShearStra = p.peakShearStra,
-               .refPressNeg = -p.refPress,
-               .cohesion = p.cohesi,
-               .pressDependCoe = p.pressDependCoe,
-               .numberOfSurfaces = p.numberOfYieldSurf,
-               .phaseTransformAngle = p.phaseTransformAngle,
-               .contractionParam1 = p.contractionParam1,
-               .contractionParam2 = p.contractionParam2,
-               .contractionParam3 = p.contractionParam3,
-               .dilationParam1 = p.dilationParam1,
-               .dilationParam2 = p.dilationParam2,
-               .dilationParam3 = p.dilationParam3,
-               .liquefactionParam1 = p.liquefactionParam1,
-               .liquefactionParam2 = p.liquefactionParam2,
-               .initVoidRatio = p.e,
-               .volLimit1 = p.volLimit1,
-               .volLimit2 = p.volLimit2,
-               .volLimit3 = p.volLimit3,
-               .Hv = p.Hv,
-               .Pv = p.Pv};
+    Entry made = pressureDependEntry(p);
+    made.contractionParam2 = p.contractionParam2;
+    made.contractionParam3 = p.contractionParam3;
+    made.dilationParam3 = p.dilationParam3;
     atm = p.atm;
     modulusCurve = p.modulusCurve;
     // A curve that cannot be fitted abandons the command before the table has the entry.
