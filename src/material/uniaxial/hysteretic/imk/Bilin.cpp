@@ -568,74 +568,56 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     t.savedUnloadingStiffness = t.unloadingStiffness;
     t.energyExcursion = 0;
 
-    if (increment >= 0) {
-        const double share = p.PDPlus;
-        const double residual = p.KPos * p.My_pos;
-        deteriorateStrength(t.yieldStrengthPos, t.hardeningRatioPos, share * betaS, n);
-        t.capInterceptPos *= 1 - share * betaD;
-        if (t.yieldStrengthPos <= residual) {
-            t.yieldStrengthPos = t.capInterceptPos = residual;
-            t.hardeningRatioPos = 1e-4;
-            t.deteriorationStopped = 1;
-            t.capSlopeRatioPos = -1e-6;
-        } else {
-            t.capSlopeRatioPos =
-                n.modify(std::abs((residual - t.yieldStrengthPos) / (residual - p.My_pos)) *
-                         n.unmodify(t.capSlopeRatioPos0));
-            if (t.capSlopeRatioPos >= 0)
-                t.capSlopeRatioPos = -1e-6;
-        }
-        t.postYieldStiffnessPos = kel * t.hardeningRatioPos;
-        t.yieldDefPos = t.yieldStrengthPos / kel;
-        const double initialCapSlope = kel * t.capSlopeRatioPos0;
-        const double onPostYield =
-            lineIntersection(t.yieldDefPos, t.yieldStrengthPos, t.postYieldStiffnessPos, 0,
-                             t.capInterceptPos, initialCapSlope)
-                .x;
-        const double onElastic = t.capInterceptPos / (kel - initialCapSlope);
-        t.capDefPos = std::max(onPostYield, onElastic);
-        t.capStrengthPos = initialCapSlope * t.capDefPos + t.capInterceptPos;
+    // The side being loaded; the negative side mirrors the positive one through `sign`.
+    const bool positive = increment >= 0;
+    const double sign = positive ? 1 : -1;
+    const double share = positive ? p.PDPlus : p.PDNeg;
+    const double plasticStrength = positive ? p.My_pos : p.My_neg;
+    const double residual = (positive ? p.KPos : p.KNeg) * plasticStrength;
+    double& yieldStrength = positive ? t.yieldStrengthPos : t.yieldStrengthNeg;
+    double& hardeningRatio = positive ? t.hardeningRatioPos : t.hardeningRatioNeg;
+    double& capIntercept = positive ? t.capInterceptPos : t.capInterceptNeg;
+    double& capSlopeRatio = positive ? t.capSlopeRatioPos : t.capSlopeRatioNeg;
+    double& postYieldStiffness = positive ? t.postYieldStiffnessPos : t.postYieldStiffnessNeg;
+    double& yieldDef = positive ? t.yieldDefPos : t.yieldDefNeg;
+    double& capDef = positive ? t.capDefPos : t.capDefNeg;
+    const double capSlopeRatio0 = positive ? t.capSlopeRatioPos0 : t.capSlopeRatioNeg0;
+
+    deteriorateStrength(yieldStrength, hardeningRatio, share * betaS, n);
+    capIntercept *= 1 - share * betaD;
+    if (sign * yieldStrength <= sign * residual) {
+        yieldStrength = capIntercept = residual;
+        hardeningRatio = positive ? 1e-4 : -10;
+        t.deteriorationStopped = 1;
+        capSlopeRatio = -1e-6;
+    } else {
+        capSlopeRatio =
+            n.modify(std::abs((residual - yieldStrength) / (residual - plasticStrength)) *
+                     n.unmodify(capSlopeRatio0));
+        if (capSlopeRatio >= 0)
+            capSlopeRatio = -1e-6;
+    }
+    postYieldStiffness = kel * hardeningRatio;
+    yieldDef = yieldStrength / kel;
+    const double initialCapSlope = kel * capSlopeRatio0;
+    const double onPostYield = lineIntersection(yieldDef, yieldStrength, postYieldStiffness, 0,
+                                                capIntercept, initialCapSlope)
+                                   .x;
+    const double onElastic = capIntercept / (kel - initialCapSlope);
+    capDef = positive ? std::max(onPostYield, onElastic) : std::min(onPostYield, onElastic);
+    (positive ? t.capStrengthPos : t.capStrengthNeg) = initialCapSlope * capDef + capIntercept;
+    if (positive) {
         t.reversalForcePos = envelope(positiveBackbone(), t.reversalDefPos);
         updatePositiveTarget();
-        if (stress > t.targetForcePos) {
-            x = t.targetDefPos;
-            t.workTangent = t.postYieldStiffnessPos;
-            stress = t.targetForcePos;
-        }
     } else {
-        const double share = p.PDNeg;
-        const double residual = p.KNeg * p.My_neg;
-        deteriorateStrength(t.yieldStrengthNeg, t.hardeningRatioNeg, share * betaS, n);
-        t.capInterceptNeg *= 1 - share * betaD;
-        if (t.yieldStrengthNeg >= residual) {
-            t.yieldStrengthNeg = t.capInterceptNeg = residual;
-            t.hardeningRatioNeg = -10;
-            t.deteriorationStopped = 1;
-            t.capSlopeRatioNeg = -1e-6;
-        } else {
-            t.capSlopeRatioNeg =
-                n.modify(std::abs((residual - t.yieldStrengthNeg) / (residual - p.My_neg)) *
-                         n.unmodify(t.capSlopeRatioNeg0));
-            if (t.capSlopeRatioNeg >= 0)
-                t.capSlopeRatioNeg = -1e-6;
-        }
-        t.postYieldStiffnessNeg = kel * t.hardeningRatioNeg;
-        t.yieldDefNeg = t.yieldStrengthNeg / kel;
-        const double initialCapSlope = kel * t.capSlopeRatioNeg0;
-        const double onPostYield =
-            lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg, t.postYieldStiffnessNeg, 0,
-                             t.capInterceptNeg, initialCapSlope)
-                .x;
-        const double onElastic = t.capInterceptNeg / (kel - initialCapSlope);
-        t.capDefNeg = std::min(onPostYield, onElastic);
-        t.capStrengthNeg = initialCapSlope * t.capDefNeg + t.capInterceptNeg;
         t.reversalForceNeg = envelope(negativeBackbone(), t.reversalDefNeg);
         updateNegativeTarget();
-        if (stress < t.targetForceNeg) {
-            x = t.targetDefNeg;
-            t.workTangent = t.postYieldStiffnessNeg;
-            stress = t.targetForceNeg;
-        }
+    }
+    const double targetForce = positive ? t.targetForcePos : t.targetForceNeg;
+    if (sign * stress > sign * targetForce) {
+        x = positive ? t.targetDefPos : t.targetDefNeg;
+        t.workTangent = postYieldStiffness;
+        stress = targetForce;
     }
 }
 
