@@ -16,8 +16,8 @@ namespace velmora {
 BrickUP::BrickUP(int tag, int classTag, const NodeTags& nodeTags,
                  std::unique_ptr<Kinematics> geometry, const PoreFluid& fluid,
                  const Vec3& bodyForce)
-    : PoreFluidElement(fluid, tag, classTag, nodeTags, std::move(geometry), Mass::Consistent,
-                       bodyForce) {}
+    : PoreFluidBrick(fluid, tag, classTag, nodeTags, std::move(geometry), Mass::Consistent,
+                     bodyForce) {}
 
 BrickUP::BrickUP()
     : BrickUP(0, classTag, {}, std::make_unique<Isoparametric<Hex8, quadrature::gauss2x2x2>>(), {},
@@ -38,62 +38,10 @@ void BrickUP::takeMaterial(const NDMaterial& material) {
                    "::constructor - failed to get a material of type: ThreeDimensional\n");
 }
 
-int BrickUP::addLoad(ElementalLoad& load, double loadFactor) {
-    int type = 0;
-    load.getData(type, loadFactor);
-    if (type == ElementalLoad::Type::SelfWeight)
-        return ContinuumElement::addLoad(load, loadFactor);
-    if (type != ElementalLoad::Type::BrickSelfWeight)
-        return fail(-1, getClassType(),
-                    "::addLoad - load type unknown for ele with tag: ", getTag(), "\n");
-    addSelfWeight({loadFactor, loadFactor, loadFactor});
-    return 0;
-}
-
 std::unique_ptr<Response> BrickUP::setResponse(Words words, VLM_Stream& output) {
-    const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "material", "integrPoint", "stresses"))
-        return ContinuumElement::setResponse(words, output);
-    ElementOutput description(*this, output);
-    const int size = getNumDOF();
-    if (isOneOf(word, "force", "forces"))
+    return brickResponse(words, output, nullptr, [](ElementOutput& description, int size) {
         return description.nodalColumns({"P1", "P2", "P3", "Pp"}).vector(Forces, size);
-    if (isOneOf(word, "stiff", "stiffness"))
-        return description.matrix(Stiffness, size, size);
-    if (word == "mass")
-        return description.matrix(Mass, size, size);
-    if (word == "damp")
-        return description.matrix(Damping, size, size);
-    return nullptr;
-}
-
-int BrickUP::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case Forces: return info.setVector(getResistingForce());
-    case Stiffness: return info.setMatrix(getTangentStiff());
-    case Mass: return info.setMatrix(getMass());
-    case Damping: return info.setMatrix(getDamp());
-    default: return ContinuumElement::getResponse(responseID, info);
-    }
-}
-
-int BrickUP::setParameter(Words words, Parameter& parameter) {
-    const std::string_view word = wordAt(words, 0);
-    if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
-    if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
-    return ContinuumElement::setParameter(words, parameter);
-}
-
-int BrickUP::updateParameter(int parameterID, Information& info) {
-    switch (parameterID) {
-    case HorizontalPermeability: fluid.permeability[0] = info.doubleValue; return 0;
-    case VerticalPermeability:
-        fluid.permeability[1] = fluid.permeability[2] = info.doubleValue;
-        return 0;
-    default: return ContinuumElement::updateParameter(parameterID, info);
-    }
+    });
 }
 
 int BrickUP::displaySelf(Renderer& renderer, int displayMode, float fact, Words) {
@@ -123,39 +71,11 @@ int BrickUP::displaySelf(Renderer& renderer, int displayMode, float fact, Words)
 }
 
 void BrickUP::Print(VLM_Stream& stream, int flag) {
-    if (flag == postProcessingFlag) {
-        stream << "#Brick\n";
-        for (const Node* each : getNodePtrs()) {
-            stream << "#NODE";
-            for (const Vector* values : {&each->getCrds(), &each->getDisp()})
-                for (int k = 0; k < 3; ++k)
-                    stream << " " << (*values)(k);
-            stream << "\n";
-        }
-        printAverages(stream);
-        return;
-    }
-    stream << "\n"
-           << "Eight Node " << getClassType() << " \n"
-           << "Element Number: " << getTag() << "\n";
-    for (int a = 0; a < getNumExternalNodes(); ++a)
-        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
-    stream << "Material Information : \n ";
-    laws[0]->Print(stream, flag);
-    stream << "\n";
+    printBrick(stream, flag, "#Brick\n", std::string("Eight Node ") + getClassType() + " \n");
 }
 
 int BrickUP::transfer(Transfer& io) {
-    if (const int result = io.vector(getDbTag(), tagField(), fluid.rho, bodyForceFields(), rayleigh,
-                                     fluid.bulk, fluid.permeability);
-        result < 0)
-        return io.sending() ? failure(io).of("Vector", result)
-                            : fail(result, "WARNING FourNodeQuadUP::recvSelf() - failed to "
-                                           "receive Vector\n");
-    LawKeys keys = keysOfLaws(io);
-    if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
-        return failure(io).of("ID", result);
-    return transferLaws(io, keys);
+    return transferBrick(io, "WARNING FourNodeQuadUP::recvSelf() - failed to receive Vector\n");
 }
 
 BBarBrickUP::BBarBrickUP()

@@ -8,7 +8,7 @@ namespace velmora {
 /// has the three displacements of the skeleton and then the time integral of the pore pressure.
 /// 2 x 2 x 2 Gauss points, a consistent mass of the materials' densities, and the nodes of
 /// `Brick`. The permeabilities are taken as they are given, as k/γw.
-class BrickUP : public PoreFluidElement<ContinuumElement> {
+class BrickUP : public PoreFluidBrick {
 public:
     static constexpr int classTag = 46;
     using NodeTags = std::array<int, 8>;
@@ -19,17 +19,8 @@ public:
 
     const char* getClassType() const override { return "BrickUP"; }
 
-    /// Takes `SelfWeight` and `BrickSelfWeight`.
-    int addLoad(ElementalLoad& load, double loadFactor) override;
-    using ContinuumElement::addLoad;
-
     /// "force" with the pressure DOFs, "stiff", "mass", "damp", "material" and "stresses".
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
-
-    /// Also the permeabilities "hPerm", of x, and "vPerm", of y and z.
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
 
     /// Draws the six faces, coloured at each corner by the stress of the point there.
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
@@ -42,10 +33,6 @@ protected:
 
     /// Abandons the command unless the fluid and the material will do.
     void takeMaterial(const NDMaterial& material);
-
-private:
-    enum ParameterID { HorizontalPermeability = 3, VerticalPermeability = 4 };
-    enum ResponseID { Forces = 1, Stiffness = 2, Mass = 5, Damping = 6 };
 };
 
 /// The u-p brick of `BrickUP` with the B-bar strain operator: the volume change is the mean over

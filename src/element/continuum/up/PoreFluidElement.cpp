@@ -1,7 +1,11 @@
 #include "element/continuum/up/PoreFluidElement.h"
 
+#include "core/Information.h"
 #include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
+#include "domain/loads/ElementalLoad.h"
+#include "domain/parameter/Parameter.h"
+#include "material/Members.h"
 #include "material/nd/NDMaterial.h"
 
 #include <algorithm>
@@ -99,5 +103,79 @@ int PoreFluidElement<Base>::addResistingForceToNodalReaction(ReactionType type) 
 
 template class PoreFluidElement<ContinuumElement>;
 template class PoreFluidElement<PlaneElement>;
+
+int PoreFluidBrick::addLoad(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    load.getData(type, loadFactor);
+    if (type == ElementalLoad::Type::SelfWeight)
+        return ContinuumElement::addLoad(load, loadFactor);
+    if (type != ElementalLoad::Type::BrickSelfWeight)
+        return fail(-1, getClassType(),
+                    "::addLoad - load type unknown for ele with tag: ", getTag(), "\n");
+    addSelfWeight({loadFactor, loadFactor, loadFactor});
+    return 0;
+}
+
+int PoreFluidBrick::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case Forces: return info.setVector(getResistingForce());
+    case Stiffness: return info.setMatrix(getTangentStiff());
+    case Mass: return info.setMatrix(getMass());
+    case Damping: return info.setMatrix(getDamp());
+    default: return ContinuumElement::getResponse(responseID, info);
+    }
+}
+
+int PoreFluidBrick::setParameter(Words words, Parameter& parameter) {
+    const std::string_view word = wordAt(words, 0);
+    if (word == "hPerm")
+        return parameter.addObject(HorizontalPermeability, *this);
+    if (word == "vPerm")
+        return parameter.addObject(VerticalPermeability, *this);
+    return ContinuumElement::setParameter(words, parameter);
+}
+
+int PoreFluidBrick::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
+    case HorizontalPermeability: fluid.permeability[0] = info.doubleValue; return 0;
+    case VerticalPermeability:
+        fluid.permeability[1] = fluid.permeability[2] = info.doubleValue;
+        return 0;
+    default: return ContinuumElement::updateParameter(parameterID, info);
+    }
+}
+
+void PoreFluidBrick::printBrick(VLM_Stream& stream, int flag, const char* postHeader,
+                                const std::string& title) {
+    if (flag == postProcessingFlag) {
+        stream << postHeader;
+        for (const Node* each : getNodePtrs()) {
+            stream << "#NODE";
+            for (const Vector* values : {&each->getCrds(), &each->getDisp()})
+                for (int k = 0; k < 3; ++k)
+                    stream << " " << (*values)(k);
+            stream << "\n";
+        }
+        printAverages(stream);
+        return;
+    }
+    stream << "\n" << title << "Element Number: " << getTag() << "\n";
+    for (int a = 0; a < getNumExternalNodes(); ++a)
+        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
+    stream << "Material Information : \n ";
+    laws[0]->Print(stream, flag);
+    stream << "\n";
+}
+
+int PoreFluidBrick::transferBrick(Transfer& io, const char* receiveFailure) {
+    if (const int result = io.vector(getDbTag(), tagField(), fluid.rho, bodyForceFields(), rayleigh,
+                                     fluid.bulk, fluid.permeability);
+        result < 0)
+        return io.sending() ? failure(io).of("Vector", result) : fail(result, receiveFailure);
+    LawKeys keys = keysOfLaws(io);
+    if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
+        return failure(io).of("ID", result);
+    return transferLaws(io, keys);
+}
 
 } // namespace velmora

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "domain/response/ElementOutput.h"
 #include "element/continuum/ContinuumElement.h"
 #include "element/continuum/PlaneElement.h"
 #include "element/continuum/up/PoreFluid.h"
+
+#include <string>
 
 namespace velmora {
 
@@ -50,5 +53,62 @@ private:
 
 extern template class PoreFluidElement<ContinuumElement>;
 extern template class PoreFluidElement<PlaneElement>;
+
+/// A u-p brick: `SelfWeight` and `BrickSelfWeight` loads, the responses "force", "stiff", "mass"
+/// and "damp" besides those of the materials, and the permeabilities "hPerm", of x, and "vPerm",
+/// of y and z.
+class PoreFluidBrick : public PoreFluidElement<ContinuumElement> {
+public:
+    /// Takes `SelfWeight` and `BrickSelfWeight`.
+    int addLoad(ElementalLoad& load, double loadFactor) override;
+    using ContinuumElement::addLoad;
+
+    int getResponse(int responseID, Information& info) override;
+
+    /// Also the permeabilities "hPerm", of x, and "vPerm", of y and z.
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+
+protected:
+    using PoreFluidElement::PoreFluidElement;
+
+    enum ResponseID { Forces = 1, Stiffness = 2, Mass = 5, Damping = 6 };
+
+    /// The response of the materials for "material", "integrPoint" and "stresses"; else, once
+    /// `forces` has named the columns of the nodal forces, that of "force", "stiff", "mass" or
+    /// "damp", or none.
+    template <class ForceColumns>
+    std::unique_ptr<Response> brickResponse(Words words, VLM_Stream& output, const char* name,
+                                            ForceColumns forces);
+
+    /// The post-processing nodes under `postHeader`, or the title, the nodes and the material.
+    void printBrick(VLM_Stream& stream, int flag, const char* postHeader, const std::string& title);
+
+    /// The fluid, the body force and the Rayleigh factors, then the keys of the laws and the node
+    /// tags; `receiveFailure` is the warning when the first record does not arrive.
+    int transferBrick(Transfer& io, const char* receiveFailure);
+
+private:
+    enum ParameterID { HorizontalPermeability = 3, VerticalPermeability = 4 };
+};
+
+template <class ForceColumns>
+std::unique_ptr<Response> PoreFluidBrick::brickResponse(Words words, VLM_Stream& output,
+                                                        const char* name, ForceColumns forces) {
+    const std::string_view word = wordAt(words, 0);
+    if (isOneOf(word, "material", "integrPoint", "stresses"))
+        return ContinuumElement::setResponse(words, output);
+    ElementOutput description(*this, output, name);
+    const int size = getNumDOF();
+    if (isOneOf(word, "force", "forces"))
+        return forces(description, size);
+    if (isOneOf(word, "stiff", "stiffness"))
+        return description.matrix(Stiffness, size, size);
+    if (word == "mass")
+        return description.matrix(Mass, size, size);
+    if (word == "damp")
+        return description.matrix(Damping, size, size);
+    return nullptr;
+}
 
 } // namespace velmora

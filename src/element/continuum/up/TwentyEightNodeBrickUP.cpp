@@ -54,8 +54,8 @@ private:
 
 TwentyEightNodeBrickUP::TwentyEightNodeBrickUP(int tag, const NodeTags& nodeTags,
                                                const PoreFluid& fluid, const Vec3& bodyForce)
-    : PoreFluidElement(fluid, tag, classTag, nodeTags, std::make_unique<TwentyEightKinematics>(),
-                       Mass::Consistent, bodyForce) {}
+    : PoreFluidBrick(fluid, tag, classTag, nodeTags, std::make_unique<TwentyEightKinematics>(),
+                     Mass::Consistent, bodyForce) {}
 
 TwentyEightNodeBrickUP::TwentyEightNodeBrickUP() : TwentyEightNodeBrickUP(0, {}, {}, {}) {}
 
@@ -71,107 +71,28 @@ TwentyEightNodeBrickUP::TwentyEightNodeBrickUP(int tag, const NodeTags& nodeTags
                    "ThreeDimensional\n");
 }
 
-int TwentyEightNodeBrickUP::addLoad(ElementalLoad& load, double loadFactor) {
-    int type = 0;
-    load.getData(type, loadFactor);
-    if (type == ElementalLoad::Type::SelfWeight)
-        return ContinuumElement::addLoad(load, loadFactor);
-    if (type != ElementalLoad::Type::BrickSelfWeight)
-        return fail(-1, "TwentyEightNodeBrickUP::addLoad - load type unknown for ele with tag: ",
-                    getTag(), "\n");
-    addSelfWeight({loadFactor, loadFactor, loadFactor});
-    return 0;
-}
-
 std::unique_ptr<Response> TwentyEightNodeBrickUP::setResponse(Words words, VLM_Stream& output) {
-    const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "material", "integrPoint", "stresses"))
-        return ContinuumElement::setResponse(words, output);
-    ElementOutput description(*this, output, "Twenty_Eight_Node_BrickUP");
-    const int size = getNumDOF();
-    if (isOneOf(word, "force", "forces")) {
-        for (int a = 0; a < getNumExternalNodes(); ++a) {
-            const std::string node = std::to_string(a + 1);
-            description.column("P1_" + node).column("P2_" + node).column("P3_" + node);
-            if (a < numCorners)
-                description.column("Pp_" + node);
-        }
-        return description.vector(Forces);
-    }
-    if (isOneOf(word, "stiff", "stiffness"))
-        return description.matrix(Stiffness, size, size);
-    if (word == "mass")
-        return description.matrix(Mass, size, size);
-    if (word == "damp")
-        return description.matrix(Damping, size, size);
-    return nullptr;
-}
-
-int TwentyEightNodeBrickUP::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case Forces: return info.setVector(getResistingForce());
-    case Stiffness: return info.setMatrix(getTangentStiff());
-    case Mass: return info.setMatrix(getMass());
-    case Damping: return info.setMatrix(getDamp());
-    default: return ContinuumElement::getResponse(responseID, info);
-    }
-}
-
-int TwentyEightNodeBrickUP::setParameter(Words words, Parameter& parameter) {
-    const std::string_view word = wordAt(words, 0);
-    if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
-    if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
-    return ContinuumElement::setParameter(words, parameter);
-}
-
-int TwentyEightNodeBrickUP::updateParameter(int parameterID, Information& info) {
-    switch (parameterID) {
-    case HorizontalPermeability: fluid.permeability[0] = info.doubleValue; return 0;
-    case VerticalPermeability:
-        fluid.permeability[1] = fluid.permeability[2] = info.doubleValue;
-        return 0;
-    default: return ContinuumElement::updateParameter(parameterID, info);
-    }
+    return brickResponse(
+        words, output, "Twenty_Eight_Node_BrickUP", [this](ElementOutput& description, int) {
+            for (int a = 0; a < getNumExternalNodes(); ++a) {
+                const std::string node = std::to_string(a + 1);
+                description.column("P1_" + node).column("P2_" + node).column("P3_" + node);
+                if (a < numCorners)
+                    description.column("Pp_" + node);
+            }
+            return description.vector(Forces);
+        });
 }
 
 void TwentyEightNodeBrickUP::Print(VLM_Stream& stream, int flag) {
-    if (flag == postProcessingFlag) {
-        stream << "#20_8_BrickUP\n";
-        for (const Node* each : getNodePtrs()) {
-            stream << "#NODE";
-            for (const Vector* values : {&each->getCrds(), &each->getDisp()})
-                for (int k = 0; k < 3; ++k)
-                    stream << " " << (*values)(k);
-            stream << "\n";
-        }
-        printAverages(stream);
-        return;
-    }
-    stream << "\n"
-           << "20-8 Noded TwentyEightNodeBrickUP \n"
-           << "Element Number: " << getTag() << "\n";
-    for (int a = 0; a < getNumExternalNodes(); ++a)
-        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
-    stream << "Material Information : \n ";
-    laws[0]->Print(stream, flag);
-    stream << "\n";
+    printBrick(stream, flag, "#20_8_BrickUP\n", "20-8 Noded TwentyEightNodeBrickUP \n");
 }
 
 /// The record of its kind: the fluid, the body force and the Rayleigh factors, then the keys of
 /// the laws and the node tags.
 int TwentyEightNodeBrickUP::transfer(Transfer& io) {
-    if (const int result = io.vector(getDbTag(), tagField(), fluid.rho, bodyForceFields(), rayleigh,
-                                     fluid.bulk, fluid.permeability);
-        result < 0)
-        return io.sending() ? failure(io).of("Vector", result)
-                            : fail(result, "WARNING TwentyEightNodeBrickUP::recvSelf() - failed to "
-                                           "receive Vector\n");
-    LawKeys keys = keysOfLaws(io);
-    if (const int result = io.id(getDbTag(), keys, externalNodes); result < 0)
-        return failure(io).of("ID", result);
-    return transferLaws(io, keys);
+    return transferBrick(io, "WARNING TwentyEightNodeBrickUP::recvSelf() - failed to receive "
+                             "Vector\n");
 }
 
 } // namespace velmora

@@ -10,7 +10,7 @@ namespace velmora {
 /// have the three displacements and then the time integral of the pore pressure, the mid-edge
 /// nodes the displacements alone. The mass is consistent. The permeabilities are taken as they are
 /// given, as k/γw.
-class TwentyEightNodeBrickUP final : public PoreFluidElement<ContinuumElement> {
+class TwentyEightNodeBrickUP final : public PoreFluidBrick {
 public:
     static constexpr int classTag = 48;
     using NodeTags = std::array<int, 20>;
@@ -22,26 +22,14 @@ public:
 
     const char* getClassType() const override { return "TwentyEightNodeBrickUP"; }
 
-    /// Takes `SelfWeight` and `BrickSelfWeight`.
-    int addLoad(ElementalLoad& load, double loadFactor) override;
-    using ContinuumElement::addLoad;
-
     /// "force" with the pressure DOFs of the corners, "stiff", "mass", "damp", "material" and
     /// "stresses".
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
-
-    /// Also the permeabilities "hPerm", of x, and "vPerm", of y and z.
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
 private:
-    enum ParameterID { HorizontalPermeability = 3, VerticalPermeability = 4 };
-    enum ResponseID { Forces = 1, Stiffness = 2, Mass = 5, Damping = 6 };
-
     TwentyEightNodeBrickUP(int tag, const NodeTags& nodeTags, const PoreFluid& fluid,
                            const Vec3& bodyForce);
 
