@@ -35,6 +35,15 @@ const std::string triplePendulumSurfaces =
 const std::string triplePendulum = "node 1 0 0 0; node 2 0 0 0.3; element TFP_Bearing 1 1 2 " +
                                    triplePendulumSurfaces + " 1000 1e4 0.001";
 
+// A slider's normal force turns with the rotations, which its tangent leaves out, and the
+// axial force's moments make rigid rotations cost force.
+ElementRow slider(ElementRow row) {
+    row.rigid = ElementRow::Rigid::Translation;
+    row.tangent = Tangent::Unchecked;
+    row.startsAtInitialStiffness = false;
+    return row;
+}
+
 // With P-Delta the tangent leaves out how the axial force changes the moments.
 const ElementRow rows[] = {
     {.name = "PlasticityInThePlane",
@@ -106,84 +115,63 @@ const ElementRow rows[] = {
      // The hysteretic force starts at b1 in the direction of the first motion.
      .tangent = Tangent::Unchecked,
      .takesRayleighDamping = false},
-    // A slider's normal force turns with the rotations, which its tangent leaves out, and the
-    // axial force's moments make rigid rotations cost force.
-    {.name = "FlatSliderInThePlane",
-     .ndm = 2,
-     .ndf = 3,
-     .script = inPlane + sliders +
-               "element flatSliderBearing 1 1 2 1 1000 -P 4 -Mz 3 -shearDist 0.3 -doRayleigh "
-               "-mass 4",
-     .amplitude = 0.2,
-     .totalMass = 4,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false},
-    {.name = "FlatSliderInSpace",
-     .ndm = 3,
-     .ndf = 6,
-     .script = inSpace + sliders +
-               "element flatSliderBearing 1 1 2 1 1000 -P 4 -T 2 -My 3 -Mz 2 -orient 1 0 0 "
-               "-mass 2",
-     .amplitude = 0.2,
-     .totalMass = 2,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false,
-     .takesRayleighDamping = false},
-    {.name = "PendulumInThePlane",
-     .ndm = 2,
-     .ndf = 3,
-     .script = inPlane + sliders +
-               "element singleFPBearing 1 1 2 1 4 5000 -P 4 -Mz 3 -shearDist 0.4 -mass 2",
-     .amplitude = 0.2,
-     .totalMass = 2,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false,
-     .takesRayleighDamping = false},
-    {.name = "PendulumInSpace",
-     .ndm = 3,
-     .ndf = 6,
-     .script = inSpace + sliders +
-               "element singleFPBearing 1 1 2 1 4 5000 -P 4 -T 2 -My 3 -Mz 2 -inclVertDisp "
-               "-doRayleigh",
-     .amplitude = 0.2,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false},
-    {.name = "PostSlipInThePlane",
-     .ndm = 2,
-     .ndf = 3,
-     .script =
-         inPlane + sliders + "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -Mz 3 -mass 3",
-     .amplitude = 0.2,
-     .totalMass = 3,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false,
-     .takesRayleighDamping = false},
-    {.name = "PostSlipInSpace",
-     .ndm = 3,
-     .ndf = 6,
-     .script = inSpace + sliders +
-               "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -T 2 -My 3 -Mz 2 "
-               "-shearDist 0.6 -doRayleigh",
-     .amplitude = 0.2,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false},
-    {.name = "PressureTemperatureVelocityPendulum",
-     .ndm = 3,
-     .ndf = 6,
-     .script = inSpace + sliders +
-               "element FPBearingPTV 1 1 2 0.08 1 100 1 1e-6 20 1 5 4 0.1 5000 4 2 3 2 1 0 0 0 1 "
-               "0 0.4 1 2 25 1e-12 3",
-     .amplitude = 0.2,
-     .totalMass = 2,
-     .rigid = ElementRow::Rigid::Translation,
-     .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false},
+    slider(
+        {.name = "FlatSliderInThePlane",
+         .ndm = 2,
+         .ndf = 3,
+         .script = inPlane + sliders +
+                   "element flatSliderBearing 1 1 2 1 1000 -P 4 -Mz 3 -shearDist 0.3 -doRayleigh "
+                   "-mass 4",
+         .amplitude = 0.2,
+         .totalMass = 4}),
+    slider({.name = "FlatSliderInSpace",
+            .ndm = 3,
+            .ndf = 6,
+            .script = inSpace + sliders +
+                      "element flatSliderBearing 1 1 2 1 1000 -P 4 -T 2 -My 3 -Mz 2 -orient 1 0 0 "
+                      "-mass 2",
+            .amplitude = 0.2,
+            .totalMass = 2,
+            .takesRayleighDamping = false}),
+    slider({.name = "PendulumInThePlane",
+            .ndm = 2,
+            .ndf = 3,
+            .script = inPlane + sliders +
+                      "element singleFPBearing 1 1 2 1 4 5000 -P 4 -Mz 3 -shearDist 0.4 -mass 2",
+            .amplitude = 0.2,
+            .totalMass = 2,
+            .takesRayleighDamping = false}),
+    slider({.name = "PendulumInSpace",
+            .ndm = 3,
+            .ndf = 6,
+            .script = inSpace + sliders +
+                      "element singleFPBearing 1 1 2 1 4 5000 -P 4 -T 2 -My 3 -Mz 2 -inclVertDisp "
+                      "-doRayleigh",
+            .amplitude = 0.2}),
+    slider({.name = "PostSlipInThePlane",
+            .ndm = 2,
+            .ndf = 3,
+            .script = inPlane + sliders +
+                      "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -Mz 3 -mass 3",
+            .amplitude = 0.2,
+            .totalMass = 3,
+            .takesRayleighDamping = false}),
+    slider({.name = "PostSlipInSpace",
+            .ndm = 3,
+            .ndf = 6,
+            .script = inSpace + sliders +
+                      "element RJWatsonEqsBearing 1 1 2 1 1000 50 20 1.5 -P 4 -T 2 -My 3 -Mz 2 "
+                      "-shearDist 0.6 -doRayleigh",
+            .amplitude = 0.2}),
+    slider({.name = "PressureTemperatureVelocityPendulum",
+            .ndm = 3,
+            .ndf = 6,
+            .script =
+                inSpace + sliders +
+                "element FPBearingPTV 1 1 2 0.08 1 100 1 1e-6 20 1 5 4 0.1 5000 4 2 3 2 1 0 0 0 1 "
+                "0 0.4 1 2 25 1e-12 3",
+            .amplitude = 0.2,
+            .totalMass = 2}),
     {.name = "ModifiedBoucWen",
      .ndm = 3,
      .ndf = 6,
