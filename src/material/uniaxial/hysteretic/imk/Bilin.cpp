@@ -12,6 +12,21 @@ constexpr double flat = ImkBackbone::flatTangent;
 constexpr double fractured = ImkBackbone::fracturedForce;
 constexpr double tiny = 1e-10;
 
+/// Where the softening branch of the side `sign` meets the post-yield line of the other side,
+/// whose yield deformation is brought up to date on the way.
+double limitDef(double sign, double kel, double& otherYieldDef, double otherYieldStrength,
+                double otherHardeningRatio, double capSlopeRatio, double capIntercept,
+                double capDef, double capStrength) {
+    otherYieldDef = otherYieldStrength / kel;
+    const double hardening = kel * otherHardeningRatio;
+    const double capSlope = kel * capSlopeRatio;
+    const LinePoint onCapping =
+        lineIntersection(otherYieldDef, otherYieldStrength, hardening, 0, capIntercept, capSlope);
+    const LinePoint onZero = lineIntersection(otherYieldDef, otherYieldStrength, hardening,
+                                              capDef - capStrength / capSlope, 0, tiny);
+    return sign > 0 ? std::max(onCapping.x, onZero.x) : std::min(onCapping.x, onZero.x);
+}
+
 } // namespace
 
 template <class Law>
@@ -715,33 +730,19 @@ void BilinModel<Law>::updateNegativeTarget() {
     }
 }
 
-/// Where the positive softening branch meets the negative post-yield line.
+/// Where the positive softening branch meets the negative post-yield line, and the mirror.
 template <class Law>
 double BilinModel<Law>::positiveLimitDef() {
     State& t = trial;
-    const double kel = t.elasticStiffness;
-    t.yieldDefNeg = t.yieldStrengthNeg / kel;
-    const double hardening = kel * t.hardeningRatioNeg;
-    const double capSlope = kel * t.capSlopeRatioPos;
-    const LinePoint onCapping = lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg, hardening, 0,
-                                                 t.capInterceptPos, capSlope);
-    const LinePoint onZero = lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg, hardening,
-                                              t.capDefPos - t.capStrengthPos / capSlope, 0, tiny);
-    return std::max(onCapping.x, onZero.x);
+    return limitDef(1, t.elasticStiffness, t.yieldDefNeg, t.yieldStrengthNeg, t.hardeningRatioNeg,
+                    t.capSlopeRatioPos, t.capInterceptPos, t.capDefPos, t.capStrengthPos);
 }
 
 template <class Law>
 double BilinModel<Law>::negativeLimitDef() {
     State& t = trial;
-    const double kel = t.elasticStiffness;
-    t.yieldDefPos = t.yieldStrengthPos / kel;
-    const double hardening = kel * t.hardeningRatioPos;
-    const double capSlope = kel * t.capSlopeRatioNeg;
-    const LinePoint onCapping = lineIntersection(t.yieldDefPos, t.yieldStrengthPos, hardening, 0,
-                                                 t.capInterceptNeg, capSlope);
-    const LinePoint onZero = lineIntersection(t.yieldDefPos, t.yieldStrengthPos, hardening,
-                                              t.capDefNeg - t.capStrengthNeg / capSlope, 0, tiny);
-    return std::min(onCapping.x, onZero.x);
+    return limitDef(-1, t.elasticStiffness, t.yieldDefPos, t.yieldStrengthPos, t.hardeningRatioPos,
+                    t.capSlopeRatioNeg, t.capInterceptNeg, t.capDefNeg, t.capStrengthNeg);
 }
 
 /// A softening branch that would carry the force through zero stops there, and the model fails.
