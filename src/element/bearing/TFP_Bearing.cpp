@@ -4,8 +4,7 @@
 #include "domain/Node.h"
 #include "domain/response/ElementOutput.h"
 #include "element/RecordFailure.h"
-
-#include <limits>
+#include "element/bearing/TriplePendulumElement.h"
 
 namespace velmora {
 
@@ -39,47 +38,15 @@ int TFP_Bearing::update() {
     const Vector& incrI = node(0).getIncrDisp();
     const Vector& incrJ = node(1).getIncrDisp();
     const TriplePendulumKernel::Vec4 dU{incrI(0), incrI(1), incrJ(0), incrJ(1)};
-    TriplePendulumKernel::State surfaces;
-    const int result = kernel.advance(committed.surfaces, dU, committed.verticalForce, surfaces);
-    if (result == -1)
-        return fail(-1, "WARNING TFP_Bearing::update() - element ", getTag(),
-                    ": the increment needs more than ", TriplePendulumKernel::maxSubSteps,
-                    " sub-steps\n");
-    if (result < 0)
-        return fail(-1, "WARNING TFP_Bearing::update() - element ", getTag(),
-                    ": the internal stiffness of the surfaces is singular\n");
-    trial.surfaces = surfaces;
-
+    if (triple_pendulum::advance(kernel, committed.surfaces, dU, committed.verticalForce,
+                                 trial.surfaces, "TFP_Bearing", getTag()) < 0)
+        return -1;
     const int o = numDOF / 2;
-    const auto& F = trial.surfaces.horizontalForce;
-    const auto& K4 = kernel.condensedStiffness();
-    force.Zero();
-    tangent.Zero();
-    force(0) = F[0];
-    force(1) = F[1];
-    force(o) = F[2];
-    force(o + 1) = F[3];
-    for (int a = 0; a < 2; ++a)
-        for (int b = 0; b < 2; ++b) {
-            tangent(a, b) = K4[a][b];
-            tangent(o + a, o + b) = K4[2 + a][2 + b];
-            tangent(o + a, b) = K4[2 + a][b];
-            tangent(a, o + b) = K4[a][2 + b];
-        }
-
+    triple_pendulum::assembleSurfaces(force, tangent, trial.surfaces.horizontalForce,
+                                      kernel.condensedStiffness(), o, 2);
     const double dz = node(0).getTrialDisp()(2) - node(1).getTrialDisp()(2);
-    double kv = 0;
-    if (dz >= 0) {
-        kv = parameters.K;
-        force(2) = parameters.K * dz;
-        force(o + 2) = -parameters.K * dz;
-        trial.verticalForce = parameters.K * dz;
-    } else {
-        kv = parameters.K * std::numeric_limits<double>::epsilon();
-        trial.verticalForce = 0;
-    }
-    tangent(2, 2) = tangent(o + 2, o + 2) = kv;
-    tangent(2, o + 2) = tangent(o + 2, 2) = -kv;
+    trial.verticalForce =
+        triple_pendulum::assembleVerticalSpring(force, tangent, 2, o, parameters.K, dz);
     return 0;
 }
 
@@ -109,10 +76,7 @@ std::unique_ptr<Response> TFP_Bearing::setResponse(Words words, VLM_Stream& outp
 
 int TFP_Bearing::getResponse(int responseID, Information& info) {
     const auto eight = [&](const TriplePendulumKernel::Vec8& values) {
-        Vector vector(8);
-        for (int k = 0; k < 8; ++k)
-            vector(k) = values[k];
-        return info.setVector(vector);
+        return info.setVector(triple_pendulum::toVector(values));
     };
     switch (responseID) {
     case SurfaceDisp: return eight(trial.surfaces.surfaceDisp);

@@ -4,8 +4,7 @@
 #include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/response/ElementOutput.h"
-
-#include <limits>
+#include "element/bearing/TriplePendulumElement.h"
 
 namespace velmora {
 
@@ -42,40 +41,15 @@ int TFP_Bearing2d::connect() {
 
 int TFP_Bearing2d::update() {
     const TriplePendulumKernel::Vec4 dU{node(0).getIncrDisp()(0), 0, node(1).getIncrDisp()(0), 0};
-    TriplePendulumKernel::State surfaces;
-    const int result = kernel.advance(committed.surfaces, dU, committed.verticalForce, surfaces);
-    if (result == -1)
-        return fail(-1, "WARNING TFP_Bearing2d::update() - element ", getTag(),
-                    ": the increment needs more than ", TriplePendulumKernel::maxSubSteps,
-                    " sub-steps\n");
-    if (result < 0)
-        return fail(-1, "WARNING TFP_Bearing2d::update() - element ", getTag(),
-                    ": the internal stiffness of the surfaces is singular\n");
-    trial.surfaces = surfaces;
-
+    if (triple_pendulum::advance(kernel, committed.surfaces, dU, committed.verticalForce,
+                                 trial.surfaces, "TFP_Bearing2d", getTag()) < 0)
+        return -1;
     const int t = numDOF / 2;
-    const auto& F = trial.surfaces.horizontalForce;
-    const auto& Kc = kernel.condensedStiffness();
-    force.Zero();
-    tangent.Zero();
-    force(0) = F[0];
-    force(t) = F[2];
-    tangent(0, 0) = Kc[0][0];
-    tangent(0, t) = Kc[0][2];
-    tangent(t, 0) = Kc[2][0];
-    tangent(t, t) = Kc[2][2];
-
+    triple_pendulum::assembleSurfaces(force, tangent, trial.surfaces.horizontalForce,
+                                      kernel.condensedStiffness(), t, 1);
     const double B = node(0).getTrialDisp()(verticalDOF) - node(1).getTrialDisp()(verticalDOF);
-    double kv = parameters.K * std::numeric_limits<double>::epsilon();
-    trial.verticalForce = 0;
-    if (B >= 0) {
-        kv = parameters.K;
-        trial.verticalForce = parameters.K * B;
-    }
-    force(verticalDOF) = trial.verticalForce;
-    force(t + verticalDOF) = -trial.verticalForce;
-    tangent(verticalDOF, verticalDOF) = tangent(t + verticalDOF, t + verticalDOF) = kv;
-    tangent(verticalDOF, t + verticalDOF) = tangent(t + verticalDOF, verticalDOF) = -kv;
+    trial.verticalForce =
+        triple_pendulum::assembleVerticalSpring(force, tangent, verticalDOF, t, parameters.K, B);
     return 0;
 }
 
@@ -105,10 +79,7 @@ std::unique_ptr<Response> TFP_Bearing2d::setResponse(Words words, VLM_Stream& ou
 
 int TFP_Bearing2d::getResponse(int responseID, Information& info) {
     const auto eight = [&](const TriplePendulumKernel::Vec8& values) {
-        Vector vector(8);
-        for (int k = 0; k < 8; ++k)
-            vector(k) = values[k];
-        return info.setVector(vector);
+        return info.setVector(triple_pendulum::toVector(values));
     };
     switch (responseID) {
     case SurfaceDisp: return eight(trial.surfaces.surfaceDisp);
