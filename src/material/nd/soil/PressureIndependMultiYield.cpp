@@ -487,30 +487,19 @@ void PressureIndependMultiYield::scaleWithConfinement(bool withModuli) {
     const Entry& e = entry();
     if (e.frictionAngle == 0)
         return;
-    const double confinement = e.apexPress - committed.stress.volume();
-    const double factor = std::pow(confinement / (e.apexPress - e.refPressNeg), e.pressDependCoe);
+    const double factor =
+        scaleToConfinement(committed.surfaces, e.numberOfSurfaces, e.apexPress, e.refPressNeg,
+                           e.pressDependCoe, committed.stress.volume());
     if (withModuli) {
         moduliFactor = factor;
         refShearModulus *= factor;
         refBulkModulus *= factor;
     }
-    for (int j = 1; j <= e.numberOfSurfaces; ++j) {
-        MultiYieldSurface& surface = committed.surfaces[j];
-        surface.setData(Vector6::Zero(), surface.getSize() * confinement,
-                        surface.getPlasticShearModulus() * factor);
-    }
 }
 
 void PressureIndependMultiYield::centerCommittedSurfaces() {
-    const int c = committed.activeSurface;
-    if (c == 0)
-        return;
-    const Vector6& s = committed.stress.deviator();
-    const double q = std::sqrt(1.5 * (s && s));
-    if (c < numberOfSurfaces())
-        committed.surfaces[c].setCenter(s * (1 - committed.surfaces[c].getSize() / q));
-    for (int j = 1; j < c; ++j)
-        committed.surfaces[j].setCenter(s * (1 - committed.surfaces[j].getSize() / q));
+    centerInnerSurfaces(committed.surfaces, committed.activeSurface, numberOfSurfaces(),
+                        committed.stress.deviator());
 }
 
 // Results.

@@ -2,6 +2,8 @@
 
 #include "core/Error.h"
 
+#include <cmath>
+
 namespace velmora::soil {
 
 namespace {
@@ -86,6 +88,29 @@ Vector6 T2Vector::unitT2Vector() const {
         len = ZERO_TOLERANCE;
     }
     return full / len;
+}
+
+double scaleToConfinement(std::vector<MultiYieldSurface>& surfaces, int n, double apexPress,
+                          double refPressNeg, double pressDependCoe, double volume) {
+    const double confinement = apexPress - volume;
+    const double factor = std::pow(confinement / (apexPress - refPressNeg), pressDependCoe);
+    for (int j = 1; j <= n; ++j) {
+        MultiYieldSurface& surface = surfaces[j];
+        surface.setData(Vector6::Zero(), surface.getSize() * confinement,
+                        surface.getPlasticShearModulus() * factor);
+    }
+    return factor;
+}
+
+void centerInnerSurfaces(std::vector<MultiYieldSurface>& surfaces, int active, int n,
+                         const Vector6& s) {
+    if (active == 0)
+        return;
+    const double q = std::sqrt(1.5 * (s && s));
+    if (active < n)
+        surfaces[active].setCenter(s * (1 - surfaces[active].getSize() / q));
+    for (int j = 1; j < active; ++j)
+        surfaces[j].setCenter(s * (1 - surfaces[j].getSize() / q));
 }
 
 } // namespace velmora::soil

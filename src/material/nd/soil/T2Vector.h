@@ -2,6 +2,8 @@
 
 #include "material/nd/Voigt.h"
 
+#include <vector>
+
 namespace velmora::soil {
 
 using voigt::Matrix6;
@@ -111,5 +113,16 @@ private:
     double theSize = 0;
     double plasticModulus = 0;
 };
+
+/// Scales surfaces 1 to `n`, fitted at the reference pressure `refPressNeg`, to the mean stress
+/// `volume`: each is centred at the origin, its size grows with the confinement above the apex
+/// and its plastic modulus with the moduli. Gives the factor of the moduli.
+double scaleToConfinement(std::vector<MultiYieldSurface>& surfaces, int n, double apexPress,
+                          double refPressNeg, double pressDependCoe, double volume);
+
+/// Centres the surfaces inside the active one `active`, and it too unless it is the outermost
+/// `n`, so that each passes through the deviator `s`.
+void centerInnerSurfaces(std::vector<MultiYieldSurface>& surfaces, int active, int n,
+                         const Vector6& s);
 
 } // namespace velmora::soil
