@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -111,6 +112,17 @@ ShearStrength::Parameters readShearStrength(Arguments& args) {
     return shear;
 }
 
+/// Adds the space element when `inSpace`, else the plane one, built from the same values.
+template <class Plane, class Space, class... Values>
+void addPlaneOrSpace(Arguments& args, bool inSpace, Values&&... values) {
+    std::unique_ptr<Element> element;
+    if (inSpace)
+        element = std::make_unique<Space>(std::forward<Values>(values)...);
+    else
+        element = std::make_unique<Plane>(std::forward<Values>(values)...);
+    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+}
+
 void TclModelBuilder_addElastomericBearing(Arguments& args) {
     constexpr std::string_view type = "elastomericBearing";
     const bool inSpace = readBearingModel(args, type);
@@ -127,14 +139,8 @@ void TclModelBuilder_addElastomericBearing(Arguments& args) {
     OptionScan scan(args, args.position());
     const auto materials = readMaterials(scan, materialFlags(inSpace));
     auto geometry = readFrameOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass"});
-    std::unique_ptr<Element> element;
-    if (inSpace)
-        element = std::make_unique<ElastomericBearingPlasticity3d>(tag, shear, std::move(geometry),
-                                                                   materials);
-    else
-        element = std::make_unique<ElastomericBearingPlasticity2d>(tag, shear, std::move(geometry),
-                                                                   materials);
-    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+    addPlaneOrSpace<ElastomericBearingPlasticity2d, ElastomericBearingPlasticity3d>(
+        args, inSpace, tag, shear, std::move(geometry), materials);
 }
 
 /// The words that end the values of "-orient" in the commands that take "-iter".
@@ -165,14 +171,8 @@ void TclModelBuilder_addElastomericBearingBoucWen(Arguments& args) {
     const auto materials = readMaterials(scan, materialFlags(inSpace));
     auto geometry = readIteratedFrameOptions(scan, inSpace, nodes);
     readIterationOptions(scan, hysteresis.maxIter, hysteresis.tol);
-    std::unique_ptr<Element> element;
-    if (inSpace)
-        element = std::make_unique<ElastomericBearingBoucWen3d>(tag, shear, hysteresis,
-                                                                std::move(geometry), materials);
-    else
-        element = std::make_unique<ElastomericBearingBoucWen2d>(tag, shear, hysteresis,
-                                                                std::move(geometry), materials);
-    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+    addPlaneOrSpace<ElastomericBearingBoucWen2d, ElastomericBearingBoucWen3d>(
+        args, inSpace, tag, shear, hysteresis, std::move(geometry), materials);
 }
 
 void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
@@ -231,14 +231,8 @@ void TclModelBuilder_addFlatSliderBearing(Arguments& args) {
         readFrameOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"}, 0);
     SlidingBearing::Iteration iteration;
     readIterationOptions(scan, iteration.maxIter, iteration.tol);
-    std::unique_ptr<Element> element;
-    if (inSpace)
-        element = std::make_unique<FlatSliderSimple3d>(tag, std::move(geometry), friction, kInit,
-                                                       materials, iteration);
-    else
-        element = std::make_unique<FlatSliderSimple2d>(tag, std::move(geometry), friction, kInit,
-                                                       materials, iteration);
-    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+    addPlaneOrSpace<FlatSliderSimple2d, FlatSliderSimple3d>(args, inSpace, tag, std::move(geometry),
+                                                            friction, kInit, materials, iteration);
 }
 
 void TclModelBuilder_addSingleFPBearing(Arguments& args) {
@@ -270,14 +264,8 @@ void TclModelBuilder_addSingleFPBearing(Arguments& args) {
     SlidingBearing::Iteration iteration;
     readIterationOptions(scan, iteration.maxIter, iteration.tol);
     scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
-    std::unique_ptr<Element> element;
-    if (inSpace)
-        element = std::make_unique<SingleFPSimple3d>(tag, std::move(geometry), friction, parameters,
-                                                     materials, iteration);
-    else
-        element = std::make_unique<SingleFPSimple2d>(tag, std::move(geometry), friction, parameters,
-                                                     materials, iteration);
-    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+    addPlaneOrSpace<SingleFPSimple2d, SingleFPSimple3d>(args, inSpace, tag, std::move(geometry),
+                                                        friction, parameters, materials, iteration);
 }
 
 void TclModelBuilder_addRJWatsonEqsBearing(Arguments& args) {
@@ -308,14 +296,8 @@ void TclModelBuilder_addRJWatsonEqsBearing(Arguments& args) {
     SlidingBearing::Iteration iteration;
     readIterationOptions(scan, iteration.maxIter, iteration.tol);
     scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
-    std::unique_ptr<Element> element;
-    if (inSpace)
-        element = std::make_unique<RJWatsonEQS3d>(tag, std::move(geometry), friction, parameters,
-                                                  materials, iteration);
-    else
-        element = std::make_unique<RJWatsonEQS2d>(tag, std::move(geometry), friction, parameters,
-                                                  materials, iteration);
-    addElement(args, std::move(element), "WARNING could not add element to the domain\n");
+    addPlaneOrSpace<RJWatsonEQS2d, RJWatsonEQS3d>(args, inSpace, tag, std::move(geometry), friction,
+                                                  parameters, materials, iteration);
 }
 
 /// The words of the laminated rubber bearings that stand in fixed places: "eleTag iNode jNode",
