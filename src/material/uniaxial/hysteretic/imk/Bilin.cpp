@@ -654,80 +654,64 @@ void BilinModel<Law>::endStep(double x, double stress) {
         t.signChangeCounted = 0;
 }
 
-/// The target of reloading towards the positive side: where the unloading line from the committed
-/// point meets the positive backbone.
+/// The target of reloading towards a side: where the unloading line from the committed point
+/// meets that side's backbone. The negative side mirrors the positive one through `sign`.
 template <class Law>
-void BilinModel<Law>::updatePositiveTarget() {
+void BilinModel<Law>::updateTarget(bool positive) {
     State& t = trial;
     const State& c = committed;
+    const double sign = positive ? 1 : -1;
+    const auto outermost = [positive](double a, double b) {
+        return positive ? std::min(a, b) : std::max(a, b);
+    };
+    double& yieldDef = positive ? t.yieldDefPos : t.yieldDefNeg;
+    const double yieldStrength = positive ? t.yieldStrengthPos : t.yieldStrengthNeg;
+    const double capDef = positive ? t.capDefPos : t.capDefNeg;
+    const double capStrength = positive ? t.capStrengthPos : t.capStrengthNeg;
+    const double capSlopeRatio = positive ? t.capSlopeRatioPos : t.capSlopeRatioNeg;
+    const double reversalDef = positive ? t.reversalDefPos : t.reversalDefNeg;
+    double& targetDef = positive ? t.targetDefPos : t.targetDefNeg;
+    double& targetForce = positive ? t.targetForcePos : t.targetForceNeg;
     const double kel = t.elasticStiffness;
     const double ku = t.unloadingStiffness;
-    t.yieldDefPos = t.yieldStrengthPos / kel;
-    const double hardening = kel * t.hardeningRatioPos;
-    const LinePoint through = t.capDefPos > t.yieldDefPos
-                                  ? LinePoint{t.yieldDefPos, t.yieldStrengthPos}
-                                  : LinePoint{t.capDefPos, t.capStrengthPos};
+    yieldDef = yieldStrength / kel;
+    const double hardening = kel * (positive ? t.hardeningRatioPos : t.hardeningRatioNeg);
+    const LinePoint through = sign * capDef > sign * yieldDef ? LinePoint{yieldDef, yieldStrength}
+                                                              : LinePoint{capDef, capStrength};
     const LinePoint p1 = lineIntersection(through.x, through.y, hardening, c.strain, c.stress, ku);
-    const LinePoint p2 =
-        lineIntersection(0, t.capInterceptPos, kel * t.capSlopeRatioPos, c.strain, c.stress, ku);
-    t.targetDefPos = t.targetDefPos0 = std::min(p1.x, p2.x);
-    t.targetForcePos = t.targetForcePos0 = std::min(p1.y, p2.y);
-    if (t.flatFlagPos == 1 && t.reversalForcePos == 0) {
-        const LinePoint p3 = lineIntersection(t.reversalDefPos, 0, 0, c.strain, c.stress, ku);
-        if (p3.x < t.targetDefPos) {
-            t.targetDefPos = p3.x;
-            t.targetForcePos = p3.y;
+    const LinePoint p2 = lineIntersection(0, positive ? t.capInterceptPos : t.capInterceptNeg,
+                                          kel * capSlopeRatio, c.strain, c.stress, ku);
+    targetDef = (positive ? t.targetDefPos0 : t.targetDefNeg0) = outermost(p1.x, p2.x);
+    targetForce = (positive ? t.targetForcePos0 : t.targetForceNeg0) = outermost(p1.y, p2.y);
+    if ((positive ? t.flatFlagPos : t.flatFlagNeg) == 1 &&
+        (positive ? t.reversalForcePos : t.reversalForceNeg) == 0) {
+        const LinePoint p3 = lineIntersection(reversalDef, 0, 0, c.strain, c.stress, ku);
+        if (sign * p3.x < sign * targetDef) {
+            targetDef = p3.x;
+            targetForce = p3.y;
         }
         const LinePoint zero =
-            lineIntersection(t.reversalDefPos, 0, 0, t.yieldDefPos, t.yieldStrengthPos, hardening);
-        t.zeroCrossDefPos = zero.x;
-        t.zeroCrossForcePos = zero.y;
+            lineIntersection(reversalDef, 0, 0, yieldDef, yieldStrength, hardening);
+        (positive ? t.zeroCrossDefPos : t.zeroCrossDefNeg) = zero.x;
+        (positive ? t.zeroCrossForcePos : t.zeroCrossForceNeg) = zero.y;
     }
-    const double residual = parameters.KPos * t.yieldStrengthPos;
-    const double residualDef =
-        t.capDefPos + (residual - t.capStrengthPos) / (kel * t.capSlopeRatioPos);
-    if (residualDef < t.targetDefPos) {
+    const double residual = (positive ? parameters.KPos : parameters.KNeg) * yieldStrength;
+    const double residualDef = capDef + (residual - capStrength) / (kel * capSlopeRatio);
+    if (sign * residualDef < sign * targetDef) {
         const LinePoint p = lineIntersection(residualDef, residual, tiny, c.strain, c.stress, ku);
-        t.targetDefPos = p.x;
-        t.targetForcePos = p.y;
+        targetDef = p.x;
+        targetForce = p.y;
     }
 }
 
 template <class Law>
+void BilinModel<Law>::updatePositiveTarget() {
+    updateTarget(true);
+}
+
+template <class Law>
 void BilinModel<Law>::updateNegativeTarget() {
-    State& t = trial;
-    const State& c = committed;
-    const double kel = t.elasticStiffness;
-    const double ku = t.unloadingStiffness;
-    t.yieldDefNeg = t.yieldStrengthNeg / kel;
-    const double hardening = kel * t.hardeningRatioNeg;
-    const LinePoint through = t.capDefNeg < t.yieldDefNeg
-                                  ? LinePoint{t.yieldDefNeg, t.yieldStrengthNeg}
-                                  : LinePoint{t.capDefNeg, t.capStrengthNeg};
-    const LinePoint p1 = lineIntersection(through.x, through.y, hardening, c.strain, c.stress, ku);
-    const LinePoint p2 =
-        lineIntersection(0, t.capInterceptNeg, kel * t.capSlopeRatioNeg, c.strain, c.stress, ku);
-    t.targetDefNeg = t.targetDefNeg0 = std::max(p1.x, p2.x);
-    t.targetForceNeg = t.targetForceNeg0 = std::max(p1.y, p2.y);
-    if (t.flatFlagNeg == 1 && t.reversalForceNeg == 0) {
-        const LinePoint p3 = lineIntersection(t.reversalDefNeg, 0, 0, c.strain, c.stress, ku);
-        if (p3.x > t.targetDefNeg) {
-            t.targetDefNeg = p3.x;
-            t.targetForceNeg = p3.y;
-        }
-        const LinePoint zero =
-            lineIntersection(t.reversalDefNeg, 0, 0, t.yieldDefNeg, t.yieldStrengthNeg, hardening);
-        t.zeroCrossDefNeg = zero.x;
-        t.zeroCrossForceNeg = zero.y;
-    }
-    const double residual = parameters.KNeg * t.yieldStrengthNeg;
-    const double residualDef =
-        t.capDefNeg + (residual - t.capStrengthNeg) / (kel * t.capSlopeRatioNeg);
-    if (residualDef > t.targetDefNeg) {
-        const LinePoint p = lineIntersection(residualDef, residual, tiny, c.strain, c.stress, ku);
-        t.targetDefNeg = p.x;
-        t.targetForceNeg = p.y;
-    }
+    updateTarget(false);
 }
 
 /// Where the positive softening branch meets the negative post-yield line, and the mirror.

@@ -109,6 +109,7 @@ private:
     void endStep(double x, double stress);
 
     double envelope(const ImkBackbone& backbone, double& def);
+    void updateTarget(bool positive);
     void updatePositiveTarget();
     void updateNegativeTarget();
     double positiveLimitDef();
