@@ -14,17 +14,31 @@ const std::string deformations = "0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
 // Pinching at 0.3 of the peak force, breaking halfway.
 const std::string pinch = "0.3 0.3 0.5 ";
 
+using Path = std::vector<UniaxialRow::Point>;
+
+// The paths the classes of a model share: their rows differ in the definition alone.
+const Path bilinBackbone = {{0.05, 50, 1000},  {0.2, 105, 50},           {0.3, 110, 50},
+                            {0.5, 66, -220},   {0.8, 30 + 0.8e-7, 1e-7}, {0.9, 30, 1e-7},
+                            {1.1, 1e-10, 1e-7}};
+const Path bilinBasicStrength = {{0.25, 107.5, 50},
+                                 {0, -80.08116072320448, 43.26241134751774},
+                                 {-0.5, -72.17939192010193, -177.64944275582575}};
+const Path bilinUnloadingStiffness = {
+    {0.25, 107.5, 50}, {0.1, -36.52671042583955, 1000}, {-0.1, -100, 50}};
+const Path bilinAllModes = {{0.005, 55, 11000},
+                            {0.01, 100 + 0.05 / 10.5 * 11000 * (0.01 - 1 / 110.0)}};
+const Path peakBackbone = {{0.05, 50, 1000}, {0.2, 105, 50},           {0.3, 110, 50},
+                           {0.5, 66, -220},  {0.8, 30 + 0.8e-7, 1e-7}, {1.1, 1e-10, 1e-7},
+                           {1.2, 0, 0}};
+const Path peakNegativeBackbone = {
+    {-0.05, -50, 1000},         {-0.2, -105, 50},    {-0.3, -110, 50}, {-0.5, -66, -220},
+    {-0.8, -30 - 0.8e-7, 1e-7}, {-1.1, 1e-10, 1e-7}, {-1.2, 0, 0}};
+
 const UniaxialRow rows[] = {
     {.name = "BilinFollowsItsBackbone",
      .definitions = "Bilin 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{0.05, 50, 1000},
-                {0.2, 105, 50},
-                {0.3, 110, 50},
-                {0.5, 66, -220},
-                {0.8, 30 + 0.8e-7, 1e-7},
-                {0.9, 30, 1e-7},
-                {1.1, 1e-10, 1e-7}},
+     .points = bilinBackbone,
      // At the step that ends an excursion the tangent is the backbone's at the last reversal.
      .exactTangent = false},
     // Back from 0.25 the step to 0 ends an excursion: with Et = Ei = 11.875 the basic strength
@@ -34,34 +48,26 @@ const UniaxialRow rows[] = {
     {.name = "BilinDeterioratesItsBasicStrength",
      .definitions = "Bilin 1 " + backbone + "1 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.6,
-     .points = {{0.25, 107.5, 50},
-                {0, -80.08116072320448, 43.26241134751774},
-                {-0.5, -72.17939192010193, -177.64944275582575}},
+     .points = bilinBasicStrength,
      .exactTangent = false},
     // The reversal at 0.25 takes (13.4375 - 5.7781) / (200 - 7.6594) of the unloading stiffness;
     // the step ends an excursion, and the tangent is the backbone's at the last negative reversal.
     {.name = "BilinDeterioratesItsUnloadingStiffness",
      .definitions = "Bilin 1 " + backbone + "0 0 0 1 1 1 1 1 " + deformations,
      .amplitude = 0.6,
-     .points = {{0.25, 107.5, 50}, {0.1, -36.52671042583955, 1000}, {-0.1, -100, 50}},
+     .points = bilinUnloadingStiffness,
      .exactTangent = false},
     {.name = "BilinWithAllModes",
      .definitions = "Bilin 1 1000 0.05 0.03 100 -80 10 10 10 10 1 1 1 1 " + deformations + " 10",
      .amplitude = 0.9,
-     .points = {{0.005, 55, 11000}, {0.01, 100 + 0.05 / 10.5 * 11000 * (0.01 - 1 / 110.0)}},
+     .points = bilinAllModes,
      .exactTangent = false},
     // The second class of the bilinear model: the same backbone both ways and the same
     // deterioration as the first.
     {.name = "Bilin02FollowsItsBackbone",
      .definitions = "Bilin02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{0.05, 50, 1000},
-                {0.2, 105, 50},
-                {0.3, 110, 50},
-                {0.5, 66, -220},
-                {0.8, 30 + 0.8e-7, 1e-7},
-                {0.9, 30, 1e-7},
-                {1.1, 1e-10, 1e-7}},
+     .points = bilinBackbone,
      .exactTangent = false},
     {.name = "Bilin02FollowsItsNegativeBackbone",
      .definitions = "Bilin02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
@@ -77,31 +83,23 @@ const UniaxialRow rows[] = {
     {.name = "Bilin02DeterioratesItsBasicStrength",
      .definitions = "Bilin02 1 " + backbone + "1 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.6,
-     .points = {{0.25, 107.5, 50},
-                {0, -80.08116072320448, 43.26241134751774},
-                {-0.5, -72.17939192010193, -177.64944275582575}},
+     .points = bilinBasicStrength,
      .exactTangent = false},
     {.name = "Bilin02DeterioratesItsUnloadingStiffness",
      .definitions = "Bilin02 1 " + backbone + "0 0 0 1 1 1 1 1 " + deformations,
      .amplitude = 0.6,
-     .points = {{0.25, 107.5, 50}, {0.1, -36.52671042583955, 1000}, {-0.1, -100, 50}},
+     .points = bilinUnloadingStiffness,
      .exactTangent = false},
     {.name = "Bilin02WithAllModes",
      .definitions =
          "Bilin02 1 1000 0.05 0.03 100 -80 10 10 10 10 1.5 1.5 1 1.5 " + deformations + " 10",
      .amplitude = 0.9,
-     .points = {{0.005, 55, 11000}, {0.01, 100 + 0.05 / 10.5 * 11000 * (0.01 - 1 / 110.0)}},
+     .points = bilinAllModes,
      .exactTangent = false},
     {.name = "PeakOrientedFollowsItsBackbone",
      .definitions = "ModIMKPeakOriented 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{0.05, 50, 1000},
-                {0.2, 105, 50},
-                {0.3, 110, 50},
-                {0.5, 66, -220},
-                {0.8, 30 + 0.8e-7, 1e-7},
-                {1.1, 1e-10, 1e-7},
-                {1.2, 0, 0}}},
+     .points = peakBackbone},
     // Unloading from 0.2 reaches zero at 0.095 and reloads towards the negative yield point; back
     // from -0.2 it reloads towards the positive peak (0.2, 105), not the yield point.
     {.name = "PeakOrientedReloadsToThePeak",
@@ -134,23 +132,11 @@ const UniaxialRow rows[] = {
     {.name = "PeakOriented02FollowsItsBackbone",
      .definitions = "ModIMKPeakOriented02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{0.05, 50, 1000},
-                {0.2, 105, 50},
-                {0.3, 110, 50},
-                {0.5, 66, -220},
-                {0.8, 30 + 0.8e-7, 1e-7},
-                {1.1, 1e-10, 1e-7},
-                {1.2, 0, 0}}},
+     .points = peakBackbone},
     {.name = "PeakOriented02FollowsItsNegativeBackbone",
      .definitions = "ModIMKPeakOriented02 1 " + backbone + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{-0.05, -50, 1000},
-                {-0.2, -105, 50},
-                {-0.3, -110, 50},
-                {-0.5, -66, -220},
-                {-0.8, -30 - 0.8e-7, 1e-7},
-                {-1.1, 1e-10, 1e-7},
-                {-1.2, 0, 0}}},
+     .points = peakNegativeBackbone},
     // With C_F = 0.5: back from 0.2 the unloading line reaches -50 at 0.045, where reloading
     // toward (-0.1, -100) starts; back from -0.2 reloading toward (0.2, 105) starts at the
     // reversal point itself, from 52.5.
@@ -171,23 +157,11 @@ const UniaxialRow rows[] = {
     {.name = "PinchingFollowsItsBackbone",
      .definitions = "ModIMKPinching 1 " + backbone + pinch + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{0.05, 50, 1000},
-                {0.2, 105, 50},
-                {0.3, 110, 50},
-                {0.5, 66, -220},
-                {0.8, 30 + 0.8e-7, 1e-7},
-                {1.1, 1e-10, 1e-7},
-                {1.2, 0, 0}}},
+     .points = peakBackbone},
     {.name = "Pinching02FollowsItsNegativeBackbone",
      .definitions = "ModIMKPinching02 1 " + backbone + pinch + "0 0 0 0 1 1 1 1 " + deformations,
      .amplitude = 0.9,
-     .points = {{-0.05, -50, 1000},
-                {-0.2, -105, 50},
-                {-0.3, -110, 50},
-                {-0.5, -66, -220},
-                {-0.8, -30 - 0.8e-7, 1e-7},
-                {-1.1, 1e-10, 1e-7},
-                {-1.2, 0, 0}}},
+     .points = peakNegativeBackbone},
     // Back from 0.2 the unloading line reaches zero at 0.095; reloading aims at 0.3 times the
     // negative peak force, -30, up to the break deformation 0.5 * (-0.1 + 100 / 1000) = 0, and
     // at the peak (-0.1, -100) beyond.
