@@ -132,6 +132,10 @@ private:
     int rule10();
     int rule11();
     int rule12();
+    // Shared body of rules 11 and 12; side is +1 for the branch heading for compression, -1 for
+    // tension. after runs on reversal, home when the cycle closes back onto homeBranch.
+    int deepRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
+                 int (ReinforcingSteel::*home)());
 
     // What the rules share.
     double backbone(double strain) const;

@@ -529,12 +529,13 @@ int ReinforcingSteel::rule10() {
 
 // Branches 11, 15 and 19 head for compression, 12, 16 and 20 for tension. A reversal on the
 // deepest level drops the two innermost levels.
-int ReinforcingSteel::rule11() {
+int ReinforcingSteel::deepRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
+                               int (ReinforcingSteel::*home)()) {
     State& t = trial;
     FittedCurve& curve = t.curve;
     const double e = t.natural.strain;
     const double ec = committed.natural.strain;
-    if (e - ec > 0) {
+    if (side * (e - ec) > 0) {
         const bool full = t.branch + 2 > deepestBranch;
         const int restored = full ? t.branch - 6 : t.branch - 2;
         const double target = full ? t.memory[slotOf(t.branch) - 2].eo : curve.eo;
@@ -543,46 +544,26 @@ int ReinforcingSteel::rule11() {
         t.branch = full ? t.branch - 2 : t.branch + 2;
         t.slot = slotOf(t.branch);
         t.halfCycles[t.slot] = 0;
-        return result + rule9();
+        return result + (this->*after)();
     }
     t.slot = slotOf(t.branch);
-    if (e - curve.eb <= tol) {
+    if (side * (e - curve.eb) <= tol) {
         closeCycle(t.slot);
         t.branch -= 4;
         restore(t.branch);
-        return t.branch == 7 ? rule7() : rule11();
+        return t.branch == homeBranch ? (this->*home)() : deepRule(side, homeBranch, after, home);
     }
     onCurve();
     halfCycle(t.slot, curve.eo, curve.fo);
     return 0;
 }
 
+int ReinforcingSteel::rule11() {
+    return deepRule(1.0, 7, &ReinforcingSteel::rule9, &ReinforcingSteel::rule7);
+}
+
 int ReinforcingSteel::rule12() {
-    State& t = trial;
-    FittedCurve& curve = t.curve;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    if (e - ec < 0) {
-        const bool full = t.branch + 2 > deepestBranch;
-        const int restored = full ? t.branch - 6 : t.branch - 2;
-        const double target = full ? t.memory[slotOf(t.branch) - 2].eo : curve.eo;
-        restore(restored);
-        const int result = aimAt(target, curve.stress(target), curve.tangent(target));
-        t.branch = full ? t.branch - 2 : t.branch + 2;
-        t.slot = slotOf(t.branch);
-        t.halfCycles[t.slot] = 0;
-        return result + rule10();
-    }
-    t.slot = slotOf(t.branch);
-    if (e - curve.eb >= -tol) {
-        closeCycle(t.slot);
-        t.branch -= 4;
-        restore(t.branch);
-        return t.branch == 8 ? rule8() : rule12();
-    }
-    onCurve();
-    halfCycle(t.slot, curve.eo, curve.fo);
-    return 0;
+    return deepRule(-1.0, 8, &ReinforcingSteel::rule10, &ReinforcingSteel::rule8);
 }
 
 } // namespace velmora
