@@ -9,6 +9,7 @@ namespace velmora {
 
 class Domain;
 class FORMAnalysis;
+class FOSeriesSimulation;
 class FindCurvatures;
 class FindDesignPointAlgorithm;
 class FunctionEvaluator;
@@ -52,6 +53,7 @@ struct ReliabilitySlots {
     std::shared_ptr<ReliabilityAnalysis> theImportanceSamplingAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theOrthogonalSamplingAnalysis;
     std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
+    std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the

@@ -27,5 +27,6 @@ Commands reliabilityQueries();
 Commands analysisComponentCommands();
 Commands designPointCommands();
 Commands timeInvariantAnalysisCommands();
+Commands timeVariantAnalysisCommands();
 
 } // namespace velmora

@@ -1,0 +1,85 @@
+#include "reliability/outcrossing/TimePoints.h"
+
+#include "core/Error.h"
+
+#include <algorithm>
+#include <iomanip>
+
+namespace velmora {
+
+int TimePoints::stepsOf(double time, double delta) {
+    return static_cast<int>((time + 0.01 * delta) / delta);
+}
+
+TimePoints::TimePoints(double startTime, double endTime, double interval, double delta,
+                       bool printFlag)
+    : delta(delta), printFlag(printFlag) {
+    if (!(delta > 0.0))
+        fatalError("TimePoints::TimePoints - the analysis time step ", delta,
+                   " must be positive\n");
+    StepsToStart = stepsOf(startTime, delta);
+    StepsToEnd = stepsOf(endTime, delta);
+    SamplingFrequency = stepsOf(interval, delta);
+    if (SamplingFrequency <= 0 && StepsToStart < StepsToEnd)
+        fatalError("TimePoints::TimePoints - the interval ", interval,
+                   " is shorter than one analysis step\n");
+    if (printFlag) {
+        output.open("TimePoints.txt", std::ios::trunc);
+        output << "\n"
+               << "TimePoints::TimePoints\n"
+               << "\n"
+               << "StepsToStart " << StepsToStart << "\n"
+               << "StepsToEnd " << StepsToEnd << "\n"
+               << "SamplingFrequency " << SamplingFrequency << "\n"
+               << "delta " << delta << "\n";
+        output.flush();
+    }
+    MakeTimePoints();
+}
+
+void TimePoints::MakeTimePoints() {
+    int numPoints = 1;
+    int c = StepsToStart;
+    do {
+        ++numPoints;
+        c += SamplingFrequency;
+    } while (c < StepsToEnd);
+    times = Vector(numPoints);
+    steps.assign(static_cast<std::size_t>(numPoints), 0);
+    order.assign(static_cast<std::size_t>(numPoints), 0);
+    for (int i = 0; i < numPoints; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        steps[k] = std::min(StepsToEnd, StepsToStart + i * SamplingFrequency);
+        times(i) = steps[k] * delta;
+        order[k] = i;
+    }
+    if (!printFlag)
+        return;
+    output << "\n\n"
+           << " numPoints............................." << numPoints << "\n"
+           << " dt...................................." << delta << "\n"
+           << "\n\n"
+           << "   ID        Time     Steps     Order\n"
+           << std::fixed;
+    for (int i = 0; i < numPoints; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        output << std::setw(5) << i << std::setw(12) << std::setprecision(3) << times(i)
+               << std::setw(10) << steps[k] << std::setw(10) << order[k] << "\n";
+    }
+    output.flush();
+}
+
+void TimePoints::printTimePoints(std::ostream& stream) const {
+    stream << "\n"
+           << "number of time points......" << getNumTimePoints() << "\n"
+           << "\n"
+           << "      seq.      step        time\n";
+    const std::streamsize precision = stream.precision();
+    for (int i = 0; i < getNumTimePoints(); ++i)
+        stream << std::setw(10) << i << std::setw(10) << steps[static_cast<std::size_t>(i)]
+               << std::setw(12) << std::setprecision(5) << times(i) << "\n";
+    stream.precision(precision);
+    stream.flush();
+}
+
+} // namespace velmora
