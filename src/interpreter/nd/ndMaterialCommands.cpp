@@ -15,6 +15,7 @@ static const TypeTable<NDType>& ndTypes() {
         VELMORA_TABLE(NDType, adapterNDTypes),
         VELMORA_TABLE(NDType, contactNDTypes),
         VELMORA_TABLE(NDType, soilNDTypes),
+        VELMORA_TABLE(NDType, soilPrototypeNDTypes),
     };
     // clang-format on
     return table;

@@ -19,6 +19,7 @@
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/elastic/PressureDependentElastic3D.h"
 #include "material/nd/soil/stressdensity/StressDensityModel.h"
 #include "persistence/BlankClass.h"
 
@@ -73,6 +74,7 @@ ClassTable ndMaterialClasses() {
         blank<MultiYieldSurfaceClay>(),
         blank<StressDensityModel>(),
         blank<StressDensityModel2D>(),
+        blank<PressureDependentElastic3D>(),
     };
     return classes;
 }
