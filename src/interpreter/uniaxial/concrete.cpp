@@ -10,6 +10,7 @@
 #include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
+#include "material/uniaxial/concrete/wbeta/ConcretewBeta.h"
 
 namespace velmora {
 
@@ -154,6 +155,47 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcreteD(Arguments& args) {
     return std::make_unique<ConcreteD>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_ConcretewBeta(Arguments& args) {
+    constexpr const char* usage =
+        "Want: uniaxialMaterial ConcretewBeta $tag $fpc $ec0 $fcint $ecint $fcres $ecres $ft "
+        "$ftint $etint $ftres $etres <-lambda $lambda> <-alpha $alpha> <-beta $bint $ebint $bres "
+        "$ebres> <-E $E> <-conf $fcc ecc>\n";
+    args.check(args.remaining() >= 12, "WARNING incorrect number of arguments\n", usage);
+    constexpr const char* invalid = "WARNING invalid uniaxialMaterial ConcretewBeta tag\n";
+    const int tag = args.integer(invalid);
+    ConcretewBeta::Parameters p;
+    args.read({&p.fpc, &p.ec0, &p.fcint, &p.ecint, &p.fcres, &p.ecres, &p.ft, &p.ftint, &p.etint,
+               &p.ftres, &p.etres},
+              invalid);
+    // The peak strain divides every derived value.
+    args.check(p.ec0 != 0, "WARNING uniaxialMaterial ConcretewBeta tag ", tag, " has ec0 = 0\n",
+               usage);
+    const auto option = [&](const char* which, std::initializer_list<double*> values) {
+        args.read(values, "WARNING invalid uniaxialMaterial ConcretewBeta argument ", which,
+                  " for tag ", tag, "\n");
+    };
+    while (args.more()) {
+        const std::string_view flag = args.word();
+        if (flag == "-beta") {
+            option("of -beta", {&p.bint, &p.ebint, &p.bres, &p.ebres});
+        } else if (flag == "-lambda") {
+            option("of -lambda", {&p.lambda});
+        } else if (flag == "-alpha") {
+            option("of -alpha", {&p.alpha});
+        } else if (flag == "-M") {
+            option("of -M", {&p.M});
+        } else if (flag == "-E") {
+            option("of -E", {&p.E0});
+        } else if (flag == "-conf") {
+            option("1 of -conf", {&p.fcc});
+            option("2 of -conf", {&p.ecc});
+        } else {
+            args.fail("WARNING invalid uniaxialMaterial ConcretewBeta flag ", tag, "\n");
+        }
+    }
+    return std::make_unique<ConcretewBeta>(tag, p);
+}
+
 // Words after the last value are not read.
 std::unique_ptr<UniaxialMaterial> VLM_ECC01(Arguments& args) {
     checkUsage(args, args.remaining() >= 15,
@@ -207,6 +249,7 @@ std::span<const UniaxialType> concreteTypes() {
         {{"ConcreteD"}, VLM_ConcreteD},
         {{"ECC01"}, VLM_ECC01},
         {{"Concrete01WithSITC"}, VLM_Concrete01WithSITC},
+        {{"ConcretewBeta"}, VLM_ConcretewBeta},
     };
     return types;
 }

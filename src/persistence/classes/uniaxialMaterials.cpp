@@ -16,6 +16,7 @@
 #include "material/uniaxial/concrete/ecc/ECC01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
+#include "material/uniaxial/concrete/wbeta/ConcretewBeta.h"
 #include "material/uniaxial/device/AxialSp.h"
 #include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
@@ -93,6 +94,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<ConcreteD>(),
         blank<ECC01>(),
         blank<Concrete01WithSITC>(),
+        blank<ConcretewBeta>(),
         blank<AxialSp>(),
         blank<BilinearOilDamper>(),
         blank<Cast>(),
