@@ -8,20 +8,10 @@
 
 namespace velmora {
 
-namespace {
-
-/// Null unless the material is a contact material.
-std::unique_ptr<ContactMaterial> asContactMaterial(std::unique_ptr<NDMaterial> material) {
-    if (!dynamic_cast<ContactMaterial*>(material.get()))
-        return nullptr;
-    return std::unique_ptr<ContactMaterial>(static_cast<ContactMaterial*>(material.release()));
-}
-
-} // namespace
-
 MultiplierContact::MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags,
                                      const NDMaterial& original, const Tolerances& tolerances)
     : FixedNodeElement(tag, kind.classTag, nodeTags), tolerances(tolerances),
+      startsClosed(kind.startsClosed),
       material(asContactMaterial(original.getCopy(kind.materialType))),
       traits(kind), flags{.constraintOn = kind.startsClosed} {
     if (!material)
@@ -30,15 +20,53 @@ MultiplierContact::MultiplierContact(int tag, const Kind& kind, std::span<const 
                    " - failed allocate material model pointer\n");
 }
 
-int MultiplierContact::connect() {
+int MultiplierContact::checkNodes() const {
     if (!nodesHaveDOF(traits.dimension))
         return fail(-1, "WARNING ", traits.name, "::setDomain() - the nodes of element ", getTag(),
                     " must have ", traits.dimension, " dof\n");
+    return 0;
+}
+
+int MultiplierContact::checkNodeDOFs(std::initializer_list<int> counts) const {
+    int index = 0;
+    for (const int count : counts) {
+        if (node(index).getNumberDOF() != count)
+            return fail(-1, "WARNING ", traits.name, "::setDomain() - node ", externalNodes(index),
+                        " of element ", getTag(), " must have ", count, " dof\n");
+        ++index;
+    }
+    return 0;
+}
+
+int MultiplierContact::connect() {
+    if (const int result = checkNodes(); result < 0)
+        return result;
+    sizeGradients();
     const std::optional<double> area = measureSurface();
     if (!area)
         return -1;
-    material->setContactArea(*area);
-    return hasHistory ? 0 : startProjection();
+    if (material)
+        material->setContactArea(*area);
+    return hasHistory ? resumeProjection() : startProjection();
+}
+
+void MultiplierContact::sizeGradients() {
+    const int count = multiplierDOF();
+    for (Vector* gradient :
+         {&kinematics.gapGradient, &kinematics.slipGradients[0], &kinematics.slipGradients[1]})
+        if (gradient->Size() != count)
+            *gradient = Vector(count);
+}
+
+void MultiplierContact::useGradientsOf(const ContactPoint& point) {
+    sizeGradients();
+    const auto fill = [&](Vector& gradient, const Vec3& direction) {
+        gradient.Zero();
+        point.forEachGradient(direction, [&](int dof, double value) { gradient(dof) += value; });
+    };
+    fill(kinematics.gapGradient, kinematics.normal);
+    for (int a = 0; a < 2; ++a)
+        fill(kinematics.slipGradients[a], kinematics.slipDirections[a]);
 }
 
 void MultiplierContact::reportCoincident(int first, int second) const {
@@ -68,8 +96,10 @@ ContactPoint MultiplierContact::pointAt(std::span<const double> shapeFunctions) 
 int MultiplierContact::update() {
     measure();
     lambda = getNodePtrs().back()->getTrialDisp()(0);
-    releaseRequested = lambda <= -(material->getTensileStrength() + tolerances.tolForce);
-    if (!flags.constraintOn && !flags.releasePending)
+    const double strength =
+        material && traits.releaseBeyondStrength ? material->getTensileStrength() : 0;
+    releaseRequested = lambda <= -(strength + tolerances.tolForce);
+    if (!material || (!flags.constraintOn && !flags.releasePending))
         return 0;
 
     const Vec3 slip = flags.constraintOn ? kinematics.slip : Vec3();
@@ -87,13 +117,13 @@ int MultiplierContact::commitState() {
     flags.releasePending = releaseRequested || !*projectionInside;
     flags.constraintOn = gapClosed && !flags.releasePending;
     const int result = Element::commitState();
-    return result + material->commitState();
+    return result + (material ? material->commitState() : 0);
 }
 
 int MultiplierContact::revertToStart() {
-    flags = {.constraintOn = traits.startsClosed};
+    flags = {.constraintOn = startsClosed};
     releaseRequested = hasHistory = false;
-    const int result = material->revertToStart();
+    const int result = material ? material->revertToStart() : 0;
     return result + startProjection();
 }
 
@@ -105,26 +135,32 @@ const Matrix& MultiplierContact::getTangentStiff() const {
     if (!flags.constraintOn)
         return stiffness;
 
-    const ContactPoint& point = kinematics.point;
-    const auto& directions = kinematics.slipDirections;
     stiffness(multiplier, multiplier) = traits.multiplierDiagonal;
-    point.forEachGradient(kinematics.normal, [&](int dof, double value) {
-        stiffness(dof, multiplier) = stiffness(multiplier, dof) = -value;
-    });
+    const Vector& gap = kinematics.gapGradient;
+    for (int dof = 0; dof < multiplier; ++dof)
+        stiffness(dof, multiplier) = stiffness(multiplier, dof) = -gap(dof);
+    if (!material)
+        return stiffness;
 
     const Matrix& C = material->getTangent();
     const int numSlips = traits.dimension - 1;
     for (int a = 0; a < numSlips; ++a) {
-        point.forEachGradient(directions[a], [&](int dof, double value) {
-            stiffness(dof, multiplier) += C(1 + a, traits.dimension) * value;
-        });
-        for (int b = 0; b < numSlips; ++b)
-            point.addStiffness(stiffness, C(1 + a, 1 + b) * directions[a], directions[b]);
+        const Vector& slipA = kinematics.slipGradients[a];
+        for (int i = 0; i < multiplier; ++i)
+            stiffness(i, multiplier) += C(1 + a, traits.dimension) * slipA(i);
+        for (int b = 0; b < numSlips; ++b) {
+            const Vector& slipB = kinematics.slipGradients[b];
+            for (int i = 0; i < multiplier; ++i)
+                for (int j = 0; j < multiplier; ++j)
+                    stiffness(i, j) += C(1 + a, 1 + b) * slipA(i) * slipB(j);
+        }
     }
     return stiffness;
 }
 
 Vec3 MultiplierContact::frictionForce() const {
+    if (!material)
+        return {};
     const Vector& stress = material->getStress();
     Vec3 force;
     for (int a = 0; a < traits.dimension - 1; ++a)
@@ -134,12 +170,32 @@ Vec3 MultiplierContact::frictionForce() const {
 
 const Vector& MultiplierContact::getResistingForce() const {
     Vector& forces = workVector();
+    const int multiplier = multiplierDOF();
     if (flags.constraintOn) {
-        const double normalForce = material->getStress()(0);
-        kinematics.point.addForce(forces, frictionForce() - normalForce * kinematics.normal);
+        const double normalForce = material ? material->getStress()(0) : lambda;
+        for (int dof = 0; dof < multiplier; ++dof)
+            forces(dof) = -normalForce * kinematics.gapGradient(dof);
+        if (material) {
+            const Vector& stress = material->getStress();
+            for (int a = 0; a < traits.dimension - 1; ++a)
+                for (int dof = 0; dof < multiplier; ++dof)
+                    forces(dof) += stress(1 + a) * kinematics.slipGradients[a](dof);
+        }
     }
-    forces(multiplierDOF()) = flags.constraintOn ? -kinematics.gap : openResidual();
+    forces(multiplier) = flags.constraintOn ? -kinematics.gap : openResidual();
     return forces;
+}
+
+std::unique_ptr<Response> MultiplierContact::reactionResponse(int responseID, int count) {
+    return std::make_unique<ElementResponse>(*this, responseID, Vector(count));
+}
+
+int MultiplierContact::answerReaction(int first, int count, Information& info) const {
+    const Vector& forces = getResistingForce();
+    Vector reaction(count);
+    for (int k = 0; k < count; ++k)
+        reaction(k) = -forces(first + k);
+    return info.setVector(reaction);
 }
 
 std::unique_ptr<Response> MultiplierContact::setResponse(Words words, VLM_Stream&) {
@@ -160,6 +216,8 @@ int MultiplierContact::getResponse(int responseID, Information& info) {
     const auto answer = [&](Vec3 values) {
         return info.setVector(Vector(values.data(), traits.dimension));
     };
+    if (!material)
+        return -1;
     const Vector& stress = material->getStress();
     switch (responseID) {
     case Force: return answer(stress(0) * kinematics.normal + frictionForce());
@@ -170,11 +228,13 @@ int MultiplierContact::getResponse(int responseID, Information& info) {
 }
 
 int MultiplierContact::setParameter(Words words, Parameter& parameter) {
-    return wordAt(words, 0) == "friction" ? parameter.addObject(ContactMaterial::Stage, *this) : -1;
+    if (!material || wordAt(words, 0) != "friction")
+        return -1;
+    return parameter.addObject(ContactMaterial::Stage, *this);
 }
 
 int MultiplierContact::updateParameter(int parameterID, Information& info) {
-    return material->updateParameter(parameterID, info);
+    return material ? material->updateParameter(parameterID, info) : -1;
 }
 
 void MultiplierContact::Print(VLM_Stream& out, int) {
@@ -205,9 +265,18 @@ int MultiplierContact::transferRest(Transfer& io, const MemberKey& key,
     if (material->transfer(io) < 0)
         return failure(io).saying(
             -3, io.pick(" failed to send its Material\n", "failed to receive its Material\n"));
+    return transferState(io, projection);
+}
 
+int MultiplierContact::transferRest(Transfer& io, std::span<double> projection) {
+    if (io.id(getDbTag(), externalNodes) < 0)
+        return failure(io).id();
+    return transferState(io, projection);
+}
+
+int MultiplierContact::transferState(Transfer& io, std::span<double> projection) {
     if (io.vector(getDbTag(), tolerances.tolForce, flags.constraintOn, flags.releasePending,
-                  hasHistory, projection) < 0)
+                  hasHistory, projection, lambda, kinematics.gap) < 0)
         return failure(io).vector();
     return 0;
 }

@@ -11,8 +11,9 @@ namespace velmora {
 struct MemberKey;
 
 /// A slave node on a master surface, kept from penetrating it by a Lagrange multiplier, with
-/// friction from a contact material. The nodes are the masters, the slave and a multiplier node,
-/// whose first DOF is the normal force, compression positive. The gap is positive when open.
+/// friction from a contact material, or without friction where there is no material. The nodes are
+/// the masters, the slave and a multiplier node, whose first DOF is the normal force, compression
+/// positive. The gap is positive when open.
 ///
 /// Contact is made and broken only at a commit, so within a step the constraints stay the same.
 class MultiplierContact : public FixedNodeElement {
@@ -24,7 +25,7 @@ public:
 
     int update() override;
     int commitState() override;
-    int revertToLastCommit() override { return material->revertToLastCommit(); }
+    int revertToLastCommit() override { return material ? material->revertToLastCommit() : 0; }
     int revertToStart() override;
 
     const Matrix& getTangentStiff() const override;
@@ -50,23 +51,38 @@ protected:
         bool startsClosed;
         /// The diagonal entry of the multiplier's row while the contact is closed.
         double multiplierDiagonal;
+        /// True when the contact opens once the multiplier passes the material's tensile strength
+        /// by the force tolerance; false when it opens once it passes the tolerance alone.
+        bool releaseBeyondStrength = true;
     };
 
     /// The slave against the surface, to first order about the committed projection.
     struct Kinematics {
-        ContactPoint point;
         Vec3 normal;
         /// The directions along which the material's slips are measured.
         std::array<Vec3, 2> slipDirections;
         double gap = 0;
         Vec3 slip; ///< since the last commit
+        /// How the gap and the slips vary with each DOF before the multiplier's.
+        Vector gapGradient;
+        std::array<Vector, 2> slipGradients;
     };
 
     MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags)
-        : FixedNodeElement(tag, kind.classTag, nodeTags), traits(kind) {}
+        : FixedNodeElement(tag, kind.classTag, nodeTags), startsClosed(kind.startsClosed),
+          traits(kind) {}
     MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags,
                       const NDMaterial& original, const Tolerances& tolerances);
+    /// Frictionless, without a material.
+    MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags,
+                      const Tolerances& tolerances)
+        : FixedNodeElement(tag, kind.classTag, nodeTags), tolerances(tolerances),
+          startsClosed(kind.startsClosed), traits(kind), flags{.constraintOn = kind.startsClosed} {}
 
+    /// Checks the DOFs of the nodes; negative, after a message, when they do not fit.
+    virtual int checkNodes() const;
+    /// Checks that the nodes have these numbers of DOFs, in order.
+    int checkNodeDOFs(std::initializer_list<int> counts) const;
     /// Checks the undeformed surface and gives its length or area; none when it is degenerate.
     virtual std::optional<double> measureSurface() = 0;
     /// Puts the projection where it is in the undeformed state; negative when it cannot be found.
@@ -78,16 +94,31 @@ protected:
     virtual std::optional<bool> commitProjection() = 0;
     /// The residual of the multiplier's row while the contact is open, which drives it to zero.
     virtual double openResidual() const { return lambda; }
+    /// After a record was received: rebuilds what the committed projection determines.
+    virtual int resumeProjection() { return 0; }
 
     bool hasMass() const override { return false; }
     bool takesRayleighDamping() const override { return false; }
     bool isClosed() const { return flags.constraintOn; }
+    void setStartsClosed(bool closed) { startsClosed = flags.constraintOn = closed; }
+    /// Opens the contact of a slave whose projection lies off the surface.
+    void closedOnlyIfInside(bool inside) { flags.constraintOn = flags.constraintOn && inside; }
     /// Whether a natural coordinate lies on the surface, its edges included in spite of round-off.
     static bool isWithinSurface(double xi) { return std::abs(xi) <= 1 + 1e-12; }
     Vec3 coordinates(int index) const;
     Vec3 position(int index) const;
     /// The slave, against the point of the surface where the masters have these shape functions.
     ContactPoint pointAt(std::span<const double> shapeFunctions) const;
+    /// Makes the gradients those of the normal and the slip directions moving with `point`.
+    void useGradientsOf(const ContactPoint& point);
+    /// Sizes the gradients for the element's DOFs.
+    void sizeGradients();
+    /// The multiplier of the last update.
+    double multiplier() const { return lambda; }
+    /// A response of minus the resisting force at `count` DOFs from `first`.
+    std::unique_ptr<Response> reactionResponse(int responseID, int count);
+    /// Minus the resisting force at `count` DOFs from `first`.
+    int answerReaction(int first, int count, Information& info) const;
     /// Reports that two master nodes, counted from 1, are too close together.
     void reportCoincident(int first, int second) const;
 
@@ -95,8 +126,12 @@ protected:
     /// What follows the first record: the nodes, the material, and a record of the state that ends
     /// with the committed `projection`.
     int transferRest(Transfer& io, const MemberKey& key, std::span<double> projection);
+    /// The same for an element without a material.
+    int transferRest(Transfer& io, std::span<double> projection);
 
     Tolerances tolerances;
+    /// Whether the contact is closed in the undeformed state, and again after a revert to start.
+    bool startsClosed;
     std::unique_ptr<ContactMaterial> material;
     Kinematics kinematics;
 
@@ -112,6 +147,7 @@ private:
     int connect() override;
     int multiplierDOF() const { return getNumDOF() - traits.dimension; }
     Vec3 frictionForce() const;
+    int transferState(Transfer& io, std::span<double> projection);
 
     const Kind& traits;
     Flags flags;

@@ -46,7 +46,7 @@ void SimpleContact2D::measure() {
     const Vec3 slave = position(Slave);
     const std::array N{(1 - xiCommitted) / 2, (1 + xiCommitted) / 2};
     xiTrial = project(x1, x2, slave);
-    kinematics.point = pointAt(N);
+    useGradientsOf(pointAt(N));
     kinematics.gap = kinematics.normal.dot(N[0] * (slave - x1) + N[1] * (slave - x2));
     kinematics.slip = (xiTrial - xiCommitted) * length / 2;
 }

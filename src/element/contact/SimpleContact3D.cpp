@@ -72,7 +72,8 @@ std::optional<SimpleContact3D::Projection> SimpleContact3D::project(const Positi
 }
 
 void SimpleContact3D::settleAt(const Projection& projection) {
-    committed = projection;
+    if (&projection != &committed)
+        committed = projection;
     const auto& [xi, g1, g2] = committed;
     const double M11 = g1.dot(g1);
     const double M12 = g1.dot(g2);
@@ -80,10 +81,10 @@ void SimpleContact3D::settleAt(const Projection& projection) {
     const Vec3 areaVector = crossProduct(g1, g2);
     const double determinant = areaVector.dot(areaVector);
 
-    kinematics.point = pointAt(shapeFunctions(xi));
     kinematics.normal = areaVector / areaVector.norm();
     kinematics.slipDirections = {(M22 * g1 - M12 * g2) / determinant,
                                  (M11 * g2 - M12 * g1) / determinant};
+    useGradientsOf(pointAt(shapeFunctions(xi)));
     std::array metric{M11, M12, M12, M22};
     static_cast<ContactMaterial3D&>(*material).setMetricTensor(Matrix(metric.data(), 2, 2));
 }
@@ -143,10 +144,13 @@ int SimpleContact3D::transfer(Transfer& io) {
     std::array values{xi[0], xi[1], g1[0], g1[1], g1[2], g2[0], g2[1], g2[2]};
     if (const int result = transferRest(io, key, values); result < 0)
         return result;
-    if (io.receiving())
-        settleAt({{values[0], values[1]},
-                  {values[2], values[3], values[4]},
-                  {values[5], values[6], values[7]}});
+    if (io.receiving()) {
+        committed = {{values[0], values[1]},
+                     {values[2], values[3], values[4]},
+                     {values[5], values[6], values[7]}};
+        if (!getNodePtrs().empty())
+            settleAt(committed);
+    }
     return 0;
 }
 

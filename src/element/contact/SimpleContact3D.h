@@ -36,6 +36,10 @@ private:
     int startProjection() override;
     void measure() override;
     std::optional<bool> commitProjection() override;
+    int resumeProjection() override {
+        settleAt(committed);
+        return 0;
+    }
     double openResidual() const override { return material->getStress()(0); }
 
     Positions initialPositions() const;

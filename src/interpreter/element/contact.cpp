@@ -1,3 +1,5 @@
+#include "element/contact/BeamContact2D.h"
+#include "element/contact/BeamContact2Dp.h"
 #include "element/contact/NodeContact.h"
 #include "element/contact/SegmentContact.h"
 #include "element/contact/SimpleContact2D.h"
@@ -166,6 +168,52 @@ std::unique_ptr<Element> VLM_SimpleContact3D(Arguments& args) {
                                               "iNode? jNode? kNode? lNode?");
 }
 
+/// Each word left is read as the initial contact flag, so that the last one counts.
+int readContactFlag(Arguments& args, const char* name, int tag) {
+    int flag = 0;
+    while (args.more())
+        flag = args.integer("WARNING invalid initial contact flag: element ", name, " ", tag, "\n");
+    return flag;
+}
+
+std::unique_ptr<Element> VLM_BeamContact2D(Arguments& args) {
+    printBanner(
+        "BeamContact2D element: beam-to-solid frictional contact with a Lagrange multiplier");
+    args.useApiMessages();
+    args.require(9, "Invalid #args, want: element BeamContact2D eleTag? iNode? jNode? slaveNode? "
+                    "lambdaNode? matTag? width? gapTol? forceTol? <cSwitch>?\n");
+    const auto tags =
+        args.integers<6>("WARNING invalid integer data: element BeamContact2D ", args.peek(), "\n");
+    const int tag = tags[0];
+    BeamContact2D::Parameters p;
+    std::copy_n(tags.begin() + 1, BeamContact2D::numNodes, p.nodes.begin());
+    args.read({&p.width, &p.gapTol, &p.forceTol}, "WARNING invalid data: element BeamContact2D ",
+              tag, "\n");
+    const auto& material =
+        args.found(args.builder().getNDMaterial(tags[5]), "WARNING element BeamContact2D ", tag,
+                   "\n Material: ", tags[5], "not found\n");
+    p.cSwitch = readContactFlag(args, "BeamContact2D", tag);
+    return std::make_unique<BeamContact2D>(tag, p, material);
+}
+
+std::unique_ptr<Element> VLM_BeamContact2Dp(Arguments& args) {
+    printBanner("BeamContact2Dp element: beam-to-solid frictional contact with a penalty");
+    args.useApiMessages();
+    args.require(7, "Invalid #args, want: element BeamContact2Dp eleTag? iNode? jNode? slaveNode? "
+                    "matTag? width? penalty? <cSwitch>?\n");
+    const auto tags = args.integers<5>("WARNING invalid integer data: element BeamContact2Dp ",
+                                       args.peek(), "\n");
+    const int tag = tags[0];
+    BeamContact2Dp::Parameters p;
+    std::copy_n(tags.begin() + 1, BeamContact2Dp::numNodes, p.nodes.begin());
+    args.read({&p.width, &p.penalty}, "WARNING invalid data: element BeamContact2Dp ", tag, "\n");
+    const auto& material =
+        args.found(args.builder().getNDMaterial(tags[4]), "WARNING element BeamContact2Dp ", tag,
+                   "\n Material: ", tags[4], "not found\n");
+    p.cSwitch = readContactFlag(args, "BeamContact2Dp", tag);
+    return std::make_unique<BeamContact2Dp>(tag, p, material);
+}
+
 } // namespace
 
 std::span<const ElementType> contactTypes() {
@@ -177,6 +225,8 @@ std::span<const ElementType> contactTypes() {
         {{"zeroLengthInterface2D"}, VLM_ZeroLengthInterface2D},
         {{"SimpleContact2D", "SimpleContact2d"}, VLM_SimpleContact2D},
         {{"SimpleContact3D", "SimpleContact3d"}, VLM_SimpleContact3D},
+        {{"BeamContact2D", "BeamContact2d"}, VLM_BeamContact2D},
+        {{"BeamContact2Dp", "BeamContact2dp"}, VLM_BeamContact2Dp},
     };
     return types;
 }

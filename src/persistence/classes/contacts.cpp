@@ -1,3 +1,5 @@
+#include "element/contact/BeamContact2D.h"
+#include "element/contact/BeamContact2Dp.h"
 #include "element/contact/NodeContact.h"
 #include "element/contact/SegmentContact.h"
 #include "element/contact/SimpleContact2D.h"
@@ -14,6 +16,7 @@ ClassTable contactClasses() {
         blank<ZeroLengthContactNTS2D>(), blank<ZeroLengthInterface2D>(),
         blank<SimpleContact2D>(),        blank<SimpleContact3D>(),
         blank<ContactMaterial2D>(),      blank<ContactMaterial3D>(),
+        blank<BeamContact2D>(),          blank<BeamContact2Dp>(),
     };
     return classes;
 }

@@ -46,6 +46,28 @@ const std::string warpedPatch =
     "node 5 1 1 -0.05; node 6 0 0 0; "
     "element SimpleContact3D 1 1 2 3 4 5 6 1 1e-12 1e-9";
 
+/// A beam segment with a slave near its surface, at an angle to the axes.
+std::string beamSegment(const std::string& slaveY, const std::string& contact) {
+    return "nDMaterial ContactMaterial2D 1 0.5 2 0.01 0.01; node 1 0 0; node 2 3 0.4; "
+           "node 3 1.4 " +
+           slaveY + " -ndf 2; node 4 0 0 -ndf 2; " + contact;
+}
+const std::string beamMultiplier =
+    beamSegment("0.3", "element BeamContact2D 1 1 2 3 4 1 0.1 1e-10 1e-9");
+
+/// The multiplier and its spare DOF are on a last node, which has no rotation.
+ElementRow beamMultiplierRow(const char* name, int ndm, const std::string& script) {
+    ElementRow row = multiplierRow(name, ndm, script);
+    row.ndf = 2 * ndm - 1;
+    return row;
+}
+
+ElementRow beamPenaltyRow(const char* name, int ndm, const std::string& script) {
+    ElementRow row = penaltyRow(name, ndm, script, 1e-5);
+    row.ndf = 2 * ndm - 1;
+    return row;
+}
+
 const ElementRow rows[] = {
     penaltyRow("NodeInPlane", 2,
                "node 1 0 0; node 2 3e-5 4e-5; "
@@ -77,6 +99,9 @@ const ElementRow rows[] = {
                1e-3),
     multiplierRow("MultiplierOnSegment", 2, segment),
     multiplierRow("MultiplierOnPatch", 3, warpedPatch),
+    beamMultiplierRow("MultiplierOnBeam", 2, beamMultiplier),
+    beamPenaltyRow("PenaltyOnBeam", 2,
+                   beamSegment("0.23707888767617102", "element BeamContact2Dp 1 1 2 3 1 0.1 1e4")),
 };
 
 INSTANTIATE_TEST_SUITE_P(Contact, ElementContract, testing::ValuesIn(rows), nameOfRow);
@@ -110,6 +135,28 @@ TEST(MultiplierContact, TangentMatchesFiniteDifferencesAndForcesBalance) {
                 tangent(inert, inert) -= 1;
             EXPECT_TRUE(near(tangent, rig.differenceTangent(displaced, 1e-6), 1e-7));
         }
+    }
+}
+
+// The gap and the slip of a beam follow its end rotations and, through the offset of its surface,
+// the turn of its centre line.
+TEST(BeamContact, TangentMatchesFiniteDifferences) {
+    ErrorCapture messages;
+    for (const double normalForce : {10.0, 0.01}) {
+        SCOPED_TRACE(normalForce > 1 ? "stick" : "slip");
+        ElementRig rig(2, 3, beamMultiplier);
+        rig.commit();
+        constexpr int multiplier = 8;
+        Vector displaced(rig.numDOF());
+        for (const auto& [dof, value] :
+             {std::pair{0, -0.05}, {2, 0.03}, {4, 0.02}, {5, -0.04}, {6, 0.2}, {7, 0.1}})
+            displaced(dof) = value;
+        displaced(multiplier) = normalForce;
+
+        rig.moveTo(displaced);
+        Matrix tangent = rig.element().getTangentStiff();
+        tangent(multiplier + 1, multiplier + 1) -= 1;
+        EXPECT_TRUE(near(tangent, rig.differenceTangent(displaced, 1e-6), 1e-7));
     }
 }
 

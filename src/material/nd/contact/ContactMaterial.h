@@ -72,4 +72,11 @@ private:
     mutable Matrix tangentMatrix;
 };
 
+/// Null unless the material is a contact material.
+inline std::unique_ptr<ContactMaterial> asContactMaterial(std::unique_ptr<NDMaterial> material) {
+    if (!dynamic_cast<ContactMaterial*>(material.get()))
+        return nullptr;
+    return std::unique_ptr<ContactMaterial>(static_cast<ContactMaterial*>(material.release()));
+}
+
 } // namespace velmora

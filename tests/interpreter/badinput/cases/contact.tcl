@@ -30,3 +30,16 @@ afterwards useElement
 valid element zeroLengthContact3D 1 5 6 1e4 1e3 0.3 2.0 0 1.0 0.5
 valid element zeroLengthImpact3D 1 5 6 1 0.01 0.3 1e3 1e4 1e3 0.1 2.0
 valid element SimpleContact3D 1 1 2 3 4 5 6 1 1e-10 1e-10
+
+setup {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 2 0
+    node 3 1 0.1 -ndf 2
+    node 4 0 0 -ndf 2
+    nDMaterial ContactMaterial2D 1 0.3 1000 1 1
+}
+afterwards useElement
+
+valid element BeamContact2D 1 1 2 3 4 1 0.2 1e-10 1e-10 1
+valid element BeamContact2Dp 1 1 2 3 1 0.2 1e4 0
