@@ -2,6 +2,7 @@
 #include "material/uniaxial/external/MorvekMaterial.h"
 #include "material/uniaxial/external/PloskHardeningMaterial.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace velmora {
@@ -109,23 +110,55 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekHyster2(Arguments& args) {
         "d1? d2?");
 }
 
-std::unique_ptr<UniaxialMaterial> VLM_MorvekBond1(Arguments& args) {
-    constexpr std::array<std::string_view, 12> names{"u1p", "q1p", "u2p", "u3p", "q3p", "u1n",
-                                                     "q1n", "u2n", "u3n", "q3n", "s0",  "bb"};
+/// The bond laws' values, refusing those that make the law divide by zero: the peak slips and
+/// strengths, the descents and s0, then the divisors of the law itself.
+template <class Material, std::size_t N>
+std::unique_ptr<UniaxialMaterial>
+readMorvekBond(Arguments& args, const std::array<std::string_view, N>& names, const char* usage,
+               std::initializer_list<std::pair<int, double (*)(const double*)>> ownDivisors) {
     const int tag = readGroupTag(args);
-    checkUsage(args, args.remaining() >= 12,
-               "Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?",
-               invalidNumberOfArguments);
-    MorvekBond1Material::Parameters p{};
+    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
+    typename Material::Parameters p{};
     readNamedValues(args, names, p.data());
-    // Each divides: the peak slips and strengths, the descents, the slip range and s0.
-    const std::pair<int, double> divisors[] = {{0, p[0]},        {1, p[1]},        {5, p[5]},
-                                               {6, p[6]},        {3, p[3] - p[2]}, {8, p[8] - p[7]},
-                                               {3, p[3] - p[8]}, {10, p[10]}};
+    const std::pair<int, double> divisors[] = {{0, p[0]},  {1, p[1]},        {5, p[5]},
+                                               {6, p[6]},  {3, p[3] - p[2]}, {8, p[8] - p[7]},
+                                               {10, p[10]}};
     for (const auto& [at, divisor] : divisors)
         args.check(divisor != 0, "WARNING invalid ", names[at], ": ", p[at],
                    " makes the law divide by zero\n", args.echo());
-    return std::make_unique<MorvekBond1Material>(tag, p);
+    for (const auto& [at, divisor] : ownDivisors)
+        args.check(divisor(p.data()) != 0, "WARNING invalid ", names[at], ": ", p[at],
+                   " makes the law divide by zero\n", args.echo());
+    return std::make_unique<Material>(tag, p);
+}
+
+constexpr std::array<std::string_view, 14> bondNames{
+    "u1p", "q1p", "u2p", "u3p", "q3p", "u1n", "q1n", "u2n", "u3n", "q3n", "s0", "bb", "alp", "aln"};
+
+std::unique_ptr<UniaxialMaterial> VLM_MorvekBond1(Arguments& args) {
+    std::array<std::string_view, 12> names{};
+    std::copy_n(bondNames.begin(), 12, names.begin());
+    // The slip range between the residual branches scales the frictional level.
+    return readMorvekBond<MorvekBond1Material>(
+        args, names, "Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?",
+        {{3, [](const double* p) { return p[3] - p[8]; }}});
+}
+
+/// The fifteenth value, the envelope energy, is derived; it, the residual energy and the larger
+/// residual slip divide.
+std::unique_ptr<UniaxialMaterial> VLM_MorvekBond2(Arguments& args) {
+    return readMorvekBond<MorvekBond2Material>(
+        args, bondNames,
+        "Bond02 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb? alp? aln?",
+        {{11, [](const double* p) { return p[11] + 1; }},
+         {4, [](const double* p) { return std::max(p[4] * p[3], p[9] * p[8]); }},
+         {3, [](const double* p) { return std::max(p[3], -p[8]); }},
+         {11, [](const double* p) {
+              std::array<double, 15> full{};
+              std::copy_n(p, 14, full.begin());
+              MorvekBond2::derive(full);
+              return full[14];
+          }}});
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_PloskHardening(Arguments& args) {
@@ -217,6 +250,7 @@ std::span<const UniaxialType> externalRoutineTypes() {
     static const UniaxialType types[] = {
         {{"Hardening1", "Hardening01"}, VLM_MorvekHardening, grouped},
         {{"Bond1", "Bond01"}, VLM_MorvekBond1, grouped},
+        {{"Bond2", "Bond02"}, VLM_MorvekBond2, grouped},
         {{"Concrete1", "concrete01"}, VLM_MorvekConcr1, grouped},
         {{"concr2"}, VLM_MorvekConcr2, grouped},
         {{"Concrete3", "Concrete03"}, VLM_MorvekConcr3, grouped},

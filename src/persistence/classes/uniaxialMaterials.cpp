@@ -139,6 +139,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<RambergOsgoodSteel>(),
         blank<Steel01>(),
         blank<MorvekBond1Material>(),
+        blank<MorvekBond2Material>(),
         blank<MorvekConcr1Material>(),
         blank<MorvekConcr2Material>(),
         blank<MorvekConcr3Material>(),

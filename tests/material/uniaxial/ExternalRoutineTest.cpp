@@ -73,6 +73,11 @@ const UniaxialRow rows[] = {
      .amplitude = 4,
      .points = {{-0.25, -7.5, 20}, {-0.75, -10, 0}, {-2, -6.5, -3.5}, {-4, -3, 0}},
      .exactTangent = false},
+    {.name = "MorvekBond2",
+     .definitions = "Bond2 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4 1 1",
+     .amplitude = 4,
+     .points = {{0.25, 7.5, 20}, {0.75, 10, 0}, {2, 6.5, -3.5}, {4, 3, 0}},
+     .exactTangent = false},
     {.name = "MorvekConcrete1",
      .definitions = "Concrete1 1 -30 -0.002 -20 -0.006",
      .amplitude = 0.004,
@@ -248,6 +253,141 @@ TEST_F(ExternalRoutineMaterials, Bond1UnloadsToTheFrictionalLevelSetAtTheReversa
     bond->setTrialStrain(0.7);
     EXPECT_DOUBLE_EQ(bond->getStress(), 10 - 50 * 0.05);
     EXPECT_EQ(bond->getTangent(), 50);
+}
+
+TEST_F(ExternalRoutineMaterials, Bond2DegradesEachSideByTheEnergyDissipatedOnTheOther) {
+    // Both envelopes hold Emax = 0.5 · 10 + 0.5 · 10 / 1.4 + 0.5 · 13 · 2, the envelope energy.
+    const auto bond = make("Bond2 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4 1 1");
+    const double Emax = 5 + 5 / 1.4 + 13;
+    const auto kept = [](double e) {
+        return std::exp(-1.2000000476837158 * std::pow(e, 1.100000023841858));
+    };
+    // One step to the positive plateau dissipates 0.5 · 10 · 0.75 on the envelope and damages
+    // only the negative side: Dn = 1 - e.
+    bond->setTrialStrain(0.75);
+    EXPECT_EQ(bond->getStress(), 10);
+    bond->commitState();
+    const double e1 = kept(3.75 / Emax);
+    const double Dn = 1 - e1;
+    const double qrn = -3 * (1 - Dn / (2 - Dn));
+    // The reset on the envelope sets the negative frictional level from the residual strength.
+    const double qfn =
+        std::max(-3.0, 0.10000000149011612 * -3 + 1.7999999523162842 * qrn * 0.75 / 3);
+
+    // Reversed in one step to the negative plateau: its peak is the damaged q1n · e1, and the
+    // reversal counts the energy qfn · Δu with weight 0.2, damaging the positive side.
+    bond->setTrialStrain(-0.75);
+    EXPECT_NEAR(bond->getStress(), -10 * e1, 1e-12);
+    EXPECT_EQ(bond->getTangent(), 0);
+    bond->commitState();
+    const double e2 = kept((3.75 + 0.20000000298023224 * -1.5 * qfn) / Emax);
+    bond->setTrialStrain(0.75);
+    EXPECT_NEAR(bond->getStress(), 10 * e2, 1e-12);
+    // A positive envelope once more undamaged would give 10.
+    EXPECT_LT(bond->getStress(), 10);
+}
+
+TEST_F(ExternalRoutineMaterials, Bond2StepsBelowTheMachineEpsilonChangeNoDamage) {
+    const double parameters[15] = {0.5, 10, 1, 3, 3, -0.5, -10, -1, -3, -3, 50, 0.4, 1, 1, 21.5};
+    double committed[27] = {};
+    committed[0] = 0.75; // umax
+    committed[2] = 0.75; // the last increment
+    for (int i = 5; i < 27; ++i)
+        committed[i] = 0.1 * i;
+    double trial[27] = {};
+    const double strain = 0.75, stressIn = 10, increment = 1e-17;
+    const int action = 1;
+    double stress = 0, tangent = 0;
+    bond2Update(parameters, committed, trial, &strain, &stressIn, &increment, &stress, &tangent,
+                &action);
+    EXPECT_EQ(trial[2], increment);
+    for (int i = 6; i < 27; ++i)
+        EXPECT_EQ(trial[i], committed[i]) << "entry " << i + 1;
+}
+
+TEST_F(ExternalRoutineMaterials, Hardening01FollowsTheReturnMapAroundCycles) {
+    // The return map of rate-independent plasticity with linear isotropic and kinematic
+    // hardening, written out here for E 100, sigY 1, Hiso 10, Hkin 20.
+    const double E = 100, sigY = 1, Hiso = 10, Hkin = 20;
+    double epsP = 0, alpha = 0, q = 0;
+    const auto material = make("Hardening01 1 100 1 10 20");
+    const double peaks[] = {0.03, -0.04, 0.05, -0.02, 0.06, -0.06};
+    double strain = 0;
+    for (const double peak : peaks) {
+        const int steps = 20;
+        const double start = strain;
+        for (int i = 1; i <= steps; ++i) {
+            strain = start + (peak - start) * i / steps;
+            const double trialStress = E * (strain - epsP);
+            const double xi = trialStress - q;
+            const double f = std::abs(xi) - (sigY + Hiso * alpha);
+            double stress = trialStress, tangent = E;
+            if (f > 0) {
+                const double dGamma = f / (E + Hiso + Hkin);
+                const double sign = xi < 0 ? -1 : 1;
+                stress -= E * dGamma * sign;
+                epsP += dGamma * sign;
+                q += Hkin * dGamma * sign;
+                alpha += dGamma;
+                tangent = E * (Hiso + Hkin) / (E + Hiso + Hkin);
+            }
+            material->setTrialStrain(strain);
+            ASSERT_NEAR(material->getStress(), stress, 1e-12) << "at " << strain;
+            ASSERT_NEAR(material->getTangent(), tangent, 1e-12) << "at " << strain;
+            material->commitState();
+        }
+    }
+}
+
+TEST_F(ExternalRoutineMaterials, PlasticDamageCompressiveYieldFollowsItsDamageFunction) {
+    // Ec 30000, Gc 0.5, fcy -20, fc -30, relax 0: the compressive side has
+    // ac = 2 (fc/fcy) - 1 + 2 sqrt((fc/fcy)^2 - fc/fcy) and cc = log 0.5 / log(0.5/ac + 0.5),
+    // the current yield -fcy · r · x^(1 - cc) and the damage 1 - x^cc, with
+    // r = sqrt(1 + ac (ac + 2) κ) and x = (1 + ac - r) / ac.
+    const double Ec = 30000, Gc = 0.5, fcy = -20, fc = -30;
+    const double ratio = fc / fcy;
+    const double ac = 2 * ratio - 1 + 2 * std::sqrt(ratio * ratio - ratio);
+    const double cc = std::log(0.5) / std::log(0.5 / ac + 0.5);
+    const auto r = [&](double k) { return std::sqrt(1 + ac * (ac + 2) * k); };
+    const auto x = [&](double k) { return (1 + ac - r(k)) / ac; };
+    const auto yield = [&](double k) { return -fcy * r(k) * std::pow(x(k), 1 - cc); };
+    const auto nominal = [&](double k) { return fcy * ((1 + ac) * r(k) - r(k) * r(k)) / ac; };
+
+    const double parameters[8] = {Ec, 0.01, Gc, 3, fcy, fc, 0.5, 0};
+    double committed[11] = {}, trial[11] = {};
+    double strain = 0, stressIn = 0;
+    const int action = 1;
+    double previousYield = 20;
+    for (int step = 1; step <= 40; ++step) {
+        const double increment = -0.001;
+        double stress = 0, tangent = 0;
+        plasticDamageUpdate(parameters, committed, trial, &strain, &stressIn, &increment, &stress,
+                            &tangent, &action);
+        const double target = strain + increment;
+        const double epsp = trial[1], kc = trial[3], Yc = trial[5], d = trial[6];
+        if (target * Ec > fcy) {
+            EXPECT_DOUBLE_EQ(stress, Ec * target);
+        } else {
+            SCOPED_TRACE(step);
+            EXPECT_NEAR(Yc, yield(kc), 1e-9);
+            EXPECT_NEAR(Ec * (target - epsp), -Yc, 1e-7);
+            EXPECT_NEAR(d, 1 - std::pow(x(kc), cc), 1e-12);
+            EXPECT_NEAR(stress, (1 - d) * Ec * (target - epsp), 1e-9);
+            // (1 - d) Y is the nominal curve, whose peak ac makes fc.
+            EXPECT_NEAR(stress, nominal(kc), 1e-9);
+            EXPECT_GE(stress, fc - 1e-9);
+            // The κ equation: the plastic strain of the step times the nominal stress at the new
+            // κ, over the fracture energy.
+            EXPECT_NEAR(kc - committed[3], (epsp - committed[1]) * nominal(kc) / Gc, 1e-10);
+            EXPECT_NE(Yc, previousYield);
+            previousYield = Yc;
+        }
+        std::copy(trial, trial + 11, committed);
+        strain = target;
+        stressIn = stress;
+    }
+    // Past the peak of the nominal curve the stress has fallen below |fc| again.
+    EXPECT_GT(stressIn, -25);
 }
 
 TEST_F(ExternalRoutineMaterials, PloskHardeningStartsAndRestartsAtItsModulus) {

@@ -1,3 +1,4 @@
+#include "material/uniaxial/external/FromOne.h"
 #include "material/uniaxial/external/MorvekRoutines.h"
 
 #include <algorithm>
@@ -5,16 +6,6 @@
 namespace velmora {
 
 namespace {
-
-struct FromOne {
-    const double* values;
-    double operator()(int i) const { return values[i - 1]; }
-};
-
-struct FromOneOut {
-    double* values;
-    double& operator()(int i) const { return values[i - 1]; }
-};
 
 struct StressAndSlope {
     double stress;

@@ -136,6 +136,30 @@ struct MorvekBond1 {
 
 using MorvekBond1Material = MorvekMaterial<MorvekBond1>;
 
+/// Bond1 with strengths degraded by the dissipated energy; the fifteenth parameter, the larger
+/// monotonic envelope energy of the two sides, is derived from the others.
+struct MorvekBond2 {
+    static constexpr int classTag = 1002;
+    static constexpr const char* classType = "MorvekBond2Material";
+    static constexpr const char* printWord = "Bond2";
+    /// u1p q1p u2p u3p q3p u1n q1n u2n u3n q3n s0 bb alp aln Emax
+    static constexpr int numParameters = 15;
+    static constexpr int numHistory = 27;
+    static constexpr MorvekRoutine routine = bond2Update;
+    static double initialTangent(const std::array<double, 15>& p) { return p[1] / p[0]; }
+    static void derive(std::array<double, 15>& p) {
+        const double bb = p[11];
+        const auto energy = [bb](double u1, double q1, double u2, double u3, double q3) {
+            return (u2 - u1) * q1 + u1 * q1 / (bb + 1) + 0.5 * (q1 + q3) * (u3 - u2);
+        };
+        const double Ep = energy(p[0], p[1], p[2], p[3], p[4]);
+        const double En = energy(p[5], p[6], p[7], p[8], p[9]);
+        p[14] = Ep > En ? Ep : En;
+    }
+};
+
+using MorvekBond2Material = MorvekMaterial<MorvekBond2>;
+
 struct MorvekConcr1 {
     static constexpr int classTag = 1003;
     static constexpr const char* classType = "MorvekConcr1Material";

@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "material/uniaxial/external/FromOne.h"
 #include "material/uniaxial/external/MorvekRoutines.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 namespace velmora {
 
 namespace {
-
-struct FromOne {
-    const double* values;
-    double operator()(int i) const { return values[i - 1]; }
-};
-
-struct FromOneOut {
-    double* values;
-    double& operator()(int i) const { return values[i - 1]; }
-};
 
 /// 0.3 as the single-precision constant it is.
 constexpr double tensileShape = static_cast<double>(0.3f);

@@ -1,4 +1,5 @@
 #include "material/uniaxial/external/MorvekRoutines.h"
+#include "material/uniaxial/external/FromOne.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,18 +7,6 @@
 namespace velmora {
 
 namespace {
-
-/// Reads an array by the routine's own numbering, which starts at 1.
-struct FromOne {
-    const double* values;
-    double operator()(int i) const { return values[i - 1]; }
-};
-
-/// Writes an array by the same numbering.
-struct FromOneOut {
-    double* values;
-    double& operator()(int i) const { return values[i - 1]; }
-};
 
 /// 0.8 as the single-precision constant it is.
 constexpr double steel2CurvatureExponent = static_cast<double>(0.8f);

@@ -74,6 +74,12 @@ void bond1Update(const double* parameters, const double* committedHistory, doubl
                  const double* committedStrain, const double* committedStress,
                  const double* strainIncrement, double* stress, double* tangent, const int* action);
 
+/// Bond1 with the peak and residual strengths of each side degraded by the energy dissipated
+/// and frictional levels that grow with the slip range; 15 parameters, 27 history.
+void bond2Update(const double* parameters, const double* committedHistory, double* trialHistory,
+                 const double* committedStrain, const double* committedStress,
+                 const double* strainIncrement, double* stress, double* tangent, const int* action);
+
 /// Concrete with plasticity, damage in tension and compression and relaxation; 8 parameters, 11
 /// history. Fails the running command when its iteration for the damage variable stalls.
 void plasticDamageUpdate(const double* parameters, const double* committedHistory,

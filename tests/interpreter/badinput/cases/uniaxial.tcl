@@ -104,6 +104,10 @@ refused uniaxialMaterial Clough1 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
 refused uniaxialMaterial Clough2 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16
 refused uniaxialMaterial Pinch1 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19
 valid uniaxialMaterial Bond1 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4
+valid uniaxialMaterial Bond2 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4 1 1
+refused uniaxialMaterial Bond02 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 0.4 1
+refused uniaxialMaterial Bond02 1 0.5 10 1 3 3 -0.5 -10 -1 -3 -3 50 -1 1 1
+refused uniaxialMaterial Bond02 1 0.5 10 1 0 0 -0.5 -10 -1 0 0 50 0.4 1 1
 valid uniaxialMaterial Hysteretic1 1 10 0.01 15 0.03 -10 -0.01 -15 -0.03 0.5 0.5 0.1 0.1
 valid uniaxialMaterial Hysteretic2 1 10 0.01 15 0.03 17 0.06 -10 -0.01 -15 -0.03 -17 -0.06 0.5 0.5 0.1 0.1
 valid uniaxialMaterial Concrete1 1 -30 -0.002 -20 -0.006
