@@ -13,6 +13,7 @@ static const TypeTable<UniaxialType>& uniaxialTypes() {
         VELMORA_TABLE(UniaxialType, compositeUniaxialTypes),
         VELMORA_TABLE(UniaxialType, steelTypes),
         VELMORA_TABLE(UniaxialType, concreteTypes),
+        VELMORA_TABLE(UniaxialType, membraneConcreteTypes),
         VELMORA_TABLE(UniaxialType, hystereticTypes),
         VELMORA_TABLE(UniaxialType, soilSpringTypes),
         VELMORA_TABLE(UniaxialType, externalRoutineTypes),

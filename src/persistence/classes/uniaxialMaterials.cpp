@@ -14,6 +14,8 @@
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/damage/ConcreteD.h"
 #include "material/uniaxial/concrete/ecc/ECC01.h"
+#include "material/uniaxial/concrete/membrane/ConcreteL01.h"
+#include "material/uniaxial/concrete/membrane/ConcreteZ01.h"
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 #include "material/uniaxial/concrete/wbeta/ConcretewBeta.h"
@@ -93,6 +95,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete02Thermal>(),
         blank<ConcreteD>(),
         blank<ECC01>(),
+        blank<ConcreteZ01>(),
+        blank<ConcreteL01>(),
         blank<Concrete01WithSITC>(),
         blank<ConcretewBeta>(),
         blank<AxialSp>(),

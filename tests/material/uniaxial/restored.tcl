@@ -41,6 +41,8 @@ scenario "a law saved in mid-cycle goes on in a fresh model as it would have" {
         {Concrete06 1 -30 -0.002 2 1.2 0.32 2.5 0.0001 0.4 0.08} 0.004
         {SteelZ01 1 400 200000 30 0.01} 0.006
         {TendonL01 1 1600 195000 1860 0.01 0.005} 0.012
+        {ConcreteZ01 1 -30 -0.002} 0.004
+        {ConcreteL01 1 -30 -0.002} 0.004
         {Bond_SP01 1 60 0.02 90 0.5 0.4 0.8} 0.6
     } {
         wipe

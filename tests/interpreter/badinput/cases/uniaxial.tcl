@@ -52,6 +52,10 @@ valid uniaxialMaterial Steel4 1 400 200000 -asym -kin 0.02 20 0.1 0.15 0.01 18 0
 valid uniaxialMaterial Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600 0.9 1
 valid uniaxialMaterial OriginCentered 1 1 0.001 1.5 0.003 1.8 0.01
 valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01
+valid uniaxialMaterial ConcreteZ01 1 -30 -0.002
+valid uniaxialMaterial ConcreteL01Material 1 30 0.002
+valid uniaxialMaterial ConcreteZ01Material 1 30 0.002
+valid uniaxialMaterial ConcreteL01 1 -30 -0.002
 valid uniaxialMaterial SteelZ01 1 400 200000 30 0.01 1.9 10
 valid uniaxialMaterial TendonL01 1 1600 195000 1860 0.01 0.005
 valid uniaxialMaterial Bond_SP01 1 60 0.02 90 0.5 0.4 0.8
