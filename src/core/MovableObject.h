@@ -18,6 +18,7 @@ enum class ClassFamily {
     ConstraintHandler,
     ConvergenceTest,
     CrdTransf,
+    DamageModel,
     DOF_Numberer,
     DomainDecompAlgo,
     EigenSOE,

@@ -14,6 +14,8 @@ class Vector;
 /// failure. Scripts define prototypes; whatever uses one drives a copy of its own.
 class DamageModel : public TaggedObject, public MovableObject {
 public:
+    static constexpr ClassFamily family = ClassFamily::DamageModel;
+
     /// The entries of the trial data: deformation, force, and unloading stiffness (0 if unknown).
     static constexpr int trialSize = 3;
 
@@ -34,9 +36,6 @@ public:
     /// Null for words that name no response. The response must not outlive the model.
     virtual std::unique_ptr<Response> setResponse(Words words);
     virtual int getResponse(int responseID, Information& info);
-
-    /// A damage model transmits nothing.
-    int transfer(Transfer&) override { return 0; }
 
 protected:
     static constexpr int damageResponse = 1;

@@ -359,11 +359,6 @@ void Joint2D::Print(VLM_Stream& stream, int /*flag*/) {
 }
 
 int Joint2D::transfer(Transfer& io) {
-    // The object broker makes no damage model, so a joint saved with them would come back without.
-    if (io.sending() &&
-        std::ranges::any_of(damageModels, [](const auto& m) { return m != nullptr; }))
-        return fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(),
-                    " cannot save its damage models\n");
     if (externalNodes.Size() > 0)
         io.ensureDbTag(externalNodesDbTag);
     if (internalConstraints.Size() > 0)
@@ -376,10 +371,14 @@ int Joint2D::transfer(Transfer& io) {
         classTags(s) = springs[s] ? key.classTag : 0;
         dbTags(s) = springs[s] ? key.dbTag : 0;
     }
-    // After the element's own fields: the large-displacement flag its constraints were made with.
+    // After the element's own fields: the large-displacement flag its constraints were made with,
+    // and the keys of the damage models (class tag -1 for none).
     int flag = parameters.largeDispFlag;
+    std::array<MemberKey, numSprings> damageKeys;
+    for (int s = 0; s < numSprings; ++s)
+        damageKeys[s] = io.keyOf(damageModels[s]);
     if (io.id(getDbTag(), tagField(), numDOF, externalNodesDbTag, internalConstraintsDbTag,
-              fixedEnds, classTags, dbTags, flag) < 0)
+              fixedEnds, classTags, dbTags, flag, damageKeys) < 0)
         return io.sending()
                    ? fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(), "failed to send ID\n")
                    : fail(-1, "WARNING Joint2D::recvSelf() - failed to receive Vector\n");
@@ -404,6 +403,10 @@ int Joint2D::transfer(Transfer& io) {
                                 : fail(-3, "WARNING Joint2D::recvSelf() - ", getTag(),
                                        " failed to receive its Material for Spring ", s + 1, "\n");
     }
+    for (int s = 0; s < numSprings; ++s)
+        if (io.optionalMember(damageModels[s], damageKeys[s]) < 0)
+            return fail(-4, "WARNING Joint2D::", io.pick("sendSelf", "recvSelf"), "() - ", getTag(),
+                        " failed to transmit the damage model of Spring ", s + 1, "\n");
     if (io.receiving()) {
         if (io.id(externalNodesDbTag, externalNodes) < 0)
             return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Vector.h"
+#include "core/channel/Transfer.h"
 #include "material/DamageModel.h"
 
 namespace velmora {
@@ -9,6 +10,8 @@ namespace velmora {
 /// The trial data of a damage model, by name.
 struct LoadPoint {
     double deformation = 0, force = 0, unloadingStiffness = 0;
+
+    auto fields() { return std::tie(deformation, force, unloadingStiffness); }
 
     static LoadPoint from(const Vector& data) { return {data(0), data(1), data(2)}; }
 
@@ -54,6 +57,19 @@ public:
 
 protected:
     explicit DamageLaw(int tag) : DamageModel(tag, Model::classTag) {}
+
+    /// The tag, the given fields and the committed state as one record; the trial state is the
+    /// committed one after receipt.
+    template <class... Fields>
+    int transferState(Transfer& io, Fields&&... fields) {
+        if (io.vector(getDbTag(), tagField(), std::forward<Fields>(fields)..., committed) < 0)
+            return fail(-1, getClassType(),
+                        io.pick("::sendSelf() - failed to send data\n",
+                                "::recvSelf() - failed to receive data\n"));
+        if (io.receiving())
+            trial = committed;
+        return 0;
+    }
 
     int wrongSize() const {
         return fail(-1, "WARNING: ", getClassType(),

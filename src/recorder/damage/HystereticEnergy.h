@@ -12,6 +12,11 @@ struct HystereticEnergyState {
     /// Of the finished half cycles.
     double cumulatedDamage = 0;
     double damage = 0;
+
+    auto fields() {
+        return std::tie(point, totalEnergy, excursionEnergy, excursionDamage, cumulatedDamage,
+                        damage);
+    }
 };
 
 /// The deterioration index of Rahnama and Krawinkler (1993). Each half cycle, from one zero of the
@@ -22,8 +27,12 @@ public:
 
     struct Parameters {
         double Etotal = 0, Cpower = 0;
+
+        auto fields() { return std::tie(Etotal, Cpower); }
     };
 
+    /// Blank, for the object broker.
+    HystereticEnergy() : DamageLaw(0) {}
     HystereticEnergy(int tag, const Parameters& parameters);
 
     const char* getClassType() const override { return "HystereticEnergy"; }
@@ -33,7 +42,7 @@ public:
     std::unique_ptr<Response> setResponse(Words words) override;
     int getResponse(int responseID, Information& info) override;
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return transferState(io, parameters); }
 
 private:
     enum ResponseID { TrialState = 2 };

@@ -8,6 +8,8 @@ struct MehannyState {
     /// The largest half cycle of one sign, and the sum of the others, both with that sign.
     struct Side {
         double primary = 0, follower = 0;
+
+        auto fields() { return std::tie(primary, follower); }
     };
 
     double plasticDeformation = 0;
@@ -16,6 +18,10 @@ struct MehannyState {
     /// Of the half cycle under way, with its sign.
     double amplitude = 0;
     Side positive, negative;
+
+    auto fields() {
+        return std::tie(plasticDeformation, accumulated, amplitude, positive, negative);
+    }
 };
 
 /// The index of Mehanny and Deierlein (2001), from the half cycles of plastic deformation. On each
@@ -34,7 +40,15 @@ public:
         double absTol = 0, relTol = 0;
         /// The weight of each side in the index of the other direction.
         double posModifier = 1, negModifier = 1;
+
+        auto fields() {
+            return std::tie(alpha, beta, gamma, ultimatePosValue, ultimateNegValue, absTol, relTol,
+                            posModifier, negModifier);
+        }
     };
+
+    /// Blank, for the object broker.
+    Mehanny() : DamageLaw(0) {}
 
     Mehanny(int tag, const Parameters& parameters);
 
@@ -46,6 +60,7 @@ public:
     std::unique_ptr<Response> setResponse(Words words) override;
     int getResponse(int responseID, Information& info) override;
     void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override { return transferState(io, parameters); }
 
 private:
     enum ResponseID { PlasticDeformation = 2, HalfCycles };

@@ -1,5 +1,7 @@
 #include "recorder/damage/NormalizedPeak.h"
 
+#include "domain/parameter/StoredWords.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -42,6 +44,19 @@ double NormalizedPeak::valueAt(const LoadPoint& point) const {
     case Quantity::Energy: break;
     }
     return committed.value + work(committed.point, point);
+}
+
+int NormalizedPeak::transfer(Transfer& io) {
+    int length = static_cast<int>(parameters.response.size());
+    if (transferState(io, parameters.maxValue, parameters.minValue, length) < 0)
+        return -1;
+    if (!io.resize(length, parameters.response) ||
+        transferText(io, getDbTag(), parameters.response) < 0)
+        return fail(-1, "NormalizedPeak::", io.pick("sendSelf", "recvSelf"),
+                    "() - failed to transmit the response type\n");
+    if (io.receiving())
+        quantity = quantityNamed(parameters.response);
+    return 0;
 }
 
 void NormalizedPeak::Print(VLM_Stream& stream, int) {

@@ -9,6 +9,8 @@ namespace velmora {
 struct NormalizedPeakState {
     LoadPoint point;
     double value = 0, damage = 0;
+
+    auto fields() { return std::tie(point, value, damage); }
 };
 
 /// The peak of one quantity as a fraction of its limit on that side.
@@ -24,11 +26,15 @@ public:
 
     /// Abandons the command for a limit of the wrong sign or an unknown quantity.
     NormalizedPeak(int tag, const Parameters& parameters);
+    /// Blank, for the object broker.
+    NormalizedPeak() : DamageLaw(0) {}
 
     const char* getClassType() const override { return "NormalizedPeak"; }
     int setTrial(const Vector& trialData) override;
     double getDamage() override { return trial.damage; }
     void Print(VLM_Stream& stream, int flag) override;
+    /// The limits, the quantity's word and the committed state.
+    int transfer(Transfer& io) override;
 
 private:
     enum class Quantity { Force, Deformation, PlasticDeformation, Energy };
@@ -37,7 +43,7 @@ private:
     double valueAt(const LoadPoint& point) const;
 
     Parameters parameters;
-    Quantity quantity;
+    Quantity quantity = Quantity::Force;
 };
 
 } // namespace velmora

@@ -7,6 +7,8 @@ namespace velmora {
 struct ParkAngState {
     LoadPoint point;
     double energy = 0, largestDeformation = 0, damage = 0;
+
+    auto fields() { return std::tie(point, energy, largestDeformation, damage); }
 };
 
 /// The index of Park and Ang (1985): the largest deformation plus a share of the dissipated
@@ -17,8 +19,12 @@ public:
 
     struct Parameters {
         double deltaU = 0, beta = 0, sigmaY = 0;
+
+        auto fields() { return std::tie(deltaU, beta, sigmaY); }
     };
 
+    /// Blank, for the object broker.
+    ParkAng() : DamageLaw(0) {}
     ParkAng(int tag, const Parameters& parameters);
 
     const char* getClassType() const override { return "ParkAng"; }
@@ -27,6 +33,7 @@ public:
     std::unique_ptr<Response> setResponse(Words words) override;
     int getResponse(int responseID, Information& info) override;
     void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override { return transferState(io, parameters); }
 
 private:
     enum ResponseID { TrialData = 2, TrialState };

@@ -128,8 +128,9 @@ TEST(Joint2D, ItAndItsConstraintsSendTheirRecordsFieldByField) {
     out.connect(in);
     ASSERT_EQ(joint.sendSelf(0, out), 0);
     // Tag, DOFs, the two lists' database tags, fixed ends, the springs' class and database
-    // tags (0 for the absent one at J), then the large-displacement flag.
-    ID record(20);
+    // tags (0 for the absent one at J), the large-displacement flag, then the class and database
+    // tags of the damage models (-1 and 0 for none).
+    ID record(30);
     ASSERT_EQ(in.recvID(0, 0, record), 0);
     EXPECT_EQ(record(0), 1);
     EXPECT_EQ(record(1), 16);
@@ -141,6 +142,10 @@ TEST(Joint2D, ItAndItsConstraintsSendTheirRecordsFieldByField) {
     EXPECT_EQ(record(10), 0);
     EXPECT_EQ(record(15), 0);
     EXPECT_EQ(record(19), 1);
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(record(20 + 2 * s), -1) << s;
+        EXPECT_EQ(record(21 + 2 * s), 0) << s;
+    }
     ID nodes(5), constraints(4);
     ASSERT_EQ(in.recvID(0, 0, nodes), 0);
     EXPECT_EQ(nodes, ID({1, 2, 3, 4, 5}));

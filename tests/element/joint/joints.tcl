@@ -125,9 +125,27 @@ scenario "damage models ride on their springs; a face without a spring takes non
     equal [llength [eleResponse 1 damage]] 5
     near [lindex [eleResponse 1 damage] 4] 0 0
     prints {print ele 1} "Element: 1 type: Joint2D iNode: 1 jNode: 2\n kNode: 3 lNode: 4\n Internal node: 5\n"
-    # A restore could not make the damage models again.
+}
+
+scenario "a joint restores its damage models with the history they had" {
+    jointModel
+    damageModel Kratzig 7 1 -1
+    damageModel ParkAng 8 1 0.1 10
+    element Joint2d 1 1 2 3 4 5 2 2 0 2 1 0 -Damage 7 8 7 7 0
+    fix 5 1 1 0 1
+    pattern Plain 1 Linear {load 2 0 0 3.0}
+    solve 1 Linear
+    set saved [eleResponse 1 damage]
+    holds {[lindex $saved 1] > 0}
     database File damaged
-    fails {save 1} "Joint2D::sendSelf() - 1 cannot save its damage models"
+    save 1
+    solve 1 Linear
+    set expected [eleResponse 1 damage]
+    holds {[lindex $expected 1] > [lindex $saved 1]}
+    restore 1
+    near [eleResponse 1 damage] $saved 1e-15
+    solve 1 Linear
+    near [eleResponse 1 damage] $expected 1e-15
 }
 
 scenario "a joint saved and restored goes on as the original" {

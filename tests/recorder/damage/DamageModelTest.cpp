@@ -2,6 +2,7 @@
 #include "domain/response/Response.h"
 #include "interpreter/Interpreter.h"
 #include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,14 @@ TEST_F(DamageModels, MatchValuesWorkedByHand) {
         DamageModel& model = define(row.words);
         const std::span path(row.path);
         follow(model, path.first(1));
+        // A copy and a restored model go on from the history that the model had.
         const auto copy = model.getCopy();
+        const auto restored = roundTrip(model);
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(restored->getTag(), 1);
         follow(model, path.subspan(1));
         follow(*copy, path.subspan(1));
+        follow(*restored, path.subspan(1));
         model.revertToStart();
         follow(model, path);
 
