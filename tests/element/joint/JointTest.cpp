@@ -1,8 +1,11 @@
 #include "support/Compare.h"
 #include "support/QueueChannel.h"
+#include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 #include "support/contract/ElementRig.h"
 
+#include "domain/Domain.h"
+#include "domain/Node.h"
 #include "domain/constraint/MP_Joint2D.h"
 #include "element/joint/Joint2D.h"
 
@@ -178,6 +181,69 @@ TEST(Joint2D, ItAndItsConstraintsSendTheirRecordsFieldByField) {
     ASSERT_EQ(in2.recvMatrix(0, 0, matrix), 0);
     EXPECT_TRUE(near(matrix, atK->getConstraint(), 0.0));
     EXPECT_EQ(in2.numWaiting(), 0U);
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+// The centre moved to (0.5, 0) and the end at (0, -1) to (1.5, 0), both committed, so the arm now
+// points along x; the end then tries (2.5, 0), twice the arm's length away. Flag 0 keeps the first
+// arm, flag 1 takes the committed one, and flag 2 also pulls the end back onto the arm's circle.
+TEST(MP_Joint2D, LargeDisplacementFormsFollowTheCommittedArm) {
+    struct Case {
+        int flag;
+        double dx, dy;
+        Vector endDisplacement;
+    };
+    const Case cases[] = {
+        {0, 0, -1, {2.5, 1, 0.2}}, {1, 1, 0, {2.5, 1, 0.2}}, {2, 1, 0, {1.5, 1, 0.2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Domain domain;
+        domain.addNode(std::make_unique<Node>(5, 4, 0.0, 0.0));
+        domain.addNode(std::make_unique<Node>(1, 3, 0.0, -1.0));
+        auto made = std::make_unique<MP_Joint2D>(domain, 5, 1, 2, false, c.flag);
+        MP_Joint2D& joint = *made;
+        ASSERT_TRUE(domain.addMP_Constraint(std::move(made)));
+        EXPECT_EQ(joint.isTimeVarying(), c.flag != 0);
+        Node& centre = *domain.getNode(5);
+        Node& end = *domain.getNode(1);
+        centre.setTrialDisp(Vector{0.5, 0, 0.3, 0});
+        end.setTrialDisp(Vector{1.5, 1, 0.2});
+        centre.commitState();
+        end.commitState();
+        end.setTrialDisp(Vector{2.5, 1, 0.2});
+        ASSERT_EQ(joint.applyConstraint(1.0), 0);
+        // ux = Ux - dy θ, uy = Uy + dx θ.
+        EXPECT_TRUE(near(joint.getConstraint(), Matrix{{1, 0, -c.dy}, {0, 1, c.dx}}, 1e-15));
+        EXPECT_TRUE(near(end.getTrialDisp(), c.endDisplacement, 1e-15));
+    }
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+// The two centre lines, then the panel whose sides have the four nodes at their midpoints, all at
+// the committed displacements times the factor.
+TEST(Joint2D, IsDrawnAsItsCentreLinesAndPanel) {
+    ElementRig rig(2, 3,
+                   "uniaxialMaterial Elastic 1 100\n"
+                   "node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0\n"
+                   "element Joint2D 1 1 2 3 4 5 1 0");
+    Node& beamNode = *rig.domain().getNode(2);
+    beamNode.setTrialDisp(Vector{0.1, 0, 0});
+    beamNode.commitState();
+    RecordingRenderer renderer;
+    EXPECT_EQ(rig.element().displaySelf(renderer, 0, 2, {}), 0);
+    const Matrix expected[] = {
+        {{0, -1, 0}, {0, 1, 0}},       {{1.2, 0, 0}, {-1, 0, 0}},   {{-1.1, 1, 0}, {-1.1, -1, 0}},
+        {{-1.1, -1, 0}, {1.1, -1, 0}}, {{1.1, -1, 0}, {1.1, 1, 0}}, {{1.1, 1, 0}, {-1.1, 1, 0}},
+    };
+    ASSERT_EQ(renderer.shapes.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_TRUE(near(renderer.shapes[i].points, expected[i], 1e-15)) << i;
 }
 
 } // namespace velmora
