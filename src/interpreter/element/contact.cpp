@@ -1,5 +1,7 @@
 #include "element/contact/BeamContact2D.h"
 #include "element/contact/BeamContact2Dp.h"
+#include "element/contact/BeamEndContact3D.h"
+#include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/NodeContact.h"
 #include "element/contact/SegmentContact.h"
 #include "element/contact/SimpleContact2D.h"
@@ -214,6 +216,34 @@ std::unique_ptr<Element> VLM_BeamContact2Dp(Arguments& args) {
     return std::make_unique<BeamContact2Dp>(tag, p, material);
 }
 
+std::unique_ptr<Element> VLM_BeamEndContact3D(Arguments& args) {
+    printBanner("BeamEndContact3D element: beam-end contact with a Lagrange multiplier");
+    args.useApiMessages();
+    args.require(8, "Invalid #args, want: element BeamEndContact3D eleTag? iNode? jNode? "
+                    "slaveNode? lambdaNode? radius? gapTol? forceTol <cFlag>?\n");
+    const auto [tag, iNode, jNode, slaveNode, lambdaNode] = args.integers<5>(
+        "WARNING invalid integer data: element BeamEndContact3D ", args.peek(), "\n");
+    BeamEndContact3D::Parameters p{iNode, jNode, slaveNode, lambdaNode};
+    args.read({&p.radius, &p.gapTol, &p.forceTol},
+              "WARNING invalid double data: element BeamEndContact3D ", tag, "\n");
+    p.cFlag = readContactFlag(args, "BeamEndContact3D", tag);
+    return std::make_unique<BeamEndContact3D>(tag, p);
+}
+
+std::unique_ptr<Element> VLM_BeamEndContact3Dp(Arguments& args) {
+    printBanner("BeamEndContact3Dp element: beam-end contact with a penalty");
+    args.useApiMessages();
+    args.require(6, "Invalid #args, want: element BeamEndContact3Dp eleTag? iNode? jNode? sNode? "
+                    "radius? penalty? <cFlag>?\n");
+    const auto [tag, iNode, jNode, slaveNode] = args.integers<4>(
+        "WARNING invalid integer data: element BeamEndContact3Dp ", args.peek(), "\n");
+    BeamEndContact3Dp::Parameters p{iNode, jNode, slaveNode};
+    args.read({&p.radius, &p.penalty}, "WARNING invalid double data: element BeamEndContact3Dp ",
+              tag, "\n");
+    p.cFlag = readContactFlag(args, "BeamEndContact3Dp", tag);
+    return std::make_unique<BeamEndContact3Dp>(tag, p);
+}
+
 } // namespace
 
 std::span<const ElementType> contactTypes() {
@@ -227,6 +257,8 @@ std::span<const ElementType> contactTypes() {
         {{"SimpleContact3D", "SimpleContact3d"}, VLM_SimpleContact3D},
         {{"BeamContact2D", "BeamContact2d"}, VLM_BeamContact2D},
         {{"BeamContact2Dp", "BeamContact2dp"}, VLM_BeamContact2Dp},
+        {{"BeamEndContact3D", "BeamEndContact3d"}, VLM_BeamEndContact3D},
+        {{"BeamEndContact3Dp", "BeamEndContact3dp"}, VLM_BeamEndContact3Dp},
     };
     return types;
 }

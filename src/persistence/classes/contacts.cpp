@@ -1,5 +1,7 @@
 #include "element/contact/BeamContact2D.h"
 #include "element/contact/BeamContact2Dp.h"
+#include "element/contact/BeamEndContact3D.h"
+#include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/NodeContact.h"
 #include "element/contact/SegmentContact.h"
 #include "element/contact/SimpleContact2D.h"
@@ -17,6 +19,7 @@ ClassTable contactClasses() {
         blank<SimpleContact2D>(),        blank<SimpleContact3D>(),
         blank<ContactMaterial2D>(),      blank<ContactMaterial3D>(),
         blank<BeamContact2D>(),          blank<BeamContact2Dp>(),
+        blank<BeamEndContact3D>(),       blank<BeamEndContact3Dp>(),
     };
     return classes;
 }

@@ -68,6 +68,19 @@ ElementRow beamPenaltyRow(const char* name, int ndm, const std::string& script) 
     return row;
 }
 
+/// The end node of a beam along (2, 0.3, 0.1) and a slave close to its face.
+std::string beamEnd(const std::string& slave, const std::string& contact) {
+    return "node 1 0 0 0; node 2 2 0.3 0.1; node 3 " + slave + " -ndf 3; node 4 0 0 0 -ndf 3; " +
+           contact;
+}
+
+/// The face turns with the end node, which its stiffness leaves out.
+ElementRow beamEndRow(ElementRow row) {
+    row.ndf = 6;
+    row.tangent = Tangent::Unchecked;
+    return row;
+}
+
 const ElementRow rows[] = {
     penaltyRow("NodeInPlane", 2,
                "node 1 0 0; node 2 3e-5 4e-5; "
@@ -102,6 +115,12 @@ const ElementRow rows[] = {
     beamMultiplierRow("MultiplierOnBeam", 2, beamMultiplier),
     beamPenaltyRow("PenaltyOnBeam", 2,
                    beamSegment("0.23707888767617102", "element BeamContact2Dp 1 1 2 3 1 0.1 1e4")),
+    beamEndRow(
+        multiplierRow("MultiplierOnBeamEnd", 3,
+                      beamEnd("2.2 0.5 0.2", "element BeamEndContact3D 1 2 1 3 4 0.5 1e-10 1e-9"))),
+    beamEndRow(penaltyRow("PenaltyOnBeamEnd", 3,
+                          beamEnd("1.970302277526052 0.497782825790475 0.099998518405605",
+                                  "element BeamEndContact3Dp 1 2 1 3 0.5 1e4"))),
 };
 
 INSTANTIATE_TEST_SUITE_P(Contact, ElementContract, testing::ValuesIn(rows), nameOfRow);
