@@ -4,6 +4,7 @@
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
+#include "material/uniaxial/concrete/confined/ConcreteSakaiKawashima.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/damage/ConcreteD.h"
@@ -196,6 +197,16 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcretewBeta(Arguments& args) {
     return std::make_unique<ConcretewBeta>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_ConcreteSakaiKawashima(Arguments& args) {
+    args.check(args.remaining() == 4, "Invalid #args, want: uniaxialMaterial "
+                                      "ConcreteSakaiKawashima E0? sigCC? epsCC?\n");
+    const int tag = readMaterialTag(args, "ConcreteSakaiKawashima");
+    args.useApiMessages();
+    ConcreteSakaiKawashima::Parameters p;
+    args.read({&p.E0, &p.sigCC, &p.epsCC});
+    return std::make_unique<ConcreteSakaiKawashima>(tag, p);
+}
+
 // Words after the last value are not read.
 std::unique_ptr<UniaxialMaterial> VLM_ECC01(Arguments& args) {
     checkUsage(args, args.remaining() >= 15,
@@ -250,6 +261,7 @@ std::span<const UniaxialType> concreteTypes() {
         {{"ECC01"}, VLM_ECC01},
         {{"Concrete01WithSITC"}, VLM_Concrete01WithSITC},
         {{"ConcretewBeta"}, VLM_ConcretewBeta},
+        {{"ConcreteSakaiKawashima"}, VLM_ConcreteSakaiKawashima},
     };
     return types;
 }

@@ -10,6 +10,7 @@
 #include "material/uniaxial/concrete/Concrete02.h"
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
+#include "material/uniaxial/concrete/confined/ConcreteSakaiKawashima.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/damage/ConcreteD.h"
@@ -99,6 +100,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<ConcreteL01>(),
         blank<Concrete01WithSITC>(),
         blank<ConcretewBeta>(),
+        blank<ConcreteSakaiKawashima>(),
         blank<AxialSp>(),
         blank<BilinearOilDamper>(),
         blank<Cast>(),

@@ -19,3 +19,17 @@ scenario "a refused strut concrete says why and leaves its tag free" {
     }
     silent [list uniaxialMaterial {*}$strut -M 0.1]
 }
+
+scenario "a refused Sakai-Kawashima concrete says why" {
+    model basic -ndm 1
+    set usage "Invalid #args, want: uniaxialMaterial ConcreteSakaiKawashima E0? sigCC? epsCC?\n"
+    foreach {words message} [list \
+        "1 30000 -30 -0.002 1" $usage \
+        "1 30000 -30" $usage \
+        "x 30000 -30 -0.002" "WARNING invalid uniaxialMaterial ConcreteSakaiKawashima tag\n" \
+        "1 30000 x -0.002" "VLM_GetDoubleInput -- error reading 4\n" \
+    ] {
+        fails [list uniaxialMaterial ConcreteSakaiKawashima {*}$words] $message
+    }
+    silent {uniaxialMaterial ConcreteSakaiKawashima 1 30000 -30 -0.002}
+}
