@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace velmora {
+
+class GFunEachStepEvaluator;
+class Matrix;
+class PerformanceFunctionCoeff;
 
 /// Evaluates the active limit-state function: it passes the parameter values to the model's
 /// scripting layer, runs the model again and evaluates the limit-state expression, and it keeps
@@ -41,6 +46,15 @@ public:
     virtual void inactivateSensitivity() {}
     virtual void setThreshold(double) {}
     virtual double getThreshold() { return 0.0; }
+    /// The terms of the linear limit state to evaluate in place of the expression's own;
+    /// borrowed, null for the expression's.
+    virtual void setPerformFuncCoeffs(const std::vector<PerformanceFunctionCoeff>*) {}
+    /// The per-step evaluator that the next runs fill; borrowed.
+    virtual void setGFunEachStepEvaluator(GFunEachStepEvaluator*) {}
+    virtual void inactivatesetGFunEachStepEvaluator() {}
+    /// Null when the evaluator keeps no per-step results.
+    virtual const Matrix* getEachStepResult() { return nullptr; }
+    virtual const Matrix* getEachStepConvFlag() { return nullptr; }
 
 protected:
     int numberOfEvaluations = 0;

@@ -5,6 +5,7 @@
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
 #include "domain/Domain.h"
+#include "reliability/randomvibration/GFunEachStepEvaluator.h"
 
 namespace velmora {
 
@@ -68,6 +69,8 @@ void ReliabilityDirectIntegrationAnalysis::reportTime() const {
 }
 
 int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
+    if (eachStep)
+        eachStep->clear();
     for (int step = 0; step < numSteps; ++step) {
         if (step % 100 == 0)
             report("step ", step, "\n");
@@ -75,6 +78,7 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             report("ReliabilityDirectIntegrationAnalysis::analyze() - the AnalysisModel failed");
             reportTime();
             theDomain.revertToLastCommit();
+            recordStep(step, false);
             return newStepFailed;
         }
         if (setUpIfNeeded() < 0)
@@ -87,10 +91,17 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             else
                 reportTime();
             revertStep();
+            recordStep(step, false);
             return result;
         }
+        recordStep(step, true);
     }
     return 0;
+}
+
+void ReliabilityDirectIntegrationAnalysis::recordStep(int step, bool converged) {
+    if (eachStep)
+        eachStep->recordStep(step, converged);
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class GFunEachStepEvaluator;
 class StaticIntegrator;
 class TransientIntegrator;
 
@@ -27,7 +28,8 @@ private:
 };
 
 /// The transient driver of the reliability analyses, which reports its progress every 100
-/// steps.
+/// steps. A per-step limit-state evaluator that it carries records every step, converged or
+/// not.
 class ReliabilityDirectIntegrationAnalysis final : public IncrementalAnalysis {
 public:
     ReliabilityDirectIntegrationAnalysis(Domain& domain, const AnalysisComponents& components,
@@ -35,12 +37,17 @@ public:
 
     int analyze(int numSteps, double dT);
     int setIntegrator(TransientIntegrator& integrator);
+    /// Borrowed; null for none.
+    void setGFunEachStepEvaluator(GFunEachStepEvaluator* evaluator) { eachStep = evaluator; }
+    GFunEachStepEvaluator* getGFunEachStepEvaluator() const { return eachStep; }
 
 private:
     int newStep(double dT) override;
     void reportTime() const;
+    void recordStep(int step, bool converged);
 
     TransientIntegrator* transientIntegrator;
+    GFunEachStepEvaluator* eachStep = nullptr;
 };
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class Analyzer;
 class Domain;
 class FORMAnalysis;
 class FOSeriesSimulation;
@@ -15,6 +16,7 @@ class FindDesignPointAlgorithm;
 class FunctionEvaluator;
 class GradientEvaluator;
 class HessianEvaluator;
+class InitialStaticAnalysis;
 class MeritFunctionCheck;
 class MonteCarloResponseAnalysis;
 class PolakHeSearchDirectionAndMeritFunction;
@@ -53,6 +55,8 @@ struct ReliabilitySlots {
     std::shared_ptr<ReliabilityAnalysis> theImportanceSamplingAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theOrthogonalSamplingAnalysis;
     std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
+    std::shared_ptr<Analyzer> theAnalyzer;
+    std::shared_ptr<InitialStaticAnalysis> theInitialStaticAnalysis;
     std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
 };
 

@@ -59,6 +59,7 @@ public:
     void setSensitivityAlgorithm(SensitivityAlgorithm* algorithm) {
         theSensitivityAlgorithm = algorithm;
     }
+    SensitivityAlgorithm* getSensitivityAlgorithm() const { return theSensitivityAlgorithm; }
 
     AnalysisModel& getModel() const { return theAnalysisModel; }
     EquiSolnAlgo& getAlgorithm() const { return *theAlgorithm; }

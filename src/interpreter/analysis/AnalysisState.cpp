@@ -152,10 +152,10 @@ void AnalysisState::buildReliabilityAnalysis(Domain& domain, Kind kind) {
     IncrementalAnalysis* built;
     if (isStatic) {
         theReliabilityStaticAnalysis =
-            std::make_unique<ReliabilityStaticAnalysis>(domain, components, *theStaticIntegrator);
+            std::make_shared<ReliabilityStaticAnalysis>(domain, components, *theStaticIntegrator);
         built = theReliabilityStaticAnalysis.get();
     } else {
-        theReliabilityTransientAnalysis = std::make_unique<ReliabilityDirectIntegrationAnalysis>(
+        theReliabilityTransientAnalysis = std::make_shared<ReliabilityDirectIntegrationAnalysis>(
             domain, components, *theTransientIntegrator);
         built = theReliabilityTransientAnalysis.get();
     }

@@ -96,6 +96,13 @@ public:
     ReliabilityDirectIntegrationAnalysis* getReliabilityTransientAnalysis() const {
         return theReliabilityTransientAnalysis.get();
     }
+    /// Follow the reliability drivers without keeping them: empty once replaced or wiped.
+    std::weak_ptr<ReliabilityStaticAnalysis> followReliabilityStaticAnalysis() const {
+        return theReliabilityStaticAnalysis;
+    }
+    std::weak_ptr<ReliabilityDirectIntegrationAnalysis> followReliabilityTransientAnalysis() const {
+        return theReliabilityTransientAnalysis;
+    }
 
     /// How many modes the last `eigen` found.
     int numEigen = 0;
@@ -127,8 +134,8 @@ private:
     std::unique_ptr<StaticIntegrator> theStaticIntegrator;
     std::unique_ptr<TransientIntegrator> theTransientIntegrator;
     std::unique_ptr<IncrementalAnalysis> theAnalysis;
-    std::unique_ptr<ReliabilityStaticAnalysis> theReliabilityStaticAnalysis;
-    std::unique_ptr<ReliabilityDirectIntegrationAnalysis> theReliabilityTransientAnalysis;
+    std::shared_ptr<ReliabilityStaticAnalysis> theReliabilityStaticAnalysis;
+    std::shared_ptr<ReliabilityDirectIntegrationAnalysis> theReliabilityTransientAnalysis;
     std::shared_ptr<SensitivityAlgorithm> theSensitivityAlgorithm;
     Integrator* theSensitivityIntegrator = nullptr;
 };

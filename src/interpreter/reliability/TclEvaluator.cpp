@@ -121,4 +121,22 @@ double TclEvaluator::getResponseVariable(const char* name, int lsfTag, int rvTag
     return getElement(name, std::to_string(lsfTag) + "," + std::to_string(rvTag), rvTag);
 }
 
+int TclExpressionScope::setVariable(const std::string& name, double value) {
+    if (!Tcl_SetVar2Ex(&theTclInterp, name.c_str(), nullptr, Tcl_NewDoubleObj(value),
+                       TCL_LEAVE_ERR_MSG))
+        return fail(-1, "ERROR: could not set ", name, ": ", Tcl_GetStringResult(&theTclInterp),
+                    "\n");
+    return 0;
+}
+
+std::optional<double> TclExpressionScope::evaluate(const std::string& expression) {
+    double value = 0.0;
+    if (Tcl_ExprDouble(&theTclInterp, expression.c_str(), &value) != TCL_OK) {
+        report("ERROR: expression \"", expression, "\" caused error:", "\n",
+               Tcl_GetStringResult(&theTclInterp), "\n");
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reliability/FunctionEvaluator.h"
+#include "reliability/randomvibration/LinearLimitState.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +41,19 @@ private:
     std::optional<std::string> fileName;
     std::optional<std::string> expression;
     double g = 0.0;
+};
+
+/// Variables and expressions in the scope of the running command, for the linearisation of
+/// limit-state functions.
+class TclExpressionScope final : public ExpressionScope {
+public:
+    explicit TclExpressionScope(Tcl_Interp& interp) : theTclInterp(interp) {}
+
+    int setVariable(const std::string& name, double value) override;
+    std::optional<double> evaluate(const std::string& expression) override;
+
+private:
+    Tcl_Interp& theTclInterp;
 };
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "reliability/designpoint/GradientEvaluator.h"
 #include "reliability/designpoint/HessianEvaluator.h"
 #include "reliability/designpoint/RootFinding.h"
+#include "reliability/outcrossing/AnalyzerEvaluator.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
@@ -76,9 +77,14 @@ void functionEvaluatorCommand(Arguments& args) {
         commands.slots().theGFunEvaluator = std::make_shared<TclEvaluator>(
             *args.interpreter().tcl(), commands.getStructuralDomain(), std::move(script));
     } else if (type == "Analyzer") {
-        // The time-variant analyzer that it would evaluate with is not made by any command yet.
-        args.fail("Fatalerror \n", "Analyzer must be defined before \n",
-                  "AnalyzerGfunEvaluator \n");
+        const std::shared_ptr<Analyzer>& analyzer = commands.slots().theAnalyzer;
+        args.check(analyzer != nullptr, "Fatalerror \n", "Analyzer must be defined before \n",
+                   "AnalyzerGfunEvaluator \n");
+        commands.slots().theGFunEvaluator = std::make_shared<AnalyzerEvaluator>(
+            analyzer, commands.getReliabilityDomain(), commands.getStructuralDomain(),
+            std::make_shared<TclExpressionScope>(*args.interpreter().tcl()),
+            std::make_unique<TclEvaluator>(*args.interpreter().tcl(),
+                                           commands.getStructuralDomain()));
     } else {
         args.fail("ERROR: unrecognized type of FunctionEvaluator \n");
     }

@@ -2,7 +2,11 @@
 // share their rules: each first empties its own slot, so that one that fails leaves it empty,
 // and every message it prints ends with a line end.
 
+#include "domain/Domain.h"
+#include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "reliability/outcrossing/Analyzer.h"
+#include "reliability/outcrossing/InitialStaticAnalysis.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
 
 #include <sstream>
@@ -50,6 +54,94 @@ double realOption(Arguments& args, const Parts&... parts) {
     return *value;
 }
 
+void analyzerCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    std::shared_ptr<Analyzer>& slot = emptied(slots.theAnalyzer);
+    bool definedAbove = false, initialStatic = false;
+    std::optional<int> numSteps;
+    Analyzer::Parameters parameters;
+    for (args.seek(1); args.more();) {
+        if (args.accept("-definedabove"))
+            definedAbove = true;
+        else if (args.accept("-print"))
+            parameters.printFlag = true;
+        else if (args.accept("-initialstatic"))
+            initialStatic = true;
+        else if (args.accept("-delta"))
+            parameters.delta = realOption(args, "Invalid Input for ratio \n",
+                                          "for FreeVibration in tclModelbuidler \n");
+        else if (args.accept("-step"))
+            numSteps = integerOption(args, "Invalid Input for ratio \n",
+                                     "for FreeVibration in tclModelbuidler \n");
+        else
+            refuse(args, "ERROR: Invalid argument to FreeVibration ", args.peek());
+    }
+    require(args, !initialStatic || slots.theInitialStaticAnalysis != nullptr,
+            "Need to define InitialShapeAnalysis \n",
+            "before defining Analyzer with -initialstat\n");
+    const AnalysisState& analyses = analysisState(args);
+    ReliabilityDirectIntegrationAnalysis* transient = analyses.getReliabilityTransientAnalysis();
+    require(args, transient || analyses.getReliabilityStaticAnalysis(),
+            "Need Analysis before an Analyzer can be created");
+    require(args, definedAbove, "ERROR: Invalid argument to Analyzer ",
+            "-definedabove is required ");
+    require(args, numSteps.has_value(), "ERROR: Invalid argument to Analyzer ",
+            "-step is required ");
+    parameters.numSteps = *numSteps;
+    if (transient) {
+        // A time-history analysis needs a time step to step by.
+        require(args, parameters.delta > 0.0, "ERROR: Invalid argument to Analyzer ",
+                "-delta must be positive for a dynamic analyzer ");
+        slot = std::make_shared<DynamicAnalyzer>(
+            commands.getReliabilityDomain(), commands.getStructuralDomain(),
+            slots.theInitialStaticAnalysis, analyses.followReliabilityTransientAnalysis(),
+            analyses.followSensitivityAlgorithm(), std::move(parameters));
+    } else {
+        slot = std::make_shared<StaticAnalyzer>(
+            commands.getReliabilityDomain(), commands.getStructuralDomain(),
+            slots.theInitialStaticAnalysis, analyses.followReliabilityStaticAnalysis(),
+            analyses.followSensitivityAlgorithm(), std::move(parameters));
+    }
+}
+
+void initialStaticAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    std::shared_ptr<InitialStaticAnalysis>& slot =
+        emptied(commands.slots().theInitialStaticAnalysis);
+    const char* invalid = "ERROR: Invalid argument to Initial Static Analysis. ";
+    if (args[1] == "-file")
+        refuse(args, " FATAL error \n", " -file option for InitialShapeBuilder ",
+               " is not yete implemented \n");
+    require(args, args[1] == "-selectLoad" && args.size() > 2, invalid);
+    const Domain& domain = commands.getStructuralDomain();
+    int nstep = 0;
+    bool print = false;
+    std::vector<int> tags;
+    for (args.seek(2); args.more();) {
+        if (args.accept("-print")) {
+            print = true;
+        } else if (args.accept("-nstep")) {
+            nstep =
+                integerOption(args, "ERROR: Invalid input", " nstep for initial static analysis");
+        } else if (args.accept("-loads")) {
+            tags.clear();
+            while (args.more() && !args.peek().starts_with("-")) {
+                const int tag = integerOption(args, "Error invalid input for",
+                                              " LoadPattern ID for the initial static analysis");
+                // Tags that name no pattern are dropped.
+                if (domain.getLoadPatterns().contains(tag))
+                    tags.push_back(tag);
+            }
+        } else {
+            refuse(args, invalid);
+        }
+    }
+    slot = std::make_shared<SelectLoadInitialStaticAnalysis>(commands.getReliabilityDomain(),
+                                                             commands.getStructuralDomain(), nstep,
+                                                             std::move(tags), print);
+}
+
 void foseriesCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     std::shared_ptr<FOSeriesSimulation>& slot = emptied(commands.slots().theFOSeriesSimulation);
@@ -84,6 +176,8 @@ void foseriesCommand(Arguments& args) {
 
 Commands timeVariantAnalysisCommands() {
     static const Command commands[] = {
+        {"analyzer", analyzerCommand},
+        {"initialstaticanalysis", initialStaticAnalysisCommand},
         {"foseries", foseriesCommand},
     };
     return commands;

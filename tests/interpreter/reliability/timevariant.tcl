@@ -16,3 +16,97 @@ reliabilityScenario "foseries needs its analysis type and takes its options" {
     holds {[file exists FOSeries.txt]}
     foseries -analysis 2 -maxsim 10 -interval 5 -eps 0.1 -twoside
 }
+
+# A bar of stiffness 100 pulled at node 2 by a normal load of mean 1 and deviation 0.2; its
+# limit state 0.015 - u fails at a load of 1.5, 2.5 deviations above the mean.
+proc pulledBar {kind} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 1.0}
+    randomVariable 1 normal -mean 1.0 -stdv 0.2 -startPoint 1.0
+    parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
+    performanceFunction 1 {0.015 - ${u_2_1}}
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityStatic
+    if {$kind eq "transient"} {
+        integrator Newmark 0.5 0.25
+    }
+}
+
+proc searchComponents {} {
+    gradientEvaluator FiniteDifference
+    stepSizeRule Fixed
+    searchDirection iHLRF
+    probabilityTransformation AllIndependent
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+}
+
+reliabilityScenario "an analyzer needs a reliability analysis" {
+    fails {analyzer -definedabove -step 1} "Need Analysis before an Analyzer can be created"
+}
+
+reliabilityScenario "FORM through a static analyzer evaluates the linear limit state" {
+    pulledBar static
+    fails {functionEvaluator Analyzer} "Analyzer must be defined before"
+    fails {analyzer -step 1} "ERROR: Invalid argument to Analyzer -definedabove is required"
+    fails {analyzer -definedabove} "-step is required"
+    fails {analyzer -definedabove -step 1 -initialstatic} "Need to define InitialShapeAnalysis"
+    fails {analyzer -definedabove -step x} "Invalid Input for ratio \nfor FreeVibration"
+    fails {analyzer -definedabove -bogus} "ERROR: Invalid argument to FreeVibration -bogus"
+    analyzer -definedabove -step 1 -print
+    functionEvaluator Analyzer
+    searchComponents
+    runFORMAnalysis form.out
+    near [betaFORM 1] 2.5 1e-6
+    contains [readFile Analyzer.txt] "function StaticAnalyzer::analyzeX\n\n\nfunction StaticAnalyzer::analyzeX\n without initialstaticanalysis"
+    # The variable of the linearisation is left at 0.
+    equal ${u_2_1} 0.0
+}
+
+reliabilityScenario "a dynamic analyzer needs a positive step and follows its driver" {
+    pulledBar transient
+    analysis ReliabilityTransient
+    fails {analyzer -definedabove -step 10} "-delta must be positive"
+    fails {analyzer -definedabove -step 10 -delta 0} "-delta must be positive"
+    analyzer -definedabove -step 10 -delta 0.01 -print
+    functionEvaluator Analyzer
+    searchComponents
+    runFORMAnalysis form.out
+    contains [readFile Analyzer.txt] "function DynamicAnalyzer::analyzeX"
+    # A driver that is wiped leaves the analyzer with nothing to run.
+    wipeAnalysis
+    fails {runFORMAnalysis form.out} "Need Analysis before an Analyzer can be created"
+}
+
+reliabilityScenario "the initial static analysis applies the selected patterns and puts the others back" {
+    pulledBar static
+    pattern Plain 2 Linear {load 2 0.5}
+    fails {initialstaticanalysis} "ERROR: Invalid argument to Initial Static Analysis. "
+    fails {initialstaticanalysis -selectLoad} "ERROR: Invalid argument to Initial Static Analysis. "
+    fails {initialstaticanalysis -file x} "-file option for InitialShapeBuilder"
+    fails {initialstaticanalysis -selectLoad -loads 1 x} "Error invalid input for LoadPattern ID"
+    fails {initialstaticanalysis -selectLoad -nstep x} "ERROR: Invalid input nstep for initial"
+    fails {initialstaticanalysis -selectLoad -nstep 1 -other} "ERROR: Invalid argument to Initial"
+    initialstaticanalysis -selectLoad -loads 1 7 2 -nstep 5 -print
+    contains [readFile InitialStaticAnalysis.txt] " Number of Selected Loads2\n\n Load Pattern IDs \n1\n2\n"
+    # Pattern 2 alone for two static steps, then a step of both from that state.
+    initialstaticanalysis -selectLoad -loads 2 -nstep 2
+    pattern Plain 3 Linear {load 2 0.25}
+    analyzer -definedabove -step 1 -initialstatic
+    functionEvaluator Analyzer
+    searchComponents
+    runFORMAnalysis form.out
+    # g = 0.015 - (P + 0.25 + 2 x 0.5 as a constant load) / 100 fails at P = 0.25.
+    near [betaFORM 1] [expr {(0.25 - 1.0) / 0.2}] 1e-6
+    # All three patterns are back, the selected one held at its static factor.
+    near [list [getLoadFactor 1] [getLoadFactor 2] [getLoadFactor 3]] {1.0 2.0 1.0}
+}

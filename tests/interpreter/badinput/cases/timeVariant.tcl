@@ -7,3 +7,38 @@ setup {
 }
 afterwards {}
 valid foseries -analysis 2 -maxsim 100 -interval 10 -eps 0.01 -twoside -print
+
+# A bar pulled by a random load, with the reliability drivers of both kinds.
+set barModel {
+    wipeReliability
+    reliability
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 1.0}
+    pattern Plain 2 Linear {load 2 0.5}
+    randomVariable 1 normal -mean 1.0 -stdv 0.2
+    parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
+    performanceFunction 1 {0.015 - ${u_2_1}}
+    system FullGeneral
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityStatic
+    initialstaticanalysis -selectLoad -loads 2 -nstep 1
+}
+setup $barModel
+afterwards {
+    functionEvaluator Analyzer
+}
+# The step count is the length of every run, which the user chooses.
+valid -keep {3} analyzer -definedabove -step 1 -initialstatic -print
+afterwards {}
+valid -keep {4} initialstaticanalysis -selectLoad -loads 1 2 -nstep 2 -print
+
+setup "$barModel
+    analyzer -definedabove -step 1
+"
+afterwards {}
+valid functionEvaluator Analyzer
