@@ -48,7 +48,24 @@ std::vector<ElementRow> rows() {
     spatial.script = springs +
                      "node 1 0 0 0; node 2 0.3 0.4 1; node 3 0 0 2; node 4 -0.3 -0.4 1\n" +
                      "element beamColumnJoint 1 1 2 3 4" + bars;
-    return {tubular, planar, spatial};
+    // End springs at I and J, the others rigid; the panel's spring yields. The springs alone see
+    // the nodes' rotations: a rigid motion of the whole joint turns the centre node too, through
+    // constraints that the contract leaves out. Its initial stiffness is its tangent, it has no
+    // damping, and a restore needs the centre node that the domain's own records bring back.
+    const ElementRow joint2D{.name = "Joint2D",
+                             .ndm = 2,
+                             .ndf = 3,
+                             .script = "uniaxialMaterial Elastic 1 400\n"
+                                       "uniaxialMaterial Steel01 2 2 100 0.05\n"
+                                       "node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0\n"
+                                       "element Joint2D 1 1 2 3 4 5 1 1 0 0 2 0",
+                             .amplitude = 5e-2,
+                             .rigid = ElementRow::Rigid::None,
+                             .startsAtInitialStiffness = false,
+                             .takesRayleighDamping = false,
+                             .feelsGroundMotion = false,
+                             .restorable = false};
+    return {tubular, planar, spatial, joint2D};
 }
 
 } // namespace
