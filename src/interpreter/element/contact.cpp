@@ -3,6 +3,7 @@
 #include "element/contact/BeamEndContact3D.h"
 #include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/NodeContact.h"
+#include "element/contact/QuadBeamEmbedContact.h"
 #include "element/contact/SegmentContact.h"
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
@@ -244,6 +245,21 @@ std::unique_ptr<Element> VLM_BeamEndContact3Dp(Arguments& args) {
     return std::make_unique<BeamEndContact3Dp>(tag, p);
 }
 
+std::unique_ptr<Element> VLM_QuadBeamEmbedContact(Arguments& args) {
+    printBanner("QuadBeamEmbedContact element: a beam embedded in a quadrilateral with friction");
+    args.useApiMessages();
+    args.require(10, "Want: QuadBeamEmbedContact tag? Qnd1? Qnd2? Qnd3? Qnd4? Bnd1? Bnd2? radius? "
+                     "fricCoeff? normalPenalty? <tangentialPenalty?> \n");
+    const auto tags =
+        args.integers<7>("WARNING invalid integer data: element QuadBeamEmbedContact\n");
+    QuadBeamEmbedContact::Parameters p;
+    std::copy_n(tags.begin() + 1, QuadBeamEmbedContact::numNodes, p.nodes.begin());
+    constexpr const char* invalid = "WARNING invalid data: element QuadBeamEmbedContact\n";
+    args.read({&p.radius, &p.fricCoeff, &p.normalPenalty}, invalid);
+    p.tangentialPenalty = args.optionalReal(p.normalPenalty, invalid);
+    return std::make_unique<QuadBeamEmbedContact>(tags[0], p);
+}
+
 } // namespace
 
 std::span<const ElementType> contactTypes() {
@@ -259,6 +275,7 @@ std::span<const ElementType> contactTypes() {
         {{"BeamContact2Dp", "BeamContact2dp"}, VLM_BeamContact2Dp},
         {{"BeamEndContact3D", "BeamEndContact3d"}, VLM_BeamEndContact3D},
         {{"BeamEndContact3Dp", "BeamEndContact3dp"}, VLM_BeamEndContact3Dp},
+        {{"QuadBeamEmbedContact"}, VLM_QuadBeamEmbedContact},
     };
     return types;
 }

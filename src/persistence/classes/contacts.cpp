@@ -3,6 +3,7 @@
 #include "element/contact/BeamEndContact3D.h"
 #include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/NodeContact.h"
+#include "element/contact/QuadBeamEmbedContact.h"
 #include "element/contact/SegmentContact.h"
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
@@ -20,6 +21,7 @@ ClassTable contactClasses() {
         blank<ContactMaterial2D>(),      blank<ContactMaterial3D>(),
         blank<BeamContact2D>(),          blank<BeamContact2Dp>(),
         blank<BeamEndContact3D>(),       blank<BeamEndContact3Dp>(),
+        blank<QuadBeamEmbedContact>(),
     };
     return classes;
 }

@@ -115,6 +115,17 @@ const ElementRow rows[] = {
     beamMultiplierRow("MultiplierOnBeam", 2, beamMultiplier),
     beamPenaltyRow("PenaltyOnBeam", 2,
                    beamSegment("0.23707888767617102", "element BeamContact2Dp 1 1 2 3 1 0.1 1e4")),
+    [] {
+        ElementRow row = penaltyRow(
+            "BeamInQuad", 2,
+            "node 1 0 0 -ndf 2; node 2 1.2 0.1 -ndf 2; node 3 1.1 1 -ndf 2; node 4 -0.1 0.9 -ndf "
+            "2; node 5 -0.5 0.31; node 6 1.8 0.71; "
+            "element QuadBeamEmbedContact 1 1 2 3 4 5 6 0.1 0.3 1000 500");
+        row.ndf = 3;
+        // The length weight follows the beam's stretch, which the tangent leaves out.
+        row.tangentTolerance = 1e-4;
+        return row;
+    }(),
     beamEndRow(
         multiplierRow("MultiplierOnBeamEnd", 3,
                       beamEnd("2.2 0.5 0.2", "element BeamEndContact3D 1 2 1 3 4 0.5 1e-10 1e-9"))),

@@ -45,6 +45,16 @@ valid element BeamContact2D 1 1 2 3 4 1 0.2 1e-10 1e-10 1
 valid element BeamContact2Dp 1 1 2 3 1 0.2 1e4 0
 
 setup {
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {node $tag $x $y -ndf 2}
+    node 5 -0.5 0.5
+    node 6 1.5 0.5
+}
+afterwards useElement
+
+valid element QuadBeamEmbedContact 1 1 2 3 4 5 6 0.1 0.3 1000.0 500.0
+
+setup {
     model basic -ndm 3 -ndf 6
     node 1 0 0 0
     node 2 2 0 0
