@@ -382,13 +382,23 @@ int Joint2D::transfer(Transfer& io) {
         return io.sending()
                    ? fail(-1, "WARNING Joint2D::sendSelf() - ", getTag(), "failed to send ID\n")
                    : fail(-1, "WARNING Joint2D::recvSelf() - failed to receive Vector\n");
+    // The node and constraint lists come before the springs both ways, so that a channel that
+    // hands records back in order reads them as they were written.
     if (io.sending()) {
         if (io.id(externalNodesDbTag, externalNodes) < 0 ||
             io.id(internalConstraintsDbTag, internalConstraints) < 0)
             return fail(-2, "WARNING Joint2D::sendSelf() - ", getTag(), " failed to send Vector\n");
+    } else {
+        if (io.id(externalNodesDbTag, externalNodes) < 0)
+            return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
+                        " failed to receive external nodes\n");
+        if (io.id(internalConstraintsDbTag, internalConstraints) < 0)
+            return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
+                        " failed to receive internal constraints\n");
     }
     for (int s = 0; s < numSprings; ++s) {
-        if (fixedEnds(s) != 0 || classTags(s) == 0 || dbTags(s) == 0) {
+        // A stream channel gives no database tags: the class tag alone tells a spring is there.
+        if (fixedEnds(s) != 0 || classTags(s) == 0) {
             springs[s].reset();
             continue;
         }
@@ -407,16 +417,9 @@ int Joint2D::transfer(Transfer& io) {
         if (io.optionalMember(damageModels[s], damageKeys[s]) < 0)
             return fail(-4, "WARNING Joint2D::", io.pick("sendSelf", "recvSelf"), "() - ", getTag(),
                         " failed to transmit the damage model of Spring ", s + 1, "\n");
-    if (io.receiving()) {
-        if (io.id(externalNodesDbTag, externalNodes) < 0)
-            return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
-                        " failed to receive external nodes\n");
-        if (io.id(internalConstraintsDbTag, internalConstraints) < 0)
-            return fail(-2, "WARNING Joint2D::recvSelf() - ", getTag(),
-                        " failed to receive internal constraints\n");
+    if (io.receiving())
         parameters = {externalNodes(0), externalNodes(1), externalNodes(2),
                       externalNodes(3), externalNodes(4), flag};
-    }
     return 0;
 }
 

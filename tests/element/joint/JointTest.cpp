@@ -4,10 +4,13 @@
 #include "support/contract/ElementContract.h"
 #include "support/contract/ElementRig.h"
 
+#include "core/stream/DummyStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/constraint/MP_Joint2D.h"
+#include "domain/response/Response.h"
 #include "element/joint/Joint2D.h"
+#include "persistence/FEM_ObjectBrokerAllClasses.h"
 
 namespace velmora {
 
@@ -261,6 +264,42 @@ TEST(Joint2D, IsDrawnAsItsCentreLinesAndPanel) {
     ASSERT_EQ(renderer.shapes.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_TRUE(near(renderer.shapes[i].points, expected[i], 1e-15)) << i;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+// A peer that reads the records in the order they come receives the joint whole, damage models
+// included.
+TEST(Joint2D, IsReceivedInTheOrderItIsSent) {
+    ElementRig rig(2, 3,
+                   "uniaxialMaterial Elastic 1 100; uniaxialMaterial Elastic 2 400\n"
+                   "damageModel Kratzig 7 1 -1\n"
+                   "node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0\n"
+                   "element Joint2D 1 1 2 3 4 5 2 0 2 2 1 1 -damage 7 0 7 7 7");
+    auto& joint = dynamic_cast<Joint2D&>(rig.element());
+    rig.domain().getNode(1)->setTrialDisp(Vector{0, 0, 0.01});
+    ASSERT_EQ(joint.update(), 0);
+    ASSERT_EQ(joint.commitState(), 0);
+    const std::string_view words[] = {"damage"};
+    DummyStream nowhere;
+    const auto damageOf = [&](Element& element) {
+        const auto response = element.setResponse(words, nowhere);
+        EXPECT_EQ(response->getResponse(), 0);
+        return Vector(response->getInformation().getData());
+    };
+    const Vector damage = damageOf(joint);
+    EXPECT_GT(damage(0), 0);
+    QueueChannel out, in;
+    out.connect(in);
+    ASSERT_EQ(joint.sendSelf(0, out), 0);
+    Joint2D received;
+    ASSERT_EQ(received.recvSelf(0, in, theBroker()), 0);
+    EXPECT_EQ(in.numWaiting(), 0U);
+    EXPECT_EQ(received.getTag(), 1);
+    EXPECT_EQ(received.getInternalConstraints(), joint.getInternalConstraints());
+    EXPECT_TRUE(near(damageOf(received), damage, 0.0));
 }
 
 } // namespace velmora
