@@ -50,6 +50,7 @@ struct ReliabilitySlots {
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theFOSMAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theGFunVisualizationAnalysis;
+    std::shared_ptr<ReliabilityAnalysis> theOutCrossingAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theSORMAnalysis;
     std::shared_ptr<SystemAnalysis> theSystemAnalysis;
     std::shared_ptr<ReliabilityAnalysis> theImportanceSamplingAnalysis;

@@ -7,6 +7,7 @@
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/outcrossing/Analyzer.h"
 #include "reliability/outcrossing/InitialStaticAnalysis.h"
+#include "reliability/outcrossing/OutCrossingAnalysis.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
 
 #include <sstream>
@@ -52,6 +53,53 @@ double realOption(Arguments& args, const Parts&... parts) {
     const std::optional<double> value = args.tryReal();
     require(args, value.has_value(), parts...);
     return *value;
+}
+
+void runOutCrossingAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    slots.theOutCrossingAnalysis.reset();
+    args.check(commands.checkReliabilityInput() == 0);
+    args.check(slots.theFindDesignPointAlgorithm != nullptr,
+               "Need theFindDesignPointAlgorithm before an OutCrossingAnalysis can be created",
+               "\n");
+    args.check(slots.theGFunEvaluator != nullptr,
+               "Need theGFunEvaluator before an OutCrossingAnalysis can be created", "\n");
+    args.check(slots.theGradientEvaluator != nullptr,
+               "Need theGradientEvaluator before an OutCrossingAnalysis can be created", "\n");
+    args.check(args.size() >= 2, "ERROR: Invalid input to theOutCrossingAnalysis.", "\n");
+    OutCrossingAnalysis::Parameters parameters;
+    for (args.seek(2); args.more();) {
+        if (args.accept("-results")) {
+            parameters.stepsToStart =
+                args.integer("ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n");
+            parameters.stepsToEnd =
+                args.integer("ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n");
+            parameters.sampleFreq =
+                args.integer("ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n");
+            parameters.impulseFreq =
+                args.integer("ERROR: invalid input impulseFreq to theOutCrossingAnalysis \n");
+        } else if (args.accept("-littleDt")) {
+            parameters.littleDt =
+                args.real("ERROR: invalid input littleDt to theOutCrossingAnalysis \n");
+        } else if (args.accept("-Koo")) {
+            parameters.mode = OutCrossingAnalysis::koo;
+        } else if (args.accept("-twoSearches")) {
+            parameters.mode = OutCrossingAnalysis::twoSearches;
+            if (args.accept("-integralTolerance"))
+                parameters.integralTolerance = args.real(
+                    "ERROR: invalid input integralTolerance to theOutCrossingAnalysis \n");
+            else if (args.accept("-useFirstDesignPoint"))
+                parameters.useFirstDesignPoint = true;
+        } else {
+            args.fail("ERROR: Invalid input to theOutCrossingAnalysis.", "\n");
+        }
+    }
+    auto analysis = std::make_shared<OutCrossingAnalysis>(
+        commands.getReliabilityDomain(), slots.theGFunEvaluator, slots.theGradientEvaluator,
+        slots.theFindDesignPointAlgorithm, parameters, std::string(args[1]));
+    slots.theOutCrossingAnalysis = analysis;
+    args.check(analysis->analyze() >= 0, "ERROR: the out-crossing analysis could not be run \n");
 }
 
 void analyzerCommand(Arguments& args) {
@@ -176,6 +224,7 @@ void foseriesCommand(Arguments& args) {
 
 Commands timeVariantAnalysisCommands() {
     static const Command commands[] = {
+        {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
         {"analyzer", analyzerCommand},
         {"initialstaticanalysis", initialStaticAnalysisCommand},
         {"foseries", foseriesCommand},

@@ -1,6 +1,7 @@
 #include "reliability/outcrossing/Analyzer.h"
 
 #include "analysis/driver/SensitivityAlgorithm.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/Error.h"
 #include "domain/Domain.h"
 #include "domain/loads/pattern/LoadPattern.h"
@@ -74,6 +75,8 @@ int Analyzer::analyze(const Vector* x, int numSteps) {
         theDomain.setCurrentTime(0.0);
         theDomain.setCommittedTime(0.0);
     }
+    // The integrator takes its start from the model's new initial state.
+    analysis().getIntegrator().revertToStart();
     const int result = runAnalysis(numSteps);
     if (parameters.printFlag)
         printResult();

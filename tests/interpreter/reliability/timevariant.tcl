@@ -19,7 +19,7 @@ reliabilityScenario "foseries needs its analysis type and takes its options" {
 
 # A bar of stiffness 100 pulled at node 2 by a normal load of mean 1 and deviation 0.2; its
 # limit state 0.015 - u fails at a load of 1.5, 2.5 deviations above the mean.
-proc pulledBar {kind} {
+proc pulledBar {kind {threshold 0.015}} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1 -mass 1.0
@@ -29,7 +29,7 @@ proc pulledBar {kind} {
     pattern Plain 1 Linear {load 2 1.0}
     randomVariable 1 normal -mean 1.0 -stdv 0.2 -startPoint 1.0
     parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
-    performanceFunction 1 {0.015 - ${u_2_1}}
+    performanceFunction 1 "$threshold - \${u_2_1}"
     system FullGeneral
     test NormDispIncr 1e-12 10
     algorithm Newton
@@ -109,4 +109,28 @@ reliabilityScenario "the initial static analysis applies the selected patterns a
     near [betaFORM 1] [expr {(0.25 - 1.0) / 0.2}] 1e-6
     # All three patterns are back, the selected one held at its static factor.
     near [list [getLoadFactor 1] [getLoadFactor 2] [getLoadFactor 3]] {1.0 2.0 1.0}
+}
+
+reliabilityScenario "runOutCrossingAnalysis needs its components and a grid it can make" {
+    pulledBar transient 3e-5
+    analysis ReliabilityTransient
+    fails {runOutCrossingAnalysis oc.out} "Need theFindDesignPointAlgorithm before an OutCrossingAnalysis"
+    analyzer -definedabove -step 10 -delta 0.01
+    functionEvaluator Analyzer
+    searchComponents
+    fails {runOutCrossingAnalysis oc.out -results 0 x 1 1} "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis"
+    fails {runOutCrossingAnalysis oc.out -bogus} "ERROR: Invalid input to theOutCrossingAnalysis.\n"
+    fails {runOutCrossingAnalysis oc.out -results 0 10 0 1} "sampleFreq 0 must be positive"
+    fails {runOutCrossingAnalysis oc.out -results 5 2 1 1} "stepsToEnd 2 lies before stepsToStart 5"
+    fails {runOutCrossingAnalysis oc.out -Koo -results 0 2 1 0} "must be positive"
+    # Two time points of the bar under its ramp; the second search repeats the first. The
+    # average-acceleration response at 0.05 to a unit ramp is 2.0939614767e-5, against
+    # (t - sin(10 t) / 10) / 100 = 2.057e-5 exactly.
+    runOutCrossingAnalysis oc.out -results 5 10 5 1 -twoSearches -useFirstDesignPoint
+    set text [readFile oc.out]
+    contains $text "OUT-CROSSING RESULTS, LIMIT-STATE FUNCTION NUMBER      1   "
+    set factor 2.093961476675979e-5
+    contains $text "#  0.05      [format %-11.7f [expr {(3e-5 / $factor - 1.0) / 0.2}]]"
+    contains $text "#  0.10     -"
+    contains $text "Total time T: ...................................... 0.10000"
 }

@@ -42,3 +42,18 @@ setup "$barModel
 "
 afterwards {}
 valid functionEvaluator Analyzer
+
+setup "$barModel
+    integrator Newmark 0.5 0.25
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 4 -delta 0.01
+    functionEvaluator Analyzer
+    gradientEvaluator FiniteDifference
+    stepSizeRule Fixed
+    searchDirection iHLRF
+    probabilityTransformation AllIndependent
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+"
+valid -keep {3 4 5 6} runOutCrossingAnalysis oc.out -results 2 4 2 1 -littleDt 0.01 -twoSearches -integralTolerance 1e-8
+valid -keep {3 4 5 6} runOutCrossingAnalysis oc.out -results 2 4 2 1 -Koo
