@@ -12,6 +12,7 @@ static const TypeTable<SectionType>& sectionTypes() {
         VELMORA_TABLE(SectionType, fiberFileTypes),
         VELMORA_TABLE(SectionType, shellSectionTypes),
         VELMORA_TABLE(SectionType, nonlinearSectionTypes),
+        VELMORA_TABLE(SectionType, yieldSurfaceSectionTypes),
     };
     return table;
 }
