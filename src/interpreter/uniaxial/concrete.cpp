@@ -1,3 +1,4 @@
+#include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/concrete/Concrete01.h"
 #include "material/uniaxial/concrete/Concrete01WithSITC.h"
@@ -5,6 +6,8 @@
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/confined/ConcreteSakaiKawashima.h"
+#include "material/uniaxial/concrete/confined/FRPConfinedConcrete.h"
+#include "material/uniaxial/concrete/confined/FRPConfinedConcrete02.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/damage/ConcreteD.h"
@@ -207,6 +210,73 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcreteSakaiKawashima(Arguments& args) {
     return std::make_unique<ConcreteSakaiKawashima>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_FRPConfinedConcrete(Arguments& args) {
+    printBanner("FRPConfinedConcrete: concrete of a circular section confined by an FRP jacket "
+                "and by ties");
+    args.check(args.remaining() == 17,
+               "WARNING invalid #args: uniaxialMaterial FRPConfinedConcrete $tag $fpc1 $fpc2 "
+               "$epsc0",
+               " $D $c $Ej $Sj $tj $eju $S $fyh $dlong $dtrans Es v0 $k\n");
+    const int tag = readMaterialTag(args, "FRPConfinedConcrete");
+    FRPConfinedConcrete::Parameters p;
+    args.read({&p.fpc1, &p.fpc2, &p.epsc0, &p.D, &p.c, &p.Ej, &p.Sj, &p.tj, &p.eju, &p.S, &p.fyh,
+               &p.dlong, &p.dtrans, &p.Es, &p.vo, &p.k},
+              "WARNING invalid Material Properties: fpc1: Concrete Core Compressive Strength \n",
+              "fpc2: Concrete Cover Compressive Strength \n",
+              "epsc0: Strain Corresponding to Unconfined Concrete Strength \n",
+              "D = Diameter of the Circular Section \n", "c = concrete cover \n",
+              "Ej = Elastic Modulus of the Jacket \n",
+              "Sj = Clear Spacing of the FRP strips - zero if it's continuous \n",
+              "tj = Thickness of the FRP Jacket\n", "eju = Rupture strain of the Jacket\n",
+              "S = Spacing of the stirrups\n", "fyh = Yielding Strength of the hoops\n",
+              "dlong = Diameter of the longitudinal bars\n", "dtrans = diameter of the stirrups\n",
+              "Es = Steel's Elastic modulus\n", "vo = Poisson's coefficient for concrete\n",
+              "k = reduction factor (0.5-0.8) for the rupture strain of the FRP\n");
+    return std::make_unique<FRPConfinedConcrete>(tag, p);
+}
+
+// The three values after the tag are fc0, Ec and ec0, in the order of the constructors.
+std::unique_ptr<UniaxialMaterial> VLM_FRPConfinedConcrete02(Arguments& args) {
+    using Form = FRPConfinedConcrete02::Form;
+    const int tag = readMaterialTag(args, "FRPConfinedConcrete02");
+    const int count = args.remaining();
+    args.check(count == 6 || count == 9 || count == 11,
+               "Incorrect # args, want: uniaxialMaterial FRPConfinedConcrete02 tag? fc0? Ec? ec0? "
+               "ft? Ets? Unit?\n"
+               "Or: uniaxialMaterial FRPConfinedConcrete02 tag? fc0? Ec? ec0? -Ultimate fcc? ecu? "
+               "ft? Ets? Unit?\n"
+               "Or: uniaxialMaterial FRPConfinedConcrete02 tag? fc0? Ec? ec0? -JacketC t? Efrp? "
+               "eps_h_rup? R? ft? Ets? Unit?\n");
+    const char* const usage = count == 6   ? "fc0? Ec? ec0? ft? Ets? Unit?\n"
+                              : count == 9 ? "fc0? Ec? ec0? -Ultimate fcc? ecu? ft? Ets? Unit?\n"
+                                           : "fc0? Ec? ec0? -JacketC tfrp? Efrp? erup? R? ft? "
+                                             "Ets? Unit?\n";
+    const auto read = [&](std::initializer_list<double*> values) {
+        args.read(values, "Invalid #args, want: uniaxialMaterial FRPConfinedConcrete02 ", tag, " ",
+                  usage);
+    };
+    FRPConfinedConcrete02::Parameters p;
+    double unit = 0;
+    read({&p.fc0, &p.Ec, &p.ec0});
+    Form form = Form::Unconfined;
+    if (count == 9) {
+        args.check(args.accept("-Ultimate"),
+                   "Invalid input parameter for uniaxialMaterial FRPConfinedConcrete02 with tag  ",
+                   tag, ", want: -Ultimate\n");
+        read({&p.fcc, &p.ecu});
+        form = Form::Ultimate;
+    } else if (count == 11) {
+        args.check(args.accept("-JacketC"),
+                   "Invalid input parameter for uniaxialMaterial FRPConfinedConcrete02 with tag ",
+                   tag, ", want: -JacketC\n");
+        read({&p.tfrp, &p.Efrp, &p.erup, &p.R});
+        form = Form::Jacket;
+    }
+    read({&p.ft, &p.Ets, &unit});
+    p.Unit = static_cast<int>(unit);
+    return std::make_unique<FRPConfinedConcrete02>(tag, p, form);
+}
+
 // Words after the last value are not read.
 std::unique_ptr<UniaxialMaterial> VLM_ECC01(Arguments& args) {
     checkUsage(args, args.remaining() >= 15,
@@ -262,6 +332,8 @@ std::span<const UniaxialType> concreteTypes() {
         {{"Concrete01WithSITC"}, VLM_Concrete01WithSITC},
         {{"ConcretewBeta"}, VLM_ConcretewBeta},
         {{"ConcreteSakaiKawashima"}, VLM_ConcreteSakaiKawashima},
+        {{"FRPConfinedConcrete"}, VLM_FRPConfinedConcrete},
+        {{"FRPConfinedConcrete02"}, VLM_FRPConfinedConcrete02},
     };
     return types;
 }

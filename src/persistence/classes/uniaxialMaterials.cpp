@@ -11,6 +11,8 @@
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/confined/ConcreteSakaiKawashima.h"
+#include "material/uniaxial/concrete/confined/FRPConfinedConcrete.h"
+#include "material/uniaxial/concrete/confined/FRPConfinedConcrete02.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
 #include "material/uniaxial/concrete/cyclic/ConcreteCM.h"
 #include "material/uniaxial/concrete/damage/ConcreteD.h"
@@ -101,6 +103,8 @@ ClassTable uniaxialMaterialClasses() {
         blank<Concrete01WithSITC>(),
         blank<ConcretewBeta>(),
         blank<ConcreteSakaiKawashima>(),
+        blank<FRPConfinedConcrete>(),
+        blank<FRPConfinedConcrete02>(),
         blank<AxialSp>(),
         blank<BilinearOilDamper>(),
         blank<Cast>(),

@@ -1,6 +1,12 @@
+#include "core/Information.h"
+#include "core/stream/DummyStream.h"
+#include "domain/parameter/Parameter.h"
+#include "domain/response/Response.h"
+#include "material/uniaxial/concrete/confined/FRPConfinedConcrete.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -27,6 +33,17 @@ const double knee = double(0.2f) * -0.002 + double(0.8f) * plastic;
 const double reloadingSlope =
     (target - double(0.1f) * -30) / (-0.002 - double(0.2f) * -0.002 - double(0.8f) * plastic);
 
+// The jacket's pressure 1 * 230000 * 0.01 / 150 raises the ultimate point; the parabola starts as
+// the unconfined one and bends less.
+double jacketed(double strain) {
+    const double pressure = 230000 * 0.01 / 150;
+    const double fcc = 40 * (1 + 3.5 * pressure / 40 - 0.035 * 0.01 / 0.002);
+    const double ecu =
+        0.002 * (1.75 + 6.5 * std::pow(pressure / 40, 0.8) * std::pow(0.01 / 0.002, 0.65));
+    const double E2 = (fcc - 40) / ecu;
+    return -(30000 * strain - std::pow((30000 - E2) * strain, 2) / 160);
+}
+
 const UniaxialRow rows[] = {
     {.name = "ConcreteSakaiKawashima",
      .definitions = sakai,
@@ -46,6 +63,54 @@ const UniaxialRow rows[] = {
      .amplitude = 0.003,
      .points = {{0.001, 0, 0}, {-0.001, -24}, {0.0005, 0, 0}},
      .copyKeepsState = false},
+    // A column of 300 in a jacket of 0.5 with ties of 8 at 100: the first loading solves for
+    // the jacket's pressure, unloading and reloading are lines.
+    {.name = "FRPConfinedConcrete",
+     .definitions = "FRPConfinedConcrete 1 35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 "
+                    "200000 0.2 0.6",
+     .amplitude = 0.01,
+     .points = {{0.001, 0, 0}},
+     .exactTangent = false,
+     // Its moduli start again from 5700 sqrt(fcAvg), not from the initial tangent.
+     .resettable = false},
+    {.name = "FRPConfinedConcreteWithPositiveEpsc0",
+     .definitions = "FRPConfinedConcrete 1 35 30 0.002 300 25 230000 50 0.5 0.015 100 400 16 8 "
+                    "200000 0.2 0.6",
+     .amplitude = 0.01,
+     .points = {{0.001, 0, 0}},
+     .exactTangent = false,
+     // Its moduli start again from 5700 sqrt(fcAvg), not from the initial tangent.
+     .resettable = false},
+    // Inside: fc0 40, ec0 0.002, ecu 1.75 ec0, fcc 0.85 fc0, E2 = -6 / 0.0035, the parabola to
+    // epsT = 80 / (30000 - E2).
+    {.name = "FRPConfinedConcrete02",
+     .definitions = "FRPConfinedConcrete02 1 -40 30000 -0.002 3 3000 1",
+     .amplitude = 0.005,
+     .points = {{-0.001, -(30 - std::pow((30000 + 6 / 0.0035) * 0.001, 2) / 160)},
+                {-0.003, -(40 - 6 / 0.0035 * 0.003), -6 / 0.0035},
+                {-0.004, 0, 1e-15},
+                {-0.001, 0, 1e-15}},
+     .exactTangent = false},
+    {.name = "FRPConfinedConcrete02Ultimate",
+     .definitions = "FRPConfinedConcrete02 1 -40 30000 -0.002 -Ultimate -60 -0.01 3 3000 1",
+     .amplitude = 0.012,
+     .points = {{-0.004, -(40 + 2000 * 0.004), 2000}},
+     .exactTangent = false},
+    // A tensile excursion beyond epsTu = -(3 / 3000 + 3 / 30000) is lost for good.
+    {.name = "FRPConfinedConcrete02InTension",
+     .definitions = "FRPConfinedConcrete02 1 -40 30000 -0.002 3 3000 1",
+     .amplitude = 0.003,
+     .points = {{5e-5, 1.5, 30000},
+                {5e-4, 3 - 4e-4 * 3000, -3000},
+                {0.0012, 0, 1e-15},
+                {0, 0},
+                {5e-5, 0, 1e-15}},
+     .exactTangent = false},
+    {.name = "FRPConfinedConcrete02Jacket",
+     .definitions = "FRPConfinedConcrete02 1 -40 30000 -0.002 -JacketC 1 230000 0.01 150 3 3000 1",
+     .amplitude = 0.02,
+     .points = {{-0.001, jacketed(0.001)}, {-0.002, jacketed(0.002)}},
+     .exactTangent = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Confined, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
@@ -103,6 +168,157 @@ TEST_F(ConfinedConcreteTest, SakaiKawashimaDegradesInRepeatedCyclesUnlessReverse
                          (-0.002 - double(0.2f) * -0.002 - double(0.8f) * secondPlastic);
     EXPECT_NEAR(step(-0.002), lowered, 1e-9);
     EXPECT_NEAR(material->getTangent(), slope, 1e-6);
+}
+
+/// The jacket's pressure at a compressive strain of magnitude e, found by bisection on the
+/// residual of the section: Mander's core under the jacket and the ties, the cover under the
+/// jacket.
+struct FrpColumn {
+    double fpc1 = 35, fpc2 = 30, e0 = 0.002, D = 300, c = 25, Ej = 230000, Sj = 0, tj = 0.5;
+    double S = 100, fyh = 400, dlong = 16, dtrans = 8, Es = 200000, vo = 0.2;
+
+    /// The average stress and the jacket's pressure less `fl`.
+    std::pair<double, double> section(double e, double fl) const {
+        const double pi = 3.1415926;
+        const double Rcore = D / 2 - c;
+        const double coreShare = Rcore * Rcore / (D * D / 4);
+        const double EcCore = 5700 * std::sqrt(fpc1), EcCover = 5700 * std::sqrt(fpc2);
+        const double nu =
+            vo * (1 + 0.2 * e / e0 - std::pow(e / e0, 2) + 1.55 * std::pow(e / e0, 3));
+        const double Asp = pi * dtrans * dtrans / 4;
+        double tie = 0.5 * 4 * Asp / (2 * S * Rcore) * fyh;
+        if (fyh / Es > e * nu)
+            tie = Es * EcCore * Asp * nu * e /
+                  (Es * Asp * (1 - nu) * (1 + nu * e) + Rcore * EcCore * S);
+        const double m = std::pow(dlong / S, 3);
+        const double kT = 45 * m / (dtrans / (0.5 * pi * Rcore) * (dtrans / dlong) + 45 * m);
+        double stress[2], dilation[2];
+        const double strengths[] = {fpc1, fpc2}, moduli[] = {EcCore, EcCover};
+        const double pressures[] = {fl + kT * tie, fl};
+        for (int part = 0; part < 2; ++part) {
+            const double f = strengths[part], E = moduli[part], w = pressures[part] / f;
+            const double fcc = f * (2.254 * std::sqrt(1 + 7.94 * w) - 2 * w - 1.254);
+            const double ecc = e0 * (1 + 5 * (fcc / f - 1));
+            const double r = E / (E - fcc / ecc);
+            stress[part] = fcc * (e / ecc) * r / (r - 1 + std::pow(e / ecc, r));
+            const double beta = 5700 / std::sqrt(f) - 500;
+            dilation[part] = (e * E - stress[part]) / (2 * beta * stress[part]);
+        }
+        const double lateral =
+            ((1 + dilation[0]) * Rcore + (1 + dilation[1]) * c) / (c + Rcore) - 1;
+        const double jacket = std::pow(1 - Sj / (2 * D), 2) * 2 * tj / D * Ej * lateral;
+        return {coreShare * stress[0] + (1 - coreShare) * stress[1], jacket - fl};
+    }
+
+    double stressAt(double e) const {
+        double low = 0, high = 50;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = (low + high) / 2;
+            (section(e, middle).second > 0 ? low : high) = middle;
+        }
+        return -section(e, low).first;
+    }
+
+    std::string definition(double epsc0) const {
+        std::ostringstream words;
+        words << "FRPConfinedConcrete 1 " << fpc1 << " " << fpc2 << " " << epsc0 << " " << D << " "
+              << c << " " << Ej << " " << Sj << " " << tj << " 0.015 " << S << " " << fyh << " "
+              << dlong << " " << dtrans << " " << Es << " " << vo << " 0.6";
+        return words.str();
+    }
+};
+
+TEST_F(ConfinedConcreteTest, FRPConfinedConcreteSolvesForTheJacketPressureOnFirstLoading) {
+    FrpColumn continuous;
+    FrpColumn strips;
+    strips.Sj = 60;
+    for (const FrpColumn& column : {continuous, strips})
+        for (const double epsc0 : {0.002, -0.002}) {
+            SCOPED_TRACE(column.definition(epsc0));
+            const auto material = make(column.definition(epsc0));
+            for (const double strain : {-0.001, -0.002, -0.004, -0.008}) {
+                ASSERT_EQ(material->setTrialStrain(strain), 0);
+                EXPECT_NEAR(material->getStress(), column.stressAt(-strain), 1e-5) << strain;
+                material->commitState();
+            }
+            // Unloading to the plastic strain of Karsan and Jirsa is a line, and no stress is
+            // left beyond it.
+            material->setTrialStrain(-0.007);
+            EXPECT_LT(material->getStress(), 0);
+            material->setTrialStrain(0);
+            EXPECT_EQ(material->getStress(), 0);
+        }
+    EXPECT_GT(std::abs(continuous.stressAt(0.008) - strips.stressAt(0.008)), 1e-3);
+}
+
+TEST_F(ConfinedConcreteTest, FRPConfinedConcreteDifferentiatesByTheParameterItNames) {
+    const std::string definition = FrpColumn().definition(-0.002);
+    // The envelope of the sensitivity is fcAvg (2 eta - eta^2) of eta = e / epsc0.
+    const double Rcore = 125, coreShare = Rcore * Rcore / (150.0 * 150.0);
+    const double fc = coreShare * 35 + (1 - coreShare) * 30;
+    const double e = -0.001, e0 = -0.002;
+    struct Case {
+        std::string_view word;
+        double expected;
+    };
+    const Case cases[] = {
+        {"fc1", 2 * e / e0 - (e / e0) * (e / e0)},
+        {"fc2", 0},
+        {"epsco", fc * (-2 * e / (e0 * e0) + e * 2 * e / (e0 * e0 * e0))},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.word);
+        const auto material = make(definition);
+        Parameter parameter(1);
+        ASSERT_EQ(material->setParameter({&each.word, 1}, parameter), 0);
+        parameter.activate(true);
+        material->setTrialStrain(e);
+        EXPECT_NEAR(material->getStressSensitivity(0, true), each.expected, 1e-9);
+        // The response numbers gradients from 1: "stressSensitivity 1" is the first.
+        ASSERT_EQ(material->commitSensitivity(0.5, 0, 1), 0);
+        material->commitState();
+        DummyStream output;
+        const std::string_view words[] = {"stressSensitivity 1"};
+        const auto response = material->setResponse(words, output);
+        ASSERT_TRUE(response);
+        response->getResponse();
+        EXPECT_EQ(response->getInformation().doubleValue, material->getStressSensitivity(0, false));
+    }
+}
+
+TEST_F(ConfinedConcreteTest, FRPConfinedConcreteRecomputesItsSectionForANewParameter) {
+    const auto material = make(FrpColumn().definition(-0.002));
+    Parameter parameter(1);
+    const std::string_view word = "fc1";
+    ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
+    parameter.update(40);
+    FrpColumn stronger;
+    stronger.fpc1 = 40;
+    EXPECT_EQ(material->getInitialTangent(),
+              make(stronger.definition(-0.002))->getInitialTangent());
+    material->setTrialStrain(-0.002);
+    EXPECT_NEAR(material->getStress(), stronger.stressAt(0.002), 1e-5);
+}
+
+TEST_F(ConfinedConcreteTest, FRPConfinedConcrete02FailsOnlyWhenAStepPastItsUltimateStrainCommits) {
+    const auto material = make("FRPConfinedConcrete02 1 -40 30000 -0.002 3 3000 1");
+    const double atHalfPeak = -(30 - std::pow((30000 + 6 / 0.0035) * 0.001, 2) / 160);
+    material->setTrialStrain(-0.01);
+    EXPECT_EQ(material->getStress(), 0);
+    material->setTrialStrain(-0.001);
+    EXPECT_NEAR(material->getStress(), atHalfPeak, 1e-9);
+    material->commitState();
+    // Unloading from 0.002 inside leaves ((0.87 - 0.004 * 40) 1.4 - 0.64) 0.001 of strain.
+    const double plastic = ((0.87 - 0.16) * 1.4 - 0.64) * 0.001;
+    for (const double strain : {-0.002, -0.001, -plastic}) {
+        material->setTrialStrain(strain);
+        material->commitState();
+    }
+    EXPECT_NEAR(material->getStress(), 0, 1e-9);
+    material->setTrialStrain(-0.004);
+    material->revertToLastCommit();
+    material->setTrialStrain(-0.0015);
+    EXPECT_LT(material->getStress(), 0);
 }
 
 } // namespace

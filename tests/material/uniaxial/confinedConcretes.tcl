@@ -1,5 +1,15 @@
 package require check
 
+proc staticAnalysis {} {
+    constraints Transformation
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+}
+
 scenario "a refused strut concrete says why and leaves its tag free" {
     model basic -ndm 1
     set strut "ConcretewBeta 1 -30 -0.002 -12 -0.006 -6 -0.012 3 1.5 0.0004 0.3 0.002"
@@ -32,4 +42,65 @@ scenario "a refused Sakai-Kawashima concrete says why" {
         fails [list uniaxialMaterial ConcreteSakaiKawashima {*}$words] $message
     }
     silent {uniaxialMaterial ConcreteSakaiKawashima 1 30000 -30 -0.002}
+}
+
+scenario "refused FRP-confined concretes say why" {
+    model basic -ndm 1
+    set column "1 35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6"
+    fails [list uniaxialMaterial FRPConfinedConcrete {*}[lrange $column 0 end-1]] \
+        "WARNING invalid #args: uniaxialMaterial FRPConfinedConcrete \$tag \$fpc1 \$fpc2 \$epsc0 \$D \$c \$Ej \$Sj \$tj \$eju \$S \$fyh \$dlong \$dtrans Es v0 \$k\n"
+    fails [list uniaxialMaterial FRPConfinedConcrete x {*}[lrange $column 1 end]] \
+        "WARNING invalid uniaxialMaterial FRPConfinedConcrete tag\n"
+    fails [list uniaxialMaterial FRPConfinedConcrete {*}[lreplace $column 5 5 x]] \
+        "WARNING invalid Material Properties: fpc1: Concrete Core Compressive Strength \nfpc2: "
+    set usage "Incorrect # args, want: uniaxialMaterial FRPConfinedConcrete02 tag? fc0? Ec? ec0? ft? Ets? Unit?\n"
+    foreach {words message} [list \
+        "1 -40 30000 -0.002 3 3000" $usage \
+        "1 -40 30000 x 3 3000 1" "Invalid #args, want: uniaxialMaterial FRPConfinedConcrete02 1 fc0? Ec? ec0? ft? Ets? Unit?\n" \
+        "1 -40 30000 -0.002 -ultimate -60 -0.01 3 3000 1" "Invalid input parameter for uniaxialMaterial FRPConfinedConcrete02 with tag  1, want: -Ultimate\n" \
+        "1 -40 30000 -0.002 -Ultimate -60 -0.01 3 3000 1 2 3" "Invalid input parameter for uniaxialMaterial FRPConfinedConcrete02 with tag 1, want: -JacketC\n" \
+    ] {
+        fails [list uniaxialMaterial FRPConfinedConcrete02 {*}$words] $message
+    }
+}
+
+scenario "a saved FRP-confined concrete goes on in an emptied model as it would have" {
+    foreach definition {
+        {FRPConfinedConcrete 1 35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6}
+        {FRPConfinedConcrete02 1 -40 30000 -0.002 -Ultimate -60 -0.01 3 3000 1}
+        {ConcreteSakaiKawashima 1 30000 -30 -0.002}
+    } {
+        set path {0 -0.001 -0.002 -0.0015 -0.0025 -0.001 -0.0005 -0.002 -0.003 -0.0035}
+        set results {}
+        foreach restart {0 1} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            uniaxialMaterial {*}$definition
+            node 1 0
+            node 2 1
+            fix 1 1
+            element truss 1 1 2 1.0 1
+            timeSeries Path 1 -dt 1 -values $path
+            pattern Plain 1 1 {sp 2 1 1.0}
+            staticAnalysis
+            set forces {}
+            for {set step 0} {$step < 9} {incr step} {
+                equal [analyze 1] 0
+                lappend forces [lindex [eleResponse 1 force] 1]
+                if {$step == 4} {
+                    database File frp
+                    if {$restart} {
+                        save 1
+                        wipe
+                        model basic -ndm 1 -ndf 1
+                        database File frp
+                        restore 1
+                        staticAnalysis
+                    }
+                }
+            }
+            lappend results $forces
+        }
+        near [lindex $results 1] [lindex $results 0] 1e-9
+    }
 }

@@ -141,8 +141,10 @@ TEST_P(UniaxialContract, CopyIsIndependent) {
     if (row.copyKeepsState) {
         EXPECT_EQ(path.follow(*copy, midway), rest);
     }
-    copy->revertToStart();
-    EXPECT_EQ(path.follow(*copy, 0, midway), beginning);
+    if (row.resettable) {
+        copy->revertToStart();
+        EXPECT_EQ(path.follow(*copy, 0, midway), beginning);
+    }
     EXPECT_EQ(path.follow(*material, midway), rest);
 }
 
