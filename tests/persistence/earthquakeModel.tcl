@@ -113,6 +113,13 @@ part "solids" 3 3 {
     }
     foreach tag {1351 1352 1353 1354} {fix $tag 1 1 1}
     foreach tag {1355 1356 1357 1358} {mass $tag 0.05 0.05 0.05}
+    set tag 1360
+    foreach z {0 1} {
+        foreach {x y} {2 0  3 0  3 1  2 1.1} {node [incr tag] $x $y $z}
+    }
+    foreach tag {1361 1362 1363 1364} {fix $tag 1 1 1}
+    foreach tag {1365 1366 1367 1368} {mass $tag 0.05 0.05 0.05}
+    element SSPbrick 1361 1361 1362 1363 1364 1365 1366 1367 1368 1351 0 0 -0.1
 }
 
 part "saturated soil in the plane" 2 3 {
@@ -155,6 +162,34 @@ part "saturated soil in space" 3 4 {
     }
     element brickUP 1751 1751 1752 1753 1754 1755 1756 1757 1758 1751 2.2e4 1 1e-3 1e-3 1e-3 0 0 -10
     element bbarBrickUP 1752 1755 1756 1757 1758 1759 1760 1761 1762 1752 2.2e4 1 1e-3 2e-3 2e-3
+    set tag 1770
+    foreach z {0 1} {
+        foreach {x y} {2 0  3 0  3 1  2 1.1} {node [incr tag] $x $y $z}
+    }
+    foreach tag {1771 1772 1773 1774} {fix $tag 1 1 1 0}
+    foreach tag {1775 1776 1777 1778} {
+        fix $tag 0 0 0 1
+        mass $tag 0.05 0.05 0.05 0
+    }
+    element SSPbrickUP 1753 1771 1772 1773 1774 1775 1776 1777 1778 1752 2.2e4 1 1e-3 1e-3 1e-3 0.7 \
+        1e-4 0 0 -10
+    # A twenty-node brick whose corners carry the pressure, its middles of edges in the order of
+    # the edges 1-2, 2-3, 3-4, 4-1 below and above, then 1-5, 2-6, 3-7, 4-8.
+    set tag 1780
+    foreach z {0 1} {
+        foreach {x y} {4 0  5 0  5 1  4 1} {node [incr tag] $x $y $z}
+    }
+    foreach {x y z} {4.5 0 0  5 0.5 0  4.5 1 0  4 0.5 0  4.5 0 1  5 0.5 1  4.5 1 1  4 0.5 1
+                     4 0 0.5  5 0 0.5  5 1 0.5  4 1 0.5} {node [incr tag] $x $y $z -ndf 3}
+    foreach tag {1781 1782 1783 1784} {fix $tag 1 1 1 0}
+    foreach tag {1789 1790 1791 1792} {fix $tag 1 1 1}
+    foreach tag {1785 1786 1787 1788} {
+        fix $tag 0 0 0 1
+        mass $tag 0.05 0.05 0.05 0
+    }
+    set nodes {}
+    for {set tag 1781} {$tag <= 1800} {incr tag} {lappend nodes $tag}
+    element 20_8_BrickUP 1754 {*}$nodes 1751 2.2e4 1 1e-3 1e-3 1e-3 0 0 -10
 }
 
 part "blocks that slide in the plane, one on a soil spring" 2 2 {

@@ -140,6 +140,19 @@ int ContinuumElement::addLoad(ElementalLoad& load, double loadFactor) {
     return 0;
 }
 
+int ContinuumElement::addThreeFactorSelfWeight(ElementalLoad& load, double loadFactor) {
+    int type = 0;
+    const Vector& data = load.getData(type, loadFactor);
+    if (type != ElementalLoad::Type::SelfWeight)
+        return fail(-1, getClassType(),
+                    "::addLoad - load type unknown for ele with tag: ", getTag(), "\n");
+    if (data.Size() != 3)
+        return fail(-1, getClassType(),
+                    "::addLoad - too few SelfWeight data points, need 3 for ele ", getTag(), "\n");
+    addSelfWeight(loadFactor * Vec3::leading(data));
+    return 0;
+}
+
 std::unique_ptr<Response> ContinuumElement::setResponse(Words words, VLM_Stream& output) {
     ElementOutput description(*this, output);
     const std::string_view word = wordAt(words, 0);

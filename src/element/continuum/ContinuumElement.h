@@ -67,6 +67,9 @@ protected:
 
     /// Adds the body force, each component times its factor, to the one in force.
     void addSelfWeight(const Vec3& factors);
+    /// Takes `SelfWeight` with exactly three factors; refuses other data, or another type of
+    /// load, with a message.
+    int addThreeFactorSelfWeight(ElementalLoad& load, double loadFactor);
     /// Writes the mean stress and strain as the post-processing format has them.
     void printAverages(VLM_Stream& stream) const;
 

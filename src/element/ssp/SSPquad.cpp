@@ -36,7 +36,7 @@ void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix
 }
 
 SSPquad::SSPquad(int tag, const NodeTags& nodeTags, double thickness, const Vec3& bodyForce)
-    : ContinuumElement(
+    : SinglePointElement(
           tag, classTag, nodeTags,
           std::make_unique<SinglePoint<Quad4, quadrature::squareCentre, quadrature::gauss2x2>>(),
           Mass::Lumped, bodyForce),
@@ -70,39 +70,18 @@ void SSPquad::addOwnForces(Vector& P) const {
     P.addMatrixVector(1.0, stabStiffness, gather(&Node::getTrialDisp), 1.0);
 }
 
-std::unique_ptr<Response> SSPquad::setResponse(Words words, VLM_Stream& output) {
-    return laws[0]->setResponse(words, output);
-}
-
-int SSPquad::getResponse(int responseID, Information& info) {
-    return laws[0]->getResponse(responseID, info);
-}
-
-/// The four point numbers of a fully integrated quadrilateral all name the one material.
-int SSPquad::materialIndex(std::string_view word) const {
-    return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;
-}
-
 void SSPquad::Print(VLM_Stream& stream, int) {
-    stream << "SSPquad, element id:  " << getTag() << "\n   Connected external nodes:  ";
-    for (const int nodeTag : externalNodes)
-        stream << nodeTag << " ";
+    printNodes(stream);
 }
 
 int SSPquad::transfer(Transfer& io) {
-    constexpr int materialFailure = -3;
     MemberKey key = io.keyOf(laws[0]);
     if (const int result =
             io.vector(getDbTag(), tagField(), thickness, bodyForceFields(), key, rayleigh);
         result < 0)
         return failure(io).beforeTag("Vector", result);
-    if (const int result = io.id(getDbTag(), externalNodes); result < 0)
-        return failure(io).of("ID", result);
-    if (!io.recreate(laws[0], key))
-        return fail(materialFailure, "WARNING SSPquad::recvSelf() - ", getTag(),
-                    " failed to get a blank Material of type ", key.classTag, "\n");
-    if (laws[0]->transfer(io) < 0 || !suits(laws[0].get()))
-        return failure(io).of("its Material", materialFailure);
+    if (const int result = transferNodesAndMaterial(io, key); result < 0)
+        return result;
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
     return nodesWentBack ? connect() : 0;

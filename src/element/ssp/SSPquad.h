@@ -1,6 +1,7 @@
 #pragma once
 
 #include "element/continuum/ContinuumElement.h"
+#include "element/ssp/SinglePointElement.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix
 /// A quadrilateral with one material point, at its centre, and an elastic stiffness against the
 /// hourglass modes from an assumed strain field (Flanagan and Belytschko, 1981; Belytschko and
 /// Bachrach, 1986). That stiffness comes from the material's initial tangent and never changes.
-class SSPquad final : public ContinuumElement {
+class SSPquad final : public SinglePointElement<ContinuumElement> {
 public:
     static constexpr int classTag = 119;
     using NodeTags = std::array<int, 4>;
@@ -22,12 +23,6 @@ public:
             double thickness, const Vec3& bodyForce);
 
     const char* getClassType() const override { return "SSPquad"; }
-
-    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
-
-    /// The responses are those of the material.
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
@@ -41,7 +36,6 @@ private:
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
     double getThickness() const override { return thickness; }
-    int materialIndex(std::string_view word) const override;
 
     double thickness;
     Matrix stabStiffness = Matrix(8, 8);

@@ -19,7 +19,7 @@ constexpr int edges[4][2] = {{2, 3}, {0, 1}, {3, 0}, {1, 2}};
 
 SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const Parameters& parameters,
                      const PoreFluid& fluid)
-    : PoreFluidElement(
+    : SinglePointElement(
           fluid, tag, classTag, nodeTags,
           std::make_unique<SinglePoint<Quad4, quadrature::squareCentre, quadrature::gauss2x2>>(),
           Mass::Lumped, parameters.bodyForce),
@@ -32,12 +32,8 @@ SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const Parameters& parame
 SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
                      const Parameters& parameters, const PoreFluid& fluid)
     : SSPquadUP(tag, nodeTags, parameters, fluid) {
-    if (!(fluid.bulk > 0) || !(parameters.voidRatio > -1))
-        fatalError("SSPquadUP::SSPquadUP - the fluid bulk modulus must be positive and the void "
-                   "ratio above -1\n");
-    if (!copyMaterial(material, "PlaneStrain"))
-        fatalError("SSPquadUP::SSPquadUP - failed to get copy of material model\n",
-                   "SSPquadUP::SSPquadUP - failed to allocate material model pointer\n");
+    requireStorage(fluid.bulk, parameters.voidRatio);
+    copyTheMaterial(material, "PlaneStrain");
 }
 
 int SSPquadUP::connect() {
@@ -102,18 +98,6 @@ int SSPquadUP::addLoad(ElementalLoad& load, double loadFactor) {
     return fail(-1, "SSPquadUP::addLoad - load type unknown for ele with tag: ", getTag(), "\n");
 }
 
-std::unique_ptr<Response> SSPquadUP::setResponse(Words words, VLM_Stream& output) {
-    return laws[0]->setResponse(words, output);
-}
-
-int SSPquadUP::getResponse(int responseID, Information& info) {
-    return laws[0]->getResponse(responseID, info);
-}
-
-int SSPquadUP::materialIndex(std::string_view word) const {
-    return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;
-}
-
 int SSPquadUP::setParameter(Words words, Parameter& parameter) {
     static constexpr std::string_view pressureWords[] = {"pressureUpperSide", "pressureLowerSide",
                                                          "pressureLeftSide", "pressureRightSide"};
@@ -142,15 +126,12 @@ int SSPquadUP::updateParameter(int parameterID, Information& info) {
 }
 
 void SSPquadUP::Print(VLM_Stream& stream, int) {
-    stream << "SSPquadUP, element id:  " << getTag() << "\n   Connected external nodes:  ";
-    for (const int nodeTag : externalNodes)
-        stream << nodeTag << " ";
+    printNodes(stream);
 }
 
 /// The record of its kind, then the factor of the pressure stabilization, the edge pressures in
 /// force and the Rayleigh factors.
 int SSPquadUP::transfer(Transfer& io) {
-    constexpr int materialFailure = -3;
     MemberKey key = io.keyOf(laws[0]);
     if (const int result =
             io.vector(getDbTag(), tagField(), thickness, fluid.bulk, fluid.rho,
@@ -158,15 +139,10 @@ int SSPquadUP::transfer(Transfer& io) {
                       givenPressures, key, alpha, edgePressures, rayleigh);
         result < 0)
         return failure(io).beforeTag("Vector", result);
-    if (const int result = io.id(getDbTag(), externalNodes); result < 0)
-        return failure(io).of("ID", result);
+    if (const int result = transferNodesAndMaterial(io, key); result < 0)
+        return result;
     if (io.receiving())
         fluid.porosity = porosity;
-    if (!io.recreate(laws[0], key))
-        return fail(materialFailure, "WARNING SSPquadUP::recvSelf() - ", getTag(),
-                    " failed to get a blank Material of type ", key.classTag, "\n");
-    if (laws[0]->transfer(io) < 0 || !suits(laws[0].get()))
-        return failure(io).of("its Material", materialFailure);
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
     if (nodesWentBack)

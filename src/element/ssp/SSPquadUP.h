@@ -1,6 +1,7 @@
 #pragma once
 
 #include "element/continuum/up/PoreFluidElement.h"
+#include "element/ssp/SinglePointElement.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ namespace velmora {
 /// stabilization of the pressure field, -α ∫ ∇N·∇Nᵀ dV, in the mass (McGann, Arduino and
 /// Mackenzie-Helnwein, 2015). Positive edge pressures push their edges outwards, over the
 /// thickness. Rayleigh's stiffness terms all take the current stiffness.
-class SSPquadUP final : public PoreFluidElement<ContinuumElement> {
+class SSPquadUP final : public SinglePointElement<PoreFluidElement<ContinuumElement>> {
 public:
     static constexpr int classTag = 120;
     using NodeTags = std::array<int, 4>;
@@ -32,14 +33,8 @@ public:
 
     const char* getClassType() const override { return "SSPquadUP"; }
 
-    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
-
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using ContinuumElement::addLoad;
-
-    /// The responses are those of the material.
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
 
     /// Also "hPerm", "vPerm" and the edge pressures "pressureUpperSide", "pressureLowerSide",
     /// "pressureLeftSide" and "pressureRightSide".
@@ -67,7 +62,6 @@ private:
     void addOwnForces(Vector& P) const override;
     void addFluidMass(Matrix& M) const override;
     double getThickness() const override { return thickness; }
-    int materialIndex(std::string_view word) const override;
 
     void formPressureLoad();
     /// The element's DOF of the i-th of the eight displacements.

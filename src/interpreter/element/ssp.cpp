@@ -1,3 +1,5 @@
+#include "element/ssp/SSPbrick.h"
+#include "element/ssp/SSPbrickUP.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
 #include "interpreter/Banner.h"
@@ -58,12 +60,60 @@ std::unique_ptr<Element> VLM_SSPquadUP(Arguments& args) {
                                        material, parameters, fluid);
 }
 
+/// The optional values that are given are read, in order; the others are 0.
+std::unique_ptr<Element> VLM_SSPbrick(Arguments& args) {
+    printBanner("SSPbrick element - stabilized single-point brick");
+    args.useApiMessages();
+    args.require(10, "Invalid #args, want: element SSPbrick eleTag? iNode? jNode? kNode? lNode? "
+                     "mNode? nNode? pNode? qNode? matTag? <b1? b2? b3?>\n");
+    const auto [tag, i, j, k, l, m, n, p, q, matTag] =
+        args.integers<10>("WARNING invalid integer data: element SSPbrick ", args.peek(), "\n");
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "WARNING element SSPbrick ", tag,
+                   "\n Material: ", matTag, "not found\n");
+    args.setContext("WARNING invalid optional data: element SSPbrick ", tag, "\n");
+    const Vec3 bodyForce{args.optionalReal(0), args.optionalReal(0), args.optionalReal(0)};
+    return std::make_unique<SSPbrick>(tag, SSPbrick::NodeTags{i, j, k, l, m, n, p, q}, material,
+                                      bodyForce);
+}
+
+/// The optional values that are given are read, in order; the others are 0.
+std::unique_ptr<Element> VLM_SSPbrickUP(Arguments& args) {
+    printBanner("SSPbrickUP element - stabilized single-point brick of a saturated soil");
+    args.useApiMessages();
+    args.require(17, "Invalid #args, want: element SSPbrickUP eleTag? iNode? jNode? kNode? lNode? "
+                     "mNode? nNode? pNode? qNode? matTag? fBulk? fDen? k1? k2? k3? e? alpha? <b1? "
+                     "b2? b3?>\n");
+    const auto [tag, i, j, k, l, m, n, p, q, matTag] =
+        args.integers<10>("WARNING invalid integer data: element SSPbrickUP ", args.peek(), "\n");
+    const NDMaterial& material =
+        args.found(args.builder().getNDMaterial(matTag), "WARNING element SSPbrickUP ", tag,
+                   "\n Material: ", matTag, "not found\n");
+    SSPbrickUP::Parameters parameters;
+    PoreFluid fluid;
+    args.read({&fluid.bulk, &fluid.rho, &fluid.permeability[0], &fluid.permeability[1],
+               &fluid.permeability[2], &parameters.voidRatio, &parameters.alpha},
+              "WARNING invalid double data: element SSPbrickUP ", tag, "\n");
+    args.setContext("WARNING invalid optional data: element SSPbrickUP ", tag, "\n");
+    for (double& value : parameters.bodyForce)
+        value = args.optionalReal(0);
+    args.setContext("");
+    args.check(fluid.bulk > 0, "WARNING element SSPbrickUP ", tag,
+               ": the fluid bulk modulus fBulk must be positive\n");
+    args.check(parameters.voidRatio > -1, "WARNING element SSPbrickUP ", tag,
+               ": the void ratio e must be above -1\n");
+    return std::make_unique<SSPbrickUP>(tag, SSPbrickUP::NodeTags{i, j, k, l, m, n, p, q}, material,
+                                        parameters, fluid);
+}
+
 } // namespace
 
 std::span<const ElementType> sspTypes() {
     static const ElementType types[] = {
         {{"SSPquad", "SSPQuad"}, VLM_SSPquad},
         {{"SSPquadUP", "SSPQuadUP"}, VLM_SSPquadUP},
+        {{"SSPbrick", "SSPBrick"}, VLM_SSPbrick},
+        {{"SSPbrickUP", "SSPBrickUP"}, VLM_SSPbrickUP},
     };
     return types;
 }

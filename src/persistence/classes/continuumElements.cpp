@@ -17,6 +17,8 @@
 #include "element/shell/ShellMITC4.h"
 #include "element/shell/ShellMITC9.h"
 #include "element/shell/ShellNLDKGQ.h"
+#include "element/ssp/SSPbrick.h"
+#include "element/ssp/SSPbrickUP.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
 #include "persistence/BlankClass.h"
@@ -43,6 +45,8 @@ ClassTable continuumElementClasses() {
         blank<NineNodeMixedQuad>(),
         blank<SSPquad>(),
         blank<SSPquadUP>(),
+        blank<SSPbrick>(),
+        blank<SSPbrickUP>(),
         blank<Quad4FiberOverlay>(),
         blank<Brick8FiberOverlay>(),
         blank<ShellMITC4>(),

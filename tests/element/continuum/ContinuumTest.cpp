@@ -224,6 +224,26 @@ std::vector<ElementRow> rows() {
         up.undampedMassDOF = 3;
         all.push_back(up);
     }
+    // On the frustum, whose Jacobian is far from constant: the nodal weights still sum to the
+    // volume, and the mean gradient keeps the patch exact.
+    for (const char* material : {"1", "2"}) {
+        const bool elastic = material == std::string("1");
+        ElementRow brick =
+            solid(elastic ? "ElasticSSPbrick" : "PlasticSSPbrick", "", elastic ? 14 : 0);
+        brick.script = materials + brickNodes + "element SSPbrick 1 1 2 3 4 5 6 7 8 " + material;
+        // As SSPquad: its initial stiffness is the current one.
+        brick.startsAtInitialStiffness = elastic;
+        brick.restorable = elastic;
+        all.push_back(brick);
+        ElementRow up = brick;
+        up.name = elastic ? "ElasticSSPbrickUP" : "PlasticSSPbrickUP";
+        up.ndf = 4;
+        up.script = materials + brickNodes + "element SSPbrickUP 1 1 2 3 4 5 6 7 8 " + material +
+                    " 2.2 1.5 0.01 0.02 0.03 0.7 0.3";
+        up.hasRotations = false;
+        up.undampedMassDOF = 3;
+        all.push_back(up);
+    }
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
             const bool elastic = material == std::string("1");

@@ -61,8 +61,8 @@ proc degree {t} {
 }
 
 # The column of `column` in ten u-p bricks of 0.1 by 0.1 by 0.1, four nodes a level, numbered from
-# the bottom; cv = 1 and the final settlement is 1.
-proc brickColumn {type} {
+# the bottom; cv = 1 and the final settlement is 1. `extra` follows the permeabilities.
+proc brickColumn {type {extra {}}} {
     model basic -ndm 3 -ndf 4
     nDMaterial ElasticIsotropic 1 1 0
     for {set level 0} {$level <= 10} {incr level} {
@@ -73,15 +73,17 @@ proc brickColumn {type} {
         }
         if {$level > 0} {
             set a [expr {4 * ($level - 1)}]
-            element $type $level {*}[lmap k {1 2 3 4 5 6 7 8} {expr {$a + $k}}] 1 1e10 1 1 1 1
+            element $type $level {*}[lmap k {1 2 3 4 5 6 7 8} {expr {$a + $k}}] 1 1e10 1 1 1 1 \
+                {*}$extra
         }
     }
     pattern Plain 1 Constant {foreach tag {41 42 43 44} {load $tag 0 0 -0.0025 0}}
 }
 
-foreach type {brickUP bbarBrickUP} {
+# SSPbrickUP with a void ratio of 1 and no pressure stabilization.
+foreach {type extra} {brickUP {}  bbarBrickUP {}  SSPbrickUP {1 0}} {
     scenario "a column of $type consolidates as Terzaghi says, in pressure and in settlement" {
-        brickColumn $type
+        brickColumn $type $extra
         constraints Transformation
         numberer RCM
         system BandGeneral

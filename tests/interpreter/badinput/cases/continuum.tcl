@@ -28,6 +28,7 @@ valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 valid element quad3d 1 1 2 6 5 0.5 PlaneStrain 1 0.1 2 0 -9.8
 valid element bbarBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 valid element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
+valid element SSPbrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 
 setup {
     model basic -ndm 2 -ndf 2
@@ -114,6 +115,7 @@ afterwards useModel
 
 valid element brickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
 valid element bbarBrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0 0 -9.8
+valid element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1 1e-4 1e-4 1e-4 0.7 1e-5 0 0 -9.8
 
 setup {
     model basic -ndm 3 -ndf 1

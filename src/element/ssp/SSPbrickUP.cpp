@@ -1,0 +1,105 @@
+#include "element/ssp/SSPbrickUP.h"
+
+#include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
+#include "element/QuadratureRule.h"
+#include "element/ssp/StabilizedBrick.h"
+#include "material/Members.h"
+#include "material/nd/NDMaterial.h"
+
+namespace velmora {
+
+SSPbrickUP::SSPbrickUP(int tag, const NodeTags& nodeTags, const Parameters& parameters,
+                       const PoreFluid& fluid)
+    : SinglePointElement(fluid, tag, classTag, nodeTags,
+                         makeStabilizedBrick(FirstOrderTerms::Computed), Mass::Lumped,
+                         parameters.bodyForce),
+      porosity(parameters.voidRatio / (1 + parameters.voidRatio)), alpha(parameters.alpha) {
+    this->fluid.porosity = porosity;
+}
+
+SSPbrickUP::SSPbrickUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
+                       const Parameters& parameters, const PoreFluid& fluid)
+    : SSPbrickUP(tag, nodeTags, parameters, fluid) {
+    requireStorage(fluid.bulk, parameters.voidRatio);
+    copyTheMaterial(material, "ThreeDimensional");
+}
+
+int SSPbrickUP::connect() {
+    if (const int result = ContinuumElement::connect(); result < 0)
+        return result;
+    formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
+    return 0;
+}
+
+void SSPbrickUP::addStiffness(Stiffness which, Matrix& K) const {
+    ContinuumElement::addStiffness(which, K);
+    addAtDisplacements(*kinematics, stabStiffness, K);
+}
+
+void SSPbrickUP::addOwnForces(Vector& P) const {
+    PoreFluidElement::addOwnForces(P);
+    addAtDisplacements(*kinematics, stabStiffness, getNodePtrs(), P);
+}
+
+void SSPbrickUP::addFluidMass(Matrix& M) const {
+    PoreFluidElement::addFluidMass(M);
+    // -α ∫ ∇N·∇Nᵀ dV, which keeps the pressures of the one-point element from checkering.
+    for (int point = 0; point < kinematics->numPressurePoints(); ++point) {
+        const std::span<const double> G = kinematics->flowGradients(point);
+        const double share = alpha * kinematics->pressureVolume(point);
+        for (int a = 0; a < 8; ++a)
+            for (int b = 0; b < 8; ++b) {
+                double product = 0;
+                for (int k = 0; k < 3; ++k)
+                    product += G[3 * a + k] * G[3 * b + k];
+                M(PoreFluid::pressureDOF(*kinematics, a), PoreFluid::pressureDOF(*kinematics, b)) -=
+                    share * product;
+            }
+    }
+}
+
+int SSPbrickUP::addLoad(ElementalLoad& load, double loadFactor) {
+    return addThreeFactorSelfWeight(load, loadFactor);
+}
+
+int SSPbrickUP::setParameter(Words words, Parameter& parameter) {
+    const std::string_view word = wordAt(words, 0);
+    if (word == "xPerm")
+        return parameter.addObject(XPermeability, *this);
+    if (word == "yPerm")
+        return parameter.addObject(YPermeability, *this);
+    if (word == "zPerm")
+        return parameter.addObject(ZPermeability, *this);
+    return ContinuumElement::setParameter(words, parameter);
+}
+
+int SSPbrickUP::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
+    case XPermeability: fluid.permeability[0] = info.doubleValue; return 0;
+    case YPermeability: fluid.permeability[1] = info.doubleValue; return 0;
+    case ZPermeability: fluid.permeability[2] = info.doubleValue; return 0;
+    default: return ContinuumElement::updateParameter(parameterID, info);
+    }
+}
+
+void SSPbrickUP::Print(VLM_Stream& stream, int) {
+    printNodes(stream);
+}
+
+/// The record of its kind, then the Rayleigh factors. The geometry is formed again from the nodes.
+int SSPbrickUP::transfer(Transfer& io) {
+    MemberKey key = io.keyOf(laws[0]);
+    if (const int result =
+            io.vector(getDbTag(), tagField(), fluid.bulk, fluid.rho, fluid.permeability, porosity,
+                      alpha, bodyForceFields(), key, rayleigh);
+        result < 0)
+        return failure(io).beforeTag("Vector", result);
+    if (const int result = transferNodesAndMaterial(io, key); result < 0)
+        return result;
+    if (io.receiving())
+        fluid.porosity = porosity;
+    return connectReceived(io);
+}
+
+} // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/channel/Transfer.h"
+#include "element/QuadratureRule.h"
+#include "element/RecordFailure.h"
+#include "material/Members.h"
+#include "material/nd/NDMaterial.h"
+
+#include <memory>
+#include <string_view>
+
+namespace velmora {
+
+/// An element whose one material point, at its centre, answers its responses, and whose initial
+/// stiffness is its current one. In a parameter, the numbers of the points of a fully integrated
+/// quadrilateral, 1 to 4, all name that material.
+template <class Base>
+class SinglePointElement : public Base {
+public:
+    const Matrix& getInitialStiff() const override { return this->getTangentStiff(); }
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override {
+        return this->laws[0]->setResponse(words, output);
+    }
+    int getResponse(int responseID, Information& info) override {
+        return this->laws[0]->getResponse(responseID, info);
+    }
+
+protected:
+    using Base::Base;
+
+    int materialIndex(std::string_view word) const override {
+        return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;
+    }
+
+    /// The element's tag and its nodes' under the class name.
+    void printNodes(VLM_Stream& stream) const {
+        stream << this->getClassType() << ", element id:  " << this->getTag()
+               << "\n   Connected external nodes:  ";
+        for (const int nodeTag : this->externalNodes)
+            stream << nodeTag << " ";
+    }
+
+    /// Gives the point a copy of the material in the form `type`, or ends the command.
+    void copyTheMaterial(const NDMaterial& material, std::string_view type) {
+        const char* name = this->getClassType();
+        if (!this->copyMaterial(material, type))
+            fatalError(name, "::", name, " - failed to get copy of material model\n", name,
+                       "::", name, " - failed to allocate material model pointer\n");
+    }
+
+    /// The record of the node tags, then the material of the key that an earlier record carried.
+    int transferNodesAndMaterial(Transfer& io, const MemberKey& key) {
+        constexpr int materialFailure = -3;
+        if (const int result = io.id(this->getDbTag(), this->externalNodes); result < 0)
+            return this->failure(io).of("ID", result);
+        if (!io.recreate(this->laws[0], key))
+            return fail(materialFailure, "WARNING ", this->getClassType(), "::recvSelf() - ",
+                        this->getTag(), " failed to get a blank Material of type ", key.classTag,
+                        "\n");
+        if (this->laws[0]->transfer(io) < 0 || !this->suits(this->laws[0].get()))
+            return this->failure(io).of("its Material", materialFailure);
+        return 0;
+    }
+
+    /// Ends the command unless the fluid's bulk modulus is positive and the void ratio above -1.
+    void requireStorage(double fluidBulk, double voidRatio) const {
+        if (!(fluidBulk > 0) || !(voidRatio > -1))
+            fatalError(this->getClassType(), "::", this->getClassType(),
+                       " - the fluid bulk modulus must be positive and the void ratio above -1\n");
+    }
+};
+
+} // namespace velmora
