@@ -8,6 +8,7 @@
 namespace velmora {
 
 class Analyzer;
+class CrossingRateAnalyzer;
 class Domain;
 class FORMAnalysis;
 class FOSeriesSimulation;
@@ -58,6 +59,7 @@ struct ReliabilitySlots {
     std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
     std::shared_ptr<Analyzer> theAnalyzer;
     std::shared_ptr<InitialStaticAnalysis> theInitialStaticAnalysis;
+    std::shared_ptr<CrossingRateAnalyzer> theCrossingRateAnalyzer;
     std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
 };
 

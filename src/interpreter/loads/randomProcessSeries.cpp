@@ -1,4 +1,5 @@
 #include "domain/loads/series/DiscretizedRandomProcessSeries.h"
+#include "domain/loads/series/NewDiscretizedRandomProcessSeries.h"
 #include "domain/loads/series/SimulatedRandomProcessSeries.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/loads/SeriesArguments.h"
@@ -14,10 +15,8 @@ ReliabilityCommandSet* reliabilityCommands(const Arguments& args) {
     return args.interpreter().state<ReliabilityState>().commands.get();
 }
 
-std::unique_ptr<TimeSeries> readDiscretizedRandomProcess(Arguments& args) {
-    DiscretizedRandomProcessSeries::Parameters parameters;
-    parameters.mean = args.real("WARNING invalid input: random process mean \n");
-    parameters.maxStdv = args.real("WARNING invalid input: random process max stdv \n");
+/// The modulating functions that the remaining words name.
+std::vector<std::shared_ptr<ModulatingFunction>> readModulatingFunctions(Arguments& args) {
     std::vector<std::shared_ptr<ModulatingFunction>> functions;
     ReliabilityCommandSet* reliability = reliabilityCommands(args);
     while (args.more()) {
@@ -29,7 +28,22 @@ std::unique_ptr<TimeSeries> readDiscretizedRandomProcess(Arguments& args) {
                    "does not exist...\n");
         functions.push_back(std::move(function));
     }
-    return std::make_unique<DiscretizedRandomProcessSeries>(0, parameters, std::move(functions));
+    return functions;
+}
+
+std::unique_ptr<TimeSeries> readDiscretizedRandomProcess(Arguments& args) {
+    DiscretizedRandomProcessSeries::Parameters parameters;
+    parameters.mean = args.real("WARNING invalid input: random process mean \n");
+    parameters.maxStdv = args.real("WARNING invalid input: random process max stdv \n");
+    return std::make_unique<DiscretizedRandomProcessSeries>(0, parameters,
+                                                            readModulatingFunctions(args));
+}
+
+std::unique_ptr<TimeSeries> readNewDiscretizedRandomProcess(Arguments& args) {
+    const double mean = args.real("WARNING invalid input: random process mean \n");
+    const double maxStdv = args.real("WARNING invalid input: random process max stdv \n");
+    return std::make_unique<NewDiscretizedRandomProcessSeries>(0, readModulatingFunctions(args),
+                                                               mean, maxStdv);
 }
 
 std::unique_ptr<TimeSeries> readSimulatedRandomProcess(Arguments& args) {
@@ -58,6 +72,7 @@ std::unique_ptr<TimeSeries> readSimulatedRandomProcess(Arguments& args) {
 std::span<const SeriesType> randomProcessSeriesTypes() {
     static const SeriesType types[] = {
         {{"DiscretizedRandomProcess"}, readDiscretizedRandomProcess},
+        {{"NewDiscretizedRandomProcess"}, readNewDiscretizedRandomProcess},
         {{"SimulatedRandomProcess"}, readSimulatedRandomProcess},
     };
     return types;

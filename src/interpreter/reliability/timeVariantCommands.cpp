@@ -6,6 +6,7 @@
 #include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/outcrossing/Analyzer.h"
+#include "reliability/outcrossing/CrossingRateAnalyzer.h"
 #include "reliability/outcrossing/InitialStaticAnalysis.h"
 #include "reliability/outcrossing/OutCrossingAnalysis.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
@@ -190,6 +191,39 @@ void initialStaticAnalysisCommand(Arguments& args) {
                                                              std::move(tags), print);
 }
 
+void crossingRateAnalyzerCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    std::shared_ptr<CrossingRateAnalyzer>& slot = emptied(slots.theCrossingRateAnalyzer);
+    int analysisType = 2;
+    double littleDt = 0.1;
+    bool print = false;
+    for (args.seek(1); args.more();) {
+        if (args.accept("-littledt"))
+            littleDt = realOption(args, "ERROR: invalid input littledt to CrossingRateAnalyzer \n");
+        else if (args.accept("-koo"))
+            analysisType = 2;
+        else if (args.accept("-twosearches"))
+            analysisType = 1;
+        else if (args.accept("-print"))
+            print = true;
+        else
+            refuse(args, "ERROR: Invalid input to CrossingRateAnalyzer: ", args.peek());
+    }
+    // The method of two searches works with the components; the other holds what there is.
+    if (analysisType == 1) {
+        require(args, slots.theFindDesignPointAlgorithm != nullptr,
+                "Need FindDesignPointAlgorithm before a CrossingRateAnalyzer can be created");
+        require(args, slots.theGFunEvaluator != nullptr,
+                "Need theGFunEvaluator before an CrossingRateAnalyzer can be created");
+        require(args, slots.theGradientEvaluator != nullptr,
+                "Need theGradientEvaluator before an CrossingRateAnalyzer can be created");
+    }
+    slot = std::make_shared<CrossingRateAnalyzer>(
+        &commands.getReliabilityDomain(), slots.theFindDesignPointAlgorithm, slots.theGFunEvaluator,
+        slots.theGradientEvaluator, analysisType, littleDt, print);
+}
+
 void foseriesCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     std::shared_ptr<FOSeriesSimulation>& slot = emptied(commands.slots().theFOSeriesSimulation);
@@ -227,6 +261,7 @@ Commands timeVariantAnalysisCommands() {
         {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
         {"analyzer", analyzerCommand},
         {"initialstaticanalysis", initialStaticAnalysisCommand},
+        {"crossingrateanalyzer", crossingRateAnalyzerCommand},
         {"foseries", foseriesCommand},
     };
     return commands;

@@ -134,3 +134,12 @@ reliabilityScenario "runOutCrossingAnalysis needs its components and a grid it c
     contains $text "#  0.10     -"
     contains $text "Total time T: ...................................... 0.10000"
 }
+
+reliabilityScenario "crossingrateanalyzer holds its settings, and two searches need the components" {
+    crossingrateanalyzer
+    crossingrateanalyzer -koo -littledt 0.2 -print
+    holds {[file exists CrossingRateAnalyzer.txt] && [file size CrossingRateAnalyzer.txt] == 0}
+    fails {crossingrateanalyzer -twosearches} "Need FindDesignPointAlgorithm before a CrossingRateAnalyzer"
+    fails {crossingrateanalyzer -littledt x} "ERROR: invalid input littledt to CrossingRateAnalyzer"
+    fails {crossingrateanalyzer -bogus} "ERROR: Invalid input to CrossingRateAnalyzer: -bogus\n"
+}

@@ -43,6 +43,8 @@ public:
     /// Valid until the next call.
     const Vector& getDispVelAccel(double time);
     double getAccelSensitivity(double time) const;
+    /// The acceleration history as given; null when the motion was given otherwise.
+    TimeSeries* getAccelSeries() const { return given.accel.get(); }
     /// Whether the motion is given by an acceleration record, from which its velocity follows.
     virtual bool hasAccelRecord() const { return given.accel != nullptr; }
 

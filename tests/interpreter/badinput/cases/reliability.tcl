@@ -108,6 +108,7 @@ setup {
 }
 refused timeSeries SimulatedRandomProcess 1 0.0 10
 valid timeSeries DiscretizedRandomProcess 2 1 1
+valid timeSeries NewDiscretizedRandomProcess 2 1 1
 valid updateParameterValue 1 2.0
 
 setup {

@@ -57,3 +57,10 @@ setup "$barModel
 "
 valid -keep {3 4 5 6} runOutCrossingAnalysis oc.out -results 2 4 2 1 -littleDt 0.01 -twoSearches -integralTolerance 1e-8
 valid -keep {3 4 5 6} runOutCrossingAnalysis oc.out -results 2 4 2 1 -Koo
+
+setup {
+    wipeReliability
+    reliability
+}
+afterwards {}
+valid crossingrateanalyzer -koo -littledt 0.2 -print

@@ -1,0 +1,113 @@
+#include "domain/loads/series/NewDiscretizedRandomProcessSeries.h"
+
+#include "core/Error.h"
+#include "core/Information.h"
+#include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
+
+namespace velmora {
+
+namespace {
+/// A pulse counts from this much before its kick-in time.
+constexpr double startTolerance = 1e-7;
+/// Kick-in times are stored this much later than given.
+constexpr double kickInDelay = 1e-8;
+} // namespace
+
+NewDiscretizedRandomProcessSeries::NewDiscretizedRandomProcessSeries(
+    int tag, std::vector<std::shared_ptr<ModulatingFunction>> functions, double mean,
+    double maxStdv)
+    : TimeSeries(tag, classTag), theModFuncs(std::move(functions)), c(maxStdv), mean(mean),
+      maxStdv(maxStdv), excitation("excitation.txt", std::ios::trunc) {}
+
+NewDiscretizedRandomProcessSeries::~NewDiscretizedRandomProcessSeries() = default;
+
+std::unique_ptr<TimeSeries> NewDiscretizedRandomProcessSeries::getCopy() const {
+    report("NewDiscretizedRandomProcessSeries::getCopy() - not yet implemented\n");
+    return nullptr;
+}
+
+bool NewDiscretizedRandomProcessSeries::hasPulses(const char* operation) const {
+    const char* reason = nullptr;
+    if (randomVariables.empty() || kickInTimes.empty())
+        reason = " random variables or kick-in times vector(s) do not exist. ";
+    else if (randomVariables.size() != kickInTimes.size())
+        reason = " number of random variables is not the same as kick-in times. ";
+    if (reason)
+        report("ERROR in DiscretizedRandomProcessSeries::", operation, "(): ", "\n", reason, "\n");
+    return reason == nullptr;
+}
+
+double NewDiscretizedRandomProcessSeries::getFactor(double time) const {
+    if (time == 0.0 || !hasPulses("getFactor"))
+        return 0.0;
+    double S = 0.0;
+    for (const auto& function : theModFuncs) {
+        const double a = function->getAmplitude(time);
+        Filter& filter = *function->getFilter();
+        double inner = 0.0;
+        for (std::size_t j = 0; j < kickInTimes.size(); ++j) {
+            const double elapsed = time - kickInTimes[j];
+            inner += filter.getAmplitude(elapsed) * randomVariables[j];
+            // The first pulse that has not started ends the sum.
+            if (elapsed <= -startTolerance)
+                break;
+        }
+        S += a * inner;
+    }
+    excitation << "time... ," << time << ","
+               << "value.. ," << S << "\n";
+    return c * S + mean;
+}
+
+double NewDiscretizedRandomProcessSeries::getFactorSensitivity(double time) const {
+    if (time == 0.0 || parameterID < 0 || !hasPulses("getFactorSensitivity"))
+        return 0.0;
+    return getPulseResponse(time, kickInTimes[static_cast<std::size_t>(parameterID)]);
+}
+
+double NewDiscretizedRandomProcessSeries::getPulseResponse(double t, double tau) const {
+    if (t == 0.0 || !hasPulses("getFactorSensitivity"))
+        return 0.0;
+    double S = 0.0;
+    for (const auto& function : theModFuncs)
+        S += function->getAmplitude(t) * function->getFilter()->getAmplitude(t - tau);
+    return c * S;
+}
+
+int NewDiscretizedRandomProcessSeries::setParameter(Words words, Parameter& parameter) {
+    if (words.size() < 2 || words[0] != "-randomProcessDiscretizer")
+        return -1;
+    const int id = getNumRandVar();
+    if (parameter.addObject(id, *this) < 0)
+        return fail(-1, "NewDiscretizedRandomProcessSeries::setParameter() - failed to add this ",
+                    "to parameter\n");
+    kickInTimes.push_back(toDouble(words[1]).value_or(0.0) + kickInDelay);
+    parameterTags.push_back(parameter.getTag());
+    // Every amplitude starts again from 0; the parameters set them afterwards.
+    randomVariables.assign(kickInTimes.size(), 0.0);
+    return id;
+}
+
+int NewDiscretizedRandomProcessSeries::setRandomVariable(int j, double value) {
+    if (j < 0 || j >= getNumRandVar())
+        return fail(-1, "DiscretizedRandomProcessSeries::updateParameter - out of range error\n");
+    randomVariables[static_cast<std::size_t>(j)] = value;
+    return 0;
+}
+
+int NewDiscretizedRandomProcessSeries::updateParameter(int id, Information& info) {
+    return setRandomVariable(id, info.doubleValue);
+}
+
+int NewDiscretizedRandomProcessSeries::activateParameter(int id) {
+    return fail(-1, "NewDiscretizedRandomProcessSeries::activateParameter() - parameter ", id,
+                " cannot be activated: the pulses carry no sensitivity\n");
+}
+
+int NewDiscretizedRandomProcessSeries::transfer(Transfer& io) {
+    return fail(-1, getClassType(), io.pick("::sendSelf()", "::recvSelf()"),
+                " - a random process cannot be sent\n");
+}
+
+} // namespace velmora

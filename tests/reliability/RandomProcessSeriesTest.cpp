@@ -1,0 +1,115 @@
+#include "domain/Domain.h"
+#include "domain/loads/motion/GroundMotion.h"
+#include "domain/loads/pattern/UniformExcitation.h"
+#include "domain/loads/series/NewDiscretizedRandomProcessSeries.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/reliability/ReliabilityState.h"
+#include "reliability/RandomVariable.h"
+#include "reliability/randomvibration/RandomProcess.h"
+#include "support/ErrorCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velmora {
+namespace {
+
+/// Three pulses of a white noise of step 0.1, given out of order, each amplitude a random
+/// variable through its parameter; the variables are listed in another order again.
+struct RandomProcessTest : ::testing::Test {
+    RandomProcessTest() {
+        directory = std::filesystem::temp_directory_path() / "velmora_random_process";
+        std::filesystem::create_directories(directory);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(directory);
+    }
+    ~RandomProcessTest() override {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(directory);
+    }
+
+    void build(const char* extra = "") {
+        ASSERT_EQ(interpreter.evaluate(std::string(R"(
+            reliability
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            node 2 1 -mass 1.0
+            fix 1 1
+            uniaxialMaterial Elastic 1 100
+            element truss 1 1 2 1.0 1
+            filter 1 whitenoise 0.1
+            modulatingFunction 1 constant 1 2.0
+            pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.5 3.0 1}
+            randomVariable 1 normal -mean 0 -stdv 1 -startPoint 0.7
+            randomVariable 2 normal -mean 0 -stdv 1 -startPoint 0.7
+            randomVariable 3 normal -mean 0 -stdv 1 -startPoint 0.7
+            parameter 1 randomVariable 2 loadPattern 1 -randomProcessDiscretizer 0.3
+            parameter 2 randomVariable 3 loadPattern 1 -randomProcessDiscretizer 0.1
+            parameter 3 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.2
+        )") + extra),
+                  0)
+            << interpreter.result();
+    }
+    NewDiscretizedRandomProcessSeries& series() {
+        auto& pattern = dynamic_cast<UniformExcitation&>(*interpreter.domain().getLoadPattern(1));
+        return dynamic_cast<NewDiscretizedRandomProcessSeries&>(
+            *pattern.getGroundMotion()->getAccelSeries());
+    }
+    ReliabilityDomain& reliability() { return *interpreter.state<ReliabilityState>().domain(); }
+
+    std::filesystem::path directory, previous;
+    Interpreter interpreter;
+};
+
+TEST_F(RandomProcessTest, PulsesInTimeOrderWithTheVariablesOfTheirParameters) {
+    build();
+    const RandomProcess process(interpreter.domain(), reliability(), true);
+    ASSERT_EQ(process.getNumTotalPulse(), 3);
+    EXPECT_EQ(process.getDirection(), 1);
+    const double times[] = {0.1, 0.2, 0.3};
+    const int variables[] = {3, 1, 2};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(process.getPulseTime(k + 1), times[k] + 1e-8, 1e-15);
+        EXPECT_EQ(process.getPulseRV(k), variables[k]);
+    }
+    // The spacing of the sorted pulses.
+    EXPECT_NEAR(process.getDeltaPulse(), 0.1, 1e-12);
+    EXPECT_EQ(process.getNumberOfActivePulses(0.05), 0);
+    EXPECT_EQ(process.getNumberOfActivePulses(0.2), 2);
+    EXPECT_EQ(process.getNumberOfActivePulses(1.0), 3);
+    // The pulse variables start at 0.
+    EXPECT_EQ(reliability().getRandomVariablePtrFromIndex(0)->getStartValue(), 0.0);
+}
+
+TEST_F(RandomProcessTest, FactorIsTheModulatedPulseTrainWithoutTheMeanInItsSensitivity) {
+    build("\nupdateParameter 1 1.5\nupdateParameter 2 -1.0\n");
+    NewDiscretizedRandomProcessSeries& process = series();
+    // At 0.3 only the pulse given at 0.3 is within the filter's window: 1/0.1 high.
+    EXPECT_NEAR(process.getFactor(0.3), 0.5 + 3.0 * 2.0 * 10.0 * 1.5, 1e-9);
+    // The sum stops at the first pulse that has not started: the one added first, at 0.3.
+    EXPECT_NEAR(process.getFactor(0.1), 0.5, 1e-9);
+    EXPECT_EQ(process.getFactor(0.0), 0.0);
+    EXPECT_NEAR(process.getPulseResponse(0.3, 0.3 + 1e-8), 3.0 * 2.0 * 10.0, 1e-9);
+    EXPECT_EQ(process.getPulseResponse(0.3, 0.1), 0.0);
+    ErrorCapture errors;
+    EXPECT_EQ(process.activateParameter(1), -1);
+    EXPECT_EQ(process.getFactorSensitivity(0.3), 0.0);
+    EXPECT_EQ(process.setRandomVariable(3, 1.0), -1);
+    EXPECT_TRUE(errors.contains("DiscretizedRandomProcessSeries::updateParameter - out of range"));
+}
+
+TEST_F(RandomProcessTest, OnlyOneRandomExcitationAndEveryPulseDriven) {
+    build("\nparameter 4 loadPattern 1 -randomProcessDiscretizer 0.4\n");
+    ErrorCapture errors;
+    EXPECT_THROW(RandomProcess(interpreter.domain(), reliability(), false), CommandAbandoned);
+    EXPECT_TRUE(errors.contains("is driven by no random variable"));
+    ASSERT_EQ(interpreter.evaluate("pattern UniformExcitation 2 1 -accel "
+                                   "{NewDiscretizedRandomProcess 0.0 1.0 1}"),
+              0);
+    EXPECT_THROW(RandomProcess(interpreter.domain(), reliability(), false), CommandAbandoned);
+    EXPECT_TRUE(errors.contains(" the problem must include only one uniform excitataion \n"));
+}
+
+} // namespace
+} // namespace velmora
