@@ -73,9 +73,9 @@ int BeamContact2D::resumeProjection() {
 std::unique_ptr<Response> BeamContact2D::setResponse(Words words, VLM_Stream& output) {
     const std::string_view word = wordAt(words, 0);
     if (isOneOf(word, "force", "forces"))
-        return reactionResponse(SlaveForce, 2);
+        return sizedResponse(SlaveForce, 2);
     if (isOneOf(word, "masterforce", "masterforces"))
-        return reactionResponse(MasterForce, 6);
+        return sizedResponse(MasterForce, 6);
     auto response = MultiplierContact::setResponse(words, output);
     if (!response)
         report("BeamContact2D::setResponse(const char **argv, int argc, VLM_Stream &eleInfo): ",

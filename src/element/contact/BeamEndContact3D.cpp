@@ -68,9 +68,9 @@ std::optional<bool> BeamEndContact3D::commitProjection() {
 std::unique_ptr<Response> BeamEndContact3D::setResponse(Words words, VLM_Stream&) {
     const std::string_view word = wordAt(words, 0);
     if (isOneOf(word, "force", "forces"))
-        return reactionResponse(SlaveForce, 3);
+        return sizedResponse(SlaveForce, 3);
     if (isOneOf(word, "masterforce", "masterforces"))
-        return reactionResponse(MasterForce, 6);
+        return sizedResponse(MasterForce, 6);
     report("BeamEndContact3D::setResponse(const char **argv, int argc, VLM_Stream &eleInfo): ",
            word, " unknown request\n");
     return nullptr;

@@ -6,6 +6,8 @@
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
 
+#include <numeric>
+
 namespace velmora {
 
 MultiplierContact::MultiplierContact(int tag, const Kind& kind, std::span<const int> nodeTags,
@@ -186,15 +188,21 @@ const Vector& MultiplierContact::getResistingForce() const {
     return forces;
 }
 
-std::unique_ptr<Response> MultiplierContact::reactionResponse(int responseID, int count) {
+std::unique_ptr<Response> MultiplierContact::sizedResponse(int responseID, int count) {
     return std::make_unique<ElementResponse>(*this, responseID, Vector(count));
 }
 
 int MultiplierContact::answerReaction(int first, int count, Information& info) const {
+    std::vector<int> dofs(static_cast<std::size_t>(count));
+    std::iota(dofs.begin(), dofs.end(), first);
+    return answerReaction(dofs, info);
+}
+
+int MultiplierContact::answerReaction(std::span<const int> dofs, Information& info) const {
     const Vector& forces = getResistingForce();
-    Vector reaction(count);
-    for (int k = 0; k < count; ++k)
-        reaction(k) = -forces(first + k);
+    Vector reaction(static_cast<int>(dofs.size()));
+    for (std::size_t k = 0; k < dofs.size(); ++k)
+        reaction(static_cast<int>(k)) = -forces(dofs[k]);
     return info.setVector(reaction);
 }
 

@@ -100,6 +100,7 @@ protected:
     bool hasMass() const override { return false; }
     bool takesRayleighDamping() const override { return false; }
     bool isClosed() const { return flags.constraintOn; }
+    bool isReleasing() const { return flags.releasePending; }
     void setStartsClosed(bool closed) { startsClosed = flags.constraintOn = closed; }
     /// Opens the contact of a slave whose projection lies off the surface.
     void closedOnlyIfInside(bool inside) { flags.constraintOn = flags.constraintOn && inside; }
@@ -115,10 +116,12 @@ protected:
     void sizeGradients();
     /// The multiplier of the last update.
     double multiplier() const { return lambda; }
-    /// A response of minus the resisting force at `count` DOFs from `first`.
-    std::unique_ptr<Response> reactionResponse(int responseID, int count);
+    /// A response of `count` values.
+    std::unique_ptr<Response> sizedResponse(int responseID, int count);
     /// Minus the resisting force at `count` DOFs from `first`.
     int answerReaction(int first, int count, Information& info) const;
+    /// Minus the resisting force at these DOFs.
+    int answerReaction(std::span<const int> dofs, Information& info) const;
     /// Reports that two master nodes, counted from 1, are too close together.
     void reportCoincident(int first, int second) const;
 

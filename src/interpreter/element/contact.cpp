@@ -1,5 +1,7 @@
 #include "element/contact/BeamContact2D.h"
 #include "element/contact/BeamContact2Dp.h"
+#include "element/contact/BeamContact3D.h"
+#include "element/contact/BeamContact3Dp.h"
 #include "element/contact/BeamEndContact3D.h"
 #include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/NodeContact.h"
@@ -260,6 +262,62 @@ std::unique_ptr<Element> VLM_QuadBeamEmbedContact(Arguments& args) {
     return std::make_unique<QuadBeamEmbedContact>(tags[0], p);
 }
 
+/// Reads the radius, which must be positive, of a beam in space.
+double readBeamRadius(Arguments& args, const char* name, int tag) {
+    const double radius = args.real("WARNING invalid data: element ", name, " ", tag, "\n");
+    args.check(radius > 0, "WARNING element ", name, " ", tag, ": the radius must be positive\n");
+    return radius;
+}
+
+/// Reads "crdTransf? matTag?" and finds both.
+std::pair<const CrdTransf&, const NDMaterial&> readBeamParts(Arguments& args, const char* name,
+                                                             int tag) {
+    const auto [transfTag, matTag] =
+        args.integers<2>("WARNING invalid integer data: element ", name, "Element", tag, "\n");
+    return {args.found(getCrdTransf(transfTag), "WARNING element ", name, " ", tag,
+                       "\n coordTransf: ", transfTag, "not found\n"),
+            args.found(args.builder().getNDMaterial(matTag), "WARNING element ", name, " ", tag,
+                       "\n Material: ", matTag, "not found\n")};
+}
+
+std::unique_ptr<Element> VLM_BeamContact3D(Arguments& args) {
+    constexpr const char* name = "BeamContact3D";
+    printBanner(
+        "BeamContact3D element: beam-to-solid frictional contact with a Lagrange multiplier");
+    args.useApiMessages();
+    args.require(10, "Invalid #args,  want: element BeamContact3D eleTag?  iNode? jNode? "
+                     "slaveNode? lambdaNode? radius? crdTransf? matTag? tolGap? tolF? "
+                     "<cSwitch>?\n");
+    const auto tags =
+        args.integers<5>("WARNING invalid integer data: element BeamContact3DElement\n");
+    const int tag = tags[0];
+    BeamContact3D::Parameters p;
+    std::copy_n(tags.begin() + 1, BeamContact3D::numNodes, p.nodes.begin());
+    p.radius = readBeamRadius(args, name, tag);
+    const auto [transformation, material] = readBeamParts(args, name, tag);
+    args.read({&p.gapTol, &p.forceTol}, "WARNING invalid data: element BeamContact3D ", tag, "\n");
+    p.cSwitch = readContactFlag(args, name, tag);
+    return std::make_unique<BeamContact3D>(tag, p, transformation, material);
+}
+
+std::unique_ptr<Element> VLM_BeamContact3Dp(Arguments& args) {
+    constexpr const char* name = "BeamContact3Dp";
+    printBanner("BeamContact3Dp element: beam-to-solid frictional contact with a penalty");
+    args.useApiMessages();
+    args.require(8, "Invalid #args,  want: element BeamContact3Dp eleTag?  iNode? jNode? "
+                    "slaveNode? radius? crdTransf? matTag? penalty? <cSwitch>?\n");
+    const auto tags =
+        args.integers<4>("WARNING invalid integer data: element BeamContact3DpElement\n");
+    const int tag = tags[0];
+    BeamContact3Dp::Parameters p;
+    std::copy_n(tags.begin() + 1, BeamContact3Dp::numNodes, p.nodes.begin());
+    p.radius = readBeamRadius(args, name, tag);
+    const auto [transformation, material] = readBeamParts(args, name, tag);
+    p.penalty = args.real("WARNING invalid data: element BeamContact3Dp ", tag, "\n");
+    p.cSwitch = readContactFlag(args, name, tag);
+    return std::make_unique<BeamContact3Dp>(tag, p, transformation, material);
+}
+
 } // namespace
 
 std::span<const ElementType> contactTypes() {
@@ -276,6 +334,8 @@ std::span<const ElementType> contactTypes() {
         {{"BeamEndContact3D", "BeamEndContact3d"}, VLM_BeamEndContact3D},
         {{"BeamEndContact3Dp", "BeamEndContact3dp"}, VLM_BeamEndContact3Dp},
         {{"QuadBeamEmbedContact"}, VLM_QuadBeamEmbedContact},
+        {{"BeamContact3D", "BeamContact3d"}, VLM_BeamContact3D},
+        {{"BeamContact3Dp", "BeamContact3dp"}, VLM_BeamContact3Dp},
     };
     return types;
 }

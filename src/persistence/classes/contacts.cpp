@@ -1,5 +1,7 @@
 #include "element/contact/BeamContact2D.h"
 #include "element/contact/BeamContact2Dp.h"
+#include "element/contact/BeamContact3D.h"
+#include "element/contact/BeamContact3Dp.h"
 #include "element/contact/BeamEndContact3D.h"
 #include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/NodeContact.h"
@@ -21,7 +23,8 @@ ClassTable contactClasses() {
         blank<ContactMaterial2D>(),      blank<ContactMaterial3D>(),
         blank<BeamContact2D>(),          blank<BeamContact2Dp>(),
         blank<BeamEndContact3D>(),       blank<BeamEndContact3Dp>(),
-        blank<QuadBeamEmbedContact>(),
+        blank<QuadBeamEmbedContact>(),   blank<BeamContact3D>(),
+        blank<BeamContact3Dp>(),
     };
     return classes;
 }

@@ -2,6 +2,8 @@
 #include "support/ErrorCapture.h"
 #include "support/contract/ElementContract.h"
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -55,16 +57,25 @@ std::string beamSegment(const std::string& slaveY, const std::string& contact) {
 const std::string beamMultiplier =
     beamSegment("0.3", "element BeamContact2D 1 1 2 3 4 1 0.1 1e-10 1e-9");
 
+int beamNodeDOF(int ndm) {
+    return ndm == 2 ? 3 : 6;
+}
+
+const std::string beam3D =
+    "nDMaterial ContactMaterial3D 1 0.5 2 0.01 0.01; geomTransf Linear 1 0 0 1; "
+    "node 1 0 0 0; node 2 3 0.4 0.2; node 3 1.4 0.3 0.1 -ndf 3; "
+    "node 4 0 0 0 -ndf 3; element BeamContact3D 1 1 2 3 4 0.1 1 1 1e-10 1e-9";
+
 /// The multiplier and its spare DOF are on a last node, which has no rotation.
 ElementRow beamMultiplierRow(const char* name, int ndm, const std::string& script) {
     ElementRow row = multiplierRow(name, ndm, script);
-    row.ndf = 2 * ndm - 1;
+    row.ndf = beamNodeDOF(ndm);
     return row;
 }
 
 ElementRow beamPenaltyRow(const char* name, int ndm, const std::string& script) {
     ElementRow row = penaltyRow(name, ndm, script, 1e-5);
-    row.ndf = 2 * ndm - 1;
+    row.ndf = beamNodeDOF(ndm);
     return row;
 }
 
@@ -126,6 +137,12 @@ const ElementRow rows[] = {
         row.tangentTolerance = 1e-4;
         return row;
     }(),
+    beamMultiplierRow("MultiplierOnBeamInSpace", 3, beam3D),
+    beamPenaltyRow("PenaltyOnBeamInSpace", 3,
+                   "nDMaterial ContactMaterial3D 1 0.5 2 0.01 0.01; geomTransf Linear 1 0 0 1; "
+                   "node 1 0 0 0; node 2 3 0.4 0.2; "
+                   "node 3 1.396787592902501 0.287093053231243 0.094 -ndf 3; "
+                   "element BeamContact3Dp 1 1 2 3 0.1 1 1 1e4"),
     beamEndRow(
         multiplierRow("MultiplierOnBeamEnd", 3,
                       beamEnd("2.2 0.5 0.2", "element BeamEndContact3D 1 2 1 3 4 0.5 1e-10 1e-9"))),
@@ -172,21 +189,26 @@ TEST(MultiplierContact, TangentMatchesFiniteDifferencesAndForcesBalance) {
 // the turn of its centre line.
 TEST(BeamContact, TangentMatchesFiniteDifferences) {
     ErrorCapture messages;
-    for (const double normalForce : {10.0, 0.01}) {
-        SCOPED_TRACE(normalForce > 1 ? "stick" : "slip");
-        ElementRig rig(2, 3, beamMultiplier);
-        rig.commit();
-        constexpr int multiplier = 8;
-        Vector displaced(rig.numDOF());
-        for (const auto& [dof, value] :
-             {std::pair{0, -0.05}, {2, 0.03}, {4, 0.02}, {5, -0.04}, {6, 0.2}, {7, 0.1}})
-            displaced(dof) = value;
-        displaced(multiplier) = normalForce;
+    for (const int ndm : {2, 3}) {
+        for (const double normalForce : {10.0, 0.01}) {
+            SCOPED_TRACE(testing::Message()
+                         << ndm << "D, " << (normalForce > 1 ? "stick" : "slip"));
+            ElementRig rig(ndm, beamNodeDOF(ndm), ndm == 2 ? beamMultiplier : beam3D);
+            rig.commit();
+            const int multiplier = rig.numDOF() - ndm;
+            Vector displaced(rig.numDOF());
+            for (int dof = 0; dof < multiplier - ndm; ++dof)
+                displaced(dof) = 0.02 * std::sin(dof + 1.0);
+            displaced(multiplier - ndm) = 0.2;
+            displaced(multiplier - ndm + 1) = 0.1;
+            displaced(multiplier) = normalForce;
 
-        rig.moveTo(displaced);
-        Matrix tangent = rig.element().getTangentStiff();
-        tangent(multiplier + 1, multiplier + 1) -= 1;
-        EXPECT_TRUE(near(tangent, rig.differenceTangent(displaced, 1e-6), 1e-7));
+            rig.moveTo(displaced);
+            Matrix tangent = rig.element().getTangentStiff();
+            for (int inert = multiplier + 1; inert < rig.numDOF(); ++inert)
+                tangent(inert, inert) -= 1;
+            EXPECT_TRUE(near(tangent, rig.differenceTangent(displaced, 1e-6), 1e-7));
+        }
     }
 }
 

@@ -65,3 +65,17 @@ afterwards useElement
 
 valid element BeamEndContact3D 1 2 1 3 4 0.5 1e-10 1e-10 1
 valid element BeamEndContact3Dp 1 2 1 3 0.5 200.0 0
+
+setup {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 2 0 0
+    node 3 1 0.1 0 -ndf 3
+    node 4 0 0 0 -ndf 3
+    geomTransf Linear 1 0 0 1
+    nDMaterial ContactMaterial3D 1 0.3 1000 1 1
+}
+afterwards useElement
+
+valid element BeamContact3D 1 1 2 3 4 0.1 1 1 1e-10 1e-10 1
+valid element BeamContact3Dp 1 1 2 3 0.1 1 1 1e4 0

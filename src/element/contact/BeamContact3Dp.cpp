@@ -1,0 +1,246 @@
+#include "element/contact/BeamContact3Dp.h"
+
+#include "core/Information.h"
+#include "domain/Node.h"
+#include "domain/parameter/Parameter.h"
+#include "domain/response/ElementResponse.h"
+#include "element/RecordFailure.h"
+#include "material/nd/contact/ContactMaterial3D.h"
+
+namespace velmora {
+
+namespace {
+
+/// The projection's own tolerance, on the residual per unit length.
+constexpr double projectionTolerance = 1e-10;
+constexpr int numDOF = BeamCenterline3D::numDOF;
+
+} // namespace
+
+BeamContact3Dp::BeamContact3Dp(int tag, const Parameters& p, const CrdTransf& transformation,
+                               const NDMaterial& original)
+    : FixedNodeElement(tag, classTag, p.nodes), crdTransf(transformation.getCopy3d()),
+      material(asContactMaterial(original.getCopy("ContactMaterial3D"))), penalty(p.penalty),
+      cSwitch(p.cSwitch) {
+    if (!crdTransf)
+        fatalError("Error: BeamContact3Dp::BeamContact3Dp: could not create copy of coordinate "
+                   "transformation object\n");
+    if (!material)
+        fatalError("BeamContact3Dp::BeamContact3Dp - material needs to be of type Contact3D for "
+                   "ele: ",
+                   tag,
+                   "\nBeamContact3Dp::BeamContact3Dp - failed allocate material model pointer\n");
+    centerline.radius = p.radius;
+    flags.contactOn = flags.gapClosed = cSwitch == 0;
+}
+
+BeamCenterline3D::Displacements BeamContact3Dp::displacements() const {
+    return {node(0).getTrialDisp(), node(1).getTrialDisp(), node(2).getTrialDisp()};
+}
+
+int BeamContact3Dp::connect() {
+    for (const int index : {0, 1, 2})
+        if (const int count = index == 2 ? 3 : 6; node(index).getNumberDOF() != count)
+            return fail(-1, "WARNING BeamContact3Dp::setDomain() - node ", externalNodes(index),
+                        " of element ", getTag(), " must have ", count, " dof\n");
+    if (!crdTransf || crdTransf->initialize(&node(0), &node(1)) != 0 ||
+        !BeamCenterline3D::axesOf(*crdTransf))
+        return fail(-1,
+                    "BeamContact3Dp::setDomain(): Error initializing coordinate transformation\n");
+    const auto coordinates = [&](int index) { return Vec3::leading(node(index).getCrds()); };
+    if (!centerline.measure(coordinates(0), coordinates(1), coordinates(2)))
+        return fail(-1, "BeamContact3Dp::setDomain() - the beam nodes of element ", getTag(),
+                    " share the same coordinates\n");
+    if (hasHistory)
+        centerline.resume();
+    else
+        start();
+    settleMetric();
+    return 0;
+}
+
+void BeamContact3Dp::settleMetric() {
+    static_cast<ContactMaterial3D&>(*material).setMetricTensor(centerline.metric());
+}
+
+void BeamContact3Dp::start() {
+    centerline.start(*BeamCenterline3D::axesOf(*crdTransf), displacements(), projectionTolerance);
+    flags.projectionInside = centerline.isInside();
+    flags.contactOn = flags.gapClosed && flags.projectionInside;
+    slip = {};
+}
+
+int BeamContact3Dp::update() {
+    const auto u = displacements();
+    centerline.setTrial(u);
+    flags.contactOn = centerline.gap < closingGap() && flags.projectionInside;
+    if (!flags.contactOn)
+        centerline.gap = 0;
+    normalForce = flags.gapClosed ? penalty * centerline.gap : 0;
+    slip = flags.contactOn ? centerline.slip(u) : std::array<double, 2>{};
+    std::array strain{centerline.gap, slip[0], slip[1], -normalForce};
+    return material->setTrialStrain(Vector(strain.data(), 4));
+}
+
+int BeamContact3Dp::commitState() {
+    centerline.commit(displacements(), projectionTolerance);
+    settleMetric();
+    flags.gapClosed = centerline.gap < closingGap();
+    flags.projectionInside = centerline.isInside();
+    flags.contactOn = flags.gapClosed && flags.projectionInside;
+    hasHistory = true;
+    if (Element::commitState() != 0)
+        report("BeamContact3Dp::commitState () - failed in base class");
+    return material->commitState();
+}
+
+int BeamContact3Dp::revertToStart() {
+    flags = {.contactOn = cSwitch == 0, .gapClosed = cSwitch == 0};
+    hasHistory = false;
+    normalForce = 0;
+    start();
+    settleMetric();
+    return material->revertToStart();
+}
+
+const Matrix& BeamContact3Dp::getTangentStiff() const {
+    Matrix& stiffness = workMatrix();
+    if (!flags.contactOn)
+        return stiffness;
+    const Matrix& C = material->getTangent();
+    const Vector& Bn = centerline.Bn;
+    const auto& [Bs1, Bs2] = centerline.Bs;
+    // Both cross terms take C(2, 1), and the coupling with the normal force is added in any state.
+    for (int i = 0; i < numDOF; ++i)
+        for (int j = 0; j < numDOF; ++j)
+            stiffness(i, j) = penalty * Bn(i) * Bn(j) + Bs1(i) * C(1, 1) * Bs1(j) +
+                              (Bs2(i) * Bs1(j) + Bs1(i) * Bs2(j)) * C(2, 1) +
+                              Bs2(i) * C(2, 2) * Bs2(j) +
+                              penalty * (Bs1(i) * C(1, 3) + Bs2(i) * C(2, 3)) * Bn(j);
+    return stiffness;
+}
+
+const Vector& BeamContact3Dp::getResistingForce() const {
+    Vector& forces = workVector();
+    if (!flags.contactOn)
+        return forces;
+    const Vector& stress = material->getStress();
+    for (int i = 0; i < numDOF; ++i)
+        forces(i) = -normalForce * centerline.Bn(i) + stress(1) * centerline.Bs[0](i) +
+                    stress(2) * centerline.Bs[1](i);
+    return forces;
+}
+
+std::unique_ptr<Response> BeamContact3Dp::setResponse(Words words, VLM_Stream&) {
+    const std::string_view word = wordAt(words, 0);
+    const auto response = [&](ResponseID id, int size) {
+        return std::make_unique<ElementResponse>(*this, id, Vector(size));
+    };
+    if (isOneOf(word, "force", "forces"))
+        return response(SlaveForce, 3);
+    if (isOneOf(word, "frictionforce", "frictionforces"))
+        return response(FrictionForce, 3);
+    if (isOneOf(word, "forcescalar", "forcescalars"))
+        return response(ForceScalars, 3);
+    if (isOneOf(word, "masterforce", "masterforces"))
+        return response(MasterForce, 6);
+    if (isOneOf(word, "mastermoment", "mastermoments"))
+        return response(MasterMoment, 6);
+    if (isOneOf(word, "masterreaction", "masterreactions"))
+        return response(MasterReaction, 12);
+    if (word == "slip")
+        return response(Slip, 2);
+    report("BeamContact3Dp::setResponse(const char **argv, int argc, VLM_Stream &eleInfo): ", word,
+           " unknown request\n");
+    return nullptr;
+}
+
+int BeamContact3Dp::getResponse(int responseID, Information& info) {
+    const Vector& stress = material->getStress();
+    const auto reaction = [&](std::span<const int> dofs) {
+        const Vector& forces = getResistingForce();
+        Vector values(static_cast<int>(dofs.size()));
+        for (std::size_t k = 0; k < dofs.size(); ++k)
+            values(static_cast<int>(k)) = -forces(dofs[k]);
+        return info.setVector(values);
+    };
+    static constexpr std::array slave{12, 13, 14};
+    static constexpr std::array masters{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    switch (responseID) {
+    case SlaveForce: return reaction(slave);
+    case FrictionForce: {
+        const Vec3 force =
+            stress(1) * centerline.contravariant[0] + stress(2) * centerline.contravariant[1];
+        return info.setVector(Vector{force[0], force[1], force[2]});
+    }
+    case ForceScalars: return info.setVector(Vector{stress(0), stress(1), stress(2)});
+    case MasterForce: return reaction(BeamCenterline3D::masterTranslations);
+    case MasterMoment: return reaction(BeamCenterline3D::masterRotations);
+    case MasterReaction: return reaction(masters);
+    case Slip: return info.setVector(Vector{slip[0], slip[1]});
+    default:
+        report("BeamContact3Dp::getResponse(int responseID=", responseID,
+               ", Information &eleInfo):  unknown request\n");
+        return -1;
+    }
+}
+
+int BeamContact3Dp::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) != "friction")
+        return -1;
+    return parameter.addObject(ContactMaterial::Stage, *this);
+}
+
+int BeamContact3Dp::updateParameter(int parameterID, Information& info) {
+    return material->updateParameter(parameterID, info);
+}
+
+void BeamContact3Dp::Print(VLM_Stream& out, int flag) {
+    out << "BeamContact3Dp, element id:  " << getTag() << "\n   Connected external nodes:  ";
+    for (int nodeTag : externalNodes)
+        out << nodeTag << " ";
+    out << "\n   Transformation: ";
+    if (crdTransf)
+        crdTransf->Print(out, flag);
+    out << "\n    Material: ";
+    material->Print(out, flag);
+    out << "\n";
+}
+
+int BeamContact3Dp::transfer(Transfer& io) {
+    const RecordFailure failure{io, "BeamContact3Dp", getTag()};
+    MemberKey key = io.keyOf(material);
+    MemberKey transformationKey = io.keyOf(crdTransf);
+    if (io.vector(getDbTag(), tagField(), centerline.radius, penalty, cSwitch, key,
+                  transformationKey) < 0)
+        return failure.vector();
+    if (io.id(getDbTag(), externalNodes) < 0)
+        return failure.id();
+    if (io.member(crdTransf, transformationKey) < 0)
+        return io.sending() ? failure.saying(-4, " failed to send its crdTransf\n")
+                            : failure.saying(-3, "failed to receive its crdTransf\n");
+    if (io.receiving()) {
+        if (!material || material->getClassTag() != key.classTag) {
+            auto blank = asContactMaterial(io.broker->getNew<NDMaterial>(key.classTag));
+            if (!blank || blank->getStress().Size() != 4)
+                return failure.saying(-3, " failed to get a blank Material of type ", key.classTag,
+                                      "\n");
+            material = std::move(blank);
+        }
+        material->setDbTag(key.dbTag);
+    }
+    if (material->transfer(io) < 0)
+        return failure.saying(
+            -3, io.pick(" failed to send its Material\n", "failed to receive its Material\n"));
+
+    std::array<double, BeamCenterline3D::recordSize> state{};
+    centerline.save(state);
+    if (io.vector(getDbTag(), flags.contactOn, flags.gapClosed, flags.projectionInside, hasHistory,
+                  normalForce, centerline.gap, slip, state) < 0)
+        return failure.vector();
+    if (io.receiving())
+        centerline.load(state);
+    return 0;
+}
+
+} // namespace velmora
