@@ -14,6 +14,7 @@ static const TypeTable<NDType>& ndTypes() {
         VELMORA_TABLE(NDType, plasticNDTypes),
         VELMORA_TABLE(NDType, adapterNDTypes),
         VELMORA_TABLE(NDType, contactNDTypes),
+        VELMORA_TABLE(NDType, membraneNDTypes),
         VELMORA_TABLE(NDType, soilNDTypes),
         VELMORA_TABLE(NDType, soilPrototypeNDTypes),
     };

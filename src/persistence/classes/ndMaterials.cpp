@@ -8,6 +8,7 @@
 #include "material/nd/elastic/ElasticOrthotropicMaterial.h"
 #include "material/nd/external/PlaneStressUserMaterial.h"
 #include "material/nd/external/ZundMaterial.h"
+#include "material/nd/membrane/MembranePanel.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Fiber.h"
 #include "material/nd/plastic/J2Plasticity.h"
@@ -75,6 +76,14 @@ ClassTable ndMaterialClasses() {
         blank<StressDensityModel>(),
         blank<StressDensityModel2D>(),
         blank<PressureDependentElastic3D>(),
+        blank<ReinforcedConcretePlaneStress>(),
+        blank<FAReinforcedConcretePlaneStress>(),
+        blank<FAFourSteelRCPlaneStress>(),
+        blank<RAFourSteelRCPlaneStress>(),
+        blank<PrestressedConcretePlaneStress>(),
+        blank<FAPrestressedConcretePlaneStress>(),
+        blank<FAFourSteelPCPlaneStress>(),
+        blank<RAFourSteelPCPlaneStress>(),
     };
     return classes;
 }

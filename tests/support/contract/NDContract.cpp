@@ -7,13 +7,16 @@
 #include "support/MemoryChannel.h"
 
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace velmora {
 
 std::unique_ptr<NDMaterial> NDFixture::make(const std::string& definitions, std::string_view type) {
     run("model basic -ndm 3");
-    runEach("nDMaterial", definitions);
+    std::istringstream lines(definitions);
+    for (std::string line; std::getline(lines, line);)
+        run(line.starts_with("uniaxialMaterial ") ? line : "nDMaterial " + line);
     const NDMaterial* material = interpreter.builder()->getNDMaterial(1);
     if (!material)
         throw std::runtime_error("the definitions make no material 1");

@@ -17,7 +17,8 @@ namespace velmora {
 /// Makes materials by script.
 class NDFixture : public testing::Test, public Workbench {
 public:
-    /// Each line of `definitions` is the words of an `nDMaterial` command, in a new model. Gives
+    /// Each line of `definitions` is the words of an `nDMaterial` command, in a new model, or a
+    /// whole `uniaxialMaterial` command that makes a component. Gives
     /// the copy in the form `type` of the material with tag 1; throws when there is no material.
     std::unique_ptr<NDMaterial> make(const std::string& definitions, std::string_view type);
 };
