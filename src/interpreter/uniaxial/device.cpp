@@ -1,6 +1,7 @@
 #include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/device/AxialSp.h"
+#include "material/uniaxial/device/AxialSpHD.h"
 #include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
@@ -12,24 +13,56 @@ namespace velmora {
 
 namespace {
 
-std::unique_ptr<UniaxialMaterial> VLM_AxialSp(Arguments& args) {
-    constexpr const char* want = "WANT: AxialSp tag? sce? fty? fcy? <bte?> <bty?> <bcy?> <fcr?>\n";
-    args.check(args.remaining() >= 4 && args.remaining() <= 8, invalidNumberOfArguments,
+/// The bearing axial springs: tag, sce, fty and fcy, then the optional values while words remain,
+/// each read into `p`.
+template <class Material>
+std::unique_ptr<UniaxialMaterial>
+readAxialSpring(Arguments& args, const typename Material::Parameters& p,
+                std::initializer_list<NamedValue> values, const char* want) {
+    const char* name = Material::classType;
+    const int most = 1 + static_cast<int>(values.size());
+    args.check(args.remaining() >= 4 && args.remaining() <= most, invalidNumberOfArguments,
                args.echo(), want);
-    const int tag = args.integer("WARNING invalid AxialSp tag\n", args.echo(), want);
-    AxialSp::Parameters p;
-    for (auto [name, value] :
-         {NamedValue{"sce", p.sce}, NamedValue{"fty", p.fty}, NamedValue{"fcy", p.fcy},
-          NamedValue{"bte", p.bte}, NamedValue{"bty", p.bty}, NamedValue{"bcy", p.bcy},
-          NamedValue{"fcr", p.fcr}}) {
+    const int tag = args.integer("WARNING invalid ", name, " tag\n", args.echo(), want);
+    for (auto [label, value] : values) {
         if (!args.more())
             break;
         value =
-            args.real("WARNING invalid ", name, "\n", "AxialSp: ", tag, "\n", args.echo(), want);
+            args.real("WARNING invalid ", label, "\n", name, ": ", tag, "\n", args.echo(), want);
     }
-    args.check(p.sce != 0, "WARNING invalid sce: 0 divides\n", "AxialSp: ", tag, "\n", args.echo(),
+    args.check(p.sce != 0, "WARNING invalid sce: 0 divides\n", name, ": ", tag, "\n", args.echo(),
                want);
-    return std::make_unique<AxialSp>(tag, p);
+    return std::make_unique<Material>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_AxialSp(Arguments& args) {
+    AxialSp::Parameters p;
+    return readAxialSpring<AxialSp>(
+        args, p,
+        {{"sce", p.sce},
+         {"fty", p.fty},
+         {"fcy", p.fcy},
+         {"bte", p.bte},
+         {"bty", p.bty},
+         {"bcy", p.bcy},
+         {"fcr", p.fcr}},
+        "WANT: AxialSp tag? sce? fty? fcy? <bte?> <bty?> <bcy?> <fcr?>\n");
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_AxialSpHD(Arguments& args) {
+    AxialSpHD::Parameters p;
+    return readAxialSpring<AxialSpHD>(
+        args, p,
+        {{"sce", p.sce},
+         {"fty", p.fty},
+         {"fcy", p.fcy},
+         {"bte", p.bte},
+         {"bty", p.bty},
+         {"bth", p.bth},
+         {"bcy", p.bcy},
+         {"fcr", p.fcr},
+         {"ath", p.ath}},
+        "WANT: AxialSpHD tag? sce? fty? fcy? <bte?> <bty?> <bth?> <bcy?> <fcr?> <ath?>\n");
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_HookGap(Arguments& args) {
@@ -137,6 +170,7 @@ std::unique_ptr<UniaxialMaterial> VLM_BilinearOilDamper(Arguments& args) {
 std::span<const UniaxialType> deviceUniaxialTypes() {
     static const UniaxialType types[] = {
         {{"AxialSp"}, VLM_AxialSp},
+        {{"AxialSpHD"}, VLM_AxialSpHD},
         {{"BilinearOilDamper"}, VLM_BilinearOilDamper},
         {{"Cast", "CastFuse"}, VLM_Cast},
         {{"HookGap"}, VLM_HookGap},

@@ -23,6 +23,7 @@
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 #include "material/uniaxial/concrete/wbeta/ConcretewBeta.h"
 #include "material/uniaxial/device/AxialSp.h"
+#include "material/uniaxial/device/AxialSpHD.h"
 #include "material/uniaxial/device/BilinearOilDamper.h"
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
@@ -106,6 +107,7 @@ ClassTable uniaxialMaterialClasses() {
         blank<FRPConfinedConcrete>(),
         blank<FRPConfinedConcrete02>(),
         blank<AxialSp>(),
+        blank<AxialSpHD>(),
         blank<BilinearOilDamper>(),
         blank<Cast>(),
         blank<HookGap>(),

@@ -1,6 +1,7 @@
 #include "core/Information.h"
 #include "domain/CurrentState.h"
 #include "material/uniaxial/device/AxialSp.h"
+#include "material/uniaxial/device/AxialSpHD.h"
 #include "support/ErrorCapture.h"
 #include "support/contract/UniaxialContract.h"
 
@@ -85,6 +86,24 @@ const UniaxialRow rows[] = {
                 {0.06, 8, 50},
                 {0.05, 7, 100},
                 {-0.1, -50.5, 10}}},
+    // ke 100, kty 50, kth 80, kcy 10; uty 0.1, uth 0.3, fth 20, urt 0.46. Unloading from (0.2, 15)
+    // goes by branch 8 (below urt) to the compression line; reloading from (-0.08, -50.3) meets
+    // the yield line at (0.0406, 7.03); from hardening at (0.4, 28) the unloading line meets the
+    // line to the target (-0.02, -20) from (0.24, 12).
+    {.name = "AxialSpHD",
+     .definitions = "AxialSpHD 1 1000 10 -50 0.1 0.05 0.08 0.01 -20 3",
+     .amplitude = 0.5,
+     .points = {{0.05, 5, 100},
+                {0.2, 15, 50},
+                {0.1, 5, 100},
+                {-0.03, -30, 1000},
+                {-0.08, -50.3, 10},
+                {-0.07, -40.3, 1000},
+                {0.02, 4.97, 100},
+                {0.06, 8, 50},
+                {0.4, 28, 80},
+                {0.35, 23, 100},
+                {0.1, -20 + 32 / 0.26 * 0.12, 32 / 0.26}}},
     // Free between -0.1 and 0.2; at either end the force is 0 and the tangent E.
     {.name = "HookGap",
      .definitions = "HookGap 1 100 -0.1 0.2",
@@ -275,6 +294,49 @@ TEST_F(DeviceMaterials, AxialSpWithoutTensileStiffnessReloadsAtZeroForce) {
     EXPECT_EQ(material->getTangent(), 1000);
     material->setTrialStrain(-0.1);
     EXPECT_NEAR(material->getStress(), -50, 1e-12);
+}
+
+// Beyond urt = 0.46 unloading from tensile yield at (0.6, 35) follows ke to the tensile line
+// kty x at 0.5, then the line to the target (-0.02, -20).
+TEST_F(DeviceMaterials, AxialSpHDUnloadsFromFarYieldTowardTheTarget) {
+    const auto material = make("AxialSpHD 1 1000 10 -50 0.1 0.05 0.08 0.01 -20 10");
+    material->setTrialStrain(0.6);
+    EXPECT_NEAR(material->getStress(), 35, 1e-12);
+    material->commitState();
+    material->setTrialStrain(0.5);
+    EXPECT_NEAR(material->getStress(), 25, 1e-12);
+    EXPECT_EQ(material->getTangent(), 100);
+    material->commitState();
+    material->setTrialStrain(0.2);
+    EXPECT_NEAR(material->getStress(), -20 + 45 / 0.52 * 0.22, 1e-12);
+    EXPECT_NEAR(material->getTangent(), 45 / 0.52, 1e-9);
+    material->setTrialStrain(-0.03);
+    EXPECT_NEAR(material->getStress(), -30, 1e-12);
+}
+
+// With its defaults every slope is sce: the lines are one, so the law is sce x on any path; with
+// no tensile stiffness tension never yields and reloading from compression carries no force.
+TEST_F(DeviceMaterials, AxialSpHDOnCoincidingOrMissingLinesStaysFinite) {
+    {
+        const ErrorCapture warnings;
+        const AxialSpHD defaults(1, {.sce = 1000, .fty = 10, .fcy = -50});
+        EXPECT_TRUE(warnings.contains("WARNING invalid bth\n0<=bth<=1 and bty<bth<bte\n"));
+    }
+    const auto linear = make("AxialSpHD 1 1000 10 -50");
+    for (const double strain : {0.02, 0.05, 0.03, -0.1, -0.06, 0.08, 0.07, 0.2, -0.02}) {
+        linear->setTrialStrain(strain);
+        EXPECT_NEAR(linear->getStress(), 1000 * strain, 1e-9) << strain;
+        EXPECT_EQ(linear->getTangent(), 1000) << strain;
+        linear->commitState();
+    }
+    const auto slack = make("AxialSpHD 1 1000 10 -50 0 0 0.5 0.01 -20 2");
+    const double path[][2] = {{0.01, 0}, {-0.08, -50.3}, {-0.05, -20.3}, {0.01, 0}, {-0.01, -0}};
+    for (const auto& [strain, stress] : path) {
+        slack->setTrialStrain(strain);
+        EXPECT_NEAR(slack->getStress(), stress, 1e-9) << strain;
+        EXPECT_TRUE(std::isfinite(slack->getTangent())) << strain;
+        slack->commitState();
+    }
 }
 
 TEST_F(DeviceMaterials, AxialSpWarnsOfValuesOutOfRangeAndPrintsItsParameters) {

@@ -1,39 +1,24 @@
 #include "material/uniaxial/device/AxialSp.h"
 
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/device/AxialSpring.h"
 #include "material/uniaxial/device/BranchLines.h"
 
 #include <cmath>
 
 namespace velmora {
 
-namespace {
-
-void warn(int tag, const char* name, const char* condition) {
-    report("WARNING invalid ", name, "\n", condition, "uniaxialMaterial AxialSp: ", tag, "\n");
-}
-
-/// A force at a strain that may lie at infinity, where it is not read.
-double finiteOrZero(double value) {
-    return std::isfinite(value) ? value : 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 AxialSp::AxialSp(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
     const auto& [sce, fty, fcy, bte, bty, bcy, fcr] = parameters;
-    if (fty < 0)
-        warn(tag, "fty", "fty>=0\n");
-    if (fcy > 0)
-        warn(tag, "fcy", "fcy<=0\n");
-    if (bte < 0 || bte > 1)
-        warn(tag, "bte", "0<=bte<=1\n");
-    if (bty < 0 || bty > 1)
-        warn(tag, "bty", "0<=bty<=1\n");
-    if (bcy < 0 || bcy > 1)
-        warn(tag, "bcy", "0<=bcy<=1\n");
-    if (fcr < fcy || fcr > 0)
-        warn(tag, "fcr", "0<=fcr<=1\n");
+    warnOutOfRange(classType, tag,
+                   {{fty < 0, "fty", "fty>=0\n"},
+                    {fcy > 0, "fcy", "fcy<=0\n"},
+                    {bte < 0 || bte > 1, "bte", "0<=bte<=1\n"},
+                    {bty < 0 || bty > 1, "bty", "0<=bty<=1\n"},
+                    {bcy < 0 || bcy > 1, "bcy", "0<=bcy<=1\n"},
+                    {fcr < fcy || fcr > 0, "fcr", "0<=fcr<=1\n"}});
     revertToStart();
 }
 
@@ -166,14 +151,14 @@ void AxialSp::evaluate() {
 
 void AxialSp::Print(VLM_Stream& stream, int) {
     const auto& p = parameters;
-    stream << "AxialSp : " << getTag() << "\n";
-    stream << "    sce : " << p.sce << "\n";
-    stream << "    fty : " << p.fty << "\n";
-    stream << "    fcy : " << p.fcy << "\n";
-    stream << "    bte : " << p.bte << "\n";
-    stream << "    bty : " << p.bty << "\n";
-    stream << "    bcy : " << p.bcy << "\n";
-    stream << "    fcr : " << p.fcr << "\n";
+    printParameters(stream, classType, getTag(),
+                    {{"sce", p.sce},
+                     {"fty", p.fty},
+                     {"fcy", p.fcy},
+                     {"bte", p.bte},
+                     {"bty", p.bty},
+                     {"bcy", p.bcy},
+                     {"fcr", p.fcr}});
 }
 
 int AxialSp::transfer(Transfer& io) {

@@ -25,6 +25,7 @@ valid uniaxialMaterial ViscousDamper 1 100 10 0.5 0.01 1 1e-6 1e-10 15
 valid uniaxialMaterial Cast 1 1 6 10 2 100 10 0.1 20 0.925 0.15 0 1 0 1
 valid uniaxialMaterial BilinearOilDamper 1 100 10 5 0.2 0.01 2 1e-6 1e-10 10
 valid uniaxialMaterial AxialSp 1 1000 10 -50 0.1 0.05 0.01 -20
+valid uniaxialMaterial AxialSpHD 1 1000 10 -50 0.1 0.05 0.08 0.01 -20 3
 valid uniaxialMaterial HookGap 1 100 -0.1 0.2
 valid uniaxialMaterial HookGap 1 100 0.5
 valid uniaxialMaterial ImpactMaterial 1 1000 100 -0.01 -0.02
