@@ -1,5 +1,7 @@
 #include "interpreter/Banner.h"
 #include "interpreter/nd/NDType.h"
+#include "material/nd/membrane/ConcreteS.h"
+#include "material/nd/membrane/MaterialCMM.h"
 #include "material/nd/membrane/MembranePanel.h"
 
 #include <vector>
@@ -144,6 +146,31 @@ constexpr PanelWords rotatingFourLayerPrestressed{
     {"WARNING invalid data RAFourSteelPCPlaneStress tag:", true},
     "\nRAFourSteelPCPlaneStress tag: "};
 
+std::unique_ptr<NDMaterial> createConcreteS(Arguments& args) {
+    requireNDWords(args, 6, "ConcreteS tag? E? nu? fc? ft? Es?");
+    const int tag = args.integer("WARNING invalid nDMaterial ConcreteS tag\n");
+    args.setContext("ConcreteS: ", tag, "\n");
+    ConcreteS::Parameters p;
+    p.E = args.real("WARNING invalid E\n");
+    p.nu = args.real("WARNING invalid nu\n");
+    p.fc = args.real("WARNING invalid fc\n");
+    p.ft = args.real("WARNING invalid ft\n");
+    p.Es = args.real("WARNING invalid Es\n");
+    return std::make_unique<ConcreteS>(tag, p);
+}
+
+std::unique_ptr<NDMaterial> VLM_MaterialCMM(Arguments& args) {
+    args.check(args.remaining() >= 2 + MaterialCMM::parameterCount,
+               "Want: insufficient args: nDMaterial MaterialCMMc $tag $layer 71 parameters!\n");
+    args.useApiMessages();
+    const int tag = args.integer("WARNING invalid nDMaterial MaterialCMM tag\n");
+    MaterialCMM::Parameters p;
+    p.layer = args.integer("WARNING invalid nDMaterial MaterialCMM layer, tag: ", tag, "\n");
+    for (double& value : p.values)
+        value = args.real("WARNING invalid nDMaterial MaterialCMM parameters, tag: ", tag, "\n");
+    return std::make_unique<MaterialCMM>(tag, p);
+}
+
 } // namespace
 
 std::span<const NDType> membraneNDTypes() {
@@ -162,6 +189,8 @@ std::span<const NDType> membraneNDTypes() {
          createPanel<rotatingFourLayerPrestressed, RAFourSteelPCPlaneStress>},
         {{"FAFourSteelPCPlaneStress"},
          createPanel<fixedFourLayerPrestressed, FAFourSteelPCPlaneStress>},
+        {{"ConcreteS"}, createConcreteS},
+        {{"MaterialCMM"}, VLM_MaterialCMM},
     };
     return types;
 }

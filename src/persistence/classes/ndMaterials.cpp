@@ -8,6 +8,8 @@
 #include "material/nd/elastic/ElasticOrthotropicMaterial.h"
 #include "material/nd/external/PlaneStressUserMaterial.h"
 #include "material/nd/external/ZundMaterial.h"
+#include "material/nd/membrane/ConcreteS.h"
+#include "material/nd/membrane/MaterialCMM.h"
 #include "material/nd/membrane/MembranePanel.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Fiber.h"
@@ -84,6 +86,8 @@ ClassTable ndMaterialClasses() {
         blank<FAPrestressedConcretePlaneStress>(),
         blank<FAFourSteelPCPlaneStress>(),
         blank<RAFourSteelPCPlaneStress>(),
+        blank<ConcreteS>(),
+        blank<MaterialCMM>(),
     };
     return classes;
 }

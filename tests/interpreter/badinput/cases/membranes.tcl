@@ -28,3 +28,16 @@ refused nDMaterial ReinforcedConcretePlaneStress 1 0 14 11 14 14 0 1.5707963 0.0
 refused nDMaterial ReinforcedConcretePlaneStress 1 0 11 11 14 99 0 1.5707963 0.01 0.01 30 400 200000 -0.002
 refused nDMaterial ReinforcedConcretePlaneStress 1 0 11 11 14 14 0 1.5707963 0.01 0.01 30 400 200000
 refused nDMaterial RAFourSteelPCPlaneStress 1 0 13 13 11 11 15 15 0 1.5707963 0 1.5707963 0.005 0.005 0.01 0.01 0.002 0.001 30 1600 400 200000 -0.002
+
+valid nDMaterial ConcreteS 1 30000 0.2 30 3 3000
+afterwards {print}
+valid nDMaterial MaterialCMM 1 2 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5
+refused nDMaterial MaterialCMM 1 2 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5
+
+# The five components of MaterialCMM serve no quad.
+setup {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+    nDMaterial MaterialCMM 9 2 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5
+}
+refused element quad 1 1 2 3 4 1 PlaneStress 9
