@@ -3,6 +3,7 @@
 #include "domain/Node.h"
 #include "domain/response/Response.h"
 #include "element/RecordFailure.h"
+#include "element/contact/ContactParts.h"
 
 namespace velmora {
 
@@ -85,8 +86,8 @@ std::unique_ptr<Response> BeamContact2D::setResponse(Words words, VLM_Stream& ou
 
 int BeamContact2D::getResponse(int responseID, Information& info) {
     switch (responseID) {
-    case SlaveForce: return answerReaction(6, 2, info);
-    case MasterForce: return answerReaction(0, 6, info);
+    case SlaveForce: return answerReaction(*this, dofRange<2>(6), info);
+    case MasterForce: return answerReaction(*this, dofRange<6>(0), info);
     default: break;
     }
     const int result = MultiplierContact::getResponse(responseID, info);

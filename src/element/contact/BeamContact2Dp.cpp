@@ -5,6 +5,7 @@
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
+#include "element/contact/ContactParts.h"
 
 namespace velmora {
 
@@ -29,10 +30,8 @@ BeamContact2Dp::BeamContact2Dp(int tag, const Parameters& p, const NDMaterial& o
 }
 
 int BeamContact2Dp::connect() {
-    for (const int index : {Node1, Node2, Slave})
-        if (const int count = index == Slave ? 2 : 3; node(index).getNumberDOF() != count)
-            return fail(-1, "WARNING BeamContact2Dp::setDomain() - node ", externalNodes(index),
-                        " of element ", getTag(), " must have ", count, " dof\n");
+    if (const int result = checkNodeDOFs(*this, "BeamContact2Dp", {3, 3, 2}); result < 0)
+        return result;
     if (!segment.measure(Vec3::leading(node(Node1).getCrds(), 2),
                          Vec3::leading(node(Node2).getCrds(), 2),
                          Vec3::leading(node(Slave).getCrds(), 2)))
@@ -135,20 +134,13 @@ std::unique_ptr<Response> BeamContact2Dp::setResponse(Words words, VLM_Stream&) 
 
 int BeamContact2Dp::getResponse(int responseID, Information& info) {
     const Vector& stress = material->getStress();
-    const auto reaction = [&](int first, int count) {
-        const Vector& forces = getResistingForce();
-        Vector values(count);
-        for (int k = 0; k < count; ++k)
-            values(k) = -forces(first + k);
-        return info.setVector(values);
-    };
     switch (responseID) {
-    case SlaveForce: return reaction(6, 2);
+    case SlaveForce: return answerReaction(*this, dofRange<2>(6), info);
     case FrictionForce:
         return info.setVector(
             Vector{stress(1) * segment.tangent[0], stress(1) * segment.tangent[1]});
     case ForceScalars: return info.setVector(Vector{stress(0), stress(1)});
-    case MasterForce: return reaction(0, 6);
+    case MasterForce: return answerReaction(*this, dofRange<6>(0), info);
     case Gap: return info.setVector(Vector{segment.gap});
     default:
         report("BeamContact2Dp::getResponse(int responseID = ", responseID,
@@ -158,9 +150,7 @@ int BeamContact2Dp::getResponse(int responseID, Information& info) {
 }
 
 int BeamContact2Dp::setParameter(Words words, Parameter& parameter) {
-    if (wordAt(words, 0) != "friction")
-        return -1;
-    return parameter.addObject(ContactMaterial::Stage, *this);
+    return setFrictionParameter(wordAt(words, 0), parameter, *this);
 }
 
 int BeamContact2Dp::updateParameter(int parameterID, Information& info) {
@@ -180,18 +170,8 @@ int BeamContact2Dp::transfer(Transfer& io) {
         return failure.vector();
     if (io.id(getDbTag(), externalNodes) < 0)
         return failure.id();
-    if (io.receiving()) {
-        if (!material || material->getClassTag() != key.classTag) {
-            auto blank = asContactMaterial(io.broker->getNew<NDMaterial>(key.classTag));
-            if (!blank || blank->getStress().Size() != 3)
-                return failure.saying(-3, " failed to get a blank Material of type ", key.classTag,
-                                      "\n");
-            material = std::move(blank);
-        }
-        material->setDbTag(key.dbTag);
-    }
-    if (material->transfer(io) < 0)
-        return failure.saying(-3, " failed to send its Material\n");
+    if (const int result = transferContactMaterial(io, material, key, 3, failure); result < 0)
+        return result;
 
     std::array<double, BeamSegment2D::recordSize> state{};
     segment.save(state);

@@ -3,9 +3,8 @@
 #include "domain/Node.h"
 #include "domain/response/Response.h"
 #include "element/RecordFailure.h"
+#include "element/contact/ContactParts.h"
 #include "material/nd/contact/ContactMaterial3D.h"
-
-#include <numeric>
 
 namespace velmora {
 
@@ -113,10 +112,10 @@ std::unique_ptr<Response> BeamContact3D::setResponse(Words words, VLM_Stream& ou
 
 int BeamContact3D::getResponse(int responseID, Information& info) {
     switch (responseID) {
-    case SlaveForce: return answerReaction(12, 3, info);
-    case MasterForce: return answerReaction(BeamCenterline3D::masterTranslations, info);
-    case MasterMoment: return answerReaction(BeamCenterline3D::masterRotations, info);
-    case MasterReaction: return answerReaction(0, 12, info);
+    case SlaveForce: return answerReaction(*this, dofRange<3>(12), info);
+    case MasterForce: return answerReaction(*this, BeamCenterline3D::masterTranslations, info);
+    case MasterMoment: return answerReaction(*this, BeamCenterline3D::masterRotations, info);
+    case MasterReaction: return answerReaction(*this, dofRange<12>(0), info);
     case Slip: return info.setVector(Vector{slip[0], slip[1]});
     default: break;
     }

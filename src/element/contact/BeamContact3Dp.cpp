@@ -5,6 +5,7 @@
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
+#include "element/contact/ContactParts.h"
 #include "material/nd/contact/ContactMaterial3D.h"
 
 namespace velmora {
@@ -39,10 +40,8 @@ BeamCenterline3D::Displacements BeamContact3Dp::displacements() const {
 }
 
 int BeamContact3Dp::connect() {
-    for (const int index : {0, 1, 2})
-        if (const int count = index == 2 ? 3 : 6; node(index).getNumberDOF() != count)
-            return fail(-1, "WARNING BeamContact3Dp::setDomain() - node ", externalNodes(index),
-                        " of element ", getTag(), " must have ", count, " dof\n");
+    if (const int result = checkNodeDOFs(*this, "BeamContact3Dp", {6, 6, 3}); result < 0)
+        return result;
     if (!crdTransf || crdTransf->initialize(&node(0), &node(1)) != 0 ||
         !BeamCenterline3D::axesOf(*crdTransf))
         return fail(-1,
@@ -157,26 +156,17 @@ std::unique_ptr<Response> BeamContact3Dp::setResponse(Words words, VLM_Stream&) 
 
 int BeamContact3Dp::getResponse(int responseID, Information& info) {
     const Vector& stress = material->getStress();
-    const auto reaction = [&](std::span<const int> dofs) {
-        const Vector& forces = getResistingForce();
-        Vector values(static_cast<int>(dofs.size()));
-        for (std::size_t k = 0; k < dofs.size(); ++k)
-            values(static_cast<int>(k)) = -forces(dofs[k]);
-        return info.setVector(values);
-    };
-    static constexpr std::array slave{12, 13, 14};
-    static constexpr std::array masters{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     switch (responseID) {
-    case SlaveForce: return reaction(slave);
+    case SlaveForce: return answerReaction(*this, dofRange<3>(12), info);
     case FrictionForce: {
         const Vec3 force =
             stress(1) * centerline.contravariant[0] + stress(2) * centerline.contravariant[1];
         return info.setVector(Vector{force[0], force[1], force[2]});
     }
     case ForceScalars: return info.setVector(Vector{stress(0), stress(1), stress(2)});
-    case MasterForce: return reaction(BeamCenterline3D::masterTranslations);
-    case MasterMoment: return reaction(BeamCenterline3D::masterRotations);
-    case MasterReaction: return reaction(masters);
+    case MasterForce: return answerReaction(*this, BeamCenterline3D::masterTranslations, info);
+    case MasterMoment: return answerReaction(*this, BeamCenterline3D::masterRotations, info);
+    case MasterReaction: return answerReaction(*this, dofRange<12>(0), info);
     case Slip: return info.setVector(Vector{slip[0], slip[1]});
     default:
         report("BeamContact3Dp::getResponse(int responseID=", responseID,
@@ -186,9 +176,7 @@ int BeamContact3Dp::getResponse(int responseID, Information& info) {
 }
 
 int BeamContact3Dp::setParameter(Words words, Parameter& parameter) {
-    if (wordAt(words, 0) != "friction")
-        return -1;
-    return parameter.addObject(ContactMaterial::Stage, *this);
+    return setFrictionParameter(wordAt(words, 0), parameter, *this);
 }
 
 int BeamContact3Dp::updateParameter(int parameterID, Information& info) {
@@ -219,19 +207,8 @@ int BeamContact3Dp::transfer(Transfer& io) {
     if (io.member(crdTransf, transformationKey) < 0)
         return io.sending() ? failure.saying(-4, " failed to send its crdTransf\n")
                             : failure.saying(-3, "failed to receive its crdTransf\n");
-    if (io.receiving()) {
-        if (!material || material->getClassTag() != key.classTag) {
-            auto blank = asContactMaterial(io.broker->getNew<NDMaterial>(key.classTag));
-            if (!blank || blank->getStress().Size() != 4)
-                return failure.saying(-3, " failed to get a blank Material of type ", key.classTag,
-                                      "\n");
-            material = std::move(blank);
-        }
-        material->setDbTag(key.dbTag);
-    }
-    if (material->transfer(io) < 0)
-        return failure.saying(
-            -3, io.pick(" failed to send its Material\n", "failed to receive its Material\n"));
+    if (const int result = transferContactMaterial(io, material, key, 4, failure); result < 0)
+        return result;
 
     std::array<double, BeamCenterline3D::recordSize> state{};
     centerline.save(state);

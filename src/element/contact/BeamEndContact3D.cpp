@@ -4,6 +4,7 @@
 #include "domain/Node.h"
 #include "domain/response/Response.h"
 #include "element/RecordFailure.h"
+#include "element/contact/ContactParts.h"
 
 namespace velmora {
 
@@ -78,8 +79,8 @@ std::unique_ptr<Response> BeamEndContact3D::setResponse(Words words, VLM_Stream&
 
 int BeamEndContact3D::getResponse(int responseID, Information& info) {
     switch (responseID) {
-    case SlaveForce: return answerReaction(6, 3, info);
-    case MasterForce: return answerReaction(0, 6, info);
+    case SlaveForce: return answerReaction(*this, dofRange<3>(6), info);
+    case MasterForce: return answerReaction(*this, dofRange<6>(0), info);
     default:
         report("BeamEndContact3D::getResponse(int responseID = ", responseID,
                ", Information &eleInfo);  unknown request\n");

@@ -5,6 +5,7 @@
 #include "domain/Node.h"
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
+#include "element/contact/ContactParts.h"
 
 namespace velmora {
 
@@ -16,10 +17,8 @@ BeamEndContact3Dp::BeamEndContact3Dp(int tag, const Parameters& p)
 }
 
 int BeamEndContact3Dp::connect() {
-    for (const int index : {End, Slave})
-        if (const int count = index == End ? 6 : 3; node(index).getNumberDOF() != count)
-            return fail(-1, "WARNING BeamEndContact3Dp::setDomain() - node ", externalNodes(index),
-                        " of element ", getTag(), " must have ", count, " dof\n");
+    if (const int result = checkNodeDOFs(*this, "BeamEndContact3Dp", {6, 3}); result < 0)
+        return result;
     const Node* other = getDomain()->getNode(jNode);
     if (!other)
         return fail(-1, "WARNING BeamEndContact3Dp::setDomain() - no node with tag: ", jNode, "\n");
@@ -109,12 +108,8 @@ int BeamEndContact3Dp::getResponse(int responseID, Information& info) {
                ", Information &eleInfo);  unknown request\n");
         return -1;
     }
-    const Vector& forces = getResistingForce();
-    const int first = responseID == SlaveForce ? 6 : 0;
-    Vector values(responseID == SlaveForce ? 3 : 6);
-    for (int k = 0; k < values.Size(); ++k)
-        values(k) = -forces(first + k);
-    return info.setVector(values);
+    return responseID == SlaveForce ? answerReaction(*this, dofRange<3>(6), info)
+                                    : answerReaction(*this, dofRange<6>(0), info);
 }
 
 void BeamEndContact3Dp::Print(VLM_Stream& out, int) {

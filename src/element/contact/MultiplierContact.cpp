@@ -5,8 +5,7 @@
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
-
-#include <numeric>
+#include "element/contact/ContactParts.h"
 
 namespace velmora {
 
@@ -30,14 +29,7 @@ int MultiplierContact::checkNodes() const {
 }
 
 int MultiplierContact::checkNodeDOFs(std::initializer_list<int> counts) const {
-    int index = 0;
-    for (const int count : counts) {
-        if (node(index).getNumberDOF() != count)
-            return fail(-1, "WARNING ", traits.name, "::setDomain() - node ", externalNodes(index),
-                        " of element ", getTag(), " must have ", count, " dof\n");
-        ++index;
-    }
-    return 0;
+    return velmora::checkNodeDOFs(*this, traits.name, counts);
 }
 
 int MultiplierContact::connect() {
@@ -192,20 +184,6 @@ std::unique_ptr<Response> MultiplierContact::sizedResponse(int responseID, int c
     return std::make_unique<ElementResponse>(*this, responseID, Vector(count));
 }
 
-int MultiplierContact::answerReaction(int first, int count, Information& info) const {
-    std::vector<int> dofs(static_cast<std::size_t>(count));
-    std::iota(dofs.begin(), dofs.end(), first);
-    return answerReaction(dofs, info);
-}
-
-int MultiplierContact::answerReaction(std::span<const int> dofs, Information& info) const {
-    const Vector& forces = getResistingForce();
-    Vector reaction(static_cast<int>(dofs.size()));
-    for (std::size_t k = 0; k < dofs.size(); ++k)
-        reaction(static_cast<int>(k)) = -forces(dofs[k]);
-    return info.setVector(reaction);
-}
-
 std::unique_ptr<Response> MultiplierContact::setResponse(Words words, VLM_Stream&) {
     const std::string_view word = wordAt(words, 0);
     const auto response = [&](ResponseID id) {
@@ -236,9 +214,7 @@ int MultiplierContact::getResponse(int responseID, Information& info) {
 }
 
 int MultiplierContact::setParameter(Words words, Parameter& parameter) {
-    if (!material || wordAt(words, 0) != "friction")
-        return -1;
-    return parameter.addObject(ContactMaterial::Stage, *this);
+    return material ? setFrictionParameter(wordAt(words, 0), parameter, *this) : -1;
 }
 
 int MultiplierContact::updateParameter(int parameterID, Information& info) {
@@ -260,19 +236,10 @@ int MultiplierContact::transferRest(Transfer& io, const MemberKey& key,
     if (io.id(getDbTag(), externalNodes) < 0)
         return failure(io).id();
 
-    if (io.receiving()) {
-        if (!material || material->getClassTag() != key.classTag) {
-            auto blank = asContactMaterial(io.broker->getNew<NDMaterial>(key.classTag));
-            if (!blank || blank->getStress().Size() != traits.dimension + 1)
-                return failure(io).saying(-3, " failed to get a blank Material of type ",
-                                          key.classTag, "\n");
-            material = std::move(blank);
-        }
-        material->setDbTag(key.dbTag);
-    }
-    if (material->transfer(io) < 0)
-        return failure(io).saying(
-            -3, io.pick(" failed to send its Material\n", "failed to receive its Material\n"));
+    if (const int result =
+            transferContactMaterial(io, material, key, traits.dimension + 1, failure(io));
+        result < 0)
+        return result;
     return transferState(io, projection);
 }
 

@@ -118,10 +118,6 @@ protected:
     double multiplier() const { return lambda; }
     /// A response of `count` values.
     std::unique_ptr<Response> sizedResponse(int responseID, int count);
-    /// Minus the resisting force at `count` DOFs from `first`.
-    int answerReaction(int first, int count, Information& info) const;
-    /// Minus the resisting force at these DOFs.
-    int answerReaction(std::span<const int> dofs, Information& info) const;
     /// Reports that two master nodes, counted from 1, are too close together.
     void reportCoincident(int first, int second) const;
 
