@@ -2,7 +2,6 @@
 
 #include "core/Information.h"
 #include "domain/Node.h"
-#include "domain/parameter/Parameter.h"
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
 #include "element/contact/ContactParts.h"
@@ -16,17 +15,15 @@ constexpr double projectionTolerance = 1e-10;
 
 } // namespace
 
+const BeamPenaltyContact::Kind BeamContact2Dp::kind{.classTag = classTag,
+                                                    .name = "BeamContact2Dp",
+                                                    .materialType = "ContactMaterial2D",
+                                                    .materialMessage = "ContactMaterial2D",
+                                                    .stressSize = 3};
+
 BeamContact2Dp::BeamContact2Dp(int tag, const Parameters& p, const NDMaterial& original)
-    : FixedNodeElement(tag, classTag, p.nodes),
-      material(asContactMaterial(original.getCopy("ContactMaterial2D"))), penalty(p.penalty),
-      cSwitch(p.cSwitch) {
-    if (!material)
-        fatalError("BeamContact2Dp::BeamContact2Dp - material needs to be ContactMaterial2D for "
-                   "ele: ",
-                   tag,
-                   "\nBeamContact2Dp::BeamContact2Dp - failed allocate material model pointer\n");
+    : BeamPenaltyContact(tag, kind, p.nodes, original, p.penalty, p.cSwitch) {
     segment.radius = p.width / 2;
-    flags.contactOn = flags.gapClosed = cSwitch == 0;
 }
 
 int BeamContact2Dp::connect() {
@@ -81,9 +78,7 @@ int BeamContact2Dp::commitState() {
 }
 
 int BeamContact2Dp::revertToStart() {
-    flags = {.contactOn = cSwitch == 0, .gapClosed = cSwitch == 0};
-    hasHistory = false;
-    normalForce = 0;
+    resetFlags();
     start();
     return material->revertToStart();
 }
@@ -149,14 +144,6 @@ int BeamContact2Dp::getResponse(int responseID, Information& info) {
     }
 }
 
-int BeamContact2Dp::setParameter(Words words, Parameter& parameter) {
-    return setFrictionParameter(wordAt(words, 0), parameter, *this);
-}
-
-int BeamContact2Dp::updateParameter(int parameterID, Information& info) {
-    return material->updateParameter(parameterID, info);
-}
-
 void BeamContact2Dp::Print(VLM_Stream& out, int) {
     out << "BeamContact2Dp, element id:  " << getTag() << "\n   Connected external nodes:  ";
     for (int nodeTag : externalNodes)
@@ -164,20 +151,13 @@ void BeamContact2Dp::Print(VLM_Stream& out, int) {
 }
 
 int BeamContact2Dp::transfer(Transfer& io) {
-    const RecordFailure failure{io, "BeamContact2Dp", getTag()};
     MemberKey key = io.keyOf(material);
     if (io.vector(getDbTag(), tagField(), segment.radius, penalty, cSwitch, key) < 0)
-        return failure.vector();
-    if (io.id(getDbTag(), externalNodes) < 0)
-        return failure.id();
-    if (const int result = transferContactMaterial(io, material, key, 3, failure); result < 0)
-        return result;
-
+        return RecordFailure{io, kind.name, getTag()}.vector();
     std::array<double, BeamSegment2D::recordSize> state{};
     segment.save(state);
-    if (io.vector(getDbTag(), flags.contactOn, flags.gapClosed, flags.projectionInside, hasHistory,
-                  normalForce, segment.gap, state) < 0)
-        return failure.vector();
+    if (const int result = transferRest(io, key, segment.gap, state); result < 0)
+        return result;
     if (io.receiving())
         segment.load(state);
     return 0;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "element/FixedNodeElement.h"
+#include "element/contact/BeamPenaltyContact.h"
 #include "element/contact/BeamSegment2D.h"
-#include "material/nd/contact/ContactMaterial.h"
 
 namespace velmora {
 
 /// A slave node of a plane solid on the surface of a beam segment of finite width, pressed out by
 /// a penalty spring, with friction from a `ContactMaterial2D`. The nodes are the two beam nodes
-/// (two translations and a rotation) and the slave (two translations). The gap is positive when
-/// open; the contact acts wherever the slave is not in front of the surface.
-class BeamContact2Dp final : public FixedNodeElement {
+/// (two translations and a rotation) and the slave (two translations). The contact acts wherever
+/// the slave is not in front of the surface.
+class BeamContact2Dp final : public BeamPenaltyContact {
 public:
     static constexpr int classTag = 123;
     static constexpr int numNodes = 3;
@@ -22,25 +21,19 @@ public:
         int cSwitch = 0; ///< 0 starts in contact
     };
 
-    BeamContact2Dp() : FixedNodeElement(0, classTag, std::array<int, numNodes>{}) {}
+    BeamContact2Dp() : BeamPenaltyContact(kind, std::array<int, numNodes>{}) {}
     BeamContact2Dp(int tag, const Parameters& parameters, const NDMaterial& original);
 
     int update() override;
     int commitState() override;
-    int revertToLastCommit() override { return material->revertToLastCommit(); }
     int revertToStart() override;
 
     const Matrix& getTangentStiff() const override;
-    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
     const Vector& getResistingForce() const override;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
-
-    int displaySelf(Renderer&, int, float, Words) override { return 0; }
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -48,16 +41,9 @@ private:
     enum NodeIndex { Node1, Node2, Slave };
     enum ResponseID { SlaveForce = 1, FrictionForce, ForceScalars, MasterForce, Gap };
 
-    /// What a commit decides.
-    struct Flags {
-        bool contactOn = false;
-        bool gapClosed = false;
-        bool projectionInside = true;
-    };
+    static const Kind kind;
 
     int connect() override;
-    bool hasMass() const override { return false; }
-    bool takesRayleighDamping() const override { return false; }
 
     BeamSegment2D::EndRotations endRotations() const;
     /// Projects the slave of the undeformed state and sets the flags it starts with.
@@ -65,14 +51,7 @@ private:
     /// A gap under this counts as closed.
     double closingGap() const { return segment.radius * 1e-6; }
 
-    std::unique_ptr<ContactMaterial> material;
     BeamSegment2D segment;
-    double penalty = 0;
-    int cSwitch = 0;
-    Flags flags;
-    double normalForce = 0;
-    /// True once the projection comes from a commit or a record, and not from the coordinates.
-    bool hasHistory = false;
 };
 
 } // namespace velmora

@@ -2,7 +2,6 @@
 
 #include "core/Information.h"
 #include "domain/Node.h"
-#include "domain/parameter/Parameter.h"
 #include "domain/response/ElementResponse.h"
 #include "element/RecordFailure.h"
 #include "element/contact/ContactParts.h"
@@ -18,21 +17,20 @@ constexpr int numDOF = BeamCenterline3D::numDOF;
 
 } // namespace
 
+const BeamPenaltyContact::Kind BeamContact3Dp::kind{.classTag = classTag,
+                                                    .name = "BeamContact3Dp",
+                                                    .materialType = "ContactMaterial3D",
+                                                    .materialMessage = "of type Contact3D",
+                                                    .stressSize = 4};
+
 BeamContact3Dp::BeamContact3Dp(int tag, const Parameters& p, const CrdTransf& transformation,
                                const NDMaterial& original)
-    : FixedNodeElement(tag, classTag, p.nodes), crdTransf(transformation.getCopy3d()),
-      material(asContactMaterial(original.getCopy("ContactMaterial3D"))), penalty(p.penalty),
-      cSwitch(p.cSwitch) {
+    : BeamPenaltyContact(tag, kind, p.nodes, original, p.penalty, p.cSwitch),
+      crdTransf(transformation.getCopy3d()) {
     if (!crdTransf)
         fatalError("Error: BeamContact3Dp::BeamContact3Dp: could not create copy of coordinate "
                    "transformation object\n");
-    if (!material)
-        fatalError("BeamContact3Dp::BeamContact3Dp - material needs to be of type Contact3D for "
-                   "ele: ",
-                   tag,
-                   "\nBeamContact3Dp::BeamContact3Dp - failed allocate material model pointer\n");
     centerline.radius = p.radius;
-    flags.contactOn = flags.gapClosed = cSwitch == 0;
 }
 
 BeamCenterline3D::Displacements BeamContact3Dp::displacements() const {
@@ -94,9 +92,7 @@ int BeamContact3Dp::commitState() {
 }
 
 int BeamContact3Dp::revertToStart() {
-    flags = {.contactOn = cSwitch == 0, .gapClosed = cSwitch == 0};
-    hasHistory = false;
-    normalForce = 0;
+    resetFlags();
     start();
     settleMetric();
     return material->revertToStart();
@@ -175,14 +171,6 @@ int BeamContact3Dp::getResponse(int responseID, Information& info) {
     }
 }
 
-int BeamContact3Dp::setParameter(Words words, Parameter& parameter) {
-    return setFrictionParameter(wordAt(words, 0), parameter, *this);
-}
-
-int BeamContact3Dp::updateParameter(int parameterID, Information& info) {
-    return material->updateParameter(parameterID, info);
-}
-
 void BeamContact3Dp::Print(VLM_Stream& out, int flag) {
     out << "BeamContact3Dp, element id:  " << getTag() << "\n   Connected external nodes:  ";
     for (int nodeTag : externalNodes)
@@ -202,22 +190,18 @@ int BeamContact3Dp::transfer(Transfer& io) {
     if (io.vector(getDbTag(), tagField(), centerline.radius, penalty, cSwitch, key,
                   transformationKey) < 0)
         return failure.vector();
-    if (io.id(getDbTag(), externalNodes) < 0)
-        return failure.id();
     if (io.member(crdTransf, transformationKey) < 0)
         return io.sending() ? failure.saying(-4, " failed to send its crdTransf\n")
                             : failure.saying(-3, "failed to receive its crdTransf\n");
-    if (const int result = transferContactMaterial(io, material, key, 4, failure); result < 0)
+    std::array<double, BeamCenterline3D::recordSize + 2> state{};
+    centerline.save(std::span(state).first<BeamCenterline3D::recordSize>());
+    std::copy(slip.begin(), slip.end(), state.end() - 2);
+    if (const int result = transferRest(io, key, centerline.gap, state); result < 0)
         return result;
-
-    std::array<double, BeamCenterline3D::recordSize> state{};
-    centerline.save(state);
-    if (io.vector(getDbTag(), flags.contactOn, flags.gapClosed, flags.projectionInside, hasHistory,
-                  normalForce, centerline.gap, slip, state) < 0)
-        return failure.vector();
-    if (io.receiving())
-        centerline.load(state);
+    if (io.receiving()) {
+        centerline.load(std::span(state).first<BeamCenterline3D::recordSize>());
+        std::copy(state.end() - 2, state.end(), slip.begin());
+    }
     return 0;
 }
-
 } // namespace velmora

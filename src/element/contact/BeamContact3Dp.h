@@ -1,9 +1,8 @@
 #pragma once
 
-#include "element/FixedNodeElement.h"
 #include "element/contact/BeamCenterline3D.h"
+#include "element/contact/BeamPenaltyContact.h"
 #include "element/transformation/CrdTransf.h"
-#include "material/nd/contact/ContactMaterial.h"
 
 namespace velmora {
 
@@ -12,7 +11,7 @@ namespace velmora {
 /// beam nodes (three translations and three rotations) and the slave (three translations). The
 /// contact acts wherever the slave is not in front of the surface, with a normal force once a
 /// commit has found it closed.
-class BeamContact3Dp final : public FixedNodeElement {
+class BeamContact3Dp final : public BeamPenaltyContact {
 public:
     static constexpr int classTag = 124;
     static constexpr int numNodes = 3;
@@ -24,26 +23,20 @@ public:
         int cSwitch = 0; ///< 0 starts in contact
     };
 
-    BeamContact3Dp() : FixedNodeElement(0, classTag, std::array<int, numNodes>{}) {}
+    BeamContact3Dp() : BeamPenaltyContact(kind, std::array<int, numNodes>{}) {}
     BeamContact3Dp(int tag, const Parameters& parameters, const CrdTransf& transformation,
                    const NDMaterial& original);
 
     int update() override;
     int commitState() override;
-    int revertToLastCommit() override { return material->revertToLastCommit(); }
     int revertToStart() override;
 
     const Matrix& getTangentStiff() const override;
-    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
     const Vector& getResistingForce() const override;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
-
-    int displaySelf(Renderer&, int, float, Words) override { return 0; }
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -58,16 +51,9 @@ private:
         Slip
     };
 
-    /// What a commit decides.
-    struct Flags {
-        bool contactOn = false;
-        bool gapClosed = false;
-        bool projectionInside = true;
-    };
+    static const Kind kind;
 
     int connect() override;
-    bool hasMass() const override { return false; }
-    bool takesRayleighDamping() const override { return false; }
 
     BeamCenterline3D::Displacements displacements() const;
     /// Projects the slave of the undeformed state and sets the flags it starts with.
@@ -78,15 +64,8 @@ private:
     double closingGap() const { return centerline.radius * 1e-6; }
 
     std::unique_ptr<CrdTransf> crdTransf;
-    std::unique_ptr<ContactMaterial> material;
     BeamCenterline3D centerline;
-    double penalty = 0;
-    int cSwitch = 0;
-    Flags flags;
-    double normalForce = 0;
     std::array<double, 2> slip{};
-    /// True once the projection comes from a commit or a record, and not from the coordinates.
-    bool hasHistory = false;
 };
 
 } // namespace velmora
