@@ -13,10 +13,12 @@ class Domain;
 class FORMAnalysis;
 class FOSeriesSimulation;
 class FindCurvatures;
+class FirstPassageAnalyzer;
 class FindDesignPointAlgorithm;
 class FunctionEvaluator;
 class GradientEvaluator;
 class HessianEvaluator;
+class InitialPointBuilder;
 class InitialStaticAnalysis;
 class MeritFunctionCheck;
 class MonteCarloResponseAnalysis;
@@ -25,6 +27,7 @@ class ProbabilityTransformation;
 class ReliabilityAnalysis;
 class ReliabilityConvergenceCheck;
 class RootFinding;
+class RandomVibrationAnalysis;
 class SQPsearchDirectionMeritFunctionAndHessian;
 class SearchDirection;
 class StepSizeRule;
@@ -59,8 +62,11 @@ struct ReliabilitySlots {
     std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
     std::shared_ptr<Analyzer> theAnalyzer;
     std::shared_ptr<InitialStaticAnalysis> theInitialStaticAnalysis;
+    std::shared_ptr<InitialPointBuilder> theInitialPointBuilder;
     std::shared_ptr<CrossingRateAnalyzer> theCrossingRateAnalyzer;
     std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
+    std::shared_ptr<FirstPassageAnalyzer> theFirstPassageAnalyzer;
+    std::shared_ptr<RandomVibrationAnalysis> theRandomVibrationAnalysis;
 };
 
 /// What the reliability commands share while they exist: the reliability domain over the

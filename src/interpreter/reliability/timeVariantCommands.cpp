@@ -5,11 +5,16 @@
 #include "domain/Domain.h"
 #include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/reliability/TclEvaluator.h"
 #include "reliability/outcrossing/Analyzer.h"
 #include "reliability/outcrossing/CrossingRateAnalyzer.h"
 #include "reliability/outcrossing/InitialStaticAnalysis.h"
 #include "reliability/outcrossing/OutCrossingAnalysis.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
+#include "reliability/randomvibration/FirstPassageAnalyzer.h"
+#include "reliability/randomvibration/InitialPointBuilder.h"
+#include "reliability/randomvibration/RandomVibrationAnalysis.h"
+#include "reliability/transformation/AllIndependentTransformation.h"
 
 #include <sstream>
 
@@ -254,6 +259,234 @@ void foseriesCommand(Arguments& args) {
                                                 print);
 }
 
+void initialPointCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    std::shared_ptr<InitialPointBuilder>& slot = emptied(slots.theInitialPointBuilder);
+    require(args, slots.theGFunEvaluator != nullptr, "Need to define GFunEvaluator \n",
+            "before defining MirrorImageBuilder\n");
+    if (args[1] == "-mirror")
+        refuse(args, "Invalid Input for Initialpoint \n", "-mirror can not be selected \n");
+    require(args, args[1] == "-threshold", "ERROR: Invalid argument to InitialPointBuilder ",
+            args[1]);
+    double eps = 0.01;
+    int maxDivide = 10;
+    bool startFlag = true, print = false;
+    const char* badValue = "Invalid Input for threshold \n";
+    const char* where = "for InitialPointBuilder in tclModelbuidler \n";
+    for (args.seek(2); args.more();) {
+        if (args.accept("-eps")) {
+            eps = realOption(args, badValue, where);
+        } else if (args.accept("-maxdivide")) {
+            maxDivide = integerOption(args, badValue, where);
+        } else if (args.accept("-startpoint")) {
+            if (args.accept("mirror"))
+                refuse(args, "Invalid Input for -stattpoint for initialpoint \n",
+                       "mirror can not be selected\n");
+            require(args, args.accept("none"), badValue, where);
+            startFlag = false;
+        } else if (args.accept("-print")) {
+            print = true;
+        } else {
+            refuse(args, "ERROR: Invalid argument to InitialPointBuilder ", args.peek());
+        }
+    }
+    require(args, slots.theFindDesignPointAlgorithm != nullptr,
+            "Need theNewSearchWithStepSizeAndStepDirection before a "
+            "ThresholdIncInitialPointBuilder can be created");
+    slot = std::make_shared<ThresholdIncInitialPointBuilder>(
+        commands.getReliabilityDomain(), slots.theGFunEvaluator, slots.theFindDesignPointAlgorithm,
+        maxDivide, eps, startFlag, print);
+}
+
+void firstPassageCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    std::shared_ptr<FirstPassageAnalyzer>& slot = emptied(slots.theFirstPassageAnalyzer);
+    int kind = 0, analysisType = 1, interpolation = 1;
+    bool twoside = true, print = false;
+    for (args.seek(1); args.more();) {
+        if (args.accept("-stationary"))
+            kind = 1;
+        else if (args.accept("-nonstationary"))
+            kind = 2;
+        else if (args.accept("-analysis"))
+            analysisType =
+                integerOption(args, "ERROR: invalid input analysis to theFirstPassageAnalyzer");
+        else if (args.accept("-interpolation"))
+            interpolation = integerOption(
+                args, "ERROR: invalid input interpolation to theFirstPassageAnalyzer");
+        else if (args.accept("-twoside"))
+            twoside =
+                integerOption(args, "ERROR: invalid input twoside to theFirstPassageAnalyzer") != 0;
+        else if (args.accept("-print"))
+            print = true;
+        else
+            refuse(args, "ERROR: Invalid input to theFirstPassageAnalyzer");
+    }
+    require(args, kind != 0, "ERROR: Need to specify stationary/nonstationary",
+            "for FirstPassageAnalyzer");
+    require(args, slots.theFindDesignPointAlgorithm != nullptr,
+            "Need theFindDesignPointAlgorithm before an FirstPassageAnalyzer can be created");
+    require(args, slots.theGFunEvaluator != nullptr,
+            "Need theGFunEvaluator before an FirstPassageAnalyzer can be created");
+    ReliabilityDomain& domain = commands.getReliabilityDomain();
+    if (kind == 1)
+        slot = std::make_shared<StatFirstPassageAnalyzer>(
+            domain, slots.theFindDesignPointAlgorithm, slots.theGFunEvaluator,
+            slots.theFOSeriesSimulation, analysisType, twoside, print);
+    else
+        slot = std::make_shared<NonStatFirstPassageAnalyzer>(
+            domain, slots.theFindDesignPointAlgorithm, slots.theGFunEvaluator,
+            slots.theFOSeriesSimulation, analysisType, interpolation, twoside, print);
+}
+
+/// A line of the settings that the random-vibration commands print: a 36-character label.
+void setting(const char* name, double value) {
+    std::string label = std::string(" ") + name;
+    label.resize(36, '.');
+    report(label, value, "\n");
+}
+
+/// The transformation of the random-vibration commands, made independent when none exists.
+void requireTransformation(ReliabilityCommandSet& commands) {
+    std::shared_ptr<ProbabilityTransformation>& slot =
+        commands.slots().theProbabilityTransformation;
+    if (slot)
+        return;
+    report("Need theProbabilityTransformation before a Outcrossing can be created", "\n",
+           "Assume all RV's are independent", "\n");
+    slot = std::make_shared<AllIndependentTransformation>(commands.getReliabilityDomain(), 0);
+}
+
+/// The time points and levels of both random-vibration commands, checked before anything is
+/// made: a grid that never ends, runs backwards or has no level is refused.
+struct TimeGrid {
+    double startTime = 1.0, endTime = 20.0, interval = 1.0;
+    double fragMin = 1.0, fragInt = 0.0;
+    int numFragility = 1;
+
+    bool read(Arguments& args, const char* name) {
+        const std::string invalid = std::string("ERROR: invalid input to ") + name + ": ";
+        if (args.accept("-starttime")) {
+            startTime = realOption(args, invalid, "starttime");
+        } else if (args.accept("-endtime")) {
+            endTime = realOption(args, invalid, "endtime");
+        } else if (args.accept("-interval")) {
+            interval = realOption(args, invalid, "interval");
+        } else if (args.accept("-fragility")) {
+            fragMin = realOption(args, invalid, "fragility");
+            fragInt = realOption(args, invalid, "fragility");
+            numFragility = integerOption(args, invalid, "fragility");
+        } else {
+            return false;
+        }
+        return true;
+    }
+    void check(const Arguments& args, const char* name) const {
+        require(args, interval > 0.0, "ERROR: the interval of ", name, " must be positive");
+        require(args, endTime >= startTime, "ERROR: the end time of ", name,
+                " lies before its start time");
+        require(args, numFragility >= 1, "ERROR: ", name, " needs at least one fragility level");
+    }
+    void print() const {
+        setting("StartTime", startTime);
+        setting("EndTime", endTime);
+        setting("Interval", interval);
+        report("\n");
+        setting("FragMin", fragMin);
+        setting("FragInt", fragInt);
+        setting("nFrag", numFragility);
+        report("\n");
+    }
+};
+
+void settingsBanner(const char* title) {
+    report("=========================================\n", "\n", title, "\n",
+           "=========================================\n", "\n");
+}
+
+void randomVibrationAnalysisCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    std::shared_ptr<RandomVibrationAnalysis>& slot = emptied(slots.theRandomVibrationAnalysis);
+    require(args, slots.theGFunEvaluator != nullptr,
+            "Need theGFunEvaluator before an RandomVibrationAnalysis can be created");
+    requireTransformation(commands);
+    const char* name = "RandomVibrationAnalysis";
+    require(args, args.size() >= 2, "ERROR: ", name, " needs the name of its output file");
+    TimeGrid grid;
+    RandomVibrationAnalysis::Settings settings;
+    settings.outputFileName = std::string(args[1]);
+    const std::string invalid = "ERROR: invalid input to RandomVibrationAnalysis: ";
+    for (args.seek(2); args.more();) {
+        if (grid.read(args, name))
+            continue;
+        if (args.accept("-startanalysis"))
+            settings.startAnalysis = realOption(args, invalid, "startanalysis");
+        else if (args.accept("-designpoint"))
+            settings.designpoint = integerOption(args, invalid, "designpoint");
+        else if (args.accept("-initialpoint"))
+            settings.initialpoint = integerOption(args, invalid, "initialpoint") != 0;
+        else if (args.accept("-firstpassage"))
+            settings.firstpassage = integerOption(args, invalid, "firstpassage") != 0;
+        else if (args.accept("-binary"))
+            settings.binaryFileName = std::string(args.word(invalid, "binary\n"));
+        else if (args.accept("-stationary"))
+            continue;
+        else if (args.accept("-print"))
+            settings.printFlag = true;
+        else if (args.accept("-mirrorimage"))
+            refuse(args, "Invalid Input for randomvibrationanalysis\n",
+                   "-mirrorimage can not be selected \n");
+        else
+            refuse(args, invalid, args.peek());
+    }
+    grid.check(args, name);
+    if (settings.designpoint != 0) {
+        require(
+            args, slots.theFindDesignPointAlgorithm != nullptr,
+            "Need theFindDesignPointAlgorithm before an RandomVibrationAnalysis can be created");
+        require(args, slots.theGradientEvaluator != nullptr,
+                "Need theGradientEvaluator before an RandomVibrationAnalysis can be created");
+    }
+    settingsBanner("     OutCrossingAnalysis  ");
+    grid.print();
+    setting("StartAnalysis", settings.startAnalysis);
+    report("\n");
+    setting("designpoint", settings.designpoint);
+    report("\n");
+    setting("stationary", 1);
+    setting("mirrorimage", 0);
+    setting("initialpoint", settings.initialpoint ? 1 : 0);
+    report("\n");
+    if (settings.initialpoint && !slots.theInitialPointBuilder)
+        report("InitialPointBuilder is not specified before randomvibration \n",
+               "default object is initiated\n");
+    require(args, std::abs(settings.designpoint) <= 1 || slots.theCrossingRateAnalyzer,
+            "Need CrossingRateAnalyzer before a RANDOMVIBRATION can be created");
+    require(args, !settings.firstpassage || slots.theFirstPassageAnalyzer,
+            "Need FirstPassageAnalyzer before a RANDOMVIBRATION can be created");
+    settings.startTime = grid.startTime;
+    settings.endTime = grid.endTime;
+    settings.interval = grid.interval;
+    settings.fragMin = grid.fragMin;
+    settings.fragInt = grid.fragInt;
+    settings.numFragility = grid.numFragility;
+    RandomVibrationAnalysis::Components components{slots.theFindDesignPointAlgorithm,
+                                                   slots.theInitialPointBuilder,
+                                                   slots.theCrossingRateAnalyzer,
+                                                   slots.theFirstPassageAnalyzer,
+                                                   slots.theGFunEvaluator,
+                                                   slots.theGradientEvaluator,
+                                                   slots.theReliabilityConvergenceCheck};
+    auto analysis = std::make_shared<RandomVibrationAnalysis>(
+        commands.getReliabilityDomain(), commands.getStructuralDomain(), std::move(components),
+        std::move(settings), std::make_shared<TclExpressionScope>(*args.interpreter().tcl()));
+    slot = analysis;
+    analysis->analyze();
+}
+
 } // namespace
 
 Commands timeVariantAnalysisCommands() {
@@ -261,8 +494,11 @@ Commands timeVariantAnalysisCommands() {
         {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
         {"analyzer", analyzerCommand},
         {"initialstaticanalysis", initialStaticAnalysisCommand},
+        {"initialpoint", initialPointCommand},
         {"crossingrateanalyzer", crossingRateAnalyzerCommand},
         {"foseries", foseriesCommand},
+        {"firstpassage", firstPassageCommand},
+        {"randomvibrationanalysis", randomVibrationAnalysisCommand},
     };
     return commands;
 }

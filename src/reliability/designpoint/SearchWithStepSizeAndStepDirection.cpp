@@ -66,6 +66,8 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     resize(n);
     curvatureEstimate = 0.0;
     i = 1;
+    numberOfSensAna = 0;
+    check1Init = check2Init = check1Conv = check2Conv = 0.0;
 
     // Every random variable is read and moved through its parameter.
     parameterPositions.assign(static_cast<std::size_t>(n), -1);
@@ -82,6 +84,9 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
 
     for (int k = 0; k < n; ++k)
         x(k) = theReliabilityDomain.getRandomVariablePtrFromIndex(k)->getStartValue();
+    if (startPoint && startPoint->Size() == n)
+        x = *startPoint;
+    startPoint.reset();
     updateParameters();
 
     if (components.probabilityTransformation->transform_x_to_u(u) < 0)
@@ -125,7 +130,15 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             return result;
         }
 
-        if (components.convergenceCheck->check(u, g, gradientInStandardNormalSpace) > 0)
+        const int converged =
+            components.convergenceCheck->check(u, g, gradientInStandardNormalSpace);
+        check1Conv = components.convergenceCheck->getCheck1();
+        check2Conv = components.convergenceCheck->getCheck2();
+        if (i == 1) {
+            check1Init = check1Conv;
+            check2Init = check2Conv;
+        }
+        if (converged > 0)
             return accept(g);
 
         // The last allowed iteration that has not converged ends the search without a point.
@@ -194,6 +207,7 @@ int SearchWithStepSizeAndStepDirection::accept(double g) {
 }
 
 int SearchWithStepSizeAndStepDirection::gradientStandardNormal(double g) {
+    ++numberOfSensAna;
     if (components.gradientEvaluator->computeGradient(g) < 0)
         return fail(evaluationFailed, gradientPrefix, "\n",
                     " could not compute gradients of the limit-state function. ", "\n");

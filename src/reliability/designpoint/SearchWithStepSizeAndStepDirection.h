@@ -3,6 +3,7 @@
 #include "reliability/designpoint/FindDesignPointAlgorithm.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,17 @@ public:
     }
     const Vector& getGradientInXSpace() const override { return gradientInXSpace; }
     int getNumberOfEvaluations() const override { return numberOfEvaluations; }
+    /// Gradients computed by the last search.
+    int getNumberOfSensAna() override { return numberOfSensAna; }
+    /// The two convergence measures at the start and at the end of the last search.
+    double get_check1_init() override { return check1Init; }
+    double get_check2_init() override { return check2Init; }
+    double get_check1_conv() override { return check1Conv; }
+    double get_check2_conv() override { return check2Conv; }
+    /// The next search starts from x in place of the start values.
+    void set_x(Vector& x) override { startPoint = x; }
+    /// dx/du at the last design point.
+    Matrix getJacobian_x_u() override { return jacobian_u_x; }
 
     int getPrintFlag() const { return printFlag; }
     const std::string& getFileNamePrint() const { return fileNamePrint; }
@@ -73,12 +85,16 @@ private:
     Matrix jacobian_u_x, jacobian_x_u;
     /// The parameter position of each random variable, found at the start of each search.
     std::vector<int> parameterPositions;
+    /// Where the next search starts, when it is given; used once.
+    std::optional<Vector> startPoint;
     int i = 1;
     double Gfirst = 0.0, gLast = 0.0;
     int printFlag;
     std::string fileNamePrint;
     int numberOfEvaluations = 0;
     double curvatureEstimate = 0.0;
+    int numberOfSensAna = 0;
+    double check1Init = 0.0, check2Init = 0.0, check1Conv = 0.0, check2Conv = 0.0;
 };
 
 } // namespace velmora

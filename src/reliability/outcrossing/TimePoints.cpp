@@ -3,12 +3,17 @@
 #include "core/Error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
+#include <limits>
 
 namespace velmora {
 
 int TimePoints::stepsOf(double time, double delta) {
-    return static_cast<int>((time + 0.01 * delta) / delta);
+    const double steps = (time + 0.01 * delta) / delta;
+    if (!(std::fabs(steps) < std::numeric_limits<int>::max()))
+        fatalError("TimePoints - the time ", time, " is not a count of steps of ", delta, "\n");
+    return static_cast<int>(steps);
 }
 
 TimePoints::TimePoints(double startTime, double endTime, double interval, double delta,

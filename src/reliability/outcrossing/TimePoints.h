@@ -27,7 +27,7 @@ public:
     int getStepsToEnd() const { return StepsToEnd; }
     int getSamplingFrequency() const { return SamplingFrequency; }
 
-    /// The integer part of (t + 0.01 delta) / delta.
+    /// The integer part of (t + 0.01 delta) / delta; fails the running command beyond an int.
     static int stepsOf(double time, double delta);
 
 private:

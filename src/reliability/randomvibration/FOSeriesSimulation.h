@@ -30,6 +30,11 @@ public:
     void setAlphaVec(const std::vector<Vector>& alpha);
     void setuDesVec(const std::vector<Vector>& uDes);
     void setTwoSide(bool flag);
+    /// Drops the borrowed containers; a run then needs them set again.
+    void forgetComponents() {
+        beta = nullptr;
+        alpha = uDes = nullptr;
+    }
 
     /// One simulation run; 0. A set-up that cannot run fails the running command.
     int analyze1();

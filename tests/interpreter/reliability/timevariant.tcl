@@ -143,3 +143,124 @@ reliabilityScenario "crossingrateanalyzer holds its settings, and two searches n
     fails {crossingrateanalyzer -littledt x} "ERROR: invalid input littledt to CrossingRateAnalyzer"
     fails {crossingrateanalyzer -bogus} "ERROR: Invalid input to CrossingRateAnalyzer: -bogus\n"
 }
+
+# An undamped oscillator of period 0.63 shaken by ten pulses 0.01 apart, each a standard normal
+# amplitude of ground acceleration; its displacement at 0.1 is a sum of unit-pulse responses.
+proc shakenOscillator {{threshold 0.001}} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    filter 1 whitenoise 0.01
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.01 1}
+    for {set k 1} {$k <= 10} {incr k} {
+        randomVariable $k normal -mean 0 -stdv 1
+        parameter $k randomVariable $k loadPattern 1 -randomProcessDiscretizer [expr {$k * 0.01}]
+    }
+    performanceFunction 1 "$threshold - \${u_2_1}"
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+}
+
+# The displacement at the tenth step under each unit pulse alone, by the plain analysis.
+proc unitPulseResponses {} {
+    analysis Transient
+    set responses {}
+    for {set k 1} {$k <= 10} {incr k} {
+        for {set j 1} {$j <= 10} {incr j} {
+            updateParameter $j [expr {$j == $k ? 1.0 : 0.0}]
+        }
+        reset
+        analyze 10 0.01
+        lappend responses [nodeDisp 2 1]
+    }
+    wipeAnalysis
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 10 -delta 0.01
+    functionEvaluator Analyzer
+    searchComponents
+    return $responses
+}
+
+proc sumOfSquares {values} {
+    set sum 0.0
+    foreach value $values {
+        set sum [expr {$sum + $value * $value}]
+    }
+    return $sum
+}
+
+reliabilityScenario "the random-vibration design point of a linear oscillator is its pulse response" {
+    shakenOscillator
+    set g [unitPulseResponses]
+    fails {randomvibrationanalysis rv.out} "Need FirstPassageAnalyzer before a RANDOMVIBRATION"
+    set grid {-starttime 0.01 -endtime 0.1 -interval 0.01 -startanalysis 0.1}
+    prints {randomvibrationanalysis rv.out {*}$grid -firstpassage 0 -fragility 1.0 1.0 2} \
+        "InitialPointBuilder is not specified before randomvibration \ndefault object is initiated"
+    set rows [regexp -all -inline {\n +1 +[0-9.e+-]+ +10 +0\.10 +([0-9.e+-]+)} [readFile rv.out]]
+    set sigma [expr {sqrt([sumOfSquares $g])}]
+    near [list [lindex $rows 1] [lindex $rows 3]] [list [expr {0.001 / $sigma}] [expr {0.002 / $sigma}]] 1e-5
+    # Each threshold's column is the pulse response reversed in time, per unit time step.
+    set lines [lrange [split [readFile TELs.txt] \n] end-10 end-1]
+    foreach line $lines m {0 1 2 3 4 5 6 7 8 9} {
+        near [expr {[lindex $line 2] * 0.01}] [lindex $g [expr {9 - $m}]] 1e-4
+        near [expr {[lindex $line 3] * 0.01}] [lindex $g [expr {9 - $m}]] 1e-4
+    }
+    equal [file size designpoints.bin] [expr {16 + 80 * 2 + 32 * 2 * 10}]
+}
+
+reliabilityScenario "the read mode finds the first-passage probabilities of the stored points" {
+    shakenOscillator
+    unitPulseResponses
+    set grid {-starttime 0.01 -endtime 0.1 -interval 0.01 -startanalysis 0.1}
+    randomvibrationanalysis rv.out {*}$grid -firstpassage 0 -initialpoint 0
+    fails {randomvibrationanalysis rv2.out {*}$grid -designpoint 2} "Need CrossingRateAnalyzer before a RANDOMVIBRATION"
+    crossingrateanalyzer
+    fails {firstpassage} "ERROR: Need to specify stationary/nonstationaryfor FirstPassageAnalyzer"
+    firstpassage -stationary -twoside 0 -print
+    contains [readFile StatFirstPassageAnalyzer.txt] "analysisType1\nnumRV10\nnumrvpos0\ndetla0.01\ntwoside0\n"
+    randomvibrationanalysis rv2.out {*}$grid -designpoint 2 -initialpoint 0
+    set text [readFile rv2.out]
+    contains $text "Read Design Point & Analyze"
+    contains $text "--- Component First-passage Probability Analysis(stationary) ---"
+    regexp {\n +1 +[0-9.e+-]+ +10 +0\.10 +([0-9.e+-]+)} [readFile rv.out] -> beta
+    regexp {\n +0\.01 +([0-9.e+-]+)} $text -> first
+    set pf [getStdNormalCDF [expr {-$beta}]]
+    # Up to the first point two one-sided components, the second one step later.
+    holds {$first >= 0.95 * $pf && $first <= 2.0 * $pf}
+}
+
+reliabilityScenario "initialpoint and firstpassage take their options and need their components" {
+    fails {initialpoint -threshold} "Need to define GFunEvaluator"
+    functionEvaluator Tcl
+    fails {initialpoint -mirror} "-mirror can not be selected"
+    fails {initialpoint -other} "ERROR: Invalid argument to InitialPointBuilder -other"
+    fails {initialpoint -threshold -eps x} "Invalid Input for threshold \nfor InitialPointBuilder"
+    fails {initialpoint -threshold -startpoint mirror} "-stattpoint for initialpoint"
+    fails {initialpoint -threshold} "Need theNewSearchWithStepSizeAndStepDirection before"
+    fails {firstpassage -stationary} "Need theFindDesignPointAlgorithm before an FirstPassageAnalyzer"
+    fails {firstpassage -stationary -analysis x} "ERROR: invalid input analysis to theFirstPassageAnalyzer"
+}
+
+reliabilityScenario "randomvibrationanalysis refuses a grid it cannot make and keeps the default transformation" {
+    fails {randomvibrationanalysis out} "Need theGFunEvaluator before an RandomVibrationAnalysis"
+    functionEvaluator Tcl
+    fails {randomvibrationanalysis out -mirrorimage} "-mirrorimage can not be selected"
+    fails {randomvibrationanalysis out -interval 0} "the interval of RandomVibrationAnalysis must be positive"
+    fails {randomvibrationanalysis out -starttime 2 -endtime 1} "lies before its start time"
+    fails {randomvibrationanalysis out -fragility 1 0 0} "needs at least one fragility level"
+    fails {randomvibrationanalysis out} "Need theFindDesignPointAlgorithm before an RandomVibrationAnalysis"
+    fails {randomvibrationanalysis out -designpoint 0} "Need FirstPassageAnalyzer"
+    # The default transformation that the first refusal installed stays.
+    silent {transformXtoU {}}
+}

@@ -64,3 +64,40 @@ setup {
 }
 afterwards {}
 valid crossingrateanalyzer -koo -littledt 0.2 -print
+
+# An oscillator shaken by three random pulses, its limit state at the third step.
+set shakenModel {
+    wipeReliability
+    reliability
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    filter 1 whitenoise 0.01
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.01 1}
+    for {set k 1} {$k <= 3} {incr k} {
+        randomVariable $k normal -mean 0 -stdv 1
+        parameter $k randomVariable $k loadPattern 1 -randomProcessDiscretizer [expr {$k * 0.01}]
+    }
+    performanceFunction 1 {0.0001 - ${u_2_1}}
+    system FullGeneral
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 3 -delta 0.01
+    functionEvaluator Analyzer
+    gradientEvaluator FiniteDifference
+    stepSizeRule Fixed
+    searchDirection iHLRF
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+    crossingrateanalyzer
+}
+setup $shakenModel
+afterwards {}
+valid initialpoint -threshold -eps 0.02 -maxdivide 5 -startpoint none -print
+valid firstpassage -stationary -analysis 2 -twoside 0 -print
+valid firstpassage -nonstationary -analysis 1 -interpolation 2 -print
+valid -keep {3 5 7 9} randomvibrationanalysis rv.out -starttime 0.01 -endtime 0.03 -interval 0.01 -startanalysis 0.03 -firstpassage 0 -initialpoint 0 -print
