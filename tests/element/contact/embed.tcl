@@ -61,3 +61,31 @@ scenario "a beam that slides from rest carries the Coulomb force" {
     near [nodeDisp 5 1] [expr {(1 - 0.1 * 2) / 10}] 1e-9
     equal [lindex [eleResponse 2 stress] 2] 0.000000
 }
+
+# The whole model turns rigidly by 0.05 in a first step, with the beam pressed 1e-3 into the solid
+# along the turned normal; then the solid slides along the turned beam. The normal of the second
+# step is the turned one, so the normal force stays that of the penetration.
+scenario "the beam's normal turns with a rigid rotation of the model" {
+    embedded -0.5 2
+    foreach tag {1 2 3 4 5 6} {remove sp $tag 1; remove sp $tag 2; remove sp $tag 3}
+    set angle 0.05
+    set c [expr {cos($angle)}]
+    set s [expr {sin($angle)}]
+    foreach tag {1 2 3 4 5 6} {
+        lassign [nodeCoord $tag] x y
+        set dx [expr {$c * $x - $s * $y - $x}]
+        set dy [expr {$s * $x + $c * $y - $y}]
+        if {$tag > 4} {
+            set dx [expr {$dx - 1e-3 * $s}]
+            set dy [expr {$dy + 1e-3 * $c}]
+            drive $tag 3 [list $angle $angle]
+        } else {
+            set dx [list $dx [expr {$dx + 1e-3 * $c}]]
+            set dy [list $dy [expr {$dy + 1e-3 * $s}]]
+        }
+        drive $tag 1 [expr {[llength $dx] == 1 ? [list $dx $dx] : $dx}]
+        drive $tag 2 [expr {[llength $dy] == 1 ? [list $dy $dy] : $dy}]
+    }
+    set normal [answersOver 2 {lindex [eleResponse 2 stress] 0}]
+    near [lindex $normal 1] -1 1e-3
+}
