@@ -6,6 +6,7 @@
 #include "material/uniaxial/concrete/Concrete04.h"
 #include "material/uniaxial/concrete/Concrete06.h"
 #include "material/uniaxial/concrete/confined/ConcreteSakaiKawashima.h"
+#include "material/uniaxial/concrete/confined/ConfinedConcrete01.h"
 #include "material/uniaxial/concrete/confined/FRPConfinedConcrete.h"
 #include "material/uniaxial/concrete/confined/FRPConfinedConcrete02.h"
 #include "material/uniaxial/concrete/cyclic/Concrete07.h"
@@ -15,6 +16,9 @@
 #include "material/uniaxial/concrete/smooth/SmoothPSConcrete.h"
 #include "material/uniaxial/concrete/thermal/Concrete02Thermal.h"
 #include "material/uniaxial/concrete/wbeta/ConcretewBeta.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace velmora {
 
@@ -277,6 +281,218 @@ std::unique_ptr<UniaxialMaterial> VLM_FRPConfinedConcrete02(Arguments& args) {
     return std::make_unique<FRPConfinedConcrete02>(tag, p, form);
 }
 
+/// The section word and the half-lengths, bar areas and second moments its lengths give.
+struct ConfinedSectionType {
+    std::string_view words[2];
+    ConfinedSection section;
+    int lengths; ///< L1, and L2 and L3 as the type has them
+};
+
+constexpr ConfinedSectionType confinedSectionTypes[] = {
+    {{"S1", "s1"}, ConfinedSection::S1, 1},    {{"S2", "s2"}, ConfinedSection::S2, 1},
+    {{"S3", "s3"}, ConfinedSection::S3, 1},    {{"S4a", "s4a"}, ConfinedSection::S4a, 3},
+    {{"S4b", "s4b"}, ConfinedSection::S4b, 2}, {{"S5", "s5"}, ConfinedSection::S5, 1},
+    {{"C", "c"}, ConfinedSection::C, 1},       {{"R", "r"}, ConfinedSection::R, 2},
+};
+
+/// The directions of a section before its options: the same stirrups in each.
+std::vector<ConfiningDirection> confiningDirections(ConfinedSection section,
+                                                    const std::array<double, 3>& L,
+                                                    const ConfiningDirection& stirrup) {
+    const double root2 = std::numbers::sqrt2;
+    std::vector<double> halfLengths;
+    switch (section) {
+    case ConfinedSection::S1:
+    case ConfinedSection::C: halfLengths = {L[0] / 2}; break;
+    case ConfinedSection::S2:
+    case ConfinedSection::S3: halfLengths = {L[0] / 2, root2 * L[0] / 4}; break;
+    case ConfinedSection::S4a: halfLengths = {L[0] / 2, L[1] / 2, L[0] / 2, L[2] / 2}; break;
+    case ConfinedSection::S4b: halfLengths = {L[0] / 2, L[0] / 2, L[1] / 2}; break;
+    case ConfinedSection::S5: halfLengths = {L[0] / 2, L[0] / 2}; break;
+    case ConfinedSection::R: halfLengths = {L[0] / 2, L[1] / 2}; break;
+    }
+    std::vector<ConfiningDirection> directions;
+    for (const double Lh : halfLengths) {
+        directions.push_back(stirrup);
+        directions.back().Lh = Lh;
+    }
+    // The diagonal ties of S2 are a quarter of a bar each, and bend with no stiffness.
+    if (section == ConfinedSection::S2) {
+        directions[1].As *= root2 / 4;
+        directions[1].I = 0;
+    }
+    return directions;
+}
+
+void setBar(ConfiningDirection& direction, double phi, bool diagonal) {
+    const double pi = std::numbers::pi;
+    direction.phis = phi;
+    direction.As = pi * phi * phi / 4;
+    direction.I = pi * std::pow(phi, 4) / 64;
+    if (diagonal) {
+        direction.As *= std::numbers::sqrt2 / 4;
+        direction.I = 0;
+    }
+}
+
+/// The volumetric ratio of transverse reinforcement, from the first two directions.
+double transverseRatio(ConfinedSection section, const std::vector<ConfiningDirection>& d) {
+    const double As0 = d[0].As;
+    const double As1 = d.size() > 1 ? d[1].As : 0;
+    const double Lh1 = d.size() > 1 ? d[1].Lh : 0;
+    const double volume = d[0].Lh * d[0].S;
+    switch (section) {
+    case ConfinedSection::S1:
+    case ConfinedSection::C: return 2 * As0 / volume;
+    case ConfinedSection::S2: return (2 * As0 + As1) / volume;
+    case ConfinedSection::S3: return (2 * As0 + std::numbers::sqrt2 * As1) / volume;
+    case ConfinedSection::S4a: return (3 * As0 + As1) / volume;
+    case ConfinedSection::S4b: return 2 * (As0 + As1) / volume;
+    case ConfinedSection::S5: return 2 * (As0 + (std::numbers::sqrt2 + 1) / 3 * As1) / volume;
+    case ConfinedSection::R: return (d[0].Lh + Lh1) * As0 / (volume * Lh1);
+    }
+    return 0;
+}
+
+/// A dimension, spacing, area or modulus of 0 would leave the envelope without numbers.
+template <class... Parts>
+double nonZero(Arguments& args, const Parts&... message) {
+    const double value = args.real(message...);
+    args.check(value != 0, message...);
+    return value;
+}
+
+/// The ultimate strain, whatever the rule, is one of concrete: the envelope has a point for
+/// every 0.0005 of it.
+template <class... Parts>
+double concreteStrain(Arguments& args, const Parts&... message) {
+    constexpr double largestStrain = 1;
+    const double value = args.real(message...);
+    args.check(std::isfinite(value) && std::abs(value) <= largestStrain, message...);
+    return value;
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_ConfinedConcrete01(Arguments& args) {
+    printBanner("ConfinedConcrete01: confined concrete of Attard and Setunge, its envelope worked "
+                "out from the section's stirrups and jacket");
+    const int count = args.remaining();
+    args.check(count >= 12, insufficientArguments);
+    const int tag = readMaterialTag(args, "ConfinedConcrete01");
+    const std::string_view word = args.word();
+    const ConfinedSectionType* type = nullptr;
+    for (const ConfinedSectionType& each : confinedSectionTypes)
+        if (word == each.words[0] || word == each.words[1])
+            type = &each;
+    args.check(type != nullptr,
+               "WARNING invalid section type, should be:(S1-S3, S4a, S4b, S5, R, C)\n",
+               "ConfinedConcrete01 material: ", tag, "\n");
+    const ConfinedSection section = type->section;
+    args.setContext("uniaxialMaterial ConfinedConcrete01: ", tag, "\n");
+    ConfinementParameters p;
+    p.section = section;
+    p.fpc = std::abs(args.real("WARNING invalid fpc\n"));
+    p.Ec = nonZero(args, "WARNING invalid Ec\n");
+    const std::string_view ultimate = args.word("WARNING invalid epscu\n");
+    if (ultimate == "-scott" || ultimate == "-Scott") {
+        p.ultimateRule = UltimateStrainRule::Scott;
+    } else if (ultimate == "-gamma") {
+        if (count < 13) {
+            args.setContext();
+            args.fail(insufficientArguments);
+        }
+        p.ultimateRule = UltimateStrainRule::Gamma;
+        p.ultimateValue = std::abs(args.real("WARNING invalid gamma\n"));
+    } else {
+        p.ultimateValue = std::abs(concreteStrain(args, "WARNING invalid epscu\n"));
+    }
+    const std::string_view poisson = args.word("WARNING invalid nu\n");
+    if (poisson == "-varUB" || poisson == "-varub")
+        p.poissonRule = PoissonRule::Bounded;
+    else if (poisson == "-varNoUB" || poisson == "-varnoub")
+        p.poissonRule = PoissonRule::Unbounded;
+    else
+        p.nu = args.real("WARNING invalid nu\n");
+    std::array<double, 3> L{};
+    const char* const lengthMessages[] = {"WARNING invalid L1\n", "WARNING invalid L2\n",
+                                          "WARNING invalid L3\n"};
+    for (int i = 0; i < type->lengths; ++i)
+        L[i] = nonZero(args, lengthMessages[i]);
+    ConfiningDirection stirrup;
+    setBar(stirrup, nonZero(args, "WARNING invalid phis\n"), false);
+    stirrup.S = nonZero(args, "WARNING invalid S\n");
+    stirrup.fyh = nonZero(args, "WARNING invalid fyh\n");
+    stirrup.Es0 = nonZero(args, "WARNING invalid Es0\n");
+    stirrup.haRatio = args.real("WARNING invalid haRatio\n");
+    stirrup.mu = args.real("WARNING invalid mu\n");
+    p.phiLon = args.real("WARNING invalid phiLon \n");
+    p.directions = confiningDirections(section, L, stirrup);
+
+    while (args.more()) {
+        const std::string_view option = args.word();
+        if (option == "-stRatio") {
+            p.stRatio = args.real("WARNING invalid stRatio\n");
+            args.check(p.stRatio >= 0 && p.stRatio <= 1, "WARNING invalid stRatio\n");
+        } else if (option == "-epscuLimit") {
+            p.epscuLimit = concreteStrain(args, "WARNING invalid epscuLimit\n");
+        } else if (option == "-internal" || option == "-internalT") {
+            ConfiningDirection& last = p.directions.back();
+            setBar(last, nonZero(args, "WARNING invalid phi (stirrups)\n"),
+                   section == ConfinedSection::S2);
+            last.S = nonZero(args, "WARNING invalid S (stirrups)\n");
+            last.fyh = nonZero(args, "WARNING invalid fyh (stirrups)\n");
+            last.Es0 = nonZero(args, "WARNING invalid Es0 (stirrups)\n");
+            last.haRatio = args.real("WARNING invalid haRatio (stirrups)\n");
+            last.mu = args.real("WARNING invalid mu (stirrups)\n");
+            const bool hasInternal =
+                section == ConfinedSection::S2 || section == ConfinedSection::S3 ||
+                section == ConfinedSection::S4a || section == ConfinedSection::S4b ||
+                section == ConfinedSection::S5;
+            args.check(hasInternal,
+                       "WARNING Stirrups only valid for section types S2, S3, S4a, S4b, S5\n");
+        } else if (option == "-wrap") {
+            if (args.remaining() < 5) {
+                args.setContext();
+                args.fail("WARNING insufficient arguments with -wrap option\n");
+            }
+            const double cover = args.real("WARNING invalid cover\n");
+            ConfiningDirection jacket;
+            jacket.As = nonZero(args, "WARNING invalid As (wrapping)\n");
+            jacket.S = nonZero(args, "WARNING invalid S (wrapping) \n");
+            jacket.fyh = nonZero(args, "WARNING invalid fyh (wrapping)\n");
+            jacket.Es0 = nonZero(args, "WARNING invalid Es0 (wrapping) \n");
+            jacket.mu = jacket.haRatio = 1;
+            const int wrapped = section == ConfinedSection::R ? 2 : 1;
+            for (int i = 0; i < wrapped; ++i) {
+                const ConfiningDirection& core = p.directions[i];
+                jacket.Lh = core.Lh + core.phis / 2 + cover;
+                p.directions.push_back(jacket);
+            }
+        } else if (option == "-gravel") {
+            p.gravel = true;
+        } else if (option == "-silica") {
+            p.silica = true;
+        } else if (option == "-tol") {
+            p.tol = args.real("WARNING invalid tol\n");
+        } else if (option == "-maxNumIter") {
+            p.maxNumIter = args.integer("WARNING invalid maxNumIter\n");
+        } else {
+            args.setContext();
+            args.fail("WARNING invalid argument(s) :", option, "\n");
+        }
+    }
+    p.rhoS = transverseRatio(section, p.directions);
+    if (p.ultimateRule == UltimateStrainRule::Scott) {
+        p.ultimateValue = 0.004 + 0.9 * p.rhoS * p.directions[0].fyh / 300;
+        args.check(std::isfinite(p.ultimateValue) && std::abs(p.ultimateValue) <= 1,
+                   "WARNING invalid epscu of -Scott: ", p.ultimateValue, "\n");
+    }
+    auto material = std::make_unique<ConfinedConcrete01>(tag, p);
+    args.check(material->hasFiniteEnvelope(),
+               "WARNING the confined envelope is not finite: uniaxialMaterial ConfinedConcrete01 ",
+               tag, "\n");
+    return material;
+}
+
 // Words after the last value are not read.
 std::unique_ptr<UniaxialMaterial> VLM_ECC01(Arguments& args) {
     checkUsage(args, args.remaining() >= 15,
@@ -334,6 +550,7 @@ std::span<const UniaxialType> concreteTypes() {
         {{"ConcreteSakaiKawashima"}, VLM_ConcreteSakaiKawashima},
         {{"FRPConfinedConcrete"}, VLM_FRPConfinedConcrete},
         {{"FRPConfinedConcrete02"}, VLM_FRPConfinedConcrete02},
+        {{"ConfinedConcrete01", "ConfinedConcrete"}, VLM_ConfinedConcrete01},
     };
     return types;
 }

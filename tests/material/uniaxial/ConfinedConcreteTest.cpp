@@ -44,6 +44,27 @@ double jacketed(double strain) {
     return -(30000 * strain - std::pow((30000 - E2) * strain, 2) / 160);
 }
 
+// Attard and Setunge's unconfined concrete of fpc 30 and Ec 30000, in positive compression.
+double attardSetunge(double e) {
+    const double fc = 30, h = 1.17 - 0.17 * 10 / 80, Eci = 30000 * h, f045 = 0.45 * fc;
+    const double e0 = 30.0 / 30000 * 4.26 / std::pow(30, 0.25);
+    const double ei = e0 * (2.5 - 0.3 * std::log(fc)), fi = (1.41 - 0.17 * std::log(fc)) * fc;
+    const double x = e / e0;
+    if (e <= e0) {
+        const double A = Eci * e0 / fc;
+        const double B = (A - 1) * (A - 1) / ((1 - f045 / fc) * h) +
+                         A * A * (1 - h) / (h * h * (f045 / fc) * (1 - f045 / fc)) - 1;
+        return fc * (A * x + B * x * x) / (1 + (A - 2) * x + (B + 1) * x * x);
+    }
+    const double C = fi * (ei - e0) * (ei - e0) / (e0 * ei * (fc - fi));
+    return fc * C * x / (1 + (C - 2) * x + x * x);
+}
+
+// Without Poisson's ratio the stirrups are never loaded: the envelope is the unconfined curve,
+// tabulated at steps of 0.0005 to 0.02.
+const std::string unconfined =
+    "ConfinedConcrete01 1 S1 30 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 0.01 10 16";
+
 const UniaxialRow rows[] = {
     {.name = "ConcreteSakaiKawashima",
      .definitions = sakai,
@@ -111,6 +132,25 @@ const UniaxialRow rows[] = {
      .amplitude = 0.02,
      .points = {{-0.001, jacketed(0.001)}, {-0.002, jacketed(0.002)}},
      .exactTangent = false},
+    // Between the points the envelope is straight; unloading from -0.003 heads for Karsan and
+    // Jirsa's plastic strain, reloading comes back along the same line.
+    {.name = "ConfinedConcrete01",
+     .definitions = unconfined,
+     .amplitude = 0.03,
+     .points = {{-0.00075, -(attardSetunge(0.0005) + attardSetunge(0.001)) / 2,
+                 (attardSetunge(0.001) - attardSetunge(0.0005)) / 0.0005},
+                {-0.002, -attardSetunge(0.002)},
+                {-0.003, -attardSetunge(0.003)},
+                {0.001, 0, 0}},
+     .exactTangent = false,
+     .restorable = false},
+    {.name = "ConfinedConcrete01Confined",
+     .definitions = "ConfinedConcrete01 1 S3 35 28000 -Scott -varUB 300 10 80 420 200000 0.01 10 "
+                    "20 -wrap 20 1.2 1 3000 230000 -internal 8 80 420 200000 0.01 10",
+     .amplitude = 0.02,
+     .points = {{0.001, 0, 0}},
+     .exactTangent = false,
+     .restorable = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Confined, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
@@ -319,6 +359,67 @@ TEST_F(ConfinedConcreteTest, FRPConfinedConcrete02FailsOnlyWhenAStepPastItsUltim
     material->revertToLastCommit();
     material->setTrialStrain(-0.0015);
     EXPECT_LT(material->getStress(), 0);
+}
+
+TEST_F(ConfinedConcreteTest, ConfinedConcrete01TabulatesTheUnconfinedCurveWithoutPoissonsRatio) {
+    const auto material = make(unconfined);
+    EXPECT_NEAR(material->getInitialTangent(), 2 * -29.658 / -0.002, 1);
+    for (int point = 1; point <= 40; ++point) {
+        const double strain = point * 0.0005;
+        material->setTrialStrain(-strain);
+        EXPECT_NEAR(material->getStress(), -attardSetunge(strain), 1e-9) << strain;
+        material->commitState();
+    }
+    EXPECT_NEAR(attardSetunge(0.002), 29.658, 1e-3);
+    // Beyond the ultimate strain nothing is left, and unloading starts from there.
+    material->setTrialStrain(-0.021);
+    EXPECT_EQ(material->getStress(), 0);
+    EXPECT_EQ(material->getTangent(), 0);
+}
+
+TEST_F(ConfinedConcreteTest, ConfinedConcrete01UnloadsAndReloadsAlongKarsanJirsaLines) {
+    const auto material = make(unconfined);
+    const auto step = [&](double strain) {
+        material->setTrialStrain(strain);
+        material->commitState();
+        return material->getStress();
+    };
+    step(-0.002);
+    const double from = step(-0.004);
+    // eta = 2: the plastic strain 0.834 epsc0 of the peak at -0.002.
+    const double plastic = 0.834 * -0.002;
+    const double slope = from / (-0.004 - plastic);
+    EXPECT_NEAR(step(-0.003), slope * (-0.003 - plastic), 1e-9);
+    EXPECT_NEAR(material->getTangent(), slope, 1e-6);
+    EXPECT_EQ(step(-0.001), 0);
+    EXPECT_NEAR(step(-0.0035), slope * (-0.0035 - plastic), 1e-9);
+    EXPECT_NEAR(step(-0.0045), -attardSetunge(0.0045), 1e-9);
+}
+
+TEST_F(ConfinedConcreteTest, ConfinedConcrete01ExtendsItsLastSegmentToTheUltimateStrain) {
+    // The last point is 0.005, 0.0002 short of the ultimate strain.
+    const auto material = make(
+        "ConfinedConcrete01 1 S1 30 30000 -epscu 0.0052 -nu 0 200 10 100 400 200000 0.01 10 16");
+    material->setTrialStrain(-0.0051);
+    const double slope = (attardSetunge(0.005) - attardSetunge(0.0045)) / 0.0005;
+    EXPECT_NEAR(material->getStress(), -attardSetunge(0.005) + slope * -0.0001, 1e-9);
+    EXPECT_NEAR(material->getTangent(), slope, 1e-6);
+}
+
+TEST_F(ConfinedConcreteTest, ConfinedConcrete01KeepsEachGradientInItsColumn) {
+    const auto material = make(unconfined);
+    Parameter parameter(1);
+    const std::string_view word = "fc";
+    ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
+    ASSERT_EQ(material->activateParameter(1), 0);
+    // On the parabola of the sensitivity model, d sigma / d fc = 2 eta - eta^2.
+    material->setTrialStrain(-0.001);
+    const double eta = -0.001 / (-0.0020);
+    ASSERT_EQ(material->commitSensitivity(0, 1, 2), 0);
+    material->commitState();
+    material->setTrialStrain(-0.001);
+    EXPECT_EQ(material->getStressSensitivity(0, false), 0);
+    EXPECT_NEAR(material->getStressSensitivity(1, false), 2 * eta - eta * eta, 1e-9);
 }
 
 } // namespace

@@ -104,3 +104,48 @@ scenario "a saved FRP-confined concrete goes on in an emptied model as it would 
         near [lindex $results 1] [lindex $results 0] 1e-9
     }
 }
+
+scenario "a refused confined concrete says why and leaves its tag free" {
+    model basic -ndm 1
+    set section "1 S1 30 30000 -epscu 0.01 -nu 0.2 200 10 100 400 200000 0.01 10 16"
+    set context "uniaxialMaterial ConfinedConcrete01: 1\n"
+    foreach {words message} [list \
+        [lrange $section 0 10] "WARNING insufficient arguments\n" \
+        [lreplace $section 0 0 x] "WARNING invalid uniaxialMaterial ConfinedConcrete01 tag\n" \
+        [lreplace $section 1 1 s4A] "WARNING invalid section type, should be:(S1-S3, S4a, S4b, S5, R, C)\nConfinedConcrete01 material: 1\n" \
+        [lreplace $section 8 8 0] "WARNING invalid L1\n$context" \
+        [lreplace $section 9 9 0] "WARNING invalid phis\n$context" \
+        [lreplace $section 3 3 0] "WARNING invalid Ec\n$context" \
+        [lreplace $section 5 5 x] "WARNING invalid epscu\n$context" \
+        [lreplace $section 5 5 1e308] "WARNING invalid epscu\n$context" \
+        [lreplace $section 5 5 0.0001] "WARNING the confined envelope is not finite: uniaxialMaterial ConfinedConcrete01 1\n" \
+        "1 S1 30 30000 -gamma -nu 0.2 200 10 100 400 200000" "WARNING insufficient arguments\n" \
+        "$section -stRatio 1.2" "WARNING invalid stRatio\n$context" \
+        "$section -internal 8 80 420 200000 0.01 10" "WARNING Stirrups only valid for section types S2, S3, S4a, S4b, S5\n$context" \
+        "$section -wrap 20 1.2 1 3000" "WARNING insufficient arguments with -wrap option\n" \
+        "$section -wrap 20 0 1 3000 230000" "WARNING invalid As (wrapping)\n$context" \
+        "$section -maxNumIter x" "WARNING invalid maxNumIter\n$context" \
+        "$section -gravels" "WARNING invalid argument(s) :-gravels\n" \
+        "1 C 35 28000 -epscu 0.02 -varNoUB 300 10 80 420 200000 0.01 10 20" "WARNING the confined envelope is not finite: uniaxialMaterial ConfinedConcrete01 1\n" \
+    ] {
+        fails [list uniaxialMaterial ConfinedConcrete01 {*}$words] $message
+    }
+    silent {
+        uniaxialMaterial ElasticPP 1 100 0.01
+    }
+    fails {database File confined; uniaxialMaterial ConfinedConcrete01 2 S1 30 30000 -epscu 0.01 -nu 0 200 10 100 400 200000 0.01 10 16
+        node 1 0; node 2 1; fix 1 1; element truss 1 1 2 1.0 2; save 1} \
+        "ConfinedConcrete01::sendSelf() - its envelope cannot be sent\n"
+}
+
+scenario "the confinement model echoes what it was given and what it found" {
+    model basic -ndm 1
+    set messages [captureMessages {uniaxialMaterial ConfinedConcrete 3 R 35 28000 -epscu 0.02 -varUB 300 200 10 80 420 200000 0.01 10 20 -wrap 20 1.2 1 3000 230000}]
+    foreach line {
+        "3 7 4 "
+        "\n1: 150 100 175 125 \n2: 10 10 0 0 \n3: 80 80 1 1 \n4: 420 420 3000 3000 \n"
+        "\n0.02 0 0.05 1 0 "
+    } {
+        contains $messages $line
+    }
+}

@@ -15,3 +15,6 @@ valid uniaxialMaterial FRPConfinedConcrete 1 35 30 -0.002 300 25 230000 0 0.5 0.
 valid uniaxialMaterial FRPConfinedConcrete02 1 -40 30000 -0.002 3 3000 1
 valid uniaxialMaterial FRPConfinedConcrete02 1 -40 30000 -0.002 -Ultimate -60 -0.01 3 3000 1
 valid uniaxialMaterial FRPConfinedConcrete02 1 -40 30000 -0.002 -JacketC 1 230000 0.01 150 3 3000 1
+valid uniaxialMaterial ConfinedConcrete01 1 S1 30 30000 -epscu 0.01 -nu 0.2 200 10 100 400 200000 0.01 10 16 -stRatio 0.9 -epscuLimit 0.04 -tol 1e-5 -maxNumIter 100 -gravel -silica
+valid uniaxialMaterial ConfinedConcrete 1 S3 35 28000 -Scott -varUB 300 10 80 420 200000 0.01 10 20 -internal 8 80 420 200000 0.01 10 -wrap 20 1.2 1 3000 230000
+valid uniaxialMaterial ConfinedConcrete 1 R 35 28000 -gamma 0.85 -varNoUB 300 200 10 80 420 200000 0.01 10 20 -epscuLimit 0.01

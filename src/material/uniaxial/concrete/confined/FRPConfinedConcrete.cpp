@@ -92,7 +92,7 @@ int FRPConfinedConcrete::revertToStart() {
     State start = initialState();
     start.Eun = start.tangent = 5700 * std::sqrt(section.fcAvg);
     committed = trial = start;
-    history = Matrix();
+    history.clear();
     activeParameter = 0;
     return 0;
 }
@@ -240,80 +240,46 @@ void FRPConfinedConcrete::updateUnloading() {
     }
 }
 
-FRPConfinedConcrete::History FRPConfinedConcrete::storedHistory(int gradIndex) const {
-    if (history.noRows() == 0 || gradIndex < 0 || gradIndex >= history.noCols())
-        return {};
-    return {history(0, gradIndex), history(1, gradIndex), history(2, gradIndex),
-            history(3, gradIndex), history(4, gradIndex)};
-}
-
-FRPConfinedConcrete::Seeds FRPConfinedConcrete::seeds() const {
+ParabolaSeeds FRPConfinedConcrete::seeds() const {
     return {activeParameter == 1 ? 1.0 : 0.0, activeParameter == 3 ? 1.0 : 0.0, section.fcAvg,
             parameters.epsc0};
 }
 
-/// The parabola fc (2 eta - eta^2) of eta = strain / epsc0 stands for the envelope.
-double FRPConfinedConcrete::stressSensitivity(const History& h, double g) const {
+double FRPConfinedConcrete::stressSensitivity(const UnloadingDerivatives& d, double g) const {
     const State& t = trial;
     const State& c = committed;
-    const auto [dfc, de0, fc, e0] = seeds();
-    const double strain = t.strain;
-    const double increment = strain - c.strain;
-    if (increment < 0 && strain < c.epsMin) {
-        if (!(strain > e0))
-            return 0;
-        return dfc * (2 * strain / e0 - (strain / e0) * (strain / e0)) +
-               fc * ((2 * g * e0 - 2 * strain * de0) / (e0 * e0) -
-                     (g * e0 - strain * de0) * (2 * strain / e0) / (e0 * e0));
+    if (t.strain < c.strain && t.strain < c.epsMin) {
+        const ParabolaSeeds s = seeds();
+        return t.strain > s.e0 ? s.stress(t.strain, g) : 0;
     }
-    if (increment < 0)
-        return strain < c.epsPl ? (g - h.epsPl) * c.Eun + (strain - c.epsPl) * h.Eun : 0;
-    return c.Eun * increment + c.stress < 0 ? (g - h.strain) * c.Eun + increment * h.Eun + h.stress
-                                            : 0;
+    return lineStressSensitivity(d, g, t.strain, c.strain, c.stress, c.Eun, c.epsPl);
 }
 
 double FRPConfinedConcrete::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(storedHistory(gradIndex), 0);
+    return stressSensitivity(history.at(gradIndex), 0);
 }
 
 int FRPConfinedConcrete::commitSensitivity(double g, int gradIndex, int numGradients) {
     const State& t = trial;
     const State& c = committed;
-    const auto [dfc, de0, fc, e0] = seeds();
-    const double firstModulus = (2 * dfc * e0 - 2 * fc * de0) / (e0 * e0);
-    History h = storedHistory(gradIndex);
-    if (history.noRows() == 0) {
-        history = Matrix(5, numGradients);
-        h.Eun = firstModulus;
+    const ParabolaSeeds s = seeds();
+    UnloadingDerivatives d = history.at(gradIndex);
+    if (!history.exists()) {
+        history.create(numGradients);
+        d.modulus = s.initialModulus();
     }
-    if (gradIndex < 0 || gradIndex >= history.noCols())
+    if (!history.holds(gradIndex))
         return -1;
-    const double dStress = stressSensitivity(h, g);
-    const double strain = t.strain;
-    if (strain - c.strain < 0 && strain < c.epsMin) {
-        const double x = strain / e0;
-        const double dx = (e0 * g - strain * de0) / (e0 * e0);
-        const double q = e0 * residualStrainRatio(x);
-        const double span = strain - q;
-        const double dspan =
-            g - e0 * residualStrainRatioSlope(x) * dx - residualStrainRatio(x) * de0;
-        const double stress = t.stress;
-        if (span == 0) {
-            h.Eun = firstModulus;
-            h.epsPl = h.epsMin;
-        } else if (stress * e0 / (2 * fc) > span) {
-            h.epsPl = g - dspan;
-            h.Eun = (span * dStress - stress * dspan) / (span * span);
-        } else {
-            h.epsPl = g - ((stress * de0 + e0 * dStress) * 2 * fc - 2 * stress * e0 * dfc) /
-                              (4 * fc * fc);
-            h.Eun = firstModulus;
-        }
-        h.epsMin = g;
+    d.stress = stressSensitivity(d, g);
+    if (t.strain < c.strain && t.strain < c.epsMin) {
+        const UnloadingSensitivity line =
+            unloadingSensitivity(s, t.strain, t.stress, d.stress, g, t.strain, g);
+        d.modulus = line.modulus;
+        d.plasticStrain = line.degenerate ? d.minStrain : line.plasticStrain;
+        d.minStrain = g;
     }
-    const double values[] = {h.epsMin, h.Eun, h.epsPl, dStress, g};
-    for (int row = 0; row < 5; ++row)
-        history(row, gradIndex) = values[row];
+    d.strain = g;
+    history.store(gradIndex, d);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Matrix.h"
 #include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/concrete/confined/EnvelopeSensitivity.h"
 
 namespace velmora {
 
@@ -83,17 +83,6 @@ private:
         double residual = 0; ///< the jacket's pressure from that strain less the assumed one
         double jacketPressure = 0;
     };
-    /// Derivatives of the history with respect to the active parameter.
-    struct History {
-        double epsMin = 0, Eun = 0, epsPl = 0, stress = 0, strain = 0;
-    };
-
-    /// The derivatives of the strength and of epsc0 with respect to the active parameter, and
-    /// the two values themselves.
-    struct Seeds {
-        double dfc, de0, fc, e0;
-    };
-
     static ParameterTable<Parameters> namedParameters();
     void parametersChanged();
     State initialState() const;
@@ -103,13 +92,12 @@ private:
     Confinement respondAt(double strain, double pressure) const;
     int findConfinement();
     void updateUnloading();
-    double stressSensitivity(const History& history, double strainGradient) const;
-    History storedHistory(int gradIndex) const;
-    Seeds seeds() const;
+    /// Of the active parameter: the strength is the average one.
+    ParabolaSeeds seeds() const;
+    double stressSensitivity(const UnloadingDerivatives& derivatives, double strainGradient) const;
 
     Section section;
-    /// One column of derivatives per gradient, once the first is committed.
-    Matrix history;
+    UnloadingHistory history;
 };
 
 } // namespace velmora

@@ -1,0 +1,217 @@
+#include "material/uniaxial/concrete/confined/ConfinedConcrete01.h"
+
+#include "core/Information.h"
+#include "core/stream/VLM_Stream.h"
+#include "domain/parameter/Parameter.h"
+
+#include <cmath>
+
+namespace velmora {
+
+ConfinedConcrete01::ConfinedConcrete01(int tag, const ConfinementParameters& section)
+    : UniaxialLaw(tag, {}) {
+    ConfinedEnvelope computed = computeConfinedEnvelope(tag, section);
+    // Without a peak the initial tangent 2 fpc / epsc0 is no number either.
+    finite = computed.isFinite() && computed.peakStrain != 0;
+    Parameters& p = parameters;
+    p.fpc = -computed.peakStress;
+    p.epsc0 = -computed.peakStrain;
+    p.epscu = -computed.ultimateStrain;
+    p.fpcu = computed.stress.empty() ? 0 : -computed.stress.back();
+    p.Eci = computed.Eci;
+    auto table = std::make_shared<Envelope>();
+    for (double& value : computed.strain)
+        value = -value;
+    for (double& value : computed.stress)
+        value = -value;
+    table->strain = std::move(computed.strain);
+    table->stress = std::move(computed.stress);
+    envelope = std::move(table);
+    UniaxialLaw::revertToStart();
+}
+
+ConfinedConcrete01::ConfinedConcrete01(int tag, std::shared_ptr<const Envelope> envelope)
+    : UniaxialLaw(tag, {}), envelope(std::move(envelope)) {}
+
+ParameterTable<ConfinedConcrete01::Parameters> ConfinedConcrete01::namedParameters() {
+    using P = Parameters;
+    static constexpr NamedParameter<P> table[] = {{1, &P::fpc, {"fc"}},
+                                                  {2, &P::epsc0, {"epsco"}},
+                                                  {3, &P::fpcu, {"fcu"}},
+                                                  {4, &P::epscu, {"epscu"}}};
+    return table;
+}
+
+ConfinedConcrete01::State ConfinedConcrete01::initialState() const {
+    State state;
+    state.unloadModulus = state.tangent = parameters.Eci;
+    return state;
+}
+
+int ConfinedConcrete01::revertToStart() {
+    UniaxialLaw::revertToStart();
+    history.zero();
+    activeParameter = 0;
+    return 0;
+}
+
+std::unique_ptr<UniaxialMaterial> ConfinedConcrete01::getCopy() const {
+    std::unique_ptr<ConfinedConcrete01> copy(new ConfinedConcrete01(getTag(), envelope));
+    copy->parameters = parameters;
+    copy->finite = finite;
+    copy->committed = copy->trial = committed;
+    return copy;
+}
+
+void ConfinedConcrete01::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    if (restoreIfUnmoved())
+        return;
+    const double strain = t.strain;
+    if (strain > 0)
+        return respond(0, 0);
+    const double line = c.stress + c.unloadModulus * (strain - c.strain);
+    if (strain < c.strain) {
+        followReloadingPath();
+        if (line > t.stress)
+            respond(line, t.unloadModulus);
+    } else if (line <= 0) {
+        respond(line, c.unloadModulus);
+    } else {
+        respond(0, 0);
+    }
+}
+
+void ConfinedConcrete01::followReloadingPath() {
+    State& t = trial;
+    const Parameters& p = parameters;
+    if (t.strain <= t.minStrain) {
+        t.minStrain = t.strain;
+        lookupEnvelope();
+        const UnloadingLine line = unloadingLine(t.minStrain, t.stress, p.epsc0, p.epscu, p.Eci);
+        t.unloadModulus = line.slope;
+        t.residualStrain = line.endStrain;
+    } else if (t.strain <= t.residualStrain) {
+        respond(t.unloadModulus * (t.strain - t.residualStrain), t.unloadModulus);
+    } else {
+        respond(0, 0);
+    }
+}
+
+/// Straight between the points; a strain at a point takes the segment beyond it, and one beyond
+/// the last point but short of the ultimate strain the last segment.
+void ConfinedConcrete01::lookupEnvelope() {
+    State& t = trial;
+    if (t.strain > 0 || t.strain < parameters.epscu)
+        return respond(0, 0);
+    const std::vector<double>& strain = envelope->strain;
+    const std::vector<double>& stress = envelope->stress;
+    if (strain.size() < 2)
+        return;
+    std::size_t i = 1;
+    while (i + 1 < strain.size() && !(t.strain > strain[i]))
+        ++i;
+    const double slope = (stress[i] - stress[i - 1]) / (strain[i] - strain[i - 1]);
+    respond(stress[i - 1] + (t.strain - strain[i - 1]) * slope, slope);
+}
+
+int ConfinedConcrete01::setParameter(Words words, Parameter& parameter) {
+    const auto* row = findParameter(namedParameters(), words);
+    return row ? bindParameter(parameter, row->id) : -1;
+}
+
+/// The four values change, negative, and the moduli start again from Eci; the table stays.
+int ConfinedConcrete01::updateParameter(int parameterID, Information& info) {
+    Parameters& p = parameters;
+    assignParameter(namedParameters(), parameterID, info.doubleValue, p);
+    for (double* value : {&p.fpc, &p.epsc0, &p.fpcu, &p.epscu})
+        if (*value > 0)
+            *value = -*value;
+    for (State* state : {&committed, &trial})
+        state->tangent = state->unloadModulus = p.Eci;
+    return 0;
+}
+
+int ConfinedConcrete01::getVariable(std::string_view name, Information& info) {
+    if (name != "ec")
+        return -1;
+    info.setDouble(parameters.epsc0);
+    return 0;
+}
+
+/// The sensitivity takes the envelope as the parabola to (epsc0, fpc), the line on to
+/// (epscu, fpcu) and the plateau fpcu.
+double ConfinedConcrete01::stressSensitivity(const UnloadingDerivatives& d, double g) const {
+    const Parameters& p = parameters;
+    const State& t = trial;
+    const State& c = committed;
+    const double strain = t.strain;
+    if (!(strain < c.strain && strain < c.minStrain))
+        return lineStressSensitivity(d, g, strain, c.strain, c.stress, c.unloadModulus,
+                                     c.residualStrain);
+    const double dfc = activeParameter == 1 ? 1 : 0;
+    const double de0 = activeParameter == 2 ? 1 : 0;
+    const double dfu = activeParameter == 3 ? 1 : 0;
+    const double deu = activeParameter == 4 ? 1 : 0;
+    if (strain > p.epsc0)
+        return ParabolaSeeds{dfc, de0, p.fpc, p.epsc0}.stress(strain, g);
+    if (strain > p.epscu) {
+        const double a = p.epsc0 - p.epscu;
+        const double b = p.fpc - p.fpcu;
+        return ((dfc - dfu) * a - (de0 - deu) * b) / (a * a) * (strain - p.epsc0) + dfc +
+               b / a * (g - de0);
+    }
+    return dfu;
+}
+
+double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool) {
+    return stressSensitivity(history.at(gradIndex), 0);
+}
+
+int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradients) {
+    const Parameters& p = parameters;
+    const State& t = trial;
+    const State& c = committed;
+    const ParabolaSeeds seeds{activeParameter == 1 ? 1.0 : 0.0, activeParameter == 2 ? 1.0 : 0.0,
+                              p.fpc, p.epsc0};
+    UnloadingDerivatives d = history.at(gradIndex);
+    if (!history.exists()) {
+        history.create(numGradients);
+        d.modulus = seeds.initialModulus();
+    }
+    if (!history.holds(gradIndex))
+        return -1;
+    d.stress = stressSensitivity(d, g);
+    if (t.strain < c.strain && t.strain < c.minStrain) {
+        const bool crushed = t.strain < p.epscu;
+        const double deu = activeParameter == 4 ? 1 : 0;
+        const UnloadingSensitivity line =
+            unloadingSensitivity(seeds, t.strain, t.stress, d.stress, g,
+                                 crushed ? p.epscu : t.strain, crushed ? deu : g);
+        d.modulus = line.modulus;
+        // A line of no length leaves the plastic strain at the strain.
+        d.plasticStrain = line.degenerate ? g : line.plasticStrain;
+        d.minStrain = g;
+    }
+    d.strain = g;
+    history.store(gradIndex, d);
+    return 0;
+}
+
+void ConfinedConcrete01::Print(VLM_Stream& stream, int) {
+    const Parameters& p = parameters;
+    stream << "ConfinedConcrete01, tag: " << getTag() << "\n";
+    stream << "  fpc: " << p.fpc << "\n";
+    stream << "  epsc0: " << p.epsc0 << "\n";
+    stream << "  fpcu: " << p.fpcu << "\n";
+    stream << "  epscu: " << p.epscu << "\n";
+}
+
+// Its record would carry neither the table nor a class tag of its own.
+int ConfinedConcrete01::transfer(Transfer& io) {
+    return io.fail(-1, "ConfinedConcrete01::sendSelf() - its envelope cannot be sent\n",
+                   "ConfinedConcrete01::recvSelf() - its envelope cannot be received\n");
+}
+
+} // namespace velmora
