@@ -212,6 +212,32 @@ TEST(BeamContact, TangentMatchesFiniteDifferences) {
     }
 }
 
+// The face turns with the end node, which the stiffness leaves out; the columns of the
+// translations and of the multiplier are exact.
+TEST(BeamEndContact, TangentMatchesFiniteDifferencesInTheTranslations) {
+    ErrorCapture messages;
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {beamEnd("2.2 0.5 0.2", "element BeamEndContact3D 1 2 1 3 4 0.5 1e-10 1e-9"),
+         {0, 1, 2, 6, 7, 8, 9}},
+        {beamEnd("1.9 0.5 0.1", "element BeamEndContact3Dp 1 2 1 3 0.5 1e4"), {0, 1, 2, 6, 7, 8}},
+    };
+    for (const auto& [script, columns] : cases) {
+        SCOPED_TRACE(script);
+        ElementRig rig(3, 6, script);
+        rig.commit();
+        Vector displaced(rig.numDOF());
+        for (int dof = 0; dof < rig.numDOF(); ++dof)
+            displaced(dof) = 0.01 * std::sin(dof + 1.0);
+        rig.moveTo(displaced);
+        const Matrix tangent = rig.element().getTangentStiff();
+        const Matrix differences = rig.differenceTangent(displaced, 1e-7);
+        for (const int column : columns)
+            for (int row = 0; row < 9; ++row)
+                EXPECT_NEAR(tangent(row, column), differences(row, column), 1e-5)
+                    << row << ", " << column;
+    }
+}
+
 TEST(SimpleContact3D, ACommitFailsWhenTheSlaveCannotBeProjected) {
     ElementRig rig(3, 3, warpedPatch);
     Vector collapsed = rig.collect([](const Node& node, Vector& share) {
