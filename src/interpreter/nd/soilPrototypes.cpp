@@ -1,5 +1,10 @@
+#include "interpreter/Banner.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
+#include "material/nd/soil/manzari/ManzariDafalias.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace velmora {
 
@@ -19,11 +24,45 @@ std::unique_ptr<NDMaterial> createPressureDependentElastic3D(Arguments& args) {
     return std::make_unique<PressureDependentElastic3D>(tag, p);
 }
 
+/// The options of the sand models: numbers truncated toward zero, kept in eight bits.
+std::uint8_t option(double value) {
+    return static_cast<std::uint8_t>(static_cast<long long>(std::clamp(value, -1e15, 1e15)));
+}
+
+std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
+    printBanner("ManzariDafalias nDMaterial - a bounding-surface sand model with fabric "
+                "dilatancy, after Dafalias and Manzari (2004)");
+    const int count = args.remaining();
+    args.require(19, "Want: nDMaterial ManzariDafalias tag? G0? nu? e_init? Mc? c? lambda_c? e0? "
+                     "ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <IntScheme? TanType? "
+                     "JacoType? TolF? TolR?>\n");
+    const int tag = args.integer("WARNING invalid nDMaterial ManzariDafalias material tag\n");
+    // Words after the five options are not read.
+    const Vector v = args.reals(std::min(count - 1, 23),
+                                "WARNING invalid material data for nDMaterial ManzariDafalias "
+                                "material  with tag: ",
+                                tag, "\n");
+    ManzariDafaliasParameters p;
+    int i = 0;
+    for (double* field :
+         {&p.G0, &p.nu, &p.e_init, &p.Mc, &p.c, &p.lambda_c, &p.e0, &p.ksi, &p.P_atm, &p.m, &p.h0,
+          &p.Ch, &p.nb, &p.A0, &p.nd, &p.z_max, &p.cz, &p.rho})
+        *field = v(i++);
+    for (std::uint8_t* field : {&p.IntScheme, &p.TanType, &p.JacoType})
+        if (i < v.Size())
+            *field = option(v(i++));
+    for (double* field : {&p.TolF, &p.TolR})
+        if (i < v.Size())
+            *field = v(i++);
+    return std::make_unique<ManzariDafalias>(tag, p);
+}
+
 } // namespace
 
 std::span<const NDType> soilPrototypeNDTypes() {
     static const NDType types[] = {
         {{"PressureDependentElastic3D"}, createPressureDependentElastic3D},
+        {{"ManzariDafalias"}, VLM_ManzariDafalias},
     };
     return types;
 }

@@ -23,6 +23,7 @@
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
+#include "material/nd/soil/manzari/ManzariDafalias.h"
 #include "material/nd/soil/stressdensity/StressDensityModel.h"
 #include "persistence/BlankClass.h"
 
@@ -88,6 +89,9 @@ ClassTable ndMaterialClasses() {
         blank<RAFourSteelPCPlaneStress>(),
         blank<ConcreteS>(),
         blank<MaterialCMM>(),
+        blank<ManzariDafalias>(),
+        blank<ManzariDafalias3D>(),
+        blank<ManzariDafaliasPlaneStrain>(),
     };
     return classes;
 }

@@ -9,3 +9,11 @@ setup {
 }
 afterwards {element stdBrick 1 1 2 3 4 5 6 7 8 1; useModel}
 valid nDMaterial PressureDependentElastic3D 1 1000 0.3 1.8 0.6 100 0.5
+
+setup {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+}
+# A sand without confinement has no elastoplastic response: the model runs in its elastic stage.
+afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; updateMaterialStage -material 1 -stage 0; useModel}
+valid nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 2 2 1 1e-9 1e-10

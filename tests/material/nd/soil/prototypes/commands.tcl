@@ -7,7 +7,21 @@ scenario "the soil prototypes say what they want of a short command" {
             "Want: nDMaterial PressureDependentElastic3D tag? E? v? rho? <expp? prp? pop?>"
         {PressureDependentElastic3D x 1000 0.3 1.8}
             "WARNING invalid PressureDependentElastic3D tag"
+        {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600}
+            "Want: nDMaterial ManzariDafalias tag? G0? nu? e_init? Mc? c? lambda_c? e0? ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <IntScheme? TanType? JacoType? TolF? TolR?>"
+        {ManzariDafalias x 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
+            "WARNING invalid nDMaterial ManzariDafalias material tag"
+        {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 x}
+            "WARNING invalid material data for nDMaterial ManzariDafalias material  with tag: 1"
     } {
         fails [list nDMaterial {*}$words] $message
     }
+}
+
+scenario "an element asks a soil prototype for a form it lacks" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42
+    fails {element quad 1 1 2 3 4 1 PlaneStress 1} "ManzariDafalias::getCopy failed to get copy: PlaneStress"
+    silent {element quad 1 1 2 3 4 1 PlaneStrain 1}
 }
