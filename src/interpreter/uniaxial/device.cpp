@@ -1,3 +1,4 @@
+#include "domain/Domain.h"
 #include "interpreter/Banner.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/device/AxialSp.h"
@@ -8,6 +9,10 @@
 #include "material/uniaxial/device/ImpactMaterial.h"
 #include "material/uniaxial/device/Maxwell.h"
 #include "material/uniaxial/device/SelfCenteringMaterial.h"
+#include "material/uniaxial/limitcurve/PinchingLimitStateMaterial.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -165,6 +170,94 @@ std::unique_ptr<UniaxialMaterial> VLM_BilinearOilDamper(Arguments& args) {
     return std::make_unique<BilinearOilDamper>(tag, p);
 }
 
+std::unique_ptr<UniaxialMaterial> VLM_PinchingLimitStateMaterial(Arguments& args) {
+    printBanner("PinchingLimitStateMaterial: the shear spring of a reinforced-concrete column "
+                "that fails when a limit curve says so");
+    constexpr const char* name = "WARNING PinchingLimitStateMaterial -- ";
+    const int count = args.remaining();
+    args.check(count == 32 || count == 21, name, "insufficient arguments\n",
+               "For direct input of limit state material want:\n\n",
+               "uniaxialMaterial PinchingLimitStateMaterial matTag?\n",
+               "nodeT? nodeB? driftAxis? Kelas? crvTyp? crvTag?\n",
+               "YpinchUPN? YpinchRPN? XpinchRPN?\n", "YpinchUNP? YpinchRNP? XpinchRNP?\n",
+               "dmgStrsLimE? dmgDispMax?\n?", "dmgE1? dmgE2? dmgE3? dmgE4? dmgELim?\n",
+               "dmgR1? dmgR2? dmgR3? dmgR4? dmgRLim? dmgRCyc?\n",
+               "dmgS1? dmgS2? dmgS3? dmgS4? dmgSLim? dmgSCyc?\n", "\n",
+               "OR for calibrated limit state material want:\n\n",
+               "uniaxialMaterial PinchingLimitStateMaterial matTag?\n",
+               "nodeT? nodeB? driftAxis? Kelas? crvTyp? crvTag? eleTag?\n",
+               "b? d? h? a? st? As? Acc? ld? db? rhot? f'c?\n", "fy? fyt?\n", "\n");
+    const bool direct = count == 32;
+    PinchingLimitStateMaterial::Parameters p;
+    const int tag = args.integer(name, "invalid uniaxialMaterial matTag?\n\n");
+    args.read({&p.nodeT, &p.nodeB, &p.driftAxis}, name, "invalid nodeT? nodeB? driftAxis?\n\n");
+    Domain& domain = args.domain();
+    args.check(domain.getNode(p.nodeT) != nullptr, name, "nodeT with tag ", p.nodeT,
+               " does not exist for uniaxialMaterial tag ", tag, "\n\n");
+    args.check(domain.getNode(p.nodeB) != nullptr, name, "nodeB with tag ", p.nodeB,
+               " does not exist for uniaxialMaterial tag ", tag, "\n\n");
+    args.check(p.driftAxis >= 1 && p.driftAxis <= 3, name, "driftAxis is invalid\n",
+               "driftAxis = 1 -- Drift along the x-axis\n",
+               "driftAxis = 2 -- Drift along the y-axis\n",
+               "driftAxis = 3 -- Drift along the z-axis\n");
+    p.Kelas = args.real(name, "invalid Kelas?\n");
+    if (direct)
+        args.check(p.Kelas > 0, name, "Kelas? is invalid\n", "Kelas must be greater than zero\n");
+    else
+        args.check(p.Kelas > 0 || p.Kelas == -1 || p.Kelas == -2 || p.Kelas == -3 || p.Kelas == -4,
+                   name, "Kelas? is invalid\n",
+                   "Kelas = -4 -- Shear stiffness calculated assuming double curvature and shear "
+                   "springs top and bottom\n",
+                   "Kelas = -3 -- Shear stiffness calculated assuming double curvature and a shear "
+                   "spring at the bottom\n",
+                   "Kelas = -2 -- Shear stiffness calculated assuming single curvature and shear "
+                   "springs top and bottom\n",
+                   "Kelas = -1 -- Shear stiffness calculated assuming single curvature and a shear "
+                   "spring at the bottom\n",
+                   "Kelas > 0 -- Shear stiffness is the input value\n");
+    args.read({&p.crvTyp, &p.crvTag}, name, "invalid crvTyp? crvTag?\n\n");
+    args.check(p.crvTyp != 1, name, "Axial curve has not been implemented\n\n");
+    args.check(p.crvTyp >= 0 && p.crvTyp <= 2, name, " crvTyp? is invalid\n",
+               "crvType = 0 -- no limit curve\n", "crvType = 1 -- axial limit curve\n",
+               "crvType = 2 -- shear limit curve\n\n");
+    const LimitCurve* curve = nullptr;
+    if (p.crvTyp == 2) {
+        curve = getLimitCurve(p.crvTag);
+        args.check(curve != nullptr, name, "limit curve with tag ", p.crvTag,
+                   " not found for material tag ", tag, "\n\n");
+    }
+    if (direct) {
+        args.read({&p.YpinchUPN, &p.YpinchRPN, &p.XpinchRPN}, name,
+                  "invalid YpinchUPN? YpinchRPN? XpinchRPN?\n\n");
+        args.read({&p.YpinchUNP, &p.YpinchRNP, &p.XpinchRNP}, name,
+                  "invalid YpinchUNP? YpinchRNP? XpinchRNP?\n\n");
+        args.read({&p.dmgStrsLimE, &p.dmgDispMax}, name, "invalid dmgStrsLimE? dmgDispMax?\n\n");
+        p.dmgStrsLimE = std::max(p.dmgStrsLimE, 1e-4);
+        args.check(p.dmgDispMax != 0, name, "dmgDispMax: 0 divides the damage\n");
+        args.read({&p.dmgE1, &p.dmgE2, &p.dmgE3, &p.dmgE4, &p.dmgELim}, name,
+                  "invalid dmgE1? dmgE2? dmgE3? dmgE4? dmgELim?\n\n");
+        args.read({&p.dmgR1, &p.dmgR2, &p.dmgR3, &p.dmgR4, &p.dmgRLim, &p.dmgRCyc}, name,
+                  "invalid dmgR1? dmgR2? dmgR3? dmgR4? dmgRLim? dmgRCyc?\n\n");
+        args.read({&p.dmgS1, &p.dmgS2, &p.dmgS3, &p.dmgS4, &p.dmgSLim, &p.dmgSCyc}, name,
+                  "invalid dmgS1? dmgS2? dmgS3? dmgS4? dmgSLim? dmgSCyc?\n\n");
+        return std::make_unique<PinchingLimitStateMaterial>(tag, p, domain, curve);
+    }
+    p.eleTag = args.integer(name, "invalid eleTag?\n\n");
+    args.check(domain.getElement(p.eleTag) != nullptr, name, "Element with tag ", p.eleTag,
+               " does not exist for uniaxialMaterial tag ", tag, "\n\n");
+    for (double* value : {&p.b, &p.d, &p.h, &p.a, &p.st, &p.As, &p.Acc, &p.ld, &p.db, &p.rhot,
+                          &p.fc, &p.fy, &p.fyt})
+        *value = std::abs(
+            args.real(name, "invalid b? d? h? a? st? As? Acc? ld? db? rhot? f'c? fy? fyt?\n\n"));
+    // The values that divide in the stiffness of the geometry and the regressions of failure.
+    const bool calibrates = p.b != 0 && p.d != 0 && p.h != 0;
+    args.check(p.Kelas > 0 || (p.fc != 0 && p.a != 0 && p.b * p.h != 0), name, "Kelas ", p.Kelas,
+               " wants non-zero b, h, a and f'c\n");
+    args.check(!calibrates || (p.fc != 0 && p.db != 0), name,
+               "the calibration wants non-zero f'c and db\n");
+    return std::make_unique<PinchingLimitStateMaterial>(tag, p, domain, curve);
+}
+
 } // namespace
 
 std::span<const UniaxialType> deviceUniaxialTypes() {
@@ -172,6 +265,7 @@ std::span<const UniaxialType> deviceUniaxialTypes() {
         {{"AxialSp"}, VLM_AxialSp},
         {{"AxialSpHD"}, VLM_AxialSpHD},
         {{"BilinearOilDamper"}, VLM_BilinearOilDamper},
+        {{"PinchingLimitStateMaterial", "PinchingLimitState"}, VLM_PinchingLimitStateMaterial},
         {{"Cast", "CastFuse"}, VLM_Cast},
         {{"HookGap"}, VLM_HookGap},
         {{"ImpactMaterial", "Impact"}, VLM_ImpactMaterial},

@@ -5,24 +5,6 @@
 
 namespace velmora {
 
-/// The material's own copy of a limit curve; copying the holder copies the curve.
-class OwnedCurve {
-public:
-    OwnedCurve() = default;
-    explicit OwnedCurve(const LimitCurve* curve) : curve(curve ? curve->getCopy() : nullptr) {}
-    OwnedCurve(const OwnedCurve& other) : OwnedCurve(other.curve.get()) {}
-    OwnedCurve& operator=(const OwnedCurve& other) {
-        curve = other.curve ? other.curve->getCopy() : nullptr;
-        return *this;
-    }
-
-    explicit operator bool() const { return curve != nullptr; }
-    LimitCurve* operator->() const { return curve.get(); }
-
-private:
-    std::unique_ptr<LimitCurve> curve;
-};
-
 struct LimitStateParameters : HystereticParameters {
     enum class Form { ThreePoint = 1, TwoPoint = 2, WithCurve = 3, Blank = 4 };
     /// What a curve of a kind other than `noCurve` and `axialCurve` adds.

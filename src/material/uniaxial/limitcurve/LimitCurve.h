@@ -31,6 +31,24 @@ public:
     virtual int revertToStart() = 0;
 };
 
+/// The material's own copy of a limit curve; copying the holder copies the curve.
+class OwnedCurve {
+public:
+    OwnedCurve() = default;
+    explicit OwnedCurve(const LimitCurve* curve) : curve(curve ? curve->getCopy() : nullptr) {}
+    OwnedCurve(const OwnedCurve& other) : OwnedCurve(other.curve.get()) {}
+    OwnedCurve& operator=(const OwnedCurve& other) {
+        curve = other.curve ? other.curve->getCopy() : nullptr;
+        return *this;
+    }
+
+    explicit operator bool() const { return curve != nullptr; }
+    LimitCurve* operator->() const { return curve.get(); }
+
+private:
+    std::unique_ptr<LimitCurve> curve;
+};
+
 /// The registry of the curves that scripts define. Users take copies of what they find.
 bool addLimitCurve(std::unique_ptr<LimitCurve>&& curve);
 LimitCurve* getLimitCurve(int tag);
