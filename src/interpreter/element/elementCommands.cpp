@@ -24,6 +24,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, springTypes),
         VELMORA_TABLE(ElementType, bearingTypes),
         VELMORA_TABLE(ElementType, jointTypes),
+        VELMORA_TABLE(ElementType, lumpedPlasticityTypes),
     };
     // clang-format on
     return table;

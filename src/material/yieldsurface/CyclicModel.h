@@ -28,6 +28,8 @@ public:
     void update(double f, double d, bool yielding);
     /// Commits with the resistance factor of the element.
     int commitState(double resFactor);
+    /// The trial point of the last commit, so that a trial that is given up leaves no trace.
+    void revertToLastCommit() { curr = hist; }
     /// The factor that the element uses; in the step in which unloading starts, the resistance
     /// factor.
     virtual double getTaskFactor();

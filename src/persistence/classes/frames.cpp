@@ -12,6 +12,7 @@
 #include "element/frame/sectioned/ForceBeamColumn3d.h"
 #include "element/frame/sectioned/ForceBeamColumnCBDI2d.h"
 #include "element/frame/sectioned/ForceBeamColumnWarping2d.h"
+#include "element/lumped/ComponentElement2d.h"
 #include "persistence/BlankClass.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ ClassTable frameClasses() {
         blank<ForceBeamColumn3d>(),
         blank<ForceBeamColumnCBDI2d>(),
         blank<ForceBeamColumnWarping2d>(),
+        blank<ComponentElement2d>(),
     };
     return classes;
 }
