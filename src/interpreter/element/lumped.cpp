@@ -187,8 +187,8 @@ std::span<const ElementType> lumpedPlasticityTypes() {
     static const ElementType types[] = {
         {{"inelastic2dYS01"}, TclModelBuilder_addElement2dYS},
         {{"inelastic2dYS02"}, TclModelBuilder_addElement2dYS},
-        {{"inelastic2dYS03"}, TclModelBuilder_addElement2dYS},
-        {{"inelastic2dYS04", "inelastic2dYS05"}, TclModelBuilder_addElement2dYS},
+        // The builder tells that the last two do not exist.
+        {{"inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, TclModelBuilder_addElement2dYS},
         {{"element2dGNL", "elastic2dGNL"}, TclModelBuilder_addElastic2dGNL},
         {{"componentElement2d"}, VLM_ComponentElement2d},
     };
