@@ -28,6 +28,7 @@ class ReliabilityAnalysis;
 class ReliabilityConvergenceCheck;
 class RootFinding;
 class RandomVibrationAnalysis;
+class RandomVibrationSimulation;
 class SQPsearchDirectionMeritFunctionAndHessian;
 class SearchDirection;
 class StepSizeRule;
@@ -66,6 +67,7 @@ struct ReliabilitySlots {
     std::shared_ptr<CrossingRateAnalyzer> theCrossingRateAnalyzer;
     std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
     std::shared_ptr<FirstPassageAnalyzer> theFirstPassageAnalyzer;
+    std::shared_ptr<RandomVibrationSimulation> theRandomVibrationSimulation;
     std::shared_ptr<RandomVibrationAnalysis> theRandomVibrationAnalysis;
 };
 

@@ -14,6 +14,7 @@
 #include "reliability/randomvibration/FirstPassageAnalyzer.h"
 #include "reliability/randomvibration/InitialPointBuilder.h"
 #include "reliability/randomvibration/RandomVibrationAnalysis.h"
+#include "reliability/randomvibration/RandomVibrationSimulation.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
 
 #include <sstream>
@@ -389,6 +390,15 @@ struct TimeGrid {
                 " lies before its start time");
         require(args, numFragility >= 1, "ERROR: ", name, " needs at least one fragility level");
     }
+    template <class Settings>
+    void applyTo(Settings& settings) const {
+        settings.startTime = startTime;
+        settings.endTime = endTime;
+        settings.interval = interval;
+        settings.fragMin = fragMin;
+        settings.fragInt = fragInt;
+        settings.numFragility = numFragility;
+    }
     void print() const {
         setting("StartTime", startTime);
         setting("EndTime", endTime);
@@ -401,6 +411,17 @@ struct TimeGrid {
     }
 };
 
+/// The first words of both random-vibration commands: their evaluator, their transformation and
+/// the name of the output file.
+std::string outputFileOf(Arguments& args, ReliabilityCommandSet& commands, const char* article,
+                         const char* name) {
+    require(args, commands.slots().theGFunEvaluator != nullptr, "Need theGFunEvaluator before ",
+            article, " ", name, " can be created");
+    requireTransformation(commands);
+    require(args, args.size() >= 2, "ERROR: ", name, " needs the name of its output file");
+    return std::string(args[1]);
+}
+
 void settingsBanner(const char* title) {
     report("=========================================\n", "\n", title, "\n",
            "=========================================\n", "\n");
@@ -410,14 +431,10 @@ void randomVibrationAnalysisCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     ReliabilitySlots& slots = commands.slots();
     std::shared_ptr<RandomVibrationAnalysis>& slot = emptied(slots.theRandomVibrationAnalysis);
-    require(args, slots.theGFunEvaluator != nullptr,
-            "Need theGFunEvaluator before an RandomVibrationAnalysis can be created");
-    requireTransformation(commands);
     const char* name = "RandomVibrationAnalysis";
-    require(args, args.size() >= 2, "ERROR: ", name, " needs the name of its output file");
-    TimeGrid grid;
     RandomVibrationAnalysis::Settings settings;
-    settings.outputFileName = std::string(args[1]);
+    settings.outputFileName = outputFileOf(args, commands, "an", name);
+    TimeGrid grid;
     const std::string invalid = "ERROR: invalid input to RandomVibrationAnalysis: ";
     for (args.seek(2); args.more();) {
         if (grid.read(args, name))
@@ -467,12 +484,7 @@ void randomVibrationAnalysisCommand(Arguments& args) {
             "Need CrossingRateAnalyzer before a RANDOMVIBRATION can be created");
     require(args, !settings.firstpassage || slots.theFirstPassageAnalyzer,
             "Need FirstPassageAnalyzer before a RANDOMVIBRATION can be created");
-    settings.startTime = grid.startTime;
-    settings.endTime = grid.endTime;
-    settings.interval = grid.interval;
-    settings.fragMin = grid.fragMin;
-    settings.fragInt = grid.fragInt;
-    settings.numFragility = grid.numFragility;
+    grid.applyTo(settings);
     RandomVibrationAnalysis::Components components{slots.theFindDesignPointAlgorithm,
                                                    slots.theInitialPointBuilder,
                                                    slots.theCrossingRateAnalyzer,
@@ -487,6 +499,82 @@ void randomVibrationAnalysisCommand(Arguments& args) {
     analysis->analyze();
 }
 
+void randomVibrationSimulationCommand(Arguments& args) {
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    ReliabilitySlots& slots = commands.slots();
+    std::shared_ptr<RandomVibrationSimulation>& slot = emptied(slots.theRandomVibrationSimulation);
+    const char* name = "RandomVibrationSimulation";
+    RandomVibrationSimulation::Settings settings;
+    settings.outputFileName = outputFileOf(args, commands, "a", name);
+    TimeGrid grid;
+    int kind = 0;
+    const std::string invalid = "ERROR: invalid input to RandomVibrationSimulation: ";
+    for (args.seek(2); args.more();) {
+        if (grid.read(args, name))
+            continue;
+        if (args.accept("-maxsim"))
+            settings.maxSim = integerOption(args, invalid, "maxsim");
+        else if (args.accept("-intervalsim"))
+            settings.checkinterval = integerOption(args, invalid, "intervalsim");
+        else if (args.accept("-instantaneous"))
+            settings.instantaneous = integerOption(args, invalid, "instantaneous");
+        else if (args.accept("-firstpassage"))
+            settings.firstpassage = integerOption(args, invalid, "firstpassage");
+        else if (args.accept("-eps"))
+            settings.eps = realOption(args, invalid, "eps");
+        else if (args.accept("-stationarytime"))
+            settings.stationaryTime = realOption(args, invalid, "stationarytime");
+        else if (args.accept("-sample")) {
+            settings.sampleAmplitude = realOption(args, invalid, "sample");
+            settings.sampleTime = realOption(args, invalid, "sample");
+        } else if (args.accept("-binary"))
+            settings.binaryFileName = std::string(args.word(invalid, "binary\n"));
+        else if (args.accept("-twoside"))
+            settings.twoside = true;
+        else if (args.accept("-system"))
+            settings.system = true;
+        else if (args.accept("-stationary"))
+            kind = 1;
+        else if (args.accept("-nonstationary"))
+            kind = 2;
+        else if (args.accept("-print"))
+            settings.printFlag = true;
+        else
+            refuse(args, invalid, args.peek());
+    }
+    require(args, kind != 0, "ERROR: Need to specify stationary", "for RandomVibrationSimulation");
+    require(args, settings.instantaneous != 0 || settings.firstpassage != 0,
+            "ERROR: Need to specify either instantaneous or firstpassage",
+            "for RandomVibrationSimulation");
+    require(args, kind != 1 || settings.stationaryTime >= 0.0,
+            "ERROR: Need to specify stationaryTime", "for RandomVibrationSimulator");
+    grid.check(args, name);
+    settingsBanner("     RandomVibrationSimulation  ");
+    grid.print();
+    setting("instantaneous", settings.instantaneous);
+    setting("firstpassage", settings.firstpassage);
+    report("\n");
+    setting("stationary", kind == 1 ? 1 : 0);
+    setting("stationaryTime", settings.stationaryTime);
+    report("\n");
+    setting("maxSim", settings.maxSim);
+    setting("siminterval", settings.checkinterval);
+    setting("eps", settings.eps);
+    grid.applyTo(settings);
+    auto scope = std::make_shared<TclExpressionScope>(*args.interpreter().tcl());
+    std::shared_ptr<RandomVibrationSimulation> simulation;
+    if (kind == 1)
+        simulation = std::make_shared<StatRandomVibrationSimulation>(
+            commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
+            slots.theProbabilityTransformation, std::move(settings), std::move(scope));
+    else
+        simulation = std::make_shared<NonStatRandomVibrationSimulation>(
+            commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
+            slots.theProbabilityTransformation, std::move(settings), std::move(scope));
+    slot = simulation;
+    simulation->analyze();
+}
+
 } // namespace
 
 Commands timeVariantAnalysisCommands() {
@@ -498,6 +586,7 @@ Commands timeVariantAnalysisCommands() {
         {"crossingrateanalyzer", crossingRateAnalyzerCommand},
         {"foseries", foseriesCommand},
         {"firstpassage", firstPassageCommand},
+        {"randomvibrationsimulation", randomVibrationSimulationCommand},
         {"randomvibrationanalysis", randomVibrationAnalysisCommand},
     };
     return commands;

@@ -65,7 +65,7 @@ public:
     /// The next search starts from x in place of the start values.
     void set_x(Vector& x) override { startPoint = x; }
     /// dx/du at the last design point.
-    Matrix getJacobian_x_u() override { return jacobian_u_x; }
+    Matrix getJacobian_x_u() override { return jacobian_x_u; }
 
     int getPrintFlag() const { return printFlag; }
     const std::string& getFileNamePrint() const { return fileNamePrint; }

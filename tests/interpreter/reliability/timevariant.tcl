@@ -264,3 +264,37 @@ reliabilityScenario "randomvibrationanalysis refuses a grid it cannot make and k
     # The default transformation that the first refusal installed stays.
     silent {transformXtoU {}}
 }
+
+reliabilityScenario "randomvibrationsimulation needs a kind and something to simulate" {
+    functionEvaluator Tcl
+    fails {randomvibrationsimulation out} "ERROR: Need to specify stationaryfor RandomVibrationSimulation"
+    fails {randomvibrationsimulation out -stationary} "ERROR: Need to specify either instantaneous or firstpassagefor RandomVibrationSimulation"
+    fails {randomvibrationsimulation out -stationary -firstpassage 1 -stationarytime -1} "ERROR: Need to specify stationaryTimefor RandomVibrationSimulator"
+    fails {randomvibrationsimulation out -nonstationary -instantaneous 1 -interval -1} "must be positive"
+    fails {randomvibrationsimulation out -nonstationary -maxsim x} "ERROR: invalid input to RandomVibrationSimulation: maxsim"
+    # A stationary time of 0 is accepted; this model has no random excitation to simulate.
+    fails {randomvibrationsimulation out -stationary -firstpassage 1 -stationarytime 0.0} "the problem must include only one uniform excitataion"
+}
+
+reliabilityScenario "the instantaneous simulation of the oscillator finds the two-sided probability" {
+    shakenOscillator
+    set g [unitPulseResponses]
+    set sigma [expr {sqrt([sumOfSquares $g])}]
+    set text [prints {randomvibrationsimulation sim.out -nonstationary -instantaneous 1 -starttime 0.1 -endtime 0.1 -interval 0.01 -maxsim 1000 -intervalsim 200 -eps 0.1 -twoside} " siminterval........................200\n eps................................0.1\n"]
+    regexp {simulation results =====\n.*?\n    1 +([0-9.e+-]+) +([0-9]+)\n} [readFile sim.out] -> estimate count
+    near $estimate [expr {2.0 * [getStdNormalCDF [expr {-0.001 / $sigma}]]}] 0.2
+    holds {$count >= 200}
+}
+
+reliabilityScenario "first passages are counted from the step of the first crossing" {
+    shakenOscillator 0.00005
+    unitPulseResponses
+    randomvibrationsimulation fp.out -nonstationary -firstpassage 1 -starttime 0.02 -endtime 0.1 -interval 0.04 -maxsim 200 -intervalsim 100 -eps 0.5 -twoside
+    # The first time point receives counts: its probability is no longer always 0.
+    regexp {simulation results =====\n.*?\n    0 +([0-9.e+-]+) } [readFile fp.out] -> first
+    regexp {simulation results =====\n.*?\n    2 +([0-9.e+-]+) } [readFile fp.out] -> last
+    holds {$first > 0.0 && $last >= $first}
+    # The stationary kind puts its first point at time 0.
+    randomvibrationsimulation st.out -stationary -firstpassage 1 -stationarytime 0.02 -starttime 0.02 -endtime 0.06 -interval 0.04 -maxsim 100 -intervalsim 100 -eps 0.5 -twoside
+    contains [readFile st.out] "numTimePoints..............3\n\n    0         0               0.000\n"
+}

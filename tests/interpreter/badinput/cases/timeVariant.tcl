@@ -101,3 +101,7 @@ valid initialpoint -threshold -eps 0.02 -maxdivide 5 -startpoint none -print
 valid firstpassage -stationary -analysis 2 -twoside 0 -print
 valid firstpassage -nonstationary -analysis 1 -interpolation 2 -print
 valid -keep {3 5 7 9} randomvibrationanalysis rv.out -starttime 0.01 -endtime 0.03 -interval 0.01 -startanalysis 0.03 -firstpassage 0 -initialpoint 0 -print
+# The counts and times are the length of the run, which the user chooses; what makes the run
+# comes last, so that a command cut short asks for it and does not run the long defaults.
+valid -keep {3 5 7 9 11 15} randomvibrationsimulation sim.out -starttime 0.03 -endtime 0.03 -interval 0.01 -maxsim 20 -intervalsim 10 -print -nonstationary -instantaneous 1
+valid -keep {3 5 7 9 11 13 15 16 23} randomvibrationsimulation st.out -maxsim 10 -intervalsim 5 -stationarytime 0.01 -starttime 0.01 -endtime 0.02 -interval 0.01 -sample 1.0 0.01 -twoside -system -binary b.bin -stationary -firstpassage 1
