@@ -78,6 +78,7 @@ ClassTable ndMaterialClasses() {
         blank<MultiYieldSurfaceClay>(),
         blank<StressDensityModel>(),
         blank<StressDensityModel2D>(),
+        blank<StressDensityModel3D>(),
         blank<PressureDependentElastic3D>(),
         blank<ReinforcedConcretePlaneStress>(),
         blank<FAReinforcedConcretePlaneStress>(),

@@ -197,7 +197,8 @@ TEST_F(StressDensityModelTest, StageCommandsReachOnlyTheirMaterialAndCopiesKnowT
     EXPECT_FALSE(prototype.getCopy("planestrain"));
     EXPECT_FALSE(prototype.getCopy("PlaneStrain2D"));
     EXPECT_TRUE(prototype.getCopy("2D"));
-    EXPECT_FALSE(prototype.getCopy("3D")); // the three-dimensional form is not built yet
+    EXPECT_EQ(prototype.getCopy("3D")->getClassTag(), StressDensityModel3D::classTag);
+    EXPECT_FALSE(prototype.getCopy("threeDimensional"));
     EXPECT_EQ(material->getCopy("2D")->getClassTag(), StressDensityModel2D::classTag);
     Parameter parameter;
     std::string_view other[] = {"updateMaterialStage", "7"};

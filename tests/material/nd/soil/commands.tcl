@@ -261,3 +261,38 @@ scenario "the stress-density sand says why it refuses a material" {
         "WARNING the reference pressures of nDMaterial StressDensity material  with tag: 1 must increase\n"
     silent [list nDMaterial StressDensityModel 1 {*}$constants 0 0 0 0]
 }
+
+# A cube of the sand in an oedometer, its constants those of the scenario above: loaded in stage
+# 0, where it is linear with G0 = A pa (2.17 - e)²/(1 + e), then pushed further in stage 1.
+scenario "a brick of stress-density sand takes the three-dimensional form and its stages" {
+    model basic -ndm 3 -ndf 3
+    nDMaterial StressDensityModel 1 1.8 0.7 250 0.6 0.25 0.58 0.023 230 65 79 16 1 0.86 0 0.3 \
+        1.4 98.1 0.877 0.877 0.873 0.87 0.86 0.85 0.833 0.82 0.81 0.8 0.895 \
+        1 10 30 50 100 200 400 800 1600 3200 0 0 0 0 0 0
+    set tag 0
+    foreach z {0 1} {
+        foreach {x y} {0 0  1 0  1 1  0 1} {
+            node [incr tag] $x $y $z
+            fix $tag 1 1 [expr {$z == 0}]
+        }
+    }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-10 50
+    algorithm Newton
+    integrator LoadControl 1
+    analysis Static
+    pattern Plain 1 Linear {foreach tag {5 6 7 8} {load $tag 0 0 -25}}
+    equal [analyze 1] 0
+    # The constrained modulus of stage 0 is 2 G0 (1 - ν)/(1 - 2ν) = 3 G0.
+    set g0 [expr {250 * 98.1 * (2.17 - 0.7) ** 2 / 1.7}]
+    near [nodeDisp 5 3] [expr {-100 / (3 * $g0)}] 1e-9
+    updateMaterialStage -material 1 -stage 1
+    equal [analyze 1] 0
+    set stress [eleResponse 1 material 1 stress]
+    equal [llength $stress] 6
+    near [lindex $stress 2] -200 1e-6
+    holds {[lindex $stress 0] < 0 && [lindex $stress 0] > -200}
+}

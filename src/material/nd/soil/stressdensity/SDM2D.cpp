@@ -1,34 +1,37 @@
 #include "material/nd/soil/stressdensity/SDM2D.h"
 
+#include "material/nd/soil/stressdensity/StressDensityTensors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace velmora {
 
+namespace stressdensity {
+
+template <>
+struct TensorLayout<sdm2d::TENSOR2> : MemberLayout<2, &sdm2d::TENSOR2::dim, &sdm2d::TENSOR2::comp> {
+};
+template <>
+struct TensorLayout<sdm2d::TENSOR4> : MemberLayout<2, &sdm2d::TENSOR4::dim, &sdm2d::TENSOR4::comp> {
+};
+
+} // namespace stressdensity
+
 namespace sdm2d {
 
 namespace {
 
+namespace tensors = stressdensity::tensors;
+using stressdensity::contractMessage, stressdensity::subtractMessage, stressdensity::sumMessage;
+
 constexpr double rootTwo = 1.4142135623730951;
 constexpr double rootHalf = 0.7071067811865476;
-constexpr double halfPi = 1.5707963267948966;
 
 [[noreturn]] void stop(const char* text) {
     throw KernelStop(text);
 }
-
-void sameSize(const TENSOR2& a, const TENSOR2& b, const char* text) {
-    if (a.dim != b.dim)
-        stop(text);
-}
-
-const char* const sumMessage =
-    "STRESS DILATANCY MODEL::TENSOR_HANDLE::SUM, TENSORS ARE OF DIFFERENT SIZES";
-const char* const subtractMessage =
-    "STRESS DILATANCY MODEL::TENSOR_HANDLE::SUBTRACT, TENSORS ARE OF DIFFERENT SIZES";
-const char* const contractMessage =
-    "STRESS DILATANCY MODEL::TENSOR_HANDLE::CONTRACT, TENSORS ARE OF DIFFERENT SIZE";
 
 double meanOf(const TENSOR2& t) {
     return (t(1, 1) + t(2, 2)) * 0.5;
@@ -43,19 +46,7 @@ TENSOR2 scaled(double a, const TENSOR2& t) {
     return SCALARMULTIPLY(a, t);
 }
 
-/// The value of a line of void ratios at p; `below` the value under the first pressure. The
-/// pressures increase (the material refuses others), so every p in range finds its interval.
-double interpolate(const std::array<double, 10>& e, const std::array<double, 10>& pressure,
-                   double p, double below, double previous) {
-    if (p < pressure[0])
-        return below;
-    if (p > pressure[9])
-        return e[9];
-    for (int i = 0; i < 9; ++i)
-        if (pressure[i] <= p && p <= pressure[i + 1])
-            return e[i] + (p - pressure[i]) / (pressure[i + 1] - pressure[i]) * (e[i + 1] - e[i]);
-    return previous;
-}
+using stressdensity::lineVoidRatio;
 
 /// The state index and the three laws of the step, from the stress of the block.
 void refreshLaws(Block& b) {
@@ -70,13 +61,11 @@ void refreshLaws(Block& b) {
 
 /// The shear stiffness and dilatancy terms of an interface at shear strain s.
 double stiffnessAt(const Block& b, double s, double n) {
-    const double x = s * b.degradation / 0.01;
-    const double f = b.stiffnessEnd + (b.stiffnessStart - b.stiffnessEnd) * std::exp(x / -n);
-    return f - (f - b.stiffnessEnd) * x / n;
+    return stressdensity::degradedStiffness(b.stiffnessStart, b.stiffnessEnd, b.degradation, s, n);
 }
 
 double dilatancyAt(const Block& b, double s, double base, double r) {
-    return base + std::atan(s / b.dilatancyStrain / r) * (b.muMax - base) / halfPi;
+    return stressdensity::mobilisedFriction(base, b.muMax, b.dilatancyStrain, s, r);
 }
 
 /// The deviatoric self-contraction of the difference used by the secant ratio.
@@ -145,107 +134,47 @@ void formTangent(Block& b, const TENSOR2& m, const TENSOR2& nL, double h) {
 } // namespace
 
 TENSOR2 CREATETENSOR(const double* a, int n) {
-    if (n > 2)
-        stop(
-            "STRESS DILATANCY MODEL::TENSOR_HANDLE::CREATETENSOR, EXCEEDS MAXIMUM DIMENSIONS OF 2");
-    TENSOR2 t;
-    t.dim = n;
-    // Only the n x n terms of the input are read.
-    for (int j = 1; j <= n; ++j)
-        for (int i = 1; i <= n; ++i)
-            t(i, j) = a[(i - 1) + n * (j - 1)];
-    return t;
+    return tensors::create<TENSOR2>(
+        a, n,
+        "STRESS DILATANCY MODEL::TENSOR_HANDLE::CREATETENSOR, EXCEEDS MAXIMUM DIMENSIONS OF 2");
 }
 
 TENSOR2 SUM(const TENSOR2& a, const TENSOR2& b) {
-    sameSize(a, b, sumMessage);
-    TENSOR2 t{a.dim, {}};
-    for (int k = 0; k < 4; ++k)
-        t.comp[k] = a.comp[k] + b.comp[k];
-    return t;
+    return tensors::combine(a, b, 1, sumMessage);
 }
 
 TENSOR2 SUBTRACT(const TENSOR2& a, const TENSOR2& b) {
-    sameSize(a, b, subtractMessage);
-    TENSOR2 t{a.dim, {}};
-    for (int k = 0; k < 4; ++k)
-        t.comp[k] = a.comp[k] - b.comp[k];
-    return t;
+    return tensors::combine(a, b, -1, subtractMessage);
 }
 
 double CONTRACT(const TENSOR2& a, const TENSOR2& b) {
-    sameSize(a, b, contractMessage);
-    double sum = 0;
-    for (int k = 0; k < 4; ++k)
-        sum += a.comp[k] * b.comp[k];
-    return sum;
+    return tensors::contract(a, b, contractMessage);
 }
 
 TENSOR2 TENSORMULTIPLY422(const TENSOR4& a, const TENSOR2& b) {
-    if (a.dim != b.dim)
-        stop("STRESS DILATANCY MODEL:: TENSOR_HANDLE::TENSORMULTIPLY422, TENSORS ARE OF DIFFERENT "
-             "SIZE");
-    TENSOR2 t{a.dim, {}};
-    const int n = std::clamp(a.dim, 0, 2);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            for (int k = 1; k <= n; ++k)
-                for (int l = 1; l <= n; ++l)
-                    t(i, j) += a(i, j, k, l) * b(k, l);
-    return t;
+    return tensors::contract42(
+        a, b,
+        "STRESS DILATANCY MODEL:: TENSOR_HANDLE::TENSORMULTIPLY422, TENSORS ARE OF DIFFERENT SIZE");
 }
 
 TENSOR2 TENSORMULTIPLY222(const TENSOR2& a, const TENSOR2& b, int ia, int ib) {
-    if (a.dim != b.dim)
-        stop("STRESS DILATANCY MODEL::TENSOR_HANDLE::TENSORMULTIPLY222, TENSORS ARE OF DIFFERENT "
-             "SIZES");
-    TENSOR2 t = a;
-    const int n = std::clamp(a.dim, 0, 2);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            t(i, j) = 0;
-    if (ia != 1 && ia != 2)
-        return t;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            for (int k = 1; k <= n; ++k) {
-                const double x = ia == 1 ? a(k, i) : a(i, k);
-                const double y = ib == 1 ? b(k, j) : b(j, k);
-                t(i, j) += x * y;
-            }
-    return t;
+    return tensors::product(a, b, ia, ib, stressdensity::productMessage);
 }
 
 TENSOR2 DEVIATOR(const TENSOR2& t) {
-    TENSOR2 s = t;
-    const int n = std::clamp(t.dim, 0, 2);
-    if (n == 0)
-        return s;
-    const double m = TRACE(t) / t.dim;
-    for (int i = 1; i <= n; ++i)
-        s(i, i) -= m;
-    return s;
+    return tensors::deviator(t);
 }
 
 TENSOR2 UNITTENSOR(const TENSOR2& t) {
-    const double r = NORM(t);
-    if (r <= tol)
-        return TENSOR2{t.dim, {}};
-    return SCALARMULTIPLY(1 / r, t);
+    return tensors::unit(t, tol);
 }
 
 double NORM(const TENSOR2& t) {
-    double sum = 0;
-    for (double x : t.comp)
-        sum += x * x;
-    return std::sqrt(sum);
+    return tensors::norm(t);
 }
 
 double TRACE(const TENSOR2& t) {
-    double sum = 0;
-    for (int i = 1; i <= std::clamp(t.dim, 0, 2); ++i)
-        sum += t(i, i);
-    return sum;
+    return tensors::trace(t);
 }
 
 TENSOR2 SPHERICAL(const TENSOR2& t) {
@@ -264,10 +193,7 @@ double SQRTJ2(const TENSOR2& t) {
 }
 
 TENSOR2 SCALARMULTIPLY(double a, const TENSOR2& t) {
-    TENSOR2 s{t.dim, {}};
-    for (int k = 0; k < 4; ++k)
-        s.comp[k] = a * t.comp[k];
-    return s;
+    return tensors::scaled(a, t);
 }
 
 TENSOR2 SCALARMULTIPLYSINGLE(float a, const TENSOR2& t) {
@@ -275,23 +201,11 @@ TENSOR2 SCALARMULTIPLYSINGLE(float a, const TENSOR2& t) {
 }
 
 void TENSORTOARRAY(const TENSOR2& t, double* a, int n) {
-    for (int j = 1; j <= std::min(n, 2); ++j)
-        for (int i = 1; i <= std::min(n, 2); ++i)
-            a[(i - 1) + n * (j - 1)] = t(i, j);
+    tensors::toArray(t, a, n);
 }
 
 TENSOR4 ELASTICTENSOR4(double g, double nu, int n) {
-    TENSOR4 c;
-    c.dim = n;
-    const double lambda = 2 * g * nu / (1 - 2 * nu);
-    const auto delta = [](int i, int j) { return i == j ? 1.0 : 0.0; };
-    for (int i = 1; i <= std::min(n, 2); ++i)
-        for (int j = 1; j <= std::min(n, 2); ++j)
-            for (int k = 1; k <= std::min(n, 2); ++k)
-                for (int l = 1; l <= std::min(n, 2); ++l)
-                    c(i, j, k, l) = lambda * delta(i, j) * delta(k, l) +
-                                    g * (delta(i, k) * delta(j, l) + delta(i, l) * delta(j, k));
-    return c;
+    return tensors::elastic<TENSOR4>(g, nu, n);
 }
 
 void UNPACKARGUMENT(Block& b, const double* a, int, int which) {
@@ -368,13 +282,13 @@ void INTERPOLATESSL(Block& b) {
     b.meanPressure = meanOf(b.stress);
     const double p = b.meanPressure;
     const double e1 = b.eSSLTable[0], p1 = b.pSSLTable[0];
-    b.eSSLAtP = interpolate(b.eSSLTable, b.pSSLTable, p,
-                            e1 + (b.eHSLTable[0] - 0.001 - e1) * (p1 - p) / p1, b.eSSLAtP);
+    b.eSSLAtP = lineVoidRatio(b.eSSLTable, b.pSSLTable, p,
+                              e1 + (b.eHSLTable[0] - 0.001 - e1) * (p1 - p) / p1, b.eSSLAtP);
 }
 
 void INTERPOLATEHSL(Block& b) {
     b.meanPressure = meanOf(b.stress);
-    b.eHSLAtP = interpolate(b.eHSLTable, b.pHSLTable, b.meanPressure, b.eHSLTable[0], b.eHSLAtP);
+    b.eHSLAtP = lineVoidRatio(b.eHSLTable, b.pHSLTable, b.meanPressure, b.eHSLTable[0], b.eHSLAtP);
 }
 
 TENSOR2 CIRCLEPROJECTION(Block& b, const TENSOR2& x, const TENSOR2& n) {
@@ -385,7 +299,7 @@ TENSOR2 CIRCLEPROJECTION(Block& b, const TENSOR2& x, const TENSOR2& n) {
     if (!(disc >= 0))
         stop("STRESS DILATANCY MODEL::CIRCLEPROJECTION, THE RAY MISSES THE PEAK CIRCLE");
     const double t = (std::sqrt(disc) - bb) / 2;
-    sameSize(x, n, sumMessage);
+    tensors::sameSize(x, n, sumMessage);
     TENSOR2 r{n.dim, {}};
     for (int k = 0; k < 4; ++k)
         r.comp[k] = x.comp[k] + t * n.comp[k];
@@ -551,13 +465,7 @@ void LOCATEINTERFACE(Block& b, int& index, const TENSOR2& t, double& w) {
 }
 
 TENSOR2 INTERFACECENTRE(const TENSOR2& b, const TENSOR2& a, const TENSOR2& t) {
-    const TENSOR2 u = UNITTENSOR(SUBTRACT(b, a));
-    const double n =
-        CONTRACT(SUBTRACT(b, a), b) + CONTRACT(SUBTRACT(a, t), t) + CONTRACT(SUBTRACT(t, b), a);
-    const double d = CONTRACT(SUBTRACT(b, t), u);
-    if (std::abs(d) > 2.2250738585072014e-308)
-        return SUM(a, scaled(0.5 * n / d, u));
-    return a;
+    return tensors::touchingCentre(b, a, t, tol);
 }
 
 void SETFLAGS(Block& b, const int* f, int) {
@@ -656,19 +564,8 @@ void ELASTICMATRIX(Block& b) {
 }
 
 double SHEARSTRAINFROMRATIO(const Block& b, double q) {
-    if (q <= tol)
-        return 0;
-    const double c = q / (1 - q / b.peakRatio);
-    double x = 0, next = 0;
-    for (int k = 0; k < 101; ++k) {
-        next = c / (std::exp(b.degradation * x / -0.01) * (b.stiffnessStart - b.stiffnessEnd) +
-                    b.stiffnessEnd);
-        if (std::abs(next - x) <= 1e-6)
-            break;
-        if (k < 100)
-            x = next;
-    }
-    return (x + next) / 2;
+    return stressdensity::firstLoadingStrain(q, b.peakRatio, b.stiffnessStart, b.stiffnessEnd,
+                                             b.degradation, tol);
 }
 
 void ELASTOPLASTICTANGENT(Block& b, const TENSOR2& m, const TENSOR2& nL) {

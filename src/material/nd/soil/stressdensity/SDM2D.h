@@ -1,7 +1,8 @@
 #pragma once
 
+#include "material/nd/soil/stressdensity/StressDensityLaws.h"
+
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace velmora {
@@ -17,10 +18,7 @@ inline constexpr double tol = 2.220446049250313e-14;
 inline constexpr int maxInterfaces = 35;
 inline constexpr int stateSize = 248;
 
-/// A check of the kernel that stops the step; its text is the kernel's console line.
-struct KernelStop : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using stressdensity::KernelStop;
 
 /// A second-order tensor of dimension 1 or 2, its terms column by column, indices from 1.
 struct TENSOR2 {

@@ -7,6 +7,7 @@
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/stressdensity/SDM2D.h"
+#include "material/nd/soil/stressdensity/SDM3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,6 @@ namespace {
 
 enum ParameterID { stageID = 1, stateID = 5 };
 enum ResponseID { stressID = 1, strainID = 2 };
-
-/// The kernel's axes are compression positive: the normal terms change sign, the shear terms
-/// do not, so the tangent's normal-shear terms change sign both ways.
-constexpr double sign[3] = {-1, -1, 1};
 
 } // namespace
 
@@ -66,6 +63,8 @@ std::unique_ptr<NDMaterial> StressDensityModel::getCopy(std::string_view type) c
         c[41] = c[42] = c[43] = 0;
         return std::make_unique<StressDensityModel2D>(getTag(), c);
     }
+    if (type == "ThreeDimensional" || type == "3D")
+        return std::make_unique<StressDensityModel3D>(getTag(), constants());
     report("StressDensityModel::getCopy failed to get copy: ", type, "\n");
     return nullptr;
 }
@@ -118,36 +117,40 @@ void StressDensityModel::Print(VLM_Stream& stream, int) {
            << "Material Stage: " << stage;
 }
 
-StressDensityModel2D::StressDensityModel2D() : StressDensityModel(classTag) {}
-
-StressDensityModel2D::StressDensityModel2D(int tag, std::span<const double, constantCount> c)
-    : StressDensityModel(tag, classTag, c) {
+template <int Order>
+StressDensityForm<Order>::StressDensityForm(int tag, int formClassTag,
+                                            std::span<const double, constantCount> c)
+    : StressDensityModel(tag, formClassTag, c) {
     elasticMatrix(initialTangent);
     tangent = tangentCommitted = initialTangent;
 }
 
-void StressDensityModel2D::elasticMatrix(Matrix& m) const {
+template <int Order>
+void StressDensityForm<Order>::elasticMatrix(Matrix& m) const {
+    constexpr int normals = Order == 3 ? 2 : 3;
     const double g0 = referenceShearModulus();
     const double d = 2 * g0 / (1 - 2 * poissonRatio);
     m.Zero();
-    m(0, 0) = m(1, 1) = (1 - poissonRatio) * d;
-    m(0, 1) = m(1, 0) = poissonRatio * d;
-    m(2, 2) = g0;
+    for (int i = 0; i < normals; ++i) {
+        for (int j = 0; j < normals; ++j)
+            m(i, j) = poissonRatio * d;
+        m(i, i) = (1 - poissonRatio) * d;
+    }
+    for (int i = normals; i < Order; ++i)
+        m(i, i) = g0;
 }
 
-const Matrix& StressDensityModel2D::getInitialTangent() const {
+template <int Order>
+const Matrix& StressDensityForm<Order>::getInitialTangent() const {
     elasticMatrix(initialTangent);
     return initialTangent;
 }
 
-int StressDensityModel2D::setTrialStrain(const Vector& strain, const Vector&) {
-    return setTrialStrain(strain);
-}
-
-int StressDensityModel2D::setTrialStrain(const Vector& strain) {
-    if (strain.Size() != 3)
-        return fail(-1, "StressDensityModel2D::setTrialStrain - strain of size ", strain.Size(),
-                    ", wants 3\n");
+template <int Order>
+int StressDensityForm<Order>::setTrialStrain(const Vector& strain) {
+    if (strain.Size() != Order)
+        return fail(-1, getClassType(), "::setTrialStrain - strain of size ", strain.Size(),
+                    ", wants ", Order, "\n");
     strainTrial = strain;
     if (stage != 1) {
         stressTrial = stressCommitted;
@@ -155,37 +158,60 @@ int StressDensityModel2D::setTrialStrain(const Vector& strain) {
         tangent = tangentCommitted;
         return 0;
     }
-    double stress[3] = {-stressCommitted(0), -stressCommitted(1), stressCommitted(2)};
-    double start[3] = {-strainCommitted(0), -strainCommitted(1), 0.5 * strainCommitted(2)};
-    const double end[3] = {-strainTrial(0), -strainTrial(1), 0.5 * strainTrial(2)};
+    if (runKernel() < 0) {
+        stressTrial = stressCommitted;
+        tangent = tangentCommitted;
+        stateTrial = stateCommitted;
+        flagsTrial = committedFlags;
+        return fail(-1, getClassType(), "::setTrialStrain - the stress update failed\n");
+    }
+    return 0;
+}
+
+template <int Order>
+int StressDensityForm<Order>::runKernel() {
+    // The kernels' axes are compression positive: the normal terms change sign and the shear
+    // strains are tensor terms; the tangent's normal-shear terms change sign both ways.
+    constexpr int normals = Order == 3 ? 2 : 3;
+    const auto sign = [](int i) { return i < normals ? -1.0 : 1.0; };
+    std::array<double, Order> stress, start, end;
+    for (int i = 0; i < Order; ++i) {
+        const double strainSign = i < normals ? -1.0 : 0.5;
+        stress[i] = sign(i) * stressCommitted(i);
+        start[i] = strainSign * strainCommitted(i);
+        end[i] = strainSign * strainTrial(i);
+    }
     double parameters[16] = {
         voidRatio, constA, exponentM,   poissonRatio, alpha1,   beta1,           alpha2, beta2,
         alpha3,    beta3,  degradation, muMin,        muCyclic, dilatancyStrain, muMax,  pAtm};
     stateTrial = stateCommitted;
     flagsTrial = committedFlags;
-    double kernelTangent[9];
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            kernelTangent[r + 3 * c] = sign[r] * sign[c] * tangentCommitted(r, c);
-    if (SDM2D(stress, start, end, parameters, sslVoidRatio.data(), refPressure.data(),
-              hslVoidRatio.data(), refPressure.data(), stateTrial.data(), flagsTrial.data(),
-              kernelTangent) < 0) {
-        stressTrial = stressCommitted;
-        tangent = tangentCommitted;
-        stateTrial = stateCommitted;
-        flagsTrial = committedFlags;
-        return fail(-1, "StressDensityModel2D::setTrialStrain - the stress update failed\n");
-    }
-    stressTrial(0) = -stress[0];
-    stressTrial(1) = -stress[1];
-    stressTrial(2) = stress[2];
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            tangent(r, c) = sign[r] * sign[c] * kernelTangent[r + 3 * c];
+    std::array<double, Order * Order> kernelTangent;
+    for (int c = 0; c < Order; ++c)
+        for (int r = 0; r < Order; ++r)
+            kernelTangent[r + Order * c] = sign(r) * sign(c) * tangentCommitted(r, c);
+    int result = 0;
+    if constexpr (Order == 3)
+        result = SDM2D(stress.data(), start.data(), end.data(), parameters, sslVoidRatio.data(),
+                       refPressure.data(), hslVoidRatio.data(), refPressure.data(),
+                       stateTrial.data(), flagsTrial.data(), kernelTangent.data());
+    else
+        result =
+            SDM3D(stress.data(), start.data(), end.data(), parameters, sslVoidRatio.data(),
+                  refPressure.data(), hslVoidRatio.data(), refPressure.data(), stateTrial.data(),
+                  flagsTrial.data(), surfaceCenter.data(), kernelTangent.data());
+    if (result < 0)
+        return result;
+    for (int i = 0; i < Order; ++i)
+        stressTrial(i) = sign(i) * stress[i];
+    for (int c = 0; c < Order; ++c)
+        for (int r = 0; r < Order; ++r)
+            tangent(r, c) = sign(r) * sign(c) * kernelTangent[r + Order * c];
     return 0;
 }
 
-int StressDensityModel2D::commitState() {
+template <int Order>
+int StressDensityForm<Order>::commitState() {
     stressCommitted = stressTrial;
     strainCommitted = strainTrial;
     tangentCommitted = tangent;
@@ -194,7 +220,8 @@ int StressDensityModel2D::commitState() {
     return 0;
 }
 
-int StressDensityModel2D::revertToLastCommit() {
+template <int Order>
+int StressDensityForm<Order>::revertToLastCommit() {
     stressTrial = stressCommitted;
     strainTrial = strainCommitted;
     tangent = tangentCommitted;
@@ -203,40 +230,53 @@ int StressDensityModel2D::revertToLastCommit() {
     return 0;
 }
 
-std::unique_ptr<NDMaterial> StressDensityModel2D::getCopy() const {
-    report("StressDensityModel2D::getCopy failed to get copy: ", "\n");
+template <int Order>
+std::unique_ptr<NDMaterial> StressDensityForm<Order>::getCopy() const {
+    report(getClassType(), "::getCopy failed to get copy: ", "\n");
     return nullptr;
 }
+
+/// The committed tangent goes column by column in the plane; in space, term (r, c) goes to
+/// 12 (c mod 3) + 2 r + c div 3, as the record always had it.
+template <int Order>
+int StressDensityForm<Order>::transfer(Transfer& io) {
+    constexpr int centreTerms = Order == 3 ? 3 : 6;
+    const auto position = [](int r, int c) {
+        return Order == 3 ? r + 3 * c : 12 * (c % 3) + 2 * r + c / 3;
+    };
+    std::array<double, Order * Order> tangentTerms{};
+    for (int c = 0; c < Order; ++c)
+        for (int r = 0; r < Order; ++r)
+            tangentTerms[position(r, c)] = tangentCommitted(r, c);
+    std::array<double, centreTerms> centre;
+    std::copy_n(surfaceCenter.begin(), centreTerms, centre.begin());
+    if (io.vector(getDbTag(), tagField(), stage, committedFlags, density, voidRatio, constA,
+                  exponentM, poissonRatio, alpha1, beta1, alpha2, beta2, alpha3, beta3, degradation,
+                  muMin, muCyclic, dilatancyStrain, muMax, pAtm, sslVoidRatio, hslVoidRatio,
+                  refPressure, centre, stressCommitted, strainCommitted, tangentTerms,
+                  stateCommitted) < 0)
+        return io.fail(-1, "StressDensityModel::sendSelf() - failed to send vData\n",
+                       "StressDensityModel::recvSelf() - failed to recv vData\n");
+    if (io.receiving()) {
+        const int maxLevels = Order == 3 ? sdm2d::maxInterfaces : sdm3d::maxLevels;
+        if (committedFlags[0] < 0 || committedFlags[0] > maxLevels)
+            return fail(-1, "StressDensityModel::recvSelf() - failed to recv vData\n");
+        std::copy(centre.begin(), centre.end(), surfaceCenter.begin());
+        for (int c = 0; c < Order; ++c)
+            for (int r = 0; r < Order; ++r)
+                tangentCommitted(r, c) = tangentTerms[position(r, c)];
+        revertToLastCommit();
+    }
+    return 0;
+}
+
+template class StressDensityForm<3>;
+template class StressDensityForm<6>;
 
 std::unique_ptr<NDMaterial> StressDensityModel2D::getCopy(std::string_view type) const {
     if (type == "PlaneStrain" || type == "2D")
         return std::make_unique<StressDensityModel2D>(getTag(), constants());
     return StressDensityModel::getCopy(type);
-}
-
-int StressDensityModel2D::transfer(Transfer& io) {
-    std::array<double, 9> columns{};
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            columns[r + 3 * c] = tangentCommitted(r, c);
-    std::array<double, 3> centre{surfaceCenter[0], surfaceCenter[1], surfaceCenter[2]};
-    if (io.vector(getDbTag(), tagField(), stage, committedFlags, density, voidRatio, constA,
-                  exponentM, poissonRatio, alpha1, beta1, alpha2, beta2, alpha3, beta3, degradation,
-                  muMin, muCyclic, dilatancyStrain, muMax, pAtm, sslVoidRatio, hslVoidRatio,
-                  refPressure, centre, stressCommitted, strainCommitted, columns,
-                  stateCommitted) < 0)
-        return io.fail(-1, "StressDensityModel::sendSelf() - failed to send vData\n",
-                       "StressDensityModel::recvSelf() - failed to recv vData\n");
-    if (io.receiving()) {
-        if (committedFlags[0] < 0 || committedFlags[0] > sdm2d::maxInterfaces)
-            return fail(-1, "StressDensityModel::recvSelf() - failed to recv vData\n");
-        std::copy(centre.begin(), centre.end(), surfaceCenter.begin());
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 3; ++r)
-                tangentCommitted(r, c) = columns[r + 3 * c];
-        revertToLastCommit();
-    }
-    return 0;
 }
 
 } // namespace velmora

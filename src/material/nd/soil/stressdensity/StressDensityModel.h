@@ -11,8 +11,8 @@ namespace velmora {
 
 /// The stress-density sand model: stiffness and strength follow the void ratio and the mean
 /// stress through a steady-state line and an upper reference line. This prototype holds the
-/// constants; elements work on the plane-strain form that `getCopy` gives. Its own stress and
-/// strain operations are the defaults.
+/// constants; elements work on the plane-strain or three-dimensional form that `getCopy` gives.
+/// Its own stress and strain operations are the defaults.
 class StressDensityModel : public NDMaterial {
 public:
     static constexpr int classTag = 14018;
@@ -64,21 +64,21 @@ protected:
     int stage = 0;
 };
 
-/// The plane-strain form (terms 11, 22, 12, tension positive, engineering shear strain). In stage
-/// 1 each trial strain goes from the committed state through the two-dimensional kernel; in any
-/// other stage it answers linearly with the committed tangent.
-class StressDensityModel2D final : public StressDensityModel {
+/// What the plane-strain and three-dimensional forms share: the committed and trial state of one
+/// point, with tension positive and engineering shear strains. In stage 1 each trial strain goes
+/// from the committed state through the kernel of the form; in any other stage it answers
+/// linearly with the committed tangent.
+template <int Order>
+class StressDensityForm : public StressDensityModel {
 public:
-    static constexpr int classTag = 14019;
-    static constexpr int stateSize = 248;
-
-    StressDensityModel2D();
-    StressDensityModel2D(int tag, std::span<const double, constantCount> constants);
+    static constexpr int stateSize = Order == 3 ? 248 : 458;
 
     using NDMaterial::setTrialStrainIncr;
     /// Fails when the kernel stops the step; the trial state is then the committed one.
     int setTrialStrain(const Vector& strain) override;
-    int setTrialStrain(const Vector& strain, const Vector& rate) override;
+    int setTrialStrain(const Vector& strain, const Vector&) override {
+        return setTrialStrain(strain);
+    }
     const Matrix& getTangent() const override { return tangent; }
     const Matrix& getInitialTangent() const override;
     const Vector& getStress() const override { return stressTrial; }
@@ -91,23 +91,60 @@ public:
     int revertToStart() override { return 0; }
 
     std::unique_ptr<NDMaterial> getCopy() const override;
-    /// A fresh form from the constants, which already hold the plane centre terms.
-    std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
-    std::string_view getType() const override { return "PlaneStrain"; }
-    int getOrder() const override { return 3; }
-    const char* getClassType() const override { return "StressDensityModel2D"; }
+    using StressDensityModel::getCopy;
+    int getOrder() const override { return Order; }
 
     int transfer(Transfer& io) override;
 
-private:
-    void elasticMatrix(Matrix& matrix) const;
+protected:
+    explicit StressDensityForm(int formClassTag) : StressDensityModel(formClassTag) {}
+    StressDensityForm(int tag, int formClassTag, std::span<const double, constantCount> constants);
 
-    Vector stressCommitted = Vector(3), stressTrial = Vector(3), strainCommitted = Vector(3),
-           strainTrial = Vector(3);
-    mutable Matrix initialTangent = Matrix(3, 3);
-    Matrix tangent = Matrix(3, 3), tangentCommitted = Matrix(3, 3);
+private:
+    /// The elastic matrix of the reference shear modulus G0 = A pa (2.17 - e)² / (1 + e).
+    void elasticMatrix(Matrix& matrix) const;
+    /// The kernel's step from the committed state into the trial state; negative when it stopped.
+    int runKernel();
+
+    Vector stressCommitted = Vector(Order), stressTrial = Vector(Order),
+           strainCommitted = Vector(Order), strainTrial = Vector(Order);
+    mutable Matrix initialTangent = Matrix(Order, Order);
+    Matrix tangent = Matrix(Order, Order), tangentCommitted = Matrix(Order, Order);
     std::array<double, stateSize> stateCommitted{}, stateTrial{};
     std::array<int, 2> flagsTrial{};
+};
+
+extern template class StressDensityForm<3>;
+extern template class StressDensityForm<6>;
+
+/// The plane-strain form: terms 11, 22, 12, through the two-dimensional kernel.
+class StressDensityModel2D final : public StressDensityForm<3> {
+public:
+    static constexpr int classTag = 14019;
+
+    StressDensityModel2D() : StressDensityForm(classTag) {}
+    StressDensityModel2D(int tag, std::span<const double, constantCount> constants)
+        : StressDensityForm(tag, classTag, constants) {}
+
+    /// A fresh form from the constants, which already hold the plane centre terms.
+    std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
+    using StressDensityForm::getCopy;
+    std::string_view getType() const override { return "PlaneStrain"; }
+    const char* getClassType() const override { return "StressDensityModel2D"; }
+};
+
+/// The three-dimensional form: terms 11, 22, 33, 12, 23, 13, through the three-dimensional
+/// kernel. It keeps the Poisson's ratio that it is given.
+class StressDensityModel3D final : public StressDensityForm<6> {
+public:
+    static constexpr int classTag = 14020;
+
+    StressDensityModel3D() : StressDensityForm(classTag) {}
+    StressDensityModel3D(int tag, std::span<const double, constantCount> constants)
+        : StressDensityForm(tag, classTag, constants) {}
+
+    std::string_view getType() const override { return "ThreeDimensional"; }
+    const char* getClassType() const override { return "StressDensityModel3D"; }
 };
 
 } // namespace velmora
