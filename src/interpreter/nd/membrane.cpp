@@ -1,6 +1,7 @@
 #include "interpreter/Banner.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/membrane/ConcreteS.h"
+#include "material/nd/membrane/FSAM.h"
 #include "material/nd/membrane/MaterialCMM.h"
 #include "material/nd/membrane/MembranePanel.h"
 
@@ -171,6 +172,30 @@ std::unique_ptr<NDMaterial> VLM_MaterialCMM(Arguments& args) {
     return std::make_unique<MaterialCMM>(tag, p);
 }
 
+std::unique_ptr<NDMaterial> VLM_FSAM(Arguments& args) {
+    args.check(args.remaining() == 9,
+               "Invalid #Args want: NDMaterial FSAM $mattag $Rho $Tag_UniaxialSteelX "
+               "$Tag_UniaxialSteelY $Tag_UniaxialConcrete $rouX $rouY $nu $alfadow\n");
+    args.useApiMessages();
+    constexpr const char* invalid = "WARNING invalid uniaxialMaterial FSAM tag\n";
+    const int tag = args.integer(invalid);
+    FSAM::Parameters p;
+    p.rho = args.real("Invalid Arg rho: nDMaterial FSAM $mattag $rho $sX $sY $conc $rouX $rouY "
+                      "$nu $alfadow\n");
+    int laws[3];
+    for (int& law : laws)
+        law = args.integer(invalid);
+    args.read({&p.rouX, &p.rouY, &p.nu, &p.alfadow}, invalid);
+    const auto find = [&](int law) -> const UniaxialMaterial& {
+        return args.found(getUniaxialMaterial(law), "WARNING material not found\n",
+                          "Material: ", law, "\nFSAM: ", tag, "\n");
+    };
+    const UniaxialMaterial& steelX = find(laws[0]);
+    const UniaxialMaterial& steelY = find(laws[1]);
+    const UniaxialMaterial& concrete = find(laws[2]);
+    return std::make_unique<FSAM>(tag, p, steelX, steelY, concrete);
+}
+
 } // namespace
 
 std::span<const NDType> membraneNDTypes() {
@@ -189,6 +214,7 @@ std::span<const NDType> membraneNDTypes() {
          createPanel<rotatingFourLayerPrestressed, RAFourSteelPCPlaneStress>},
         {{"FAFourSteelPCPlaneStress"},
          createPanel<fixedFourLayerPrestressed, FAFourSteelPCPlaneStress>},
+        {{"FSAM"}, VLM_FSAM},
         {{"ConcreteS"}, createConcreteS},
         {{"MaterialCMM"}, VLM_MaterialCMM},
     };

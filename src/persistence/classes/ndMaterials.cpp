@@ -9,6 +9,7 @@
 #include "material/nd/external/PlaneStressUserMaterial.h"
 #include "material/nd/external/ZundMaterial.h"
 #include "material/nd/membrane/ConcreteS.h"
+#include "material/nd/membrane/FSAM.h"
 #include "material/nd/membrane/MaterialCMM.h"
 #include "material/nd/membrane/MembranePanel.h"
 #include "material/nd/plastic/DruckerPrager.h"
@@ -93,6 +94,7 @@ ClassTable ndMaterialClasses() {
         blank<ManzariDafalias>(),
         blank<ManzariDafalias3D>(),
         blank<ManzariDafaliasPlaneStrain>(),
+        blank<FSAM>(),
     };
     return classes;
 }

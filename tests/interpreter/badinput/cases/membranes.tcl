@@ -41,3 +41,18 @@ setup {
     nDMaterial MaterialCMM 9 2 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5
 }
 refused element quad 1 1 2 3 4 1 PlaneStress 9
+
+setup {
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Steel01 11 400 200000 0.02
+    uniaxialMaterial ConcreteCM 14 -30 -0.002 30000 4 2.3 2 0.0001 4 3
+    uniaxialMaterial ConcreteCM 15 -30 0.002 30000 4 2.3 2 0.0001 4 3
+    uniaxialMaterial ConcreteZ01 16 -30 -0.002
+    foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {node $tag $x $y}
+}
+afterwards {element quad 1 1 2 3 4 1 PlaneStress 1; useModel}
+valid nDMaterial FSAM 1 2.4 11 11 14 0.01 0.005 0.2 0.01
+# A concrete that cannot give its parameters, and one whose peak strain is not compressive.
+refused nDMaterial FSAM 1 2.4 11 11 16 0.01 0.005 0.2 0.01
+refused nDMaterial FSAM 1 2.4 11 11 15 0.01 0.005 0.2 0.01
+refused nDMaterial FSAM 1 2.4 11 11 14 0.01 0.005 0.2
