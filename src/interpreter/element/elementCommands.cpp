@@ -9,6 +9,7 @@ static const TypeTable<ElementType>& elementTypes() {
     // clang-format off
     static const TypeTable<ElementType> table{
         // One family a line.
+        VELMORA_TABLE(ElementType, externalTypes),
         VELMORA_TABLE(ElementType, trussTypes),
         VELMORA_TABLE(ElementType, elasticBeamTypes),
         VELMORA_TABLE(ElementType, beamColumnTypes),
