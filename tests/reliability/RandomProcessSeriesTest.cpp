@@ -4,7 +4,9 @@
 #include "domain/loads/series/NewDiscretizedRandomProcessSeries.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/reliability/ReliabilityState.h"
+#include "interpreter/reliability/TclEvaluator.h"
 #include "reliability/RandomVariable.h"
+#include "reliability/randomvibration/LinearLimitState.h"
 #include "reliability/randomvibration/RandomProcess.h"
 #include "support/ErrorCapture.h"
 
@@ -109,6 +111,43 @@ TEST_F(RandomProcessTest, OnlyOneRandomExcitationAndEveryPulseDriven) {
               0);
     EXPECT_THROW(RandomProcess(interpreter.domain(), reliability(), false), CommandAbandoned);
     EXPECT_TRUE(errors.contains(" the problem must include only one uniform excitataion \n"));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(LinearLimitStateTest, OneCoefficientPerDisplacementVariable) {
+    Interpreter interpreter;
+    TclExpressionScope scope(*interpreter.tcl());
+    const LinearLimitState single = linearize("2.0 - ${u_3_1}", scope);
+    EXPECT_NEAR(single.constant, 2.0, 1e-15);
+    ASSERT_EQ(single.coefficients.size(), 1U);
+    EXPECT_EQ(single.coefficients[0].getTag(), 1);
+    EXPECT_EQ(single.coefficients[0].getNodeID(), 3);
+    EXPECT_EQ(single.coefficients[0].getDirection(), 1);
+    EXPECT_NEAR(single.coefficients[0].getCoefficient(), -1.0, 1e-15);
+
+    // A variable written twice counts once, with its whole coefficient.
+    const LinearLimitState repeated =
+        linearize("1.0 - 0.5 * ${u_2_1} - ${u_2_1} + 3 * ${u_4_2}", scope);
+    ASSERT_EQ(repeated.coefficients.size(), 2U);
+    EXPECT_NEAR(repeated.coefficients[0].getCoefficient(), -1.5, 1e-15);
+    EXPECT_EQ(repeated.coefficients[1].getNodeID(), 4);
+    EXPECT_EQ(repeated.coefficients[1].getDirection(), 2);
+    EXPECT_NEAR(repeated.coefficients[1].getCoefficient(), 3.0, 1e-15);
+    EXPECT_EQ(interpreter.evaluate("set u_2_1"), 0);
+    EXPECT_EQ(interpreter.result(), "0.0");
+
+    const LinearLimitState none = linearize("4.5", scope);
+    EXPECT_EQ(none.constant, 4.5);
+    EXPECT_TRUE(none.coefficients.empty());
+
+    ErrorCapture errors;
+    EXPECT_THROW(linearize("1.0 - ${ud_2_1}", scope), CommandAbandoned);
+    EXPECT_TRUE(errors.contains("a linear function of disp to apply \n"));
 }
 
 } // namespace

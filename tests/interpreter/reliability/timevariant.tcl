@@ -240,6 +240,19 @@ reliabilityScenario "the read mode finds the first-passage probabilities of the 
     holds {$first >= 0.95 * $pf && $first <= 2.0 * $pf}
 }
 
+reliabilityScenario "a model shaken by random pulses cannot be saved without them" {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    filter 1 whitenoise 0.01
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.01 1}
+    database File db
+    fails {save 1} "NewDiscretizedRandomProcessSeries::sendSelf() - a random process cannot be sent"
+    wipe
+}
+
 reliabilityScenario "initialpoint and firstpassage take their options and need their components" {
     fails {initialpoint -threshold} "Need to define GFunEvaluator"
     functionEvaluator Tcl
@@ -297,4 +310,75 @@ reliabilityScenario "first passages are counted from the step of the first cross
     # The stationary kind puts its first point at time 0.
     randomvibrationsimulation st.out -stationary -firstpassage 1 -stationarytime 0.02 -starttime 0.02 -endtime 0.06 -interval 0.04 -maxsim 100 -intervalsim 100 -eps 0.5 -twoside
     contains [readFile st.out] "numTimePoints..............3\n\n    0         0               0.000\n"
+}
+
+reliabilityScenario "the Koo rate of a damped oscillator under white noise is Rice's rate" {
+    # Period 0.126, 5 % damping, 40 pulses 0.0125 apart: nearly stationary at 0.5.
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 2500
+    element truss 1 1 2 1.0 1
+    rayleigh 5.0 0 0 0
+    filter 1 whitenoise 0.0125
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.0125 1}
+    for {set k 1} {$k <= 40} {incr k} {
+        randomVariable $k normal -mean 0 -stdv 1
+        parameter $k randomVariable $k loadPattern 1 -randomProcessDiscretizer [expr {$k * 0.0125}]
+    }
+    performanceFunction 1 {0.0001 - ${u_2_1}}
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set x {}
+    set v {}
+    for {set k 1} {$k <= 40} {incr k} {
+        for {set j 1} {$j <= 40} {incr j} {
+            updateParameter $j [expr {$j == $k ? 1.0 : 0.0}]
+        }
+        reset
+        analyze 40 0.0125
+        lappend x [nodeDisp 2 1]
+        lappend v [nodeVel 2 1]
+    }
+    wipeAnalysis
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 40 -delta 0.0125
+    functionEvaluator Analyzer
+    searchComponents
+    runOutCrossingAnalysis oc.out -Koo -results 40 40 1 1 -littleDt 0.00001
+    regexp {#  0\.50 +[0-9.]+ +[0-9.e+-]+ +([0-9.e+-]+)} [readFile oc.out] -> rate
+    set sx [expr {sqrt([sumOfSquares $x])}]
+    set sv [expr {sqrt([sumOfSquares $v])}]
+    near $rate [expr {$sv / $sx / (2 * acos(-1)) * exp(-0.5 * (0.0001 / $sx) ** 2)}] 0.15
+}
+
+reliabilityScenario "the threshold-increment start point scales the design point of the level before" {
+    shakenOscillator
+    set g [unitPulseResponses]
+    initialpoint -threshold -print
+    set grid {-starttime 0.01 -endtime 0.1 -interval 0.01 -startanalysis 0.1 -firstpassage 0}
+    randomvibrationanalysis rv.out {*}$grid -fragility 1.0 1.0 2
+    set rows [regexp -all -inline {\n +1 +[0-9.e+-]+ +10 +0\.10 +([0-9.e+-]+) +[0-9.e+-]+ +[0-9.e+-]+ +[0-9]+ +[0-9]+ +([0-9]+) } [readFile rv.out]]
+    set sigma [expr {sqrt([sumOfSquares $g])}]
+    near [list [lindex $rows 1] [lindex $rows 4]] [list [expr {0.001 / $sigma}] [expr {0.002 / $sigma}]] 1e-5
+    # The response is proportional: one evaluation of the doubled point covers the increment.
+    equal [list [lindex $rows 2] [lindex $rows 5]] {0 1}
+    contains [readFile ThresholdIncInitialPointBuilder.txt] "ddd/drespremain  0"
+}
+
+reliabilityScenario "a zero threshold is refused, not turned into an h-function or a start point" {
+    shakenOscillator
+    unitPulseResponses
+    initialpoint -threshold
+    fails {randomvibrationanalysis rv.out -starttime 0.01 -endtime 0.1 -interval 0.01 -startanalysis 0.1 -firstpassage 0 -fragility 0.0 1.0 2} "the design point lies at the origin"
 }
