@@ -27,6 +27,7 @@ Commands reliabilityQueries();
 Commands analysisComponentCommands();
 Commands designPointCommands();
 Commands timeInvariantAnalysisCommands();
+Commands responseSurfaceCommands();
 Commands timeVariantAnalysisCommands();
 
 } // namespace velmora

@@ -14,10 +14,10 @@ Commands parameterValueCommands() {
 
 /// The reliability commands, in the order in which they are registered.
 std::vector<Commands> reliabilityTopics() {
-    return {
-        randomVariableCommands(), reliabilityModelCommands(),    randomProcessCommands(),
-        designPointCommands(),    analysisComponentCommands(),   timeInvariantAnalysisCommands(),
-        reliabilityQueries(),     timeVariantAnalysisCommands(), parameterValueCommands()};
+    return {randomVariableCommands(),  reliabilityModelCommands(),  randomProcessCommands(),
+            designPointCommands(),     analysisComponentCommands(), timeInvariantAnalysisCommands(),
+            responseSurfaceCommands(), reliabilityQueries(),        timeVariantAnalysisCommands(),
+            parameterValueCommands()};
 }
 
 void reliabilityCommand(Arguments& args) {
