@@ -60,6 +60,27 @@ Vector readGridInfo(Arguments& args) {
     return numbers;
 }
 
+/// Reads an option that both kinds of command take; false for any other word.
+bool acceptDesignPointOption(Arguments& args, int n, DesignPointInputs& inputs,
+                             bool hessianByColumns) {
+    if (args.accept("-designPt", "-designPoint")) {
+        inputs.designPoint =
+            readDesignPoint(std::string(args.word("ERROR: invalid input: designPt \n")), n);
+    } else if (args.accept("-ndir")) {
+        inputs.ndir = args.integer("ERROR: invalid input: numPPlane \n");
+    } else if (args.accept("-output")) {
+        inputs.outputFileName = std::string(args.word("ERROR: invalid input: output \n"));
+    } else if (args.accept("-gridInfo")) {
+        inputs.gridInfo = readGridInfo(args);
+    } else if (args.accept("-saveHessian")) {
+        inputs.hessianFileName = std::string(args.word("ERROR: invalid input: saveHessian \n"));
+        inputs.hessian = readHessian(inputs.hessianFileName, n, hessianByColumns);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 ReliabilitySlots& needComponents(Arguments& args, const char* analysis) {
     ReliabilitySlots& slots = theCommandSet(args).slots();
     args.check(slots.theGFunEvaluator != nullptr, "Need theGFunEvaluator before a ", analysis,
@@ -86,25 +107,14 @@ void runMultiDimVisualPrinPlaneCommand(Arguments& args) {
     MultiDimVisPrincPlane::Settings settings;
     settings.designPoint = Vector(n);
     for (args.seek(1); args.more();) {
+        if (acceptDesignPointOption(args, n, settings, false))
+            continue;
         if (args.accept("-funSurf", "-FunSurf")) {
             const std::string_view word = args.word("ERROR: invalid input: funSurf \n");
             if (word == "function")
                 settings.funSurf = 1;
             else if (word == "surface")
                 settings.funSurf = 0;
-        } else if (args.accept("-designPt", "-designPoint")) {
-            settings.designPoint =
-                readDesignPoint(std::string(args.word("ERROR: invalid input: designPt \n")), n);
-        } else if (args.accept("-ndir")) {
-            settings.numberOfPlanes = args.integer("ERROR: invalid input: numPPlane \n");
-        } else if (args.accept("-output")) {
-            settings.outputFileName = std::string(args.word("ERROR: invalid input: output \n"));
-        } else if (args.accept("-gridInfo")) {
-            settings.gridInfo = readGridInfo(args);
-        } else if (args.accept("-saveHessian")) {
-            settings.hessianFileName =
-                std::string(args.word("ERROR: invalid input: saveHessian \n"));
-            settings.hessian = readHessian(settings.hessianFileName, n, false);
         } else if (args.accept("-timeVariant")) {
             settings.timeVariant = 1;
         } else if (args.accept("-littleDt")) {
@@ -137,12 +147,9 @@ void runResponseSurfaceCommand(Arguments& args) {
     settings.designPoint = Vector(n);
     double littleDt = 0.0, impulseInterval = 0.0;
     for (args.seek(1); args.more();) {
-        if (args.accept("-designPt", "-designPoint")) {
-            settings.designPoint =
-                readDesignPoint(std::string(args.word("ERROR: invalid input: designPt \n")), n);
-        } else if (args.accept("-ndir")) {
-            settings.ndir = args.integer("ERROR: invalid input: numPPlane \n");
-        } else if (args.accept("-surfaceDesign")) {
+        if (acceptDesignPointOption(args, n, settings, true))
+            continue;
+        if (args.accept("-surfaceDesign")) {
             settings.surfaceDesign =
                 std::string(args.word("ERROR: invalid input: surfaceDesign \n"));
         } else if (args.accept("-experimentalPointRule")) {
@@ -155,14 +162,6 @@ void runResponseSurfaceCommand(Arguments& args) {
         } else if (args.accept("-numSimulation")) {
             settings.numberOfSimulations =
                 args.integer("ERROR: invalid input: numOfSimulations \n");
-        } else if (args.accept("-output")) {
-            settings.outputFileName = std::string(args.word("ERROR: invalid input: output \n"));
-        } else if (args.accept("-gridInfo")) {
-            settings.gridInfo = readGridInfo(args);
-        } else if (args.accept("-saveHessian")) {
-            settings.hessianFileName =
-                std::string(args.word("ERROR: invalid input: saveHessian \n"));
-            settings.hessian = readHessian(settings.hessianFileName, n, true);
         } else if (timeVariant && args.accept("-littleDt")) {
             littleDt = args.real("ERROR: invalid input: littleDt \n");
         } else if (timeVariant && args.accept("-ImpulseInterval")) {

@@ -4,6 +4,7 @@
 #include "core/Vector.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 #include "reliability/responsesurface/ExperimentalPointRule.h"
+#include "reliability/responsesurface/PrincipalDirections.h"
 #include "reliability/responsesurface/PrincipalGeometry.h"
 #include "reliability/responsesurface/RespSurfaceSimulation.h"
 #include "reliability/responsesurface/SurfaceDesign.h"
@@ -25,16 +26,10 @@ class RandomNumberGenerator;
 class ReliabilityDomain;
 
 /// What the response-surface commands hand to the analysis.
-struct ResponseSurfaceSettings {
-    std::string outputFileName;
-    std::optional<Vector> designPoint;
-    int ndir = 1;
+struct ResponseSurfaceSettings : DesignPointInputs {
     std::string experimentalPointRule = "Uniform";
-    std::optional<Matrix> hessian;
-    std::string hessianFileName;
     std::string surfaceDesign = "UnivariateDecomposition";
     std::string simulation = "ImportanceSampling";
-    std::optional<Vector> gridInfo;
     double targetCOV = 0.1;
     int numberOfSimulations = 1000000;
 };

@@ -19,7 +19,7 @@ MultiDimVisPrincPlane::MultiDimVisPrincPlane(
       settings(std::move(given)), theGradientEvaluator(std::move(gradientEvaluator)),
       theReliabilityDomain(reliabilityDomain),
       model(reliabilityDomain, domain, std::move(evaluator), std::move(transformation)),
-      numberOfPlanes(settings.numberOfPlanes), funSurf(settings.funSurf) {
+      numberOfPlanes(settings.ndir), funSurf(settings.funSurf) {
     if (!settings.designPoint)
         fatalError("no designpt.", "\n");
     std::optional<Vector> u = standardNormalPoint(model, *settings.designPoint);
@@ -35,7 +35,7 @@ MultiDimVisPrincPlane::MultiDimVisPrincPlane(
                n - 1, "\n");
         numberOfPlanes = n - 1;
     }
-    if (settings.numberOfPlanes > largestNumberOfPlanes) {
+    if (settings.ndir > largestNumberOfPlanes) {
         report("set numPrincPlane to 20.", "\n");
         numberOfPlanes = std::min(numberOfPlanes, largestNumberOfPlanes);
     }

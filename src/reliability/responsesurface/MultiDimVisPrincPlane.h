@@ -3,6 +3,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
+#include "reliability/responsesurface/PrincipalDirections.h"
 #include "reliability/responsesurface/PrincipalGeometry.h"
 
 #include <functional>
@@ -23,14 +24,9 @@ public:
     using ScriptRunner = std::function<int(const std::string& script)>;
     static constexpr int largestNumberOfPlanes = 20;
 
-    struct Settings {
-        std::string outputFileName;
-        std::optional<Vector> designPoint;
-        int numberOfPlanes = 1;
+    /// `ndir` is the number of planes.
+    struct Settings : DesignPointInputs {
         int funSurf = 1; ///< 1 tabulates the function; 0, the surface, is not implemented
-        std::optional<Vector> gridInfo;
-        std::optional<Matrix> hessian;
-        std::string hessianFileName;
         int timeVariant = 0;
         double littleDt = 0.001;
     };

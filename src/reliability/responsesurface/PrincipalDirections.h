@@ -5,12 +5,26 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
 
 class GradientEvaluator;
 class ModelAtPoint;
+
+/// What the commands of the analyses around a design point read from their files and options.
+struct DesignPointInputs {
+    std::string outputFileName;
+    /// In the space of the random variables.
+    std::optional<Vector> designPoint;
+    /// The number of principal directions.
+    int ndir = 1;
+    std::optional<Vector> gridInfo;
+    /// In standard normal space.
+    std::optional<Matrix> hessian;
+    std::string hessianFileName;
+};
 
 /// The curvature of the limit-state surface at the design point along one principal direction.
 struct PrincipalDirection {
