@@ -228,3 +228,34 @@ valid gradientEvaluator Velmora 1
 refused gradientEvaluator Analyzer
 refused functionEvaluator Analyzer
 refused functionEvaluator Matlab
+
+# The plane g = 2 - (u1 + 2 u2 + 2 u3) / 3 with its design point and a flat Hessian on file.
+setup {
+    wipeReliability
+    reliability
+    foreach tag {1 2 3} {
+        randomVariable $tag normal -mean 0 -stdv 1 -startPoint 0
+        parameter $tag randomVariable $tag
+    }
+    performanceFunction 1 {2.0 - ($par(1) + 2.0 * $par(2) + 2.0 * $par(3)) / 3.0}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    probabilityTransformation Nataf
+    randomNumberGenerator CStdLib
+    set file [open dp.txt w]
+    puts $file "0.666666666666667 1.33333333333333 1.33333333333333"
+    close $file
+    set file [open hessian.txt w]
+    puts $file "0 0 0 0 0 0 0 0 0"
+    close $file
+}
+afterwards {}
+valid runMultiDimVisualPrinPlane -designPt dp.txt -output plane.out -ndir 1 \
+    -saveHessian hessian.txt -gridInfo {0 -1 1 3 1 -1 1 3} -funSurf function -timeVariant \
+    -littleDt 0.01
+# The number of samples is the length of the run, which the user chooses.
+valid -keep {9 10} runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output rs.out -ndir 1 \
+    -saveHessian hessian.txt -numSimulation 50 -tarCOV 0.5 -surfaceDesign BivariateDecomposition \
+    -gridInfo {-1 -1 1 3} -simulation ImportanceSampling -experimentalPointRule Uniform
+valid -keep {9 10} runDP_RSM_SimTimeVariantAnalysis -designPt dp.txt -output tv.out -ndir 1 \
+    -saveHessian hessian.txt -numSimulation 20 -tarCOV 0.5 -littleDt 0.01 -ImpulseInterval 0.02
