@@ -223,7 +223,13 @@ double OrthogonalPlaneSamplingAnalysis::evaluateOnLine(double t) {
     if (transformFailed)
         return -1.0;
     zeroFinder.saveXG1(t, g);
-    return g;
+    if (mode != outCrossing)
+        return g;
+    const double g2 = secondFunction(g);
+    zeroFinder.saveXG2(t, g2);
+    if (g <= 0.0 && g2 >= 0.0)
+        searchActive = false;
+    return zeroFinder.getWhich() == 2 ? g2 : g;
 }
 
 bool OrthogonalPlaneSamplingAnalysis::readRestart(double& E, double& c, int& k0, int& seed,
@@ -250,9 +256,6 @@ bool OrthogonalPlaneSamplingAnalysis::readRestart(double& E, double& c, int& k0,
 
 int OrthogonalPlaneSamplingAnalysis::analyze() {
     report("OrthogonalPlaneSamplingAnalysis is running ... ", "\n");
-    if (mode != failureProbabilityMode)
-        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - the outCrossing mode is ",
-                    "not available", "\n");
     ReliabilityDomain& domain = theReliabilityDomain;
     if (domain.getLimitStateFunctionPtr(domain.getTagOfActiveLimitStateFunction()) == nullptr)
         return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - no active limit-state ",
@@ -324,6 +327,11 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     };
 
     const double D = funcTol;
+    // The second mode frames the reports of a line that fails at the design-point distance.
+    const auto frame = [&] {
+        if (mode == outCrossing)
+            report("==================================================================== ", "\n");
+    };
     bool first = true;
     while (!(k > 2 && (k > numOfSimulations || cov <= targetCOV))) {
         if (printFlag > 0)
@@ -331,6 +339,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         zeroFinder.setEvaluationFlag(1);
         searchActive = true;
         zeroFinder.setCount1(0);
+        zeroFinder.setCount2(0);
+        zeroFinder.setWhich(1);
         const int drawn = theRandomNumberGenerator->generateStdNormalNumbers(n, first ? seed : 0);
         first = false;
         seed = theRandomNumberGenerator->getSeed();
@@ -355,7 +365,11 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
             Fa = w;
             const double o = evaluateOnLine(beta + 2.0);
             if (o > 0.0) {
-                searchActive = false;
+                // The first function does not fail within beta + 2; the second may.
+                if (mode == outCrossing && secondFunction(o) < 0.0)
+                    tStar = 10.0;
+                else
+                    searchActive = false;
             } else {
                 b = beta + 2.0;
                 Fb = o;
@@ -371,8 +385,10 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                 const double m = evaluateOnLine(a);
                 bool ok = true;
                 if (runFailed) {
+                    frame();
                     report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
                            "\n");
+                    frame();
                     errorPoints << "a:" << a << ",F(a): diverge. uPrime:" << describe(uPrime)
                                 << "\n";
                     searchActive = false;
@@ -381,8 +397,10 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                 if (ok && std::fabs(m) < D) {
                     tStar = a;
                 } else if (ok && m < -D) {
+                    frame();
                     report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
                            "\n");
+                    frame();
                     errorPoints << "a:" << a << ",F(a)" << m << ". uPrime:" << describe(uPrime)
                                 << "\n";
                     searchActive = false;
@@ -418,6 +436,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                 return -1;
             if (found < 0) {
                 std::fputs("diverge!\n", stdout);
+                if (mode == outCrossing)
+                    errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
                 searchActive = false;
             } else {
                 tStar = zeroFinder.getZeroPoint();
@@ -425,7 +445,22 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                 std::printf("iteration is %d\n", zeroFinder.getIterationNumber());
             }
         }
-        const double q = searchActive ? RandomVariable::standardNormalCDF(-tStar) : 0.0;
+        double q = searchActive ? RandomVariable::standardNormalCDF(-tStar) : 0.0;
+        if (mode == outCrossing) {
+            // The difference between the second function's contribution and the first's.
+            const double E1 = q;
+            q = 0.0;
+            double tStar2 = 0.0;
+            if (searchActive && secondZero(tStar, tStar2, errorPoints, describe(uPrime))) {
+                q = RandomVariable::standardNormalCDF(-tStar2) - E1;
+                if (q < 0.0) {
+                    errorPoints << "something wrong, qk<0.. uPrime:" << describe(uPrime) << "\n";
+                    q = 0.0;
+                }
+            }
+            if (transformFailed)
+                return -1;
+        }
 
         S += q;
         Q += q * q;
@@ -476,8 +511,81 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                 << seed << "\n"
                 << evaluations << "\n";
     }
-    (void)littleDt;
     return 0;
+}
+
+bool OrthogonalPlaneSamplingAnalysis::secondZero(double tStar1, double& tStar2,
+                                                 std::ostream& errorPoints,
+                                                 const std::string& point) {
+    const double D = funcTol;
+    bool haveSafe = false, haveFailing = false;
+    double a = 0.0, Fa = 0.0, b = 0.0, Fb = 0.0;
+    for (int i = 0; i < zeroFinder.getCount2(); ++i) {
+        const double t = zeroFinder.getX2(i), g2 = zeroFinder.getG2(i);
+        if (std::fabs(g2) <= D) {
+            tStar2 = t;
+            return true;
+        }
+        if (g2 > D && (!haveSafe || t > a)) {
+            haveSafe = true;
+            a = t;
+            Fa = g2;
+        }
+        if (g2 < -D && (!haveFailing || t < b)) {
+            haveFailing = true;
+            b = t;
+            Fb = g2;
+        }
+    }
+    if (!haveSafe) {
+        const double g = evaluateOnLine(0.0);
+        if (transformFailed || !searchActive)
+            return false;
+        const double g2 = secondFunction(g);
+        if (g > 0.0 && g2 < 0.0) {
+            tStar2 = 0.0;
+            return true;
+        }
+        if (g <= 0.0) {
+            searchActive = false;
+            return false;
+        }
+        a = 0.0;
+        Fa = g2;
+    }
+    if (!haveFailing) {
+        report("=== warning: something wrong ", "\n");
+        errorPoints << "something wrong, G2: b does not exit.. uPrime:" << point << "\n";
+        searchActive = false;
+        return false;
+    }
+    zeroFinder.setA(a);
+    zeroFinder.setFa(Fa);
+    zeroFinder.setB(b);
+    zeroFinder.setFb(Fb);
+    zeroFinder.setMaxIterNum(maxIter);
+    zeroFinder.setFunctionTolerance(funcTol);
+    zeroFinder.setVariableTolerance(varTol);
+    zeroFinder.setWhich(2);
+    zeroFinder.setEvaluationFlag(1);
+    const int found = zeroFinder.findZeroPoint((a + b) / 2.0);
+    zeroFinder.setWhich(1);
+    if (transformFailed)
+        return false;
+    if (found < 0) {
+        std::fputs("========= diverge!\n something is wrong=========", stdout);
+        errorPoints << "something wrong, G2: can not find zero.. uPrime:" << point << "\n";
+        searchActive = false;
+        return false;
+    }
+    tStar2 = zeroFinder.getZeroPoint();
+    std::printf("zeroPoint2 is %f\n", tStar2);
+    std::printf("iteration2 is %d\n", zeroFinder.getIterationNumber());
+    if (tStar1 <= tStar2) {
+        searchActive = false;
+        return false;
+    }
+    return true;
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -119,6 +120,13 @@ private:
     /// g at u, or -1 after a failed run (the finder's evaluation flag then cleared).
     double evaluateAt(const Vector& u);
     bool readRestart(double& E, double& c, int& k0, int& seed, int& evaluations) const;
+    /// The second limit-state function of the out-crossing mode, of the first's value. It is the
+    /// first function itself: the time step `littleDt` is kept for a form at t + littleDt.
+    double secondFunction(double g) const { return g; }
+    /// The zero of the second function on the sample's line, from the points stored for it or a
+    /// search; false, with the search flag cleared, when the line gives none beyond the first's.
+    bool secondZero(double tStar1, double& tStar2, std::ostream& errorPoints,
+                    const std::string& point);
 
     ReliabilityDomain& theReliabilityDomain;
     Domain& theDomain;

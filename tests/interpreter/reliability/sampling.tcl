@@ -191,13 +191,27 @@ reliabilityScenario "orthogonal planes: the zero of a curved surface on every li
     contains [lindex $lines end-1] "numOfSimulations = 300"
 }
 
+reliabilityScenario "orthogonal planes: out-crossing with the first function as the second" {
+    standardNormals {2.5 0}
+    performanceFunction 1 {2.5 - $par(1) - 0.1 * $par(2) ** 2}
+    components
+    captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName crossing.out -maxNum 6 -type outCrossing \
+            -funcTol 1e-8 -varTol 1e-6
+    }
+    # Both zeros of every line coincide, so no sample contributes and the c.o.v. never falls.
+    set lines [readLines crossing.out]
+    foreach line [lrange $lines 1 6] {
+        near $line {0 999} 0
+    }
+    contains [lindex $lines 7] "numOfSimulations = 6"
+}
+
 reliabilityScenario "orthogonal planes: what stops the run, and another analysis's restart file" {
     standardNormals {0 0}
     performanceFunction 1 {2.0 - $par(1)}
     components
     fails {runOrthogonalPlaneSamplingAnalysis -fileName p.out} "the design point is the origin"
-    fails {runOrthogonalPlaneSamplingAnalysis -fileName p.out -type outCrossing} \
-        "the outCrossing mode is not available"
     fails {runOrthogonalPlaneSamplingAnalysis -maxNum 5} "needs -fileName"
     wipe
     wipeReliability
