@@ -96,13 +96,17 @@ TEST_F(MembranePanel, PureShearFollowsTheHsuZhuLaws) {
     }
 }
 
-/// The strain of the first concrete, as Print shows it.
-double firstConcreteStrain(NDMaterial& panel) {
+/// A value of a concrete, as Print shows it.
+double printedValue(NDMaterial& panel, const char* concrete, const char* label) {
     ErrorCapture text;
     panel.Print(theErrorStream, 0);
     const std::string printed = text.text();
-    const auto at = printed.find(" strain: ", printed.find("concrete 1 information"));
-    return std::stod(printed.substr(at + 9));
+    const auto at = printed.find(label, printed.find(concrete));
+    return std::stod(printed.substr(at + std::string_view(label).size()));
+}
+
+double firstConcreteStrain(NDMaterial& panel) {
+    return printedValue(panel, "concrete 1 information", " strain: ");
 }
 
 // With 3% of bars along x and 0.25% along y the start angle leaves a shear stress; the lower
@@ -117,6 +121,25 @@ TEST_F(MembranePanel, FixedAngleTakesTheFirstCandidateWithinTheTolerance) {
     const double accepted = 0.7853981633975 + 0.008726646259972222;
     // At the angle a of the struts the frame strains are +-sin 2a g/2; v12 = 0.2.
     EXPECT_NEAR(firstConcreteStrain(*panel), 0.8 * std::sin(2 * accepted) * gamma / 2, 1e-9);
+}
+
+// Pure shear of a fixed-angle prestressed panel: the struts settle off the principal directions
+// by d, and the second concrete learns its deviation d in degrees, which softens it by the
+// factors (1 - d/24) and ((0.09 d - 1) d/6 + 1.15) of the membrane concrete.
+TEST_F(MembranePanel, DeviationReachesTheConcreteInDegrees) {
+    const auto panel = make(components + "FAPrestressedConcretePlaneStress 1 0 13 11 15 15 0 " +
+                                upright + " 0.03 0.0025 0 30 1600 400 200000 -0.002",
+                            "PlaneStress");
+    const double gamma = 0.006;
+    ASSERT_EQ(panel->setTrialStrain(strain(0, 0, gamma)), 0);
+    // With v12 = 0.2 the first concrete takes 0.8 sin 2a g/2, and sin 2a = cos 2d.
+    const double tensile = printedValue(*panel, "concrete 1 information", " strain: ");
+    const double deviation = 0.5 * std::acos(std::min(1.0, tensile / (0.4 * gamma)));
+    ASSERT_GT(deviation, 0.004);
+    const double degrees = deviation * 180 / std::numbers::pi;
+    const double factor = (1 - degrees / 24) * ((0.09 * degrees - 1) * degrees / 6 + 1.15);
+    const double zeta = 5.8 / std::sqrt(30 * (1 + 400 * tensile)) * factor;
+    EXPECT_NEAR(printedValue(*panel, "concrete 2 information", " zeta: "), zeta, 2e-3);
 }
 
 // The tendons at 45 degrees carry the prestrain 0.005 (975 at Eps 195000): the panel strain at
