@@ -8,6 +8,7 @@ namespace velmora {
 /// Hinges at the ends of a prismatic elastic member.
 class Inelastic2DYS01 final : public InelasticYS2DGNL {
 public:
+    const char* getClassType() const override { return "Inelastic2DYS01"; }
     Inelastic2DYS01(int tag, double A, double E, double I, int nd1, int nd2,
                     const YieldSurface_BC& ys1, const YieldSurface_BC& ys2, int rf_algo = -1,
                     bool isLinear = false, double rho = 0);
@@ -23,6 +24,7 @@ private:
 /// exp(-|d / wT| power) + minFactor, at most 1.
 class Inelastic2DYS02 final : public InelasticYS2DGNL {
 public:
+    const char* getClassType() const override { return "Inelastic2DYS02"; }
     struct Degradation {
         double wT, power, minFactor;
     };
@@ -55,6 +57,7 @@ private:
 /// evaluation writes the natural deformations, the segments and the matrix on the error stream.
 class Inelastic2DYS03 final : public InelasticYS2DGNL {
 public:
+    const char* getClassType() const override { return "Inelastic2DYS03"; }
     struct Section {
         double A_ten, A_com, E, IzPos, IzNeg;
     };

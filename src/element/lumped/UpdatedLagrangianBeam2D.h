@@ -105,6 +105,7 @@ public:
     Elastic2dGNL(int tag, double A, double E, double I, int nd1, int nd2, bool isLinear = false,
                  double rho = 0);
 
+    const char* getClassType() const override { return "Elastic2dGNL"; }
     int commitState() override;
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

@@ -156,6 +156,25 @@ TEST(CyclicModels, DegradeOnlyAfterYieldAndUnloading) {
     EXPECT_NEAR(model.getTaskFactor(), 0.6, 1e-12);
 }
 
+// With weight 0 the bilinear model is the linear one; with weight 1 it is the secant to the task's
+// end: reloading after an unloading that gave up its task heads for the peak along a secant of
+// the initial stiffness.
+TEST(CyclicModels, BilinearBlendsTheResistanceFactorWithTheSecant) {
+    LinearCyclic linear(1);
+    BilinearCyclic none(2, 0), full(3, 1);
+    ErrorCapture messages;
+    const double path[][3] = {{10, 1, 1}, {12, 2, 1}, {6, 1.5, 0}, {4, 1.2, 0}, {8, 1.6, 0}};
+    for (CyclicModel* model : std::initializer_list<CyclicModel*>{&linear, &none, &full})
+        for (const auto& [f, d, yielding] : path) {
+            model->update(f, d, yielding != 0);
+            model->commitState(0.7);
+        }
+    EXPECT_EQ(linear.getTaskFactor(), 0.7);
+    EXPECT_EQ(none.getTaskFactor(), 0.7);
+    EXPECT_NEAR(full.getTaskFactor(), 1.0, 1e-12);
+    EXPECT_TRUE(messages.contains("Task aborted, creating new half-cycle task\n"));
+}
+
 class LumpedPlasticityStores : public testing::Test, public Workbench {};
 
 TEST_F(LumpedPlasticityStores, AnExtraWordKeepsTheMinimumStiffness) {

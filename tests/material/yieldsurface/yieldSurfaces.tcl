@@ -153,3 +153,30 @@ scenario "the stores outlive wipe and end with the model" {
     model basic -ndm 2 -ndf 3
     fails {yieldSurface_BC Orbison2D 1 100 200 1} "no ys_model exixts with tag: 1"
 }
+
+# The peak plastic rotation and the factor are written at every commit.
+scenario "the degrading section's flexural factor falls to its floor" {
+    foreach {maxRotation factor} {0 1 1e-6 0.02} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 0
+        fix 1 1 1 1
+        fix 2 1 1 0
+        plasticMaterial multiLinearKp 1 0 1 500 500
+        ysEvolutionModel isotropic2D01 1 0.1 1 1
+        yieldSurface_BC Orbison2D 1 100 1000 1
+        section YS_Section2D02 1 1000 1 1 $maxRotation 1
+        element zeroLengthSection 1 1 2 1
+        timeSeries Linear 1
+        pattern Plain 1 1 {load 2 0 0 1}
+        system BandGeneral
+        numberer Plain
+        constraints Plain
+        test NormDispIncr 1e-12 50
+        algorithm Newton
+        integrator DisplacementControl 2 3 0.05
+        analysis Static
+        prints {analyze 4} "\t$factor\n"
+    }
+}
