@@ -1,10 +1,12 @@
 #include "interpreter/Banner.h"
 #include "interpreter/nd/NDType.h"
+#include "material/nd/soil/camclay/BoundingCamClay.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
-#include "material/nd/soil/manzari/ManzariDafalias.h"
+#include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace velmora {
 
@@ -29,6 +31,23 @@ std::uint8_t option(double value) {
     return static_cast<std::uint8_t>(static_cast<long long>(std::clamp(value, -1e15, 1e15)));
 }
 
+/// Reads the constants of a sand model from `values`, then the options given after them.
+void readSandWords(const Vector& values, std::initializer_list<double*> constants,
+                   std::initializer_list<double*> leadingOptions, ManzariDafaliasParameters& p) {
+    int i = 0;
+    for (double* field : constants)
+        *field = values(i++);
+    for (double* field : leadingOptions)
+        if (i < values.Size())
+            *field = values(i++);
+    for (std::uint8_t* field : {&p.IntScheme, &p.TanType, &p.JacoType})
+        if (i < values.Size())
+            *field = option(values(i++));
+    for (double* field : {&p.TolF, &p.TolR})
+        if (i < values.Size())
+            *field = values(i++);
+}
+
 std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
     printBanner("ManzariDafalias nDMaterial - a bounding-surface sand model with fabric "
                 "dilatancy, after Dafalias and Manzari (2004)");
@@ -43,18 +62,47 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
                                 "material  with tag: ",
                                 tag, "\n");
     ManzariDafaliasParameters p;
-    int i = 0;
-    for (double* field :
-         {&p.G0, &p.nu, &p.e_init, &p.Mc, &p.c, &p.lambda_c, &p.e0, &p.ksi, &p.P_atm, &p.m, &p.h0,
-          &p.Ch, &p.nb, &p.A0, &p.nd, &p.z_max, &p.cz, &p.rho})
-        *field = v(i++);
-    for (std::uint8_t* field : {&p.IntScheme, &p.TanType, &p.JacoType})
-        if (i < v.Size())
-            *field = option(v(i++));
-    for (double* field : {&p.TolF, &p.TolR})
-        if (i < v.Size())
-            *field = v(i++);
+    readSandWords(v,
+                  {&p.G0, &p.nu, &p.e_init, &p.Mc, &p.c, &p.lambda_c, &p.e0, &p.ksi, &p.P_atm, &p.m,
+                   &p.h0, &p.Ch, &p.nb, &p.A0, &p.nd, &p.z_max, &p.cz, &p.rho},
+                  {}, p);
     return std::make_unique<ManzariDafalias>(tag, p);
+}
+
+std::unique_ptr<NDMaterial> VLM_ManzariDafaliasRO(Arguments& args) {
+    printBanner("ManzariDafaliasRO nDMaterial - the bounding-surface sand model with a "
+                "Ramberg-Osgood-type small-strain shear modulus");
+    const int count = args.remaining();
+    args.require(22, "Want: nDMaterial ManzariDafaliasRO tag? G0? nu? B? a1? gamma1? e_init? Mc? "
+                     "c? lambda_c? e0? ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <kappa? "
+                     "IntScheme? TanType? JacoType? TolF? TolR?>\n");
+    const int tag = args.integer("WARNING invalid nDMaterial ManzariDafaliasRO material tag\n");
+    // Words after the six options are not read.
+    const Vector v = args.reals(std::min(count - 1, 27),
+                                "WARNING invalid material data for nDMaterial ManzariDafaliasRO "
+                                "material  with tag: ",
+                                tag, "\n");
+    ManzariDafaliasROParameters p;
+    p.TolF = p.TolR = 1e-7;
+    readSandWords(v, {&p.G0, &p.nu,       &p.B,  &p.a1,  &p.gamma1, &p.e_init, &p.Mc,
+                      &p.c,  &p.lambda_c, &p.e0, &p.ksi, &p.P_atm,  &p.m,      &p.h0,
+                      &p.Ch, &p.nb,       &p.A0, &p.nd,  &p.z_max,  &p.cz,     &p.rho},
+                  {&p.kappa}, p);
+    return std::make_unique<ManzariDafaliasRO>(tag, p);
+}
+
+std::unique_ptr<NDMaterial> VLM_BoundingCamClay(Arguments& args) {
+    printBanner("BoundingCamClay nDMaterial - a bounding-surface Cam-clay model after Borja, Lin "
+                "and Montans (2001)");
+    args.require(10, "Want: nDMaterial BoundingCamClay tag? massDensity? C? bulk? OCR? mu_o? "
+                     "alpha? lambda? h? m?\n");
+    const int tag = args.integer("WARNING invalid nDMaterial BoundingCamClay material tag\n");
+    const Vector v = args.reals(9,
+                                "WARNING invalid material data for nDMaterial BoundingCamClay "
+                                "material with tag: ",
+                                tag, "\n");
+    const BoundingCamClayParameters p{v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)};
+    return std::make_unique<BoundingCamClay>(tag, p);
 }
 
 } // namespace
@@ -63,6 +111,8 @@ std::span<const NDType> soilPrototypeNDTypes() {
     static const NDType types[] = {
         {{"PressureDependentElastic3D"}, createPressureDependentElastic3D},
         {{"ManzariDafalias"}, VLM_ManzariDafalias},
+        {{"ManzariDafaliasRO"}, VLM_ManzariDafaliasRO},
+        {{"BoundingCamClay"}, VLM_BoundingCamClay},
     };
     return types;
 }

@@ -23,8 +23,9 @@
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/camclay/BoundingCamClay.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
-#include "material/nd/soil/manzari/ManzariDafalias.h"
+#include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 #include "material/nd/soil/stressdensity/StressDensityModel.h"
 #include "persistence/BlankClass.h"
 
@@ -95,6 +96,12 @@ ClassTable ndMaterialClasses() {
         blank<ManzariDafalias3D>(),
         blank<ManzariDafaliasPlaneStrain>(),
         blank<FSAM>(),
+        blank<ManzariDafaliasRO>(),
+        blank<ManzariDafalias3DRO>(),
+        blank<ManzariDafaliasPlaneStrainRO>(),
+        blank<BoundingCamClay>(),
+        blank<BoundingCamClay3D>(),
+        blank<BoundingCamClayPlaneStrain>(),
     };
     return classes;
 }

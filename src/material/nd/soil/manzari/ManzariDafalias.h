@@ -103,6 +103,7 @@ protected:
     /// Gives the form its tangent, chosen by the tangent type.
     void chooseTangent(State& state) const;
 
+    const ManzariDafaliasParameters& constants() const { return parameters; }
     /// The name of the model in its messages.
     virtual const char* modelName() const { return "ManzariDafalias"; }
 

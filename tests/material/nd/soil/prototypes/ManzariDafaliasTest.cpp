@@ -3,6 +3,7 @@
 #include "interpreter/model/TclModelBuilder.h"
 #include "material/nd/Triaxial.h"
 #include "material/nd/soil/Staging.h"
+#include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 #include "material/nd/soil/prototypes/SandReference.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
@@ -29,19 +30,25 @@ double bulkFactor() {
     return 2 * 1.05 / (3 * 0.9);
 }
 
-/// Brings a specimen to an isotropic compression of 100 in the elastic stage, then switches the
-/// class to its elastoplastic stage.
+/// Brings a specimen to an isotropic compression of `p` in the elastic stage, step by committed
+/// step, then switches the class to its elastoplastic stage.
 Vector compressIsotropically(NDMaterial& material, double p = 100) {
     setStage(material, 0);
-    const double K = bulkFactor() * elasticShearModulus();
     const int order = material.getOrder();
+    const int normals = order == 6 ? 3 : 2;
     Vector strain(order);
-    for (int i = 0; i < (order == 6 ? 3 : 2); ++i)
-        strain(i) = -p / (3 * K);
-    if (order == 3) {
-        // In plane strain the out-of-plane strain is held: the in-plane ones carry it all.
-        strain(0) = strain(1) = -p / (2 * K);
+    for (int pass = 0; pass < 100 && std::abs(material.getStress()(0) + p) > 1e-9 * p; ++pass) {
+        const Matrix& D = material.getTangent();
+        double stiffness = 0;
+        for (int j = 0; j < normals; ++j)
+            stiffness += D(0, j);
+        const double change = (-p - material.getStress()(0)) / stiffness;
+        for (int i = 0; i < normals; ++i)
+            strain(i) += change;
+        EXPECT_EQ(material.setTrialStrain(strain), 0);
+        EXPECT_EQ(material.commitState(), 0);
     }
+    // A step held at the strain reached, as a gravity stage ends.
     EXPECT_EQ(material.setTrialStrain(strain), 0);
     EXPECT_EQ(material.commitState(), 0);
     setStage(material, 1);
@@ -239,6 +246,82 @@ TEST_F(ManzariDafaliasTest, ThePrototypeHasNoDimension) {
     EXPECT_EQ(errors.take(), "ManzariDafalias::getCopy failed to get copy: 3d\n");
     EXPECT_ANY_THROW(prototype.getOrder());
     EXPECT_TRUE(errors.contains("ManzariDafalias::getOrder -- subclass responsibility"));
+}
+
+// The variant: B 868, gamma1 6.6e-4, over the same sand.
+std::string variant(double a1) {
+    return "ManzariDafaliasRO 1 125 0.05 868 " + std::to_string(a1) +
+           " 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42";
+}
+
+double Gmax(double p, double e) {
+    return 868 * 100 * std::sqrt(p / 100) / (0.3 + 0.7 * e * e);
+}
+
+/// The mean stress, compression positive, and the void ratio of the model at its state.
+std::pair<double, double> pressureAndVoidRatio(NDMaterial& material) {
+    const Vector stress = material.getStress(), strain = material.getStrain();
+    double p = 0, ev = 0;
+    for (int i = 0; i < 3; ++i) {
+        p -= stress(i) / 3;
+        ev -= strain(i);
+    }
+    return {p, 0.8 - 1.8 * ev};
+}
+
+TEST_F(ManzariDafaliasTest, TheVariantStartsSlackAndWithoutReductionHasTheSmallStrainModulus) {
+    const auto fresh = make(variant(1), "ThreeDimensional");
+    EXPECT_EQ(fresh->getStress(), Vector({-0.1, -0.1, -0.1, 0, 0, 0}));
+    const auto& sand = dynamic_cast<const ManzariDafaliasRO&>(*fresh);
+    EXPECT_NEAR(sand.shearModulus(), Gmax(0.1, 0.8), 1e-9 * Gmax(0.1, 0.8));
+
+    const auto material = make(variant(1), "ThreeDimensional");
+    const Vector start = compressIsotropically(*material);
+    const auto& ro = dynamic_cast<const ManzariDafaliasRO&>(*material);
+    Vector strain = start;
+    for (int step = 1; step <= 40; ++step) {
+        strain(2) = start(2) - 2e-5 * step;
+        strain(0) = strain(1) = start(0) + 0.6e-5 * step;
+        ASSERT_EQ(material->setTrialStrain(strain), 0);
+        material->commitState();
+        const auto [p, e] = pressureAndVoidRatio(*material);
+        EXPECT_NEAR(ro.shearModulus(), Gmax(p, e), 1e-9 * Gmax(p, e)) << step;
+    }
+}
+
+TEST_F(ManzariDafaliasTest, TheVariantReducesItsModulusUntilAReversalRestoresTheSmallStrainOne) {
+    const auto material = make(variant(0.5), "ThreeDimensional");
+    const Vector start = compressIsotropically(*material);
+    const auto& ro = dynamic_cast<const ManzariDafaliasRO&>(*material);
+    Vector strain = start;
+    for (int step = 1; step <= 30; ++step) {
+        strain(3) = 2e-4 * step;
+        ASSERT_EQ(material->setTrialStrain(strain), 0);
+        material->commitState();
+    }
+    auto [p, e] = pressureAndVoidRatio(*material);
+    EXPECT_LT(ro.shearModulus(), 0.7 * Gmax(p, e));
+    // The largest reduction is 1 + (1/a1 - 1) kappa = 3.
+    EXPECT_GT(ro.shearModulus(), Gmax(p, e) / 3 * (1 - 1e-9));
+    strain(3) -= 2e-4;
+    ASSERT_EQ(material->setTrialStrain(strain), 0);
+    EXPECT_NEAR(ro.shearModulus(), Gmax(p, e), 1e-9 * Gmax(p, e));
+}
+
+TEST_F(ManzariDafaliasTest, TheVariantGoesBackToItsStartAndKeepsItsMemoryThroughItsRecords) {
+    for (const char* type : {"ThreeDimensional", "PlaneStrain"}) {
+        SCOPED_TRACE(type);
+        const auto material = make(variant(0.5), type);
+        expectHistoryKept(material, compressIsotropically(*material));
+
+        material->revertToStart();
+        const auto fresh = make(variant(0.5), type);
+        EXPECT_EQ(material->getStress(), fresh->getStress());
+        EXPECT_EQ(material->getTangent(), fresh->getTangent());
+        const Vector start = compressIsotropically(*material);
+        EXPECT_EQ(compressIsotropically(*fresh), start);
+        EXPECT_EQ(followCycles(*material, start, 0, 10), followCycles(*fresh, start, 0, 10));
+    }
 }
 
 } // namespace

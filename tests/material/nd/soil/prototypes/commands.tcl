@@ -9,6 +9,14 @@ scenario "the soil prototypes say what they want of a short command" {
             "WARNING invalid PressureDependentElastic3D tag"
         {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600}
             "Want: nDMaterial ManzariDafalias tag? G0? nu? e_init? Mc? c? lambda_c? e0? ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <IntScheme? TanType? JacoType? TolF? TolR?>"
+        {ManzariDafaliasRO 1 125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600}
+            "Want: nDMaterial ManzariDafaliasRO tag? G0? nu? B? a1? gamma1? e_init? Mc? c? lambda_c? e0? ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <kappa? IntScheme? TanType? JacoType? TolF? TolR?>"
+        {ManzariDafaliasRO x 125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
+            "WARNING invalid nDMaterial ManzariDafaliasRO material tag"
+        {BoundingCamClay 1 1.8 1 1000 1.5 500 0 0.2 1}
+            "Want: nDMaterial BoundingCamClay tag? massDensity? C? bulk? OCR? mu_o? alpha? lambda? h? m?"
+        {BoundingCamClay 1 1.8 1 1000 1.5 500 0 0.2 1 x}
+            "WARNING invalid material data for nDMaterial BoundingCamClay material with tag: 1"
         {ManzariDafalias x 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
             "WARNING invalid nDMaterial ManzariDafalias material tag"
         {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 x}
@@ -23,5 +31,7 @@ scenario "an element asks a soil prototype for a form it lacks" {
     foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
     nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42
     fails {element quad 1 1 2 3 4 1 PlaneStress 1} "ManzariDafalias::getCopy failed to get copy: PlaneStress"
+    nDMaterial BoundingCamClay 2 1.8 1 1000 1.5 500 0 0.2 1 1
+    fails {element quad 2 1 2 3 4 1 PlaneStress 2} "BoundingCamClay::getCopy failed to get copy: PlaneStress"
     silent {element quad 1 1 2 3 4 1 PlaneStrain 1}
 }

@@ -1,0 +1,376 @@
+#include "material/nd/soil/camclay/BoundingCamClay.h"
+
+#include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
+#include "material/MaterialResponse.h"
+#include "material/nd/Voigt.h"
+
+#include <Eigen/LU>
+
+namespace velmora {
+
+using namespace voigt;
+
+namespace {
+
+using Matrix8 = FixedMatrix<8>;
+using Vector8 = FixedVector<8>;
+using Matrix4 = FixedMatrix<4>;
+
+constexpr double smallNorm = 1e-13;
+constexpr double yieldTolerance = -1e-7;
+constexpr double residualTolerance = 1e-10;
+constexpr int maxIterations = 25;
+
+/// The norm of a strain with engineering shear components.
+double engineeringNorm(const Vector6& v) {
+    return std::sqrt(v.head<3>().squaredNorm() + 0.5 * v.tail<3>().squaredNorm());
+}
+
+/// The norm of a stress-like vector.
+double contraNorm(const Vector6& v) {
+    return std::sqrt(v.head<3>().squaredNorm() + 2 * v.tail<3>().squaredNorm());
+}
+
+Matrix6 diagonal(double normal, double shear) {
+    Vector6 d;
+    d << normal, normal, normal, shear, shear, shear;
+    return d.asDiagonal();
+}
+
+Matrix6 volumetric() {
+    return unit() * unit().transpose();
+}
+
+/// The deviatoric strain in tensor components, its measure and its direction.
+struct Deviation {
+    double ev, es;
+    Vector6 n;
+
+    explicit Deviation(const Vector6& strain, bool withDirection = true) {
+        ev = trace(strain);
+        const Vector6 e = (diagonal(1, 0.5) - volumetric() / 3) * strain;
+        const double size = contraNorm(e);
+        es = rootTwoThirds * size;
+        n = withDirection && size >= smallNorm ? Vector6(e / size) : Vector6::Zero();
+    }
+};
+
+/// The model's constants and its formulas, at the state's calibration.
+struct CamClay {
+    const BoundingCamClayParameters& k;
+    const BoundingCamClayState& calibration;
+    bool elasticStage;
+
+    /// x A x = deviator : deviator + C^2 mean^2 for a stress-like x.
+    Matrix6 shape() const { return diagonal(1, 2) - (1.0 / 3 - k.C * k.C / 9) * volumetric(); }
+    double E(double ev) const { return std::exp((calibration.ev0 - ev) / calibration.kappa); }
+
+    /// The hyperelastic stress of an elastic strain, and its mean.
+    Vector6 stress(const Deviation& d, double& p) const {
+        const double kappa = calibration.kappa, p0 = calibration.p0;
+        p = p0 * E(d.ev) * (1 + 1.5 * k.alpha * d.es * d.es / kappa);
+        const double q = 3 * (k.mu_o - k.alpha * p0 * E(d.ev)) * d.es;
+        return rootTwoThirds * q * d.n + p * unit();
+    }
+
+    Matrix6 stiffness(double p, const Deviation& d) const {
+        const double kappa = calibration.kappa, p0 = calibration.p0;
+        const double K = elasticStage ? k.bulk : -p / kappa;
+        const double e = E(d.ev);
+        const double mu3 = 3 * (k.mu_o - k.alpha * p0 * e);
+        const double coupling = 3 * k.alpha * p0 * d.es * e * rootTwoThirds / kappa;
+        return (K - 2.0 / 9 * mu3) * volumetric() + 2.0 / 3 * mu3 * diagonal(1, 0.5) +
+               coupling * (unit() * d.n.transpose() + d.n * unit().transpose());
+    }
+
+    Matrix6 compliance(double p, const Deviation& d) const {
+        const double kappa = calibration.kappa, p0 = calibration.p0;
+        const double K = elasticStage ? k.bulk : -p / kappa;
+        const double e = E(d.ev);
+        const double mu3 = 3 * (k.mu_o - k.alpha * p0 * e);
+        const double c = 3 * k.alpha * p0 * d.es * e / kappa;
+        const double v = mu3 * K - c * c;
+        const Vector6 r = (Matrix6::Identity() - volumetric() / 3) * d.n;
+        const double u = engineeringNorm(r);
+        const Vector6 s = u >= smallNorm ? Vector6(r / u) : Vector6::Zero();
+        return 1.5 / mu3 * diagonal(1, 2) + (mu3 / (9 * v) - 0.5 / mu3) * volumetric() -
+               c / (v * std::sqrt(6.0)) * (unit() * s.transpose() + s * unit().transpose()) +
+               1.5 * (K / v - 1 / mu3) * s * s.transpose();
+    }
+
+    /// The centre of the loading surface.
+    Vector6 centre(double R, double g, const Vector6& beta) const {
+        return R * (g * beta - unit() / k.C) / (1 + g);
+    }
+};
+
+} // namespace
+
+BoundingCamClay::BoundingCamClay(int tag, const Parameters& parameters, const Identity& identity)
+    : NDLaw(tag, parameters, identity) {
+    restart();
+}
+
+BoundingCamClay::State BoundingCamClay::initialState() const {
+    State state;
+    state.g = parameters.OCR - 1;
+    state.R = 1;
+    state.rho = 1 / parameters.OCR;
+    state.theta = 1 / (parameters.lambda - state.kappa);
+    // Until a step gives one, the tangent is that of the elastic stage at rest.
+    const CamClay model{parameters, state, true};
+    view<6, 6>(state.elasticTangent) = model.stiffness(0, Deviation(Vector6::Zero()));
+    state.tangent = state.elasticTangent;
+    return state;
+}
+
+int BoundingCamClay::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    const Vector6 strain = view<6>(t.strain);
+    const Vector6 elasticTrial = strain - view<6>(c.plasticStrain);
+    const Vector6 betaN = view<6>(c.centre);
+    Vector6 stress = Vector6::Zero();
+    double p = 0, q = 0;
+
+    if (materialStage == 0) {
+        const CamClay model{parameters, t, true};
+        const Matrix6 Ce = model.stiffness(0, Deviation(elasticTrial, false));
+        view<6, 6>(t.elasticTangent) = Ce;
+        t.tangent = t.elasticTangent;
+        stress = Ce * elasticTrial;
+        p = trace(stress) / 3;
+        q = std::sqrt(1.5) * contraNorm(Vector6(stress - p * unit()));
+        const double s = rootTwoThirds * q;
+        if (p != 0) {
+            // The circle about the hydrostatic axis through the origin and the stress point.
+            t.rho = q <= 1e-10
+                        ? -p / 2
+                        : std::sqrt(s * s + p * p) /
+                              std::sqrt(2 - 2 * std::cos(2 * std::atan(s / p) + 3.141592654));
+            t.p0 = -2 * t.rho / parameters.C;
+            t.kappa = -p / parameters.bulk;
+            t.theta = 1 / (parameters.lambda - t.kappa);
+            t.pressureRatio = p / t.p0;
+            t.R = t.rho * parameters.OCR;
+            t.g = t.R / t.rho - 1;
+            t.referenceSet = false;
+        }
+    } else if (materialStage == 1) {
+        if (!t.referenceSet) {
+            // The hyperelastic law starts from the mean stress the elastic stage reached.
+            t.ev0 = trace(strain) + t.kappa * std::log(t.pressureRatio);
+            t.centreMoved = true;
+            t.referenceSet = true;
+        }
+        const CamClay model{parameters, t, false};
+        const Matrix6 A = model.shape();
+        const double Rn = c.R, rhoN = c.rho, gN = c.g;
+        Deviation d(elasticTrial);
+        const Vector6 trialStress = model.stress(d, p);
+        Vector6 xi = trialStress - model.centre(Rn, gN, betaN);
+        const double F = xi.dot(A * xi) - rhoN * rhoN;
+        if (F <= yieldTolerance) {
+            if (!t.centreMoved) {
+                view<6>(t.centre) = view<6>(c.stress) / Rn;
+                t.centreMoved = true;
+            }
+            const Vector6 beta = view<6>(t.centre);
+            const Vector6 dv = trialStress - Rn * beta;
+            const Vector6 cv = trialStress + Rn / parameters.C * unit();
+            const double a = dv.dot(A * dv), b = 2 * dv.dot(A * cv), c0 = cv.dot(A * cv) - Rn * Rn;
+            t.g = (std::sqrt(b * b - 4 * a * c0) - b) / (2 * a);
+            t.rho = Rn / (t.g + 1);
+            if (t.rho / Rn < 0.1) {
+                t.rho = 0.1 * Rn;
+                t.g = Rn / t.rho - 1;
+            }
+            t.R = Rn;
+            stress = trialStress;
+            view<6, 6>(t.elasticTangent) = model.stiffness(p, d);
+            t.tangent = t.elasticTangent;
+        } else {
+            const double theta = t.theta, h = parameters.h, m = parameters.m, C = parameters.C;
+            Vector8 x;
+            x << elasticTrial, gN, 0;
+            Vector8 r = Vector8::Zero();
+            r(7) = F;
+            Vector6 phi = 2 * A * xi;
+            double R = Rn, rho = rhoN, Z = theta * Rn, Y = theta * (h * std::pow(gN, m) + rhoN),
+                   X = 0;
+            Matrix6 Ce = model.stiffness(p, d);
+            Vector6 sigma = trialStress, alpha = model.centre(Rn, gN, betaN);
+            const Vector6 toBeta = betaN + unit() / C;
+            for (int iteration = 0; iteration < maxIterations; ++iteration) {
+                Ce = model.stiffness(p, d);
+                const double g = x(6), dGamma = x(7);
+                Matrix8 J = Matrix8::Zero();
+                J.block<6, 6>(0, 0) = Matrix6::Identity() + 2 * dGamma * A * Ce -
+                                      2 * dGamma * Z / R * A * (alpha * unit().transpose());
+                J.block<6, 1>(0, 6) = -2 * dGamma * R / ((g + 1) * (g + 1)) * A * toBeta;
+                J.block<6, 1>(0, 7) = phi;
+                J.block<1, 6>(6, 0) = (Z - (g + 1) * Y) * unit().transpose();
+                J(6, 6) = (g + 1) * X - rho;
+                J.block<1, 6>(7, 0) = (Ce.transpose() * phi).transpose() -
+                                      Z / R * phi.dot(alpha) * unit().transpose() -
+                                      2 * rho * Y * unit().transpose();
+                J(7, 6) = 2 * rho * X - phi.dot(toBeta) * rho / (g + 1);
+                const Eigen::FullPivLU<Matrix8> lu(J);
+                if (!lu.isInvertible())
+                    return -1;
+                x -= lu.solve(r);
+
+                const Vector6 elastic = x.head<6>();
+                const double gi = x(6), dGammaI = x(7);
+                d = Deviation(elastic);
+                sigma = model.stress(d, p);
+                alpha = model.centre(R, gi, betaN);
+                xi = sigma - alpha;
+                phi = 2 * A * xi;
+                const double plasticVolume = trace(Vector6(elasticTrial - elastic));
+                const double Dv = 1 + theta * plasticVolume;
+                R = Rn / Dv;
+                rho = (rhoN - h * theta * std::pow(gi, m) * plasticVolume) / Dv;
+                Z = theta * R / Dv;
+                Y = theta * (h * std::pow(gi, m) + rho) / Dv;
+                X = m * std::pow(gi, m - 1) * theta * h * plasticVolume / Dv;
+                r << elastic - elasticTrial + dGammaI * phi, R - (1 + gi) * rho,
+                    xi.dot(A * xi) - rho * rho;
+                if (r.norm() <= residualTolerance)
+                    break;
+            }
+            const double g = x(6), dGamma = x(7);
+            view<6>(t.plasticStrain) = strain - x.head<6>();
+            const Matrix6 D = model.compliance(p, d);
+
+            // The consistent tangent.
+            const Vector6 G = (g * betaN - unit() / C) / (1 + g);
+            const Vector6 H = R * toBeta / ((1 + g) * (1 + g));
+            const Vector6 P = 2 * A * G, Q = 2 * A * H;
+            const double x1 = unit().dot(P), y1 = unit().dot(Q), tr = trace(phi);
+            Matrix4 K;
+            K << 1 - dGamma * Z * x1, 0, -dGamma * Z * y1, Z * tr, //
+                -dGamma * Y * x1, 1, X - dGamma * Y * y1, Y * tr,  //
+                1, -1 - g, -rho, 0,                                //
+                -phi.dot(G), -2 * rho, -phi.dot(H), 0;
+            Matrix4 L;
+            bool invertible = false;
+            K.computeInverseWithCheck(L, invertible);
+            if (!invertible)
+                return -1;
+            const Vector6 oneA = A.transpose() * unit();
+            const Vector6 u[4] = {-dGamma * P, Vector6::Zero(), -dGamma * Q, phi};
+            const Vector6 w[4] = {2 * dGamma * Z * oneA, 2 * dGamma * Y * oneA, Vector6::Zero(),
+                                  phi};
+            Matrix6 N = D + 2 * dGamma * A;
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    N -= L(i, j) * u[i] * w[j].transpose();
+            const Eigen::FullPivLU<Matrix6> luN(N);
+            if (!luN.isInvertible())
+                return -1;
+            view<6, 6>(t.tangent) = luN.inverse();
+            view<6, 6>(t.elasticTangent) = Ce;
+            t.centreMoved = false;
+            view<6>(t.centre) = betaN;
+            t.R = R;
+            t.rho = rho;
+            t.g = g;
+            stress = sigma;
+        }
+        q = std::sqrt(1.5) * contraNorm(Vector6(stress - p * unit()));
+    } else {
+        p = q = 0;
+    }
+    view<6>(t.stress) = stress;
+    const Vector6 plastic = view<6>(t.plasticStrain);
+    t.response = {p,
+                  q,
+                  trace(plastic),
+                  engineeringNorm(Vector6((Matrix6::Identity() - volumetric() / 3) * plastic)),
+                  engineeringNorm(plastic),
+                  t.rho,
+                  t.R};
+    // A singular or unbounded update is a failure, not a state.
+    const bool finite = stress.allFinite() && view<6, 6>(t.tangent).allFinite() &&
+                        std::isfinite(t.rho) && std::isfinite(t.R) && std::isfinite(t.g);
+    return finite ? 0 : -1;
+}
+
+int BoundingCamClay::setTrialStrain(const Vector& strain, const Vector&) {
+    if (hasForm(forms::threeDimensional))
+        report("YOU SHOULD NOT SEE THIS: BoundingCamClay::setTrialStrain (const Vector &v, const "
+               "Vector &r)\n");
+    return setTrialStrain(strain);
+}
+
+int BoundingCamClay::revertToStart() {
+    if (!theInitialStateAnalysisFlag)
+        restart();
+    return 0;
+}
+
+std::unique_ptr<NDMaterial> BoundingCamClay::getCopy(std::string_view type) const {
+    if (forms::planeStrain.isNamed(type))
+        return std::make_unique<BoundingCamClayPlaneStrain>(getTag(), parameters);
+    if (forms::threeDimensional.isNamed(type))
+        return std::make_unique<BoundingCamClay3D>(getTag(), parameters);
+    report("BoundingCamClay::getCopy failed to get copy: ", type, "\n");
+    return nullptr;
+}
+
+std::unique_ptr<Response> BoundingCamClay::setResponse(Words words, VLM_Stream& output) {
+    const std::string_view word = wordAt(words, 0);
+    const int id = word == "state" ? StateResponse : word == "center" ? CentreResponse : 0;
+    if (!id)
+        return NDLaw::setResponse(words, output);
+    Information value;
+    getResponse(id, value);
+    return std::make_unique<MaterialResponse>(*this, id, value.vectorValue);
+}
+
+int BoundingCamClay::getResponse(int responseID, Information& info) {
+    if (responseID == StateResponse)
+        return info.setVector(Vector(trial.response.data(), 7)) < 0 ? -1 : 0;
+    if (responseID == CentreResponse)
+        return info.setVector(Vector(trial.centre.data(), 6)) < 0 ? -1 : 0;
+    return NDLaw::getResponse(responseID, info);
+}
+
+int BoundingCamClay::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) == "materialState")
+        return parameter.addObject(5, *this);
+    return fail(-1, "WARNING: invalid parameter command for BoundingCamClay nDMaterial with tag: ",
+                getTag(), "\n");
+}
+
+int BoundingCamClay::updateParameter(int parameterID, Information& info) {
+    if (parameterID == 5)
+        materialStage = std::trunc(info.doubleValue);
+    return 0;
+}
+
+void BoundingCamClay::Print(VLM_Stream& stream, int) {
+    stream << "BoundingCamClay\n";
+}
+
+int BoundingCamClay::transfer(Transfer& io) {
+    Parameters& p = parameters;
+    State& c = committed;
+    // The model's constants, then what a received model needs to go on.
+    const int result =
+        io.vector(getDbTag(), tagField(), p.C, p.OCR, c.kappa, p.mu_o, p.alpha, p.lambda, p.h, p.m,
+                  c.ev0, p.bulk, p.massDensity, c.theta, c.p0, c.pressureRatio, c.centreMoved,
+                  c.referenceSet, c.rho, c.R, c.g, c.plasticStrain, c.stress, c.centre, c.strain,
+                  c.tangent, c.elasticTangent, c.response);
+    if (result < 0)
+        return fail(-1,
+                    io.pick("BoundingCamClay::sendSelf - failed to send vector to channel\n",
+                            "BoundingCamClay::recvSelf - failed to recv vector from channel\n"));
+    if (io.receiving())
+        trial = committed;
+    return 0;
+}
+
+} // namespace velmora
