@@ -250,6 +250,43 @@ TEST_F(ImkLaws, Bilin02DeterioratesStrengthByTheEnergyRecurrence) {
     EXPECT_GT(fy[1], -0.99 * my);
 }
 
+// With LamdaD alone, each half cycle that ends scales the force at zero deformation of the
+// post-capping line of the side the spring moves toward by 1 - betaD, betaD = (E / (EtD -
+// Etotal))^Cd, and moves the capping point along that line: pushed past the cap, the spring
+// follows the line of slope -220 through the new intercept, 176 (1 - betaD) at first.
+TEST_F(ImkLaws, PostCappingLinesDeteriorateByTheEnergyRecurrence) {
+    const double my = 100, lamdaD = 20, cd = 1.3, capSlope = -220;
+    const std::string modes = "0 20 0 0 1 1.3 1 1 0.2 0.2 0.5 0.5 0.3 0.3 1 1 1 1";
+    for (const std::string& words :
+         {"Bilin02 1 " + backbone + modes, "ModIMKPeakOriented02 1 " + backbone + modes,
+          "ModIMKPinching 1 " + backbone + pinch + modes,
+          "ModIMKPinching02 1 " + backbone + pinch + modes}) {
+        auto m = make(words);
+        double intercept[2] = {176, -176};
+        double total = 0, excursion = 0, u = 0, f = 0;
+        int halfCycles = 0;
+        for (const double x : cycles({0.25, -0.25, 0.25, -0.25, 0.25, -0.5}, 0.01)) {
+            ASSERT_EQ(m->setTrialStrain(x), 0);
+            ASSERT_EQ(m->commitState(), 0);
+            const double un = m->getStrain(), fn = m->getStress();
+            const double energy = (f + fn) / 2 * (un - u);
+            total += energy;
+            excursion += energy;
+            if (f * fn < 0) {
+                intercept[un >= u ? 0 : 1] *= 1 - std::pow(excursion / (lamdaD * my - total), cd);
+                excursion = 0;
+                ++halfCycles;
+            }
+            u = un;
+            f = fn;
+        }
+        EXPECT_EQ(halfCycles, 5) << words;
+        EXPECT_NEAR(f, intercept[1] + capSlope * u, 1e-9 * my) << words;
+        EXPECT_GT(intercept[1], -175.5) << words; // the line has moved
+        EXPECT_LT(intercept[1], -150) << words;
+    }
+}
+
 // Non-integer exponents stay finite where the energy since the last event is negative: small
 // cycles after a large one, and reversals one step after a zero-force crossing.
 TEST_F(ImkLaws, StayFiniteWithFractionalExponents) {

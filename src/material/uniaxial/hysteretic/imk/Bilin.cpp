@@ -558,9 +558,11 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     t.energyTotal += energy;
     t.stiffnessFactor *= 1 - betaK;
 
-    if (c.stress * stress < 0 && t.signChangeCounted == 0 &&
-        ((c.stress > 0 && t.peakDefPos > t.yieldDefPos) ||
-         (c.stress < 0 && t.peakDefNeg < t.yieldDefNeg)))
+    // A crossing counts once until the spring is back on a post-yield branch.
+    const bool fromPositive = c.stress > 0;
+    if (t.signChangeCounted == 0 &&
+        endsHalfCycle(c.stress, stress, fromPositive ? t.peakDefPos : t.peakDefNeg,
+                      fromPositive ? t.yieldDefPos : t.yieldDefNeg))
         t.signChangeFlag = t.signChangeCounted = 1;
     if (t.deteriorationStopped != 0 || t.signChangeFlag != 1)
         return;
@@ -599,7 +601,7 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     const double capSlopeRatio0 = positive ? t.capSlopeRatioPos0 : t.capSlopeRatioNeg0;
 
     deteriorateStrength(yieldStrength, hardeningRatio, share * betaS, n);
-    capIntercept *= 1 - share * betaD;
+    deteriorateCapIntercept(capIntercept, share * betaD);
     if (sign * yieldStrength <= sign * residual) {
         yieldStrength = capIntercept = residual;
         hardeningRatio = positive ? 1e-4 : -10;
@@ -614,13 +616,12 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     }
     postYieldStiffness = kel * hardeningRatio;
     yieldDef = yieldStrength / kel;
-    const double initialCapSlope = kel * capSlopeRatio0;
-    const double onPostYield = lineIntersection(yieldDef, yieldStrength, postYieldStiffness, 0,
-                                                capIntercept, initialCapSlope)
-                                   .x;
-    const double onElastic = capIntercept / (kel - initialCapSlope);
-    capDef = positive ? std::max(onPostYield, onElastic) : std::min(onPostYield, onElastic);
-    (positive ? t.capStrengthPos : t.capStrengthNeg) = initialCapSlope * capDef + capIntercept;
+    // The capping point moves along the initial post-capping slope.
+    const LinePoint cap =
+        deterioratedCap(sign, yieldStrength, yieldDef * postYieldStiffness, postYieldStiffness,
+                        capIntercept, kel * capSlopeRatio0, kel);
+    capDef = cap.x;
+    (positive ? t.capStrengthPos : t.capStrengthNeg) = cap.y;
     if (positive) {
         t.reversalForcePos = envelope(positiveBackbone(), t.reversalDefPos);
         updatePositiveTarget();

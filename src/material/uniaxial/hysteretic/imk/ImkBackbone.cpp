@@ -10,6 +10,15 @@ LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2
     return {x, y1 + k1 * (x - x1)};
 }
 
+LinePoint deterioratedCap(double sign, double yieldStrength, double yieldRise, double hardening,
+                          double capIntercept, double capSlope, double elasticStiffness) {
+    const double onElastic = capIntercept / (elasticStiffness - capSlope);
+    const double onHardening = (yieldRise + capIntercept - yieldStrength) / (hardening - capSlope);
+    const double def =
+        sign > 0 ? std::max(onElastic, onHardening) : std::min(onElastic, onHardening);
+    return {def, capSlope * def + capIntercept};
+}
+
 ImkBackbone::Result ImkBackbone::at(double& def) const {
     const double kel = elasticStiffness;
     const double yieldDef = yieldStrength / kel;

@@ -35,6 +35,28 @@ struct LinePoint {
 };
 LinePoint lineIntersection(double x1, double y1, double k1, double x2, double y2, double k2);
 
+/// Post-capping deterioration of one side: the post-capping line's force at zero deformation
+/// keeps 1 - `loss` of itself.
+inline void deteriorateCapIntercept(double& capIntercept, double loss) {
+    capIntercept *= 1 - loss;
+}
+
+/// The capping point of side `sign` (-1 mirrors) after deterioration: where the post-capping line,
+/// through (0, `capIntercept`) with slope `capSlope`, meets the hardening line of slope `hardening`
+/// through the yield point, but never short of where it meets the elastic line through the origin.
+/// `yieldRise` is what the hardening line gains from zero deformation to the yield point (the
+/// hardening slope times the yield deformation), as each model rounds it.
+LinePoint deterioratedCap(double sign, double yieldStrength, double yieldRise, double hardening,
+                          double capIntercept, double capSlope, double elasticStiffness);
+
+/// Whether a step ends a half cycle: its force changes sign after an excursion that went beyond
+/// the yield deformation of the side it left. `peakDef` and `yieldDef` are those of the side of
+/// `committedForce`.
+inline bool endsHalfCycle(double committedForce, double force, double peakDef, double yieldDef) {
+    const double sign = committedForce > 0 ? 1 : -1;
+    return committedForce * force < 0 && sign * peakDef > sign * yieldDef;
+}
+
 /// The energy a step dissipates from the committed force to the new one over `increment`, by the
 /// trapezoid rule; no elastic part is removed.
 inline double stepEnergy(double committedForce, double force, double increment) {

@@ -306,9 +306,7 @@ void ModIMKPeakOriented02::moveMemberPeak(double s, double betaA) {
     const double a = n.unmodify(positive ? t.alpha_pos : t.alpha_neg);
     const double ac = n.unmodify(positive ? t.alphaCap_pos : t.alphaCap_neg);
     const double intercept = positive ? t.FcapAt0_pos : t.FcapAt0_neg;
-    const double d1 = intercept / (p.Ke - ac * p.Ke);
-    const double d2 = (a * fy + intercept - fy) / (a * p.Ke - ac * p.Ke);
-    const double dm = positive ? std::max(d1, d2) : std::min(d1, d2);
+    const double dm = deterioratedCap(s, fy, a * fy, a * p.Ke, intercept, ac * p.Ke, p.Ke).x;
     const double peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
     peak = (peakForce / p.Ke + peak) * (1 + betaA);
     ImkBackbone member = backbone(s);
@@ -333,8 +331,9 @@ void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
     const double energy = stepEnergy(c.stress, stress, increment);
     t.Etotal += energy;
     t.Eexc += energy;
-    if (c.stress * stress < 0 && ((c.stress > 0 && t.Fy_pos / kel < t.dmax_pos) ||
-                                  (c.stress < 0 && t.dmin_neg < t.Fy_neg / kel)))
+    const bool fromPositive = c.stress > 0;
+    if (endsHalfCycle(c.stress, stress, fromPositive ? t.dmax_pos : t.dmin_neg,
+                      (fromPositive ? t.Fy_pos : t.Fy_neg) / kel))
         t.halfCycle = 1;
     if (t.halfCycle != 1)
         return;
@@ -358,25 +357,22 @@ void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
     t.Eexc = 0;
     t.KunloadPrev = t.Kunload;
 
-    if (increment >= 0) {
-        t.FcapAt0_pos *= 1 - p.DPos * betaD;
-        deteriorateStrength(t.Fy_pos, t.alpha_pos, p.DPos * betaS, n);
-        moveMemberPeak(1, betaA);
-        t.Ks_pos = kel * t.alpha_pos;
-        const double kc = kel * t.alphaCap_pos;
-        t.dcap_pos =
-            std::max(t.FcapAt0_pos / (kel - kc),
-                     (t.Fy_pos / kel * t.Ks_pos + t.FcapAt0_pos - t.Fy_pos) / (t.Ks_pos - kc));
-    } else {
-        t.FcapAt0_neg *= 1 - p.DNeg * betaD;
-        deteriorateStrength(t.Fy_neg, t.alpha_neg, p.DNeg * betaS, n);
-        moveMemberPeak(-1, betaA);
-        t.Ks_neg = kel * t.alpha_neg;
-        const double kc = kel * t.alphaCap_neg;
-        t.dcap_neg =
-            std::min(t.FcapAt0_neg / (kel - kc),
-                     (t.Fy_neg / kel * t.Ks_neg + t.FcapAt0_neg - t.Fy_neg) / (t.Ks_neg - kc));
-    }
+    // The side being loaded; the capping point moves along the current post-capping slope.
+    const double s = increment >= 0 ? 1 : -1;
+    const bool positive = s > 0;
+    const double D = positive ? p.DPos : p.DNeg;
+    double& fy = positive ? t.Fy_pos : t.Fy_neg;
+    double& intercept = positive ? t.FcapAt0_pos : t.FcapAt0_neg;
+    double& alpha = positive ? t.alpha_pos : t.alpha_neg;
+    double& ks = positive ? t.Ks_pos : t.Ks_neg;
+    deteriorateCapIntercept(intercept, D * betaD);
+    deteriorateStrength(fy, alpha, D * betaS, n);
+    moveMemberPeak(s, betaA);
+    ks = kel * alpha;
+    (positive ? t.dcap_pos : t.dcap_neg) =
+        deterioratedCap(s, fy, fy / kel * ks, ks, intercept,
+                        kel * (positive ? t.alphaCap_pos : t.alphaCap_neg), kel)
+            .x;
 }
 
 std::unique_ptr<Response> ModIMKPeakOriented02::setResponse(Words words, VLM_Stream& output) {

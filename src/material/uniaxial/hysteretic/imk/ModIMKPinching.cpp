@@ -276,8 +276,9 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     const double energy = stepEnergy(c.stress, stress, increment);
     t.Etotal += energy;
     t.Eexc += energy;
-    if (!(c.stress * stress < 0 && ((c.stress > 0 && t.dmax_pos > t.Fy_pos / kel) ||
-                                    (c.stress < 0 && t.dmin_neg < t.Fy_neg / kel))))
+    const bool fromPositive = c.stress > 0;
+    if (!endsHalfCycle(c.stress, stress, fromPositive ? t.dmax_pos : t.dmin_neg,
+                       (fromPositive ? t.Fy_pos : t.Fy_neg) / kel))
         return;
     t.halfCycle = 1;
 
@@ -317,16 +318,13 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     double& peak = positive ? t.dmax_pos : t.dmin_neg;
     const double peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
     const double alphaCap = positive ? t.alphaCap_pos : t.alphaCap_neg;
-    const auto outer = [positive](double a, double b) {
-        return positive ? std::max(a, b) : std::min(a, b);
-    };
     deteriorateStrength(fy, alpha, D * betaS, n);
-    intercept *= 1 - D * betaD;
+    deteriorateCapIntercept(intercept, D * betaD);
     pinch *= 1 - D * betaS;
     const double a = n.unmodify(alpha);
     const double ac = n.unmodify(alphaCap);
-    const double dcM =
-        outer(intercept / (p.Ke - ac * p.Ke), (a * fy + intercept - fy) / (a * p.Ke - ac * p.Ke));
+    // The member's capping point, on the stiffness of the member.
+    const double dcM = deterioratedCap(s, fy, a * fy, a * p.Ke, intercept, ac * p.Ke, p.Ke).x;
     if (kel <= p.Ke) {
         peak *= 1 + betaA;
     } else {
@@ -344,9 +342,9 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     double& ks = positive ? t.Ks_pos : t.Ks_neg;
     double& dcap = positive ? t.dcap_pos : t.dcap_neg;
     ks = kel * alpha;
-    const double kc = kel * alphaCap;
-    dcap = outer(intercept / (kel - kc), (fy / kel * ks + intercept - fy) / (ks - kc));
-    (positive ? t.Fcap_pos : t.Fcap_neg) = kc * dcap + intercept;
+    const LinePoint cap = deterioratedCap(s, fy, fy / kel * ks, ks, intercept, kel * alphaCap, kel);
+    dcap = cap.x;
+    (positive ? t.Fcap_pos : t.Fcap_neg) = cap.y;
 }
 
 template <class Law>
