@@ -139,12 +139,15 @@ double RandomProcess::getPulseResponse(double t, double tau) const {
     return series().getPulseResponse(t, tau);
 }
 
+void RandomProcess::flushExcitation() const {
+    series().flushExcitation();
+}
+
 Vector RandomProcess::getFactorHistory(int count, double dt) const {
     const NewDiscretizedRandomProcessSeries& process = series();
     Vector history(std::max(count, 0));
     for (int i = 0; i < history.Size(); ++i)
         history(i) = process.getFactor((i + 1) * dt);
-    process.flushExcitation();
     return history;
 }
 

@@ -32,6 +32,9 @@ public:
     /// The factors at (i + 1) dt, i = 0 .. count - 1.
     Vector getFactorHistory(int count, double dt) const;
 
+    /// Writes out the factors that the series has written so far, at the end of an analysis.
+    void flushExcitation() const;
+
     int getNumTotalPulse() const { return numTotalPulse; }
     /// The direction of the excitation, from 1.
     int getDirection() const { return direction; }

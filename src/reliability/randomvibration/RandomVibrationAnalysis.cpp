@@ -132,6 +132,7 @@ int RandomVibrationAnalysis::analyze() {
     else if (s.designpoint == 2 || s.designpoint == 3)
         RdDesignPoints();
     output.flush();
+    theRandomProcess->flushExcitation();
     return 0;
 }
 

@@ -285,6 +285,7 @@ void RandomVibrationSimulation::finish(Run& run) {
     output.flush();
     theGFunEvaluator->inactivatesetGFunEachStepEvaluator();
     run.eachStep.reset();
+    theRandomProcess->flushExcitation();
 }
 
 bool RandomVibrationSimulation::checkTables(int m) {
