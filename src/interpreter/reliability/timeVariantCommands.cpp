@@ -168,7 +168,7 @@ void initialStaticAnalysisCommand(Arguments& args) {
     if (args[1] == "-file")
         refuse(args, " FATAL error \n", " -file option for InitialShapeBuilder ",
                " is not yete implemented \n");
-    require(args, args[1] == "-selectLoad" && args.size() > 2, invalid);
+    require(args, args[1] == "-selectLoad", invalid);
     const Domain& domain = commands.getStructuralDomain();
     int nstep = 0;
     bool print = false;

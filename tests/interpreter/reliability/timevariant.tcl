@@ -91,7 +91,8 @@ reliabilityScenario "the initial static analysis applies the selected patterns a
     pulledBar static
     pattern Plain 2 Linear {load 2 0.5}
     fails {initialstaticanalysis} "ERROR: Invalid argument to Initial Static Analysis. "
-    fails {initialstaticanalysis -selectLoad} "ERROR: Invalid argument to Initial Static Analysis. "
+    # No pattern selected and no step: accepted, as the defaults.
+    initialstaticanalysis -selectLoad
     fails {initialstaticanalysis -file x} "-file option for InitialShapeBuilder"
     fails {initialstaticanalysis -selectLoad -loads 1 x} "Error invalid input for LoadPattern ID"
     fails {initialstaticanalysis -selectLoad -nstep x} "ERROR: Invalid input nstep for initial"
