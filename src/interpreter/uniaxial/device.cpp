@@ -7,6 +7,7 @@
 #include "material/uniaxial/device/Cast.h"
 #include "material/uniaxial/device/HookGap.h"
 #include "material/uniaxial/device/ImpactMaterial.h"
+#include "material/uniaxial/device/KikuchiAikenBearings.h"
 #include "material/uniaxial/device/Maxwell.h"
 #include "material/uniaxial/device/SelfCenteringMaterial.h"
 #include "material/uniaxial/limitcurve/PinchingLimitStateMaterial.h"
@@ -258,6 +259,139 @@ std::unique_ptr<UniaxialMaterial> VLM_PinchingLimitStateMaterial(Arguments& args
     return std::make_unique<PinchingLimitStateMaterial>(tag, p, domain, curve);
 }
 
+/// Reads the words of a Kikuchi-Aiken bearing, printing every fault it finds; a command with a
+/// fault fails after them with the echo and the usage.
+class BearingWords {
+public:
+    BearingWords(Arguments& args, const char* prefix, const char* want)
+        : args(args), prefix(prefix), want(want) {}
+
+    void fault(std::string_view name, std::string_view end = "\n") {
+        report(prefix, "invalid ", name, end);
+        faulty = true;
+    }
+    int integer(std::string_view name) {
+        int value = 0;
+        if (!args.readInteger(value))
+            passFaulty(name);
+        return value;
+    }
+    /// A value that must exceed `least`, or reach it when `orEqual`.
+    double real(std::string_view name, double least, bool orEqual) {
+        double value = 0;
+        if (!args.readReal(value))
+            passFaulty(name);
+        else if (orEqual ? value < least : value <= least)
+            fault(name);
+        return value;
+    }
+    /// A word that does not read: the reading goes on after it.
+    void passFaulty(std::string_view name) {
+        fault(name);
+        if (args.more())
+            args.skip();
+    }
+    [[noreturn]] void refuse() const { args.fail(args.echo(), want); }
+
+    /// A flag and the values it sets, each at least `least`.
+    struct Option {
+        const char* flag;
+        std::initializer_list<std::pair<const char*, double*>> values;
+        double least = 0;
+    };
+    /// The options to the end of the command, then the faults found; a flag without all its
+    /// values, or any other word, fails with `unknown`.
+    void options(std::initializer_list<Option> known, const char* unknown) {
+        while (args.more()) {
+            const Option* found = nullptr;
+            for (const Option& option : known)
+                if (!found && args.accept(option.flag))
+                    found = &option;
+            if (!found || args.remaining() < static_cast<int>(found->values.size())) {
+                report(unknown);
+                refuse();
+            }
+            for (const auto& [name, value] : found->values)
+                *value = real(name, found->least, true);
+        }
+        finish();
+    }
+    void finish() const {
+        if (faulty)
+            refuse();
+    }
+
+private:
+    Arguments& args;
+    const char* prefix;
+    const char* want;
+    bool faulty = false;
+};
+
+/// A factor given as 0 means 1.
+void unitIfZero(std::initializer_list<double*> factors) {
+    for (double* factor : factors)
+        if (*factor == 0)
+            *factor = 1;
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_KikuchiAikenLRB(Arguments& args) {
+    BearingWords words(args, "WARNING KikuchiAikenLRB ",
+                       "Want: uniaxialMaterial KikuchiAikenLRB matTag? type? ar? hr? gr? ap? tp? "
+                       "alph? beta? <-T temp? > <-coKQ rk? rq?> <-coMSS rs? rf?>\n");
+    constexpr const char* optional = "WAINING KikuchiAikenLRB invalid optional arguments\n";
+    if (args.remaining() < 9) {
+        report("WARNING KikuchiAikenLRB invalid number of arguments\n");
+        words.refuse();
+    }
+    KikuchiAikenLRB::Parameters p;
+    const int tag = words.integer("tag");
+    p.type = words.integer("type");
+    for (auto [name, value] :
+         {NamedValue{"ar", p.ar}, NamedValue{"hr", p.hr}, NamedValue{"gr", p.gr},
+          NamedValue{"ap", p.ap}, NamedValue{"tp", p.tp}, NamedValue{"alph", p.alph},
+          NamedValue{"beta", p.beta}})
+        value = words.real(name, 0, false);
+    words.options({{"-T", {{"temp", &p.temp}}, -INFINITY},
+                   {"-coKQ", {{"rk", &p.rk}, {"rq", &p.rq}}},
+                   {"-coMSS", {{"rs", &p.rs}, {"rf", &p.rf}}}},
+                  optional);
+    unitIfZero({&p.rk, &p.rq, &p.rs, &p.rf});
+    // Only the first type has coefficients, and the bilinear damping divides by Ku - Kd.
+    args.check(p.type == 1, "WARNING KikuchiAikenLRB type ", p.type, " has no coefficients\n",
+               args.echo());
+    args.check(p.beta != 1, "WARNING KikuchiAikenLRB beta 1 leaves no elastic range\n",
+               args.echo());
+    return std::make_unique<KikuchiAikenLRB>(tag, p);
+}
+
+std::unique_ptr<UniaxialMaterial> VLM_KikuchiAikenHDR(Arguments& args) {
+    BearingWords words(args, "WARNING ",
+                       "Want: uniaxialMaterial KikuchiAikenHDR matTag? tp? ar? hr? <-coGHU cg? ch? "
+                       "cu?> <-coMSS rs? rf?>\n");
+    constexpr const char* optional = "WARNING invalid optional arguments \n";
+    if (args.remaining() < 4) {
+        report("WARNING invalid number of arguments\n");
+        words.refuse();
+    }
+    KikuchiAikenHDR::Parameters p;
+    const int tag = words.integer("KikuchiAikenHDR tag");
+    const std::string_view compound = args.word();
+    if (compound == "X0.6" || compound == "1")
+        p.tp = 1;
+    else if (compound == "X0.6-0MPa" || compound == "2")
+        p.tp = 2;
+    else
+        words.fault("KikuchiAikenHDR tp");
+    p.ar = words.real("ar", 0, false);
+    p.hr = words.real("hr", 0, false);
+    words.options({{"-coGHU", {{"cg", &p.cg}, {"ch", &p.ch}, {"cu", &p.cu}}},
+                   {"-coMSS", {{"rs", &p.rs}, {"rf", &p.rf}}}},
+                  optional);
+    unitIfZero({&p.cg, &p.ch, &p.cu, &p.rs, &p.rf});
+    return std::make_unique<KikuchiAikenHDR>(tag, p);
+}
+
 } // namespace
 
 std::span<const UniaxialType> deviceUniaxialTypes() {
@@ -267,6 +401,8 @@ std::span<const UniaxialType> deviceUniaxialTypes() {
         {{"BilinearOilDamper"}, VLM_BilinearOilDamper},
         {{"PinchingLimitStateMaterial", "PinchingLimitState"}, VLM_PinchingLimitStateMaterial},
         {{"Cast", "CastFuse"}, VLM_Cast},
+        {{"KikuchiAikenHDR"}, VLM_KikuchiAikenHDR},
+        {{"KikuchiAikenLRB"}, VLM_KikuchiAikenLRB},
         {{"HookGap"}, VLM_HookGap},
         {{"ImpactMaterial", "Impact"}, VLM_ImpactMaterial},
         {{"Maxwell", "MaxwellMaterial"}, VLM_Maxwell},

@@ -141,16 +141,7 @@ TEST_F(PinchingLimitState, WordsThatNameNothingFailTheCommand) {
          "Kelas? is invalid"},
         {"uniaxialMaterial PinchingLimitState 9 3 1 1 1000 0 0", "insufficient arguments"},
     };
-    for (const auto& [definition, message] : cases) {
-        try {
-            run(definition);
-            ADD_FAILURE() << definition;
-        } catch (const std::runtime_error& failure) {
-            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos)
-                << definition << "\n"
-                << failure.what();
-        }
-    }
+    expectEachFails([this](const std::string& definition) { run(definition); }, cases);
 }
 
 } // namespace

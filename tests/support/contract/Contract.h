@@ -4,6 +4,9 @@
 
 #include "interpreter/Interpreter.h"
 
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <string>
 
 namespace velmora {
@@ -25,6 +28,22 @@ public:
 protected:
     Interpreter interpreter;
 };
+
+/// Each definition of the cases, given to `attempt`, fails with a message containing the case's
+/// text.
+template <class Attempt, class Cases>
+void expectEachFails(Attempt attempt, const Cases& cases) {
+    for (const auto& [definition, message] : cases) {
+        try {
+            attempt(definition);
+            ADD_FAILURE() << definition;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos)
+                << definition << "\n"
+                << failure.what();
+        }
+    }
+}
 
 /// Names the tests of a row after it, as the last argument of `INSTANTIATE_TEST_SUITE_P`.
 inline constexpr auto nameOfRow = [](const auto& info) { return std::string(info.param.name); };

@@ -26,6 +26,8 @@ valid uniaxialMaterial Cast 1 1 6 10 2 100 10 0.1 20 0.925 0.15 0 1 0 1
 valid uniaxialMaterial BilinearOilDamper 1 100 10 5 0.2 0.01 2 1e-6 1e-10 10
 valid uniaxialMaterial AxialSp 1 1000 10 -50 0.1 0.05 0.01 -20
 valid uniaxialMaterial AxialSpHD 1 1000 10 -50 0.1 0.05 0.08 0.01 -20 3
+valid uniaxialMaterial KikuchiAikenLRB 1 1 0.5 0.2 4e5 0.03 8.33e6 5.88e5 13 -T 20 -coKQ 1 1 -coMSS 1 1
+valid uniaxialMaterial KikuchiAikenHDR 1 X0.6 0.5 0.2 -coGHU 1 1 1 -coMSS 1 1
 valid uniaxialMaterial HookGap 1 100 -0.1 0.2
 valid uniaxialMaterial HookGap 1 100 0.5
 valid uniaxialMaterial ImpactMaterial 1 1000 100 -0.01 -0.02
