@@ -1,6 +1,7 @@
 #include "interpreter/Banner.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/camclay/BoundingCamClay.h"
+#include "material/nd/soil/cycliq/CycLiqCP.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
 #include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 
@@ -105,6 +106,25 @@ std::unique_ptr<NDMaterial> VLM_BoundingCamClay(Arguments& args) {
     return std::make_unique<BoundingCamClay>(tag, p);
 }
 
+std::unique_ptr<NDMaterial> VLM_CycLiqCP(Arguments& args) {
+    printBanner("CycLiqCP nDMaterial - a cyclic-liquefaction sand model, after Wang, Zhang and "
+                "Wang (2014), Soil Dynamics and Earthquake Engineering 58");
+    const int count = args.remaining();
+    args.require(12, "Want: nDmaterial CycLiqCP tag? G0? kappa? h? Mfc? dre1? Mdc? dre2? rdr? eta? "
+                     "dir? ein? <rho?>\n");
+    const int tag = args.integer("WARNING invalid nDMaterial CycLiqCP material  tag\n");
+    const Vector v =
+        args.reals(count == 12 ? 11 : 12,
+                   "WARNING invalid material data for nDMaterial CycLiqCP  with tag: ", tag, "\n");
+    CycLiqCPParameters p;
+    int i = 0;
+    for (double* field : {&p.G0, &p.kappa, &p.h, &p.Mfc, &p.dre1, &p.Mdc, &p.dre2, &p.rdr, &p.eta,
+                          &p.dir, &p.ein, &p.rho})
+        if (i < v.Size())
+            *field = v(i++);
+    return std::make_unique<CycLiqCP>(tag, p);
+}
+
 } // namespace
 
 std::span<const NDType> soilPrototypeNDTypes() {
@@ -113,6 +133,7 @@ std::span<const NDType> soilPrototypeNDTypes() {
         {{"ManzariDafalias"}, VLM_ManzariDafalias},
         {{"ManzariDafaliasRO"}, VLM_ManzariDafaliasRO},
         {{"BoundingCamClay"}, VLM_BoundingCamClay},
+        {{"CycLiqCP"}, VLM_CycLiqCP},
     };
     return types;
 }

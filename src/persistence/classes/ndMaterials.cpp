@@ -24,6 +24,7 @@
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 #include "material/nd/soil/camclay/BoundingCamClay.h"
+#include "material/nd/soil/cycliq/CycLiqCP.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
 #include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 #include "material/nd/soil/stressdensity/StressDensityModel.h"
@@ -102,6 +103,8 @@ ClassTable ndMaterialClasses() {
         blank<BoundingCamClay>(),
         blank<BoundingCamClay3D>(),
         blank<BoundingCamClayPlaneStrain>(),
+        blank<CycLiqCP3D>(),
+        blank<CycLiqCPPlaneStrain>(),
     };
     return classes;
 }

@@ -20,3 +20,5 @@ valid nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0
 valid nDMaterial ManzariDafaliasRO 1 125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 2 2 2 1 1e-7 1e-7
 afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; setParameter -val 0 -ele 1 materialState; useModel}
 valid nDMaterial BoundingCamClay 1 1.8 1 1000 1.5 500 0 0.2 1 1
+afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; useModel}
+valid nDMaterial CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 0.8 2.0

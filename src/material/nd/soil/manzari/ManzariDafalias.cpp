@@ -3,9 +3,8 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
 #include "material/MaterialResponse.h"
+#include "material/nd/soil/StageWords.h"
 #include "material/nd/soil/manzari/SandModel.h"
-
-#include <charconv>
 
 namespace velmora {
 
@@ -210,12 +209,7 @@ int ManzariDafalias::setParameter(Words words, Parameter& parameter) {
         {"refShearModulus", 6},     {"ShearModulus", 6},
         {"poissonRatio", 7},        {"voidRatio", 8},
     };
-    if (words.size() < 2)
-        return -1;
-    int tag = 0;
-    const std::string_view given = words[1];
-    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), tag);
-    if (error != std::errc{} || end != given.data() + given.size() || tag != getTag())
+    if (!namesMaterial(words, getTag()))
         return -1;
     for (const auto& [name, id] : ids)
         if (words[0] == name)

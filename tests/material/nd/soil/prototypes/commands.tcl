@@ -17,6 +17,12 @@ scenario "the soil prototypes say what they want of a short command" {
             "Want: nDMaterial BoundingCamClay tag? massDensity? C? bulk? OCR? mu_o? alpha? lambda? h? m?"
         {BoundingCamClay 1 1.8 1 1000 1.5 500 0 0.2 1 x}
             "WARNING invalid material data for nDMaterial BoundingCamClay material with tag: 1"
+        {CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4}
+            "Want: nDmaterial CycLiqCP tag? G0? kappa? h? Mfc? dre1? Mdc? dre2? rdr? eta? dir? ein? <rho?>"
+        {CycLiqCP x 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 0.8}
+            "WARNING invalid nDMaterial CycLiqCP material  tag"
+        {CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 x}
+            "WARNING invalid material data for nDMaterial CycLiqCP  with tag: 1"
         {ManzariDafalias x 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
             "WARNING invalid nDMaterial ManzariDafalias material tag"
         {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 x}

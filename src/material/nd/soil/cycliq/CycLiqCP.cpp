@@ -1,0 +1,382 @@
+#include "material/nd/soil/cycliq/CycLiqCP.h"
+
+#include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
+#include "material/nd/Voigt.h"
+#include "material/nd/soil/StageWords.h"
+
+namespace velmora {
+
+namespace {
+
+using Tensor = Eigen::Matrix3d;
+
+constexpr double pat = 101;
+constexpr double pressureFloor = 0.5;
+constexpr double small = 5e-9;
+constexpr int maxSubsteps = 100;
+constexpr int maxIterations = 20000;
+const double rootThreeHalves = std::sqrt(1.5);
+
+/// The tensor index pairs of the six components.
+constexpr int pairOf[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {2, 0}};
+
+double contract(const Tensor& a, const Tensor& b) {
+    return (a.array() * b.array()).sum();
+}
+
+double ratioOf(const Tensor& r) {
+    return rootThreeHalves * r.norm();
+}
+
+/// A strain with engineering shears, or a stress-like vector, as a tensor, with its sign changed.
+Tensor tensorOf(const SolidComponents& v, bool engineering) {
+    const double shear = engineering ? 0.5 : 1;
+    Tensor t;
+    t << v[0], shear * v[3], shear * v[5], shear * v[3], v[1], shear * v[4], shear * v[5],
+        shear * v[4], v[2];
+    return -t;
+}
+
+SolidComponents componentsOf(const Tensor& t) {
+    return {-t(0, 0), -t(1, 1), -t(2, 2), -t(0, 1), -t(1, 2), -t(2, 0)};
+}
+
+SolidComponents stressLikeOf(const Tensor& t) {
+    return {t(0, 0), t(1, 1), t(2, 2), t(0, 1), t(1, 2), t(2, 0)};
+}
+
+Tensor tensorOfStressLike(const SolidComponents& v) {
+    return -tensorOf(v, false);
+}
+
+/// K IIvol + 2G IIdev, less A (x) B / denominator, by the component pairs.
+SolidStiffness tangentOf(double K, double G, const Tensor& A = Tensor::Zero(),
+                         const Tensor& B = Tensor::Zero(), double denominator = 1) {
+    SolidStiffness D{};
+    for (int a = 0; a < 6; ++a) {
+        const auto [i, j] = pairOf[a];
+        for (int b = 0; b < 6; ++b) {
+            const auto [k, l] = pairOf[b];
+            const double dev =
+                ((i == k) * (j == l) + (i == l) * (j == k)) / 2.0 - (i == j) * (k == l) / 3.0;
+            D[a + 6 * b] = K * (i == j) * (k == l) + 2 * G * dev - A(i, j) * B(k, l) / denominator;
+        }
+    }
+    return D;
+}
+
+/// The formulas of the model at the void ratio of a step.
+struct Sand {
+    const CycLiqCPParameters& k;
+    double e;
+
+    double bulk(double p) const { return (1 + e) / k.kappa * pat * std::sqrt(p / pat); }
+    double shear(double p) const {
+        return k.G0 * pat * (2.97 - e) * (2.97 - e) / (1 + e) * std::sqrt(p / pat);
+    }
+    /// The pressure of the elastic volumetric law from the reference `p0`.
+    double pressure(double p0, double ev) const {
+        const double root = std::sqrt(p0 / pat) + (1 + e) / (2 * k.kappa) * ev;
+        return pat * root * root;
+    }
+    double strainAtFloor(double p0) const {
+        return -2 * k.kappa / (1 + e) * (std::sqrt(p0 / pat) - std::sqrt(pressureFloor / pat));
+    }
+};
+
+/// The point where the ray from `alpha` through `r` meets the surface eta = etaMax.
+Tensor imagePoint(const Tensor& r, const Tensor& alpha, double eta, double etaMax) {
+    double beta = 1;
+    if (etaMax - eta > small) {
+        const Tensor d = r - alpha;
+        const double a = contract(d, d), b = 2 * contract(d, alpha),
+                     c = contract(alpha, alpha) - 2.0 / 3 * etaMax * etaMax;
+        const double root = std::sqrt(b * b - 4 * a * c);
+        beta = (root - b) / (2 * a);
+        if (beta < 0.999999995) {
+            report("beta=", beta, "\n");
+            beta = (-b - root) / (2 * a);
+            if (beta < 0.999999995)
+                fatalError("beta=", beta, "\n");
+        }
+    }
+    return alpha + beta * (r - alpha);
+}
+
+} // namespace
+
+CycLiqCP::CycLiqCP(int tag, const Parameters& parameters, const Identity& identity)
+    : NDLaw(tag, parameters, identity) {
+    start();
+}
+
+void CycLiqCP::start() {
+    restart();
+    determineState();
+}
+
+SolidStiffness CycLiqCP::initialStiffness() const {
+    return tangentOf(trial.K, trial.G);
+}
+
+int CycLiqCP::determineState() {
+    State& t = trial;
+    const State& c = committed;
+    const Parameters& k = parameters;
+    const Tensor I = Tensor::Identity();
+
+    const Tensor sigmaN = tensorOf(c.stress, false);
+    const Tensor strain = tensorOf(t.strain, true), strainN = tensorOf(c.strain, true);
+    double pN = sigmaN.trace() / 3;
+    Tensor sN = sigmaN - pN * I;
+    pN = std::max(pN, pressureFloor);
+    const double ev = strain.trace(), evN = strainN.trace();
+    const Tensor dev = strain - ev / 3 * I, devN = strainN - evN / 3 * I;
+    const Sand sand{k, (1 + k.ein) * std::exp(-evN) - 1};
+    double pNext = pN;
+    Tensor sNext = sN;
+
+    if (materialStage == 0) {
+        pNext = sand.pressure(pN, ev - evN);
+        sNext = sN + 2 * sand.shear((pN + pNext) / 2) * (dev - devN);
+        t.K = sand.bulk(pNext);
+        t.G = sand.shear(pNext);
+        t.tangent = tangentOf(t.K, t.G);
+        t.plasticStarted = false;
+    } else if (materialStage == 1) {
+        if (!t.plasticStarted) {
+            t.p0 = pN;
+            t.strainAtFloor = sand.strainAtFloor(pN);
+            t.etaMax = ratioOf(sN / pN);
+            t.plasticStarted = true;
+        }
+        Tensor alpha = tensorOfStressLike(c.alpha);
+        double evre = c.strainReversible, evir = c.strainIrreversible;
+        double evc = c.strainElastic + (ev - evN);
+
+        // The elastic trial of the whole step sets the number of substeps.
+        Tensor r = sN / pN;
+        t.p0 = pN;
+        t.strainAtFloor = sand.strainAtFloor(pN);
+        pNext = evc <= t.strainAtFloor ? pressureFloor : sand.pressure(t.p0, evc);
+        t.G = sand.shear((pN + pNext) / 2);
+        sNext = sN + 2 * t.G * (dev - devN);
+        const Tensor dDev = dev - devN;
+        const int byRatio = 1 + static_cast<int>(ratioOf(sNext / pNext - r) / 0.05);
+        const int byStrain =
+            1 + static_cast<int>(std::sqrt(2.0 / 3 * contract(dDev, dDev)) / 0.001);
+        const int nsub = std::min(std::max(byRatio, byStrain), maxSubsteps);
+
+        Tensor alphaS = alpha;
+        double evreS = evre, evirS = evir, evcS = c.strainElastic;
+        t.gamma = c.gamma;
+        const double dEv = (ev - evN) / nsub;
+        const Tensor dDevSub = dDev / nsub;
+        double lambda = 0;
+        double sign = 1;
+        for (int sub = 0; sub < nsub; ++sub) {
+            alpha = alphaS;
+            evre = evreS;
+            evir = evirS;
+            evc = evcS + dEv;
+            double lambdaD = 0;
+            r = sN / pN;
+            lambda = 0;
+            t.p0 = pN;
+            t.strainAtFloor = sand.strainAtFloor(pN);
+            pNext = evc < t.strainAtFloor ? pressureFloor : sand.pressure(t.p0, evc);
+            t.K = sand.bulk((pN + pNext) / 2);
+            t.G = sand.shear((pN + pNext) / 2);
+            sNext = sN + 2 * t.G * dDevSub;
+            Tensor rNext = sNext / pNext;
+
+            double eta = ratioOf(r);
+            const double cap = k.Mfc - small;
+            t.etaMax = std::max(std::min(t.etaMax, cap), std::min(eta, cap));
+            eta = std::min(eta, cap);
+            const Tensor image = imagePoint(r, alpha, eta, t.etaMax);
+            const Tensor N = rootThreeHalves * image / image.norm();
+            const double Nr = contract(N, r);
+            double psi = contract(N, sNext - sN) - (pNext - pN) * Nr;
+            const double chi = contract(N, rNext - r);
+            if (psi < small || chi < small) {
+                // Unloading: the projection centre jumps to the stress ratio.
+                t.gamma = 0;
+                alpha = r;
+            } else {
+                const double rho = ratioOf(r - alpha), rhoBar = ratioOf(image - alpha);
+                if (rhoBar > small) {
+                    const double H =
+                        std::max((k.Mfc / t.etaMax * rhoBar / rho - 1) * k.h * t.G, small);
+                    sign = 1;
+                    double Dre = (k.Mdc - eta) * k.dre1;
+                    if (contract(rNext - r, r) < 0) {
+                        sign = -1;
+                        Dre = (k.Mdc + eta) * k.dre1;
+                    }
+                    if (Dre > 0)
+                        Dre = -c.strainIrreversible < small ? 0 : std::pow(k.dre2 * evirS, 2);
+                    const double Dir =
+                        k.dir * std::exp(-k.eta * evreS) / std::pow(1 + t.gamma / k.rdr, 2);
+                    const double D = Dre + Dir;
+                    bool bisection = false;
+                    double low = 0, high = 0;
+                    for (int j = 1;; ++j) {
+                        lambda = bisection ? (low + high) / 2
+                                           : lambda + psi / (3 * t.G + H - D * t.K * Nr);
+                        lambdaD = lambda * D;
+                        evc = evcS + dEv - lambdaD;
+                        pNext = sand.pressure(t.p0, evc);
+                        if (evc < t.strainAtFloor) {
+                            pNext = pressureFloor;
+                            evc = t.strainAtFloor;
+                        }
+                        t.G = sand.shear((pN + pNext) / 2);
+                        sNext = sN + 2 * t.G * (dDevSub - lambda * N);
+                        psi = contract(N, sNext - sN) - (pNext - pN) * Nr - lambda * H;
+                        if (psi < -small) {
+                            high = lambda;
+                            bisection = true;
+                        } else if (psi > small && bisection) {
+                            low = lambda;
+                        }
+                        if (j > maxIterations) {
+                            report("lambdamax=", high, "\t", "p_nplus1=", pNext, "\t",
+                                   "iconv=", bisection ? 1 : 0, "\t", "phimax=", psi, "\n");
+                            break;
+                        }
+                        evre = evreS + lambda * Dir;
+                        evir = evirS + lambda * Dre;
+                        if (std::abs(psi) <= small)
+                            break;
+                    }
+                    t.gamma += lambda;
+                }
+            }
+            // The stress ratio never passes the failure ratio.
+            rNext = sNext / pNext;
+            if (ratioOf(rNext) > k.Mfc)
+                sNext /= ratioOf(rNext) / k.Mfc + small;
+            if (const double etaNext = rootThreeHalves * sNext.norm() / pNext; etaNext > k.Mfc) {
+                const double f = etaNext / k.Mfc + small;
+                sNext /= f;
+                report("you shouldn't see this=", f, "\n");
+            }
+            alphaS = alpha;
+            evreS = evre;
+            evirS = evir;
+            evcS = evcS + dEv - lambdaD - evc;
+            evc = evcS;
+            pN = pNext;
+            sN = sNext;
+        }
+        t.alpha = stressLikeOf(alpha);
+        t.strainReversible = evre;
+        t.strainIrreversible = evir;
+        t.strainElastic = evc;
+        t.K = sand.bulk(pNext);
+        t.G = sand.shear(pNext);
+        if (lambda != 0) {
+            // The consistent correction of the last, plastic, substep.
+            r = sNext / pNext;
+            const double eta = ratioOf(r);
+            t.etaMax = std::max(t.etaMax, eta);
+            const double rho = ratioOf(r - alpha);
+            const Tensor image = imagePoint(r, alpha, eta, t.etaMax);
+            const Tensor N = rootThreeHalves * image / image.norm();
+            const double Nr = contract(N, r);
+            const Tensor L = N - Nr / 3 * I;
+            const double rhoBar = ratioOf(image - alpha);
+            const double H =
+                std::max((k.Mfc / t.etaMax * rhoBar / rho - 1) * t.G * k.h, 0.01 * t.G);
+            double Dre = (k.Mdc - sign * eta) * k.dre1;
+            if (Dre > 0)
+                Dre =
+                    -c.strainIrreversible < small ? 0 : std::pow(k.dre2 * c.strainIrreversible, 2);
+            const double Dir = k.dir * std::exp(-k.eta * evre) / std::pow(1 + t.gamma / k.rdr, 2);
+            const double D = pNext < 0.500000005 ? 0 : Dre + Dir;
+            const Tensor R = N + D / 3 * I;
+            const Tensor A = t.K * R.trace() * I + 2 * t.G * (R - R.trace() / 3 * I);
+            const Tensor B = t.K * L.trace() * I + 2 * t.G * (L - L.trace() / 3 * I);
+            t.tangent = tangentOf(t.K, t.G, A, B, 8 * contract(B, R) + H);
+        } else {
+            t.tangent = tangentOf(t.K, t.G);
+        }
+    } else {
+        pNext = 0;
+        sNext.setZero();
+    }
+    t.stress = componentsOf(sNext + pNext * I);
+    const bool finite = view<6>(t.stress).allFinite() && view<6, 6>(t.tangent).allFinite();
+    return finite ? 0 : -1;
+}
+
+int CycLiqCP::revertToStart() {
+    if (!theInitialStateAnalysisFlag)
+        start();
+    return 0;
+}
+
+std::unique_ptr<NDMaterial> CycLiqCP::getCopy(std::string_view type) const {
+    if (forms::threeDimensional.isNamed(type))
+        return std::make_unique<CycLiqCP3D>(getTag(), parameters);
+    if (forms::planeStrain.isNamed(type))
+        return std::make_unique<CycLiqCPPlaneStrain>(getTag(), parameters);
+    return NDMaterial::getCopy(type);
+}
+
+int CycLiqCP::setParameter(Words words, Parameter& parameter) {
+    if (wordAt(words, 0) != "updateMaterialStage" || !namesMaterial(words, getTag()))
+        return -1;
+    return parameter.addObject(1, *this);
+}
+
+int CycLiqCP::updateParameter(int parameterID, Information& info) {
+    if (parameterID == 1)
+        materialStage = info.intValue;
+    return 0;
+}
+
+void CycLiqCP::Print(VLM_Stream& stream, int) {
+    stream << "\n"
+           << "CycLiqCP : "
+           << "\n";
+}
+
+int CycLiqCP::transfer(Transfer& io) {
+    Parameters& p = parameters;
+    State& c = committed;
+    // Tensors row by row, compression positive.
+    const auto rows = [](const Tensor& t) {
+        std::array<double, 9> values;
+        Eigen::Map<Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(values.data()) = t;
+        return values;
+    };
+    std::array<double, 9> strain = rows(tensorOf(c.strain, true));
+    std::array<double, 9> alpha = rows(tensorOfStressLike(c.alpha));
+    std::array<double, 9> stress = rows(tensorOf(c.stress, false));
+    // What a received model needs to go on follows the documented entries.
+    const int result =
+        io.vector(getDbTag(), tagField(), p.G0, p.kappa, p.h, p.Mfc, p.dre1, p.Mdc, p.dre2, p.rdr,
+                  p.eta, p.dir, p.ein, p.rho, c.strainReversible, c.strainIrreversible, c.gamma,
+                  c.strainElastic, c.etaMax, c.strainAtFloor, c.p0, strain, alpha, stress,
+                  c.plasticStarted, c.K, c.G, c.tangent);
+    if (result < 0)
+        return fail(-1, io.pick("CycLiqCP::sendSelf - failed to send vector to channel\n",
+                                "CycLiqCP::recvSelf - failed to recv vector from channel\n"));
+    if (io.receiving()) {
+        const auto tensor = [](const std::array<double, 9>& values) {
+            return Tensor(
+                Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(values.data()));
+        };
+        const Tensor e = -tensor(strain);
+        c.strain = {e(0, 0), e(1, 1), e(2, 2), 2 * e(0, 1), 2 * e(1, 2), 2 * e(2, 0)};
+        c.alpha = stressLikeOf(tensor(alpha));
+        c.stress = componentsOf(tensor(stress));
+        trial = committed;
+    }
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,108 @@
+#include "material/nd/soil/Staging.h"
+#include "material/nd/soil/cycliq/CycLiqCP.h"
+#include "support/Compare.h"
+#include "support/contract/NDContract.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// A Toyoura sand: G0 200, kappa 0.008, h 1.8, Mfc 1.25, dre1 0.6, Mdc 0.9, dre2 30, rdr 0.05,
+// eta 20, dir 1.4, ein 0.8.
+const std::string sand = "CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 0.8 2.0";
+
+/// Steps of volumetric compression in the elastic stage up to about 100, then the plastic stage.
+Vector consolidate(NDMaterial& material) {
+    setStage(material, 0);
+    Vector strain(material.getOrder());
+    for (int step = 1; step <= 20; ++step) {
+        for (int i = 0; i < (strain.Size() == 6 ? 3 : 2); ++i)
+            strain(i) = -2.5e-3 * step / 20;
+        EXPECT_EQ(material.setTrialStrain(strain), 0);
+        material.commitState();
+    }
+    setStage(material, 1);
+    return strain;
+}
+
+std::vector<NDRow> cycLiqRows() {
+    std::vector<NDRow> rows;
+    for (const char* type : {"ThreeDimensional", "PlaneStrain"}) {
+        NDRow row{type, sand, type, 2e-3};
+        row.exactTangent = false;
+        row.startsOver = false;
+        row.reportsGivenStrain = false;
+        row.prepare = [](NDMaterial& material) { consolidate(material); };
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(CycLiqCP, NDContract, testing::ValuesIn(cycLiqRows()), nameOfRow);
+
+class CycLiqTest : public NDFixture {
+protected:
+    void TearDown() override {
+        if (auto material = make(sand, "3D"))
+            setStage(*material, 0);
+    }
+};
+
+double meanPressure(const NDMaterial& material) {
+    const Vector stress = material.getStress();
+    return -(stress(0) + stress(1) + stress(2)) / 3;
+}
+
+TEST_F(CycLiqTest, TheElasticStageFollowsTheVolumetricLawStepByStep) {
+    const auto material = make(sand, "ThreeDimensional");
+    setStage(*material, 0);
+    EXPECT_NEAR(meanPressure(*material), 0.5, 1e-12);
+    double p = 0.5, ev = 0;
+    for (const double change : {2e-4, 3e-4, 5e-4, -1e-4}) {
+        const double e = 1.8 * std::exp(-ev) - 1;
+        const double root = std::sqrt(p / 101) + (1 + e) / (2 * 0.008) * change;
+        p = 101 * root * root;
+        ev += change;
+        ASSERT_EQ(material->setTrialStrain({-ev / 3, -ev / 3, -ev / 3, 0, 0, 0}), 0);
+        material->commitState();
+        EXPECT_NEAR(meanPressure(*material), p, 1e-9 * p);
+    }
+    // The shear modulus of the pressure reached.
+    const double e = 1.8 * std::exp(-ev) - 1;
+    const double G = 200 * 101 * std::pow(2.97 - e, 2) / (1 + e) * std::sqrt(p / 101);
+    material->setTrialStrain({-ev / 3, -ev / 3, -ev / 3, 0, 0, 0});
+    EXPECT_NEAR(material->getTangent()(3, 3), G, 1e-9 * G);
+}
+
+TEST_F(CycLiqTest, UndrainedCyclicShearBuildsPorePressureWithinTheFailureRatio) {
+    const auto material = make(sand, "ThreeDimensional");
+    const Vector start = consolidate(*material);
+    const double p0 = meanPressure(*material);
+    EXPECT_GT(p0, 50);
+    double lowest = p0;
+    for (int step = 0; step < 800; ++step) {
+        Vector strain = start;
+        strain(3) = 4e-3 * std::sin(2 * M_PI * step / 100);
+        ASSERT_EQ(material->setTrialStrain(strain), 0);
+        material->commitState();
+        const Vector s = material->getStress();
+        const double p = meanPressure(*material);
+        Vector deviator = s;
+        for (int i = 0; i < 3; ++i)
+            deviator(i) += p;
+        double norm = 0;
+        for (int i = 0; i < 6; ++i)
+            norm += (i < 3 ? 1 : 2) * deviator(i) * deviator(i);
+        EXPECT_LE(std::sqrt(1.5 * norm) / p, 1.25) << step;
+        EXPECT_GE(p, 0.5 - 1e-12) << step;
+        lowest = std::min(lowest, p);
+    }
+    // The cycles liquefy the sand.
+    EXPECT_LT(lowest, 0.1 * p0);
+}
+
+} // namespace
+
+} // namespace velmora
