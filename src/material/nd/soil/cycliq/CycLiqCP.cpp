@@ -1,89 +1,15 @@
 #include "material/nd/soil/cycliq/CycLiqCP.h"
+#include "material/nd/soil/cycliq/CycLiqTensors.h"
 
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
-#include "material/nd/Voigt.h"
 #include "material/nd/soil/StageWords.h"
 
 namespace velmora {
 
+using namespace cycliq;
+
 namespace {
-
-using Tensor = Eigen::Matrix3d;
-
-constexpr double pat = 101;
-constexpr double pressureFloor = 0.5;
-constexpr double small = 5e-9;
-constexpr int maxSubsteps = 100;
-constexpr int maxIterations = 20000;
-const double rootThreeHalves = std::sqrt(1.5);
-
-/// The tensor index pairs of the six components.
-constexpr int pairOf[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {2, 0}};
-
-double contract(const Tensor& a, const Tensor& b) {
-    return (a.array() * b.array()).sum();
-}
-
-double ratioOf(const Tensor& r) {
-    return rootThreeHalves * r.norm();
-}
-
-/// A strain with engineering shears, or a stress-like vector, as a tensor, with its sign changed.
-Tensor tensorOf(const SolidComponents& v, bool engineering) {
-    const double shear = engineering ? 0.5 : 1;
-    Tensor t;
-    t << v[0], shear * v[3], shear * v[5], shear * v[3], v[1], shear * v[4], shear * v[5],
-        shear * v[4], v[2];
-    return -t;
-}
-
-SolidComponents componentsOf(const Tensor& t) {
-    return {-t(0, 0), -t(1, 1), -t(2, 2), -t(0, 1), -t(1, 2), -t(2, 0)};
-}
-
-SolidComponents stressLikeOf(const Tensor& t) {
-    return {t(0, 0), t(1, 1), t(2, 2), t(0, 1), t(1, 2), t(2, 0)};
-}
-
-Tensor tensorOfStressLike(const SolidComponents& v) {
-    return -tensorOf(v, false);
-}
-
-/// K IIvol + 2G IIdev, less A (x) B / denominator, by the component pairs.
-SolidStiffness tangentOf(double K, double G, const Tensor& A = Tensor::Zero(),
-                         const Tensor& B = Tensor::Zero(), double denominator = 1) {
-    SolidStiffness D{};
-    for (int a = 0; a < 6; ++a) {
-        const auto [i, j] = pairOf[a];
-        for (int b = 0; b < 6; ++b) {
-            const auto [k, l] = pairOf[b];
-            const double dev =
-                ((i == k) * (j == l) + (i == l) * (j == k)) / 2.0 - (i == j) * (k == l) / 3.0;
-            D[a + 6 * b] = K * (i == j) * (k == l) + 2 * G * dev - A(i, j) * B(k, l) / denominator;
-        }
-    }
-    return D;
-}
-
-/// The formulas of the model at the void ratio of a step.
-struct Sand {
-    const CycLiqCPParameters& k;
-    double e;
-
-    double bulk(double p) const { return (1 + e) / k.kappa * pat * std::sqrt(p / pat); }
-    double shear(double p) const {
-        return k.G0 * pat * (2.97 - e) * (2.97 - e) / (1 + e) * std::sqrt(p / pat);
-    }
-    /// The pressure of the elastic volumetric law from the reference `p0`.
-    double pressure(double p0, double ev) const {
-        const double root = std::sqrt(p0 / pat) + (1 + e) / (2 * k.kappa) * ev;
-        return pat * root * root;
-    }
-    double strainAtFloor(double p0) const {
-        return -2 * k.kappa / (1 + e) * (std::sqrt(p0 / pat) - std::sqrt(pressureFloor / pat));
-    }
-};
 
 /// The point where the ray from `alpha` through `r` meets the surface eta = etaMax.
 Tensor imagePoint(const Tensor& r, const Tensor& alpha, double eta, double etaMax) {
@@ -133,7 +59,7 @@ int CycLiqCP::determineState() {
     pN = std::max(pN, pressureFloor);
     const double ev = strain.trace(), evN = strainN.trace();
     const Tensor dev = strain - ev / 3 * I, devN = strainN - evN / 3 * I;
-    const Sand sand{k, (1 + k.ein) * std::exp(-evN) - 1};
+    const Elasticity sand{k.G0, k.kappa, (1 + k.ein) * std::exp(-evN) - 1};
     double pNext = pN;
     Tensor sNext = sN;
 
@@ -347,33 +273,17 @@ void CycLiqCP::Print(VLM_Stream& stream, int) {
 int CycLiqCP::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    // Tensors row by row, compression positive.
-    const auto rows = [](const Tensor& t) {
-        std::array<double, 9> values;
-        Eigen::Map<Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(values.data()) = t;
-        return values;
-    };
-    std::array<double, 9> strain = rows(tensorOf(c.strain, true));
-    std::array<double, 9> alpha = rows(tensorOfStressLike(c.alpha));
-    std::array<double, 9> stress = rows(tensorOf(c.stress, false));
+    TensorRecord tensors(c);
     // What a received model needs to go on follows the documented entries.
-    const int result =
-        io.vector(getDbTag(), tagField(), p.G0, p.kappa, p.h, p.Mfc, p.dre1, p.Mdc, p.dre2, p.rdr,
-                  p.eta, p.dir, p.ein, p.rho, c.strainReversible, c.strainIrreversible, c.gamma,
-                  c.strainElastic, c.etaMax, c.strainAtFloor, c.p0, strain, alpha, stress,
-                  c.plasticStarted, c.K, c.G, c.tangent);
+    const int result = io.vector(
+        getDbTag(), tagField(), p.G0, p.kappa, p.h, p.Mfc, p.dre1, p.Mdc, p.dre2, p.rdr, p.eta,
+        p.dir, p.ein, p.rho, c.strainReversible, c.strainIrreversible, c.gamma, c.strainElastic,
+        c.etaMax, c.strainAtFloor, c.p0, tensors, c.plasticStarted, c.K, c.G, c.tangent);
     if (result < 0)
         return fail(-1, io.pick("CycLiqCP::sendSelf - failed to send vector to channel\n",
                                 "CycLiqCP::recvSelf - failed to recv vector from channel\n"));
     if (io.receiving()) {
-        const auto tensor = [](const std::array<double, 9>& values) {
-            return Tensor(
-                Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(values.data()));
-        };
-        const Tensor e = -tensor(strain);
-        c.strain = {e(0, 0), e(1, 1), e(2, 2), 2 * e(0, 1), 2 * e(1, 2), 2 * e(2, 0)};
-        c.alpha = stressLikeOf(tensor(alpha));
-        c.stress = componentsOf(tensor(stress));
+        tensors.restore(c);
         trial = committed;
     }
     return 0;
