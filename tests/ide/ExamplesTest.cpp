@@ -15,9 +15,15 @@ using Examples = IdeTest;
 
 /// For each example, how far each of its results may lie from the known answer, as a share of it.
 const std::map<QString, std::vector<double>> tolerances = {
-    {"frameEarthquake.tcl", {0.001, 0.005}}, {"framePushover.tcl", {0.001, 0.003}},
-    {"momentCurvature.tcl", {0.003, 0.002}}, {"shellRoof.tcl", {0.015}},
-    {"solidModes.tcl", {0.02, 0.01, 0.01}},  {"truss.tcl", {0, 0, 0}},
+    {"baseIsolation.tcl", {0.01}},
+    {"beamInFire.tcl", {0.001}},
+    {"formFrame.tcl", {0.001, 0.002}},
+    {"frameEarthquake.tcl", {0.001, 0.005}},
+    {"framePushover.tcl", {0.001, 0.003}},
+    {"momentCurvature.tcl", {0.003, 0.002}},
+    {"shellRoof.tcl", {0.015}},
+    {"solidModes.tcl", {0.02, 0.01, 0.01}},
+    {"truss.tcl", {0, 0, 0}},
 };
 
 /// The relative errors of the lines that read "Label: 1.23 unit (known: 1.25)".
