@@ -1,4 +1,8 @@
+#include "support/Compare.h"
+#include "support/ErrorCapture.h"
 #include "support/contract/ElementContract.h"
+
+#include <cmath>
 
 namespace velmora {
 namespace {
@@ -74,6 +78,47 @@ const ElementRow rows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lumped, ElementContract, testing::ValuesIn(rows), nameOfRow);
+
+// Turning node 2 of a member 10 long of EI = 5000 yields end 1 (capacity 10) at 0.01; end 2
+// (capacity 100) is still inside at 0.045, with a moment of 90. A trial to 0.07 makes end 1
+// drift while end 2 shoots through, a split step.
+const std::string splitting = R"(
+    node 1 0 0; node 2 10 0
+    plasticMaterial null 1
+    ysEvolutionModel isotropic2D01 1 0.1 1 1
+    yieldSurface_BC Orbison2D 1 10 1000 1
+    yieldSurface_BC Orbison2D 2 100 1000 1
+    element inelastic2dYS01 1 1 2 100 1000 5 1 2 0
+)";
+
+struct TrialState {
+    Vector force;
+    Matrix tangent;
+};
+
+TrialState afterCommitsAndTrial(double splitTrial) {
+    ErrorCapture messages;
+    ElementRig rig(2, 3, splitting);
+    for (double turn : {0.02, 0.04, 0.045}) {
+        rig.moveTo({0, 0, 0, 0, 0, turn});
+        rig.commit();
+    }
+    if (splitTrial != 0) {
+        rig.moveTo({0, 0, 0, 0, 0, splitTrial});
+        rig.element().revertToLastCommit();
+    }
+    const Vector force = rig.moveTo({0, 0, 0, 0, 0, 0.046});
+    return {force, rig.element().getTangentStiff()};
+}
+
+TEST(HingedMembers, AStepRetriedAfterASplitStepIsNoSplitStep) {
+    const TrialState fresh = afterCommitsAndTrial(0);
+    const TrialState retried = afterCommitsAndTrial(0.07);
+    EXPECT_TRUE(near(retried.force, fresh.force, 1e-12 * fresh.force.pNorm(0)));
+    EXPECT_TRUE(near(retried.tangent, fresh.tangent, 1e-12 * largestMagnitude(fresh.tangent)));
+    // End 1 is on its surface and gives no moment beyond its capacity.
+    EXPECT_NEAR(std::fabs(fresh.force(2)), 10, 1e-3);
+}
 
 } // namespace
 } // namespace velmora

@@ -47,8 +47,9 @@ scenario "Hajjar's axial capacity comes from the tube's areas" {
     prints {limitMoment {Hajjar2D 1 1 10 10 0.5 4 50} -1000} "capY = 1274\n"
 }
 
-# M = Mp + EI Kp / (EI + Kp) (theta - Mp / EI) in pure bending.
-scenario "isotropic hardening of constant stiffness in pure bending" {
+# A zero-length section of Orbison's surface (capacities 100 and 1000) with isotropic hardening of
+# stiffness 500, turned in pure bending in steps of 0.01; the section's words follow "section".
+proc bendingSection {words} {
     model basic -ndm 2 -ndf 3
     node 1 0 0
     node 2 0 0
@@ -57,7 +58,7 @@ scenario "isotropic hardening of constant stiffness in pure bending" {
     plasticMaterial multiLinearKp 1 0 1 500 500
     ysEvolutionModel isotropic2D01 1 0.1 1 1
     yieldSurface_BC Orbison2D 1 100 1000 1
-    section YS_Section2D01 1 1000 1 1 1
+    section {*}$words
     element zeroLengthSection 1 1 2 1
     timeSeries Linear 1
     pattern Plain 1 1 {load 2 0 0 1}
@@ -68,6 +69,11 @@ scenario "isotropic hardening of constant stiffness in pure bending" {
     algorithm Newton
     integrator DisplacementControl 2 3 0.01
     analysis Static
+}
+
+# M = Mp + EI Kp / (EI + Kp) (theta - Mp / EI) in pure bending.
+scenario "isotropic hardening of constant stiffness in pure bending" {
+    bendingSection {YS_Section2D01 1 1000 1 1 1}
     analyze 25
     set theta [nodeDisp 2 3]
     near [lindex [eleResponse 1 force] 5] [expr {100 + 1000 * 500 / 1500. * ($theta - 0.1)}] 1e-9
@@ -158,25 +164,7 @@ scenario "the stores outlive wipe and end with the model" {
 scenario "the degrading section's flexural factor falls to its floor" {
     foreach {maxRotation factor} {0 1 1e-6 0.02} {
         wipe
-        model basic -ndm 2 -ndf 3
-        node 1 0 0
-        node 2 0 0
-        fix 1 1 1 1
-        fix 2 1 1 0
-        plasticMaterial multiLinearKp 1 0 1 500 500
-        ysEvolutionModel isotropic2D01 1 0.1 1 1
-        yieldSurface_BC Orbison2D 1 100 1000 1
-        section YS_Section2D02 1 1000 1 1 $maxRotation 1
-        element zeroLengthSection 1 1 2 1
-        timeSeries Linear 1
-        pattern Plain 1 1 {load 2 0 0 1}
-        system BandGeneral
-        numberer Plain
-        constraints Plain
-        test NormDispIncr 1e-12 50
-        algorithm Newton
-        integrator DisplacementControl 2 3 0.05
-        analysis Static
-        prints {analyze 4} "\t$factor\n"
+        bendingSection [list YS_Section2D02 1 1000 1 1 $maxRotation 1]
+        prints {analyze 20} "\t$factor\n"
     }
 }
