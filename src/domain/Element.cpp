@@ -134,7 +134,7 @@ void Element::forEachDampingTerm(Add add) const {
     if (rayleigh.betaK0 != 0.0)
         add(getInitialStiff(), rayleigh.betaK0);
     if (rayleigh.betaKc != 0.0)
-        add(Kc ? *Kc : getTangentStiff(), rayleigh.betaKc);
+        add(Kc && dampsWithCommittedTangent() ? *Kc : getTangentStiff(), rayleigh.betaKc);
 }
 
 const Matrix& Element::getDamp() const {

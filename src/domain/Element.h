@@ -98,6 +98,8 @@ public:
     /// False for an element that ignores its Rayleigh factors, so that it reports no damping
     /// force it never applies.
     virtual bool takesRayleighDamping() const { return true; }
+    /// Whether betaKc multiplies the tangent of the last commit; where not, the current one.
+    virtual bool dampsWithCommittedTangent() const { return true; }
     /// C v, or zero for an element that takes no Rayleigh damping. Asks for the mass and stiffness
     /// matrices, but leaves `workVector` alone.
     const Vector& getRayleighDampingForces() const;

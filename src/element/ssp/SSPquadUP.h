@@ -33,6 +33,9 @@ public:
 
     const char* getClassType() const override { return "SSPquadUP"; }
 
+    /// Every Rayleigh stiffness term takes the current stiffness.
+    bool dampsWithCommittedTangent() const override { return false; }
+
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using ContinuumElement::addLoad;
 

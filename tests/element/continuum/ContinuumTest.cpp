@@ -3,7 +3,10 @@
 #include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
 
+#include "core/Information.h"
 #include "domain/parameter/Parameter.h"
+#include "material/nd/MaterialPoints.h"
+#include "material/nd/NDMaterial.h"
 
 #include <cmath>
 
@@ -334,6 +337,48 @@ TEST(SSPquad, BendsARectangleExactlyAndStaysPositiveWhenSkewed) {
         const Vector hourglass{c, s, -c, -s, c, s, -c, -s};
         EXPECT_GT(hourglass.dot(rig.moveTo(hourglass)), 0) << angle;
     }
+}
+
+TEST(SSPupElements, DampWithTheCurrentStiffnessForEveryRayleighStiffnessTerm) {
+    const std::pair<int, std::string> elements[] = {
+        {2, quadNodes + "element SSPquadUP 1 1 2 3 4 2 0.5 2.2 1.5 0.01 0.02 0.7 0.3"},
+        {3, brickNodes + "element SSPbrickUP 1 1 2 3 4 5 6 7 8 2 2.2 1.5 0.01 0.02 0.03 0.7 0.3"}};
+    for (const auto& [ndm, element] : elements) {
+        ElementRig rig(ndm, ndm + 1, materials + element);
+        Element& up = rig.element();
+        Vector u(rig.numDOF());
+        for (int i = 0; i < u.Size(); ++i)
+            u(i) = 0.02 * ((i * 7) % 5 - 2);
+        const auto dampingWith = [&](const RayleighFactors& factors) {
+            up.setRayleighDampingFactors(factors);
+            rig.moveTo(u);
+            rig.commit();
+            // Past yield, the trial tangent is not the committed one.
+            rig.moveTo(2 * u);
+            return Matrix(up.getDamp());
+        };
+        const Matrix current = dampingWith({.betaK = 0.1});
+        EXPECT_TRUE(near(dampingWith({.betaKc = 0.1}), current, 1e-6)) << ndm;
+        rig.moveTo(Vector(rig.numDOF()));
+        rig.commit();
+    }
+}
+
+TEST(BbarQuadUP, HandsAParameterOfAHundredTimesAPointToThatPointsMaterial) {
+    ElementRig rig(2, 3,
+                   materials + quadNodes +
+                       "nDMaterial PressureIndependMultiYield 3 2 2 120 200 30 0.1\n"
+                       "element bbarQuadUP 1 1 2 3 4 0.5 3 2.2 1.5 0.01 0.02");
+    const auto points = dynamic_cast<MaterialPoints&>(rig.element()).getPointMaterials();
+    // 10 is the shear modulus of the multi-yield soil.
+    Information modulus(600.0);
+    EXPECT_EQ(rig.element().updateParameter(500, modulus), -1);
+    EXPECT_EQ(rig.element().updateParameter(99, modulus), -1);
+    rig.moveTo(Vector(rig.numDOF()));
+    EXPECT_EQ(points[1]->getTangent()(3, 3), 120);
+    EXPECT_EQ(rig.element().updateParameter(210, modulus), 0);
+    rig.moveTo(Vector(rig.numDOF()));
+    EXPECT_EQ(points[1]->getTangent()(3, 3), 600);
 }
 
 TEST(EnhancedQuad, FailsAnUpdateWhoseParametersCannotBeSolved) {

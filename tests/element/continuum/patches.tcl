@@ -162,3 +162,75 @@ scenario "a drained u-p patch follows the field and carries Hooke's stress" {
         foreach point {1 2 3 4} {near [eleResponse $tag material $point stress] {1000 -200 400} 1e-7}
     }
 }
+
+# A block of two by two by two unit cells on the grid points (i, j, k) / 2, i, j, k from 0 to 4,
+# its inner corner moved and the middles of the edges that meet there kept in the middle. A
+# twenty-node cell takes its corners and the grid points with one odd index, an eight-node cell
+# its corners only; the corners carry a fourth DOF where `ndf` is 4, which is held.
+proc movedBlock {type twenty ndf extra} {
+    model basic -ndm 3 -ndf $ndf
+    nDMaterial ElasticIsotropic 1 1e6 0.25
+    set moved {1.1 0.95 1.05}
+    for {set i 0} {$i <= 4} {incr i} {
+        for {set j 0} {$j <= 4} {incr j} {
+            for {set k 0} {$k <= 4} {incr k} {
+                set odd [expr {$i % 2 + $j % 2 + $k % 2}]
+                if {$odd > 1 || (!$twenty && $odd > 0)} continue
+                set position [list [expr {$i / 2.0}] [expr {$j / 2.0}] [expr {$k / 2.0}]]
+                # The inner corner, and the middles of the edges between it and its neighbours.
+                set offsets [list [expr {$i - 2}] [expr {$j - 2}] [expr {$k - 2}]]
+                set far [expr {abs($i - 2) + abs($j - 2) + abs($k - 2)}]
+                if {$far == 0} {set position $moved}
+                if {$far == 1} {
+                    set position [lmap m $moved d $offsets {expr {($m + 1 + $d) / 2.0}}]
+                }
+                set tag [expr {1 + $i + 5 * $j + 25 * $k}]
+                if {$odd == 0} {
+                    node $tag {*}$position
+                    if {$ndf == 4} {fix $tag 0 0 0 1}
+                } else {
+                    node $tag {*}$position -ndf 3
+                }
+            }
+        }
+    }
+    set order {0 0 0  2 0 0  2 2 0  0 2 0  0 0 2  2 0 2  2 2 2  0 2 2}
+    if {$twenty} {
+        lappend order 1 0 0  2 1 0  1 2 0  0 1 0  1 0 2  2 1 2  1 2 2  0 1 2  0 0 1  2 0 1  2 2 1 \
+            0 2 1
+    }
+    set tag 0
+    foreach I {0 2} {
+        foreach J {0 2} {
+            foreach K {0 2} {
+                set nodes [lmap {di dj dk} $order {
+                    expr {1 + $I + $di + 5 * ($J + $dj) + 25 * ($K + $dk)}
+                }]
+                element $type [incr tag] {*}$nodes 1 {*}$extra
+            }
+        }
+    }
+}
+
+foreach {type twenty ndf extra} {
+    20NodeBrick 1 3 {}  20_8_BrickUP 1 4 {2.2e6 1 1 1 1}
+    brickUP 0 4 {2.2e6 1 1 1 1}  bbarBrickUP 0 4 {2.2e6 1 1 1 1}
+} {
+scenario "eight $type around a moved inner corner pass the patch test" {
+    movedBlock $type $twenty $ndf $extra
+    set inner {}
+    foreach tag [getNodeTags] {
+        if {[lsearch -exact [lmap x [nodeCoord $tag] {expr {$x == 0 || $x == 2}}] 1] < 0} {
+            lappend inner $tag
+        }
+    }
+    set outer [lmap tag [getNodeTags] {expr {$tag in $inner ? [continue] : $tag}}]
+    set plane $gradient
+    holdPatch $outer {1 2 3} {0 1 2} {{1e-3 1e-3 0} {0 1e-3 2e-3} {3e-3 0 1e-3}}
+    set gradient $plane
+    holds {[llength $inner] == ($twenty ? 7 : 1)}
+    # The inner corner, or the middle of the edge above it.
+    near [nodeCoord [expr {$twenty ? 88 : 63}]] [expr {$twenty ? {1.05 0.975 1.525} : {1.1 0.95 1.05}}]
+    eachPointCarries {2000 2000 2000 400 800 1200} 6
+}
+}

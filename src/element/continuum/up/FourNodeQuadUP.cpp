@@ -202,4 +202,10 @@ int FourNodeQuadUP::transfer(Transfer& io) {
     return result;
 }
 
+int BBarFourNodeQuadUP::updateParameter(int parameterID, Information& info) {
+    if (const int point = parameterID / 100; parameterID >= 100 && point <= numPoints())
+        return laws[point - 1]->updateParameter(parameterID % 100, info);
+    return FourNodeQuadUP::updateParameter(parameterID, info);
+}
+
 } // namespace velmora

@@ -60,6 +60,9 @@ public:
                        const PoreFluid& fluid);
 
     const char* getClassType() const override { return "BBarFourNodeQuadUP"; }
+
+    /// Also 100 n + k, parameter k of the material at point n.
+    int updateParameter(int parameterID, Information& info) override;
 };
 
 } // namespace velmora

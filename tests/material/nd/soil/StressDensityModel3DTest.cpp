@@ -393,38 +393,64 @@ TEST(StressDensity3DKernel, LevelsOpenAtReversalsCloseWhenPassedAndStopAtThirtyF
     }
 }
 
+/// The arguments of one call of the kernel's entry for the sand, from the stress and strains given.
+struct KernelCall {
+    std::array<double, 6> stress, committed{}, trial;
+    std::array<double, 16> constants = {0.7, 250, 0.6, 0.3,  0.58, 0.023, 230, 65,
+                                        79,  16,  1.0, 0.86, 0.0,  0.3,   1.4, 98.1};
+    std::array<double, 10> ssl = {0.877, 0.877, 0.873, 0.870, 0.860,
+                                  0.850, 0.833, 0.820, 0.810, 0.800};
+    std::array<double, 10> hsl = {0.895, 0.895, 0.895, 0.895, 0.895,
+                                  0.895, 0.895, 0.895, 0.895, 0.895};
+    std::array<double, 10> pressures = {1, 10, 30, 50, 100, 200, 400, 800, 1600, 3200};
+    std::vector<double> state = std::vector<double>(stateSize, 0);
+    std::array<int, 2> flags{};
+    std::array<double, 6> centre{};
+    std::array<double, 36> tangent{};
+
+    int run() {
+        return SDM3D(stress.data(), committed.data(), trial.data(), constants.data(), ssl.data(),
+                     pressures.data(), hsl.data(), pressures.data(), state.data(), flags.data(),
+                     centre.data(), tangent.data());
+    }
+};
+
 TEST(StressDensity3DKernel, AnIsotropicFirstStepStartsAtTheOrigin) {
-    double stress[6] = {100, 100, 100, 0, 0, 0}, committed[6] = {};
-    const double trial[6] = {1e-5, 1e-5, 1e-5, 0, 0, 0};
-    double constants[16] = {0.7, 250, 0.6, 0.3,  0.58, 0.023, 230, 65,
-                            79,  16,  1.0, 0.86, 0.0,  0.3,   1.4, 98.1};
-    const double ssl[10] = {0.877, 0.877, 0.873, 0.870, 0.860, 0.850, 0.833, 0.820, 0.810, 0.800};
-    const double hsl[10] = {0.895, 0.895, 0.895, 0.895, 0.895, 0.895, 0.895, 0.895, 0.895, 0.895};
-    const double pressures[10] = {1, 10, 30, 50, 100, 200, 400, 800, 1600, 3200};
+    KernelCall call{.stress = {100, 100, 100, 0, 0, 0}, .trial = {1e-5, 1e-5, 1e-5, 0, 0, 0}};
     // A history that the first step must replace, but no large cyclic strain yet.
-    std::vector<double> state(stateSize, 0.5);
-    state[455] = 0;
-    int flags[2] = {0, 0};
-    const double centre[6] = {};
-    double tangent[36] = {};
-    ASSERT_EQ(SDM3D(stress, committed, trial, constants, ssl, pressures, hsl, pressures,
-                    state.data(), flags, centre, tangent),
-              0);
-    EXPECT_EQ(flags[0], 1);
-    EXPECT_EQ(flags[1], 1);
+    call.state.assign(stateSize, 0.5);
+    call.state[455] = 0;
+    ASSERT_EQ(call.run(), 0);
+    EXPECT_EQ(call.flags, (std::array<int, 2>{1, 1}));
     // Level 1 has its centre and reversal point at the origin, the others keep theirs; every
     // level starts from the strain of the zero ratio.
     for (int i = 0; i < 420; ++i)
-        EXPECT_EQ(state[i], i < 6 || (i >= 210 && i < 216) ? 0 : 0.5) << i;
+        EXPECT_EQ(call.state[i], i < 6 || (i >= 210 && i < 216) ? 0 : 0.5) << i;
     for (int i = 420; i < 455; ++i)
-        EXPECT_EQ(state[i], 0) << i;
-    EXPECT_EQ(state[457], 0);
-    EXPECT_EQ(std::vector<double>(committed, committed + 6), std::vector<double>(trial, trial + 6));
-    EXPECT_DOUBLE_EQ(constants[0], 0.7 * (1 - 3e-5));
+        EXPECT_EQ(call.state[i], 0) << i;
+    EXPECT_EQ(call.state[457], 0);
+    EXPECT_EQ(call.committed, call.trial);
+    EXPECT_DOUBLE_EQ(call.constants[0], 0.7 * (1 - 3e-5));
     // Elastic and isotropic, with the modulus at p = 100.
     const double g = shearModulusAt(100), lambda = 2 * g * 0.3 / (1 - 0.6);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(stress[i], 100 + (3 * lambda + 2 * g) * 1e-5, 1e-9);
+        EXPECT_NEAR(call.stress[i], 100 + (3 * lambda + 2 * g) * 1e-5, 1e-9);
+}
+
+TEST(StressDensity3DKernel, AStepWhoseImageMissesTheOuterSurfaceStopsAndChangesNothing) {
+    // A stress ratio far outside the outer surface, and a strain across it.
+    KernelCall call{.stress = {100, 100, 100, 90, 0, 0}, .trial = {0, 0, 0, 0, 1e-4, 0}};
+    call.flags = {1, 1};
+    call.tangent[0] = 7;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(call.run(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              " STRESS DILATANCY MODEL::IMAGE_POINT, THE RAY MISSES THE OUTER SURFACE\n");
+    EXPECT_EQ(call.stress, (std::array<double, 6>{100, 100, 100, 90, 0, 0}));
+    EXPECT_EQ(call.committed, (std::array<double, 6>{}));
+    EXPECT_EQ(call.constants[0], 0.7);
+    EXPECT_EQ(call.tangent[0], 7);
+    EXPECT_EQ(call.flags, (std::array<int, 2>{1, 1}));
 }
 
 } // namespace
