@@ -5,7 +5,10 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/reliability/ReliabilityState.h"
 #include "interpreter/reliability/TclEvaluator.h"
+#include "reliability/FunctionEvaluator.h"
 #include "reliability/RandomVariable.h"
+#include "reliability/randomvibration/FOSeriesSimulation.h"
+#include "reliability/randomvibration/FirstPassageAnalyzer.h"
 #include "reliability/randomvibration/LinearLimitState.h"
 #include "reliability/randomvibration/RandomProcess.h"
 #include "support/ErrorCapture.h"
@@ -148,6 +151,50 @@ TEST(LinearLimitStateTest, OneCoefficientPerDisplacementVariable) {
     ErrorCapture errors;
     EXPECT_THROW(linearize("1.0 - ${ud_2_1}", scope), CommandAbandoned);
     EXPECT_TRUE(errors.contains("a linear function of disp to apply \n"));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+/// Gives the time step only.
+struct TimeStepEvaluator final : FunctionEvaluator {
+    int setVariables() override { return 0; }
+    int setExpression(std::string_view) override { return 0; }
+    int addToExpression(std::string_view) override { return 0; }
+    double evaluateExpression() override { return 0.0; }
+    int runAnalysis() override { return 0; }
+    double getDt() override { return 0.1; }
+};
+
+TEST_F(RandomProcessTest, ShiftedPulsesMoveAlongThePulseGrid) {
+    build();
+    const RandomProcess process(interpreter.domain(), reliability(), false);
+    ErrorCapture errors;
+    StatFirstPassageAnalyzer analyzer(reliability(), nullptr, std::make_shared<TimeStepEvaluator>(),
+                                      nullptr, 2, true, false);
+    // Without a simulation of its own it makes the default one.
+    EXPECT_NE(analyzer.getFOSeriesSimulation(), nullptr);
+    EXPECT_TRUE(errors.contains("default object is constructed\n"));
+    analyzer.setRandomProcess(&process);
+    const Vector pulses{1.0, 2.0, 3.0};
+    const Vector times{0.1 + 1e-8, 0.2 + 1e-8, 0.3 + 1e-8};
+    const Vector same = analyzer.shiftPulse(3, 0.3, pulses, times, 5, 0.3);
+    const Vector expectedSame{1.0, 2.0, 3.0, 0.0, 0.0};
+    const Vector two = analyzer.shiftPulse(3, 0.3, pulses, times, 5, 0.5);
+    const Vector expectedTwo{0.0, 0.0, 1.0, 2.0, 3.0};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(same(k), expectedSame(k));
+        EXPECT_NEAR(two(k), expectedTwo(k), 1e-6) << k;
+    }
+    // Half a spacing later each slot lies halfway between a pulse and the one before it.
+    const Vector half = analyzer.shiftPulse(3, 0.3, pulses, times, 5, 0.35);
+    const Vector expectedHalf{0.5, 1.5, 2.5, 1.5, 0.0};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(half(k), expectedHalf(k), 1e-6) << k;
+    EXPECT_THROW(analyzer.shiftPulse(3, 0.3, pulses, times, 5, 0.2), CommandAbandoned);
 }
 
 } // namespace

@@ -198,11 +198,15 @@ Vector StatFirstPassageAnalyzer::shiftPulse(int N0, double t0, const Vector& Pul
     int c = 0;
     while (c < L && s > (c + 1) * deltaPulse + 1e-9)
         ++c;
-    for (int j = 0; j < N0 && c + j < L; ++j) {
+    // The train is 0 one spacing before its first pulse and one spacing after its last, so
+    // that a shift of whole spacings moves every pulse, the last one included.
+    for (int j = 0; j <= N0 && c + j < L; ++j) {
         const double g = (c + j + 1) * deltaPulse + 1e-9;
         const double Tprev = j == 0 ? s : s + Tpulse0(j - 1);
         const double Pprev = j == 0 ? 0.0 : Pulse0(j - 1);
-        out(c + j) = Pprev + (Pulse0(j) - Pprev) * (g - Tprev) / (s + Tpulse0(j) - Tprev);
+        const double Tnext = j < N0 ? s + Tpulse0(j) : Tprev + deltaPulse;
+        const double Pnext = j < N0 ? Pulse0(j) : 0.0;
+        out(c + j) = Pprev + (Pnext - Pprev) * (g - Tprev) / (Tnext - Tprev);
     }
     return out;
 }

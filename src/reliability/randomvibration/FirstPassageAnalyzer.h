@@ -90,7 +90,8 @@ public:
     void systemFisrtPassage() override;
     bool isStationary() const override { return true; }
 
-    /// The pulses moved later by tNew - t0, interpolated on the pulse grid, L entries.
+    /// The pulses moved later by tNew - t0, interpolated on the pulse grid, L entries; the train
+    /// is 0 one spacing before its first pulse and one after its last.
     Vector shiftPulse(int N0, double t0, const Vector& Pulse0, const Vector& Tpulse0, int L,
                       double tNew) const;
 

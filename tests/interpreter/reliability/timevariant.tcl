@@ -383,3 +383,19 @@ reliabilityScenario "a zero threshold is refused, not turned into an h-function 
     initialpoint -threshold
     fails {randomvibrationanalysis rv.out -starttime 0.01 -endtime 0.1 -interval 0.01 -startanalysis 0.1 -firstpassage 0 -fragility 0.0 1.0 2} "the design point lies at the origin"
 }
+
+reliabilityScenario "a failing initial static analysis puts the other patterns back" {
+    pulledBar static
+    pattern Plain 2 Linear {load 2 0.5}
+    # A node that nothing holds makes the static system singular.
+    node 3 5
+    pattern Plain 3 Linear {load 3 1.0}
+    initialstaticanalysis -selectLoad -loads 3 -nstep 1
+    analyzer -definedabove -step 1 -initialstatic
+    functionEvaluator Analyzer
+    searchComponents
+    fails {runFORMAnalysis form.out} "Error in SelectLoadStaticAnalysis::analyzen"
+    foreach tag {1 2 3} {
+        getLoadFactor $tag
+    }
+}
