@@ -531,6 +531,10 @@ void PinchingLimitStateMaterial::Print(VLM_Stream& stream, int) {
 }
 
 int PinchingLimitStateMaterial::transfer(Transfer& io) {
+    // The record holds the parameters only: a saved spring could not be restored.
+    if (io.sending())
+        return fail(-1, "PinchingLimitStateMaterial::sendSelf() - its state and its limit curve "
+                        "cannot be sent\n");
     auto& p = parameters;
     return transferRecord(io, {"send data", "recv data", "PinchingLimitStateMaterial"}, tagField(),
                           p.Kelas, p.dmgE1, p.dmgE2, p.dmgE3, p.dmgE4, p.dmgELim, p.dmgU1, p.dmgU2,
