@@ -24,6 +24,7 @@ const std::map<QString, std::vector<double>> tolerances = {
     {"shellRoof.tcl", {0.015}},
     {"solidModes.tcl", {0.02, 0.01, 0.01}},
     {"truss.tcl", {0, 0, 0}},
+    {"wallPushover.tcl", {0.001}},
 };
 
 /// The relative errors of the lines that read "Label: 1.23 unit (known: 1.25)".
