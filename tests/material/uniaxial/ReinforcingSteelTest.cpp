@@ -223,5 +223,32 @@ TEST_F(ReinforcingBar, NestsShrinkingCyclesWithinItsBackbones) {
     }
 }
 
+// A small loop inside a transition curve, closed where it opened, leaves the bar on a curve
+// rebuilt from the point where the loop opened, close to the one it left (it starts from a virtual
+// point and its sharpness differs); a loop inside the loop closes onto the first loop exactly.
+// Both ways; without isotropic hardening, which the loops would drive.
+TEST_F(ReinforcingBar, RejoinsTheCurveAnInnerLoopLeft) {
+    const auto run = [this](double s, const std::vector<double>& legs) {
+        const auto material = make(bar);
+        double from = 0;
+        for (const double to : legs) {
+            for (int step = 1; step <= 20; ++step) {
+                EXPECT_EQ(material->setTrialStrain(s * (from + (to - from) * step / 20)), 0);
+                material->commitState();
+            }
+            from = to;
+        }
+        return material->getStress();
+    };
+    for (const double s : {1.0, -1.0}) {
+        SCOPED_TRACE(s > 0 ? "from tension" : "from compression");
+        const double plain = run(s, {0.03, 0.012});
+        const double looped = run(s, {0.03, 0.02, 0.023, 0.012});
+        const double nested = run(s, {0.03, 0.02, 0.023, 0.021, 0.022, 0.012});
+        EXPECT_GT(std::abs(plain), 60);
+        EXPECT_NEAR(looped, plain, 3e-3 * std::abs(plain));
+        EXPECT_NEAR(nested, looped, 1e-12 * std::abs(plain));
+    }
+}
 } // namespace
 } // namespace velmora

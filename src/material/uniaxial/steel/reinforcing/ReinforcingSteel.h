@@ -132,6 +132,13 @@ private:
     int rule10();
     int rule11();
     int rule12();
+    // Shared bodies of rules 5 and 6, 7 and 8, 9 and 10, and the branch 3 or 4 that rules 5 to 8
+    // rebuild; side as for deepRule.
+    int reversedTransition(double side);
+    int returnToTransition(double side);
+    int rebuildTransition(double side, double strain, double stress, double start);
+    int middleRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
+                   int (ReinforcingSteel::*home)());
     // Shared body of rules 11 and 12; side is +1 for the branch heading for compression, -1 for
     // tension. after runs on reversal, home when the cycle closes back onto homeBranch.
     int deepRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),

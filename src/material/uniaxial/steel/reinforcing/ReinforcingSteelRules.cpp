@@ -306,177 +306,114 @@ int ReinforcingSteel::rule4() {
     return 0;
 }
 
-// After a reversal on branch 3, towards the tension backbone.
+// Branch 3 (side +1, towards the compression backbone) or branch 4 (side -1), rebuilt from the
+// virtual start of `start` after the point (strain, stress) that interrupted it.
+int ReinforcingSteel::rebuildTransition(double side, double strain, double stress, double start) {
+    State& t = trial;
+    const auto& s = t.shifts;
+    FittedCurve& curve = t.curve;
+    const double Es = parameters.anchors.Es;
+    const double& fromShift = side > 0 ? s.tension : s.compression;
+    const double& toShift = side > 0 ? s.compression : s.tension;
+    // Differences in the sense the branch runs, each side rounding them as it always has.
+    const auto drop = [side](double a, double b) { return side > 0 ? a - b : b - a; };
+    const auto span = [side, &t](double from, double to) {
+        return side > 0 ? to + t.eCum - from : from + t.eCum - to;
+    };
+    curve.eb = t.memory[2].eb;
+    curve.eo = virtualStart(start);
+    harden(drop(backbone(curve.eo - fromShift), stress) / Es + span(curve.eo, strain));
+    curve.fo = backbone(curve.eo - fromShift);
+    curve.Eo = t.memory[2].Eo;
+    harden(span(curve.eb, strain) - drop(stress, backbone(curve.eb - toShift)) / Es);
+    curve.fb = backbone(curve.eb - toShift);
+    curve.Eb = backboneTangent(curve.eb - toShift);
+    curve.Esec = (curve.fb - curve.fo) / (curve.eb - curve.eo);
+    curve.R = startSharpness();
+    return curve.fit();
+}
+
+// After a reversal on branch 3 towards the tension backbone (rule 5, side -1) or on branch 4
+// towards the compression backbone (rule 6, side +1).
+int ReinforcingSteel::reversedTransition(double side) {
+    State& t = trial;
+    FittedCurve& curve = t.curve;
+    const double e = t.natural.strain;
+    const double ec = committed.natural.strain;
+    const double sc = committed.natural.stress;
+    if (side * (e - ec) > 0) {
+        // First the curve from the interrupted branch to the backbone it was heading for, ...
+        t.reserved = {};
+        int result = rebuildTransition(-side, ec, sc, ec);
+        // ... then the branch that rejoins it where this one began.
+        const double target = t.memory[3].eo;
+        result += aimAt(target, curve.stress(target), curve.tangent(target));
+        t.halfCycles[4] = 0;
+        t.branch = side < 0 ? 7 : 8;
+        return result + (side < 0 ? rule7() : rule8());
+    }
+    if (side * (e - curve.eb) <= tol) {
+        closeCycle(3);
+        t.branch = side < 0 ? 1 : 2;
+        return side < 0 ? rule1() : rule2();
+    }
+    onCurve();
+    halfCycle(3, curve.eo, curve.fo);
+    return 0;
+}
+
 int ReinforcingSteel::rule5() {
-    State& t = trial;
-    auto& s = t.shifts;
-    FittedCurve& curve = t.curve;
-    const auto& a = parameters.anchors;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    const double sc = committed.natural.stress;
-    if (e - ec < 0) {
-        // First the curve from the interrupted branch 3 to the compression backbone, ...
-        t.reserved = {};
-        curve.eb = t.memory[2].eb;
-        curve.eo = virtualStart(ec);
-        harden((backbone(curve.eo - s.tension) - sc) / a.Es + (ec + t.eCum - curve.eo));
-        curve.fo = backbone(curve.eo - s.tension);
-        curve.Eo = t.memory[2].Eo;
-        harden(ec + t.eCum - curve.eb - (sc - backbone(curve.eb - s.compression)) / a.Es);
-        curve.fb = backbone(curve.eb - s.compression);
-        curve.Eb = backboneTangent(curve.eb - s.compression);
-        curve.Esec = (curve.fb - curve.fo) / (curve.eb - curve.eo);
-        curve.R = startSharpness();
-        int result = curve.fit();
-        // ... then the branch that rejoins it where branch 5 began.
-        const double target = t.memory[3].eo;
-        result += aimAt(target, curve.stress(target), curve.tangent(target));
-        t.halfCycles[4] = 0;
-        t.branch = 7;
-        return result + rule7();
-    }
-    if (e - curve.eb >= -tol) {
-        closeCycle(3);
-        t.branch = 1;
-        return rule1();
-    }
-    onCurve();
-    halfCycle(3, curve.eo, curve.fo);
-    return 0;
+    return reversedTransition(-1.0);
 }
 
-// After a reversal on branch 4, towards the compression backbone.
 int ReinforcingSteel::rule6() {
-    State& t = trial;
-    auto& s = t.shifts;
-    FittedCurve& curve = t.curve;
-    const auto& a = parameters.anchors;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    const double sc = committed.natural.stress;
-    if (e - ec > 0) {
-        t.reserved = {};
-        curve.eb = t.memory[2].eb;
-        curve.eo = virtualStart(ec);
-        harden((sc - backbone(curve.eo - s.compression)) / a.Es + (curve.eo + t.eCum - ec));
-        curve.fo = backbone(curve.eo - s.compression);
-        curve.Eo = t.memory[2].Eo;
-        harden(curve.eb + t.eCum - ec - (backbone(curve.eb - s.tension) - sc) / a.Es);
-        curve.fb = backbone(curve.eb - s.tension);
-        curve.Eb = backboneTangent(curve.eb - s.tension);
-        curve.Esec = (curve.fb - curve.fo) / (curve.eb - curve.eo);
-        curve.R = startSharpness();
-        int result = curve.fit();
-        const double target = t.memory[3].eo;
-        result += aimAt(target, curve.stress(target), curve.tangent(target));
-        t.halfCycles[4] = 0;
-        t.branch = 8;
-        return result + rule8();
-    }
-    if (e - curve.eb <= tol) {
-        closeCycle(3);
-        t.branch = 2;
-        return rule2();
-    }
-    onCurve();
-    halfCycle(3, curve.eo, curve.fo);
-    return 0;
+    return reversedTransition(1.0);
 }
 
-// After a reversal on branch 5: back to where branch 5 began, then on along branch 3.
-int ReinforcingSteel::rule7() {
+// After a reversal on branch 5 (rule 7, side +1) or 6 (rule 8, side -1): back to where that
+// branch began, then on along branch 3 or 4.
+int ReinforcingSteel::returnToTransition(double side) {
     State& t = trial;
-    auto& s = t.shifts;
     FittedCurve& curve = t.curve;
-    const auto& a = parameters.anchors;
     const double e = t.natural.strain;
     const double ec = committed.natural.strain;
-    if (e - ec > 0) {
-        restore(5);
+    if (side * (e - ec) > 0) {
+        restore(side > 0 ? 5 : 6);
         const double target = t.memory[4].eo;
         const int result = aimAt(target, curve.stress(target), curve.tangent(target));
         t.halfCycles[5] = 0;
-        t.branch = 9;
+        t.branch = side > 0 ? 9 : 10;
         t.savedStart = curve.eo;
-        return result + rule9();
+        return result + (side > 0 ? rule9() : rule10());
     }
-    if (e - curve.eb <= tol) {
+    if (side * (e - curve.eb) <= tol) {
         closeCycle(4);
-        const double start = curve.eo;
-        const double oldEnd = curve.eb;
-        const double oldEndStress = curve.fb;
-        curve.eb = t.memory[2].eb;
-        curve.eo = virtualStart(start);
-        harden((backbone(curve.eo - s.tension) - oldEndStress) / a.Es +
-               (t.eCum + oldEnd - curve.eo));
-        curve.fo = backbone(curve.eo - s.tension);
-        curve.Eo = t.memory[2].Eo;
-        harden(oldEnd + t.eCum - curve.eb -
-               (oldEndStress - backbone(curve.eb - s.compression)) / a.Es);
-        curve.fb = backbone(curve.eb - s.compression);
-        curve.Eb = backboneTangent(curve.eb - s.compression);
-        curve.Esec = (curve.fb - curve.fo) / (curve.eb - curve.eo);
-        curve.R = startSharpness();
-        const int result = curve.fit();
-        t.branch = 3;
-        return result + rule3();
+        const int result = rebuildTransition(side, curve.eb, curve.fb, curve.eo);
+        t.branch = side > 0 ? 3 : 4;
+        return result + (side > 0 ? rule3() : rule4());
     }
     onCurve();
     halfCycle(4, curve.eo, curve.fo);
     return 0;
 }
 
-// After a reversal on branch 6: back to where branch 6 began, then on along branch 4.
+int ReinforcingSteel::rule7() {
+    return returnToTransition(1.0);
+}
+
 int ReinforcingSteel::rule8() {
-    State& t = trial;
-    auto& s = t.shifts;
-    FittedCurve& curve = t.curve;
-    const auto& a = parameters.anchors;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    if (e - ec < 0) {
-        restore(6);
-        const double target = t.memory[4].eo;
-        const int result = aimAt(target, curve.stress(target), curve.tangent(target));
-        t.halfCycles[5] = 0;
-        t.branch = 10;
-        t.savedStart = ec;
-        return result + rule10();
-    }
-    if (e - curve.eb >= -tol) {
-        closeCycle(4);
-        const double start = curve.eo;
-        const double oldEnd = curve.eb;
-        const double oldEndStress = curve.fb;
-        curve.eb = t.memory[2].eb;
-        curve.eo = virtualStart(start);
-        harden((oldEndStress - backbone(curve.eo - s.compression)) / a.Es +
-               (t.eCum + curve.eo - oldEnd));
-        curve.fo = backbone(curve.eo - s.compression);
-        curve.Eo = t.memory[2].Eo;
-        harden(curve.eb + t.eCum - oldEnd - (backbone(curve.eb - s.tension) - oldEndStress) / a.Es);
-        curve.fb = backbone(curve.eb - s.tension);
-        curve.Eb = backboneTangent(curve.eb - s.tension);
-        curve.Esec = (curve.fb - curve.fo) / (curve.eb - curve.eo);
-        curve.R = startSharpness();
-        const int result = curve.fit();
-        t.branch = 4;
-        return result + rule4();
-    }
-    onCurve();
-    halfCycle(4, curve.eo, curve.fo);
-    return 0;
+    return returnToTransition(-1.0);
 }
 
-// Branches 9, 13 and 17 head for tension, 10, 14 and 18 for compression: each runs back to where
-// the branch it left began, on the curve of the branch before that.
-int ReinforcingSteel::rule9() {
+// Branches 9, 13 and 17 head for tension (side -1), 10, 14 and 18 for compression (side +1):
+// each runs back to where the branch it left began, on the curve of the branch before that.
+int ReinforcingSteel::middleRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
+                                 int (ReinforcingSteel::*home)()) {
     State& t = trial;
     FittedCurve& curve = t.curve;
     const double e = t.natural.strain;
     const double ec = committed.natural.strain;
-    if (e - ec < 0) {
+    if (side * (e - ec) > 0) {
         if (t.branch + 4 <= deepestBranch)
             t.savedStart = curve.eo;
         restore(t.branch - 2);
@@ -485,46 +422,26 @@ int ReinforcingSteel::rule9() {
         t.branch += 2;
         t.slot = slotOf(t.branch);
         t.halfCycles[t.slot] = 0;
-        return result + rule11();
+        return result + (this->*after)();
     }
     t.slot = slotOf(t.branch);
-    if (e - curve.eb >= -tol) {
+    if (side * (e - curve.eb) <= tol) {
         closeCycle(t.slot);
         t.branch -= 4;
         restore(t.branch);
-        return t.branch == 5 ? rule5() : rule9();
+        return t.branch == homeBranch ? (this->*home)() : middleRule(side, homeBranch, after, home);
     }
     onCurve();
     halfCycle(t.slot, curve.eo, curve.fo);
     return 0;
+}
+
+int ReinforcingSteel::rule9() {
+    return middleRule(-1.0, 5, &ReinforcingSteel::rule11, &ReinforcingSteel::rule5);
 }
 
 int ReinforcingSteel::rule10() {
-    State& t = trial;
-    FittedCurve& curve = t.curve;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    if (e - ec > 0) {
-        if (t.branch + 4 <= deepestBranch)
-            t.savedStart = curve.eo;
-        restore(t.branch - 2);
-        const double target = t.savedStart;
-        const int result = aimAt(target, curve.stress(target), curve.tangent(target));
-        t.branch += 2;
-        t.slot = slotOf(t.branch);
-        t.halfCycles[t.slot] = 0;
-        return result + rule12();
-    }
-    t.slot = slotOf(t.branch);
-    if (e - curve.eb <= tol) {
-        closeCycle(t.slot);
-        t.branch -= 4;
-        restore(t.branch);
-        return t.branch == 6 ? rule6() : rule10();
-    }
-    onCurve();
-    halfCycle(t.slot, curve.eo, curve.fo);
-    return 0;
+    return middleRule(1.0, 6, &ReinforcingSteel::rule12, &ReinforcingSteel::rule6);
 }
 
 // Branches 11, 15 and 19 head for compression, 12, 16 and 20 for tension. A reversal on the
