@@ -309,8 +309,13 @@ reliabilityScenario "first passages are counted from the step of the first cross
     regexp {simulation results =====\n.*?\n    2 +([0-9.e+-]+) } [readFile fp.out] -> last
     holds {$first > 0.0 && $last >= $first}
     # The stationary kind puts its first point at time 0.
-    randomvibrationsimulation st.out -stationary -firstpassage 1 -stationarytime 0.02 -starttime 0.02 -endtime 0.06 -interval 0.04 -maxsim 100 -intervalsim 100 -eps 0.5 -twoside
+    randomvibrationsimulation st.out -stationary -firstpassage 1 -stationarytime 0.02 -starttime 0.02 -endtime 0.06 -interval 0.04 -maxsim 100 -intervalsim 100 -eps 0.5 -twoside -sample 1.0 0.06
     contains [readFile st.out] "numTimePoints..............3\n\n    0         0               0.000\n"
+    # Each sample that failed soon enough keeps its 8 steps of excitation and response.
+    set bytes [file size work_outcross.bin]
+    holds {$bytes > 0 && $bytes % (2 * 8 * 8) == 0}
+    equal [llength [readLines samplresp.txt]] 8
+    equal [llength [lindex [readLines samplexc.txt] 0]] [expr {min($bytes / 128, 50)}]
 }
 
 reliabilityScenario "the Koo rate of a damped oscillator under white noise is Rice's rate" {
