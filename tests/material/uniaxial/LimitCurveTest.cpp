@@ -1,11 +1,14 @@
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 #include "material/uniaxial/limitcurve/RotationShearCurve.h"
+#include "material/uniaxial/limitcurve/ShearCurve.h"
 #include "support/ErrorCapture.h"
 #include "support/contract/Contract.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -115,6 +118,59 @@ TEST_F(RotationShear, TheDirectFormFailsAtItsRotationLimitOnly) {
     const ErrorCapture messages;
     EXPECT_EQ(curve.checkElementState(30), -1);
     EXPECT_TRUE(messages.contains("no element with tag 1"));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The cantilever pushed to a drift of 0.02 by a lateral load of 600 (EI = 1e8, L = 100).
+class FrameCurves : public testing::Test, public Workbench {
+protected:
+    void SetUp() override {
+        std::string script = cantilever;
+        script.replace(script.find("load 3 10 -100 0"), 16, "load 3 600 -100 0");
+        run(script);
+    }
+};
+
+TEST_F(FrameCurves, AShearFailureTurnsTheColumnStiffnessIntoTheSpringSlope) {
+    // Drift-capacity shear of rho 0.004, fc 4000, b = h = 12, d 10 at P = 100 is below the axial
+    // force of 100 at D = 0.02; the axial model gives the drift of axial failure.
+    run("limitCurve Shear 1 1 0.004 4000 12 12 10 5 2000 0 2 2 1 3 1 2");
+    LimitCurve& curve = *getLimitCurve(1);
+    const double D = 0.02;
+    const double limit =
+        std::sqrt(4000.0) * 120 / 1000 * 500 * (0.03 + 0.016 - D - 0.025 * 100 / 576.0);
+    const ErrorCapture messages;
+    EXPECT_EQ(curve.checkElementState(0), 1);
+    EXPECT_NEAR(curve.findLimit(D), limit, 1e-9);
+    EXPECT_LT(limit, 100);
+    EXPECT_TRUE(messages.contains("ShearCurve - failure detected.....\n"));
+    const double t = std::tan(65 * std::numbers::pi / 180);
+    const double axialDrift = 0.04 * (1 + t * t) / (t + 100 / 5.0 / t);
+    const double Kt = -(100 / (axialDrift - D)) / 100;
+    EXPECT_NEAR(curve.getDegSlope(), 1 / (1 / Kt - 1 / 2000.0), 1e-9);
+    EXPECT_EQ(curve.checkElementState(0), 2);
+    EXPECT_EQ(curve.getUnbalanceForce(), 0);
+}
+
+TEST_F(FrameCurves, ThreePointFailuresAlternateAsTheForceCrossesTheLimit) {
+    // Through (0.01, 50), (0.03, 150), (0.05, 200): 100 at D = 0.02. The spring force decides.
+    run("limitCurve ThreePoint 1 1 0.01 50 0.03 150 0.05 200 -10 5 2 0 1 3 1 2");
+    LimitCurve& curve = *getLimitCurve(1);
+    EXPECT_DOUBLE_EQ(curve.findLimit(0.005), 0);
+    EXPECT_DOUBLE_EQ(curve.findLimit(0.02), 100);
+    EXPECT_DOUBLE_EQ(curve.findLimit(0.04), 175);
+    EXPECT_DOUBLE_EQ(curve.findLimit(0.06), 200);
+    EXPECT_EQ(curve.checkElementState(99), 0);
+    EXPECT_EQ(curve.checkElementState(-100), 1);
+    EXPECT_EQ(curve.checkElementState(99), 3);
+    EXPECT_EQ(curve.checkElementState(101), 2);
+    curve.revertToStart();
+    EXPECT_EQ(curve.checkElementState(99), 0);
 }
 
 } // namespace
