@@ -34,12 +34,16 @@ int ContinuumElement::connect() {
             return fail(-1, "WARNING ", getClassType(), "::setDomain() - node ", node(a).getTag(),
                         " of element ", getTag(), " needs ", dimension, " coordinates and ",
                         numDOFOfNode(a), " dof\n");
-    return kinematics->measure(getNodePtrs(), getThickness()) ? 0 : refuseShape();
+    return measure() ? 0 : refuseShape();
+}
+
+bool ContinuumElement::measure() const {
+    ++numMeasurements;
+    return kinematics->measure(getNodePtrs(), getThickness());
 }
 
 bool ContinuumElement::followNodes() const {
-    return kinematics->isMeasured(getNodePtrs()) ||
-           kinematics->measure(getNodePtrs(), getThickness());
+    return kinematics->isMeasured(getNodePtrs()) || measure();
 }
 
 int ContinuumElement::update() {

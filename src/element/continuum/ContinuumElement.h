@@ -65,6 +65,10 @@ protected:
     /// The material that a word numbers in a parameter; -1 for none.
     virtual int materialIndex(std::string_view word) const;
 
+    /// How often the element has mapped its kinematics onto the nodes: what depends on the
+    /// geometry alone is formed again when this changes.
+    int measurements() const { return numMeasurements; }
+
     /// Adds the body force, each component times its factor, to the one in force.
     void addSelfWeight(const Vec3& factors);
     /// Takes `SelfWeight` with exactly three factors; refuses other data, or another type of
@@ -86,11 +90,14 @@ protected:
 private:
     enum ResponseID { Forces = 1, Stresses = 3, Strains = 4 };
 
+    /// Maps the kinematics onto the nodes where they are now.
+    bool measure() const;
     void addPointMass(int point, Matrix& M) const;
     void subtractBodyForce(Vector& P) const;
 
     Mass massForm;
     std::optional<Vec3> appliedBodyForce;
+    mutable int numMeasurements = 0;
 };
 
 } // namespace velmora

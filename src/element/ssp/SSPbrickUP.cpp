@@ -97,8 +97,10 @@ int SSPbrickUP::transfer(Transfer& io) {
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
-    if (io.receiving())
+    if (io.receiving()) {
         fluid.porosity = porosity;
+        fluidChanged();
+    }
     return connectReceived(io);
 }
 

@@ -141,8 +141,10 @@ int SSPquadUP::transfer(Transfer& io) {
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
-    if (io.receiving())
+    if (io.receiving()) {
         fluid.porosity = porosity;
+        fluidChanged();
+    }
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
     if (nodesWentBack)

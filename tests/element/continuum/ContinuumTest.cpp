@@ -364,6 +364,22 @@ TEST(SSPupElements, DampWithTheCurrentStiffnessForEveryRayleighStiffnessTerm) {
     }
 }
 
+TEST(SSPbrickUP, TakesItsPermeabilitiesAsParametersOnceItsDampingIsFormed) {
+    const std::string element = "element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2 1.5 ";
+    ElementRig given(3, 4, materials + brickNodes + element + "0.1 0.2 0.3 0.7 0.3");
+    ElementRig updated(3, 4, materials + brickNodes + element + "0 0 0 0.7 0.3");
+    const Matrix dry = updated.element().getDamp();
+    for (const auto& [id, value] : {std::pair{3, 0.1}, std::pair{4, 0.2}, std::pair{6, 0.3}}) {
+        Information info(value);
+        EXPECT_EQ(updated.element().updateParameter(id, info), 0) << id;
+    }
+    EXPECT_TRUE(near(updated.element().getDamp(), given.element().getDamp(), 1e-14));
+    EXPECT_FALSE(near(updated.element().getDamp(), dry, 1e-6));
+    // Id 5 is no permeability: it goes to the material, which has none such.
+    Information five(1.0);
+    EXPECT_EQ(updated.element().updateParameter(5, five), -1);
+}
+
 TEST(BbarQuadUP, HandsAParameterOfAHundredTimesAPointToThatPointsMaterial) {
     ElementRig rig(2, 3,
                    materials + quadNodes +

@@ -27,6 +27,8 @@ struct PoreFluid {
     double porosity = 1;
     Vec3 permeability;
 
+    bool operator==(const PoreFluid&) const = default;
+
     void addCompressibility(const Kinematics& kinematics, Matrix& M) const;
     void addCouplingAndFlow(const Kinematics& kinematics, Matrix& C) const;
     /// Adds the body acceleration's drive of the flow to the resisting force.

@@ -29,9 +29,31 @@ void PoreFluidElement<Base>::addFluidMass(Matrix& M) const {
 }
 
 template <class Base>
+template <class Form>
+const Matrix& PoreFluidElement<Base>::formed(FluidMatrix& cache, Form form) const {
+    if (!cache.matrix || cache.measurements != this->measurements() || !(cache.fluid == fluid)) {
+        cache.matrix.emplace(this->getNumDOF(), this->getNumDOF());
+        form(*cache.matrix);
+        cache.measurements = this->measurements();
+        cache.fluid = fluid;
+    }
+    return *cache.matrix;
+}
+
+template <class Base>
+const Matrix& PoreFluidElement<Base>::fluidMass() const {
+    return formed(storage, [this](Matrix& M) { addFluidMass(M); });
+}
+
+template <class Base>
+const Matrix& PoreFluidElement<Base>::couplingAndFlow() const {
+    return formed(damping, [this](Matrix& C) { fluid.addCouplingAndFlow(*this->kinematics, C); });
+}
+
+template <class Base>
 void PoreFluidElement<Base>::addOwnMass(Matrix& M) const {
     Base::addOwnMass(M);
-    addFluidMass(M);
+    M += fluidMass();
 }
 
 template <class Base>
@@ -55,12 +77,9 @@ void PoreFluidElement<Base>::joinNodes() {
 template <class Base>
 const Matrix& PoreFluidElement<Base>::getDamp() const {
     Matrix& C = const_cast<Matrix&>(Base::getDamp());
-    if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0) {
-        Matrix& fluidMass = this->workMatrix();
-        addFluidMass(fluidMass);
-        C.addMatrix(1.0, fluidMass, -alphaM);
-    }
-    fluid.addCouplingAndFlow(*this->kinematics, C);
+    if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0)
+        C.addMatrix(1.0, fluidMass(), -alphaM);
+    C += couplingAndFlow();
     return C;
 }
 
@@ -77,11 +96,8 @@ template <class Base>
 const Vector& PoreFluidElement<Base>::rayleighForces() const {
     Vector& force = dampingForces.get(this->getNumDOF());
     force = this->getRayleighDampingForces();
-    if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0) {
-        Matrix& fluidMass = this->workMatrix();
-        addFluidMass(fluidMass);
-        force.addMatrixVector(1.0, fluidMass, this->gather(&Node::getTrialVel), -alphaM);
-    }
+    if (const double alphaM = this->getRayleighDampingFactors().alphaM; alphaM != 0)
+        force.addMatrixVector(1.0, fluidMass(), this->gather(&Node::getTrialVel), -alphaM);
     return force;
 }
 

@@ -42,13 +42,33 @@ protected:
     /// Takes, once, the nodes' committed displacements as those that strain nothing, so that an
     /// element made in a deformed model starts unstrained; a received element keeps its own.
     void joinNodes();
+    /// Has the fluid's matrices formed again, as after a record that may change what
+    /// `addFluidMass` adds beyond the fluid's constants.
+    void fluidChanged() const { storage.measurements = damping.measurements = -1; }
 
     PoreFluid fluid;
     bool joined = false; ///< whether the resting displacements are the element's
 
 private:
+    /// A matrix of the fluid, as formed for one geometry and one fluid.
+    struct FluidMatrix {
+        int measurements = -1;
+        PoreFluid fluid;
+        std::optional<Matrix> matrix;
+    };
+
     /// The Rayleigh damping forces without the mass term at the pressure DOFs.
     const Vector& rayleighForces() const;
+    /// The matrix that `form` adds to zeros, formed again only when the geometry or the fluid
+    /// has changed.
+    template <class Form>
+    const Matrix& formed(FluidMatrix& cache, Form form) const;
+    /// What `addFluidMass` adds.
+    const Matrix& fluidMass() const;
+    /// The coupling and the flow of the damping.
+    const Matrix& couplingAndFlow() const;
+
+    mutable FluidMatrix storage, damping;
 };
 
 extern template class PoreFluidElement<ContinuumElement>;
