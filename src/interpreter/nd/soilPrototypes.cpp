@@ -2,6 +2,7 @@
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/camclay/BoundingCamClay.h"
 #include "material/nd/soil/cycliq/CycLiqCP.h"
+#include "material/nd/soil/cycliq/CycLiqCPSP.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
 #include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 
@@ -125,6 +126,27 @@ std::unique_ptr<NDMaterial> VLM_CycLiqCP(Arguments& args) {
     return std::make_unique<CycLiqCP>(tag, p);
 }
 
+std::unique_ptr<NDMaterial> VLM_CycLiqCPSP(Arguments& args) {
+    printBanner("CycLiqCPSP nDMaterial - a cyclic-liquefaction sand model with a state parameter, "
+                "after Wang, Zhang and Wang (2014), Soil Dynamics and Earthquake Engineering 58");
+    const int count = args.remaining();
+    args.require(16, "Want: nDmaterial CycLiqCPSP tag? G0? kappa? h? M? dre1? dre2? rdr? eta? dir? "
+                     "lamdac? ksi? e0? nb? nd? ein? <rho?>\n");
+    const int tag = args.integer("WARNING invalid nDMaterial CycLiqCPSP material  tag\n");
+    const Vector v = args.reals(count == 16 ? 15 : 16,
+                                "WARNING invalid material data for nDMaterial CycLiqCPSP  with "
+                                "tag: ",
+                                tag, "\n");
+    CycLiqCPSPParameters p;
+    int i = 0;
+    for (double* field : {&p.G0, &p.kappa, &p.h, &p.M, &p.dre1, &p.dre2, &p.rdr, &p.eta, &p.dir,
+                          &p.lamdac, &p.ksi, &p.e0, &p.nb, &p.nd, &p.ein, &p.rho})
+        if (i < v.Size())
+            *field = v(i++);
+    p.Mdc = p.M;
+    return std::make_unique<CycLiqCPSP>(tag, p);
+}
+
 } // namespace
 
 std::span<const NDType> soilPrototypeNDTypes() {
@@ -134,6 +156,7 @@ std::span<const NDType> soilPrototypeNDTypes() {
         {{"ManzariDafaliasRO"}, VLM_ManzariDafaliasRO},
         {{"BoundingCamClay"}, VLM_BoundingCamClay},
         {{"CycLiqCP"}, VLM_CycLiqCP},
+        {{"CycLiqCPSP"}, VLM_CycLiqCPSP},
     };
     return types;
 }

@@ -25,6 +25,7 @@
 #include "material/nd/soil/PressureIndependMultiYield.h"
 #include "material/nd/soil/camclay/BoundingCamClay.h"
 #include "material/nd/soil/cycliq/CycLiqCP.h"
+#include "material/nd/soil/cycliq/CycLiqCPSP.h"
 #include "material/nd/soil/elastic/PressureDependentElastic3D.h"
 #include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 #include "material/nd/soil/stressdensity/StressDensityModel.h"
@@ -105,6 +106,8 @@ ClassTable ndMaterialClasses() {
         blank<BoundingCamClayPlaneStrain>(),
         blank<CycLiqCP3D>(),
         blank<CycLiqCPPlaneStrain>(),
+        blank<CycLiqCPSP3D>(),
+        blank<CycLiqCPSPPlaneStrain>(),
     };
     return classes;
 }

@@ -22,3 +22,4 @@ afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; setParameter -val 0 -ele 1 m
 valid nDMaterial BoundingCamClay 1 1.8 1 1000 1.5 500 0 0.2 1 1
 afterwards {element quad 1 1 2 3 4 1 PlaneStrain 1; useModel}
 valid nDMaterial CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 0.8 2.0
+valid nDMaterial CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.05 20 1.4 0.019 0.7 0.934 1.1 3.5 0.87 2.0

@@ -1,10 +1,6 @@
 #include "material/nd/soil/cycliq/CycLiqCP.h"
 #include "material/nd/soil/cycliq/CycLiqTensors.h"
 
-#include "core/stream/VLM_Stream.h"
-#include "domain/CurrentState.h"
-#include "material/nd/soil/StageWords.h"
-
 namespace velmora {
 
 using namespace cycliq;
@@ -33,13 +29,8 @@ Tensor imagePoint(const Tensor& r, const Tensor& alpha, double eta, double etaMa
 } // namespace
 
 CycLiqCP::CycLiqCP(int tag, const Parameters& parameters, const Identity& identity)
-    : NDLaw(tag, parameters, identity) {
+    : CycLiqLaw(tag, parameters, identity) {
     start();
-}
-
-void CycLiqCP::start() {
-    restart();
-    determineState();
 }
 
 SolidStiffness CycLiqCP::initialStiffness() const {
@@ -83,16 +74,14 @@ int CycLiqCP::determineState() {
 
         // The elastic trial of the whole step sets the number of substeps.
         Tensor r = sN / pN;
-        t.p0 = pN;
-        t.strainAtFloor = sand.strainAtFloor(pN);
-        pNext = evc <= t.strainAtFloor ? pressureFloor : sand.pressure(t.p0, evc);
-        t.G = sand.shear((pN + pNext) / 2);
-        sNext = sN + 2 * t.G * (dev - devN);
         const Tensor dDev = dev - devN;
-        const int byRatio = 1 + static_cast<int>(ratioOf(sNext / pNext - r) / 0.05);
-        const int byStrain =
-            1 + static_cast<int>(std::sqrt(2.0 / 3 * contract(dDev, dDev)) / 0.001);
-        const int nsub = std::min(std::max(byRatio, byStrain), maxSubsteps);
+        const Predictor whole(sand, pN, sN, evc, dDev, true);
+        t.p0 = whole.p0;
+        t.strainAtFloor = whole.strainAtFloor;
+        t.G = whole.G;
+        pNext = whole.pNext;
+        sNext = whole.sNext;
+        const int nsub = substepCount(sNext / pNext - r, dDev);
 
         Tensor alphaS = alpha;
         double evreS = evre, evirS = evir, evcS = c.strainElastic;
@@ -109,12 +98,13 @@ int CycLiqCP::determineState() {
             double lambdaD = 0;
             r = sN / pN;
             lambda = 0;
-            t.p0 = pN;
-            t.strainAtFloor = sand.strainAtFloor(pN);
-            pNext = evc < t.strainAtFloor ? pressureFloor : sand.pressure(t.p0, evc);
-            t.K = sand.bulk((pN + pNext) / 2);
-            t.G = sand.shear((pN + pNext) / 2);
-            sNext = sN + 2 * t.G * dDevSub;
+            const Predictor predicted(sand, pN, sN, evc, dDevSub, false);
+            t.p0 = predicted.p0;
+            t.strainAtFloor = predicted.strainAtFloor;
+            t.K = predicted.K;
+            t.G = predicted.G;
+            pNext = predicted.pNext;
+            sNext = predicted.sNext;
             Tensor rNext = sNext / pNext;
 
             double eta = ratioOf(r);
@@ -124,7 +114,7 @@ int CycLiqCP::determineState() {
             const Tensor image = imagePoint(r, alpha, eta, t.etaMax);
             const Tensor N = rootThreeHalves * image / image.norm();
             const double Nr = contract(N, r);
-            double psi = contract(N, sNext - sN) - (pNext - pN) * Nr;
+            const double psi = contract(N, sNext - sN) - (pNext - pN) * Nr;
             const double chi = contract(N, rNext - r);
             if (psi < small || chi < small) {
                 // Unloading: the projection centre jumps to the stress ratio.
@@ -145,38 +135,11 @@ int CycLiqCP::determineState() {
                         Dre = -c.strainIrreversible < small ? 0 : std::pow(k.dre2 * evirS, 2);
                     const double Dir =
                         k.dir * std::exp(-k.eta * evreS) / std::pow(1 + t.gamma / k.rdr, 2);
-                    const double D = Dre + Dir;
-                    bool bisection = false;
-                    double low = 0, high = 0;
-                    for (int j = 1;; ++j) {
-                        lambda = bisection ? (low + high) / 2
-                                           : lambda + psi / (3 * t.G + H - D * t.K * Nr);
-                        lambdaD = lambda * D;
-                        evc = evcS + dEv - lambdaD;
-                        pNext = sand.pressure(t.p0, evc);
-                        if (evc < t.strainAtFloor) {
-                            pNext = pressureFloor;
-                            evc = t.strainAtFloor;
-                        }
-                        t.G = sand.shear((pN + pNext) / 2);
-                        sNext = sN + 2 * t.G * (dDevSub - lambda * N);
-                        psi = contract(N, sNext - sN) - (pNext - pN) * Nr - lambda * H;
-                        if (psi < -small) {
-                            high = lambda;
-                            bisection = true;
-                        } else if (psi > small && bisection) {
-                            low = lambda;
-                        }
-                        if (j > maxIterations) {
-                            report("lambdamax=", high, "\t", "p_nplus1=", pNext, "\t",
-                                   "iconv=", bisection ? 1 : 0, "\t", "phimax=", psi, "\n");
-                            break;
-                        }
-                        evre = evreS + lambda * Dir;
-                        evir = evirS + lambda * Dre;
-                        if (std::abs(psi) <= small)
-                            break;
-                    }
+                    const LoadingSubstep loading{
+                        sand, pN,  t.p0, t.strainAtFloor, evcS + dEv, sN, dDevSub, N, Nr, t.K, H,
+                        Dre,  Dir, 3};
+                    const LoadingResult found = iterateMultiplier(loading, psi, t.G, evreS, evirS);
+                    found.into(lambda, lambdaD, evc, pNext, t.G, sNext, evre, evir);
                     t.gamma += lambda;
                 }
             }
@@ -238,36 +201,12 @@ int CycLiqCP::determineState() {
     return finite ? 0 : -1;
 }
 
-int CycLiqCP::revertToStart() {
-    if (!theInitialStateAnalysisFlag)
-        start();
-    return 0;
-}
-
 std::unique_ptr<NDMaterial> CycLiqCP::getCopy(std::string_view type) const {
     if (forms::threeDimensional.isNamed(type))
         return std::make_unique<CycLiqCP3D>(getTag(), parameters);
     if (forms::planeStrain.isNamed(type))
         return std::make_unique<CycLiqCPPlaneStrain>(getTag(), parameters);
     return NDMaterial::getCopy(type);
-}
-
-int CycLiqCP::setParameter(Words words, Parameter& parameter) {
-    if (wordAt(words, 0) != "updateMaterialStage" || !namesMaterial(words, getTag()))
-        return -1;
-    return parameter.addObject(1, *this);
-}
-
-int CycLiqCP::updateParameter(int parameterID, Information& info) {
-    if (parameterID == 1)
-        materialStage = info.intValue;
-    return 0;
-}
-
-void CycLiqCP::Print(VLM_Stream& stream, int) {
-    stream << "\n"
-           << "CycLiqCP : "
-           << "\n";
 }
 
 int CycLiqCP::transfer(Transfer& io) {

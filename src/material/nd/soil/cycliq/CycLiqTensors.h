@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/Error.h"
 #include "material/nd/Voigt.h"
-#include "material/nd/soil/cycliq/CycLiqCP.h"
+#include "material/nd/soil/cycliq/CycLiqLaw.h"
 
 #include <cmath>
 #include <tuple>
@@ -114,5 +115,104 @@ private:
         return Tensor(Eigen::Map<const RowMajor>(values.data()));
     }
 };
+
+/// The elastic predictor from (pN, sN): the reference pressure and the floor strain reset to pN,
+/// the pressure of the elastic volumetric strain `evc`, the moduli at the mean pressure and the
+/// deviator of the deviatoric strain `dDev`.
+struct Predictor {
+    double p0, strainAtFloor, pNext, K, G;
+    Tensor sNext;
+
+    Predictor(const Elasticity& elastic, double pN, const Tensor& sN, double evc,
+              const Tensor& dDev, bool floorIncluded)
+        : p0(pN), strainAtFloor(elastic.strainAtFloor(pN)) {
+        const bool below = floorIncluded ? evc <= strainAtFloor : evc < strainAtFloor;
+        pNext = below ? pressureFloor : elastic.pressure(p0, evc);
+        K = elastic.bulk((pN + pNext) / 2);
+        G = elastic.shear((pN + pNext) / 2);
+        sNext = sN + 2 * G * dDev;
+    }
+};
+
+/// Substeps of a stress-ratio change of about 0.05 and a deviatoric strain of about 0.001.
+inline int substepCount(const Tensor& ratioChange, const Tensor& dDev) {
+    const int byRatio = 1 + static_cast<int>(ratioOf(ratioChange) / 0.05);
+    const int byStrain = 1 + static_cast<int>(std::sqrt(2.0 / 3 * contract(dDev, dDev)) / 0.001);
+    return std::min(std::max(byRatio, byStrain), maxSubsteps);
+}
+
+/// A loading substep: what the iteration on its plastic multiplier starts from.
+struct LoadingSubstep {
+    const Elasticity& elastic;
+    double pN, p0, strainAtFloor;
+    double elasticStrain; ///< the elastic volumetric strain of the substep before plastic flow
+    Tensor sN, deviatoricStrain, N;
+    double Nr, K, H;
+    double reversible, irreversible; ///< the two dilatancies
+    /// 3 or 2: the share of the shear modulus in the Newton step.
+    double shearShare;
+};
+
+/// Where the iteration on the plastic multiplier ends.
+struct LoadingResult {
+    double lambda = 0, lambdaD = 0, evc = 0, pNext = 0, G = 0;
+    double strainReversible = 0, strainIrreversible = 0;
+    Tensor sNext;
+
+    /// Hands the values to the variables of a substep.
+    void into(double& lambdaOut, double& lambdaDOut, double& evcOut, double& pNextOut, double& GOut,
+              Tensor& sNextOut, double& evre, double& evir) const {
+        lambdaOut = lambda;
+        lambdaDOut = lambdaD;
+        evcOut = evc;
+        pNextOut = pNext;
+        GOut = G;
+        sNextOut = sNext;
+        evre = strainReversible;
+        evir = strainIrreversible;
+    }
+};
+
+/// Newton's method on the plastic multiplier, bisecting once it has passed the root.
+inline LoadingResult iterateMultiplier(const LoadingSubstep& s, double psi, double G, double evreS,
+                                       double evirS) {
+    const double D = s.reversible + s.irreversible;
+    LoadingResult x;
+    x.G = G;
+    x.strainReversible = evreS;
+    x.strainIrreversible = evirS;
+    bool bisection = false;
+    double low = 0, high = 0;
+    for (int j = 1;; ++j) {
+        x.lambda = bisection ? (low + high) / 2
+                             : x.lambda + psi / (s.shearShare * x.G + s.H - D * s.K * s.Nr);
+        x.lambdaD = x.lambda * D;
+        x.evc = s.elasticStrain - x.lambdaD;
+        x.pNext = s.elastic.pressure(s.p0, x.evc);
+        if (x.evc < s.strainAtFloor) {
+            x.pNext = pressureFloor;
+            x.evc = s.strainAtFloor;
+        }
+        x.G = s.elastic.shear((s.pN + x.pNext) / 2);
+        x.sNext = s.sN + 2 * x.G * (s.deviatoricStrain - x.lambda * s.N);
+        psi = contract(s.N, x.sNext - s.sN) - (x.pNext - s.pN) * s.Nr - x.lambda * s.H;
+        if (psi < -small) {
+            high = x.lambda;
+            bisection = true;
+        } else if (psi > small && bisection) {
+            low = x.lambda;
+        }
+        if (j > maxIterations) {
+            report("lambdamax=", high, "\t", "p_nplus1=", x.pNext, "\t",
+                   "iconv=", bisection ? 1 : 0, "\t", "phimax=", psi, "\n");
+            break;
+        }
+        x.strainReversible = evreS + x.lambda * s.irreversible;
+        x.strainIrreversible = evirS + x.lambda * s.reversible;
+        if (std::abs(psi) <= small)
+            break;
+    }
+    return x;
+}
 
 } // namespace velmora::cycliq

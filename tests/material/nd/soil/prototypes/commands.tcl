@@ -23,6 +23,10 @@ scenario "the soil prototypes say what they want of a short command" {
             "WARNING invalid nDMaterial CycLiqCP material  tag"
         {CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 x}
             "WARNING invalid material data for nDMaterial CycLiqCP  with tag: 1"
+        {CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.05 20 1.4 0.019 0.7 0.934 1.1 3.5}
+            "Want: nDmaterial CycLiqCPSP tag? G0? kappa? h? M? dre1? dre2? rdr? eta? dir? lamdac? ksi? e0? nb? nd? ein? <rho?>"
+        {CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.05 20 1.4 0.019 0.7 0.934 1.1 3.5 x}
+            "WARNING invalid material data for nDMaterial CycLiqCPSP  with tag: 1"
         {ManzariDafalias x 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
             "WARNING invalid nDMaterial ManzariDafalias material tag"
         {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 x}

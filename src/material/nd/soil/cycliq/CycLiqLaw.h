@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
+#include "material/nd/NDLaw.h"
+#include "material/nd/soil/StageWords.h"
+
+namespace velmora {
+
+/// The history of the cyclic-liquefaction models, in their own convention: compression positive,
+/// stress-like tensors.
+struct CycLiqCPState : SolidState {
+    SolidComponents alpha{};       ///< projection centre, a stress ratio
+    double strainReversible = 0;   ///< reversible volumetric strain
+    double strainIrreversible = 0; ///< irreversible volumetric strain
+    double strainElastic = 0;      ///< elastic volumetric strain from the reference pressure
+    double gamma = 0;              ///< plastic multiplier accumulated since the last reversal
+    double etaMax = 0;             ///< the largest stress ratio of the plastic stage
+    double strainAtFloor = 0;      ///< the elastic volumetric strain at which p reaches its floor
+    double p0 = 0.5;               ///< reference pressure of the elastic volumetric law
+    bool plasticStarted = true;    ///< clear until a plastic update has fixed the three above
+    double K = 0, G = 0;           ///< the moduli of the last update
+};
+
+/// What the two cyclic-liquefaction models share around their stress updates: a stage that is one
+/// for each model's class, a start that is the update at zero strain, and the stage switch.
+/// `Law` names itself in `name` and supplies `determineState`.
+template <class Law, class LawParameters>
+class CycLiqLaw : public NDLaw<Law, LawParameters, CycLiqCPState> {
+public:
+    double getRho() const override { return this->parameters.rho; }
+
+    int revertToStart() override {
+        if (!theInitialStateAnalysisFlag)
+            start();
+        return 0;
+    }
+
+    int setParameter(Words words, Parameter& parameter) override {
+        if (wordAt(words, 0) != "updateMaterialStage" || !namesMaterial(words, this->getTag()))
+            return -1;
+        return parameter.addObject(1, *this);
+    }
+
+    int updateParameter(int parameterID, Information& info) override {
+        if (parameterID == 1)
+            materialStage = info.intValue;
+        return 0;
+    }
+
+    void Print(VLM_Stream& stream, int) override {
+        stream << "\n"
+               << Law::name << " : "
+               << "\n";
+    }
+
+    static double stage() { return materialStage; }
+
+protected:
+    using NDLaw<Law, LawParameters, CycLiqCPState>::NDLaw;
+
+    void start() {
+        this->restart();
+        static_cast<Law&>(*this).determineState();
+    }
+
+    static inline double materialStage = 0;
+};
+
+} // namespace velmora
