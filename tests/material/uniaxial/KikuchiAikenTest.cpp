@@ -88,6 +88,27 @@ TEST_F(KikuchiAikenBearings, ASteadyCycleAtUnitStrainDissipatesTheEquivalentDamp
                 1e-5 * KeqH * hr * hr);
 }
 
+TEST_F(KikuchiAikenBearings, LargeLoopsWithBranchCoefficientsDissipateTheEquivalentDamping) {
+    // Lead rubber at a strain of 2.5: cQd 1, cKd = 0.0482025 · 0.25 + 0.92019, cHeq =
+    // 0.036375 · 0.25 + 1; beyond a strain of 2 the branches carry the coefficient c.
+    const double ua = 2.5 * hr;
+    const double cKd = 0.0482025 * 0.25 + 0.92019;
+    const double Keq = cKd * Kd + Qd / ua;
+    const double heq = (2 * Qd / std::numbers::pi) * (1 - Qd / ((cKd * Ku - cKd * Kd) * ua)) /
+                       (cKd * Kd * ua + Qd) * (0.036375 * 0.25 + 1);
+    const auto lrb = make(leadRubber);
+    const double expected = 2 * std::numbers::pi * heq * Keq * ua * ua;
+    EXPECT_NEAR(loopWork(*lrb, ua), expected, 2e-4 * expected);
+
+    // Compound 1 at a strain of 2.
+    const double Geq = (1.1015 - 0.61971 * 2 + 0.22056 * 4 - 0.0222 * 8) * 1e6;
+    const double heqH = 0.23834 - 0.028108 * 2 - 0.000087664 * 4;
+    const double KeqH = Geq * 0.5 / hr;
+    const auto hdr = make(highDamping);
+    const double expectedH = 2 * std::numbers::pi * heqH * KeqH * (2 * hr) * (2 * hr);
+    EXPECT_NEAR(loopWork(*hdr, 2 * hr), expectedH, 2e-4 * expectedH);
+}
+
 TEST_F(KikuchiAikenBearings, FirstLoadingIsLinearAtTheInitialStiffness) {
     // Below a strain of 0.05: Keq(0.05) u, with cQd(0.05) = 2.036 · 0.05^0.41 and
     // cKd(0.05) = 0.779 · 0.05^-0.43.
