@@ -335,6 +335,34 @@ TEST(StressDensity3DKernel, ImagePointsLieOnTheOuterSurface) {
     EXPECT_THROW(IMAGE_POINT(b, SCALE_TENSOR(100, x), u), KernelStop);
 }
 
+TEST(StressDensity3DKernel, StateRoutinesReadAndWriteTheirFields) {
+    Block b = sandAt(150);
+    const TENSOR u = NORMALIZE(TENSOR{3, {1, 0.5, 0, 0.5, -1, 0, 0, 0, 0}});
+    b.surfaceCenter = SCALE_TENSOR(0.01, u);
+    // From the origin along u the ray meets the outer surface at its radius from the centre.
+    const TENSOR t = ORIGIN_IMAGE_POINT(b, u);
+    EXPECT_NEAR(NORM(SUBTRACT(t, b.surfaceCenter)), b.outerRadius, 1e-12);
+    EXPECT_EQ(IMAGE_POINT(b, TENSOR{}, u).component, t.component);
+    double lines[3];
+    GET_LINE_STATE(b, lines);
+    EXPECT_EQ(lines[2], b.stateIndex);
+    b.strainTrial = TENSOR{3, {1e-3, 0, 0, 0, 2e-3, 0, 0, 0, -5e-4}};
+    b.voidRatio = 0.8;
+    VOID_RATIO_UPDATE(b);
+    EXPECT_DOUBLE_EQ(b.volStrainIncrement, 2.5e-3);
+    EXPECT_DOUBLE_EQ(b.voidRatio, 0.8 * (1 - 2.5e-3));
+    // Tangents of a leading dimension: in by columns of 8, out by the leading 2 x 2 block.
+    double in[48];
+    for (int k = 0; k < 48; ++k)
+        in[k] = k;
+    SET_TANGENT_IN(b, in, 8);
+    EXPECT_EQ(b.tangentIn[6 + 2], 10);
+    b.tangentOut = b.tangentIn;
+    double out[4];
+    GET_TANGENT_OUT(b, out, 2);
+    EXPECT_EQ(std::vector<double>(out, out + 4), (std::vector<double>{0, 1, 8, 9}));
+}
+
 TEST(StressDensity3DKernel, SurfacesTouchTheirParentAtTheReversalAndPassThroughTheRatio) {
     const TENSOR A{3, {0.4, 0.1, 0, 0.1, -0.4, 0.2, 0, 0.2, 0}},
         B{3, {0.1, 0, 0, 0, -0.1, 0, 0, 0, 0}}, C{3, {0.2, 0.3, 0.1, 0.3, -0.2, 0, 0.1, 0, 0}};
