@@ -54,6 +54,10 @@ public:
                << "\n";
     }
 
+    // The generic model has no dimension; it says so as its copy does.
+    std::string_view getType() const override { return this->formFor("getCopy").type; }
+    int getOrder() const override { return this->formFor("getCopy").order(); }
+
     static double stage() { return materialStage; }
 
 protected:

@@ -128,6 +128,12 @@ TEST_F(BoundingCamClayTest, ARevertRestoresTheCalibrationAndLoadingHardensTheBou
     }
 }
 
+TEST_F(BoundingCamClayTest, AnUnstagedModelFailsItsTrialRatherThanAnswerNaN) {
+    // Without the elastic stage p0 = 0: the hyperelastic law has no stiffness to solve with.
+    const auto material = make(clay, "ThreeDimensional");
+    EXPECT_EQ(material->setTrialStrain(Vector(6)), -1);
+}
+
 TEST_F(BoundingCamClayTest, TheGenericModelHasNoDimensionAndFormsAreNamed) {
     run("model basic -ndm 3");
     run("nDMaterial " + clay);

@@ -1,7 +1,9 @@
+#include "interpreter/model/TclModelBuilder.h"
 #include "material/nd/soil/Staging.h"
 #include "material/nd/soil/cycliq/CycLiqCP.h"
 #include "material/nd/soil/cycliq/CycLiqCPSP.h"
 #include "support/Compare.h"
+#include "support/ErrorCapture.h"
 #include "support/contract/NDContract.h"
 
 #include <cmath>
@@ -157,6 +159,16 @@ TEST_F(CycLiqTest, TheStateParameterModelLiquefiesWithinItsPeakSurface) {
         lowest = std::min(lowest, p);
     }
     EXPECT_LT(lowest, 0.2 * p0);
+}
+
+TEST_F(CycLiqTest, TheGenericModelsHaveNoDimension) {
+    run("model basic -ndm 3");
+    run("nDMaterial " + stateSand);
+    const NDMaterial& generic = *interpreter.builder()->getNDMaterial(1);
+    ErrorCapture errors;
+    EXPECT_ANY_THROW(generic.getType());
+    EXPECT_EQ(errors.take(), "CycLiqCPSP::getCopy -- subclass responsibility\n");
+    EXPECT_EQ(generic.getCopy("PlaneStrain2D")->getType(), "PlaneStrain");
 }
 
 } // namespace
