@@ -27,6 +27,16 @@ double limitDef(double sign, double kel, double& otherYieldDef, double otherYiel
     return sign > 0 ? std::max(onCapping.x, onZero.x) : std::min(onCapping.x, onZero.x);
 }
 
+/// Where loading toward the negative side is not the mirror of loading toward the positive.
+struct LoadingQuirks {
+    bool elasticAtTarget;    ///< a collapsed side steps elastically at its target, not only short
+    bool zeroCrossInclusive; ///< a flat side hardens up to its zero-force point inclusive
+    double heldTangent;      ///< of a flat side held at its reversal force
+    bool snapsBeforeYield;   ///< capping before yield, a force at the elastic line takes its slope
+};
+constexpr LoadingQuirks positiveQuirks{false, true, 0, false};
+constexpr LoadingQuirks negativeQuirks{true, false, flat, true};
+
 } // namespace
 
 template <class Law>
@@ -128,7 +138,7 @@ void BilinModel<Law>::determineState() {
                                         .x;
         if (t.loadingDirection == 2)
             reverseToPositive(x);
-        stress = positiveStress(x);
+        stress = loadingStress(1, x);
     } else {
         if (t.limitFlagNeg == 1)
             t.postYieldZeroDefPos = lineIntersection(t.yieldDefPos, t.yieldStrengthPos,
@@ -136,7 +146,7 @@ void BilinModel<Law>::determineState() {
                                         .x;
         if (t.loadingDirection == 1)
             reverseToNegative(x);
-        stress = negativeStress(x);
+        stress = loadingStress(-1, x);
     }
     deteriorate(increment, x, stress);
     endStep(x, stress);
@@ -293,26 +303,50 @@ void BilinModel<Law>::reverseToNegative(double x) {
     }
 }
 
+/// The stress of a step loading toward side `s` (+1 or -1); the two sides mirror each other but
+/// for the quirks listed beside the rules.
 template <class Law>
-double BilinModel<Law>::positiveStress(double& x) {
+double BilinModel<Law>::loadingStress(double s, double& x) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
+    const bool positive = s > 0;
+    const LoadingQuirks& q = positive ? positiveQuirks : negativeQuirks;
+    int& limitFlag = positive ? t.limitFlagPos : t.limitFlagNeg;
+    const int& otherLimitFlag = positive ? t.limitFlagNeg : t.limitFlagPos;
+    const int& flatFlag = positive ? t.flatFlagPos : t.flatFlagNeg;
+    double& peakDef = positive ? t.peakDefPos : t.peakDefNeg;
+    double& peakForce = positive ? t.peakForcePos : t.peakForceNeg;
+    const double& targetDef = positive ? t.targetDefPos : t.targetDefNeg;
+    const double& targetForce = positive ? t.targetForcePos : t.targetForceNeg;
+    const double& targetDef0 = positive ? t.targetDefPos0 : t.targetDefNeg0;
+    const double& zeroCrossDef = positive ? t.zeroCrossDefPos : t.zeroCrossDefNeg;
+    const double& postYieldZeroDef = positive ? t.postYieldZeroDefPos : t.postYieldZeroDefNeg;
+    const double& reversalForce = positive ? t.reversalForcePos : t.reversalForceNeg;
+    const double& postYieldStiffness = positive ? t.postYieldStiffnessPos : t.postYieldStiffnessNeg;
+    const double& capDef = positive ? t.capDefPos : t.capDefNeg;
+    const double& capStrength = positive ? t.capStrengthPos : t.capStrengthNeg;
+    const double& yieldDef = positive ? t.yieldDefPos : t.yieldDefNeg;
     const double kel = t.elasticStiffness;
     const double ku = t.unloadingStiffness;
     const double elastic = c.stress + ku * (x - c.strain);
-    const double hardening = kel * t.hardeningRatioPos;
-    const double residual = p.KPos * p.My_pos;
+    const double hardening = kel * (positive ? t.hardeningRatioPos : t.hardeningRatioNeg);
+    const double residual = positive ? p.KPos * p.My_pos : p.KNeg * p.My_neg;
+    const double ultimate = positive ? p.Thetau_pos : -p.Thetau_neg;
+    // The nearer of two forces to the other side.
+    const auto inner = [positive](double a, double b) {
+        return positive ? std::min(a, b) : std::max(a, b);
+    };
     const auto goElastic = [&] {
         t.workTangent = ku;
         return elastic;
     };
     const auto onResidual = [&] {
         t.workTangent = flat;
-        if (x < p.Thetau_pos)
+        if (s * x < s * ultimate)
             return residual;
         t.deteriorationStopped = 1;
-        return fractured;
+        return s * fractured;
     };
 
     if (t.limitFlagPos == 1 && t.limitFlagNeg == 1)
@@ -320,221 +354,98 @@ double BilinModel<Law>::positiveStress(double& x) {
     if (t.failed == 1) {
         t.deteriorationStopped = 1;
         t.workTangent = flat;
-        return fractured;
+        return s * fractured;
     }
-    if (t.limitFlagPos == 1 && x > t.targetDefPos)
+    if (limitFlag == 1 && s * x > s * targetDef)
         return onResidual();
-    if (x >= p.Thetau_pos) {
+    if (s * x >= s * ultimate) {
         t.failed = t.deteriorationStopped = 1;
         t.workTangent = flat;
-        return fractured;
+        return s * fractured;
     }
-    if (t.limitFlagPos == 1 && x < t.targetDefPos)
+    if (limitFlag == 1 && (s * x < s * targetDef || (q.elasticAtTarget && x == targetDef)))
         return goElastic();
-    if (t.limitFlagNeg == 1 && x < t.postYieldZeroDefPos) {
+    if (otherLimitFlag == 1 && s * x < s * postYieldZeroDef) {
         t.workTangent = flat;
         return 0;
     }
-    if (x > t.peakDefPos) {
-        const double stress = envelope(positiveBackbone(), x);
-        t.peakDefPos = x;
-        t.peakForcePos = stress;
-        if (x > positiveLimitDef() || t.workTangent == flat)
-            t.limitFlagPos = 1;
+    if (s * x > s * peakDef) {
+        const double stress = envelope(positive ? positiveBackbone() : negativeBackbone(), x);
+        peakDef = x;
+        peakForce = stress;
+        if (s * x > s * (positive ? positiveLimitDef() : negativeLimitDef()) ||
+            t.workTangent == flat)
+            limitFlag = 1;
         return stress;
     }
-    if (std::abs(t.targetDefPos) <= tiny)
+    if (std::abs(targetDef) <= tiny)
         return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
 
     const auto closeToElastic = [&](double stress) {
         if (std::abs(stress - elastic) < tiny)
             t.workTangent = ku;
     };
-    if (t.flatFlagPos == 1) {
-        if (x <= t.targetDefPos)
+    const auto postYieldFromTarget = [&](bool snap) {
+        t.workTangent = hardening;
+        const double stress = inner(elastic, targetForce + hardening * (x - targetDef));
+        if (snap)
+            closeToElastic(stress);
+        return stress;
+    };
+    if (flatFlag == 1) {
+        if (s * x <= s * targetDef)
             return goElastic();
         double stress = 0;
-        if ((t.targetDefPos == t.targetDefPos0 && x <= t.zeroCrossDefPos) ||
-            (t.limitFlagNeg == 1 && x < t.zeroCrossDefPos)) {
+        const bool shortOfZero =
+            s * x < s * zeroCrossDef || (q.zeroCrossInclusive && x == zeroCrossDef);
+        if ((targetDef == targetDef0 && shortOfZero) ||
+            (otherLimitFlag == 1 && s * x < s * zeroCrossDef)) {
             t.workTangent = hardening;
-            stress = t.targetForcePos + hardening * (x - t.targetDefPos);
+            stress = targetForce + hardening * (x - targetDef);
         } else {
-            stress = t.reversalForcePos;
-            t.workTangent = 0;
+            stress = reversalForce;
+            t.workTangent = q.heldTangent;
         }
-        stress = std::min(stress, elastic);
+        stress = inner(stress, elastic);
         closeToElastic(stress);
         return stress;
     }
 
-    const double capSlope = kel * t.capSlopeRatioPos;
+    const double capSlope = kel * (positive ? t.capSlopeRatioPos : t.capSlopeRatioNeg);
     const LinePoint postYield =
-        lineIntersection(t.targetDefPos, t.targetForcePos, t.postYieldStiffnessPos, t.capDefPos,
-                         t.capStrengthPos, capSlope);
-    if (t.capDefPos <= t.yieldDefPos) {
-        const LinePoint unloading = lineIntersection(t.targetDefPos, t.targetForcePos, ku,
-                                                     t.capDefPos, t.capStrengthPos, capSlope);
-        const LinePoint meet = postYield.x > unloading.x ? postYield : unloading;
-        if (x <= meet.x) {
-            if (x <= t.targetDefPos)
+        lineIntersection(targetDef, targetForce, postYieldStiffness, capDef, capStrength, capSlope);
+    if (s * capDef <= s * yieldDef) {
+        const LinePoint unloading =
+            lineIntersection(targetDef, targetForce, ku, capDef, capStrength, capSlope);
+        const LinePoint meet = s * postYield.x > s * unloading.x ? postYield : unloading;
+        if (s * x <= s * meet.x) {
+            if (s * x <= s * targetDef)
                 return goElastic();
-            t.workTangent = hardening;
-            return std::min(elastic, t.targetForcePos + hardening * (x - t.targetDefPos));
+            return postYieldFromTarget(q.snapsBeforeYield);
         }
         t.workTangent = capSlope;
-        double stress = std::min(elastic, meet.y + capSlope * (x - meet.x));
-        if (capSlope != ku)
+        double stress = inner(elastic, meet.y + capSlope * (x - meet.x));
+        if (q.snapsBeforeYield)
+            closeToElastic(stress);
+        if (t.workTangent != ku)
             zeroCrossingGuard(stress);
         return stress;
     }
 
-    if (x <= t.targetDefPos && x <= postYield.x)
+    if (s * x <= s * targetDef && s * x <= s * postYield.x)
         return goElastic();
     double stress = 0;
-    if (x > t.targetDefPos && x <= t.capDefPos && x <= postYield.x) {
-        t.workTangent = hardening;
-        stress = std::min(elastic, t.targetForcePos + hardening * (x - t.targetDefPos));
-        closeToElastic(stress);
-    } else if (x > t.capDefPos && x < p.Thetau_pos) {
+    if (s * x > s * targetDef && s * x <= s * capDef && s * x <= s * postYield.x) {
+        stress = postYieldFromTarget(true);
+    } else if (s * x > s * capDef) {
+        // Short of the ultimate deformation, which ended the step above.
         t.workTangent = capSlope;
-        stress = std::min(elastic, t.capStrengthPos + capSlope * (x - t.capDefPos));
+        stress = inner(elastic, capStrength + capSlope * (x - capDef));
         closeToElastic(stress);
         if (t.workTangent != ku)
             zeroCrossingGuard(stress);
-    } else if (x >= p.Thetau_pos) {
-        t.workTangent = -flat;
-        t.deteriorationStopped = 1;
-        stress = fractured;
     }
-    if (x < p.Thetau_pos && x > t.capDefPos + (residual - t.capStrengthPos) / capSlope) {
-        t.workTangent = -flat;
-        stress = residual;
-    }
-    if (t.failed == 1)
-        stress = fractured;
-    return stress;
-}
-
-template <class Law>
-double BilinModel<Law>::negativeStress(double& x) {
-    State& t = trial;
-    const State& c = committed;
-    const Parameters& p = parameters;
-    const double kel = t.elasticStiffness;
-    const double ku = t.unloadingStiffness;
-    const double elastic = c.stress + ku * (x - c.strain);
-    const double hardening = kel * t.hardeningRatioNeg;
-    const double residual = p.KNeg * p.My_neg;
-    const double ultimate = -p.Thetau_neg;
-    const auto goElastic = [&] {
-        t.workTangent = ku;
-        return elastic;
-    };
-    const auto onResidual = [&] {
-        t.workTangent = flat;
-        if (x > ultimate)
-            return residual;
-        t.deteriorationStopped = 1;
-        return -fractured;
-    };
-
-    if (t.limitFlagPos == 1 && t.limitFlagNeg == 1)
-        return onResidual();
-    if (t.failed == 1) {
-        t.deteriorationStopped = 1;
-        t.workTangent = flat;
-        return -fractured;
-    }
-    if (t.limitFlagNeg == 1 && x < t.targetDefNeg)
-        return onResidual();
-    if (x <= ultimate) {
-        t.failed = t.deteriorationStopped = 1;
-        t.workTangent = flat;
-        return -fractured;
-    }
-    if (t.limitFlagNeg == 1 && x >= t.targetDefNeg)
-        return goElastic();
-    if (t.limitFlagPos == 1 && x > t.postYieldZeroDefNeg) {
-        t.workTangent = flat;
-        return 0;
-    }
-    if (x < t.peakDefNeg) {
-        const double stress = envelope(negativeBackbone(), x);
-        t.peakDefNeg = x;
-        t.peakForceNeg = stress;
-        if (x < negativeLimitDef() || t.workTangent == flat)
-            t.limitFlagNeg = 1;
-        return stress;
-    }
-    if (std::abs(t.targetDefNeg) <= tiny)
-        return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
-
-    const auto closeToElastic = [&](double stress) {
-        if (std::abs(stress - elastic) < tiny)
-            t.workTangent = ku;
-    };
-    const auto postYieldFromTarget = [&] {
-        t.workTangent = hardening;
-        const double stress =
-            std::max(elastic, t.targetForceNeg + hardening * (x - t.targetDefNeg));
-        closeToElastic(stress);
-        return stress;
-    };
-    if (t.flatFlagNeg == 1) {
-        if (x >= t.targetDefNeg)
-            return goElastic();
-        double stress = 0;
-        if ((t.targetDefNeg == t.targetDefNeg0 && x > t.zeroCrossDefNeg) ||
-            (t.limitFlagPos == 1 && x > t.zeroCrossDefNeg)) {
-            t.workTangent = hardening;
-            stress = t.targetForceNeg + hardening * (x - t.targetDefNeg);
-        } else {
-            stress = t.reversalForceNeg;
-            t.workTangent = flat;
-        }
-        stress = std::max(stress, elastic);
-        closeToElastic(stress);
-        return stress;
-    }
-
-    const double capSlope = kel * t.capSlopeRatioNeg;
-    const LinePoint postYield =
-        lineIntersection(t.targetDefNeg, t.targetForceNeg, t.postYieldStiffnessNeg, t.capDefNeg,
-                         t.capStrengthNeg, capSlope);
-    if (t.capDefNeg >= t.yieldDefNeg) {
-        const LinePoint unloading = lineIntersection(t.targetDefNeg, t.targetForceNeg, ku,
-                                                     t.capDefNeg, t.capStrengthNeg, capSlope);
-        const LinePoint meet = postYield.x < unloading.x ? postYield : unloading;
-        if (x >= meet.x) {
-            if (x >= t.targetDefNeg)
-                return goElastic();
-            return postYieldFromTarget();
-        }
-        t.workTangent = capSlope;
-        double stress = std::max(elastic, meet.y + capSlope * (x - meet.x));
-        closeToElastic(stress);
-        if (t.workTangent != ku)
-            zeroCrossingGuard(stress);
-        return stress;
-    }
-
-    if (x >= t.targetDefNeg && x >= postYield.x)
-        return goElastic();
-    double stress = 0;
-    if (x < t.targetDefNeg && x >= t.capDefNeg && x >= postYield.x) {
-        stress = postYieldFromTarget();
-    } else if (x < t.capDefNeg && x > ultimate) {
-        t.workTangent = capSlope;
-        stress = std::max(elastic, t.capStrengthNeg + capSlope * (x - t.capDefNeg));
-        closeToElastic(stress);
-        if (t.workTangent != ku)
-            zeroCrossingGuard(stress);
-    } else if (x <= ultimate) {
-        t.workTangent = -flat;
-        t.deteriorationStopped = t.failed = 1;
-        stress = fractured;
-    }
-    if (x > ultimate && x < t.capDefNeg + (residual - t.capStrengthNeg) / capSlope) {
+    if (s * x > s * (capDef + (residual - capStrength) / capSlope)) {
         t.workTangent = -flat;
         stress = residual;
     }

@@ -102,9 +102,8 @@ private:
     void initialise();
     void reverseToPositive(double x);
     void reverseToNegative(double x);
-    /// The stress of a step; may move `x` to a fracture or target deformation.
-    double positiveStress(double& x);
-    double negativeStress(double& x);
+    /// The stress of a step toward side `sign`; may move `x` to a fracture or target deformation.
+    double loadingStress(double sign, double& x);
     void deteriorate(double increment, double& x, double& stress);
     void endStep(double x, double stress);
 
