@@ -1,5 +1,5 @@
 #include "material/nd/soil/cycliq/CycLiqCP.h"
-#include "material/nd/soil/cycliq/CycLiqTensors.h"
+#include "material/nd/soil/cycliq/CycLiqFrame.h"
 
 namespace velmora {
 
@@ -8,7 +8,7 @@ using namespace cycliq;
 namespace {
 
 /// The point where the ray from `alpha` through `r` meets the surface eta = etaMax.
-Tensor imagePoint(const Tensor& r, const Tensor& alpha, double eta, double etaMax) {
+Tensor cycliqImage(const Tensor& r, const Tensor& alpha, double eta, double etaMax) {
     double beta = 1;
     if (etaMax - eta > small) {
         const Tensor d = r - alpha;
@@ -25,6 +25,62 @@ Tensor imagePoint(const Tensor& r, const Tensor& alpha, double eta, double etaMa
     }
     return alpha + beta * (r - alpha);
 }
+
+/// The surfaces, modulus and dilatancy of the model.
+struct Rules {
+    const CycLiqCPParameters& k;
+    double committedIrreversible;
+    double sign = 1; ///< of the reversible dilatancy of the last loading substep
+    const double shearShare = 3, correctionFactor = 8;
+
+    double firstEtaMax(const Tensor& r) const { return ratioOf(r); }
+
+    double raiseEtaMax(double eta, const Tensor&, double& etaMax, bool atEnd) const {
+        if (atEnd) {
+            etaMax = std::max(etaMax, eta);
+            return eta;
+        }
+        const double cap = k.Mfc - small;
+        etaMax = std::max(std::min(etaMax, cap), std::min(eta, cap));
+        return std::min(eta, cap);
+    }
+
+    SurfacePoint imagePoint(const Tensor& r, const Tensor& alpha, double eta, double etaMax) const {
+        const Tensor image = cycliqImage(r, alpha, eta, etaMax);
+        return {image, image / image.norm(), 1};
+    }
+
+    double modulus(const RatioPoint& x, bool atEnd) const {
+        const double H = (k.Mfc / x.etaMax * x.rhoBar / x.rho - 1) * k.h * x.G;
+        return std::max(H, atEnd ? 0.01 * x.G : small);
+    }
+
+    Dilatancy dilatancy(const RatioPoint& x, double evre, double evir, double gamma, double,
+                        bool atEnd) {
+        double Dre = (k.Mdc - sign * x.eta) * k.dre1;
+        if (!atEnd) {
+            sign = contract(Tensor(x.rNext - x.r), x.r) < 0 ? -1 : 1;
+            Dre = (k.Mdc - sign * x.eta) * k.dre1;
+        }
+        // After dilation the reversible part contracts, as the irreversible strain allows.
+        const double irreversible = atEnd ? committedIrreversible : evir;
+        if (Dre > 0)
+            Dre = -committedIrreversible < small ? 0 : std::pow(k.dre2 * irreversible, 2);
+        return {Dre, k.dir * std::exp(-k.eta * evre) / std::pow(1 + gamma / k.rdr, 2)};
+    }
+
+    /// The stress ratio never passes the failure ratio.
+    void cap(Tensor& sNext, double pNext) const {
+        const Tensor rNext = sNext / pNext;
+        if (ratioOf(rNext) > k.Mfc)
+            sNext /= ratioOf(rNext) / k.Mfc + small;
+        if (const double etaNext = rootThreeHalves * sNext.norm() / pNext; etaNext > k.Mfc) {
+            const double f = etaNext / k.Mfc + small;
+            sNext /= f;
+            report("you shouldn't see this=", f, "\n");
+        }
+    }
+};
 
 } // namespace
 
@@ -62,136 +118,8 @@ int CycLiqCP::determineState() {
         t.tangent = tangentOf(t.K, t.G);
         t.plasticStarted = false;
     } else if (materialStage == 1) {
-        if (!t.plasticStarted) {
-            t.p0 = pN;
-            t.strainAtFloor = sand.strainAtFloor(pN);
-            t.etaMax = ratioOf(sN / pN);
-            t.plasticStarted = true;
-        }
-        Tensor alpha = tensorOfStressLike(c.alpha);
-        double evre = c.strainReversible, evir = c.strainIrreversible;
-        double evc = c.strainElastic + (ev - evN);
-
-        // The elastic trial of the whole step sets the number of substeps.
-        Tensor r = sN / pN;
-        const Tensor dDev = dev - devN;
-        const Predictor whole(sand, pN, sN, evc, dDev, true);
-        t.p0 = whole.p0;
-        t.strainAtFloor = whole.strainAtFloor;
-        t.G = whole.G;
-        pNext = whole.pNext;
-        sNext = whole.sNext;
-        const int nsub = substepCount(sNext / pNext - r, dDev);
-
-        Tensor alphaS = alpha;
-        double evreS = evre, evirS = evir, evcS = c.strainElastic;
-        t.gamma = c.gamma;
-        const double dEv = (ev - evN) / nsub;
-        const Tensor dDevSub = dDev / nsub;
-        double lambda = 0;
-        double sign = 1;
-        for (int sub = 0; sub < nsub; ++sub) {
-            alpha = alphaS;
-            evre = evreS;
-            evir = evirS;
-            evc = evcS + dEv;
-            double lambdaD = 0;
-            r = sN / pN;
-            lambda = 0;
-            const Predictor predicted(sand, pN, sN, evc, dDevSub, false);
-            t.p0 = predicted.p0;
-            t.strainAtFloor = predicted.strainAtFloor;
-            t.K = predicted.K;
-            t.G = predicted.G;
-            pNext = predicted.pNext;
-            sNext = predicted.sNext;
-            Tensor rNext = sNext / pNext;
-
-            double eta = ratioOf(r);
-            const double cap = k.Mfc - small;
-            t.etaMax = std::max(std::min(t.etaMax, cap), std::min(eta, cap));
-            eta = std::min(eta, cap);
-            const Tensor image = imagePoint(r, alpha, eta, t.etaMax);
-            const Tensor N = rootThreeHalves * image / image.norm();
-            const double Nr = contract(N, r);
-            const double psi = contract(N, sNext - sN) - (pNext - pN) * Nr;
-            const double chi = contract(N, rNext - r);
-            if (psi < small || chi < small) {
-                // Unloading: the projection centre jumps to the stress ratio.
-                t.gamma = 0;
-                alpha = r;
-            } else {
-                const double rho = ratioOf(r - alpha), rhoBar = ratioOf(image - alpha);
-                if (rhoBar > small) {
-                    const double H =
-                        std::max((k.Mfc / t.etaMax * rhoBar / rho - 1) * k.h * t.G, small);
-                    sign = 1;
-                    double Dre = (k.Mdc - eta) * k.dre1;
-                    if (contract(rNext - r, r) < 0) {
-                        sign = -1;
-                        Dre = (k.Mdc + eta) * k.dre1;
-                    }
-                    if (Dre > 0)
-                        Dre = -c.strainIrreversible < small ? 0 : std::pow(k.dre2 * evirS, 2);
-                    const double Dir =
-                        k.dir * std::exp(-k.eta * evreS) / std::pow(1 + t.gamma / k.rdr, 2);
-                    const LoadingSubstep loading{
-                        sand, pN,  t.p0, t.strainAtFloor, evcS + dEv, sN, dDevSub, N, Nr, t.K, H,
-                        Dre,  Dir, 3};
-                    const LoadingResult found = iterateMultiplier(loading, psi, t.G, evreS, evirS);
-                    found.into(lambda, lambdaD, evc, pNext, t.G, sNext, evre, evir);
-                    t.gamma += lambda;
-                }
-            }
-            // The stress ratio never passes the failure ratio.
-            rNext = sNext / pNext;
-            if (ratioOf(rNext) > k.Mfc)
-                sNext /= ratioOf(rNext) / k.Mfc + small;
-            if (const double etaNext = rootThreeHalves * sNext.norm() / pNext; etaNext > k.Mfc) {
-                const double f = etaNext / k.Mfc + small;
-                sNext /= f;
-                report("you shouldn't see this=", f, "\n");
-            }
-            alphaS = alpha;
-            evreS = evre;
-            evirS = evir;
-            evcS = evcS + dEv - lambdaD - evc;
-            evc = evcS;
-            pN = pNext;
-            sN = sNext;
-        }
-        t.alpha = stressLikeOf(alpha);
-        t.strainReversible = evre;
-        t.strainIrreversible = evir;
-        t.strainElastic = evc;
-        t.K = sand.bulk(pNext);
-        t.G = sand.shear(pNext);
-        if (lambda != 0) {
-            // The consistent correction of the last, plastic, substep.
-            r = sNext / pNext;
-            const double eta = ratioOf(r);
-            t.etaMax = std::max(t.etaMax, eta);
-            const double rho = ratioOf(r - alpha);
-            const Tensor image = imagePoint(r, alpha, eta, t.etaMax);
-            const Tensor N = rootThreeHalves * image / image.norm();
-            const double Nr = contract(N, r);
-            const Tensor L = N - Nr / 3 * I;
-            const double rhoBar = ratioOf(image - alpha);
-            const double H =
-                std::max((k.Mfc / t.etaMax * rhoBar / rho - 1) * t.G * k.h, 0.01 * t.G);
-            double Dre = (k.Mdc - sign * eta) * k.dre1;
-            if (Dre > 0)
-                Dre =
-                    -c.strainIrreversible < small ? 0 : std::pow(k.dre2 * c.strainIrreversible, 2);
-            const double Dir = k.dir * std::exp(-k.eta * evre) / std::pow(1 + t.gamma / k.rdr, 2);
-            const double D = pNext < 0.500000005 ? 0 : Dre + Dir;
-            const Tensor R = N + D / 3 * I;
-            const Tensor A = t.K * R.trace() * I + 2 * t.G * (R - R.trace() / 3 * I);
-            const Tensor B = t.K * L.trace() * I + 2 * t.G * (L - L.trace() / 3 * I);
-            t.tangent = tangentOf(t.K, t.G, A, B, 8 * contract(B, R) + H);
-        } else {
-            t.tangent = tangentOf(t.K, t.G);
-        }
+        Rules rules{k, c.strainIrreversible};
+        elastoplasticStage(rules, sand, c, t, pN, sN, ev - evN, dev - devN, pNext, sNext);
     } else {
         pNext = 0;
         sNext.setZero();

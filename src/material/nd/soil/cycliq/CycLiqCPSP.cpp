@@ -1,6 +1,6 @@
 #include "material/nd/soil/cycliq/CycLiqCPSP.h"
 
-#include "material/nd/soil/cycliq/CycLiqTensors.h"
+#include "material/nd/soil/cycliq/CycLiqFrame.h"
 
 namespace velmora {
 
@@ -14,13 +14,6 @@ constexpr double searchTolerance = 1e-5;
 constexpr double pegasusTolerance = 1e-6;
 /// The pressure at which the linear elastic stage takes its moduli.
 constexpr double linearStagePressure = 1000;
-
-/// A point on the peak or maximum-stress-ratio surface: where it lies, its unit direction and
-/// the Lode-angle factor there.
-struct SurfacePoint {
-    Tensor image, n;
-    double g;
-};
 
 /// The relations of the model for one call: its state parameter and the ratios it gives.
 struct StateModel {
@@ -120,10 +113,6 @@ struct StateModel {
         return std::abs(H) < small ? std::copysign(small, H) : H;
     }
 
-    struct Dilatancy {
-        double reversible, irreversible;
-    };
-
     Dilatancy dilatancy(const Tensor& N, const Tensor& image, const Tensor& r, double etaMax,
                         double evre, double evir, double gamma, double p) const {
         const Tensor rd = Md / std::max(etaMax, small) * image;
@@ -141,6 +130,44 @@ struct StateModel {
         else
             Dir = k.dir * F * (along * std::exp(zeta) + (psi < 0 ? decay : 0));
         return {Dre, Dir};
+    }
+};
+
+/// The surfaces, modulus and dilatancy of the model, for the frame of the stage.
+struct Rules {
+    const StateModel& model;
+    const double shearShare = 2, correctionFactor = 1;
+
+    double firstEtaMax(const Tensor& r) const { return ratioOf(r) / model.lode(r); }
+
+    double raiseEtaMax(double eta, const Tensor& r, double& etaMax, bool) const {
+        model.raiseEtaMax(eta, r, etaMax);
+        return eta;
+    }
+
+    SurfacePoint imagePoint(const Tensor& r, const Tensor& alpha, double, double etaMax) const {
+        return model.imagePoint(r, alpha, etaMax);
+    }
+
+    double modulus(const RatioPoint& x, bool atEnd) const {
+        const double H = model.plasticModulus(x.etaMax, x.rhoBar, x.rho, x.G, x.image.g);
+        return atEnd ? std::max(H, 0.01 * x.G) : H;
+    }
+
+    Dilatancy dilatancy(const RatioPoint& x, double evre, double evir, double gamma, double p,
+                        bool) const {
+        return model.dilatancy(x.N, x.image.image, x.r, x.etaMax, evre, evir, gamma, p);
+    }
+
+    /// The stress ratio stays on or inside the peak surface.
+    void cap(Tensor& sNext, double pNext) const {
+        const Tensor rNext = sNext / pNext;
+        if (ratioOf(rNext) >= model.Mb / (1 + model.k.M / 3) - small) {
+            const Tensor n = rNext / rNext.norm();
+            const Tensor rb = rootTwoThirds * model.Mb * model.lode(rNext) * n;
+            if (contract(rb, rb) - contract(rNext, rNext) < small)
+                sNext /= rNext.norm() / rb.norm() + small;
+        }
     }
 };
 
@@ -200,116 +227,8 @@ int CycLiqCPSP::determineState() {
         t.tangent = tangentOf(t.K, t.G);
         t.plasticStarted = false;
     } else if (materialStage == 1) {
-        if (!t.plasticStarted) {
-            t.p0 = pN;
-            t.strainAtFloor = elastic.strainAtFloor(pN);
-            const Tensor r = sN / pN;
-            t.etaMax = ratioOf(r) / model.lode(r);
-            t.plasticStarted = true;
-        }
-        Tensor alpha = tensorOfStressLike(c.alpha);
-        double evre = c.strainReversible, evir = c.strainIrreversible;
-        double evc = c.strainElastic + (ev - evN);
-
-        Tensor r = sN / pN;
-        const Predictor whole(elastic, pN, sN, evc, dDev, true);
-        t.p0 = whole.p0;
-        t.strainAtFloor = whole.strainAtFloor;
-        t.G = whole.G;
-        pNext = whole.pNext;
-        sNext = whole.sNext;
-        const int nsub = substepCount(sNext / pNext - r, dDev);
-
-        Tensor alphaS = alpha;
-        double evreS = evre, evirS = evir, evcS = c.strainElastic;
-        t.gamma = c.gamma;
-        const double dEv = (ev - evN) / nsub;
-        const Tensor dDevSub = dDev / nsub;
-        double lambda = 0;
-        for (int sub = 0; sub < nsub; ++sub) {
-            alpha = alphaS;
-            evre = evreS;
-            evir = evirS;
-            evc = evcS + dEv;
-            double lambdaD = 0;
-            r = sN / pN;
-            lambda = 0;
-            const Predictor predicted(elastic, pN, sN, evc, dDevSub, false);
-            t.p0 = predicted.p0;
-            t.strainAtFloor = predicted.strainAtFloor;
-            t.K = predicted.K;
-            t.G = predicted.G;
-            pNext = predicted.pNext;
-            sNext = predicted.sNext;
-            Tensor rNext = sNext / pNext;
-
-            model.raiseEtaMax(ratioOf(r), r, t.etaMax);
-            const SurfacePoint image = model.imagePoint(r, alpha, t.etaMax);
-            const Tensor N = rootThreeHalves * image.n;
-            const double Nr = contract(N, r);
-            const double psiL = contract(N, sNext - sN) - (pNext - pN) * Nr;
-            const double chi = contract(N, rNext - r);
-            if (psiL < small || chi < small) {
-                t.gamma = 0;
-                alpha = r;
-            } else {
-                const double rho = ratioOf(r - alpha), rhoBar = ratioOf(image.image - alpha);
-                if (rhoBar > small) {
-                    const double H = model.plasticModulus(t.etaMax, rhoBar, rho, t.G, image.g);
-                    const auto [Dre, Dir] =
-                        model.dilatancy(N, image.image, r, t.etaMax, evreS, evirS, t.gamma, pN);
-                    const LoadingSubstep loading{
-                        elastic, pN,  t.p0, t.strainAtFloor, evcS + dEv, sN, dDevSub, N, Nr, t.K, H,
-                        Dre,     Dir, 2};
-                    const LoadingResult found = iterateMultiplier(loading, psiL, t.G, evreS, evirS);
-                    found.into(lambda, lambdaD, evc, pNext, t.G, sNext, evre, evir);
-                    t.gamma += lambda;
-                }
-            }
-            // The stress ratio stays on or inside the peak surface.
-            rNext = sNext / pNext;
-            if (ratioOf(rNext) >= model.Mb / (1 + k.M / 3) - small) {
-                const Tensor n = rNext / rNext.norm();
-                const Tensor rb = rootTwoThirds * model.Mb * model.lode(rNext) * n;
-                if (contract(rb, rb) - contract(rNext, rNext) < small)
-                    sNext /= rNext.norm() / rb.norm() + small;
-            }
-            alphaS = alpha;
-            evreS = evre;
-            evirS = evir;
-            evcS = evcS + dEv - lambdaD - evc;
-            evc = evcS;
-            pN = pNext;
-            sN = sNext;
-        }
-        t.alpha = stressLikeOf(alpha);
-        t.strainReversible = evre;
-        t.strainIrreversible = evir;
-        t.strainElastic = evc;
-        t.K = elastic.bulk(pNext);
-        t.G = elastic.shear(pNext);
-        if (lambda != 0) {
-            // The consistent correction of the last, plastic, substep.
-            r = sNext / pNext;
-            model.raiseEtaMax(ratioOf(r), r, t.etaMax);
-            const double rho = ratioOf(r - alpha);
-            const SurfacePoint image = model.imagePoint(r, alpha, t.etaMax);
-            const Tensor N = rootThreeHalves * image.n;
-            const double Nr = contract(N, r);
-            const Tensor L = N - Nr / 3 * I;
-            const double rhoBar = ratioOf(image.image - alpha);
-            const double H =
-                std::max(model.plasticModulus(t.etaMax, rhoBar, rho, t.G, image.g), 0.01 * t.G);
-            const auto [Dre, Dir] =
-                model.dilatancy(N, image.image, r, t.etaMax, evre, evir, t.gamma, pNext);
-            const double D = pNext < 0.500000005 ? 0 : Dre + Dir;
-            const Tensor R = N + D / 3 * I;
-            const Tensor A = t.K * R.trace() * I + 2 * t.G * (R - R.trace() / 3 * I);
-            const Tensor B = t.K * L.trace() * I + 2 * t.G * (L - L.trace() / 3 * I);
-            t.tangent = tangentOf(t.K, t.G, A, B, contract(B, R) + H);
-        } else {
-            t.tangent = tangentOf(t.K, t.G);
-        }
+        Rules rules{model};
+        elastoplasticStage(rules, elastic, c, t, pN, sN, ev - evN, dDev, pNext, sNext);
     } else {
         pNext = 0;
         sNext.setZero();
