@@ -636,9 +636,11 @@ int SDM2DDRIVER(double* stress, double* strainStart, const double* strainEnd, do
 
 } // namespace sdm2d
 
-int SDM2D(double* stress, double* strainStart, const double* strainEnd, double* parameters,
-          const double* eSSL, const double* pSSL, const double* eHSL, const double* pHSL,
-          double* state, int* flags, double* tangent) {
+sdm2d::Block MLSVAL;
+
+extern "C" int SDM2D(double* stress, double* strainStart, const double* strainEnd,
+                     double* parameters, const double* eSSL, const double* pSSL, const double* eHSL,
+                     const double* pHSL, double* state, int* flags, double* tangent) {
     return sdm2d::SDM2DDRIVER(stress, strainStart, strainEnd, parameters, eSSL, pSSL, eHSL, pHSL,
                               state, flags, tangent);
 }

@@ -132,9 +132,13 @@ int SDM2DDRIVER(double* stress, double* strainStart, const double* strainEnd, do
 
 } // namespace sdm2d
 
-/// The kernel's entry.
-int SDM2D(double* stress, double* strainStart, const double* strainEnd, double* parameters,
-          const double* eSSL, const double* pSSL, const double* eHSL, const double* pHSL,
-          double* state, int* flags, double* tangent);
+/// The plane package's model block, exported by name for outside hosts. The package works on a
+/// block of its own for each call and never reads or writes this one.
+extern "C" sdm2d::Block MLSVAL;
+
+/// The kernel's entry, exported for outside hosts under its own name.
+extern "C" int SDM2D(double* stress, double* strainStart, const double* strainEnd,
+                     double* parameters, const double* eSSL, const double* pSSL, const double* eHSL,
+                     const double* pHSL, double* state, int* flags, double* tangent);
 
 } // namespace velmora

@@ -639,10 +639,10 @@ int SDM3D_DRIVER(double* stress, double* strainCommitted, const double* strainTr
 
 } // namespace sdm3d
 
-int SDM3D(double* stress, double* strainCommitted, const double* strainTrial, double* constants,
-          const double* sslVoidRatio, const double* sslPressure, const double* hslVoidRatio,
-          const double* hslPressure, double* state, int* flags, const double* surfaceCenter,
-          double* tangent) {
+extern "C" int SDM3D(double* stress, double* strainCommitted, const double* strainTrial,
+                     double* constants, const double* sslVoidRatio, const double* sslPressure,
+                     const double* hslVoidRatio, const double* hslPressure, double* state,
+                     int* flags, const double* surfaceCenter, double* tangent) {
     return sdm3d::SDM3D_DRIVER(stress, strainCommitted, strainTrial, constants, sslVoidRatio,
                                sslPressure, hslVoidRatio, hslPressure, state, flags, surfaceCenter,
                                tangent);

@@ -141,10 +141,10 @@ int SDM3D_DRIVER(double* stress, double* strainCommitted, const double* strainTr
 
 } // namespace sdm3d
 
-/// The kernel's entry.
-int SDM3D(double* stress, double* strainCommitted, const double* strainTrial, double* constants,
-          const double* sslVoidRatio, const double* sslPressure, const double* hslVoidRatio,
-          const double* hslPressure, double* state, int* flags, const double* surfaceCenter,
-          double* tangent);
+/// The kernel's entry, exported for outside hosts under its own name.
+extern "C" int SDM3D(double* stress, double* strainCommitted, const double* strainTrial,
+                     double* constants, const double* sslVoidRatio, const double* sslPressure,
+                     const double* hslVoidRatio, const double* hslPressure, double* state,
+                     int* flags, const double* surfaceCenter, double* tangent);
 
 } // namespace velmora
