@@ -112,42 +112,34 @@ void BilinModel<Law>::determineState() {
 
     // A side's flags are released once the deformation is back inside its residual point.
     const double kel = t.elasticStiffness;
-    if (x > 0) {
-        const double X = lineIntersection(0, t.capInterceptPos, kel * t.capSlopeRatioPos, 0,
-                                          p.KPos * p.My_pos, 0)
-                             .x;
-        if (x < X)
-            t.limitFlagPos = t.flatFlagPos = 0;
-    } else {
-        const double X = lineIntersection(0, t.capInterceptNeg, kel * t.capSlopeRatioNeg, 0,
-                                          p.KNeg * p.My_neg, 0)
-                             .x;
-        if (x > X)
-            t.limitFlagNeg = t.flatFlagNeg = 0;
+    const bool onPositive = x > 0;
+    const double side = onPositive ? 1 : -1;
+    const double capIntercept = onPositive ? t.capInterceptPos : t.capInterceptNeg;
+    const double capSlope = kel * (onPositive ? t.capSlopeRatioPos : t.capSlopeRatioNeg);
+    const double residual = onPositive ? p.KPos * p.My_pos : p.KNeg * p.My_neg;
+    if (side * x < side * lineIntersection(0, capIntercept, capSlope, 0, residual, 0).x) {
+        (onPositive ? t.limitFlagPos : t.limitFlagNeg) = 0;
+        (onPositive ? t.flatFlagPos : t.flatFlagNeg) = 0;
     }
     t.signChangeFlag = 0;
     betaK = 0;
     if (t.loadingDirection == 0)
         initialise();
 
-    double stress = 0;
-    if (increment >= 0) {
-        if (t.limitFlagPos == 1)
-            t.postYieldZeroDefNeg = lineIntersection(t.yieldDefNeg, t.yieldStrengthNeg,
-                                                     t.postYieldStiffnessNeg, 0, 0, 0)
-                                        .x;
-        if (t.loadingDirection == 2)
-            reverseToPositive(x);
-        stress = loadingStress(1, x);
-    } else {
-        if (t.limitFlagNeg == 1)
-            t.postYieldZeroDefPos = lineIntersection(t.yieldDefPos, t.yieldStrengthPos,
-                                                     t.postYieldStiffnessPos, 0, 0, 0)
-                                        .x;
-        if (t.loadingDirection == 1)
-            reverseToNegative(x);
-        stress = loadingStress(-1, x);
+    // Loading toward side s; once that side has collapsed, the other side's post-yield line is
+    // followed to zero force.
+    const bool positive = increment >= 0;
+    const double s = positive ? 1 : -1;
+    if ((positive ? t.limitFlagPos : t.limitFlagNeg) == 1) {
+        const double yieldDef = positive ? t.yieldDefNeg : t.yieldDefPos;
+        const double yieldStrength = positive ? t.yieldStrengthNeg : t.yieldStrengthPos;
+        const double hardening = positive ? t.postYieldStiffnessNeg : t.postYieldStiffnessPos;
+        (positive ? t.postYieldZeroDefNeg : t.postYieldZeroDefPos) =
+            lineIntersection(yieldDef, yieldStrength, hardening, 0, 0, 0).x;
     }
+    if (t.loadingDirection == (positive ? 2 : 1))
+        reverseTo(s, x);
+    double stress = loadingStress(s, x);
     deteriorate(increment, x, stress);
     endStep(x, stress);
 }
@@ -225,81 +217,58 @@ void BilinModel<Law>::degradeUnloadingStiffness(double cap) {
     t.unloadingStiffness = std::max(t.unloadingStiffness, kel * 0.1 / (1 + 0.9 * n));
 }
 
+/// A reversal toward side `s` (+1 or -1): the unloading stiffness deteriorates and the target on
+/// that side is found again.
 template <class Law>
-void BilinModel<Law>::reverseToPositive(double x) {
+void BilinModel<Law>::reverseTo(double s, double x) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
+    const bool positive = s > 0;
     const double kel = t.elasticStiffness;
     const double n = p.nFactor;
-    t.loadingDirection = 1;
-    if (c.strain <= t.peakDefNeg) {
-        t.reversalDefNeg = c.strain;
-        t.reversalForceNeg = c.stress;
+    double& targetDef = positive ? t.targetDefPos : t.targetDefNeg;
+    double& targetForce = positive ? t.targetForcePos : t.targetForceNeg;
+    double& peakDef = positive ? t.peakDefPos : t.peakDefNeg;
+    const double& otherPeakDef = positive ? t.peakDefNeg : t.peakDefPos;
+    const double& otherTargetDef = positive ? t.targetDefNeg : t.targetDefPos;
+    t.loadingDirection = positive ? 1 : 2;
+    // The point left behind is a reversal of the other side when it lies at its extreme.
+    if (s * c.strain <= s * otherPeakDef) {
+        (positive ? t.reversalDefNeg : t.reversalDefPos) = c.strain;
+        (positive ? t.reversalForceNeg : t.reversalForcePos) = c.stress;
     }
-    t.elasticEnergy =
-        t.targetForcePos > 0
-            ? c.stress * c.stress / (2 * t.unloadingStiffness)
-            : (t.targetForcePos + c.stress) * 0.5 * (t.targetDefPos - c.strain) +
-                  t.targetForcePos * t.targetForcePos * 0.5 / (t.hardeningRatioPos * kel);
+    const double hardeningRatio = positive ? t.hardeningRatioPos : t.hardeningRatioNeg;
+    t.elasticEnergy = s * targetForce > 0
+                          ? c.stress * c.stress / (2 * t.unloadingStiffness)
+                          : (targetForce + c.stress) * 0.5 *
+                                    (positive ? targetDef - c.strain : c.strain - targetDef) +
+                                targetForce * targetForce * 0.5 / (hardeningRatio * kel);
     const double cap = t.energyRefK - (t.energyTotal - t.elasticEnergy);
     if (cap <= 0 && t.energyRefK != 0)
         t.failed = 1;
-    if (p.LamdaK != 0 && x < t.targetDefNeg && std::abs((1 + n) * t.capSlopeRatioPos) >= 0.001 &&
-        std::abs((1 + n) * t.capSlopeRatioNeg) >= 0.001)
+    // The conditions differ by side: toward the positive one both post-capping slopes must be
+    // steep enough, toward the negative one deterioration must not have stopped.
+    const bool mayDeteriorate = positive ? std::abs((1 + n) * t.capSlopeRatioPos) >= 0.001 &&
+                                               std::abs((1 + n) * t.capSlopeRatioNeg) >= 0.001
+                                         : t.deteriorationStopped == 0;
+    if (p.LamdaK != 0 && s * x < s * otherTargetDef && mayDeteriorate)
         degradeUnloadingStiffness(cap);
 
-    const double yieldPos = p.My_pos / kel;
-    if ((t.peakDefNeg < p.My_neg / kel || t.peakDefPos > yieldPos) &&
-        (c.strain < t.targetDefNeg ||
-         (c.strain > t.targetDefNeg && t.prevTangent == t.unloadingStiffness))) {
-        updatePositiveTarget();
-        if (std::abs(t.peakDefPos - yieldPos) >= tiny &&
-            std::abs(t.targetDefPos - yieldPos) <= tiny)
-            t.targetDefPos = yieldPos - 1e-9;
+    const double yield = (positive ? p.My_pos : p.My_neg) / kel;
+    if ((t.peakDefNeg < p.My_neg / kel || t.peakDefPos > p.My_pos / kel) &&
+        (s * c.strain < s * otherTargetDef ||
+         (s * c.strain > s * otherTargetDef && t.prevTangent == t.unloadingStiffness))) {
+        updateTarget(positive);
+        // On both sides the target moves below the yield deformation.
+        if (std::abs(peakDef - yield) >= tiny && std::abs(targetDef - yield) <= tiny)
+            targetDef = yield - 1e-9;
     }
-    t.peakDefPos = std::max(t.peakDefPos, t.targetDefPos);
-    if (t.limitFlagNeg == 1 && t.postYieldZeroDefPos >= c.strain) {
-        t.targetForcePos = 0;
-        t.targetDefPos = t.postYieldZeroDefPos - 1e-6;
-    }
-}
-
-template <class Law>
-void BilinModel<Law>::reverseToNegative(double x) {
-    State& t = trial;
-    const State& c = committed;
-    const Parameters& p = parameters;
-    const double kel = t.elasticStiffness;
-    t.loadingDirection = 2;
-    if (c.strain >= t.peakDefPos) {
-        t.reversalDefPos = c.strain;
-        t.reversalForcePos = c.stress;
-    }
-    t.elasticEnergy =
-        t.targetForceNeg < 0
-            ? c.stress * c.stress / (2 * t.unloadingStiffness)
-            : (t.targetForceNeg + c.stress) * 0.5 * (c.strain - t.targetDefNeg) +
-                  t.targetForceNeg * t.targetForceNeg * 0.5 / (t.hardeningRatioNeg * kel);
-    const double cap = t.energyRefK - (t.energyTotal - t.elasticEnergy);
-    if (cap <= 0 && t.energyRefK != 0)
-        t.failed = 1;
-    if (p.LamdaK != 0 && x > t.targetDefPos && t.deteriorationStopped == 0)
-        degradeUnloadingStiffness(cap);
-
-    const double yieldNeg = p.My_neg / kel;
-    if ((t.peakDefNeg < yieldNeg || t.peakDefPos > p.My_pos / kel) &&
-        (c.strain > t.targetDefPos ||
-         (c.strain < t.targetDefPos && t.prevTangent == t.unloadingStiffness))) {
-        updateNegativeTarget();
-        if (std::abs(t.peakDefNeg - yieldNeg) >= tiny &&
-            std::abs(t.targetDefNeg - yieldNeg) <= tiny)
-            t.targetDefNeg = yieldNeg - 1e-9;
-    }
-    t.peakDefNeg = std::min(t.peakDefNeg, t.targetDefNeg);
-    if (t.limitFlagPos == 1 && t.postYieldZeroDefNeg <= c.strain) {
-        t.targetForceNeg = 0;
-        t.targetDefNeg = t.postYieldZeroDefNeg + 1e-6;
+    peakDef = positive ? std::max(peakDef, targetDef) : std::min(peakDef, targetDef);
+    const double zeroDef = positive ? t.postYieldZeroDefPos : t.postYieldZeroDefNeg;
+    if ((positive ? t.limitFlagNeg : t.limitFlagPos) == 1 && s * zeroDef >= s * c.strain) {
+        targetForce = 0;
+        targetDef = zeroDef - s * 1e-6;
     }
 }
 

@@ -100,8 +100,7 @@ private:
 
     void determineState();
     void initialise();
-    void reverseToPositive(double x);
-    void reverseToNegative(double x);
+    void reverseTo(double sign, double x);
     /// The stress of a step toward side `sign`; may move `x` to a fracture or target deformation.
     double loadingStress(double sign, double& x);
     void deteriorate(double increment, double& x, double& stress);
