@@ -5,6 +5,7 @@
 #include "material/nd/soil/Staging.h"
 #include "material/nd/soil/manzari/ManzariDafaliasRO.h"
 #include "material/nd/soil/prototypes/SandReference.h"
+#include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
@@ -187,7 +188,12 @@ TEST_F(ManzariDafaliasTest, TheImplicitSchemeKeepsItsHistoryThroughRevertsCopies
     for (const char* type : {"ThreeDimensional", "PlaneStrain"}) {
         SCOPED_TRACE(type);
         const auto material = make("ManzariDafalias " + toyoura, type);
-        expectHistoryKept(material, compressIsotropically(*material));
+        const Vector start = compressIsotropically(*material);
+        expectHistoryKept(material, start);
+        // A plastic trial of the implicit scheme allocates nothing.
+        const Vector strain = cyclicStrain(start, 30);
+        material->setTrialStrain(strain);
+        EXPECT_EQ(countAllocations([&] { material->setTrialStrain(strain); }), 0);
     }
 }
 
