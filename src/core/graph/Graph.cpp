@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace velmora {
@@ -44,37 +45,68 @@ int Graph::addEdge(int vertexTag, int otherVertexTag) {
 }
 
 void Graph::addCliques(std::span<const ID* const> cliques) {
-    const auto forEachMember = [this](const ID& clique, auto&& visit) {
-        for (int tag : clique)
+    // The members of clique c, as positions in `myVertices`, are members[first[c]] up to
+    // members[first[c + 1]].
+    std::vector<int> members;
+    std::vector<std::size_t> first{0};
+    first.reserve(cliques.size() + 1);
+    for (const ID* clique : cliques) {
+        for (int tag : *clique)
             if (const int index = indexOf(tag); index >= 0)
-                visit(index);
-    };
+                members.push_back(index);
+        first.push_back(members.size());
+    }
 
     // The cliques of vertex i are cliquesOf[start[i]] up to cliquesOf[start[i + 1]].
     std::vector<std::size_t> start(myVertices.size() + 1);
-    for (const ID* clique : cliques)
-        forEachMember(*clique, [&](int index) { ++start[index]; });
+    for (int index : members)
+        ++start[index];
     std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<const ID*> cliquesOf(start.back());
-    for (const ID* clique : cliques)
-        forEachMember(*clique, [&](int index) { cliquesOf[--start[index]] = clique; });
+    std::vector<int> cliquesOf(start.back());
+    for (std::size_t c = 0; c < cliques.size(); ++c)
+        for (std::size_t k = first[c]; k < first[c + 1]; ++k)
+            cliquesOf[--start[members[k]]] = static_cast<int>(c);
 
+    const auto sameCliques = [&](int i, int j) {
+        return std::equal(cliquesOf.begin() + start[i], cliquesOf.begin() + start[i + 1],
+                          cliquesOf.begin() + start[j], cliquesOf.begin() + start[j + 1]);
+    };
+
+    // The tags that vertex i lists, itself among them when one of its cliques holds it. Vertices
+    // that have no edges yet and lie in the same cliques, such as the DOFs of one node, share it.
     std::vector<int> listedBy(myVertices.size(), -1);
-    ID neighbours;
+    std::vector<int> listed;
+    bool shared = false;
     long newEnds = 0;
     for (int i = 0; i < getNumVertex(); ++i) {
-        const auto list = [&](int index) {
-            if (std::exchange(listedBy[index], i) != i && index != i)
-                neighbours.append(myVertices[index].getTag());
-        };
         ID& adjacency = myVertices[i].myAdjacency;
-        neighbours.clear();
-        forEachMember(adjacency, list);
-        for (std::size_t k = start[i]; k < start[i + 1]; ++k)
-            forEachMember(*cliquesOf[k], list);
-        std::sort(neighbours.begin(), neighbours.end());
+        const bool alone = adjacency.Size() == 0;
+        if (!(shared && alone && sameCliques(i, i - 1))) {
+            const auto list = [&](int index) {
+                if (std::exchange(listedBy[index], i) != i)
+                    listed.push_back(myVertices[index].getTag());
+            };
+            listed.clear();
+            for (int tag : adjacency)
+                if (const int index = indexOf(tag); index >= 0)
+                    list(index);
+            for (std::size_t k = start[i]; k < start[i + 1]; ++k) {
+                const int c = cliquesOf[k];
+                for (std::size_t m = first[c]; m < first[c + 1]; ++m)
+                    list(members[m]);
+            }
+            std::sort(listed.begin(), listed.end());
+        }
+        shared = alone;
+        const int tag = myVertices[i].getTag();
+        const auto self = std::lower_bound(listed.begin(), listed.end(), tag);
+        const bool listsSelf = self != listed.end() && *self == tag;
+        ID neighbours(static_cast<int>(listed.size()) - (listsSelf ? 1 : 0));
+        std::copy(listed.begin(), self, neighbours.begin());
+        std::copy(listsSelf ? self + 1 : self, listed.end(),
+                  neighbours.begin() + (self - listed.begin()));
         newEnds += neighbours.Size() - adjacency.Size();
-        adjacency = neighbours;
+        adjacency = std::move(neighbours);
     }
     numEdge += static_cast<int>(newEnds / 2);
 }

@@ -33,6 +33,21 @@ TEST(Graph, EdgesAreStoredOnceInBothVerticesWhateverTheirSource) {
     EXPECT_FALSE(graph.addVertex(Vertex(7, 0)));
 }
 
+TEST(Graph, VerticesOfTheSameCliquesListEachOtherButNotThemselves) {
+    Graph graph;
+    for (int tag = 0; tag < 8; ++tag)
+        graph.addVertex(Vertex(tag, tag));
+    ASSERT_EQ(graph.addEdge(3, 5), 0);
+    const ID first{0, 1, 2, 3}, second{2, 3, 4};
+    const std::vector<const ID*> cliques{&first, &second};
+    graph.addCliques(cliques);
+    const std::vector<ID> expected{{1, 2, 3}, {0, 2, 3}, {0, 1, 3, 4}, {0, 1, 2, 4, 5},
+                                   {2, 3},    {3},       {},           {}};
+    for (int tag = 0; tag < 8; ++tag)
+        EXPECT_EQ(graph.getVertex(tag)->getAdjacency(), expected[tag]) << tag;
+    EXPECT_EQ(graph.getNumEdge(), 9);
+}
+
 TEST(GraphNumberers, ReverseCuthillMcKeeEndsAtItsStartVertex) {
     Graph path = graphOf({0, 1, 2, 3}, {{0, 1}, {1, 2}, {2, 3}});
     Graph parts = graphOf({0, 1, 2, 3}, {{0, 2}, {1, 3}});
