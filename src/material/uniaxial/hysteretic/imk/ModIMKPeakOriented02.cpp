@@ -119,15 +119,10 @@ void ModIMKPeakOriented02::determineState() {
     if (t.failed == 1) {
         t.tangentWork = 0;
     } else {
-        if (increment >= 0) {
-            if (t.direction == 2)
-                reverseToPositive();
-            stress = positiveStress(x);
-        } else {
-            if (t.direction == 1)
-                reverseToNegative();
-            stress = negativeStress(x);
-        }
+        const double s = increment >= 0 ? 1 : -1;
+        if (t.direction == (s > 0 ? 2 : 1))
+            reverseTo(s);
+        stress = loadingStress(s, x);
         deteriorate(increment, stress);
     }
     t.stress = stress;
@@ -135,68 +130,46 @@ void ModIMKPeakOriented02::determineState() {
     t.tangent = t.tangentLast = t.tangentWork;
 }
 
-void ModIMKPeakOriented02::reverseToPositive() {
+/// A reversal toward side `s` (+1 or -1): the unloading stiffness deteriorates and reloading will
+/// start where the unloading line reaches a share of the peak force.
+void ModIMKPeakOriented02::reverseTo(double s) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
-    t.direction = 1;
+    const bool positive = s > 0;
+    double& reloadDef = positive ? t.dReload_pos : t.dReload_neg;
+    t.direction = positive ? 1 : 2;
     t.noReversal = 0;
     t.Eel = c.stress * c.stress / (2 * t.Kunload);
     const double cap = t.EtK - (t.Etotal - t.Eel);
-    if (cap < 0 && t.EtK != 0)
+    // Only a reversal toward the positive side tests the energy capacity.
+    if (positive && cap < 0 && t.EtK != 0)
         t.failed = 1;
     if (p.Lk != 0) {
         const double betaK =
             unloadingParameter(t.Eexc - t.Eel, cap, p.Ck, t.EtK <= t.Etotal - t.Eel);
         t.Kunload = deteriorateUnloading(t.kFactor, betaK, t.KeMod, amplification());
-        if (t.Kunload <= t.Ks_neg)
+        if (t.Kunload <= (positive ? t.Ks_neg : t.Ks_pos))
             t.failed = 1;
     }
     const double ku = t.Kunload;
-    if (c.stress < 0) {
-        if (std::abs(t.dmax_pos - p.My_pos / t.KeMod) < tiny ||
-            std::abs(c.strain - c.stress / ku) > tiny) {
-            t.dReload_pos = c.strain - c.stress / ku + p.C_Fp * t.Fmax_pos / ku;
-            // Kept as the model has it: the test holds whenever C_Fp < 1.
-            if (t.Fmax_pos > p.C_Fp * t.Fmax_pos)
-                t.dReload_pos = c.strain;
+    if (s * c.stress < 0) {
+        const double peakDef = positive ? t.dmax_pos : t.dmin_neg;
+        const double yieldDef = (positive ? p.My_pos : p.My_neg) / t.KeMod;
+        if (std::abs(peakDef - yieldDef) < tiny || std::abs(c.strain - c.stress / ku) > tiny) {
+            const double share = positive ? p.C_Fp : p.C_Fn;
+            const double peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
+            reloadDef = c.strain - c.stress / ku + share * peakForce / ku;
+            // Kept as the model has it: toward the positive side the test holds whenever
+            // C_Fp < 1; toward the negative one it compares with the positive peak force.
+            if (positive ? t.Fmax_pos > p.C_Fp * t.Fmax_pos : p.C_Fn * t.Fmin_neg > t.Fmax_pos)
+                reloadDef = c.strain;
         } else {
-            t.dReload_pos = 1e-9;
+            reloadDef = 1e-9;
         }
     }
-    if (std::abs(t.dmin_neg - c.strain) <= tiny)
-        t.dReload_neg = t.dReload_pos + tiny;
-}
-
-void ModIMKPeakOriented02::reverseToNegative() {
-    State& t = trial;
-    const State& c = committed;
-    const Parameters& p = parameters;
-    t.direction = 2;
-    t.noReversal = 0;
-    t.Eel = c.stress * c.stress / (2 * t.Kunload);
-    if (p.Lk != 0) {
-        const double cap = t.EtK - (t.Etotal - t.Eel);
-        const double betaK =
-            unloadingParameter(t.Eexc - t.Eel, cap, p.Ck, t.EtK <= t.Etotal - t.Eel);
-        t.Kunload = deteriorateUnloading(t.kFactor, betaK, t.KeMod, amplification());
-        if (t.Kunload <= t.Ks_pos)
-            t.failed = 1;
-    }
-    const double ku = t.Kunload;
-    if (c.stress > 0) {
-        if (std::abs(t.dmin_neg - p.My_neg / t.KeMod) < tiny ||
-            std::abs(c.strain - c.stress / ku) > tiny) {
-            t.dReload_neg = c.strain - c.stress / ku + p.C_Fn * t.Fmin_neg / ku;
-            // Kept as the model has it: compared with the positive peak force.
-            if (p.C_Fn * t.Fmin_neg > t.Fmax_pos)
-                t.dReload_neg = c.strain;
-        } else {
-            t.dReload_neg = 1e-9;
-        }
-    }
-    if (std::abs(t.dmax_pos - c.strain) <= tiny)
-        t.dReload_pos = t.dReload_neg - tiny;
+    if (std::abs((positive ? t.dmin_neg : t.dmax_pos) - c.strain) <= tiny)
+        (positive ? t.dReload_neg : t.dReload_pos) = reloadDef + s * tiny;
 }
 
 double ModIMKPeakOriented02::reload(double s, double x, double R0, double FR, double dP, double FP,
@@ -238,56 +211,38 @@ double ModIMKPeakOriented02::reload(double s, double x, double R0, double FR, do
     return f;
 }
 
-double ModIMKPeakOriented02::positiveStress(double& x) {
+double ModIMKPeakOriented02::loadingStress(double s, double& x) {
     State& t = trial;
     const State& c = committed;
-    if (x >= t.dmax_pos) {
-        const double f = envelope(backbone(1), x);
-        t.dmax_pos = x;
-        t.Fmax_pos = t.FLocal_pos = f;
-        t.dLocal_pos = x + tiny;
+    const bool positive = s > 0;
+    double& peakDef = positive ? t.dmax_pos : t.dmin_neg;
+    double& peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
+    double& localDef = positive ? t.dLocal_pos : t.dLocal_neg;
+    double& localForce = positive ? t.FLocal_pos : t.FLocal_neg;
+    const double reloadDef = positive ? t.dReload_pos : t.dReload_neg;
+    if (s * x >= s * peakDef) {
+        const double f = envelope(backbone(s), x);
+        peakDef = x;
+        peakForce = localForce = f;
+        localDef = x + s * tiny;
         return f;
     }
-    if (std::abs(t.dReload_pos) <= tiny)
+    if (std::abs(reloadDef) <= tiny)
         return envelope(backbone(x > 0 ? 1 : -1), x);
-    t.Fmax_pos = envelope(backbone(1), t.dmax_pos);
-    if (x <= t.dReload_pos) {
+    peakForce = envelope(backbone(s), peakDef);
+    if (s * x <= s * reloadDef) {
+        // Unloading short of where reloading starts leaves a local peak on the other side.
         if (t.noReversal == 0 && std::abs(t.Kunload - c.tangentLast) > tiny &&
-            c.strain != t.dmin_neg) {
-            t.dLocal_neg = c.strain;
-            t.FLocal_neg = c.stress;
+            c.strain != (positive ? t.dmin_neg : t.dmax_pos)) {
+            (positive ? t.dLocal_neg : t.dLocal_pos) = c.strain;
+            (positive ? t.FLocal_neg : t.FLocal_pos) = c.stress;
         }
         t.tangentWork = t.Kunload;
         return c.stress + t.Kunload * (x - c.strain);
     }
-    return reload(1, x, t.dReload_pos, parameters.C_Fp * t.Fmax_pos, t.dmax_pos, t.Fmax_pos,
-                  t.dLocal_pos, t.FLocal_pos, parameters.C_Fp);
-}
-
-double ModIMKPeakOriented02::negativeStress(double& x) {
-    State& t = trial;
-    const State& c = committed;
-    if (x <= t.dmin_neg) {
-        const double f = envelope(backbone(-1), x);
-        t.dmin_neg = x;
-        t.Fmin_neg = t.FLocal_neg = f;
-        t.dLocal_neg = x - tiny;
-        return f;
-    }
-    if (std::abs(t.dReload_neg) <= tiny)
-        return envelope(backbone(x > 0 ? 1 : -1), x);
-    t.Fmin_neg = envelope(backbone(-1), t.dmin_neg);
-    if (x >= t.dReload_neg) {
-        if (t.noReversal == 0 && std::abs(t.Kunload - c.tangentLast) > tiny &&
-            c.strain != t.dmax_pos) {
-            t.dLocal_pos = c.strain;
-            t.FLocal_pos = c.stress;
-        }
-        t.tangentWork = t.Kunload;
-        return c.stress + t.Kunload * (x - c.strain);
-    }
-    return reload(-1, x, t.dReload_neg, parameters.C_Fn * t.Fmin_neg, t.dmin_neg, t.Fmin_neg,
-                  t.dLocal_neg, t.FLocal_neg, parameters.C_Fn);
+    const double share = positive ? parameters.C_Fp : parameters.C_Fn;
+    return reload(s, x, reloadDef, share * peakForce, peakDef, peakForce, localDef, localForce,
+                  share);
 }
 
 /// Moves the peak of side `sign` by accelerated reloading, on the member's own backbone when the

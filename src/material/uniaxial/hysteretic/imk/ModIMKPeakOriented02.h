@@ -77,10 +77,9 @@ private:
 
     void determineState();
     void start(State& state) const;
-    void reverseToPositive();
-    void reverseToNegative();
-    double positiveStress(double& x);
-    double negativeStress(double& x);
+    void reverseTo(double sign);
+    /// The stress of a step toward side `sign`; fracture may move `x`.
+    double loadingStress(double sign, double& x);
     /// Reloading toward the peak (dP, FP) of side `sign` from (R0, FR), through a local peak
     /// (dL, FL) left short of it.
     double reload(double sign, double x, double R0, double FR, double dP, double FP, double dL,

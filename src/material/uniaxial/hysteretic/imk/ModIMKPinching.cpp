@@ -115,28 +115,18 @@ void ModIMKPinchingModel<Law>::determineState() {
     double stress = 0;
     if (t.failed == 1) {
         t.tangentWork = 0;
-    } else if (increment >= 0) {
-        if (t.direction == 2)
-            reverseToPositive();
-        if (x >= t.dmax_pos) {
-            stress = envelope(backbone(1), x);
-            t.dmax_pos = x;
-            t.Fmax_pos = stress;
-        } else if (std::abs(t.dReload_pos) > tiny) {
-            stress = pinchedStress(1, x);
-        } else {
-            stress = envelope(backbone(x > 0 ? 1 : -1), x);
-        }
-        deteriorate(increment, stress);
     } else {
-        if (t.direction == 1)
-            reverseToNegative();
-        if (x <= t.dmin_neg) {
-            stress = envelope(backbone(-1), x);
-            t.dmin_neg = x;
-            t.Fmin_neg = stress;
-        } else if (std::abs(t.dReload_neg) > tiny) {
-            stress = pinchedStress(-1, x);
+        const double s = increment >= 0 ? 1 : -1;
+        const bool positive = s > 0;
+        double& peakDef = positive ? t.dmax_pos : t.dmin_neg;
+        if (t.direction == (positive ? 2 : 1))
+            reverseTo(s);
+        if (s * x >= s * peakDef) {
+            stress = envelope(backbone(s), x);
+            peakDef = x;
+            (positive ? t.Fmax_pos : t.Fmin_neg) = stress;
+        } else if (std::abs(positive ? t.dReload_pos : t.dReload_neg) > tiny) {
+            stress = pinchedStress(s, x);
         } else {
             stress = envelope(backbone(x > 0 ? 1 : -1), x);
         }
@@ -165,50 +155,37 @@ void ModIMKPinchingModel<Law>::degradeUnloading(double cap, double opposite) {
         t.failed = 1;
 }
 
+/// A reversal toward side `s` (+1 or -1): the unloading stiffness deteriorates and reloading will
+/// start where the unloading line reaches zero force.
 template <class Law>
-void ModIMKPinchingModel<Law>::reverseToPositive() {
+void ModIMKPinchingModel<Law>::reverseTo(double s) {
     State& t = trial;
     const State& c = committed;
     const Parameters& p = parameters;
-    t.direction = 1;
+    const bool positive = s > 0;
+    t.direction = positive ? 1 : 2;
     const double elastic = c.stress * c.stress / (2 * t.Kunload);
     const double cap = t.EtK - (t.Etotal - elastic);
-    if (cap < 0 && t.EtK != 0)
+    // The sides differ, as the model has it: toward the positive side an exhausted capacity is a
+    // negative one and the unloading stiffness always deteriorates; toward the negative side a
+    // capacity of zero is exhausted too, and the stiffness deteriorates only once the positive
+    // side has yielded.
+    if (positive ? cap < 0 && t.EtK != 0 : cap <= 0 && p.Lk != 0)
         t.failed = 1;
-    if (p.Lk != 0)
-        degradeUnloading(cap, t.Ks_neg);
+    if (p.Lk != 0 && (positive || t.dmax_pos > p.My_pos / t.KeMod))
+        degradeUnloading(cap, positive ? t.Ks_neg : t.Ks_pos);
     if (t.Kunload <= 1e-7)
         t.failed = 1;
     const double zero = c.strain - c.stress / t.Kunload;
-    if (c.stress <= 0)
-        t.dReload_pos = std::abs(t.dmax_pos - p.My_pos / t.KeMod) >= tiny && std::abs(zero) <= tiny
-                            ? 1e-9
-                            : zero;
-    if (std::abs(t.dmin_neg - c.strain) <= tiny)
-        t.dReload_neg = t.dReload_pos + tiny;
-}
-
-template <class Law>
-void ModIMKPinchingModel<Law>::reverseToNegative() {
-    State& t = trial;
-    const State& c = committed;
-    const Parameters& p = parameters;
-    t.direction = 2;
-    const double elastic = c.stress * c.stress / (2 * t.Kunload);
-    const double cap = t.EtK - (t.Etotal - elastic);
-    if (cap <= 0 && p.Lk != 0)
-        t.failed = 1;
-    if (p.Lk != 0 && t.dmax_pos > p.My_pos / t.KeMod)
-        degradeUnloading(cap, t.Ks_pos);
-    if (t.Kunload <= 1e-7)
-        t.failed = 1;
-    const double zero = c.strain - c.stress / t.Kunload;
-    if (c.stress > 0)
-        t.dReload_neg = std::abs(t.dmin_neg - p.My_neg / t.KeMod) >= tiny && std::abs(zero) <= tiny
-                            ? 1e-9
-                            : zero;
-    if (std::abs(t.dmax_pos - c.strain) <= tiny)
-        t.dReload_pos = t.dReload_neg - tiny;
+    double& reloadDef = positive ? t.dReload_pos : t.dReload_neg;
+    // Toward the positive side from zero force too.
+    if (positive ? c.stress <= 0 : c.stress > 0) {
+        const double peakDef = positive ? t.dmax_pos : t.dmin_neg;
+        const double yieldDef = (positive ? p.My_pos : p.My_neg) / t.KeMod;
+        reloadDef = std::abs(peakDef - yieldDef) >= tiny && std::abs(zero) <= tiny ? 1e-9 : zero;
+    }
+    if (std::abs((positive ? t.dmin_neg : t.dmax_pos) - c.strain) <= tiny)
+        (positive ? t.dReload_neg : t.dReload_pos) = reloadDef + s * tiny;
 }
 
 /// Reloading toward the peak of side `s` through the pinching point.

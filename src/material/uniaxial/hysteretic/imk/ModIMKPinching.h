@@ -84,8 +84,7 @@ private:
 
     void determineState();
     void initialise();
-    void reverseToPositive();
-    void reverseToNegative();
+    void reverseTo(double sign);
     /// Unloading-stiffness deterioration of a reversal; `opposite` is the hardening stiffness
     /// that it may not reach.
     void degradeUnloading(double cap, double opposite);
