@@ -20,6 +20,9 @@ const std::map<QString, std::vector<double>> tolerances = {
     {"formFrame.tcl", {0.001, 0.002}},
     {"frameEarthquake.tcl", {0.001, 0.005}},
     {"framePushover.tcl", {0.001, 0.003}},
+    // A layer that has liquefied carries the whole effective overburden in its water; the sand
+    // model approaches that from below and may pass it by a little, so 0.9 to 1.1 of it.
+    {"liquefaction.tcl", {0.1}},
     {"momentCurvature.tcl", {0.003, 0.002}},
     {"shellRoof.tcl", {0.015}},
     {"solidModes.tcl", {0.02, 0.01, 0.01}},
