@@ -1,9 +1,6 @@
 #include "reliability/responsesurface/PrincipalGeometry.h"
 
 #include "core/Error.h"
-#include "domain/Domain.h"
-#include "reliability/FunctionEvaluator.h"
-#include "reliability/ReliabilityDomain.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <cmath>
@@ -50,36 +47,6 @@ void store(Matrix& values, int rows, int cols, int i, int j, double value) {
 }
 
 } // namespace
-
-ModelAtPoint::ModelAtPoint(ReliabilityDomain& reliabilityDomain, Domain& domain,
-                           std::shared_ptr<FunctionEvaluator> evaluator,
-                           std::shared_ptr<ProbabilityTransformation> transformation)
-    : theReliabilityDomain(reliabilityDomain), theDomain(domain),
-      theEvaluator(std::move(evaluator)), theTransformation(std::move(transformation)) {}
-
-bool ModelAtPoint::apply(const Vector& u) {
-    Vector x(u.Size());
-    if (theTransformation->transform_u_to_x(u, x) < 0)
-        return false;
-    for (int i = 0; i < x.Size(); ++i) {
-        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
-        if (position >= 0)
-            theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
-    }
-    return true;
-}
-
-bool ModelAtPoint::run() {
-    return theEvaluator->setVariables() >= 0 && theEvaluator->runAnalysis() >= 0;
-}
-
-double ModelAtPoint::value() {
-    const LimitStateFunction* function = theReliabilityDomain.getLimitStateFunctionPtr(
-        theReliabilityDomain.getTagOfActiveLimitStateFunction());
-    if (function != nullptr)
-        theEvaluator->setExpression(function->getExpression());
-    return theEvaluator->evaluateExpression();
-}
 
 PrincipalAxis::PrincipalAxis(int number, const ExperimentalPointRule1D* given) : number(number) {
     if (given == nullptr)

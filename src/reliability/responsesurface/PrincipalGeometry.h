@@ -2,6 +2,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "reliability/ModelAtPoint.h"
 #include "reliability/responsesurface/ExperimentalPointRule.h"
 
 #include <memory>
@@ -9,38 +10,6 @@
 #include <vector>
 
 namespace velmora {
-
-class Domain;
-class FunctionEvaluator;
-class ProbabilityTransformation;
-class ReliabilityDomain;
-
-/// Runs the model at a point of standard normal space as the design-point search does: x of u
-/// goes to the parameter of every random variable, the evaluator takes the variables, runs the
-/// analysis and evaluates the active limit-state function.
-class ModelAtPoint {
-public:
-    ModelAtPoint(ReliabilityDomain& reliabilityDomain, Domain& domain,
-                 std::shared_ptr<FunctionEvaluator> evaluator,
-                 std::shared_ptr<ProbabilityTransformation> transformation);
-
-    /// Puts x(u) into the model; false when u cannot be transformed.
-    bool apply(const Vector& u);
-    /// The model run; false when it fails.
-    bool run();
-    /// The active limit-state function after a run.
-    double value();
-
-    ReliabilityDomain& reliabilityDomain() { return theReliabilityDomain; }
-    ProbabilityTransformation& transformation() { return *theTransformation; }
-    FunctionEvaluator& evaluator() { return *theEvaluator; }
-
-private:
-    ReliabilityDomain& theReliabilityDomain;
-    Domain& theDomain;
-    std::shared_ptr<FunctionEvaluator> theEvaluator;
-    std::shared_ptr<ProbabilityTransformation> theTransformation;
-};
 
 /// A line through the design point with its experimental points, the limit-state values there
 /// and the Lagrange basis polynomials through those points.

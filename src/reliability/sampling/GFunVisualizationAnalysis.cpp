@@ -43,9 +43,10 @@ GFunVisualizationAnalysis::GFunVisualizationAnalysis(
     std::shared_ptr<FunctionEvaluator> evaluator,
     std::shared_ptr<ProbabilityTransformation> transformation, std::string outputFileName,
     std::string convFileName, int convResults, int space, int funSurf, int axes, int dirType)
-    : theReliabilityDomain(reliabilityDomain), theDomain(structuralDomain),
-      theFunctionEvaluator(std::move(evaluator)),
+    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(evaluator)),
       theProbabilityTransformation(std::move(transformation)),
+      model(reliabilityDomain, structuralDomain, theFunctionEvaluator,
+            theProbabilityTransformation),
       outputFileName(std::move(outputFileName)), convFileName(std::move(convFileName)),
       convResults(convResults), space(space), funSurf(funSurf), axes(axes), dirType(dirType),
       n(reliabilityDomain.getNumberOfRandomVariables()) {
@@ -139,23 +140,15 @@ Vector GFunVisualizationAnalysis::gridPoint(int i, int j) {
 }
 
 double GFunVisualizationAnalysis::evaluateAt(const Vector& x) {
-    for (int i = 0; i < n && i < x.Size(); ++i) {
-        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
-        if (position >= 0)
-            theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
-    }
-    FunctionEvaluator& evaluator = *theFunctionEvaluator;
-    if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0) {
+    model.putValues(x);
+    if (!model.run()) {
         report("GFunVisualizationAnalysis::analyze() - ",
                " could not run analysis to evaluate limit-state function. ", "\n");
         return NAN;
     }
-    const LimitStateFunction* function = theReliabilityDomain.getLimitStateFunctionPtr(
-        theReliabilityDomain.getTagOfActiveLimitStateFunction());
-    if (function == nullptr)
+    if (model.activeFunction() == nullptr)
         return NAN;
-    evaluator.setExpression(function->getExpression());
-    return evaluator.evaluateExpression();
+    return model.value();
 }
 
 double GFunVisualizationAnalysis::functionValue(const Vector& point, int j) {

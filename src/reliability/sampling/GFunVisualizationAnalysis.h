@@ -2,6 +2,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "reliability/ModelAtPoint.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
 #include <fstream>
@@ -57,9 +58,9 @@ private:
     double convergenceRow(double g, int j);
 
     ReliabilityDomain& theReliabilityDomain;
-    Domain& theDomain;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
+    ModelAtPoint model;
     std::shared_ptr<GradientEvaluator> theGradientEvaluator;
     std::shared_ptr<MeritFunctionCheck> theMeritFunctionCheck;
     std::shared_ptr<ReliabilityConvergenceCheck> theReliabilityConvergenceCheck;

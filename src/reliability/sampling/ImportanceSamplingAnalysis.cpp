@@ -21,23 +21,23 @@ ImportanceSamplingAnalysis::ImportanceSamplingAnalysis(
     std::shared_ptr<FunctionEvaluator> evaluator, std::shared_ptr<RandomNumberGenerator> generator,
     int numberOfSimulations, double targetCOV, double samplingStdv, int printFlag,
     std::string fileName, int analysisTypeTag)
-    : theReliabilityDomain(reliabilityDomain), theDomain(structuralDomain),
+    : theReliabilityDomain(reliabilityDomain),
       theProbabilityTransformation(std::move(transformation)),
-      theFunctionEvaluator(std::move(evaluator)), theRandomNumberGenerator(std::move(generator)),
-      numberOfSimulations(numberOfSimulations), targetCOV(targetCOV), samplingStdv(samplingStdv),
-      printFlag(printFlag), fileName(std::move(fileName)), analysisTypeTag(analysisTypeTag) {}
+      theFunctionEvaluator(std::move(evaluator)),
+      model(reliabilityDomain, structuralDomain, theFunctionEvaluator,
+            theProbabilityTransformation),
+      theRandomNumberGenerator(std::move(generator)), numberOfSimulations(numberOfSimulations),
+      targetCOV(targetCOV), samplingStdv(samplingStdv), printFlag(printFlag),
+      fileName(std::move(fileName)), analysisTypeTag(analysisTypeTag) {}
 
 bool ImportanceSamplingAnalysis::applyPoint(const Vector& x, bool& failed) {
-    for (int i = 0; i < x.Size(); ++i) {
-        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
-        if (position < 0) {
-            report("ImportanceSamplingAnalysis::analyze() - random variable with tag ",
-                   theReliabilityDomain.getRandomVariablePtrFromIndex(i)->getTag(),
-                   " has no parameter.", "\n");
-            failed = true;
-            return false;
-        }
-        theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
+    const int unmapped = model.putValues(x, true);
+    if (unmapped >= 0) {
+        report("ImportanceSamplingAnalysis::analyze() - random variable with tag ",
+               theReliabilityDomain.getRandomVariablePtrFromIndex(unmapped)->getTag(),
+               " has no parameter.", "\n");
+        failed = true;
+        return false;
     }
     if (theFunctionEvaluator->setVariables() < 0) {
         report("ImportanceSamplingAnalysis::analyze() - ", "\n",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
+#include "reliability/ModelAtPoint.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
 #include <memory>
@@ -37,13 +38,14 @@ public:
     int getNumberOfSimulations() const { return numberOfSamples; }
 
 private:
-    /// Applies x to the model and runs it; false when the run fails.
+    /// Puts x into the model and the evaluator; false after a message when a random variable
+    /// has no parameter or the variables cannot be set.
     bool applyPoint(const Vector& x, bool& failed);
 
     ReliabilityDomain& theReliabilityDomain;
-    Domain& theDomain;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
+    ModelAtPoint model;
     std::shared_ptr<RandomNumberGenerator> theRandomNumberGenerator;
     int numberOfSimulations;
     double targetCOV, samplingStdv;

@@ -168,12 +168,14 @@ OrthogonalPlaneSamplingAnalysis::OrthogonalPlaneSamplingAnalysis(
     std::shared_ptr<FunctionEvaluator> evaluator, std::shared_ptr<RandomNumberGenerator> generator,
     int numOfSimulations, int maxIter, double targetCOV, int printFlag, std::string fileName,
     Vector designPoint, int mode, double funcTol, double varTol, double littleDt)
-    : theReliabilityDomain(reliabilityDomain), theDomain(structuralDomain),
+    : theReliabilityDomain(reliabilityDomain),
       theProbabilityTransformation(std::move(transformation)),
-      theFunctionEvaluator(std::move(evaluator)), theRandomNumberGenerator(std::move(generator)),
-      maxIter(maxIter), targetCOV(targetCOV), printFlag(printFlag), fileName(std::move(fileName)),
-      designPoint(std::move(designPoint)), mode(mode), funcTol(funcTol), varTol(varTol),
-      littleDt(littleDt) {
+      theFunctionEvaluator(std::move(evaluator)),
+      model(reliabilityDomain, structuralDomain, theFunctionEvaluator,
+            theProbabilityTransformation),
+      theRandomNumberGenerator(std::move(generator)), maxIter(maxIter), targetCOV(targetCOV),
+      printFlag(printFlag), fileName(std::move(fileName)), designPoint(std::move(designPoint)),
+      mode(mode), funcTol(funcTol), varTol(varTol), littleDt(littleDt) {
     this->numOfSimulations = numOfSimulations;
 }
 
@@ -188,22 +190,14 @@ double OrthogonalPlaneSamplingAnalysis::evaluateAt(const Vector& u) {
         zeroFinder.setEvaluationFlag(0);
         return -1.0;
     }
-    for (int i = 0; i < n; ++i) {
-        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
-        if (position >= 0)
-            theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
-    }
-    FunctionEvaluator& evaluator = *theFunctionEvaluator;
+    model.putValues(x);
     ++evaluations;
     runFailed = true;
-    if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0) {
+    if (!model.run()) {
         zeroFinder.setEvaluationFlag(0);
         return -1.0;
     }
-    const LimitStateFunction* function = theReliabilityDomain.getLimitStateFunctionPtr(
-        theReliabilityDomain.getTagOfActiveLimitStateFunction());
-    evaluator.setExpression(function->getExpression());
-    const double g = evaluator.evaluateExpression();
+    const double g = model.value();
     if (std::isnan(g)) {
         zeroFinder.setEvaluationFlag(0);
         return -1.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
+#include "reliability/ModelAtPoint.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
 #include <array>
@@ -129,9 +130,9 @@ private:
                     const std::string& point);
 
     ReliabilityDomain& theReliabilityDomain;
-    Domain& theDomain;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
+    ModelAtPoint model;
     std::shared_ptr<RandomNumberGenerator> theRandomNumberGenerator;
     int maxIter;
     double targetCOV;
