@@ -120,9 +120,13 @@ bool Domain::addElement(std::unique_ptr<Element>&& element) {
                       "already exists in model\n");
 
     const auto join = [this](Element& joining) {
-        const int result = joining.setDomain(this);
-        if (result >= 0)
-            joining.update();
+        int result = joining.setDomain(this);
+        if (result < 0)
+            return result;
+        if (const int updated = joining.update(); updated < 0 && joining.joinsInFirstUpdate()) {
+            joining.setDomain(nullptr);
+            return updated;
+        }
         return result;
     };
     if (!admit(elements, element, join))

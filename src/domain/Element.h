@@ -64,6 +64,10 @@ public:
 
     // State
     virtual int update() { return 0; }
+    /// True for an element whose first `update` reaches what it stands for, such as an outside
+    /// program, so that the domain refuses the element when that update fails. Any other element
+    /// is kept, and its failure shows when the analysis updates it.
+    virtual bool joinsInFirstUpdate() const { return false; }
     /// An override calls this too: it keeps the committed tangent for Rayleigh damping.
     virtual int commitState();
     virtual int revertToLastCommit() = 0;

@@ -13,6 +13,7 @@ std::span<const ClassTable> classTables() {
         VELMORA_TABLE(BlankClass, contactClasses),
         VELMORA_TABLE(BlankClass, continuumElementClasses),
         VELMORA_TABLE(BlankClass, domainClasses),
+        VELMORA_TABLE(BlankClass, experimentalClasses),
         VELMORA_TABLE(BlankClass, frameClasses),
         VELMORA_TABLE(BlankClass, integratorClasses),
         VELMORA_TABLE(BlankClass, jointClasses),

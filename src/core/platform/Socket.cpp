@@ -167,4 +167,15 @@ std::optional<std::size_t> Socket::receiveSome(std::span<std::byte> buffer) {
     return received;
 }
 
+std::optional<std::size_t> Socket::receiveFrom(std::span<std::byte> buffer, Endpoint& sender) {
+    SystemAddress from;
+    const auto received = uninterrupted([&] {
+        return ::recvfrom(descriptor, buffer.data(), buffer.size(), 0, from.get(), &from.length);
+    });
+    if (received < 0)
+        return std::nullopt;
+    sender = from.endpoint();
+    return received;
+}
+
 } // namespace velmora

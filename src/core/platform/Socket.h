@@ -50,6 +50,8 @@ public:
     /// The number of bytes received: 0 once the peer has closed, nothing after an error. A
     /// datagram socket takes one datagram, cut to the buffer.
     std::optional<std::size_t> receiveSome(std::span<std::byte> buffer);
+    /// The same, and where the datagram came from, for a socket that answers any sender.
+    std::optional<std::size_t> receiveFrom(std::span<std::byte> buffer, Endpoint& sender);
 
 private:
     void close();

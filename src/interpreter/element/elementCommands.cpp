@@ -26,6 +26,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, bearingTypes),
         VELMORA_TABLE(ElementType, jointTypes),
         VELMORA_TABLE(ElementType, lumpedPlasticityTypes),
+        VELMORA_TABLE(ElementType, experimentalTypes),
     };
     // clang-format on
     return table;
