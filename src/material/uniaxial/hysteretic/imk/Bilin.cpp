@@ -447,21 +447,9 @@ void BilinModel<Law>::deteriorate(double increment, double& x, double& stress) {
     if (t.deteriorationStopped != 0 || t.signChangeFlag != 1)
         return;
 
-    const double total = t.energyTotal;
-    const double excursion = t.energyExcursion;
-    double betaS = 0;
-    double betaD = 0;
-    if (total >= t.energyRefS && t.energyRefS != 0) {
-        betaS = 1;
-    } else if (total >= t.energyRefD && t.energyRefD != 0) {
-        betaD = 1;
-    } else {
-        const auto factor = [](double lamda, double excursion, double left, double exponent) {
-            return lamda == 0 ? 0.0 : deteriorationParameter(excursion, left, exponent);
-        };
-        betaS = factor(p.LamdaS, excursion, t.energyRefS - total, p.Cs);
-        betaD = factor(p.LamdaD, excursion, t.energyRefD - total, p.Cd);
-    }
+    const auto [betaS, betaD] =
+        halfCycleParameters<2>({{{p.LamdaS, t.energyRefS, p.Cs}, {p.LamdaD, t.energyRefD, p.Cd}}},
+                               t.energyTotal, t.energyExcursion, deteriorationParameter);
     t.savedUnloadingStiffness = t.unloadingStiffness;
     t.energyExcursion = 0;
 

@@ -59,6 +59,30 @@ ImkBackbone::Result ImkBackbone::at(double& def) const {
     return result;
 }
 
+std::optional<ImkBackbone::Result> accelerateReloading(double& peakDef, double peakForce,
+                                                       double beta, const ImkBackbone& spring,
+                                                       double capIntercept, double memberStiffness,
+                                                       const StiffnessAmplification& n) {
+    if (spring.elasticStiffness <= memberStiffness) {
+        peakDef *= 1 + beta;
+        return std::nullopt;
+    }
+    ImkBackbone member = spring;
+    const double a = n.unmodify(spring.hardeningRatio);
+    const double ac = n.unmodify(spring.capSlopeRatio);
+    const double fy = spring.yieldStrength;
+    member.hardeningRatio = a;
+    member.capSlopeRatio = ac;
+    member.capDef = deterioratedCap(spring.sign, fy, a * fy, a * memberStiffness, capIntercept,
+                                    ac * memberStiffness, memberStiffness)
+                        .x;
+    member.elasticStiffness = memberStiffness;
+    peakDef = (peakForce / memberStiffness + peakDef) * (1 + beta);
+    const ImkBackbone::Result result = member.at(peakDef);
+    peakDef -= result.force / memberStiffness;
+    return result;
+}
+
 double uncappedDeteriorationParameter(double energy, double capacityLeft, double exponent) {
     if (capacityLeft <= 0)
         return 1;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
+
 namespace velmora {
 
 /// The stiffness ratios of a spring in series with an elastic member whose stiffness is `n` times
@@ -71,6 +75,35 @@ double uncappedDeteriorationParameter(double energy, double capacityLeft, double
 /// The same, at most 1.
 double deteriorationParameter(double energy, double capacityLeft, double exponent);
 
+/// One mode of cyclic deterioration: its capacity parameter (0 for none), the reference energy that
+/// it comes to and its exponent.
+struct DeteriorationMode {
+    double capacity = 0;
+    double referenceEnergy = 0;
+    double exponent = 1;
+};
+
+/// The parameters of the modes that deteriorate at the end of a half cycle, in the order given:
+/// the first mode whose reference energy (not 0) the total energy has reached takes 1 and the
+/// others 0; otherwise each mode with a capacity takes `parameter(excursion, reference - total,
+/// exponent)`.
+template <std::size_t N, class Parameter>
+std::array<double, N> halfCycleParameters(const std::array<DeteriorationMode, N>& modes,
+                                          double total, double excursion, Parameter&& parameter) {
+    std::array<double, N> betas{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (total >= modes[i].referenceEnergy && modes[i].referenceEnergy != 0) {
+            betas[i] = 1;
+            return betas;
+        }
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (modes[i].capacity != 0)
+            betas[i] = parameter(excursion, modes[i].referenceEnergy - total, modes[i].exponent);
+    }
+    return betas;
+}
+
 /// One side of the modified Ibarra-Medina-Krawinkler backbone: elastic up to the yield strength,
 /// hardening to the capping point, softening along the post-capping line to the residual strength,
 /// a residual plateau, and fracture. The negative side is the mirror (`sign` -1) with the same
@@ -99,5 +132,15 @@ struct ImkBackbone {
     /// The force and tangent at `def`, which fracture moves to the fracture deformation.
     Result at(double& def) const;
 };
+
+/// Accelerated reloading of one side: its peak deformation `peakDef` moves out by 1 + `beta`. A
+/// spring stiffer than its member (`spring` is the side's backbone, of stiffness above
+/// `memberStiffness`) moves the member's peak instead, on the member's own backbone with its
+/// capping point rebuilt from `capIntercept`, and keeps that peak less the member's elastic part.
+/// Returns the member backbone's answer when it was evaluated.
+std::optional<ImkBackbone::Result> accelerateReloading(double& peakDef, double peakForce,
+                                                       double beta, const ImkBackbone& spring,
+                                                       double capIntercept, double memberStiffness,
+                                                       const StiffnessAmplification& n);
 
 } // namespace velmora

@@ -295,33 +295,19 @@ void ModIMKPeakOriented::deteriorate(double increment, double stress) {
     const double energy = stepEnergy(c.stress, stress, increment);
     t.energyTotal += energy;
     t.energyExcursion += energy;
-    if (!(c.stress * stress < 0 && ((c.stress > 0 && t.peakDefPos > t.yieldStrengthPos / kel) ||
-                                    (c.stress < 0 && t.peakDefNeg < t.yieldStrengthNeg / kel))))
+    const bool fromPositive = c.stress > 0;
+    if (!endsHalfCycle(c.stress, stress, fromPositive ? t.peakDefPos : t.peakDefNeg,
+                       (fromPositive ? t.yieldStrengthPos : t.yieldStrengthNeg) / kel))
         return;
     t.excursionFlag = 1;
 
-    const double total = t.energyTotal;
-    const double excursion = t.energyExcursion;
-    double betaS = 0;
-    double betaA = 0;
-    double betaD = 0;
-    if (total >= t.energyRefS && t.energyRefS != 0) {
-        betaS = 1;
-    } else if (total >= t.energyRefA && t.energyRefA != 0) {
-        betaA = 1;
-    } else if (total >= t.energyRefD && t.energyRefD != 0) {
-        betaD = 1;
-    } else {
-        const auto factor = [&](double lamda, double reference, double exponent) {
-            if (lamda == 0)
-                return 0.0;
-            const double beta = std::pow(excursion / (reference - total), exponent);
-            return std::abs(beta) >= 1 ? 1.0 : beta;
-        };
-        betaS = factor(p.Ls, t.energyRefS, p.Cs);
-        betaA = factor(p.La, t.energyRefA, p.Ca);
-        betaD = factor(p.Ld, t.energyRefD, p.Cd);
-    }
+    const auto parameter = [](double energy, double capacityLeft, double exponent) {
+        const double beta = std::pow(energy / capacityLeft, exponent);
+        return std::abs(beta) >= 1 ? 1.0 : beta;
+    };
+    const auto [betaS, betaA, betaD] = halfCycleParameters<3>(
+        {{{p.Ls, t.energyRefS, p.Cs}, {p.La, t.energyRefA, p.Ca}, {p.Ld, t.energyRefD, p.Cd}}},
+        t.energyTotal, t.energyExcursion, parameter);
     t.energyExcursion = 0;
     t.savedUnloadingStiffness = t.unloadingStiffness;
 

@@ -249,31 +249,15 @@ double ModIMKPeakOriented02::loadingStress(double s, double& x) {
 /// spring is stiffened.
 void ModIMKPeakOriented02::moveMemberPeak(double s, double betaA) {
     State& t = trial;
-    const Parameters& p = parameters;
     const bool positive = s > 0;
-    double& peak = positive ? t.dmax_pos : t.dmin_neg;
-    if (t.KeMod <= p.Ke) {
-        peak *= 1 + betaA;
+    const auto member = accelerateReloading(
+        positive ? t.dmax_pos : t.dmin_neg, positive ? t.Fmax_pos : t.Fmin_neg, betaA, backbone(s),
+        positive ? t.FcapAt0_pos : t.FcapAt0_neg, parameters.Ke, amplification());
+    if (!member)
         return;
-    }
-    const StiffnessAmplification n = amplification();
-    const double fy = positive ? t.Fy_pos : t.Fy_neg;
-    const double a = n.unmodify(positive ? t.alpha_pos : t.alpha_neg);
-    const double ac = n.unmodify(positive ? t.alphaCap_pos : t.alphaCap_neg);
-    const double intercept = positive ? t.FcapAt0_pos : t.FcapAt0_neg;
-    const double dm = deterioratedCap(s, fy, a * fy, a * p.Ke, intercept, ac * p.Ke, p.Ke).x;
-    const double peakForce = positive ? t.Fmax_pos : t.Fmin_neg;
-    peak = (peakForce / p.Ke + peak) * (1 + betaA);
-    ImkBackbone member = backbone(s);
-    member.hardeningRatio = a;
-    member.capSlopeRatio = ac;
-    member.capDef = dm;
-    member.elasticStiffness = p.Ke;
-    const ImkBackbone::Result result = member.at(peak);
-    dres = result.residualDef;
-    if (result.fractured)
+    dres = member->residualDef;
+    if (member->fractured)
         t.failed = 1;
-    peak -= result.force / p.Ke;
 }
 
 void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
@@ -293,22 +277,9 @@ void ModIMKPeakOriented02::deteriorate(double increment, double stress) {
     if (t.halfCycle != 1)
         return;
 
-    double betaS = 0, betaA = 0, betaD = 0;
-    if (t.Etotal >= t.EtS && t.EtS != 0) {
-        betaS = 1;
-    } else if (t.Etotal >= t.EtA && t.EtA != 0) {
-        betaA = 1;
-    } else if (t.Etotal >= t.EtD && t.EtD != 0) {
-        betaD = 1;
-    } else {
-        const auto factor = [&t](double lamda, double reference, double exponent) {
-            return lamda == 0 ? 0.0
-                              : deteriorationParameter(t.Eexc, reference - t.Etotal, exponent);
-        };
-        betaS = factor(p.Ls, t.EtS, p.Cs);
-        betaA = factor(p.La, t.EtA, p.Ca);
-        betaD = factor(p.Ld, t.EtD, p.Cd);
-    }
+    const auto [betaS, betaA, betaD] =
+        halfCycleParameters<3>({{{p.Ls, t.EtS, p.Cs}, {p.La, t.EtA, p.Ca}, {p.Ld, t.EtD, p.Cd}}},
+                               t.Etotal, t.Eexc, deteriorationParameter);
     t.Eexc = 0;
     t.KunloadPrev = t.Kunload;
 

@@ -259,29 +259,17 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
         return;
     t.halfCycle = 1;
 
-    double betaS = 0, betaA = 0, betaD = 0;
-    if (t.Etotal >= t.EtS && t.EtS != 0) {
-        betaS = 1;
-    } else if (t.Etotal >= t.EtA && t.EtA != 0) {
-        betaA = 1;
-    } else if (t.Etotal >= t.EtD && t.EtD != 0) {
-        betaD = 1;
-    } else {
-        // 0 while the excursion's energy is not positive (just after a zero-force crossing).
-        const auto factor = [&t](double lamda, double reference, double exponent) {
-            if (lamda == 0)
-                return 0.0;
-            const double beta =
-                uncappedDeteriorationParameter(t.Eexc, reference - t.Etotal, exponent);
-            if (std::abs(beta) < 1)
-                return beta;
-            t.failed = 1;
-            return 1.0;
-        };
-        betaS = factor(p.Ls, t.EtS, p.Cs);
-        betaA = factor(p.La, t.EtA, p.Ca);
-        betaD = factor(p.Ld, t.EtD, p.Cd);
-    }
+    // A parameter of 1 or more fails the spring.
+    const auto parameter = [&t](double energy, double capacityLeft, double exponent) {
+        const double beta = uncappedDeteriorationParameter(energy, capacityLeft, exponent);
+        if (std::abs(beta) < 1)
+            return beta;
+        t.failed = 1;
+        return 1.0;
+    };
+    const auto [betaS, betaA, betaD] =
+        halfCycleParameters<3>({{{p.Ls, t.EtS, p.Cs}, {p.La, t.EtA, p.Ca}, {p.Ld, t.EtD, p.Cd}}},
+                               t.Etotal, t.Eexc, parameter);
     t.Eexc = 0;
     t.KunloadPrev = t.Kunload;
 
@@ -298,24 +286,10 @@ void ModIMKPinchingModel<Law>::deteriorate(double increment, double stress) {
     deteriorateStrength(fy, alpha, D * betaS, n);
     deteriorateCapIntercept(intercept, D * betaD);
     pinch *= 1 - D * betaS;
-    const double a = n.unmodify(alpha);
-    const double ac = n.unmodify(alphaCap);
-    // The member's capping point, on the stiffness of the member.
-    const double dcM = deterioratedCap(s, fy, a * fy, a * p.Ke, intercept, ac * p.Ke, p.Ke).x;
-    if (kel <= p.Ke) {
-        peak *= 1 + betaA;
-    } else {
-        peak = (1 + betaA) * (peak + peakForce / p.Ke);
-        ImkBackbone member = backbone(s);
-        member.hardeningRatio = a;
-        member.capSlopeRatio = ac;
-        member.capDef = dcM;
-        member.elasticStiffness = p.Ke;
-        const ImkBackbone::Result result = member.at(peak);
-        if (result.fractured)
-            t.failed = 1;
-        peak -= result.force / p.Ke;
-    }
+    const auto member =
+        accelerateReloading(peak, peakForce, betaA, backbone(s), intercept, p.Ke, n);
+    if (member && member->fractured)
+        t.failed = 1;
     double& ks = positive ? t.Ks_pos : t.Ks_neg;
     double& dcap = positive ? t.dcap_pos : t.dcap_neg;
     ks = kel * alpha;
