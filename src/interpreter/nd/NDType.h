@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Vector.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/TypeTable.h"
 #include "material/nd/NDMaterial.h"
+
+#include <initializer_list>
 
 namespace velmora {
 
@@ -15,6 +18,15 @@ template <class... Parts>
 void requireNDWords(const Arguments& args, int count, const Parts&... usage) {
     args.require(count, "WARNING insufficient arguments\n", args.echo(), "Want: nDMaterial ",
                  usage..., "\n");
+}
+
+/// Puts values(from), values(from + 1), ... into `fields` in order while values remain; the
+/// position after the last one put.
+inline int readInOrder(const Vector& values, std::initializer_list<double*> fields, int from = 0) {
+    for (double* field : fields)
+        if (from < values.Size())
+            *field = values(from++);
+    return from;
 }
 
 } // namespace velmora

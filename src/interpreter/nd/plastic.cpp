@@ -4,10 +4,10 @@
 #include "material/nd/cap/LinearCap.h"
 #include "material/nd/plastic/DruckerPrager.h"
 #include "material/nd/plastic/J2Fiber.h"
+#include "material/nd/plastic/J2Plasticity.h"
 #include "material/nd/plastic/MultiaxialCyclicPlasticity.h"
 #include "material/nd/plastic/SimplifiedJ2.h"
 
-#include "material/nd/plastic/J2Plasticity.h"
 #include <cmath>
 
 namespace velmora {
@@ -41,10 +41,8 @@ std::unique_ptr<NDMaterial> VLM_DruckerPrager(Arguments& args) {
                                      "material  with tag: ",
                                      tag, "\n");
     DruckerPragerParameters p;
-    for (int i = 0; double* field : {&p.K, &p.G, &p.sigma_y, &p.rho, &p.rho_bar, &p.Kinf, &p.Ko,
-                                     &p.delta1, &p.delta2, &p.H, &p.theta, &p.massDensity, &p.atm})
-        if (i < values.Size())
-            *field = values(i++);
+    readInOrder(values, {&p.K, &p.G, &p.sigma_y, &p.rho, &p.rho_bar, &p.Kinf, &p.Ko, &p.delta1,
+                         &p.delta2, &p.H, &p.theta, &p.massDensity, &p.atm});
     return std::make_unique<DruckerPrager>(tag, p);
 }
 
@@ -129,9 +127,7 @@ std::unique_ptr<NDMaterial> VLM_LinearCap(Arguments& args) {
         args.reals(std::min(count - 2, 7),
                    "WARNING invalid nDMaterial LinearCap - problems reading doubles\n");
     LinearCapParameters p;
-    for (int i = 0; double* field : {&p.rho, &p.G, &p.K, &p.theta, &p.alpha, &p.T, &p.tol})
-        if (i < values.Size())
-            *field = values(i++);
+    readInOrder(values, {&p.rho, &p.G, &p.K, &p.theta, &p.alpha, &p.T, &p.tol});
     return std::make_unique<LinearCap>(tag, p, ndm);
 }
 

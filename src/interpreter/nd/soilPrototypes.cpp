@@ -36,18 +36,11 @@ std::uint8_t option(double value) {
 /// Reads the constants of a sand model from `values`, then the options given after them.
 void readSandWords(const Vector& values, std::initializer_list<double*> constants,
                    std::initializer_list<double*> leadingOptions, ManzariDafaliasParameters& p) {
-    int i = 0;
-    for (double* field : constants)
-        *field = values(i++);
-    for (double* field : leadingOptions)
-        if (i < values.Size())
-            *field = values(i++);
+    int i = readInOrder(values, leadingOptions, readInOrder(values, constants));
     for (std::uint8_t* field : {&p.IntScheme, &p.TanType, &p.JacoType})
         if (i < values.Size())
             *field = option(values(i++));
-    for (double* field : {&p.TolF, &p.TolR})
-        if (i < values.Size())
-            *field = values(i++);
+    readInOrder(values, {&p.TolF, &p.TolR}, i);
 }
 
 std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
@@ -118,11 +111,8 @@ std::unique_ptr<NDMaterial> VLM_CycLiqCP(Arguments& args) {
         args.reals(count == 12 ? 11 : 12,
                    "WARNING invalid material data for nDMaterial CycLiqCP  with tag: ", tag, "\n");
     CycLiqCPParameters p;
-    int i = 0;
-    for (double* field : {&p.G0, &p.kappa, &p.h, &p.Mfc, &p.dre1, &p.Mdc, &p.dre2, &p.rdr, &p.eta,
-                          &p.dir, &p.ein, &p.rho})
-        if (i < v.Size())
-            *field = v(i++);
+    readInOrder(v, {&p.G0, &p.kappa, &p.h, &p.Mfc, &p.dre1, &p.Mdc, &p.dre2, &p.rdr, &p.eta, &p.dir,
+                    &p.ein, &p.rho});
     return std::make_unique<CycLiqCP>(tag, p);
 }
 
@@ -138,11 +128,8 @@ std::unique_ptr<NDMaterial> VLM_CycLiqCPSP(Arguments& args) {
                                 "tag: ",
                                 tag, "\n");
     CycLiqCPSPParameters p;
-    int i = 0;
-    for (double* field : {&p.G0, &p.kappa, &p.h, &p.M, &p.dre1, &p.dre2, &p.rdr, &p.eta, &p.dir,
-                          &p.lamdac, &p.ksi, &p.e0, &p.nb, &p.nd, &p.ein, &p.rho})
-        if (i < v.Size())
-            *field = v(i++);
+    readInOrder(v, {&p.G0, &p.kappa, &p.h, &p.M, &p.dre1, &p.dre2, &p.rdr, &p.eta, &p.dir,
+                    &p.lamdac, &p.ksi, &p.e0, &p.nb, &p.nd, &p.ein, &p.rho});
     p.Mdc = p.M;
     return std::make_unique<CycLiqCPSP>(tag, p);
 }
