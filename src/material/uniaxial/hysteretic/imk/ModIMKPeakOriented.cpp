@@ -138,7 +138,7 @@ void ModIMKPeakOriented::determineState() {
         t.workTangent = 0;
     } else {
         reverse(increment);
-        stress = increment >= 0 ? positiveStress(x) : negativeStress(x);
+        stress = loadingStress(increment >= 0 ? 1 : -1, x);
         deteriorate(increment, stress);
     }
     t.stress = stress;
@@ -172,112 +172,65 @@ void ModIMKPeakOriented::reverse(double increment) {
     }
     const double ku = t.unloadingStiffness;
     const double zero = c.strain - c.stress / ku;
-    if (positive) {
-        if (c.stress < 0)
-            t.reloadStartPos =
-                std::abs(t.peakDefPos - p.My_pos / kel) >= tiny && std::abs(zero) <= tiny ? 1e-9
-                                                                                          : zero;
-        if (std::abs(t.peakDefNeg - c.strain) <= tiny)
-            t.reloadStartNeg = t.reloadStartPos + tiny;
-    } else {
-        if (c.stress > 0)
-            t.reloadStartNeg =
-                std::abs(t.peakDefNeg - p.My_neg / kel) >= tiny && std::abs(zero) <= tiny ? 1e-9
-                                                                                          : zero;
-        if (std::abs(t.peakDefPos - c.strain) <= tiny)
-            t.reloadStartPos = t.reloadStartNeg - tiny;
+    const double s = positive ? 1 : -1;
+    double& start = positive ? t.reloadStartPos : t.reloadStartNeg;
+    if (s * c.stress < 0) {
+        const double peakDef = positive ? t.peakDefPos : t.peakDefNeg;
+        const double yieldDef = (positive ? p.My_pos : p.My_neg) / kel;
+        start = std::abs(peakDef - yieldDef) >= tiny && std::abs(zero) <= tiny ? 1e-9 : zero;
     }
+    if (std::abs((positive ? t.peakDefNeg : t.peakDefPos) - c.strain) <= tiny)
+        (positive ? t.reloadStartNeg : t.reloadStartPos) = start + s * tiny;
 }
 
-double ModIMKPeakOriented::positiveStress(double& x) {
+double ModIMKPeakOriented::loadingStress(double s, double& x) {
     State& t = trial;
     const State& c = committed;
+    const bool positive = s > 0;
+    double& peakDef = positive ? t.peakDefPos : t.peakDefNeg;
+    double& peakForce = positive ? t.peakForcePos : t.peakForceNeg;
+    double& breakDef = positive ? t.breakDefPos : t.breakDefNeg;
+    double& breakForce = positive ? t.breakForcePos : t.breakForceNeg;
     const double ku = t.unloadingStiffness;
     const double elastic = c.stress + ku * (x - c.strain);
-    if (x >= t.peakDefPos) {
-        const double stress = envelope(positiveBackbone(), x);
-        t.peakDefPos = x;
-        t.peakForcePos = t.breakForcePos = stress;
-        t.breakDefPos = x + tiny;
+    if (s * x >= s * peakDef) {
+        const double stress = envelope(positive ? positiveBackbone() : negativeBackbone(), x);
+        peakDef = x;
+        peakForce = breakForce = stress;
+        breakDef = x + s * tiny;
         return stress;
     }
-    if (std::abs(t.reloadStartPos) <= tiny)
+    const double start = positive ? t.reloadStartPos : t.reloadStartNeg;
+    if (std::abs(start) <= tiny)
         return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
 
-    t.peakForcePos = envelope(positiveBackbone(), t.peakDefPos);
-    const double start = t.reloadStartPos;
-    if (x <= start) {
+    peakForce = envelope(positive ? positiveBackbone() : negativeBackbone(), peakDef);
+    if (s * x <= s * start) {
+        // Unloading short of where reloading starts leaves a break point on the other side.
         if (t.firstExcursion == 0 && std::abs(ku - t.tangentCopy) > tiny &&
-            c.strain != t.peakDefNeg) {
-            t.breakDefNeg = c.strain;
-            t.breakForceNeg = c.stress;
+            c.strain != (positive ? t.peakDefNeg : t.peakDefPos)) {
+            (positive ? t.breakDefNeg : t.breakDefPos) = c.strain;
+            (positive ? t.breakForceNeg : t.breakForcePos) = c.stress;
         }
         t.workTangent = ku;
         return elastic;
     }
-    const double toPeak = t.peakForcePos / (t.peakDefPos - start);
+    const double toPeak = peakForce / (peakDef - start);
     double stress = toPeak * (x - start);
     t.workTangent = toPeak;
-    if (start < t.breakDefPos && t.breakDefPos < t.peakDefPos) {
-        const double toBreak = t.breakForcePos / (t.breakDefPos - start);
-        if (toPeak < toBreak && t.peakForcePos > t.breakForcePos) {
-            if (x < t.breakDefPos) {
+    if (s * start < s * breakDef && s * breakDef < s * peakDef) {
+        const double toBreak = breakForce / (breakDef - start);
+        if (toPeak < toBreak && s * peakForce > s * breakForce) {
+            if (s * x < s * breakDef) {
                 t.workTangent = toBreak;
                 stress = toBreak * (x - start);
             } else {
-                t.workTangent = (t.peakForcePos - t.breakForcePos) / (t.peakDefPos - t.breakDefPos);
-                stress = t.breakForcePos + t.workTangent * (x - t.breakDefPos);
+                t.workTangent = (peakForce - breakForce) / (peakDef - breakDef);
+                stress = breakForce + t.workTangent * (x - breakDef);
             }
         }
     }
-    stress = std::min(stress, elastic);
-    if (std::abs(stress - elastic) < tiny)
-        t.workTangent = ku;
-    return stress;
-}
-
-double ModIMKPeakOriented::negativeStress(double& x) {
-    State& t = trial;
-    const State& c = committed;
-    const double ku = t.unloadingStiffness;
-    const double elastic = c.stress + ku * (x - c.strain);
-    if (x <= t.peakDefNeg) {
-        const double stress = envelope(negativeBackbone(), x);
-        t.peakDefNeg = x;
-        t.peakForceNeg = t.breakForceNeg = stress;
-        t.breakDefNeg = x - tiny;
-        return stress;
-    }
-    if (std::abs(t.reloadStartNeg) <= tiny)
-        return envelope(x > 0 ? positiveBackbone() : negativeBackbone(), x);
-
-    t.peakForceNeg = envelope(negativeBackbone(), t.peakDefNeg);
-    const double start = t.reloadStartNeg;
-    if (x >= start) {
-        if (t.firstExcursion == 0 && std::abs(ku - t.tangentCopy) > tiny &&
-            c.strain != t.peakDefPos) {
-            t.breakDefPos = c.strain;
-            t.breakForcePos = c.stress;
-        }
-        t.workTangent = ku;
-        return elastic;
-    }
-    const double toPeak = t.peakForceNeg / (t.peakDefNeg - start);
-    double stress = toPeak * (x - start);
-    t.workTangent = toPeak;
-    if (t.peakDefNeg < t.breakDefNeg && t.breakDefNeg < start) {
-        const double toBreak = t.breakForceNeg / (t.breakDefNeg - start);
-        if (toPeak < toBreak && t.peakForceNeg < t.breakForceNeg) {
-            if (x > t.breakDefNeg) {
-                t.workTangent = toBreak;
-                stress = toBreak * (x - start);
-            } else {
-                t.workTangent = (t.peakForceNeg - t.breakForceNeg) / (t.peakDefNeg - t.breakDefNeg);
-                stress = t.breakForceNeg + t.workTangent * (x - t.breakDefNeg);
-            }
-        }
-    }
-    stress = std::max(stress, elastic);
+    stress = positive ? std::min(stress, elastic) : std::max(stress, elastic);
     if (std::abs(stress - elastic) < tiny)
         t.workTangent = ku;
     return stress;

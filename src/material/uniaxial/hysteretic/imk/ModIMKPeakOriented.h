@@ -84,8 +84,7 @@ private:
     /// The values at the start, with the elastic stiffness the parameters give.
     void setStartValues(State& state) const;
     void reverse(double increment);
-    double positiveStress(double& x);
-    double negativeStress(double& x);
+    double loadingStress(double sign, double& x);
     void deteriorate(double increment, double stress);
 
     ImkBackbone positiveBackbone() const;
