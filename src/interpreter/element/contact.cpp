@@ -15,6 +15,7 @@
 #include "interpreter/model/TclModelBuilder.h"
 
 #include <limits>
+#include <string_view>
 
 namespace velmora {
 
@@ -143,6 +144,12 @@ std::unique_ptr<Element> VLM_ZeroLengthInterface2D(Arguments& args) {
     return std::make_unique<ZeroLengthInterface2D>(tag, p);
 }
 
+/// Finds the material `matTag` of element `tag`.
+const NDMaterial& findMaterial(Arguments& args, std::string_view name, int tag, int matTag) {
+    return args.found(args.builder().getNDMaterial(matTag), "WARNING element ", name, " ", tag,
+                      "\n Material: ", matTag, "not found\n");
+}
+
 /// `masterWords` name the master nodes in the usage line.
 template <class Type>
 std::unique_ptr<Element> readSimpleContact(Arguments& args, const std::string& name,
@@ -158,8 +165,7 @@ std::unique_ptr<Element> readSimpleContact(Arguments& args, const std::string& n
     MultiplierContact::Tolerances tolerances;
     args.read({&tolerances.tolGap, &tolerances.tolForce}, "WARNING invalid data: element ", name,
               " ", tag, "\n");
-    const auto& material = args.found(args.builder().getNDMaterial(matTag), "WARNING element ",
-                                      name, " ", tag, "\n Material: ", matTag, "not found\n");
+    const auto& material = findMaterial(args, name, tag, matTag);
     return std::make_unique<Type>(tag, std::span(tags).template subspan<1, Type::numNodes>(),
                                   material, tolerances);
 }
@@ -194,9 +200,7 @@ std::unique_ptr<Element> VLM_BeamContact2D(Arguments& args) {
     std::copy_n(tags.begin() + 1, BeamContact2D::numNodes, p.nodes.begin());
     args.read({&p.width, &p.gapTol, &p.forceTol}, "WARNING invalid data: element BeamContact2D ",
               tag, "\n");
-    const auto& material =
-        args.found(args.builder().getNDMaterial(tags[5]), "WARNING element BeamContact2D ", tag,
-                   "\n Material: ", tags[5], "not found\n");
+    const auto& material = findMaterial(args, "BeamContact2D", tag, tags[5]);
     p.cSwitch = readContactFlag(args, "BeamContact2D", tag);
     return std::make_unique<BeamContact2D>(tag, p, material);
 }
@@ -212,9 +216,7 @@ std::unique_ptr<Element> VLM_BeamContact2Dp(Arguments& args) {
     BeamContact2Dp::Parameters p;
     std::copy_n(tags.begin() + 1, BeamContact2Dp::numNodes, p.nodes.begin());
     args.read({&p.width, &p.penalty}, "WARNING invalid data: element BeamContact2Dp ", tag, "\n");
-    const auto& material =
-        args.found(args.builder().getNDMaterial(tags[4]), "WARNING element BeamContact2Dp ", tag,
-                   "\n Material: ", tags[4], "not found\n");
+    const auto& material = findMaterial(args, "BeamContact2Dp", tag, tags[4]);
     p.cSwitch = readContactFlag(args, "BeamContact2Dp", tag);
     return std::make_unique<BeamContact2Dp>(tag, p, material);
 }
@@ -276,8 +278,7 @@ std::pair<const CrdTransf&, const NDMaterial&> readBeamParts(Arguments& args, co
         args.integers<2>("WARNING invalid integer data: element ", name, "Element", tag, "\n");
     return {args.found(getCrdTransf(transfTag), "WARNING element ", name, " ", tag,
                        "\n coordTransf: ", transfTag, "not found\n"),
-            args.found(args.builder().getNDMaterial(matTag), "WARNING element ", name, " ", tag,
-                       "\n Material: ", matTag, "not found\n")};
+            findMaterial(args, name, tag, matTag)};
 }
 
 std::unique_ptr<Element> VLM_BeamContact3D(Arguments& args) {
