@@ -69,11 +69,16 @@ int SafeGuardedZeroFindingAlgorithm::findZeroPoint(double start) {
         bracketFlag = false;
         x = (a + b) / 2.0;
     }
-    iterationNumber = which == 1 ? 2 : 0;
-    double Fx = functionValue(x);
-    ++iterationNumber;
     const double squared = funcTol * funcTol;
-    if (evaluationFlag) {
+    // Keeps the side of x across which the sign changes: 1 when x is the zero, -1 after
+    // `wrongBound` when the sign cannot be told, 0 to go on. A failed run lowers the upper bound.
+    const auto narrow = [&](double x, double Fx, const char* wrongBound) {
+        if (!evaluationFlag) {
+            b = x;
+            Fb = -1.0;
+            bracketFlag = false;
+            return 0;
+        }
         if (std::fabs(Fx) < funcTol) {
             zeroPoint = x;
             report("Return: x_new is:", x, " Fx_new is: ", Fx, "\n");
@@ -87,13 +92,15 @@ int SafeGuardedZeroFindingAlgorithm::findZeroPoint(double start) {
             Fb = Fx;
             bracketFlag = true;
         } else {
-            return fail(-1, "wrong bound!", "\n");
+            return fail(-1, wrongBound, "\n");
         }
-    } else {
-        b = x;
-        Fb = -1.0;
-        bracketFlag = false;
-    }
+        return 0;
+    };
+    iterationNumber = which == 1 ? 2 : 0;
+    double Fx = functionValue(x);
+    ++iterationNumber;
+    if (const int result = narrow(x, Fx, "wrong bound!"); result != 0)
+        return result;
     if (maxIterNum > tableSize)
         report("warning: SafeGuardedZeroFindingAlgorithm::findZeroPoint may couse member ",
                " error since maxIterNum:", maxIterNum, " exceed the limit 100...", "\n");
@@ -124,34 +131,17 @@ int SafeGuardedZeroFindingAlgorithm::findZeroPoint(double start) {
             x = (a + b) / 2.0;
         previous = x;
         Fx = functionValue(x);
+        if (const int result = narrow(x, Fx, "bound wrong"); result != 0)
+            return result;
         char text[160];
-        if (evaluationFlag) {
-            if (std::fabs(Fx) < funcTol) {
-                zeroPoint = x;
-                report("Return: x_new is:", x, " Fx_new is: ", Fx, "\n");
-                return 1;
-            }
-            if (Fx * Fa > squared) {
-                a = x;
-                Fa = Fx;
-            } else if (Fx * Fa < -squared) {
-                b = x;
-                Fb = Fx;
-                bracketFlag = true;
-            } else {
-                return fail(-1, "bound wrong", "\n");
-            }
+        if (evaluationFlag)
             std::snprintf(text, sizeof text,
                           "a: %f, b: %f, Fa: %f, Fb: %f,x_new: %9.4f, Fx_new: %14.7f \n", a, b, Fa,
                           Fb, x, Fx);
-        } else {
-            b = x;
-            Fb = -1.0;
-            bracketFlag = false;
+        else
             std::snprintf(text, sizeof text,
                           "diverge-- a: %f, b: %f, Fa: %f, Fb: %f,x_new: %9.4f, Fx_new: %14.7f \n",
                           a, x, Fa, -1.0, x, Fx);
-        }
         std::fputs(text, stdout);
     }
     (void)start;
