@@ -204,6 +204,33 @@ std::vector<double> cycles(std::initializer_list<double> amplitudes, double step
     return path;
 }
 
+/// The loop energies of a committed path as the deterioration rules count them: each step adds
+/// the trapezoid of its forces to the total and to the energy of the excursion, and a step whose
+/// force changes sign ends a half cycle.
+struct LoopEnergies {
+    double total = 0, excursion = 0, u = 0, f = 0;
+    int halfCycles = 0;
+
+    /// Adds the step to the committed point (un, fn); gives the side it moves toward (0 positive,
+    /// 1 negative) if it ends a half cycle, else -1.
+    int add(double un, double fn) {
+        const double energy = (f + fn) / 2 * (un - u);
+        total += energy;
+        excursion += energy;
+        const int side = f * fn < 0 ? (un >= u ? 0 : 1) : -1;
+        u = un;
+        f = fn;
+        return side;
+    }
+    /// (E / (Et - Etotal))^c of the excursion just ended, which starts the next.
+    double parameter(double reference, double exponent) {
+        const double beta = std::pow(excursion / (reference - total), exponent);
+        excursion = 0;
+        ++halfCycles;
+        return beta;
+    }
+};
+
 // With LamdaS alone, each half cycle that ends scales the yield strength and the hardening ratio
 // of the side the spring moves toward by 1 - betaS, betaS = (E / (EtS - Etotal))^Cs from the
 // energies of the loops; the next peak lies on the hardening line of the new values.
@@ -213,39 +240,28 @@ TEST_F(ImkLaws, Bilin02DeterioratesStrengthByTheEnergyRecurrence) {
                   "1 1 1 1");
     double fy[2] = {my, -my};
     double alpha[2] = {as, as};
-    double total = 0, excursion = 0, u = 0, f = 0, peak[2] = {0, 0};
-    int halfCycles = 0;
+    LoopEnergies loops;
     const double amplitude = 0.25;
     for (const double x :
          cycles({amplitude, -amplitude, amplitude, -amplitude, amplitude, -amplitude, amplitude},
                 0.01)) {
         ASSERT_EQ(m->setTrialStrain(x), 0);
         ASSERT_EQ(m->commitState(), 0);
-        const double un = m->getStrain(), fn = m->getStress();
-        const double energy = (f + fn) / 2 * (un - u);
-        total += energy;
-        excursion += energy;
-        const int side = un >= u ? 0 : 1;
-        peak[0] = std::max(peak[0], u);
-        peak[1] = std::min(peak[1], u);
-        if (f * fn < 0) {
-            const double beta = std::pow(excursion / (lamdaS * my - total), cs);
+        const double fn = m->getStress();
+        if (const int side = loops.add(m->getStrain(), fn); side >= 0) {
+            const double beta = loops.parameter(lamdaS * my, cs);
             fy[side] *= 1 - beta;
             alpha[side] *= 1 - beta;
-            excursion = 0;
-            ++halfCycles;
         }
         if (std::abs(std::abs(x) - amplitude) < 1e-12) {
             const double s = x > 0 ? 1 : -1;
             const int at = x > 0 ? 0 : 1;
             const double expected = fy[at] + alpha[at] * ke * (x - fy[at] / ke);
-            EXPECT_NEAR(fn, expected, 1e-9 * my) << "at x = " << x << " after " << halfCycles;
+            EXPECT_NEAR(fn, expected, 1e-9 * my) << "at x = " << x << " after " << loops.halfCycles;
             EXPECT_GT(s * fn, 0);
         }
-        u = un;
-        f = fn;
     }
-    EXPECT_EQ(halfCycles, 6);
+    EXPECT_EQ(loops.halfCycles, 6);
     EXPECT_LT(fy[0], 0.99 * my);
     EXPECT_GT(fy[1], -0.99 * my);
 }
@@ -263,25 +279,15 @@ TEST_F(ImkLaws, PostCappingLinesDeteriorateByTheEnergyRecurrence) {
           "ModIMKPinching02 1 " + backbone + pinch + modes}) {
         auto m = make(words);
         double intercept[2] = {176, -176};
-        double total = 0, excursion = 0, u = 0, f = 0;
-        int halfCycles = 0;
+        LoopEnergies loops;
         for (const double x : cycles({0.25, -0.25, 0.25, -0.25, 0.25, -0.5}, 0.01)) {
             ASSERT_EQ(m->setTrialStrain(x), 0);
             ASSERT_EQ(m->commitState(), 0);
-            const double un = m->getStrain(), fn = m->getStress();
-            const double energy = (f + fn) / 2 * (un - u);
-            total += energy;
-            excursion += energy;
-            if (f * fn < 0) {
-                intercept[un >= u ? 0 : 1] *= 1 - std::pow(excursion / (lamdaD * my - total), cd);
-                excursion = 0;
-                ++halfCycles;
-            }
-            u = un;
-            f = fn;
+            if (const int side = loops.add(m->getStrain(), m->getStress()); side >= 0)
+                intercept[side] *= 1 - loops.parameter(lamdaD * my, cd);
         }
-        EXPECT_EQ(halfCycles, 5) << words;
-        EXPECT_NEAR(f, intercept[1] + capSlope * u, 1e-9 * my) << words;
+        EXPECT_EQ(loops.halfCycles, 5) << words;
+        EXPECT_NEAR(loops.f, intercept[1] + capSlope * loops.u, 1e-9 * my) << words;
         EXPECT_GT(intercept[1], -175.5) << words; // the line has moved
         EXPECT_LT(intercept[1], -150) << words;
     }
