@@ -169,6 +169,20 @@ OrthogonalPlaneSamplingAnalysis::OrthogonalPlaneSamplingAnalysis(
     this->numOfSimulations = numOfSimulations;
 }
 
+int OrthogonalPlaneSamplingAnalysis::searchBracket(double a, double Fa, double b, double Fb,
+                                                   int which) {
+    zeroFinder.setA(a);
+    zeroFinder.setFa(Fa);
+    zeroFinder.setB(b);
+    zeroFinder.setFb(Fb);
+    zeroFinder.setMaxIterNum(maxIter);
+    zeroFinder.setFunctionTolerance(funcTol);
+    zeroFinder.setVariableTolerance(varTol);
+    zeroFinder.setWhich(which);
+    zeroFinder.setEvaluationFlag(1);
+    return zeroFinder.findZeroPoint((a + b) / 2.0);
+}
+
 double OrthogonalPlaneSamplingAnalysis::evaluateAt(const Vector& u) {
     const int n = u.Size();
     Vector x(n);
@@ -406,16 +420,7 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         if (transformFailed)
             return -1;
         if (searchActive && bracket) {
-            zeroFinder.setA(a);
-            zeroFinder.setFa(Fa);
-            zeroFinder.setB(b);
-            zeroFinder.setFb(Fb);
-            zeroFinder.setMaxIterNum(maxIter);
-            zeroFinder.setFunctionTolerance(funcTol);
-            zeroFinder.setVariableTolerance(varTol);
-            zeroFinder.setWhich(1);
-            zeroFinder.setEvaluationFlag(1);
-            const int found = zeroFinder.findZeroPoint((a + b) / 2.0);
+            const int found = searchBracket(a, Fa, b, Fb, 1);
             if (transformFailed)
                 return -1;
             if (found < 0) {
@@ -543,16 +548,7 @@ bool OrthogonalPlaneSamplingAnalysis::secondZero(double tStar1, double& tStar2,
         searchActive = false;
         return false;
     }
-    zeroFinder.setA(a);
-    zeroFinder.setFa(Fa);
-    zeroFinder.setB(b);
-    zeroFinder.setFb(Fb);
-    zeroFinder.setMaxIterNum(maxIter);
-    zeroFinder.setFunctionTolerance(funcTol);
-    zeroFinder.setVariableTolerance(varTol);
-    zeroFinder.setWhich(2);
-    zeroFinder.setEvaluationFlag(1);
-    const int found = zeroFinder.findZeroPoint((a + b) / 2.0);
+    const int found = searchBracket(a, Fa, b, Fb, 2);
     zeroFinder.setWhich(1);
     if (transformFailed)
         return false;

@@ -121,6 +121,8 @@ private:
     /// g at u, or -1 after a failed run (the finder's evaluation flag then cleared).
     double evaluateAt(const Vector& u);
     bool readRestart(double& E, double& c, int& k0, int& seed, int& evaluations) const;
+    /// The zero finder's search of function `which` in the bracket (a, b), from its middle.
+    int searchBracket(double a, double Fa, double b, double Fb, int which);
     /// The second limit-state function of the out-crossing mode, of the first's value. It is the
     /// first function itself: the time step `littleDt` is kept for a form at t + littleDt.
     double secondFunction(double g) const { return g; }
