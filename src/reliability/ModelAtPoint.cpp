@@ -2,10 +2,9 @@
 
 #include "domain/Domain.h"
 #include "reliability/FunctionEvaluator.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
-
-#include <algorithm>
 
 namespace velmora {
 
@@ -16,20 +15,7 @@ ModelAtPoint::ModelAtPoint(ReliabilityDomain& reliabilityDomain, Domain& domain,
       theEvaluator(std::move(evaluator)), theTransformation(std::move(transformation)) {}
 
 int ModelAtPoint::putValues(const Vector& x, bool stopAtUnmapped) {
-    int unmapped = -1;
-    const int count = std::min(x.Size(), theReliabilityDomain.getNumberOfRandomVariables());
-    for (int i = 0; i < count; ++i) {
-        const int position = theReliabilityDomain.getParameterIndexFromRandomVariableIndex(i);
-        if (position >= 0) {
-            theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(i));
-            continue;
-        }
-        if (unmapped < 0)
-            unmapped = i;
-        if (stopAtUnmapped)
-            break;
-    }
-    return unmapped;
+    return applyRealisation(theReliabilityDomain, theDomain, x, stopAtUnmapped);
 }
 
 bool ModelAtPoint::apply(const Vector& u) {

@@ -2,10 +2,10 @@
 
 #include "core/Error.h"
 #include "reliability/FunctionEvaluator.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/designpoint/FindDesignPointAlgorithm.h"
 #include "reliability/randomvibration/RandomProcess.h"
-#include "reliability/randomvibration/Realisation.h"
 
 #include <cmath>
 #include <sstream>

@@ -2,11 +2,11 @@
 
 #include "core/Error.h"
 #include "reliability/FunctionEvaluator.h"
+#include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/outcrossing/TimePoints.h"
 #include "reliability/randomvibration/GFunEachStepEvaluator.h"
 #include "reliability/randomvibration/RandomProcess.h"
-#include "reliability/randomvibration/Realisation.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <algorithm>
