@@ -301,8 +301,9 @@ TEST_F(ImkLaws, StayFiniteWithFractionalExponents) {
     for (const double x : {0.09, 0.08, 0.085, 0.075, 0.08})
         path.push_back(x);
     for (const std::string& type :
-         {"Bilin02 1 " + backbone, "ModIMKPeakOriented02 1 " + backbone,
-          "ModIMKPinching 1 " + backbone + pinch, "ModIMKPinching02 1 " + backbone + pinch}) {
+         {"Bilin02 1 " + backbone, "ModIMKPeakOriented 1 " + backbone,
+          "ModIMKPeakOriented02 1 " + backbone, "ModIMKPinching 1 " + backbone + pinch,
+          "ModIMKPinching02 1 " + backbone + pinch}) {
         auto m = make(type + words);
         for (const double x : path) {
             ASSERT_EQ(m->setTrialStrain(x), 0);

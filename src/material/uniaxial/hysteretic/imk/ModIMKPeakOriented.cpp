@@ -163,7 +163,10 @@ void ModIMKPeakOriented::reverse(double increment) {
     if (positive && cap < 0 && t.energyRefK != 0)
         t.failed = 1;
     if (p.Lk != 0) {
-        double betaK = std::pow((t.energyExcursion - t.elasticEnergy) / cap, p.Ck);
+        // 0 while the excursion has no energy beyond the elastic part (just after a zero-force
+        // crossing), so that a fractional exponent never meets a negative base.
+        double betaK =
+            uncappedDeteriorationParameter(t.energyExcursion - t.elasticEnergy, cap, p.Ck);
         if (t.energyRefK <= t.energyTotal - t.elasticEnergy)
             betaK = 1;
         t.unloadingStiffness = deteriorateUnloading(t.stiffnessFactor, betaK, kel, amplification());
@@ -254,13 +257,9 @@ void ModIMKPeakOriented::deteriorate(double increment, double stress) {
         return;
     t.excursionFlag = 1;
 
-    const auto parameter = [](double energy, double capacityLeft, double exponent) {
-        const double beta = std::pow(energy / capacityLeft, exponent);
-        return std::abs(beta) >= 1 ? 1.0 : beta;
-    };
     const auto [betaS, betaA, betaD] = halfCycleParameters<3>(
         {{{p.Ls, t.energyRefS, p.Cs}, {p.La, t.energyRefA, p.Ca}, {p.Ld, t.energyRefD, p.Cd}}},
-        t.energyTotal, t.energyExcursion, parameter);
+        t.energyTotal, t.energyExcursion, deteriorationParameter);
     t.energyExcursion = 0;
     t.savedUnloadingStiffness = t.unloadingStiffness;
 
