@@ -60,11 +60,6 @@ protected:
     int resAlgo;
     double resFactor, appFactor;
     double direction_orig;
-
-private:
-    std::array<PlasticHardeningMaterial*, 6> allLaws() const {
-        return {kinX.get(), kinY.get(), isoXPos.get(), isoXNeg.get(), isoYPos.get(), isoYNeg.get()};
-    }
 };
 
 class Kinematic2D02 final : public BkStressLimSurface2D {
