@@ -29,7 +29,7 @@ double limitDef(double sign, double kel, double& otherYieldDef, double otherYiel
 
 /// Where loading toward the negative side is not the mirror of loading toward the positive.
 struct LoadingQuirks {
-    bool elasticAtTarget;    ///< a collapsed side steps elastically at its target, not only short
+    bool elasticAtTarget;    ///< a collapsed side steps elastically at its target too
     bool zeroCrossInclusive; ///< a flat side hardens up to its zero-force point inclusive
     double heldTangent;      ///< of a flat side held at its reversal force
     bool snapsBeforeYield;   ///< capping before yield, a force at the elastic line takes its slope

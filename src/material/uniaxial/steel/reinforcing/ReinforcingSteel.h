@@ -132,8 +132,8 @@ private:
     int rule10();
     int rule11();
     int rule12();
-    // Shared bodies of rules 5 and 6, 7 and 8, 9 and 10, and the branch 3 or 4 that rules 5 to 8
-    // rebuild; side as for deepRule.
+    // Shared bodies of rules 5 and 6, 7 and 8, 9 and 10, and of the branch 3 or 4 that rules 5 to
+    // 8 rebuild; side is +1 for the branch heading for compression, -1 for tension.
     int reversedTransition(double side);
     int returnToTransition(double side);
     int rebuildTransition(double side, double strain, double stress, double start);
