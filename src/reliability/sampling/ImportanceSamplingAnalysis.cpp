@@ -48,6 +48,39 @@ bool ImportanceSamplingAnalysis::applyPoint(const Vector& x, bool& failed) {
     return true;
 }
 
+/// The running sums and the estimates of each limit-state function, with the products and the
+/// correlations of pairs of them.
+struct ImportanceSamplingAnalysis::Estimates {
+    explicit Estimates(int m)
+        : S(m), Q(m), E(m), cov(m), responseVariance(m), responseStdv(m), g(m), P(m, m), rho(m, m) {
+    }
+
+    Vector S, Q, E, cov, responseVariance, responseStdv, g;
+    Matrix P, rho;
+};
+
+void ImportanceSamplingAnalysis::readRestart(const std::string& name, int& k, int& seed,
+                                             Estimates& estimates, bool& failureOccurred) const {
+    Vector &S = estimates.S, &Q = estimates.Q, &E = estimates.E, &cov = estimates.cov;
+    const int m = E.Size();
+    std::ifstream restart(name);
+    if (restart && restart >> k >> seed && !(k == 1 && seed == 1)) {
+        for (int j = 0; j < m; ++j) {
+            restart >> E(j) >> cov(j);
+            if (E(j) > 0.0)
+                failureOccurred = true;
+            if (k < 1e-6)
+                report("WARNING: Zero number of samples read from restart file", "\n");
+            S(j) = k * E(j);
+            Q(j) = k * (E(j) * E(j) + k * (cov(j) * E(j)) * (cov(j) * E(j)));
+        }
+        ++k;
+    } else if (!restart || restart.fail()) {
+        k = 1;
+        seed = 1;
+    }
+}
+
 int ImportanceSamplingAnalysis::analyze() {
     report("ImportanceSampling Analysis is running ... ", "\n");
     // Any other mode would run every sample's model for nothing.
@@ -64,27 +97,11 @@ int ImportanceSamplingAnalysis::analyze() {
     const std::string restartName = "restart_" + fileName;
     int k = 1, seed = 1;
     bool failureOccurred = false;
-    Vector S(m), Q(m), E(m), cov(m), responseVariance(m), responseStdv(m), g(m);
-    Matrix P(m, m), rho(m, m);
+    Estimates estimates(m);
+    auto& [S, Q, E, cov, responseVariance, responseStdv, g, P, rho] = estimates;
 
-    if (analysisTypeTag == failureProbability && printFlag == 2) {
-        std::ifstream restart(restartName);
-        if (restart && restart >> k >> seed && !(k == 1 && seed == 1)) {
-            for (int j = 0; j < m; ++j) {
-                restart >> E(j) >> cov(j);
-                if (E(j) > 0.0)
-                    failureOccurred = true;
-                if (k < 1e-6)
-                    report("WARNING: Zero number of samples read from restart file", "\n");
-                S(j) = k * E(j);
-                Q(j) = k * (E(j) * E(j) + k * (cov(j) * E(j)) * (cov(j) * E(j)));
-            }
-            ++k;
-        } else if (!restart || restart.fail()) {
-            k = 1;
-            seed = 1;
-        }
-    }
+    if (analysisTypeTag == failureProbability && printFlag == 2)
+        readRestart(restartName, k, seed, estimates, failureOccurred);
 
     // The report is opened before the first evaluation, so that an unwritable one stops the run.
     std::unique_ptr<ReliabilityReport> output =
@@ -229,67 +246,70 @@ int ImportanceSamplingAnalysis::analyze() {
     if (analysisTypeTag != saveGvalues) {
         if (!failureOccurred)
             report("WARNING: Failure did not occur for any of the limit-state functions. ", "\n");
-        using R = ReliabilityReport;
-        for (int j = 0; j < m; ++j) {
-            const int t = domain.getLimitStateFunctionPtrFromIndex(j)->getTag();
-            output->rule();
-            output->line("#  SAMPLING ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER   " +
-                         R::format("%-4d", t) + "      #");
-            output->blank();
-            if (E(j) != 0.0 && analysisTypeTag == failureProbability) {
-                output->labelled(
-                    "#  Reliability index beta: ............................ ",
-                    R::format("%-12.5g", -RandomVariable::standardNormalInverseCDF(E(j))));
-                output->labelled("#  Estimated probability of failure pf_sim: ........... ",
-                                 R::format("%-12.5g", E(j)));
-                output->labelled("#  Number of simulations: ............................. ",
-                                 R::format("%-12d", numberOfSamples));
-                output->labelled("#  Coefficient of variation (of pf): .................. ",
-                                 R::format("%-12.5g", cov(j)));
-            } else if (E(j) != 0.0) {
-                output->labelled("#  Estimated mean: .................................... ",
-                                 R::format("%-12.5g", E(j)));
-                output->labelled("#  Estimated standard deviation: ...................... ",
-                                 R::format("%-12.5g", responseStdv(j)));
-            } else {
-                output->line(
-                    "#  Failure did not occur, or zero response!                           #");
-            }
-            output->blank();
-            output->rule();
-            output->empty();
-            output->empty();
-        }
-        if (analysisTypeTag == responseStatistics) {
-            output->rule();
-            output->line("#  RESPONSE CORRELATION COEFFICIENTS                                  #");
-            output->blank();
-            if (m > 1) {
-                output->line(
-                    "#   gFun   gFun     Correlation                                       #");
-                for (int j = 0; j < m; ++j)
-                    for (int l = j + 1; l < m; ++l)
-                        output->line(
-                            "#    " +
-                            R::format("%-3d",
-                                      domain.getLimitStateFunctionPtrFromIndex(j)->getTag()) +
-                            "    " +
-                            R::format("%-3d",
-                                      domain.getLimitStateFunctionPtrFromIndex(l)->getTag()) +
-                            "     " + R::signedMagnitude("%-11.7f", rho(j, l)) +
-                            "                                      #");
-            } else {
-                output->line(
-                    "#  Only one limit-state function!                                     #");
-            }
-            output->blank();
-            output->rule();
-            output->empty();
-            output->empty();
-        }
+        writeResults(*output, estimates);
     }
     report("ImportanceSampling Analysis completed.", "\n");
     return 0;
+}
+
+void ImportanceSamplingAnalysis::writeResults(ReliabilityReport& output,
+                                              const Estimates& estimates) const {
+    const Vector &E = estimates.E, &cov = estimates.cov, &responseStdv = estimates.responseStdv;
+    const Matrix& rho = estimates.rho;
+    const ReliabilityDomain& domain = theReliabilityDomain;
+    const int m = E.Size();
+    using R = ReliabilityReport;
+    for (int j = 0; j < m; ++j) {
+        const int t = domain.getLimitStateFunctionPtrFromIndex(j)->getTag();
+        output.rule();
+        output.line("#  SAMPLING ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER   " +
+                    R::format("%-4d", t) + "      #");
+        output.blank();
+        if (E(j) != 0.0 && analysisTypeTag == failureProbability) {
+            output.labelled("#  Reliability index beta: ............................ ",
+                            R::format("%-12.5g", -RandomVariable::standardNormalInverseCDF(E(j))));
+            output.labelled("#  Estimated probability of failure pf_sim: ........... ",
+                            R::format("%-12.5g", E(j)));
+            output.labelled("#  Number of simulations: ............................. ",
+                            R::format("%-12d", numberOfSamples));
+            output.labelled("#  Coefficient of variation (of pf): .................. ",
+                            R::format("%-12.5g", cov(j)));
+        } else if (E(j) != 0.0) {
+            output.labelled("#  Estimated mean: .................................... ",
+                            R::format("%-12.5g", E(j)));
+            output.labelled("#  Estimated standard deviation: ...................... ",
+                            R::format("%-12.5g", responseStdv(j)));
+        } else {
+            output.line("#  Failure did not occur, or zero response!                           #");
+        }
+        output.blank();
+        output.rule();
+        output.empty();
+        output.empty();
+    }
+    if (analysisTypeTag == responseStatistics) {
+        output.rule();
+        output.line("#  RESPONSE CORRELATION COEFFICIENTS                                  #");
+        output.blank();
+        if (m > 1) {
+            output.line("#   gFun   gFun     Correlation                                       #");
+            for (int j = 0; j < m; ++j)
+                for (int l = j + 1; l < m; ++l)
+                    output.line(
+                        "#    " +
+                        R::format("%-3d", domain.getLimitStateFunctionPtrFromIndex(j)->getTag()) +
+                        "    " +
+                        R::format("%-3d", domain.getLimitStateFunctionPtrFromIndex(l)->getTag()) +
+                        "     " + R::signedMagnitude("%-11.7f", rho(j, l)) +
+                        "                                      #");
+        } else {
+            output.line("#  Only one limit-state function!                                     #");
+        }
+        output.blank();
+        output.rule();
+        output.empty();
+        output.empty();
+    }
 }
 
 } // namespace velmora

@@ -42,6 +42,14 @@ private:
     /// has no parameter or the variables cannot be set.
     bool applyPoint(const Vector& x, bool& failed);
 
+    struct Estimates;
+    /// Where a restart file of the failure probability mode holds them, the sample to go on
+    /// from, the seed and the estimates so far.
+    void readRestart(const std::string& name, int& k, int& seed, Estimates& estimates,
+                     bool& failureOccurred) const;
+    /// The results of every limit-state function, then their correlations where the mode has them.
+    void writeResults(ReliabilityReport& output, const Estimates& estimates) const;
+
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
