@@ -321,7 +321,8 @@ int N4BiaxialTruss::displaySelf(Renderer& renderer, int displayMode, float fact,
 }
 
 void N4BiaxialTruss::Print(VLM_Stream& stream, int flag) {
-    const int tag = getTag();
+    // The second diagonal is named one past the element; that name may lie past the largest int.
+    const long long tag = getTag();
     if (flag == 1) {
         for (int d = 0; d < numDiagonals; ++d)
             stream << tag + d << "  " << diagonals[d].material->getStrain() << "  " << force(d)

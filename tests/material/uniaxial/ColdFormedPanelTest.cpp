@@ -66,7 +66,8 @@ TEST_F(ColdFormedPanels, DeriveTheirBackbones) {
 
 // Each sample is the uniform cubic B-spline of the envelope points, the ends held three times.
 TEST_F(ColdFormedPanels, SampleTheBSplineOfTheirEnvelope) {
-    const PanelHysteresis& h = panel<CFSSSWP>(make(steelSheathed)).hysteresis();
+    const auto material = make(steelSheathed);
+    const PanelHysteresis& h = panel<CFSSSWP>(material).hysteresis();
     std::array<double, 9> px{}, py{};
     for (int i = 0; i < 9; ++i) {
         const int entry = i < 2 ? 0 : i > 6 ? 4 : i - 2;

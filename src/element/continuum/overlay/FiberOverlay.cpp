@@ -339,8 +339,7 @@ int quadSide(double b) {
 }
 
 /// Checks the ends of a quad's fiber before any part of the element is made.
-const UniaxialMaterial* checkedQuadEnds(int tag, const UniaxialMaterial& material, double B1,
-                                        double B2) {
+void checkQuadEnds(int tag, double B1, double B2) {
     const auto refuse = [tag](const char* why) {
         fatalError(why, tag, "\n", "Fiber overlay element was not created! Element: ", tag, "\n");
     };
@@ -348,7 +347,13 @@ const UniaxialMaterial* checkedQuadEnds(int tag, const UniaxialMaterial& materia
         refuse("Beta value not in range. Element tag: ");
     if (quadSide(B1) == quadSide(B2))
         refuse("Fiber nodes cannot be on the same side of quad! Element: ");
-    return &material;
+}
+
+/// The natural point of end b, once both ends are checked: the base's arguments are evaluated in
+/// no set order, so each end checks before it is placed.
+std::array<double, 2> checkedQuadEnd(int tag, double B1, double B2, double b) {
+    checkQuadEnds(tag, B1, B2);
+    return quadEnd(b);
 }
 
 } // namespace
@@ -356,8 +361,8 @@ const UniaxialMaterial* checkedQuadEnds(int tag, const UniaxialMaterial& materia
 Quad4FiberOverlay::Quad4FiberOverlay(int tag, const std::array<int, 4>& nodeTags,
                                      const UniaxialMaterial& material, double area, double B1,
                                      double B2)
-    : FiberOverlay(tag, classTag, nodeTags, checkedQuadEnds(tag, material, B1, B2), area,
-                   quadEnd(B1), quadEnd(B2), 1),
+    : FiberOverlay(tag, classTag, nodeTags, &material, area, checkedQuadEnd(tag, B1, B2, B1),
+                   checkedQuadEnd(tag, B1, B2, B2), 1),
       B1(B1), B2(B2) {}
 
 void Quad4FiberOverlay::Print(VLM_Stream& out, int flag) {

@@ -74,7 +74,7 @@ private:
 
     int activeParameterId = 0;
     /// Of the inertia loads of all ground motions, until the gradient is committed.
-    EndVector loadSensitivity{planeFrame.numDOF()};
+    EndVector loadSensitivity{layout.numDOF()};
 };
 
 } // namespace velmora

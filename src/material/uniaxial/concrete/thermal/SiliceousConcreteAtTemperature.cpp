@@ -1,6 +1,6 @@
 #include "material/uniaxial/concrete/thermal/SiliceousConcreteAtTemperature.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace velmora {
@@ -29,17 +29,18 @@ bool siliceousConcreteAt(double t, SiliceousConcreteAtTemperature& properties) {
         properties = table[0].properties;
         return true;
     }
-    const auto upper = std::find_if(std::begin(table), std::end(table),
-                                    [theta](const Row& row) { return theta <= row.theta; });
-    if (upper == std::end(table))
-        return false;
-    const Row& lower = *(upper - 1);
-    const double share = (theta - lower.theta) / (upper->theta - lower.theta);
-    const auto between = [share](double a, double b) { return a + (b - a) * share; };
-    const SiliceousConcreteAtTemperature& a = lower.properties;
-    const SiliceousConcreteAtTemperature& b = upper->properties;
-    properties = {between(a.kc, b.kc), between(a.epsc1, b.epsc1), between(a.epscu1, b.epscu1)};
-    return true;
+    for (std::size_t i = 1; i < std::size(table); ++i) {
+        const Row &lower = table[i - 1], &upper = table[i];
+        if (!(theta <= upper.theta))
+            continue;
+        const double share = (theta - lower.theta) / (upper.theta - lower.theta);
+        const auto between = [share](double a, double b) { return a + (b - a) * share; };
+        const SiliceousConcreteAtTemperature& a = lower.properties;
+        const SiliceousConcreteAtTemperature& b = upper.properties;
+        properties = {between(a.kc, b.kc), between(a.epsc1, b.epsc1), between(a.epscu1, b.epscu1)};
+        return true;
+    }
+    return false;
 }
 
 bool siliceousConcreteElongation(double t, double& elongation) {

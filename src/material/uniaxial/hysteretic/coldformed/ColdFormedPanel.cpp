@@ -9,7 +9,7 @@ namespace {
 
 /// H / (2 W) (s / 152) 0.1, the largest reload and strength damage.
 double damageCap(double H, int W, double s) {
-    return H / (2 * W) * (s / 152) * 0.1;
+    return H / (2.0 * W) * (s / 152) * 0.1;
 }
 
 /// 1 without an opening, less as the opening takes more of the wall.
@@ -52,7 +52,7 @@ PanelPeak CFSSSWP::peak() const {
     const double H = p.H;
     const double W = p.W;
     const double w1 = p.s / 152.4;
-    const double diagonal = std::sqrt(static_cast<double>(p.W * p.W) + H * H);
+    const double diagonal = std::sqrt(static_cast<double>(p.W) * p.W + H * H);
     const double v = p.tf / p.ts;
     const double alpha = (p.Fuf / 310.27) * (p.Fus / 310.27) * 1.736 /
                          ((p.tf / 0.4572) * (p.ts / 0.4572) * w1 * w1 * (H / W));
@@ -86,7 +86,7 @@ PanelPeak CFSSSWP::peak() const {
 
     const double q = Fp / (W * p.n);
     const double w2 = 0.838 / p.tf;
-    const double w3 = std::sqrt(H / (2 * p.W));
+    const double w3 = std::sqrt(H / (2.0 * p.W));
     const double w4 = std::sqrt(227.53 / p.Fyf);
     const double rho = 0.075 * p.ts / 0.457;
     const double beta = 500 * p.ts / 0.457;
