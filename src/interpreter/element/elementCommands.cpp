@@ -27,6 +27,7 @@ static const TypeTable<ElementType>& elementTypes() {
         VELMORA_TABLE(ElementType, jointTypes),
         VELMORA_TABLE(ElementType, lumpedPlasticityTypes),
         VELMORA_TABLE(ElementType, experimentalTypes),
+        VELMORA_TABLE(ElementType, pfemTypes),
     };
     // clang-format on
     return table;

@@ -1,0 +1,139 @@
+package require check
+
+# A column of water of height H = 1 in a box of width 1, at rest under gravity g: the bottom nodes
+# are held, the top ones slide along the walls, and the free surface has zero pressure. One step
+# must give the hydrostatic pressure rho g (H - y) with the water still, which a linear pressure
+# field represents exactly.
+set rho 1000.0
+set g 10.0
+
+# The pressure node of a fluid node: the one that sits where it does, with a tag below those of the
+# model.
+proc pressureNodeOf {fluidNode} {
+    foreach tag [getNodeTags] {
+        if {$tag <= 0 && [nodeCoord $tag] eq [nodeCoord $fluidNode]} {
+            return $tag
+        }
+    }
+    error "node $fluidNode has no pressure node"
+}
+
+proc solveOneStep {} {
+    constraints Plain
+    numberer Plain
+    system UmfPack
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    equal [analyze 1 0.01] 0
+}
+
+proc square {variant args} {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    element PFEMElement2D $variant 1 1 2 3 $::rho 1e-3 0 -$::g {*}$args
+    element PFEMElement2D $variant 2 1 3 4 $::rho 1e-3 0 -$::g {*}$args
+}
+
+proc holdTheBox {pressureDOFs} {
+    fix 1 1 1
+    fix 2 1 1
+    fix 3 1 0
+    fix 4 1 0
+    foreach fluidNode {3 4} {
+        fix [pressureNodeOf $fluidNode] 1 {*}[lrepeat [expr {$pressureDOFs - 1}] 0]
+    }
+}
+
+scenario "a still column of water has the hydrostatic pressure after one step" {
+    # The bubble element without compressibility, whose pressure mass would lag the pressure.
+    foreach {variant pressureDOFs options} {pressureGradient 3 {} bubble 1 {1.0 0}} {
+        wipe
+        square $variant {*}$options
+        equal [lsort -integer [getNodeTags]] {-3 -2 -1 0 1 2 3 4}
+        holdTheBox $pressureDOFs
+        solveOneStep
+        near [nodePressure 1] [expr {$rho * $g}] 1e-6
+        near [nodePressure 2] [expr {$rho * $g}] 1e-6
+        near [nodePressure 3] 0 1e-9
+        near [nodeVel 3 2] 0 1e-12
+        near [nodeVel 4 2] 0 1e-12
+    }
+}
+
+# The unit cube in six tetrahedra around its diagonal, each with its nodes in positive order. Node
+# 1 + x + 2y + 4z is at (x, y, z).
+proc cube {} {
+    model basic -ndm 3 -ndf 3
+    for {set tag 1} {$tag <= 8} {incr tag} {
+        set i [expr {$tag - 1}]
+        node $tag [expr {$i & 1}] [expr {($i >> 1) & 1}] [expr {($i >> 2) & 1}]
+    }
+    set element 0
+    foreach path {{1 2 4} {1 4 2} {2 1 4} {2 4 1} {4 1 2} {4 2 1}} {
+        set corner 0
+        set nodes [list 1]
+        foreach step $path {
+            incr corner $step
+            lappend nodes [expr {$corner + 1}]
+        }
+        if {[volumeSign {*}$nodes] < 0} {
+            set nodes [list {*}[lrange $nodes 0 1] [lindex $nodes 3] [lindex $nodes 2]]
+        }
+        element PFEMElement3D [incr element] {*}$nodes $::rho 1e-3 0 -$::g 0
+    }
+}
+
+proc volumeSign {n0 n1 n2 n3} {
+    set origin [nodeCoord $n0]
+    foreach n [list $n1 $n2 $n3] {
+        lappend edges [lmap a [nodeCoord $n] b $origin {expr {$a - $b}}]
+    }
+    lassign $edges u v w
+    lassign $u u1 u2 u3
+    lassign $v v1 v2 v3
+    lassign $w w1 w2 w3
+    return [expr {$u1 * ($v2 * $w3 - $v3 * $w2) - $u2 * ($v1 * $w3 - $v3 * $w1) +
+                  $u3 * ($v1 * $w2 - $v2 * $w1)}]
+}
+
+scenario "a still cube of water has the hydrostatic pressure after one step" {
+    cube
+    equal [llength [getNodeTags]] 16
+    foreach bottom {1 2 5 6} {
+        fix $bottom 1 1 1
+    }
+    foreach top {3 4 7 8} {
+        fix $top 1 0 1
+        fix [pressureNodeOf $top] 1 0 0 0
+    }
+    solveOneStep
+    foreach bottom {1 2 5 6} {
+        near [nodePressure $bottom] [expr {$rho * $g}] 1e-6
+    }
+    foreach top {3 4 7 8} {
+        near [nodeVel $top 2] 0 1e-12
+    }
+}
+
+# The numbers of a data array of a file.
+proc dataArray {file name} {
+    if {![regexp "Name=\"$name\"\[^>\]*>(\[^<\]*)<" [readFile $file] -> numbers]} {
+        error "no array $name in $file"
+    }
+    join $numbers
+}
+
+scenario "the grid files show the pressure at the fluid nodes and leave the pressure nodes out" {
+    square pressureGradient
+    holdTheBox 3
+    recorder pvd water pressure -precision 3
+    solveOneStep
+    lassign [lsort [glob water/*.vtu]] nodes triangles
+    equal [dataArray $nodes NodeTag] {1 2 3 4}
+    equal [dataArray $triangles NodeTag] {1 2 3 4}
+    equal [dataArray $triangles connectivity] {0 1 2 0 2 3}
+    equal [dataArray $triangles types] {5 5}
+    near [dataArray $triangles Pressure] [list [expr {$rho * $g}] [expr {$rho * $g}] 0 0] 1e-3
+}
