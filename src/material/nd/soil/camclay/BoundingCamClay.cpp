@@ -105,6 +105,157 @@ struct CamClay {
     }
 };
 
+/// The linear elastic stage, which calibrates the hyperelastic law and the loading surface that
+/// follow by the stress it reaches.
+Vector6 elasticStage(const BoundingCamClayParameters& k, BoundingCamClayState& t,
+                     const Vector6& elasticTrial, double& p, double& q) {
+    const CamClay model{k, t, true};
+    const Matrix6 Ce = model.stiffness(0, Deviation(elasticTrial, false));
+    view<6, 6>(t.elasticTangent) = Ce;
+    t.tangent = t.elasticTangent;
+    const Vector6 stress = Ce * elasticTrial;
+    p = trace(stress) / 3;
+    q = std::sqrt(1.5) * contraNorm(Vector6(stress - p * unit()));
+    const double s = rootTwoThirds * q;
+    if (p != 0) {
+        // The circle about the hydrostatic axis through the origin and the stress point.
+        t.rho = q <= 1e-10 ? -p / 2
+                           : std::sqrt(s * s + p * p) /
+                                 std::sqrt(2 - 2 * std::cos(2 * std::atan(s / p) + 3.141592654));
+        t.p0 = -2 * t.rho / k.C;
+        t.kappa = -p / k.bulk;
+        t.theta = 1 / (k.lambda - t.kappa);
+        t.pressureRatio = p / t.p0;
+        t.R = t.rho * k.OCR;
+        t.g = t.R / t.rho - 1;
+        t.referenceSet = false;
+    }
+    return stress;
+}
+
+/// A trial stress inside the loading surface: the surface shrinks about its centre to pass through
+/// it.
+void insideSurface(const CamClay& model, BoundingCamClayState& t, const BoundingCamClayState& c,
+                   const Vector6& trialStress, const Deviation& d, double p) {
+    const BoundingCamClayParameters& k = model.k;
+    const Matrix6 A = model.shape();
+    const double Rn = c.R;
+    if (!t.centreMoved) {
+        view<6>(t.centre) = view<6>(c.stress) / Rn;
+        t.centreMoved = true;
+    }
+    const Vector6 beta = view<6>(t.centre);
+    const Vector6 dv = trialStress - Rn * beta;
+    const Vector6 cv = trialStress + Rn / k.C * unit();
+    const double a = dv.dot(A * dv), b = 2 * dv.dot(A * cv), c0 = cv.dot(A * cv) - Rn * Rn;
+    t.g = (std::sqrt(b * b - 4 * a * c0) - b) / (2 * a);
+    t.rho = Rn / (t.g + 1);
+    if (t.rho / Rn < 0.1) {
+        t.rho = 0.1 * Rn;
+        t.g = Rn / t.rho - 1;
+    }
+    t.R = Rn;
+    view<6, 6>(t.elasticTangent) = model.stiffness(p, d);
+    t.tangent = t.elasticTangent;
+}
+
+/// A trial stress outside the loading surface: Newton iterations on the elastic strain, the
+/// surface's g and the plastic multiplier return it to the surface, then the consistent tangent;
+/// false where a matrix is singular.
+bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const BoundingCamClayState& c,
+                     const Vector6& strain, const Vector6& elasticTrial, const Vector6& trialStress,
+                     Vector6 xi, double F, Deviation& d, double& p, Vector6& stress) {
+    const BoundingCamClayParameters& k = model.k;
+    const Matrix6 A = model.shape();
+    const Vector6 betaN = view<6>(c.centre);
+    const double Rn = c.R, rhoN = c.rho, gN = c.g;
+    const double theta = t.theta, h = k.h, m = k.m, C = k.C;
+    Vector8 x;
+    x << elasticTrial, gN, 0;
+    Vector8 r = Vector8::Zero();
+    r(7) = F;
+    Vector6 phi = 2 * A * xi;
+    double R = Rn, rho = rhoN, Z = theta * Rn, Y = theta * (h * std::pow(gN, m) + rhoN), X = 0;
+    Matrix6 Ce = model.stiffness(p, d);
+    Vector6 sigma = trialStress, alpha = model.centre(Rn, gN, betaN);
+    const Vector6 toBeta = betaN + unit() / C;
+    for (int iteration = 0; iteration < maxIterations; ++iteration) {
+        Ce = model.stiffness(p, d);
+        const double g = x(6), dGamma = x(7);
+        Matrix8 J = Matrix8::Zero();
+        J.block<6, 6>(0, 0) = Matrix6::Identity() + 2 * dGamma * A * Ce -
+                              2 * dGamma * Z / R * A * (alpha * unit().transpose());
+        J.block<6, 1>(0, 6) = -2 * dGamma * R / ((g + 1) * (g + 1)) * A * toBeta;
+        J.block<6, 1>(0, 7) = phi;
+        J.block<1, 6>(6, 0) = (Z - (g + 1) * Y) * unit().transpose();
+        J(6, 6) = (g + 1) * X - rho;
+        J.block<1, 6>(7, 0) = (Ce.transpose() * phi).transpose() -
+                              Z / R * phi.dot(alpha) * unit().transpose() -
+                              2 * rho * Y * unit().transpose();
+        J(7, 6) = 2 * rho * X - phi.dot(toBeta) * rho / (g + 1);
+        const Eigen::FullPivLU<Matrix8> lu(J);
+        if (!lu.isInvertible())
+            return false;
+        x -= lu.solve(r);
+
+        const Vector6 elastic = x.head<6>();
+        const double gi = x(6), dGammaI = x(7);
+        d = Deviation(elastic);
+        sigma = model.stress(d, p);
+        alpha = model.centre(R, gi, betaN);
+        xi = sigma - alpha;
+        phi = 2 * A * xi;
+        const double plasticVolume = trace(Vector6(elasticTrial - elastic));
+        const double Dv = 1 + theta * plasticVolume;
+        R = Rn / Dv;
+        rho = (rhoN - h * theta * std::pow(gi, m) * plasticVolume) / Dv;
+        Z = theta * R / Dv;
+        Y = theta * (h * std::pow(gi, m) + rho) / Dv;
+        X = m * std::pow(gi, m - 1) * theta * h * plasticVolume / Dv;
+        r << elastic - elasticTrial + dGammaI * phi, R - (1 + gi) * rho, xi.dot(A * xi) - rho * rho;
+        if (r.norm() <= residualTolerance)
+            break;
+    }
+    const double g = x(6), dGamma = x(7);
+    view<6>(t.plasticStrain) = strain - x.head<6>();
+    const Matrix6 D = model.compliance(p, d);
+
+    // The consistent tangent.
+    const Vector6 G = (g * betaN - unit() / C) / (1 + g);
+    const Vector6 H = R * toBeta / ((1 + g) * (1 + g));
+    const Vector6 P = 2 * A * G, Q = 2 * A * H;
+    const double x1 = unit().dot(P), y1 = unit().dot(Q), tr = trace(phi);
+    Matrix4 K;
+    K << 1 - dGamma * Z * x1, 0, -dGamma * Z * y1, Z * tr, //
+        -dGamma * Y * x1, 1, X - dGamma * Y * y1, Y * tr,  //
+        1, -1 - g, -rho, 0,                                //
+        -phi.dot(G), -2 * rho, -phi.dot(H), 0;
+    Matrix4 L;
+    bool invertible = false;
+    K.computeInverseWithCheck(L, invertible);
+    if (!invertible)
+        return false;
+    const Vector6 oneA = A.transpose() * unit();
+    const Vector6 u[4] = {-dGamma * P, Vector6::Zero(), -dGamma * Q, phi};
+    const Vector6 w[4] = {2 * dGamma * Z * oneA, 2 * dGamma * Y * oneA, Vector6::Zero(), phi};
+    Matrix6 N = D + 2 * dGamma * A;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            N -= L(i, j) * u[i] * w[j].transpose();
+    const Eigen::FullPivLU<Matrix6> luN(N);
+    if (!luN.isInvertible())
+        return false;
+    view<6, 6>(t.tangent) = luN.inverse();
+    view<6, 6>(t.elasticTangent) = Ce;
+    t.centreMoved = false;
+    view<6>(t.centre) = betaN;
+    t.R = R;
+    t.rho = rho;
+    t.g = g;
+    stress = sigma;
+    return true;
+}
+
 } // namespace
 
 BoundingCamClay::BoundingCamClay(int tag, const Parameters& parameters, const Identity& identity)
@@ -130,33 +281,11 @@ int BoundingCamClay::determineState() {
     const State& c = committed;
     const Vector6 strain = view<6>(t.strain);
     const Vector6 elasticTrial = strain - view<6>(c.plasticStrain);
-    const Vector6 betaN = view<6>(c.centre);
     Vector6 stress = Vector6::Zero();
     double p = 0, q = 0;
 
     if (materialStage == 0) {
-        const CamClay model{parameters, t, true};
-        const Matrix6 Ce = model.stiffness(0, Deviation(elasticTrial, false));
-        view<6, 6>(t.elasticTangent) = Ce;
-        t.tangent = t.elasticTangent;
-        stress = Ce * elasticTrial;
-        p = trace(stress) / 3;
-        q = std::sqrt(1.5) * contraNorm(Vector6(stress - p * unit()));
-        const double s = rootTwoThirds * q;
-        if (p != 0) {
-            // The circle about the hydrostatic axis through the origin and the stress point.
-            t.rho = q <= 1e-10
-                        ? -p / 2
-                        : std::sqrt(s * s + p * p) /
-                              std::sqrt(2 - 2 * std::cos(2 * std::atan(s / p) + 3.141592654));
-            t.p0 = -2 * t.rho / parameters.C;
-            t.kappa = -p / parameters.bulk;
-            t.theta = 1 / (parameters.lambda - t.kappa);
-            t.pressureRatio = p / t.p0;
-            t.R = t.rho * parameters.OCR;
-            t.g = t.R / t.rho - 1;
-            t.referenceSet = false;
-        }
+        stress = elasticStage(parameters, t, elasticTrial, p, q);
     } else if (materialStage == 1) {
         if (!t.referenceSet) {
             // The hyperelastic law starts from the mean stress the elastic stage reached.
@@ -166,118 +295,16 @@ int BoundingCamClay::determineState() {
         }
         const CamClay model{parameters, t, false};
         const Matrix6 A = model.shape();
-        const double Rn = c.R, rhoN = c.rho, gN = c.g;
         Deviation d(elasticTrial);
         const Vector6 trialStress = model.stress(d, p);
-        Vector6 xi = trialStress - model.centre(Rn, gN, betaN);
-        const double F = xi.dot(A * xi) - rhoN * rhoN;
+        const Vector6 xi = trialStress - model.centre(c.R, c.g, view<6>(c.centre));
+        const double F = xi.dot(A * xi) - c.rho * c.rho;
         if (F <= yieldTolerance) {
-            if (!t.centreMoved) {
-                view<6>(t.centre) = view<6>(c.stress) / Rn;
-                t.centreMoved = true;
-            }
-            const Vector6 beta = view<6>(t.centre);
-            const Vector6 dv = trialStress - Rn * beta;
-            const Vector6 cv = trialStress + Rn / parameters.C * unit();
-            const double a = dv.dot(A * dv), b = 2 * dv.dot(A * cv), c0 = cv.dot(A * cv) - Rn * Rn;
-            t.g = (std::sqrt(b * b - 4 * a * c0) - b) / (2 * a);
-            t.rho = Rn / (t.g + 1);
-            if (t.rho / Rn < 0.1) {
-                t.rho = 0.1 * Rn;
-                t.g = Rn / t.rho - 1;
-            }
-            t.R = Rn;
+            insideSurface(model, t, c, trialStress, d, p);
             stress = trialStress;
-            view<6, 6>(t.elasticTangent) = model.stiffness(p, d);
-            t.tangent = t.elasticTangent;
-        } else {
-            const double theta = t.theta, h = parameters.h, m = parameters.m, C = parameters.C;
-            Vector8 x;
-            x << elasticTrial, gN, 0;
-            Vector8 r = Vector8::Zero();
-            r(7) = F;
-            Vector6 phi = 2 * A * xi;
-            double R = Rn, rho = rhoN, Z = theta * Rn, Y = theta * (h * std::pow(gN, m) + rhoN),
-                   X = 0;
-            Matrix6 Ce = model.stiffness(p, d);
-            Vector6 sigma = trialStress, alpha = model.centre(Rn, gN, betaN);
-            const Vector6 toBeta = betaN + unit() / C;
-            for (int iteration = 0; iteration < maxIterations; ++iteration) {
-                Ce = model.stiffness(p, d);
-                const double g = x(6), dGamma = x(7);
-                Matrix8 J = Matrix8::Zero();
-                J.block<6, 6>(0, 0) = Matrix6::Identity() + 2 * dGamma * A * Ce -
-                                      2 * dGamma * Z / R * A * (alpha * unit().transpose());
-                J.block<6, 1>(0, 6) = -2 * dGamma * R / ((g + 1) * (g + 1)) * A * toBeta;
-                J.block<6, 1>(0, 7) = phi;
-                J.block<1, 6>(6, 0) = (Z - (g + 1) * Y) * unit().transpose();
-                J(6, 6) = (g + 1) * X - rho;
-                J.block<1, 6>(7, 0) = (Ce.transpose() * phi).transpose() -
-                                      Z / R * phi.dot(alpha) * unit().transpose() -
-                                      2 * rho * Y * unit().transpose();
-                J(7, 6) = 2 * rho * X - phi.dot(toBeta) * rho / (g + 1);
-                const Eigen::FullPivLU<Matrix8> lu(J);
-                if (!lu.isInvertible())
-                    return -1;
-                x -= lu.solve(r);
-
-                const Vector6 elastic = x.head<6>();
-                const double gi = x(6), dGammaI = x(7);
-                d = Deviation(elastic);
-                sigma = model.stress(d, p);
-                alpha = model.centre(R, gi, betaN);
-                xi = sigma - alpha;
-                phi = 2 * A * xi;
-                const double plasticVolume = trace(Vector6(elasticTrial - elastic));
-                const double Dv = 1 + theta * plasticVolume;
-                R = Rn / Dv;
-                rho = (rhoN - h * theta * std::pow(gi, m) * plasticVolume) / Dv;
-                Z = theta * R / Dv;
-                Y = theta * (h * std::pow(gi, m) + rho) / Dv;
-                X = m * std::pow(gi, m - 1) * theta * h * plasticVolume / Dv;
-                r << elastic - elasticTrial + dGammaI * phi, R - (1 + gi) * rho,
-                    xi.dot(A * xi) - rho * rho;
-                if (r.norm() <= residualTolerance)
-                    break;
-            }
-            const double g = x(6), dGamma = x(7);
-            view<6>(t.plasticStrain) = strain - x.head<6>();
-            const Matrix6 D = model.compliance(p, d);
-
-            // The consistent tangent.
-            const Vector6 G = (g * betaN - unit() / C) / (1 + g);
-            const Vector6 H = R * toBeta / ((1 + g) * (1 + g));
-            const Vector6 P = 2 * A * G, Q = 2 * A * H;
-            const double x1 = unit().dot(P), y1 = unit().dot(Q), tr = trace(phi);
-            Matrix4 K;
-            K << 1 - dGamma * Z * x1, 0, -dGamma * Z * y1, Z * tr, //
-                -dGamma * Y * x1, 1, X - dGamma * Y * y1, Y * tr,  //
-                1, -1 - g, -rho, 0,                                //
-                -phi.dot(G), -2 * rho, -phi.dot(H), 0;
-            Matrix4 L;
-            bool invertible = false;
-            K.computeInverseWithCheck(L, invertible);
-            if (!invertible)
-                return -1;
-            const Vector6 oneA = A.transpose() * unit();
-            const Vector6 u[4] = {-dGamma * P, Vector6::Zero(), -dGamma * Q, phi};
-            const Vector6 w[4] = {2 * dGamma * Z * oneA, 2 * dGamma * Y * oneA, Vector6::Zero(),
-                                  phi};
-            Matrix6 N = D + 2 * dGamma * A;
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j)
-                    N -= L(i, j) * u[i] * w[j].transpose();
-            const Eigen::FullPivLU<Matrix6> luN(N);
-            if (!luN.isInvertible())
-                return -1;
-            view<6, 6>(t.tangent) = luN.inverse();
-            view<6, 6>(t.elasticTangent) = Ce;
-            t.centreMoved = false;
-            view<6>(t.centre) = betaN;
-            t.R = R;
-            t.rho = rho;
-            t.g = g;
-            stress = sigma;
+        } else if (!returnToSurface(model, t, c, strain, elasticTrial, trialStress, xi, F, d, p,
+                                    stress)) {
+            return -1;
         }
         q = std::sqrt(1.5) * contraNorm(Vector6(stress - p * unit()));
     } else {
