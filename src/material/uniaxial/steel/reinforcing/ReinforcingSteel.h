@@ -132,17 +132,15 @@ private:
     int rule10();
     int rule11();
     int rule12();
-    // Shared bodies of rules 5 and 6, 7 and 8, 9 and 10, and of the branch 3 or 4 that rules 5 to
-    // 8 rebuild; side is +1 for the branch heading for compression, -1 for tension.
+    // Shared bodies of rules 5 and 6, 7 and 8, 9 and 10, 11 and 12, of the branch 3 or 4 that
+    // rules 5 to 8 rebuild and of the end of a nested branch; side is +1 for the branch heading
+    // for compression, -1 for tension. Each hands over to the rule of the branch it moves to.
     int reversedTransition(double side);
     int returnToTransition(double side);
     int rebuildTransition(double side, double strain, double stress, double start);
-    int middleRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
-                   int (ReinforcingSteel::*home)());
-    // Shared body of rules 11 and 12; side is +1 for the branch heading for compression, -1 for
-    // tension. after runs on reversal, home when the cycle closes back onto homeBranch.
-    int deepRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
-                 int (ReinforcingSteel::*home)());
+    int middleRule(double side);
+    int deepRule(double side);
+    int followNested(double side);
 
     // What the rules share.
     double backbone(double strain) const;

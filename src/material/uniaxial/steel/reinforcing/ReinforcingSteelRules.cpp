@@ -350,12 +350,12 @@ int ReinforcingSteel::reversedTransition(double side) {
         result += aimAt(target, curve.stress(target), curve.tangent(target));
         t.halfCycles[4] = 0;
         t.branch = side < 0 ? 7 : 8;
-        return result + (side < 0 ? rule7() : rule8());
+        return result + followBranch();
     }
     if (side * (e - curve.eb) <= tol) {
         closeCycle(3);
         t.branch = side < 0 ? 1 : 2;
-        return side < 0 ? rule1() : rule2();
+        return followBranch();
     }
     onCurve();
     halfCycle(3, curve.eo, curve.fo);
@@ -384,13 +384,13 @@ int ReinforcingSteel::returnToTransition(double side) {
         t.halfCycles[5] = 0;
         t.branch = side > 0 ? 9 : 10;
         t.savedStart = curve.eo;
-        return result + (side > 0 ? rule9() : rule10());
+        return result + followBranch();
     }
     if (side * (e - curve.eb) <= tol) {
         closeCycle(4);
         const int result = rebuildTransition(side, curve.eb, curve.fb, curve.eo);
         t.branch = side > 0 ? 3 : 4;
-        return result + (side > 0 ? rule3() : rule4());
+        return result + followBranch();
     }
     onCurve();
     halfCycle(4, curve.eo, curve.fo);
@@ -407,13 +407,10 @@ int ReinforcingSteel::rule8() {
 
 // Branches 9, 13 and 17 head for tension (side -1), 10, 14 and 18 for compression (side +1):
 // each runs back to where the branch it left began, on the curve of the branch before that.
-int ReinforcingSteel::middleRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
-                                 int (ReinforcingSteel::*home)()) {
+int ReinforcingSteel::middleRule(double side) {
     State& t = trial;
     FittedCurve& curve = t.curve;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    if (side * (e - ec) > 0) {
+    if (side * (t.natural.strain - committed.natural.strain) > 0) {
         if (t.branch + 4 <= deepestBranch)
             t.savedStart = curve.eo;
         restore(t.branch - 2);
@@ -422,37 +419,25 @@ int ReinforcingSteel::middleRule(double side, int homeBranch, int (ReinforcingSt
         t.branch += 2;
         t.slot = slotOf(t.branch);
         t.halfCycles[t.slot] = 0;
-        return result + (this->*after)();
+        return result + followBranch();
     }
-    t.slot = slotOf(t.branch);
-    if (side * (e - curve.eb) <= tol) {
-        closeCycle(t.slot);
-        t.branch -= 4;
-        restore(t.branch);
-        return t.branch == homeBranch ? (this->*home)() : middleRule(side, homeBranch, after, home);
-    }
-    onCurve();
-    halfCycle(t.slot, curve.eo, curve.fo);
-    return 0;
+    return followNested(side);
 }
 
 int ReinforcingSteel::rule9() {
-    return middleRule(-1.0, 5, &ReinforcingSteel::rule11, &ReinforcingSteel::rule5);
+    return middleRule(-1.0);
 }
 
 int ReinforcingSteel::rule10() {
-    return middleRule(1.0, 6, &ReinforcingSteel::rule12, &ReinforcingSteel::rule6);
+    return middleRule(1.0);
 }
 
-// Branches 11, 15 and 19 head for compression, 12, 16 and 20 for tension. A reversal on the
-// deepest level drops the two innermost levels.
-int ReinforcingSteel::deepRule(double side, int homeBranch, int (ReinforcingSteel::*after)(),
-                               int (ReinforcingSteel::*home)()) {
+// Branches 11, 15 and 19 head for compression (side +1), 12, 16 and 20 for tension. A reversal on
+// the deepest level drops the two innermost levels.
+int ReinforcingSteel::deepRule(double side) {
     State& t = trial;
     FittedCurve& curve = t.curve;
-    const double e = t.natural.strain;
-    const double ec = committed.natural.strain;
-    if (side * (e - ec) > 0) {
+    if (side * (t.natural.strain - committed.natural.strain) > 0) {
         const bool full = t.branch + 2 > deepestBranch;
         const int restored = full ? t.branch - 6 : t.branch - 2;
         const double target = full ? t.memory[slotOf(t.branch) - 2].eo : curve.eo;
@@ -461,26 +446,34 @@ int ReinforcingSteel::deepRule(double side, int homeBranch, int (ReinforcingStee
         t.branch = full ? t.branch - 2 : t.branch + 2;
         t.slot = slotOf(t.branch);
         t.halfCycles[t.slot] = 0;
-        return result + (this->*after)();
+        return result + followBranch();
     }
+    return followNested(side);
+}
+
+int ReinforcingSteel::rule11() {
+    return deepRule(1.0);
+}
+
+int ReinforcingSteel::rule12() {
+    return deepRule(-1.0);
+}
+
+// A nested branch that reaches its end closes its cycle and drops back four levels, to the branch
+// it interrupted; short of its end it follows its curve.
+int ReinforcingSteel::followNested(double side) {
+    State& t = trial;
+    FittedCurve& curve = t.curve;
     t.slot = slotOf(t.branch);
-    if (side * (e - curve.eb) <= tol) {
+    if (side * (t.natural.strain - curve.eb) <= tol) {
         closeCycle(t.slot);
         t.branch -= 4;
         restore(t.branch);
-        return t.branch == homeBranch ? (this->*home)() : deepRule(side, homeBranch, after, home);
+        return followBranch();
     }
     onCurve();
     halfCycle(t.slot, curve.eo, curve.fo);
     return 0;
-}
-
-int ReinforcingSteel::rule11() {
-    return deepRule(1.0, 7, &ReinforcingSteel::rule9, &ReinforcingSteel::rule7);
-}
-
-int ReinforcingSteel::rule12() {
-    return deepRule(-1.0, 8, &ReinforcingSteel::rule10, &ReinforcingSteel::rule8);
 }
 
 } // namespace velmora
