@@ -39,6 +39,29 @@ proc range {first last} {
     return $values
 }
 
+# A shake of `numSteps` accelerations `dt` apart, for a `Path` series: a few tones under a rise of
+# 2 s and a decay after 4 s, of some `peak` at most.
+proc shake {dt numSteps peak} {
+    set motion {}
+    foreach step [range 0 $numSteps] {
+        set t [expr {$dt * $step}]
+        set envelope [expr {min(1.0, $t / 2) * exp(-0.3 * max(0.0, $t - 4))}]
+        set sum 0
+        foreach {frequency phase} {0.7 0.3  1.3 2.1  2.2 4.0  3.5 1.2  5.1 5.3} {
+            set sum [expr {$sum + sin(2 * acos(-1) * $frequency * $t + $phase)}]
+        }
+        lappend motion [expr {$peak * $envelope * $sum / 2.5}]
+    }
+    return $motion
+}
+
+# The allocations of `advance numSteps dt`.
+proc allocationsOf {numSteps dt} {
+    set before [meter::allocations]
+    advance $numSteps $dt
+    expr {[meter::allocations] - $before}
+}
+
 proc atScriptEnd {} {
     wipe
     file delete {*}[glob $::scratch*]

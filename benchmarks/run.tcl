@@ -103,6 +103,41 @@ proc saveRestore {} {
     }
 }
 
+proc families {} {
+    puts "Soil column of 400 u-p quads of the pressure-dependent sand, 500 steps of a shake"
+    array set soil [measure soilColumn 500]
+    show "one step, s" $soil(stepSeconds)
+    show "allocations in the first step" $soil(firstStepAllocations) > 0
+    show "allocations in all steps after the first" $soil(allocations) == 0
+    show "share of the sand and linear solver" $soil(usefulShare) >= 0.5
+
+    puts "Four storeys on eight lead-rubber bearings, 1,000 steps of a ground motion"
+    array set isolated [measure isolatedFrame 1000]
+    show "whole run, s" $isolated(total)
+    show "the heating of a bearing's core at the end, degrees" $isolated(coreHeating)
+    show "allocations in the first step" $isolated(firstStepAllocations) > 0
+    show "allocations in all steps after the first" $isolated(allocations) == 0
+
+    puts "FORM of a fiber frame with ten random variables"
+    lassign [measureInTurn formFrame FiniteDifference Implicit] \
+        differenceRun implicitRun overDifference
+    array set difference $differenceRun
+    array set implicit $implicitRun
+    show "finite differences, s" $difference(form)
+    show "direct differentiation, s" $implicit(form)
+    show "  finite differences over it, just before" [expr {1 / $overDifference}] >= 3
+    show "  its beta less the other's" [expr {$implicit(beta) - $difference(beta)}]
+
+    puts "Shell roof of 60 x 60 elements, three steps of Newton iterations"
+    lassign [measureInTurn shellRoof {ShellMITC4 60} {ShellDKGQ 60}] mitcRun dkgqRun
+    array set mitc $mitcRun
+    array set dkgq $dkgqRun
+    show "ShellMITC4, an element's iteration, us" $mitc(elementMicroseconds)
+    show "ShellDKGQ, an element's iteration, us" $dkgq(elementMicroseconds)
+    set perElement [ratio $dkgq(elementMicroseconds) $mitc(elementMicroseconds)]
+    show "  the slower over the faster" [expr {max($perElement, 1 / $perElement)}] <= 2
+}
+
 proc others {} {
     puts "Other models, s"
     foreach {label figure model} {
@@ -120,6 +155,6 @@ proc others {} {
     }
 }
 
-foreach group [expr {$argc > 0 ? $argv : {block fiberFrame chain saveRestore others}}] {
+foreach group [expr {$argc > 0 ? $argv : {block fiberFrame chain saveRestore families others}}] {
     $group
 }

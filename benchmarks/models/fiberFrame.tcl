@@ -59,15 +59,12 @@ recorder Node -file $scratch -time -node 50 100 150 200 -dof 1 disp
 integrator Newmark 0.5 0.25
 analysis Transient
 
-proc allocationsOf {numSteps} {
-    set before [meter::allocations]
-    advance $numSteps 0.01
-    expr {[meter::allocations] - $before}
-}
 # The first step sizes the analysis, so a meter that counts must see it allocate.
-figure firstStepAllocations [allocationsOf 1]
+figure firstStepAllocations [allocationsOf 1 0.01]
 # The command itself makes a list of its words, however many steps it takes.
-set stacks [meter::sample {figure allocations [expr {[allocationsOf 999] - [allocationsOf 0]}]}]
+set stacks [meter::sample {
+    figure allocations [expr {[allocationsOf 999 0.01] - [allocationsOf 0 0.01]}]
+}]
 figure usefulShare [share $stacks FiberSection|LinearSOE5solve]
 set barStrain [lindex [eleResponse [lindex $girders 15] section 1 fiber 0.25 0 2 stressStrain] 1]
 figure ductility [expr {abs($barStrain) / (420e3 / 2e8)}]

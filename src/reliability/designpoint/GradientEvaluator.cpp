@@ -107,7 +107,9 @@ int ImplicitGradient::computeGradient(double g) {
     if (!algorithm)
         return fail(-1, "ERROR ImplicitGradient -- Need a DDM sensitivity algorithm to compute ",
                     "the gradients", "\n");
-    if (algorithm->computeGradients() < 0)
+    // Sensitivities computed at each step are those of the analysis just run: computing them
+    // again would take its last step a second time.
+    if (!algorithm->shouldComputeAtEachStep() && algorithm->computeGradients() < 0)
         return fail(-1, "ERROR ImplicitGradient -- the sensitivity algorithm failed", "\n");
     const int n = theDomain.getNumParameters();
     if (grad_g.Size() != n)

@@ -64,3 +64,53 @@ scenario "the implicit gradient without its sensitivity algorithm fails" {
     prints {gradientEvaluator Implicit} "Warning:Need a DDM sensitivity algorithm before"
     fails {gradientEvaluator Velmora 1 2} "Wrong number of arguments to gradGEvaluator"
 }
+
+# A bar that yields as its load grows in four steps: the sensitivities are those of the steps, and
+# the gradient takes them as they stand.
+proc yieldingBar {evaluator} {
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 2
+    fix 1 1
+    uniaxialMaterial Steel01 1 300 200000 0.05
+    element truss 1 1 2 0.01 1
+    pattern Plain 1 Linear {load 2 1}
+    randomVariable 1 normal -mean 300 -stdv 30
+    randomVariable 2 normal -mean 4 -stdv 0.4
+    randomVariable 3 normal -mean 0.03 -stdv 0.003
+    parameter 1 randomVariable 1 element 1 fy
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    parameter 3 node 2 disp 1
+    parameter 4 randomVariable 3
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    performanceFunction 1 {$par(4) - $par(3)}
+    startPoint Mean
+    functionEvaluator Tcl -command {reset; analyze 4}
+    eval $evaluator
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
+    findDesignPoint StepSearch
+}
+
+scenario "the sensitivities of the steps of a yielding bar give the gradient of differences" {
+    yieldingBar {gradientEvaluator FiniteDifference}
+    runFORMAnalysis form.out
+    set expected [betaFORM 1]
+    set alpha1 [alphaFORM 1 1]
+    yieldingBar {gradientEvaluator Implicit}
+    runFORMAnalysis form.out
+    near [betaFORM 1] $expected 1e-4
+    near [alphaFORM 1 1] $alpha1 1e-3
+    holds {abs([alphaFORM 1 1]) > 0.1}
+}

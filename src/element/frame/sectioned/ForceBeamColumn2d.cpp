@@ -76,6 +76,7 @@ ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
     }
     for (int i = 0; i < numSections(); ++i)
         d.interpolations[i].set(layout, *sections[i], coefficientSensitivity(d, i));
+    d.fixedDeformationForces.resize(sections.size());
     for (const AppliedLoad& load : memberLoads)
         d.loads.push_back(
             load.source ? *MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex)
@@ -103,7 +104,10 @@ SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int 
 SectionVector ForceBeamColumn2d::sectionDeformationSensitivity(const Gradient& d, int section,
                                                                const Vector& dq) {
     SectionVector ds = sectionForceSensitivity(d, section, dq);
-    ds -= sections[section]->getStressResultantSensitivity(d.index, true);
+    std::optional<SectionVector>& fixed = d.fixedDeformationForces[section];
+    if (!fixed)
+        fixed.emplace(sections[section]->getStressResultantSensitivity(d.index, true));
+    ds -= *fixed;
     SectionVector de(ds.Size());
     de.addMatrixVector(0.0, sections[section]->getSectionFlexibility(), ds, 1.0);
     return de;

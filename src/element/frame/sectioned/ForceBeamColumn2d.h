@@ -2,6 +2,8 @@
 
 #include "element/frame/sectioned/ForceBeamColumn.h"
 
+#include <optional>
+
 namespace velmora {
 
 /// The force-based beam-column of plane frames. Its response can be differentiated by the
@@ -41,6 +43,9 @@ protected:
         std::vector<SectionInterpolation> interpolations;
         /// For each member load.
         std::vector<MemberLoad> loads;
+        /// For each section, the sensitivity of its stress resultants at fixed deformations once
+        /// asked: the sections do not change while one gradient is formed.
+        mutable std::vector<std::optional<SectionVector>> fixedDeformationForces;
     };
 
     /// For a variant of the element.
