@@ -55,6 +55,53 @@ Vector shiftedDirection(const Vector& alpha, double littleDt, double J) {
     return shifted;
 }
 
+/// The results over the whole time, in which each time point stands for the interval of
+/// sampleFreq steps around it.
+void writeAccumulated(Report& output, CorrelatedStandardNormal& phi2, double spacing, double T,
+                      const Vector& beta, const Vector& pf, const Vector& nu,
+                      const Matrix& directions) {
+    const int N = beta.Size(), n = directions.noRows();
+    double rateIntegral = 0.0, M = 0.0;
+    for (int i = 0; i < N; ++i) {
+        rateIntegral += spacing * nu(i);
+        M += spacing * pf(i);
+    }
+    const double B = std::min(rateIntegral, 1.0);
+    const double A = std::min(1.0 - std::exp(-rateIntegral), 1.0);
+    double sumJoint = 0.0;
+    Vector ai(n), aj(n);
+    for (int i = 0; i < N; ++i) {
+        for (int k = 0; k < n; ++k)
+            ai(k) = directions(k, i);
+        for (int j = 0; j < N; ++j) {
+            for (int k = 0; k < n; ++k)
+                aj(k) = directions(k, j);
+            phi2.setCorrelation(dot(ai, aj));
+            sumJoint += phi2.getCDF(-beta(i), -beta(j));
+        }
+    }
+    const double V = spacing * spacing * sumJoint - M * M;
+    output.blank();
+    output.blank();
+    output.line("#  ACCUMULATED RESULTS:                                               #");
+    output.blank();
+    output.labelled("#  Total time T: ...................................... ",
+                    Report::format("%-12.5f", T));
+    output.labelled("#  Upper bound to probability of excursion during T:... ",
+                    Report::format("%-12.5e", B));
+    output.labelled("#  Approximation to true failure probability:.......... ",
+                    Report::format("%-12.5e", A));
+    output.labelled("#  Mean occupancy time: ............................... ",
+                    Report::format("%-12.5e", M));
+    output.labelled("#  Variance of occupancy time: ........................ ",
+                    Report::format("%-12.5e", V));
+    output.blank();
+    output.rule();
+    output.empty();
+    output.empty();
+    output.flush();
+}
+
 } // namespace
 
 OutCrossingAnalysis::OutCrossingAnalysis(ReliabilityDomain& reliabilityDomain,
@@ -183,46 +230,7 @@ int OutCrossingAnalysis::analyze() {
         if (failed)
             continue;
 
-        // Each time point stands for the interval of sampleFreq steps around it.
-        double rateIntegral = 0.0, M = 0.0;
-        for (int i = 0; i < N; ++i) {
-            rateIntegral += spacing * nu(i);
-            M += spacing * pf(i);
-        }
-        const double B = std::min(rateIntegral, 1.0);
-        const double A = std::min(1.0 - std::exp(-rateIntegral), 1.0);
-        double sumJoint = 0.0;
-        Vector ai(n), aj(n);
-        for (int i = 0; i < N; ++i) {
-            for (int k = 0; k < n; ++k)
-                ai(k) = directions(k, i);
-            for (int j = 0; j < N; ++j) {
-                for (int k = 0; k < n; ++k)
-                    aj(k) = directions(k, j);
-                phi2.setCorrelation(dot(ai, aj));
-                sumJoint += phi2.getCDF(-beta(i), -beta(j));
-            }
-        }
-        const double V = spacing * spacing * sumJoint - M * M;
-        output->blank();
-        output->blank();
-        output->line("#  ACCUMULATED RESULTS:                                               #");
-        output->blank();
-        output->labelled("#  Total time T: ...................................... ",
-                         Report::format("%-12.5f", T));
-        output->labelled("#  Upper bound to probability of excursion during T:... ",
-                         Report::format("%-12.5e", B));
-        output->labelled("#  Approximation to true failure probability:.......... ",
-                         Report::format("%-12.5e", A));
-        output->labelled("#  Mean occupancy time: ............................... ",
-                         Report::format("%-12.5e", M));
-        output->labelled("#  Variance of occupancy time: ........................ ",
-                         Report::format("%-12.5e", V));
-        output->blank();
-        output->rule();
-        output->empty();
-        output->empty();
-        output->flush();
+        writeAccumulated(*output, phi2, spacing, T, beta, pf, nu, directions);
     }
     output.reset();
     report("Out-Crossing Analysis completed.", "\n");
