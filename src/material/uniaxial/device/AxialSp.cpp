@@ -4,11 +4,7 @@
 #include "material/uniaxial/device/AxialSpring.h"
 #include "material/uniaxial/device/BranchLines.h"
 
-#include <cmath>
-
 namespace velmora {
-
-namespace {} // namespace
 
 AxialSp::AxialSp(int tag, const Parameters& parameters) : UniaxialLaw(tag, parameters) {
     const auto& [sce, fty, fcy, bte, bty, bcy, fcr] = parameters;
