@@ -29,6 +29,8 @@ public:
     const Vector& getResistingForce() const override;
     const Vector& getResistingForceIncInertia() const override;
     int addInertiaLoadToUnbalance(const Vector& accel) override;
+    /// The damping is the source's, with the source's Rayleigh factors.
+    bool takesRayleighDamping() const override { return false; }
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;

@@ -29,6 +29,8 @@ public:
     const ID& dofLayout() const { return layout; }
 
     int revertToLastCommit() override { return 0; }
+    /// The damping is the flow's own; Rayleigh factors are ignored.
+    bool takesRayleighDamping() const override { return false; }
     int addInertiaLoadToUnbalance(const Vector&) override { return 0; }
 
     const Matrix& getTangentStiff() const override { return workMatrix(); }

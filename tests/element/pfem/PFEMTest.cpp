@@ -1,3 +1,4 @@
+#include "support/AllocationCounter.h"
 #include "support/ErrorCapture.h"
 #include "support/QueueChannel.h"
 
@@ -285,6 +286,31 @@ TEST(PFEMElement3D, AFlatTetrahedronFailsTheRunningCommand) {
     ErrorCapture errors;
     EXPECT_THROW(model.element->getResistingForceIncInertia(), CommandAbandoned);
     EXPECT_TRUE(errors.contains("damp 1"));
+}
+
+TEST(PFEMElement, AnIterationAllocatesNothing) {
+    Triangle triangles;
+    triangles.domain.addNode(std::make_unique<Node>(4, 2, 1.0, 1.0));
+    triangles.add<PFEMElement2D>(1, {1, 2, 3});
+    triangles.add<PFEMElement2DCompressible>(2, {2, 4, 3});
+    BubbleState bubble(mu);
+    Tetrahedron tetrahedron;
+    std::vector<Element*> elements{triangles.domain.getElement(1), triangles.domain.getElement(2),
+                                   bubble.element, tetrahedron.element};
+    currentTimeStep = 0.01;
+    const auto iterate = [&] {
+        for (Element* element : elements) {
+            element->update();
+            element->getTangentStiff();
+            element->getDamp();
+            element->getMass();
+            element->getResistingForce();
+            element->getResistingForceIncInertia();
+        }
+        bubble.element->getResistingForceSensitivity(0);
+    };
+    iterate();
+    EXPECT_EQ(countAllocations(iterate), 0);
 }
 
 } // namespace
