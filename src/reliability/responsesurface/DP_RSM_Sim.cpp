@@ -345,117 +345,128 @@ double DP_RSM_Sim::correctValueG2OnGrid(int plane, int i0, int j0, int di, int d
                    dj, e1, e2, type);
 }
 
+void DP_RSM_Sim::evaluatePlane(GridPlane& plane, std::size_t ii, std::ofstream& gridFile) {
+    PrincipalAxis& axis1 = plane.getAxisPtr(1);
+    PrincipalAxis& axis2 = plane.getAxisPtr(2);
+    ExperimentalPointRule1D& rule1 = axis1.getExperimentalPointRule();
+    ExperimentalPointRule1D& rule2 = axis2.getExperimentalPointRule();
+    const int N1 = plane.getNumPointsAxis1(), N2 = plane.getNumPointsAxis2();
+    for (int i = 0; i < N1; ++i)
+        for (int j = 0; j < N2; ++j) {
+            const double x = rule1.getPointCoord(i), y = rule2.getPointCoord(j);
+            double V = 0.0, V2 = 0.0;
+            if (std::abs(x) < 1e-14) {
+                V = axis2.getValueOnAxis(j);
+                if (withG2)
+                    V2 = axis2.getValueG2OnAxis(j);
+            } else if (std::abs(y) < 1e-14) {
+                V = axis1.getValueOnAxis(i);
+                if (withG2)
+                    V2 = axis1.getValueG2OnAxis(i);
+            } else {
+                V = plane.getValueOnGrid(x, y);
+                if (!plane.getEvaluationFlag())
+                    V = V2 = marker;
+                else if (withG2)
+                    V2 = plane.getValueG2OnGrid(x, y, V);
+            }
+            plane.setSavedValueOnGrid(i, j, V);
+            report("-----------------Before correction---------------\n");
+            if (withG2) {
+                plane.setSavedValueG2OnGrid(i, j, V2);
+                gridFile << "G:  jj=" << i << ", kk=" << j << ",x=" << x << ", y=" << y
+                         << ", value = " << V << "\n";
+                gridFile << "G2: jj=" << i << ", kk=" << j << ",x=" << x << ", y=" << y
+                         << ", value = " << V2 << "\n";
+                report("G:  Plain:", ii, ": ", x, ",", y, ",", V, "\n");
+                report("G2: Plain:", ii, ": ", x, ",", y, ",", V2, "\n");
+            } else {
+                gridFile << "jj=" << i << ", kk=" << j << ",x=" << x << ", y=" << y
+                         << ", value = " << V << "\n";
+                report("Plain:", ii, ": ", x, ",", y, ",", V, "\n");
+            }
+        }
+}
+
+void DP_RSM_Sim::writePlane(GridPlane& plane, std::size_t ii, std::ofstream& visual,
+                            const char* heading, bool withSecond) const {
+    ExperimentalPointRule1D& rule1 = plane.getAxisPtr(1).getExperimentalPointRule();
+    ExperimentalPointRule1D& rule2 = plane.getAxisPtr(2).getExperimentalPointRule();
+    const int N1 = plane.getNumPointsAxis1(), N2 = plane.getNumPointsAxis2();
+    for (int i = 0; i < N1; ++i)
+        for (int j = 0; j < N2; ++j) {
+            const double x = rule1.getPointCoord(i), y = rule2.getPointCoord(j);
+            const double V = plane.getSavedValueOnGrid(i, j);
+            visual << x << "   " << y << "   " << V;
+            report(heading, "Plain:", ii, ": ", x, ",", y, ",", V);
+            if (withSecond) {
+                const double V2 = plane.getSavedValueG2OnGrid(i, j);
+                visual << "   " << V2;
+                report("  ", V2);
+            }
+            visual << "\n";
+            report("\n");
+        }
+}
+
+void DP_RSM_Sim::correctPlane(GridPlane& plane, std::size_t ii, std::ofstream& gridFile) {
+    ExperimentalPointRule1D& rule1 = plane.getAxisPtr(1).getExperimentalPointRule();
+    ExperimentalPointRule1D& rule2 = plane.getAxisPtr(2).getExperimentalPointRule();
+    const int N1 = plane.getNumPointsAxis1(), N2 = plane.getNumPointsAxis2();
+    const int i0 = rule1.getPositionOfZero(), j0 = rule2.getPositionOfZero();
+    struct Sweep {
+        int type, signI, signJ, extentI, extentJ;
+    };
+    const Sweep sweeps[] = {{3, -1, -1, i0, j0},
+                            {4, 1, -1, N1 - 1 - i0, j0},
+                            {2, -1, 1, i0, N2 - 1 - j0},
+                            {1, 1, 1, N1 - 1 - i0, N2 - 1 - j0}};
+    for (const Sweep& sweep : sweeps) {
+        report("=======================================\n");
+        if (sweep.extentI + sweep.extentJ <= 1)
+            continue;
+        const char* g2Word = sweep.type >= 3 ? "G2 correct" : "G2  correct";
+        for (int layer = 2; layer <= sweep.extentI + sweep.extentJ; ++layer)
+            for (int a = 1; a <= sweep.extentI; ++a) {
+                const int b = layer - a;
+                if (b < 1 || b > sweep.extentJ)
+                    continue;
+                const int di = sweep.signI * a, dj = sweep.signJ * b;
+                report("checking: [", di, ",", dj, "]\n");
+                if (!marked(plane.getSavedValueOnGrid(i0 + di, j0 + dj)))
+                    continue;
+                const int position = static_cast<int>(ii);
+                const double w = correctValueOnGrid(position, i0, j0, di, dj, sweep.extentI,
+                                                    sweep.extentJ, sweep.type);
+                plane.setSavedValueOnGrid(i0 + di, j0 + dj, w);
+                report("correcting: [", di, ",", dj, "] to", w, "\n");
+                gridFile << "correction::::: jj=" << i0 + di << ", kk=" << j0 + dj
+                         << ", value = " << w << "\n";
+                if (withG2) {
+                    const double w2 = correctValueG2OnGrid(position, i0, j0, di, dj, sweep.extentI,
+                                                           sweep.extentJ, sweep.type);
+                    plane.setSavedValueG2OnGrid(i0 + di, j0 + dj, w2);
+                    report(g2Word, "ing: [", di, ",", dj, "] to", w2, "\n");
+                    gridFile << g2Word << "ion::::: jj=" << i0 + di << ", kk=" << j0 + dj
+                             << ", value = " << w2 << "\n";
+                }
+            }
+    }
+}
+
 void DP_RSM_Sim::evaluateGrids() {
     std::ofstream gridFile("gridValues.out");
     for (std::size_t ii = 0; ii < planes.size(); ++ii) {
         GridPlane& plane = *planes[ii];
-        PrincipalAxis& axis1 = plane.getAxisPtr(1);
-        PrincipalAxis& axis2 = plane.getAxisPtr(2);
-        ExperimentalPointRule1D& rule1 = axis1.getExperimentalPointRule();
-        ExperimentalPointRule1D& rule2 = axis2.getExperimentalPointRule();
-        const int N1 = plane.getNumPointsAxis1(), N2 = plane.getNumPointsAxis2();
         gridFile << "plane is ii=" << ii << "\n\n======";
         std::ofstream visual(
             planeFileName(settings.outputFileName, "-vis", static_cast<int>(ii) + 1));
-
-        for (int i = 0; i < N1; ++i)
-            for (int j = 0; j < N2; ++j) {
-                const double x = rule1.getPointCoord(i), y = rule2.getPointCoord(j);
-                double V = 0.0, V2 = 0.0;
-                if (std::abs(x) < 1e-14) {
-                    V = axis2.getValueOnAxis(j);
-                    if (withG2)
-                        V2 = axis2.getValueG2OnAxis(j);
-                } else if (std::abs(y) < 1e-14) {
-                    V = axis1.getValueOnAxis(i);
-                    if (withG2)
-                        V2 = axis1.getValueG2OnAxis(i);
-                } else {
-                    V = plane.getValueOnGrid(x, y);
-                    if (!plane.getEvaluationFlag())
-                        V = V2 = marker;
-                    else if (withG2)
-                        V2 = plane.getValueG2OnGrid(x, y, V);
-                }
-                plane.setSavedValueOnGrid(i, j, V);
-                report("-----------------Before correction---------------\n");
-                if (withG2) {
-                    plane.setSavedValueG2OnGrid(i, j, V2);
-                    gridFile << "G:  jj=" << i << ", kk=" << j << ",x=" << x << ", y=" << y
-                             << ", value = " << V << "\n";
-                    gridFile << "G2: jj=" << i << ", kk=" << j << ",x=" << x << ", y=" << y
-                             << ", value = " << V2 << "\n";
-                    report("G:  Plain:", ii, ": ", x, ",", y, ",", V, "\n");
-                    report("G2: Plain:", ii, ": ", x, ",", y, ",", V2, "\n");
-                } else {
-                    gridFile << "jj=" << i << ", kk=" << j << ",x=" << x << ", y=" << y
-                             << ", value = " << V << "\n";
-                    report("Plain:", ii, ": ", x, ",", y, ",", V, "\n");
-                }
-            }
-
-        const auto writeAll = [&](const char* heading, bool withSecond) {
-            for (int i = 0; i < N1; ++i)
-                for (int j = 0; j < N2; ++j) {
-                    const double x = rule1.getPointCoord(i), y = rule2.getPointCoord(j);
-                    const double V = plane.getSavedValueOnGrid(i, j);
-                    visual << x << "   " << y << "   " << V;
-                    report(heading, "Plain:", ii, ": ", x, ",", y, ",", V);
-                    if (withSecond) {
-                        const double V2 = plane.getSavedValueG2OnGrid(i, j);
-                        visual << "   " << V2;
-                        report("  ", V2);
-                    }
-                    visual << "\n";
-                    report("\n");
-                }
-        };
-        writeAll("Before correction\n", withG2);
-
-        const int i0 = rule1.getPositionOfZero(), j0 = rule2.getPositionOfZero();
-        struct Sweep {
-            int type, signI, signJ, extentI, extentJ;
-        };
-        const Sweep sweeps[] = {{3, -1, -1, i0, j0},
-                                {4, 1, -1, N1 - 1 - i0, j0},
-                                {2, -1, 1, i0, N2 - 1 - j0},
-                                {1, 1, 1, N1 - 1 - i0, N2 - 1 - j0}};
-        for (const Sweep& sweep : sweeps) {
-            report("=======================================\n");
-            if (sweep.extentI + sweep.extentJ <= 1)
-                continue;
-            const char* g2Word = sweep.type >= 3 ? "G2 correct" : "G2  correct";
-            // Layers of growing distance from the origin, so that inward neighbours come first.
-            for (int layer = 2; layer <= sweep.extentI + sweep.extentJ; ++layer)
-                for (int a = 1; a <= sweep.extentI; ++a) {
-                    const int b = layer - a;
-                    if (b < 1 || b > sweep.extentJ)
-                        continue;
-                    const int di = sweep.signI * a, dj = sweep.signJ * b;
-                    report("checking: [", di, ",", dj, "]\n");
-                    if (!marked(plane.getSavedValueOnGrid(i0 + di, j0 + dj)))
-                        continue;
-                    const int position = static_cast<int>(ii);
-                    const double w = correctValueOnGrid(position, i0, j0, di, dj, sweep.extentI,
-                                                        sweep.extentJ, sweep.type);
-                    plane.setSavedValueOnGrid(i0 + di, j0 + dj, w);
-                    report("correcting: [", di, ",", dj, "] to", w, "\n");
-                    gridFile << "correction::::: jj=" << i0 + di << ", kk=" << j0 + dj
-                             << ", value = " << w << "\n";
-                    if (withG2) {
-                        const double w2 = correctValueG2OnGrid(
-                            position, i0, j0, di, dj, sweep.extentI, sweep.extentJ, sweep.type);
-                        plane.setSavedValueG2OnGrid(i0 + di, j0 + dj, w2);
-                        report(g2Word, "ing: [", di, ",", dj, "] to", w2, "\n");
-                        gridFile << g2Word << "ion::::: jj=" << i0 + di << ", kk=" << j0 + dj
-                                 << ", value = " << w2 << "\n";
-                    }
-                }
-        }
-
+        evaluatePlane(plane, ii, gridFile);
+        writePlane(plane, ii, visual, "Before correction\n", withG2);
+        correctPlane(plane, ii, gridFile);
         visual << "===================================\n";
         visual << "===========After correction ===========\n";
-        writeAll("After correction\n", false);
+        writePlane(plane, ii, visual, "After correction\n", false);
     }
 }
 

@@ -87,6 +87,15 @@ private:
     void evaluateAxis(int i, std::ofstream& axisFile);
     /// G (and G2) on every grid node of every plane, failed nodes corrected.
     void evaluateGrids();
+    /// G (and G2) on every grid node of plane `ii`: from its axes where a node lies on one, else
+    /// from a run, or the marker where the run fails.
+    void evaluatePlane(GridPlane& plane, std::size_t ii, std::ofstream& gridFile);
+    /// Every node of plane `ii` with the values saved for it, on `visual` and the console.
+    void writePlane(GridPlane& plane, std::size_t ii, std::ofstream& visual, const char* heading,
+                    bool withSecond) const;
+    /// The marked nodes of plane `ii`, quadrant by quadrant, in layers of growing distance from
+    /// the origin, so that inward neighbours are corrected first.
+    void correctPlane(GridPlane& plane, std::size_t ii, std::ofstream& gridFile);
     double correct(const Matrix& values, int plane, int i0, int j0, int di, int dj, int e1, int e2,
                    int type) const;
 
