@@ -1,7 +1,7 @@
 # shellRoof.tcl ELEMENT DIVISIONS
 # A cylindrical roof of DIVISIONS x DIVISIONS elastic shells of type ELEMENT under its own weight,
 # resting on a wall at each end, in lb and ft: three steps of Newton iterations. The figure is the
-# time inside the elements, per element and iteration.
+# time of the elements' own work, per element and iteration.
 
 source [file dirname [info script]]/../measure.tcl
 lassign $argv type n
@@ -59,7 +59,9 @@ timed steps {
         }
     }]
 }
-set elementSeconds [expr {[dict get $figures steps] * [share $stacks $type]}]
+# The elements' part: their state, stiffness and forces, not the assembly of the system.
+set elementShare [share $stacks {FE_Element(10getTangent|11getResidual)|Domain6update}]
+set elementSeconds [expr {[dict get $figures steps] * $elementShare}]
 figure iterations $numIterations
 figure elementMicroseconds [expr {1e6 * $elementSeconds / ($numElements * $numIterations)}]
 figure answer [nodeDisp [roofNode 0 $middle] 3]

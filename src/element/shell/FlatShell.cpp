@@ -70,16 +70,25 @@ int FlatShell<Shape>::connect() {
     for (int point = 0; point < numPoints(); ++point)
         if (!projection.map(point).isRegular())
             return refuseShape();
+    formPointStrains();
     return 0;
 }
 
 template <class Shape>
-int FlatShell<Shape>::update() {
+void FlatShell<Shape>::formPointStrains() {
     const Projection projection = project(strainBasis());
+    pointStrains.clear();
+    for (int point = 0; point < numPoints(); ++point)
+        pointStrains.push_back(strainMatrix(projection, point));
+}
+
+template <class Shape>
+int FlatShell<Shape>::update() {
+    formPointStrains();
     const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     int result = 0;
     for (int point = 0; point < numPoints(); ++point) {
-        FixedVector<numStrains> strain = strainMatrix(projection, point).first.lazyProduct(d);
+        FixedVector<numStrains> strain = pointStrains[point].first.lazyProduct(d);
         result += laws[point]->setTrialSectionDeformation(Vector(strain.data(), sectionOrder));
     }
     return result;
@@ -87,11 +96,10 @@ int FlatShell<Shape>::update() {
 
 template <class Shape>
 const Vector& FlatShell<Shape>::getResistingForce() const {
-    const Projection projection = project(strainBasis());
     const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     Vector& P = workVector();
     for (int point = 0; point < numPoints(); ++point) {
-        const auto [B, area] = strainMatrix(projection, point);
+        const auto& [B, area] = pointStrains[point];
         FixedVector<numStrains> stress;
         stress.template head<sectionOrder>() =
             view<sectionOrder>(laws[point]->getStressResultant());
@@ -104,9 +112,8 @@ const Vector& FlatShell<Shape>::getResistingForce() const {
 template <class Shape>
 void FlatShell<Shape>::addStiffness(Stiffness which, Matrix& K) const {
     const bool initial = which == Stiffness::Initial;
-    const Projection projection = project(strainBasis());
     for (int point = 0; point < numPoints(); ++point) {
-        const auto [B, area] = strainMatrix(projection, point);
+        const auto& [B, area] = pointStrains[point];
         const SectionForceDeformation& section = *laws[point];
         FixedMatrix<numStrains> D = FixedMatrix<numStrains>::Zero();
         D.template topLeftCorner<sectionOrder, sectionOrder>() = view<sectionOrder, sectionOrder>(

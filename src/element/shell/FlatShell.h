@@ -3,6 +3,9 @@
 #include "element/continuum/Shapes.h"
 #include "element/shell/ShellElement.h"
 
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 /// A node's DOFs in a flat shell's local axes.
@@ -64,8 +67,13 @@ private:
     }
     /// Maps the global displacements to the strains at a point; also gives the point's area.
     std::pair<StrainMatrix, double> strainMatrix(const Projection& projection, int point) const;
+    /// Forms `pointStrains` for the nodes' trial positions.
+    void formPointStrains();
 
     double drillStiffness = 0;
+    /// At each point, as `update` last formed them for the trial positions: the strain matrix
+    /// and the point's area, which the force and the stiffness read.
+    std::vector<std::pair<StrainMatrix, double>> pointStrains;
 };
 
 extern template class FlatShell<Quad4>;
