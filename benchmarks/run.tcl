@@ -29,12 +29,12 @@ proc measure {model args} {
 }
 
 # Runs two forms of a model in turn, three times each, so that both meet the same load. Gives the
-# best figures of each, and the middle of the three ratios of their times.
-proc measureInTurn {model first second} {
+# best figures of each, and the middle of the three ratios of their times, or of another figure.
+proc measureInTurn {model first second {figure total}} {
     foreach run {1 2 3} {
         lappend firstRuns [set a [runOnce $model $first]]
         lappend secondRuns [set b [runOnce $model $second]]
-        lappend ratios [ratio [dict get $b total] [dict get $a total]]
+        lappend ratios [ratio [dict get $b $figure] [dict get $a $figure]]
     }
     list [bestOf $firstRuns] [bestOf $secondRuns] [lindex [lsort -real $ratios] 1]
 }
@@ -119,7 +119,7 @@ proc families {} {
     show "allocations in all steps after the first" $isolated(allocations) == 0
 
     puts "FORM of a fiber frame with ten random variables"
-    lassign [measureInTurn formFrame FiniteDifference Implicit] \
+    lassign [measureInTurn formFrame FiniteDifference Implicit form] \
         differenceRun implicitRun overDifference
     array set difference $differenceRun
     array set implicit $implicitRun
@@ -129,13 +129,13 @@ proc families {} {
     show "  its beta less the other's" [expr {$implicit(beta) - $difference(beta)}]
 
     puts "Shell roof of 60 x 60 elements, three steps of Newton iterations"
-    lassign [measureInTurn shellRoof {ShellMITC4 60} {ShellDKGQ 60}] mitcRun dkgqRun
+    lassign [measureInTurn shellRoof {ShellMITC4 60} {ShellDKGQ 60} elementMicroseconds] \
+        mitcRun dkgqRun perElement
     array set mitc $mitcRun
     array set dkgq $dkgqRun
     show "ShellMITC4, an element's iteration, us" $mitc(elementMicroseconds)
     show "ShellDKGQ, an element's iteration, us" $dkgq(elementMicroseconds)
-    set perElement [ratio $dkgq(elementMicroseconds) $mitc(elementMicroseconds)]
-    show "  the slower over the faster" [expr {max($perElement, 1 / $perElement)}] <= 2
+    show "  the slower over the faster, just before" [expr {max($perElement, 1 / $perElement)}] <= 2
 }
 
 proc others {} {
