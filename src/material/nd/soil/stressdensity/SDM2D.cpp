@@ -117,18 +117,7 @@ void activeStrength(Block& b) {
 void formTangent(Block& b, const TENSOR2& m, const TENSOR2& nL, double h) {
     const double mv[3] = {m(1, 1), m(2, 2), 2 * m(1, 2)};
     const double nv[3] = {nL(1, 1), nL(2, 2), 2 * nL(1, 2)};
-    const auto e = [&](int i, int j) { return b.elasticMatrix[i + 3 * j]; };
-    double em[3], ne[3]; // E mv and nv^T E
-    for (int i = 0; i < 3; ++i) {
-        em[i] = ne[i] = 0;
-        for (int k = 0; k < 3; ++k) {
-            em[i] += e(i, k) * mv[k];
-            ne[i] += nv[k] * e(k, i);
-        }
-    }
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            b.newTangent[i + 3 * j] = e(i, j) - em[i] * ne[j] / h;
+    stressdensity::elastoplasticTangent(b.elasticMatrix, mv, nv, h, b.newTangent);
 }
 
 } // namespace
@@ -280,10 +269,8 @@ void PACKARGUMENT(const Block& b, double* a, int size, int which) {
 
 void INTERPOLATESSL(Block& b) {
     b.meanPressure = meanOf(b.stress);
-    const double p = b.meanPressure;
-    const double e1 = b.eSSLTable[0], p1 = b.pSSLTable[0];
-    b.eSSLAtP = lineVoidRatio(b.eSSLTable, b.pSSLTable, p,
-                              e1 + (b.eHSLTable[0] - 0.001 - e1) * (p1 - p) / p1, b.eSSLAtP);
+    b.eSSLAtP = stressdensity::steadyStateVoidRatio(b.eSSLTable, b.pSSLTable, b.eHSLTable[0],
+                                                    b.meanPressure, b.eSSLAtP);
 }
 
 void INTERPOLATEHSL(Block& b) {
@@ -497,12 +484,8 @@ double MEANPRESSURE(Block& b) {
 
 double SHEARMODULUS(Block& b) {
     const double p = MEANPRESSURE(b);
-    double m = b.exponentM;
-    if (b.largestClosedShearStrain >= 0.02)
-        m += (0.85 - m) * std::min(b.largestClosedShearStrain / 0.05, 1.0);
-    const double c = static_cast<double>(2.17f);
-    b.shearModulus = std::pow(p / b.pa, m) * b.constA * b.pa * (c - b.voidRatio) *
-                     (c - b.voidRatio) / (1 + b.voidRatio);
+    b.shearModulus = stressdensity::shearModulus(p, b.pa, b.exponentM, b.largestClosedShearStrain,
+                                                 b.constA, b.voidRatio, static_cast<double>(2.17f));
     return b.shearModulus;
 }
 

@@ -276,10 +276,8 @@ void PACK_ARRAY(const Block& b, double* a, int count, int code) {
 
 void SSL_VOID_RATIO(Block& b) {
     MEAN_STRESS(b);
-    const double p = b.meanStress, e1 = b.sslVoidRatio[0], p1 = b.sslPressure[0];
-    b.eSsl =
-        stressdensity::lineVoidRatio(b.sslVoidRatio, b.sslPressure, p,
-                                     e1 + (b.hslVoidRatio[0] - 0.001 - e1) * (p1 - p) / p1, b.eSsl);
+    b.eSsl = stressdensity::steadyStateVoidRatio(b.sslVoidRatio, b.sslPressure, b.hslVoidRatio[0],
+                                                 b.meanStress, b.eSsl);
 }
 
 void ELASTIC_MATRIX(Block& b) {
@@ -461,16 +459,7 @@ void ELASTOPLASTIC_TANGENT(Block& b, const TENSOR& m, const TENSOR& n) {
     const double mv[6] = {m(1, 1), m(2, 2), m(3, 3), 2 * m(1, 2), 2 * m(2, 3), 2 * m(3, 1)};
     const double nv[6] = {n(1, 1), n(2, 2), n(3, 3), 2 * n(1, 2), 2 * n(2, 3), 2 * n(3, 1)};
     const double h = CONTRACT(n, TENSORMULTIPLY422(b.elasticTensor, m)) + b.hardening1;
-    const auto De = [&](int i, int j) { return b.elasticMatrix[i + 6 * j]; };
-    double Dm[6] = {}, nD[6] = {};
-    for (int i = 0; i < 6; ++i)
-        for (int k = 0; k < 6; ++k) {
-            Dm[i] += De(i, k) * mv[k];
-            nD[i] += nv[k] * De(k, i);
-        }
-    for (int j = 0; j < 6; ++j)
-        for (int i = 0; i < 6; ++i)
-            b.tangentOut[i + 6 * j] = De(i, j) - Dm[i] * nD[j] / h;
+    stressdensity::elastoplasticTangent(b.elasticMatrix, mv, nv, h, b.tangentOut);
 }
 
 void MEAN_STRESS(Block& b) {
@@ -479,12 +468,8 @@ void MEAN_STRESS(Block& b) {
 
 void SHEAR_MODULUS(Block& b) {
     MEAN_STRESS(b);
-    double n = b.exponentM;
-    if (b.maxLevelStrain >= 0.02)
-        n += (0.85 - n) * std::min(b.maxLevelStrain / 0.05, 1.0);
-    const double e = b.voidRatio;
-    b.shearModulus =
-        std::pow(b.meanStress / b.pAtm, n) * b.constA * b.pAtm * (2.17 - e) * (2.17 - e) / (1 + e);
+    b.shearModulus = stressdensity::shearModulus(b.meanStress, b.pAtm, b.exponentM,
+                                                 b.maxLevelStrain, b.constA, b.voidRatio, 2.17);
 }
 
 void HSL_VOID_RATIO(Block& b) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 namespace velmora::stressdensity {
@@ -61,6 +63,42 @@ inline double mobilisedFriction(double base, double muMax, double dilatancyStrai
                                 double scale) {
     constexpr double halfPi = 1.5707963267948966;
     return base + std::atan(s / dilatancyStrain / scale) * (muMax - base) / halfPi;
+}
+
+/// The void ratio of the steady-state line at p. Under its first pressure p1 the line runs
+/// straight from its first void ratio e1 at p1 to 0.001 under the upper line's first one at p = 0.
+inline double steadyStateVoidRatio(const std::array<double, 10>& e,
+                                   const std::array<double, 10>& pressure, double upperFirst,
+                                   double p, double previous) {
+    const double e1 = e[0], p1 = pressure[0];
+    return lineVoidRatio(e, pressure, p, e1 + (upperFirst - 0.001 - e1) * (p1 - p) / p1, previous);
+}
+
+/// The elastic shear modulus (p / pa)^m A pa (c - e)^2 / (1 + e). The exponent m rises from its
+/// base towards 0.85 as the largest shear strain of memory runs from 0.02 to 0.05.
+inline double shearModulus(double p, double pa, double exponent, double largestStrain,
+                           double constA, double voidRatio, double c) {
+    double m = exponent;
+    if (largestStrain >= 0.02)
+        m += (0.85 - m) * std::min(largestStrain / 0.05, 1.0);
+    const double e = voidRatio;
+    return std::pow(p / pa, m) * constA * pa * (c - e) * (c - e) / (1 + e);
+}
+
+/// The elastoplastic tangent E - (E m)(n^T E) / h of a Voigt size N, matrices column by column.
+template <std::size_t N>
+void elastoplasticTangent(const std::array<double, N * N>& E, const double (&m)[N],
+                          const double (&n)[N], double h, std::array<double, N * N>& tangent) {
+    const auto e = [&](std::size_t i, std::size_t j) { return E[i + N * j]; };
+    double em[N] = {}, ne[N] = {};
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t k = 0; k < N; ++k) {
+            em[i] += e(i, k) * m[k];
+            ne[i] += n[k] * e(k, i);
+        }
+    for (std::size_t j = 0; j < N; ++j)
+        for (std::size_t i = 0; i < N; ++i)
+            tangent[i + N * j] = e(i, j) - em[i] * ne[j] / h;
 }
 
 } // namespace velmora::stressdensity
