@@ -104,7 +104,7 @@ void activeStrength(Block& b) {
     if (k > 1) {
         n = 2;
         base = b.muCyclic;
-        r = s <= 0.001 ? 2 : s >= 0.003 ? 1 : 2 - (s - 0.001) / 0.002;
+        r = stressdensity::unloadingFrictionScale(s);
     }
     const double shrink = 1 - radius / b.peakRadius;
     b.interfaceStiffness = shrink * shrink * b.meanPressure * stiffnessAt(b, s, n);
@@ -466,15 +466,11 @@ void GETFLAGS(const Block& b, int* f, int) {
 }
 
 void SETINCOMINGTANGENT(Block& b, const double* a, int n) {
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            b.incomingTangent[i + 3 * j] = a[i + n * j];
+    stressdensity::readSquare<3>(b.incomingTangent, a, n);
 }
 
 void GETNEWTANGENT(const Block& b, double* a, int n) {
-    for (int j = 0; j < std::min(n, 3); ++j)
-        for (int i = 0; i < std::min(n, 3); ++i)
-            a[i + n * j] = b.newTangent[i + 3 * j];
+    stressdensity::writeSquare<3>(b.newTangent, a, n);
 }
 
 double MEANPRESSURE(Block& b) {

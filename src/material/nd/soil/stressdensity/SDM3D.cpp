@@ -89,7 +89,7 @@ void levelTerms(Block& b, int k) {
     const double s = b.levelStrain[k];
     double c = 1;
     if (k > 1)
-        c = s <= 0.001 ? 2 : s >= 0.003 ? 1 : 2 - (s - 0.001) / 0.002;
+        c = stressdensity::unloadingFrictionScale(s);
     const double base = k == 1 ? b.muMin : b.muCyclic;
     const double p = b.meanStress;
     const double size = NORM(SUBTRACT(b.reversal[k], b.center[k]));
@@ -543,15 +543,11 @@ void GET_FLAGS(const Block& b, int* values, int) {
 }
 
 void SET_TANGENT_IN(Block& b, const double* values, int n) {
-    for (int j = 0; j < 6; ++j)
-        for (int i = 0; i < 6; ++i)
-            b.tangentIn[i + 6 * j] = values[j * n + i];
+    stressdensity::readSquare<6>(b.tangentIn, values, n);
 }
 
 void GET_TANGENT_OUT(const Block& b, double* values, int n) {
-    for (int j = 0; j < std::min(n, 6); ++j)
-        for (int i = 0; i < std::min(n, 6); ++i)
-            values[i + j * n] = b.tangentOut[i + 6 * j];
+    stressdensity::writeSquare<6>(b.tangentOut, values, n);
 }
 
 void NO_OPERATION() {}

@@ -101,4 +101,27 @@ void elastoplasticTangent(const std::array<double, N * N>& E, const double (&m)[
             tangent[i + N * j] = e(i, j) - em[i] * ne[j] / h;
 }
 
+/// The scale of the friction of an unloading level at its shear strain s: 2 up to 0.001, 1 from
+/// 0.003, linear between.
+inline double unloadingFrictionScale(double s) {
+    return s <= 0.001 ? 2 : s >= 0.003 ? 1 : 2 - (s - 0.001) / 0.002;
+}
+
+/// An N by N matrix, column by column, from the leading block of one with leading dimension n.
+template <std::size_t N>
+void readSquare(std::array<double, N * N>& to, const double* from, int n) {
+    for (std::size_t j = 0; j < N; ++j)
+        for (std::size_t i = 0; i < N; ++i)
+            to[i + N * j] = from[i + n * j];
+}
+
+/// The leading block, at most N by N, of a matrix with leading dimension n from an N by N one.
+template <std::size_t N>
+void writeSquare(const std::array<double, N * N>& from, double* to, int n) {
+    const int size = std::min(n, static_cast<int>(N));
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i)
+            to[i + n * j] = from[i + N * j];
+}
+
 } // namespace velmora::stressdensity
