@@ -19,13 +19,7 @@ AxialSp::AxialSp(int tag, const Parameters& parameters) : UniaxialLaw(tag, param
 }
 
 void AxialSp::derive() {
-    const auto& p = parameters;
-    ke = p.sce * p.bte;
-    kty = p.sce * p.bty;
-    kcy = p.sce * p.bcy;
-    uty = meetingStrain(p.fty, ke, 1);
-    ucy = p.fcy / p.sce;
-    ucr = p.fcr / p.sce;
+    deriveLines(parameters);
 }
 
 int AxialSp::revertToStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/device/AxialSpring.h"
 
 namespace velmora {
 
@@ -28,7 +29,8 @@ struct AxialSpState : UniaxialState {
 /// The axial spring of an elastomeric bearing: linear in compression down to a yield force, much
 /// softer in tension, and unloading from tensile yield toward a target point on the compression
 /// line. Every branch is a straight line.
-class AxialSp final : public UniaxialLaw<AxialSp, AxialSpParameters, AxialSpState> {
+class AxialSp final : public UniaxialLaw<AxialSp, AxialSpParameters, AxialSpState>,
+                      private AxialSpringLines {
 public:
     static constexpr int classTag = 6111;
     static constexpr const char* classType = "AxialSp";
@@ -49,9 +51,6 @@ private:
     void determineState();
     void chooseBranch();
     void evaluate();
-
-    double ke = 0, kty = 0, kcy = 0;
-    double uty = 0, ucy = 0, ucr = 0;
 };
 
 } // namespace velmora

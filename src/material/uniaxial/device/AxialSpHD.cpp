@@ -33,13 +33,8 @@ AxialSpHD::AxialSpHD(int tag, const Parameters& parameters) : UniaxialLaw(tag, p
 
 void AxialSpHD::derive() {
     const auto& p = parameters;
-    ke = p.sce * p.bte;
-    kty = p.sce * p.bty;
-    kcy = p.sce * p.bcy;
+    deriveLines(p);
     kth = p.sce * p.bth;
-    uty = meetingStrain(p.fty, ke, tension);
-    ucy = p.fcy / p.sce;
-    ucr = p.fcr / p.sce;
     // Without tensile stiffness tension never yields, and what lies beyond is never reached.
     if (!std::isfinite(uty)) {
         uth = urt = uty;

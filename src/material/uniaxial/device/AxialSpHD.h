@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/device/AxialSpring.h"
 
 namespace velmora {
 
@@ -29,7 +30,8 @@ struct AxialSpHDState : UniaxialState {
 /// tension-hardening range beyond a multiple of the tensile yield strain. Thirteen straight
 /// branches; lines of equal slope meet at infinity on the side their branch runs to, or, when they
 /// are one line, where the branch begins.
-class AxialSpHD final : public UniaxialLaw<AxialSpHD, AxialSpHDParameters, AxialSpHDState> {
+class AxialSpHD final : public UniaxialLaw<AxialSpHD, AxialSpHDParameters, AxialSpHDState>,
+                        private AxialSpringLines {
 public:
     static constexpr int classTag = 6112;
     static constexpr const char* classType = "AxialSpHD";
@@ -53,8 +55,8 @@ private:
     /// The slope of the line from a point to the target point (ucr, fcr).
     double slopeToTarget(double x, double f) const;
 
-    double ke = 0, kty = 0, kcy = 0, kth = 0;
-    double uty = 0, ucy = 0, ucr = 0, uth = 0, fth = 0, urt = 0;
+    double kth = 0;                   ///< the tension-hardening slope
+    double uth = 0, fth = 0, urt = 0; ///< the hardening point, and where unloading meets yield
 };
 
 } // namespace velmora

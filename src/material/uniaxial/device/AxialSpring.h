@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/device/BranchLines.h"
 
 #include <initializer_list>
 #include <utility>
@@ -30,5 +31,22 @@ inline void printParameters(VLM_Stream& stream, const char* material, int tag,
     for (const auto& [label, value] : values)
         stream << "    " << label << " : " << value << "\n";
 }
+
+/// The stiffnesses and strains that every bearing axial spring derives alike from its compressive
+/// stiffness, its yield forces, its stiffness ratios and its target force.
+struct AxialSpringLines {
+    double ke = 0, kty = 0, kcy = 0;  ///< the tensile elastic, tensile and compressive yield slopes
+    double uty = 0, ucy = 0, ucr = 0; ///< the yield strains and the strain of the target point
+
+    template <class Parameters>
+    void deriveLines(const Parameters& p) {
+        ke = p.sce * p.bte;
+        kty = p.sce * p.bty;
+        kcy = p.sce * p.bcy;
+        uty = meetingStrain(p.fty, ke, 1);
+        ucy = p.fcy / p.sce;
+        ucr = p.fcr / p.sce;
+    }
+};
 
 } // namespace velmora
