@@ -112,6 +112,47 @@ ShearStrength::Parameters readShearStrength(Arguments& args) {
     return shear;
 }
 
+/// Reads an integer or a real that, when the word is bad, passes over it and hands the message to
+/// `error`, so that a command can name every fault before it fails.
+template <class Error>
+class LenientReader {
+public:
+    LenientReader(Arguments& args, const Error& error) : args(args), error(error) {}
+
+    std::optional<int> integer(const char* message) const {
+        return checked(args.tryInteger(), message);
+    }
+    std::optional<double> real(const char* message) const {
+        return checked(args.tryReal(), message);
+    }
+
+private:
+    template <class T>
+    std::optional<T> checked(std::optional<T> value, const char* message) const {
+        if (!value) {
+            args.skip();
+            error(message);
+        }
+        return value;
+    }
+
+    Arguments& args;
+    const Error& error;
+};
+
+/// An error report that opens the first of a command's messages with a header naming the element,
+/// and indents each message below it; `first` stays true until something is reported.
+auto reportUnderHeader(bool& first, const char* element) {
+    return [&first, element](const auto&... message) {
+        if (first)
+            report("\n========================================\n", element,
+                   " element : input error detected\n"
+                   "------------------------------\n");
+        first = false;
+        report("  ", message..., "\n");
+    };
+}
+
 /// Adds the space element when `inSpace`, else the plane one, built from the same values.
 template <class Plane, class Space, class... Values>
 void addPlaneOrSpace(Arguments& args, bool inSpace, Values&&... values) {
@@ -581,20 +622,7 @@ void TclModelBuilder_addMultipleShearSpring(Arguments& args) {
         report(message);
         ok = false;
     };
-    const auto integer = [&](const char* message) {
-        if (const std::optional<int> value = args.tryInteger())
-            return *value;
-        args.skip();
-        error(message);
-        return 0;
-    };
-    const auto real = [&](const char* message) {
-        if (const std::optional<double> value = args.tryReal())
-            return *value;
-        args.skip();
-        error(message);
-        return 0.0;
-    };
+    const LenientReader read(args, error);
     int inputs = 0;
     int tag = 0, nSpring = 0;
     bool perSpring = false;
@@ -612,10 +640,10 @@ void TclModelBuilder_addMultipleShearSpring(Arguments& args) {
     if (args.remaining() < 6) {
         error("WARNING insufficient arguments\n");
     } else {
-        tag = integer("WARNING invalid multipleShearSpring eleTag\n");
-        geometry.nodes[0] = integer("WARNING invalid iNode\n");
-        geometry.nodes[1] = integer("WARNING invalid jNode\n");
-        nSpring = integer("WARNING invalid nSpring\n");
+        tag = read.integer("WARNING invalid multipleShearSpring eleTag\n").value_or(0);
+        geometry.nodes[0] = read.integer("WARNING invalid iNode\n").value_or(0);
+        geometry.nodes[1] = read.integer("WARNING invalid jNode\n").value_or(0);
+        nSpring = read.integer("WARNING invalid nSpring\n").value_or(0);
         // Each spring holds a copy of the material: a count beyond any bearing's would exhaust
         // the memory.
         constexpr int mostSprings = 10000;
@@ -659,22 +687,22 @@ void TclModelBuilder_addMultipleShearSpring(Arguments& args) {
                 args.skip();
                 geometry.x = Vector(3);
                 for (int k = 0; k < 3; ++k)
-                    geometry.x(k) = real("WARNING invalid -orient value\n");
+                    geometry.x(k) = read.real("WARNING invalid -orient value\n").value_or(0);
                 for (int k = 0; k < 3; ++k)
-                    geometry.y(k) = real("WARNING invalid -orient value\n");
+                    geometry.y(k) = read.real("WARNING invalid -orient value\n").value_or(0);
             } else if (word == "-orient" && after >= 3) {
                 args.skip();
                 for (int k = 0; k < 3; ++k)
-                    geometry.y(k) = real("WARNING invalid -orient value\n");
+                    geometry.y(k) = read.real("WARNING invalid -orient value\n").value_or(0);
             } else if (word == "-mass" && after >= 1) {
                 args.skip();
-                const double value = real("WARNING invalid mass\n");
+                const double value = read.real("WARNING invalid mass\n").value_or(0);
                 if (value <= 0 && ok)
                     error("WARNING invalid mass\n");
                 geometry.mass = value;
             } else if (word == "-lim" && after >= 1) {
                 args.skip();
-                const double value = real("WARNING invalid limDisp\n");
+                const double value = read.real("WARNING invalid limDisp\n").value_or(0);
                 if (value < 0 && ok)
                     error("WARNING invalid limDisp\n");
                 limDisp = value;
@@ -725,20 +753,7 @@ void TclModelBuilder_addYamamotoBiaxialHDR(Arguments& args) {
         report(message...);
         ok = false;
     };
-    const auto integer = [&](const char* message) {
-        if (const std::optional<int> value = args.tryInteger())
-            return *value;
-        args.skip();
-        error(message);
-        return 0;
-    };
-    const auto real = [&](const char* message) -> std::optional<double> {
-        if (const std::optional<double> value = args.tryReal())
-            return value;
-        args.skip();
-        error(message);
-        return std::nullopt;
-    };
+    const LenientReader read(args, error);
     if (args.remaining() < 7) {
         report("WARNING insufficient arguments\n");
         usage();
@@ -746,9 +761,9 @@ void TclModelBuilder_addYamamotoBiaxialHDR(Arguments& args) {
     YamamotoBiaxialHDR::Parameters p;
     BearingFrame::Geometry geometry;
     geometry.y = {0, 1, 0};
-    const int tag = integer("WARNING invalid YamamotoBiaxialHDR eleTag\n");
-    geometry.nodes[0] = integer("WARNING invalid iNode\n");
-    geometry.nodes[1] = integer("WARNING invalid jNode\n");
+    const int tag = read.integer("WARNING invalid YamamotoBiaxialHDR eleTag\n").value_or(0);
+    geometry.nodes[0] = read.integer("WARNING invalid iNode\n").value_or(0);
+    geometry.nodes[1] = read.integer("WARNING invalid jNode\n").value_or(0);
     if (args.word() != "1")
         error("WARNING invalid YamamotoBiaxialHDR Tp", "\n");
     const auto positive = [&](double& value, bool zeroToo, const char* name) {
@@ -769,24 +784,24 @@ void TclModelBuilder_addYamamotoBiaxialHDR(Arguments& args) {
             args.skip();
             geometry.x = Vector(3);
             for (int k = 0; k < 3; ++k)
-                geometry.x(k) = real("WARNING invalid -orient value\n").value_or(0);
+                geometry.x(k) = read.real("WARNING invalid -orient value\n").value_or(0);
             for (int k = 0; k < 3; ++k)
-                geometry.y(k) = real("WARNING invalid -orient value\n").value_or(0);
+                geometry.y(k) = read.real("WARNING invalid -orient value\n").value_or(0);
         } else if (word == "-orient" && after >= 3) {
             args.skip();
             for (int k = 0; k < 3; ++k)
-                geometry.y(k) = real("WARNING invalid -orient value\n").value_or(0);
+                geometry.y(k) = read.real("WARNING invalid -orient value\n").value_or(0);
         } else if (word == "-mass" && after >= 1) {
             args.skip();
-            geometry.mass = real("WARNING invalid mass\n").value_or(1);
+            geometry.mass = read.real("WARNING invalid mass\n").value_or(1);
             if (geometry.mass <= 0)
                 error("WARNING invalid mass\n");
         } else if (word == "-coRS" && after >= 2) {
             args.skip();
-            p.cr = real("WARNING invalid cr\n").value_or(1);
+            p.cr = read.real("WARNING invalid cr\n").value_or(1);
             if (p.cr <= 0)
                 error("WARNING invalid cr\n");
-            p.cs = real("WARNING invalid cs\n").value_or(1);
+            p.cs = read.real("WARNING invalid cs\n").value_or(1);
             if (p.cs <= 0)
                 error("WARNING invalid cs\n");
         } else {
@@ -807,28 +822,8 @@ void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
     args.check(args.ndm() == 3 && args.ndf() == 6, "ndm=", args.ndm(), ", ndf=", args.ndf(), "\n",
                "WARNING multipleNormalSpring command only works when ndm is 3 and ndf is 6", "\n");
     bool first = true;
-    const auto error = [&](const auto&... message) {
-        if (first)
-            report("\n========================================\n"
-                   "multipleNormalSpring element : input error detected\n"
-                   "------------------------------\n");
-        first = false;
-        report("  ", message..., "\n");
-    };
-    const auto integer = [&](const char* message) -> std::optional<int> {
-        if (const std::optional<int> value = args.tryInteger())
-            return value;
-        args.skip();
-        error(message);
-        return std::nullopt;
-    };
-    const auto real = [&](const char* message) -> std::optional<double> {
-        if (const std::optional<double> value = args.tryReal())
-            return value;
-        args.skip();
-        error(message);
-        return std::nullopt;
-    };
+    const auto error = reportUnderHeader(first, "multipleNormalSpring");
+    const LenientReader read(args, error);
     struct Count {
         const char* name;
         int count = 0;
@@ -844,22 +839,23 @@ void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
     if (args.remaining() < 4) {
         error("insufficient arguments");
     } else {
-        tag = integer("invalid eleTag").value_or(0);
-        integer("invalid iNode");
-        integer("invalid jNode");
-        if (const std::optional<int> nDivide = integer("invalid nDivide"); nDivide && *nDivide < 1)
+        tag = read.integer("invalid eleTag").value_or(0);
+        read.integer("invalid iNode");
+        read.integer("invalid jNode");
+        if (const std::optional<int> nDivide = read.integer("invalid nDivide");
+            nDivide && *nDivide < 1)
             error("invalid nDivide");
         while (args.more()) {
             const std::string_view word = args.peek();
             const int after = args.remaining() - 1;
             const auto above = [&](const char* message, bool zeroToo) {
-                const std::optional<double> value = real(message);
+                const std::optional<double> value = read.real(message);
                 if (value && (*value < 0 || (*value == 0 && !zeroToo)))
                     error(message);
             };
             if (word == "-mat" && after >= 1) {
                 args.skip();
-                if (const std::optional<int> materialTag = integer("invalid matTag");
+                if (const std::optional<int> materialTag = read.integer("invalid matTag");
                     materialTag && !getUniaxialMaterial(*materialTag))
                     error("material model not found");
                 ++counts[0].count;
@@ -881,7 +877,7 @@ void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
                 args.skip();
                 const int values = after >= 6 && isNumberAt(args, 3) ? 6 : 3;
                 for (int k = 0; k < values; ++k)
-                    real("invalid orient");
+                    read.real("invalid orient");
                 ++counts[4].count;
             } else if (word == "-mass" && after >= 1) {
                 args.skip();
@@ -914,28 +910,8 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
     args.check(args.ndm() == 3 && args.ndf() == 6, "ndm=", args.ndm(), ", ndf=", args.ndf(), "\n",
                "WARNING KikuchiBearing command only works when ndm is 3 and ndf is 6", "\n");
     bool first = true;
-    const auto error = [&](const auto&... message) {
-        if (first)
-            report("\n========================================\n"
-                   "KikuchiBearing element : input error detected\n"
-                   "------------------------------\n");
-        first = false;
-        report("  ", message..., "\n");
-    };
-    const auto integer = [&](const char* message) -> std::optional<int> {
-        if (const std::optional<int> value = args.tryInteger())
-            return value;
-        args.skip();
-        error(message);
-        return std::nullopt;
-    };
-    const auto real = [&](const char* message) -> std::optional<double> {
-        if (const std::optional<double> value = args.tryReal())
-            return value;
-        args.skip();
-        error(message);
-        return std::nullopt;
-    };
+    const auto error = reportUnderHeader(first, "KikuchiBearing");
+    const LenientReader read(args, error);
     KikuchiBearing::Parameters p;
     BearingFrame::Geometry geometry;
     geometry.y = {0, 1, 0};
@@ -971,11 +947,11 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
     if (args.remaining() < 3) {
         error("insufficient arguments");
     } else {
-        tag = integer("invalid eleTag").value_or(0);
-        geometry.nodes[0] = integer("invalid iNode").value_or(0);
-        geometry.nodes[1] = integer("invalid jNode").value_or(0);
+        tag = read.integer("invalid eleTag").value_or(0);
+        geometry.nodes[0] = read.integer("invalid iNode").value_or(0);
+        geometry.nodes[1] = read.integer("invalid jNode").value_or(0);
         const auto checked = [&](const char* message, auto accept, double fallback) {
-            const std::optional<double> value = real(message);
+            const std::optional<double> value = read.real(message);
             if (value && !accept(*value))
                 error(message);
             return value.value_or(fallback);
@@ -983,7 +959,7 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
         const auto positive = [](double value) { return value > 0; };
         const auto nonNegative = [](double value) { return value >= 0; };
         const auto material = [&](const char* invalid, const char* missing) {
-            const std::optional<int> materialTag = integer(invalid);
+            const std::optional<int> materialTag = read.integer(invalid);
             const UniaxialMaterial* found =
                 materialTag ? getUniaxialMaterial(*materialTag) : nullptr;
             if (materialTag && !found)
@@ -1011,7 +987,7 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 p.totalHeight = checked("invalid totalHeight", positive, -1);
             } else if (word == "-nMSS" && after >= 1) {
                 args.skip();
-                const std::optional<int> n = integer("invalid nMSS");
+                const std::optional<int> n = read.integer("invalid nMSS");
                 if (n && (*n < 1 || *n > 10000))
                     error("invalid nMSS");
                 p.nMSS = n && *n >= 1 && *n <= 10000 ? *n : 1;
@@ -1023,7 +999,7 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 p.limDisp = checked("invalid limDisp", nonNegative, -1);
             } else if (word == "-nMNS" && after >= 1) {
                 args.skip();
-                const std::optional<int> n = integer("invalid nMNS");
+                const std::optional<int> n = read.integer("invalid nMNS");
                 if (n && (*n < 1 || *n > 100))
                     error("invalid nMNS");
                 p.nMNS = n && *n >= 1 && *n <= 100 ? *n : 1;
@@ -1037,13 +1013,13 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 args.skip();
                 geometry.x = Vector(3);
                 for (int k = 0; k < 3; ++k)
-                    geometry.x(k) = real("invalid orient").value_or(0);
+                    geometry.x(k) = read.real("invalid orient").value_or(0);
                 for (int k = 0; k < 3; ++k)
-                    geometry.y(k) = real("invalid orient").value_or(0);
+                    geometry.y(k) = read.real("invalid orient").value_or(0);
             } else if (word == "-orient" && after >= 3) {
                 args.skip();
                 for (int k = 0; k < 3; ++k)
-                    geometry.y(k) = real("invalid orient").value_or(0);
+                    geometry.y(k) = read.real("invalid orient").value_or(0);
             } else if (word == "-mass" && after >= 1) {
                 args.skip();
                 geometry.mass = checked("invalid mass", positive, 0);
@@ -1055,14 +1031,14 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 p.tilt = false;
             } else if (word == "-adjustPDOutput" && after >= 2) {
                 args.skip();
-                p.ci = real("invalid ci").value_or(0.5);
-                p.cj = real("invalid cj").value_or(0.5);
+                p.ci = read.real("invalid ci").value_or(0.5);
+                p.cj = read.real("invalid cj").value_or(0.5);
             } else if (word == "-doBalance" && after >= 3) {
                 args.skip();
                 p.doBalance = true;
                 p.limFo = checked("invalid limFo", positive, -1);
                 p.limFi = checked("invalid limFi", positive, -1);
-                const std::optional<int> n = integer("invalid nIter");
+                const std::optional<int> n = read.integer("invalid nIter");
                 if (n && *n < 1)
                     error("invalid nIter");
                 p.nIter = n.value_or(1);
