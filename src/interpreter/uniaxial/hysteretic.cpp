@@ -425,19 +425,26 @@ std::unique_ptr<UniaxialMaterial> VLM_Pinching(Arguments& args) {
     return std::make_unique<Pinching>(tag, readGroupValues(args, PinchingParameters::count));
 }
 
+/// The strength, stiffness, accelerated-stiffness and capping model tags that stand from entry
+/// `first` of `v`.
+DegradingDamageModels readDegradingDamageModels(Arguments& args, const Vector& v, int first,
+                                                const char* label, int tag) {
+    DegradingDamageModels models;
+    models.strength = copyOf(readGroupDamageModel(args, v(first), "strength", label, tag));
+    models.stiffness = copyOf(readGroupDamageModel(args, v(first + 1), "stiffness", label, tag));
+    models.accelerated =
+        copyOf(readGroupDamageModel(args, v(first + 2), "accelerated stiffness", label, tag));
+    models.capping = copyOf(readGroupDamageModel(args, v(first + 3), "capping", label, tag));
+    return models;
+}
+
 std::unique_ptr<UniaxialMaterial> VLM_PinchingDamage(Arguments& args) {
     const int tag = readGroupTag(args);
     args.check(args.remaining() >= 15, insufficientArguments, args.echo(),
                "Want: uniaxialMaterial PinchingDamage tag? 15 args\n");
     const Vector v = readGroupValues(args, 15);
-    const char* label = "\nPinching material: ";
-    PinchingDamage::Models models;
-    models.strength = copyOf(readGroupDamageModel(args, v(11), "strength", label, tag));
-    models.stiffness = copyOf(readGroupDamageModel(args, v(12), "stiffness", label, tag));
-    models.accelerated =
-        copyOf(readGroupDamageModel(args, v(13), "accelerated stiffness", label, tag));
-    models.capping = copyOf(readGroupDamageModel(args, v(14), "capping", label, tag));
-    return std::make_unique<PinchingDamage>(tag, v, std::move(models));
+    return std::make_unique<PinchingDamage>(
+        tag, v, readDegradingDamageModels(args, v, 11, "\nPinching material: ", tag));
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_CloughDamage(Arguments& args) {
@@ -445,14 +452,8 @@ std::unique_ptr<UniaxialMaterial> VLM_CloughDamage(Arguments& args) {
     args.check(args.remaining() >= 12, insufficientArguments, args.echo(),
                "Want: uniaxialMaterial Clough tag? ...\n");
     const Vector v = readGroupValues(args, 12);
-    const char* label = "\nClough material: ";
-    CloughDamage::Models models;
-    models.strength = copyOf(readGroupDamageModel(args, v(8), "strength", label, tag));
-    models.stiffness = copyOf(readGroupDamageModel(args, v(9), "stiffness", label, tag));
-    models.accelerated =
-        copyOf(readGroupDamageModel(args, v(10), "accelerated stiffness", label, tag));
-    models.capping = copyOf(readGroupDamageModel(args, v(11), "capping", label, tag));
-    return std::make_unique<CloughDamage>(tag, v, std::move(models));
+    return std::make_unique<CloughDamage>(
+        tag, v, readDegradingDamageModels(args, v, 8, "\nClough material: ", tag));
 }
 
 /// The four-point backbones, pinching and damage of the four-point laws, in the order of the

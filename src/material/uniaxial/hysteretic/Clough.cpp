@@ -491,32 +491,64 @@ CloughDamage::CloughDamage(int tag, const Vector& parameters, Models models)
     revertToStart();
 }
 
-int CloughDamage::revertToStart() {
-    CloughModel::revertToStart();
-    for (DamageModel* model : {models.strength.get(), models.stiffness.get(),
-                               models.accelerated.get(), models.capping.get()})
+void DegradingDamageModels::revertToStart() {
+    for (DamageModel* model : {strength.get(), stiffness.get(), accelerated.get(), capping.get()})
         if (model)
             model->revertToStart();
+}
+
+void DegradingDamageModels::commit(Vector& data, double strain, double stress,
+                                   double unloadingStiffness) {
+    data(0) = strain;
+    data(1) = stress;
+    data(2) = unloadingStiffness;
+    if (stiffness) {
+        stiffness->setTrial(data);
+        stiffness->commitState();
+    }
+    data(2) = 0;
+    for (DamageModel* model : {strength.get(), accelerated.get(), capping.get()})
+        if (model) {
+            model->setTrial(data);
+            model->commitState();
+        }
+}
+
+double DegradingDamageModels::stiffnessDamage() {
+    if (!stiffness)
+        return -1;
+    const double damage = stiffness->getDamage();
+    if (damage < 1)
+        return damage;
+    report("Total loss for stiffness degradation\n");
+    return 1;
+}
+
+void DegradingDamageModels::eventDamage(double (DamageModel::*damageOf)(), double& strengthLoss,
+                                        double& acceleratedLoss, double& cappingLoss) {
+    const auto lossOf = [damageOf](DamageModel* model, const char* loss) {
+        if (!model)
+            return 0.0;
+        const double damage = (model->*damageOf)();
+        if (damage < 1)
+            return damage;
+        report("Total loss for ", loss, " degradation\n");
+        return 1.0;
+    };
+    strengthLoss = lossOf(strength.get(), "strength");
+    acceleratedLoss = lossOf(accelerated.get(), "accelerated stiffness");
+    cappingLoss = lossOf(capping.get(), "capping");
+}
+
+int CloughDamage::revertToStart() {
+    CloughModel::revertToStart();
+    models.revertToStart();
     return 0;
 }
 
 int CloughDamage::commitState() {
     committed = trial;
-    Vector& data = damageData;
-    data(0) = committed.strain;
-    data(1) = committed.stress;
-    data(2) = committed.unloadingStiffness;
-    if (models.stiffness) {
-        models.stiffness->setTrial(data);
-        models.stiffness->commitState();
-    }
-    data(2) = 0;
-    for (DamageModel* model :
-         {models.strength.get(), models.accelerated.get(), models.capping.get()})
-        if (model) {
-            model->setTrial(data);
-            model->commitState();
-        }
+    models.commit(damageData, committed.strain, committed.stress, committed.unloadingStiffness);
     return 0;
 }
 
@@ -527,28 +559,11 @@ int CloughDamage::revertToLastCommit() {
 }
 
 double CloughDamage::stiffnessDamage() {
-    if (!models.stiffness)
-        return -1;
-    const double damage = models.stiffness->getDamage();
-    if (damage < 1)
-        return damage;
-    report("Total loss for stiffness degradation\n");
-    return 1;
+    return models.stiffnessDamage();
 }
 
 void CloughDamage::eventDamage(double& strength, double& accelerated, double& capping) {
-    const auto damageOf = [](DamageModel* model, const char* loss) {
-        if (!model)
-            return 0.0;
-        const double damage = model->getDamage();
-        if (damage < 1)
-            return damage;
-        report("Total loss for ", loss, " degradation\n");
-        return 1.0;
-    };
-    strength = damageOf(models.strength.get(), "strength");
-    accelerated = damageOf(models.accelerated.get(), "accelerated stiffness");
-    capping = damageOf(models.capping.get(), "capping");
+    models.eventDamage(&DamageModel::getDamage, strength, accelerated, capping);
 }
 
 int CloughDamage::transfer(Transfer& io) {

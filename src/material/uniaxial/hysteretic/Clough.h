@@ -167,6 +167,22 @@ public:
     int transfer(Transfer& io) override;
 };
 
+/// The damage models of the degrading laws driven by damage: at each commit the stiffness model
+/// sees the unloading stiffness, the strength, accelerated-stiffness and capping models a zero one.
+struct DegradingDamageModels {
+    OwnedCopy<DamageModel> strength, stiffness, accelerated, capping;
+
+    void revertToStart();
+    /// Hands the committed strain, stress and unloading stiffness to the models, through `data`.
+    void commit(Vector& data, double strain, double stress, double unloadingStiffness);
+    /// The stiffness model's damage, at most 1, or a negative value without one.
+    double stiffnessDamage();
+    /// The damage that `damageOf` reads from the strength, accelerated-stiffness and capping
+    /// models, each at most 1, or 0 without one.
+    void eventDamage(double (DamageModel::*damageOf)(), double& strength, double& accelerated,
+                     double& capping);
+};
+
 /// The peak-oriented law of the degrading group driven by damage models: at a reversal the
 /// unloading stiffness, and at each deterioration event the strength, reloading target and cap,
 /// lose the share that the stiffness, strength, accelerated-stiffness and capping models give.
@@ -178,9 +194,7 @@ public:
     static constexpr bool refusesBadValues = false;
     static constexpr bool damageDriven = true;
 
-    struct Models {
-        OwnedCopy<DamageModel> strength, stiffness, accelerated, capping;
-    };
+    using Models = DegradingDamageModels;
 
     /// `parameters` holds at least the first eight numbers of the law.
     CloughDamage(int tag, const Vector& parameters, Models models);

@@ -391,57 +391,24 @@ PinchingDamage::PinchingDamage(int tag, const Vector& parameters, Models models)
 
 int PinchingDamage::revertToStart() {
     PinchingModel::revertToStart();
-    for (DamageModel* model : {models.strength.get(), models.stiffness.get(),
-                               models.accelerated.get(), models.capping.get()})
-        if (model)
-            model->revertToStart();
+    models.revertToStart();
     return 0;
 }
 
 int PinchingDamage::commitState() {
     committed = trial;
-    Vector& data = damageData;
-    data(0) = committed.strain;
-    data(1) = committed.stress;
-    data(2) = committed.kUnload;
-    if (models.stiffness) {
-        models.stiffness->setTrial(data);
-        models.stiffness->commitState();
-    }
-    data(2) = 0;
-    for (DamageModel* model :
-         {models.strength.get(), models.accelerated.get(), models.capping.get()})
-        if (model) {
-            model->setTrial(data);
-            model->commitState();
-        }
+    models.commit(damageData, committed.strain, committed.stress, committed.kUnload);
     return 0;
 }
 
 double PinchingDamage::stiffnessDamage() {
-    if (!models.stiffness)
-        return -1;
-    const double damage = models.stiffness->getDamage();
-    if (damage < 1)
-        return damage;
-    report("Total loss for stiffness degradation\n");
-    return 1;
+    return models.stiffnessDamage();
 }
 
 void PinchingDamage::eventDamage(bool positive, double& strength, double& accelerated,
                                  double& capping) {
-    const auto damageOf = [positive](DamageModel* model, const char* loss) {
-        if (!model)
-            return 0.0;
-        const double damage = positive ? model->getPositiveDamage() : model->getNegativeDamage();
-        if (damage < 1)
-            return damage;
-        report("Total loss for ", loss, " degradation\n");
-        return 1.0;
-    };
-    strength = damageOf(models.strength.get(), "strength");
-    accelerated = damageOf(models.accelerated.get(), "accelerated stiffness");
-    capping = damageOf(models.capping.get(), "capping");
+    models.eventDamage(positive ? &DamageModel::getPositiveDamage : &DamageModel::getNegativeDamage,
+                       strength, accelerated, capping);
 }
 
 template class PinchingModel<Pinching>;

@@ -4,6 +4,7 @@
 #include "material/DamageModel.h"
 #include "material/OwnedCopy.h"
 #include "material/uniaxial/UniaxialLaw.h"
+#include "material/uniaxial/hysteretic/Clough.h"
 
 namespace velmora {
 
@@ -120,9 +121,7 @@ public:
     static constexpr const char* classType = "PinchingDamage";
     static constexpr bool damageDriven = true;
 
-    struct Models {
-        OwnedCopy<DamageModel> strength, stiffness, accelerated, capping;
-    };
+    using Models = DegradingDamageModels;
 
     /// `parameters` holds at least the first eleven numbers of the law.
     PinchingDamage(int tag, const Vector& parameters, Models models);
