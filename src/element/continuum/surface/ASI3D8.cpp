@@ -1,14 +1,9 @@
 #include "element/continuum/surface/ASI3D8.h"
 
 #include "core/Error.h"
-#include "core/Information.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "core/Words.h"
-#include "core/channel/Transfer.h"
-#include "core/stream/VLM_Stream.h"
 #include "domain/Node.h"
-#include "domain/response/ElementOutput.h"
 #include "element/continuum/surface/SurfaceQuad.h"
 
 namespace velmora {
@@ -22,7 +17,7 @@ constexpr const char* parameterName = "ASI3D8QuadWithSensitivityWithSensitivity"
 } // namespace
 
 ASI3D8QuadWithSensitivity::ASI3D8QuadWithSensitivity(int tag, const NodeTags& nodeTags)
-    : FixedNodeElement(tag, classTag, nodeTags) {}
+    : SurfaceQuadElement(tag, classTag, nodeTags, {name, parameterName, "interface"}) {}
 
 int ASI3D8QuadWithSensitivity::connect() {
     const auto nodes = getNodePtrs();
@@ -96,63 +91,6 @@ const Vector& ASI3D8QuadWithSensitivity::getResistingForceIncInertia() const {
         }
     }
     return P;
-}
-
-int ASI3D8QuadWithSensitivity::commitState() {
-    const int result = Element::commitState();
-    if (result != 0)
-        report(name, "::commitState () - failed in base class");
-    return result;
-}
-
-std::unique_ptr<Response> ASI3D8QuadWithSensitivity::setResponse(Words, VLM_Stream& output) {
-    ElementOutput description(*this, output, name);
-    return nullptr;
-}
-
-int ASI3D8QuadWithSensitivity::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case 1: return info.setVector(getResistingForce());
-    case 2: return info.setMatrix(getTangentStiff());
-    default: return -1;
-    }
-}
-
-int ASI3D8QuadWithSensitivity::setParameter(Words words, Parameter&) {
-    // The element holds no material to hand a parameter to.
-    if (wordAt(words, 0).find("material") == std::string_view::npos)
-        report(parameterName, " can not setParameter!", "\n");
-    return -1;
-}
-
-int ASI3D8QuadWithSensitivity::updateParameter(int, Information&) {
-    return fail(-1, "warnning: ", parameterName, " can not updateParameter!", "\n");
-}
-
-int ASI3D8QuadWithSensitivity::activateParameter(int id) {
-    activeParameter = id;
-    if ((id >= 2 && id <= 100) || id < 0)
-        report(parameterName, "::activateParameter() -- unknown parameter ", "\n");
-    return 0;
-}
-
-void ASI3D8QuadWithSensitivity::Print(VLM_Stream& out, int flag) {
-    out << name << ", element id:  " << getTag() << "\n"
-        << "Connected external nodes:  ";
-    for (int i = 0; i < externalNodes.Size(); ++i)
-        out << externalNodes(i) << " ";
-    out << "\n";
-    if (flag == 1) {
-        out << getResistingForce();
-        return;
-    }
-    for (Node* each : getNodePtrs())
-        each->Print(out, 0);
-}
-
-int ASI3D8QuadWithSensitivity::transfer(Transfer& io) {
-    return fail(-1, name, io.pick("::sendSelf", "::recvSelf"),
-                " - this interface element cannot be saved\n");
 }
 
 } // namespace velmora

@@ -1,14 +1,9 @@
 #include "element/continuum/surface/VS3D4.h"
 
 #include "core/Error.h"
-#include "core/Information.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "core/Words.h"
-#include "core/channel/Transfer.h"
-#include "core/stream/VLM_Stream.h"
 #include "domain/Node.h"
-#include "domain/response/ElementOutput.h"
 #include "element/continuum/surface/SurfaceQuad.h"
 
 #include <cmath>
@@ -23,7 +18,8 @@ constexpr const char* name = "VS3D4QuadWithSensitivity";
 
 VS3D4QuadWithSensitivity::VS3D4QuadWithSensitivity(int tag, const NodeTags& nodeTags,
                                                    const Parameters& parameters)
-    : FixedNodeElement(tag, classTag, nodeTags), parameters(parameters) {}
+    : SurfaceQuadElement(tag, classTag, nodeTags, {name, name, "boundary"}),
+      parameters(parameters) {}
 
 int VS3D4QuadWithSensitivity::connect() {
     if (!nodesHaveDOF(3) || !nodesHaveCoordinates(3))
@@ -87,65 +83,6 @@ const Vector& VS3D4QuadWithSensitivity::getResistingForce() const {
         }
     }
     return P;
-}
-
-int VS3D4QuadWithSensitivity::commitState() {
-    const int result = Element::commitState();
-    if (result != 0)
-        report(name, "::commitState () - failed in base class");
-    return result;
-}
-
-std::unique_ptr<Response> VS3D4QuadWithSensitivity::setResponse(Words, VLM_Stream& output) {
-    // The header, and no response whatever the words.
-    ElementOutput description(*this, output, name);
-    return nullptr;
-}
-
-int VS3D4QuadWithSensitivity::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case 1: return info.setVector(getResistingForce());
-    case 2: return info.setMatrix(getTangentStiff());
-    default: return -1;
-    }
-}
-
-int VS3D4QuadWithSensitivity::setParameter(Words words, Parameter&) {
-    // The element holds no material to hand a parameter to.
-    if (wordAt(words, 0).find("material") == std::string_view::npos)
-        report(name, " can not setParameter!", "\n");
-    return -1;
-}
-
-int VS3D4QuadWithSensitivity::updateParameter(int, Information&) {
-    return fail(-1, "warnning: ", name, " can not updateParameter!", "\n");
-}
-
-int VS3D4QuadWithSensitivity::activateParameter(int id) {
-    activeParameter = id;
-    if ((id >= 2 && id <= 100) || id < 0)
-        report(name, "::activateParameter() -- unknown parameter ", "\n");
-    return 0;
-}
-
-void VS3D4QuadWithSensitivity::Print(VLM_Stream& out, int flag) {
-    out << name << ", element id:  " << getTag() << "\n"
-        << "Connected external nodes:  ";
-    for (int i = 0; i < externalNodes.Size(); ++i)
-        out << externalNodes(i) << " ";
-    out << "\n";
-    if (flag == 1) {
-        out << getResistingForce();
-        return;
-    }
-    for (Node* each : getNodePtrs())
-        each->Print(out, 0);
-}
-
-int VS3D4QuadWithSensitivity::transfer(Transfer& io) {
-    // The object broker makes no such element, so a saved one could not come back.
-    return fail(-1, name, io.pick("::sendSelf", "::recvSelf"),
-                " - this boundary element cannot be saved\n");
 }
 
 } // namespace velmora
