@@ -16,21 +16,28 @@ TriplePendulumKernel makeKernel(const TFP_Bearing::Parameters& p) {
 
 } // namespace
 
+TFP_BearingBase::TFP_BearingBase(int tag, int classTag, std::array<int, 2> nodes,
+                                 const Parameters& parameters, TriplePendulumKernel kernel)
+    : FixedNodeElement(tag, classTag, nodes), parameters(parameters), kernel(std::move(kernel)) {
+    trial.verticalForce = committed.verticalForce = parameters.a;
+}
+
+void TFP_BearingBase::size(int nodal) {
+    numDOF = 2 * nodal;
+    tangent = Matrix(numDOF, numDOF);
+    force = Vector(numDOF);
+}
+
 TFP_Bearing::TFP_Bearing() : TFP_Bearing(0, {}, {}) {}
 
 TFP_Bearing::TFP_Bearing(int tag, std::array<int, 2> nodes, const Parameters& parameters)
-    : FixedNodeElement(tag, classTag, nodes), parameters(parameters),
-      kernel(makeKernel(parameters)) {
-    trial.verticalForce = committed.verticalForce = parameters.a;
-}
+    : TFP_BearingBase(tag, classTag, nodes, parameters, makeKernel(parameters)) {}
 
 int TFP_Bearing::connect() {
     const int nodal = node(0).getNumberDOF();
     if ((nodal != 3 && nodal != 6) || node(1).getNumberDOF() != nodal)
         return fail(-1, "TFP_Bearing::setDomain(): 3 or 6 dof required at nodes\n");
-    numDOF = 2 * nodal;
-    tangent = Matrix(numDOF, numDOF);
-    force = Vector(numDOF);
+    size(nodal);
     return update();
 }
 
@@ -50,31 +57,37 @@ int TFP_Bearing::update() {
     return 0;
 }
 
-int TFP_Bearing::commitState() {
+int TFP_BearingBase::commitState() {
     committed = trial;
     return Element::commitState();
 }
 
-int TFP_Bearing::revertToLastCommit() {
+int TFP_BearingBase::revertToLastCommit() {
     trial = committed;
     return 0;
 }
 
-int TFP_Bearing::revertToStart() {
+int TFP_BearingBase::revertToStart() {
     trial = committed = State{.verticalForce = parameters.a};
     return 0;
 }
 
-std::unique_ptr<Response> TFP_Bearing::setResponse(Words words, VLM_Stream& output) {
+std::unique_ptr<Response> TFP_BearingBase::surfaceResponse(Words words, VLM_Stream& output,
+                                                           std::string_view surfaceWord,
+                                                           std::string_view plasticWord) {
     const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "v", "relativeDisp"))
+    if (isOneOf(word, "v", surfaceWord))
         return ElementOutput(*this, output).numberedColumns("V", 8).vector(SurfaceDisp);
-    if (isOneOf(word, "vp", "plasticDisp"))
+    if (isOneOf(word, "vp", plasticWord))
         return ElementOutput(*this, output).numberedColumns("Vp", 8).vector(PlasticDisp);
     return Element::setResponse(words, output);
 }
 
-int TFP_Bearing::getResponse(int responseID, Information& info) {
+std::unique_ptr<Response> TFP_Bearing::setResponse(Words words, VLM_Stream& output) {
+    return surfaceResponse(words, output, "relativeDisp", "plasticDisp");
+}
+
+int TFP_BearingBase::getResponse(int responseID, Information& info) {
     const auto eight = [&](const TriplePendulumKernel::Vec8& values) {
         return info.setVector(triple_pendulum::toVector(values));
     };
@@ -85,8 +98,8 @@ int TFP_Bearing::getResponse(int responseID, Information& info) {
     }
 }
 
-void TFP_Bearing::Print(VLM_Stream& out, int) {
-    out << "Element: " << getTag() << " type: TFP_Bearing  iNode: " << externalNodes(0)
+void TFP_BearingBase::Print(VLM_Stream& out, int) {
+    out << "Element: " << getTag() << " type: " << getClassType() << "  iNode: " << externalNodes(0)
         << " jNode: " << externalNodes(1) << "\n";
 }
 

@@ -24,18 +24,13 @@ constexpr int verticalDOF = 1;
 } // namespace
 
 TFP_Bearing2d::TFP_Bearing2d(int tag, std::array<int, 2> nodes, const Parameters& parameters)
-    : FixedNodeElement(tag, classTag, nodes), parameters(parameters),
-      kernel(makePlaneKernel(parameters)) {
-    trial.verticalForce = committed.verticalForce = parameters.a;
-}
+    : TFP_BearingBase(tag, classTag, nodes, parameters, makePlaneKernel(parameters)) {}
 
 int TFP_Bearing2d::connect() {
     const int nodal = node(0).getNumberDOF();
     if ((nodal != 2 && nodal != 3) || node(1).getNumberDOF() != nodal)
         return fail(-1, "TFP_Bearing2d::setDomain(): 2 or 3 dof required at nodes\n");
-    numDOF = 2 * nodal;
-    tangent = Matrix(numDOF, numDOF);
-    force = Vector(numDOF);
+    size(nodal);
     return update();
 }
 
@@ -53,44 +48,8 @@ int TFP_Bearing2d::update() {
     return 0;
 }
 
-int TFP_Bearing2d::commitState() {
-    committed = trial;
-    return Element::commitState();
-}
-
-int TFP_Bearing2d::revertToLastCommit() {
-    trial = committed;
-    return 0;
-}
-
-int TFP_Bearing2d::revertToStart() {
-    trial = committed = State{.verticalForce = parameters.a};
-    return 0;
-}
-
 std::unique_ptr<Response> TFP_Bearing2d::setResponse(Words words, VLM_Stream& output) {
-    const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "v", "V"))
-        return ElementOutput(*this, output).numberedColumns("V", 8).vector(SurfaceDisp);
-    if (isOneOf(word, "vp", "Vp"))
-        return ElementOutput(*this, output).numberedColumns("Vp", 8).vector(PlasticDisp);
-    return Element::setResponse(words, output);
-}
-
-int TFP_Bearing2d::getResponse(int responseID, Information& info) {
-    const auto eight = [&](const TriplePendulumKernel::Vec8& values) {
-        return info.setVector(triple_pendulum::toVector(values));
-    };
-    switch (responseID) {
-    case SurfaceDisp: return eight(trial.surfaces.surfaceDisp);
-    case PlasticDisp: return eight(trial.surfaces.plasticDisp);
-    default: return Element::getResponse(responseID, info);
-    }
-}
-
-void TFP_Bearing2d::Print(VLM_Stream& out, int) {
-    out << "Element: " << getTag() << " type: TFP_Bearing2d  iNode: " << externalNodes(0)
-        << " jNode: " << externalNodes(1) << "\n";
+    return surfaceResponse(words, output, "V", "Vp");
 }
 
 int TFP_Bearing2d::transfer(Transfer& io) {
