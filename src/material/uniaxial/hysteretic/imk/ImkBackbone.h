@@ -1,10 +1,31 @@
 #pragma once
 
+#include "core/stream/VLM_Stream.h"
+
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <tuple>
 
 namespace velmora {
+
+/// Prints the twenty-three numbers that begin a peak-oriented law's command, in command order
+/// (`fields` as the parameters tie them), a labelled line each.
+template <class Fields>
+void printPeakOrientedFields(VLM_Stream& stream, const Fields& fields) {
+    static constexpr const char* labels[] = {
+        "  Ke: ",          "  AlfaPos: ",    "  AlfaNeg: ",   "  My_pos: ",    "  My_neg: ",
+        "  Ls: ",          "  Ld: ",         "  La: ",        "  Lk: ",        "  Cs: ",
+        "  Cd: ",          "  Ca: ",         "  Ck: ",        "  ThetaPpos: ", "  ThetaPneg: ",
+        "  ThetaPCpos: ",  "  ThetaPCneg: ", "  ResfacPos: ", "  ResfacNeg: ", "  FracDispPos: ",
+        "  FracDispNeg: ", "  DPos: ",       "  DNeg: ",
+    };
+    static_assert(std::tuple_size_v<Fields> == std::size(labels));
+    std::size_t i = 0;
+    std::apply([&](const auto&... value) { ((stream << labels[i++] << value << "\n"), ...); },
+               fields);
+}
 
 /// The stiffness ratios of a spring in series with an elastic member whose stiffness is `n` times
 /// the spring's: `modify` turns a ratio of the member into the spring's, `unmodify` back.

@@ -320,30 +320,8 @@ int ModIMKPeakOriented::getResponse(int responseID, Information& info) {
 void ModIMKPeakOriented::Print(VLM_Stream& stream, int) {
     const Parameters& p = parameters;
     stream << "ModIMKPeakOriented tag: " << getTag() << "\n";
+    printPeakOrientedFields(stream, parameters.fieldsButNFactor());
     const std::pair<const char*, double> lines[] = {
-        {"  Ke: ", p.Ke},
-        {"  AlfaPos: ", p.alfaPos},
-        {"  AlfaNeg: ", p.alfaNeg},
-        {"  My_pos: ", p.My_pos},
-        {"  My_neg: ", p.My_neg},
-        {"  Ls: ", p.Ls},
-        {"  Ld: ", p.Ld},
-        {"  La: ", p.La},
-        {"  Lk: ", p.Lk},
-        {"  Cs: ", p.Cs},
-        {"  Cd: ", p.Cd},
-        {"  Ca: ", p.Ca},
-        {"  Ck: ", p.Ck},
-        {"  ThetaPpos: ", p.thetaPpos},
-        {"  ThetaPneg: ", p.thetaPneg},
-        {"  ThetaPCpos: ", p.thetaPCpos},
-        {"  ThetaPCneg: ", p.thetaPCneg},
-        {"  ResfacPos: ", p.ResfacPos},
-        {"  ResfacNeg: ", p.ResfacNeg},
-        {"  FracDispPos: ", p.fracDispPos},
-        {"  FracDispNeg: ", p.fracDispNeg},
-        {"  DPos: ", p.DPos},
-        {"  DNeg: ", p.DNeg},
         {"  nFactor: ", p.nFactor},
     };
     for (const auto& [label, value] : lines)
