@@ -60,22 +60,8 @@ Joint2D::~Joint2D() {
 
 int Joint2D::addInternalParts(Domain& domain) {
     std::array<const Node*, numEnds> ends{};
-    for (int n = 0; n < numEnds; ++n) {
-        ends[n] = domain.getNode(externalNodes(n));
-        if (!ends[n]) {
-            report("WARNING Joint2D::setDomain(): Nd", n + 1, ": ", externalNodes(n),
-                   "does not exist in model for element \n");
-            Print(theErrorStream, 0);
-            return -1;
-        }
-        if (ends[n]->getCrds().Size() != 2)
-            return fail(-1, "WARNING Joint2D::setDomain(): has incorrect space dimension \n",
-                        "                                    space dimension not supported by "
-                        "Joint2D");
-        if (ends[n]->getNumberDOF() != 3)
-            return fail(-1, "WARNING Joint2D::Joint2D: has incorrect degrees of freedom \n",
-                        "                                    DOF not supported by Joint2D");
-    }
+    if (JointInternalParts::findEnds(domain, *this, ends, 2, 3, "Joint2D") < 0)
+        return -1;
     const auto at = [&](int n) { return ends[n]->getCrds(); };
     Vector IK = at(K) - at(I);
     Vector JL = at(L) - at(J);

@@ -51,22 +51,8 @@ Joint3D::~Joint3D() {
 
 int Joint3D::addInternalParts(Domain& domain) {
     std::array<const Node*, numEnds> ends{};
-    for (int n = 0; n < numEnds; ++n) {
-        ends[n] = domain.getNode(externalNodes(n));
-        if (!ends[n]) {
-            report("WARNING Joint3D::setDomain(): Nd", n + 1, ": ", externalNodes(n),
-                   "does not exist in model for element \n");
-            Print(theErrorStream, 0);
-            return -1;
-        }
-        if (ends[n]->getCrds().Size() != 3)
-            return fail(-1, "WARNING Joint3D::setDomain(): has incorrect space dimension \n",
-                        "                                    space dimension not supported by "
-                        "Joint3D");
-        if (ends[n]->getNumberDOF() != 6)
-            return fail(-1, "WARNING Joint3D::Joint3D: has incorrect degrees of freedom \n",
-                        "                                    DOF not supported by Joint3D");
-    }
+    if (JointInternalParts::findEnds(domain, *this, ends, 3, 6, "Joint3D") < 0)
+        return -1;
     const auto at = [&](int n) { return ends[n]->getCrds(); };
     if ((at(I) - at(J)).Norm() < 1e-12 || (at(K) - at(L)).Norm() < 1e-12 ||
         (at(M) - at(N)).Norm() < 1e-12)

@@ -2,10 +2,35 @@
 
 #include "core/Error.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
 #include "domain/Node.h"
 #include "domain/constraint/MP_Constraint.h"
 
 namespace velmora {
+
+int JointInternalParts::findEnds(Domain& domain, Element& joint, std::span<const Node*> ends,
+                                 int dimension, int numDOF, const char* element) {
+    const ID& nodes = joint.getExternalNodes();
+    for (std::size_t n = 0; n < ends.size(); ++n) {
+        const int tag = nodes(static_cast<int>(n));
+        ends[n] = domain.getNode(tag);
+        if (!ends[n]) {
+            report("WARNING ", element, "::setDomain(): Nd", n + 1, ": ", tag,
+                   "does not exist in model for element \n");
+            joint.Print(theErrorStream, 0);
+            return -1;
+        }
+        if (ends[n]->getCrds().Size() != dimension)
+            return fail(-1, "WARNING ", element, "::setDomain(): has incorrect space dimension \n",
+                        "                                    space dimension not supported by ",
+                        element);
+        if (ends[n]->getNumberDOF() != numDOF)
+            return fail(-1, "WARNING ", element, "::", element,
+                        ": has incorrect degrees of freedom \n",
+                        "                                    DOF not supported by ", element);
+    }
+    return 0;
+}
 
 JointInternalParts::JointInternalParts() = default;
 JointInternalParts::~JointInternalParts() = default;

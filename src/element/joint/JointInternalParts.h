@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velmora {
 
 class Domain;
+class Element;
 class MP_Constraint;
 class Node;
 
@@ -17,6 +19,12 @@ class Node;
 class JointInternalParts {
 public:
     using MakeConstraint = std::function<std::unique_ptr<MP_Constraint>(int end)>;
+
+    /// Finds in `domain` the end nodes of `element`, its first `ends.size()` nodes, into `ends`,
+    /// and checks that each has `dimension` coordinates and `numDOF` DOFs. Returns 0, or -1 having
+    /// reported the first that does not; `element` names the element in the messages.
+    static int findEnds(Domain& domain, Element& joint, std::span<const Node*> ends, int dimension,
+                        int numDOF, const char* element);
 
     JointInternalParts();
     ~JointInternalParts();
