@@ -252,6 +252,24 @@ void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
                "WARNING could not add element to the domain\n");
 }
 
+/// The options of a sliding bearing after its fixed words: the materials, the frame's options
+/// read up to `orientEnds`, and the iteration limits.
+struct SliderOptions {
+    std::vector<const UniaxialMaterial*> materials;
+    BearingFrame::Geometry geometry;
+    SlidingBearing::Iteration iteration;
+};
+
+SliderOptions readSliderOptions(OptionScan& scan, bool inSpace, std::array<int, 2> nodes,
+                                std::initializer_list<std::string_view> orientEnds,
+                                double shearDistI) {
+    SliderOptions options;
+    options.materials = readMaterials(scan, materialFlags(inSpace));
+    options.geometry = readFrameOptions(scan, inSpace, nodes, orientEnds, shearDistI);
+    readIterationOptions(scan, options.iteration.maxIter, options.iteration.tol);
+    return options;
+}
+
 void TclModelBuilder_addFlatSliderBearing(Arguments& args) {
     constexpr std::string_view type = "flatSliderBearing";
     const bool inSpace = readBearingModel(args, type);
@@ -267,11 +285,8 @@ void TclModelBuilder_addFlatSliderBearing(Arguments& args) {
     const double kInit = args.real("WARNING invalid kInit\n");
 
     OptionScan scan(args, args.position());
-    const auto materials = readMaterials(scan, materialFlags(inSpace));
-    auto geometry =
-        readFrameOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"}, 0);
-    SlidingBearing::Iteration iteration;
-    readIterationOptions(scan, iteration.maxIter, iteration.tol);
+    auto [materials, geometry, iteration] =
+        readSliderOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"}, 0);
     addPlaneOrSpace<FlatSliderSimple2d, FlatSliderSimple3d>(args, inSpace, tag, std::move(geometry),
                                                             friction, kInit, materials, iteration);
 }
@@ -297,13 +312,10 @@ void TclModelBuilder_addSingleFPBearing(Arguments& args) {
     args.check(parameters.Reff > 0, "WARNING Reff must be positive\n");
 
     OptionScan scan(args, args.position());
-    const auto materials = readMaterials(scan, materialFlags(inSpace));
-    auto geometry = readFrameOptions(
+    auto [materials, geometry, iteration] = readSliderOptions(
         scan, inSpace, nodes,
         {"-shearDist", "-doRayleigh", "-inclVertDisp", "-mass", "-iter", "-kFactUplift"}, 0);
     parameters.inclVertDisp = scan.has("-inclVertDisp");
-    SlidingBearing::Iteration iteration;
-    readIterationOptions(scan, iteration.maxIter, iteration.tol);
     scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
     addPlaneOrSpace<SingleFPSimple2d, SingleFPSimple3d>(args, inSpace, tag, std::move(geometry),
                                                         friction, parameters, materials, iteration);
@@ -331,11 +343,8 @@ void TclModelBuilder_addRJWatsonEqsBearing(Arguments& args) {
     args.check(parameters.k2 <= parameters.kInit, "WARNING k2 must not exceed kInit\n");
 
     OptionScan scan(args, args.position());
-    const auto materials = readMaterials(scan, materialFlags(inSpace));
-    auto geometry = readFrameOptions(
+    auto [materials, geometry, iteration] = readSliderOptions(
         scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter", "-kFactUplift"}, 1.0);
-    SlidingBearing::Iteration iteration;
-    readIterationOptions(scan, iteration.maxIter, iteration.tol);
     scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
     addPlaneOrSpace<RJWatsonEQS2d, RJWatsonEQS3d>(args, inSpace, tag, std::move(geometry), friction,
                                                   parameters, materials, iteration);
