@@ -246,10 +246,11 @@ std::unique_ptr<Response> Joint2D::setResponse(Words words, VLM_Stream& output) 
 }
 
 int Joint2D::getResponse(int responseID, Information& info) {
-    std::array<double, numSprings> strains{}, stresses{};
+    std::array<double, numSprings> strains{}, stresses{}, initialTangents{};
     for (int s = 0; s < numSprings; ++s) {
         strains[s] = ofSpring(s, &UniaxialMaterial::getStrain);
         stresses[s] = ofSpring(s, &UniaxialMaterial::getStress);
+        initialTangents[s] = ofSpring(s, &UniaxialMaterial::getInitialTangent);
     }
     if (responseID == Stiffness)
         return info.setMatrix(getTangentStiff());
@@ -272,24 +273,10 @@ int Joint2D::getResponse(int responseID, Information& info) {
         break;
     }
     case Moments:
-        for (int s = 0; s < numSprings; ++s)
-            v(s) = stresses[s];
-        break;
     case Deformations:
-        for (int s = 0; s < numSprings; ++s)
-            v(s) = strains[s];
-        break;
     case DeformationsAndForces:
-        for (int s = 0; s < numSprings; ++s) {
-            v(s) = strains[s];
-            v(numSprings + s) = stresses[s];
-        }
-        break;
     case PlasticRotations:
-        for (int s = 0; s < numSprings; ++s) {
-            const double k0 = ofSpring(s, &UniaxialMaterial::getInitialTangent);
-            v(s) = k0 != 0 ? strains[s] - stresses[s] / k0 : 0.0;
-        }
+        joint::springResponse(responseID, strains, stresses, initialTangents, v);
         break;
     case Damages:
         for (int s = 0; s < numSprings; ++s)

@@ -2,6 +2,7 @@
 
 #include "domain/Element.h"
 #include "element/joint/JointInternalParts.h"
+#include "element/joint/JointResponse.h"
 #include "material/DamageModel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -76,16 +77,8 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseID {
-        InternalNode = 1,
-        Size,
-        Moments,
-        Deformations,
-        DeformationsAndForces,
-        Stiffness,
-        PlasticRotations,
-        Damages
-    };
+    using ResponseID = joint::ResponseID;
+    using enum joint::ResponseID;
 
     /// The spring's value, 0 for an absent spring.
     double ofSpring(int spring, double (UniaxialMaterial::*value)() const) const;

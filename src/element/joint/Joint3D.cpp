@@ -180,25 +180,18 @@ int Joint3D::getResponse(int responseID, Information& info) {
         break;
     }
     case Moments:
-        for (int s = 0; s < numSprings; ++s)
-            v(s) = springs[s]->getStress();
-        break;
     case Deformations:
-        for (int s = 0; s < numSprings; ++s)
-            v(s) = springs[s]->getStrain();
-        break;
     case DeformationsAndForces:
+    case PlasticRotations: {
+        std::array<double, numSprings> strains{}, stresses{}, initialTangents{};
         for (int s = 0; s < numSprings; ++s) {
-            v(s) = springs[s]->getStrain();
-            v(numSprings + s) = springs[s]->getStress();
+            strains[s] = springs[s]->getStrain();
+            stresses[s] = springs[s]->getStress();
+            initialTangents[s] = springs[s]->getInitialTangent();
         }
+        joint::springResponse(responseID, strains, stresses, initialTangents, v);
         break;
-    case PlasticRotations:
-        for (int s = 0; s < numSprings; ++s) {
-            const double k0 = springs[s]->getInitialTangent();
-            v(s) = k0 != 0 ? springs[s]->getStrain() - springs[s]->getStress() / k0 : 0.0;
-        }
-        break;
+    }
     default: break;
     }
     info.setVector(v);

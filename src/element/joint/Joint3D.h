@@ -2,6 +2,7 @@
 
 #include "domain/Element.h"
 #include "element/joint/JointInternalParts.h"
+#include "element/joint/JointResponse.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <array>
@@ -65,15 +66,8 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseID {
-        InternalNode = 1,
-        Size,
-        Moments,
-        Deformations,
-        DeformationsAndForces,
-        Stiffness,
-        PlasticRotations
-    };
+    using ResponseID = joint::ResponseID;
+    using enum joint::ResponseID;
 
     Parameters parameters;
     std::array<std::unique_ptr<UniaxialMaterial>, numSprings> springs;

@@ -34,6 +34,7 @@ scenario "a joint with rigid ends turns its panel by M / k and moves the column 
     near [nodeDisp 2] [list 0 0 $theta] 1e-12
     near [eleResponse 1 moment] {0 0 0 0 -3} 1e-12
     near [eleResponse 1 deformation] [list 0 0 0 0 [expr {-$theta}]] 1e-12
+    near [eleResponse 1 defoANDforce] [list 0 0 0 0 [expr {-$theta}] 0 0 0 0 -3] 1e-12
     near [eleResponse 1 internalNode] [list 0 0 $theta 0] 1e-12
     # The column line turns as a rigid arm would to first order only: its ends part by 2 h θ.
     near [eleResponse 1 jointSize] [list [expr {hypot(2 * $::h, 2 * $::h * $theta)}] 1.0] 1e-6

@@ -32,6 +32,9 @@ scenario "a moment about z at I turns the x'y' distortion by M / k and sways K a
     near [nodeDisp 4 1] [expr {-$::h * $theta}] 1e-12
     near [eleResponse 1 moments] {0 0 2} 1e-9
     near [eleResponse 1 deformation] [list 0 0 $theta] 1e-9
+    near [eleResponse 1 defoANDforce] [list 0 0 $theta 0 0 2] 1e-9
+    # Elastic springs keep no plastic rotation.
+    near [eleResponse 1 plasticRotation] {0 0 0} 1e-12
     equal [eleResponse 1 -moment] {}
     prints {print ele 1} "type: Joint3D iNode: 1 jNode: 2\n kNode: 3 lNode: 4\n mNode: 5 nNode: 6\n Internal node: 7\n"
 }
