@@ -252,6 +252,146 @@ bool OrthogonalPlaneSamplingAnalysis::readRestart(double& E, double& c, int& k0,
     return true;
 }
 
+namespace {
+
+std::string describe(const Vector& u) {
+    std::ostringstream text;
+    for (int i = 0; i < u.Size(); ++i)
+        text << (i > 0 ? " " : "") << u(i);
+    return text.str();
+}
+
+} // namespace
+
+void OrthogonalPlaneSamplingAnalysis::reportNeedSavePoint() const {
+    // The second mode frames the report of a line that fails at the design-point distance.
+    const auto frame = [&] {
+        if (mode == outCrossing)
+            report("==================================================================== ", "\n");
+    };
+    frame();
+    report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ", "\n");
+    frame();
+}
+
+void OrthogonalPlaneSamplingAnalysis::writeRestart(int samples, int seed) const {
+    std::ofstream restart("_restart.tmp", std::ios::trunc);
+    restart.precision(17);
+    restart << failureProbability << "\n"
+            << cov << "\n"
+            << samples << "\n"
+            << seed << "\n"
+            << evaluations << "\n";
+}
+
+double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
+    const double D = funcTol;
+    double tStar = beta;
+    const double w = evaluateOnLine(beta);
+    if (transformFailed)
+        return tStar;
+    bool bracket = false;
+    double a = 0.0, Fa = 0.0, b = 0.0, Fb = 0.0;
+    if (std::fabs(w) <= D) {
+        tStar = beta;
+    } else if (w > D) {
+        a = beta;
+        Fa = w;
+        const double o = evaluateOnLine(beta + 2.0);
+        if (o > 0.0) {
+            // The first function does not fail within beta + 2; the second may.
+            if (mode == outCrossing && secondFunction(o) < 0.0)
+                tStar = 10.0;
+            else
+                searchActive = false;
+        } else {
+            b = beta + 2.0;
+            Fb = o;
+            bracket = true;
+        }
+    } else {
+        b = beta;
+        Fb = w;
+        const double inPlane = uPrime.Norm();
+        if (inPlane < beta) {
+            a = std::sqrt(beta * beta - inPlane * inPlane);
+            zeroFinder.setEvaluationFlag(1);
+            const double m = evaluateOnLine(a);
+            if (runFailed) {
+                reportNeedSavePoint();
+                errorPoints << "a:" << a << ",F(a): diverge. uPrime:" << describe(uPrime) << "\n";
+                searchActive = false;
+            } else if (std::fabs(m) < D) {
+                tStar = a;
+            } else if (m < -D) {
+                reportNeedSavePoint();
+                errorPoints << "a:" << a << ",F(a)" << m << ". uPrime:" << describe(uPrime) << "\n";
+                searchActive = false;
+            } else {
+                Fa = m;
+                bracket = true;
+            }
+        } else {
+            a = 0.0;
+            const double m = evaluateOnLine(0.0);
+            if (runFailed || m < 0.0) {
+                searchActive = false;
+            } else {
+                Fa = m;
+                bracket = true;
+            }
+        }
+    }
+    if (transformFailed || !searchActive || !bracket)
+        return tStar;
+    const int found = searchBracket(a, Fa, b, Fb, 1);
+    if (transformFailed)
+        return tStar;
+    if (found < 0) {
+        std::fputs("diverge!\n", stdout);
+        if (mode == outCrossing)
+            errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
+        searchActive = false;
+        return tStar;
+    }
+    tStar = zeroFinder.getZeroPoint();
+    std::printf("zeroPoint is %f\n", tStar);
+    std::printf("iteration is %d\n", zeroFinder.getIterationNumber());
+    return tStar;
+}
+
+double OrthogonalPlaneSamplingAnalysis::contribution(double tStar, std::ostream& errorPoints) {
+    const double q = searchActive ? RandomVariable::standardNormalCDF(-tStar) : 0.0;
+    if (mode != outCrossing)
+        return q;
+    // The difference between the second function's contribution and the first's.
+    double tStar2 = 0.0;
+    if (!searchActive || !secondZero(tStar, tStar2, errorPoints, describe(uPrime)))
+        return 0.0;
+    const double difference = RandomVariable::standardNormalCDF(-tStar2) - q;
+    if (difference < 0.0) {
+        errorPoints << "something wrong, qk<0.. uPrime:" << describe(uPrime) << "\n";
+        return 0.0;
+    }
+    return difference;
+}
+
+void OrthogonalPlaneSamplingAnalysis::reportSample(int k, int seed, std::FILE* result) const {
+    if (printFlag == 1)
+        report("\n=====probability:", ReliabilityReport::format("%.14g", failureProbability),
+               "    COV:", ReliabilityReport::format("%.14g", cov), "======\n", "\n");
+    else if (printFlag == 2)
+        report("\n=====Pf: ", ReliabilityReport::format("%.14g", failureProbability),
+               ",       cov:", ReliabilityReport::format("%.14g", cov), ",       k:", k,
+               ",     seed:", seed, ",    numOfGFunEvaluations: ", evaluations, "======\n", "\n");
+    if (printFlag == 1 || printFlag == 2) {
+        std::fprintf(result, "%12.6e     %12.6e  \n ", failureProbability, cov);
+        std::fflush(result);
+    }
+    if (printFlag == 2)
+        writeRestart(k, seed);
+}
+
 int OrthogonalPlaneSamplingAnalysis::analyze() {
     report("OrthogonalPlaneSamplingAnalysis is running ... ", "\n");
     ReliabilityDomain& domain = theReliabilityDomain;
@@ -308,7 +448,7 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - the design point is the ",
                     "origin of the standard normal space; run FORM first or give a start point ",
                     "away from the means", "\n");
-    Vector s = uStar / beta;
+    const Vector s = uStar / beta;
     uPrime = Vector(n);
 
     if (numOfSimulations < 2) {
@@ -317,19 +457,7 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                "\n");
         numOfSimulations = 2;
     }
-    auto describe = [&](const Vector& u) {
-        std::ostringstream text;
-        for (int i = 0; i < u.Size(); ++i)
-            text << (i > 0 ? " " : "") << u(i);
-        return text.str();
-    };
 
-    const double D = funcTol;
-    // The second mode frames the reports of a line that fails at the design-point distance.
-    const auto frame = [&] {
-        if (mode == outCrossing)
-            report("==================================================================== ", "\n");
-    };
     bool first = true;
     while (!(k > 2 && (k > numOfSimulations || cov <= targetCOV))) {
         if (printFlag > 0)
@@ -345,111 +473,18 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         if (drawn < 0)
             return fail(-1, "OrthogonalSamplingAnalysis::analyze() - could not generate", "\n",
                         " random numbers for simulation.", "\n");
+        // The sample's point in the plane orthogonal to the design-point direction.
         const Vector& z = *theRandomNumberGenerator->getGeneratedNumbers();
         const double along = z.dot(s);
         for (int i = 0; i < n; ++i)
             uPrime(i) = z(i) - along * s(i);
 
-        double tStar = beta;
-        const double w = evaluateOnLine(beta);
+        const double tStar = firstZero(errorPoints);
         if (transformFailed)
             return -1;
-        bool bracket = false;
-        double a = 0.0, Fa = 0.0, b = 0.0, Fb = 0.0;
-        if (std::fabs(w) <= D) {
-            tStar = beta;
-        } else if (w > D) {
-            a = beta;
-            Fa = w;
-            const double o = evaluateOnLine(beta + 2.0);
-            if (o > 0.0) {
-                // The first function does not fail within beta + 2; the second may.
-                if (mode == outCrossing && secondFunction(o) < 0.0)
-                    tStar = 10.0;
-                else
-                    searchActive = false;
-            } else {
-                b = beta + 2.0;
-                Fb = o;
-                bracket = true;
-            }
-        } else {
-            b = beta;
-            Fb = w;
-            const double inPlane = uPrime.Norm();
-            if (inPlane < beta) {
-                a = std::sqrt(beta * beta - inPlane * inPlane);
-                zeroFinder.setEvaluationFlag(1);
-                const double m = evaluateOnLine(a);
-                bool ok = true;
-                if (runFailed) {
-                    frame();
-                    report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
-                           "\n");
-                    frame();
-                    errorPoints << "a:" << a << ",F(a): diverge. uPrime:" << describe(uPrime)
-                                << "\n";
-                    searchActive = false;
-                    ok = false;
-                }
-                if (ok && std::fabs(m) < D) {
-                    tStar = a;
-                } else if (ok && m < -D) {
-                    frame();
-                    report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
-                           "\n");
-                    frame();
-                    errorPoints << "a:" << a << ",F(a)" << m << ". uPrime:" << describe(uPrime)
-                                << "\n";
-                    searchActive = false;
-                } else if (ok) {
-                    Fa = m;
-                    bracket = true;
-                }
-            } else {
-                a = 0.0;
-                const double m = evaluateOnLine(0.0);
-                if (runFailed || m < 0.0) {
-                    searchActive = false;
-                } else {
-                    Fa = m;
-                    bracket = true;
-                }
-            }
-        }
+        const double q = contribution(tStar, errorPoints);
         if (transformFailed)
             return -1;
-        if (searchActive && bracket) {
-            const int found = searchBracket(a, Fa, b, Fb, 1);
-            if (transformFailed)
-                return -1;
-            if (found < 0) {
-                std::fputs("diverge!\n", stdout);
-                if (mode == outCrossing)
-                    errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
-                searchActive = false;
-            } else {
-                tStar = zeroFinder.getZeroPoint();
-                std::printf("zeroPoint is %f\n", tStar);
-                std::printf("iteration is %d\n", zeroFinder.getIterationNumber());
-            }
-        }
-        double q = searchActive ? RandomVariable::standardNormalCDF(-tStar) : 0.0;
-        if (mode == outCrossing) {
-            // The difference between the second function's contribution and the first's.
-            const double E1 = q;
-            q = 0.0;
-            double tStar2 = 0.0;
-            if (searchActive && secondZero(tStar, tStar2, errorPoints, describe(uPrime))) {
-                q = RandomVariable::standardNormalCDF(-tStar2) - E1;
-                if (q < 0.0) {
-                    errorPoints << "something wrong, qk<0.. uPrime:" << describe(uPrime) << "\n";
-                    q = 0.0;
-                }
-            }
-            if (transformFailed)
-                return -1;
-        }
 
         S += q;
         Q += q * q;
@@ -458,28 +493,7 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
             cov = 999.0;
         else if (failureProbability > 0.0)
             cov = std::sqrt(std::max(0.0, (Q - S * S / k) / (k * (k - 1.0)))) / failureProbability;
-
-        if (printFlag == 1)
-            report("\n=====probability:", ReliabilityReport::format("%.14g", failureProbability),
-                   "    COV:", ReliabilityReport::format("%.14g", cov), "======\n", "\n");
-        else if (printFlag == 2)
-            report("\n=====Pf: ", ReliabilityReport::format("%.14g", failureProbability),
-                   ",       cov:", ReliabilityReport::format("%.14g", cov), ",       k:", k,
-                   ",     seed:", seed, ",    numOfGFunEvaluations: ", evaluations, "======\n",
-                   "\n");
-        if (printFlag == 1 || printFlag == 2) {
-            std::fprintf(result, "%12.6e     %12.6e  \n ", failureProbability, cov);
-            std::fflush(result);
-        }
-        if (printFlag == 2) {
-            std::ofstream restart("_restart.tmp", std::ios::trunc);
-            restart.precision(17);
-            restart << failureProbability << "\n"
-                    << cov << "\n"
-                    << k << "\n"
-                    << seed << "\n"
-                    << evaluations << "\n";
-        }
+        reportSample(k, seed, result);
         ++k;
     }
     numOfSimulations = k - 1;
@@ -491,15 +505,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
                      numOfSimulations);
         std::fflush(result);
     }
-    if (printFlag == 2) {
-        std::ofstream restart("_restart.tmp", std::ios::trunc);
-        restart.precision(17);
-        restart << failureProbability << "\n"
-                << cov << "\n"
-                << k - 1 << "\n"
-                << seed << "\n"
-                << evaluations << "\n";
-    }
+    if (printFlag == 2)
+        writeRestart(k - 1, seed);
     return 0;
 }
 

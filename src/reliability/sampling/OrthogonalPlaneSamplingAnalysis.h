@@ -5,6 +5,7 @@
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -130,6 +131,17 @@ private:
     /// search; false, with the search flag cleared, when the line gives none beyond the first's.
     bool secondZero(double tStar1, double& tStar2, std::ostream& errorPoints,
                     const std::string& point);
+    /// The distance t* along the sample's line to the first function's zero (beta when the
+    /// search stops before a bracket is found), with the search flag cleared where the line
+    /// gives none.
+    double firstZero(std::ostream& errorPoints);
+    /// The sample's share of the failure probability: Phi(-t*), or in the out-crossing mode the
+    /// second function's share beyond the first's.
+    double contribution(double tStar, std::ostream& errorPoints);
+    void reportNeedSavePoint() const;
+    /// The running estimate, its c.o.v., the sample count, seed and evaluation count.
+    void writeRestart(int samples, int seed) const;
+    void reportSample(int k, int seed, std::FILE* result) const;
 
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
