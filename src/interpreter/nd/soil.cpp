@@ -2,10 +2,7 @@
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
-#include "material/nd/soil/MultiYieldSurfaceClay.h"
-#include "material/nd/soil/PressureDependMultiYield.h"
-#include "material/nd/soil/PressureDependMultiYield02.h"
-#include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/stressdensity/StressDensityModel.h"
 
 #include <algorithm>
@@ -14,30 +11,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace velmora {
 
 namespace {
-
-/// A value of a multi-yield type: its printed name, which carries the default where the type
-/// shows one, and the default, if any.
-struct Entry {
-    const char* name;
-    std::optional<double> fallback = std::nullopt;
-};
-
-/// How the words of a multi-yield type are laid out. Words are counted from the command's name.
-struct MultiYieldShape {
-    const char* word;
-    std::span<const Entry> entries;
-    int minimumWords;
-    int lastLeading;   ///< the values read before the user surfaces
-    int surfaceEntry;  ///< the number of yield surfaces; a negative one asks for user surfaces
-    double lowerBound; ///< at or below which a negative count is passed on as it stands
-    int lastTrailing;  ///< the values read after them, or -1
-    int lastInUsage;
-};
 
 /// The integer part of a number read as a real, held within the range of an `int`.
 int integerPart(double value) {
@@ -47,7 +27,41 @@ int integerPart(double value) {
                                        double(std::numeric_limits<int>::max())));
 }
 
-std::string usageOf(const MultiYieldShape& shape) {
+/// A value of a multi-yield type: its printed name, which carries the default where the type
+/// shows one, the field of the parameters `P` it sets (an integer one takes the integer part of
+/// the number read) and the default, if any.
+template <class P>
+struct Entry {
+    const char* name;
+    std::variant<double P::*, int P::*> field;
+    std::optional<double> fallback = std::nullopt;
+
+    void set(P& parameters, double value) const {
+        if (const auto real = std::get_if<double P::*>(&field))
+            parameters.** real = value;
+        else
+            parameters.*std::get<int P::*>(field) = integerPart(value);
+    }
+};
+
+/// How the words of a multi-yield type are laid out. Words are counted from the command's name.
+template <class P>
+struct MultiYieldShape {
+    using Parameters = P;
+
+    const char* word;
+    std::span<const Entry<P>> entries;
+    int minimumWords;
+    int lastLeading;   ///< the values read before the user surfaces
+    int surfaceEntry;  ///< the number of yield surfaces; a negative one asks for user surfaces
+    double lowerBound; ///< at or below which a negative count is passed on as it stands
+    int lastTrailing;  ///< the values read after them, or -1
+    int lastInUsage;
+    std::unique_ptr<NDMaterial> (*make)(int tag, const P& parameters);
+};
+
+template <class P>
+std::string usageOf(const MultiYieldShape<P>& shape) {
     std::string usage = "Want: nDMaterial " + std::string(shape.word) + " tag? ";
     for (int i = 0; i <= shape.lastInUsage; ++i) {
         usage += std::string(shape.entries[i].name) + "? ";
@@ -57,29 +71,26 @@ std::string usageOf(const MultiYieldShape& shape) {
     return usage;
 }
 
-/// The values of the entries in order, and the user surfaces, if any.
-struct MultiYieldWords {
-    int tag = 0;
-    std::vector<double> values;
-    std::vector<double> surfaces;
-};
-
-MultiYieldWords readMultiYield(Arguments& args, const MultiYieldShape& shape) {
+/// Reads the entries in order, and the user surfaces, if any, into the parameters of the shape's
+/// type, and makes the material.
+template <auto& shape>
+std::unique_ptr<NDMaterial> createMultiYield(Arguments& args) {
     args.check(args.size() >= shape.minimumWords, "WARNING insufficient arguments\n", args.echo(),
                usageOf(shape), "\n");
-    MultiYieldWords read;
-    read.tag = args.integer("WARNING invalid ", shape.word, " tag", "\n");
-    args.setContext("nDMaterial ", shape.word, ": ", read.tag, "\n");
-    for (const Entry& entry : shape.entries)
-        read.values.push_back(entry.fallback.value_or(0));
+    const int tag = args.integer("WARNING invalid ", shape.word, " tag", "\n");
+    args.setContext("nDMaterial ", shape.word, ": ", tag, "\n");
+    std::vector<double> values;
+    for (const auto& entry : shape.entries)
+        values.push_back(entry.fallback.value_or(0));
 
     const auto readEntry = [&](int i) {
-        read.values[i] = args.real("WARNING invalid ", shape.entries[i].name, "\n");
+        values[i] = args.real("WARNING invalid ", shape.entries[i].name, "\n");
     };
     for (int i = 0; i <= shape.lastLeading && args.more(); ++i)
         readEntry(i);
 
-    double& count = read.values[shape.surfaceEntry];
+    typename std::remove_cvref_t<decltype(shape)>::Parameters parameters;
+    double& count = values[shape.surfaceEntry];
     if (count < 0 && count > shape.lowerBound) {
         const int n = static_cast<int>(-count);
         count = n;
@@ -87,204 +98,131 @@ MultiYieldWords readMultiYield(Arguments& args, const MultiYieldShape& shape) {
                    " user yield surfaces want a strain and a modulus ratio each: ",
                    args.remaining(), " words follow\n");
         for (int k = 0; k < 2 * n; ++k)
-            read.surfaces.push_back(args.real("WARNING invalid ",
-                                              k % 2 ? "G/Gmax ratio" : "shear strain",
-                                              " of user yield surface ", k / 2 + 1, "\n"));
+            parameters.modulusCurve.push_back(
+                args.real("WARNING invalid ", k % 2 ? "G/Gmax ratio" : "shear strain",
+                          " of user yield surface ", k / 2 + 1, "\n"));
     }
     for (int i = shape.lastLeading + 1; i <= shape.lastTrailing && args.more(); ++i)
         readEntry(i);
-    return read;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        shape.entries[i].set(parameters, values[i]);
+    return shape.make(tag, parameters);
 }
 
-const Entry cohesiveEntries[] = {
-    {"nd"},
-    {"rho"},
-    {"refShearModul"},
-    {"refBulkModul"},
-    {"cohesi"},
-    {"peakShearStra"},
-    {"frictionAng (=0)", 0.0},
-    {"refPress (=100)", 100.0},
-    {"pressDependCoe (=0.0)", 0.0},
-    {"numberOfYieldSurf (=20)", 20.0},
+using Cohesive = MultiYieldParameters;
+
+constexpr Entry<Cohesive> cohesiveEntries[] = {
+    {"nd", &Cohesive::nd},
+    {"rho", &Cohesive::rho},
+    {"refShearModul", &Cohesive::refShearModul},
+    {"refBulkModul", &Cohesive::refBulkModul},
+    {"cohesi", &Cohesive::cohesi},
+    {"peakShearStra", &Cohesive::peakShearStra},
+    {"frictionAng (=0)", &Cohesive::frictionAng, 0.0},
+    {"refPress (=100)", &Cohesive::refPress, 100.0},
+    {"pressDependCoe (=0.0)", &Cohesive::pressDependCoe, 0.0},
+    {"numberOfYieldSurf (=20)", &Cohesive::numberOfYieldSurf, 20.0},
 };
 
-MultiYieldParameters cohesiveParameters(const MultiYieldWords& read) {
-    const std::vector<double>& v = read.values;
-    return {.nd = integerPart(v[0]),
-            .rho = v[1],
-            .refShearModul = v[2],
-            .refBulkModul = v[3],
-            .cohesi = v[4],
-            .peakShearStra = v[5],
-            .frictionAng = v[6],
-            .refPress = v[7],
-            .pressDependCoe = v[8],
-            .numberOfYieldSurf = integerPart(v[9]),
-            .modulusCurve = read.surfaces};
-}
+constexpr MultiYieldShape<Cohesive> pressureIndependShape{.word = "PressureIndependMultiYield",
+                                                          .entries = cohesiveEntries,
+                                                          .minimumWords = 9,
+                                                          .lastLeading = 9,
+                                                          .surfaceEntry = 9,
+                                                          .lowerBound = -40,
+                                                          .lastTrailing = -1,
+                                                          .lastInUsage = 9,
+                                                          .make = makePressureIndependMultiYield};
 
-std::unique_ptr<NDMaterial> createPressureIndependMultiYield(Arguments& args) {
-    static constexpr MultiYieldShape shape{.word = "PressureIndependMultiYield",
-                                           .entries = cohesiveEntries,
-                                           .minimumWords = 9,
-                                           .lastLeading = 9,
-                                           .surfaceEntry = 9,
-                                           .lowerBound = -40,
-                                           .lastTrailing = -1,
-                                           .lastInUsage = 9};
-    const MultiYieldWords read = readMultiYield(args, shape);
-    return std::make_unique<PressureIndependMultiYield>(read.tag, cohesiveParameters(read));
-}
+constexpr MultiYieldShape<Cohesive> clayShape{.word = "MultiYieldSurfaceClay",
+                                              .entries = cohesiveEntries,
+                                              .minimumWords = 9,
+                                              .lastLeading = 9,
+                                              .surfaceEntry = 9,
+                                              .lowerBound = -40,
+                                              .lastTrailing = -1,
+                                              .lastInUsage = 9,
+                                              .make = makeMultiYieldSurfaceClay};
 
-const Entry sandEntries[] = {
-    {"nd"},
-    {"rho"},
-    {"refShearModul"},
-    {"refBulkModul"},
-    {"frictionAng"},
-    {"peakShearStra"},
-    {"refPress"},
-    {"pressDependCoe"},
-    {"phaseTransformAngle"},
-    {"contractionParam1"},
-    {"dilationParam1"},
-    {"dilationParam2"},
-    {"liquefactionParam1"},
-    {"liquefactionParam2"},
-    {"liquefactionParam4"},
-    {"numberOfYieldSurf (=20)", 20.0},
-    {"e (=0.6)", 0.6},
-    {"volLimit1 (=0.9)", 0.9},
-    {"volLimit2 (=0.02)", 0.02},
-    {"volLimit3 (=0.7)", 0.7},
-    {"Atmospheric pressure (=101)", 101.0},
-    {"cohesi (=.5)", 0.3},
-    {"Hv (=0)", 0.0},
-    {"Pv (=1.)", 1.0},
+using Sand = PressureDependMultiYieldParameters;
+
+constexpr Entry<Sand> sandEntries[] = {
+    {"nd", &Sand::nd},
+    {"rho", &Sand::rho},
+    {"refShearModul", &Sand::refShearModul},
+    {"refBulkModul", &Sand::refBulkModul},
+    {"frictionAng", &Sand::frictionAng},
+    {"peakShearStra", &Sand::peakShearStra},
+    {"refPress", &Sand::refPress},
+    {"pressDependCoe", &Sand::pressDependCoe},
+    {"phaseTransformAngle", &Sand::phaseTransformAngle},
+    {"contractionParam1", &Sand::contractionParam1},
+    {"dilationParam1", &Sand::dilationParam1},
+    {"dilationParam2", &Sand::dilationParam2},
+    {"liquefactionParam1", &Sand::liquefactionParam1},
+    {"liquefactionParam2", &Sand::liquefactionParam2},
+    {"liquefactionParam4", &Sand::liquefactionParam4},
+    {"numberOfYieldSurf (=20)", &Sand::numberOfYieldSurf, 20.0},
+    {"e (=0.6)", &Sand::e, 0.6},
+    {"volLimit1 (=0.9)", &Sand::volLimit1, 0.9},
+    {"volLimit2 (=0.02)", &Sand::volLimit2, 0.02},
+    {"volLimit3 (=0.7)", &Sand::volLimit3, 0.7},
+    {"Atmospheric pressure (=101)", &Sand::atm, 101.0},
+    {"cohesi (=.5)", &Sand::cohesi, 0.3},
+    {"Hv (=0)", &Sand::Hv, 0.0},
+    {"Pv (=1.)", &Sand::Pv, 1.0},
 };
 
-std::unique_ptr<NDMaterial> createPressureDependMultiYield(Arguments& args) {
-    static constexpr MultiYieldShape shape{.word = "PressureDependMultiYield",
-                                           .entries = sandEntries,
-                                           .minimumWords = 18,
-                                           .lastLeading = 15,
-                                           .surfaceEntry = 15,
-                                           .lowerBound = -40,
-                                           .lastTrailing = 23,
-                                           .lastInUsage = 21};
-    const MultiYieldWords read = readMultiYield(args, shape);
-    const std::vector<double>& v = read.values;
-    const PressureDependMultiYieldParameters parameters{.nd = integerPart(v[0]),
-                                                        .rho = v[1],
-                                                        .refShearModul = v[2],
-                                                        .refBulkModul = v[3],
-                                                        .frictionAng = v[4],
-                                                        .peakShearStra = v[5],
-                                                        .refPress = v[6],
-                                                        .pressDependCoe = v[7],
-                                                        .phaseTransformAngle = v[8],
-                                                        .contractionParam1 = v[9],
-                                                        .dilationParam1 = v[10],
-                                                        .dilationParam2 = v[11],
-                                                        .liquefactionParam1 = v[12],
-                                                        .liquefactionParam2 = v[13],
-                                                        .liquefactionParam4 = v[14],
-                                                        .numberOfYieldSurf = integerPart(v[15]),
-                                                        .modulusCurve = read.surfaces,
-                                                        .e = v[16],
-                                                        .volLimit1 = v[17],
-                                                        .volLimit2 = v[18],
-                                                        .volLimit3 = v[19],
-                                                        .atm = v[20],
-                                                        .cohesi = v[21],
-                                                        .Hv = v[22],
-                                                        .Pv = v[23]};
-    return std::make_unique<PressureDependMultiYield>(read.tag, parameters);
-}
+constexpr MultiYieldShape<Sand> sandShape{.word = "PressureDependMultiYield",
+                                          .entries = sandEntries,
+                                          .minimumWords = 18,
+                                          .lastLeading = 15,
+                                          .surfaceEntry = 15,
+                                          .lowerBound = -40,
+                                          .lastTrailing = 23,
+                                          .lastInUsage = 21,
+                                          .make = makePressureDependMultiYield};
 
-const Entry sand02Entries[] = {
-    {"nd"},
-    {"rho"},
-    {"refShearModul"},
-    {"refBulkModul"},
-    {"frictionAng"},
-    {"peakShearStra"},
-    {"refPress"},
-    {"pressDependCoe"},
-    {"phaseTransformAngle"},
-    {"contractionParam1"},
-    {"contractionParam3"},
-    {"dilationParam1"},
-    {"dilationParam3"},
-    {"numberOfYieldSurf (=20)", 20.0},
-    {"contractionParam2=5.0", 5.0},
-    {"dilationParam2=3.0", 3.0},
-    {"liquefactionParam1=1.0", 1.0},
-    {"liquefactionParam2=0.0", 0.0},
-    {"e (=0.6)", 0.6},
-    {"volLimit1 (=0.9)", 0.9},
-    {"volLimit2 (=0.02)", 0.02},
-    {"volLimit3 (=0.7)", 0.7},
-    {"Atmospheric pressure (=101)", 101.0},
-    {"cohesi (=.1)", 0.1},
-    {"Hv (=0)", 0.0},
-    {"Pv (=1.)", 1.0},
+using Sand02 = PressureDependMultiYield02Parameters;
+
+constexpr Entry<Sand02> sand02Entries[] = {
+    {"nd", &Sand02::nd},
+    {"rho", &Sand02::rho},
+    {"refShearModul", &Sand02::refShearModul},
+    {"refBulkModul", &Sand02::refBulkModul},
+    {"frictionAng", &Sand02::frictionAng},
+    {"peakShearStra", &Sand02::peakShearStra},
+    {"refPress", &Sand02::refPress},
+    {"pressDependCoe", &Sand02::pressDependCoe},
+    {"phaseTransformAngle", &Sand02::phaseTransformAngle},
+    {"contractionParam1", &Sand02::contractionParam1},
+    {"contractionParam3", &Sand02::contractionParam3},
+    {"dilationParam1", &Sand02::dilationParam1},
+    {"dilationParam3", &Sand02::dilationParam3},
+    {"numberOfYieldSurf (=20)", &Sand02::numberOfYieldSurf, 20.0},
+    {"contractionParam2=5.0", &Sand02::contractionParam2, 5.0},
+    {"dilationParam2=3.0", &Sand02::dilationParam2, 3.0},
+    {"liquefactionParam1=1.0", &Sand02::liquefactionParam1, 1.0},
+    {"liquefactionParam2=0.0", &Sand02::liquefactionParam2, 0.0},
+    {"e (=0.6)", &Sand02::e, 0.6},
+    {"volLimit1 (=0.9)", &Sand02::volLimit1, 0.9},
+    {"volLimit2 (=0.02)", &Sand02::volLimit2, 0.02},
+    {"volLimit3 (=0.7)", &Sand02::volLimit3, 0.7},
+    {"Atmospheric pressure (=101)", &Sand02::atm, 101.0},
+    {"cohesi (=.1)", &Sand02::cohesi, 0.1},
+    {"Hv (=0)", &Sand02::Hv, 0.0},
+    {"Pv (=1.)", &Sand02::Pv, 1.0},
 };
 
-std::unique_ptr<NDMaterial> createPressureDependMultiYield02(Arguments& args) {
-    static constexpr MultiYieldShape shape{.word = "PressureDependMultiYield02",
-                                           .entries = sand02Entries,
-                                           .minimumWords = 16,
-                                           .lastLeading = 13,
-                                           .surfaceEntry = 13,
-                                           .lowerBound = -100,
-                                           .lastTrailing = 25,
-                                           .lastInUsage = 23};
-    const MultiYieldWords read = readMultiYield(args, shape);
-    const std::vector<double>& v = read.values;
-    const PressureDependMultiYield02Parameters parameters{.nd = integerPart(v[0]),
-                                                          .rho = v[1],
-                                                          .refShearModul = v[2],
-                                                          .refBulkModul = v[3],
-                                                          .frictionAng = v[4],
-                                                          .peakShearStra = v[5],
-                                                          .refPress = v[6],
-                                                          .pressDependCoe = v[7],
-                                                          .phaseTransformAngle = v[8],
-                                                          .contractionParam1 = v[9],
-                                                          .contractionParam3 = v[10],
-                                                          .dilationParam1 = v[11],
-                                                          .dilationParam3 = v[12],
-                                                          .numberOfYieldSurf = integerPart(v[13]),
-                                                          .modulusCurve = read.surfaces,
-                                                          .contractionParam2 = v[14],
-                                                          .dilationParam2 = v[15],
-                                                          .liquefactionParam1 = v[16],
-                                                          .liquefactionParam2 = v[17],
-                                                          .e = v[18],
-                                                          .volLimit1 = v[19],
-                                                          .volLimit2 = v[20],
-                                                          .volLimit3 = v[21],
-                                                          .atm = v[22],
-                                                          .cohesi = v[23],
-                                                          .Hv = v[24],
-                                                          .Pv = v[25]};
-    return std::make_unique<PressureDependMultiYield02>(read.tag, parameters);
-}
-
-std::unique_ptr<NDMaterial> createMultiYieldSurfaceClay(Arguments& args) {
-    static constexpr MultiYieldShape shape{.word = "MultiYieldSurfaceClay",
-                                           .entries = cohesiveEntries,
-                                           .minimumWords = 9,
-                                           .lastLeading = 9,
-                                           .surfaceEntry = 9,
-                                           .lowerBound = -40,
-                                           .lastTrailing = -1,
-                                           .lastInUsage = 9};
-    const MultiYieldWords read = readMultiYield(args, shape);
-    return std::make_unique<MultiYieldSurfaceClay>(read.tag, cohesiveParameters(read));
-}
+constexpr MultiYieldShape<Sand02> sand02Shape{.word = "PressureDependMultiYield02",
+                                              .entries = sand02Entries,
+                                              .minimumWords = 16,
+                                              .lastLeading = 13,
+                                              .surfaceEntry = 13,
+                                              .lowerBound = -100,
+                                              .lastTrailing = 25,
+                                              .lastInUsage = 23,
+                                              .make = makePressureDependMultiYield02};
 
 std::unique_ptr<NDMaterial> createFluidSolidPorous(Arguments& args) {
     args.check(args.size() >= 6, "WARNING insufficient arguments\n", args.echo(),
@@ -386,10 +324,10 @@ std::unique_ptr<NDMaterial> VLM_StressDensityModel(Arguments& args) {
 
 std::span<const NDType> soilNDTypes() {
     static const NDType types[] = {
-        {{"PressureIndependMultiYield"}, createPressureIndependMultiYield},
-        {{"MultiYieldSurfaceClay"}, createMultiYieldSurfaceClay},
-        {{"PressureDependMultiYield"}, createPressureDependMultiYield},
-        {{"PressureDependMultiYield02"}, createPressureDependMultiYield02},
+        {{"PressureIndependMultiYield"}, createMultiYield<pressureIndependShape>},
+        {{"MultiYieldSurfaceClay"}, createMultiYield<clayShape>},
+        {{"PressureDependMultiYield"}, createMultiYield<sandShape>},
+        {{"PressureDependMultiYield02"}, createMultiYield<sand02Shape>},
         {{"FluidSolidPorous"}, createFluidSolidPorous},
         {{"InitialStateAnalysisWrapper"}, VLM_InitialStateAnalysisWrapper},
         {{"StressDensityModel"}, VLM_StressDensityModel},

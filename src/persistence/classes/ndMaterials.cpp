@@ -19,10 +19,7 @@
 #include "material/nd/plastic/SimplifiedJ2.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
-#include "material/nd/soil/MultiYieldSurfaceClay.h"
-#include "material/nd/soil/PressureDependMultiYield.h"
-#include "material/nd/soil/PressureDependMultiYield02.h"
-#include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/camclay/BoundingCamClay.h"
 #include "material/nd/soil/cycliq/CycLiqCP.h"
 #include "material/nd/soil/cycliq/CycLiqCPSP.h"
@@ -32,6 +29,17 @@
 #include "persistence/BlankClass.h"
 
 namespace velmora {
+
+namespace {
+
+/// The row of a multi-yield soil, made through its routine.
+template <int classTag>
+constexpr BlankClass blankMultiYield() {
+    return {NDMaterial::family, classTag,
+            []() -> std::unique_ptr<MovableObject> { return makeBlankMultiYield(classTag); }};
+}
+
+} // namespace
 
 ClassTable ndMaterialClasses() {
     static constexpr BlankClass classes[] = {
@@ -75,11 +83,11 @@ ClassTable ndMaterialClasses() {
         blank<BeamFiberMaterial>(),
         blank<BeamFiberMaterial2d>(),
         blank<FluidSolidPorousMaterial>(),
-        blank<PressureIndependMultiYield>(),
-        blank<PressureDependMultiYield>(),
-        blank<PressureDependMultiYield02>(),
+        blankMultiYield<pressureIndependMultiYieldTag>(),
+        blankMultiYield<pressureDependMultiYieldTag>(),
+        blankMultiYield<pressureDependMultiYield02Tag>(),
         blank<InitialStateAnalysisWrapper>(),
-        blank<MultiYieldSurfaceClay>(),
+        blankMultiYield<multiYieldSurfaceClayTag>(),
         blank<StressDensityModel>(),
         blank<StressDensityModel2D>(),
         blank<StressDensityModel3D>(),

@@ -2,7 +2,7 @@
 
 #include "core/numeric/WorkArea.h"
 #include "material/nd/NDMaterial.h"
-#include "material/nd/soil/PressureIndependMultiYield.h"
+#include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/T2Vector.h"
 
 #include <vector>
@@ -17,7 +17,7 @@ namespace velmora {
 /// carry engineering shear terms.
 class MultiYieldSurfaceClay final : public NDMaterial {
 public:
-    static constexpr int classTag = 10284765;
+    static constexpr int classTag = multiYieldSurfaceClayTag;
 
     MultiYieldSurfaceClay();
     MultiYieldSurfaceClay(int tag, const MultiYieldParameters& parameters);

@@ -1,43 +1,16 @@
 #pragma once
 
 #include "material/nd/soil/ConeMultiYield.h"
+#include "material/nd/soil/MultiYieldParameters.h"
 
 namespace velmora {
-
-struct PressureDependMultiYieldParameters {
-    int nd = 0; ///< 2 plane strain, 3 three-dimensional
-    double rho = 0;
-    double refShearModul = 0;
-    double refBulkModul = 0;
-    double frictionAng = 0; ///< degrees
-    double peakShearStra = 0;
-    double refPress = 0;
-    double pressDependCoe = 0;
-    double phaseTransformAngle = 0; ///< degrees
-    double contractionParam1 = 0;
-    double dilationParam1 = 0;
-    double dilationParam2 = 0;
-    double liquefactionParam1 = 0; ///< confinement below which the phase-transformation zone opens
-    double liquefactionParam2 = 0; ///< shear strain of the zone at zero confinement
-    double liquefactionParam4 = 0;
-    int numberOfYieldSurf = 20;
-    /// Pairs of shear strain and G/Gmax, one a surface from the innermost; empty for the
-    /// hyperbolic backbone.
-    std::vector<double> modulusCurve = {};
-    double e = 0.6; ///< initial void ratio
-    double volLimit1 = 0.9, volLimit2 = 0.02, volLimit3 = 0.7;
-    double atm = 101;
-    double cohesi = 0.3;
-    double Hv = 0; ///< volumetric hardening modulus; 0 for none
-    double Pv = 1;
-};
 
 /// The multi-yield sand whose phase-transformation zone opens below a confinement: within it the
 /// shear strain grows without resistance, the stress held, by a size that grows with the dilation
 /// of earlier cycles (liquefaction).
 class PressureDependMultiYield final : public ConeMultiYield {
 public:
-    static constexpr int classTag = 101;
+    static constexpr int classTag = pressureDependMultiYieldTag;
 
     PressureDependMultiYield();
     PressureDependMultiYield(int tag, const PressureDependMultiYieldParameters& parameters);

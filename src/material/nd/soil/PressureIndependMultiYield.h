@@ -2,29 +2,12 @@
 
 #include "core/numeric/WorkArea.h"
 #include "material/nd/NDMaterial.h"
+#include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/T2Vector.h"
 
 #include <vector>
 
 namespace velmora {
-
-/// The arguments of a multi-yield material whose shear strength is given by a cohesion and an
-/// optional friction angle.
-struct MultiYieldParameters {
-    int nd = 0; ///< 2 plane strain, 3 three-dimensional
-    double rho = 0;
-    double refShearModul = 0;
-    double refBulkModul = 0;
-    double cohesi = 0;
-    double peakShearStra = 0;
-    double frictionAng = 0; ///< degrees
-    double refPress = 100;
-    double pressDependCoe = 0;
-    int numberOfYieldSurf = 20;
-    /// Pairs of shear strain and G/Gmax, one a surface from the innermost; empty for the
-    /// hyperbolic backbone.
-    std::vector<double> modulusCurve = {};
-};
 
 /// Multi-yield-surface plasticity for soils whose shear behaviour does not change with confinement
 /// during plastic loading: nested von Mises surfaces in deviatoric stress space with kinematic
@@ -36,7 +19,7 @@ struct MultiYieldParameters {
 /// scaling its moduli and surfaces with the confinement it has reached.
 class PressureIndependMultiYield final : public NDMaterial {
 public:
-    static constexpr int classTag = 102;
+    static constexpr int classTag = pressureIndependMultiYieldTag;
 
     PressureIndependMultiYield();
     PressureIndependMultiYield(int tag, const MultiYieldParameters& parameters);
