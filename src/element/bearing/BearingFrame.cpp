@@ -440,6 +440,19 @@ int BearingFrame::drawBent(Renderer& renderer, int displayMode, float fact) cons
     return renderer.drawLine(p1, p2, 1.0f, 1.0f) + renderer.drawLine(p2, p3, 1.0f, 1.0f);
 }
 
+std::unique_ptr<Response> BearingFrame::shearStiffnessResponse(ElementOutput& description,
+                                                               int responseID) {
+    if (dimension() == 3)
+        return description.columns({"kb22", "kb23", "kb32", "kb33"}).vector(responseID);
+    return description.column("kb22").scalar(responseID);
+}
+
+int BearingFrame::getShearStiffness(Information& info) const {
+    if (dimension() == 3)
+        return info.setVector({kb(1, 1), kb(1, 2), kb(2, 1), kb(2, 2)});
+    return info.setDouble(kb(1, 1));
+}
+
 void BearingFrame::printHead(VLM_Stream& out) const {
     out << "Element: " << getTag() << "\n";
     out << "  type: " << getClassType() << "\n";

@@ -116,6 +116,23 @@ protected:
 
     /// Sets `uLocal`, `ub` and `ubRate` from the trial motion of the nodes.
     void computeDeformations();
+    /// Sets the shears of `qb` and `kb`, along local y and, in space, z, from a law's force and
+    /// tangent.
+    template <std::size_t N>
+    void showShear(const std::array<double, N>& force,
+                   const std::array<std::array<double, N>, N>& tangent) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const int row = 1 + static_cast<int>(i);
+            qb(row) = force[i];
+            for (std::size_t j = 0; j < N; ++j)
+                kb(row, 1 + static_cast<int>(j)) = tangent[i][j];
+        }
+    }
+    /// The "kb" response of a law of the shears: the shear block of `kb`, one entry in the plane
+    /// and four, by rows, in space.
+    std::unique_ptr<Response> shearStiffnessResponse(ElementOutput& description, int responseID);
+    int getShearStiffness(Information& info) const;
+
     /// Sets the trial deformation of a material and takes its force and tangent into `qb` and
     /// `kb`.
     int driveMaterial(int material);

@@ -1,43 +1,9 @@
 #pragma once
 
-#include "element/bearing/BearingFrame.h"
-#include "element/bearing/PlasticShear.h"
+#include "element/bearing/ElastomericBearingPlasticity.h"
 
 namespace velmora {
 
-/// An elastomeric bearing in the plane whose shear is elastic-perfectly plastic beside linear and
-/// power-law hardening; materials P and Mz carry the axial force and the moment.
-class ElastomericBearingPlasticity2d final : public BearingFrame {
-public:
-    static constexpr int classTag = 85;
-
-    ElastomericBearingPlasticity2d();
-    /// The materials in the order P, Mz.
-    ElastomericBearingPlasticity2d(int tag, const ShearStrength::Parameters& parameters,
-                                   Geometry geometry,
-                                   std::span<const UniaxialMaterial* const> materials);
-
-    void Print(VLM_Stream& out, int flag) override;
-    int transfer(Transfer& io) override;
-
-private:
-    enum ResponseID { BasicStiffness = firstLawResponse };
-
-    struct State {
-        std::array<double, 1> plasticDeformation{};
-    };
-
-    int updateLaw() override;
-    void commitLaw() override { committed = trial; }
-    void revertLaw() override { trial = committed; }
-    void startLaw() override { trial = committed = {}; }
-    void setInitialLawStiffness(Matrix& stiffness) const override;
-    std::unique_ptr<Response> setLawResponse(std::string_view word,
-                                             ElementOutput& description) override;
-    int getLawResponse(int responseID, Information& info) override;
-
-    ShearStrength law;
-    State trial, committed;
-};
+using ElastomericBearingPlasticity2d = ElastomericBearingPlasticity<2>;
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "element/bearing/BearingFrame.h"
-#include "element/bearing/BoucWen.h"
+#include "element/bearing/BoucWenBearing.h"
 
 namespace velmora {
 
@@ -9,7 +8,7 @@ namespace velmora {
 /// term b z (1 - gamma/A |z|^eta) with a Bouc-Wen z, a rate term c du/dt and an odd fifth-order
 /// backbone a1 u + a2 |u| u + a3 u^3 + a4 |u| u^3 + a5 u^5; materials P and Mz carry the axial
 /// force and the moment.
-class ElastomericBearingUFRP2d final : public BearingFrame {
+class ElastomericBearingUFRP2d final : public BoucWenBearing<1> {
 public:
     static constexpr int classTag = 147;
 
@@ -30,32 +29,13 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    enum ResponseID { HystereticParameter = firstLawResponse };
-
-    struct State {
-        double u = 0; ///< the shear deformation
-        double z = 0;
-        double dzdu = 0;
-        double force = 0, tangent = 0;
-
-        auto fields() { return std::tie(u, z, dzdu, force, tangent); }
-    };
-
-    int updateLaw() override;
-    void commitLaw() override { committed = trial; }
-    void revertLaw() override;
     void startLaw() override;
     void setInitialLawStiffness(Matrix& stiffness) const override;
     std::unique_ptr<Response> setLawResponse(std::string_view word,
                                              ElementOutput& description) override;
-    int getLawResponse(int responseID, Information& info) override;
-
-    int integrate(double du, double rate);
-    void showShear();
+    int integrate(const Row& du) override;
 
     Parameters parameters;
-    BoucWen hysteresis;
-    State trial, committed;
 };
 
 } // namespace velmora

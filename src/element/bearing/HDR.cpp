@@ -170,7 +170,7 @@ std::unique_ptr<Response> HDR::setLawResponse(std::string_view word, ElementOutp
     if (isOneOf(word, "Evolution", "evolution", "EvolutionParameter", "evolutionparameter", "z"))
         return description.columns({"DSplus", "DSminus", "DS", "DM", "Delta"}).vector(Evolution);
     if (isOneOf(word, "kb", "basicStiff", "basicStiffness"))
-        return description.columns({"kb22", "kb23", "kb32", "kb33"}).vector(BasicStiffness);
+        return shearStiffnessResponse(description, BasicStiffness);
     if (isOneOf(word, "param", "Param", "parameters", "Parameters"))
         return description.columns({"Fcn", "Fcrn", "Kv"}).vector(PadValues);
     return nullptr;
@@ -180,7 +180,7 @@ int HDR::getLawResponse(int responseID, Information& info) {
     switch (responseID) {
     case Evolution:
         return info.setVector({trial.DSplus, trial.DSminus, trial.DS, trial.DM, trial.Delta});
-    case BasicStiffness: return info.setVector({kb(1, 1), kb(1, 2), kb(2, 1), kb(2, 2)});
+    case BasicStiffness: return getShearStiffness(info);
     case PadValues: return info.setVector({damage.Fcn, damage.Fcrn, damage.Kv});
     default: return -1;
     }

@@ -73,20 +73,12 @@ void LaminatedRubberBearing::startLaw() {
     const double yielding = k0 / initial.qYield, shear = initial.ke + k0;
     trial = committed = {.dzdu = {{{yielding, 0}, {0, yielding}}},
                          .tangent = {{{shear, 0}, {0, shear}}}};
-    showShear();
+    showShear(trial.force, trial.tangent);
 }
 
 void LaminatedRubberBearing::revertLaw() {
     trial = committed;
-    showShear();
-}
-
-void LaminatedRubberBearing::showShear() {
-    for (int i = 0; i < 2; ++i) {
-        qb(1 + i) = trial.force[i];
-        for (int j = 0; j < 2; ++j)
-            kb(1 + i, 1 + j) = trial.tangent[i][j];
-    }
+    showShear(trial.force, trial.tangent);
 }
 
 int LaminatedRubberBearing::updateLaw() {
@@ -101,7 +93,7 @@ int LaminatedRubberBearing::updateLaw() {
     trial.u = {ub(1), ub(2)};
     const Pair du{trial.u[0] - committed.u[0], trial.u[1] - committed.u[1]};
     const int result = std::hypot(du[0], du[1]) > 0 ? integrate(du) : 0;
-    showShear();
+    showShear(trial.force, trial.tangent);
     if (result < 0)
         return result;
 
@@ -168,7 +160,7 @@ std::unique_ptr<Response> LaminatedRubberBearing::setLawResponse(std::string_vie
     if (word == "dzdu")
         return description.columns({"dz1du1", "dz1du2", "dz2du1", "dz2du2"}).vector(Dzdu);
     if (isOneOf(word, "kb", "basicStiff", "basicStiffness"))
-        return description.columns({"kb22", "kb23", "kb32", "kb33"}).vector(BasicStiffness);
+        return shearStiffnessResponse(description, BasicStiffness);
     if (isOneOf(word, "param", "Param", "parameters", "Parameters")) {
         for (const char* label : parameterLabels())
             description.column(label);
@@ -182,7 +174,7 @@ int LaminatedRubberBearing::getLawResponse(int responseID, Information& info) {
     switch (responseID) {
     case HystereticParameter: return info.setVector({z[0], z[1]});
     case Dzdu: return info.setVector({dzdu[0][0], dzdu[0][1], dzdu[1][0], dzdu[1][1]});
-    case BasicStiffness: return info.setVector({kb(1, 1), kb(1, 2), kb(2, 1), kb(2, 2)});
+    case BasicStiffness: return getShearStiffness(info);
     case PadValues: return info.setVector(parameterValues());
     default: return -1;
     }

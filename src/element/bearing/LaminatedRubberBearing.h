@@ -94,7 +94,6 @@ protected:
 
 private:
     int integrate(const Pair& du);
-    void showShear();
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stream/VLM_Stream.h"
 #include "element/bearing/Sign.h"
 
 #include <cmath>
@@ -27,6 +28,12 @@ struct ShearStrength {
     }
 
     auto fields() { return std::tie(k0, qYield, k2, k3, mu); }
+
+    /// "  k0: ...  qYield: ...  k2: ..." and "  k3: ...  mu: ...", on two lines.
+    void print(VLM_Stream& out) const {
+        out << "  k0: " << k0 << "  qYield: " << qYield << "  k2: " << k2 << "\n";
+        out << "  k3: " << k3 << "  mu: " << mu << "\n";
+    }
 
     // Without a power term its derivative would be 0 times infinity at u = 0 for mu < 1.
 

@@ -1,10 +1,8 @@
 // The bearings: two nodes joined by an elastomeric or lead-rubber pad.
 
-#include "element/bearing/ElastomericBearingBoucWen2d.h"
-#include "element/bearing/ElastomericBearingBoucWen3d.h"
+#include "element/bearing/ElastomericBearingBoucWen.h"
 #include "element/bearing/ElastomericBearingBoucWenMod3d.h"
-#include "element/bearing/ElastomericBearingPlasticity2d.h"
-#include "element/bearing/ElastomericBearingPlasticity3d.h"
+#include "element/bearing/ElastomericBearingPlasticity.h"
 #include "element/bearing/ElastomericBearingUFRP2d.h"
 #include "element/bearing/ElastomericX.h"
 #include "element/bearing/FPBearingPTV.h"
@@ -180,7 +178,7 @@ void TclModelBuilder_addElastomericBearing(Arguments& args) {
     OptionScan scan(args, args.position());
     const auto materials = readMaterials(scan, materialFlags(inSpace));
     auto geometry = readFrameOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass"});
-    addPlaneOrSpace<ElastomericBearingPlasticity2d, ElastomericBearingPlasticity3d>(
+    addPlaneOrSpace<ElastomericBearingPlasticity<2>, ElastomericBearingPlasticity<3>>(
         args, inSpace, tag, shear, std::move(geometry), materials);
 }
 
@@ -212,7 +210,7 @@ void TclModelBuilder_addElastomericBearingBoucWen(Arguments& args) {
     const auto materials = readMaterials(scan, materialFlags(inSpace));
     auto geometry = readIteratedFrameOptions(scan, inSpace, nodes);
     readIterationOptions(scan, hysteresis.maxIter, hysteresis.tol);
-    addPlaneOrSpace<ElastomericBearingBoucWen2d, ElastomericBearingBoucWen3d>(
+    addPlaneOrSpace<ElastomericBearingBoucWen<2>, ElastomericBearingBoucWen<3>>(
         args, inSpace, tag, shear, hysteresis, std::move(geometry), materials);
 }
 
