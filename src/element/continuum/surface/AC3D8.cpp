@@ -1,16 +1,11 @@
 #include "element/continuum/surface/AC3D8.h"
 
 #include "core/Error.h"
-#include "core/Information.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "core/channel/Transfer.h"
 #include "core/numeric/EigenViews.h"
 #include "core/numeric/WorkArea.h"
-#include "core/stream/VLM_Stream.h"
 #include "domain/Node.h"
-#include "domain/response/ElementOutput.h"
-#include "material/nd/elastic/AcousticMedium.h"
 
 #include <Eigen/LU>
 
@@ -49,10 +44,8 @@ WorkArea<Vector> gradients;
 
 AC3D8HexWithSensitivity::AC3D8HexWithSensitivity(int tag, const NodeTags& nodeTags,
                                                  const NDMaterial& material)
-    : FixedNodeElement(tag, classTag, nodeTags) {
-    // A generic material cannot answer its type, so the class tells.
-    if (material.getClassTag() != AcousticMedium::classTag)
-        fatalError(name, "::", name, " - incompatible material model\n");
+    : WaveFieldElement(tag, classTag, nodeTags, {name, name, "acoustic"}) {
+    requireAcousticMedium(material);
     for (int i = 0; i < numPoints; ++i) {
         materials.push_back(material.getCopy());
         if (!materials.back())
@@ -61,9 +54,8 @@ AC3D8HexWithSensitivity::AC3D8HexWithSensitivity(int tag, const NodeTags& nodeTa
 }
 
 int AC3D8HexWithSensitivity::connect() {
-    if (!nodesHaveDOF(1) || !nodesHaveCoordinates(3))
-        return fail(-1, "FATAL ERROR ", name, " (tag: ", getTag(),
-                    " ), needs nodes of three coordinates and one DOF\n");
+    if (const int result = requirePressureNodes(); result < 0)
+        return result;
     for (int i = 0; i < numPoints; ++i) {
         const std::array<double, 3> p = gaussPointOf(i);
         FixedMatrix<3, 8> dN;
@@ -171,9 +163,7 @@ const Vector& AC3D8HexWithSensitivity::getResistingForceIncInertia() const {
 }
 
 int AC3D8HexWithSensitivity::commitState() {
-    int result = Element::commitState();
-    if (result != 0)
-        report(name, "::commitState () - failed in base class");
+    int result = WaveFieldElement::commitState();
     for (const auto& material : materials)
         result += material->commitState();
     return result;
@@ -193,25 +183,10 @@ int AC3D8HexWithSensitivity::revertToStart() {
     return result;
 }
 
-std::unique_ptr<Response> AC3D8HexWithSensitivity::setResponse(Words, VLM_Stream& output) {
-    ElementOutput description(*this, output, name);
-    return nullptr;
-}
-
-int AC3D8HexWithSensitivity::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case 1: return info.setVector(getResistingForce());
-    case 2: return info.setMatrix(getTangentStiff());
-    default: return -1;
-    }
-}
-
-int AC3D8HexWithSensitivity::setParameter(Words words, Parameter& parameter) {
-    if (wordAt(words, 0).find("material") == std::string_view::npos)
-        return fail(-1, name, " can not setParameter!", "\n");
+int AC3D8HexWithSensitivity::setMaterialParameter(Words words, Parameter& parameter) {
     int result = -1;
     for (std::size_t i = 0; i < materials.size(); ++i) {
-        result = materials[i]->setParameter(wordsAfter(words, 1), parameter);
+        result = materials[i]->setParameter(words, parameter);
         if (result < 0)
             return fail(-1, name, "::setParameter() can not setParameter for ", static_cast<int>(i),
                         "th Gauss Point\n");
@@ -219,21 +194,10 @@ int AC3D8HexWithSensitivity::setParameter(Words words, Parameter& parameter) {
     return result;
 }
 
-int AC3D8HexWithSensitivity::updateParameter(int, Information&) {
-    return fail(-1, "warnning: ", name, " can not updateParameter!", "\n");
-}
-
-int AC3D8HexWithSensitivity::activateParameter(int id) {
-    activeParameter = id;
-    if (id == 1)
-        return 0;
-    if (id == 0 || id > 100) {
-        for (const auto& material : materials)
-            if (material->activateParameter(id == 0 ? 0 : id - 100) < 0)
-                return -1;
-        return 0;
-    }
-    report(name, "::activateParameter() -- unknown parameter ", "\n");
+int AC3D8HexWithSensitivity::activateMaterialParameter(int id) {
+    for (const auto& material : materials)
+        if (material->activateParameter(id) < 0)
+            return -1;
     return 0;
 }
 
@@ -263,25 +227,6 @@ int AC3D8HexWithSensitivity::commitSensitivity(int gradIndex, int numGrads) {
             return result;
     }
     return 0;
-}
-
-void AC3D8HexWithSensitivity::Print(VLM_Stream& out, int flag) {
-    out << name << ", element id:  " << getTag() << "\n"
-        << "Connected external nodes:  ";
-    for (int i = 0; i < externalNodes.Size(); ++i)
-        out << externalNodes(i) << " ";
-    out << "\n";
-    if (flag == 1) {
-        out << getResistingForce();
-        return;
-    }
-    for (Node* each : getNodePtrs())
-        each->Print(out, 0);
-}
-
-int AC3D8HexWithSensitivity::transfer(Transfer& io) {
-    return fail(-1, name, io.pick("::sendSelf", "::recvSelf"),
-                " - this acoustic element cannot be saved\n");
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "element/FixedNodeElement.h"
-#include "material/nd/NDMaterial.h"
+#include "element/continuum/surface/WaveFieldElement.h"
 
 #include <array>
 #include <memory>
@@ -13,7 +12,7 @@ namespace velmora {
 /// pressure, with K = (1/rho) ∫∇Nᵀ∇N and the row-summed M of (1/Kf) ∫NᵀN, rho and Kf of an
 /// acoustic medium, one copy at each of its 2 x 2 x 2 Gauss points, which answers the pressure
 /// gradient over rho as its stress. It has no damping of its own.
-class AC3D8HexWithSensitivity final : public FixedNodeElement {
+class AC3D8HexWithSensitivity final : public WaveFieldElement {
 public:
     static constexpr int classTag = 100001;
     using NodeTags = std::array<int, 8>;
@@ -28,29 +27,14 @@ public:
     int update() override;
 
     const Matrix& getTangentStiff() const override;
-    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
     const Matrix& getDamp() const override;
     const Matrix& getMass() const override;
     const Vector& getResistingForce() const override;
     const Vector& getResistingForceIncInertia() const override;
 
-    using Element::addLoad;
-    int addLoad(ElementalLoad&, double) override { return 0; }
-    int addLoad(ElementalLoad&, const Vector&) override { return 0; }
-    int addInertiaLoadToUnbalance(const Vector&) override { return 0; }
-
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
-
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
-    int activateParameter(int id) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
-
-    void Print(VLM_Stream& out, int flag) override;
-    int transfer(Transfer& io) override;
 
 private:
     static constexpr int numPoints = 8;
@@ -58,6 +42,8 @@ private:
     using Gradients = std::array<double, 24>;
 
     int connect() override;
+    int setMaterialParameter(Words words, Parameter& parameter) override;
+    int activateMaterialParameter(int id) override;
     bool takesRayleighDamping() const override { return false; }
     /// P = Σ dV Bᵀ values(i), for three-entry values at each point.
     template <class Values>
@@ -66,7 +52,6 @@ private:
     std::vector<std::unique_ptr<NDMaterial>> materials;
     std::array<Gradients, numPoints> B{};
     std::array<double, numPoints> volumes{};
-    int activeParameter = 0;
 };
 
 } // namespace velmora

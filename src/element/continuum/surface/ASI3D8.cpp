@@ -17,7 +17,7 @@ constexpr const char* parameterName = "ASI3D8QuadWithSensitivityWithSensitivity"
 } // namespace
 
 ASI3D8QuadWithSensitivity::ASI3D8QuadWithSensitivity(int tag, const NodeTags& nodeTags)
-    : SurfaceQuadElement(tag, classTag, nodeTags, {name, parameterName, "interface"}) {}
+    : WaveFieldElement(tag, classTag, nodeTags, {name, parameterName, "interface"}) {}
 
 int ASI3D8QuadWithSensitivity::connect() {
     const auto nodes = getNodePtrs();

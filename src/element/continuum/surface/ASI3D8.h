@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element/continuum/surface/SurfaceQuadElement.h"
+#include "element/continuum/surface/WaveFieldElement.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ namespace velmora {
 /// a. One coupling matrix L = ∫N n N dA (12 x 4) makes the pressure push on the solid, as L in
 /// the stiffness, and the solid's acceleration drive the fluid, as -Lᵀ in the mass; the normal
 /// is the right-hand rule's over nodes 1-2-3-4.
-class ASI3D8QuadWithSensitivity final : public SurfaceQuadElement {
+class ASI3D8QuadWithSensitivity final : public WaveFieldElement {
 public:
     static constexpr int classTag = 100002;
     using NodeTags = std::array<int, 8>;

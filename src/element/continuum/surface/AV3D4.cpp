@@ -1,15 +1,10 @@
 #include "element/continuum/surface/AV3D4.h"
 
 #include "core/Error.h"
-#include "core/Information.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "core/Words.h"
-#include "core/channel/Transfer.h"
-#include "core/stream/VLM_Stream.h"
-#include "domain/response/ElementOutput.h"
 #include "element/continuum/surface/SurfaceQuad.h"
-#include "material/nd/elastic/AcousticMedium.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,16 +19,14 @@ constexpr const char* name = "AV3D4QuadWithSensitivity";
 
 AV3D4QuadWithSensitivity::AV3D4QuadWithSensitivity(int tag, const NodeTags& nodeTags,
                                                    const NDMaterial& medium)
-    : FixedNodeElement(tag, classTag, nodeTags) {
-    if (medium.getClassTag() != AcousticMedium::classTag)
-        fatalError(name, "::", name, " - incompatible material model\n");
+    : WaveFieldElement(tag, classTag, nodeTags, {name, name, "acoustic"}) {
+    requireAcousticMedium(medium);
     material = medium.getCopy();
 }
 
 int AV3D4QuadWithSensitivity::connect() {
-    if (!nodesHaveDOF(1) || !nodesHaveCoordinates(3))
-        return fail(-1, "FATAL ERROR ", name, " (tag: ", getTag(),
-                    " ), needs nodes of three coordinates and one DOF\n");
+    if (const int result = requirePressureNodes(); result < 0)
+        return result;
     for (int i = 0; i < surface::numPoints; ++i) {
         const double size =
             surface::length(surface::tangentCross(getNodePtrs(), surface::point(i)));
@@ -103,64 +96,13 @@ const Vector& AV3D4QuadWithSensitivity::getResistingForceSensitivity(int gradInd
     return onPressureRates(getDampSensitivity(gradIndex));
 }
 
-int AV3D4QuadWithSensitivity::commitState() {
-    const int result = Element::commitState();
-    if (result != 0)
-        report(name, "::commitState () - failed in base class");
-    return result;
-}
-
-std::unique_ptr<Response> AV3D4QuadWithSensitivity::setResponse(Words, VLM_Stream& output) {
-    ElementOutput description(*this, output, name);
-    return nullptr;
-}
-
-int AV3D4QuadWithSensitivity::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case 1: return info.setVector(getResistingForce());
-    case 2: return info.setMatrix(getTangentStiff());
-    default: return -1;
-    }
-}
-
-int AV3D4QuadWithSensitivity::setParameter(Words words, Parameter& parameter) {
-    if (wordAt(words, 0).find("material") == std::string_view::npos)
-        return fail(-1, name, " can not setParameter!", "\n");
-    const int result = material->setParameter(wordsAfter(words, 1), parameter);
+int AV3D4QuadWithSensitivity::setMaterialParameter(Words words, Parameter& parameter) {
+    const int result = material->setParameter(words, parameter);
     return result < 0 ? -1 : result;
 }
 
-int AV3D4QuadWithSensitivity::updateParameter(int, Information&) {
-    return fail(-1, "warnning: ", name, " can not updateParameter!", "\n");
-}
-
-int AV3D4QuadWithSensitivity::activateParameter(int id) {
-    activeParameter = id;
-    if (id == 1)
-        return 0;
-    if (id == 0 || id > 100)
-        return material->activateParameter(id == 0 ? 0 : id - 100) < 0 ? -1 : 0;
-    report(name, "::activateParameter() -- unknown parameter ", "\n");
-    return 0;
-}
-
-void AV3D4QuadWithSensitivity::Print(VLM_Stream& out, int flag) {
-    out << name << ", element id:  " << getTag() << "\n"
-        << "Connected external nodes:  ";
-    for (int i = 0; i < externalNodes.Size(); ++i)
-        out << externalNodes(i) << " ";
-    out << "\n";
-    if (flag == 1) {
-        out << getResistingForce();
-        return;
-    }
-    for (Node* each : getNodePtrs())
-        each->Print(out, 0);
-}
-
-int AV3D4QuadWithSensitivity::transfer(Transfer& io) {
-    return fail(-1, name, io.pick("::sendSelf", "::recvSelf"),
-                " - this acoustic element cannot be saved\n");
+int AV3D4QuadWithSensitivity::activateMaterialParameter(int id) {
+    return material->activateParameter(id);
 }
 
 } // namespace velmora

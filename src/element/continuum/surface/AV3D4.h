@@ -1,7 +1,6 @@
 #pragma once
 
-#include "element/FixedNodeElement.h"
-#include "material/nd/NDMaterial.h"
+#include "element/continuum/surface/WaveFieldElement.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +10,7 @@ namespace velmora {
 /// The absorbing boundary of an acoustic fluid region: a quadrilateral on its outer surface,
 /// one DOF a node (the pressure), whose damping C = (1/sqrt(rho Kf)) ∫N Nᵀ dA radiates plane
 /// waves; no stiffness, no mass.
-class AV3D4QuadWithSensitivity final : public FixedNodeElement {
+class AV3D4QuadWithSensitivity final : public WaveFieldElement {
 public:
     static constexpr int classTag = 100009;
     using NodeTags = std::array<int, 4>;
@@ -20,33 +19,18 @@ public:
     AV3D4QuadWithSensitivity(int tag, const NodeTags& nodeTags, const NDMaterial& material);
 
     int getNumDOF() const override { return 4; }
-    int revertToLastCommit() override { return 0; }
-    int commitState() override;
 
     const Matrix& getTangentStiff() const override;
-    const Matrix& getInitialStiff() const override { return getTangentStiff(); }
     const Matrix& getDamp() const override;
     const Vector& getResistingForce() const override;
 
-    using Element::addLoad;
-    int addLoad(ElementalLoad&, double) override { return 0; }
-    int addLoad(ElementalLoad&, const Vector&) override { return 0; }
-    int addInertiaLoadToUnbalance(const Vector&) override { return 0; }
-
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
-
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
-    int activateParameter(int id) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     const Matrix& getDampSensitivity(int gradIndex) override;
 
-    void Print(VLM_Stream& out, int flag) override;
-    int transfer(Transfer& io) override;
-
 private:
     int connect() override;
+    int setMaterialParameter(Words words, Parameter& parameter) override;
+    int activateMaterialParameter(int id) override;
     bool hasMass() const override { return false; }
     bool takesRayleighDamping() const override { return false; }
     /// factor ∫N Nᵀ dA.
@@ -58,7 +42,6 @@ private:
     /// element without one.
     std::unique_ptr<NDMaterial> material;
     std::array<double, 4> detJ{};
-    int activeParameter = 0;
 };
 
 } // namespace velmora

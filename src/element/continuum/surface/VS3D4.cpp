@@ -18,8 +18,7 @@ constexpr const char* name = "VS3D4QuadWithSensitivity";
 
 VS3D4QuadWithSensitivity::VS3D4QuadWithSensitivity(int tag, const NodeTags& nodeTags,
                                                    const Parameters& parameters)
-    : SurfaceQuadElement(tag, classTag, nodeTags, {name, name, "boundary"}),
-      parameters(parameters) {}
+    : WaveFieldElement(tag, classTag, nodeTags, {name, name, "boundary"}), parameters(parameters) {}
 
 int VS3D4QuadWithSensitivity::connect() {
     if (!nodesHaveDOF(3) || !nodesHaveCoordinates(3))

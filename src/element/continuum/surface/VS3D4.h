@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element/continuum/surface/SurfaceQuadElement.h"
+#include "element/continuum/surface/WaveFieldElement.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ namespace velmora {
 /// wave absorption of the medium left outside the model. Its springs are alpha G / R per unit
 /// area, its dashpots sqrt(rho E) and sqrt(rho G); each node carries a quarter of the area. The
 /// normal is the one at the first Gauss point.
-class VS3D4QuadWithSensitivity final : public SurfaceQuadElement {
+class VS3D4QuadWithSensitivity final : public WaveFieldElement {
 public:
     static constexpr int classTag = 100003;
     using NodeTags = std::array<int, 4>;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "element/FixedNodeElement.h"
+#include "material/nd/NDMaterial.h"
 
 namespace velmora {
 
-/// What the quadrilateral boundary and interface elements share beyond their matrices: no state of
-/// their own, no element loads, no responses but force and stiffness, no parameters, and no record.
+/// What the elements of an acoustic fluid, its boundaries and its interface with a solid share
+/// beyond their matrices: no state of their own but that of their materials, no element loads, no
+/// responses but force and stiffness, no parameters but those their materials take, and no record.
 /// A subclass gives the names its messages use.
-class SurfaceQuadElement : public FixedNodeElement {
+class WaveFieldElement : public FixedNodeElement {
 public:
     /// How the messages spell the class, and what `transfer` calls it.
     struct Messages {
@@ -16,8 +18,7 @@ public:
         const char* kind;
     };
 
-    SurfaceQuadElement(int tag, int classTag, std::span<const int> nodeTags,
-                       const Messages& messages)
+    WaveFieldElement(int tag, int classTag, std::span<const int> nodeTags, const Messages& messages)
         : FixedNodeElement(tag, classTag, nodeTags), messages(messages) {}
 
     int revertToLastCommit() override { return 0; }
@@ -34,6 +35,7 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
+    /// Hands the words after "material" to the materials; any other parameter is refused.
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
@@ -43,6 +45,16 @@ public:
     int transfer(Transfer& io) override;
 
 protected:
+    /// Abandons the construction unless `material` is an acoustic medium.
+    void requireAcousticMedium(const NDMaterial& material) const;
+    /// Fails unless every node has three coordinates and one DOF, the pressure.
+    int requirePressureNodes() const;
+
+    /// The parameter of the materials that the words name; -1 where there is none.
+    virtual int setMaterialParameter(Words, Parameter&) { return -1; }
+    /// Activates the parameter `id` of the materials, 0 for none; negative on failure.
+    virtual int activateMaterialParameter(int) { return 0; }
+
     Messages messages;
     int activeParameter = 0;
 };
