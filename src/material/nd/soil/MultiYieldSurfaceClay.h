@@ -4,6 +4,7 @@
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/T2Vector.h"
+#include "material/nd/soil/VonMisesSurfaces.h"
 
 #include <vector>
 
@@ -67,18 +68,7 @@ public:
 private:
     using Surfaces = std::vector<soil::MultiYieldSurface>;
 
-    struct Entry {
-        int loadStage = 0;
-        int dimension = 0;
-        double rho = 0;
-        double frictionAngle = 0;
-        double peakShearStra = 0;
-        double refPressNeg = 0;
-        double cohesion = 0;
-        double pressDependCoe = 0;
-        int numberOfSurfaces = 0;
-        double apexPress = 0;
-    };
+    using Entry = soil::VonMisesEntry;
 
     struct State {
         soil::T2Vector stress;
@@ -108,8 +98,6 @@ private:
     int numberOfSurfaces() const { return entry().numberOfSurfaces; }
     bool isThreeDimensional() const { return entry().dimension == 3; }
 
-    static Surfaces buildSurfaces(int tag, Entry& entry, double shearModulus,
-                                  const std::vector<double>& curve);
     int storeIncrement(const Vector& strain, bool isIncrement);
     void determineTrialState();
     void enterPlasticStage();

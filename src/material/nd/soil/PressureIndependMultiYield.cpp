@@ -6,6 +6,7 @@
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
+#include "material/nd/soil/VonMisesSurfaces.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@ using voigt::stressLike;
 
 namespace {
 
-constexpr double pi = 3.14159265358979;
 constexpr const char* name = "PressureIndependMultiYield";
 /// No surface set has more members; the same bounds a received count.
 constexpr int maxSurfaces = 100;
@@ -39,14 +39,15 @@ enum ResponseID {
     firstCutStressID = 5 ///< ids 5 to 9 record 3 to 7 stress terms
 };
 
-void warn(const char* what, const char* instead) {
-    report("WARNING:PressureIndependMultiYield::PressureIndependMultiYield: ", what, "\n", instead,
-           "\n");
-}
-
-[[noreturn]] void refuse(const char* what) {
-    fatalError("FATAL:PressureIndependMultiYield::PressureIndependMultiYield: ", what, "\n");
-}
+const VonMisesRules rules{.name = name,
+                          .capsSurfaces = true,
+                          .surfaceCap = maxSurfaces,
+                          .maxSurfaces = maxSurfaces,
+                          .pressDependNeedsFriction = true,
+                          .cohesionIsStrength = false,
+                          .stepsByIncrement = false,
+                          .relativeApexFloor = true,
+                          .echoesBackbone = false};
 
 } // namespace
 
@@ -55,61 +56,10 @@ PressureIndependMultiYield::PressureIndependMultiYield() : NDMaterial(0, classTa
 PressureIndependMultiYield::PressureIndependMultiYield(int tag, const MultiYieldParameters& given)
     : NDMaterial(tag, classTag) {
     MultiYieldParameters p = given;
-    if (p.nd != 2 && p.nd != 3)
-        fatalError("FATAL:PressureIndependMultiYield:: dimension error", "\n",
-                   "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
-    if (p.refShearModul <= 0)
-        refuse("refShearModulus <= 0");
-    if (p.refBulkModul <= 0)
-        refuse("refBulkModulus <= 0");
-    if (p.frictionAng < 0) {
-        warn("frictionAngle < 0", "Will reset frictionAngle to zero.");
-        p.frictionAng = 0;
-    }
-    if (p.frictionAng == 0 && p.cohesi <= 0)
-        refuse("frictionAngle && cohesion <= 0.");
-    if (p.frictionAng > 0 && p.cohesi <= 0) {
-        warn("cohesion <= 0", "Will reset cohesion to zero.");
-        p.cohesi = 0;
-    }
-    if (p.peakShearStra <= 0)
-        refuse("peakShearStra <= 0");
-    if (p.refPress <= 0)
-        refuse("refPress <= 0");
-    if (p.pressDependCoe < 0) {
-        warn("pressDependCoe < 0", "Will reset pressDependCoe to zero.");
-        p.pressDependCoe = 0;
-    }
-    if (p.pressDependCoe > 0 && p.frictionAng == 0) {
-        warn("pressDependCoe > 0 while frictionAngle = 0", "Will reset pressDependCoe to zero.");
-        p.pressDependCoe = 0;
-    }
-    if (p.numberOfYieldSurf <= 0) {
-        warn("numberOfSurfaces <= 0", "Will use 10 yield surfaces.");
-        p.numberOfYieldSurf = 10;
-    }
-    if (p.numberOfYieldSurf > maxSurfaces) {
-        warn("numberOfSurfaces > 100", "Will use 100 yield surfaces.");
-        p.numberOfYieldSurf = maxSurfaces;
-    }
-    if (p.rho < 0) {
-        warn("mass density < 0", "Will use rho = 0.");
-        p.rho = 0;
-    }
-    if (!p.modulusCurve.empty() && p.modulusCurve.size() != 2u * p.numberOfYieldSurf)
-        refuse("the G/Gmax curve needs a pair of values for each yield surface");
-
-    Entry made{.loadStage = 0,
-               .dimension = p.nd,
-               .rho = p.rho,
-               .frictionAngle = p.frictionAng,
-               .peakShearStra = p.peakShearStra,
-               .refPressNeg = -p.refPress,
-               .cohesion = p.cohesi,
-               .pressDependCoe = p.pressDependCoe,
-               .numberOfSurfaces = p.numberOfYieldSurf};
+    settleParameters(p, rules);
+    Entry made = entryOf(p);
     // A curve that cannot be fitted abandons the command before the table has the entry.
-    committed.surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve);
+    committed.surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve, rules);
     trial = committed;
     materialIndex = materialCount();
     table.push_back(made);
@@ -118,90 +68,6 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, const MultiYield
 }
 
 PressureIndependMultiYield::~PressureIndependMultiYield() = default;
-
-PressureIndependMultiYield::Surfaces
-PressureIndependMultiYield::buildSurfaces(int tag, Entry& entry, double G,
-                                          const std::vector<double>& curve) {
-    const int n = entry.numberOfSurfaces;
-    const double p0 = entry.refPressNeg;
-    double phi = entry.frictionAngle;
-    double c = entry.cohesion;
-    const double gp = entry.peakShearStra;
-    Surfaces surfaces(n + 1);
-
-    if (curve.empty()) {
-        double tauMax = 0;
-        double confinement = 1;
-        if (phi > 0) {
-            const double s = std::sin(phi * pi / 180);
-            const double M = 6 * s / (3 - s);
-            entry.apexPress = 3 * c / (std::sqrt(2.0) * M);
-            confinement = entry.apexPress - p0;
-            tauMax = std::sqrt(2.0) * confinement * M / 3;
-        } else {
-            tauMax = 2 * std::sqrt(2.0) * c / 3;
-            entry.apexPress = 0;
-        }
-        // At gp G = tauMax the reference strain is unbounded; just below it the backbone is
-        // linear, which is what the limit gives.
-        const double denominator = gp * G - tauMax;
-        const double gr = denominator == 0 ? 1e30 * tauMax * gp : tauMax * gp / denominator;
-        const auto strainAt = [&](double t) { return t * gr / (G * gr - t); };
-        for (int i = 1; i <= n; ++i) {
-            const double t1 = i * tauMax / n;
-            const double t2 = t1 + tauMax / n;
-            const double size = 3 * t1 / std::sqrt(2.0) / (phi > 0 ? confinement : 1);
-            double H = 0;
-            if (i < n) {
-                H = plasticModulusOf(G, 2 * (t2 - t1) / (strainAt(t2) - strainAt(t1)));
-                H = std::max(H, 0.0);
-            }
-            surfaces[i].setData(Vector6::Zero(), size, H);
-        }
-    } else {
-        const auto t = [&](int k) { return G * curve[2 * k + 1] * curve[2 * k]; };
-        const auto g = [&](int k) { return curve[2 * k]; };
-        double d = 1;
-        const double outer = std::sqrt(3.0) * t(n - 1);
-        const auto cohesive = [&] {
-            c = std::sqrt(3.0) / 2 * t(n - 1);
-            d = 1;
-            entry.apexPress = 0;
-            phi = 0;
-        };
-        if (phi > 0) {
-            const double M = -(outer - 2 * c) / p0;
-            if (M > 0) {
-                const double s = 3 * M / (M + 6);
-                if (s < 0 || s > 1)
-                    fatalError("\nNDMaterial ", tag,
-                               ": Invalid friction angle, please modify ref. pressure or G/Gmax "
-                               "curve.",
-                               "\n");
-                entry.apexPress = std::max(2 * c / M, 0.01 * p0);
-                d = entry.apexPress - p0;
-                phi = std::asin(s) * 180 / pi;
-            } else {
-                cohesive();
-            }
-        } else {
-            cohesive();
-        }
-        for (int i = 1; i < n; ++i) {
-            const int k = i - 1;
-            const double H = plasticModulusOf(G, 2 * (t(k + 1) - t(k)) / (g(k + 1) - g(k)));
-            if (H <= 0)
-                fatalError("\nNDMaterial ", tag, ": Surface ", i,
-                           " has plastic modulus < 0.\n Please modify G/Gmax curve.\n", "\n");
-            surfaces[i].setData(Vector6::Zero(), std::sqrt(3.0) * t(k) / d, H);
-        }
-        // One pair too gives the outermost surface, so that the material has a strength.
-        surfaces[n].setData(Vector6::Zero(), outer / d, 0);
-    }
-    entry.frictionAngle = phi;
-    entry.cohesion = c;
-    return surfaces;
-}
 
 double PressureIndependMultiYield::getRho() const {
     return entry().rho;
@@ -270,7 +136,7 @@ void PressureIndependMultiYield::determineTrialState() {
     T2Vector subIncrement = strainIncrement;
     setTrialStressFrom(committed.stress, subIncrement);
     if (reversesLoading()) {
-        recenterInnerSurfaces();
+        recenterInnerSurfaces(trial.surfaces, trial.activeSurface, committed.stress.deviator());
         trial.activeSurface = 0;
     }
     const int steps = splitStrainIncrement(subIncrement);
@@ -281,7 +147,8 @@ void PressureIndependMultiYield::determineTrialState() {
         if (trial.activeSurface == 0)
             trial.activeSurface = 1;
         correctStress(false);
-        updateActiveSurface();
+        moveActiveSurface(trial.surfaces, trial.activeSurface, numberOfSurfaces(),
+                          trial.stress.deviator(), name, 0);
     }
     // The volume change is elastic.
     trial.stress.setData(trial.stress.deviator(),
@@ -296,8 +163,7 @@ void PressureIndependMultiYield::setTrialStressFrom(const T2Vector& start,
 
 double PressureIndependMultiYield::yieldFunction(const T2Vector& stress, const Surfaces& surfaces,
                                                  int j) const {
-    const Vector6 v = stress.deviator() - surfaces[j].getCenter();
-    return 1.5 * (v && v) - std::pow(surfaces[j].getSize(), 2);
+    return soil::yieldFunction(stress, surfaces[j]);
 }
 
 Vector6 PressureIndependMultiYield::surfaceNormal(const T2Vector& stress) const {
@@ -313,17 +179,6 @@ bool PressureIndependMultiYield::reversesLoading() const {
     const Vector6 normal = surfaceNormal(committed.stress);
     const Vector6 change = trial.stress.deviator() - committed.stress.deviator();
     return (change && normal) < 0;
-}
-
-void PressureIndependMultiYield::recenterInnerSurfaces() {
-    const int m = trial.activeSurface;
-    if (m <= 1)
-        return;
-    const Vector6& s = committed.stress.deviator();
-    const Vector6& a = trial.surfaces[m].getCenter();
-    const double sizeM = trial.surfaces[m].getSize();
-    for (int j = 1; j < m; ++j)
-        trial.surfaces[j].setCenter(s + (a - s) * (trial.surfaces[j].getSize() / sizeM));
 }
 
 int PressureIndependMultiYield::splitStrainIncrement(T2Vector& subIncrement) const {
@@ -407,47 +262,6 @@ void PressureIndependMultiYield::scaleDeviatorToSurface(T2Vector& stress, const 
         if (q > 0)
             stress.setData(Vector6(stress.deviator() * size / q), stress.volume());
     }
-}
-
-void PressureIndependMultiYield::updateActiveSurface() {
-    const int m = trial.activeSurface;
-    if (m == numberOfSurfaces())
-        return;
-    const MultiYieldSurface& active = trial.surfaces[m];
-    const MultiYieldSurface& next = trial.surfaces[m + 1];
-    const Vector6& a = active.getCenter();
-    const Vector6& b = next.getCenter();
-    const double A = active.getSize();
-    const double B = next.getSize();
-
-    const Vector6 t1 = trial.stress.deviator() - a;
-    const Vector6 t2 = a - b;
-    const double t11 = t1 && t1;
-    double x = second_order_eqn(t11, 2 * (t1 && t2), (t2 && t2) - 2.0 / 3.0 * B * B, 0);
-    if (std::abs(x - 1) < ZERO_TOLERANCE)
-        x = 1;
-    else if (x < 1)
-        fatalError("FATAL:PressureIndependMultiYield::updateActiveSurface(): error in Direction "
-                   "of surface motion.",
-                   "\n");
-
-    const T2Vector T(Vector6((1 - A / B) * (a + x * t1) - (a - A / B * b)));
-    if (T.deviatorLength() < ZERO_TOLERANCE)
-        return;
-    const Vector6& Td = T.deviator();
-    const double P = Td && Td;
-    double Q = -2 * (t1 && Td);
-    if (std::abs(Q) < ZERO_TOLERANCE)
-        Q = 0;
-    const double R = t11 - 2.0 / 3.0 * A * A;
-    if (std::abs(R) < ZERO_TOLERANCE || std::abs(R) / t11 < ZERO_TOLERANCE)
-        return;
-    if (Q > 0 || R < 0)
-        fatalError("FATAL:PressureIndependMultiYield::updateActiveSurface(): error in surface "
-                   "motion.\n",
-                   "A= ", P, " B= ", Q, " C= ", R, " (t1&&t1)= ", t11, "\n");
-    const double y = second_order_eqn(P, Q, R, 1);
-    trial.surfaces[m].setCenter(a + y * Td);
 }
 
 // The plastic stage.
@@ -584,7 +398,7 @@ int PressureIndependMultiYield::updateParameter(int parameterID, Information& in
     case cohesionID: {
         Entry& e = entry();
         (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
-        committed.surfaces = buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {});
+        committed.surfaces = buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {}, rules);
         // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
         if (e2p)
             scaleWithConfinement(false);

@@ -4,6 +4,7 @@
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/T2Vector.h"
+#include "material/nd/soil/VonMisesSurfaces.h"
 
 #include <vector>
 
@@ -66,19 +67,7 @@ public:
 private:
     using Surfaces = std::vector<soil::MultiYieldSurface>;
 
-    /// What all copies of one material command share.
-    struct Entry {
-        int loadStage = 0;
-        int dimension = 0;
-        double rho = 0;
-        double frictionAngle = 0;
-        double peakShearStra = 0;
-        double refPressNeg = 0; ///< -refPress
-        double cohesion = 0;
-        double pressDependCoe = 0;
-        int numberOfSurfaces = 0;
-        double apexPress = 0; ///< the shift of the pressure axis due to cohesion
-    };
+    using Entry = soil::VonMisesEntry;
 
     struct State {
         soil::T2Vector stress;
@@ -95,8 +84,6 @@ private:
     /// Plane-strain input with six stress terms and the full tangent.
     bool givesFullSize() const { return isThreeDimensional() || fullSize; }
 
-    static Surfaces buildSurfaces(int tag, Entry& entry, double shearModulus,
-                                  const std::vector<double>& curve);
     int storeIncrement(const Vector& strain, bool isIncrement);
     void determineTrialState();
     void enterPlasticStage();
@@ -112,12 +99,10 @@ private:
     soil::Vector6 surfaceNormal(const soil::T2Vector& stress) const;
     void setTrialStressFrom(const soil::T2Vector& start, const soil::T2Vector& subIncrement);
     bool reversesLoading() const;
-    void recenterInnerSurfaces();
     int splitStrainIncrement(soil::T2Vector& subIncrement) const;
     bool crossesNextSurface() const;
     void correctStress(bool crossed);
     void scaleDeviatorToSurface(soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
-    void updateActiveSurface();
 
     Vector committedStressResponse() const;
     Vector stressToRecord(int count) const;
