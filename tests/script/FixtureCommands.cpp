@@ -3,6 +3,7 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/RendererWindows.h"
+#include "interpreter/element/frame/IntegrationForms.h"
 #include "support/ErrorCapture.h"
 #include "support/LoggingRenderer.h"
 
@@ -47,7 +48,11 @@ void commandTypesCommand(Arguments& args) {
                         dictionary.append(" ").append(word);
                 dictionary.append("} ");
             }
-    args.setResult(dictionary);
+    // Not a command: the forms of a beam's integration follow its element's nodes.
+    dictionary.append("beamIntegration {");
+    for (std::string_view word : integrationFormWords())
+        dictionary.append(" ").append(word);
+    args.setResult(dictionary.append("}"));
 }
 
 void limitMemoryCommand(Arguments& args) {

@@ -6,7 +6,8 @@ namespace velmora {
 
 /// The commands that only tests have:
 /// - `captureMessages script` returns what the script writes to the error stream;
-/// - `commandTypes` returns a dictionary of every command and its type words;
+/// - `commandTypes` returns a dictionary of every command and its type words, and of
+///   `beamIntegration` and the forms of a beam's integration;
 /// - `limitMemory megabytes` makes a larger heap fail instead of exhausting the machine;
 /// - `onCrash text` has the text printed should the process crash, or hang from now on; an empty
 ///   text ends the watch.

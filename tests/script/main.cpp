@@ -4,6 +4,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/utility/OriginalPuts.h"
 #include "script/FixtureCommands.h"
+#include "script/MadeBy.h"
 
 #include <tcl.h>
 
@@ -23,6 +24,7 @@ bool runScript(const char* file, std::span<char*> arguments) {
     Interpreter interpreter;
     Tcl_Interp* tcl = interpreter.tcl();
     interpreter.addCommands(fixtureCommands());
+    interpreter.addCommands(madeByCommands());
     // There is no console: what a script puts goes to standard output, and messages to the error
     // stream, as in a Tcl shell.
     interpreter.state<OriginalPuts>().toErrorStream = false;

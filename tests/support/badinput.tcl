@@ -8,6 +8,11 @@ namespace eval badinput {
     variable afterwards {}
     variable accepted 1
     variable hostileWords {x 0 -1 1e308 Inf NaN 2147483647}
+    # They succeed and make nothing that can be found, as the README says.
+    variable makeNothing {
+        {system PFEM} {timeSeries DiscretizedRandomProcess} {timeSeries NewDiscretizedRandomProcess}
+        {timeSeries SimulatedRandomProcess}
+    }
     limitMemory 3072
 }
 
@@ -109,12 +114,40 @@ proc badinput::exercise {command kept quiet} {
     variable afterwards
     variable accepted 1
     prepare
-    uplevel #0 $command
+    set before [made $command]
+    set result [uplevel #0 $command]
+    checkMade $command $before $result
     uplevel #0 $afterwards
     # Given again, the command finds its tag taken.
     captureMessages {set code [catch {uplevel #0 $command}]}
     checkCode $code "again: $command"
     tryVariants $command $kept $quiet
+}
+
+# The name of what the command has made so far, for a command that makes a thing of its own.
+proc badinput::made {command} {
+    if {[lindex $command 0] in [madeBy]} {
+        return [madeBy $command]
+    }
+}
+
+# A command that succeeds has made its object, or has replaced the one that was there. A recorder
+# answers with its tag.
+proc badinput::checkMade {command before result} {
+    variable makeNothing
+    if {[lrange $command 0 1] in $makeNothing} {
+        return
+    }
+    if {[lindex $command 0] in {recorder algorithmRecorder}} {
+        if {![string is integer -strict $result] || $result < 0} {
+            error "made no recorder: $command"
+        }
+    } elseif {[lindex $command 0] in [madeBy]} {
+        set after [madeBy $command]
+        if {$after eq "" || $after eq $before} {
+            error "succeeded but made nothing: $command"
+        }
+    }
 }
 
 # A script's `catch` and the console know no other codes of a command.

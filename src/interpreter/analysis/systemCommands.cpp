@@ -46,7 +46,7 @@ std::unique_ptr<LinearSOE> sparseSymmetric(Arguments& args) {
     using Ordering = SymSparseLinSOE::Ordering;
     if (args.remaining() != 1)
         return std::make_unique<SymSparseLinSOE>();
-    const int method = args.integer();
+    const int method = args.integer("WARNING system ", args[1], " - invalid ordering\n");
     args.check(method >= 1, "WARNING system ", args[1], " - invalid ordering\n");
     return std::make_unique<SymSparseLinSOE>(
         std::min(static_cast<Ordering>(method), Ordering::None));
@@ -57,7 +57,8 @@ template <class Choice>
 Choice readChoice(Arguments& args, std::initializer_list<std::string_view> words) {
     const std::string word = toLowerCase(args.word());
     const auto found = std::find(words.begin(), words.end(), word);
-    args.check(found != words.end());
+    args.check(found != words.end(), "WARNING system CuSP - unknown ", args.peek(-2), ": ", word,
+               "\n");
     return static_cast<Choice>(found - words.begin());
 }
 
@@ -66,9 +67,9 @@ std::unique_ptr<LinearSOE> gpu(Arguments& args) {
     while (args.remaining() >= 2) {
         const std::string option = toLowerCase(args.word());
         if (option == "-rtol")
-            settings.relTol = args.real();
+            settings.relTol = args.real("WARNING system CuSP - invalid -rTol\n");
         else if (option == "-mint")
-            settings.maxIterations = args.integer();
+            settings.maxIterations = args.integer("WARNING system CuSP - invalid -mInt\n");
         else if (option == "-pre")
             settings.preconditioner =
                 readChoice<CuSPSettings::Preconditioner>(args, {"none", "diagonal", "ainv"});
@@ -79,9 +80,10 @@ std::unique_ptr<LinearSOE> gpu(Arguments& args) {
     return std::make_unique<SparseGenRowLinSOE>(settings);
 }
 
-/// The word is accepted, and the present system stays.
+/// The word is accepted, and the present system stays; without one it fails.
 std::unique_ptr<LinearSOE> pfem(Arguments& args) {
-    args.check(analysisState(args).getLinearSOE());
+    args.check(analysisState(args).getLinearSOE(),
+               "WARNING system PFEM keeps the system there is, and there is none\n");
     return nullptr;
 }
 

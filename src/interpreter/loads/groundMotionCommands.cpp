@@ -48,7 +48,8 @@ std::unique_ptr<GroundMotion> readInterpolatedMotion(Arguments& args) {
     args.setContext();
     args.skip(); // Any word serves as "-fact".
     for (auto& component : components)
-        component.weight = args.real();
+        component.weight = args.real("WARNING invalid factor - groundMotion tag Interpolated "
+                                     "gMotion1? gMotion2? .. -fact fact1? fact2? ..\n");
     return std::make_unique<InterpolatedGroundMotion>(std::move(components));
 }
 

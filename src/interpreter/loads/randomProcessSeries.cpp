@@ -5,8 +5,6 @@
 #include "interpreter/loads/SeriesArguments.h"
 #include "interpreter/reliability/ReliabilityState.h"
 
-#include <limits>
-
 namespace velmora {
 namespace {
 
@@ -50,10 +48,11 @@ std::unique_ptr<TimeSeries> readSimulatedRandomProcess(Arguments& args) {
     const int spectrumTag =
         args.integer("WARNING invalid input to SimulatedRandomProcess: spectrumTag\n");
     const double mean = args.real("WARNING invalid input to SimulatedRandomProcess: mean\n");
-    // At least one interval, so that the intervals have a width.
-    const int intervals =
-        args.integerIn(1, std::numeric_limits<int>::max(),
-                       "WARNING invalid input to SimulatedRandomProcess: numFreqIntervals\n");
+    // At least one interval, so that the intervals have a width; each factor sums over all of
+    // them, so a million is far more than a record needs.
+    constexpr int mostIntervals = 1 << 20;
+    const int intervals = args.integerIn(
+        1, mostIntervals, "WARNING invalid input to SimulatedRandomProcess: numFreqIntervals\n");
     ReliabilityCommandSet* reliability = reliabilityCommands(args);
     RandomNumberGenerator* generator =
         reliability ? reliability->getRandomNumberGenerator() : nullptr;

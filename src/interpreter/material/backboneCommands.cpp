@@ -89,16 +89,19 @@ std::unique_ptr<HystereticBackbone> readRaynor(Arguments& args) {
         args, std::array{"Es", "fy", "fsu", "Epsilonsh", "Epsilonsm", "C1", "Ey"});
 }
 
-// The four types below are recognised, and their words checked, but no backbone answers to them.
+// The four types below are recognised, and their words checked, but no backbone answers to them:
+// each fails once its words are read.
 
-std::unique_ptr<HystereticBackbone> refuseMultilinear(Arguments& args) {
+[[noreturn]] std::unique_ptr<HystereticBackbone> refuseMultilinear(Arguments& args) {
     checkUsage(args, args.remaining() >= 3 && args.remaining() % 2 == 1, "e1? s1? e2? s2? ...");
-    readInteger(args, "tag");
+    const int tag = readInteger(args, "tag");
     while (args.more()) {
         readReal(args, "e");
         readReal(args, "s");
     }
-    return nullptr;
+    // Said plainly: no allocation failed.
+    args.fail("WARNING no Multilinear backbone can be made\nhystereticBackbone Multilinear: ", tag,
+              "\n");
 }
 
 [[noreturn]] void failAsMissing(const Arguments& args, int tag, int backboneTag) {
@@ -123,14 +126,14 @@ std::unique_ptr<HystereticBackbone> refuseLinearCapped(Arguments& args) {
     failAsMissing(args, tag, backboneTag);
 }
 
-std::unique_ptr<HystereticBackbone> refuseMaterial(Arguments& args) {
+[[noreturn]] std::unique_ptr<HystereticBackbone> refuseMaterial(Arguments& args) {
     checkUsage(args, args.remaining() >= 2, "matTag?");
     const int tag = args.integer("WARNING invalid tag\nhystereticBackbone Material: \n");
     args.setContext("hystereticBackbone Material: ", tag, "\n");
     const int matTag = args.integer("WARNING invalid matTag\n");
     args.found(getUniaxialMaterial(matTag), "WARNING material does not exist\nmaterial: ", matTag,
                "\n");
-    return nullptr;
+    args.fail("WARNING no backbone can be made of a material\n");
 }
 
 const TypeTable<BackboneType>& backboneTypes() {
@@ -173,7 +176,8 @@ void TclHystereticBackboneCommand(Arguments& args) {
 
 Commands backboneCommands() {
     static const Command commands[] = {
-        {"hystereticBackbone", TclHystereticBackboneCommand},
+        {"hystereticBackbone", TclHystereticBackboneCommand,
+         [] { return backboneTypes().words(); }},
     };
     return commands;
 }

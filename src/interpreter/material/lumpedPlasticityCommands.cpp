@@ -14,15 +14,6 @@ namespace velmora {
 
 namespace {
 
-/// The row whose only word is `word`, or null; the rows are tested in order.
-template <class Row, std::size_t N>
-const Row* findType(const Row (&types)[N], std::string_view word) {
-    for (const Row& row : types)
-        if (row.words.front() == word)
-            return &row;
-    return nullptr;
-}
-
 // Hardening laws
 
 using LawPtr = std::unique_ptr<PlasticHardeningMaterial>;
@@ -54,15 +45,21 @@ LawPtr readNullPlasticMaterial(Arguments& args) {
         args.integer("WARNING invalid  PlaticHardening quadrReducing tag", "\n"));
 }
 
-void TclPlasticMaterialCommand(Arguments& args) {
-    using Reader = LawPtr (*)(Arguments&);
-    static const TypeRow<Reader> types[] = {
+using PlasticMaterialType = TypeRow<LawPtr (*)(Arguments&)>;
+
+const TypeTable<PlasticMaterialType>& plasticMaterialTypes() {
+    static const PlasticMaterialType types[] = {
         {{"multiLinearKp"}, readMultiLinearKp},
         {{"exponReducing"}, TclExponReducingCommand},
         {{"null"}, readNullPlasticMaterial},
     };
+    static const TypeTable<PlasticMaterialType> table{std::span<const PlasticMaterialType>(types)};
+    return table;
+}
+
+void TclPlasticMaterialCommand(Arguments& args) {
     const std::string_view word = args.peek();
-    const auto* type = findType(types, word);
+    const auto* type = plasticMaterialTypes().find(word);
     args.check(args.more() && type != nullptr,
                "Unknown PlasticMaterial: \nValid types: null, multiLinearKp, ",
                "quadrReducing, exponReducing \n");
@@ -120,7 +117,7 @@ private:
 
 ModelPtr readNullEvolution(Arguments& args, int tag) {
     // Three words make no model; words beyond the sixth are ignored.
-    args.check(args.size() > 3);
+    args.check(args.size() > 3, "WARNING ysEvolutionModel null - too few arguments\n");
     const int count = std::min(args.size() - 3, 3);
     const Vector iso = args.reals(count);
     if (count == 1)
@@ -216,9 +213,10 @@ ModelPtr readCombinedIsoKin2D02(Arguments& args, int tag) {
         residual, in.real());
 }
 
-void TclYS_EvolutionModelCommand(Arguments& args) {
-    using Reader = ModelPtr (*)(Arguments&, int);
-    static const TypeRow<Reader> types[] = {
+using EvolutionModelType = TypeRow<ModelPtr (*)(Arguments&, int)>;
+
+const TypeTable<EvolutionModelType>& evolutionModelTypes() {
+    static const EvolutionModelType types[] = {
         {{"null"}, readNullEvolution},
         {{"kinematic2D01"}, readKinematic2D01},
         {{"isotropic2D01"}, readTwoLawModel<Isotropic2D01>},
@@ -228,8 +226,13 @@ void TclYS_EvolutionModelCommand(Arguments& args) {
         {{"peakOriented2D02"}, readPeakOriented2D02},
         {{"combinedIsoKin2D02"}, readCombinedIsoKin2D02},
     };
+    static const TypeTable<EvolutionModelType> table{std::span<const EvolutionModelType>(types)};
+    return table;
+}
+
+void TclYS_EvolutionModelCommand(Arguments& args) {
     const std::string_view word = args.peek();
-    const auto* type = findType(types, word);
+    const auto* type = evolutionModelTypes().find(word);
     args.check(type != nullptr, "Unkown YS_Evolution type: ", word, "\n");
     args.skip();
     args.check(args.more(), "WARNING ysEvolutionModel ", word, " - too few arguments\n");
@@ -404,17 +407,23 @@ SurfacePtr readHajjar2D(Arguments& args) {
     return std::make_unique<Hajjar2D>(in.tag, in.model(modelTag), D, b, t, fc, fy);
 }
 
-void TclYieldSurface_BCCommand(Arguments& args) {
-    args.require(2, "WARNING insufficient number of uniaxial material arguments\n",
-                 "Want: yieldSurfaceBC type? tag? <specific material args>", "\n");
-    using Reader = SurfacePtr (*)(Arguments&);
-    static const TypeRow<Reader> types[] = {
+using YieldSurfaceType = TypeRow<SurfacePtr (*)(Arguments&)>;
+
+const TypeTable<YieldSurfaceType>& yieldSurfaceTypes() {
+    static const YieldSurfaceType types[] = {
         {{"null"}, readNullYS},         {{"Orbison2D"}, readOrbison2D},
         {{"ElTawil2D"}, readElTawil2D}, {{"ElTawil2DUnSym"}, readElTawil2DUnSym},
         {{"Attalla2D"}, readAttalla2D}, {{"Hajjar2D"}, readHajjar2D},
     };
+    static const TypeTable<YieldSurfaceType> table{std::span<const YieldSurfaceType>(types)};
+    return table;
+}
+
+void TclYieldSurface_BCCommand(Arguments& args) {
+    args.require(2, "WARNING insufficient number of uniaxial material arguments\n",
+                 "Want: yieldSurfaceBC type? tag? <specific material args>", "\n");
     const std::string_view word = args.peek();
-    const auto* type = findType(types, word);
+    const auto* type = yieldSurfaceTypes().find(word);
     args.check(type != nullptr, "Warning - unknown yield surface type \n", args.echo());
     args.skip();
     SurfacePtr surface = type->routine(args);
@@ -444,16 +453,22 @@ CyclicPtr readQuadraticCyclic(Arguments& args, int tag) {
     return std::make_unique<QuadraticCyclic>(tag, weight, q);
 }
 
-void cyclicModelCommand(Arguments& args) {
-    using Reader = CyclicPtr (*)(Arguments&, int);
-    static const TypeRow<Reader> types[] = {
+using CyclicModelType = TypeRow<CyclicPtr (*)(Arguments&, int)>;
+
+const TypeTable<CyclicModelType>& cyclicModelTypes() {
+    static const CyclicModelType types[] = {
         {{"linear"}, readLinearCyclic},
         {{"bilinear"}, readBilinearCyclic},
         {{"quadratic"}, readQuadraticCyclic},
     };
+    static const TypeTable<CyclicModelType> table{std::span<const CyclicModelType>(types)};
+    return table;
+}
+
+void cyclicModelCommand(Arguments& args) {
     const std::string_view word = args.peek();
-    const auto* type = findType(types, word);
-    args.check(type != nullptr);
+    const auto* type = cyclicModelTypes().find(word);
+    args.check(type != nullptr, "WARNING unknown cyclicModel type: ", word, "\n");
     args.skip();
     const int tag = args.integer("WARNING invalid CyclicModel tag", "\n");
     CyclicPtr model = type->routine(args, tag);
@@ -465,10 +480,12 @@ void cyclicModelCommand(Arguments& args) {
 
 Commands lumpedPlasticityCommands() {
     static const Command commands[] = {
-        {"plasticMaterial", TclPlasticMaterialCommand},
-        {"ysEvolutionModel", TclYS_EvolutionModelCommand},
-        {"yieldSurface_BC", TclYieldSurface_BCCommand},
-        {"cyclicModel", cyclicModelCommand},
+        {"plasticMaterial", TclPlasticMaterialCommand,
+         [] { return plasticMaterialTypes().words(); }},
+        {"ysEvolutionModel", TclYS_EvolutionModelCommand,
+         [] { return evolutionModelTypes().words(); }},
+        {"yieldSurface_BC", TclYieldSurface_BCCommand, [] { return yieldSurfaceTypes().words(); }},
+        {"cyclicModel", cyclicModelCommand, [] { return cyclicModelTypes().words(); }},
     };
     return commands;
 }

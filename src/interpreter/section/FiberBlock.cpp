@@ -57,7 +57,7 @@ std::vector<FiberData> discretise(const Arguments& args, const FiberSectionRepr&
 
 FiberBlock::FiberBlock(Arguments& args, Materials materials)
     : materials(materials), args(args), enclosing(openBlock(args)) {
-    args.require(2);
+    args.require(2, usage);
     tag = args.integer(usage);
     if (args.accept("-GJ"))
         GJ = args.real("WARNING invalid GJ");

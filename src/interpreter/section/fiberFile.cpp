@@ -70,10 +70,11 @@ private:
 };
 
 void TclModelBuilder_addVZKFiberSection(Arguments& args) {
-    args.require(2);
+    args.require(2, "WARNING insufficient arguments - want: section VZKFiber tag? fileName?\n");
     const int tag = args.integer("could not read section tag\n");
     const bool isPlanar = args.ndm() == 2;
-    args.check(isPlanar || args.ndm() == 3);
+    args.check(isPlanar || args.ndm() == 3, "WARNING section VZKFiber - NDM = ", args.ndm(),
+               " is not 2 or 3\n");
     std::unique_ptr<UniaxialFiberSection> section;
     if (isPlanar)
         section = std::make_unique<FiberSection2d>(tag);

@@ -7,6 +7,57 @@ set exceptions {
     "they end the process" {exit quit}
 }
 
+# The type words that make nothing and fail with a message, as the README says.
+set makeNothing {
+    hystereticBackbone {Multilinear Capped LinearCapped Material}
+    uniaxialMaterial {BiLinear Clough1 Clough2 Pinch1}
+    element multipleNormalSpring
+    randomVariable userdefined
+    functionEvaluator Matlab
+    gradientEvaluator Analyzer
+    hessianEvaluator SQP_BFGS
+    findDesignPoint NewStepSearch
+    beamIntegration GaussQ
+}
+
+# The type words that need a laboratory or a record server to connect to. Their rows show that they
+# fail with a message without one.
+set needAServer {
+    element {actuator corotActuator adapter genericClient}
+    timeSeries {DravikMotion DravikRQVMotion}
+}
+
+# The dispatchers whose words make no object of their own: they add to or take from what other
+# rows make and use.
+set makeNoObject {model remove patch layer eleLoad}
+
+# The reliability commands choose among words that no table holds.
+set reliabilityTypes {
+    randomVariable {
+        normal lognormal gamma shiftedExponential shiftedRayleigh exponential rayleigh uniform beta
+        type1LargestValue type1SmallestValue type2LargestValue type3SmallestValue chiSquare gumbel
+        weibull laplace pareto userdefined
+    }
+    filter {
+        standard standardDisplacement Koo standardVelocity standardAcceleration whitenoise
+        NewStandardLinearOscillatorAcceleration
+    }
+    modulatingFunction {gamma constant trapezoidal Koo}
+    spectrum {jonswap narrowband points}
+    randomNumberGenerator CStdLib
+    probabilityTransformation {Nataf AllIndependent}
+    functionEvaluator {Tcl Matlab Analyzer}
+    gradientEvaluator {FiniteDifference Implicit Velmora Analyzer}
+    hessianEvaluator {FiniteDifference SQP_BFGS}
+    rootFinding Secant
+    findCurvatures {firstPrincipal bySearchAlgorithm curvatureFitting}
+    searchDirection {iHLRF PolakHe GradientProjection SQP}
+    meritFunctionCheck {AdkZhang PolakHe SQP}
+    stepSizeRule {Fixed Armijo}
+    reliabilityConvergenceCheck {Standard OptimalityCondition}
+    findDesignPoint {StepSearch NewStepSearch}
+}
+
 # Reads the case files without running their rows.
 proc readRows {} {
     set reader [interp create]
@@ -20,13 +71,16 @@ proc readRows {} {
                 set args [lrange $args [expr {[lindex $args 0] eq "-keep" ? 2 : 1}] end]
             }
             lappend ::rows $args
+            lappend ::valid $args
         }
-        interp alias {} refused {} valid
+        proc refused {args} {
+            lappend ::rows [lrange $args [expr {[lindex $args 0] eq "-quiet"}] end]
+        }
     }
     foreach file [glob -directory [file join $::testDirectory cases] *.tcl] {
         $reader eval [list source $file]
     }
-    set rows [$reader eval {set rows}]
+    set rows [$reader eval {list $rows $valid}]
     interp delete $reader
     return $rows
 }
@@ -65,8 +119,17 @@ proc allCommands {} {
     return $commands
 }
 
-# A type word follows the command's name, the tag that follows the name, or `-type`.
+# A type word follows the command's name, the tag that follows the name, or `-type`. The form of a
+# beam's integration follows the element's nodes.
 proc hasRow {rows command {type ""}} {
+    if {$command eq "beamIntegration"} {
+        foreach row $rows {
+            if {[lindex $row 0] eq "element" && ($type eq "" || $type in [lrange $row 3 end])} {
+                return 1
+            }
+        }
+        return 0
+    }
     foreach row $rows {
         if {[lindex $row 0] eq "inBlock"} {
             set row [lrange $row 1 end]
@@ -76,6 +139,10 @@ proc hasRow {rows command {type ""}} {
         if {[set option [lsearch -exact $row -type]] > 0} {
             lappend words [lindex $row $option+1]
         }
+        # The two share one table of type words.
+        if {$name eq "algorithmRecorder" && $command eq "recorder" && $type ne ""} {
+            set name recorder
+        }
         if {$name eq $command && ($type eq "" || $type in $words)} {
             return 1
         }
@@ -84,7 +151,7 @@ proc hasRow {rows command {type ""}} {
 }
 
 scenario "every command and type word has a row, or a reason to have none" {
-    set rows [readRows]
+    lassign [readRows] rows
     set commands [allCommands]
     # The tables are read, and so are the commands that come later.
     foreach {command type} {
@@ -92,7 +159,7 @@ scenario "every command and type word has a row, or a reason to have none" {
     } {
         holds {$type in [dict get $commands $command]}
     }
-    foreach command {save play sectionTest vrp} {
+    foreach command {save play sectionTest vrp beamIntegration} {
         holds {[dict exists $commands $command]}
     }
     holds {![hasRow $rows noSuchCommand] && ![hasRow $rows element noSuchType]}
@@ -110,4 +177,28 @@ scenario "every command and type word has a row, or a reason to have none" {
     set excepted [concat {*}[dict values $exceptions]]
     equal [lmap entry $missing {if {$entry in $excepted} continue; set entry}] {}
     equal [lmap entry $excepted {if {$entry in $missing} continue; set entry}] {}
+}
+
+scenario "every type word makes its object from a valid command, or fails as the README says" {
+    lassign [readRows] rows valid
+    set makers [concat [madeBy] recorder beamIntegration]
+    set madeNothing {}
+    dict for {command types} [dict merge [commandTypes] $reliabilityTypes] {
+        if {$types eq {} || $command in $makeNoObject} {
+            continue
+        }
+        holds {$command in $makers}
+        foreach type $types {
+            if {![hasRow $valid $command $type]} {
+                dict lappend madeNothing $command $type
+            }
+        }
+    }
+    set expected [dict merge $makeNothing $needAServer]
+    dict for {command types} $needAServer {
+        if {[dict exists $makeNothing $command]} {
+            dict set expected $command [concat [dict get $makeNothing $command] $types]
+        }
+    }
+    equal [lsort -stride 2 $madeNothing] [lsort -stride 2 $expected]
 }

@@ -262,6 +262,13 @@ bool isIntegrationForm(std::string_view ruleName) {
     return findForm(ruleName) != nullptr;
 }
 
+std::vector<std::string_view> integrationFormWords() {
+    std::vector<std::string_view> words;
+    for (const IntegrationForm& form : forms)
+        words.push_back(form.name);
+    return words;
+}
+
 SectionLayout readIntegrationForm(BeamColumnReader& reader) {
     const IntegrationForm& form = *findForm(reader.args.word());
     reader.usage = std::string(" eleTag? iNode? jNode? transfTag? ") + form.usage;

@@ -18,6 +18,8 @@ enum class HingeRule { Midpoint, Endpoint, Radau, RadauTwo };
 SectionLayout hingeLayout(HingeRule rule, const Hinges& hinges);
 
 bool isIntegrationForm(std::string_view ruleName);
+/// The names of every form that a beam's integration can be given in.
+std::vector<std::string_view> integrationFormWords();
 /// Reads such a name and the arguments of its rule.
 SectionLayout readIntegrationForm(BeamColumnReader& reader);
 

@@ -61,7 +61,7 @@ valid eleLoad -ele 1 -type -surfaceLoad
 setup "$oscillator; pattern MultiSupport 1 {groundMotion 1 Plain -accel Linear}"
 afterwards {imposedMotion 1 1 2; shake}
 valid groundMotion 2 Plain -accel Linear -int Simpson -dtInt 0.05 -fact 2
-valid -quiet groundMotion 2 Interpolated 1 -fact 2
+valid groundMotion 2 Interpolated 1 -fact 2
 afterwards shake
 valid imposedMotion 1 1 1
 valid imposedSupportMotion 1 1 1 -other

@@ -26,17 +26,24 @@ valid element forceBeamColumnCBDI 1 1 2 3 1 1 -mass 2 -iter 20 1e-10
 valid element forceBeamColumnCSBDI 1 1 2 1 Lobatto 1 3 -mass 2
 foreach rule {
     {Trapezoidal 1 3}
+    {Legendre 1 3}
+    {NewtonCotes 1 3}
+    {CompositeSimpson 1 3}
     {UserDefined 2 1 1 0.2 0.8 0.5 0.5}
     {FixedLocation 2 1 1 0.2 0.8}
     {LowOrder 3 1 1 1 0 0.5 1 0.2}
     {MidDistance 2 1 1 0.8 0.2}
     {HingeRadau 1 0.3 1 0.3 1}
+    {HingeRadauTwo 1 0.3 1 0.3 1}
+    {HingeMidpoint 1 0.3 1 0.3 1}
+    {HingeEndpoint 1 0.3 1 0.3 1}
     {UserHinge 1 1 1 0 0.1 1 1 1 0.1}
     {DistHinge Lobatto 2 1 0.3 1 0.3 1}
     {RegularizedHinge Lobatto 4 1 0.3 0.1 1 0.3 0.1 1}
 } {
     valid element forceBeamColumn 1 1 2 1 {*}$rule
 }
+refused element forceBeamColumn 1 1 2 1 GaussQ 1 3
 
 setup {
     model basic -ndm 2 -ndf 3

@@ -27,6 +27,15 @@ afterwards {
 valid randomVariable 3 gamma -mean 5 -stdv 2 -startPoint 4
 valid randomVariable 3 weibull -parameters 11 3.5
 valid randomVariable 3 beta -parameters 0 1 2 3
+foreach distribution {
+    normal lognormal shiftedExponential shiftedRayleigh exponential uniform type1LargestValue
+    type1SmallestValue type2LargestValue chiSquare gumbel laplace
+} {
+    valid randomVariable 3 $distribution -mean 10 -stdv 2
+}
+valid randomVariable 3 rayleigh -parameters 2
+valid randomVariable 3 type3SmallestValue -parameters 1 5 2
+valid randomVariable 3 pareto -parameters 3 1
 refused randomVariable 3 userdefined -list 0 0.5 1 0.5
 refused randomVariable 3 userdefined -file points.txt
 valid startPoint -file start.txt
@@ -39,13 +48,18 @@ valid correlationStructure homogeneous1 1 3 2.0
 valid performanceFunction 3 {3.0}
 valid gradPerformanceFunction 1 2 {0.5}
 valid cutset 2 1 2
-valid filter 2 Koo 0.5 0.05
+foreach type {standard standardDisplacement Koo standardVelocity standardAcceleration} {
+    valid filter 2 $type 0.5 0.05
+}
 valid filter 2 whitenoise 0.01
 valid filter 2 NewStandardLinearOscillatorAcceleration 0.5 0.05 0.01
 valid modulatingFunction 1 gamma 1 1 2 0.5
 valid modulatingFunction 1 trapezoidal 1 0 1 2 3 1.5
+valid modulatingFunction 1 constant 1 1.5
+valid modulatingFunction 1 Koo 1 1 2
 valid spectrum 1 jonswap 0.3 3 0.0081 0.8 3.3
 valid spectrum 1 points 1 10 2 20
+valid spectrum 1 narrowband 1 2 0.5
 valid getMean 1
 valid getStdv 2
 valid getPDF 1 10
@@ -102,6 +116,20 @@ refused analysis ReliabilityTransient
 setup {
     wipeReliability
     reliability
+    node 1 0
+    node 2 1 -mass 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeAtEachStep
+}
+afterwards {}
+valid analysis ReliabilityTransient
+
+setup {
+    wipeReliability
+    reliability
     spectrum 1 narrowband 1 2 0.5
     filter 1 standard 0.5 0.05
     modulatingFunction 1 constant 1 1.0
@@ -109,6 +137,13 @@ setup {
 refused timeSeries SimulatedRandomProcess 1 0.0 10
 valid timeSeries DiscretizedRandomProcess 2 1 1
 valid timeSeries NewDiscretizedRandomProcess 2 1 1
+setup {
+    wipeReliability
+    reliability
+    randomNumberGenerator CStdLib
+    spectrum 1 narrowband 1 2 0.5
+}
+valid timeSeries SimulatedRandomProcess 1 0.0 10
 valid updateParameterValue 1 2.0
 
 setup {
@@ -207,6 +242,12 @@ afterwards {
 valid meritFunctionCheck PolakHe -factor 0.5
 valid stepSizeRule Armijo -print 1 -maxNum 10 -base 0.5 -initial 1.0 2 -sphere 50 0.1 0.5
 valid searchDirection GradientProjection
+
+setup "$formModel
+    searchDirection SQP
+"
+afterwards {}
+valid meritFunctionCheck SQP -factor 0.5
 
 setup {
     wipeReliability

@@ -35,11 +35,11 @@ valid section RCTBeamSection2d 1 1 1 1 4 2 4 2 0.5 1 1 1 1 1 1 1 1 1
 valid section RCTBeamSectionUniMat2d 1 1 1 1 4 2 4 2 0.5 1 1 1 1 1 1 1 1 1
 valid section Bidirectional 1 1000 2 30 70 P Mz
 valid section Iso2spring 1 1e-9 100 1 10 5000 0.5 400 15
-valid -quiet section NDFiberWarping 1 {fiber 1 0 1 1}
+valid section NDFiberWarping 1 {fiber 1 0 1 1}
 # No element built so far can drive a thermal section.
 afterwards {element trussSection 1 1 2 1; print ele}
-valid -quiet section FiberThermal 1 {fiber 1 0 1 1}
-valid -quiet section FiberInt 1 -NStrip 1 0.1 0 0 0 0 {fiber 1 0 1 1; fiber 1 0 1 1; Hfiber 0 0 1 1}
+valid section FiberThermal 1 {fiber 1 0 1 1}
+valid section FiberInt 1 -NStrip 1 0.1 0 0 0 0 {fiber 1 0 1 1; fiber 1 0 1 1; Hfiber 0 0 1 1}
 
 setup {
     startModel 2
@@ -47,15 +47,15 @@ setup {
 }
 afterwards useSection
 
-valid -quiet section VZKFiber 1 fibers.txt
+valid section VZKFiber 1 fibers.txt
 
 setup {startModel 3}
 afterwards useSection
 
 valid section Elastic 1 200 3 5 7 80 11 0.5 0.25
 valid section ElasticTube 1 200 4 1 80
-valid -quiet section Fiber 1 -GJ 100 {fiber 1 0 1 1}
-valid -quiet section NDFiber 1 {fiber 1 0 1 1}
+valid section Fiber 1 -GJ 100 {fiber 1 0 1 1}
+valid section NDFiber 1 {fiber 1 0 1 1}
 valid inBlock patch quad 1 2 2 0 0 1 0 1 1 0 1
 valid inBlock patch rect 1 2 2 0 0 1 1
 valid inBlock patch circ 1 4 2 0 0 1 2 0 360

@@ -18,7 +18,7 @@ afterwards {
 foreach type {BandGeneral BandSPD Diagonal FullGeneral PFEM ProfileSPD SProfileSPD} {
     valid system $type
 }
-valid -quiet system CuSP -rTol 1e-8 -mInt 50 -pre ainv -solver gmres
+valid system CuSP -rTol 1e-8 -mInt 50 -pre ainv -solver gmres
 valid system SparseGeneral -piv -np 2
 valid system SparseSPD 2
 valid system UmfPack -lValueFact 10

@@ -12,5 +12,5 @@ foreach command {
 } {
     refused $command Unknown 1 2.0
 }
-refused -quiet cyclicModel Unknown 1 2.0
+refused cyclicModel Unknown 1 2.0
 refused loadPackage Unknown routine

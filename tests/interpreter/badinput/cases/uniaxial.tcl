@@ -136,6 +136,7 @@ valid updateMaterialStage -material 3 -stage 1 -parameter 4
 setup {
     model basic -ndm 1 -ndf 1
     hystereticBackbone Mander 2 30 0.002 25000
+    uniaxialMaterial Elastic 3 100
 }
 afterwards {}
 valid uniaxialMaterial Backbone 1 2
@@ -147,3 +148,7 @@ valid hystereticBackbone ReeseSoftClay 1 10 0.01 3
 valid hystereticBackbone Arctangent 1 10 0.01 1
 valid hystereticBackbone Trilinear 1 0.001 100 0.003 150 0.01 160
 valid hystereticBackbone Bilinear 1 0.001 100 0.011 200
+refused hystereticBackbone Multilinear 1 0.001 100 0.011 200
+refused hystereticBackbone Capped 1 2 2
+refused hystereticBackbone LinearCapped 1 2 0.01 100 10
+refused hystereticBackbone Material 1 3
