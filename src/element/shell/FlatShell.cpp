@@ -16,8 +16,11 @@ FlatShell<Shape>::Projection::Projection(std::span<Node* const> nodes, const She
     axes.row(0) = view<3>(basis.axis1);
     axes.row(1) = view<3>(basis.axis2);
     axes.row(2) = view<3>(basis.axis3);
-    for (int a = 0; a < numNodes; ++a)
+    for (int a = 0; a < numNodes; ++a) {
         x.col(a) = axes.topRows<2>() * view<3>(nodes[a]->getCrds());
+        offset(a) = axes.row(2).dot(view<3>(nodes[a]->getCrds()));
+    }
+    offset.array() -= offset.template head<numCorners>().mean();
 }
 
 template <class Shape>
@@ -37,6 +40,14 @@ FlatShell<Shape>::strainMatrix(const Projection& projection, int point) const {
         Ba(drilling, LocalDOF::Theta3) = -mapped.N(a);
     }
     setShearRows(projection, point, mapped, B);
+    // A node off the plane moves its projection as a rigid link would, by u - h θ × axis3, so that
+    // a warped element is not strained by a rigid rotation.
+    for (int a = 0; a < numNodes; ++a) {
+        auto Ba = B.template middleCols<dofPerNode>(dofPerNode * a);
+        const double h = projection.offset(a);
+        Ba.col(LocalDOF::Theta1) += h * Ba.col(LocalDOF::V);
+        Ba.col(LocalDOF::Theta2) -= h * Ba.col(LocalDOF::U);
+    }
     for (int column = 0; column < size; column += 3)
         B.template middleCols<3>(column) =
             (B.template middleCols<3>(column).lazyProduct(projection.axes)).eval();
@@ -70,21 +81,14 @@ int FlatShell<Shape>::connect() {
     for (int point = 0; point < numPoints(); ++point)
         if (!projection.map(point).isRegular())
             return refuseShape();
-    formPointStrains();
+    pointStrains.clear();
+    for (int point = 0; point < numPoints(); ++point)
+        pointStrains.push_back(strainMatrix(projection, point));
     return 0;
 }
 
 template <class Shape>
-void FlatShell<Shape>::formPointStrains() {
-    const Projection projection = project(strainBasis());
-    pointStrains.clear();
-    for (int point = 0; point < numPoints(); ++point)
-        pointStrains.push_back(strainMatrix(projection, point));
-}
-
-template <class Shape>
 int FlatShell<Shape>::update() {
-    formPointStrains();
     const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     int result = 0;
     for (int point = 0; point < numPoints(); ++point) {
@@ -128,7 +132,7 @@ void FlatShell<Shape>::addStiffness(Stiffness which, Matrix& K) const {
 template <class Shape>
 const Matrix& FlatShell<Shape>::getMass() const {
     Matrix& M = workMatrix();
-    const Projection projection = project(strainBasis());
+    const Projection projection = project(undeformedBasis());
     for (int point = 0; point < numPoints(); ++point) {
         const MappedPoint<Shape> mapped = projection.map(point);
         addPointMass(point, {mapped.N.data(), numNodes}, mapped.volume, M);

@@ -13,10 +13,12 @@ struct LocalDOF {
     enum : int { U, V, W, Theta1, Theta2, Theta3 };
 };
 
-/// A flat shell of `Shape`, strained in the plane of a basis. Its membrane strains and curvatures
-/// come from the shape's gradients, its transverse shear strains as a subclass interpolates them,
-/// and a penalty, the smallest membrane modulus of the first section, ties the drilling rotation
-/// to the rotation of the membrane field.
+/// A flat shell of `Shape`, strained in the plane of the axes of its undeformed corners, which it
+/// takes once: the strains are linear in the total displacements, and the tangent is exactly that
+/// of the force. A warped element's nodes are tied to their projections on that plane by rigid
+/// links. Its membrane strains and curvatures come from the shape's gradients, its transverse
+/// shear strains as a subclass interpolates them, and a penalty, the smallest membrane modulus of
+/// the first section, ties the drilling rotation to the rotation of the membrane field.
 template <class Shape>
 class FlatShell : public ShellElement {
 public:
@@ -44,6 +46,8 @@ protected:
 
         FixedMatrix<3> axes; ///< one a row
         NodalCoordinates<Shape> x;
+        /// How far each node lies from the plane of the axes through the middle of the corners.
+        FixedVector<numNodes> offset;
 
     private:
         QuadratureRule rule;
@@ -55,8 +59,6 @@ protected:
     void addStiffness(Stiffness which, Matrix& K) const override;
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
 
-    /// The basis whose plane the strains are taken in.
-    virtual ShellBasis strainBasis() const = 0;
     /// Fills the two transverse shear rows of B, in the local DOFs, at a point.
     virtual void setShearRows(const Projection& projection, int point,
                               const MappedPoint<Shape>& mapped, StrainMatrix& B) const = 0;
@@ -67,12 +69,9 @@ private:
     }
     /// Maps the global displacements to the strains at a point; also gives the point's area.
     std::pair<StrainMatrix, double> strainMatrix(const Projection& projection, int point) const;
-    /// Forms `pointStrains` for the nodes' trial positions.
-    void formPointStrains();
 
     double drillStiffness = 0;
-    /// At each point, as `update` last formed them for the trial positions: the strain matrix
-    /// and the point's area, which the force and the stiffness read.
+    /// At each point, formed once in `connect`: the strain matrix and the point's area.
     std::vector<std::pair<StrainMatrix, double>> pointStrains;
 };
 

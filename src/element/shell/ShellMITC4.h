@@ -8,8 +8,10 @@ namespace velmora {
 /// sides (Dvorkin and Bathe, 1984). A penalty ties the drilling rotation to the rotation of the
 /// membrane field.
 ///
-/// The local axes follow the trial positions of the nodes and the tangent has no term for that, so
-/// an iterated solution is mildly nonlinear even with an elastic section.
+/// The local axes are those of the undeformed element. Axes that followed the trial positions of
+/// the nodes, with the strains still taken from the total displacements, would strain the element
+/// under a rigid rotation by about half the square of its angle, a stiffening that in a thin shell
+/// can outweigh the true membrane strains.
 class ShellMITC4 final : public FlatShell<Quad4> {
 public:
     static constexpr int classTag = 53;
@@ -22,7 +24,6 @@ public:
 
 private:
     const char* title() const override { return "MITC4 Non-Locking Four Node Shell "; }
-    ShellBasis strainBasis() const override { return trialBasis(); }
     void setShearRows(const Projection& projection, int point, const MappedPoint<Quad4>& mapped,
                       StrainMatrix& B) const override;
 };

@@ -26,7 +26,6 @@ public:
 
 private:
     const char* title() const override { return "NL Nine Node Shell "; }
-    ShellBasis strainBasis() const override { return undeformedBasis(); }
     void setShearRows(const Projection& projection, int point, const MappedPoint<Quad9>& mapped,
                       StrainMatrix& B) const override;
 };

@@ -18,17 +18,21 @@ const std::string flat = "node 1 0 0 0; node 2 2 0 0; node 3 3 2 0; node 4 0.5 2
 const std::string flat9 = flat + "node 5 1 0 0; node 6 2.5 1 0; node 7 1.75 2 0; node 8 0.25 1 0;"
                                  "node 9 1.375 1 0\n";
 const std::string inclined = "node 1 1 0 0; node 2 2.2 0 1.6; node 3 2.8 2 2.4; node 4 1.3 2 0.4\n";
+// The corners of `flat`, 0.1 above and below its plane in turn.
+const std::string warped = "node 1 0 0 0.1; node 2 2 0 -0.1; node 3 3 2 0.1; node 4 0.5 2 -0.1\n";
+// `flat9` with its middle nodes lifted off the plane of its corners.
+const std::string curved9 = flat + "node 5 1 0 0.1; node 6 2.5 1 0.2; node 7 1.75 2 0.1;"
+                                   "node 8 0.25 1 0.2; node 9 1.375 1 0.3\n";
 
-/// The axes follow the nodes, so only the first tangent is exact and no rotation is free of force.
+/// Axes that stay where they were: no small rotation strains the element, and its tangent is that
+/// of its force.
 ElementRow shell(const char* name, const std::string& script, double mass) {
     return {.name = name,
             .ndm = 3,
             .ndf = 6,
             .script = sections + script,
             .amplitude = 0.03,
-            .totalMass = mass,
-            .rigid = ElementRow::Rigid::Translation,
-            .tangent = ElementRow::Tangent::Initial};
+            .totalMass = mass};
 }
 
 std::vector<ElementRow> rows() {
@@ -36,17 +40,16 @@ std::vector<ElementRow> rows() {
         shell("Flat", flat + "element ShellMITC4 1 1 2 3 4 1", 4.5),
         shell("Inclined", inclined + "element ShellMITC4 1 1 2 3 4 1", 4.5),
         shell("Plastic", inclined + "element ShellMITC4 1 1 2 3 4 2", 0),
+        shell("Warped", warped + "element ShellMITC4 1 1 2 3 4 1", 4.5),
     };
-    // Its axes stay where they were, so its tangent is that of its force.
-    for (const auto& [name, section] : {std::pair{"NineNode", "1"}, {"NineNodePlastic", "2"}}) {
-        ElementRow& row = all.emplace_back(
-            shell(name, flat9 + "element ShellMITC9 1 1 2 3 4 5 6 7 8 9 " + section, 4.5));
-        row.tangent = ElementRow::Tangent::Exact;
-        if (section == std::string("2"))
-            row.totalMass = 0;
+    for (const auto& [name, nodes, section] : {std::tuple{"NineNode", flat9, "1"},
+                                               {"NineNodePlastic", flat9, "2"},
+                                               {"NineNodeCurved", curved9, "1"}}) {
+        all.push_back(shell(name, nodes + "element ShellMITC9 1 1 2 3 4 5 6 7 8 9 " + section,
+                            section == std::string("1") ? 4.5 : 0));
     }
-    // Axes that stay make a tangent that is that of the force; the nonlinear shell's force leaves
-    // out the geometric term of its tangent.
+    // The nonlinear shell's axes follow its nodes, and its force leaves out the geometric term of
+    // its tangent.
     for (const char* type : {"ShellDKGQ", "ShellNLDKGQ"}) {
         const bool follows = type == std::string("ShellNLDKGQ");
         for (const auto& [shape, nodes, section] : {std::tuple{"Flat", flat, "1"},
@@ -56,14 +59,17 @@ std::vector<ElementRow> rows() {
                 all.emplace_back(shell((std::string(type) + shape).c_str(),
                                        nodes + "element " + type + " 1 1 2 3 4 " + section,
                                        section == std::string("1") ? 4.5 : 0));
-            row.tangent = follows ? ElementRow::Tangent::Initial : ElementRow::Tangent::Exact;
+            if (follows) {
+                row.rigid = ElementRow::Rigid::Translation;
+                row.tangent = ElementRow::Tangent::Initial;
+            }
         }
     }
     const ElementRow::Patch membrane{1e-4 * Matrix{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}},
                                      2.25e-4 * Matrix{{480, 0, 0}, {0, 720, 0}, {0, 0, 0}}};
-    all[0].patch = membrane;
-    for (const std::size_t flatRow : {3, 5, 8})
-        all[flatRow].patch = membrane;
+    for (ElementRow& row : all)
+        if (row.name == "Flat" || row.name == "NineNode" || row.name.ends_with("DKGQFlat"))
+            row.patch = membrane;
     return all;
 }
 

@@ -53,7 +53,7 @@ scenario "a simply supported square plate vibrates at 2 π² √(D / ρh) / a²"
     near [expr {sqrt([eigen 1])}] [expr {2 * acos(-1) ** 2}] 4e-3
 }
 
-scenario "the Scordelis-Lo roof, with one linear solve" {
+scenario "the Scordelis-Lo roof: Newton's method takes two iterations a step to its answer" {
     model basic -ndm 3 -ndf 6
     section ElasticMembranePlateSection 1 4.32e8 0 0.25 0
     set n 16
@@ -70,8 +70,37 @@ scenario "the Scordelis-Lo roof, with one linear solve" {
             }
         }
     }
-    solve 1 Linear
+    defineStatics {LoadControl 0.5}
+    foreach step {1 2} {
+        equal [analyze 1] 0
+        equal [testIter] 2
+    }
     near [nodeDisp [at 0 $n] 3] -0.3024 0.015
+}
+
+scenario "the thin twisted beam of MacNeal and Harder, of warped cells, does not lock" {
+    # Its width turns by 90° over its length; the tip is loaded across its width there and across
+    # its plane, 1e-6 in all.
+    foreach {dof expected} {3 5.256e-3 2 1.294e-3} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        section ElasticMembranePlateSection 1 29e6 0.22 0.0032 0
+        grid 12 2 {
+            set angle [expr {acos(-1) / 2 * $s}]
+            list [expr {12 * $s}] [expr {(1.1 * $t - 0.55) * cos($angle)}] \
+                [expr {(1.1 * $t - 0.55) * sin($angle)}]
+        } $shellCell
+        foreach j {0 1 2} {fix [at 0 $j] 1 1 1 1 1 1}
+        pattern Plain 1 Linear {
+            foreach j {0 1 2} {
+                set load {0 0 0 0 0 0}
+                lset load $dof-1 [expr {1e-6 * [share $j 2]}]
+                load [at 12 $j] {*}$load
+            }
+        }
+        solve
+        near [nodeDisp [at 12 1] $dof] $expected 0.015
+    }
 }
 
 scenario "a twisted, skewed cantilever gives the same answer when it is turned" {
