@@ -53,6 +53,30 @@ void requireWords(Arguments& args, int least, const char* usage) {
     args.check(args.remaining() >= least, "WARNING insufficient arguments\n", args.echo(), usage);
 }
 
+/// How many words a command needs after its type word, and the usage that names them.
+struct Usage {
+    int least;
+    const char* want;
+};
+
+struct BearingHead {
+    bool inSpace;
+    int tag;
+    std::array<int, 2> nodes;
+};
+
+/// Checks the model, then the count of words against the usage in the plane or in space, and
+/// reads "eleTag iNode jNode"; later messages name the element as "<type> element: <tag>".
+BearingHead readBearingHead(Arguments& args, std::string_view type, const Usage& inThePlane,
+                            const Usage& inSpace) {
+    const bool space = readBearingModel(args, type);
+    const Usage& usage = space ? inSpace : inThePlane;
+    requireWords(args, usage.least, usage.want);
+    const std::string suffix = std::string(type) + " element: ";
+    const auto [tag, nodes] = readBearingNodes(args, type, suffix.c_str());
+    return {space, tag, nodes};
+}
+
 /// The options of the frame, read from the scan's start: "-orient", "-shearDist", "-doRayleigh"
 /// and "-mass". In space y is (0, 1, 0) unless given.
 BearingFrame::Geometry readFrameOptions(OptionScan& scan, bool inSpace, std::array<int, 2> nodes,
@@ -70,6 +94,32 @@ BearingFrame::Geometry readFrameOptions(OptionScan& scan, bool inSpace, std::arr
     return geometry;
 }
 
+/// The options of a bearing after its fixed words: its materials, and the frame's options read up
+/// to `orientEnds`; the iteration limits go to `maxIter` and `tol`.
+struct BearingOptions {
+    std::vector<const UniaxialMaterial*> materials;
+    BearingFrame::Geometry geometry;
+};
+
+/// The values that follow "-iter": the iteration limit and the tolerance.
+void readIterationOptions(OptionScan& scan, int& maxIter, double& tol) {
+    Arguments& args = scan.arguments();
+    scan.each("-iter", 2, [&] {
+        maxIter = args.integer("WARNING invalid maxIter\n");
+        tol = args.real("WARNING invalid tol\n");
+    });
+}
+
+BearingOptions readBearingOptions(OptionScan& scan, bool inSpace, std::array<int, 2> nodes,
+                                  std::initializer_list<std::string_view> orientEnds,
+                                  double shearDistI, int& maxIter, double& tol) {
+    BearingOptions options;
+    options.materials = readMaterials(scan, materialFlags(inSpace));
+    options.geometry = readFrameOptions(scan, inSpace, nodes, orientEnds, shearDistI);
+    readIterationOptions(scan, maxIter, tol);
+    return options;
+}
+
 /// The friction model named at the cursor.
 const FrictionModel& readFrictionModel(Arguments& args) {
     const int tag = args.integer("WARNING invalid frnMdlTag\n");
@@ -81,15 +131,6 @@ const FrictionModel& readFrictionModel(Arguments& args) {
 void checkShearStiffness(Arguments& args, double kInit, double alpha2, double mu) {
     args.check(kInit > 0, "WARNING kInit must be positive\n");
     args.check(alpha2 == 0 || mu >= 1, "WARNING mu must be at least 1 when alpha2 is not zero\n");
-}
-
-/// The values that follow "-iter": the iteration limit and the tolerance.
-void readIterationOptions(OptionScan& scan, int& maxIter, double& tol) {
-    Arguments& args = scan.arguments();
-    scan.each("-iter", 2, [&] {
-        maxIter = args.integer("WARNING invalid maxIter\n");
-        tol = args.real("WARNING invalid tol\n");
-    });
 }
 
 void readHysteresisShape(Arguments& args, BoucWen& hysteresis) {
@@ -163,16 +204,13 @@ void addPlaneOrSpace(Arguments& args, bool inSpace, Values&&... values) {
 }
 
 void TclModelBuilder_addElastomericBearing(Arguments& args) {
-    constexpr std::string_view type = "elastomericBearing";
-    const bool inSpace = readBearingModel(args, type);
-    requireWords(args, inSpace ? 16 : 12,
-                 inSpace ? "Want: elastomericBearing eleTag iNode jNode kInit fy alpha1 alpha2 mu "
-                           "-P matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 "
-                           "y3> <-shearDist sDratio> <-mass m>\n"
-                         : "Want: elastomericBearing eleTag iNode jNode kInit fy alpha1 alpha2 mu "
-                           "-P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist "
-                           "sDratio> <-doRayleigh> <-mass m>\n");
-    const auto [tag, nodes] = readBearingNodes(args, type, "elastomericBearing element: ");
+    const auto [inSpace, tag, nodes] = readBearingHead(
+        args, "elastomericBearing",
+        {12, "Want: elastomericBearing eleTag iNode jNode kInit fy alpha1 alpha2 mu -P matTag -Mz "
+             "matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-doRayleigh> <-mass m>\n"},
+        {16, "Want: elastomericBearing eleTag iNode jNode kInit fy alpha1 alpha2 mu -P matTag -T "
+             "matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist sDratio> "
+             "<-mass m>\n"});
     const ShearStrength::Parameters shear = readShearStrength(args);
 
     OptionScan scan(args, args.position());
@@ -182,50 +220,40 @@ void TclModelBuilder_addElastomericBearing(Arguments& args) {
         args, inSpace, tag, shear, std::move(geometry), materials);
 }
 
-/// The words that end the values of "-orient" in the commands that take "-iter".
-BearingFrame::Geometry readIteratedFrameOptions(OptionScan& scan, bool inSpace,
-                                                std::array<int, 2> nodes) {
-    return readFrameOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"});
-}
-
 void TclModelBuilder_addElastomericBearingBoucWen(Arguments& args) {
-    constexpr std::string_view type = "elastomericBearingBoucWen";
-    const bool inSpace = readBearingModel(args, type);
     // In space a complete command has two words more than are asked for; a shorter one fails at
     // the materials.
-    requireWords(args, inSpace ? 17 : 15,
-                 inSpace ? "Want: elastomericBearingBoucWen eleTag iNode jNode kInit fy alpha eta "
-                           "beta gamma -P matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 "
-                           "x3> y1 y2 y3> <-shearDist sDratio> <-mass m> <-iter maxIter tol>\n"
-                         : "Want: elastomericBearingBoucWen eleTag iNode jNode kInit fy alpha1 "
-                           "alpha2 mu eta beta gamma -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 "
-                           "y3> <-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter "
-                           "tol>\n");
-    const auto [tag, nodes] = readBearingNodes(args, type, "elastomericBearingBoucWen element: ");
+    const auto [inSpace, tag, nodes] = readBearingHead(
+        args, "elastomericBearingBoucWen",
+        {15,
+         "Want: elastomericBearingBoucWen eleTag iNode jNode kInit fy alpha1 alpha2 mu eta beta "
+         "gamma -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
+         "<-doRayleigh> <-mass m> <-iter maxIter tol>\n"},
+        {17, "Want: elastomericBearingBoucWen eleTag iNode jNode kInit fy alpha eta beta gamma -P "
+             "matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist "
+             "sDratio> <-mass m> <-iter maxIter tol>\n"});
     const ShearStrength::Parameters shear = readShearStrength(args);
     BoucWen hysteresis;
     readHysteresisShape(args, hysteresis);
 
     OptionScan scan(args, args.position());
-    const auto materials = readMaterials(scan, materialFlags(inSpace));
-    auto geometry = readIteratedFrameOptions(scan, inSpace, nodes);
-    readIterationOptions(scan, hysteresis.maxIter, hysteresis.tol);
+    auto [materials, geometry] =
+        readBearingOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"},
+                           0.5, hysteresis.maxIter, hysteresis.tol);
     addPlaneOrSpace<ElastomericBearingBoucWen<2>, ElastomericBearingBoucWen<3>>(
         args, inSpace, tag, shear, hysteresis, std::move(geometry), materials);
 }
 
 void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
-    constexpr std::string_view type = "elastomericBearingUFRP";
     args.check(args.ndm() == 2,
                "WARNING elastomericBearingUFRP command only works when ndm is 2, "
                "ndm: ",
                args.ndm(), "\n");
-    readBearingModel(args, type);
-    requireWords(args, 18,
-                 "Want: elastomericBearingUFRP eleTag iNode jNode uy a1 a2 a3 a4 a5 b c eta beta "
-                 "gamma -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
-                 "<-doRayleigh> <-mass m> <-iter maxIter tol>\n");
-    const auto [tag, nodes] = readBearingNodes(args, type, "elastomericBearingUFRP element: ");
+    constexpr Usage usage{18, "Want: elastomericBearingUFRP eleTag iNode jNode uy a1 a2 a3 a4 a5 b "
+                              "c eta beta gamma -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> "
+                              "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"};
+    const auto [inSpace, tag, nodes] =
+        readBearingHead(args, "elastomericBearingUFRP", usage, usage);
     ElastomericBearingUFRP2d::Parameters parameters;
     auto& [uy, a1, a2, a3, a4, a5, b, c] = parameters;
     uy = args.real("WARNING invalid uy\n");
@@ -241,67 +269,45 @@ void TclModelBuilder_addElastomericBearingUFRP(Arguments& args) {
     readHysteresisShape(args, hysteresis);
 
     OptionScan scan(args, args.position());
-    const auto materials = readMaterials(scan, planeMaterials);
-    auto geometry = readIteratedFrameOptions(scan, false, nodes);
-    readIterationOptions(scan, hysteresis.maxIter, hysteresis.tol);
+    auto [materials, geometry] =
+        readBearingOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"},
+                           0.5, hysteresis.maxIter, hysteresis.tol);
     addElement(args,
                std::make_unique<ElastomericBearingUFRP2d>(tag, parameters, hysteresis,
                                                           std::move(geometry), materials),
                "WARNING could not add element to the domain\n");
 }
 
-/// The options of a sliding bearing after its fixed words: the materials, the frame's options
-/// read up to `orientEnds`, and the iteration limits.
-struct SliderOptions {
-    std::vector<const UniaxialMaterial*> materials;
-    BearingFrame::Geometry geometry;
-    SlidingBearing::Iteration iteration;
-};
-
-SliderOptions readSliderOptions(OptionScan& scan, bool inSpace, std::array<int, 2> nodes,
-                                std::initializer_list<std::string_view> orientEnds,
-                                double shearDistI) {
-    SliderOptions options;
-    options.materials = readMaterials(scan, materialFlags(inSpace));
-    options.geometry = readFrameOptions(scan, inSpace, nodes, orientEnds, shearDistI);
-    readIterationOptions(scan, options.iteration.maxIter, options.iteration.tol);
-    return options;
-}
-
 void TclModelBuilder_addFlatSliderBearing(Arguments& args) {
-    constexpr std::string_view type = "flatSliderBearing";
-    const bool inSpace = readBearingModel(args, type);
-    requireWords(args, inSpace ? 13 : 9,
-                 inSpace ? "Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag "
-                           "-T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
-                           "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"
-                         : "Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag "
-                           "-Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
-                           "<-doRayleigh> <-mass m> <-iter maxIter tol>\n");
-    const auto [tag, nodes] = readBearingNodes(args, type, "flatSliderBearing element: ");
+    const auto [inSpace, tag, nodes] = readBearingHead(
+        args, "flatSliderBearing",
+        {9, "Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag -Mz matTag "
+            "<-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-doRayleigh> <-mass m> <-iter "
+            "maxIter tol>\n"},
+        {13, "Want: flatSliderBearing eleTag iNode jNode frnMdlTag kInit -P matTag -T matTag -My "
+             "matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist sDratio> <-doRayleigh> "
+             "<-mass m> <-iter maxIter tol>\n"});
     const FrictionModel& friction = readFrictionModel(args);
     const double kInit = args.real("WARNING invalid kInit\n");
 
     OptionScan scan(args, args.position());
-    auto [materials, geometry, iteration] =
-        readSliderOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"}, 0);
+    SlidingBearing::Iteration iteration;
+    auto [materials, geometry] =
+        readBearingOptions(scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter"}, 0,
+                           iteration.maxIter, iteration.tol);
     addPlaneOrSpace<FlatSliderSimple2d, FlatSliderSimple3d>(args, inSpace, tag, std::move(geometry),
                                                             friction, kInit, materials, iteration);
 }
 
 void TclModelBuilder_addSingleFPBearing(Arguments& args) {
-    constexpr std::string_view type = "singleFPBearing";
-    const bool inSpace = readBearingModel(args, type);
-    requireWords(args, inSpace ? 14 : 10,
-                 inSpace
-                     ? "Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag "
-                       "-T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
-                       "<-shearDist sDratio> <-doRayleigh> <-inclVertDsip> <-mass m> <-iter "
-                       "maxIter tol>\n"
-                     : "Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag "
-                       "-Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
-                       "<-doRayleigh> <-inclVertDisp> <-mass m> <-iter maxIter tol>\n");
-    const auto [tag, nodes] = readBearingNodes(args, type, "singleFPBearing element: ");
+    const auto [inSpace, tag, nodes] = readBearingHead(
+        args, "singleFPBearing",
+        {10, "Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag -Mz matTag "
+             "<-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-doRayleigh> <-inclVertDisp> "
+             "<-mass m> <-iter maxIter tol>\n"},
+        {14, "Want: singleFPBearing eleTag iNode jNode frnMdlTag Reff kInit -P matTag -T matTag "
+             "-My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist sDratio> "
+             "<-doRayleigh> <-inclVertDsip> <-mass m> <-iter maxIter tol>\n"});
     const FrictionModel& friction = readFrictionModel(args);
     SingleFP::Parameters parameters;
     parameters.Reff = args.real("WARNING invalid Reff\n");
@@ -310,9 +316,11 @@ void TclModelBuilder_addSingleFPBearing(Arguments& args) {
     args.check(parameters.Reff > 0, "WARNING Reff must be positive\n");
 
     OptionScan scan(args, args.position());
-    auto [materials, geometry, iteration] = readSliderOptions(
+    SlidingBearing::Iteration iteration;
+    auto [materials, geometry] = readBearingOptions(
         scan, inSpace, nodes,
-        {"-shearDist", "-doRayleigh", "-inclVertDisp", "-mass", "-iter", "-kFactUplift"}, 0);
+        {"-shearDist", "-doRayleigh", "-inclVertDisp", "-mass", "-iter", "-kFactUplift"}, 0,
+        iteration.maxIter, iteration.tol);
     parameters.inclVertDisp = scan.has("-inclVertDisp");
     scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
     addPlaneOrSpace<SingleFPSimple2d, SingleFPSimple3d>(args, inSpace, tag, std::move(geometry),
@@ -320,17 +328,14 @@ void TclModelBuilder_addSingleFPBearing(Arguments& args) {
 }
 
 void TclModelBuilder_addRJWatsonEqsBearing(Arguments& args) {
-    constexpr std::string_view type = "RJWatsonEqsBearing";
-    const bool inSpace = readBearingModel(args, type);
-    requireWords(args, inSpace ? 16 : 12,
-                 inSpace
-                     ? "Want: RJWatsonEqsBearing eleTag iNode jNode frnMdlTag kInit k2 k3 mu -P "
-                       "matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
-                       "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"
-                     : "Want: RJWatsonEqsBearing eleTag iNode jNode frnMdlTag kInit k2 k3 mu -P "
-                       "matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> "
-                       "<-doRayleigh> <-mass m> <-iter maxIter tol>\n");
-    const auto [tag, nodes] = readBearingNodes(args, type, "RJWatsonEqsBearing element: ");
+    const auto [inSpace, tag, nodes] = readBearingHead(
+        args, "RJWatsonEqsBearing",
+        {12, "Want: RJWatsonEqsBearing eleTag iNode jNode frnMdlTag kInit k2 k3 mu -P matTag -Mz "
+             "matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-doRayleigh> <-mass m> "
+             "<-iter maxIter tol>\n"},
+        {16, "Want: RJWatsonEqsBearing eleTag iNode jNode frnMdlTag kInit k2 k3 mu -P matTag -T "
+             "matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist sDratio> "
+             "<-doRayleigh> <-mass m> <-iter maxIter tol>\n"});
     const FrictionModel& friction = readFrictionModel(args);
     RJWatsonEQS::Parameters parameters;
     parameters.kInit = args.real("WARNING invalid kInit\n");
@@ -341,8 +346,10 @@ void TclModelBuilder_addRJWatsonEqsBearing(Arguments& args) {
     args.check(parameters.k2 <= parameters.kInit, "WARNING k2 must not exceed kInit\n");
 
     OptionScan scan(args, args.position());
-    auto [materials, geometry, iteration] = readSliderOptions(
-        scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter", "-kFactUplift"}, 1.0);
+    SlidingBearing::Iteration iteration;
+    auto [materials, geometry] = readBearingOptions(
+        scan, inSpace, nodes, {"-shearDist", "-doRayleigh", "-mass", "-iter", "-kFactUplift"}, 1.0,
+        iteration.maxIter, iteration.tol);
     scan.real("-kFactUplift", parameters.kFactUplift, "WARNING invalid kFactUplift\n");
     addPlaneOrSpace<RJWatsonEQS2d, RJWatsonEQS3d>(args, inSpace, tag, std::move(geometry), friction,
                                                   parameters, materials, iteration);
