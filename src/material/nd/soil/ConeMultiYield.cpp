@@ -20,14 +20,6 @@ constexpr double pi = 3.14159265358979;
 /// A strain increment is never cut finer; a diverging iteration would ask for millions.
 constexpr int maxSubSteps = 10000;
 
-enum ResponseID {
-    stressID = 1,
-    strainID = 2,
-    tangentID = 3,
-    backboneID = 4,
-    firstCutStressID = 5 ///< ids 5 to 9 record 3 to 7 stress terms
-};
-
 Matrix6 elasticTangent(double G, double K) {
     return voigt::isotropicStiffness(K, G);
 }
@@ -115,14 +107,6 @@ double ConeMultiYield::getRho() const {
     return entry().rho;
 }
 
-std::string_view ConeMultiYield::getType() const {
-    return isThreeDimensional() ? "ThreeDimensional" : "PlaneStrain";
-}
-
-int ConeMultiYield::getOrder() const {
-    return isThreeDimensional() ? 6 : 3;
-}
-
 // Moduli.
 
 double ConeMultiYield::pressureOf(const T2Vector& stress) const {
@@ -193,29 +177,7 @@ Matrix6 ConeMultiYield::tangentOfStage() const {
     }
 }
 
-// Strain input and the trial state.
-
-int ConeMultiYield::storeIncrement(const Vector& strain, bool isIncrement) {
-    Vector6 given = placeStrain(strain, isThreeDimensional(), rules->name);
-    if (!given.allFinite())
-        return fail(-1, rules->name, "::setTrialStrain -- strain is not finite\n");
-    trialStrain = stressLike(given);
-    if (isIncrement)
-        trialStrain += commitStrain.tensor();
-    else
-        given -= commitStrain.tensor(engineeringShear);
-    strainIncrement.setData(given, engineeringShear);
-    determineTrialState();
-    return 0;
-}
-
-int ConeMultiYield::setTrialStrain(const Vector& strain) {
-    return storeIncrement(strain, false);
-}
-
-int ConeMultiYield::setTrialStrainIncr(const Vector& increment) {
-    return storeIncrement(increment, true);
-}
+// The trial state.
 
 void ConeMultiYield::reachStage() {
     if (stage() == 1 && e2p == 0) {
@@ -502,8 +464,9 @@ void ConeMultiYield::updateActiveSurface() {
     if (std::abs(R) < ZERO_TOLERANCE || std::abs(R) / t11 < ZERO_TOLERANCE)
         return;
     if (Q > 0 || R < 0)
-        fatalError("FATAL:", rules->name, "::updateActiveSurface(): error in surface motion.\n",
-                   "A= ", P, " B= ", Q, " C= ", R, " (t1&&t1)= ", t11, "\n");
+        fatalError("FATAL:", rules->traits.name,
+                   "::updateActiveSurface(): error in surface motion.\n", "A= ", P, " B= ", Q,
+                   " C= ", R, " (t1&&t1)= ", t11, "\n");
     const double y = second_order_eqn(P, Q, R, 1);
     trial.surfaces[m].setCenter(Vector6(a - y * Td));
 }
@@ -579,10 +542,6 @@ bool ConeMultiYield::crossesCriticalState(const T2Vector& stress,
 
 const Vector& ConeMultiYield::getStress() const {
     return inSize(trial.stress.tensor(), givesFullSize(), results.vector);
-}
-
-const Vector& ConeMultiYield::getStrain() const {
-    return inSize(commitStrain.tensor(engineeringShear), isThreeDimensional(), results.vector);
 }
 
 namespace {
@@ -664,49 +623,10 @@ Vector ConeMultiYield::committedStressResponse() const {
     return stressAndRatio(committed.stress.tensor(), ratio, isThreeDimensional());
 }
 
-std::unique_ptr<Response> ConeMultiYield::setResponse(Words words, VLM_Stream&) {
-    const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "stress", "stresses")) {
-        const std::optional<int> count = toInt(wordAt(words, 1));
-        if (count && *count >= 3 && *count <= 7)
-            return std::make_unique<MaterialResponse>(
-                *this, *count + 2,
-                stressToRecord(committedStressResponse(), isThreeDimensional(), *count));
-        return std::make_unique<MaterialResponse>(*this, stressID, committedStressResponse());
-    }
-    if (isOneOf(word, "strain", "strains"))
-        return std::make_unique<MaterialResponse>(*this, strainID, Vector(getStrain()));
-    if (word == "tangent")
-        return std::make_unique<MaterialResponse>(*this, tangentID, Matrix(getTangent()));
-    if (word == "backbone") {
-        const int confinements = static_cast<int>(words.size()) - 1;
-        Matrix backbone(numberOfSurfaces() + 1, 2 * confinements);
-        for (int j = 0; j < confinements; ++j) {
-            backbone(0, 2 * j) = toInt(wordAt(words, j + 1)).value_or(0);
-            if (rules->echoesBackbone)
-                report(backbone(0, 2 * j), "\n");
-        }
-        return std::make_unique<MaterialResponse>(*this, backboneID, backbone);
-    }
-    return nullptr;
-}
-
-int ConeMultiYield::getResponse(int responseID, Information& info) {
+void ConeMultiYield::backboneInto(Matrix& backbone) const {
     const Entry& e = entry();
-    switch (responseID) {
-    case stressID: return info.setVector(committedStressResponse());
-    case strainID: return info.setVector(getStrain());
-    case tangentID: return info.setMatrix(getTangent());
-    case backboneID:
-        fillBackbone(info.matrixValue, committed.surfaces, getTag(), e.refShearModulus, e.apexPress,
-                     e.refPressNeg, e.pressDependCoe, true);
-        return 0;
-    default:
-        if (responseID >= firstCutStressID && responseID < firstCutStressID + 5)
-            return info.setVector(
-                stressToRecord(committedStressResponse(), isThreeDimensional(), responseID - 2));
-        return -1;
-    }
+    fillBackbone(backbone, committed.surfaces, getTag(), e.refShearModulus, e.apexPress,
+                 e.refPressNeg, e.pressDependCoe, true);
 }
 
 void ConeMultiYield::settleReceived() {

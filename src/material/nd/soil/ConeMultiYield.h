@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "core/numeric/WorkArea.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/T2Vector.h"
 
 #include <vector>
@@ -17,20 +17,8 @@ namespace velmora {
 /// Stage 0 is elastic with the reference moduli, 1 plastic, 2 elastic with the moduli of a
 /// confinement it keeps. The stage and the moduli are shared by all copies made from one material
 /// command. A version of the model supplies its own table, its flow rules and its records.
-class ConeMultiYield : public NDMaterial {
+class ConeMultiYield : public MultiYieldMaterial {
 public:
-    using NDMaterial::setTrialStrain;
-    using NDMaterial::setTrialStrainIncr;
-    int setTrialStrain(const Vector& strain) override;
-    int setTrialStrain(const Vector& strain, const Vector&) override {
-        return setTrialStrain(strain);
-    }
-    int setTrialStrainIncr(const Vector& increment) override;
-    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
-        return setTrialStrainIncr(increment);
-    }
-
-    const Vector& getStrain() const override;
     const Vector& getStress() const override;
     const Matrix& getTangent() const override;
     const Matrix& getInitialTangent() const override;
@@ -39,12 +27,6 @@ public:
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override { return 0; }
-
-    std::string_view getType() const override;
-    int getOrder() const override;
-
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
 
 protected:
     using Surfaces = std::vector<soil::MultiYieldSurface>;
@@ -100,7 +82,7 @@ protected:
 
     /// Where the versions of the stress update differ.
     struct Rules {
-        const char* name; ///< in the messages
+        Traits traits;
         double shearSubStep;
         bool outerSurfaceInOneStep;
         bool holdsStressInZone;
@@ -109,8 +91,6 @@ protected:
         /// The moduli of stage 2 are those of the confinement at the entry to stage 1.
         bool freezesAtPlasticEntry;
         bool tracksPlasticVolume;
-        /// Writes the confinements of a backbone response.
-        bool echoesBackbone;
     };
 
     enum ParameterID {
@@ -185,7 +165,7 @@ protected:
     }
 
     ConeMultiYield(int tag, int classTag, const Rules& rules)
-        : NDMaterial(tag, classTag), rules(&rules) {}
+        : MultiYieldMaterial(tag, classTag, rules.traits), rules(&rules) {}
 
     virtual Entry& entry() const = 0;
     virtual double atmPressure() const = 0;
@@ -195,11 +175,10 @@ protected:
     /// The elastoplastic tangent of moduli G and K, with the coefficients of the flow.
     static soil::Matrix6 coneTangent(double G, double K, double c1, double c2,
                                      const soil::Vector6& deviatoricNormal);
-    /// Makes the trial state anew from the committed one and the strain increment.
-    void determineTrialState();
+    void determineTrialState() override;
 
-    int numberOfSurfaces() const { return entry().numberOfSurfaces; }
-    bool isThreeDimensional() const { return entry().dimension == 3; }
+    int numberOfSurfaces() const override { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const override { return entry().dimension == 3; }
     int stage() const { return entry().loadStage; }
     bool givesFullSize() const { return isThreeDimensional() || fullSize; }
 
@@ -226,14 +205,10 @@ protected:
     double ptShearStrain = 0; ///< of the backbone at the phase-transformation ratio
     double maxCommitPress = 0;
     State trial, committed;
-    soil::T2Vector commitStrain;    ///< tensor shear terms
-    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
-    soil::Vector6 trialStrain = soil::Vector6::Zero();
     // Of the sub-step being corrected.
     soil::T2Vector subTrialStrain, subStrainIncrement, subStepStartStress;
 
 private:
-    int storeIncrement(const Vector& strain, bool isIncrement);
     void reachStage();
     void plasticUpdate();
     void enterPlasticStage();
@@ -254,7 +229,8 @@ private:
     double loadingFunction(const soil::T2Vector& contact, const soil::T2Vector& normal,
                            double& dilatancy, bool crossed) const;
 
-    Vector committedStressResponse() const;
+    Vector committedStressResponse() const override;
+    void backboneInto(Matrix& backbone) const override;
 
     struct Results {
         WorkArea<Vector> vector;

@@ -26,14 +26,14 @@ constexpr int maxMaterials = 1 << 20;
 using Surfaces = std::vector<MultiYieldSurface>;
 
 enum ParameterID { shearModulusID = 1, cohesionID = 2, bulkModulusID = 3 };
+/// Beyond those of the family.
 enum ResponseID {
-    stressID = 1,
-    strainID = 2,
-    tangentID = 3,
-    backboneID = 4,
     stressSensitivityID = 100, ///< and the gradient number
     strainSensitivityID = 500
 };
+
+const MultiYieldMaterial::Traits theTraits{
+    .name = name, .strainName = "D2PressDepMYS", .countsStress = false, .echoesBackbone = false};
 
 const VonMisesRules rules{.name = name,
                           .capsSurfaces = false,
@@ -165,10 +165,10 @@ private:
 
 } // namespace
 
-MultiYieldSurfaceClay::MultiYieldSurfaceClay() : NDMaterial(0, classTag) {}
+MultiYieldSurfaceClay::MultiYieldSurfaceClay() : MultiYieldMaterial(0, classTag, theTraits) {}
 
 MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, const MultiYieldParameters& given)
-    : NDMaterial(tag, classTag) {
+    : MultiYieldMaterial(tag, classTag, theTraits) {
     MultiYieldParameters p = given;
     settleParameters(p, rules);
     Entry made = entryOf(p);
@@ -184,11 +184,9 @@ MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, const MultiYieldParameters
 }
 
 MultiYieldSurfaceClay::MultiYieldSurfaceClay(const MultiYieldSurfaceClay& other)
-    : NDMaterial(other), e2p(other.e2p), materialIndex(other.materialIndex),
+    : MultiYieldMaterial(other), e2p(other.e2p), materialIndex(other.materialIndex),
       refShearModulus(other.refShearModulus), refBulkModulus(other.refBulkModulus),
-      moduliFactor(other.moduliFactor), trial(other.trial), committed(other.committed),
-      commitStrain(other.commitStrain), strainIncrement(other.strainIncrement),
-      trialStrain(other.trialStrain) {
+      moduliFactor(other.moduliFactor), trial(other.trial), committed(other.committed) {
     // The sensitivity state is the copy's own.
     entry().loadStage = 1;
 }
@@ -197,14 +195,6 @@ MultiYieldSurfaceClay::~MultiYieldSurfaceClay() = default;
 
 double MultiYieldSurfaceClay::getRho() const {
     return entry().rho;
-}
-
-std::string_view MultiYieldSurfaceClay::getType() const {
-    return isThreeDimensional() ? "ThreeDimensional" : "PlaneStrain";
-}
-
-int MultiYieldSurfaceClay::getOrder() const {
-    return isThreeDimensional() ? 6 : 3;
 }
 
 std::unique_ptr<NDMaterial> MultiYieldSurfaceClay::getCopy() const {
@@ -227,28 +217,6 @@ Matrix6 MultiYieldSurfaceClay::elasticTangent() const {
 }
 
 // The stress update.
-
-int MultiYieldSurfaceClay::storeIncrement(const Vector& strain, bool isIncrement) {
-    Vector6 given = placeStrain(strain, isThreeDimensional(), "D2PressDepMYS");
-    if (!given.allFinite())
-        return fail(-1, "MultiYieldSurfaceClay::setTrialStrain -- strain is not finite\n");
-    trialStrain = stressLike(given);
-    if (isIncrement)
-        trialStrain += commitStrain.tensor();
-    else
-        given -= commitStrain.tensor(engineeringShear);
-    strainIncrement.setData(given, engineeringShear);
-    determineTrialState();
-    return 0;
-}
-
-int MultiYieldSurfaceClay::setTrialStrain(const Vector& strain) {
-    return storeIncrement(strain, false);
-}
-
-int MultiYieldSurfaceClay::setTrialStrainIncr(const Vector& increment) {
-    return storeIncrement(increment, true);
-}
 
 void MultiYieldSurfaceClay::determineTrialState() {
     if (entry().loadStage != 1)
@@ -324,10 +292,6 @@ void MultiYieldSurfaceClay::centerCommittedSurfaces() {
 
 const Vector& MultiYieldSurfaceClay::getStress() const {
     return inSize(trial.stress.tensor(), isThreeDimensional(), results.vector);
-}
-
-const Vector& MultiYieldSurfaceClay::getStrain() const {
-    return inSize(commitStrain.tensor(engineeringShear), isThreeDimensional(), results.vector);
 }
 
 const Matrix& MultiYieldSurfaceClay::getTangent() const {
@@ -636,21 +600,10 @@ Vector MultiYieldSurfaceClay::historyResponse(int gradNumber, bool stress) const
     return {value(0), value(1), value(3)};
 }
 
-std::unique_ptr<Response> MultiYieldSurfaceClay::setResponse(Words words, VLM_Stream&) {
+std::unique_ptr<Response> MultiYieldSurfaceClay::setResponse(Words words, VLM_Stream& output) {
+    if (auto shared = MultiYieldMaterial::setResponse(words, output))
+        return shared;
     const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "stress", "stresses"))
-        return std::make_unique<MaterialResponse>(*this, stressID, committedStressResponse());
-    if (isOneOf(word, "strain", "strains"))
-        return std::make_unique<MaterialResponse>(*this, strainID, Vector(getStrain()));
-    if (word == "tangent")
-        return std::make_unique<MaterialResponse>(*this, tangentID, Matrix(getTangent()));
-    if (word == "backbone") {
-        const int confinements = static_cast<int>(words.size()) - 1;
-        Matrix backbone(numberOfSurfaces() + 1, 2 * confinements);
-        for (int j = 0; j < confinements; ++j)
-            backbone(0, 2 * j) = toInt(wordAt(words, j + 1)).value_or(0);
-        return std::make_unique<MaterialResponse>(*this, backboneID, backbone);
-    }
     const std::optional<int> gradNumber = toInt(wordAt(words, 1));
     if (isOneOf(word, "stressSensitivity", "stresssensitivity") && gradNumber)
         return std::make_unique<MaterialResponse>(*this, stressSensitivityID + *gradNumber,
@@ -662,22 +615,17 @@ std::unique_ptr<Response> MultiYieldSurfaceClay::setResponse(Words words, VLM_St
 }
 
 int MultiYieldSurfaceClay::getResponse(int responseID, Information& info) {
+    if (responseID > stressSensitivityID && responseID < strainSensitivityID)
+        return info.setVector(historyResponse(responseID - stressSensitivityID, true));
+    if (responseID > strainSensitivityID)
+        return info.setVector(historyResponse(responseID - strainSensitivityID, false));
+    return MultiYieldMaterial::getResponse(responseID, info);
+}
+
+void MultiYieldSurfaceClay::backboneInto(Matrix& backbone) const {
     const Entry& e = entry();
-    switch (responseID) {
-    case stressID: return info.setVector(committedStressResponse());
-    case strainID: return info.setVector(getStrain());
-    case tangentID: return info.setMatrix(getTangent());
-    case backboneID:
-        fillBackbone(info.matrixValue, trial.surfaces, getTag(), refShearModulus, e.apexPress,
-                     e.refPressNeg, e.pressDependCoe, false);
-        return 0;
-    default:
-        if (responseID > stressSensitivityID && responseID < strainSensitivityID)
-            return info.setVector(historyResponse(responseID - stressSensitivityID, true));
-        if (responseID > strainSensitivityID)
-            return info.setVector(historyResponse(responseID - strainSensitivityID, false));
-        return -1;
-    }
+    fillBackbone(backbone, trial.surfaces, getTag(), refShearModulus, e.apexPress, e.refPressNeg,
+                 e.pressDependCoe, false);
 }
 
 // Records.

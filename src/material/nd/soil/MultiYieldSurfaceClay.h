@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/numeric/WorkArea.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/T2Vector.h"
 #include "material/nd/soil/VonMisesSurfaces.h"
@@ -16,7 +15,7 @@ namespace velmora {
 /// bulk modulus by direct differentiation of it. The material is plastic from the start; building
 /// its backbone writes it to "init_surface.out". Stresses are negative in compression; strains
 /// carry engineering shear terms.
-class MultiYieldSurfaceClay final : public NDMaterial {
+class MultiYieldSurfaceClay final : public MultiYieldMaterial {
 public:
     static constexpr int classTag = multiYieldSurfaceClayTag;
 
@@ -25,18 +24,6 @@ public:
     MultiYieldSurfaceClay(const MultiYieldSurfaceClay& other);
     ~MultiYieldSurfaceClay() override;
 
-    using NDMaterial::setTrialStrain;
-    using NDMaterial::setTrialStrainIncr;
-    int setTrialStrain(const Vector& strain) override;
-    int setTrialStrain(const Vector& strain, const Vector&) override {
-        return setTrialStrain(strain);
-    }
-    int setTrialStrainIncr(const Vector& increment) override;
-    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
-        return setTrialStrainIncr(increment);
-    }
-
-    const Vector& getStrain() const override;
     const Vector& getStress() const override;
     const Matrix& getTangent() const override;
     const Matrix& getInitialTangent() const override;
@@ -48,8 +35,6 @@ public:
 
     std::unique_ptr<NDMaterial> getCopy() const override;
     std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
-    std::string_view getType() const override;
-    int getOrder() const override;
 
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
     /// Records the sensitivity of the trial step for a strain of sensitivity `strainGradient`;
@@ -95,11 +80,10 @@ private:
     static inline std::vector<Entry> table;
 
     Entry& entry() const { return table[materialIndex]; }
-    int numberOfSurfaces() const { return entry().numberOfSurfaces; }
-    bool isThreeDimensional() const { return entry().dimension == 3; }
+    int numberOfSurfaces() const override { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const override { return entry().dimension == 3; }
 
-    int storeIncrement(const Vector& strain, bool isIncrement);
-    void determineTrialState();
+    void determineTrialState() override;
     void enterPlasticStage();
     void scaleWithConfinement(bool withModuli);
     void centerCommittedSurfaces();
@@ -111,7 +95,8 @@ private:
     /// strain `dTrialStrain` (tensor shear terms), on copies of the state.
     Sensitivity evaluateSensitivity(Gradient& gradient, const soil::Vector6& dTrialStrain) const;
 
-    Vector committedStressResponse() const;
+    Vector committedStressResponse() const override;
+    void backboneInto(Matrix& backbone) const override;
     Vector historyResponse(int gradNumber, bool stress) const;
 
     int e2p = 0;
@@ -120,9 +105,6 @@ private:
     double refBulkModulus = 0;
     double moduliFactor = 1; ///< by which the moduli were scaled when the plastic stage began
     State trial, committed;
-    soil::T2Vector commitStrain;    ///< tensor shear terms
-    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
-    soil::Vector6 trialStrain = soil::Vector6::Zero();
     int parameterID = 0; ///< 1 shear modulus, 2 cohesion, 3 bulk modulus
     std::vector<Gradient> gradients;
 

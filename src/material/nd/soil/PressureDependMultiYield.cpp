@@ -36,14 +36,17 @@ double shearBetween(const T2Vector& a, const T2Vector& b) {
 
 } // namespace
 
-const ConeMultiYield::Rules PressureDependMultiYield::theRules{.name = "PressureDependMultiYield",
-                                                               .shearSubStep = 1e-4,
-                                                               .outerSurfaceInOneStep = true,
-                                                               .holdsStressInZone = true,
-                                                               .floorTakesVolume = false,
-                                                               .freezesAtPlasticEntry = false,
-                                                               .tracksPlasticVolume = false,
-                                                               .echoesBackbone = true};
+const ConeMultiYield::Rules PressureDependMultiYield::theRules{
+    .traits = {.name = "PressureDependMultiYield",
+               .strainName = "PressureDependMultiYield",
+               .countsStress = true,
+               .echoesBackbone = true},
+    .shearSubStep = 1e-4,
+    .outerSurfaceInOneStep = true,
+    .holdsStressInZone = true,
+    .floorTakesVolume = false,
+    .freezesAtPlasticEntry = false,
+    .tracksPlasticVolume = false};
 
 PressureDependMultiYield::PressureDependMultiYield() : ConeMultiYield(0, classTag, theRules) {}
 
@@ -54,7 +57,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag,
     if (p.nd != 2 && p.nd != 3)
         fatalError("FATAL:PressureDependMultiYield:: dimension error", "\n",
                    "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
-    checkStiffness(theRules.name, p);
+    checkStiffness(theRules.traits.name, p);
     if (p.phaseTransformAngle <= 0)
         refuse("phaseTransformAng <= 0");
     if (p.phaseTransformAngle > p.frictionAng) {
@@ -82,7 +85,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag,
                "\n", "Will use 40 yield surfaces.", "\n");
         p.numberOfYieldSurf = maxSurfaces;
     }
-    checkVolume(theRules.name, p);
+    checkVolume(theRules.traits.name, p);
 
     Entry made = pressureDependEntry(p);
     made.liquefactionParam4 = p.liquefactionParam4;

@@ -34,15 +34,17 @@ double octahedralShearOf(const Vector6& strain) {
 
 } // namespace
 
-const ConeMultiYield::Rules PressureDependMultiYield02::theRules{.name =
-                                                                     "PressureDependMultiYield02",
-                                                                 .shearSubStep = 1e-5,
-                                                                 .outerSurfaceInOneStep = false,
-                                                                 .holdsStressInZone = false,
-                                                                 .floorTakesVolume = true,
-                                                                 .freezesAtPlasticEntry = true,
-                                                                 .tracksPlasticVolume = true,
-                                                                 .echoesBackbone = false};
+const ConeMultiYield::Rules PressureDependMultiYield02::theRules{
+    .traits = {.name = "PressureDependMultiYield02",
+               .strainName = "PressureDependMultiYield02",
+               .countsStress = true,
+               .echoesBackbone = false},
+    .shearSubStep = 1e-5,
+    .outerSurfaceInOneStep = false,
+    .holdsStressInZone = false,
+    .floorTakesVolume = true,
+    .freezesAtPlasticEntry = true,
+    .tracksPlasticVolume = true};
 
 PressureDependMultiYield02::PressureDependMultiYield02() : ConeMultiYield(0, classTag, theRules) {}
 
@@ -53,7 +55,7 @@ PressureDependMultiYield02::PressureDependMultiYield02(
     if (p.nd != 2 && p.nd != 3)
         fatalError("FATAL:PressureDependMultiYield02:: dimension error", "\n",
                    "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
-    checkStiffness(theRules.name, p);
+    checkStiffness(theRules.traits.name, p);
     if (p.phaseTransformAngle <= 0)
         fatalError("FATAL:PressureDependMultiYield02:: phaseTransformAng ", p.phaseTransformAngle,
                    "<= 0", "\n");
@@ -80,7 +82,7 @@ PressureDependMultiYield02::PressureDependMultiYield02(
                "\n", "Will use 100 yield surfaces.", "\n");
         p.numberOfYieldSurf = maxSurfaces;
     }
-    checkVolume(theRules.name, p);
+    checkVolume(theRules.traits.name, p);
 
     Entry made = pressureDependEntry(p);
     made.contractionParam2 = p.contractionParam2;

@@ -31,13 +31,9 @@ enum ParameterID {
     cohesionID = 13,
     fullSizeID = 20
 };
-enum ResponseID {
-    stressID = 1,
-    strainID = 2,
-    tangentID = 3,
-    backboneID = 4,
-    firstCutStressID = 5 ///< ids 5 to 9 record 3 to 7 stress terms
-};
+
+const MultiYieldMaterial::Traits theTraits{
+    .name = name, .strainName = "D2PressDepMYS", .countsStress = true, .echoesBackbone = false};
 
 const VonMisesRules rules{.name = name,
                           .capsSurfaces = true,
@@ -51,10 +47,11 @@ const VonMisesRules rules{.name = name,
 
 } // namespace
 
-PressureIndependMultiYield::PressureIndependMultiYield() : NDMaterial(0, classTag) {}
+PressureIndependMultiYield::PressureIndependMultiYield()
+    : MultiYieldMaterial(0, classTag, theTraits) {}
 
 PressureIndependMultiYield::PressureIndependMultiYield(int tag, const MultiYieldParameters& given)
-    : NDMaterial(tag, classTag) {
+    : MultiYieldMaterial(tag, classTag, theTraits) {
     MultiYieldParameters p = given;
     settleParameters(p, rules);
     Entry made = entryOf(p);
@@ -73,14 +70,6 @@ double PressureIndependMultiYield::getRho() const {
     return entry().rho;
 }
 
-std::string_view PressureIndependMultiYield::getType() const {
-    return isThreeDimensional() ? "ThreeDimensional" : "PlaneStrain";
-}
-
-int PressureIndependMultiYield::getOrder() const {
-    return isThreeDimensional() ? 6 : 3;
-}
-
 std::unique_ptr<NDMaterial> PressureIndependMultiYield::getCopy() const {
     return std::make_unique<PressureIndependMultiYield>(*this);
 }
@@ -95,29 +84,7 @@ void PressureIndependMultiYield::Print(VLM_Stream& stream, int) {
     stream << "PressureIndependMultiYield - loadStage: " << entry().loadStage << "\n";
 }
 
-// Strain input and the trial state.
-
-int PressureIndependMultiYield::storeIncrement(const Vector& strain, bool isIncrement) {
-    Vector6 given = placeStrain(strain, isThreeDimensional(), "D2PressDepMYS");
-    if (!given.allFinite())
-        return fail(-1, "PressureIndependMultiYield::setTrialStrain -- strain is not finite\n");
-    trialStrain = stressLike(given);
-    if (isIncrement)
-        trialStrain += commitStrain.tensor();
-    else
-        given -= commitStrain.tensor(engineeringShear);
-    strainIncrement.setData(given, engineeringShear);
-    determineTrialState();
-    return 0;
-}
-
-int PressureIndependMultiYield::setTrialStrain(const Vector& strain) {
-    return storeIncrement(strain, false);
-}
-
-int PressureIndependMultiYield::setTrialStrainIncr(const Vector& increment) {
-    return storeIncrement(increment, true);
-}
+// The trial state.
 
 Matrix6 PressureIndependMultiYield::elasticTangent() const {
     return voigt::isotropicStiffness(refBulkModulus, refShearModulus);
@@ -322,10 +289,6 @@ const Vector& PressureIndependMultiYield::getStress() const {
     return inSize(trial.stress.tensor(), givesFullSize(), results.vector);
 }
 
-const Vector& PressureIndependMultiYield::getStrain() const {
-    return inSize(commitStrain.tensor(engineeringShear), isThreeDimensional(), results.vector);
-}
-
 const Matrix& PressureIndependMultiYield::getTangent() const {
     if (isPlastic() && e2p == 0) {
         // The switch of the shared stage reaches an object at its first evaluation, tangent or
@@ -425,46 +388,9 @@ Vector PressureIndependMultiYield::committedStressResponse() const {
     return stressAndRatio(committed.stress.tensor(), ratio, isThreeDimensional());
 }
 
-Vector PressureIndependMultiYield::stressToRecord(int count) const {
-    return soil::stressToRecord(committedStressResponse(), isThreeDimensional(), count);
-}
-
-std::unique_ptr<Response> PressureIndependMultiYield::setResponse(Words words, VLM_Stream&) {
-    const std::string_view word = wordAt(words, 0);
-    if (isOneOf(word, "stress", "stresses")) {
-        const std::optional<int> count = toInt(wordAt(words, 1));
-        if (count && *count >= 3 && *count <= 7)
-            return std::make_unique<MaterialResponse>(*this, *count + 2, stressToRecord(*count));
-        return std::make_unique<MaterialResponse>(*this, stressID, committedStressResponse());
-    }
-    if (isOneOf(word, "strain", "strains"))
-        return std::make_unique<MaterialResponse>(*this, strainID, Vector(getStrain()));
-    if (word == "tangent")
-        return std::make_unique<MaterialResponse>(*this, tangentID, Matrix(getTangent()));
-    if (word == "backbone") {
-        const int confinements = static_cast<int>(words.size()) - 1;
-        Matrix backbone(numberOfSurfaces() + 1, 2 * confinements);
-        for (int j = 0; j < confinements; ++j)
-            backbone(0, 2 * j) = toInt(wordAt(words, j + 1)).value_or(0);
-        return std::make_unique<MaterialResponse>(*this, backboneID, backbone);
-    }
-    return nullptr;
-}
-
-int PressureIndependMultiYield::getResponse(int responseID, Information& info) {
-    switch (responseID) {
-    case stressID: return info.setVector(committedStressResponse());
-    case strainID: return info.setVector(getStrain());
-    case tangentID: return info.setMatrix(getTangent());
-    case backboneID:
-        fillBackbone(info.matrixValue, committed.surfaces, getTag(), refShearModulus,
-                     entry().apexPress, entry().refPressNeg, entry().pressDependCoe, false);
-        return 0;
-    default:
-        if (responseID >= firstCutStressID && responseID < firstCutStressID + 5)
-            return info.setVector(stressToRecord(responseID - 2));
-        return -1;
-    }
+void PressureIndependMultiYield::backboneInto(Matrix& backbone) const {
+    fillBackbone(backbone, committed.surfaces, getTag(), refShearModulus, entry().apexPress,
+                 entry().refPressNeg, entry().pressDependCoe, false);
 }
 
 // Records.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/numeric/WorkArea.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/MultiYieldParameters.h"
 #include "material/nd/soil/T2Vector.h"
 #include "material/nd/soil/VonMisesSurfaces.h"
@@ -18,7 +17,7 @@ namespace velmora {
 /// The material starts in an elastic stage; `updateMaterialStage` switches every copy made from
 /// one material command to the plastic stage, which each object enters once at its next update,
 /// scaling its moduli and surfaces with the confinement it has reached.
-class PressureIndependMultiYield final : public NDMaterial {
+class PressureIndependMultiYield final : public MultiYieldMaterial {
 public:
     static constexpr int classTag = pressureIndependMultiYieldTag;
 
@@ -26,18 +25,6 @@ public:
     PressureIndependMultiYield(int tag, const MultiYieldParameters& parameters);
     ~PressureIndependMultiYield() override;
 
-    using NDMaterial::setTrialStrain;
-    using NDMaterial::setTrialStrainIncr;
-    int setTrialStrain(const Vector& strain) override;
-    int setTrialStrain(const Vector& strain, const Vector&) override {
-        return setTrialStrain(strain);
-    }
-    int setTrialStrainIncr(const Vector& increment) override;
-    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
-        return setTrialStrainIncr(increment);
-    }
-
-    const Vector& getStrain() const override;
     const Vector& getStress() const override;
     const Matrix& getTangent() const override;
     const Matrix& getInitialTangent() const override;
@@ -49,12 +36,8 @@ public:
 
     std::unique_ptr<NDMaterial> getCopy() const override;
     std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
-    std::string_view getType() const override;
-    int getOrder() const override;
     const char* getClassType() const override { return "PressureIndependMultiYield"; }
 
-    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
-    int getResponse(int responseID, Information& info) override;
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
 
@@ -78,14 +61,13 @@ private:
     static inline std::vector<Entry> table;
 
     Entry& entry() const { return table[materialIndex]; }
-    int numberOfSurfaces() const { return entry().numberOfSurfaces; }
-    bool isThreeDimensional() const { return entry().dimension == 3; }
+    int numberOfSurfaces() const override { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const override { return entry().dimension == 3; }
     bool isPlastic() const { return entry().loadStage == 1; }
     /// Plane-strain input with six stress terms and the full tangent.
     bool givesFullSize() const { return isThreeDimensional() || fullSize; }
 
-    int storeIncrement(const Vector& strain, bool isIncrement);
-    void determineTrialState();
+    void determineTrialState() override;
     void enterPlasticStage();
     void placeInPlasticStage();
     void scaleWithConfinement(bool withModuli);
@@ -104,8 +86,8 @@ private:
     void correctStress(bool crossed);
     void scaleDeviatorToSurface(soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
 
-    Vector committedStressResponse() const;
-    Vector stressToRecord(int count) const;
+    Vector committedStressResponse() const override;
+    void backboneInto(Matrix& backbone) const override;
 
     int e2p = 0; ///< 1 once this object has entered the plastic stage
     int materialIndex = 0;
@@ -115,9 +97,6 @@ private:
     double moduliFactor = 1;
     bool fullSize = false;
     State trial, committed;
-    soil::T2Vector commitStrain;    ///< tensor shear terms
-    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
-    soil::Vector6 trialStrain = soil::Vector6::Zero(); ///< tensor shear terms
 
     struct Results {
         WorkArea<Vector> vector;

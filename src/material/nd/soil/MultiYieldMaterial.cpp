@@ -1,0 +1,100 @@
+#include "material/nd/soil/MultiYieldMaterial.h"
+
+#include "core/Error.h"
+#include "core/Information.h"
+#include "material/MaterialResponse.h"
+#include "material/nd/soil/MultiYieldResults.h"
+
+namespace velmora {
+
+using namespace soil;
+
+namespace {
+
+enum ResponseID {
+    stressID = 1,
+    strainID = 2,
+    tangentID = 3,
+    backboneID = 4,
+    firstCutStressID = 5 ///< ids 5 to 9 record 3 to 7 stress terms
+};
+
+} // namespace
+
+int MultiYieldMaterial::storeIncrement(const Vector& strain, bool isIncrement) {
+    Vector6 given = placeStrain(strain, isThreeDimensional(), traits->strainName);
+    if (!given.allFinite())
+        return fail(-1, traits->name, "::setTrialStrain -- strain is not finite\n");
+    trialStrain = voigt::stressLike(given);
+    if (isIncrement)
+        trialStrain += commitStrain.tensor();
+    else
+        given -= commitStrain.tensor(engineeringShear);
+    strainIncrement.setData(given, engineeringShear);
+    determineTrialState();
+    return 0;
+}
+
+int MultiYieldMaterial::setTrialStrain(const Vector& strain) {
+    return storeIncrement(strain, false);
+}
+
+int MultiYieldMaterial::setTrialStrainIncr(const Vector& increment) {
+    return storeIncrement(increment, true);
+}
+
+const Vector& MultiYieldMaterial::getStrain() const {
+    return inSize(commitStrain.tensor(engineeringShear), isThreeDimensional(), strainResult);
+}
+
+std::string_view MultiYieldMaterial::getType() const {
+    return isThreeDimensional() ? "ThreeDimensional" : "PlaneStrain";
+}
+
+int MultiYieldMaterial::getOrder() const {
+    return isThreeDimensional() ? 6 : 3;
+}
+
+std::unique_ptr<Response> MultiYieldMaterial::setResponse(Words words, VLM_Stream&) {
+    const std::string_view word = wordAt(words, 0);
+    if (isOneOf(word, "stress", "stresses")) {
+        const std::optional<int> count = toInt(wordAt(words, 1));
+        if (traits->countsStress && count && *count >= 3 && *count <= 7)
+            return std::make_unique<MaterialResponse>(
+                *this, *count + 2,
+                stressToRecord(committedStressResponse(), isThreeDimensional(), *count));
+        return std::make_unique<MaterialResponse>(*this, stressID, committedStressResponse());
+    }
+    if (isOneOf(word, "strain", "strains"))
+        return std::make_unique<MaterialResponse>(*this, strainID, Vector(getStrain()));
+    if (word == "tangent")
+        return std::make_unique<MaterialResponse>(*this, tangentID, Matrix(getTangent()));
+    if (word == "backbone") {
+        const int confinements = static_cast<int>(words.size()) - 1;
+        Matrix backbone(numberOfSurfaces() + 1, 2 * confinements);
+        for (int j = 0; j < confinements; ++j) {
+            backbone(0, 2 * j) = toInt(wordAt(words, j + 1)).value_or(0);
+            if (traits->echoesBackbone)
+                report(backbone(0, 2 * j), "\n");
+        }
+        return std::make_unique<MaterialResponse>(*this, backboneID, backbone);
+    }
+    return nullptr;
+}
+
+int MultiYieldMaterial::getResponse(int responseID, Information& info) {
+    switch (responseID) {
+    case stressID: return info.setVector(committedStressResponse());
+    case strainID: return info.setVector(getStrain());
+    case tangentID: return info.setMatrix(getTangent());
+    case backboneID: backboneInto(info.matrixValue); return 0;
+    default:
+        if (traits->countsStress && responseID >= firstCutStressID &&
+            responseID < firstCutStressID + 5)
+            return info.setVector(
+                stressToRecord(committedStressResponse(), isThreeDimensional(), responseID - 2));
+        return -1;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/numeric/WorkArea.h"
+#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/T2Vector.h"
+
+namespace velmora {
+
+/// What the multi-yield soils share around their stress updates: the strain they take, in plane
+/// strain or three dimensions, and the responses of their committed state. Strains carry
+/// engineering shear terms at the interface and the tensor's own inside.
+class MultiYieldMaterial : public NDMaterial {
+public:
+    /// How a member names itself and which of the responses it gives.
+    struct Traits {
+        const char* name;       ///< in the messages
+        const char* strainName; ///< in the message of a strain of the wrong size
+        bool countsStress;      ///< records 3 to 7 of the stress terms on request
+        bool echoesBackbone;    ///< writes the confinements of a backbone response
+    };
+
+    using NDMaterial::setTrialStrain;
+    using NDMaterial::setTrialStrainIncr;
+    int setTrialStrain(const Vector& strain) override;
+    int setTrialStrain(const Vector& strain, const Vector&) override {
+        return setTrialStrain(strain);
+    }
+    int setTrialStrainIncr(const Vector& increment) override;
+    int setTrialStrainIncr(const Vector& increment, const Vector&) override {
+        return setTrialStrainIncr(increment);
+    }
+
+    const Vector& getStrain() const override;
+    std::string_view getType() const override;
+    int getOrder() const override;
+
+    std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
+    int getResponse(int responseID, Information& info) override;
+
+protected:
+    MultiYieldMaterial(int tag, int classTag, const Traits& traits)
+        : NDMaterial(tag, classTag), traits(&traits) {}
+
+    virtual bool isThreeDimensional() const = 0;
+    virtual int numberOfSurfaces() const = 0;
+    /// Makes the trial state anew from the committed one and the strain increment.
+    virtual void determineTrialState() = 0;
+    /// The committed stress and its ratio to failure, as `soil::stressAndRatio` lays it out.
+    virtual Vector committedStressResponse() const = 0;
+    /// The backbone at the confinements in row 0 of every other column of `backbone`.
+    virtual void backboneInto(Matrix& backbone) const = 0;
+
+    soil::T2Vector commitStrain;    ///< tensor shear terms
+    soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
+    soil::Vector6 trialStrain = soil::Vector6::Zero(); ///< tensor shear terms
+
+private:
+    int storeIncrement(const Vector& strain, bool isIncrement);
+
+    const Traits* traits;
+
+    static inline WorkArea<Vector> strainResult;
+};
+
+} // namespace velmora
