@@ -4,6 +4,7 @@
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/Error.h"
+#include "domain/AlgorithmTangentFlag.h"
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
 
@@ -30,7 +31,7 @@ int SensitivityAlgorithm::computeGradients() {
     if (!integrator->formsSensitivityEquations())
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",
                     integrator->getClassType(), " forms no sensitivity equations\n");
-    if (integrator->formTangent(TangentOption::Current) < 0)
+    if (const GradientTangent whole; integrator->formTangent(TangentOption::Current) < 0)
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() -",
                     "the Integrator failed in formTangent()\n");
     system->zeroB();

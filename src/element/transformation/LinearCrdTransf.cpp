@@ -12,10 +12,6 @@ LinearCrdTransf2d::LinearCrdTransf2d() : SmallDispCrdTransf(0, kind) {}
 LinearCrdTransf2d::LinearCrdTransf2d(int tag, const Vector& offsetI, const Vector& offsetJ)
     : SmallDispCrdTransf(tag, kind, offsetI, offsetJ) {}
 
-const Vector& LinearCrdTransf2d::getBasicDisplSensitivity(int gradIndex) const {
-    return toBasic(BasicResult::Partial, displacementSensitivities(gradIndex));
-}
-
 const Vector& LinearCrdTransf2d::getBasicDisplTotalSensitivity(int gradIndex) const {
     return addShapeTerms(toBasic(BasicResult::Total, displacementSensitivities(gradIndex)));
 }
@@ -44,9 +40,13 @@ const Vector& LinearCrdTransf2d::getGlobalResistingForceSensitivity(const Vector
 const Vector& LinearCrdTransf2d::getGlobalResistingForceShapeSensitivity(const Vector& q,
                                                                          const Vector& p0,
                                                                          int) const {
+    return turningForces(q, p0, shapeChange());
+}
+
+Vector& LinearCrdTransf2d::turningForces(const Vector& q, const Vector& p0,
+                                         const ShapeChange& d) const {
     // End J carries the local force (N, -V), with V = (M1 + M2) / L.
     static Vector forces(6);
-    const ShapeChange d = shapeChange();
     const double shear = (q(1) + q(2)) / L;
     forces.Zero();
     addEndForcePair(forces, {shear * d.angle, q(0) * d.angle + shear * d.length / L});
@@ -105,14 +105,6 @@ LinearCrdTransf3d::LinearCrdTransf3d(int tag, const Vector& vecxzPlane, const Ve
                                      const Vector& offsetJ)
     : SmallDispCrdTransf(tag, kind, offsetI, offsetJ) {
     vecxz = Vec3::leading(vecxzPlane);
-}
-
-const Vector& LinearCrdTransf3d::getBasicDisplSensitivity(int gradIndex) const {
-    return toBasic(BasicResult::Partial, displacementSensitivities(gradIndex));
-}
-
-const Vector& LinearCrdTransf3d::getBasicDisplTotalSensitivity(int gradIndex) const {
-    return toBasic(BasicResult::Total, displacementSensitivities(gradIndex));
 }
 
 Vec3 LinearCrdTransf3d::origin() const {

@@ -15,7 +15,6 @@ public:
 
     std::unique_ptr<CrdTransf> getCopy2d() const override { return freshCopy(*this); }
 
-    const Vector& getBasicDisplSensitivity(int gradIndex) const override;
     const Vector& getBasicDisplTotalSensitivity(int gradIndex) const override;
     const Vector& getBasicTrialDispShapeSensitivity() const override;
     const Vector& getGlobalResistingForceSensitivity(const Vector& q) const override;
@@ -26,6 +25,10 @@ protected:
     LinearCrdTransf2d(int tag, const Kind& kind, const Vector& offsetI, const Vector& offsetJ)
         : SmallDispCrdTransf(tag, kind, offsetI, offsetJ) {}
     explicit LinearCrdTransf2d(const Kind& kind) : SmallDispCrdTransf(0, kind) {}
+
+    /// The derivative of the forces of `q` and `p0` as the chord turns and stretches by `d`, in a
+    /// work vector of its own.
+    Vector& turningForces(const Vector& q, const Vector& p0, const ShapeChange& d) const;
 
 private:
     static const Kind kind;
@@ -65,7 +68,8 @@ private:
     mutable Vector endDisplacements = Vector(6), nodalForces = Vector(6);
 };
 
-/// The geometrically linear transformation of a frame member in space.
+/// The geometrically linear transformation of a frame member in space. Nodal coordinates take no
+/// part in its derivatives.
 class LinearCrdTransf3d final : public SmallDispCrdTransf {
 public:
     static constexpr int classTag = 4;
@@ -75,10 +79,6 @@ public:
                       const Vector& offsetJ);
 
     std::unique_ptr<CrdTransf> getCopy3d() const override { return freshCopy(*this); }
-
-    const Vector& getBasicDisplSensitivity(int gradIndex) const override;
-    /// Nodal coordinates take no part.
-    const Vector& getBasicDisplTotalSensitivity(int gradIndex) const override;
 
 private:
     static const Kind kind;

@@ -44,6 +44,14 @@ const Vector& SmallDispCrdTransf::getBasicTrialAccel() const {
     return toBasic(BasicResult::Accel, gather(&Node::getTrialAccel));
 }
 
+const Vector& SmallDispCrdTransf::getBasicDisplSensitivity(int gradIndex) const {
+    return toBasic(BasicResult::Partial, displacementSensitivities(gradIndex));
+}
+
+const Vector& SmallDispCrdTransf::getBasicDisplTotalSensitivity(int gradIndex) const {
+    return toBasic(BasicResult::Total, displacementSensitivities(gradIndex));
+}
+
 Vector& SmallDispCrdTransf::linearForces(const Vector& q, const Vector& p0) const {
     static WorkArea<Vector> results;
     Vector& forces = results.get(initialCompatibility.noCols());

@@ -21,6 +21,10 @@ public:
     const Vector& getBasicTrialVel() const override;
     const Vector& getBasicTrialAccel() const override;
 
+    const Vector& getBasicDisplSensitivity(int gradIndex) const override;
+    /// Without nodal coordinates among the parameters, the same.
+    const Vector& getBasicDisplTotalSensitivity(int gradIndex) const override;
+
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
 

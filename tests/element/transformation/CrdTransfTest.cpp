@@ -1,3 +1,4 @@
+#include "domain/AlgorithmTangentFlag.h"
 #include "domain/Node.h"
 #include "element/transformation/CorotCrdTransf2d.h"
 #include "element/transformation/CorotCrdTransf3d.h"
@@ -271,6 +272,19 @@ TEST(PDeltaCrdTransf, AxialForceActsThroughTheDrift) {
         EXPECT_GT(largestMagnitude(geometric), 0.01);
         EXPECT_TRUE(near(member.transf->getGlobalStiffMatrix(0 * member.kb, q), geometric, 1e-8));
     }
+
+    // The tangent of the gradients is the whole derivative, with that of the axial force.
+    const GradientTangent whole;
+    for (const CrdTransf* prototype :
+         std::initializer_list<const CrdTransf*>{&pDelta2d, &pDelta3d}) {
+        Member member(*prototype);
+        const Vector ug = member.somewhere(0.1);
+        const Matrix expected =
+            member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
+        const Vector here = member.moveTo(ug);
+        EXPECT_TRUE(
+            near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
+    }
 }
 
 TEST(CorotCrdTransf, RigidTurnsOfAnySizeDeformNothing) {
@@ -382,7 +396,7 @@ TEST(PlaneCrdTransf, ShapeSensitivitiesMatchFiniteDifferences) {
         int ofI, ofJ;
     };
     for (const CrdTransf* prototype :
-         std::initializer_list<const CrdTransf*>{&linear2d, &corot2d}) {
+         std::initializer_list<const CrdTransf*>{&linear2d, &pDelta2d, &corot2d}) {
         for (const auto [ofI, ofJ] : {Coordinates{1, 0}, {0, 2}, {2, 1}, {1, 1}}) {
             SCOPED_TRACE(testing::Message() << prototype->getClassType() << " " << ofI << ofJ);
             const auto results = [&, ofI = ofI, ofJ = ofJ](double h) {
@@ -414,6 +428,25 @@ TEST(PlaneCrdTransf, ShapeSensitivitiesMatchFiniteDifferences) {
         }
     }
     EXPECT_TRUE(messages.contains("Currently a node offset cannot be used in"));
+}
+
+// Through the nodal displacements alone, and with no coordinate active, the total is the same.
+TEST(SmallDispCrdTransf, BasicDeformationsFollowTheNodalSensitivities) {
+    for (const CrdTransf* prototype :
+         std::initializer_list<const CrdTransf*>{&linear2d, &pDelta2d, &linear3d, &pDelta3d}) {
+        SCOPED_TRACE(prototype->getClassType());
+        Member member(*prototype);
+        const Vector ug = member.somewhere(0.1), dug = member.somewhere(1, 3);
+        const Vector expected = (member.moveTo(ug + 1e-3 * dug) - member.moveTo(ug)) / 1e-3;
+        member.set(&Node::setTrialDisp, ug);
+        member.nodeI.saveDispSensitivity(Vector(std::span(dug.begin(), member.ndf)), 0, 1);
+        member.nodeJ.saveDispSensitivity(Vector(std::span(dug.begin() + member.ndf, member.ndf)), 0,
+                                         1);
+        ErrorCapture messages;
+        EXPECT_TRUE(near(member.transf->getBasicDisplSensitivity(0), expected, 1e-10));
+        EXPECT_TRUE(near(member.transf->getBasicDisplTotalSensitivity(0), expected, 1e-10));
+        EXPECT_EQ(messages.take(), "");
+    }
 }
 
 TEST(CrdTransf, PrintsItsTypeAndOffsets) {
