@@ -12,6 +12,7 @@
 #include "system/profile/SProfileSPDLinSOE.h"
 #include "system/sparse/SparseGenColLinSOE.h"
 #include "system/sparse/SparseGenRowLinSOE.h"
+#include "system/sparse/TriangleRuns.h"
 #include "system/sparse/UmfpackGenLinSOE.h"
 
 #include <filesystem>
@@ -182,6 +183,41 @@ TEST_P(LinearSystem, TellsTheSignOfTheDeterminant) {
     }
 }
 
+/// The rows of `problem`, each moved one place up, so that a general solver has to pivot off the
+/// diagonal. With an odd size, the determinant keeps its sign.
+Assembly withRowsMoved(const Assembly& problem) {
+    const Matrix A = problem.dense();
+    Assembly result{problem.size};
+    for (int i = 0; i < problem.size; ++i)
+        for (int j = 0; j < problem.size; ++j)
+            if (A(i, j) != 0)
+                result.pieces.push_back(
+                    {Matrix{{0, A(i, j)}, {0, 0}}, ID{i > 0 ? i - 1 : problem.size - 1, j}});
+    return result;
+}
+
+TEST_P(LinearSystem, SolvesAsBeforeWithFactorsPreparedForManySolutions) {
+    const Assembly problem = GetParam().general ? withRowsMoved(meshes(12, 0.3)) : meshes(12);
+    const Matrix A = problem.dense();
+    system->setSize(problem.graph());
+    for (double factor : {1.0, GetParam().general ? -1.0 : 0.5}) {
+        problem.addTo(*system, factor);
+        system->expectManySolutions();
+        for (int shift : {0, 1, 2}) {
+            Vector x(problem.size);
+            for (int i = 0; i < problem.size; ++i)
+                x(i) = std::cos(i + shift) / (1 + shift);
+            ASSERT_EQ(system->setB(A * x, factor), 0);
+            ASSERT_EQ(system->solve(), 0) << errors.text();
+            EXPECT_TRUE(near(system->getX(), x, GetParam().tolerance)) << factor << " " << shift;
+            // An odd size: negated, the matrix has a negative determinant.
+            if (GetParam().general) {
+                EXPECT_EQ(system->getDeterminant() > 0, factor > 0);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LinearSystem, testing::ValuesIn(systems),
                          [](const auto& row) { return row.param.name; });
 
@@ -200,6 +236,47 @@ TEST(ProfileSystem, PassesNegativePivotsAndKeepsTheSignOfAHugeDeterminant) {
                   }),
                   0);
         EXPECT_LT(system.getDeterminant(), 0);
+    }
+}
+
+/// Ones in runs of every length to sixteen and lone ones, with lines that hold only their
+/// diagonal: row i of a lower triangle, or column i of an upper one.
+TriangleRuns::Lines someTriangle(int n, std::mt19937& random) {
+    std::uniform_real_distribution<double> value(-0.5, 0.5);
+    std::uniform_int_distribution<int> runLength(1, 16), gap(0, 6);
+    TriangleRuns::Lines lines{{0}};
+    for (int line = 0; line < n; ++line) {
+        for (int first = gap(random); line % 5 != 0 && first < line; first += gap(random) + 1)
+            for (int end = std::min(line, first + runLength(random)); first < end; ++first) {
+                lines.index.push_back(first);
+                lines.values.push_back(value(random));
+            }
+        lines.index.push_back(line);
+        lines.values.push_back(2 + value(random));
+        lines.start.push_back(static_cast<int>(lines.index.size()));
+    }
+    return lines;
+}
+
+TEST(TriangleRuns, SolveAsTheDenseTrianglesDo) {
+    std::mt19937 random(7);
+    const int n = 120;
+    const Vector x = someSolution(n);
+    for (auto kind : {TriangleRuns::Kind::UnitLowerByRows, TriangleRuns::Kind::UpperByColumns}) {
+        TriangleRuns::Lines lines = someTriangle(n, random);
+        Matrix dense(n, n);
+        const bool lower = kind == TriangleRuns::Kind::UnitLowerByRows;
+        for (int line = 0; line < n; ++line)
+            for (int place = lines.start[line]; place < lines.start[line + 1]; ++place) {
+                const int index = lines.index[place];
+                const double value = lower && index == line ? 1.0 : lines.values[place];
+                (lower ? dense(line, index) : dense(index, line)) = value;
+            }
+        const TriangleRuns triangle(lines, kind);
+        ASSERT_EQ(triangle.size(), n);
+        Vector solved = dense * x;
+        triangle.solve(solved.data());
+        EXPECT_TRUE(near(solved, x, 1e-12)) << lower;
     }
 }
 

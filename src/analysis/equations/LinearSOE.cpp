@@ -49,6 +49,7 @@ void LinearSOE::forgetFactors() {
     static long lastStamp = 0;
     matrixStamp = ++lastStamp;
     factored = false;
+    manySolutions = false;
 }
 
 int LinearSOE::addA(const Matrix& m, const ID& id, double fact) {
@@ -107,7 +108,13 @@ int LinearSOE::solve() {
         factorResult = theSolver->factor();
         factored = true;
     }
-    return factorResult < 0 ? factorResult : theSolver->substitute(B, X);
+    if (factorResult < 0)
+        return factorResult;
+    if (manySolutions) {
+        theSolver->prepareForManySubstitutions();
+        manySolutions = false;
+    }
+    return theSolver->substitute(B, X);
 }
 
 void LinearSOE::setX(const Vector& x) {

@@ -54,6 +54,9 @@ public:
 
     /// Factors A unless that has been done since it was assembled, and solves for x.
     int solve();
+    /// Says that A, as it is assembled now, is to be solved for many right-hand sides in turn, so
+    /// that the solver may prepare its factors for that. Holds until A is zeroed or laid out anew.
+    void expectManySolutions() { manySolutions = true; }
     double getDeterminant() const { return theSolver ? theSolver->getDeterminant() : 0.0; }
     const Vector& getX() const { return X; }
     void setX(const Vector& x);
@@ -91,6 +94,7 @@ private:
     Vector B;
     Vector X;
     bool factored = false;
+    bool manySolutions = false;
     int factorResult = 0; ///< A failed factorisation spoils A, so it fails every later solution.
     long matrixStamp = 0;
 };

@@ -20,6 +20,9 @@ public:
     virtual int setSize() { return 0; }
     virtual int factor() = 0;
     virtual int substitute(const Vector& b, Vector& x) = 0;
+    /// Called once A is factored, when its factors are to serve many right-hand sides in turn, as
+    /// in an eigen iteration; a solver may lay them out anew for that.
+    virtual void prepareForManySubstitutions() {}
     virtual double getDeterminant() const { return 1.0; }
 
     int transfer(Transfer&) override { return 0; }

@@ -129,6 +129,7 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
                     " modes need more equations with mass than the model's ", ncv, "\n");
 
     Lanczos lanczos(n, numModes, ncv, findSmallest);
+    theArpackSOE->theSOE->expectManySolutions();
     if (const int result = iterate(lanczos); result < 0)
         return result;
     lanczos.extract(eigenvalues, eigenvectors, theArpackSOE->shift);

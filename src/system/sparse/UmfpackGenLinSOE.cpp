@@ -1,6 +1,7 @@
 #include "system/sparse/UmfpackGenLinSOE.h"
 
 #include "core/Error.h"
+#include "system/sparse/TriangleRuns.h"
 
 #include <suitesparse/umfpack.h>
 
@@ -14,6 +15,28 @@ struct Releaser {
 };
 using Symbolic = std::unique_ptr<void, Releaser<umfpack_di_free_symbolic>>;
 using Numeric = std::unique_ptr<void, Releaser<umfpack_di_free_numeric>>;
+
+/// P·R·A·Q = L·U, copied out of the library: R scales the rows, P and Q order the rows and columns.
+struct CopiedFactors {
+    /// x = A⁻¹·b, with n values of work space.
+    void solve(const Vector& b, Vector& x, std::vector<double>& work) const {
+        const int n = lower.size();
+        for (int k = 0; k < n; ++k) {
+            const int row = rowOrder[k];
+            work[k] = multipliesRows ? b(row) * rowScale[row] : b(row) / rowScale[row];
+        }
+        lower.solve(work.data());
+        upper.solve(work.data());
+        for (int k = 0; k < n; ++k)
+            x(columnOrder[k]) = work[k];
+    }
+
+    TriangleRuns lower, upper;
+    std::vector<int> rowOrder, columnOrder;
+    std::vector<double> rowScale;
+    int multipliesRows = 0;
+    double determinantSign = 1.0;
+};
 
 class UmfpackGenLinSolver final : public SolverOf<UmfpackGenLinSOE> {
 public:
@@ -33,6 +56,7 @@ public:
         intWork.resize(n);
         work.resize(n);
         numeric.reset();
+        copied.reset();
         void* object = nullptr;
         const int status = umfpack_di_symbolic(n, n, A.start.data(), A.index.data(), nullptr,
                                                &object, control, nullptr);
@@ -49,6 +73,7 @@ public:
             return fail(-1, "WARNING: setSize has not been called -- Umfpackgenlinsolver::solve\n");
         const CompressedSOE::Storage& A = theSOE->storage();
         numeric.reset();
+        copied.reset();
         void* object = nullptr;
         const int status = umfpack_di_numeric(A.start.data(), A.index.data(), A.values.data(),
                                               symbolic.get(), &object, control, nullptr);
@@ -58,6 +83,8 @@ public:
 
     /// Its sign, that of the last matrix factored.
     double getDeterminant() const override {
+        if (copied)
+            return copied->determinantSign;
         double mantissa = 1.0, exponent = 0.0;
         if (!numeric ||
             umfpack_di_get_determinant(&mantissa, &exponent, numeric.get(), nullptr) != UMFPACK_OK)
@@ -65,7 +92,48 @@ public:
         return mantissa < 0 ? -1.0 : 1.0;
     }
 
+    // The library's own substitution follows its fronts one pivot at a time and reads the factors
+    // at a third of the speed that they stream at. Copied into runs, they substitute in a third of
+    // the time, and pay for the copy after some fifteen substitutions.
+    void prepareForManySubstitutions() override {
+        if (!numeric)
+            return;
+        const int n = theSOE->getNumEqn();
+        int lnz = 0, unz = 0, numRows = 0, numColumns = 0, numDiagonal = 0;
+        if (umfpack_di_get_lunz(&lnz, &unz, &numRows, &numColumns, &numDiagonal, numeric.get()) !=
+                UMFPACK_OK ||
+            numDiagonal != n)
+            return;
+        auto copy = std::make_unique<CopiedFactors>();
+        copy->rowOrder.resize(n);
+        copy->columnOrder.resize(n);
+        copy->rowScale.resize(n);
+        copy->determinantSign = getDeterminant();
+        // One triangle after the other, so that only one is held twice.
+        TriangleRuns::Lines lines{std::vector<int>(n + 1), FactorArray<int>(lnz),
+                                  FactorArray<double>(lnz)};
+        if (umfpack_di_get_numeric(lines.start.data(), lines.index.data(), lines.values.data(),
+                                   nullptr, nullptr, nullptr, copy->rowOrder.data(),
+                                   copy->columnOrder.data(), nullptr, &copy->multipliesRows,
+                                   copy->rowScale.data(), numeric.get()) != UMFPACK_OK)
+            return;
+        copy->lower = TriangleRuns(lines, TriangleRuns::Kind::UnitLowerByRows);
+        lines.index.resize(unz);
+        lines.values.resize(unz);
+        if (umfpack_di_get_numeric(nullptr, nullptr, nullptr, lines.start.data(),
+                                   lines.index.data(), lines.values.data(), nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, numeric.get()) != UMFPACK_OK)
+            return;
+        copy->upper = TriangleRuns(lines, TriangleRuns::Kind::UpperByColumns);
+        copied = std::move(copy);
+        numeric.reset();
+    }
+
     int substitute(const Vector& b, Vector& x) override {
+        if (copied) {
+            copied->solve(b, x, work);
+            return 0;
+        }
         const CompressedSOE::Storage& A = theSOE->storage();
         return resultOf(umfpack_di_wsolve(UMFPACK_A, A.start.data(), A.index.data(),
                                           A.values.data(), x.data(), b.data(), numeric.get(),
@@ -83,6 +151,8 @@ private:
     double control[UMFPACK_CONTROL];
     Symbolic symbolic;
     Numeric numeric;
+    /// Made of `numeric`, which it replaces, for many substitutions.
+    std::unique_ptr<CopiedFactors> copied;
     std::vector<int> intWork;
     std::vector<double> work;
 };

@@ -9,7 +9,9 @@
 #include "system/eigen/FullGenEigenSOE.h"
 #include "system/eigen/SymBandEigenSOE.h"
 #include "system/profile/ProfileSPDLinSOE.h"
+#include "system/sparse/UmfpackGenLinSOE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -87,6 +89,75 @@ TEST_F(EigenSystems, LanczosFailsOnASystemThatCannotSolve) {
 
     linear = std::make_unique<DiagonalSOE>();
     EXPECT_LT(solve(arpack, 2, true, true), 0);
+}
+
+/// Unit masses on a grid of `side` x `side`, joined by springs of `stiffness` along the first
+/// direction and of `stiffness` + `detuning` along the second, each row and column held at its
+/// start. Its eigenvalues are sums of those of two chains, so that the grid's come in close pairs.
+struct SpringGrid {
+    int node(int i, int j) const { return i + side * j; }
+
+    Assembly springs() const {
+        Assembly grid{side * side};
+        const Matrix spring{{1, -1}, {-1, 1}};
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i) {
+                grid.pieces.push_back({spring, ID{i > 0 ? node(i - 1, j) : -1, node(i, j)}});
+                grid.pieces.push_back(
+                    {spring * (1 + detuning), ID{j > 0 ? node(i, j - 1) : -1, node(i, j)}});
+            }
+        return grid;
+    }
+
+    std::vector<double> eigenvalues() const {
+        std::vector<double> values;
+        for (int a = 1; a <= side; ++a)
+            for (int b = 1; b <= side; ++b)
+                values.push_back(chainEigenvalue(a, side) +
+                                 (1 + detuning) * chainEigenvalue(b, side));
+        std::sort(values.begin(), values.end());
+        return values;
+    }
+
+    int side = 8;
+    double detuning = 1e-3;
+};
+
+TEST(LanczosOnSparseFactors, FindsTheCloseModesOfAGridAsOnAProfile) {
+    ErrorCapture errors;
+    const SpringGrid grid;
+    const Assembly springs = grid.springs();
+    const std::vector<double> expected = grid.eigenvalues();
+    const int numModes = 10;
+    std::vector<Vector> shapes[2];
+    int run = 0;
+    for (auto makeSystem :
+         {+[]() -> std::unique_ptr<LinearSOE> { return std::make_unique<ProfileSPDLinSOE>(); },
+          +[]() -> std::unique_ptr<LinearSOE> { return std::make_unique<UmfpackGenLinSOE>(); }}) {
+        const std::unique_ptr<LinearSOE> linear = makeSystem();
+        ArpackSOE arpack;
+        linear->setSize(springs.graph());
+        arpack.setLinearSOE(*linear);
+        arpack.setSize(springs.graph());
+        springs.addTo(arpack);
+        arpack.zeroM();
+        for (int i = 0; i < springs.size; ++i)
+            arpack.addM(Matrix{{1.0}}, ID{i});
+        ASSERT_EQ(arpack.solve(numModes, true, true), 0) << errors.text();
+        for (int mode = 1; mode <= numModes; ++mode) {
+            EXPECT_NEAR(arpack.getEigenvalue(mode), expected[mode - 1], 1e-10) << mode;
+            const Vector& shape = arpack.getEigenvector(mode);
+            EXPECT_TRUE(near(springs.dense() * shape, shape * arpack.getEigenvalue(mode), 1e-9));
+            shapes[run].push_back(shape);
+        }
+        ++run;
+    }
+    // The pairs are a thousandth apart, so each shape is the same to well within that, but for
+    // its sign.
+    for (int mode = 0; mode < numModes; ++mode) {
+        const double sign = shapes[0][mode].dot(shapes[1][mode]) < 0 ? -1 : 1;
+        EXPECT_TRUE(near(shapes[1][mode] * sign, shapes[0][mode], 1e-7)) << mode + 1;
+    }
 }
 
 TEST(ProcessGroup, TheCoordinatorCombinesWhatTheOthersSendAndAnswersThem) {
