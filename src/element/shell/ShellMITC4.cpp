@@ -2,8 +2,6 @@
 
 #include "element/continuum/SmallMatrices.h"
 
-#include <cmath>
-
 namespace velmora {
 
 namespace {
@@ -25,24 +23,17 @@ Row tyingShear(const NodalCoordinates<Quad4>& x, int from, int to) {
     return row;
 }
 
-/// γ13 and γ23 in terms of the local DOFs.
+/// γ13 and γ23 in terms of the local DOFs: the covariant shear strains, interpolated between the
+/// middles of opposite sides, turned to the local axes by the inverse transpose of the Jacobian at
+/// the point, so that any constant shear strain is reproduced on any quadrilateral.
 FixedMatrix<2, size> assumedShear(const NodalCoordinates<Quad4>& x, const NaturalPoint& point) {
     const double xi = point[0];
     const double eta = point[1];
+    FixedMatrix<2, size> covariant;
+    covariant.row(0) = ((1 - eta) * tyingShear(x, 0, 1) + (1 + eta) * tyingShear(x, 3, 2)) / 2;
+    covariant.row(1) = ((1 - xi) * tyingShear(x, 0, 3) + (1 + xi) * tyingShear(x, 1, 2)) / 2;
     const FixedMatrix<2> J = x * Quad4::gradients(point).transpose();
-    const double twoDet = 2 * J.determinant();
-    FixedMatrix<2, size> natural;
-    natural.row(0) = ((1 - eta) * tyingShear(x, 0, 1) + (1 + eta) * tyingShear(x, 3, 2)) *
-                     (J.col(1).norm() / twoDet);
-    natural.row(1) = ((1 - xi) * tyingShear(x, 0, 3) + (1 + xi) * tyingShear(x, 1, 2)) *
-                     (J.col(0).norm() / twoDet);
-
-    // The directions of ξ and η at the centre, as cosine and sine.
-    const FixedMatrix<2> centre = x * Quad4::gradients({0, 0}).transpose();
-    const FixedVector<2> alpha = centre.col(0).normalized() * std::copysign(1.0, centre(0, 0));
-    const FixedVector<2> beta = centre.col(1).normalized() * std::copysign(1.0, centre(1, 1));
-    const FixedMatrix<2> R{{beta(1), -alpha(1)}, {-beta(0), alpha(0)}};
-    return R.lazyProduct(natural);
+    return J.transpose().inverse().lazyProduct(covariant);
 }
 
 } // namespace

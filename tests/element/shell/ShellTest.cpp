@@ -84,6 +84,21 @@ TEST(ShellMITC4, ItsStiffnessIgnoresRigidRotations) {
     EXPECT_TRUE(near(rig.element().getTangentStiff() * turn, Vector(24), 1e-10));
 }
 
+TEST(ShellMITC4, ReproducesAConstantTransverseShearOnATrapezoid) {
+    ElementRig rig(3, 6, sections + flat + "element ShellMITC4 1 1 2 3 4 1");
+    // w = 0.001 x + 0.002 y without rotations; the local axes are x and y.
+    rig.moveTo(rig.collect([](const Node& node, Vector& share) {
+        const Vector& x = node.getCrds();
+        share = {0, 0, 1e-3 * x(0) + 2e-3 * x(1), 0, 0, 0};
+    }));
+    Information info;
+    ASSERT_EQ(rig.element().getResponse(3, info), 0);
+    for (int point = 0; point < 4; ++point) {
+        EXPECT_NEAR(info.getData()(8 * point + 6), 1e-3, 1e-15) << "point " << point;
+        EXPECT_NEAR(info.getData()(8 * point + 7), 2e-3, 1e-15) << "point " << point;
+    }
+}
+
 TEST(ShellMITC9, IsDrawnThroughItsCornersWithItsForcesAndMoments) {
     ElementRig rig(3, 6, sections + flat9 + "element ShellMITC9 1 1 2 3 4 5 6 7 8 9 1");
     Vector d(54);
