@@ -4,6 +4,7 @@
 #include "core/stream/VLM_Stream.h"
 
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
@@ -15,6 +16,12 @@ double signOf(double velocity) {
 }
 
 } // namespace
+
+int FrictionLaw::failedTransfer(const Transfer& io, int code) const {
+    const std::string name = getClassType();
+    return io.fail(code, (name + "::sendSelf() - failed to send data.\n").c_str(),
+                   (name + "::recvSelf() - failed to receive data.\n").c_str());
+}
 
 // Coulomb
 
@@ -48,17 +55,12 @@ void Coulomb::Print(VLM_Stream& out, int) {
 }
 
 int Coulomb::transfer(Transfer& io) {
-    return transferLaw(
-        io, mu, [&] { mu = 0; }, "Coulomb::sendSelf() - failed to send data.\n",
-        "Coulomb::recvSelf() - failed to receive data.\n");
+    return transferLaw(io, mu, [&] { mu = 0; });
 }
 
 // VelDependent
 
-VelDependent::VelDependent() : FrictionLaw(0, classTag) {}
-
-VelDependent::VelDependent(int tag, const Parameters& given)
-    : FrictionLaw(tag, classTag), parameters(given) {
+VelDependent::VelDependent(int tag, const Parameters& given) : LawOfConstants(tag, given) {
     const char* prefix = "VelDependent::VelDependent - ";
     if (given.muSlow <= 0 || given.muFast <= 0)
         fatalError(prefix, "the friction coefficients have to be positive.\n");
@@ -83,10 +85,6 @@ int VelDependent::revertToStart() {
     return 0;
 }
 
-std::unique_ptr<FrictionModel> VelDependent::getCopy() const {
-    return withTrialOf(std::make_unique<VelDependent>(getTag(), parameters));
-}
-
 void VelDependent::Print(VLM_Stream& out, int) {
     out << "VelDependent tag: " << getTag() << "\n";
     out << "  muSlow: " << parameters.muSlow << "\n";
@@ -94,19 +92,9 @@ void VelDependent::Print(VLM_Stream& out, int) {
     out << "  transRate: " << parameters.transRate << "\n";
 }
 
-int VelDependent::transfer(Transfer& io) {
-    return transferLaw(
-        io, parameters, [&] { parameters = {}; },
-        "VelDependent::sendSelf() - failed to send data.\n",
-        "VelDependent::recvSelf() - failed to receive data.\n");
-}
-
 // VelPressureDep
 
-VelPressureDep::VelPressureDep() : FrictionLaw(0, classTag) {}
-
-VelPressureDep::VelPressureDep(int tag, const Parameters& given)
-    : FrictionLaw(tag, classTag), parameters(given) {
+VelPressureDep::VelPressureDep(int tag, const Parameters& given) : LawOfConstants(tag, given) {
     const char* prefix = "VelPressureDep::VelPressureDep - ";
     if (given.muSlow <= 0 || given.muFast0 <= 0)
         fatalError(prefix, "the friction coefficients have to be positive.\n");
@@ -137,10 +125,6 @@ int VelPressureDep::revertToStart() {
     return 0;
 }
 
-std::unique_ptr<FrictionModel> VelPressureDep::getCopy() const {
-    return withTrialOf(std::make_unique<VelPressureDep>(getTag(), parameters));
-}
-
 void VelPressureDep::Print(VLM_Stream& out, int) {
     const Parameters& p = parameters;
     out << "VelPressureDep tag: " << getTag() << "\n";
@@ -148,13 +132,6 @@ void VelPressureDep::Print(VLM_Stream& out, int) {
     out << "  muFast0: " << p.muFast0 << "  A: " << p.A << "  deltaMu: " << p.deltaMu
         << "  alpha: " << p.alpha << "\n";
     out << "  transRate: " << p.transRate << "\n";
-}
-
-int VelPressureDep::transfer(Transfer& io) {
-    return transferLaw(
-        io, parameters, [&] { parameters = {}; },
-        "VelPressureDep::sendSelf() - failed to send data.\n",
-        "VelPressureDep::recvSelf() - failed to receive data.\n");
 }
 
 // VelDepMultiLinear
@@ -233,8 +210,7 @@ int VelDepMultiLinear::transfer(Transfer& io) {
             setTag(0);
             k = kMin = kMax = n = 0;
         }
-        return io.fail(code, "VelDepMultiLinear::sendSelf() - failed to send data.\n",
-                       "VelDepMultiLinear::recvSelf() - failed to receive data.\n");
+        return failedTransfer(io, code);
     };
     if (io.id(getDbTag(), count) < 0 || !io.resize(count, velocityPoints, frictionPoints))
         return failed(-1);
@@ -254,10 +230,7 @@ int VelDepMultiLinear::transfer(Transfer& io) {
 
 // VelNormalFrcDep
 
-VelNormalFrcDep::VelNormalFrcDep() : FrictionLaw(0, classTag) {}
-
-VelNormalFrcDep::VelNormalFrcDep(int tag, const Parameters& given)
-    : FrictionLaw(tag, classTag), parameters(given) {
+VelNormalFrcDep::VelNormalFrcDep(int tag, const Parameters& given) : LawOfConstants(tag, given) {
     const char* prefix = "VelNormalFrcDep::VelNormalFrcDep - ";
     if (given.aSlow <= 0 || given.aFast <= 0)
         fatalError(prefix, "the aSlow & aFast constants have to be positive.\n");
@@ -292,10 +265,6 @@ int VelNormalFrcDep::revertToStart() {
     return 0;
 }
 
-std::unique_ptr<FrictionModel> VelNormalFrcDep::getCopy() const {
-    return withTrialOf(std::make_unique<VelNormalFrcDep>(getTag(), parameters));
-}
-
 void VelNormalFrcDep::Print(VLM_Stream& out, int) {
     const Parameters& p = parameters;
     out << "VelNormalFrcDep tag: " << getTag() << "\n";
@@ -303,13 +272,6 @@ void VelNormalFrcDep::Print(VLM_Stream& out, int) {
         << "  nFast: " << p.nFast << "\n";
     out << "  alpha0: " << p.alpha0 << "  alpha1: " << p.alpha1 << "  alpha2: " << p.alpha2 << "\n";
     out << "  maxMuFact: " << p.maxMuFact << "\n";
-}
-
-int VelNormalFrcDep::transfer(Transfer& io) {
-    return transferLaw(
-        io, parameters, [&] { parameters = {}; },
-        "VelNormalFrcDep::sendSelf() - failed to send data.\n",
-        "VelNormalFrcDep::recvSelf() - failed to receive data.\n");
 }
 
 } // namespace velmora

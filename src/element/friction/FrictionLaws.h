@@ -40,19 +40,20 @@ protected:
     /// Sends or receives the tag and `fields` as one record; a record that cannot be received
     /// leaves the model blank, with tag 0.
     template <class Fields, class Blank>
-    int transferLaw(Transfer& io, Fields&& fields, Blank&& blank, const char* sendMessage,
-                    const char* receiveMessage) {
+    int transferLaw(Transfer& io, Fields&& fields, Blank&& blank) {
         if (io.vector(getDbTag(), tagField(), fields) < 0) {
             if (io.receiving()) {
                 setTag(0);
                 blank();
             }
-            return io.fail(-1, sendMessage, receiveMessage);
+            return failedTransfer(io, -1);
         }
         if (io.receiving())
             revertToStart();
         return 0;
     }
+    /// "<class>::sendSelf() - failed to send data." or the same of receiving.
+    int failedTransfer(const Transfer& io, int code) const;
 
     Trial trial;
 };
@@ -77,52 +78,66 @@ private:
     double mu = 0;
 };
 
+/// A law whose constants are one struct, `Constants`, that a copy and a record carry whole; `Law`
+/// is the class, which checks them.
+template <class Law, class Constants>
+class LawOfConstants : public FrictionLaw {
+public:
+    using Parameters = Constants;
+
+    std::unique_ptr<FrictionModel> getCopy() const override {
+        return withTrialOf(std::make_unique<Law>(getTag(), parameters));
+    }
+    int transfer(Transfer& io) override {
+        return transferLaw(io, parameters, [&] { parameters = {}; });
+    }
+
+protected:
+    LawOfConstants() : FrictionLaw(0, Law::classTag) {}
+    LawOfConstants(int tag, const Parameters& parameters)
+        : FrictionLaw(tag, Law::classTag), parameters(parameters) {}
+
+    Parameters parameters;
+};
+
+struct VelDependentParameters {
+    double muSlow = 0, muFast = 0, transRate = 0;
+    auto fields() { return std::tie(muSlow, muFast, transRate); }
+};
+
 /// A coefficient that passes from `muSlow` at rest to `muFast` at high speed:
 /// mu = muFast - (muFast - muSlow) exp(-transRate |v|).
-class VelDependent final : public FrictionLaw {
+class VelDependent final : public LawOfConstants<VelDependent, VelDependentParameters> {
 public:
     static constexpr int classTag = 2;
-    struct Parameters {
-        double muSlow = 0, muFast = 0, transRate = 0;
-        auto fields() { return std::tie(muSlow, muFast, transRate); }
-    };
 
-    VelDependent();
+    VelDependent() = default;
     VelDependent(int tag, const Parameters& parameters);
 
     const char* getClassType() const override { return "VelDependent"; }
     int setTrial(double normalForce, double velocity) override;
     int revertToStart() override;
-    std::unique_ptr<FrictionModel> getCopy() const override;
     void Print(VLM_Stream& out, int flag) override;
-    int transfer(Transfer& io) override;
+};
 
-private:
-    Parameters parameters;
+struct VelPressureDepParameters {
+    double muSlow = 0, muFast0 = 0, A = 0, deltaMu = 0, alpha = 0, transRate = 0;
+    auto fields() { return std::tie(muSlow, muFast0, A, deltaMu, alpha, transRate); }
 };
 
 /// As `VelDependent`, with a fast coefficient that falls with the contact pressure N/A:
 /// muFast = muFast0 - deltaMu tanh(alpha N/A).
-class VelPressureDep final : public FrictionLaw {
+class VelPressureDep final : public LawOfConstants<VelPressureDep, VelPressureDepParameters> {
 public:
     static constexpr int classTag = 3;
-    struct Parameters {
-        double muSlow = 0, muFast0 = 0, A = 0, deltaMu = 0, alpha = 0, transRate = 0;
-        auto fields() { return std::tie(muSlow, muFast0, A, deltaMu, alpha, transRate); }
-    };
 
-    VelPressureDep();
+    VelPressureDep() = default;
     VelPressureDep(int tag, const Parameters& parameters);
 
     const char* getClassType() const override { return "VelPressureDep"; }
     int setTrial(double normalForce, double velocity) override;
     int revertToStart() override;
-    std::unique_ptr<FrictionModel> getCopy() const override;
     void Print(VLM_Stream& out, int flag) override;
-    int transfer(Transfer& io) override;
-
-private:
-    Parameters parameters;
 };
 
 /// A coefficient linear in the speed between given points, the end segments extended. The
@@ -148,31 +163,27 @@ private:
     int k = 0, kMin = 0, kMax = 0, n = 0;
 };
 
+struct VelNormalFrcDepParameters {
+    double aSlow = 0, nSlow = 1, aFast = 0, nFast = 1, alpha0 = 0, alpha1 = 0, alpha2 = 0,
+           maxMuFact = 2;
+    auto fields() {
+        return std::tie(aSlow, nSlow, aFast, nFast, alpha0, alpha1, alpha2, maxMuFact);
+    }
+};
+
 /// Slow and fast coefficients that are powers of the normal force, a transition rate quadratic in
 /// it, and a cap of `maxMuFact` times the fast coefficient.
-class VelNormalFrcDep final : public FrictionLaw {
+class VelNormalFrcDep final : public LawOfConstants<VelNormalFrcDep, VelNormalFrcDepParameters> {
 public:
     static constexpr int classTag = 5;
-    struct Parameters {
-        double aSlow = 0, nSlow = 1, aFast = 0, nFast = 1, alpha0 = 0, alpha1 = 0, alpha2 = 0,
-               maxMuFact = 2;
-        auto fields() {
-            return std::tie(aSlow, nSlow, aFast, nFast, alpha0, alpha1, alpha2, maxMuFact);
-        }
-    };
 
-    VelNormalFrcDep();
+    VelNormalFrcDep() = default;
     VelNormalFrcDep(int tag, const Parameters& parameters);
 
     const char* getClassType() const override { return "VelNormalFrcDep"; }
     int setTrial(double normalForce, double velocity) override;
     int revertToStart() override;
-    std::unique_ptr<FrictionModel> getCopy() const override;
     void Print(VLM_Stream& out, int flag) override;
-    int transfer(Transfer& io) override;
-
-private:
-    Parameters parameters;
 };
 
 } // namespace velmora
