@@ -120,14 +120,6 @@ const Matrix& MVLEM::stiffness(bool initial) const {
     return K;
 }
 
-const Matrix& MVLEM::getTangentStiff() const {
-    return stiffness(false);
-}
-
-const Matrix& MVLEM::getInitialStiff() const {
-    return stiffness(true);
-}
-
 const Vector& MVLEM::getResistingForce() const {
     WallLayout::Sums fibers;
     for (int k = 0; k < numFibers(); ++k)

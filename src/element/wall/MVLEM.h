@@ -40,8 +40,6 @@ public:
     int revertToStart() override;
     int update() override;
 
-    const Matrix& getTangentStiff() const override;
-    const Matrix& getInitialStiff() const override;
     const Vector& getResistingForce() const override;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
@@ -64,7 +62,7 @@ private:
     int connect() override;
     void measure();
     int numFibers() const { return static_cast<int>(concrete.size()); }
-    const Matrix& stiffness(bool initial) const;
+    const Matrix& stiffness(bool initial) const override;
     /// Calls `operation` on every law, concrete, steel, then shear, and sums the results.
     int forEachLaw(int (UniaxialMaterial::*operation)());
 

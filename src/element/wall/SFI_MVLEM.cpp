@@ -192,14 +192,6 @@ const Matrix& SFI_MVLEM::stiffness(bool initial) const {
     return K;
 }
 
-const Matrix& SFI_MVLEM::getTangentStiff() const {
-    return stiffness(false);
-}
-
-const Matrix& SFI_MVLEM::getInitialStiff() const {
-    return stiffness(true);
-}
-
 const Vector& SFI_MVLEM::getResistingForce() const {
     const double h = layout.height;
     WallLayout::Sums fibers;

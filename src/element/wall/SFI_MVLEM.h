@@ -44,8 +44,6 @@ public:
     int revertToStart() override;
     int update() override;
 
-    const Matrix& getTangentStiff() const override;
-    const Matrix& getInitialStiff() const override;
     const Vector& getResistingForce() const override;
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
@@ -67,7 +65,7 @@ private:
     /// Adds a node for each panel, or none.
     int addInternalNodes(Domain& domain);
     void removeInternalNodes();
-    const Matrix& stiffness(bool initial) const;
+    const Matrix& stiffness(bool initial) const override;
 
     Parameters parameters;
     std::vector<std::unique_ptr<NDMaterial>> panels;

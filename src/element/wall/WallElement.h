@@ -12,6 +12,8 @@ namespace velmora {
 /// drawing of its centre line with a quadrilateral for each fiber.
 class WallElement : public FixedNodeElement {
 public:
+    const Matrix& getTangentStiff() const override { return stiffness(false); }
+    const Matrix& getInitialStiff() const override { return stiffness(true); }
     const Matrix& getMass() const override;
 
     int addLoad(ElementalLoad& load, double loadFactor) override;
@@ -21,6 +23,9 @@ protected:
     using FixedNodeElement::FixedNodeElement;
 
     bool hasMass() const override { return nodeMass != 0; }
+
+    /// The stiffness from the tangents of the laws, or from their initial tangents.
+    virtual const Matrix& stiffness(bool initial) const = 0;
 
     /// Checks the end nodes and measures the height.
     int connectEnds();
