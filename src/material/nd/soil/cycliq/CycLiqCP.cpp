@@ -97,44 +97,30 @@ int CycLiqCP::determineState() {
     State& t = trial;
     const State& c = committed;
     const Parameters& k = parameters;
-    const Tensor I = Tensor::Identity();
-
-    const Tensor sigmaN = tensorOf(c.stress, false);
-    const Tensor strain = tensorOf(t.strain, true), strainN = tensorOf(c.strain, true);
-    double pN = sigmaN.trace() / 3;
-    Tensor sN = sigmaN - pN * I;
-    pN = std::max(pN, pressureFloor);
-    const double ev = strain.trace(), evN = strainN.trace();
-    const Tensor dev = strain - ev / 3 * I, devN = strainN - evN / 3 * I;
+    const auto [pN, sN, ev, evN, dDev] = stepStart(c, t);
     const Elasticity sand{k.G0, k.kappa, (1 + k.ein) * std::exp(-evN) - 1};
     double pNext = pN;
     Tensor sNext = sN;
 
     if (materialStage == 0) {
         pNext = sand.pressure(pN, ev - evN);
-        sNext = sN + 2 * sand.shear((pN + pNext) / 2) * (dev - devN);
+        sNext = sN + 2 * sand.shear((pN + pNext) / 2) * dDev;
         t.K = sand.bulk(pNext);
         t.G = sand.shear(pNext);
         t.tangent = tangentOf(t.K, t.G);
         t.plasticStarted = false;
     } else if (materialStage == 1) {
         Rules rules{k, c.strainIrreversible};
-        elastoplasticStage(rules, sand, c, t, pN, sN, ev - evN, dev - devN, pNext, sNext);
+        elastoplasticStage(rules, sand, c, t, pN, sN, ev - evN, dDev, pNext, sNext);
     } else {
         pNext = 0;
         sNext.setZero();
     }
-    t.stress = componentsOf(sNext + pNext * I);
-    const bool finite = view<6>(t.stress).allFinite() && view<6, 6>(t.tangent).allFinite();
-    return finite ? 0 : -1;
+    return finishStep(t, sNext, pNext);
 }
 
 std::unique_ptr<NDMaterial> CycLiqCP::getCopy(std::string_view type) const {
-    if (forms::threeDimensional.isNamed(type))
-        return std::make_unique<CycLiqCP3D>(getTag(), parameters);
-    if (forms::planeStrain.isNamed(type))
-        return std::make_unique<CycLiqCPPlaneStrain>(getTag(), parameters);
-    return NDMaterial::getCopy(type);
+    return copyAs<CycLiqCP3D, CycLiqCPPlaneStrain>(type);
 }
 
 int CycLiqCP::transfer(Transfer& io) {

@@ -194,16 +194,7 @@ int CycLiqCPSP::determineState() {
     State& t = trial;
     const State& c = committed;
     const Parameters& k = parameters;
-    const Tensor I = Tensor::Identity();
-
-    const Tensor sigmaN = tensorOf(c.stress, false);
-    const Tensor strain = tensorOf(t.strain, true), strainN = tensorOf(c.strain, true);
-    double pN = sigmaN.trace() / 3;
-    Tensor sN = sigmaN - pN * I;
-    pN = std::max(pN, pressureFloor);
-    const double ev = strain.trace(), evN = strainN.trace();
-    const Tensor dev = strain - ev / 3 * I, devN = strainN - evN / 3 * I;
-    const Tensor dDev = dev - devN;
+    const auto [pN, sN, ev, evN, dDev] = stepStart(c, t);
     const double e = (1 + k.ein) * std::exp(-evN) - 1;
     const Elasticity elastic{k.G0, k.kappa, k.ein};
     const double psi = e - (k.e0 - k.lamdac * std::pow(pN / pat, k.ksi));
@@ -233,17 +224,11 @@ int CycLiqCPSP::determineState() {
         pNext = 0;
         sNext.setZero();
     }
-    t.stress = componentsOf(sNext + pNext * I);
-    const bool finite = view<6>(t.stress).allFinite() && view<6, 6>(t.tangent).allFinite();
-    return finite ? 0 : -1;
+    return finishStep(t, sNext, pNext);
 }
 
 std::unique_ptr<NDMaterial> CycLiqCPSP::getCopy(std::string_view type) const {
-    if (forms::threeDimensional.isNamed(type))
-        return std::make_unique<CycLiqCPSP3D>(getTag(), parameters);
-    if (forms::planeStrain.isNamed(type))
-        return std::make_unique<CycLiqCPSPPlaneStrain>(getTag(), parameters);
-    return NDMaterial::getCopy(type);
+    return copyAs<CycLiqCPSP3D, CycLiqCPSPPlaneStrain>(type);
 }
 
 int CycLiqCPSP::transfer(Transfer& io) {

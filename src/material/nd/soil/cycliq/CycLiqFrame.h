@@ -27,6 +27,34 @@ struct Dilatancy {
     double reversible, irreversible;
 };
 
+/// What a stress update starts from: the committed pressure, held at its floor, and deviator, the
+/// volumetric strains of the trial and committed states and the change of the deviatoric strain.
+struct StepStart {
+    double pN;
+    Tensor sN;
+    double ev, evN;
+    Tensor dDev;
+};
+
+inline StepStart stepStart(const CycLiqCPState& c, const CycLiqCPState& t) {
+    const Tensor I = Tensor::Identity();
+    const Tensor sigmaN = tensorOf(c.stress, false);
+    const Tensor strain = tensorOf(t.strain, true), strainN = tensorOf(c.strain, true);
+    const double pN = sigmaN.trace() / 3;
+    const Tensor sN = sigmaN - pN * I;
+    const double ev = strain.trace(), evN = strainN.trace();
+    const Tensor dev = strain - ev / 3 * I, devN = strainN - evN / 3 * I;
+    return {std::max(pN, pressureFloor), sN, ev, evN, dev - devN};
+}
+
+/// Completes the trial state with the stress of the end pressure and deviator: 0, or -1 where
+/// the stress or the tangent is not finite.
+inline int finishStep(CycLiqCPState& t, const Tensor& sNext, double pNext) {
+    t.stress = componentsOf(sNext + pNext * Tensor::Identity());
+    const bool finite = view<6>(t.stress).allFinite() && view<6, 6>(t.tangent).allFinite();
+    return finite ? 0 : -1;
+}
+
 /// The stage from the committed state (pN, sN) over the volumetric strain change `dEv` and the
 /// deviatoric one `dDev`; leaves the end pressure and deviator and completes the trial state.
 /// `Rules` has

@@ -63,6 +63,16 @@ public:
 protected:
     using NDLaw<Law, LawParameters, CycLiqCPState>::NDLaw;
 
+    /// A copy in the form that `type` names, of the forms `ThreeD` and `PlaneStrain` of the model.
+    template <class ThreeD, class PlaneStrain>
+    std::unique_ptr<NDMaterial> copyAs(std::string_view type) const {
+        if (forms::threeDimensional.isNamed(type))
+            return std::make_unique<ThreeD>(this->getTag(), this->parameters);
+        if (forms::planeStrain.isNamed(type))
+            return std::make_unique<PlaneStrain>(this->getTag(), this->parameters);
+        return NDMaterial::getCopy(type);
+    }
+
     void start() {
         this->restart();
         static_cast<Law&>(*this).determineState();
