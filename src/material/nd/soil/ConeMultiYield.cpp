@@ -629,6 +629,19 @@ void ConeMultiYield::backboneInto(Matrix& backbone) const {
                  e.refPressNeg, e.pressDependCoe, true);
 }
 
+void ConeMultiYield::updateStageParameter(int parameterID, const Information& info) {
+    switch (parameterID) {
+    case stageID: entry().loadStage = info.intValue; break;
+    case shearModulusID: entry().refShearModulus = info.doubleValue; break;
+    case bulkModulusID: entry().refBulkModulus = info.doubleValue; break;
+    case fullSizeID:
+        if (entry().dimension == 2)
+            fullSize = true;
+        break;
+    default: break;
+    }
+}
+
 void ConeMultiYield::settleReceived() {
     committed.activeSurface = std::clamp(committed.activeSurface, 0, numberOfSurfaces());
     trialStrain = commitStrain.tensor();

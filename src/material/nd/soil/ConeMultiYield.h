@@ -93,15 +93,6 @@ protected:
         bool tracksPlasticVolume;
     };
 
-    enum ParameterID {
-        stageID = 1,
-        shearModulusID = 10,
-        bulkModulusID = 11,
-        frictionAngleID = 12,
-        cohesionID = 13,
-        fullSizeID = 20
-    };
-
     /// Refuses the moduli and the friction angle of the pressure-dependent parameters `p`; the
     /// messages carry `name`.
     template <class Parameters>
@@ -193,6 +184,8 @@ protected:
     soil::T2Vector surfaceNormal(const soil::T2Vector& stress) const;
     bool crossesCriticalState(const soil::T2Vector& stress,
                               const soil::T2Vector& committedStress) const;
+    /// Takes the stage, a modulus or the full-size flag; the other parameters are a version's own.
+    void updateStageParameter(int parameterID, const Information& info);
     /// Takes the fields of a received record into the state; the trial state is the committed.
     void settleReceived();
 

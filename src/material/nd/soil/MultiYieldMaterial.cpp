@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
 
@@ -95,6 +96,20 @@ int MultiYieldMaterial::getResponse(int responseID, Information& info) {
                 stressToRecord(committedStressResponse(), isThreeDimensional(), responseID - 2));
         return -1;
     }
+}
+
+int MultiYieldMaterial::addStageParameter(Words words, Parameter& parameter, bool withStrength) {
+    if (words.size() < 2 || toInt(wordAt(words, 1)) != getTag())
+        return -1;
+    static constexpr std::pair<std::string_view, int> ids[] = {
+        {"updateMaterialStage", stageID}, {"shearModulus", shearModulusID},
+        {"bulkModulus", bulkModulusID},   {"frictionAngle", frictionAngleID},
+        {"cohesion", cohesionID},
+    };
+    for (const auto& [word, id] : std::span(ids).first(withStrength ? 5 : 3))
+        if (wordAt(words, 0) == word)
+            return parameter.addObject(id, *this);
+    return -1;
 }
 
 } // namespace velmora

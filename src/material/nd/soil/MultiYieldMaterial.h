@@ -38,6 +38,16 @@ public:
     int getResponse(int responseID, Information& info) override;
 
 protected:
+    /// The parameters of the members that have stages.
+    enum StageParameterID {
+        stageID = 1,
+        shearModulusID = 10,
+        bulkModulusID = 11,
+        frictionAngleID = 12,
+        cohesionID = 13,
+        fullSizeID = 20
+    };
+
     MultiYieldMaterial(int tag, int classTag, const Traits& traits)
         : NDMaterial(tag, classTag), traits(&traits) {}
 
@@ -49,6 +59,10 @@ protected:
     virtual Vector committedStressResponse() const = 0;
     /// The backbone at the confinements in row 0 of every other column of `backbone`.
     virtual void backboneInto(Matrix& backbone) const = 0;
+
+    /// Adds the parameter that word 0 of `words` names, for the material that word 1 tags: the
+    /// stage or a modulus, and with `withStrength` the friction angle or the cohesion.
+    int addStageParameter(Words words, Parameter& parameter, bool withStrength);
 
     soil::T2Vector commitStrain;    ///< tensor shear terms
     soil::T2Vector strainIncrement; ///< of the trial strain over the committed one

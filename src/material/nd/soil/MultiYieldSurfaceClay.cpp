@@ -25,7 +25,6 @@ constexpr int maxMaterials = 1 << 20;
 
 using Surfaces = std::vector<MultiYieldSurface>;
 
-enum ParameterID { shearModulusID = 1, cohesionID = 2, bulkModulusID = 3 };
 /// Beyond those of the family.
 enum ResponseID {
     stressSensitivityID = 100, ///< and the gradient number

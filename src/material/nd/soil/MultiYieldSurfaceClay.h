@@ -53,6 +53,9 @@ public:
 private:
     using Surfaces = std::vector<soil::MultiYieldSurface>;
 
+    /// The clay has no stages, and numbers its parameters its own way.
+    enum ParameterID { shearModulusID = 1, cohesionID = 2, bulkModulusID = 3 };
+
     using Entry = soil::VonMisesEntry;
 
     struct State {

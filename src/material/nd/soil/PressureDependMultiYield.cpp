@@ -268,30 +268,11 @@ void PressureDependMultiYield::translatePPZ(const T2Vector& contact) {
 // Stages and parameters.
 
 int PressureDependMultiYield::setParameter(Words words, Parameter& parameter) {
-    if (words.size() < 2 || toInt(wordAt(words, 1)) != getTag())
-        return -1;
-    static constexpr std::pair<std::string_view, int> ids[] = {
-        {"updateMaterialStage", stageID},
-        {"shearModulus", shearModulusID},
-        {"bulkModulus", bulkModulusID},
-    };
-    for (const auto& [word, id] : ids)
-        if (wordAt(words, 0) == word)
-            return parameter.addObject(id, *this);
-    return -1;
+    return addStageParameter(words, parameter, false);
 }
 
 int PressureDependMultiYield::updateParameter(int parameterID, Information& info) {
-    switch (parameterID) {
-    case stageID: entry().loadStage = info.intValue; break;
-    case shearModulusID: entry().refShearModulus = info.doubleValue; break;
-    case bulkModulusID: entry().refBulkModulus = info.doubleValue; break;
-    case fullSizeID:
-        if (entry().dimension == 2)
-            fullSize = true;
-        break;
-    default: break;
-    }
+    updateStageParameter(parameterID, info);
     return 0;
 }
 

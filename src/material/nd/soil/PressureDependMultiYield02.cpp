@@ -272,39 +272,19 @@ Matrix6 PressureDependMultiYield02::plasticTangent() const {
 // Stages and parameters.
 
 int PressureDependMultiYield02::setParameter(Words words, Parameter& parameter) {
-    if (words.size() < 2 || toInt(wordAt(words, 1)) != getTag())
-        return -1;
-    static constexpr std::pair<std::string_view, int> ids[] = {
-        {"updateMaterialStage", stageID}, {"shearModulus", shearModulusID},
-        {"bulkModulus", bulkModulusID},   {"frictionAngle", frictionAngleID},
-        {"cohesion", cohesionID},
-    };
-    for (const auto& [word, id] : ids)
-        if (wordAt(words, 0) == word)
-            return parameter.addObject(id, *this);
-    return -1;
+    return addStageParameter(words, parameter, true);
 }
 
 int PressureDependMultiYield02::updateParameter(int parameterID, Information& info) {
-    switch (parameterID) {
-    case stageID: entry().loadStage = info.intValue; break;
-    case shearModulusID: entry().refShearModulus = info.doubleValue; break;
-    case bulkModulusID: entry().refBulkModulus = info.doubleValue; break;
-    case frictionAngleID:
-    case cohesionID: {
-        Entry& e = entry();
-        (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
-        committed.surfaces = buildSurfaces(e, modulusCurve);
-        centerCommittedSurfaces();
-        determineTrialState();
-        break;
+    if (parameterID != frictionAngleID && parameterID != cohesionID) {
+        updateStageParameter(parameterID, info);
+        return 0;
     }
-    case fullSizeID:
-        if (entry().dimension == 2)
-            fullSize = true;
-        break;
-    default: break;
-    }
+    Entry& e = entry();
+    (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
+    committed.surfaces = buildSurfaces(e, modulusCurve);
+    centerCommittedSurfaces();
+    determineTrialState();
     return 0;
 }
 

@@ -23,15 +23,6 @@ constexpr int maxSurfaces = 100;
 /// A received table index beyond this is damage.
 constexpr int maxMaterials = 1 << 20;
 
-enum ParameterID {
-    stageID = 1,
-    shearModulusID = 10,
-    bulkModulusID = 11,
-    frictionAngleID = 12,
-    cohesionID = 13,
-    fullSizeID = 20
-};
-
 const MultiYieldMaterial::Traits theTraits{
     .name = name, .strainName = "D2PressDepMYS", .countsStress = true, .echoesBackbone = false};
 
@@ -339,17 +330,7 @@ int PressureIndependMultiYield::revertToLastCommit() {
 // Stages and parameters.
 
 int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) {
-    if (words.size() < 2 || toInt(wordAt(words, 1)) != getTag())
-        return -1;
-    static constexpr std::pair<std::string_view, int> ids[] = {
-        {"updateMaterialStage", stageID}, {"shearModulus", shearModulusID},
-        {"bulkModulus", bulkModulusID},   {"frictionAngle", frictionAngleID},
-        {"cohesion", cohesionID},
-    };
-    for (const auto& [word, id] : ids)
-        if (wordAt(words, 0) == word)
-            return parameter.addObject(id, *this);
-    return -1;
+    return addStageParameter(words, parameter, true);
 }
 
 int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {
