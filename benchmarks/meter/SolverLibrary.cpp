@@ -10,12 +10,14 @@ long numericCalls = 0;
 
 /// Calls the library's own function of this name, and times it.
 template <class Function, class... Arguments>
-int timed(Function*, const char* name, Arguments... arguments) {
+auto timed(Function*, const char* name, Arguments... arguments) {
     auto* const original = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
     const double start = velmora::meter::cpuSeconds();
-    const int status = original(arguments...);
-    seconds += velmora::meter::cpuSeconds() - start;
-    return status;
+    struct AddTime {
+        double start;
+        ~AddTime() { seconds += velmora::meter::cpuSeconds() - start; }
+    } addTime{start};
+    return original(arguments...);
 }
 
 } // namespace
@@ -47,4 +49,13 @@ int umfpack_di_wsolve(int system, const int* start, const int* index, const doub
                       double* info, int* intWork, double* work) {
     return timed(umfpack_di_wsolve, __func__, system, start, index, values, x, b, numeric, control,
                  info, intWork, work);
+}
+
+// Freeing a factor returns its memory, which takes the library a while for a large one.
+void umfpack_di_free_symbolic(void** symbolic) {
+    timed(umfpack_di_free_symbolic, __func__, symbolic);
+}
+
+void umfpack_di_free_numeric(void** numeric) {
+    timed(umfpack_di_free_numeric, __func__, numeric);
 }

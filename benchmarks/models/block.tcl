@@ -8,23 +8,23 @@ proc at {i j k} {
     expr {1 + $i + 17 * ($j + 19 * $k)}
 }
 
-proc square {i j k} {
-    list [at [expr {$i - 1}] [expr {$j - 1}] $k] [at $i [expr {$j - 1}] $k] \
-        [at $i $j $k] [at [expr {$i - 1}] $j $k]
-}
-
-timed building {
+# The block, in a procedure of its own, whose variables Tcl compiles, as a fast script would be
+# written. Node (i, j, k) is `at` i j k; a brick is numbered after its top corner i, j, k.
+proc buildBlock {} {
     model basic -ndm 3 -ndf 3
     nDMaterial ElasticIsotropic 1 3e7 0.2 2.4
-    foreach k [range 0 28] {
-        foreach j [range 0 18] {
-            foreach i [range 0 16] {
-                node [at $i $j $k] $i $j $k
+    for {set k 0} {$k <= 28} {incr k} {
+        for {set j 0} {$j <= 18} {incr j} {
+            for {set i 0} {$i <= 16} {incr i} {
+                set top [expr {1 + $i + 17 * ($j + 19 * $k)}]
+                node $top $i $j $k
                 if {$k == 0} {
-                    fix [at $i $j $k] 1 1 1
+                    fix $top 1 1 1
                 } elseif {$i > 0 && $j > 0} {
-                    element stdBrick [at $i $j $k] \
-                        {*}[square $i $j [expr {$k - 1}]] {*}[square $i $j $k] 1
+                    set base [expr {$top - 17 * 19}]
+                    element stdBrick $top [expr {$base - 18}] [expr {$base - 17}] $base \
+                        [expr {$base - 1}] [expr {$top - 18}] [expr {$top - 17}] $top \
+                        [expr {$top - 1}] 1
                 }
             }
         }
@@ -33,6 +33,8 @@ timed building {
         load [at 16 18 28] 100 0 -100
     }
 }
+
+timed building buildBlock
 
 constraints Plain
 numberer RCM

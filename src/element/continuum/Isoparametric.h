@@ -37,8 +37,9 @@ public:
             offsets[a] = offsets[a - 1] + nodes[a - 1]->getNumberDOF();
         x = coordinatesOf(nodes);
         regular = true;
+        const auto& natural = naturalShapesAt<Shape, Rule>();
         for (int p = 0; p < numPoints; ++p) {
-            points[p] = MappedPoint<Shape>(x, Rule[p]);
+            points[p] = MappedPoint<Shape>(x, natural[p], Rule[p].weight);
             regular = regular && points[p].isRegular();
             points[p].volume *= thickness;
         }
@@ -105,12 +106,26 @@ public:
             const FixedMatrix<order, size> B = strainOperator.at(p, points[p]);
             const FixedMatrix<order> D =
                 view<order, order>((*materials[p].*tangentOf)()) * volume(p);
-            const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
-            // Column by column, over the few strains that each displacement makes.
-            for (int j = 0; j < size; ++j)
-                for (int k = 0; k < order; ++k)
-                    if (const double b = B(k, j); b != 0)
-                        stiffness.col(j) += b * BtD.col(k);
+            if constexpr (requires { Operator::strainsOf; }) {
+                // Each displacement makes the same few strains at every point.
+                FixedMatrix<size, order> BtD;
+                for (int j = 0; j < size; ++j) {
+                    const auto& strains = Operator::strainsOf[j % ndm];
+                    BtD.row(j) = B(strains[0], j) * D.row(strains[0]);
+                    for (std::size_t n = 1; n < strains.size(); ++n)
+                        BtD.row(j) += B(strains[n], j) * D.row(strains[n]);
+                }
+                for (int j = 0; j < size; ++j)
+                    for (const int k : Operator::strainsOf[j % ndm])
+                        stiffness.col(j) += B(k, j) * BtD.col(k);
+            } else {
+                const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
+                // Column by column, over the few strains that each displacement makes.
+                for (int j = 0; j < size; ++j)
+                    for (int k = 0; k < order; ++k)
+                        if (const double b = B(k, j); b != 0)
+                            stiffness.col(j) += b * BtD.col(k);
+            }
         }
         for (int j = 0; j < size; ++j)
             for (int i = 0; i < size; ++i)
@@ -181,8 +196,9 @@ public:
         if (!Isoparametric<Shape, Centre>::measure(nodes, thickness))
             return false;
         FixedVector<Shape::numNodes> tributary = FixedVector<Shape::numNodes>::Zero();
-        for (const QuadraturePoint& each : FullRule) {
-            const MappedPoint<Shape> point(this->x, each);
+        const auto& natural = naturalShapesAt<Shape, FullRule>();
+        for (std::size_t p = 0; p < natural.size(); ++p) {
+            const MappedPoint<Shape> point(this->x, natural[p], FullRule[p].weight);
             this->regular = this->regular && point.isRegular();
             tributary += point.N * point.volume;
         }

@@ -162,16 +162,41 @@ inline constexpr auto gauss3x3x3ByNodes = [] {
 template <class Shape>
 using NodalCoordinates = FixedMatrix<Shape::dimension, Shape::numNodes>;
 
+/// A shape's functions and their natural gradients at a point of the natural element.
+template <class Shape>
+struct NaturalShape {
+    NaturalShape() = default;
+    explicit NaturalShape(const NaturalPoint& point)
+        : N(Shape::values(point)), gradients(Shape::gradients(point)) {}
+
+    FixedVector<Shape::numNodes> N;
+    FixedMatrix<Shape::dimension, Shape::numNodes> gradients;
+};
+
+/// The shape's functions at each point of a rule, formed once for every element that uses both.
+template <class Shape, const auto& Rule>
+const std::array<NaturalShape<Shape>, std::size(Rule)>& naturalShapesAt() {
+    static const auto shapes = [] {
+        std::array<NaturalShape<Shape>, std::size(Rule)> atPoints;
+        for (std::size_t p = 0; p < atPoints.size(); ++p)
+            atPoints[p] = NaturalShape<Shape>(Rule[p].position);
+        return atPoints;
+    }();
+    return shapes;
+}
+
 /// A shape's functions at a quadrature point of an element.
 template <class Shape>
 struct MappedPoint {
     MappedPoint() = default;
     MappedPoint(const NodalCoordinates<Shape>& x, const QuadraturePoint& point)
-        : N(Shape::values(point.position)) {
-        const auto natural = Shape::gradients(point.position);
-        const FixedMatrix<Shape::dimension> J = x * natural.transpose();
-        dN = J.inverse().transpose() * natural;
-        volume = J.determinant() * point.weight;
+        : MappedPoint(x, NaturalShape<Shape>(point.position), point.weight) {}
+    /// The same at a point whose natural shape is known, of quadrature weight `weight`.
+    MappedPoint(const NodalCoordinates<Shape>& x, const NaturalShape<Shape>& natural, double weight)
+        : N(natural.N) {
+        const FixedMatrix<Shape::dimension> J = x * natural.gradients.transpose();
+        dN = J.inverse().transpose() * natural.gradients;
+        volume = J.determinant() * weight;
     }
 
     /// False for an inverted or collapsed element.
@@ -191,6 +216,19 @@ struct SmallStrain {
     static constexpr int dimension = Shape::dimension;
     static constexpr int order = dimension * (dimension + 1) / 2;
     using StrainMatrix = FixedMatrix<order, dimension * Shape::numNodes>;
+
+    /// For each direction of a nodal displacement, the strains that it makes, in ascending order:
+    /// its normal strain and the shears of its plane with each other direction.
+    static constexpr auto strainsOf = [] {
+        std::array<std::array<int, dimension>, dimension> strains{};
+        std::array<int, dimension> count{};
+        for (int i = 0; i < dimension; ++i)
+            strains[i][count[i]++] = i;
+        for (int i = 0; i < order - dimension; ++i)
+            for (const int direction : {i, (i + 1) % dimension})
+                strains[direction][count[direction]++] = dimension + i;
+        return strains;
+    }();
 
     bool prepare(std::span<const MappedPoint<Shape>>) { return true; }
 

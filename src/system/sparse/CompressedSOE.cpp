@@ -32,15 +32,36 @@ void CompressedSOE::assemble(const Matrix& m, const ID& id, double fact) {
             sorted.emplace_back(id(i), i);
     std::sort(sorted.begin(), sorted.end());
 
+    // The equations of one node have the same neighbours, and so runs of one pattern: where the
+    // element's equations stood in the last run, they mostly stand as far into this one.
+    positions.resize(sorted.size());
+    int lastRun = -1;
     for (const auto& [run, j] : sorted) {
-        int k = A.start[run];
+        const int first = A.start[run];
         const int last = A.start[run + 1] - 1;
-        for (const auto& [equation, i] : sorted) {
-            while (k < last && A.index[k] < equation)
-                ++k;
-            if (A.index[k] == equation)
-                A.values[k] += fact * (runs == Runs::Columns ? m(i, j) : m(j, i));
+        bool found = lastRun >= 0 && last - first == A.start[lastRun + 1] - 1 - A.start[lastRun];
+        if (found) {
+            const int shift = first - A.start[lastRun];
+            for (std::size_t n = 0; n < sorted.size() && found; ++n) {
+                const int k = positions[n] < 0 ? -1 : positions[n] + shift;
+                found = k < 0 ? false : A.index[k] == sorted[n].first;
+                positions[n] = k;
+            }
         }
+        if (!found) {
+            int k = first;
+            for (std::size_t n = 0; n < sorted.size(); ++n) {
+                const int equation = sorted[n].first;
+                while (k < last && A.index[k] < equation)
+                    ++k;
+                positions[n] = A.index[k] == equation ? k : -1;
+            }
+        }
+        lastRun = run;
+        for (std::size_t n = 0; n < sorted.size(); ++n)
+            if (const int k = positions[n]; k >= 0)
+                A.values[k] += fact * (runs == Runs::Columns ? m(sorted[n].second, j)
+                                                             : m(j, sorted[n].second));
     }
 }
 

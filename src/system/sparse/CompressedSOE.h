@@ -33,6 +33,7 @@ private:
     Runs runs;
     Storage A;
     std::vector<std::pair<int, int>> sorted; ///< an element's equations, each with its position
+    std::vector<int> positions; ///< where each of those stands in a run, or -1 outside the pattern
 };
 
 } // namespace velmora
