@@ -344,3 +344,64 @@ scenario "a singular tangent at the converged state fails the step" {
     equal $code -5
     near [nodeDisp 2 1] 0
 }
+
+# A portal of fiber sections of concrete and steel, pushed past the yield of its bars, as the FORM
+# benchmark's frame: the roof's drift by each parameter, against central differences. `values`
+# changes fy, E, fc, epsco or H, the lateral load.
+proc fiberPortal {{values {}}} {
+    set values [dict merge {fy 420e3 E 2e8 fc -30e3 epsco -0.002 H 350.0} $values]
+    dict with values {}
+    wipeReliability
+    reliability
+    wipe
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Concrete01 1 $fc $epsco -20e3 -0.006
+    uniaxialMaterial Steel01 2 $fy $E 0.01
+    section Fiber 1 {
+        patch rect 1 12 1 -0.25 -0.25 0.25 0.25
+        layer straight 2 3 5e-4 0.2 -0.25 0.2 0.25
+        layer straight 2 3 5e-4 -0.2 -0.25 -0.2 0.25
+    }
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 6 0
+    node 3 0 3.5
+    node 4 6 3.5
+    fix 1 1 1 1
+    fix 2 1 1 1
+    element forceBeamColumn 1 1 3 5 1 1
+    element forceBeamColumn 2 2 4 5 1 1
+    element forceBeamColumn 3 3 4 5 1 1
+    pattern Plain 1 Linear [list load 3 $H -300 0]
+    foreach {tag word} {1 fy 2 E 3 fc 4 epsco} {
+        parameter $tag
+        foreach element {1 2 3} {
+            addToParameter $tag element $element $word
+        }
+    }
+    parameter 5 loadPattern 1 loadAtNode 3 1
+    system BandGeneral
+    test NormDispIncr 1e-12 30
+    algorithm Newton
+    integrator LoadControl 0.1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    equal [analyze 10] 0
+    return [nodeDisp 4 1]
+}
+
+scenario "a fiber portal of concrete and steel past yield: gradients as differences" {
+    set defaults {fy 420e3 E 2e8 fc -30e3 epsco -0.002 H 350.0}
+    set gradients {}
+    foreach {name value} $defaults parameter {1 2 3 4 5} {
+        fiberPortal
+        set gradient [sensNodeDisp 4 1 $parameter]
+        set h [expr {1e-6 * abs($value)}]
+        set up [fiberPortal [dict create $name [expr {$value + $h}]]]
+        set down [fiberPortal [dict create $name [expr {$value - $h}]]]
+        near $gradient [expr {($up - $down) / (2 * $h)}] 1e-4
+        lappend gradients $gradient
+    }
+    # The bars have yielded: the drift depends on their strength.
+    holds {[lindex $gradients 0] < 0}
+}

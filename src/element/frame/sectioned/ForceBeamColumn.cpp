@@ -62,12 +62,14 @@ SectionInterpolation::Coefficients ForceBeamColumn::coefficientsAt(double xi) co
 }
 
 int ForceBeamColumn::connect() {
+    ++sectionRevision;
     initialStiffness = Matrix();
     partsChanged = true;
     return SectionedFrame::connect();
 }
 
 void ForceBeamColumn::partChanged() {
+    ++sectionRevision;
     initialStiffness = Matrix();
     partsChanged = true;
 }
@@ -86,6 +88,7 @@ int ForceBeamColumn::commitState() {
     if (status == Status::Received)
         update();
     const State& converged = current();
+    ++sectionRevision;
     if (const int result = SectionedFrame::commitState(); result != 0)
         return result;
     committed = converged;
@@ -93,6 +96,7 @@ int ForceBeamColumn::commitState() {
 }
 
 void ForceBeamColumn::imposeSectionDeformations() {
+    ++sectionRevision;
     for (int i = 0; i < numSections(); ++i) {
         sections[i]->setTrialSectionDeformation(
             Vector(trial.vs.data() + offsets[i].vector, sections[i]->getOrder()));
@@ -109,6 +113,7 @@ int ForceBeamColumn::revertToLastCommit() {
 }
 
 int ForceBeamColumn::revertToStart() {
+    ++sectionRevision;
     allocateSectionState();
     status = Status::Fresh;
     return SectionedFrame::revertToStart();

@@ -110,6 +110,8 @@ protected:
     };
 
     Iteration iteration;
+    /// Changes whenever the sections may have moved, committed or changed.
+    unsigned sectionRevision = 0;
     Status status = Status::Fresh;
     bool hasTorsion = true;
     State trial, committed;

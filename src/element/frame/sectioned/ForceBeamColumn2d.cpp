@@ -76,7 +76,6 @@ ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
     }
     for (int i = 0; i < numSections(); ++i)
         d.interpolations[i].set(layout, *sections[i], coefficientSensitivity(d, i));
-    d.fixedDeformationForces.resize(sections.size());
     for (const AppliedLoad& load : memberLoads)
         d.loads.push_back(
             load.source ? *MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex)
@@ -104,12 +103,23 @@ SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int 
 SectionVector ForceBeamColumn2d::sectionDeformationSensitivity(const Gradient& d, int section,
                                                                const Vector& dq) {
     SectionVector ds = sectionForceSensitivity(d, section, dq);
-    std::optional<SectionVector>& fixed = d.fixedDeformationForces[section];
+    FixedDeformationForces& known = fixedDeformationForces;
+    if (known.gradIndex != d.index || known.revision != sectionRevision) {
+        known.gradIndex = d.index;
+        known.revision = sectionRevision;
+        known.bySection.assign(sections.size(), std::nullopt);
+    }
+    std::optional<SectionVector>& fixed = known.bySection[section];
     if (!fixed)
         fixed.emplace(sections[section]->getStressResultantSensitivity(d.index, true));
     ds -= *fixed;
-    SectionVector de(ds.Size());
-    de.addMatrixVector(0.0, sections[section]->getSectionFlexibility(), ds, 1.0);
+    // The state holds the flexibility of the section at its deformations.
+    const int order = ds.Size();
+    const double* flexibility = current().fs.data() + offsets[section].matrix;
+    SectionVector de(order);
+    for (int k = 0; k < order; ++k)
+        for (int j = 0; j < order; ++j)
+            de(j) += flexibility[k * order + j] * ds(k);
     return de;
 }
 
@@ -187,6 +197,8 @@ int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
     for (int i = 0; i < numSections(); ++i)
         sum += sections[i]->commitSensitivity(sectionDeformationSensitivity(d, i, dq), gradIndex,
                                               numGrads);
+    // The committed gradient changes what the sections answer for it.
+    fixedDeformationForces.gradIndex = -1;
     return sum;
 }
 

@@ -43,9 +43,6 @@ protected:
         std::vector<SectionInterpolation> interpolations;
         /// For each member load.
         std::vector<MemberLoad> loads;
-        /// For each section, the sensitivity of its stress resultants at fixed deformations once
-        /// asked: the sections do not change while one gradient is formed.
-        mutable std::vector<std::optional<SectionVector>> fixedDeformationForces;
     };
 
     /// For a variant of the element.
@@ -77,7 +74,17 @@ private:
     double totalMassSensitivity() const;
     BasicMatrix getInitialFlexibilitySensitivity(const Gradient& d);
 
+    /// For each section, the sensitivity of its stress resultants at fixed deformations once
+    /// asked, for one gradient and one revision of the sections. The commit of a gradient follows
+    /// its resisting force in the same state, and takes them from there.
+    struct FixedDeformationForces {
+        int gradIndex = -1;
+        unsigned revision = 0;
+        std::vector<std::optional<SectionVector>> bySection;
+    };
+
     int activeParameterId = 0;
+    FixedDeformationForces fixedDeformationForces;
     /// Of the inertia loads of all ground motions, until the gradient is committed.
     EndVector loadSensitivity{layout.numDOF()};
 };

@@ -54,6 +54,7 @@ const ForceBeamColumn::State& ForceBeamColumn::current() const {
     if (loadsReapplied && status == Status::Iterated) [[unlikely]] {
         auto& self = const_cast<ForceBeamColumn&>(*this);
         self.loadsReapplied = false;
+        ++self.sectionRevision;
         // A failure is reported here, and met again by the next `update`, which passes it up.
         if (loadsDiffer())
             self.determineState(BasicVector(trial.v));
@@ -62,6 +63,7 @@ const ForceBeamColumn::State& ForceBeamColumn::current() const {
 }
 
 int ForceBeamColumn::update() {
+    ++sectionRevision;
     if (status == Status::Received && revertToLastCommit() != 0)
         return -1;
     if (const int result = crdTransf->update(); result < 0)
@@ -132,6 +134,7 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
 }
 
 void ForceBeamColumn::acceptDetermination(const BasicVector& v) {
+    ++sectionRevision;
     trial = work;
     trial.v = v;
     determinedLoads.clear();

@@ -65,6 +65,8 @@ public:
     bool isSpatial() const { return space == SectionSpace::Spatial; }
     /// Valid until the next call on any set.
     Derivatives derivatives() const;
+    /// Whether the places follow a layout; without one, they have no derivatives.
+    bool followsLayout() const { return static_cast<bool>(layout); }
 
     /// The sum of the materials' results.
     int applyToAll(int (FiberMaterial::*operation)());

@@ -115,8 +115,16 @@ int UniaxialFiberSection::setParameter(Words words, Parameter& parameter) {
 }
 
 Vector& UniaxialFiberSection::sumForceSensitivity(int gradIndex, bool conditional) {
-    const Set::Derivatives slopes = fibers.derivatives();
     FiberForceSum sum;
+    Vector& sensitivity = forceSensitivities.zeroed(getOrder());
+    if (!fibers.followsLayout()) {
+        for (const auto& fiber : fibers.all())
+            sum.add(fiber.y - fibers.yBar, fiber.z - fibers.zBar,
+                    fiber.material->getStressSensitivity(gradIndex, conditional) * fiber.area);
+        sum.store(sensitivity);
+        return sensitivity;
+    }
+    const Set::Derivatives slopes = fibers.derivatives();
     for (std::size_t i = 0; const auto& fiber : fibers.all()) {
         UniaxialMaterial& material = *fiber.material;
         const double dy = slopes.y[i];
@@ -128,7 +136,6 @@ Vector& UniaxialFiberSection::sumForceSensitivity(int gradIndex, bool conditiona
                 dStress * fiber.area + material.getStress() * dA);
         sum.Mz -= dy * material.getStress() * fiber.area;
     }
-    Vector& sensitivity = forceSensitivities.zeroed(getOrder());
     sum.store(sensitivity);
     return sensitivity;
 }
@@ -162,10 +169,13 @@ Matrix& UniaxialFiberSection::sumInitialTangentSensitivity(int gradIndex) {
 int UniaxialFiberSection::commitSensitivity(const Vector& deformationGradient, int gradIndex,
                                             int numGradients) {
     const auto [dAxialStrain, dKappaZ, dKappaY] = planeOf(deformationGradient);
-    const Set::Derivatives slopes = fibers.derivatives();
+    const bool moving = fibers.followsLayout();
+    const Set::Derivatives slopes = moving ? fibers.derivatives() : Set::Derivatives{};
     for (std::size_t i = 0; const auto& fiber : fibers.all()) {
-        const double dStrain = dAxialStrain - (fiber.y - fibers.yBar) * dKappaZ +
-                               (fiber.z - fibers.zBar) * dKappaY - slopes.y[i++] * deformation(1);
+        double dStrain =
+            dAxialStrain - (fiber.y - fibers.yBar) * dKappaZ + (fiber.z - fibers.zBar) * dKappaY;
+        if (moving)
+            dStrain -= slopes.y[i++] * deformation(1);
         fiber.material->commitSensitivity(dStrain, gradIndex, numGradients);
     }
     return 0;
