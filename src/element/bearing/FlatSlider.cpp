@@ -7,16 +7,6 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant inSpace{.className = "FlatSliderSimple3d",
-                                        .dimension = 3,
-                                        .setUp = BearingFrame::Variant::SetUp::Sliding,
-                                        .pDelta = BearingFrame::Variant::PDelta::AtNodeI,
-                                        .drawing = BearingFrame::Variant::Drawing::BendAtSum};
-constexpr BearingFrame::Variant inThePlane{.className = "FlatSliderSimple2d",
-                                           .dimension = 2,
-                                           .setUp = BearingFrame::Variant::SetUp::Sliding,
-                                           .pDelta = BearingFrame::Variant::PDelta::AtNodeI,
-                                           .drawing = BearingFrame::Variant::Drawing::BendAtSum};
 /// In tension the stiffness all but vanishes.
 constexpr SlidingBearing::Sliding flat{
     .rotationEnd = 0, .extraPass = true, .kFactUplift = std::numeric_limits<double>::epsilon()};
@@ -54,23 +44,5 @@ void FlatSlider::Print(VLM_Stream& out, int flag) {
 int FlatSlider::transfer(Transfer& io) {
     return transferSliding(io, kInit, std::tuple<>{}, std::tuple<>{});
 }
-
-FlatSliderSimple3d::FlatSliderSimple3d() : FlatSlider(classTag, inSpace) {}
-
-FlatSliderSimple3d::FlatSliderSimple3d(int tag, Geometry geometry,
-                                       const FrictionModel& frictionModel, double kInit,
-                                       std::span<const UniaxialMaterial* const> materials,
-                                       Iteration iteration)
-    : FlatSlider(tag, classTag, inSpace, std::move(geometry), frictionModel, kInit, materials,
-                 iteration) {}
-
-FlatSliderSimple2d::FlatSliderSimple2d() : FlatSlider(classTag, inThePlane) {}
-
-FlatSliderSimple2d::FlatSliderSimple2d(int tag, Geometry geometry,
-                                       const FrictionModel& frictionModel, double kInit,
-                                       std::span<const UniaxialMaterial* const> materials,
-                                       Iteration iteration)
-    : FlatSlider(tag, classTag, inThePlane, std::move(geometry), frictionModel, kInit, materials,
-                 iteration) {}
 
 } // namespace velmora

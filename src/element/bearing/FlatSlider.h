@@ -9,6 +9,11 @@ namespace velmora {
 /// stand at node I, and the normal force turns with the rotations of node I.
 class FlatSlider : public SlidingBearing {
 public:
+    static constexpr Variant inSpace = slidingVariant(
+        "FlatSliderSimple3d", 3, Variant::PDelta::AtNodeI, Variant::Drawing::BendAtSum);
+    static constexpr Variant inThePlane = slidingVariant(
+        "FlatSliderSimple2d", 2, Variant::PDelta::AtNodeI, Variant::Drawing::BendAtSum);
+
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -24,22 +29,7 @@ private:
     int springsOf(int k, double normalForce, Springs& springs) const override;
 };
 
-class FlatSliderSimple3d final : public FlatSlider {
-public:
-    static constexpr int classTag = 93;
-
-    FlatSliderSimple3d();
-    FlatSliderSimple3d(int tag, Geometry geometry, const FrictionModel& frictionModel, double kInit,
-                       std::span<const UniaxialMaterial* const> materials, Iteration iteration);
-};
-
-class FlatSliderSimple2d final : public FlatSlider {
-public:
-    static constexpr int classTag = 92;
-
-    FlatSliderSimple2d();
-    FlatSliderSimple2d(int tag, Geometry geometry, const FrictionModel& frictionModel, double kInit,
-                       std::span<const UniaxialMaterial* const> materials, Iteration iteration);
-};
+using FlatSliderSimple3d = SlidingBearingOf<FlatSlider, 93, FlatSlider::inSpace>;
+using FlatSliderSimple2d = SlidingBearingOf<FlatSlider, 92, FlatSlider::inThePlane>;
 
 } // namespace velmora

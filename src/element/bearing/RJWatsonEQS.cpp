@@ -8,16 +8,6 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant inSpace{.className = "RJWatsonEQS3d",
-                                        .dimension = 3,
-                                        .setUp = BearingFrame::Variant::SetUp::Sliding,
-                                        .pDelta = BearingFrame::Variant::PDelta::AtNodeJ,
-                                        .drawing = BearingFrame::Variant::Drawing::BendAtSum};
-constexpr BearingFrame::Variant inThePlane{.className = "RJWatsonEQS2d",
-                                           .dimension = 2,
-                                           .setUp = BearingFrame::Variant::SetUp::Sliding,
-                                           .pDelta = BearingFrame::Variant::PDelta::AtNodeJ,
-                                           .drawing = BearingFrame::Variant::Drawing::BendAtSum};
 constexpr SlidingBearing::Sliding postSlip{.rotationEnd = 1, .extraPass = true};
 
 } // namespace
@@ -70,23 +60,5 @@ void RJWatsonEQS::Print(VLM_Stream& out, int flag) {
 int RJWatsonEQS::transfer(Transfer& io) {
     return transferSliding(io, std::tie(k0, k2, k3, mu), std::tie(kFactUplift), std::tuple<>{});
 }
-
-RJWatsonEQS3d::RJWatsonEQS3d() : RJWatsonEQS(classTag, inSpace) {}
-
-RJWatsonEQS3d::RJWatsonEQS3d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                             const Parameters& parameters,
-                             std::span<const UniaxialMaterial* const> materials,
-                             Iteration iteration)
-    : RJWatsonEQS(tag, classTag, inSpace, std::move(geometry), frictionModel, parameters, materials,
-                  iteration) {}
-
-RJWatsonEQS2d::RJWatsonEQS2d() : RJWatsonEQS(classTag, inThePlane) {}
-
-RJWatsonEQS2d::RJWatsonEQS2d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                             const Parameters& parameters,
-                             std::span<const UniaxialMaterial* const> materials,
-                             Iteration iteration)
-    : RJWatsonEQS(tag, classTag, inThePlane, std::move(geometry), frictionModel, parameters,
-                  materials, iteration) {}
 
 } // namespace velmora

@@ -11,6 +11,11 @@ namespace velmora {
 /// rotations of node J.
 class RJWatsonEQS : public SlidingBearing {
 public:
+    static constexpr Variant inSpace =
+        slidingVariant("RJWatsonEQS3d", 3, Variant::PDelta::AtNodeJ, Variant::Drawing::BendAtSum);
+    static constexpr Variant inThePlane =
+        slidingVariant("RJWatsonEQS2d", 2, Variant::PDelta::AtNodeJ, Variant::Drawing::BendAtSum);
+
     struct Parameters {
         double kInit = 0, k2 = 0, k3 = 0, mu = 2;
         double kFactUplift = 1e-6;
@@ -34,24 +39,7 @@ private:
     double k0 = 0, k2 = 0, k3 = 0, mu = 2;
 };
 
-class RJWatsonEQS3d final : public RJWatsonEQS {
-public:
-    static constexpr int classTag = 150;
-
-    RJWatsonEQS3d();
-    RJWatsonEQS3d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                  const Parameters& parameters, std::span<const UniaxialMaterial* const> materials,
-                  Iteration iteration);
-};
-
-class RJWatsonEQS2d final : public RJWatsonEQS {
-public:
-    static constexpr int classTag = 149;
-
-    RJWatsonEQS2d();
-    RJWatsonEQS2d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                  const Parameters& parameters, std::span<const UniaxialMaterial* const> materials,
-                  Iteration iteration);
-};
+using RJWatsonEQS3d = SlidingBearingOf<RJWatsonEQS, 150, RJWatsonEQS::inSpace>;
+using RJWatsonEQS2d = SlidingBearingOf<RJWatsonEQS, 149, RJWatsonEQS::inThePlane>;
 
 } // namespace velmora

@@ -6,16 +6,6 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant inSpace{.className = "SingleFPSimple3d",
-                                        .dimension = 3,
-                                        .setUp = BearingFrame::Variant::SetUp::Sliding,
-                                        .pDelta = BearingFrame::Variant::PDelta::AtNodeI,
-                                        .drawing = BearingFrame::Variant::Drawing::BendWithJ};
-constexpr BearingFrame::Variant inThePlane{.className = "SingleFPSimple2d",
-                                           .dimension = 2,
-                                           .setUp = BearingFrame::Variant::SetUp::Sliding,
-                                           .pDelta = BearingFrame::Variant::PDelta::AtNodeI,
-                                           .drawing = BearingFrame::Variant::Drawing::BendWithJ};
 constexpr SlidingBearing::Sliding pendulum{.rotationEnd = 0, .extraPass = false};
 
 } // namespace
@@ -92,23 +82,5 @@ int SingleFP::transfer(Transfer& io) {
     return transferSliding(io, std::tie(Reff, kInit), std::tie(kFactUplift),
                            std::tie(inclVertDisp));
 }
-
-SingleFPSimple3d::SingleFPSimple3d() : SingleFP(classTag, inSpace) {}
-
-SingleFPSimple3d::SingleFPSimple3d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                                   const Parameters& parameters,
-                                   std::span<const UniaxialMaterial* const> materials,
-                                   Iteration iteration)
-    : SingleFP(tag, classTag, inSpace, std::move(geometry), frictionModel, parameters, materials,
-               iteration) {}
-
-SingleFPSimple2d::SingleFPSimple2d() : SingleFP(classTag, inThePlane) {}
-
-SingleFPSimple2d::SingleFPSimple2d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                                   const Parameters& parameters,
-                                   std::span<const UniaxialMaterial* const> materials,
-                                   Iteration iteration)
-    : SingleFP(tag, classTag, inThePlane, std::move(geometry), frictionModel, parameters, materials,
-               iteration) {}
 
 } // namespace velmora

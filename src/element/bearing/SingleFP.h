@@ -12,6 +12,11 @@ namespace velmora {
 /// off the axial deformation.
 class SingleFP : public SlidingBearing {
 public:
+    static constexpr Variant inSpace = slidingVariant(
+        "SingleFPSimple3d", 3, Variant::PDelta::AtNodeI, Variant::Drawing::BendWithJ);
+    static constexpr Variant inThePlane = slidingVariant(
+        "SingleFPSimple2d", 2, Variant::PDelta::AtNodeI, Variant::Drawing::BendWithJ);
+
     struct Parameters {
         double Reff = 0, kInit = 0;
         bool inclVertDisp = false;
@@ -40,24 +45,7 @@ private:
     bool inclVertDisp = false;
 };
 
-class SingleFPSimple3d final : public SingleFP {
-public:
-    static constexpr int classTag = 97;
-
-    SingleFPSimple3d();
-    SingleFPSimple3d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                     const Parameters& parameters,
-                     std::span<const UniaxialMaterial* const> materials, Iteration iteration);
-};
-
-class SingleFPSimple2d final : public SingleFP {
-public:
-    static constexpr int classTag = 96;
-
-    SingleFPSimple2d();
-    SingleFPSimple2d(int tag, Geometry geometry, const FrictionModel& frictionModel,
-                     const Parameters& parameters,
-                     std::span<const UniaxialMaterial* const> materials, Iteration iteration);
-};
+using SingleFPSimple3d = SlidingBearingOf<SingleFP, 97, SingleFP::inSpace>;
+using SingleFPSimple2d = SlidingBearingOf<SingleFP, 96, SingleFP::inThePlane>;
 
 } // namespace velmora

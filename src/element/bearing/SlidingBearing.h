@@ -124,4 +124,28 @@ private:
     State trial, committed;
 };
 
+/// The frame variant of a sliding bearing class: its messages give their reasons after the tag.
+constexpr BearingFrame::Variant slidingVariant(const char* className, int dimension,
+                                               BearingFrame::Variant::PDelta pDelta,
+                                               BearingFrame::Variant::Drawing drawing) {
+    return {.className = className,
+            .dimension = dimension,
+            .setUp = BearingFrame::Variant::SetUp::Sliding,
+            .pDelta = pDelta,
+            .drawing = drawing};
+}
+
+/// A sliding bearing `Law` in the plane or in space: the class of tag `ClassTag` and frame
+/// variant `frame`, made from the law's words after the tag and the geometry.
+template <class Law, int ClassTag, const BearingFrame::Variant& frame>
+class SlidingBearingOf final : public Law {
+public:
+    static constexpr int classTag = ClassTag;
+
+    SlidingBearingOf() : Law(classTag, frame) {}
+    template <class... Words>
+    SlidingBearingOf(int tag, BearingFrame::Geometry geometry, Words&&... words)
+        : Law(tag, classTag, frame, std::move(geometry), std::forward<Words>(words)...) {}
+};
+
 } // namespace velmora
