@@ -1,5 +1,6 @@
 package require check
 package require statics
+source $testDirectory/restarts.tcl
 
 # A bearing standing on a fixed node 1 at the origin, node 2 at height h, with elastic axial and
 # rocking materials 1 and 2; in the plane node 2 moves along x only.
@@ -140,17 +141,7 @@ scenario "two bearings saved mid-history go on as they would have, in place and 
         element {*}$first -P 1 -Mz 2
         element {*}$second -P 1 -Mz 2
         drive 2 1 {0.2 -0.3 0.25 -0.1}
-        set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
-        answersOver 2 $query
-        database File saved
-        save 1
-        set expected [answersOver 2 $query]
-        restore 1
-        near [answersOver 2 $query] $expected
-        wipe
-        database File saved
-        restore 1
-        near [answersOver 2 $query] $expected
+        goesOnAfterRestore {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
     }
 }
 

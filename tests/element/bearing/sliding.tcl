@@ -1,5 +1,6 @@
 package require check
 package require statics
+source $testDirectory/restarts.tcl
 
 # A sliding bearing on a fixed node 1 at the origin, node 2 at height 1 with its rotations held,
 # under a constant vertical load; material 1 is elastic and axial, material 2 rocks, friction
@@ -132,17 +133,7 @@ scenario "sliders saved mid-history go on as they would have, in place and in an
         element {*}$first
         element {*}$second
         drive 2 1 {0.2 -0.3 0.25 -0.1}
-        set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
-        answersOver 2 $query
-        database File saved
-        save 1
-        set expected [answersOver 2 $query]
-        restore 1
-        near [answersOver 2 $query] $expected
-        wipe
-        database File saved
-        restore 1
-        near [answersOver 2 $query] $expected
+        goesOnAfterRestore {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce]}
     }
 }
 
@@ -243,17 +234,7 @@ scenario "pendulums and post-slip bearings saved mid-history go on as they would
         # Steps small enough that the slider's fall leaves it pressed.
         drive 2 1 {0.05 0.1 0.08 0.05}
         drive 3 1 {0.05 0.1 0.08 0.05}
-        set query {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce] [nodeDisp 2]}
-        answersOver 2 $query
-        database File saved
-        save 1
-        set expected [answersOver 2 $query]
-        restore 1
-        near [answersOver 2 $query] $expected
-        wipe
-        database File saved
-        restore 1
-        near [answersOver 2 $query] $expected
+        goesOnAfterRestore {concat [eleResponse 1 basicForce] [eleResponse 2 basicForce] [nodeDisp 2]}
     }
 }
 
