@@ -40,9 +40,7 @@ int Coulomb::setTrial(double normalForce, double velocity) {
 }
 
 int Coulomb::revertToStart() {
-    trialN = trialVel = 0;
-    trial = {.mu = mu};
-    return 0;
+    return startAt(mu);
 }
 
 std::unique_ptr<FrictionModel> Coulomb::getCopy() const {
@@ -80,9 +78,7 @@ int VelDependent::setTrial(double normalForce, double velocity) {
 }
 
 int VelDependent::revertToStart() {
-    trialN = trialVel = 0;
-    trial = {.mu = parameters.muSlow};
-    return 0;
+    return startAt(parameters.muSlow);
 }
 
 void VelDependent::Print(VLM_Stream& out, int) {
@@ -120,9 +116,7 @@ int VelPressureDep::setTrial(double normalForce, double velocity) {
 }
 
 int VelPressureDep::revertToStart() {
-    trialN = trialVel = 0;
-    trial = {.mu = parameters.muSlow};
-    return 0;
+    return startAt(parameters.muSlow);
 }
 
 void VelPressureDep::Print(VLM_Stream& out, int) {
@@ -260,9 +254,7 @@ int VelNormalFrcDep::setTrial(double normalForce, double velocity) {
 }
 
 int VelNormalFrcDep::revertToStart() {
-    trialN = trialVel = 0;
-    trial = {.mu = parameters.aSlow * std::pow(0.0, parameters.nSlow - 1)};
-    return 0;
+    return startAt(parameters.aSlow * std::pow(0.0, parameters.nSlow - 1));
 }
 
 void VelNormalFrcDep::Print(VLM_Stream& out, int) {

@@ -29,6 +29,12 @@ protected:
 
     using FrictionModel::FrictionModel;
 
+    /// Returns the model to rest, with the coefficient `mu`; gives 0, for `revertToStart`.
+    int startAt(double mu) {
+        trialN = trialVel = 0;
+        trial = {.mu = mu};
+        return 0;
+    }
     /// Gives a copy the trial values of this model.
     template <class Law>
     std::unique_ptr<FrictionModel> withTrialOf(std::unique_ptr<Law> copy) const {
