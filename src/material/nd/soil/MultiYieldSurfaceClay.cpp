@@ -34,15 +34,15 @@ enum ResponseID {
 const MultiYieldMaterial::Traits theTraits{
     .name = name, .strainName = "D2PressDepMYS", .countsStress = false, .echoesBackbone = false};
 
-const VonMisesRules rules{.name = name,
-                          .capsSurfaces = false,
-                          .surfaceCap = 100,
-                          .maxSurfaces = maxSurfaces,
-                          .pressDependNeedsFriction = false,
-                          .cohesionIsStrength = true,
-                          .stepsByIncrement = true,
-                          .relativeApexFloor = false,
-                          .echoesBackbone = true};
+const VonMisesRules theRules{.name = name,
+                             .capsSurfaces = false,
+                             .surfaceCap = 100,
+                             .maxSurfaces = maxSurfaces,
+                             .pressDependNeedsFriction = false,
+                             .cohesionIsStrength = true,
+                             .stepsByIncrement = true,
+                             .relativeApexFloor = false,
+                             .echoesBackbone = true};
 
 void refuseElastic() {
     fatalError("FATAL:MultiYieldSurfaceClay::can not deal with linear elastic", "\n");
@@ -164,37 +164,26 @@ private:
 
 } // namespace
 
-MultiYieldSurfaceClay::MultiYieldSurfaceClay() : MultiYieldMaterial(0, classTag, theTraits) {}
+MultiYieldSurfaceClay::MultiYieldSurfaceClay()
+    : VonMisesMultiYield(0, classTag, theTraits, theRules) {}
 
 MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, const MultiYieldParameters& given)
-    : MultiYieldMaterial(tag, classTag, theTraits) {
-    MultiYieldParameters p = given;
-    settleParameters(p, rules);
-    Entry made = entryOf(p);
-    // A curve that cannot be fitted abandons the command before the table has the entry.
-    committed.surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve, rules);
+    : VonMisesMultiYield(tag, classTag, theTraits, theRules) {
+    Entry made = makeEntry(tag, given, committed.surfaces);
     made.loadStage = 1;
     materialIndex = static_cast<int>(table.size());
     table.push_back(made);
-    refShearModulus = p.refShearModul;
-    refBulkModulus = p.refBulkModul;
     committed.tangent = elasticTangent();
     trial = committed;
 }
 
 MultiYieldSurfaceClay::MultiYieldSurfaceClay(const MultiYieldSurfaceClay& other)
-    : MultiYieldMaterial(other), e2p(other.e2p), materialIndex(other.materialIndex),
-      refShearModulus(other.refShearModulus), refBulkModulus(other.refBulkModulus),
-      moduliFactor(other.moduliFactor), trial(other.trial), committed(other.committed) {
+    : VonMisesMultiYield(other), trial(other.trial), committed(other.committed) {
     // The sensitivity state is the copy's own.
     entry().loadStage = 1;
 }
 
 MultiYieldSurfaceClay::~MultiYieldSurfaceClay() = default;
-
-double MultiYieldSurfaceClay::getRho() const {
-    return entry().rho;
-}
 
 std::unique_ptr<NDMaterial> MultiYieldSurfaceClay::getCopy() const {
     return std::make_unique<MultiYieldSurfaceClay>(*this);
@@ -211,17 +200,13 @@ void MultiYieldSurfaceClay::Print(VLM_Stream& stream, int) {
            << "\n";
 }
 
-Matrix6 MultiYieldSurfaceClay::elasticTangent() const {
-    return voigt::isotropicStiffness(refBulkModulus, refShearModulus);
-}
-
 // The stress update.
 
 void MultiYieldSurfaceClay::determineTrialState() {
     if (entry().loadStage != 1)
         refuseElastic();
     if (e2p == 0)
-        enterPlasticStage();
+        placeInPlasticStage(committed, false);
     trial = committed;
     ClayStep step(refShearModulus, numberOfSurfaces(), committed.stress, trial.stress,
                   trial.surfaces, trial.activeSurface);
@@ -244,49 +229,6 @@ void MultiYieldSurfaceClay::determineTrialState() {
     trial.stress.setData(trial.stress.deviator(),
                          3 * refBulkModulus * strainIncrement.volume() + committed.stress.volume());
     trial.tangent = tangent + refBulkModulus * normalBlock();
-}
-
-void MultiYieldSurfaceClay::enterPlasticStage() {
-    e2p = 1;
-    T2Vector& stress = committed.stress;
-    if (stress.volume() > 0 && entry().frictionAngle > 0)
-        stress.setData(stress.deviator(), 0.0);
-    scaleWithConfinement(true);
-    if (stress.deviatorLength() == 0)
-        return;
-    const int n = numberOfSurfaces();
-    int& c = committed.activeSurface;
-    ++c;
-    bool onOuter = false;
-    while (yieldFunction(stress, committed.surfaces[c]) > 0) {
-        if (c == n) {
-            onOuter = true;
-            break;
-        }
-        ++c;
-    }
-    if (!onOuter)
-        --c;
-    centerCommittedSurfaces();
-}
-
-void MultiYieldSurfaceClay::scaleWithConfinement(bool withModuli) {
-    const Entry& e = entry();
-    if (e.frictionAngle == 0)
-        return;
-    const double factor =
-        scaleToConfinement(committed.surfaces, e.numberOfSurfaces, e.apexPress, e.refPressNeg,
-                           e.pressDependCoe, committed.stress.volume());
-    if (withModuli) {
-        moduliFactor = factor;
-        refShearModulus *= factor;
-        refBulkModulus *= factor;
-    }
-}
-
-void MultiYieldSurfaceClay::centerCommittedSurfaces() {
-    centerInnerSurfaces(committed.surfaces, committed.activeSurface, numberOfSurfaces(),
-                        committed.stress.deviator());
 }
 
 const Vector& MultiYieldSurfaceClay::getStress() const {
@@ -566,10 +508,10 @@ int MultiYieldSurfaceClay::updateParameter(int id, Information& info) {
     default: return -1;
     }
     Entry& e = entry();
-    committed.surfaces = buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {}, rules);
+    committed.surfaces = backboneSurfaces(e);
     // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
     if (e2p)
-        scaleWithConfinement(false);
+        scaleWithConfinement(committed, false);
     determineTrialState();
     return 0;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/MultiYieldParameters.h"
-#include "material/nd/soil/T2Vector.h"
-#include "material/nd/soil/VonMisesSurfaces.h"
+#include "material/nd/soil/VonMisesMultiYield.h"
 
 #include <vector>
 
@@ -15,7 +13,7 @@ namespace velmora {
 /// bulk modulus by direct differentiation of it. The material is plastic from the start; building
 /// its backbone writes it to "init_surface.out". Stresses are negative in compression; strains
 /// carry engineering shear terms.
-class MultiYieldSurfaceClay final : public MultiYieldMaterial {
+class MultiYieldSurfaceClay final : public VonMisesMultiYield {
 public:
     static constexpr int classTag = multiYieldSurfaceClayTag;
 
@@ -27,7 +25,6 @@ public:
     const Vector& getStress() const override;
     const Matrix& getTangent() const override;
     const Matrix& getInitialTangent() const override;
-    double getRho() const override;
 
     int commitState() override;
     int revertToLastCommit() override;
@@ -51,17 +48,10 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    using Surfaces = std::vector<soil::MultiYieldSurface>;
-
     /// The clay has no stages, and numbers its parameters its own way.
     enum ParameterID { shearModulusID = 1, cohesionID = 2, bulkModulusID = 3 };
 
-    using Entry = soil::VonMisesEntry;
-
-    struct State {
-        soil::T2Vector stress;
-        Surfaces surfaces; ///< entry 0 holds no surface
-        int activeSurface = 0;
+    struct State : SurfaceState {
         soil::Matrix6 tangent = soil::Matrix6::Zero(); ///< consistent, of the step
     };
 
@@ -82,15 +72,9 @@ private:
 
     static inline std::vector<Entry> table;
 
-    Entry& entry() const { return table[materialIndex]; }
-    int numberOfSurfaces() const override { return entry().numberOfSurfaces; }
-    bool isThreeDimensional() const override { return entry().dimension == 3; }
+    Entry& entry() const override { return table[materialIndex]; }
 
     void determineTrialState() override;
-    void enterPlasticStage();
-    void scaleWithConfinement(bool withModuli);
-    void centerCommittedSurfaces();
-    soil::Matrix6 elasticTangent() const;
 
     Gradient& gradient(int gradIndex);
     void setUpSurfacesSensitivity(Gradient& gradient);
@@ -102,11 +86,6 @@ private:
     void backboneInto(Matrix& backbone) const override;
     Vector historyResponse(int gradNumber, bool stress) const;
 
-    int e2p = 0;
-    int materialIndex = 0;
-    double refShearModulus = 0;
-    double refBulkModulus = 0;
-    double moduliFactor = 1; ///< by which the moduli were scaled when the plastic stage began
     State trial, committed;
     int parameterID = 0; ///< 1 shear modulus, 2 cohesion, 3 bulk modulus
     std::vector<Gradient> gradients;

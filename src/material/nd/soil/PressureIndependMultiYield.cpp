@@ -26,40 +26,30 @@ constexpr int maxMaterials = 1 << 20;
 const MultiYieldMaterial::Traits theTraits{
     .name = name, .strainName = "D2PressDepMYS", .countsStress = true, .echoesBackbone = false};
 
-const VonMisesRules rules{.name = name,
-                          .capsSurfaces = true,
-                          .surfaceCap = maxSurfaces,
-                          .maxSurfaces = maxSurfaces,
-                          .pressDependNeedsFriction = true,
-                          .cohesionIsStrength = false,
-                          .stepsByIncrement = false,
-                          .relativeApexFloor = true,
-                          .echoesBackbone = false};
+const VonMisesRules theRules{.name = name,
+                             .capsSurfaces = true,
+                             .surfaceCap = maxSurfaces,
+                             .maxSurfaces = maxSurfaces,
+                             .pressDependNeedsFriction = true,
+                             .cohesionIsStrength = false,
+                             .stepsByIncrement = false,
+                             .relativeApexFloor = true,
+                             .echoesBackbone = false};
 
 } // namespace
 
 PressureIndependMultiYield::PressureIndependMultiYield()
-    : MultiYieldMaterial(0, classTag, theTraits) {}
+    : VonMisesMultiYield(0, classTag, theTraits, theRules) {}
 
 PressureIndependMultiYield::PressureIndependMultiYield(int tag, const MultiYieldParameters& given)
-    : MultiYieldMaterial(tag, classTag, theTraits) {
-    MultiYieldParameters p = given;
-    settleParameters(p, rules);
-    Entry made = entryOf(p);
-    // A curve that cannot be fitted abandons the command before the table has the entry.
-    committed.surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve, rules);
+    : VonMisesMultiYield(tag, classTag, theTraits, theRules) {
+    const Entry made = makeEntry(tag, given, committed.surfaces);
     trial = committed;
     materialIndex = materialCount();
     table.push_back(made);
-    refShearModulus = p.refShearModul;
-    refBulkModulus = p.refBulkModul;
 }
 
 PressureIndependMultiYield::~PressureIndependMultiYield() = default;
-
-double PressureIndependMultiYield::getRho() const {
-    return entry().rho;
-}
 
 std::unique_ptr<NDMaterial> PressureIndependMultiYield::getCopy() const {
     return std::make_unique<PressureIndependMultiYield>(*this);
@@ -76,10 +66,6 @@ void PressureIndependMultiYield::Print(VLM_Stream& stream, int) {
 }
 
 // The trial state.
-
-Matrix6 PressureIndependMultiYield::elasticTangent() const {
-    return voigt::isotropicStiffness(refBulkModulus, refShearModulus);
-}
 
 void PressureIndependMultiYield::determineTrialState() {
     if (isPlastic() && e2p == 0)
@@ -188,7 +174,7 @@ void PressureIndependMultiYield::correctStress(bool crossed) {
         }
         trial.stress.setData(Vector6(trial.stress.deviator() - 2 * G * loading * normal),
                              trial.stress.volume());
-        scaleDeviatorToSurface(trial.stress, trial.surfaces, m);
+        scaleDeviatorToSurface(trial.stress, trial.surfaces, m, numberOfSurfaces());
         if (!crossesNextSurface())
             return;
         ++trial.activeSurface;
@@ -196,82 +182,11 @@ void PressureIndependMultiYield::correctStress(bool crossed) {
     }
 }
 
-void PressureIndependMultiYield::scaleDeviatorToSurface(T2Vector& stress, const Surfaces& surfaces,
-                                                        int j) const {
-    const int n = numberOfSurfaces();
-    const double size = surfaces[j].getSize();
-    double f = yieldFunction(stress, surfaces, j);
-    if (j < n) {
-        // Scaling about the centre lands on the surface but for round-off, which the floor of
-        // the factor carries over.
-        constexpr int maxPasses = 100;
-        for (int pass = 0; f < 0 && pass < maxPasses; ++pass) {
-            const double q = std::sqrt(size * size + f);
-            if (q <= 0)
-                return;
-            const double factor = std::max((size - q) / q, 1e-13);
-            const Vector6& a = surfaces[j].getCenter();
-            stress.setData(Vector6(stress.deviator() + factor * (stress.deviator() - a)),
-                           stress.volume());
-            f = yieldFunction(stress, surfaces, j);
-        }
-    } else if (std::abs(f) > ZERO_TOLERANCE) {
-        const double q = std::sqrt(size * size + f);
-        if (q > 0)
-            stress.setData(Vector6(stress.deviator() * size / q), stress.volume());
-    }
-}
-
 // The plastic stage.
 
 void PressureIndependMultiYield::enterPlasticStage() {
-    placeInPlasticStage();
+    placeInPlasticStage(committed, true);
     committed.stress.setData(Vector6(committed.stress.tensor()));
-}
-
-void PressureIndependMultiYield::placeInPlasticStage() {
-    e2p = 1;
-    T2Vector& stress = committed.stress;
-    if (stress.volume() > 0 && entry().frictionAngle > 0)
-        stress.setData(stress.deviator(), 0.0);
-    scaleWithConfinement(true);
-    if (stress.deviatorLength() == 0)
-        return;
-
-    const int n = numberOfSurfaces();
-    int& c = committed.activeSurface;
-    ++c;
-    bool onOuter = false;
-    while (yieldFunction(stress, committed.surfaces, c) > 0) {
-        if (c == n) {
-            scaleDeviatorToSurface(stress, committed.surfaces, n);
-            onOuter = true;
-            break;
-        }
-        ++c;
-    }
-    if (!onOuter)
-        --c;
-    centerCommittedSurfaces();
-}
-
-void PressureIndependMultiYield::scaleWithConfinement(bool withModuli) {
-    const Entry& e = entry();
-    if (e.frictionAngle == 0)
-        return;
-    const double factor =
-        scaleToConfinement(committed.surfaces, e.numberOfSurfaces, e.apexPress, e.refPressNeg,
-                           e.pressDependCoe, committed.stress.volume());
-    if (withModuli) {
-        moduliFactor = factor;
-        refShearModulus *= factor;
-        refBulkModulus *= factor;
-    }
-}
-
-void PressureIndependMultiYield::centerCommittedSurfaces() {
-    centerInnerSurfaces(committed.surfaces, committed.activeSurface, numberOfSurfaces(),
-                        committed.stress.deviator());
 }
 
 // Results.
@@ -342,11 +257,11 @@ int PressureIndependMultiYield::updateParameter(int parameterID, Information& in
     case cohesionID: {
         Entry& e = entry();
         (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
-        committed.surfaces = buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {}, rules);
+        committed.surfaces = backboneSurfaces(e);
         // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
         if (e2p)
-            scaleWithConfinement(false);
-        centerCommittedSurfaces();
+            scaleWithConfinement(committed, false);
+        centerCommittedSurfaces(committed);
         trial = committed;
         break;
     }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/MultiYieldParameters.h"
-#include "material/nd/soil/T2Vector.h"
-#include "material/nd/soil/VonMisesSurfaces.h"
+#include "material/nd/soil/VonMisesMultiYield.h"
 
 #include <vector>
 
@@ -17,7 +15,7 @@ namespace velmora {
 /// The material starts in an elastic stage; `updateMaterialStage` switches every copy made from
 /// one material command to the plastic stage, which each object enters once at its next update,
 /// scaling its moduli and surfaces with the confinement it has reached.
-class PressureIndependMultiYield final : public MultiYieldMaterial {
+class PressureIndependMultiYield final : public VonMisesMultiYield {
 public:
     static constexpr int classTag = pressureIndependMultiYieldTag;
 
@@ -28,7 +26,6 @@ public:
     const Vector& getStress() const override;
     const Matrix& getTangent() const override;
     const Matrix& getInitialTangent() const override;
-    double getRho() const override;
 
     int commitState() override;
     int revertToLastCommit() override;
@@ -48,32 +45,18 @@ public:
     static int materialCount() { return static_cast<int>(table.size()); }
 
 private:
-    using Surfaces = std::vector<soil::MultiYieldSurface>;
-
-    using Entry = soil::VonMisesEntry;
-
-    struct State {
-        soil::T2Vector stress;
-        Surfaces surfaces; ///< entry 0 holds no surface
-        int activeSurface = 0;
-    };
+    using State = SurfaceState;
 
     static inline std::vector<Entry> table;
 
-    Entry& entry() const { return table[materialIndex]; }
-    int numberOfSurfaces() const override { return entry().numberOfSurfaces; }
-    bool isThreeDimensional() const override { return entry().dimension == 3; }
+    Entry& entry() const override { return table[materialIndex]; }
     bool isPlastic() const { return entry().loadStage == 1; }
     /// Plane-strain input with six stress terms and the full tangent.
     bool givesFullSize() const { return isThreeDimensional() || fullSize; }
 
     void determineTrialState() override;
     void enterPlasticStage();
-    void placeInPlasticStage();
-    void scaleWithConfinement(bool withModuli);
-    void centerCommittedSurfaces();
 
-    soil::Matrix6 elasticTangent() const;
     const soil::MultiYieldSurface& activeOf(const State& state) const {
         return state.surfaces[state.activeSurface];
     }
@@ -84,17 +67,10 @@ private:
     int splitStrainIncrement(soil::T2Vector& subIncrement) const;
     bool crossesNextSurface() const;
     void correctStress(bool crossed);
-    void scaleDeviatorToSurface(soil::T2Vector& stress, const Surfaces& surfaces, int j) const;
 
     Vector committedStressResponse() const override;
     void backboneInto(Matrix& backbone) const override;
 
-    int e2p = 0; ///< 1 once this object has entered the plastic stage
-    int materialIndex = 0;
-    double refShearModulus = 0;
-    double refBulkModulus = 0;
-    /// By which the moduli were scaled when the plastic stage began.
-    double moduliFactor = 1;
     bool fullSize = false;
     State trial, committed;
 

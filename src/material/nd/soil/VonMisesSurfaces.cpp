@@ -181,6 +181,31 @@ double yieldFunction(const T2Vector& stress, const MultiYieldSurface& surface) {
     return 1.5 * (v && v) - std::pow(surface.getSize(), 2);
 }
 
+void scaleDeviatorToSurface(T2Vector& stress, const std::vector<MultiYieldSurface>& surfaces, int j,
+                            int n) {
+    const double size = surfaces[j].getSize();
+    double f = yieldFunction(stress, surfaces[j]);
+    if (j < n) {
+        // Scaling about the centre lands on the surface but for round-off, which the floor of
+        // the factor carries over.
+        constexpr int maxPasses = 100;
+        for (int pass = 0; f < 0 && pass < maxPasses; ++pass) {
+            const double q = std::sqrt(size * size + f);
+            if (q <= 0)
+                return;
+            const double factor = std::max((size - q) / q, 1e-13);
+            const Vector6& a = surfaces[j].getCenter();
+            stress.setData(Vector6(stress.deviator() + factor * (stress.deviator() - a)),
+                           stress.volume());
+            f = yieldFunction(stress, surfaces[j]);
+        }
+    } else if (std::abs(f) > ZERO_TOLERANCE) {
+        const double q = std::sqrt(size * size + f);
+        if (q > 0)
+            stress.setData(Vector6(stress.deviator() * size / q), stress.volume());
+    }
+}
+
 void recenterInnerSurfaces(std::vector<MultiYieldSurface>& surfaces, int m, const Vector6& s) {
     if (m <= 1)
         return;

@@ -62,6 +62,11 @@ std::vector<MultiYieldSurface> buildSurfaces(int tag, VonMisesEntry& entry, doub
 /// 3/2 (s - a):(s - a) - size² of the deviator s of `stress` on `surface`.
 double yieldFunction(const T2Vector& stress, const MultiYieldSurface& surface);
 
+/// Scales the deviator of `stress` about the centre of surface `j` onto it, or, on the outermost
+/// surface `n`, about the origin.
+void scaleDeviatorToSurface(T2Vector& stress, const std::vector<MultiYieldSurface>& surfaces, int j,
+                            int n);
+
 /// Centres the surfaces inside the active one `m` on the line from the committed deviator `s` to
 /// its centre, so that each touches it at `s`.
 void recenterInnerSurfaces(std::vector<MultiYieldSurface>& surfaces, int m, const Vector6& s);

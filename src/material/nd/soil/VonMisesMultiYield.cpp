@@ -1,0 +1,73 @@
+#include "material/nd/soil/VonMisesMultiYield.h"
+
+namespace velmora {
+
+using namespace soil;
+
+VonMisesMultiYield::Entry VonMisesMultiYield::makeEntry(int tag, const MultiYieldParameters& given,
+                                                        Surfaces& surfaces) {
+    MultiYieldParameters p = given;
+    settleParameters(p, *rules);
+    Entry made = entryOf(p);
+    // A curve that cannot be fitted abandons the command before the table has the entry.
+    surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve, *rules);
+    refShearModulus = p.refShearModul;
+    refBulkModulus = p.refBulkModul;
+    return made;
+}
+
+VonMisesMultiYield::Surfaces VonMisesMultiYield::backboneSurfaces(Entry& e) const {
+    return buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {}, *rules);
+}
+
+Matrix6 VonMisesMultiYield::elasticTangent() const {
+    return voigt::isotropicStiffness(refBulkModulus, refShearModulus);
+}
+
+void VonMisesMultiYield::placeInPlasticStage(SurfaceState& committed, bool ontoOuter) {
+    e2p = 1;
+    T2Vector& stress = committed.stress;
+    if (stress.volume() > 0 && entry().frictionAngle > 0)
+        stress.setData(stress.deviator(), 0.0);
+    scaleWithConfinement(committed, true);
+    if (stress.deviatorLength() == 0)
+        return;
+
+    const int n = numberOfSurfaces();
+    int& c = committed.activeSurface;
+    ++c;
+    bool onOuter = false;
+    while (yieldFunction(stress, committed.surfaces[c]) > 0) {
+        if (c == n) {
+            if (ontoOuter)
+                scaleDeviatorToSurface(stress, committed.surfaces, n, n);
+            onOuter = true;
+            break;
+        }
+        ++c;
+    }
+    if (!onOuter)
+        --c;
+    centerCommittedSurfaces(committed);
+}
+
+void VonMisesMultiYield::scaleWithConfinement(SurfaceState& committed, bool withModuli) {
+    const Entry& e = entry();
+    if (e.frictionAngle == 0)
+        return;
+    const double factor =
+        scaleToConfinement(committed.surfaces, e.numberOfSurfaces, e.apexPress, e.refPressNeg,
+                           e.pressDependCoe, committed.stress.volume());
+    if (withModuli) {
+        moduliFactor = factor;
+        refShearModulus *= factor;
+        refBulkModulus *= factor;
+    }
+}
+
+void VonMisesMultiYield::centerCommittedSurfaces(SurfaceState& committed) const {
+    centerInnerSurfaces(committed.surfaces, committed.activeSurface, numberOfSurfaces(),
+                        committed.stress.deviator());
+}
+
+} // namespace velmora

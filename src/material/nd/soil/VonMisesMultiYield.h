@@ -1,0 +1,65 @@
+#pragma once
+
+#include "material/nd/soil/MultiYieldMaterial.h"
+#include "material/nd/soil/VonMisesSurfaces.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// What the two multi-yield materials of nested von Mises surfaces share: the entry of their
+/// material command, their moduli, and the entry to the plastic stage, which scales the moduli
+/// and the surfaces with the confinement reached and places the committed stress among the
+/// surfaces.
+class VonMisesMultiYield : public MultiYieldMaterial {
+public:
+    double getRho() const override { return entry().rho; }
+
+protected:
+    using Entry = soil::VonMisesEntry;
+    using Surfaces = std::vector<soil::MultiYieldSurface>;
+
+    /// The state the surfaces move with.
+    struct SurfaceState {
+        soil::T2Vector stress;
+        Surfaces surfaces; ///< entry 0 holds no surface
+        int activeSurface = 0;
+    };
+
+    VonMisesMultiYield(int tag, int classTag, const Traits& traits,
+                       const soil::VonMisesRules& rules)
+        : MultiYieldMaterial(tag, classTag, traits), rules(&rules) {}
+
+    virtual Entry& entry() const = 0;
+    int numberOfSurfaces() const override { return entry().numberOfSurfaces; }
+    bool isThreeDimensional() const override { return entry().dimension == 3; }
+
+    /// The entry of the parameters `given`, once checked and settled, whose surface set goes to
+    /// `surfaces`; takes the moduli.
+    Entry makeEntry(int tag, const MultiYieldParameters& given, Surfaces& surfaces);
+    /// The surface set of the backbone of the reference shear modulus, which `entry` takes.
+    Surfaces backboneSurfaces(Entry& entry) const;
+
+    soil::Matrix6 elasticTangent() const;
+
+    /// Enters the plastic stage at the committed state: a tension is dropped where the soil has
+    /// friction, the moduli and the surfaces scaled, the active surface found and those inside it
+    /// centred. A stress beyond the outermost surface is scaled onto it where `ontoOuter`.
+    void placeInPlasticStage(SurfaceState& committed, bool ontoOuter);
+    /// Scales the surfaces to the confinement of the committed stress, and with `withModuli`
+    /// the moduli; a material without friction keeps them.
+    void scaleWithConfinement(SurfaceState& committed, bool withModuli);
+    void centerCommittedSurfaces(SurfaceState& committed) const;
+
+    int e2p = 0; ///< 1 once this object has entered the plastic stage
+    int materialIndex = 0;
+    double refShearModulus = 0;
+    double refBulkModulus = 0;
+    /// By which the moduli were scaled when the plastic stage began.
+    double moduliFactor = 1;
+
+private:
+    const soil::VonMisesRules* rules;
+};
+
+} // namespace velmora
