@@ -64,11 +64,16 @@ int ForceBeamColumn2d::addInertiaLoadSensitivityToUnbalance(const Vector& accel,
     return 0;
 }
 
-ForceBeamColumn2d::Gradient ForceBeamColumn2d::gradient(int gradIndex) const {
-    const std::vector<double> zeros(sections.size());
-    Gradient d{
-        gradIndex, crdTransf->getdLdh(), crdTransf->getd1overLdh(), zeros, zeros, interpolations,
-        {}};
+const ForceBeamColumn2d::Gradient& ForceBeamColumn2d::gradient(int gradIndex) const {
+    // Filled in place, so that its vectors keep their room from one gradient to the next.
+    Gradient& d = gradientWork;
+    d.index = gradIndex;
+    d.L = crdTransf->getdLdh();
+    d.inverseL = crdTransf->getd1overLdh();
+    d.locations.assign(sections.size(), 0.0);
+    d.lengths.assign(sections.size(), 0.0);
+    d.interpolations.resize(sections.size());
+    d.loads.clear();
     rule->getSectionLocationsSensitivity(L, d.L, d.locations);
     rule->getSectionWeightsSensitivity(L, d.L, d.lengths);
     for (int i = 0; i < numSections(); ++i) {
@@ -100,16 +105,20 @@ SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int 
     return ds;
 }
 
+ForceBeamColumn2d::GradientMemo& ForceBeamColumn2d::memoFor(int gradIndex) {
+    if (memo.gradIndex != gradIndex || memo.revision != sectionRevision) {
+        memo.gradIndex = gradIndex;
+        memo.revision = sectionRevision;
+        memo.fixedDeformationForces.assign(sections.size(), std::nullopt);
+        memo.basic.reset();
+    }
+    return memo;
+}
+
 SectionVector ForceBeamColumn2d::sectionDeformationSensitivity(const Gradient& d, int section,
                                                                const Vector& dq) {
     SectionVector ds = sectionForceSensitivity(d, section, dq);
-    FixedDeformationForces& known = fixedDeformationForces;
-    if (known.gradIndex != d.index || known.revision != sectionRevision) {
-        known.gradIndex = d.index;
-        known.revision = sectionRevision;
-        known.bySection.assign(sections.size(), std::nullopt);
-    }
-    std::optional<SectionVector>& fixed = known.bySection[section];
+    std::optional<SectionVector>& fixed = memoFor(d.index).fixedDeformationForces[section];
     if (!fixed)
         fixed.emplace(sections[section]->getStressResultantSensitivity(d.index, true));
     ds -= *fixed;
@@ -130,7 +139,9 @@ BasicVector ForceBeamColumn2d::computeBasicForceSensitivity(const Gradient& d, c
     BasicVector dq(layout.numBasic);
     BasicVector rest = dv;
     for (int i = 0; i < numSections(); ++i) {
-        const Vector e(deformationsOf(state, i));
+        const std::span<const double> deformations = deformationsOf(state, i);
+        SectionVector e(static_cast<int>(deformations.size()));
+        std::copy(deformations.begin(), deformations.end(), e.begin());
         interpolations[i].integrate(sectionDeformationSensitivity(d, i, dq), -lengthOf(i), rest);
         interpolations[i].integrate(e, -d.lengths[i], rest);
         d.interpolations[i].integrate(e, -lengthOf(i), rest);
@@ -153,7 +164,7 @@ BasicMatrix ForceBeamColumn2d::getInitialFlexibilitySensitivity(const Gradient& 
 }
 
 const Vector& ForceBeamColumn2d::getResistingForceSensitivity(int gradIndex) {
-    const Gradient d = gradient(gradIndex);
+    const Gradient& d = gradient(gradIndex);
     BasicVector dp0(layout.numReactions);
     for (std::size_t n = 0; n < memberLoads.size(); ++n)
         memberLoads[n].values.addReactionSensitivity(layout, L, d.loads[n], d.L, dp0);
@@ -165,13 +176,15 @@ const Vector& ForceBeamColumn2d::getResistingForceSensitivity(int gradIndex) {
         sensitivity += crdTransf->getGlobalResistingForceShapeSensitivity(current().q,
                                                                           loadReactions, gradIndex);
     }
-    sensitivity += crdTransf->getGlobalResistingForce(computeBasicForceSensitivity(d, dv), dp0);
+    const BasicVector dq = computeBasicForceSensitivity(d, dv);
+    memoFor(gradIndex).basic.emplace(dv, dq);
+    sensitivity += crdTransf->getGlobalResistingForce(dq, dp0);
     sensitivity -= loadSensitivity;
     return sensitivity;
 }
 
 int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
-    const Gradient d = gradient(gradIndex);
+    const Gradient& d = gradient(gradIndex);
     const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
     const BasicVector dq = computeBasicForceSensitivity(d, dv);
     switch (responseID) {
@@ -190,15 +203,25 @@ int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Inf
 
 int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
     loadSensitivity.Zero();
-    const Gradient d = gradient(gradIndex);
+    const Gradient& d = gradient(gradIndex);
     const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
-    const BasicVector dq = computeBasicForceSensitivity(d, dv);
+    BasicVector dq(layout.numBasic);
+    if (const GradientMemo& formed = memoFor(gradIndex); formed.basic) {
+        // The basic forces follow the basic deformations through the tangent.
+        const auto& [formedDv, formedDq] = *formed.basic;
+        BasicVector change = dv;
+        change -= formedDv;
+        dq = formedDq;
+        dq.addMatrixVector(1.0, current().kb, change, 1.0);
+    } else {
+        dq = computeBasicForceSensitivity(d, dv);
+    }
     int sum = 0;
     for (int i = 0; i < numSections(); ++i)
         sum += sections[i]->commitSensitivity(sectionDeformationSensitivity(d, i, dq), gradIndex,
                                               numGrads);
     // The committed gradient changes what the sections answer for it.
-    fixedDeformationForces.gradIndex = -1;
+    memo.gradIndex = -1;
     return sum;
 }
 

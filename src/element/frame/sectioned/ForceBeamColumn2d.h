@@ -3,6 +3,7 @@
 #include "element/frame/sectioned/ForceBeamColumn.h"
 
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -34,9 +35,9 @@ public:
 protected:
     /// The derivatives of the geometry and of the member loads by the active parameter.
     struct Gradient {
-        int index;
-        double L;
-        double inverseL; ///< of 1/L
+        int index = -1;
+        double L = 0;
+        double inverseL = 0; ///< of 1/L
         /// For each section: of its location, the length that it stands for, and its
         /// interpolation.
         std::vector<double> locations, lengths;
@@ -51,7 +52,8 @@ protected:
                       const Parts& parts, const Iteration& iteration)
         : ForceBeamColumn(tag, kind, limits, member, parts, iteration) {}
 
-    Gradient gradient(int gradIndex) const;
+    /// Valid until the next call.
+    const Gradient& gradient(int gradIndex) const;
     /// The derivative of a section's interpolation, for a gradient whose geometry is set.
     virtual SectionInterpolation::Coefficients coefficientSensitivity(const Gradient& d,
                                                                       int section) const;
@@ -74,17 +76,24 @@ private:
     double totalMassSensitivity() const;
     BasicMatrix getInitialFlexibilitySensitivity(const Gradient& d);
 
-    /// For each section, the sensitivity of its stress resultants at fixed deformations once
-    /// asked, for one gradient and one revision of the sections. The commit of a gradient follows
-    /// its resisting force in the same state, and takes them from there.
-    struct FixedDeformationForces {
+    /// What the resisting-force sensitivity of a gradient formed, for one revision of the
+    /// sections: the commit of the gradient follows it in the same state, and takes it from here.
+    struct GradientMemo {
         int gradIndex = -1;
         unsigned revision = 0;
-        std::vector<std::optional<SectionVector>> bySection;
+        /// For each section once asked, the sensitivity of its stress resultants at fixed
+        /// deformations.
+        std::vector<std::optional<SectionVector>> fixedDeformationForces;
+        /// The basic deformations that the basic forces were found for, and those.
+        std::optional<std::pair<BasicVector, BasicVector>> basic;
     };
 
+    /// The memo of a gradient, empty unless it is of the present revision.
+    GradientMemo& memoFor(int gradIndex);
+
     int activeParameterId = 0;
-    FixedDeformationForces fixedDeformationForces;
+    mutable Gradient gradientWork;
+    GradientMemo memo;
     /// Of the inertia loads of all ground motions, until the gradient is committed.
     EndVector loadSensitivity{layout.numDOF()};
 };
