@@ -48,8 +48,11 @@ DiscreteKirchhoffQuad::DiscreteKirchhoffQuad(const ShellBasis& basis,
         const int offset = row == U || row == V || row == W ? 0 : 3;
         toLocal.block<1, 3>(row, offset) = view<3>(*axes[axis]).transpose();
     }
-    for (int k = 0; k < numNodes; ++k)
+    for (int k = 0; k < numNodes; ++k) {
         x.col(k) << positions[k].dot(basis.axis1), positions[k].dot(basis.axis2);
+        offset(k) = positions[k].dot(basis.axis3);
+    }
+    offset.array() -= offset.mean();
 
     for (int k = 0; k < numNodes; ++k) {
         const FixedVector<2> side = x.col(k) - x.col((k + 1) % numNodes);
@@ -144,6 +147,7 @@ DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& po
         Bk.block<1, 3>(firstCurvature + 1, W) = Hy.row(1);
         Bk.block<1, 3>(firstCurvature + 2, W) = Hy.row(0) + Hx.row(1);
 
+        tieToPlane<Formulation>(Bk, offset(k));
         result.B.middleCols<6>(6 * k) = Bk * toLocal;
         result.slopes.middleCols<6>(6 * k) = -Hvalue * toLocal.middleRows<3>(W);
     }

@@ -14,7 +14,8 @@ namespace velmora {
 /// the side's ends. There is no transverse shear strain.
 ///
 /// Inside, a node's local quantities are taken in the order (u, v, θ3, w, θ1, θ2): the membrane
-/// triple, then the bending one. What it gives maps the global DOFs of the nodes, six a node.
+/// triple, then the bending one. What it gives maps the global DOFs of the nodes, six a node. A
+/// warped element's nodes are tied to their projections on the plane by rigid links.
 class DiscreteKirchhoffQuad {
 public:
     static constexpr int numNodes = 4;
@@ -30,8 +31,8 @@ public:
         double area = 0; ///< det J times the weight
     };
 
-    /// The element lies in the plane of `basis`; the local coordinates of a node are its
-    /// position projected onto that plane.
+    /// The element lies in the plane of `basis` through the middle of the nodes; the local
+    /// coordinates of a node are its position projected onto that plane.
     DiscreteKirchhoffQuad(const ShellBasis& basis, const std::array<Vec3, numNodes>& positions);
 
     Point at(const QuadraturePoint& point) const;
@@ -40,6 +41,8 @@ private:
     /// The local quantities of a node, in the order above, from its global DOFs.
     FixedMatrix<6> toLocal;
     FixedMatrix<2, numNodes> x;
+    /// How far each node lies from the plane through the middle of the nodes.
+    FixedVector<numNodes> offset;
     /// Per side from node k to k + 1: a, b, c, d, e.
     std::array<std::array<double, 5>, numNodes> sides;
     /// Per node: ∂x/∂ξ on its line of η, ∂x/∂η on its line of ξ, and the same for y.

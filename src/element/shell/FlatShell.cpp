@@ -40,14 +40,9 @@ FlatShell<Shape>::strainMatrix(const Projection& projection, int point) const {
         Ba(drilling, LocalDOF::Theta3) = -mapped.N(a);
     }
     setShearRows(projection, point, mapped, B);
-    // A node off the plane moves its projection as a rigid link would, by u - h θ × axis3, so that
-    // a warped element is not strained by a rigid rotation.
-    for (int a = 0; a < numNodes; ++a) {
-        auto Ba = B.template middleCols<dofPerNode>(dofPerNode * a);
-        const double h = projection.offset(a);
-        Ba.col(LocalDOF::Theta1) += h * Ba.col(LocalDOF::V);
-        Ba.col(LocalDOF::Theta2) -= h * Ba.col(LocalDOF::U);
-    }
+    for (int a = 0; a < numNodes; ++a)
+        tieToPlane<LocalDOF>(B.template middleCols<dofPerNode>(dofPerNode * a),
+                             projection.offset(a));
     for (int column = 0; column < size; column += 3)
         B.template middleCols<3>(column) =
             (B.template middleCols<3>(column).lazyProduct(projection.axes)).eval();

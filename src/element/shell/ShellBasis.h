@@ -22,4 +22,14 @@ struct ShellBasis {
     Vec3 axis1, axis2, axis3;
 };
 
+/// Ties a node that lies `offset` off a shell's plane, along its normal, to its projection on the
+/// plane by a rigid link: the projection moves by u - offset θ × axis3, so that a rigid rotation
+/// of a warped element strains nothing. `columns` are the node's columns of a strain matrix in the
+/// local axes, at the positions that `DOF` names.
+template <class DOF, class Columns>
+void tieToPlane(Columns&& columns, double offset) {
+    columns.col(DOF::Theta1) += offset * columns.col(DOF::V);
+    columns.col(DOF::Theta2) -= offset * columns.col(DOF::U);
+}
+
 } // namespace velmora

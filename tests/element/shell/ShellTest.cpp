@@ -54,7 +54,8 @@ std::vector<ElementRow> rows() {
         const bool follows = type == std::string("ShellNLDKGQ");
         for (const auto& [shape, nodes, section] : {std::tuple{"Flat", flat, "1"},
                                                     {"Inclined", inclined, "1"},
-                                                    {"Plastic", inclined, "2"}}) {
+                                                    {"Plastic", inclined, "2"},
+                                                    {"Warped", warped, "1"}}) {
             ElementRow& row =
                 all.emplace_back(shell((std::string(type) + shape).c_str(),
                                        nodes + "element " + type + " 1 1 2 3 4 " + section,

@@ -78,28 +78,46 @@ scenario "the Scordelis-Lo roof: Newton's method takes two iterations a step to 
     near [nodeDisp [at 0 $n] 3] -0.3024 0.015
 }
 
-scenario "the thin twisted beam of MacNeal and Harder, of warped cells, does not lock" {
-    # Its width turns by 90° over its length; the tip is loaded across its width there and across
-    # its plane, 1e-6 in all.
-    foreach {dof expected} {3 5.256e-3 2 1.294e-3} {
-        wipe
-        model basic -ndm 3 -ndf 6
-        section ElasticMembranePlateSection 1 29e6 0.22 0.0032 0
-        grid 12 2 {
-            set angle [expr {acos(-1) / 2 * $s}]
-            list [expr {12 * $s}] [expr {(1.1 * $t - 0.55) * cos($angle)}] \
-                [expr {(1.1 * $t - 0.55) * sin($angle)}]
-        } $shellCell
-        foreach j {0 1 2} {fix [at 0 $j] 1 1 1 1 1 1}
-        pattern Plain 1 Linear {
-            foreach j {0 1 2} {
-                set load {0 0 0 0 0 0}
-                lset load $dof-1 [expr {1e-6 * [share $j 2]}]
-                load [at 12 $j] {*}$load
-            }
+# The thin twisted beam of MacNeal and Harder, of nx x ny warped cells made by `cell`: its width
+# turns by 90° over its length, and the tip is loaded along `dof`, 1e-6 in all. Gives the
+# deflection of the middle of the tip along the load.
+proc twistedBeam {nx ny cell dof} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 29e6 0.22 0.0032 0
+    grid $nx $ny {
+        set angle [expr {acos(-1) / 2 * $s}]
+        list [expr {12 * $s}] [expr {(1.1 * $t - 0.55) * cos($angle)}] \
+            [expr {(1.1 * $t - 0.55) * sin($angle)}]
+    } $cell
+    for {set j 0} {$j <= $ny} {incr j} {fix [at 0 $j] 1 1 1 1 1 1}
+    pattern Plain 1 Linear {
+        for {set j 0} {$j <= $ny} {incr j} {
+            set load {0 0 0 0 0 0}
+            lset load $dof-1 [expr {1e-6 * [share $j $ny]}]
+            load [at $nx $j] {*}$load
         }
-        solve
-        near [nodeDisp [at 12 1] $dof] $expected 0.015
+    }
+    solve
+    nodeDisp [at $nx [expr {$ny / 2}]] $dof
+}
+
+# Across its width at the tip, then across its plane there.
+set twistedTip {3 5.256e-3 2 1.294e-3}
+
+scenario "the thin twisted beam, of warped cells, does not lock" {
+    foreach {dof expected} $twistedTip {
+        near [twistedBeam 12 2 $shellCell $dof] $expected 0.015
+    }
+}
+
+scenario "the thin twisted beam of DKGQ shells comes to its answer as the mesh is refined" {
+    foreach {dof expected} $twistedTip {
+        set coarse [twistedBeam 12 2 {element ShellDKGQ $tag {*}$nodes 1} $dof]
+        set fine [twistedBeam 48 8 {element ShellDKGQ $tag {*}$nodes 1} $dof]
+        near $coarse $expected 0.015
+        near $fine $expected 2e-3
+        holds {abs($fine - $expected) < abs($coarse - $expected) / 4}
     }
 }
 
