@@ -1,5 +1,6 @@
 #include "element/bearing/BoucWen.h"
 
+#include "core/Error.h"
 #include "element/bearing/Sign.h"
 
 #include <cmath>
@@ -84,5 +85,24 @@ BoucWen::Step<2> BoucWen::step(const std::array<double, 2>& committedZ,
     result.outcome = settled(result.correction, tol);
     return result;
 }
+
+template <std::size_t N>
+int BoucWen::checked(const Step<N>& step, const char* className) {
+    // The plane's messages speak of a derivative and of one parameter.
+    constexpr bool inThePlane = N == 1;
+    if (step.outcome == Outcome::SingularJacobian)
+        return fail(-1, "WARNING: ", className, "::update() - zero ",
+                    inThePlane ? "derivative" : "Jacobian",
+                    " in Newton-Raphson scheme for hysteretic evolution parameter z.\n");
+    if (step.outcome == Outcome::NotConverged)
+        return fail(-2, "WARNING: ", className,
+                    "::update() - did not find the hysteretic evolution ",
+                    inThePlane ? "parameter" : "parameters", " z after ", step.iterations,
+                    " iterations and norm: ", step.correction, "\n");
+    return 0;
+}
+
+template int BoucWen::checked(const Step<1>&, const char*);
+template int BoucWen::checked(const Step<2>&, const char*);
 
 } // namespace velmora

@@ -42,6 +42,14 @@ struct BoucWen {
     Step<1> step(double committedZ, double du, double uy) const;
     Step<2> step(const std::array<double, 2>& committedZ, const std::array<double, 2>& du,
                  double uy) const;
+
+    /// 0 for a step that found z; else reports the failure in the update of `className` and gives
+    /// -1 for a singular Jacobian, -2 for corrections that did not converge.
+    template <std::size_t N>
+    static int checked(const Step<N>& step, const char* className);
 };
+
+extern template int BoucWen::checked(const Step<1>&, const char*);
+extern template int BoucWen::checked(const Step<2>&, const char*);
 
 } // namespace velmora

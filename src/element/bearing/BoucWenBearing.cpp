@@ -8,21 +8,6 @@
 namespace velmora {
 
 template <std::size_t N>
-int BoucWenBearing<N>::checkStep(const BoucWen::Step<N>& step) const {
-    constexpr bool inThePlane = N == 1;
-    if (step.outcome == BoucWen::Outcome::SingularJacobian)
-        return fail(-1, "WARNING: ", getClassType(), "::update() - zero ",
-                    inThePlane ? "derivative" : "Jacobian",
-                    " in Newton-Raphson scheme for hysteretic evolution parameter z.\n");
-    if (step.outcome == BoucWen::Outcome::NotConverged)
-        return fail(-2, "WARNING: ", getClassType(),
-                    "::update() - did not find the hysteretic evolution ",
-                    inThePlane ? "parameter" : "parameters", " z after ", step.iterations,
-                    " iterations and norm: ", step.correction, "\n");
-    return 0;
-}
-
-template <std::size_t N>
 void BoucWenBearing<N>::startShear(double dzdu, double tangent) {
     trial = {};
     for (std::size_t i = 0; i < N; ++i) {

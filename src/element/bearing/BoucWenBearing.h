@@ -37,7 +37,9 @@ protected:
     /// set. A negative result fails the update.
     virtual int integrate(const Row& du) = 0;
     /// Reports a step that did not find z, as the negative result of the update.
-    int checkStep(const BoucWen::Step<N>& step) const;
+    int checkStep(const BoucWen::Step<N>& step) const {
+        return BoucWen::checked(step, getClassType());
+    }
 
     /// Returns the trial and committed states to the start, of slope `dzdu` and tangent `tangent`
     /// in each shear.

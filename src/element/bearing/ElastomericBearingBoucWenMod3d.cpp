@@ -100,14 +100,8 @@ int ElastomericBearingBoucWenMod3d::update() {
     if (std::hypot(du[0], du[1]) > 0) {
         const Law& law = trial.law;
         const auto step = hysteresis.step(committed.z, du, law.qYield / law.k0);
-        if (step.outcome == BoucWen::Outcome::SingularJacobian)
-            return fail(-1, "WARNING: ElastomericBearingBoucWenMod3d::update() - ",
-                        "zero Jacobian in Newton-Raphson scheme for hysteretic ",
-                        "evolution parameter z.\n");
-        if (step.outcome == BoucWen::Outcome::NotConverged)
-            return fail(-2, "WARNING: ElastomericBearingBoucWenMod3d::update() - ",
-                        "did not find the hysteretic evolution parameters z after ",
-                        step.iterations, " iterations and norm: ", step.correction, "\n");
+        if (const int result = BoucWen::checked(step, "ElastomericBearingBoucWenMod3d"); result < 0)
+            return result;
         trial.z = step.z;
         // The secant of each column whose displacement moved.
         for (int j = 0; j < 2; ++j)

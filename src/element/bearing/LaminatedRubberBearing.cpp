@@ -107,14 +107,8 @@ int LaminatedRubberBearing::updateLaw() {
 int LaminatedRubberBearing::integrate(const Pair& du) {
     const double qYield = degradation.qYield, uy = qYield / k0;
     const auto step = hysteresis.step(committed.z, du, uy);
-    if (step.outcome == BoucWen::Outcome::SingularJacobian)
-        return fail(-1, "WARNING: ", getClassType(), "::update() - ",
-                    "zero Jacobian in Newton-Raphson scheme for hysteretic ",
-                    "evolution parameter z.\n");
-    if (step.outcome == BoucWen::Outcome::NotConverged)
-        return fail(-2, "WARNING: ", getClassType(), "::update() - ",
-                    "did not find the hysteretic evolution parameters z after ", step.iterations,
-                    " iterations and norm: ", step.correction, "\n");
+    if (const int result = BoucWen::checked(step, getClassType()); result < 0)
+        return result;
 
     const auto [z0, z1] = step.z;
     const auto [a1, a2] = step.weights;
