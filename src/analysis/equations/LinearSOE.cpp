@@ -4,6 +4,8 @@
 #include "core/Matrix.h"
 #include "core/graph/Graph.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 constinit const LinearSOE::Texts LinearSOE::sparseTexts = {
@@ -104,6 +106,23 @@ int LinearSOE::solve() {
         return -1;
     if (getNumEqn() == 0)
         return 0;
+    const int result = prepareFactors();
+    return result < 0 ? result : theSolver->substitute(B, X);
+}
+
+int LinearSOE::solve(Matrix& vectors) {
+    if (vectors.noRows() != getNumEqn())
+        return fail(-1, "WARNING ", getClassType(), "::solve() - ", vectors.noRows(), " rows for ",
+                    getNumEqn(), " equations\n");
+    if (!theSolver)
+        return -1;
+    if (getNumEqn() == 0 || vectors.noCols() == 0)
+        return 0;
+    const int result = prepareFactors();
+    return result < 0 ? result : theSolver->substitute(vectors);
+}
+
+int LinearSOE::prepareFactors() {
     if (!factored) {
         factorResult = theSolver->factor();
         factored = true;
@@ -114,7 +133,18 @@ int LinearSOE::solve() {
         theSolver->prepareForManySubstitutions();
         manySolutions = false;
     }
-    return theSolver->substitute(B, X);
+    return 0;
+}
+
+int LinearSOESolver::substitute(Matrix& vectors) {
+    solution.resize(vectors.noRows());
+    for (int j = 0; j < vectors.noCols(); ++j) {
+        const Vector column(vectors.column(j), vectors.noRows());
+        if (const int result = substitute(column, solution); result < 0)
+            return result;
+        std::copy(solution.begin(), solution.end(), vectors.column(j));
+    }
+    return 0;
 }
 
 void LinearSOE::setX(const Vector& x) {

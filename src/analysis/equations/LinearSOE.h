@@ -54,6 +54,9 @@ public:
 
     /// Factors A unless that has been done since it was assembled, and solves for x.
     int solve();
+    /// Factors A in the same way, and solves for several right-hand sides at once: the columns of
+    /// `vectors`, which their solutions replace. b and x stay as they are.
+    int solve(Matrix& vectors);
     /// Says that A, as it is assembled now, is to be solved for many right-hand sides in turn, so
     /// that the solver may prepare its factors for that. Holds until A is zeroed or laid out anew.
     void expectManySolutions() { manySolutions = true; }
@@ -88,6 +91,8 @@ protected:
 
 private:
     void forgetFactors();
+    /// Factors A unless that is done; its result, or 0.
+    int prepareFactors();
 
     Texts texts;
     std::unique_ptr<LinearSOESolver> theSolver;

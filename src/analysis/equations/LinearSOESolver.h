@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/MovableObject.h"
+#include "core/Vector.h"
 
 namespace velmora {
 
 class LinearSOE;
-class Vector;
+class Matrix;
 
 /// Solves the one `LinearSOE` that owns it, working in that system's own storage. The system calls
 /// `factor` once for each matrix and `substitute` for each right-hand side, and neither when it has
@@ -23,9 +24,15 @@ public:
     /// Called once A is factored, when its factors are to serve many right-hand sides in turn, as
     /// in an eigen iteration; a solver may lay them out anew for that.
     virtual void prepareForManySubstitutions() {}
+    /// Solves for each column of `vectors`, which its solution replaces. This one substitutes one
+    /// column after the other; a solver that can read its factors once for all does so.
+    virtual int substitute(Matrix& vectors);
     virtual double getDeterminant() const { return 1.0; }
 
     int transfer(Transfer&) override { return 0; }
+
+private:
+    Vector solution; ///< of one column of several
 };
 
 /// The base of the solvers of one kind of system.

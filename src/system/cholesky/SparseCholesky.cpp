@@ -8,6 +8,17 @@
 #include <iostream>
 
 namespace velmora {
+namespace {
+
+constexpr double one = 1, minusOne = -1, none = 0;
+/// Columns eliminated at a time; the products that update the rest take so many columns each.
+constexpr int eliminationWidth = 256;
+constexpr int productWidth = 256;
+/// The products of later rows are taken in tiles of so many columns beside the rows that give them,
+/// and in pieces of so many rows below them.
+constexpr int tileWidth = 64, pieceHeight = 512;
+
+} // namespace
 
 void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partition) {
     *this = {};
@@ -51,6 +62,21 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
             std::exchange(blockChain[blocks.blockOfRow[segmentList[s].firstCol]], s);
     diag.resize(blocks.size());
     envelope.resize(rowEnvelope.back());
+    // The factorisation's work space, for the largest block.
+    std::vector<int> numLaterRows(blocks.numBlocks());
+    for (const OffDiagSegment& segment : segmentList)
+        ++numLaterRows[blocks.blockOfRow[segment.firstCol]];
+    for (int block = 0; block < blocks.numBlocks(); ++block) {
+        const std::size_t width = blocks.blockStart[block + 1] - blocks.blockStart[block];
+        const std::size_t later = numLaterRows[block], height = width + later;
+        const std::size_t front = std::min<std::size_t>(productWidth, later);
+        workSizes.panel = std::max(workSizes.panel, height * width);
+        workSizes.kept =
+            std::max({workSizes.kept, height * std::min<std::size_t>(eliminationWidth, width),
+                      front * width});
+        workSizes.products =
+            std::max(workSizes.products, front * std::max<std::size_t>(front, pieceHeight));
+    }
     segmentValues.resize(numValues);
 }
 
@@ -72,135 +98,305 @@ SparseCholesky::Run SparseCholesky::find(int row, int column) {
 }
 
 bool SparseCholesky::pfsfct() {
-    // So many columns at a time bound the work space of a long block.
-    constexpr int frontWidth = 256;
+    reserveWorkSpace();
     for (int block = 0; block < blocks.numBlocks(); ++block) {
-        if (!pfefct(block))
+        gatherPanel(block);
+        if (!factorPanel(block))
             return false;
-        substituteSegments(block);
-        const int end = blocks.blockStart[block + 1];
-        for (int first = blocks.blockStart[block]; first < end; first += frontWidth)
-            updateLaterRows(block, first, std::min(first + frontWidth, end));
-        for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock)
-            scaleRow(segmentList[s].row, valuesOf(segmentList[s]), end);
+        scatterPanel(block);
+        updateLaterRows(block);
     }
     return true;
 }
 
-/// Turns entries of L·D into those of L, and takes their share from the row's pivot.
-void SparseCholesky::scaleRow(int row, Strip<double> entries, int end) {
-    double share = 0.0;
-    for (int column = entries.first; column < end; ++column) {
-        double& entry = *entries.at(column);
-        const double unscaled = entry;
-        entry /= diag[column];
-        share += entry * unscaled;
-    }
-    diag[row] -= share;
+/// Makes the work space of the largest block at once, and only once for a layout.
+void SparseCholesky::reserveWorkSpace() {
+    for (auto [values, size] : {std::pair{&panel, workSizes.panel},
+                                {&frontLD, workSizes.kept},
+                                {&frontProducts, workSizes.products}})
+        values->resize(std::max(values->size(), size));
 }
 
-/// Turns the segments that lie in a factored block into L·D.
-void SparseCholesky::substituteSegments(int block) {
-    for (int s = blockChain[block]; s != endOfChain;) {
-        strips.clear();
-        for (; s != endOfChain && strips.size() < PanelSubstitution::width;
-             s = segmentList[s].nextInBlock)
-            strips.push_back(valuesOf(segmentList[s]));
-        substitutePanel(rowsOfL(), std::span<const Strip<double>>(strips),
-                        blocks.blockStart[block + 1]);
-    }
-}
-
-/// Takes L·D·Lᵀ over the block's columns `first` up to `end` from the rows after the block, but
-/// for their pivots.
-void SparseCholesky::updateLaterRows(int block, int first, int end) {
+/// Writes out the block's columns in full, row after row: its own rows, then the later rows that
+/// reach it, in increasing order.
+void SparseCholesky::gatherPanel(int block) {
     frontSegments.clear();
     frontRows.clear();
     for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock) {
-        if (segmentList[s].firstCol < end) {
-            frontSegments.push_back(s);
-            frontRows.push_back(segmentList[s].row);
-        }
+        frontSegments.push_back(s);
+        frontRows.push_back(segmentList[s].row);
     }
-    const int numRows = static_cast<int>(frontRows.size());
-    const int depth = end - first;
-    const auto startOf = [depth](int place) { return static_cast<std::size_t>(place) * depth; };
-    frontLD.resize(startOf(numRows));
-    frontL.resize(startOf(numRows));
-    for (int place = 0; place < numRows; ++place) {
-        const std::size_t start = startOf(place);
-        valuesOf(segmentList[frontSegments[place]]).expand(first, end, &frontLD[start]);
-        for (int k = 0; k < depth; ++k)
-            frontL[start + k] = frontLD[start + k] / diag[first + k];
-    }
+    // Where a run of consecutive rows ends, for subtracting from them together.
+    runEnd.resize(frontRows.size());
+    for (int k = static_cast<int>(frontRows.size()) - 1; k >= 0; --k)
+        runEnd[k] =
+            k + 1 < static_cast<int>(frontRows.size()) && frontRows[k + 1] == frontRows[k] + 1
+                ? runEnd[k + 1]
+                : k + 1;
 
-    constexpr int rowsAtOnce = 64;
-    constexpr double one = 1, zero = 0;
-    for (int place = 0; place < numRows; place += rowsAtOnce) {
-        const int count = std::min(rowsAtOnce, numRows - place);
-        const int length = place + count;
-        frontProducts.resize(std::max<std::size_t>(frontProducts.size(), count * length));
-        dgemm_("T", "N", &length, &count, &depth, &one, frontL.data(), &depth,
-               &frontLD[startOf(place)], &depth, &zero, frontProducts.data(), &length);
-        for (int k = 0; k < count; ++k)
-            subtractFromRow(place + k, &frontProducts[k * length]);
-    }
-}
-
-/// Subtracts from a row of the front its products with the rows before it, which name the columns.
-void SparseCholesky::subtractFromRow(int place, const double* products) {
-    const int row = frontRows[place];
-    int k = 0;
-    const auto subtractFrom = [&](Strip<double> entries, int end) {
-        for (; frontRows[k] < end; ++k)
-            *entries.at(frontRows[k]) -= products[k];
-    };
-    for (int s = frontSegments[place] + 1; s < rowSegments[row + 1]; ++s)
-        subtractFrom(valuesOf(segmentList[s]), segmentList[s].firstCol + segmentList[s].length);
-    subtractFrom(envelopeOf(row), row);
-}
-
-/// Factors the envelope of one block.
-bool SparseCholesky::pfefct(int block) {
-    constexpr double smallestPivot = 1e-60;
     const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
+    const int width = end - first;
+    panelHeight = width + static_cast<int>(frontRows.size());
+    // What lies after the pivot is never read, and nothing before a row's first entry is written.
     for (int row = first; row < end; ++row) {
-        const int panelStart = row - (row - first) % PanelSubstitution::width;
-        if (row == panelStart) {
-            strips.clear();
-            for (int i = row; i < std::min(row + PanelSubstitution::width, end); ++i)
-                strips.push_back(envelopeOf(i));
-            substitutePanel(rowsOfL(), std::span<const Strip<double>>(strips), row);
+        double* const values = panelRow(row - first, width);
+        const int start = row - envLen(row) - first;
+        std::fill_n(values, start, 0.0);
+        std::copy_n(envelopeValues(row), envLen(row), values + start);
+        values[row - first] = diag[row];
+    }
+    for (int place = width; place < panelHeight; ++place) {
+        const OffDiagSegment& segment = segmentList[frontSegments[place - width]];
+        double* const values = panelRow(place, width);
+        std::fill_n(values, segment.firstCol - first, 0.0);
+        std::copy_n(valuesAt(segment), segment.length, values + (segment.firstCol - first));
+    }
+}
+
+/// Puts L and D of the factored panel back into the storage.
+void SparseCholesky::scatterPanel(int block) {
+    const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
+    const int width = end - first;
+    for (int row = first; row < end; ++row) {
+        const double* const values = panelRow(row - first, width);
+        std::copy_n(values + (row - envLen(row) - first), envLen(row),
+                    envelope.data() + rowEnvelope[row]);
+        diag[row] = values[row - first];
+    }
+    for (int place = width; place < panelHeight; ++place) {
+        const OffDiagSegment& segment = segmentList[frontSegments[place - width]];
+        std::copy_n(panelRow(place, width) + (segment.firstCol - first), segment.length,
+                    &segmentValues[segment.offset]);
+    }
+}
+
+// The panel's rows are the columns of a matrix to BLAS, which sees its transpose.
+
+/// Factors the panel into L·D·Lᵀ, so many columns at a time: those columns first, then their
+/// products with the columns after them.
+bool SparseCholesky::factorPanel(int block) {
+    const int first = blocks.blockStart[block];
+    const int width = blocks.blockStart[block + 1] - first;
+    const int height = panelHeight;
+    double* const P = panel.data();
+    const auto at = [&](int i, int j) { return P + static_cast<std::size_t>(i) * width + j; };
+    for (int start = 0; start < width; start += eliminationWidth) {
+        const int end = std::min(start + eliminationWidth, width);
+        int numColumns = end - start;
+        for (int j = start; j < end; ++j) {
+            if (!acceptsPivot(block, first + j))
+                return false;
+            // The column's L·D is kept in the upper triangle until the columns are done.
+            const double pivot = *at(j, j);
+            for (int i = j + 1; i < end; ++i) {
+                *at(j, i) = *at(i, j);
+                *at(i, j) /= pivot;
+            }
+            for (int i = j + 1; i < end; ++i)
+                subtractMultiple(at(i, j + 1), *at(i, j), at(j, j + 1), i - j);
         }
-        forwardSubstitute(rowsOfL(), envelopeOf(row), panelStart, row);
-        scaleRow(row, envelopeOf(row), row);
-        if (std::abs(diag[row]) >= smallestPivot)
+        // The rows below: L·D = A·L⁻ᵀ over the columns, then L.
+        int below = height - end;
+        if (below == 0)
             continue;
-        if (envLen(row) == 0 && rowSegments[row] < rowSegments[row + 1])
-            std::cout << "!!!pfsfct(): The diagonal entry " << row << " is zero !!!" << std::endl;
-        else
-            std::cout << "!!! pfefct(): diagonal " << row - first << " is zero !!!" << std::endl;
-        return false;
+        dtrsm_("L", "U", "T", "U", &numColumns, &below, &one, at(start, start), &width,
+               at(end, start), &width);
+        for (int i = end; i < height; ++i) {
+            double* const values = at(i, start);
+            double* const kept = &frontLD[static_cast<std::size_t>(i - end) * numColumns];
+            for (int j = 0; j < numColumns; ++j) {
+                kept[j] = values[j];
+                values[j] /= *at(start + j, start + j);
+            }
+        }
+        // The lower triangle of the columns after them, and all of the later rows.
+        for (int next = end; next < width; next += productWidth) {
+            int rows = height - next, columns = std::min(productWidth, width - next);
+            dgemm_("T", "N", &columns, &rows, &numColumns, &minusOne,
+                   &frontLD[static_cast<std::size_t>(next - end) * numColumns], &numColumns,
+                   at(next, start), &width, &one, at(next, next), &width);
+        }
     }
     return true;
 }
 
-void SparseCholesky::symSparseSolve(double* x) const {
-    for (int row = 0; row < blocks.size(); ++row) {
-        for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
-            x[row] -= dotProduct(&segmentValues[segmentList[s].offset], x + segmentList[s].firstCol,
-                                 segmentList[s].length);
-        x[row] -=
-            dotProduct(envelope.data() + rowEnvelope[row], x + row - envLen(row), envLen(row));
+/// Whether the pivot of a row of the block is large enough; otherwise says why not.
+bool SparseCholesky::acceptsPivot(int block, int row) const {
+    constexpr double smallestPivot = 1e-60;
+    const int first = blocks.blockStart[block];
+    const int width = blocks.blockStart[block + 1] - first;
+    const double pivot = panel[static_cast<std::size_t>(row - first) * (width + 1)];
+    if (std::abs(pivot) >= smallestPivot)
+        return true;
+    if (envLen(row) == 0 && rowSegments[row] < rowSegments[row + 1])
+        std::cout << "!!!pfsfct(): The diagonal entry " << row << " is zero !!!" << std::endl;
+    else
+        std::cout << "!!! pfefct(): diagonal " << row - first << " is zero !!!" << std::endl;
+    return false;
+}
+
+/// Takes L·D·Lᵀ over the block's columns from the later rows that reach it, so many of their
+/// columns at a time.
+void SparseCholesky::updateLaterRows(int block) {
+    const int numRows = static_cast<int>(frontRows.size());
+    if (numRows == 0)
+        return;
+    int width = blocks.blockStart[block + 1] - blocks.blockStart[block];
+    const double* const L = panelRow(width, width);
+    const auto rowOfL = [&](int k) { return L + static_cast<std::size_t>(k) * width; };
+    nextSegment.resize(numRows);
+    for (int place = 0; place < numRows; ++place)
+        nextSegment[place] = frontSegments[place] + 1;
+
+    for (int from = 0; from < numRows; from += productWidth) {
+        int count = std::min(productWidth, numRows - from);
+        for (int k = 0; k < count; ++k) {
+            const double* const values = rowOfL(from + k);
+            double* const kept = &frontLD[static_cast<std::size_t>(k) * width];
+            for (int j = 0; j < width; ++j)
+                kept[j] = values[j] * panel[static_cast<std::size_t>(j) * (width + 1)];
+        }
+        // The products of the later rows with the rows `from` up to `from + count`, a piece of
+        // the later rows after the other, each taken from the rows while it is at hand. Beside
+        // those rows the products are narrower tiles, which leave less of the upper triangle.
+        for (int tile = 0; tile < count; tile += tileWidth) {
+            int columns = std::min(tileWidth, count - tile), rows = count - tile;
+            dgemm_("T", "N", &columns, &rows, &width, &one,
+                   &frontLD[static_cast<std::size_t>(tile) * width], &width, rowOfL(from + tile),
+                   &width, &none, &frontProducts[static_cast<std::size_t>(tile) * (count + 1)],
+                   &count);
+        }
+        for (int place = from; place < from + count; ++place)
+            subtractFromRow(place, from, place + 1,
+                            &frontProducts[static_cast<std::size_t>(place - from) * count]);
+        for (int piece = from + count; piece < numRows; piece += pieceHeight) {
+            int rows = std::min(pieceHeight, numRows - piece);
+            dgemm_("T", "N", &count, &rows, &width, &one, frontLD.data(), &width, rowOfL(piece),
+                   &width, &none, frontProducts.data(), &count);
+            for (int place = piece; place < piece + rows; ++place)
+                subtractFromRow(place, from, from + count,
+                                &frontProducts[static_cast<std::size_t>(place - piece) * count]);
+        }
     }
-    for (int row = 0; row < blocks.size(); ++row)
-        x[row] /= diag[row];
-    for (int row = blocks.size() - 1; row >= 0; --row) {
-        subtractMultiple(x + row - envLen(row), x[row], envelope.data() + rowEnvelope[row],
-                         envLen(row));
-        for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
-            subtractMultiple(x + segmentList[s].firstCol, x[row],
-                             &segmentValues[segmentList[s].offset], segmentList[s].length);
+}
+
+/// Subtracts from a row of the front its products with the rows `from` up to `to`, which name the
+/// columns: in the row's segments after the block, in its envelope, and from its pivot.
+void SparseCholesky::subtractFromRow(int place, int from, int to, const double* products) {
+    const int row = frontRows[place];
+    const int lastSegment = rowSegments[row + 1];
+    const int offDiagonalEnd = std::min(to, place);
+    // Consecutive columns are a run of consecutive entries.
+    const auto subtractRuns = [&](int& k, int end, double* values, int firstColumn) {
+        while (k < offDiagonalEnd && frontRows[k] < end) {
+            const int runLength = std::min({runEnd[k], offDiagonalEnd, k + end - frontRows[k]}) - k;
+            double* const entries = values + (frontRows[k] - firstColumn);
+            const double* const subtracted = products + (k - from);
+            for (int j = 0; j < runLength; ++j)
+                entries[j] -= subtracted[j];
+            k += runLength;
+        }
+    };
+    int& s = nextSegment[place];
+    int k = from;
+    while (k < offDiagonalEnd && s < lastSegment) {
+        const OffDiagSegment& segment = segmentList[s];
+        subtractRuns(k, segment.firstCol + segment.length, &segmentValues[segment.offset],
+                     segment.firstCol);
+        // The segment ends before the next column.
+        if (k < offDiagonalEnd)
+            ++s;
+    }
+    subtractRuns(k, row, envelope.data() + rowEnvelope[row], row - envLen(row));
+    if (to > place)
+        diag[row] -= products[place - from];
+}
+
+namespace {
+
+// The substitutions' kernels for `width` vectors of `numVectors`, which lie position by position.
+
+/// target[v] -= Σ values[j]·x[j][v]
+template <int width>
+void subtractProducts(double* target, const double* values, const double* x, int length,
+                      int numVectors) {
+    double sums[width] = {};
+    for (int j = 0; j < length; ++j, x += numVectors)
+#pragma GCC unroll 8
+        for (int v = 0; v < width; ++v)
+            sums[v] += values[j] * x[v];
+    for (int v = 0; v < width; ++v)
+        target[v] -= sums[v];
+}
+
+/// x[j][v] -= values[j]·source[v]
+template <int width>
+void subtractFromEach(double* x, const double* values, const double* source, int length,
+                      int numVectors) {
+    double factors[width];
+    std::copy_n(source, width, factors);
+    for (int j = 0; j < length; ++j, x += numVectors)
+#pragma GCC unroll 8
+        for (int v = 0; v < width; ++v)
+            x[v] -= values[j] * factors[v];
+}
+
+/// Calls `kernel(width, first)` for groups of the vectors that cover them all.
+template <class Kernel>
+void inGroups(int numVectors, const Kernel& kernel) {
+    int first = 0;
+    for (; first + 8 <= numVectors; first += 8)
+        kernel(std::integral_constant<int, 8>(), first);
+    for (; first + 4 <= numVectors; first += 4)
+        kernel(std::integral_constant<int, 4>(), first);
+    for (; first < numVectors; ++first)
+        kernel(std::integral_constant<int, 1>(), first);
+}
+
+} // namespace
+
+void SparseCholesky::symSparseSolve(double* x, int numVectors) const {
+    const int k = numVectors;
+    const auto at = [x, k](int position) { return x + static_cast<std::size_t>(position) * k; };
+    // x[row] -= Σ values[j]·x[first + j]
+    const auto subtractProductsFrom = [&](int row, const double* values, int first, int length) {
+        if (k == 1) {
+            x[row] -= dotProduct(values, x + first, length);
+            return;
+        }
+        inGroups(k, [&](auto width, int v) {
+            subtractProducts<width>(at(row) + v, values, at(first) + v, length, k);
+        });
+    };
+    // x[first + j] -= values[j]·x[row]
+    const auto subtractFromEachOf = [&](int row, const double* values, int first, int length) {
+        if (k == 1) {
+            subtractMultiple(x + first, x[row], values, length);
+            return;
+        }
+        inGroups(k, [&](auto width, int v) {
+            subtractFromEach<width>(at(first) + v, values, at(row) + v, length, k);
+        });
+    };
+
+    for (int block = 0; block < blocks.numBlocks(); ++block) {
+        const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
+        for (int row = first; row < end; ++row)
+            subtractProductsFrom(row, envelopeValues(row), row - envLen(row), envLen(row));
+        for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock)
+            subtractProductsFrom(segmentList[s].row, valuesAt(segmentList[s]),
+                                 segmentList[s].firstCol, segmentList[s].length);
+    }
+    for (int block = blocks.numBlocks() - 1; block >= 0; --block) {
+        const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
+        for (int row = first; row < end; ++row)
+            for (double* value = at(row); value < at(row + 1); ++value)
+                *value /= diag[row];
+        for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock)
+            subtractFromEachOf(segmentList[s].row, valuesAt(segmentList[s]),
+                               segmentList[s].firstCol, segmentList[s].length);
+        for (int row = end - 1; row >= first; --row)
+            subtractFromEachOf(row, envelopeValues(row), row - envLen(row), envLen(row));
     }
 }
 

@@ -13,6 +13,11 @@ namespace velmora {
 ///
 /// Within its own block a row holds an envelope that ends before the diagonal. In each earlier
 /// block that it reaches it holds a segment, from its first column there to the block's end.
+///
+/// The factorisation takes a block at a time, as a supernode: the block's columns are written out
+/// in full, its own rows and the later rows that reach it, and factored there with dense matrix
+/// products; then the later rows lose their products over those columns. The substitutions take
+/// a block at a time as well, and any number of vectors at once.
 class SparseCholesky {
 public:
     /// The symbolic phase: finds the structure of the factor and makes its zeroed storage.
@@ -31,8 +36,9 @@ public:
 
     /// The numeric factorisation; false, after a message, at a zero pivot.
     bool pfsfct();
-    /// Solves L·D·Lᵀ·y = x in place.
-    void symSparseSolve(double* x) const;
+    /// Solves L·D·Lᵀ·y = x in place for `numVectors` vectors at once, which lie position by
+    /// position: the values of a position are consecutive. Each entry of L is read once for all.
+    void symSparseSolve(double* x, int numVectors = 1) const;
     /// D, once factored.
     std::span<const double> pivots() const { return diag; }
 
@@ -55,18 +61,24 @@ private:
     Strip<double> envelopeOf(int row) {
         return {row - envLen(row), envelope.data() + rowEnvelope[row]};
     }
-    auto rowsOfL() {
-        return [this](int row) { return envelopeOf(row); };
-    }
     Strip<double> valuesOf(const OffDiagSegment& segment) {
         return {segment.firstCol, &segmentValues[segment.offset]};
     }
+    const double* valuesAt(const OffDiagSegment& segment) const {
+        return &segmentValues[segment.offset];
+    }
+    const double* envelopeValues(int row) const { return envelope.data() + rowEnvelope[row]; }
 
-    void scaleRow(int row, Strip<double> entries, int end);
-    bool pfefct(int block);
-    void substituteSegments(int block);
-    void updateLaterRows(int block, int first, int end);
-    void subtractFromRow(int place, const double* products);
+    double* panelRow(int place, int width) {
+        return &panel[static_cast<std::size_t>(place) * width];
+    }
+    void reserveWorkSpace();
+    void gatherPanel(int block);
+    bool factorPanel(int block);
+    void scatterPanel(int block);
+    void updateLaterRows(int block);
+    void subtractFromRow(int place, int from, int to, const double* products);
+    bool acceptsPivot(int block, int row) const;
 
     BlockPartition blocks;
     std::vector<double> diag;
@@ -78,12 +90,21 @@ private:
     std::vector<double> segmentValues;
 
     // The work space of the factorisation
-    PanelSubstitution substitutePanel;
-    std::vector<Strip<double>> strips;
-    /// The segments that reach the columns being eliminated, and their rows.
-    std::vector<int> frontSegments, frontRows;
-    /// Those columns of L·D and of L, a segment after the other, and some of their products.
-    std::vector<double> frontLD, frontL, frontProducts;
+    /// The rows of the block being factored that lie in later blocks, and their segments there.
+    std::vector<int> frontRows, frontSegments;
+    /// The end of the run of consecutive rows of the front from each on.
+    std::vector<int> runEnd;
+    /// Where the next update of each of those rows goes: the segment that reaches its column, or
+    /// the end of the row's segments for its envelope and pivot.
+    std::vector<int> nextSegment;
+    /// The block's columns in full, row after row: its own rows, then `frontRows`.
+    std::vector<double> panel;
+    int panelHeight = 0;
+    struct {
+        std::size_t panel = 0, kept = 0, products = 0;
+    } workSizes;
+    /// Columns of L·D, and products that are taken from later rows.
+    std::vector<double> frontLD, frontProducts;
 };
 
 } // namespace velmora

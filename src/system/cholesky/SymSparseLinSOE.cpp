@@ -76,4 +76,21 @@ int SymSparseLinSolver::substitute(const Vector& b, Vector& x) {
     return 0;
 }
 
+int SymSparseLinSolver::substitute(Matrix& vectors) {
+    const std::vector<int>& newIndex = theSOE->A.partition().newIndex;
+    const int n = vectors.noRows(), numVectors = vectors.noCols();
+    vectorsInOrder.resize(static_cast<std::size_t>(n) * numVectors);
+    const auto at = [&](int equation) {
+        return &vectorsInOrder[static_cast<std::size_t>(newIndex[equation]) * numVectors];
+    };
+    for (int equation = 0; equation < n; ++equation)
+        for (int j = 0; j < numVectors; ++j)
+            at(equation)[j] = vectors(equation, j);
+    theSOE->A.symSparseSolve(vectorsInOrder.data(), numVectors);
+    for (int equation = 0; equation < n; ++equation)
+        for (int j = 0; j < numVectors; ++j)
+            vectors(equation, j) = at(equation)[j];
+    return 0;
+}
+
 } // namespace velmora

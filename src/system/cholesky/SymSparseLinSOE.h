@@ -37,11 +37,14 @@ public:
 
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    /// Substitutes all the columns together, reading the factors once.
+    int substitute(Matrix& vectors) override;
     /// Its sign, that of the last matrix factored.
     double getDeterminant() const override { return determinantSign; }
 
 private:
     Vector work;
+    std::vector<double> vectorsInOrder; ///< position by position, the values of each together
     double determinantSign = 1.0;
 };
 
