@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/numeric/WorkArea.h"
 #include "material/nd/soil/MultiYieldMaterial.h"
+#include "material/nd/soil/MultiYieldResults.h"
 #include "material/nd/soil/T2Vector.h"
 
 #include <vector>
@@ -93,10 +94,11 @@ protected:
         bool tracksPlasticVolume;
     };
 
-    /// Refuses the moduli and the friction angle of the pressure-dependent parameters `p`; the
-    /// messages carry `name`.
+    /// Refuses a dimension other than 2 or 3, the moduli and the friction angle of the
+    /// pressure-dependent parameters `p`; the messages carry `name`.
     template <class Parameters>
     static void checkStiffness(const char* name, const Parameters& p) {
+        soil::checkDimension(p.nd, name);
         if (p.refShearModul <= 0)
             fatalError("FATAL:", name, ":: ", "refShearModulus <= 0", "\n");
         if (p.refBulkModul <= 0)
@@ -105,6 +107,15 @@ protected:
             fatalError("FATAL:", name, ":: ", "frictionAngle <= 0", "\n");
         if (p.frictionAng >= 90)
             fatalError("FATAL:", name, ":: ", "frictionAngle >= 90", "\n");
+    }
+
+    /// Refuses the peak shear strain and the reference pressure of the parameters `p`.
+    template <class Parameters>
+    static void checkReference(const char* name, const Parameters& p) {
+        if (p.peakShearStra <= 0)
+            fatalError("FATAL:", name, ":: ", "peakShearStra <= 0", "\n");
+        if (p.refPress <= 0)
+            fatalError("FATAL:", name, ":: ", "refPress <= 0", "\n");
     }
 
     /// Checks the volume limit, the density, the void ratio and the modulus curve of the

@@ -20,6 +20,12 @@ Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* nam
     return placed;
 }
 
+void checkDimension(int nd, const char* name) {
+    if (nd != 2 && nd != 3)
+        fatalError("FATAL:", name, ":: dimension error", "\n",
+                   "Dimension has to be 2 or 3, you give nd= ", nd, "\n");
+}
+
 const Vector& inSize(const Vector6& values, bool full, WorkArea<Vector>& work) {
     if (full) {
         Vector& result = work.get(6);

@@ -19,6 +19,9 @@ inline constexpr int planeTerms[] = {0, 1, 3};
 /// size abandons the command with the `name` of the material, the dimension and the size.
 Vector6 placeStrain(const Vector& strain, bool threeDimensional, const char* name);
 
+/// Abandons the command, with the `name` of the material, unless `nd` is 2 (plane strain) or 3.
+void checkDimension(int nd, const char* name);
+
 /// All six terms, or the plane-strain three.
 const Vector& inSize(const Vector6& values, bool full, WorkArea<Vector>& work);
 /// All of the tangent, or the plane-strain rows and columns.

@@ -54,9 +54,6 @@ PressureDependMultiYield::PressureDependMultiYield(int tag,
                                                    const PressureDependMultiYieldParameters& given)
     : ConeMultiYield(tag, classTag, theRules) {
     PressureDependMultiYieldParameters p = given;
-    if (p.nd != 2 && p.nd != 3)
-        fatalError("FATAL:PressureDependMultiYield:: dimension error", "\n",
-                   "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
     checkStiffness(theRules.traits.name, p);
     if (p.phaseTransformAngle <= 0)
         refuse("phaseTransformAng <= 0");
@@ -68,10 +65,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag,
         warn("cohesion < 0", "Will reset cohesion to zero.");
         p.cohesi = 0;
     }
-    if (p.peakShearStra <= 0)
-        refuse("peakShearStra <= 0");
-    if (p.refPress <= 0)
-        refuse("refPress <= 0");
+    checkReference(theRules.traits.name, p);
     if (p.pressDependCoe < 0) {
         warn("pressDependCoe < 0", "Will reset pressDependCoe to zero.");
         p.pressDependCoe = 0;

@@ -24,10 +24,6 @@ void warn(const char* what, const char* instead) {
     report("WARNING:PressureDependMultiYield02:: ", what, "\n", instead, "\n");
 }
 
-[[noreturn]] void refuse(const char* what) {
-    fatalError("FATAL:PressureDependMultiYield02:: ", what, "\n");
-}
-
 double octahedralShearOf(const Vector6& strain) {
     return T2Vector(strain).octahedralShear(engineeringShear);
 }
@@ -52,9 +48,6 @@ PressureDependMultiYield02::PressureDependMultiYield02(
     int tag, const PressureDependMultiYield02Parameters& given)
     : ConeMultiYield(tag, classTag, theRules) {
     PressureDependMultiYield02Parameters p = given;
-    if (p.nd != 2 && p.nd != 3)
-        fatalError("FATAL:PressureDependMultiYield02:: dimension error", "\n",
-                   "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
     checkStiffness(theRules.traits.name, p);
     if (p.phaseTransformAngle <= 0)
         fatalError("FATAL:PressureDependMultiYield02:: phaseTransformAng ", p.phaseTransformAngle,
@@ -63,10 +56,7 @@ PressureDependMultiYield02::PressureDependMultiYield02(
         warn("cohesion < 0", "Will reset cohesion to 0.3.");
         p.cohesi = 0.3;
     }
-    if (p.peakShearStra <= 0)
-        refuse("peakShearStra <= 0");
-    if (p.refPress <= 0)
-        refuse("refPress <= 0");
+    checkReference(theRules.traits.name, p);
     if (p.pressDependCoe < 0) {
         warn("pressDependCoe < 0", "Will reset pressDependCoe to 0.5.");
         p.pressDependCoe = 0.5;

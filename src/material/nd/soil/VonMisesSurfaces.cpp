@@ -23,9 +23,7 @@ void settleParameters(MultiYieldParameters& p, const VonMisesRules& rules) {
     const auto refuse = [&](const char* what) {
         fatalError("FATAL:", name, "::", name, ": ", what, "\n");
     };
-    if (p.nd != 2 && p.nd != 3)
-        fatalError("FATAL:", name, ":: dimension error", "\n",
-                   "Dimension has to be 2 or 3, you give nd= ", p.nd, "\n");
+    checkDimension(p.nd, name);
     if (p.refShearModul <= 0)
         refuse("refShearModulus <= 0");
     if (p.refBulkModul <= 0)
