@@ -15,8 +15,9 @@ class Arguments;
 struct Command {
     const char* name;
     void (*handler)(Arguments&);
-    /// For a dispatcher, lists the type words that it knows.
-    std::vector<std::string_view> (*typeWords)() = nullptr;
+    /// For a dispatcher, lists the type words that it knows, each with its other spellings after
+    /// it.
+    std::vector<std::vector<std::string_view>> (*typeWords)() = nullptr;
 };
 
 using Commands = std::span<const Command>;

@@ -52,6 +52,15 @@ public:
         return result;
     }
 
+    /// Every spelling of every row, the first first.
+    std::vector<std::vector<std::string_view>> spellings() const {
+        std::vector<std::vector<std::string_view>> result;
+        for (const auto& family : families)
+            for (const Row& row : family)
+                result.push_back(row.words);
+        return result;
+    }
+
 private:
     std::vector<std::span<const Row>> families;
 };

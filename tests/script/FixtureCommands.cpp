@@ -38,14 +38,24 @@ void captureMessagesCommand(Arguments& args) {
 }
 
 void commandTypesCommand(Arguments& args) {
+    const bool allSpellings = args.accept("-spellings");
     std::string dictionary;
     for (const auto& topics : {startUpTopics(), modelTopics()})
         for (Commands topic : topics)
             for (const Command& command : topic) {
                 dictionary.append(command.name).append(" {");
                 if (command.typeWords != nullptr)
-                    for (std::string_view word : command.typeWords())
-                        dictionary.append(" ").append(word);
+                    for (const auto& spellings : command.typeWords()) {
+                        dictionary.append(allSpellings ? " {" : " ");
+                        for (std::string_view word : spellings) {
+                            dictionary.append(word);
+                            if (!allSpellings)
+                                break;
+                            dictionary.append(" ");
+                        }
+                        if (allSpellings)
+                            dictionary.append("}");
+                    }
                 dictionary.append("} ");
             }
     // Not a command: the forms of a beam's integration follow its element's nodes.

@@ -199,7 +199,7 @@ void algorithmCommand(Arguments& args) {
 
 Commands algorithmCommands() {
     static const Command commands[] = {
-        {"algorithm", algorithmCommand, [] { return algorithmTypes().words(); }},
+        {"algorithm", algorithmCommand, [] { return algorithmTypes().spellings(); }},
     };
     return commands;
 }

@@ -136,7 +136,7 @@ void computeGradientsCommand(Arguments& args) {
 
 Commands analysisCommands() {
     static const Command commands[] = {
-        {"analysis", analysisCommand, [] { return analysisTypes().words(); }},
+        {"analysis", analysisCommand, [] { return analysisTypes().spellings(); }},
         {"analyze", analyzeCommand},
         {"initialize", initializeCommand},
         {"reset", resetCommand},

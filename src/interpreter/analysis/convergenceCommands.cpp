@@ -124,7 +124,7 @@ void testIterCommand(Arguments& args) {
 
 Commands convergenceCommands() {
     static const Command commands[] = {
-        {"test", testCommand, [] { return testTypes().words(); }},
+        {"test", testCommand, [] { return testTypes().spellings(); }},
         {"testNorms", testNormsCommand},
         {"testIter", testIterCommand},
     };

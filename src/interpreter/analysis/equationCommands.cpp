@@ -82,8 +82,8 @@ void numbererCommand(Arguments& args) {
 
 Commands equationCommands() {
     static const Command commands[] = {
-        {"constraints", constraintsCommand, [] { return handlerTypes().words(); }},
-        {"numberer", numbererCommand, [] { return numbererTypes().words(); }},
+        {"constraints", constraintsCommand, [] { return handlerTypes().spellings(); }},
+        {"numberer", numbererCommand, [] { return numbererTypes().spellings(); }},
     };
     return commands;
 }

@@ -118,7 +118,7 @@ void systemCommand(Arguments& args) {
 
 Commands systemCommands() {
     static const Command commands[] = {
-        {"system", systemCommand, [] { return systemTypes().words(); }},
+        {"system", systemCommand, [] { return systemTypes().spellings(); }},
     };
     return commands;
 }

@@ -97,7 +97,7 @@ void TclElementCommand(Arguments& args) {
 
 Commands elementCommands() {
     static const Command commands[] = {
-        {"element", TclElementCommand, [] { return elementTypes().words(); }},
+        {"element", TclElementCommand, [] { return elementTypes().spellings(); }},
         {"PFEM2D", noOpCommand},
         {"PFEM3D", noOpCommand},
     };

@@ -139,7 +139,7 @@ void frictionModelCommand(Arguments& args) {
 
 Commands frictionModelCommands() {
     static const Command commands[] = {
-        {"frictionModel", frictionModelCommand, [] { return frictionTypes().words(); }},
+        {"frictionModel", frictionModelCommand, [] { return frictionTypes().spellings(); }},
     };
     return commands;
 }

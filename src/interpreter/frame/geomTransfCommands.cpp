@@ -103,7 +103,7 @@ void geomTransfCommand(Arguments& args) {
 
 Commands geomTransfCommands() {
     static const Command commands[] = {
-        {"geomTransf", geomTransfCommand, [] { return transformationTypes().words(); }},
+        {"geomTransf", geomTransfCommand, [] { return transformationTypes().spellings(); }},
     };
     return commands;
 }

@@ -48,10 +48,10 @@ void integratorCommand(Arguments& args) {
         args.fail("WARNING No Integrator type exists \n");
 }
 
-std::vector<std::string_view> integratorWords() {
-    std::vector<std::string_view> words = staticTypes().words();
-    for (const std::string_view word : transientTypes().words())
-        words.push_back(word);
+std::vector<std::vector<std::string_view>> integratorWords() {
+    std::vector<std::vector<std::string_view>> words = staticTypes().spellings();
+    for (auto& spellings : transientTypes().spellings())
+        words.push_back(std::move(spellings));
     return words;
 }
 

@@ -148,7 +148,7 @@ bool readMotionOption(Arguments& args, GroundMotion::Definition& motion, const c
 
 Commands groundMotionCommands() {
     static const Command commands[] = {
-        {"groundMotion", TclGroundMotionCommand, [] { return motionTypes().words(); }},
+        {"groundMotion", TclGroundMotionCommand, [] { return motionTypes().spellings(); }},
         {"imposedMotion", imposedMotionCommand},
         {"imposedSupportMotion", imposedMotionCommand},
     };

@@ -196,7 +196,7 @@ void eleLoadCommand(Arguments& args) {
 Commands loadCommands() {
     static const Command commands[] = {
         {"load", loadCommand},
-        {"eleLoad", eleLoadCommand, [] { return loadKinds().words(); }},
+        {"eleLoad", eleLoadCommand, [] { return loadKinds().spellings(); }},
     };
     return commands;
 }

@@ -169,7 +169,7 @@ void TclPatternCommand(Arguments& args) {
 
 Commands patternCommands() {
     static const Command commands[] = {
-        {"pattern", TclPatternCommand, [] { return patternTypes().words(); }},
+        {"pattern", TclPatternCommand, [] { return patternTypes().spellings(); }},
     };
     return commands;
 }

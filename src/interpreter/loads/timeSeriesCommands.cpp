@@ -50,7 +50,7 @@ int optionalSeriesTag(Arguments& args, int numRequired, int numOptions, const ch
 
 Commands timeSeriesCommands() {
     static const Command commands[] = {
-        {"timeSeries", timeSeriesCommand, [] { return seriesTypes().words(); }},
+        {"timeSeries", timeSeriesCommand, [] { return seriesTypes().spellings(); }},
     };
     return commands;
 }

@@ -177,7 +177,7 @@ void TclHystereticBackboneCommand(Arguments& args) {
 Commands backboneCommands() {
     static const Command commands[] = {
         {"hystereticBackbone", TclHystereticBackboneCommand,
-         [] { return backboneTypes().words(); }},
+         [] { return backboneTypes().spellings(); }},
     };
     return commands;
 }

@@ -245,7 +245,7 @@ void TclLimitCurveCommand(Arguments& args) {
 
 Commands limitCurveCommands() {
     static const Command commands[] = {
-        {"limitCurve", TclLimitCurveCommand, [] { return limitCurveTypes().words(); }},
+        {"limitCurve", TclLimitCurveCommand, [] { return limitCurveTypes().spellings(); }},
     };
     return commands;
 }

@@ -481,11 +481,12 @@ void cyclicModelCommand(Arguments& args) {
 Commands lumpedPlasticityCommands() {
     static const Command commands[] = {
         {"plasticMaterial", TclPlasticMaterialCommand,
-         [] { return plasticMaterialTypes().words(); }},
+         [] { return plasticMaterialTypes().spellings(); }},
         {"ysEvolutionModel", TclYS_EvolutionModelCommand,
-         [] { return evolutionModelTypes().words(); }},
-        {"yieldSurface_BC", TclYieldSurface_BCCommand, [] { return yieldSurfaceTypes().words(); }},
-        {"cyclicModel", cyclicModelCommand, [] { return cyclicModelTypes().words(); }},
+         [] { return evolutionModelTypes().spellings(); }},
+        {"yieldSurface_BC", TclYieldSurface_BCCommand,
+         [] { return yieldSurfaceTypes().spellings(); }},
+        {"cyclicModel", cyclicModelCommand, [] { return cyclicModelTypes().spellings(); }},
     };
     return commands;
 }

@@ -83,7 +83,7 @@ void buildCommand(Arguments& args) {
 
 Commands modelCommands() {
     static const Command commands[] = {
-        {"model", modelCommand, [] { return builderTypes().words(); }},
+        {"model", modelCommand, [] { return builderTypes().spellings(); }},
         {"build", buildCommand},
         {"wipe", [](Arguments& args) { args.interpreter().wipe(); }},
     };

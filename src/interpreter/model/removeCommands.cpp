@@ -153,7 +153,7 @@ void removeCommand(Arguments& args) {
 
 Commands removeCommands() {
     static const Command commands[] = {
-        {"remove", removeCommand, [] { return removals().words(); }},
+        {"remove", removeCommand, [] { return removals().spellings(); }},
     };
     return commands;
 }

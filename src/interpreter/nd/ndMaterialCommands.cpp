@@ -52,7 +52,7 @@ void TclNDMaterialCommand(Arguments& args) {
 
 Commands ndMaterialCommands() {
     static const Command commands[] = {
-        {"nDMaterial", TclNDMaterialCommand, [] { return ndTypes().words(); }},
+        {"nDMaterial", TclNDMaterialCommand, [] { return ndTypes().spellings(); }},
     };
     return commands;
 }

@@ -114,7 +114,7 @@ void TclDamageModelCommand(Arguments& args) {
 
 Commands damageModelCommands() {
     static const Command commands[] = {
-        {"damageModel", TclDamageModelCommand, [] { return damageModelTypes().words(); }},
+        {"damageModel", TclDamageModelCommand, [] { return damageModelTypes().spellings(); }},
     };
     return commands;
 }

@@ -62,7 +62,7 @@ void TclAlgorithmRecorderCommand(Arguments& args) {
 
 Commands recorderCommands() {
     static const Command commands[] = {
-        {"recorder", TclRecorderCommand, [] { return recorderTypes().words(); }},
+        {"recorder", TclRecorderCommand, [] { return recorderTypes().spellings(); }},
         {"algorithmRecorder", TclAlgorithmRecorderCommand},
     };
     return commands;

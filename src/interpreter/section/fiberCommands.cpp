@@ -176,8 +176,8 @@ void TclHFiberCommand(Arguments& args) {
 
 Commands fiberCommands() {
     static const Command commands[] = {
-        {"patch", TclPatchCommand, [] { return patchTypes().words(); }},
-        {"layer", TclLayerCommand, [] { return layerTypes().words(); }},
+        {"patch", TclPatchCommand, [] { return patchTypes().spellings(); }},
+        {"layer", TclLayerCommand, [] { return layerTypes().spellings(); }},
         {"fiber", TclFiberCommand},
         {"Hfiber", TclHFiberCommand},
     };

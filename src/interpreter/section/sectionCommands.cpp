@@ -28,7 +28,7 @@ static void TclSectionCommand(Arguments& args) {
 
 Commands sectionCommands() {
     static const Command commands[] = {
-        {"section", TclSectionCommand, [] { return sectionTypes().words(); }},
+        {"section", TclSectionCommand, [] { return sectionTypes().spellings(); }},
     };
     return commands;
 }

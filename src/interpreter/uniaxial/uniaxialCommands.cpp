@@ -63,7 +63,8 @@ void TclUniaxialMaterialCommand(Arguments& args) {
 
 Commands uniaxialCommands() {
     static const Command commands[] = {
-        {"uniaxialMaterial", TclUniaxialMaterialCommand, [] { return uniaxialTypes().words(); }},
+        {"uniaxialMaterial", TclUniaxialMaterialCommand,
+         [] { return uniaxialTypes().spellings(); }},
     };
     return commands;
 }

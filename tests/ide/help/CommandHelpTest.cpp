@@ -95,9 +95,9 @@ TEST_F(CommandHelp, ListsEveryTypeWord) {
         QStringList listed = below(model, {command.name}).join(' ').split(' ');
         if (command.name == std::string_view("recorder")) // the two share one table
             listed += below(model, {"algorithmRecorder"});
-        for (std::string_view word : command.typeWords())
-            EXPECT_TRUE(listed.contains(toQString(word)))
-                << command.name << " " << word << " is missing from src/ide/help";
+        for (const auto& spellings : command.typeWords())
+            EXPECT_TRUE(listed.contains(toQString(spellings.front())))
+                << command.name << " " << spellings.front() << " is missing from src/ide/help";
     }
 }
 

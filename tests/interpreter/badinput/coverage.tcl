@@ -20,6 +20,11 @@ set makeNothing {
     beamIntegration GaussQ
 }
 
+# The other spellings that make nothing and fail with a message, as the README says.
+set spellingsMakeNothing {
+    {element flBrick} {element inelastic2dYS04} {element inelastic2dYS05}
+}
+
 # The type words that need a laboratory or a record server to connect to. Their rows show that they
 # fail with a message without one.
 set needAServer {
@@ -63,8 +68,12 @@ proc readRows {} {
     set reader [interp create]
     $reader eval {
         package provide badinput 1.0
-        foreach ignored {setup afterwards pretendWindows} {
+        foreach ignored {afterwards pretendWindows} {
             proc $ignored {args} {}
+        }
+        set ::setup {}
+        proc setup {script} {
+            set ::setup $script
         }
         proc valid {args} {
             while {[lindex $args 0] in {-quiet -keep}} {
@@ -72,6 +81,7 @@ proc readRows {} {
             }
             lappend ::rows $args
             lappend ::valid $args
+            lappend ::setups $::setup
         }
         proc refused {args} {
             lappend ::rows [lrange $args [expr {[lindex $args 0] eq "-quiet"}] end]
@@ -80,7 +90,23 @@ proc readRows {} {
     foreach file [glob -directory [file join $::testDirectory cases] *.tcl] {
         $reader eval [list source $file]
     }
-    set rows [$reader eval {list $rows $valid}]
+    # What the case files define for their setups to use.
+    set helpers {}
+    foreach name [$reader eval {info procs}] {
+        if {$name in {valid refused setup afterwards pretendWindows} || [info procs $name] ne ""} {
+            continue
+        }
+        set parameters [lmap parameter [$reader eval [list info args $name]] {
+            if {[$reader eval [list info default $name $parameter value]]} {
+                list $parameter [$reader eval {set value}]
+            } else {
+                set parameter
+            }
+        }]
+        lappend helpers [list proc $name $parameters [$reader eval [list info body $name]]]
+    }
+    set rows [$reader eval {list $rows $valid $setups}]
+    lappend rows $helpers
     interp delete $reader
     return $rows
 }
@@ -117,6 +143,17 @@ proc allCommands {} {
         }
     }
     return $commands
+}
+
+# Where the row's type word stands, or -1.
+proc typePlace {row} {
+    if {[string is integer -strict [lindex $row 1]]} {
+        return 2
+    }
+    if {[set option [lsearch -exact $row -type]] > 0} {
+        return [expr {$option + 1}]
+    }
+    return 1
 }
 
 # A type word follows the command's name, the tag that follows the name, or `-type`. The form of a
@@ -201,4 +238,47 @@ scenario "every type word makes its object from a valid command, or fails as the
         }
     }
     equal [lsort -stride 2 $madeNothing] [lsort -stride 2 $expected]
+}
+
+# A word's other spellings make what the word makes from the same command, unless they have rows
+# of their own.
+scenario "every other spelling of a type word makes its object" {
+    package require badinput
+    lassign [readRows] rows valid setups helpers
+    foreach helper $helpers {
+        uplevel #0 $helper
+    }
+    set failing {}
+    dict for {command types} [commandTypes -spellings] {
+        if {$command ni [madeBy]} {
+            continue
+        }
+        foreach spellings $types {
+            set others [lmap word [lrange $spellings 1 end] {
+                if {[hasRow $valid $command $word]} continue
+                set word
+            }]
+            set first [lindex $spellings 0]
+            foreach row $valid setup $setups {
+                set place [typePlace $row]
+                if {[lindex $row 0] ne $command || [lindex $row $place] ne $first} {
+                    continue
+                }
+                foreach word $others {
+                    set badinput::setup $setup
+                    set spelt [lreplace $row $place $place $word]
+                    captureMessages badinput::prepare
+                    set before [badinput::made $spelt]
+                    if {[catch {
+                        captureMessages {set result [uplevel #0 $spelt]}
+                        badinput::checkMade $spelt $before $result
+                    } message]} {
+                        lappend failing [list $command $word]
+                    }
+                }
+                break
+            }
+        }
+    }
+    equal [lsort $failing] [lsort $spellingsMakeNothing]
 }

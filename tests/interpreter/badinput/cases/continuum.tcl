@@ -25,6 +25,7 @@ setup {
 afterwards useModel
 
 valid element stdBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
+refused element flBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 valid element quad3d 1 1 2 6 5 0.5 PlaneStrain 1 0.1 2 0 -9.8
 valid element bbarBrick 1 1 2 3 4 5 6 7 8 1 0 0 -9.8
 valid element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1 0 0 -9.8

@@ -21,5 +21,6 @@ valid element element2dGNL 1 1 2 10 1000 5
 valid element inelastic2dYS01 1 1 2 10 1000 5 1 1 0
 valid element inelastic2dYS02 1 1 2 10 1000 5 1 1 1 0.02 1 0.1
 valid element inelastic2dYS03 1 1 2 10 8 1000 5 4 1 1 0
-refused element inelastic2dYS04 1 1 2
+refused element inelastic2dYS04 1 1 2 10 8 1000 5 4 1 1 0
+refused element inelastic2dYS05 1 1 2 10 8 1000 5 4 1 1 0
 valid element componentElement2d 1 1 2 10 1000 5 1 1 1
