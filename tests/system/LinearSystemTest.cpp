@@ -197,22 +197,27 @@ Assembly withRowsMoved(const Assembly& problem) {
 }
 
 TEST_P(LinearSystem, SolvesAsBeforeWithFactorsPreparedForManySolutions) {
-    const Assembly problem = GetParam().general ? withRowsMoved(meshes(12, 0.3)) : meshes(12);
-    const Matrix A = problem.dense();
-    system->setSize(problem.graph());
-    for (double factor : {1.0, GetParam().general ? -1.0 : 0.5}) {
-        problem.addTo(*system, factor);
-        system->expectManySolutions();
-        for (int shift : {0, 1, 2}) {
-            Vector x(problem.size);
-            for (int i = 0; i < problem.size; ++i)
-                x(i) = std::cos(i + shift) / (1 + shift);
-            ASSERT_EQ(system->setB(A * x, factor), 0);
-            ASSERT_EQ(system->solve(), 0) << errors.text();
-            EXPECT_TRUE(near(system->getX(), x, GetParam().tolerance)) << factor << " " << shift;
-            // An odd size: negated, the matrix has a negative determinant.
-            if (GetParam().general) {
-                EXPECT_EQ(system->getDeterminant() > 0, factor > 0);
+    // A general solver may use the symmetry of the first, but not of the second.
+    std::vector<Assembly> problems{meshes(12)};
+    if (GetParam().general)
+        problems.push_back(withRowsMoved(meshes(12, 0.3)));
+    for (const Assembly& problem : problems) {
+        const Matrix A = problem.dense();
+        system->setSize(problem.graph());
+        for (double factor : {1.0, GetParam().general ? -1.0 : 0.5}) {
+            problem.addTo(*system, factor);
+            system->expectManySolutions();
+            for (int shift : {0, 1, 2}) {
+                Vector x(problem.size);
+                for (int i = 0; i < problem.size; ++i)
+                    x(i) = std::cos(i + shift) / (1 + shift);
+                ASSERT_EQ(system->setB(A * x, factor), 0);
+                ASSERT_EQ(system->solve(), 0) << errors.text();
+                EXPECT_TRUE(near(system->getX(), x, GetParam().tolerance)) << factor << shift;
+                // An odd size: negated, the matrix has a negative determinant.
+                if (GetParam().general) {
+                    EXPECT_EQ(system->getDeterminant() > 0, factor > 0);
+                }
             }
         }
     }
@@ -277,6 +282,11 @@ TEST(TriangleRuns, SolveAsTheDenseTrianglesDo) {
         Vector solved = dense * x;
         triangle.solve(solved.data());
         EXPECT_TRUE(near(solved, x, 1e-12)) << lower;
+        if (lower) {
+            solved = dense.transposeTimes(x);
+            triangle.solveTransposed(solved.data());
+            EXPECT_TRUE(near(solved, x, 1e-12));
+        }
     }
 }
 

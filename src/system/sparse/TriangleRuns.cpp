@@ -12,6 +12,18 @@ namespace {
 
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 
+/// y -= factor·x, from the last entry to the first, in blocks of a cache line that the compiler
+/// vectorises as they stand.
+void subtractMultipleBackwards(double* __restrict y, double factor, const double* __restrict x,
+                               int count) {
+    constexpr int block = 8;
+    int end = count;
+    for (; end >= block; end -= block)
+        subtractMultiple(y + end - block, factor, x + end - block, block);
+    for (int i = end - 1; i >= 0; --i)
+        y[i] -= factor * x[i];
+}
+
 } // namespace
 
 void* allocateFactorBytes(std::size_t bytes) {
@@ -87,6 +99,18 @@ void TriangleRuns::solveUnitLower(double* x) const {
             value += length;
         }
         x[row] -= sum;
+    }
+}
+
+void TriangleRuns::solveTransposed(double* x) const {
+    const double* value = values.data() + values.size();
+    for (int row = size() - 1; row >= 0; --row) {
+        const double solved = x[row];
+        for (int r = lineStart[row + 1] - 1; r >= lineStart[row]; --r) {
+            const auto [first, length] = runs[r];
+            value -= length;
+            subtractMultipleBackwards(x + first, solved, value, length);
+        }
     }
 }
 

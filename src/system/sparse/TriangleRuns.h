@@ -61,6 +61,9 @@ public:
 
     /// x = L⁻¹·x for a `UnitLowerByRows`, x = U⁻¹·x for an `UpperByColumns`.
     void solve(double* x) const;
+    /// x = L⁻ᵀ·x for a `UnitLowerByRows`: its rows are the columns of the upper triangle, which the
+    /// substitution takes from the last, reading the values backwards.
+    void solveTransposed(double* x) const;
 
 private:
     struct Run {

@@ -5,6 +5,9 @@
 
 #include <suitesparse/umfpack.h>
 
+#include <cmath>
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -17,26 +20,63 @@ using Symbolic = std::unique_ptr<void, Releaser<umfpack_di_free_symbolic>>;
 using Numeric = std::unique_ptr<void, Releaser<umfpack_di_free_numeric>>;
 
 /// P·R·A·Q = L·U, copied out of the library: R scales the rows, P and Q order the rows and columns.
+///
+/// Where A is symmetric and every pivot is on its diagonal, P = Q, and with S = P·R·Pᵀ and the
+/// diagonal D of U, U = D·S·Lᵀ·S⁻¹ by the uniqueness of L·D·U; L then serves for both
+/// triangles, and U is not copied.
 struct CopiedFactors {
     /// x = A⁻¹·b, with n values of work space.
     void solve(const Vector& b, Vector& x, std::vector<double>& work) const {
         const int n = lower.size();
-        for (int k = 0; k < n; ++k) {
-            const int row = rowOrder[k];
-            work[k] = multipliesRows ? b(row) * rowScale[row] : b(row) / rowScale[row];
-        }
+        for (int k = 0; k < n; ++k)
+            work[k] = b(rowOrder[k]) * rowFactor[k];
         lower.solve(work.data());
-        upper.solve(work.data());
+        if (upper.size() == 0) {
+            // U·x = z as Lᵀ·(S⁻¹·x) = (D·S)⁻¹·z
+            for (int k = 0; k < n; ++k)
+                work[k] /= pivots[k] * rowFactor[k];
+            lower.solveTransposed(work.data());
+            for (int k = 0; k < n; ++k)
+                work[k] *= rowFactor[k];
+        } else
+            upper.solve(work.data());
         for (int k = 0; k < n; ++k)
             x(columnOrder[k]) = work[k];
     }
 
     TriangleRuns lower, upper;
     std::vector<int> rowOrder, columnOrder;
-    std::vector<double> rowScale;
-    int multipliesRows = 0;
+    std::vector<double> rowFactor; ///< what R multiplies each of the rows of P·A by
+    std::vector<double> pivots;    ///< the diagonal of U
     double determinantSign = 1.0;
 };
+
+/// Whether A, whose pattern is symmetric, is so but for round-off: each pair of entries agrees to
+/// a thousand times the precision of the geometric mean of their diagonals.
+bool isSymmetric(const CompressedSOE::Storage& A) {
+    constexpr double tolerance = 1000 * std::numeric_limits<double>::epsilon();
+    const int n = static_cast<int>(A.start.size()) - 1;
+    std::vector<double> diagonal(n);
+    for (int column = 0; column < n; ++column)
+        for (int place = A.start[column]; place < A.start[column + 1]; ++place)
+            if (A.index[place] == column)
+                diagonal[column] = std::abs(A.values[place]);
+    // Taken column after column, the entries above the diagonal of each column come in the order
+    // of their rows, as do those below it.
+    std::vector<int> nextAbove(A.start.begin(), A.start.end() - 1);
+    for (int column = 0; column < n; ++column)
+        for (int place = A.start[column]; place < A.start[column + 1]; ++place) {
+            const int row = A.index[place];
+            if (row <= column)
+                continue;
+            const int mirror = nextAbove[row]++;
+            if (A.index[mirror] != column ||
+                std::abs(A.values[mirror] - A.values[place]) >
+                    tolerance * std::sqrt(diagonal[row] * diagonal[column]))
+                return false;
+        }
+    return true;
+}
 
 class UmfpackGenLinSolver final : public SolverOf<UmfpackGenLinSOE> {
 public:
@@ -94,7 +134,7 @@ public:
 
     // The library's own substitution follows its fronts one pivot at a time and reads the factors
     // at a third of the speed that they stream at. Copied into runs, they substitute in a third of
-    // the time, and pay for the copy after some fifteen substitutions.
+    // the time; the copy costs about as much as ten of the library's substitutions.
     void prepareForManySubstitutions() override {
         if (!numeric)
             return;
@@ -107,24 +147,33 @@ public:
         auto copy = std::make_unique<CopiedFactors>();
         copy->rowOrder.resize(n);
         copy->columnOrder.resize(n);
-        copy->rowScale.resize(n);
+        copy->pivots.resize(n);
         copy->determinantSign = getDeterminant();
-        // One triangle after the other, so that only one is held twice.
+        std::vector<double> rowScale(n);
+        int multipliesRows = 0;
         TriangleRuns::Lines lines{std::vector<int>(n + 1), FactorArray<int>(lnz),
                                   FactorArray<double>(lnz)};
         if (umfpack_di_get_numeric(lines.start.data(), lines.index.data(), lines.values.data(),
                                    nullptr, nullptr, nullptr, copy->rowOrder.data(),
-                                   copy->columnOrder.data(), nullptr, &copy->multipliesRows,
-                                   copy->rowScale.data(), numeric.get()) != UMFPACK_OK)
+                                   copy->columnOrder.data(), copy->pivots.data(), &multipliesRows,
+                                   rowScale.data(), numeric.get()) != UMFPACK_OK)
             return;
+        copy->rowFactor.resize(n);
+        for (int k = 0; k < n; ++k) {
+            const double scale = rowScale[copy->rowOrder[k]];
+            copy->rowFactor[k] = multipliesRows ? scale : 1.0 / scale;
+        }
         copy->lower = TriangleRuns(lines, TriangleRuns::Kind::UnitLowerByRows);
-        lines.index.resize(unz);
-        lines.values.resize(unz);
-        if (umfpack_di_get_numeric(nullptr, nullptr, nullptr, lines.start.data(),
-                                   lines.index.data(), lines.values.data(), nullptr, nullptr,
-                                   nullptr, nullptr, nullptr, numeric.get()) != UMFPACK_OK)
-            return;
-        copy->upper = TriangleRuns(lines, TriangleRuns::Kind::UpperByColumns);
+        if (copy->rowOrder != copy->columnOrder || !isSymmetric(theSOE->storage())) {
+            // One triangle after the other, so that only one is held twice.
+            lines.index.resize(unz);
+            lines.values.resize(unz);
+            if (umfpack_di_get_numeric(nullptr, nullptr, nullptr, lines.start.data(),
+                                       lines.index.data(), lines.values.data(), nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, numeric.get()) != UMFPACK_OK)
+                return;
+            copy->upper = TriangleRuns(lines, TriangleRuns::Kind::UpperByColumns);
+        }
         copied = std::move(copy);
         numeric.reset();
     }
