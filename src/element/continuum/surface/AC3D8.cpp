@@ -77,14 +77,21 @@ int AC3D8HexWithSensitivity::connect() {
     return 0;
 }
 
-int AC3D8HexWithSensitivity::update() {
+template <class Nodal>
+const Vector& AC3D8HexWithSensitivity::gradientAt(int i, Nodal nodal) const {
     Vector& gradient = gradients.get(3);
+    gradient.Zero();
+    const auto Bi = view<3, 8>(B[static_cast<std::size_t>(i)]);
+    for (int a = 0; a < 8; ++a)
+        for (int k = 0; k < 3; ++k)
+            gradient(k) += Bi(k, a) * nodal(node(a));
+    return gradient;
+}
+
+int AC3D8HexWithSensitivity::update() {
     for (int i = 0; i < numPoints; ++i) {
-        gradient.Zero();
-        const auto Bi = view<3, 8>(B[static_cast<std::size_t>(i)]);
-        for (int a = 0; a < 8; ++a)
-            for (int k = 0; k < 3; ++k)
-                gradient(k) += Bi(k, a) * node(a).getTrialDisp()(0);
+        const Vector& gradient =
+            gradientAt(i, [](const Node& each) { return each.getTrialDisp()(0); });
         if (const int result = materials[static_cast<std::size_t>(i)]->setTrialStrain(gradient);
             result < 0)
             return result;
@@ -214,13 +221,9 @@ const Matrix& AC3D8HexWithSensitivity::getMassSensitivity(int) {
 }
 
 int AC3D8HexWithSensitivity::commitSensitivity(int gradIndex, int numGrads) {
-    Vector& gradient = gradients.get(3);
     for (int i = 0; i < numPoints; ++i) {
-        gradient.Zero();
-        const auto Bi = view<3, 8>(B[static_cast<std::size_t>(i)]);
-        for (int a = 0; a < 8; ++a)
-            for (int k = 0; k < 3; ++k)
-                gradient(k) += Bi(k, a) * node(a).getDispSensitivity(1, gradIndex);
+        const Vector& gradient = gradientAt(
+            i, [gradIndex](const Node& each) { return each.getDispSensitivity(1, gradIndex); });
         if (const int result = materials[static_cast<std::size_t>(i)]->commitSensitivity(
                 gradient, gradIndex, numGrads);
             result < 0)

@@ -45,6 +45,9 @@ private:
     int setMaterialParameter(Words words, Parameter& parameter) override;
     int activateMaterialParameter(int id) override;
     bool takesRayleighDamping() const override { return false; }
+    /// The gradient at point `i` of the nodal values that `nodal` gives of each node.
+    template <class Nodal>
+    const Vector& gradientAt(int i, Nodal nodal) const;
     /// P = Σ dV Bᵀ values(i), for three-entry values at each point.
     template <class Values>
     const Vector& integrateGradients(Values values) const;
