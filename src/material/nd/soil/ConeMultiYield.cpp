@@ -595,8 +595,7 @@ int ConeMultiYield::commitState() {
     Liquefaction& z = committed.liquefaction;
     for (T2Vector* tensor : {&z.dilationStress, &z.ppzPivot, &z.ppzCenter, &z.ppzEntryStress})
         tensor->setData(Vector6(tensor->tensor()));
-    commitStrain.setData(trialStrain);
-    strainIncrement.setZero();
+    commitStrainHistory();
     if (stage() == 1)
         maxCommitPress = std::min(maxCommitPress, committed.stress.volume());
     // Until the next trial the state, and the start of its first sub-step, is the committed one.
@@ -608,8 +607,7 @@ int ConeMultiYield::commitState() {
 int ConeMultiYield::revertToLastCommit() {
     trial = committed;
     subStepStartStress = committed.stress;
-    trialStrain = commitStrain.tensor();
-    strainIncrement.setZero();
+    revertStrainHistory();
     return 0;
 }
 
@@ -644,8 +642,7 @@ void ConeMultiYield::updateStageParameter(int parameterID, const Information& in
 
 void ConeMultiYield::settleReceived() {
     committed.activeSurface = std::clamp(committed.activeSurface, 0, numberOfSurfaces());
-    trialStrain = commitStrain.tensor();
-    strainIncrement.setZero();
+    revertStrainHistory();
     trial = committed;
     subStepStartStress = committed.stress;
 }

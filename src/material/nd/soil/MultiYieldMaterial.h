@@ -64,6 +64,17 @@ protected:
     /// stage or a modulus, and with `withStrength` the friction angle or the cohesion.
     int addStageParameter(Words words, Parameter& parameter, bool withStrength);
 
+    /// The trial strain becomes the committed one.
+    void commitStrainHistory() {
+        commitStrain.setData(trialStrain);
+        strainIncrement.setZero();
+    }
+    /// The trial strain returns to the committed one.
+    void revertStrainHistory() {
+        trialStrain = commitStrain.tensor();
+        strainIncrement.setZero();
+    }
+
     soil::T2Vector commitStrain;    ///< tensor shear terms
     soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
     soil::Vector6 trialStrain = soil::Vector6::Zero(); ///< tensor shear terms

@@ -246,19 +246,13 @@ const Matrix& MultiYieldSurfaceClay::getInitialTangent() const {
 }
 
 int MultiYieldSurfaceClay::commitState() {
-    committed = trial;
-    // The committed state is what its record holds: a deviator of the tensor's own.
-    committed.stress.setData(trial.stress.tensor());
-    trial = committed;
-    commitStrain.setData(trialStrain);
-    strainIncrement.setZero();
+    commitStates(trial, committed);
     return 0;
 }
 
 int MultiYieldSurfaceClay::revertToLastCommit() {
     trial = committed;
-    trialStrain = commitStrain.tensor();
-    strainIncrement.setZero();
+    revertStrainHistory();
     return 0;
 }
 

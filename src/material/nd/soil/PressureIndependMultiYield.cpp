@@ -226,19 +226,13 @@ const Matrix& PressureIndependMultiYield::getInitialTangent() const {
 }
 
 int PressureIndependMultiYield::commitState() {
-    committed = trial;
-    // The committed state is what its record holds: a deviator of the tensor's own.
-    committed.stress.setData(trial.stress.tensor());
-    trial = committed;
-    commitStrain.setData(trialStrain);
-    strainIncrement.setZero();
+    commitStates(trial, committed);
     return 0;
 }
 
 int PressureIndependMultiYield::revertToLastCommit() {
     trial = committed;
-    trialStrain = commitStrain.tensor();
-    strainIncrement.setZero();
+    revertStrainHistory();
     return 0;
 }
 

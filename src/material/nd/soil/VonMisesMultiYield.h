@@ -42,6 +42,16 @@ protected:
 
     soil::Matrix6 elasticTangent() const;
 
+    /// Commits the trial state and strain. The committed stress is what its record holds: a
+    /// deviator of the tensor's own.
+    template <class State>
+    void commitStates(State& trial, State& committed) {
+        committed = trial;
+        committed.stress.setData(trial.stress.tensor());
+        trial = committed;
+        commitStrainHistory();
+    }
+
     /// Enters the plastic stage at the committed state: a tension is dropped where the soil has
     /// friction, the moduli and the surfaces scaled, the active surface found and those inside it
     /// centred. A stress beyond the outermost surface is scaled onto it where `ontoOuter`.
