@@ -79,8 +79,11 @@ const ForceBeamColumn2d::Gradient& ForceBeamColumn2d::gradient(int gradIndex) co
     for (int i = 0; i < numSections(); ++i) {
         d.lengths[i] = d.lengths[i] * L + weights[i] * d.L;
     }
-    for (int i = 0; i < numSections(); ++i)
-        d.interpolations[i].set(layout, *sections[i], coefficientSensitivity(d, i));
+    for (int i = 0; i < numSections(); ++i) {
+        const SectionInterpolation::Coefficients coefficients = coefficientSensitivity(d, i);
+        if (!d.interpolations[i].isSetFor(*sections[i], coefficients))
+            d.interpolations[i].set(layout, *sections[i], coefficients);
+    }
     for (const AppliedLoad& load : memberLoads)
         d.loads.push_back(
             load.source ? *MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex)
@@ -97,7 +100,8 @@ SectionVector ForceBeamColumn2d::sectionForceSensitivity(const Gradient& d, int 
                                                          const Vector& dq) {
     const SectionInterpolation& b = interpolations[section];
     SectionVector ds = b.times(dq);
-    ds += d.interpolations[section].times(current().q);
+    if (!d.interpolations[section].isZero())
+        ds += d.interpolations[section].times(current().q);
     for (std::size_t n = 0; n < memberLoads.size(); ++n)
         for (int k = 0; k < b.order(); ++k)
             ds(k) += memberLoads[n].values.sectionForceSensitivity(
@@ -139,10 +143,13 @@ BasicVector ForceBeamColumn2d::computeBasicForceSensitivity(const Gradient& d, c
     BasicVector dq(layout.numBasic);
     BasicVector rest = dv;
     for (int i = 0; i < numSections(); ++i) {
+        interpolations[i].integrate(sectionDeformationSensitivity(d, i, dq), -lengthOf(i), rest);
+        // Where the parameter moves the section or changes its length.
+        if (d.lengths[i] == 0 && d.interpolations[i].isZero())
+            continue;
         const std::span<const double> deformations = deformationsOf(state, i);
         SectionVector e(static_cast<int>(deformations.size()));
         std::copy(deformations.begin(), deformations.end(), e.begin());
-        interpolations[i].integrate(sectionDeformationSensitivity(d, i, dq), -lengthOf(i), rest);
         interpolations[i].integrate(e, -d.lengths[i], rest);
         d.interpolations[i].integrate(e, -lengthOf(i), rest);
     }

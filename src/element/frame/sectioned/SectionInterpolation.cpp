@@ -2,6 +2,8 @@
 
 #include "core/ID.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 SectionInterpolation::Row SectionInterpolation::rowFor(const FrameLayout& layout, int code,
@@ -31,6 +33,21 @@ void SectionInterpolation::set(const FrameLayout& layout, const SectionForceDefo
     const ID& codes = section.getType();
     for (int k = 0; k < order(); ++k)
         rows[k] = rowFor(layout, k < codes.Size() ? codes(k) : 0, coefficients);
+    formedFrom = coefficients;
+    formed = true;
+    zero = std::all_of(rows.begin(), rows.end(),
+                       [](const Row& row) { return row.firstValue == 0 && row.secondValue == 0; });
+}
+
+bool SectionInterpolation::isSetFor(const SectionForceDeformation& section,
+                                    const Coefficients& coefficients) const {
+    if (!formed || !(coefficients == formedFrom) || order() != section.getOrder())
+        return false;
+    const ID& codes = section.getType();
+    for (int k = 0; k < order(); ++k)
+        if (rows[k].code != (k < codes.Size() ? codes(k) : 0))
+            return false;
+    return true;
 }
 
 SectionVector SectionInterpolation::times(const Vector& basic) const {

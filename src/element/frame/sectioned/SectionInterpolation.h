@@ -23,12 +23,18 @@ public:
         /// The bimoment and its rate along the member, from the warping forces at I and J.
         double bimomentI = 0, bimomentJ = 0;
         double warpingShearI = 0, warpingShearJ = 0;
+
+        bool operator==(const Coefficients&) const = default;
     };
 
     void set(const FrameLayout& layout, const SectionForceDeformation& section,
              const Coefficients& coefficients);
+    /// Whether `set` with these would leave it as it is.
+    bool isSetFor(const SectionForceDeformation& section, const Coefficients& coefficients) const;
 
     int order() const { return static_cast<int>(rows.size()); }
+    /// Whether every entry is zero.
+    bool isZero() const { return zero; }
     int code(int k) const { return rows[k].code; }
 
     /// Entry k of b·basic.
@@ -62,6 +68,10 @@ private:
     static Row rowFor(const FrameLayout& layout, int code, const Coefficients& coefficients);
 
     std::vector<Row> rows;
+    /// What `set` was last given.
+    Coefficients formedFrom;
+    bool formed = false;
+    bool zero = true;
 };
 
 } // namespace velmora
