@@ -147,8 +147,13 @@ DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& po
         Bk.block<1, 3>(firstCurvature + 1, W) = Hy.row(1);
         Bk.block<1, 3>(firstCurvature + 2, W) = Hy.row(0) + Hx.row(1);
 
+        FixedMatrix<1, 6> drilling{
+            {-dN(1) / 2, dN(0) / 2, (dB(0) - dA(1)) / 2 - result.N(k), 0, 0, 0}};
+
         tieToPlane<Formulation>(Bk, offset(k));
+        tieToPlane<Formulation>(drilling, offset(k));
         result.B.middleCols<6>(6 * k) = Bk * toLocal;
+        result.drilling.middleCols<6>(6 * k) = drilling * toLocal;
         result.slopes.middleCols<6>(6 * k) = -Hvalue * toLocal.middleRows<3>(W);
     }
     return result;

@@ -27,6 +27,10 @@ public:
     struct Point {
         FixedMatrix<numStrains, size> B;
         FixedMatrix<2, size> slopes;
+        /// The rotation of the membrane field, (∂v/∂x - ∂u/∂y) / 2 with the drilling modes, less
+        /// the drilling rotation: a penalty on it holds back the modes of the drilling rotations
+        /// that strain nothing.
+        FixedMatrix<1, size> drilling;
         FixedVector<numNodes> N;
         double area = 0; ///< det J times the weight
     };

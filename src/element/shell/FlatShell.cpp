@@ -2,10 +2,7 @@
 
 #include "core/channel/Transfer.h"
 #include "domain/Node.h"
-#include "element/continuum/SmallMatrices.h"
 #include "material/section/SectionForceDeformation.h"
-
-#include <algorithm>
 
 namespace velmora {
 
@@ -66,11 +63,7 @@ template <class Shape>
 int FlatShell<Shape>::connect() {
     if (const int result = ShellElement::connect(); result < 0)
         return result;
-    // Taken once, and saved: a section that has yielded gives its current tangent here.
-    if (drillStiffness == 0) {
-        const Vec3 membraneModuli = symmetricEigenvalues3x3(laws[0]->getInitialTangent());
-        drillStiffness = *std::min_element(membraneModuli.begin(), membraneModuli.end());
-    }
+    takeDrillStiffness();
 
     const Projection projection = project(undeformedBasis());
     for (int point = 0; point < numPoints(); ++point)

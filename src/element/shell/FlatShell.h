@@ -70,7 +70,6 @@ private:
     /// Maps the global displacements to the strains at a point; also gives the point's area.
     std::pair<StrainMatrix, double> strainMatrix(const Projection& projection, int point) const;
 
-    double drillStiffness = 0;
     /// At each point, formed once in `connect`: the strain matrix and the point's area.
     std::vector<std::pair<StrainMatrix, double>> pointStrains;
 };

@@ -24,22 +24,26 @@ ShellDKGQ::ShellDKGQ(int tag, const NodeTags& nodeTags, const SectionForceDeform
 int ShellDKGQ::connect() {
     if (const int result = ShellElement::connect(); result < 0)
         return result;
+    takeDrillStiffness();
     std::array<Vec3, numNodes> corners;
     for (int k = 0; k < numNodes; ++k)
         corners[k] = Vec3::leading(node(k).getCrds());
     const Quad quad(undeformedBasis(), corners);
     std::vector<Matrix> matrices;
+    std::vector<Vector> rows;
     std::vector<Vector> values;
     for (int point = 0; point < numPoints(); ++point) {
         const Quad::Point at = quad.at(layout.rule[point]);
         if (!(at.area > 0 && std::isfinite(at.area)))
             return refuseShape();
         view<numStrains, size>(matrices.emplace_back(numStrains, size)) = at.B;
+        view<size>(rows.emplace_back(size)) = at.drilling.transpose();
         Vector& N = values.emplace_back(numNodes + 1);
         view<numNodes>(N) = at.N;
         N(numNodes) = at.area;
     }
     strainMatrices = std::move(matrices);
+    drillings = std::move(rows);
     shapes = std::move(values);
     return 0;
 }
@@ -55,11 +59,15 @@ int ShellDKGQ::update() {
 }
 
 const Vector& ShellDKGQ::getResistingForce() const {
+    const FixedVector<size> d = view<size>(gather(&Node::getTrialDisp));
     Vector& P = workVector();
     for (int point = 0; point < numPoints(); ++point) {
         const FixedMatrix<numStrains, size> B = view<numStrains, size>(strainMatrices[point]);
         const FixedVector<numStrains> s = view<numStrains>(laws[point]->getStressResultant());
-        view<size>(P) += workWeighting(B) * s * shapes[point](numNodes);
+        const auto drilling = view<size>(drillings[point]);
+        const double drillingStress = drillStiffness * drilling.dot(d);
+        view<size>(P) +=
+            (workWeighting(B) * s + drilling * drillingStress) * shapes[point](numNodes);
     }
     return P -= appliedLoad;
 }
@@ -71,7 +79,10 @@ void ShellDKGQ::addStiffness(Stiffness which, Matrix& K) const {
         const SectionForceDeformation& section = *laws[point];
         const FixedMatrix<numStrains> D = view<numStrains, numStrains>(
             initial ? section.getInitialTangent() : section.getSectionTangent());
-        view<size, size>(K) += workWeighting(B) * (D * shapes[point](numNodes)) * B;
+        const auto drilling = view<size>(drillings[point]);
+        const double area = shapes[point](numNodes);
+        view<size, size>(K) += workWeighting(B) * (D * area) * B;
+        view<size, size>(K) += drilling * (drillStiffness * area * drilling.transpose());
     }
 }
 
@@ -83,7 +94,7 @@ const Matrix& ShellDKGQ::getMass() const {
 }
 
 int ShellDKGQ::transferValues(Transfer& io, bool& hasInitialStiffness) {
-    return io.vector(getDbTag(), rayleigh, hasInitialStiffness);
+    return io.vector(getDbTag(), rayleigh, drillStiffness, hasInitialStiffness);
 }
 
 } // namespace velmora

@@ -11,8 +11,10 @@ namespace velmora {
 /// rotation has a stiffness of its own. It forms no transverse shear strain. The element works on
 /// its undeformed geometry and the total displacements.
 ///
-/// There is no drilling penalty: equal drilling rotations at all nodes of a flat mesh strain
-/// nothing.
+/// Equal drilling rotations at all nodes strain nothing, and in a curved mesh such modes of its
+/// elements join into a mechanism that softens as the mesh is refined. A penalty, the smallest
+/// membrane modulus of the first section, ties the drilling rotation to the rotation of the
+/// membrane field, drilling modes included, so that it holds back those modes alone.
 class ShellDKGQ final : public ShellElement {
 public:
     static constexpr int classTag = 156;
@@ -33,9 +35,10 @@ private:
     const char* title() const override { return "DKGQ Non-Locking Four Node Shell "; }
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
 
-    /// Per point, formed once in `connect`: the strain matrix, and the shape functions with, last,
-    /// the point's area.
+    /// Per point, formed once in `connect`: the strain matrix, the drilling row, and the shape
+    /// functions with, last, the point's area.
     std::vector<Matrix> strainMatrices;
+    std::vector<Vector> drillings;
     std::vector<Vector> shapes;
 };
 

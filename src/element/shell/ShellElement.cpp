@@ -5,7 +5,10 @@
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
+#include "element/continuum/SmallMatrices.h"
 #include "material/section/SectionForceDeformation.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -21,6 +24,13 @@ void ShellElement::takeSection(const SectionForceDeformation& section) {
             fatalError(getClassType(),
                        "::constructor - failed to get a material of type: ShellSection\n");
     }
+}
+
+void ShellElement::takeDrillStiffness() {
+    if (drillStiffness != 0)
+        return;
+    const Vec3 membraneModuli = symmetricEigenvalues3x3(laws[0]->getInitialTangent());
+    drillStiffness = *std::min_element(membraneModuli.begin(), membraneModuli.end());
 }
 
 int ShellElement::connect() {

@@ -26,6 +26,9 @@ protected:
 
     /// Gives every point a copy of the section, or abandons the command.
     void takeSection(const SectionForceDeformation& section);
+    /// Takes `drillStiffness`, the smallest membrane modulus of the first section, unless it has
+    /// one already: a section that has yielded would give its current tangent.
+    void takeDrillStiffness();
 
     /// Checks the nodes; a subclass goes on to its geometry.
     int connect() override;
@@ -41,6 +44,9 @@ protected:
     /// Exchanges the `Vector` record, which stands between the tags and the sections. Its last
     /// field is the flag.
     virtual int transferValues(Transfer& io, bool& hasInitialStiffness) = 0;
+
+    /// The penalty that ties the drilling rotation to the rotation of the membrane field.
+    double drillStiffness = 0;
 
 private:
     enum ResponseID { Forces = 1, Stresses = 2, Strains = 3 };

@@ -78,13 +78,13 @@ scenario "the Scordelis-Lo roof: Newton's method takes two iterations a step to 
     near [nodeDisp [at 0 $n] 3] -0.3024 0.015
 }
 
-# The thin twisted beam of MacNeal and Harder, of nx x ny warped cells made by `cell`: its width
-# turns by 90° over its length, and the tip is loaded along `dof`, 1e-6 in all. Gives the
-# deflection of the middle of the tip along the load.
-proc twistedBeam {nx ny cell dof} {
+# The twisted beam of MacNeal and Harder, of nx x ny warped cells made by `cell`: its width turns by
+# 90° over its length, and the tip is loaded along `dof`, 1 in all when it is 0.32 thick and 1e-6
+# when it is 0.0032 thick. Gives the deflection of the middle of the tip along the load.
+proc twistedBeam {nx ny cell dof {thickness 0.0032}} {
     wipe
     model basic -ndm 3 -ndf 6
-    section ElasticMembranePlateSection 1 29e6 0.22 0.0032 0
+    section ElasticMembranePlateSection 1 29e6 0.22 $thickness 0
     grid $nx $ny {
         set angle [expr {acos(-1) / 2 * $s}]
         list [expr {12 * $s}] [expr {(1.1 * $t - 0.55) * cos($angle)}] \
@@ -94,7 +94,7 @@ proc twistedBeam {nx ny cell dof} {
     pattern Plain 1 Linear {
         for {set j 0} {$j <= $ny} {incr j} {
             set load {0 0 0 0 0 0}
-            lset load $dof-1 [expr {1e-6 * [share $j $ny]}]
+            lset load $dof-1 [expr {($thickness / 0.32) ** 3 * [share $j $ny]}]
             load [at $nx $j] {*}$load
         }
     }
@@ -111,13 +111,26 @@ scenario "the thin twisted beam, of warped cells, does not lock" {
     }
 }
 
+set dkgqCell {element ShellDKGQ $tag {*}$nodes 1}
+
 scenario "the thin twisted beam of DKGQ shells comes to its answer as the mesh is refined" {
     foreach {dof expected} $twistedTip {
-        set coarse [twistedBeam 12 2 {element ShellDKGQ $tag {*}$nodes 1} $dof]
-        set fine [twistedBeam 48 8 {element ShellDKGQ $tag {*}$nodes 1} $dof]
+        set coarse [twistedBeam 12 2 $dkgqCell $dof]
+        set fine [twistedBeam 48 8 $dkgqCell $dof]
         near $coarse $expected 0.015
         near $fine $expected 2e-3
         holds {abs($fine - $expected) < abs($coarse - $expected) / 4}
+    }
+}
+
+scenario "the thick twisted beam of DKGQ shells settles as the mesh is refined" {
+    # It has no transverse shear strain, so it ends a little off the published values.
+    foreach {dof expected} {3 5.424e-3 2 1.754e-3} {
+        set coarse [twistedBeam 12 2 $dkgqCell $dof 0.32]
+        set fine [twistedBeam 48 8 $dkgqCell $dof 0.32]
+        near $coarse $expected 0.01
+        near $fine $expected 0.01
+        near $fine $coarse 5e-3
     }
 }
 
