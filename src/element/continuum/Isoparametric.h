@@ -65,7 +65,7 @@ public:
         const FixedVector<size> u = displacements(nodes);
         int result = 0;
         for (int p = 0; p < numPoints; ++p) {
-            FixedVector<order> strain = strainOperator.at(p, points[p]).lazyProduct(u);
+            FixedVector<order> strain = strainAt(p, u);
             result += materials[p]->setTrialStrain(Vector(strain.data(), order));
         }
         return result;
@@ -91,7 +91,7 @@ public:
             for (int k = 0; k < ndm; ++k)
                 du(ndm * a + k) = nodes[a]->getDispSensitivity(axes[k] + 1, gradIndex);
         for (int p = 0; p < numPoints; ++p) {
-            FixedVector<order> strain = strainOperator.at(p, points[p]).lazyProduct(du);
+            FixedVector<order> strain = strainAt(p, du);
             if (const int result = materials[p]->commitSensitivity(Vector(strain.data(), order),
                                                                    gradIndex, numGrads);
                 result < 0)
@@ -101,31 +101,20 @@ public:
     }
 
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override {
+        if constexpr (hasStrainTerms && numPoints * size * order <= 4096) {
+            addStiffnessByTerms(materials, tangentOf, K);
+            return;
+        }
         FixedMatrix<size> stiffness = FixedMatrix<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
             const FixedMatrix<order, size> B = strainOperator.at(p, points[p]);
-            const FixedMatrix<order> D =
-                view<order, order>((*materials[p].*tangentOf)()) * volume(p);
-            if constexpr (requires { Operator::strainsOf; }) {
-                // Each displacement makes the same few strains at every point.
-                FixedMatrix<size, order> BtD;
-                for (int j = 0; j < size; ++j) {
-                    const auto& strains = Operator::strainsOf[j % ndm];
-                    BtD.row(j) = B(strains[0], j) * D.row(strains[0]);
-                    for (std::size_t n = 1; n < strains.size(); ++n)
-                        BtD.row(j) += B(strains[n], j) * D.row(strains[n]);
-                }
-                for (int j = 0; j < size; ++j)
-                    for (const int k : Operator::strainsOf[j % ndm])
-                        stiffness.col(j) += B(k, j) * BtD.col(k);
-            } else {
-                const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
-                // Column by column, over the few strains that each displacement makes.
-                for (int j = 0; j < size; ++j)
-                    for (int k = 0; k < order; ++k)
-                        if (const double b = B(k, j); b != 0)
-                            stiffness.col(j) += b * BtD.col(k);
-            }
+            const FixedMatrix<order> D = tangentAt(materials, tangentOf, p);
+            const FixedMatrix<size, order> BtD = B.transpose().lazyProduct(D);
+            // Column by column, over the few strains that each displacement makes.
+            for (int j = 0; j < size; ++j)
+                for (int k = 0; k < order; ++k)
+                    if (const double b = B(k, j); b != 0)
+                        stiffness.col(j) += b * BtD.col(k);
         }
         for (int j = 0; j < size; ++j)
             for (int i = 0; i < size; ++i)
@@ -164,11 +153,84 @@ protected:
             const Vector& stress = stressAt(p);
             if (stress.Size() < order)
                 continue;
-            force += strainOperator.at(p, points[p]).transpose().lazyProduct(view<order>(stress)) *
-                     volume(p);
+            if constexpr (hasStrainTerms) {
+                const auto& dN = points[p].dN;
+                const auto s = view<order>(stress);
+                for (int a = 0; a < Shape::numNodes; ++a) {
+                    for (int i = 0; i < ndm; ++i) {
+                        const auto& terms = Operator::strainsOf[i];
+                        double work = dN(terms[0].gradient, a) * s(terms[0].strain);
+                        for (std::size_t n = 1; n < terms.size(); ++n)
+                            work += dN(terms[n].gradient, a) * s(terms[n].strain);
+                        force(ndm * a + i) += work * volume(p);
+                    }
+                }
+            } else {
+                force +=
+                    strainOperator.at(p, points[p]).transpose().lazyProduct(view<order>(stress)) *
+                    volume(p);
+            }
         }
         for (int i = 0; i < size; ++i)
             P(dof(i)) += force(i);
+    }
+
+    /// Whether the strain operator names the few strains that each displacement makes.
+    static constexpr bool hasStrainTerms = requires { Operator::strainsOf; };
+
+    /// B u at a point.
+    FixedVector<order> strainAt(int p, const FixedVector<size>& u) const {
+        if constexpr (hasStrainTerms) {
+            // From the gradient of the displacements: H(i, g) = ∂u_i/∂x_g.
+            const Eigen::Map<const FixedMatrix<ndm, Shape::numNodes>> nodal(u.data());
+            const FixedMatrix<ndm> H = nodal.lazyProduct(points[p].dN.transpose());
+            FixedVector<order> strain = FixedVector<order>::Zero();
+            for (int i = 0; i < ndm; ++i)
+                for (const auto& term : Operator::strainsOf[i])
+                    strain(term.strain) += H(i, term.gradient);
+            return strain;
+        } else {
+            return strainOperator.at(p, points[p]).lazyProduct(u);
+        }
+    }
+
+    /// D dV at a point.
+    static FixedMatrix<order> tangentAt(Materials materials, TangentOf tangentOf, int p,
+                                        double volume) {
+        return view<order, order>((*materials[p].*tangentOf)()) * volume;
+    }
+    FixedMatrix<order> tangentAt(Materials materials, TangentOf tangentOf, int p) const {
+        return tangentAt(materials, tangentOf, p, volume(p));
+    }
+
+    /// The stiffness where each displacement makes the same few strains at every point: the
+    /// columns of Bᵀ D of every point first, then each column of the stiffness from them.
+    void addStiffnessByTerms(Materials materials, TangentOf tangentOf, Matrix& K) const {
+        std::array<FixedMatrix<size, order>, numPoints> BtD;
+        for (int p = 0; p < numPoints; ++p) {
+            const FixedMatrix<order> D = tangentAt(materials, tangentOf, p);
+            const auto& dN = points[p].dN;
+            for (int a = 0; a < Shape::numNodes; ++a) {
+                for (int i = 0; i < ndm; ++i) {
+                    const auto& terms = Operator::strainsOf[i];
+                    auto row = BtD[p].row(ndm * a + i);
+                    row = dN(terms[0].gradient, a) * D.row(terms[0].strain);
+                    for (std::size_t n = 1; n < terms.size(); ++n)
+                        row += dN(terms[n].gradient, a) * D.row(terms[n].strain);
+                }
+            }
+        }
+        for (int a = 0; a < Shape::numNodes; ++a) {
+            for (int i = 0; i < ndm; ++i) {
+                FixedVector<size> column = FixedVector<size>::Zero();
+                for (int p = 0; p < numPoints; ++p)
+                    for (const auto& term : Operator::strainsOf[i])
+                        column += points[p].dN(term.gradient, a) * BtD[p].col(term.strain);
+                const int j = dof(ndm * a + i);
+                for (int r = 0; r < size; ++r)
+                    K(dof(r), j) += column(r);
+            }
+        }
     }
 
     /// Where the i-th displacement stands among the element's DOFs.

@@ -217,17 +217,25 @@ struct SmallStrain {
     static constexpr int order = dimension * (dimension + 1) / 2;
     using StrainMatrix = FixedMatrix<order, dimension * Shape::numNodes>;
 
+    /// A strain that a displacement makes, and the direction of the gradient of the displaced
+    /// node's function that it takes: B(strain, dimension a + i) = ∂N_a/∂x_gradient.
+    struct Term {
+        int strain, gradient;
+    };
+
     /// For each direction of a nodal displacement, the strains that it makes, in ascending order:
     /// its normal strain and the shears of its plane with each other direction.
     static constexpr auto strainsOf = [] {
-        std::array<std::array<int, dimension>, dimension> strains{};
+        std::array<std::array<Term, dimension>, dimension> terms{};
         std::array<int, dimension> count{};
         for (int i = 0; i < dimension; ++i)
-            strains[i][count[i]++] = i;
-        for (int i = 0; i < order - dimension; ++i)
-            for (const int direction : {i, (i + 1) % dimension})
-                strains[direction][count[direction]++] = dimension + i;
-        return strains;
+            terms[i][count[i]++] = {i, i};
+        for (int i = 0; i < order - dimension; ++i) {
+            const int j = (i + 1) % dimension;
+            terms[i][count[i]++] = {dimension + i, j};
+            terms[j][count[j]++] = {dimension + i, i};
+        }
+        return terms;
     }();
 
     bool prepare(std::span<const MappedPoint<Shape>>) { return true; }

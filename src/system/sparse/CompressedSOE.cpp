@@ -17,7 +17,7 @@ void CompressedSOE::layOut(const Graph& graph) {
         A.index.insert(A.index.end(), afterDiagonal, coupled.end());
         A.start.push_back(static_cast<int>(A.index.size()));
     }
-    A.values.resize(A.index.size());
+    A.values.assign(A.index.size(), 0.0);
 }
 
 void CompressedSOE::zeroStorage() {

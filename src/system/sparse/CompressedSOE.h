@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/equations/LinearSOE.h"
+#include "system/sparse/TriangleRuns.h"
 
 #include <utility>
 #include <vector>
@@ -12,10 +13,12 @@ namespace velmora {
 class CompressedSOE : public LinearSOE {
 public:
     /// The matrix, for the solver.
+    /// The index and the values of a large system lie in huge pages, which are cheaper to touch
+    /// first and to walk through.
     struct Storage {
         std::vector<int> start; ///< where each run begins, and the last one ends
-        std::vector<int> index; ///< the row (or column) of each value
-        std::vector<double> values;
+        FactorArray<int> index; ///< the row (or column) of each value
+        FactorArray<double> values;
     };
 
     Storage& storage() { return A; }
