@@ -192,6 +192,38 @@ auto reportUnderHeader(bool& first, const char* element) {
     };
 }
 
+/// How often a lenient command was given each of its options: one that is required must come
+/// once, any other at most once.
+class OptionCounts {
+public:
+    struct Option {
+        const char* word; ///< in the command
+        const char* name; ///< in the message
+        bool required;
+    };
+
+    OptionCounts(std::initializer_list<Option> options)
+        : options(options), counts(options.size(), 0) {}
+
+    void count(std::string_view word) {
+        for (std::size_t k = 0; k < options.size(); ++k)
+            if (word == options[k].word)
+                ++counts[k];
+    }
+    /// Reports each option given a wrong number of times.
+    template <class Error>
+    void check(const Error& error) const {
+        for (std::size_t k = 0; k < options.size(); ++k)
+            if (options[k].required ? counts[k] != 1 : counts[k] > 1)
+                error("wrong number of ", options[k].name, " inputs (got ", counts[k],
+                      " inputs, but want 1 input)");
+    }
+
+private:
+    std::vector<Option> options;
+    std::vector<int> counts;
+};
+
 /// Adds the space element when `inSpace`, else the plane one, built from the same values.
 template <class Plane, class Space, class... Values>
 void addPlaneOrSpace(Arguments& args, bool inSpace, Values&&... values) {
@@ -838,17 +870,9 @@ void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
     bool first = true;
     const auto error = reportUnderHeader(first, "multipleNormalSpring");
     const LenientReader read(args, error);
-    struct Count {
-        const char* name;
-        int count = 0;
-        bool required;
-    };
-    std::array<Count, 6> counts{{{"-mat", 0, true},
-                                 {"-shape", 0, true},
-                                 {"-size", 0, true},
-                                 {"-lambda", 0, false},
-                                 {"-ori", 0, false},
-                                 {"-mass", 0, false}}};
+    OptionCounts counts{{"-mat", "-mat", true},     {"-shape", "-shape", true},
+                        {"-size", "-size", true},   {"-lambda", "-lambda", false},
+                        {"-orient", "-ori", false}, {"-mass", "-mass", false}};
     int tag = 0;
     if (args.remaining() < 4) {
         error("insufficient arguments");
@@ -872,41 +896,33 @@ void TclModelBuilder_addMultipleNormalSpring(Arguments& args) {
                 if (const std::optional<int> materialTag = read.integer("invalid matTag");
                     materialTag && !getUniaxialMaterial(*materialTag))
                     error("material model not found");
-                ++counts[0].count;
             } else if (word == "-shape" && after >= 1) {
                 args.skip();
                 const std::string_view shape = args.word();
                 if (shape != "round" && shape != "square")
                     error("invalid shape (\"round\" or \"square\" are available)");
-                ++counts[1].count;
             } else if (word == "-size" && after >= 1) {
                 args.skip();
                 above("invalid size", false);
-                ++counts[2].count;
             } else if (word == "-lambda" && after >= 1) {
                 args.skip();
                 above("invalid lambda", true);
-                ++counts[3].count;
             } else if (word == "-orient" && (after >= 3)) {
                 args.skip();
                 const int values = after >= 6 && isNumberAt(args, 3) ? 6 : 3;
                 for (int k = 0; k < values; ++k)
                     read.real("invalid orient");
-                ++counts[4].count;
             } else if (word == "-mass" && after >= 1) {
                 args.skip();
                 above("invalid mass", false);
-                ++counts[5].count;
             } else {
                 error("invalid optional arguments");
                 break;
             }
+            counts.count(word);
         }
     }
-    for (const Count& option : counts)
-        if (option.required ? option.count != 1 : option.count > 1)
-            error("wrong number of ", option.name, " inputs (got ", option.count,
-                  " inputs, but want 1 input)");
+    counts.check(error);
     if (!first)
         args.fail("------------------------------", "\n", args.echo(),
                   "Want: element multipleNormalSpring eleTag? iNode? jNode? nDivide? -mat matTag? "
@@ -931,32 +947,21 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
     geometry.y = {0, 1, 0};
     const UniaxialMaterial* matMSS = nullptr;
     const UniaxialMaterial* matMNS = nullptr;
-    struct Count {
-        const char* word; ///< in the command
-        const char* name; ///< in the message
-        bool required;
-        int count = 0;
-    };
-    std::array<Count, 15> counts{{{"-shape", "-shape", true},
-                                  {"-size", "-size", true},
-                                  {"-nMSS", "-NMSS", true},
-                                  {"-matMSS", "-matMSS", true},
-                                  {"-nMNS", "-NMNS", true},
-                                  {"-matMNS", "-matMNS", true},
-                                  {"-totalHeight", "-totalHeight", false},
-                                  {"-limDisp", "-limDisp", false},
-                                  {"-lambda", "-lambda", false},
-                                  {"-orient", "-ori", false},
-                                  {"-mass", "-mass", false},
-                                  {"-noPDInput", "-noPDInput", false},
-                                  {"-noTilt", "-noTilt", false},
-                                  {"-adjustPDOutput", "-adjustPDOutput", false},
-                                  {"-doBalance", "-doBalance", false}}};
-    const auto counted = [&](std::string_view word) {
-        for (Count& option : counts)
-            if (word == option.word)
-                ++option.count;
-    };
+    OptionCounts counts{{"-shape", "-shape", true},
+                        {"-size", "-size", true},
+                        {"-nMSS", "-NMSS", true},
+                        {"-matMSS", "-matMSS", true},
+                        {"-nMNS", "-NMNS", true},
+                        {"-matMNS", "-matMNS", true},
+                        {"-totalHeight", "-totalHeight", false},
+                        {"-limDisp", "-limDisp", false},
+                        {"-lambda", "-lambda", false},
+                        {"-orient", "-ori", false},
+                        {"-mass", "-mass", false},
+                        {"-noPDInput", "-noPDInput", false},
+                        {"-noTilt", "-noTilt", false},
+                        {"-adjustPDOutput", "-adjustPDOutput", false},
+                        {"-doBalance", "-doBalance", false}};
     int tag = 0;
     if (args.remaining() < 3) {
         error("insufficient arguments");
@@ -969,6 +974,14 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
             if (value && !accept(*value))
                 error(message);
             return value.value_or(fallback);
+        };
+        // A count outside 1 to `most` is reported and taken as 1.
+        const auto springCount = [&](const char* message, int most) {
+            const std::optional<int> n = read.integer(message);
+            const bool sound = n && *n >= 1 && *n <= most;
+            if (n && !sound)
+                error(message);
+            return sound ? *n : 1;
         };
         const auto positive = [](double value) { return value > 0; };
         const auto nonNegative = [](double value) { return value >= 0; };
@@ -1001,10 +1014,7 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 p.totalHeight = checked("invalid totalHeight", positive, -1);
             } else if (word == "-nMSS" && after >= 1) {
                 args.skip();
-                const std::optional<int> n = read.integer("invalid nMSS");
-                if (n && (*n < 1 || *n > 10000))
-                    error("invalid nMSS");
-                p.nMSS = n && *n >= 1 && *n <= 10000 ? *n : 1;
+                p.nMSS = springCount("invalid nMSS", 10000);
             } else if (word == "-matMSS" && after >= 1) {
                 args.skip();
                 matMSS = material("invalid matMSSTag", "material for MSS model not found");
@@ -1013,10 +1023,7 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 p.limDisp = checked("invalid limDisp", nonNegative, -1);
             } else if (word == "-nMNS" && after >= 1) {
                 args.skip();
-                const std::optional<int> n = read.integer("invalid nMNS");
-                if (n && (*n < 1 || *n > 100))
-                    error("invalid nMNS");
-                p.nMNS = n && *n >= 1 && *n <= 100 ? *n : 1;
+                p.nMNS = springCount("invalid nMNS", 100);
             } else if (word == "-matMNS" && after >= 1) {
                 args.skip();
                 matMNS = material("invalid matMNSTag", "material for MNS model not found");
@@ -1060,13 +1067,10 @@ void TclModelBuilder_addKikuchiBearing(Arguments& args) {
                 error("invalid optional arguments");
                 break;
             }
-            counted(word);
+            counts.count(word);
         }
     }
-    for (const Count& option : counts)
-        if (option.required ? option.count != 1 : option.count > 1)
-            error("wrong number of ", option.name, " inputs (got ", option.count,
-                  " inputs, but want 1 input)");
+    counts.check(error);
     if (!first || !matMSS || !matMNS) {
         constexpr const char* indent = "                             ";
         args.fail("------------------------------", "\n", args.echo(),
