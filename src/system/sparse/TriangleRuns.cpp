@@ -26,8 +26,8 @@ void subtractMultipleBackwards(double* __restrict y, double factor, const double
 
 } // namespace
 
-void* allocateFactorBytes(std::size_t bytes) {
-    if (bytes < hugePage)
+void* allocateFactorBytes(std::size_t bytes, bool inHugePages) {
+    if (!inHugePages || bytes < hugePage)
         return ::operator new(bytes);
     bytes = (bytes + hugePage - 1) / hugePage * hugePage;
     void* p = std::aligned_alloc(hugePage, bytes);
@@ -37,8 +37,8 @@ void* allocateFactorBytes(std::size_t bytes) {
     return p;
 }
 
-void releaseFactorBytes(void* p, std::size_t bytes) {
-    if (bytes < hugePage)
+void releaseFactorBytes(void* p, std::size_t bytes, bool inHugePages) {
+    if (!inHugePages || bytes < hugePage)
         ::operator delete(p);
     else
         std::free(p);
