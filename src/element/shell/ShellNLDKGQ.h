@@ -8,13 +8,16 @@ namespace velmora {
 
 class DiscreteKirchhoffQuad;
 
-/// The DKGQ shell of `ShellDKGQ` with a frame that follows the nodes. Each step adds the
-/// deformation of the nodal displacements since the last commit, taken in the current frame on the
-/// committed positions, to the committed deformation of each point; the tangent has the geometric
-/// stiffness of the membrane forces on the slopes of the plate.
+/// The DKGQ shell of `ShellDKGQ`, with its drilling penalty, and a frame that follows the nodes.
+/// Each step adds the deformation of the nodal displacements since the last commit, less the rigid
+/// motion of the frame and taken in the current frame on the committed positions, to the committed
+/// deformation of each point; the tangent has the geometric stiffness of the membrane forces on the
+/// slopes of the plate.
 ///
-/// The resisting force has no geometric term, and a rigid rotation Δφ within a step leaves a
-/// membrane strain of about Δφ²/2, so large rotations need many steps.
+/// The nodes' increment less the frame's is free of any rigid motion, however large, so that no
+/// rigid rotation strains the element; the increment of the nodes alone would leave a membrane
+/// strain of about Δφ²/2 for a rigid rotation Δφ within a step. The resisting force has no
+/// geometric term.
 class ShellNLDKGQ final : public ShellElement {
 public:
     static constexpr int classTag = 157;
@@ -43,10 +46,14 @@ private:
 
     /// The element in the frame of the trial positions, on the committed ones.
     DiscreteKirchhoffQuad currentQuad() const;
+    /// The nodes' displacements since the last commit less the rigid motion of the frame, in the
+    /// global axes.
+    std::array<double, 24> deformationIncrement() const;
 
-    /// The section deformations of the points, eight each.
+    /// The section deformations of the points, eight each, and their drilling strains.
     struct State {
         std::array<double, numStrains> strains{};
+        std::array<double, 4> drillings{};
     };
     State trial, committed;
 };

@@ -48,8 +48,9 @@ std::vector<ElementRow> rows() {
         all.push_back(shell(name, nodes + "element ShellMITC9 1 1 2 3 4 5 6 7 8 9 " + section,
                             section == std::string("1") ? 4.5 : 0));
     }
-    // The nonlinear shell's axes follow its nodes, and its force leaves out the geometric term of
-    // its tangent.
+    // The nonlinear shell's axes follow its nodes, and it takes the nodes' increments less the
+    // rigid motion of its frame, so that no rotation of any size strains it; its force leaves out
+    // the geometric term of its tangent.
     for (const char* type : {"ShellDKGQ", "ShellNLDKGQ"}) {
         const bool follows = type == std::string("ShellNLDKGQ");
         for (const auto& [shape, nodes, section] : {std::tuple{"Flat", flat, "1"},
@@ -61,7 +62,7 @@ std::vector<ElementRow> rows() {
                                        nodes + "element " + type + " 1 1 2 3 4 " + section,
                                        section == std::string("1") ? 4.5 : 0));
             if (follows) {
-                row.rigid = ElementRow::Rigid::Translation;
+                row.rigid = ElementRow::Rigid::FiniteRotation;
                 row.tangent = ElementRow::Tangent::Initial;
             }
         }
@@ -134,7 +135,8 @@ TEST(ShellNLDKGQ, ItsHistoryIsTheCommittedDeformationOfItsPoints) {
     // Getters leave the frame and the state as they are.
     EXPECT_TRUE(near(shell.getInitialStiff(), initial, 0));
     EXPECT_TRUE(near(shell.getResistingForce(), twice, 0));
-    EXPECT_FALSE(near(twice, once, 0.5 * once.Norm()));
+    // The committed deformation and that of the step from it add up.
+    EXPECT_TRUE(near(twice, 2 * once, 1e-3 * once.Norm()));
 
     // A start from scratch forgets the trial deformations too: only the step from the nodes'
     // committed displacements counts.

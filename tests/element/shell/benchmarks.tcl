@@ -111,26 +111,28 @@ scenario "the thin twisted beam, of warped cells, does not lock" {
     }
 }
 
-set dkgqCell {element ShellDKGQ $tag {*}$nodes 1}
-
 scenario "the thin twisted beam of DKGQ shells comes to its answer as the mesh is refined" {
-    foreach {dof expected} $twistedTip {
-        set coarse [twistedBeam 12 2 $dkgqCell $dof]
-        set fine [twistedBeam 48 8 $dkgqCell $dof]
-        near $coarse $expected 0.015
-        near $fine $expected 2e-3
-        holds {abs($fine - $expected) < abs($coarse - $expected) / 4}
+    foreach type {ShellDKGQ ShellNLDKGQ} {
+        foreach {dof expected} $twistedTip {
+            set coarse [twistedBeam 12 2 "element $type \$tag {*}\$nodes 1" $dof]
+            set fine [twistedBeam 48 8 "element $type \$tag {*}\$nodes 1" $dof]
+            near $coarse $expected 0.015
+            near $fine $expected 2e-3
+            holds {abs($fine - $expected) < abs($coarse - $expected) / 4}
+        }
     }
 }
 
 scenario "the thick twisted beam of DKGQ shells settles as the mesh is refined" {
     # It has no transverse shear strain, so it ends a little off the published values.
-    foreach {dof expected} {3 5.424e-3 2 1.754e-3} {
-        set coarse [twistedBeam 12 2 $dkgqCell $dof 0.32]
-        set fine [twistedBeam 48 8 $dkgqCell $dof 0.32]
-        near $coarse $expected 0.01
-        near $fine $expected 0.01
-        near $fine $coarse 5e-3
+    foreach type {ShellDKGQ ShellNLDKGQ} {
+        foreach {dof expected} {3 5.424e-3 2 1.754e-3} {
+            set coarse [twistedBeam 12 2 "element $type \$tag {*}\$nodes 1" $dof 0.32]
+            set fine [twistedBeam 48 8 "element $type \$tag {*}\$nodes 1" $dof 0.32]
+            near $coarse $expected 0.01
+            near $fine $expected 0.01
+            near $fine $coarse 5e-3
+        }
     }
 }
 
