@@ -21,7 +21,7 @@ void setNodeCoordCommand(Arguments& args) {
     const int axis = args.integer(usage, "could not read dim? \n");
     const double value = args.real(usage, "could not read value? \n");
 
-    Node& node = args.found(args.domain().getNode(tag));
+    Node& node = args.found(args.domain().getNode(tag), usage, "node ", tag, " does not exist\n");
     Vector coordinates = node.getCrds();
     args.check(axis >= 1 && axis <= coordinates.Size(), usage, "dim ", axis, " not in range\n");
     coordinates(axis - 1) = value;

@@ -67,9 +67,10 @@ void removeParameter(Arguments& args) {
 }
 
 void removeRecorder(Arguments& args) {
-    const int code = args.domain().removeRecorder(readTag(args, "recorder", "recorderTag?"));
+    const int tag = readTag(args, "recorder", "recorderTag?");
+    const int code = args.domain().removeRecorder(tag);
     if (code != 0)
-        args.failWithCode(code);
+        args.failWithCode(code, "WARNING remove recorder - no recorder with tag ", tag, "\n");
 }
 
 void removeSeries(Arguments& args) {

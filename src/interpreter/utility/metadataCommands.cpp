@@ -38,7 +38,7 @@ const MetadataOption* findMetadataOption(std::string_view word) {
 
 void metaDataCommand(Arguments& args) {
     if (!args.more())
-        args.failWithCode(usageFailure);
+        args.failWithCode(usageFailure, "WARNING metaData - want: metaData -option value ...\n");
     SimulationInformation& info = args.interpreter().simulationInfo();
     while (args.more()) {
         const std::string_view word = args.word();

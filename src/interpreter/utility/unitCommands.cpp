@@ -97,7 +97,7 @@ void setUnitVariables(const Arguments& args, double in, double lb, double sec) {
 void defaultUnitsCommand(Arguments& args) {
     constexpr const char* usage = " want: units -Force type? -Length type? - Time type\n";
     if (args.remaining() < 6)
-        args.failWithCode(usageFailure);
+        args.failWithCode(usageFailure, "WARNING defaultUnits - too few arguments", usage);
     std::optional<std::string_view> force, length, time;
     for (int pair = 0; pair < 3; ++pair) {
         if (args.accept("-force", "-Force", "-FORCE"))

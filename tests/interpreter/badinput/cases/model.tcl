@@ -38,7 +38,7 @@ valid equalDOF_Mixed 2 3 2 1 2 2 1
 valid rigidLink beam 2 3
 valid rigidLink bar 2 3
 valid rigidDiaphragm 3 2 3
-valid -quiet setNodeCoord 2 1 2.5
+valid setNodeCoord 2 1 2.5
 valid setNodeVel 2 1 0.5
 valid rayleigh 0.1 0.01 0.01 0.01
 valid setElementRayleighFactors 1 0.1 0.01 0.01 0.01

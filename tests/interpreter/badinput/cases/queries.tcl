@@ -19,7 +19,7 @@ setup {
 foreach query {
     nodeDisp nodeVel nodeAccel nodeReaction nodeUnbalance nodeCoord eleForce eleDynamicalForce
 } {
-    valid -quiet $query 1 1
+    valid $query 1 1
 }
 foreach query {
     nodePressure eleNodes basicDeformation basicForce basicStiffness getParamValue
@@ -39,7 +39,7 @@ foreach query {
 foreach query {getEleTags getNodeTags getParamTags nodeBounds version getPID getNP} {
     valid $query
 }
-valid -quiet nodeResponse 2 1 1
+valid nodeResponse 2 1 1
 valid sensSectionForce 1 1 1 1
 valid eleResponse 1 material stress
 valid reactions -dynamic
@@ -65,7 +65,7 @@ valid start
 valid stop
 valid puts -nonewline stderr {}
 valid source empty.tcl
-valid -quiet defaultUnits -force kN -length m -time sec
-valid -quiet metaData -title Bridge -modelType frame
+valid defaultUnits -force kN -length m -time sec
+valid metaData -title Bridge -modelType frame
 valid palvonUpload -user u -pass p -projID 1 -expID 2 -title t
 valid logFile run.log -append

@@ -61,4 +61,4 @@ afterwards record
 valid recorder Damage 1 -time -file a.out -section 1 3 -dof 1 -damage 1
 
 # A recorder's tag is never given out again, so no fixed one can be removed twice.
-refused -quiet remove recorder 100000
+refused remove recorder 100000

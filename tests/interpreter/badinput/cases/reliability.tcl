@@ -4,7 +4,7 @@ package require badinput
 setup {
     wipeReliability
 }
-valid -quiet reliability
+valid reliability
 valid wipeReliability
 
 setup {

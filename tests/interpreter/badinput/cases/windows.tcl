@@ -40,7 +40,7 @@ setup {
     close $record
 }
 afterwards {play}
-valid -quiet video -window Film -file film.rec -image picture -offset film.rec
+valid video -window Film -file film.rec -image picture -offset film.rec
 
 setup {
     set record [open film.rec w]
