@@ -40,5 +40,7 @@ int ElastomericBearingBoucWen<3>::integrate(const Row& du);
 
 extern template class ElastomericBearingBoucWen<2>;
 extern template class ElastomericBearingBoucWen<3>;
+using ElastomericBearingBoucWen2d = ElastomericBearingBoucWen<2>;
+using ElastomericBearingBoucWen3d = ElastomericBearingBoucWen<3>;
 
 } // namespace velmora

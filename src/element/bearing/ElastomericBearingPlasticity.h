@@ -47,5 +47,7 @@ private:
 
 extern template class ElastomericBearingPlasticity<2>;
 extern template class ElastomericBearingPlasticity<3>;
+using ElastomericBearingPlasticity2d = ElastomericBearingPlasticity<2>;
+using ElastomericBearingPlasticity3d = ElastomericBearingPlasticity<3>;
 
 } // namespace velmora

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "element/bearing/ElastomericBearingPlasticity.h"
-
-namespace velmora {
-
-using ElastomericBearingPlasticity2d = ElastomericBearingPlasticity<2>;
-
-} // namespace velmora
