@@ -8,6 +8,8 @@
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
 
+#include <optional>
+
 namespace velmora {
 
 SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
@@ -31,7 +33,11 @@ int SensitivityAlgorithm::computeGradients() {
     if (!integrator->formsSensitivityEquations())
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",
                     integrator->getClassType(), " forms no sensitivity equations\n");
-    if (const GradientTangent whole; integrator->formTangent(TangentOption::Current) < 0)
+    // A symmetric system could not hold the parts of the tangent that break its symmetry.
+    std::optional<GradientTangent> whole;
+    if (!system->isSymmetric())
+        whole.emplace();
+    if (integrator->formTangent(TangentOption::Current) < 0)
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() -",
                     "the Integrator failed in formTangent()\n");
     system->zeroB();

@@ -42,6 +42,8 @@ public:
     virtual const Matrix* getA() const { return nullptr; }
     /// Whether the storage drops all coupling between equations.
     virtual bool isDiagonal() const { return false; }
+    /// Whether the storage keeps only the upper triangle, and so takes A as symmetric.
+    virtual bool isSymmetric() const { return false; }
     /// Changes whenever A is zeroed or laid out anew, and is never the same for two systems.
     /// Whoever keeps a matrix over several steps can tell from it that the matrix is still there.
     long getMatrixStamp() const { return matrixStamp; }

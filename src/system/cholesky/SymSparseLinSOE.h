@@ -16,6 +16,7 @@ public:
     explicit SymSparseLinSOE(Ordering orderingMethod = Ordering::MinimumDegree);
 
     const char* getClassType() const override { return "SymSparseLinSOE"; }
+    bool isSymmetric() const override { return true; }
 
 private:
     friend class SymSparseLinSolver;

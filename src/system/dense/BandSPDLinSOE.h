@@ -12,6 +12,7 @@ public:
     BandSPDLinSOE();
 
     const char* getClassType() const override { return "BandSPDLinSOE"; }
+    bool isSymmetric() const override { return true; }
     int transfer(Transfer& io) override;
 
 private:

@@ -14,6 +14,7 @@ public:
     explicit ProfileSPDLinSOE(double minDiagTol = defaultMinDiagTol);
 
     const char* getClassType() const override { return "ProfileSPDLinSOE"; }
+    bool isSymmetric() const override { return true; }
 
 private:
     void layOut(const Graph& graph) override { layOutSkyline(A, graph); }

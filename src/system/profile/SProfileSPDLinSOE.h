@@ -13,6 +13,7 @@ public:
     explicit SProfileSPDLinSOE(double minDiagTol = 1e-12);
 
     const char* getClassType() const override { return "SProfileSPDLinSOE"; }
+    bool isSymmetric() const override { return true; }
 
 private:
     void layOut(const Graph& graph) override { layOutSkyline(A, graph); }

@@ -8,13 +8,13 @@ set beams {plane forceBeamColumn space dispBeamColumn}
 # The quantities that `leaningColumn` takes, for sections of `kind`.
 proc columnValues {kind} {
     dict create E 2e5 fy 300.0 H [expr {$kind eq "fiber" ? 0.02 : 0.005}] P 0.3 x 0.1 \
-        transformation PDelta
+        transformation PDelta system FullGeneral
 }
 
 # Builds the column in `space` ("plane" or "space") with sections of `kind` ("elastic" or
 # "fiber"), pushes it in ten steps, and gives the top's displacements. `values` changes the
-# named quantities: E, fy, H (lateral load), P (axial load), x (the top's abscissa) and the
-# transformation.
+# named quantities: E, fy, H (lateral load), P (axial load), x (the top's abscissa), the
+# transformation and the system.
 proc leaningColumn {space kind {values {}}} {
     set values [dict merge [columnValues $kind] $values]
     dict with values {}
@@ -59,7 +59,7 @@ proc leaningColumn {space kind {values {}}} {
     if {$space eq "plane"} {
         parameter 5 node 2 coord 1
     }
-    system FullGeneral
+    system $system
     test NormDispIncr 1e-13 20
     algorithm Newton
     integrator LoadControl 0.1
@@ -103,5 +103,16 @@ foreach space {plane space} {
             set linear [lindex [leaningColumn $space $kind {transformation Linear}] 0]
             holds {abs($lateral) > 1.1 * abs($linear)}
         }
+    }
+}
+
+# A symmetric system cannot hold the whole tangent, and solves the gradients without the change of
+# the shears with the axial force: near the differences, not at them.
+scenario "a leaning P-Delta column under a symmetric system still has gradients" {
+    foreach system {BandSPD ProfileSPD} {
+        leaningColumn plane elastic [dict create system $system]
+        set gradient [lmap dof {1 2} {sensNodeDisp 2 $dof 3}]
+        leaningColumn plane elastic
+        near $gradient [lmap dof {1 2} {sensNodeDisp 2 $dof 3}] 0.05
     }
 }
