@@ -349,6 +349,8 @@ void inGroups(int numVectors, const Kernel& kernel) {
         kernel(std::integral_constant<int, 8>(), first);
     for (; first + 4 <= numVectors; first += 4)
         kernel(std::integral_constant<int, 4>(), first);
+    for (; first + 2 <= numVectors; first += 2)
+        kernel(std::integral_constant<int, 2>(), first);
     for (; first < numVectors; ++first)
         kernel(std::integral_constant<int, 1>(), first);
 }
@@ -379,24 +381,21 @@ void SparseCholesky::symSparseSolve(double* x, int numVectors) const {
         });
     };
 
-    for (int block = 0; block < blocks.numBlocks(); ++block) {
-        const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
-        for (int row = first; row < end; ++row)
-            subtractProductsFrom(row, envelopeValues(row), row - envLen(row), envLen(row));
-        for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock)
-            subtractProductsFrom(segmentList[s].row, valuesAt(segmentList[s]),
-                                 segmentList[s].firstCol, segmentList[s].length);
+    // Row by row, which is the order of the storage.
+    for (int row = 0; row < blocks.size(); ++row) {
+        for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
+            subtractProductsFrom(row, valuesAt(segmentList[s]), segmentList[s].firstCol,
+                                 segmentList[s].length);
+        subtractProductsFrom(row, envelopeValues(row), row - envLen(row), envLen(row));
     }
-    for (int block = blocks.numBlocks() - 1; block >= 0; --block) {
-        const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
-        for (int row = first; row < end; ++row)
-            for (double* value = at(row); value < at(row + 1); ++value)
-                *value /= diag[row];
-        for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock)
-            subtractFromEachOf(segmentList[s].row, valuesAt(segmentList[s]),
-                               segmentList[s].firstCol, segmentList[s].length);
-        for (int row = end - 1; row >= first; --row)
-            subtractFromEachOf(row, envelopeValues(row), row - envLen(row), envLen(row));
+    for (int row = 0; row < blocks.size(); ++row)
+        for (double* value = at(row); value < at(row + 1); ++value)
+            *value /= diag[row];
+    for (int row = blocks.size() - 1; row >= 0; --row) {
+        subtractFromEachOf(row, envelopeValues(row), row - envLen(row), envLen(row));
+        for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
+            subtractFromEachOf(row, valuesAt(segmentList[s]), segmentList[s].firstCol,
+                               segmentList[s].length);
     }
 }
 

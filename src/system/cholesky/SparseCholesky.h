@@ -16,8 +16,8 @@ namespace velmora {
 ///
 /// The factorisation takes a block at a time, as a supernode: the block's columns are written out
 /// in full, its own rows and the later rows that reach it, and factored there with dense matrix
-/// products; then the later rows lose their products over those columns. The substitutions take
-/// a block at a time as well, and any number of vectors at once.
+/// products; then the later rows lose their products over those columns. The substitutions go row
+/// by row, which streams the storage, and take any number of vectors at once.
 class SparseCholesky {
 public:
     /// The symbolic phase: finds the structure of the factor and makes its zeroed storage.
