@@ -19,21 +19,20 @@ namespace velmora {
 
 namespace {
 
-/// The bearing axial springs: tag, sce, fty and fcy, then the optional values while words remain,
-/// each read into `p`.
+/// The bearing axial springs: tag, sce, fty and fcy, then the optional values while words remain.
 template <class Material>
-std::unique_ptr<UniaxialMaterial>
-readAxialSpring(Arguments& args, const typename Material::Parameters& p,
-                std::initializer_list<NamedValue> values, const char* want) {
+std::unique_ptr<UniaxialMaterial> readAxialSpring(Arguments& args, const char* want) {
     const char* name = Material::classType;
-    const int most = 1 + static_cast<int>(values.size());
+    typename Material::Parameters p;
+    constexpr auto fields = Material::Parameters::fields();
+    const int most = 1 + static_cast<int>(fields.size());
     args.check(args.remaining() >= 4 && args.remaining() <= most, invalidNumberOfArguments,
                args.echo(), want);
     const int tag = args.integer("WARNING invalid ", name, " tag\n", args.echo(), want);
-    for (auto [label, value] : values) {
+    for (const auto& [label, value] : fields) {
         if (!args.more())
             break;
-        value =
+        p.*value =
             args.real("WARNING invalid ", label, "\n", name, ": ", tag, "\n", args.echo(), want);
     }
     args.check(p.sce != 0, "WARNING invalid sce: 0 divides\n", name, ": ", tag, "\n", args.echo(),
@@ -42,33 +41,13 @@ readAxialSpring(Arguments& args, const typename Material::Parameters& p,
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_AxialSp(Arguments& args) {
-    AxialSp::Parameters p;
     return readAxialSpring<AxialSp>(
-        args, p,
-        {{"sce", p.sce},
-         {"fty", p.fty},
-         {"fcy", p.fcy},
-         {"bte", p.bte},
-         {"bty", p.bty},
-         {"bcy", p.bcy},
-         {"fcr", p.fcr}},
-        "WANT: AxialSp tag? sce? fty? fcy? <bte?> <bty?> <bcy?> <fcr?>\n");
+        args, "WANT: AxialSp tag? sce? fty? fcy? <bte?> <bty?> <bcy?> <fcr?>\n");
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_AxialSpHD(Arguments& args) {
-    AxialSpHD::Parameters p;
     return readAxialSpring<AxialSpHD>(
-        args, p,
-        {{"sce", p.sce},
-         {"fty", p.fty},
-         {"fcy", p.fcy},
-         {"bte", p.bte},
-         {"bty", p.bty},
-         {"bth", p.bth},
-         {"bcy", p.bcy},
-         {"fcr", p.fcr},
-         {"ath", p.ath}},
-        "WANT: AxialSpHD tag? sce? fty? fcy? <bte?> <bty?> <bth?> <bcy?> <fcr?> <ath?>\n");
+        args, "WANT: AxialSpHD tag? sce? fty? fcy? <bte?> <bty?> <bth?> <bcy?> <fcr?> <ath?>\n");
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_HookGap(Arguments& args) {

@@ -140,15 +140,7 @@ void AxialSp::evaluate() {
 }
 
 void AxialSp::Print(VLM_Stream& stream, int) {
-    const auto& p = parameters;
-    printParameters(stream, classType, getTag(),
-                    {{"sce", p.sce},
-                     {"fty", p.fty},
-                     {"fcy", p.fcy},
-                     {"bte", p.bte},
-                     {"bty", p.bty},
-                     {"bcy", p.bcy},
-                     {"fcr", p.fcr}});
+    printParameters(stream, classType, getTag(), parameters);
 }
 
 int AxialSp::transfer(Transfer& io) {

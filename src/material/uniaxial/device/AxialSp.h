@@ -13,6 +13,17 @@ struct AxialSpParameters {
     double bty = 0; ///< the tensile yield stiffness over sce
     double bcy = 0; ///< the compressive yield stiffness over sce
     double fcr = 0; ///< the force of the target point on the compression line
+    /// The parameters in the order of the command and of the print.
+    static constexpr auto fields() {
+        using P = AxialSpParameters;
+        return std::to_array<AxialSpringField<P>>({{"sce", &P::sce},
+                                                   {"fty", &P::fty},
+                                                   {"fcy", &P::fcy},
+                                                   {"bte", &P::bte},
+                                                   {"bty", &P::bty},
+                                                   {"bcy", &P::bcy},
+                                                   {"fcr", &P::fcr}});
+    }
 };
 
 /// The branch and the points of the branch lines that the next steps read.

@@ -272,17 +272,7 @@ void AxialSpHD::evaluate() {
 }
 
 void AxialSpHD::Print(VLM_Stream& stream, int) {
-    const auto& p = parameters;
-    printParameters(stream, classType, getTag(),
-                    {{"sce", p.sce},
-                     {"fty", p.fty},
-                     {"fcy", p.fcy},
-                     {"bte", p.bte},
-                     {"bty", p.bty},
-                     {"bth", p.bth},
-                     {"bcy", p.bcy},
-                     {"fcr", p.fcr},
-                     {"ath", p.ath}});
+    printParameters(stream, classType, getTag(), parameters);
 }
 
 int AxialSpHD::transfer(Transfer& io) {

@@ -15,6 +15,19 @@ struct AxialSpHDParameters {
     double bcy = 1; ///< the compressive yield stiffness over sce
     double fcr = 0; ///< the force of the target point on the compression line
     double ath = 1; ///< the hardening strain over the tensile yield strain
+    /// The parameters in the order of the command and of the print.
+    static constexpr auto fields() {
+        using P = AxialSpHDParameters;
+        return std::to_array<AxialSpringField<P>>({{"sce", &P::sce},
+                                                   {"fty", &P::fty},
+                                                   {"fcy", &P::fcy},
+                                                   {"bte", &P::bte},
+                                                   {"bty", &P::bty},
+                                                   {"bth", &P::bth},
+                                                   {"bcy", &P::bcy},
+                                                   {"fcr", &P::fcr},
+                                                   {"ath", &P::ath}});
+    }
 };
 
 /// The branch and the anchor points of the branch lines that the next steps read.

@@ -4,8 +4,8 @@
 #include "core/stream/VLM_Stream.h"
 #include "material/uniaxial/device/BranchLines.h"
 
+#include <array>
 #include <initializer_list>
-#include <utility>
 
 namespace velmora {
 
@@ -24,12 +24,20 @@ inline void warnOutOfRange(const char* material, int tag, std::initializer_list<
                    tag, "\n");
 }
 
+/// A parameter of a bearing axial spring, with the name its command, its print and its messages
+/// give it.
+template <class Parameters>
+struct AxialSpringField {
+    const char* label;
+    double Parameters::*value;
+};
+
 /// "<material> : <tag>", then a line per parameter.
-inline void printParameters(VLM_Stream& stream, const char* material, int tag,
-                            std::initializer_list<std::pair<const char*, double>> values) {
+template <class Parameters>
+void printParameters(VLM_Stream& stream, const char* material, int tag, const Parameters& p) {
     stream << material << " : " << tag << "\n";
-    for (const auto& [label, value] : values)
-        stream << "    " << label << " : " << value << "\n";
+    for (const auto& [label, value] : Parameters::fields())
+        stream << "    " << label << " : " << p.*value << "\n";
 }
 
 /// The stiffnesses and strains that every bearing axial spring derives alike from its compressive
