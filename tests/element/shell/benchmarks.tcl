@@ -136,6 +136,19 @@ scenario "the thick twisted beam of DKGQ shells settles as the mesh is refined" 
     }
 }
 
+scenario "a flat cantilever of DKGQ shells, no drilling rotation held, bends in its plane" {
+    # P L³ / 3 E I + P L / κ G A, and the drilling penalty does not lock the membrane
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 29e6 0.22 0.32 0
+    grid 12 2 {list [expr {12 * $s}] [expr {1.1 * $t}] 0} {element ShellDKGQ $tag {*}$nodes 1}
+    foreach j {0 1 2} {fix [at 0 $j] 1 1 1 1 1 0}
+    pattern Plain 1 Linear {
+        foreach j {0 1 2} {load [at 12 $j] 0 [share $j 2] 0 0 0 0}
+    }
+    solve
+    near [nodeDisp [at 12 1] 2] 5.630e-4 0.02
+}
+
 scenario "a twisted, skewed cantilever gives the same answer when it is turned" {
     set answers {}
     foreach R {{{1 0 0} {0 1 0} {0 0 1}} {{0.36 0.48 -0.8} {-0.8 0.6 0} {0.48 0.64 0.6}}} {
