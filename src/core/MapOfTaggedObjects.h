@@ -2,8 +2,10 @@
 
 #include "core/Error.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -52,9 +54,11 @@ public:
         const int tag = object->getTag();
         const std::size_t sizeBefore = objects.size();
         // Tags mostly ascend, which the hint makes a constant-time insertion.
-        objects.try_emplace(objects.end(), tag, std::move(object));
-        if (objects.size() > sizeBefore)
+        const auto position = objects.try_emplace(objects.end(), tag, std::move(object));
+        if (objects.size() > sizeBefore) {
+            index(tag, position->second.get());
             return true;
+        }
         report(
             "MapOfTaggedObjects::addComponent - not adding as one with similar tag exists, tag: ",
             tag, "\n");
@@ -66,15 +70,19 @@ public:
         if (!entry)
             return nullptr;
         ++removals;
+        if (isIndexed(tag))
+            byTag[static_cast<std::size_t>(tag)] = nullptr;
         return std::move(entry.mapped());
     }
 
     T* getComponentPtr(int tag) const {
+        if (isIndexed(tag))
+            return byTag[static_cast<std::size_t>(tag)];
         const auto found = objects.find(tag);
         return found == objects.end() ? nullptr : found->second.get();
     }
 
-    bool contains(int tag) const { return objects.contains(tag); }
+    bool contains(int tag) const { return getComponentPtr(tag) != nullptr; }
     bool empty() const { return objects.empty(); }
     int getNumComponents() const { return static_cast<int>(objects.size()); }
 
@@ -82,6 +90,7 @@ public:
     void clearAll() {
         while (!objects.empty())
             removeComponent(objects.begin()->first);
+        byTag = {};
     }
 
     void Print(VLM_Stream& stream, int flag) const {
@@ -93,7 +102,35 @@ public:
     Iterator end() const { return {*this, objects.end()}; }
 
 private:
+    bool isIndexed(int tag) const {
+        return tag >= 0 && static_cast<std::size_t>(tag) < byTag.size();
+    }
+
+    /// Notes a new object in `byTag`, which grows to take its tag while it stays within a few
+    /// times the number of objects.
+    void index(int tag, T* object) {
+        if (tag < 0)
+            return;
+        const auto position = static_cast<std::size_t>(tag);
+        if (position >= byTag.size()) {
+            const std::size_t size = std::max(position + 1, 2 * byTag.size());
+            if (size > 4 * objects.size() + 1024)
+                return;
+            const std::size_t oldSize = byTag.size();
+            byTag.resize(size, nullptr);
+            // Objects whose tags lay beyond the old end, the new one among them.
+            for (auto each = objects.lower_bound(static_cast<int>(oldSize));
+                 each != objects.end() && static_cast<std::size_t>(each->first) < size; ++each)
+                byTag[static_cast<std::size_t>(each->first)] = each->second.get();
+            return;
+        }
+        byTag[position] = object;
+    }
+
     Map objects;
+    /// The objects of tags 0 up to its size by tag, null where there is none: what finds them
+    /// without walking the map.
+    std::vector<T*> byTag;
     unsigned removals = 0;
 };
 

@@ -37,6 +37,31 @@ TYPED_TEST(TaggedStorage, FindsScatteredTagsAndLeavesARefusedObjectWithTheCaller
     EXPECT_EQ(this->store.getNumComponents(), 199);
 }
 
+TYPED_TEST(TaggedStorage, FindsEachTagWhereverItLiesAndWhateverCameBefore) {
+    // Tags far ahead of the others, or negative, before a run of small ones that reaches them.
+    for (int tag : {1500, 100000, -5})
+        ASSERT_TRUE(this->store.addComponent(std::make_unique<Item>(tag)));
+    for (int tag = 0; tag < 1000; ++tag)
+        ASSERT_TRUE(this->store.addComponent(std::make_unique<Item>(tag)));
+    for (int tag : {1500, 100000, -5, 0, 500, 999}) {
+        ASSERT_TRUE(this->store.getComponentPtr(tag)) << tag;
+        EXPECT_EQ(this->store.getComponentPtr(tag)->getTag(), tag);
+    }
+    for (int tag : {1000, 1499, 1501, 99999, -4})
+        EXPECT_FALSE(this->store.contains(tag));
+
+    this->store.removeComponent(1500);
+    EXPECT_FALSE(this->store.contains(1500));
+    this->store.addComponent(std::make_unique<Item>(1500));
+    EXPECT_TRUE(this->store.contains(1500));
+
+    this->store.clearAll();
+    EXPECT_FALSE(this->store.contains(500));
+    this->store.addComponent(std::make_unique<Item>(500));
+    ASSERT_TRUE(this->store.getComponentPtr(500));
+    EXPECT_EQ(this->store.getNumComponents(), 1);
+}
+
 TYPED_TEST(TaggedStorage, AWalkAscendsAndSurvivesRemovals) {
     for (int tag : {12, 3, 7, 9})
         this->store.addComponent(std::make_unique<Item>(tag));
