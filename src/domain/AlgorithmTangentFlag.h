@@ -10,19 +10,35 @@ inline int theAlgorithmTangentFlag = 0;
 
 /// While one lives, the tangents are the whole derivatives of the resisting forces, as the
 /// gradients of the response need them, also where the analysis leaves a part out to keep its
-/// tangent symmetric.
+/// tangent symmetric. One that keeps the symmetry, for a system that holds only a symmetric
+/// matrix, leaves those parts out still and counts the elements that did.
 class GradientTangent {
 public:
-    GradientTangent() : previous(std::exchange(active, true)) {}
-    ~GradientTangent() { active = previous; }
+    explicit GradientTangent(bool keepsSymmetry = false)
+        : previous(std::exchange(state, keepsSymmetry ? State::Symmetric : State::Whole)),
+          previousLeftOut(std::exchange(leftOut, 0)) {}
+    ~GradientTangent() {
+        state = previous;
+        leftOut = previousLeftOut;
+    }
     GradientTangent(const GradientTangent&) = delete;
     GradientTangent& operator=(const GradientTangent&) = delete;
 
-    static bool isActive() { return active; }
+    static bool isActive() { return state == State::Whole; }
+    /// Said by an element that leaves the unsymmetric part of its whole tangent out.
+    static void leaveOutUnsymmetricPart() {
+        if (state == State::Symmetric)
+            ++leftOut;
+    }
+    /// How many tangents left such a part out since this one began.
+    int unsymmetricPartsLeftOut() const { return leftOut; }
 
 private:
-    static inline bool active = false;
-    bool previous;
+    enum class State { Off, Whole, Symmetric };
+    static inline State state = State::Off;
+    static inline int leftOut = 0;
+    State previous;
+    int previousLeftOut;
 };
 
 } // namespace velmora

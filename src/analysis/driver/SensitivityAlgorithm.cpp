@@ -8,8 +8,6 @@
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
 
-#include <optional>
-
 namespace velmora {
 
 SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
@@ -34,12 +32,17 @@ int SensitivityAlgorithm::computeGradients() {
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",
                     integrator->getClassType(), " forms no sensitivity equations\n");
     // A symmetric system could not hold the parts of the tangent that break its symmetry.
-    std::optional<GradientTangent> whole;
-    if (!system->isSymmetric())
-        whole.emplace();
+    const GradientTangent whole(system->isSymmetric());
     if (integrator->formTangent(TangentOption::Current) < 0)
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() -",
                     "the Integrator failed in formTangent()\n");
+    if (whole.unsymmetricPartsLeftOut() > 0 && !warnedOfSymmetricTangent) {
+        report("WARNING SensitivityAlgorithm::computeGradients() - the symmetric system leaves ",
+               "out the unsymmetric part of the tangent of ", whole.unsymmetricPartsLeftOut(),
+               " element(s), so the gradients are approximate; a general system gives them "
+               "exactly\n");
+        warnedOfSymmetricTangent = true;
+    }
     system->zeroB();
     integrator->formIndependentGradientRHS();
 

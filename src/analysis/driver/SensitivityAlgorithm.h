@@ -35,6 +35,7 @@ private:
     Domain* domain = nullptr;
     std::function<EquiSolnAlgo*()> currentAlgorithm;
     Mode mode = Mode::ByCommand;
+    bool warnedOfSymmetricTangent = false;
 };
 
 } // namespace velmora

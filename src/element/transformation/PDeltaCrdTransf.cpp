@@ -35,6 +35,8 @@ const Matrix& PDeltaCrdTransf<SmallDisp>::getGlobalStiffMatrix(const Matrix& kb,
     }
     if (GradientTangent::isActive())
         addAxialCoupling(stiffness, kb);
+    else
+        GradientTangent::leaveOutUnsymmetricPart();
     return stiffness;
 }
 

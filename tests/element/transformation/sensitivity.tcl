@@ -107,10 +107,11 @@ foreach space {plane space} {
 }
 
 # A symmetric system cannot hold the whole tangent, and solves the gradients without the change of
-# the shears with the axial force: near the differences, not at them.
+# the shears with the axial force: near the differences, not at them, and it says so.
 scenario "a leaning P-Delta column under a symmetric system still has gradients" {
     foreach system {BandSPD ProfileSPD} {
-        leaningColumn plane elastic [dict create system $system]
+        prints {leaningColumn plane elastic [dict create system $system]} \
+            "the symmetric system leaves out the unsymmetric part of the tangent of 1 element(s)"
         set gradient [lmap dof {1 2} {sensNodeDisp 2 $dof 3}]
         leaningColumn plane elastic
         near $gradient [lmap dof {1 2} {sensNodeDisp 2 $dof 3}] 0.05
