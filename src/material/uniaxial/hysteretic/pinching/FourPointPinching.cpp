@@ -308,9 +308,20 @@ void separateMiddle(Path4& s, Path4& f, double kMax, Crossing order) {
 
 } // namespace
 
-FourPointPinching::Path FourPointPinching::buildNegPath(const FourPointState& t, const Working& w,
-                                                        double kU) const {
-    const FourPointDefinition::Pinching& pinch = defined.towardsNegative;
+// A path runs from the lower end (point 0) to the upper one (point 3). The one that unloads
+// toward the negative side reloads near its lower end and unloads near its upper one; the one
+// toward the positive side is its mirror, with the two ends exchanged. Only the positive one takes
+// the reloading stress from its end when it does not unload at all.
+FourPointPinching::Path FourPointPinching::buildPath(Side side, const FourPointState& t,
+                                                     const Working& w, double kU) const {
+    const bool negative = side == Side::Negative;
+    const FourPointDefinition::Pinching& pinch =
+        negative ? defined.towardsNegative : defined.towardsPositive;
+    // The end the path reloads from, its reloading point, its unloading point and the other end.
+    const int from = negative ? 0 : 3, reload = negative ? 1 : 2, unload = negative ? 2 : 1,
+              to = negative ? 3 : 0;
+    // Whether strain a lies beyond strain b, away from the end the path reloads from.
+    const auto beyond = [negative](double a, double b) { return negative ? a > b : b > a; };
     Path path;
     auto& s = path.strain;
     auto& f = path.stress;
@@ -318,69 +329,35 @@ FourPointPinching::Path FourPointPinching::buildNegPath(const FourPointState& t,
     f[0] = t.lowerEndStress;
     s[3] = t.upperEndStrain;
     f[3] = t.upperEndStress;
-    const Points& red = w.negReducedStress;
-    const double kMax = std::max(kU, w.unloadNegStiffness);
-    const bool pastThird = negBackboneStrain[3] > t.minReversalStrain;
+    const Points& red = negative ? w.negReducedStress : w.posReducedStress;
+    const double kUnload = negative ? w.unloadNegStiffness : w.unloadPosStiffness;
+    const double kMax = std::max(kU, kUnload);
+    const bool pastThird = negative ? negBackboneStrain[3] > t.minReversalStrain
+                                    : t.maxReversalStrain > posBackboneStrain[3];
     [&] {
         if (s[0] * s[3] >= 0)
             return split(s, f);
-        s[1] = pinch.rDisp * s[0];
-        if (pinch.rForce - pinch.uForce > forceTolerance)
-            f[1] = pinch.rForce * f[0];
-        else
-            f[1] = std::min(capFactor * pinch.uForce * (pastThird ? f[0] : red[3]),
-                            capFactor * red[4]);
-        if (slope(f[1], f[0], s[1], s[0]) > w.unloadNegStiffness)
-            s[1] = s[0] + (f[1] - f[0]) / w.unloadNegStiffness;
-        if (s[1] > s[3])
+        s[reload] = pinch.rDisp * s[from];
+        if ((!negative && pinch.uForce == 0) || pinch.rForce - pinch.uForce > forceTolerance) {
+            f[reload] = pinch.rForce * f[from];
+        } else {
+            const double a = capFactor * pinch.uForce * (pastThird ? f[from] : red[3]);
+            const double b = capFactor * red[4];
+            f[reload] = negative ? std::min(a, b) : std::max(a, b);
+        }
+        if (slope(f[reload], f[from], s[reload], s[from]) > kUnload)
+            s[reload] = s[from] + (f[reload] - f[from]) / kUnload;
+        if (beyond(s[reload], s[to]))
             return split(s, f);
-        f[2] = pinch.uForce * (pastThird ? red[4] : red[3]);
-        s[2] = s[3] - (f[3] - f[2]) / kU;
-        if (s[2] > s[3])
-            return halveToEnd(s, f);
-        separateMiddle(s, f, kMax, Crossing::EndFirst);
+        f[unload] = pinch.uForce * (pastThird ? red[4] : red[3]);
+        s[unload] = s[to] - (f[to] - f[unload]) / kU;
+        if (beyond(s[unload], s[to]))
+            return negative ? halveToEnd(s, f) : halveFromStart(s, f);
+        separateMiddle(s, f, kMax, negative ? Crossing::EndFirst : Crossing::StartFirst);
     }();
     finishPath(path);
     if (nudgesPaths && f[1] >= f[2])
-        f[1] = nudge * f[2];
-    return path;
-}
-
-FourPointPinching::Path FourPointPinching::buildPosPath(const FourPointState& t, const Working& w,
-                                                        double kU) const {
-    const FourPointDefinition::Pinching& pinch = defined.towardsPositive;
-    Path path;
-    auto& s = path.strain;
-    auto& f = path.stress;
-    s[0] = t.lowerEndStrain;
-    f[0] = t.lowerEndStress;
-    s[3] = t.upperEndStrain;
-    f[3] = t.upperEndStress;
-    const Points& red = w.posReducedStress;
-    const double kMax = std::max(kU, w.unloadPosStiffness);
-    const bool pastThird = t.maxReversalStrain > posBackboneStrain[3];
-    [&] {
-        if (s[0] * s[3] >= 0)
-            return split(s, f);
-        s[2] = pinch.rDisp * s[3];
-        if (pinch.uForce == 0 || pinch.rForce - pinch.uForce > forceTolerance)
-            f[2] = pinch.rForce * f[3];
-        else
-            f[2] = std::max(capFactor * pinch.uForce * (pastThird ? f[3] : red[3]),
-                            capFactor * red[4]);
-        if (slope(f[3], f[2], s[3], s[2]) > w.unloadPosStiffness)
-            s[2] = s[3] - (f[3] - f[2]) / w.unloadPosStiffness;
-        if (s[0] > s[2])
-            return split(s, f);
-        f[1] = pinch.uForce * (pastThird ? red[4] : red[3]);
-        s[1] = s[0] + (f[1] - f[0]) / kU;
-        if (s[0] > s[1])
-            return halveFromStart(s, f);
-        separateMiddle(s, f, kMax, Crossing::StartFirst);
-    }();
-    finishPath(path);
-    if (nudgesPaths && f[1] >= f[2])
-        f[2] = nudge * f[1];
+        f[reload] = nudge * f[unload];
     return path;
 }
 
@@ -456,7 +433,7 @@ FourPointPinching::Working FourPointPinching::trialStep(const FourPointState& c,
     }
     case 3: {
         const double kU = t.upperEndStrain < 0 ? w.unloadNegStiffness : w.unloadPosStiffness;
-        const Path path = buildNegPath(t, w, kU);
+        const Path path = buildPath(Side::Negative, t, w, kU);
         const PathResult result = evaluatePath(path.strain, path.stress, u);
         t.stress = result.stress;
         t.tangent = result.tangent;
@@ -464,7 +441,7 @@ FourPointPinching::Working FourPointPinching::trialStep(const FourPointState& c,
     }
     default: {
         const double kU = t.lowerEndStrain < 0 ? w.unloadNegStiffness : w.unloadPosStiffness;
-        const Path path = buildPosPath(t, w, kU);
+        const Path path = buildPath(Side::Positive, t, w, kU);
         const PathResult result = evaluatePath(path.strain, path.stress, u);
         t.stress = result.stress;
         t.tangent = result.tangent;

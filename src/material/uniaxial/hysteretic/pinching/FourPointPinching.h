@@ -95,8 +95,10 @@ private:
                            Working& w) const;
     void renewPositiveSide(const FourPointState& committed, FourPointState& trial,
                            Working& w) const;
-    Path buildNegPath(const FourPointState& trial, const Working& w, double kU) const;
-    Path buildPosPath(const FourPointState& trial, const Working& w, double kU) const;
+    /// The side a path unloads toward.
+    enum class Side { Negative, Positive };
+
+    Path buildPath(Side side, const FourPointState& trial, const Working& w, double kU) const;
     void finishPath(Path& path) const;
 
     FourPointDefinition defined;
