@@ -269,72 +269,50 @@ void guard(Points& s, Points& f) {
 
 } // namespace
 
-PanelHysteresis::Path PanelHysteresis::negativePath(const PanelState& t, const Working& w,
-                                                    double k) const {
+// A path runs from the low end (point 0) to the high one (point 3). Toward the negative side it
+// reloads near its low end and unloads near its high one; toward the positive side it is the
+// mirror, with the two ends exchanged.
+PanelHysteresis::Path PanelHysteresis::reloadPath(bool towardNegative, const PanelState& t,
+                                                  const Working& w, double k) const {
+    const bool negative = towardNegative;
+    // The end the path reloads from, its reloading point, its unloading point and the other end.
+    const int from = negative ? 0 : 3, reload = negative ? 1 : 2, unload = negative ? 2 : 1,
+              to = negative ? 3 : 0;
+    // Whether displacement a lies beyond b, away from the end the path reloads from.
+    const auto beyond = [negative](double a, double b) { return negative ? a > b : b > a; };
+    const double kSide = negative ? kN : kP;
+    const auto& damaged = negative ? w.negDamaged : w.posDamaged;
+    const bool pastThird = negative ? t.Tmin < negStrain[3] : t.Tmax > posStrain[3];
     Path path;
     auto& s = path.s;
     auto& f = path.f;
     s = {t.low, 0, 0, t.high};
     f = {t.lowForce, 0, 0, t.highForce};
-    const double kmax = std::max(k, kN);
+    const double kmax = std::max(k, kSide);
     [&] {
         if (s[0] * s[3] >= 0)
             return linearSplit(s, f);
-        s[1] = reloadDisplacementRatio * s[0];
-        f[1] = reloadForceRatioNeg * f[0];
-        if ((f[1] - f[0]) / (s[1] - s[0]) > kN)
-            s[1] = s[0] + (f[1] - f[0]) / kN;
-        if (s[1] > s[3])
+        s[reload] = reloadDisplacementRatio * s[from];
+        f[reload] = (negative ? reloadForceRatioNeg : reloadForceRatioPos) * f[from];
+        if ((f[reload] - f[from]) / (s[reload] - s[from]) > kSide)
+            s[reload] = s[from] + (f[reload] - f[from]) / kSide;
+        if (beyond(s[reload], s[to]))
             return linearSplit(s, f);
-        f[2] = unloadForceRatio * (t.Tmin < negStrain[3] ? w.negDamaged[4] : w.negDamaged[3]);
-        s[2] = s[3] - (f[3] - f[2]) / k;
-        if (s[2] > s[3])
-            return halveToEnd(s, f);
+        f[unload] = unloadForceRatio * (pastThird ? damaged[4] : damaged[3]);
+        s[unload] = s[to] - (f[to] - f[unload]) / k;
+        if (beyond(s[unload], s[to]))
+            return negative ? halveToEnd(s, f) : halveFromStart(s, f);
         const double m = (f[2] - f[1]) / (s[2] - s[1]);
         if (m > kmax)
             linearSplit(s, f);
         else if (s[1] > s[2] || m < 0) {
-            if (s[2] < 0)
+            // Toward the negative side a crossing is mended at the high end first, toward the
+            // positive side at the low end.
+            const bool lowMoves = s[1] > 0, highMoves = s[2] < 0;
+            if (highMoves && (negative || !lowMoves))
                 halveToEnd(s, f);
-            else if (s[1] > 0)
+            else if (lowMoves)
                 halveFromStart(s, f);
-            else
-                average(s, f);
-        }
-    }();
-    guard(s, f);
-    return path;
-}
-
-PanelHysteresis::Path PanelHysteresis::positivePath(const PanelState& t, const Working& w,
-                                                    double k) const {
-    Path path;
-    auto& s = path.s;
-    auto& f = path.f;
-    s = {t.low, 0, 0, t.high};
-    f = {t.lowForce, 0, 0, t.highForce};
-    const double kmax = std::max(k, kP);
-    [&] {
-        if (s[0] * s[3] >= 0)
-            return linearSplit(s, f);
-        s[2] = reloadDisplacementRatio * s[3];
-        f[2] = reloadForceRatioPos * f[3];
-        if ((f[3] - f[2]) / (s[3] - s[2]) > kP)
-            s[2] = s[3] - (f[3] - f[2]) / kP;
-        if (s[0] > s[2])
-            return linearSplit(s, f);
-        f[1] = unloadForceRatio * (t.Tmax > posStrain[3] ? w.posDamaged[4] : w.posDamaged[3]);
-        s[1] = s[0] + (f[1] - f[0]) / k;
-        if (s[0] > s[1])
-            return halveFromStart(s, f);
-        const double m = (f[2] - f[1]) / (s[2] - s[1]);
-        if (m > kmax)
-            linearSplit(s, f);
-        else if (s[1] > s[2] || m < 0) {
-            if (s[1] > 0)
-                halveFromStart(s, f);
-            else if (s[2] < 0)
-                halveToEnd(s, f);
             else
                 average(s, f);
         }
@@ -432,13 +410,13 @@ bool PanelHysteresis::trialStep(const PanelState& c, PanelState& t) const {
         break;
     case 3: {
         const double k = t.high < 0 ? kN : kP;
-        if (!onPath(t, negativePath(t, w, k), true, t.stress, t.tangent))
+        if (!onPath(t, reloadPath(true, t, w, k), true, t.stress, t.tangent))
             return false;
         break;
     }
     default: {
         const double k = t.low < 0 ? kN : kP;
-        if (!onPath(t, positivePath(t, w, k), false, t.stress, t.tangent))
+        if (!onPath(t, reloadPath(false, t, w, k), false, t.stress, t.tangent))
             return false;
         break;
     }

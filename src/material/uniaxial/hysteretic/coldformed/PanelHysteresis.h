@@ -61,8 +61,7 @@ private:
     };
 
     void determineState(const PanelState& c, PanelState& t, Working& w, double du) const;
-    Path negativePath(const PanelState& t, const Working& w, double k) const;
-    Path positivePath(const PanelState& t, const Working& w, double k) const;
+    Path reloadPath(bool towardNegative, const PanelState& t, const Working& w, double k) const;
     bool onPath(const PanelState& t, const Path& path, bool towardNegative, double& stress,
                 double& tangent) const;
     double envelope(const Working& w, double x) const;
