@@ -209,10 +209,7 @@ void ShearPanelMaterial::determineState() {
         path.strain[3] = t.highStrain;
         path.stress[0] = t.lowStress;
         path.stress[3] = t.highStress;
-        if (towardsNegative)
-            shapePath3(path, k);
-        else
-            shapePath4(path, k);
+        shapePath(towardsNegative, path, k);
         const PathValue value = onPath(path.strain, path.stress, x);
         respond(value.stress, value.tangent);
     }
@@ -350,6 +347,18 @@ void evenSplit(std::array<double, 4>& e, std::array<double, 4>& s) {
     s[2] = s[0] + 0.67 * (s[3] - s[0]);
 }
 
+/// The second inner point halfway from the first to the end.
+void halveToEnd(std::array<double, 4>& e, std::array<double, 4>& s) {
+    e[2] = e[1] + 0.5 * (e[3] - e[1]);
+    s[2] = s[1] + 0.5 * (s[3] - s[1]);
+}
+
+/// The first inner point halfway from the start to the second.
+void halveFromStart(std::array<double, 4>& e, std::array<double, 4>& s) {
+    e[1] = e[0] + 0.5 * (e[2] - e[0]);
+    s[1] = s[0] + 0.5 * (s[2] - s[0]);
+}
+
 /// Keeps the two inner points apart, a hundredth of their mean stress from it, on the slopes they
 /// had from the ends.
 void symmetricSplit(std::array<double, 4>& e, std::array<double, 4>& s) {
@@ -382,98 +391,64 @@ void checkPath(std::array<double, 4>& e, std::array<double, 4>& s) {
 
 } // namespace
 
-/// The inner points of the path from the positive side towards the negative one.
-void ShearPanelMaterial::shapePath3(PathPoints& path, double k) const {
+/// The inner points of the path between the two ends (points 0 and 3). Towards the negative side
+/// it reloads near its low end and unloads near its high one; towards the positive side it is the
+/// mirror, with the two ends exchanged. Only the positive one takes the reloading stress from its
+/// end when it does not unload at all.
+void ShearPanelMaterial::shapePath(bool towardsNegative, PathPoints& path, double k) const {
     const State& t = trial;
-    const Parameters::Pinching& pinch = parameters.towardsNegative;
+    const bool negative = towardsNegative;
+    const Parameters::Pinching& pinch =
+        negative ? parameters.towardsNegative : parameters.towardsPositive;
+    // The end the path reloads from, its reloading point, its unloading point and the other end.
+    const int from = negative ? 0 : 3, reload = negative ? 1 : 2, unload = negative ? 2 : 1,
+              to = negative ? 3 : 0;
+    // Whether strain a lies beyond b, away from the end the path reloads from.
+    const auto beyond = [negative](double a, double b) { return negative ? a > b : b > a; };
     auto& e = path.strain;
     auto& s = path.stress;
-    const double kmax = std::max(k, t.kNegDamaged);
-    const bool beyondThird = t.minDemand < negEnvStrain[3];
+    const double kSide = negative ? t.kNegDamaged : t.kPosDamaged;
+    const auto& damaged = negative ? t.negEnvStressDmg : t.posEnvStressDmg;
+    const double kmax = std::max(k, kSide);
+    const bool beyondThird =
+        negative ? t.minDemand < negEnvStrain[3] : t.maxDemand > posEnvStrain[3];
     const auto shape = [&] {
         if (e[0] * e[3] >= 0)
             return false;
-        e[1] = pinch.rDisp * t.lowStrain;
-        if (pinch.rForce - pinch.uForce > 1e-8) {
-            s[1] = pinch.rForce * t.lowStress;
+        e[reload] = pinch.rDisp * e[from];
+        if ((!negative && pinch.uForce == 0) || pinch.rForce - pinch.uForce > 1e-8) {
+            s[reload] = pinch.rForce * s[from];
         } else {
-            const double g = beyondThird ? t.lowStress : t.negEnvStressDmg[3];
-            s[1] = std::min(pinch.uForce * g * 1.000001, t.negEnvStressDmg[4] * 1.000001);
+            const double g = beyondThird ? s[from] : damaged[3];
+            const double a = pinch.uForce * g * 1.000001, b = damaged[4] * 1.000001;
+            s[reload] = negative ? std::min(a, b) : std::max(a, b);
         }
-        if ((s[1] - s[0]) / (e[1] - e[0]) > t.kNegDamaged)
-            e[1] = t.lowStrain + (s[1] - s[0]) / t.kNegDamaged;
-        if (e[1] > e[3])
+        if ((s[reload] - s[from]) / (e[reload] - e[from]) > kSide)
+            e[reload] = e[from] + (s[reload] - s[from]) / kSide;
+        if (beyond(e[reload], e[to]))
             return false;
-        s[2] = pinch.uForce * (beyondThird ? t.negEnvStressDmg[4] : t.negEnvStressDmg[3]);
-        e[2] = t.highStrain - (t.highStress - s[2]) / k;
-        if (e[2] > e[3]) {
-            e[2] = e[1] + 0.5 * (e[3] - e[1]);
-            s[2] = s[1] + 0.5 * (s[3] - s[1]);
+        s[unload] = pinch.uForce * (beyondThird ? damaged[4] : damaged[3]);
+        e[unload] = e[to] - (s[to] - s[unload]) / k;
+        if (beyond(e[unload], e[to])) {
+            if (negative)
+                halveToEnd(e, s);
+            else
+                halveFromStart(e, s);
             return true;
         }
         const double m = (s[2] - s[1]) / (e[2] - e[1]);
         if (m > kmax)
             return false;
         if (e[1] > e[2] || m < 0) {
-            if (e[2] < 0) {
-                e[2] = e[1] + 0.5 * (e[3] - e[1]);
-                s[2] = s[1] + 0.5 * (s[3] - s[1]);
-            } else if (e[1] > 0) {
-                e[1] = e[0] + 0.5 * (e[2] - e[0]);
-                s[1] = s[0] + 0.5 * (s[2] - s[0]);
-            } else {
+            // Towards the negative side a crossing is mended at the high end first, towards the
+            // positive side at the low end.
+            const bool lowMoves = e[1] > 0, highMoves = e[2] < 0;
+            if (highMoves && (negative || !lowMoves))
+                halveToEnd(e, s);
+            else if (lowMoves)
+                halveFromStart(e, s);
+            else
                 symmetricSplit(e, s);
-            }
-        }
-        return true;
-    };
-    if (!shape())
-        evenSplit(e, s);
-    checkPath(e, s);
-}
-
-/// The inner points of the path from the negative side towards the positive one.
-void ShearPanelMaterial::shapePath4(PathPoints& path, double k) const {
-    const State& t = trial;
-    const Parameters::Pinching& pinch = parameters.towardsPositive;
-    auto& e = path.strain;
-    auto& s = path.stress;
-    const double kmax = std::max(k, t.kPosDamaged);
-    const bool beyondThird = t.maxDemand > posEnvStrain[3];
-    const auto shape = [&] {
-        if (e[0] * e[3] >= 0)
-            return false;
-        e[2] = pinch.rDisp * t.highStrain;
-        if (pinch.uForce == 0 || pinch.rForce - pinch.uForce > 1e-8) {
-            s[2] = pinch.rForce * t.highStress;
-        } else {
-            const double g = beyondThird ? t.highStress : t.posEnvStressDmg[3];
-            s[2] = std::max(pinch.uForce * g * 1.000001, t.posEnvStressDmg[4] * 1.000001);
-        }
-        if ((s[3] - s[2]) / (e[3] - e[2]) > t.kPosDamaged)
-            e[2] = t.highStrain - (s[3] - s[2]) / t.kPosDamaged;
-        if (e[2] < e[0])
-            return false;
-        s[1] = pinch.uForce * (beyondThird ? t.posEnvStressDmg[4] : t.posEnvStressDmg[3]);
-        e[1] = t.lowStrain + (s[1] - t.lowStress) / k;
-        if (e[1] < e[0]) {
-            e[1] = e[0] + 0.5 * (e[2] - e[0]);
-            s[1] = s[0] + 0.5 * (s[2] - s[0]);
-            return true;
-        }
-        const double m = (s[2] - s[1]) / (e[2] - e[1]);
-        if (m > kmax)
-            return false;
-        if (e[1] > e[2] || m < 0) {
-            if (e[1] > 0) {
-                e[1] = e[0] + 0.5 * (e[2] - e[0]);
-                s[1] = s[0] + 0.5 * (s[2] - s[0]);
-            } else if (e[2] < 0) {
-                e[2] = e[1] + 0.5 * (e[3] - e[1]);
-                s[2] = s[1] + 0.5 * (s[3] - s[1]);
-            } else {
-                symmetricSplit(e, s);
-            }
         }
         return true;
     };

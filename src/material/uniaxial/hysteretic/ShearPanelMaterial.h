@@ -92,8 +92,7 @@ private:
     double envelopeTangentP(double x) const;
     double envelopeStressN(double x) const;
     double envelopeTangentN(double x) const;
-    void shapePath3(PathPoints& path, double k) const;
-    void shapePath4(PathPoints& path, double k) const;
+    void shapePath(bool towardsNegative, PathPoints& path, double k) const;
     void updateDamage(double x);
 
     std::array<double, 6> posEnvStress{}, posEnvStrain{}, negEnvStress{}, negEnvStrain{};
