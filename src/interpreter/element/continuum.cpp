@@ -32,11 +32,6 @@ int beginElement(Arguments& args, const char* label, int numWords, const char* u
     return tag;
 }
 
-std::array<int, 4> readQuadNodes(Arguments& args) {
-    return {args.integer("WARNING invalid iNode\n"), args.integer("WARNING invalid jNode\n"),
-            args.integer("WARNING invalid kNode\n"), args.integer("WARNING invalid lNode\n")};
-}
-
 Vec3 readBodyForce(Arguments& args, int dimension) {
     Vec3 bodyForce;
     for (int k = 0; k < dimension; ++k)
@@ -49,15 +44,35 @@ const NDMaterial& findMaterial(const Arguments& args, int matTag, const char* la
                       matTag, "\n");
 }
 
+/// Checks the number of words, reads the tag, which then follows every failure, and then the nodes,
+/// which the messages name by `labels`.
+template <std::size_t N>
+std::array<int, N> readTagAndNodes(Arguments& args, const char* label, int numWords,
+                                   const char* usage, const std::array<const char*, N>& labels,
+                                   int& tag) {
+    tag = beginElement(args, label, numWords, usage);
+    std::array<int, N> nodes{};
+    for (std::size_t a = 0; a < N; ++a)
+        nodes[a] = args.integer("WARNING invalid ", labels[a], "\n");
+    return nodes;
+}
+
+constexpr std::array<const char*, 4> quadNodeLabels = {"iNode", "jNode", "kNode", "lNode"};
+
+void checkPlaneModel(Arguments& args) {
+    args.check(args.ndm() == 2 && args.ndf() == 2,
+               "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n");
+}
+
 /// "quad" and "quadWithSensitivity", which the messages name by `label`.
 template <class Quad>
 void addFourNodeQuad(Arguments& args, const char* label) {
-    args.check(args.ndm() == 2 && args.ndf() == 2,
-               "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n");
-    const int tag = beginElement(args, label, 8,
-                                 "iNode? jNode? kNode? lNode? thk? type? matTag? "
-                                 "<pressure? rho? b1? b2?>");
-    const auto nodes = readQuadNodes(args);
+    checkPlaneModel(args);
+    int tag = 0;
+    const auto nodes = readTagAndNodes(args, label, 8,
+                                       "iNode? jNode? kNode? lNode? thk? type? matTag? "
+                                       "<pressure? rho? b1? b2?>",
+                                       quadNodeLabels, tag);
     PlaneParameters parameters;
     parameters.thickness = args.real("WARNING invalid thickness\n");
     const std::string_view type = args.word();
@@ -76,26 +91,6 @@ void TclModelBuilder_addFourNodeQuad(Arguments& args) {
 
 void TclModelBuilder_addFourNodeQuadWithSensitivity(Arguments& args) {
     addFourNodeQuad<FourNodeQuadWithSensitivity>(args, "FourNodeQuadWithSensitivity");
-}
-
-/// Checks the model, reads the tag, which then follows every failure, and then the nodes, which the
-/// messages name by `labels`.
-template <std::size_t N>
-std::array<int, N> readTagAndNodes(Arguments& args, const char* label, int numWords,
-                                   const char* usage, const std::array<const char*, N>& labels,
-                                   int& tag) {
-    tag = beginElement(args, label, numWords, usage);
-    std::array<int, N> nodes{};
-    for (std::size_t a = 0; a < N; ++a)
-        nodes[a] = args.integer("WARNING invalid ", labels[a], "\n");
-    return nodes;
-}
-
-constexpr std::array<const char*, 4> quadNodeLabels = {"iNode", "jNode", "kNode", "lNode"};
-
-void checkPlaneModel(Arguments& args) {
-    args.check(args.ndm() == 2 && args.ndf() == 2,
-               "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n");
 }
 
 void TclModelBuilder_addConstantPressureVolumeQuad(Arguments& args) {
@@ -134,6 +129,41 @@ void TclModelBuilder_addNineNodeMixedQuad(Arguments& args) {
     addElement(args, std::make_unique<NineNodeMixedQuad>(tag, nodes, material), refusedByDomain);
 }
 
+/// The words of a u-p element after its nodes, up to its body force: the thickness in a plane,
+/// the material's tag, the fluid and the body force.
+struct FluidWords {
+    double thickness = 1;
+    int matTag = 0;
+    PoreFluid fluid;
+    Vec3 bodyForce;
+};
+
+FluidWords readFluidWords(Arguments& args, int dimension) {
+    static constexpr const char* planeMessages[] = {"WARNING invalid lateral permeability\n",
+                                                    "WARNING invalid vertical permeability\n"};
+    static constexpr const char* spaceMessages[] = {"WARNING invalid permeability_x\n",
+                                                    "WARNING invalid permeability_y\n",
+                                                    "WARNING invalid permeability_z\n"};
+    FluidWords words;
+    if (dimension == 2)
+        words.thickness = args.real("WARNING invalid thickness\n");
+    words.matTag = args.integer("WARNING invalid matID\n");
+    words.fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
+    words.fluid.rho = args.real("WARNING invalid fluid mass density\n");
+    for (int k = 0; k < dimension; ++k)
+        words.fluid.permeability[k] =
+            args.real(dimension == 2 ? planeMessages[k] : spaceMessages[k]);
+    words.bodyForce = readBodyForce(args, dimension);
+    return words;
+}
+
+/// The material of a u-p element, whose fluid must resist compression.
+const NDMaterial& findFluidMaterial(Arguments& args, const FluidWords& words) {
+    const NDMaterial& material = findMaterial(args, words.matTag, "Material: ");
+    args.check(words.fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    return material;
+}
+
 /// The usage lists a type that is not read: the skeleton is always in plane strain.
 /// "quadUP" and "bbarQuadUP".
 void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
@@ -148,18 +178,14 @@ void TclModelBuilder_addFourNodeQuadUP(Arguments& args) {
     int tag = 0;
     const auto nodes = readTagAndNodes(args, bbar ? "BBarFourNodeQuadUP" : "FourNodeQuadUP", 11,
                                        usage, quadNodeLabels, tag);
+    const FluidWords words = readFluidWords(args, 2);
+    const PoreFluid& fluid = words.fluid;
     PlaneParameters parameters;
-    PoreFluid fluid;
-    parameters.thickness = args.real("WARNING invalid thickness\n");
-    const int matTag = args.integer("WARNING invalid matID\n");
-    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
-    parameters.rho = args.real("WARNING invalid fluid mass density\n");
-    fluid.permeability[0] = args.real("WARNING invalid lateral permeability\n");
-    fluid.permeability[1] = args.real("WARNING invalid vertical permeability\n");
-    parameters.bodyForce = readBodyForce(args, 2);
+    parameters.thickness = words.thickness;
+    parameters.rho = fluid.rho;
+    parameters.bodyForce = words.bodyForce;
     parameters.pressure = args.optionalReal(0, "WARNING invalid pressure\n");
-    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
-    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    const NDMaterial& material = findFluidMaterial(args, words);
     if (bbar)
         addElement(args,
                    std::make_unique<BBarFourNodeQuadUP>(tag, nodes, material, "PlaneStrain",
@@ -183,19 +209,11 @@ void TclModelBuilder_addNineFourNodeQuadUP(Arguments& args) {
                                        "Node1? ... Node9? thk? type? matTag? bulk? rho? perm_x? "
                                        "perm_y? <b1? b2? pressure? dM? dK?>",
                                        labels, tag);
-    PoreFluid fluid;
-    const double thickness = args.real("WARNING invalid thickness\n");
-    const int matTag = args.integer("WARNING invalid matID\n");
-    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
-    fluid.rho = args.real("WARNING invalid fluid mass density\n");
-    fluid.permeability[0] = args.real("WARNING invalid lateral permeability\n");
-    fluid.permeability[1] = args.real("WARNING invalid vertical permeability\n");
-    const Vec3 bodyForce = readBodyForce(args, 2);
-    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
-    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    const FluidWords words = readFluidWords(args, 2);
+    const NDMaterial& material = findFluidMaterial(args, words);
     addElement(args,
-               std::make_unique<NineFourNodeQuadUP>(tag, nodes, material, "PlaneStrain", thickness,
-                                                    fluid, bodyForce),
+               std::make_unique<NineFourNodeQuadUP>(tag, nodes, material, "PlaneStrain",
+                                                    words.thickness, words.fluid, words.bodyForce),
                refusedByDomain);
 }
 
@@ -212,21 +230,15 @@ void TclModelBuilder_addBrickUP(Arguments& args) {
                         "N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? "
                         "perm_y? perm_z? <b1? b2? b3?>",
                         labels, tag);
-    PoreFluid fluid;
-    const int matTag = args.integer("WARNING invalid matID\n");
-    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
-    fluid.rho = args.real("WARNING invalid fluid mass density\n");
-    fluid.permeability[0] = args.real("WARNING invalid permeability_x\n");
-    fluid.permeability[1] = args.real("WARNING invalid permeability_y\n");
-    fluid.permeability[2] = args.real("WARNING invalid permeability_z\n");
-    const Vec3 bodyForce = readBodyForce(args, 3);
-    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
-    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    const FluidWords words = readFluidWords(args, 3);
+    const NDMaterial& material = findFluidMaterial(args, words);
     if (bbar)
-        addElement(args, std::make_unique<BBarBrickUP>(tag, nodes, material, fluid, bodyForce),
-                   refusedByDomain);
+        addElement(
+            args, std::make_unique<BBarBrickUP>(tag, nodes, material, words.fluid, words.bodyForce),
+            refusedByDomain);
     else
-        addElement(args, std::make_unique<BrickUP>(tag, nodes, material, fluid, bodyForce),
+        addElement(args,
+                   std::make_unique<BrickUP>(tag, nodes, material, words.fluid, words.bodyForce),
                    refusedByDomain);
 }
 
@@ -241,18 +253,11 @@ void TclModelBuilder_addTwentyEightNodeBrickUP(Arguments& args) {
                                        "N14? N15? N16? N17? N18? N19? N20? matTag? bulk? rhof? "
                                        "perm_x? perm_y? perm_z? <b1? b2? b3?>",
                                        labels, tag);
-    PoreFluid fluid;
-    const int matTag = args.integer("WARNING invalid matID\n");
-    fluid.bulk = args.real("WARNING invalid fluid bulk modulus\n");
-    fluid.rho = args.real("WARNING invalid fluid mass density\n");
-    fluid.permeability[0] = args.real("WARNING invalid permeability_x\n");
-    fluid.permeability[1] = args.real("WARNING invalid permeability_y\n");
-    fluid.permeability[2] = args.real("WARNING invalid permeability_z\n");
-    const Vec3 bodyForce = readBodyForce(args, 3);
-    const NDMaterial& material = findMaterial(args, matTag, "Material: ");
-    args.check(fluid.bulk > 0, "WARNING the fluid bulk modulus must be positive\n");
+    const FluidWords words = readFluidWords(args, 3);
+    const NDMaterial& material = findFluidMaterial(args, words);
     addElement(args,
-               std::make_unique<TwentyEightNodeBrickUP>(tag, nodes, material, fluid, bodyForce),
+               std::make_unique<TwentyEightNodeBrickUP>(tag, nodes, material, words.fluid,
+                                                        words.bodyForce),
                refusedByDomain);
 }
 

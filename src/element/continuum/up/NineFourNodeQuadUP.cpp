@@ -5,7 +5,7 @@
 #include "domain/loads/ElementalLoad.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
-#include "element/continuum/Isoparametric.h"
+#include "element/continuum/up/CornerPressure.h"
 #include "material/Members.h"
 
 #include <string>
@@ -24,41 +24,8 @@ constexpr QuadraturePoint gauss3x3ByNodes[] = {
 
 constexpr int numCorners = 4;
 
-/// The nine-node quad with the bilinear pressure of its corners, whose terms take the 2 x 2 rule:
-/// the pressure maps with the corners alone, its coupling with all nine nodes.
-class NineFourKinematics final : public Isoparametric<Quad9, gauss3x3ByNodes> {
-public:
-    bool measure(Nodes nodes, double thickness) override {
-        if (!Isoparametric::measure(nodes, thickness))
-            return false;
-        const NodalCoordinates<Quad4> corners = x.leftCols<numCorners>();
-        for (int g = 0; g < numCorners; ++g) {
-            pressurePoints[g] = MappedPoint<Quad4>(corners, quadrature::gauss2x2[g]);
-            couplingPoints[g] = MappedPoint<Quad9>(x, quadrature::gauss2x2[g]);
-            pressurePoints[g].volume *= thickness;
-            couplingPoints[g].volume *= thickness;
-            regular = regular && pressurePoints[g].isRegular() && couplingPoints[g].isRegular();
-        }
-        return regular;
-    }
-
-    int numPressurePoints() const override { return numCorners; }
-    double pressureVolume(int point) const override { return pressurePoints[point].volume; }
-    std::span<const double> pressureShapeValues(int point) const override {
-        return {pressurePoints[point].N.data(), numCorners};
-    }
-    std::span<const double> flowGradients(int point) const override {
-        return {pressurePoints[point].dN.data(), 2 * numCorners};
-    }
-    std::span<const double> couplingGradients(int point) const override {
-        return {couplingPoints[point].dN.data(), size};
-    }
-    double couplingVolume(int point) const override { return couplingPoints[point].volume; }
-
-private:
-    std::array<MappedPoint<Quad4>, numCorners> pressurePoints;
-    std::array<MappedPoint<Quad9>, numCorners> couplingPoints;
-};
+/// The nine-node quad with the bilinear pressure of its corners.
+using NineFourKinematics = CornerPressure<Quad9, gauss3x3ByNodes, Quad4, quadrature::gauss2x2>;
 
 } // namespace
 

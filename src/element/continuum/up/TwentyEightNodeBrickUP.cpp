@@ -5,7 +5,7 @@
 #include "domain/loads/ElementalLoad.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
-#include "element/continuum/Isoparametric.h"
+#include "element/continuum/up/CornerPressure.h"
 #include "material/Members.h"
 
 #include <string>
@@ -16,39 +16,9 @@ namespace {
 
 constexpr int numCorners = 8;
 
-/// The twenty-node brick with the trilinear pressure of its corners, whose terms take the
-/// 2 x 2 x 2 rule: the pressure maps with the corners alone, its coupling with all twenty nodes.
-class TwentyEightKinematics final : public Isoparametric<Hex20, quadrature::gauss3x3x3ByNodes> {
-public:
-    bool measure(Nodes nodes, double thickness) override {
-        if (!Isoparametric::measure(nodes, thickness))
-            return false;
-        const NodalCoordinates<Hex8> corners = x.leftCols<numCorners>();
-        for (int g = 0; g < numCorners; ++g) {
-            pressurePoints[g] = MappedPoint<Hex8>(corners, quadrature::gauss2x2x2[g]);
-            couplingPoints[g] = MappedPoint<Hex20>(x, quadrature::gauss2x2x2[g]);
-            regular = regular && pressurePoints[g].isRegular() && couplingPoints[g].isRegular();
-        }
-        return regular;
-    }
-
-    int numPressurePoints() const override { return numCorners; }
-    double pressureVolume(int point) const override { return pressurePoints[point].volume; }
-    std::span<const double> pressureShapeValues(int point) const override {
-        return {pressurePoints[point].N.data(), numCorners};
-    }
-    std::span<const double> flowGradients(int point) const override {
-        return {pressurePoints[point].dN.data(), 3 * numCorners};
-    }
-    std::span<const double> couplingGradients(int point) const override {
-        return {couplingPoints[point].dN.data(), size};
-    }
-    double couplingVolume(int point) const override { return couplingPoints[point].volume; }
-
-private:
-    std::array<MappedPoint<Hex8>, numCorners> pressurePoints;
-    std::array<MappedPoint<Hex20>, numCorners> couplingPoints;
-};
+/// The twenty-node brick with the trilinear pressure of its corners.
+using TwentyEightKinematics =
+    CornerPressure<Hex20, quadrature::gauss3x3x3ByNodes, Hex8, quadrature::gauss2x2x2>;
 
 } // namespace
 
