@@ -272,3 +272,13 @@ scenario "a strip of nonlinear DKGQ shells under an end moment rolls into a quar
     equal [analyze 50] 0
     near [nodeDisp 41] $tip 1e-12
 }
+
+scenario "the strip rolls into its quarter circle in ten steps, which turn it by 9° each" {
+    rollStrip
+    defineStatics {LoadControl 0.1} Newton
+    equal [analyze 10] 0
+    set tip [nodeDisp 41]
+    set R [expr {20 / acos(-1)}]
+    set expected [list [expr {$R - 10}] [expr {-$R}] [expr {acos(-1) / 2}]]
+    near [lmap dof {1 3 5} {lindex $tip $dof-1}] $expected 5e-3
+}
