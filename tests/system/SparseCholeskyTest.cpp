@@ -1,3 +1,4 @@
+#include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "system/Assembly.h"
@@ -119,6 +120,13 @@ TEST(SparseCholesky, FactorsBlocksOfAnyWidthAsADenseFactorisationDoes) {
         ASSERT_EQ(A.Solve(b, expected), 0);
         system.setB(b);
         ASSERT_EQ(system.solve(), 0);
+        EXPECT_TRUE(near(system.getX(), expected, 1e-12));
+        // The work space stands after the first factorisation.
+        EXPECT_EQ(countAllocations([&] {
+                      problem.addTo(system);
+                      system.solve();
+                  }),
+                  0);
         EXPECT_TRUE(near(system.getX(), expected, 1e-12));
     }
 }
