@@ -70,7 +70,7 @@ bool isSymmetric(const CompressedSOE::Storage& A) {
             if (row <= column)
                 continue;
             const int mirror = nextAbove[row]++;
-            if (A.index[mirror] != column ||
+            if (mirror == A.start[row + 1] || A.index[mirror] != column ||
                 std::abs(A.values[mirror] - A.values[place]) >
                     tolerance * std::sqrt(diagonal[row] * diagonal[column]))
                 return false;
