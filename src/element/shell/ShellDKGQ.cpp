@@ -81,8 +81,11 @@ void ShellDKGQ::addStiffness(Stiffness which, Matrix& K) const {
             initial ? section.getInitialTangent() : section.getSectionTangent());
         const auto drilling = view<size>(drillings[point]);
         const double area = shapes[point](numNodes);
-        view<size, size>(K) += workWeighting(B) * (D * area) * B;
-        view<size, size>(K) += drilling * (drillStiffness * area * drilling.transpose());
+        // Straight into K, with no temporary for either product
+        const FixedMatrix<size, numStrains> WtD = workWeighting(B) * (D * area);
+        auto Kview = view<size, size>(K);
+        Kview.noalias() += WtD * B;
+        Kview.noalias() += drilling * (drillStiffness * area * drilling.transpose());
     }
 }
 
