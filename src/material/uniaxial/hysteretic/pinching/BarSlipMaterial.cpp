@@ -184,41 +184,8 @@ BarSlipMaterial::BarSlipMaterial(int tag, const Parameters& given) : UniaxialLaw
 // limit, and the energy term acts whenever energy beyond the recoverable part has been spent.
 void BarSlipMaterial::determineState() {
     const FourPointPinching::Working w = machine.trialStep(committed, trial);
-    const FourPointDefinition& d = machine.definition();
-    const double u = trial.strain;
-    const double uPeak = std::max(trial.maxReversalStrain, -trial.minReversalStrain);
-    const double uLimit = machine.uLimit();
-    if (u >= uLimit || u <= -uLimit)
-        return;
-    const double envelopeLimit = machine.envelopeLimit(trial, w);
-    const double capacity = machine.dissipationCapacity;
-    if (trial.energy >= capacity) {
-        trial.damageK = std::min(envelopeLimit, d.stiffness.limit);
-        trial.damageD = d.reloadTarget.limit;
-        trial.damageF = d.strength.limit;
-        return;
-    }
-    const double r = uPeak / uLimit;
-    double damageK = d.stiffness.gamma1 * std::pow(r, d.stiffness.gamma3);
-    double damageD = d.reloadTarget.gamma1 * std::pow(r, d.reloadTarget.gamma3);
-    double damageF = trial.damageF;
-    if (parameters.damage != Parameters::Damage::First) {
-        damageF = d.strength.gamma1 * std::pow(r, d.strength.gamma3);
-    } else {
-        const double s3 = machine.posBackboneStrain[3];
-        const double s4 = machine.posBackboneStrain[4];
-        if (uPeak >= s3)
-            damageF = d.strength.limit * (uPeak * s4 - uLimit * s3) / ((s4 - s3) * uLimit);
-    }
-    if (trial.energy > w.recoverableEnergy) {
-        const double h = (trial.energy - w.recoverableEnergy) / capacity;
-        damageK += d.stiffness.gamma2 * std::pow(h, d.stiffness.gamma4);
-        damageD += d.reloadTarget.gamma2 * std::pow(h, d.reloadTarget.gamma4);
-        damageF += d.strength.gamma2 * std::pow(h, d.strength.gamma4);
-    }
-    trial.damageK = std::min({damageK, d.stiffness.limit, envelopeLimit});
-    trial.damageD = std::min(damageD, d.reloadTarget.limit);
-    trial.damageF = std::min(damageF, d.strength.limit);
+    machine.damage(trial, w,
+                   {.strengthFromThirdPoint = parameters.damage == Parameters::Damage::First});
 }
 
 void BarSlipMaterial::Print(VLM_Stream& stream, int) {

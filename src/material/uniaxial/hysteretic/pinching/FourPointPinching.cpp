@@ -466,4 +466,43 @@ double FourPointPinching::envelopeLimit(const FourPointState& t, const Working& 
     return std::max(0.0, 1 - std::max(ratioPos, ratioNeg));
 }
 
+void FourPointPinching::damage(FourPointState& trial, const Working& w, DamageRule rule) const {
+    const FourPointDefinition& d = defined;
+    const double u = trial.strain;
+    const double uPeak = std::max(trial.maxReversalStrain, -trial.minReversalStrain);
+    const double limit = uLimit();
+    if (u >= limit || u <= -limit)
+        return;
+    const double secantLimit = envelopeLimit(trial, w);
+    const double capacity = dissipationCapacity;
+    if (trial.energy >= capacity) {
+        trial.damageK = std::min(secantLimit, d.stiffness.limit);
+        trial.damageD = d.reloadTarget.limit;
+        trial.damageF = d.strength.limit;
+        return;
+    }
+    const double r = uPeak / limit;
+    double damageK = d.stiffness.gamma1 * std::pow(r, d.stiffness.gamma3);
+    double damageD = d.reloadTarget.gamma1 * std::pow(r, d.reloadTarget.gamma3);
+    double damageF = trial.damageF;
+    if (!rule.strengthFromThirdPoint) {
+        damageF = d.strength.gamma1 * std::pow(r, d.strength.gamma3);
+    } else {
+        const double s3 = posBackboneStrain[3];
+        const double s4 = posBackboneStrain[4];
+        if (uPeak >= s3)
+            damageF = d.strength.limit * (uPeak * s4 - limit * s3) / ((s4 - s3) * limit);
+    }
+    if (rule.byCycles || trial.energy > w.recoverableEnergy) {
+        const double h =
+            rule.byCycles ? trial.cycleCount : (trial.energy - w.recoverableEnergy) / capacity;
+        damageK += d.stiffness.gamma2 * std::pow(h, d.stiffness.gamma4);
+        damageD += d.reloadTarget.gamma2 * std::pow(h, d.reloadTarget.gamma4);
+        damageF += d.strength.gamma2 * std::pow(h, d.strength.gamma4);
+    }
+    trial.damageK = std::min({damageK, d.stiffness.limit, secantLimit});
+    trial.damageD = std::min(damageD, d.reloadTarget.limit);
+    trial.damageF = std::min(damageF, d.strength.limit);
+}
+
 } // namespace velmora

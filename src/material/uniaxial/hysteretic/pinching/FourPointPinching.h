@@ -69,6 +69,20 @@ public:
     /// 1 less the larger ratio of the reversal secants to the initial ones.
     double envelopeLimit(const FourPointState& trial, const Working& working) const;
 
+    /// What drives the damage of a law.
+    struct DamageRule {
+        /// The second terms take the number of cycles, not the energy beyond the recoverable part
+        /// over the capacity.
+        bool byCycles = false;
+        /// The first strength term grows from the third positive backbone strain to the fourth,
+        /// where it reaches the limit, in place of the power of the peak.
+        bool strengthFromThirdPoint = false;
+    };
+    /// Each damage of `trial` is gamma1 (uPeak / uLimit)^gamma3 + gamma2 h^gamma4, with h the
+    /// energy beyond the recoverable part over the capacity, or the number of cycles; all at
+    /// their limits once the energy reaches the capacity, and unchanged beyond uLimit.
+    void damage(FourPointState& trial, const Working& working, DamageRule rule) const;
+
     double posBackboneStressAt(const Working& w, double u) const;
     double negBackboneStressAt(const Working& w, double u) const;
 
