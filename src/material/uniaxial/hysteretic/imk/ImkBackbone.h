@@ -10,6 +10,21 @@
 
 namespace velmora {
 
+/// The strain and stress of an IMK spring's last commit, which its record keeps, and whether it
+/// has committed since its start.
+struct ImkLastCommit {
+    double strain = 0;
+    double stress = 0;
+    bool happened = false;
+
+    template <class State>
+    void record(const State& state) {
+        strain = state.strain;
+        stress = state.stress;
+        happened = true;
+    }
+};
+
 /// Prints the twenty-three numbers that begin a peak-oriented law's command, in command order
 /// (`fields` as the parameters tie them), a labelled line each.
 template <class Fields>

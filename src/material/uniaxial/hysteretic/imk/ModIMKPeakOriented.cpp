@@ -61,16 +61,13 @@ int ModIMKPeakOriented::revertToStart() {
     start.strain = 0;
     start.loadingDirection = 0;
     committed = trial = start;
-    lastCommitStrain = lastCommitStress = 0;
-    committedOnce = 0;
+    lastCommit = {};
     return 0;
 }
 
 int ModIMKPeakOriented::commitState() {
     committed = trial;
-    lastCommitStrain = trial.strain;
-    lastCommitStress = trial.stress;
-    committedOnce = 1;
+    lastCommit.record(trial);
     return 0;
 }
 
@@ -123,7 +120,7 @@ void ModIMKPeakOriented::determineState() {
     double x = t.strain;
     const double increment = x - c.strain;
     t.excursionFlag = 0;
-    if (std::abs(increment) < 1e-18 && x != 0 && committedOnce == 1) {
+    if (std::abs(increment) < 1e-18 && x != 0 && lastCommit.happened) {
         trial = committed;
         return;
     }
@@ -334,7 +331,7 @@ int ModIMKPeakOriented::transfer(Transfer& io) {
     State& t = trial;
     Parameters& p = parameters;
     const int result = transferRecord(
-        io, {}, tagField(), p.fieldsButNFactor(), lastCommitStrain, lastCommitStress, c.tangent,
+        io, {}, tagField(), p.fieldsButNFactor(), lastCommit.strain, lastCommit.stress, c.tangent,
         c.strain, c.stress, c.workTangent, c.firstExcursion, c.loadingDirection, c.failed,
         c.peakDefPos, c.peakDefNeg, c.peakForcePos, c.peakForceNeg, c.yieldStrengthPos,
         c.yieldStrengthNeg, c.breakDefPos, c.breakDefNeg, c.reloadStartPos, c.reloadStartNeg,

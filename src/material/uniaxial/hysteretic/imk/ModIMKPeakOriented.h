@@ -96,10 +96,8 @@ private:
 
     StiffnessAmplification amplification() const { return {parameters.nFactor}; }
 
-    double lastCommitStrain = 0;
-    double lastCommitStress = 0;
+    ImkLastCommit lastCommit;
     double residualDef = 0; ///< where the residual branch of the last backbone looked at starts
-    int committedOnce = 0;
 };
 
 } // namespace velmora

@@ -68,16 +68,13 @@ int ModIMKPeakOriented02::revertToStart() {
     s.tangentLast = 0;
     s.direction = 0;
     committed = trial = s;
-    Ulast = Flast = 0;
-    committedOnce = 0;
+    lastCommit = {};
     return 0;
 }
 
 int ModIMKPeakOriented02::commitState() {
     committed = trial;
-    Ulast = trial.strain;
-    Flast = trial.stress;
-    committedOnce = 1;
+    lastCommit.record(trial);
     return 0;
 }
 
@@ -106,7 +103,7 @@ void ModIMKPeakOriented02::determineState() {
     double x = t.strain;
     const double increment = x - c.strain;
     t.halfCycle = 0;
-    if (std::abs(increment) < 1e-18 && x != 0 && committedOnce == 1) {
+    if (std::abs(increment) < 1e-18 && x != 0 && lastCommit.happened) {
         trial = committed;
         return;
     }
@@ -334,14 +331,14 @@ int ModIMKPeakOriented02::transfer(Transfer& io) {
     State& t = trial;
     Parameters& p = parameters;
     const int result = transferRecord(
-        io, {}, tagField(), p.commandFields(), Ulast, Flast, c.tangent, c.strain, c.stress,
-        c.tangentWork, c.noReversal, c.direction, c.failed, c.dmax_pos, c.dmin_neg, c.Fmax_pos,
-        c.Fmin_neg, c.Fy_pos, c.Fy_neg, c.dLocal_pos, c.dLocal_neg, c.dReload_pos, c.dReload_neg,
-        c.Eexc, c.Etotal, c.EtS, c.EtD, c.EtK, c.EtA, c.Fcap0_pos, c.Fcap0_neg, c.alphaCap_pos,
-        c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg, c.Kunload, c.dcap_neg, c.dcap_pos, c.Ks_pos,
-        c.Ks_neg, c.KunloadPrev, c.tangentLast, c.FLocal_pos, c.FLocal_neg, c.halfCycle, t.Eel,
-        c.Eel, p.nFactor, t.KeMod, c.KeMod, t.alpha_neg, c.alpha_neg, t.alpha_pos, c.alpha_pos,
-        t.kFactor, c.kFactor, p.C_Fp, p.C_Fn);
+        io, {}, tagField(), p.commandFields(), lastCommit.strain, lastCommit.stress, c.tangent,
+        c.strain, c.stress, c.tangentWork, c.noReversal, c.direction, c.failed, c.dmax_pos,
+        c.dmin_neg, c.Fmax_pos, c.Fmin_neg, c.Fy_pos, c.Fy_neg, c.dLocal_pos, c.dLocal_neg,
+        c.dReload_pos, c.dReload_neg, c.Eexc, c.Etotal, c.EtS, c.EtD, c.EtK, c.EtA, c.Fcap0_pos,
+        c.Fcap0_neg, c.alphaCap_pos, c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg, c.Kunload,
+        c.dcap_neg, c.dcap_pos, c.Ks_pos, c.Ks_neg, c.KunloadPrev, c.tangentLast, c.FLocal_pos,
+        c.FLocal_neg, c.halfCycle, t.Eel, c.Eel, p.nFactor, t.KeMod, c.KeMod, t.alpha_neg,
+        c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor, p.C_Fp, p.C_Fn);
     if (result < 0 && io.receiving())
         setTag(0);
     return result;

@@ -92,10 +92,8 @@ private:
 
     StiffnessAmplification amplification() const { return {parameters.nFactor}; }
 
-    double Ulast = 0;
-    double Flast = 0;
+    ImkLastCommit lastCommit;
     double dres = 0; ///< where the residual plateau of the backbone last evaluated begins
-    int committedOnce = 0;
 };
 
 } // namespace velmora

@@ -27,17 +27,14 @@ int ModIMKPinchingModel<Law>::revertToStart() {
     s.tangent = s.tangentWork = s.tangentLast = s.Kunload = s.KunloadPrev = s.KeMod = kel;
     s.kFactor = 1;
     committed = trial = s;
-    Ulast = Flast = 0;
-    committedOnce = 0;
+    lastCommit = {};
     return 0;
 }
 
 template <class Law>
 int ModIMKPinchingModel<Law>::commitState() {
     committed = trial;
-    Ulast = trial.strain;
-    Flast = trial.stress;
-    committedOnce = 1;
+    lastCommit.record(trial);
     return 0;
 }
 
@@ -103,7 +100,7 @@ void ModIMKPinchingModel<Law>::determineState() {
     const State& c = committed;
     double x = t.strain;
     const double increment = x - c.strain;
-    if (committedOnce == 1 && Law::unmoved(increment, x)) {
+    if (lastCommit.happened && Law::unmoved(increment, x)) {
         trial = committed;
         return;
     }
@@ -342,13 +339,13 @@ int ModIMKPinchingModel<Law>::transfer(Transfer& io) {
     State& t = trial;
     Parameters& p = parameters;
     const int result = transferRecord(
-        io, {}, tagField(), p.commandFields(), Ulast, Flast, c.tangent, c.strain, c.stress,
-        c.tangentWork, c.direction, c.failed, c.dmax_pos, c.dmin_neg, c.Fmax_pos, c.Fmin_neg,
-        c.Fy_pos, c.Fy_neg, c.dReload_pos, c.dReload_neg, c.Eexc, c.Etotal, c.EtS, c.EtD, c.EtK,
-        c.EtA, c.alphaCap_pos, c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg, c.Fcap_pos, c.Fcap_neg,
-        c.Fpinch_pos, c.Fpinch_neg, c.Kunload, c.dcap_neg, c.dcap_pos, c.Ks_pos, c.Ks_neg,
-        c.KunloadPrev, c.tangentLast, c.halfCycle, p.nFactor, t.KeMod, c.KeMod, t.alpha_neg,
-        c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor);
+        io, {}, tagField(), p.commandFields(), lastCommit.strain, lastCommit.stress, c.tangent,
+        c.strain, c.stress, c.tangentWork, c.direction, c.failed, c.dmax_pos, c.dmin_neg,
+        c.Fmax_pos, c.Fmin_neg, c.Fy_pos, c.Fy_neg, c.dReload_pos, c.dReload_neg, c.Eexc, c.Etotal,
+        c.EtS, c.EtD, c.EtK, c.EtA, c.alphaCap_pos, c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg,
+        c.Fcap_pos, c.Fcap_neg, c.Fpinch_pos, c.Fpinch_neg, c.Kunload, c.dcap_neg, c.dcap_pos,
+        c.Ks_pos, c.Ks_neg, c.KunloadPrev, c.tangentLast, c.halfCycle, p.nFactor, t.KeMod, c.KeMod,
+        t.alpha_neg, c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor);
     if (result < 0 && io.receiving())
         setTag(0);
     return result;

@@ -96,9 +96,7 @@ private:
 
     StiffnessAmplification amplification() const { return {parameters.nFactor}; }
 
-    double Ulast = 0;
-    double Flast = 0;
-    int committedOnce = 0;
+    ImkLastCommit lastCommit;
 };
 
 class ModIMKPinching02 final : public ModIMKPinchingModel<ModIMKPinching02> {
