@@ -11,12 +11,9 @@ namespace velmora {
 
 SSPbrickUP::SSPbrickUP(int tag, const NodeTags& nodeTags, const Parameters& parameters,
                        const PoreFluid& fluid)
-    : SinglePointElement(fluid, tag, classTag, nodeTags,
-                         makeStabilizedBrick(FirstOrderTerms::Computed), Mass::Lumped,
-                         parameters.bodyForce),
-      porosity(parameters.voidRatio / (1 + parameters.voidRatio)), alpha(parameters.alpha) {
-    this->fluid.porosity = porosity;
-}
+    : SinglePointUP(parameters.voidRatio, parameters.alpha, fluid, tag, classTag, nodeTags,
+                    makeStabilizedBrick(FirstOrderTerms::Computed), Mass::Lumped,
+                    parameters.bodyForce) {}
 
 SSPbrickUP::SSPbrickUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
                        const Parameters& parameters, const PoreFluid& fluid)
@@ -40,23 +37,6 @@ void SSPbrickUP::addStiffness(Stiffness which, Matrix& K) const {
 void SSPbrickUP::addOwnForces(Vector& P) const {
     PoreFluidElement::addOwnForces(P);
     addAtDisplacements(*kinematics, stabStiffness, getNodePtrs(), P);
-}
-
-void SSPbrickUP::addFluidMass(Matrix& M) const {
-    PoreFluidElement::addFluidMass(M);
-    // -α ∫ ∇N·∇Nᵀ dV, which keeps the pressures of the one-point element from checkering.
-    for (int point = 0; point < kinematics->numPressurePoints(); ++point) {
-        const std::span<const double> G = kinematics->flowGradients(point);
-        const double share = alpha * kinematics->pressureVolume(point);
-        for (int a = 0; a < 8; ++a)
-            for (int b = 0; b < 8; ++b) {
-                double product = 0;
-                for (int k = 0; k < 3; ++k)
-                    product += G[3 * a + k] * G[3 * b + k];
-                M(PoreFluid::pressureDOF(*kinematics, a), PoreFluid::pressureDOF(*kinematics, b)) -=
-                    share * product;
-            }
-    }
 }
 
 int SSPbrickUP::addLoad(ElementalLoad& load, double loadFactor) {
@@ -83,10 +63,6 @@ int SSPbrickUP::updateParameter(int parameterID, Information& info) {
     }
 }
 
-void SSPbrickUP::Print(VLM_Stream& stream, int) {
-    printNodes(stream);
-}
-
 /// The record of its kind, then the Rayleigh factors. The geometry is formed again from the nodes.
 int SSPbrickUP::transfer(Transfer& io) {
     MemberKey key = io.keyOf(laws[0]);
@@ -97,10 +73,8 @@ int SSPbrickUP::transfer(Transfer& io) {
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
-    if (io.receiving()) {
-        fluid.porosity = porosity;
-        fluidChanged();
-    }
+    if (io.receiving())
+        receivedPorosity();
     return connectReceived(io);
 }
 

@@ -19,15 +19,12 @@ constexpr int edges[4][2] = {{2, 3}, {0, 1}, {3, 0}, {1, 2}};
 
 SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const Parameters& parameters,
                      const PoreFluid& fluid)
-    : SinglePointElement(
-          fluid, tag, classTag, nodeTags,
+    : SinglePointUP(
+          parameters.voidRatio, parameters.alpha, fluid, tag, classTag, nodeTags,
           std::make_unique<SinglePoint<Quad4, quadrature::squareCentre, quadrature::gauss2x2>>(),
           Mass::Lumped, parameters.bodyForce),
-      thickness(parameters.thickness), porosity(parameters.voidRatio / (1 + parameters.voidRatio)),
-      alpha(parameters.alpha), givenPressures(parameters.edgePressures),
-      edgePressures(parameters.edgePressures) {
-    this->fluid.porosity = porosity;
-}
+      thickness(parameters.thickness), givenPressures(parameters.edgePressures),
+      edgePressures(parameters.edgePressures) {}
 
 SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const NDMaterial& material,
                      const Parameters& parameters, const PoreFluid& fluid)
@@ -79,17 +76,6 @@ void SSPquadUP::addOwnForces(Vector& P) const {
     P -= pressureLoad;
 }
 
-void SSPquadUP::addFluidMass(Matrix& M) const {
-    PoreFluidElement::addFluidMass(M);
-    // -α ∫ ∇N·∇Nᵀ dV, which keeps the pressures of the one-point element from checkering.
-    const std::span<const double> dN = kinematics->shapeGradients(0);
-    const double share = alpha * kinematics->volume(0);
-    for (int a = 0; a < 4; ++a)
-        for (int b = 0; b < 4; ++b)
-            M(3 * a + 2, 3 * b + 2) -=
-                share * (dN[2 * a] * dN[2 * b] + dN[2 * a + 1] * dN[2 * b + 1]);
-}
-
 int SSPquadUP::addLoad(ElementalLoad& load, double loadFactor) {
     int type = 0;
     load.getData(type, loadFactor);
@@ -125,10 +111,6 @@ int SSPquadUP::updateParameter(int parameterID, Information& info) {
     return ContinuumElement::updateParameter(parameterID, info);
 }
 
-void SSPquadUP::Print(VLM_Stream& stream, int) {
-    printNodes(stream);
-}
-
 /// The record of its kind, then the factor of the pressure stabilization, the edge pressures in
 /// force and the Rayleigh factors.
 int SSPquadUP::transfer(Transfer& io) {
@@ -141,10 +123,8 @@ int SSPquadUP::transfer(Transfer& io) {
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
-    if (io.receiving()) {
-        fluid.porosity = porosity;
-        fluidChanged();
-    }
+    if (io.receiving())
+        receivedPorosity();
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
     if (nodesWentBack)

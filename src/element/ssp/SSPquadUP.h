@@ -1,18 +1,16 @@
 #pragma once
 
-#include "element/continuum/up/PoreFluidElement.h"
-#include "element/ssp/SinglePointElement.h"
+#include "element/ssp/SinglePointUP.h"
 
 namespace velmora {
 
 /// The stabilized single-point quadrilateral of `SSPquad` for a saturated soil in plane strain, in
-/// the u-p form of `PoreFluidElement`: each node has the two displacements of the skeleton and then
-/// the time integral of the pore pressure. Its fluid terms are those of the one point at the
-/// centre, where every N is 1/4, with a storage n/K_f from the porosity n = e/(1 + e), and with a
-/// stabilization of the pressure field, -α ∫ ∇N·∇Nᵀ dV, in the mass (McGann, Arduino and
-/// Mackenzie-Helnwein, 2015). Positive edge pressures push their edges outwards, over the
-/// thickness. Rayleigh's stiffness terms all take the current stiffness.
-class SSPquadUP final : public SinglePointElement<PoreFluidElement<ContinuumElement>> {
+/// the u-p form of `SinglePointUP`: each node has the two displacements of the skeleton and then
+/// the time integral of the pore pressure. Its fluid terms, the stabilization of the pressure
+/// field among them, are those of the one point at the centre, where every N is 1/4 (McGann,
+/// Arduino and Mackenzie-Helnwein, 2015). Positive edge pressures push their edges outwards, over
+/// the thickness.
+class SSPquadUP final : public SinglePointUP {
 public:
     static constexpr int classTag = 120;
     using NodeTags = std::array<int, 4>;
@@ -33,9 +31,6 @@ public:
 
     const char* getClassType() const override { return "SSPquadUP"; }
 
-    /// Every Rayleigh stiffness term takes the current stiffness.
-    bool dampsWithCommittedTangent() const override { return false; }
-
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using ContinuumElement::addLoad;
 
@@ -44,7 +39,6 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
 
-    void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
 private:
@@ -59,18 +53,15 @@ private:
               const PoreFluid& fluid);
 
     int connect() override;
-    /// Keeps the geometry of the last `setDomain`, wherever the nodes are now.
-    bool followNodes() const override { return true; }
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
-    void addFluidMass(Matrix& M) const override;
     double getThickness() const override { return thickness; }
 
     void formPressureLoad();
     /// The element's DOF of the i-th of the eight displacements.
     int displacementDOF(int i) const { return 3 * (i / 2) + i % 2; }
 
-    double thickness, porosity, alpha;
+    double thickness;
     std::array<double, 4> givenPressures, edgePressures;
     Matrix stabStiffness = Matrix(8, 8);
     Vector pressureLoad = Vector(12);
