@@ -49,15 +49,20 @@ void CStdLibRandGenerator::setSeed(int newSeed) {
     shortGenerator::seed(static_cast<unsigned>(seed));
 }
 
-Vector& CStdLibRandGenerator::batch(int n, int newSeed) {
-    if (newSeed != 0)
-        setSeed(newSeed);
+Vector& BatchRandGenerator::sized(int n) {
     n = std::max(n, 0);
     if (!numbers || numbers->Size() != n)
         numbers.emplace(n);
-    if (n == 0)
-        seed = newSeed;
     return *numbers;
+}
+
+Vector& CStdLibRandGenerator::batch(int n, int newSeed) {
+    if (newSeed != 0)
+        setSeed(newSeed);
+    Vector& values = sized(n);
+    if (values.Size() == 0)
+        seed = newSeed;
+    return values;
 }
 
 int CStdLibRandGenerator::generateUniformNumbers(int n, double lower, double upper, int newSeed) {
@@ -93,6 +98,16 @@ double CStdLibRandGenerator::generateSingleStdNormalNumber() {
 double CStdLibRandGenerator::generateSingleUniformNumber(double lower, double upper) {
     generateUniformNumbers(1, lower, upper, 0);
     return (*numbers)(0);
+}
+
+int UniformGenerator::integerInRange(int min, int max) {
+    const long long interval = static_cast<long long>(max) - min + 1;
+    if (interval <= 0)
+        return INT_MIN;
+    long long r = static_cast<long long>(nextUniform() * static_cast<double>(interval));
+    if (r >= interval)
+        r = interval - 1;
+    return static_cast<int>(min + r);
 }
 
 void TRandomMersenne::setSeed(int seed) {
@@ -176,16 +191,6 @@ double TRanrotWGenerator::nextUniform() {
     return fromWords(high, z);
 }
 
-int TRanrotWGenerator::integerInRange(int min, int max) {
-    const long long interval = static_cast<long long>(max) - min + 1;
-    if (interval <= 0)
-        return INT_MIN;
-    long long r = static_cast<long long>(nextUniform() * static_cast<double>(interval));
-    if (r >= interval)
-        r = interval - 1;
-    return static_cast<int>(min + r);
-}
-
 void TRandomMotherOfAll::setSeed(int seed) {
     std::uint32_t s = static_cast<std::uint32_t>(seed);
     for (double* x : {&x0, &x1, &x2, &x3, &carry}) {
@@ -207,18 +212,8 @@ double TRandomMotherOfAll::nextUniform() {
     return x0;
 }
 
-int TRandomMotherOfAll::integerInRange(int min, int max) {
-    const long long interval = static_cast<long long>(max) - min + 1;
-    if (interval <= 0)
-        return INT_MIN;
-    long long r = static_cast<long long>(nextUniform() * static_cast<double>(interval));
-    if (r >= interval)
-        r = interval - 1;
-    return static_cast<int>(min + r);
-}
-
-GeneralRandGenerator::GeneralRandGenerator(int type, int newSeed)
-    : seed(newSeed != 0 ? newSeed : clockSeed()) {
+GeneralRandGenerator::GeneralRandGenerator(int type, int newSeed) {
+    seed = newSeed != 0 ? newSeed : clockSeed();
     if (type == 1)
         uniform = std::make_unique<TRandomMersenne>(seed);
     else if (type == 2)
@@ -237,10 +232,7 @@ Vector& GeneralRandGenerator::batch(int n, int newSeed) {
         seed = newSeed;
         uniform->setSeed(seed);
     }
-    n = std::max(n, 0);
-    if (!numbers || numbers->Size() != n)
-        numbers.emplace(n);
-    return *numbers;
+    return sized(n);
 }
 
 int GeneralRandGenerator::generateUniformNumbers(int n, double lower, double upper, int newSeed) {

@@ -19,25 +19,35 @@ void seed(unsigned value);
 int next();
 } // namespace shortGenerator
 
+/// A generator that keeps its last batch of numbers and its seed.
+class BatchRandGenerator : public RandomNumberGenerator {
+public:
+    const Vector* getGeneratedNumbers() const override { return numbers ? &*numbers : nullptr; }
+    int getSeed() const override { return seed; }
+
+protected:
+    /// The batch of `n` numbers, none for a negative `n`, in the storage of the last batch when
+    /// that was of the same size.
+    Vector& sized(int n);
+
+    std::optional<Vector> numbers;
+    int seed = 0;
+};
+
 /// Draws from the process-wide 15-bit generator, so that both ends of an interval can occur.
 /// After a batch the recorded seed is the last raw value drawn.
-class CStdLibRandGenerator final : public RandomNumberGenerator {
+class CStdLibRandGenerator final : public BatchRandGenerator {
 public:
     CStdLibRandGenerator() { CStdLibRandGenerator::setSeed(0); }
 
     int generateStdNormalNumbers(int n, int seed = 0) override;
     int generateUniformNumbers(int n, double lower, double upper, int seed = 0) override;
-    const Vector* getGeneratedNumbers() const override { return numbers ? &*numbers : nullptr; }
-    int getSeed() const override { return seed; }
     double generateSingleStdNormalNumber() override;
     double generateSingleUniformNumber(double lower = 0.0, double upper = 1.0) override;
     void setSeed(int seed) override;
 
 private:
     Vector& batch(int n, int seed);
-
-    std::optional<Vector> numbers;
-    int seed = 0;
 };
 
 /// A source of uniform numbers in [0, 1).
@@ -45,8 +55,9 @@ class UniformGenerator {
 public:
     virtual ~UniformGenerator() = default;
     virtual void setSeed(int seed) = 0;
-    /// The smallest integer when max < min.
-    virtual int integerInRange(int min, int max) = 0;
+    /// min + ⌊u (max - min + 1)⌋ of the next uniform u, at most max; the smallest integer, with
+    /// nothing drawn, when max < min.
+    virtual int integerInRange(int min, int max);
     virtual double nextUniform() = 0;
 };
 
@@ -55,6 +66,7 @@ class TRandomMersenne final : public UniformGenerator {
 public:
     explicit TRandomMersenne(int seed) { TRandomMersenne::setSeed(seed); }
     void setSeed(int seed) override;
+    /// Draws its uniform first, also when max < min.
     int integerInRange(int min, int max) override;
     double nextUniform() override;
     /// The next tempered word.
@@ -70,7 +82,6 @@ class TRanrotWGenerator final : public UniformGenerator {
 public:
     explicit TRanrotWGenerator(int seed) { TRanrotWGenerator::setSeed(seed); }
     void setSeed(int seed) override;
-    int integerInRange(int min, int max) override;
     double nextUniform() override;
 
 private:
@@ -92,7 +103,6 @@ class TRandomMotherOfAll final : public UniformGenerator {
 public:
     explicit TRandomMotherOfAll(int seed) { TRandomMotherOfAll::setSeed(seed); }
     void setSeed(int seed) override;
-    int integerInRange(int min, int max) override;
     double nextUniform() override;
 
 private:
@@ -101,14 +111,12 @@ private:
 
 /// Wraps one of the uniform generators: 1 the Mersenne twister, 2 RANROT-W, any other type the
 /// multiply-with-carry generator. A seed of 0 takes the clock.
-class GeneralRandGenerator final : public RandomNumberGenerator {
+class GeneralRandGenerator final : public BatchRandGenerator {
 public:
     GeneralRandGenerator(int type, int seed);
 
     int generateStdNormalNumbers(int n, int seed = 0) override;
     int generateUniformNumbers(int n, double lower, double upper, int seed = 0) override;
-    const Vector* getGeneratedNumbers() const override { return numbers ? &*numbers : nullptr; }
-    int getSeed() const override { return seed; }
     double generateSingleStdNormalNumber() override;
     double generateSingleUniformNumber(double lower = 0.0, double upper = 1.0) override;
     void setSeed(int seed) override;
@@ -117,8 +125,6 @@ private:
     Vector& batch(int n, int seed);
 
     std::unique_ptr<UniformGenerator> uniform;
-    std::optional<Vector> numbers;
-    int seed = 0;
 };
 
 } // namespace velmora
