@@ -90,6 +90,24 @@ void functionEvaluatorCommand(Arguments& args) {
     }
 }
 
+/// The words of a finite-difference gradient or Hessian, which the messages name by `name`: at
+/// most two options, "-pert" with its factor or "-check". The perturbation of each parameter is
+/// its own; the options are read and checked only.
+void checkFiniteDifference(Arguments& args, const ReliabilitySlots& slots, const char* name) {
+    args.check(slots.theGFunEvaluator != nullptr, "Need FunctionEvaluator before a ", name,
+               " can be created", "\n");
+    args.check(args.size() >= 2 && args.size() <= 5, "ERROR: Wrong number of arguments to ", name,
+               ". ", "\n");
+    const int options = args.size() == 2 ? 0 : args.size() == 5 ? 2 : 1;
+    args.seek(2);
+    for (int option = 0; option < options; ++option) {
+        if (args.accept("-pert"))
+            args.real("ERROR: invalid input: perturbationFactor \n");
+        else if (!args.accept("-check"))
+            args.fail("ERROR: Error in input to ", name, ". ", "\n");
+    }
+}
+
 void gradientEvaluatorCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     ReliabilitySlots& slots = commands.slots();
@@ -118,19 +136,7 @@ void gradientEvaluatorCommand(Arguments& args) {
     }
     if (type != "FiniteDifference")
         args.fail("ERROR: unrecognized type of gradientEvaluator \n");
-    args.check(slots.theGFunEvaluator != nullptr,
-               "Need FunctionEvaluator before a FiniteDifferenceGradient can be created", "\n");
-    args.check(args.size() >= 2 && args.size() <= 5,
-               "ERROR: Wrong number of arguments to FiniteDifferenceGradient. ", "\n");
-    // The perturbation of each parameter is its own; the options are read and checked only.
-    const int options = args.size() == 2 ? 0 : args.size() == 5 ? 2 : 1;
-    args.seek(2);
-    for (int option = 0; option < options; ++option) {
-        if (args.accept("-pert"))
-            args.real("ERROR: invalid input: perturbationFactor \n");
-        else if (!args.accept("-check"))
-            args.fail("ERROR: Error in input to FiniteDifferenceGradient. ", "\n");
-    }
+    checkFiniteDifference(args, slots, "FiniteDifferenceGradient");
     slots.theGradientEvaluator = std::make_shared<FiniteDifferenceGradient>(
         slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain());
 }
@@ -141,19 +147,7 @@ void hessianEvaluatorCommand(Arguments& args) {
     slots.theHessianEvaluator.reset();
     const std::string_view type = args[1];
     if (type == "FiniteDifference") {
-        args.check(slots.theGFunEvaluator != nullptr,
-                   "Need FunctionEvaluator before a FiniteDifferenceHessian can be created", "\n");
-        args.check(args.size() >= 2 && args.size() <= 5,
-                   "ERROR: Wrong number of arguments to FiniteDifferenceHessian. ", "\n");
-        // Each parameter's perturbation is its own; the options are read and checked only.
-        const int options = args.size() == 2 ? 0 : args.size() == 5 ? 2 : 1;
-        args.seek(2);
-        for (int option = 0; option < options; ++option) {
-            if (args.accept("-pert"))
-                args.real("ERROR: invalid input: perturbationFactor \n");
-            else if (!args.accept("-check"))
-                args.fail("ERROR: Error in input to FiniteDifferenceHessian. ", "\n");
-        }
+        checkFiniteDifference(args, slots, "FiniteDifferenceHessian");
         slots.theHessianEvaluator = std::make_shared<FiniteDifferenceHessian>(
             slots.theGFunEvaluator, commands.getReliabilityDomain(),
             commands.getStructuralDomain());
