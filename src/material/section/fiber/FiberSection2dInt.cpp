@@ -419,12 +419,19 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector& deformation, 
     return result;
 }
 
-int FiberSection2dInt::commitStateInt() {
+int FiberSection2dInt::forEachMaterial(int (UniaxialMaterial::*step)()) {
     int result = 0;
-    for (FiberPart& part : fibers)
-        result += part.first->commitState() + part.second->commitState();
+    for (FiberPart& part : fibers) {
+        result += ((*part.first).*step)();
+        result += ((*part.second).*step)();
+    }
     for (const auto& material : hMaterials)
-        result += material->commitState();
+        result += ((*material).*step)();
+    return result;
+}
+
+int FiberSection2dInt::commitStateInt() {
+    const int result = forEachMaterial(&UniaxialMaterial::commitState);
     eCommit = e;
     for (StripState& state : stripStates) {
         state.committedAngle = state.angle;
@@ -461,11 +468,7 @@ int FiberSection2dInt::revertToLastCommitInt(double L) {
 }
 
 int FiberSection2dInt::revertToStartInt() {
-    int result = 0;
-    for (FiberPart& part : fibers)
-        result += part.first->revertToStart() + part.second->revertToStart();
-    for (const auto& material : hMaterials)
-        result += material->revertToStart();
+    const int result = forEachMaterial(&UniaxialMaterial::revertToStart);
     e.Zero();
     eCommit.Zero();
     force.Zero();

@@ -120,6 +120,8 @@ private:
     /// Adds a strip's forces and tangent terms to the section's.
     void assemble(const Strip& strip, const StripSums& sums, const Directions& d);
     void addInitialTerms(const Strip& strip, Matrix& k) const;
+    /// The sum of the codes of `step` over the materials of the fibers and of the H fibers.
+    int forEachMaterial(int (UniaxialMaterial::*step)());
     void partition();
     void readPeakStrains();
     void formInitialTangent();
