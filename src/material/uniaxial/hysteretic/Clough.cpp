@@ -204,10 +204,7 @@ void CloughModel<Law>::determineState() {
         reversal = true;
         degradeUnloadingStiffness(false);
     }
-    if (increment >= 0)
-        loadPositive(t.strain, reversal);
-    else
-        loadNegative(t.strain, reversal);
+    loadToward(increment >= 0 ? 1 : -1, t.strain, reversal);
     deteriorate(increment);
 }
 
@@ -263,105 +260,67 @@ void CloughModel<Law>::degradeUnloadingStiffness(bool warn) {
     }
 }
 
+/// Loading toward side `sign` (-1 mirrors): along the backbone beyond the peak, elastically back
+/// to where reloading starts, then toward the peak, through the break point where unloading last
+/// left the other side's backbone.
 template <class Law>
-void CloughModel<Law>::loadPositive(double x, bool reversal) {
+void CloughModel<Law>::loadToward(double sign, double x, bool reversal) {
     State& t = trial;
     const State& c = committed;
+    const bool positive = sign > 0;
+    double& peakDef = positive ? t.peakDefPos : t.peakDefNeg;
+    double& breakDef = positive ? t.breakDefPos : t.breakDefNeg;
+    double& breakForce = positive ? t.breakForcePos : t.breakForceNeg;
+    const auto backbone = [&](double d) {
+        return positive ? positiveCappedEnvelope(t.yieldStrengthPos, t.hardeningRatioPos,
+                                                 parameters.CapSlope, t.capDefPos, d)
+                        : negativeCappedEnvelope(t.yieldStrengthNeg, t.hardeningRatioNeg,
+                                                 parameters.CapSlope, t.capDefNeg, d);
+    };
     const double ku = t.unloadingStiffness;
     const double elastic = c.stress + ku * (x - c.strain);
-    if (x >= t.peakDefPos) {
-        const EnvelopePoint point = positiveCappedEnvelope(t.yieldStrengthPos, t.hardeningRatioPos,
-                                                           parameters.CapSlope, t.capDefPos, x);
+    if (sign * x >= sign * peakDef) {
+        const EnvelopePoint point = backbone(x);
         respond(point.force, point.tangent);
-        t.peakDefPos = x;
-        t.breakDefPos = x + tiny;
-        t.breakForcePos = point.force;
+        peakDef = x;
+        breakDef = x + sign * tiny;
+        breakForce = point.force;
         return;
     }
-    if (!(std::abs(t.reloadStartPos) > tiny)) {
+    const double start = positive ? t.reloadStartPos : t.reloadStartNeg;
+    if (!(std::abs(start) > tiny)) {
         const EnvelopePoint point = envelopeAt(x);
         return respond(point.force, point.tangent);
     }
-    const double start = t.reloadStartPos;
-    if (x <= start) {
+    if (sign * x <= sign * start) {
         respond(elastic, ku);
-        if (reversal && std::abs(ku - c.tangent) > tiny && c.strain != t.peakDefNeg) {
-            t.breakDefNeg = c.strain;
-            t.breakForceNeg = c.stress;
+        // A reversal off the other side's backbone makes the point it left that side's break.
+        if (reversal && std::abs(ku - c.tangent) > tiny &&
+            c.strain != (positive ? t.peakDefNeg : t.peakDefPos)) {
+            (positive ? t.breakDefNeg : t.breakDefPos) = c.strain;
+            (positive ? t.breakForceNeg : t.breakForcePos) = c.stress;
         }
         return;
     }
-    const double peakForce = positiveCappedEnvelope(t.yieldStrengthPos, t.hardeningRatioPos,
-                                                    parameters.CapSlope, t.capDefPos, t.peakDefPos)
-                                 .force;
-    const double toPeak = peakForce / (t.peakDefPos - start);
+    const double peakForce = backbone(peakDef).force;
+    const double toPeak = peakForce / (peakDef - start);
     if (ku <= toPeak)
-        report("Unloading stiffness < reloading stiff");
+        report(positive ? "Unloading stiffness < reloading stiff"
+                        : "Unloading stiffness < reloading stiff\n");
     double tangent = toPeak;
     double stress = toPeak * (x - start);
-    const double toBreak = t.breakForcePos / (t.breakDefPos - start);
-    if (start < t.breakDefPos && t.breakDefPos < t.peakDefPos && toBreak > toPeak &&
-        t.breakForcePos < peakForce) {
-        if (x >= t.breakDefPos) {
-            tangent = (peakForce - t.breakForcePos) / (t.peakDefPos - t.breakDefPos);
-            stress = t.breakForcePos + tangent * (x - t.breakDefPos);
+    const double toBreak = breakForce / (breakDef - start);
+    if (sign * start < sign * breakDef && sign * breakDef < sign * peakDef && toBreak > toPeak &&
+        sign * breakForce < sign * peakForce) {
+        if (sign * x >= sign * breakDef) {
+            tangent = (peakForce - breakForce) / (peakDef - breakDef);
+            stress = breakForce + tangent * (x - breakDef);
         } else {
             tangent = toBreak;
             stress = toBreak * (x - start);
         }
     }
-    stress = std::min(stress, elastic);
-    respond(stress, std::abs(stress - elastic) < tiny ? ku : tangent);
-}
-
-template <class Law>
-void CloughModel<Law>::loadNegative(double x, bool reversal) {
-    State& t = trial;
-    const State& c = committed;
-    const double ku = t.unloadingStiffness;
-    const double elastic = c.stress + ku * (x - c.strain);
-    if (x <= t.peakDefNeg) {
-        const EnvelopePoint point = negativeCappedEnvelope(t.yieldStrengthNeg, t.hardeningRatioNeg,
-                                                           parameters.CapSlope, t.capDefNeg, x);
-        respond(point.force, point.tangent);
-        t.peakDefNeg = x;
-        t.breakDefNeg = x - tiny;
-        t.breakForceNeg = point.force;
-        return;
-    }
-    if (!(std::abs(t.reloadStartNeg) > tiny)) {
-        const EnvelopePoint point = envelopeAt(x);
-        return respond(point.force, point.tangent);
-    }
-    const double start = t.reloadStartNeg;
-    if (x >= start) {
-        respond(elastic, ku);
-        if (reversal && std::abs(ku - c.tangent) > tiny && c.strain != t.peakDefPos) {
-            t.breakDefPos = c.strain;
-            t.breakForcePos = c.stress;
-        }
-        return;
-    }
-    const double peakForce = negativeCappedEnvelope(t.yieldStrengthNeg, t.hardeningRatioNeg,
-                                                    parameters.CapSlope, t.capDefNeg, t.peakDefNeg)
-                                 .force;
-    const double toPeak = peakForce / (t.peakDefNeg - start);
-    if (ku <= toPeak)
-        report("Unloading stiffness < reloading stiff\n");
-    double tangent = toPeak;
-    double stress = toPeak * (x - start);
-    const double toBreak = t.breakForceNeg / (t.breakDefNeg - start);
-    if (t.peakDefNeg < t.breakDefNeg && t.breakDefNeg < start && toBreak > toPeak &&
-        peakForce < t.breakForceNeg) {
-        if (x <= t.breakDefNeg) {
-            tangent = (peakForce - t.breakForceNeg) / (t.peakDefNeg - t.breakDefNeg);
-            stress = t.breakForceNeg + tangent * (x - t.breakDefNeg);
-        } else {
-            tangent = toBreak;
-            stress = toBreak * (x - start);
-        }
-    }
-    stress = std::max(stress, elastic);
+    stress = positive ? std::min(stress, elastic) : std::max(stress, elastic);
     respond(stress, std::abs(stress - elastic) < tiny ? ku : tangent);
 }
 

@@ -127,8 +127,7 @@ private:
     void determineState();
     void derive();
     void degradeUnloadingStiffness(bool warn);
-    void loadPositive(double x, bool reversal);
-    void loadNegative(double x, bool reversal);
+    void loadToward(double sign, double x, bool reversal);
     void deteriorate(double increment);
     void energyDamage(double& betaS, double& betaA, double& betaD);
     void applyDamage(double increment, double betaS, double betaA, double betaD);
