@@ -138,10 +138,7 @@ int PinchingModel<Law>::determineState() {
             return 0;
         }
     }
-    if (increment >= 0)
-        loadPositive(t.strain);
-    else
-        loadNegative(t.strain);
+    loadToward(increment >= 0 ? 1 : -1, t.strain);
     deteriorate(increment);
     return 0;
 }
@@ -186,89 +183,57 @@ void PinchingModel<Law>::degradeUnloadingStiffness() {
     }
 }
 
+/// Loading toward side `sign` (-1 mirrors): along the backbone beyond the target peak,
+/// elastically back to where reloading starts, then pinched toward the peak through the break
+/// point.
 template <class Law>
-void PinchingModel<Law>::loadPositive(double x) {
+void PinchingModel<Law>::loadToward(double sign, double x) {
     State& t = trial;
     const State& c = committed;
+    const bool positive = sign > 0;
+    const auto envelope = [&](double d, double* tangent) {
+        return positive ? positiveEnvelope(d, tangent) : negativeEnvelope(d, tangent);
+    };
+    double& peakDef = positive ? t.dMax : t.dMin;
+    double& target = positive ? t.dMaxTarget : t.dMinTarget;
+    double& peakForce = positive ? t.fMax : t.fMin;
     const double ku = t.kUnload;
     const double unloading = c.stress + ku * (x - c.strain);
     double k = 0;
-    if (x >= t.dMaxTarget) {
-        const double f = positiveEnvelope(x, &k);
+    if (sign * x >= sign * target) {
+        const double f = envelope(x, &k);
         respond(f, k);
-        t.dMax = t.dMaxTarget = x;
-        t.fMax = f;
+        peakDef = target = x;
+        peakForce = f;
         return;
     }
-    if (!(std::abs(t.zeroPos) > tiny)) {
+    const double zero = positive ? t.zeroPos : t.zeroNeg;
+    if (!(std::abs(zero) > tiny)) {
         const double f = x > 0 ? positiveEnvelope(x, &k) : negativeEnvelope(x, &k);
         return respond(f, k);
     }
-    const double zero = t.zeroPos;
-    if (x < zero)
+    if (sign * x < sign * zero)
         return respond(unloading, ku);
-    const double peak = t.dMaxTarget;
-    t.fMax = positiveEnvelope(peak);
-    const double kPinch = t.fMax * parameters.fpPos / (peak - zero);
-    const double dBreak = parameters.kappad * (peak - t.fMax / ku);
+    const double peak = target;
+    peakForce = envelope(peak, nullptr);
+    const double kPinch =
+        peakForce * (positive ? parameters.fpPos : parameters.fpNeg) / (peak - zero);
+    const double dBreak = parameters.kappad * (peak - peakForce / ku);
     const double fBreak = (dBreak - zero) * kPinch;
     double f = 0;
-    if (dBreak >= zero) {
-        if (x < dBreak) {
+    if (sign * dBreak >= sign * zero) {
+        if (sign * x < sign * dBreak) {
             k = kPinch;
             f = (x - zero) * kPinch;
         } else {
-            k = (t.fMax - fBreak) / (peak - dBreak);
+            k = (peakForce - fBreak) / (peak - dBreak);
             f = fBreak + (x - dBreak) * k;
         }
     } else {
-        k = t.fMax / (peak - zero);
+        k = peakForce / (peak - zero);
         f = (x - zero) * k;
     }
-    f = std::min(f, unloading);
-    respond(f, std::abs(f - unloading) < tiny ? ku : k);
-}
-
-template <class Law>
-void PinchingModel<Law>::loadNegative(double x) {
-    State& t = trial;
-    const State& c = committed;
-    const double ku = t.kUnload;
-    const double unloading = c.stress + ku * (x - c.strain);
-    double k = 0;
-    if (x <= t.dMinTarget) {
-        const double f = negativeEnvelope(x, &k);
-        respond(f, k);
-        t.dMin = t.dMinTarget = x;
-        t.fMin = f;
-        return;
-    }
-    if (!(std::abs(t.zeroNeg) > tiny)) {
-        const double f = x > 0 ? positiveEnvelope(x, &k) : negativeEnvelope(x, &k);
-        return respond(f, k);
-    }
-    const double zero = t.zeroNeg;
-    if (x > zero)
-        return respond(unloading, ku);
-    const double peak = t.dMinTarget;
-    t.fMin = negativeEnvelope(peak);
-    const double kPinch = t.fMin * parameters.fpNeg / (peak - zero);
-    const double dBreak = parameters.kappad * (peak - t.fMin / ku);
-    const double fBreak = (dBreak - zero) * kPinch;
-    double f = 0;
-    if (zero >= dBreak) {
-        if (x > dBreak) {
-            k = kPinch;
-            f = (x - zero) * kPinch;
-        } else {
-            k = (t.fMin - fBreak) / (peak - dBreak);
-            f = fBreak + (x - dBreak) * k;
-        }
-    } else {
-        k = t.fMin / (peak - zero);
-        f = (x - zero) * k;
-    }
-    f = std::max(f, unloading);
+    f = positive ? std::min(f, unloading) : std::max(f, unloading);
     respond(f, std::abs(f - unloading) < tiny ? ku : k);
 }
 

@@ -89,8 +89,7 @@ private:
     void derive();
     /// The unloading stiffness and the start of reloading at a reversal.
     void degradeUnloadingStiffness();
-    void loadPositive(double x);
-    void loadNegative(double x);
+    void loadToward(double sign, double x);
     void deteriorate(double increment);
     void energyDamage(double& betaS, double& betaA, double& betaD);
     double positiveEnvelope(double d, double* tangent = nullptr) const;
