@@ -204,32 +204,55 @@ protected:
     }
 
     /// The stiffness where each displacement makes the same few strains at every point: the
-    /// columns of Bᵀ D of every point first, then each column of the stiffness from them.
+    /// columns of Bᵀ D of every point first, then each column of the stiffness from them. Where
+    /// every D is symmetric, so is the stiffness: a column is formed down to its diagonal block,
+    /// and the rest of its node's rows are the part of it above that block.
     void addStiffnessByTerms(Materials materials, TangentOf tangentOf, Matrix& K) const {
         std::array<FixedMatrix<size, order>, numPoints> BtD;
+        bool symmetric = true;
         for (int p = 0; p < numPoints; ++p) {
-            const FixedMatrix<order> D = tangentAt(materials, tangentOf, p);
+            // The rows of D, as the columns of its transpose, lie together.
+            const FixedMatrix<order> Dt = tangentAt(materials, tangentOf, p).transpose();
+            symmetric = symmetric && Dt == Dt.transpose();
             const auto& dN = points[p].dN;
             for (int a = 0; a < Shape::numNodes; ++a) {
                 for (int i = 0; i < ndm; ++i) {
                     const auto& terms = Operator::strainsOf[i];
-                    auto row = BtD[p].row(ndm * a + i);
-                    row = dN(terms[0].gradient, a) * D.row(terms[0].strain);
+                    FixedVector<order> row = dN(terms[0].gradient, a) * Dt.col(terms[0].strain);
                     for (std::size_t n = 1; n < terms.size(); ++n)
-                        row += dN(terms[n].gradient, a) * D.row(terms[n].strain);
+                        row += dN(terms[n].gradient, a) * Dt.col(terms[n].strain);
+                    BtD[p].row(ndm * a + i) = row.transpose();
                 }
             }
         }
-        for (int a = 0; a < Shape::numNodes; ++a) {
-            for (int i = 0; i < ndm; ++i) {
-                FixedVector<size> column = FixedVector<size>::Zero();
-                for (int p = 0; p < numPoints; ++p)
-                    for (const auto& term : Operator::strainsOf[i])
-                        column += points[p].dN(term.gradient, a) * BtD[p].col(term.strain);
-                const int j = dof(ndm * a + i);
-                for (int r = 0; r < size; ++r)
-                    K(dof(r), j) += column(r);
+        if (symmetric) {
+            [&]<int... a>(std::integer_sequence<int, a...>) {
+                (addNodeColumns<ndm*(a + 1), true>(a, BtD, K), ...);
             }
+            (std::make_integer_sequence<int, Shape::numNodes>());
+        } else {
+            for (int a = 0; a < Shape::numNodes; ++a)
+                addNodeColumns<size, false>(a, BtD, K);
+        }
+    }
+
+    /// Adds the columns of node `a` from the first `rows` rows of Bᵀ D at each point, and, when
+    /// `mirrored`, the same to its rows in the columns of the nodes before.
+    template <int rows, bool mirrored>
+    void addNodeColumns(int a, const std::array<FixedMatrix<size, order>, numPoints>& BtD,
+                        Matrix& K) const {
+        for (int i = 0; i < ndm; ++i) {
+            FixedVector<rows> column = FixedVector<rows>::Zero();
+            for (int p = 0; p < numPoints; ++p)
+                for (const auto& term : Operator::strainsOf[i])
+                    column += points[p].dN(term.gradient, a) *
+                              BtD[p].col(term.strain).template head<rows>();
+            const int j = dof(ndm * a + i);
+            for (int r = 0; r < rows; ++r)
+                K(dof(r), j) += column(r);
+            if constexpr (mirrored)
+                for (int r = 0; r < ndm * a; ++r)
+                    K(j, dof(r)) += column(r);
         }
     }
 
