@@ -101,6 +101,25 @@ dict for {name words} [dict merge $planeBeams $planeShearBeams $fiberBeams] {
     }
 }
 
+# Section 7 in space holds the same area in four fibers, so the plain word reaches them as it does
+# in the plane; a word that no fiber knows names nothing.
+dict for {name words} $fiberBeams {
+    scenario "a parameter reaches the fibers of a beam in space: $name" {
+        spaceModel
+        uniaxialMaterial Elastic 7 $E
+        section Fiber 7 -GJ [expr {$G * $J}] {
+            fiber 0.5 0.5 0.75 7; fiber -0.5 0.5 0.75 7; fiber 0.5 -0.5 0.75 7; fiber -0.5 -0.5 0.75 7
+        }
+        cantilever $words 1 {4 0 0}
+        parameter 1 element 1 E
+        fails {parameter 2 element 1 nothingHere} "names nothing in the model"
+        pattern Plain 1 Constant {load 1 3 0 0 0 0 0}
+        updateParameter 1 [expr {2 * $E}]
+        solve
+        near [nodeDisp 1 1] [expr {3 * 4 / (2 * $E * $A)}]
+    }
+}
+
 scenario "a parameter of the rule or of one section reaches a force-based beam at once" {
     # Under an end moment of 2 each hinge and the interior turn by their length over their EI.
     set hinge [expr {$E * $Iz / 2}]

@@ -77,16 +77,18 @@ std::unique_ptr<Response> FiberSection3d::setResponse(Words words, VLM_Stream& o
 }
 
 int FiberSection3d::setParameter(Words words, Parameter& parameter) {
-    if (words.size() < 3)
+    if (words.empty())
         return -1;
     std::optional<int> materialTag;
     if (mentions(words[0], "material")) {
+        if (words.size() < 3)
+            return -1;
         materialTag = leadingInteger(words[1]);
         words = words.subspan(2);
     } else if (mentions(words[0], "integration")) {
         return -1;
     }
-    const int result = lastAccepted(0, fibers.offerToMaterials(words, parameter, materialTag));
+    const int result = fibers.offerToMaterials(words, parameter, materialTag);
     if (materialTag && *materialTag != torsion->getTag())
         return result;
     return lastAccepted(result, torsion->setParameter(words, parameter));
