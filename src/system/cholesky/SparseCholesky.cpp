@@ -137,7 +137,7 @@ void SparseCholesky::gatherPanel(int block) {
     const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
     const int width = end - first;
     panelHeight = width + static_cast<int>(frontRows.size());
-    // What lies after the pivot is never read, and nothing before a row's first entry is written.
+    // A row is zero before its first entry; what lies after its pivot is never read.
     for (int row = first; row < end; ++row) {
         double* const values = panelRow(row - first, width);
         const int start = row - envLen(row) - first;
