@@ -58,14 +58,7 @@ int BbarBrick::displaySelf(Renderer& renderer, int displayMode, float fact, Word
 }
 
 void BbarBrick::Print(VLM_Stream& stream, int flag) {
-    stream << "\n"
-           << "Volume/Pressure Eight Node BbarBrick \n"
-           << "Element Number: " << getTag() << "\n";
-    for (int a = 0; a < getNumExternalNodes(); ++a)
-        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
-    stream << "Material Information : \n ";
-    laws[0]->Print(stream, flag);
-    stream << "\n";
+    printBrickSummary(stream, flag, "Volume/Pressure Eight Node BbarBrick \n");
 }
 
 int BbarBrick::transfer(Transfer& io) {

@@ -234,4 +234,30 @@ void ContinuumElement::printAverages(VLM_Stream& stream) const {
     printMean("#AVERAGE_STRAIN ", &NDMaterial::getStrain);
 }
 
+void ContinuumElement::printBrick(VLM_Stream& stream, int flag, const char* postHeader,
+                                  std::string_view title) {
+    if (flag != postProcessingFlag) {
+        printBrickSummary(stream, flag, title);
+        return;
+    }
+    stream << postHeader;
+    for (const Node* each : getNodePtrs()) {
+        stream << "#NODE";
+        for (const Vector* values : {&each->getCrds(), &each->getDisp()})
+            for (int k = 0; k < 3; ++k)
+                stream << " " << (*values)(k);
+        stream << "\n";
+    }
+    printAverages(stream);
+}
+
+void ContinuumElement::printBrickSummary(VLM_Stream& stream, int flag, std::string_view title) {
+    stream << "\n" << title << "Element Number: " << getTag() << "\n";
+    for (int a = 0; a < getNumExternalNodes(); ++a)
+        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
+    stream << "Material Information : \n ";
+    laws[0]->Print(stream, flag);
+    stream << "\n";
+}
+
 } // namespace velmora

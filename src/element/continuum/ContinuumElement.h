@@ -76,6 +76,11 @@ protected:
     int addThreeFactorSelfWeight(ElementalLoad& load, double loadFactor);
     /// Writes the mean stress and strain as the post-processing format has them.
     void printAverages(VLM_Stream& stream) const;
+    /// For `postProcessingFlag`, `postHeader`, each node's first three coordinates and
+    /// displacements and the averages; else the summary of `printBrickSummary`.
+    void printBrick(VLM_Stream& stream, int flag, const char* postHeader, std::string_view title);
+    /// `title`, the tag, the nodes and the material.
+    void printBrickSummary(VLM_Stream& stream, int flag, std::string_view title);
 
     /// The body force in force: that of the self-weight loads while there are any.
     Vec3 activeBodyForce() const { return appliedBodyForce.value_or(bodyForce); }

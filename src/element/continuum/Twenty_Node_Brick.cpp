@@ -35,26 +35,7 @@ int Twenty_Node_Brick::addLoad(ElementalLoad& load, double loadFactor) {
 }
 
 void Twenty_Node_Brick::Print(VLM_Stream& stream, int flag) {
-    if (flag == postProcessingFlag) {
-        stream << "#20NodeBrick\n";
-        for (const Node* each : getNodePtrs()) {
-            stream << "#NODE";
-            for (const Vector* values : {&each->getCrds(), &each->getDisp()})
-                for (int k = 0; k < 3; ++k)
-                    stream << " " << (*values)(k);
-            stream << "\n";
-        }
-        printAverages(stream);
-        return;
-    }
-    stream << "\n"
-           << "20NodeBrick Twenty_Node_Brick \n"
-           << "Element Number: " << getTag() << "\n";
-    for (int a = 0; a < getNumExternalNodes(); ++a)
-        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
-    stream << "Material Information : \n ";
-    laws[0]->Print(stream, flag);
-    stream << "\n";
+    printBrick(stream, flag, "#20NodeBrick\n", "20NodeBrick Twenty_Node_Brick \n");
 }
 
 /// The keys of the laws, the node tags and the tag; the body force and the Rayleigh factors stay.

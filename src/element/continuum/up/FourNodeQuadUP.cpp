@@ -78,7 +78,7 @@ constexpr int fullSizeParameter = 20;
 FourNodeQuadUP::FourNodeQuadUP(int tag, int classTag, const NodeTags& nodeTags,
                                std::unique_ptr<Kinematics> geometry,
                                const PlaneParameters& parameters, const PoreFluid& fluid)
-    : PoreFluidElement(
+    : PoreFluidQuad(
           fluid, tag, classTag, nodeTags, std::move(geometry),
           PlaneParameters{parameters.thickness, parameters.pressure, 0, parameters.bodyForce},
           Mass::Consistent) {
@@ -132,13 +132,6 @@ BBarFourNodeQuadUP::BBarFourNodeQuadUP(int tag, const NodeTags& nodeTags,
     }
 }
 
-int FourNodeQuadUP::connect() {
-    if (const int result = PlaneElement::connect(); result < 0)
-        return result;
-    joinNodes();
-    return 0;
-}
-
 std::unique_ptr<Response> FourNodeQuadUP::setResponse(Words words, VLM_Stream& output) {
     const std::string_view word = wordAt(words, 0);
     ElementOutput description(*this, output);
@@ -159,38 +152,8 @@ int FourNodeQuadUP::getResponse(int responseID, Information& info) {
     }
 }
 
-int FourNodeQuadUP::setParameter(Words words, Parameter& parameter) {
-    const std::string_view word = wordAt(words, 0);
-    if (word == "rho")
-        return parameter.addObject(FluidDensity, *this);
-    if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
-    if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
-    return PlaneElement::setParameter(words, parameter);
-}
-
-int FourNodeQuadUP::updateParameter(int parameterID, Information& info) {
-    switch (parameterID) {
-    case FluidDensity: fluid.rho = info.doubleValue; return 0;
-    case HorizontalPermeability: fluid.permeability[0] = info.doubleValue; return 0;
-    case VerticalPermeability: fluid.permeability[1] = info.doubleValue; return 0;
-    default: return PlaneElement::updateParameter(parameterID, info);
-    }
-}
-
 void FourNodeQuadUP::Print(VLM_Stream& stream, int flag) {
-    stream << "\n"
-           << getClassType() << ", element id:  " << getTag() << "\n"
-           << "\tConnected external nodes:  " << externalNodes << "\tthickness:  " << getThickness()
-           << "\n"
-           << "\tmass density:  " << fluid.rho << "\n"
-           << "\tsurface pressure:  " << getPressure() << "\n"
-           << "\tbody forces:  " << bodyForce[0] << " " << bodyForce[1] << "\n";
-    laws[0]->Print(stream, flag);
-    stream << "\tStress (xx yy xy)\n";
-    for (int point = 0; point < numPoints(); ++point)
-        stream << "\t\tGauss point " << point + 1 << ": " << laws[point]->getStress();
+    printQuad(stream, flag, getPressure());
 }
 
 int FourNodeQuadUP::transfer(Transfer& io) {

@@ -9,7 +9,7 @@ namespace velmora {
 /// pressure. 2 x 2 Gauss points and a consistent mass of the materials' densities. The materials
 /// see the strain from the nodes' displacements less those they had when the element first joined
 /// them.
-class FourNodeQuadUP : public PoreFluidElement<PlaneElement> {
+class FourNodeQuadUP : public PoreFluidQuad<PlaneElement> {
 public:
     static constexpr int classTag = 40;
     using NodeTags = std::array<int, 4>;
@@ -26,10 +26,6 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
-    /// Also "rho" of the fluid, and the permeabilities "hPerm" and "vPerm".
-    int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
-
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -39,10 +35,8 @@ protected:
                    const PoreFluid& fluid);
 
 private:
-    enum ParameterID { FluidDensity = 1, HorizontalPermeability = 3, VerticalPermeability = 4 };
     enum ResponseID { Forces = 1, Stiffness = 2 };
 
-    int connect() override;
     double pressureBreadth() const override { return getThickness(); }
 };
 

@@ -31,8 +31,8 @@ using NineFourKinematics = CornerPressure<Quad9, gauss3x3ByNodes, Quad4, quadrat
 
 NineFourNodeQuadUP::NineFourNodeQuadUP(int tag, const NodeTags& nodeTags, double thickness,
                                        const PoreFluid& fluid, const Vec3& bodyForce)
-    : PoreFluidElement(fluid, tag, classTag, nodeTags, std::make_unique<NineFourKinematics>(),
-                       Mass::Consistent, bodyForce),
+    : PoreFluidQuad(fluid, tag, classTag, nodeTags, std::make_unique<NineFourKinematics>(),
+                    Mass::Consistent, bodyForce),
       thickness(thickness) {}
 
 NineFourNodeQuadUP::NineFourNodeQuadUP() : NineFourNodeQuadUP(0, {}, 0, {}, {}) {}
@@ -48,13 +48,6 @@ NineFourNodeQuadUP::NineFourNodeQuadUP(int tag, const NodeTags& nodeTags,
     if (!copyMaterial(material, type))
         fatalError(
             "NineFourNodeQuadUP::NineFourNodeQuadUP -- failed to get a copy of material model\n");
-}
-
-int NineFourNodeQuadUP::connect() {
-    if (const int result = ContinuumElement::connect(); result < 0)
-        return result;
-    joinNodes();
-    return 0;
 }
 
 int NineFourNodeQuadUP::addLoad(ElementalLoad& load, double loadFactor) {
@@ -100,40 +93,14 @@ int NineFourNodeQuadUP::getResponse(int responseID, Information& info) {
     }
 }
 
-/// "pressure" is refused: the element has no pressure load to change.
 int NineFourNodeQuadUP::setParameter(Words words, Parameter& parameter) {
-    const std::string_view word = wordAt(words, 0);
-    if (word == "rho")
-        return parameter.addObject(FluidDensity, *this);
-    if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
-    if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
-    if (word == "pressure")
+    if (wordAt(words, 0) == "pressure")
         return -1;
-    return ContinuumElement::setParameter(words, parameter);
-}
-
-int NineFourNodeQuadUP::updateParameter(int parameterID, Information& info) {
-    switch (parameterID) {
-    case FluidDensity: fluid.rho = info.doubleValue; return 0;
-    case HorizontalPermeability: fluid.permeability[0] = info.doubleValue; return 0;
-    case VerticalPermeability: fluid.permeability[1] = info.doubleValue; return 0;
-    default: return ContinuumElement::updateParameter(parameterID, info);
-    }
+    return PoreFluidQuad::setParameter(words, parameter);
 }
 
 void NineFourNodeQuadUP::Print(VLM_Stream& stream, int flag) {
-    stream << "\nNineFourNodeQuadUP, element id:  " << getTag() << "\n"
-           << "\tConnected external nodes:  " << externalNodes << "\tthickness:  " << thickness
-           << "\n"
-           << "\tmass density:  " << fluid.rho << "\n"
-           << "\tbody forces:  " << bodyForce[0] << ' ' << bodyForce[1] << "\n";
-    laws[0]->Print(stream, flag);
-    stream << "\tStress (xx yy xy)"
-           << "\n";
-    for (int point = 0; point < numPoints(); ++point)
-        stream << "\t\tGauss point " << point + 1 << ": " << laws[point]->getStress();
+    printQuad(stream, flag, std::nullopt);
 }
 
 /// The record of its kind, then the displacements that strain nothing.

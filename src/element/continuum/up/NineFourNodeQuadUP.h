@@ -10,7 +10,7 @@ namespace velmora {
 /// corners have the two displacements and then the time integral of the pore pressure, the other
 /// nodes the displacements alone. The mass is consistent. The materials see the strain from the
 /// nodes' displacements less those they had when the element first joined them.
-class NineFourNodeQuadUP final : public PoreFluidElement<ContinuumElement> {
+class NineFourNodeQuadUP final : public PoreFluidQuad<ContinuumElement> {
 public:
     static constexpr int classTag = 47;
     using NodeTags = std::array<int, 9>;
@@ -30,21 +30,18 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
-    /// Also "rho" of the fluid, and the permeabilities "hPerm" and "vPerm".
+    /// "pressure" is refused: the element has no pressure load to change.
     int setParameter(Words words, Parameter& parameter) override;
-    int updateParameter(int parameterID, Information& info) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
 private:
-    enum ParameterID { FluidDensity = 1, HorizontalPermeability = 3, VerticalPermeability = 4 };
     enum ResponseID { Forces = 1, Stiffness = 2, Mass = 3, Damping = 4 };
 
     NineFourNodeQuadUP(int tag, const NodeTags& nodeTags, double thickness, const PoreFluid& fluid,
                        const Vec3& bodyForce);
 
-    int connect() override;
     int numDOFOfNode(int node) const override { return node < 4 ? 3 : 2; }
     double getThickness() const override { return thickness; }
 

@@ -120,6 +120,55 @@ int PoreFluidElement<Base>::addResistingForceToNodalReaction(ReactionType type) 
 template class PoreFluidElement<ContinuumElement>;
 template class PoreFluidElement<PlaneElement>;
 
+template <class Base>
+int PoreFluidQuad<Base>::setParameter(Words words, Parameter& parameter) {
+    const std::string_view word = wordAt(words, 0);
+    if (word == "rho")
+        return parameter.addObject(FluidDensity, *this);
+    if (word == "hPerm")
+        return parameter.addObject(HorizontalPermeability, *this);
+    if (word == "vPerm")
+        return parameter.addObject(VerticalPermeability, *this);
+    return Base::setParameter(words, parameter);
+}
+
+template <class Base>
+int PoreFluidQuad<Base>::updateParameter(int parameterID, Information& info) {
+    switch (parameterID) {
+    case FluidDensity: this->fluid.rho = info.doubleValue; return 0;
+    case HorizontalPermeability: this->fluid.permeability[0] = info.doubleValue; return 0;
+    case VerticalPermeability: this->fluid.permeability[1] = info.doubleValue; return 0;
+    default: return Base::updateParameter(parameterID, info);
+    }
+}
+
+template <class Base>
+int PoreFluidQuad<Base>::connect() {
+    if (const int result = Base::connect(); result < 0)
+        return result;
+    this->joinNodes();
+    return 0;
+}
+
+template <class Base>
+void PoreFluidQuad<Base>::printQuad(VLM_Stream& stream, int flag, std::optional<double> pressure) {
+    stream << "\n"
+           << this->getClassType() << ", element id:  " << this->getTag() << "\n"
+           << "\tConnected external nodes:  " << this->externalNodes
+           << "\tthickness:  " << this->getThickness() << "\n"
+           << "\tmass density:  " << this->fluid.rho << "\n";
+    if (pressure)
+        stream << "\tsurface pressure:  " << *pressure << "\n";
+    stream << "\tbody forces:  " << this->bodyForce[0] << " " << this->bodyForce[1] << "\n";
+    this->laws[0]->Print(stream, flag);
+    stream << "\tStress (xx yy xy)\n";
+    for (int point = 0; point < this->numPoints(); ++point)
+        stream << "\t\tGauss point " << point + 1 << ": " << this->laws[point]->getStress();
+}
+
+template class PoreFluidQuad<ContinuumElement>;
+template class PoreFluidQuad<PlaneElement>;
+
 int PoreFluidBrick::addLoad(ElementalLoad& load, double loadFactor) {
     int type = 0;
     load.getData(type, loadFactor);
@@ -159,28 +208,6 @@ int PoreFluidBrick::updateParameter(int parameterID, Information& info) {
         return 0;
     default: return ContinuumElement::updateParameter(parameterID, info);
     }
-}
-
-void PoreFluidBrick::printBrick(VLM_Stream& stream, int flag, const char* postHeader,
-                                const std::string& title) {
-    if (flag == postProcessingFlag) {
-        stream << postHeader;
-        for (const Node* each : getNodePtrs()) {
-            stream << "#NODE";
-            for (const Vector* values : {&each->getCrds(), &each->getDisp()})
-                for (int k = 0; k < 3; ++k)
-                    stream << " " << (*values)(k);
-            stream << "\n";
-        }
-        printAverages(stream);
-        return;
-    }
-    stream << "\n" << title << "Element Number: " << getTag() << "\n";
-    for (int a = 0; a < getNumExternalNodes(); ++a)
-        stream << "Node " << a + 1 << " : " << externalNodes(a) << "\n";
-    stream << "Material Information : \n ";
-    laws[0]->Print(stream, flag);
-    stream << "\n";
 }
 
 int PoreFluidBrick::transferBrick(Transfer& io, const char* receiveFailure) {

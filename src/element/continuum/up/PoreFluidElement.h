@@ -5,6 +5,7 @@
 #include "element/continuum/PlaneElement.h"
 #include "element/continuum/up/PoreFluid.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -74,6 +75,31 @@ private:
 extern template class PoreFluidElement<ContinuumElement>;
 extern template class PoreFluidElement<PlaneElement>;
 
+/// A u-p quadrilateral in plane strain. It takes the nodes' displacements as those that strain
+/// nothing when it joins them, and has the parameters "rho", of the fluid, and the permeabilities
+/// "hPerm", of x, and "vPerm", of y.
+template <class Base>
+class PoreFluidQuad : public PoreFluidElement<Base> {
+public:
+    /// Also "rho" of the fluid, and the permeabilities "hPerm" and "vPerm".
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+
+protected:
+    using PoreFluidElement<Base>::PoreFluidElement;
+
+    enum ParameterID { FluidDensity = 1, HorizontalPermeability = 3, VerticalPermeability = 4 };
+
+    int connect() override;
+    /// The class, the tag, the nodes, the thickness, the fluid's density, the surface `pressure`
+    /// where the element has one, the body force, the first material and the stress at each
+    /// point.
+    void printQuad(VLM_Stream& stream, int flag, std::optional<double> pressure);
+};
+
+extern template class PoreFluidQuad<ContinuumElement>;
+extern template class PoreFluidQuad<PlaneElement>;
+
 /// A u-p brick: `SelfWeight` and `BrickSelfWeight` loads, the responses "force", "stiff", "mass"
 /// and "damp" besides those of the materials, and the permeabilities "hPerm", of x, and "vPerm",
 /// of y and z.
@@ -100,9 +126,6 @@ protected:
     template <class ForceColumns>
     std::unique_ptr<Response> brickResponse(Words words, VLM_Stream& output, const char* name,
                                             ForceColumns forces);
-
-    /// The post-processing nodes under `postHeader`, or the title, the nodes and the material.
-    void printBrick(VLM_Stream& stream, int flag, const char* postHeader, const std::string& title);
 
     /// The fluid, the body force and the Rayleigh factors, then the keys of the laws and the node
     /// tags; `receiveFailure` is the warning when the first record does not arrive.
