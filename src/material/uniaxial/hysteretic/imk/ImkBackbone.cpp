@@ -95,4 +95,8 @@ double deteriorationParameter(double energy, double capacityLeft, double exponen
     return std::min(1.0, uncappedDeteriorationParameter(energy, capacityLeft, exponent));
 }
 
+double unloadingParameter(double energy, double capacityLeft, double exponent, bool usedUp) {
+    return usedUp ? 1 : uncappedDeteriorationParameter(energy, capacityLeft, exponent);
+}
+
 } // namespace velmora

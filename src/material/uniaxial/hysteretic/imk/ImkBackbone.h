@@ -111,6 +111,10 @@ double uncappedDeteriorationParameter(double energy, double capacityLeft, double
 /// The same, at most 1.
 double deteriorationParameter(double energy, double capacityLeft, double exponent);
 
+/// The unloading-stiffness parameter of a reversal: not cut at 1, but 0 while the excursion has no
+/// energy left after the elastic part and 1 once the capacity is `usedUp`.
+double unloadingParameter(double energy, double capacityLeft, double exponent, bool usedUp);
+
 /// One mode of cyclic deterioration: its capacity parameter (0 for none), the reference energy that
 /// it comes to and its exponent.
 struct DeteriorationMode {

@@ -160,12 +160,8 @@ void ModIMKPeakOriented::reverse(double increment) {
     if (positive && cap < 0 && t.energyRefK != 0)
         t.failed = 1;
     if (p.Lk != 0) {
-        // 0 while the excursion has no energy beyond the elastic part (just after a zero-force
-        // crossing), so that a fractional exponent never meets a negative base.
-        double betaK =
-            uncappedDeteriorationParameter(t.energyExcursion - t.elasticEnergy, cap, p.Ck);
-        if (t.energyRefK <= t.energyTotal - t.elasticEnergy)
-            betaK = 1;
+        const double betaK = unloadingParameter(t.energyExcursion - t.elasticEnergy, cap, p.Ck,
+                                                t.energyRefK <= t.energyTotal - t.elasticEnergy);
         t.unloadingStiffness = deteriorateUnloading(t.stiffnessFactor, betaK, kel, amplification());
         if (t.unloadingStiffness <= (positive ? t.postYieldStiffnessNeg : t.postYieldStiffnessPos))
             t.failed = 1;

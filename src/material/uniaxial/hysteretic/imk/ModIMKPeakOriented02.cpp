@@ -13,12 +13,6 @@ namespace {
 
 constexpr double tiny = 1e-10;
 
-/// The unloading-stiffness parameter: not cut at 1, but 0 while the excursion has no energy left
-/// after the elastic part and 1 once the capacity is used up.
-double unloadingParameter(double energy, double capacityLeft, double exponent, bool usedUp) {
-    return usedUp ? 1 : uncappedDeteriorationParameter(energy, capacityLeft, exponent);
-}
-
 } // namespace
 
 ModIMKPeakOriented02::ModIMKPeakOriented02(int tag, const Parameters& parameters)

@@ -140,10 +140,7 @@ void ModIMKPinchingModel<Law>::degradeUnloading(double cap, double opposite) {
     const Parameters& p = parameters;
     const double elastic = committed.stress * committed.stress / (2 * t.Kunload);
     const double dissipated = t.Etotal - elastic;
-    // 0 while the excursion has no energy beyond the elastic part, which keeps a fractional
-    // exponent away from a negative base.
-    const double betaK =
-        dissipated >= t.EtK ? 1 : uncappedDeteriorationParameter(t.Eexc - elastic, cap, p.Ck);
+    const double betaK = unloadingParameter(t.Eexc - elastic, cap, p.Ck, dissipated >= t.EtK);
     t.Kunload = deteriorateUnloading(t.kFactor, betaK, t.KeMod, amplification());
     const double peakToPeak = (t.Fmax_pos - t.Fmin_neg) / (t.dmax_pos - t.dmin_neg);
     if (t.Kunload <= peakToPeak)
