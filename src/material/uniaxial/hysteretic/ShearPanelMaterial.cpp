@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/hysteretic/PinchedPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,26 +27,6 @@ Envelope scaled(const Envelope& envelope, double factor) {
     for (double& value : result)
         value *= factor;
     return result;
-}
-
-/// A piecewise linear path through four points: its stress and tangent at `x`.
-struct PathValue {
-    double stress = 0;
-    double tangent = 0;
-};
-
-PathValue onPath(const std::array<double, 4>& e, const std::array<double, 4>& s, double x) {
-    PathValue value;
-    const auto segment = [&](int i) {
-        value.tangent = (s[i + 1] - s[i]) / (e[i + 1] - e[i]);
-        value.stress = s[i] + (x - e[i]) * value.tangent;
-    };
-    for (int i = 0; i < 3; ++i)
-        if (x >= e[i])
-            segment(i);
-    if (value.tangent == 0)
-        segment(x < e[0] ? 0 : 2);
-    return value;
 }
 
 } // namespace
@@ -210,7 +191,7 @@ void ShearPanelMaterial::determineState() {
         path.stress[0] = t.lowStress;
         path.stress[3] = t.highStress;
         shapePath(towardsNegative, path, k);
-        const PathValue value = onPath(path.strain, path.stress, x);
+        const PathValue value = pathValue(path.strain, path.stress, x);
         respond(value.stress, value.tangent);
     }
     }
@@ -338,59 +319,6 @@ void ShearPanelMaterial::selectBranch(double x, double d) {
     }
 }
 
-namespace {
-
-void evenSplit(std::array<double, 4>& e, std::array<double, 4>& s) {
-    e[1] = e[0] + 0.33 * (e[3] - e[0]);
-    e[2] = e[0] + 0.67 * (e[3] - e[0]);
-    s[1] = s[0] + 0.33 * (s[3] - s[0]);
-    s[2] = s[0] + 0.67 * (s[3] - s[0]);
-}
-
-/// The second inner point halfway from the first to the end.
-void halveToEnd(std::array<double, 4>& e, std::array<double, 4>& s) {
-    e[2] = e[1] + 0.5 * (e[3] - e[1]);
-    s[2] = s[1] + 0.5 * (s[3] - s[1]);
-}
-
-/// The first inner point halfway from the start to the second.
-void halveFromStart(std::array<double, 4>& e, std::array<double, 4>& s) {
-    e[1] = e[0] + 0.5 * (e[2] - e[0]);
-    s[1] = s[0] + 0.5 * (s[2] - s[0]);
-}
-
-/// Keeps the two inner points apart, a hundredth of their mean stress from it, on the slopes they
-/// had from the ends.
-void symmetricSplit(std::array<double, 4>& e, std::array<double, 4>& s) {
-    const double mean = 0.5 * (s[1] + s[2]);
-    const double r = std::abs(mean) / 100;
-    const double m01 = (s[1] - s[0]) / (e[1] - e[0]);
-    const double m23 = (s[3] - s[2]) / (e[3] - e[2]);
-    s[1] = mean - r;
-    s[2] = mean + r;
-    e[1] = e[0] + (s[1] - s[0]) / m01;
-    e[2] = e[3] - (s[3] - s[2]) / m23;
-}
-
-/// Falls back on the even split where the points are out of order.
-void checkPath(std::array<double, 4>& e, std::array<double, 4>& s) {
-    const double startSlope = s[0] / e[0];
-    for (int i = 0; i < 3; ++i) {
-        if (e[i + 1] < e[i] || s[i + 1] < s[i]) {
-            evenSplit(e, s);
-            const double m = (s[3] - s[0]) / (e[3] - e[0]);
-            if (m > 1e-8 && startSlope > m) {
-                e[1] = s[1] = 0;
-                e[2] = e[3] / 2;
-                s[2] = s[3] / 2;
-            }
-            return;
-        }
-    }
-}
-
-} // namespace
-
 /// The inner points of the path between the two ends (points 0 and 3). Towards the negative side
 /// it reloads near its low end and unloads near its high one; towards the positive side it is the
 /// mirror, with the two ends exchanged. Only the positive one takes the reloading stress from its
@@ -431,30 +359,17 @@ void ShearPanelMaterial::shapePath(bool towardsNegative, PathPoints& path, doubl
         e[unload] = e[to] - (s[to] - s[unload]) / k;
         if (beyond(e[unload], e[to])) {
             if (negative)
-                halveToEnd(e, s);
+                halvePathToEnd(e, s);
             else
-                halveFromStart(e, s);
+                halvePathFromStart(e, s);
             return true;
         }
-        const double m = (s[2] - s[1]) / (e[2] - e[1]);
-        if (m > kmax)
-            return false;
-        if (e[1] > e[2] || m < 0) {
-            // Towards the negative side a crossing is mended at the high end first, towards the
-            // positive side at the low end.
-            const bool lowMoves = e[1] > 0, highMoves = e[2] < 0;
-            if (highMoves && (negative || !lowMoves))
-                halveToEnd(e, s);
-            else if (lowMoves)
-                halveFromStart(e, s);
-            else
-                symmetricSplit(e, s);
-        }
+        separatePathMiddle(e, s, kmax, negative);
         return true;
     };
     if (!shape())
-        evenSplit(e, s);
-    checkPath(e, s);
+        splitPath(e, s);
+    guardPath(e, s);
 }
 
 /// Damage from the strain demand and the dissipated energy, bounded by the limits.

@@ -1,6 +1,7 @@
 #include "material/uniaxial/hysteretic/coldformed/PanelHysteresis.h"
 
 #include "core/Error.h"
+#include "material/uniaxial/hysteretic/PinchedPath.h"
 #include "material/uniaxial/hysteretic/coldformed/SplineCurve.h"
 
 #include <algorithm>
@@ -217,58 +218,6 @@ void PanelHysteresis::determineState(const PanelState& c, PanelState& t, Working
     t.D = w.D;
 }
 
-namespace {
-
-using Points = std::array<double, 4>;
-
-void linearSplit(Points& s, Points& f) {
-    s[1] = s[0] + 0.33 * (s[3] - s[0]);
-    s[2] = s[0] + 0.67 * (s[3] - s[0]);
-    f[1] = f[0] + 0.33 * (f[3] - f[0]);
-    f[2] = f[0] + 0.67 * (f[3] - f[0]);
-}
-
-void halveToEnd(Points& s, Points& f) {
-    s[2] = s[1] + 0.5 * (s[3] - s[1]);
-    f[2] = f[1] + 0.5 * (f[3] - f[1]);
-}
-
-void halveFromStart(Points& s, Points& f) {
-    s[1] = s[0] + 0.5 * (s[2] - s[0]);
-    f[1] = f[0] + 0.5 * (f[2] - f[0]);
-}
-
-void average(Points& s, Points& f) {
-    const double a = 0.5 * (f[1] + f[2]);
-    const double delta = std::abs(a) / 100;
-    const double m1 = (f[1] - f[0]) / (s[1] - s[0]);
-    const double m3 = (f[3] - f[2]) / (s[3] - s[2]);
-    f[1] = a - delta;
-    f[2] = a + delta;
-    s[1] = s[0] + (f[1] - f[0]) / m1;
-    s[2] = s[3] - (f[3] - f[2]) / m3;
-}
-
-// A path that turns back in displacement or force is split; one that would start stiffer than
-// its secant passes through the origin instead.
-void guard(Points& s, Points& f) {
-    for (int i = 0; i < 3; ++i) {
-        if (!(s[i + 1] < s[i] || f[i + 1] < f[i]))
-            continue;
-        linearSplit(s, f);
-        const double m = (f[3] - f[0]) / (s[3] - s[0]);
-        if (m > 1e-8 && f[0] / s[0] > m) {
-            s[1] = 0;
-            f[1] = 0;
-            s[2] = s[3] / 2;
-            f[2] = f[3] / 2;
-        }
-        return;
-    }
-}
-
-} // namespace
-
 // A path runs from the low end (point 0) to the high one (point 3). Toward the negative side it
 // reloads near its low end and unloads near its high one; toward the positive side it is the
 // mirror, with the two ends exchanged.
@@ -291,33 +240,20 @@ PanelHysteresis::Path PanelHysteresis::reloadPath(bool towardNegative, const Pan
     const double kmax = std::max(k, kSide);
     [&] {
         if (s[0] * s[3] >= 0)
-            return linearSplit(s, f);
+            return splitPath(s, f);
         s[reload] = reloadDisplacementRatio * s[from];
         f[reload] = (negative ? reloadForceRatioNeg : reloadForceRatioPos) * f[from];
         if ((f[reload] - f[from]) / (s[reload] - s[from]) > kSide)
             s[reload] = s[from] + (f[reload] - f[from]) / kSide;
         if (beyond(s[reload], s[to]))
-            return linearSplit(s, f);
+            return splitPath(s, f);
         f[unload] = unloadForceRatio * (pastThird ? damaged[4] : damaged[3]);
         s[unload] = s[to] - (f[to] - f[unload]) / k;
         if (beyond(s[unload], s[to]))
-            return negative ? halveToEnd(s, f) : halveFromStart(s, f);
-        const double m = (f[2] - f[1]) / (s[2] - s[1]);
-        if (m > kmax)
-            linearSplit(s, f);
-        else if (s[1] > s[2] || m < 0) {
-            // Toward the negative side a crossing is mended at the high end first, toward the
-            // positive side at the low end.
-            const bool lowMoves = s[1] > 0, highMoves = s[2] < 0;
-            if (highMoves && (negative || !lowMoves))
-                halveToEnd(s, f);
-            else if (lowMoves)
-                halveFromStart(s, f);
-            else
-                average(s, f);
-        }
+            return negative ? halvePathToEnd(s, f) : halvePathFromStart(s, f);
+        separatePathMiddle(s, f, kmax, negative);
     }();
-    guard(s, f);
+    guardPath(s, f);
     return path;
 }
 
@@ -348,33 +284,14 @@ bool PanelHysteresis::onPath(const PanelState& t, const Path& path, bool towardN
             std::cout << "erreur2\n" << std::flush;
     }
     const SplineCurve curve(x, y);
-    // The straight path, where the curve is missing.
-    const auto segmentSlope = [&](int i) { return (f[i + 1] - f[i]) / (s[i + 1] - s[i]); };
-    const auto straight = [&](double& value, double& slope) {
-        slope = 0;
-        int used = -1;
-        for (int i = 0; i < 3; ++i)
-            if (u >= s[i]) {
-                used = i;
-                slope = segmentSlope(i);
-                value = f[i] + slope * (u - s[i]);
-            }
-        if (slope == 0) {
-            used = u < s[0] ? 0 : 2;
-            slope = segmentSlope(used);
-            value = f[used] + slope * (u - s[used]);
-        }
-    };
     stress = curve.value(u);
     if (stress == SplineCurve::missing) {
-        double slope = 0;
-        straight(stress, slope);
+        stress = pathValue(s, f, u).stress;
         std::printf("Strain = %f\tStress = %f\tMin = %f, Max = %f\n", u, stress, s[0], s[3]);
     }
     tangent = curve.slope(u);
     if (tangent == SplineCurve::missing) {
-        double value = 0;
-        straight(value, tangent);
+        tangent = pathValue(s, f, u).tangent;
         std::printf("Tangente = %f\n", tangent);
     }
     if (std::isnan(stress)) {

@@ -1,6 +1,7 @@
 #include "material/uniaxial/hysteretic/pinching/FourPointPinching.h"
 
 #include "core/Error.h"
+#include "material/uniaxial/hysteretic/PinchedPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,69 +246,6 @@ void FourPointPinching::determineBranch(const FourPointState& c, FourPointState&
     }
 }
 
-namespace {
-
-using Path4 = FourPointPinching::PathPoints;
-
-void split(Path4& s, Path4& f) {
-    s[1] = s[0] + 0.33 * (s[3] - s[0]);
-    s[2] = s[0] + 0.67 * (s[3] - s[0]);
-    f[1] = f[0] + 0.33 * (f[3] - f[0]);
-    f[2] = f[0] + 0.67 * (f[3] - f[0]);
-}
-
-void halveToEnd(Path4& s, Path4& f) { // point 2 halfway from point 1 to point 3
-    s[2] = s[1] + 0.5 * (s[3] - s[1]);
-    f[2] = f[1] + 0.5 * (f[3] - f[1]);
-}
-
-void halveFromStart(Path4& s, Path4& f) { // point 1 halfway from point 0 to point 2
-    s[1] = s[0] + 0.5 * (s[2] - s[0]);
-    f[1] = f[0] + 0.5 * (f[2] - f[0]);
-}
-
-// Moves the middle points 1 % to either side of their mean stress along the outer segments.
-void spreadByOnePercent(Path4& s, Path4& f) {
-    const double m = 0.5 * (f[1] + f[2]);
-    const double d = std::abs(m) / 100;
-    const double k01 = slope(f[1], f[0], s[1], s[0]);
-    const double k23 = slope(f[3], f[2], s[3], s[2]);
-    f[1] = m - d;
-    f[2] = m + d;
-    s[1] = s[0] + (f[1] - f[0]) / k01;
-    s[2] = s[3] - (f[3] - f[2]) / k23;
-}
-
-enum class Crossing { EndFirst, StartFirst };
-
-/// The middle segment that is too stiff is split; crossing middle points are moved apart.
-void separateMiddle(Path4& s, Path4& f, double kMax, Crossing order) {
-    const double k12 = slope(f[2], f[1], s[2], s[1]);
-    if (k12 > kMax) {
-        split(s, f);
-        return;
-    }
-    if (!(s[1] > s[2] || k12 < 0))
-        return;
-    if (order == Crossing::EndFirst) {
-        if (s[2] < 0)
-            halveToEnd(s, f);
-        else if (s[1] > 0)
-            halveFromStart(s, f);
-        else
-            spreadByOnePercent(s, f);
-    } else {
-        if (s[1] > 0)
-            halveFromStart(s, f);
-        else if (s[2] < 0)
-            halveToEnd(s, f);
-        else
-            spreadByOnePercent(s, f);
-    }
-}
-
-} // namespace
-
 // A path runs from the lower end (point 0) to the upper one (point 3). The one that unloads
 // toward the negative side reloads near its lower end and unloads near its upper one; the one
 // toward the positive side is its mirror, with the two ends exchanged. Only the positive one takes
@@ -336,7 +274,7 @@ FourPointPinching::Path FourPointPinching::buildPath(Side side, const FourPointS
                                     : t.maxReversalStrain > posBackboneStrain[3];
     [&] {
         if (s[0] * s[3] >= 0)
-            return split(s, f);
+            return splitPath(s, f);
         s[reload] = pinch.rDisp * s[from];
         if ((!negative && pinch.uForce == 0) || pinch.rForce - pinch.uForce > forceTolerance) {
             f[reload] = pinch.rForce * f[from];
@@ -348,60 +286,18 @@ FourPointPinching::Path FourPointPinching::buildPath(Side side, const FourPointS
         if (slope(f[reload], f[from], s[reload], s[from]) > kUnload)
             s[reload] = s[from] + (f[reload] - f[from]) / kUnload;
         if (beyond(s[reload], s[to]))
-            return split(s, f);
+            return splitPath(s, f);
         f[unload] = pinch.uForce * (pastThird ? red[4] : red[3]);
         s[unload] = s[to] - (f[to] - f[unload]) / kU;
         if (beyond(s[unload], s[to]))
-            return negative ? halveToEnd(s, f) : halveFromStart(s, f);
-        separateMiddle(s, f, kMax, negative ? Crossing::EndFirst : Crossing::StartFirst);
+            return negative ? halvePathToEnd(s, f) : halvePathFromStart(s, f);
+        separatePathMiddle(s, f, kMax, negative);
     }();
-    finishPath(path);
+    guardPath(s, f);
     if (nudgesPaths && f[1] >= f[2])
         f[reload] = nudge * f[unload];
     return path;
 }
-
-// A path that turns back on itself in strain or stress is split; one that would start stiffer
-// than its own secant passes through the origin instead.
-void FourPointPinching::finishPath(Path& path) const {
-    auto& s = path.strain;
-    auto& f = path.stress;
-    const double r = f[0] / s[0];
-    for (int i = 0; i < 3; ++i) {
-        if (!(s[i + 1] - s[i] < 0 || f[i + 1] - f[i] < 0))
-            continue;
-        split(s, f);
-        const double k = slope(f[3], f[0], s[3], s[0]);
-        if (k > forceTolerance && r > k) {
-            s[1] = 0;
-            f[1] = 0;
-            s[2] = 0.5 * s[3];
-            f[2] = 0.5 * f[3];
-        }
-        return;
-    }
-}
-
-namespace {
-
-struct PathResult {
-    double stress, tangent;
-};
-
-PathResult evaluatePath(const Path4& s, const Path4& f, double u) {
-    int i = -1;
-    for (int j = 0; j < 3; ++j)
-        if (u >= s[j])
-            i = j;
-    double k = i >= 0 ? slope(f[i + 1], f[i], s[i + 1], s[i]) : 0;
-    if (i < 0 || k == 0) {
-        i = u < s[0] ? 0 : 2;
-        k = slope(f[i + 1], f[i], s[i + 1], s[i]);
-    }
-    return {f[i] + (u - s[i]) * k, k};
-}
-
-} // namespace
 
 FourPointPinching::Working FourPointPinching::trialStep(const FourPointState& c,
                                                         FourPointState& t) const {
@@ -434,7 +330,7 @@ FourPointPinching::Working FourPointPinching::trialStep(const FourPointState& c,
     case 3: {
         const double kU = t.upperEndStrain < 0 ? w.unloadNegStiffness : w.unloadPosStiffness;
         const Path path = buildPath(Side::Negative, t, w, kU);
-        const PathResult result = evaluatePath(path.strain, path.stress, u);
+        const PathValue result = pathValue(path.strain, path.stress, u);
         t.stress = result.stress;
         t.tangent = result.tangent;
         break;
@@ -442,7 +338,7 @@ FourPointPinching::Working FourPointPinching::trialStep(const FourPointState& c,
     default: {
         const double kU = t.lowerEndStrain < 0 ? w.unloadNegStiffness : w.unloadPosStiffness;
         const Path path = buildPath(Side::Positive, t, w, kU);
-        const PathResult result = evaluatePath(path.strain, path.stress, u);
+        const PathValue result = pathValue(path.strain, path.stress, u);
         t.stress = result.stress;
         t.tangent = result.tangent;
         break;

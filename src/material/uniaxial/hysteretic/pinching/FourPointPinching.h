@@ -113,7 +113,6 @@ private:
     enum class Side { Negative, Positive };
 
     Path buildPath(Side side, const FourPointState& trial, const Working& w, double kU) const;
-    void finishPath(Path& path) const;
 
     FourPointDefinition defined;
     bool nudgesPaths = false;
