@@ -121,19 +121,7 @@ void AnalysisState::buildAnalysis(Domain& domain, Kind kind) {
 
 void AnalysisState::buildReliabilityAnalysis(Domain& domain, Kind kind) {
     const bool isStatic = kind == Kind::ReliabilityStatic;
-    if (nextHandler)
-        theHandler = std::move(nextHandler);
-    if (nextNumberer)
-        theNumberer = std::move(nextNumberer);
-    if (!theTest)
-        theTest = std::make_unique<CTestNormUnbalance>(
-            ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
-    if (!theAlgorithm)
-        theAlgorithm = std::make_unique<NewtonRaphson>();
-    if (!theHandler)
-        theHandler = std::make_unique<PlainHandler>();
-    if (!theNumberer)
-        theNumberer = std::make_unique<DOF_Numberer>(std::make_unique<RCM>());
+    adoptSolutionComponents();
     if (isStatic && !theStaticIntegrator)
         fatalError("Fatal ! theStaticIntegrator must be defined before defining\n",
                    "ReliabilityStaticAnalysis by NewStaticSensitivity\n");
@@ -233,7 +221,11 @@ void AnalysisState::announceDefaults(Kind kind) const {
         report(lead, "LinearSOE specified, \n ProfileSPDLinSOE", tail);
 }
 
-void AnalysisState::supplyDefaults(Kind kind) {
+void AnalysisState::adoptSolutionComponents() {
+    if (nextHandler)
+        theHandler = std::move(nextHandler);
+    if (nextNumberer)
+        theNumberer = std::move(nextNumberer);
     if (!theTest)
         theTest = std::make_unique<CTestNormUnbalance>(
             ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
@@ -243,6 +235,9 @@ void AnalysisState::supplyDefaults(Kind kind) {
         theHandler = std::make_unique<PlainHandler>();
     if (!theNumberer)
         theNumberer = std::make_unique<DOF_Numberer>(std::make_unique<RCM>());
+}
+
+void AnalysisState::supplyDefaults(Kind kind) {
     if (kind == Kind::Static && !theStaticIntegrator)
         theStaticIntegrator = std::make_unique<LoadControl>(
             AdaptiveIncrement{.increment = 1.0, .Jd = 1, .min = 1.0, .max = 1.0});
@@ -253,10 +248,7 @@ void AnalysisState::supplyDefaults(Kind kind) {
 }
 
 void AnalysisState::assemble(Domain& domain, Kind kind) {
-    if (nextHandler)
-        theHandler = std::move(nextHandler);
-    if (nextNumberer)
-        theNumberer = std::move(nextNumberer);
+    adoptSolutionComponents();
     supplyDefaults(kind);
 
     const AnalysisComponents components{*theHandler,   *theNumberer, *theAnalysisModel,

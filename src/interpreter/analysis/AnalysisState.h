@@ -121,6 +121,9 @@ private:
     void announceDefaults(Kind kind) const;
     /// Single precision and the large numbers of penalties do not mix.
     void warnOfPrecision() const;
+    /// Takes the handler and numberer given since the last analysis, and the defaults of the test,
+    /// algorithm, handler and numberer where none is given.
+    void adoptSolutionComponents();
     void supplyDefaults(Kind kind);
     void assemble(Domain& domain, Kind kind);
 

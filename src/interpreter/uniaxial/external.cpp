@@ -21,15 +21,24 @@ void readNamedValues(Arguments& args, const std::array<std::string_view, N>& nam
         values[i] = args.real("WARNING invalid ", names[i], "\n", args.echo());
 }
 
-/// A Morvek material whose every value is required.
-template <class Material, std::size_t N>
-std::unique_ptr<UniaxialMaterial>
-readMorvek(Arguments& args, const std::array<std::string_view, N>& names, const char* usage) {
+/// A Morvek material whose every value is required; `check` refuses the values that its law
+/// cannot take.
+template <class Material, std::size_t N, class Check>
+std::unique_ptr<UniaxialMaterial> readMorvek(Arguments& args,
+                                             const std::array<std::string_view, N>& names,
+                                             const char* usage, Check check) {
     const int tag = readGroupTag(args);
     checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
     typename Material::Parameters p{};
     readNamedValues(args, names, p.data());
+    check(p);
     return std::make_unique<Material>(tag, p);
+}
+
+template <class Material, std::size_t N>
+std::unique_ptr<UniaxialMaterial>
+readMorvek(Arguments& args, const std::array<std::string_view, N>& names, const char* usage) {
+    return readMorvek<Material>(args, names, usage, [](const auto&) {});
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_MorvekHardening(Arguments& args) {
@@ -43,14 +52,12 @@ template <class Material, std::size_t N>
 std::unique_ptr<UniaxialMaterial> readMorvekConcrete(Arguments& args,
                                                      const std::array<std::string_view, N>& names,
                                                      const char* usage) {
-    const int tag = readGroupTag(args);
-    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
-    typename Material::Parameters p{};
-    readNamedValues(args, names, p.data());
-    args.check(p[1] != 0, "WARNING invalid epsc0: ", p[1], " divides\n", args.echo());
-    if constexpr (N > 4)
-        args.check(p[4] != 1, "WARNING invalid rat: ", p[4], " must differ from 1\n", args.echo());
-    return std::make_unique<Material>(tag, p);
+    return readMorvek<Material>(args, names, usage, [&args](const auto& p) {
+        args.check(p[1] != 0, "WARNING invalid epsc0: ", p[1], " divides\n", args.echo());
+        if constexpr (N > 4)
+            args.check(p[4] != 1, "WARNING invalid rat: ", p[4], " must differ from 1\n",
+                       args.echo());
+    });
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_MorvekConcr1(Arguments& args) {
@@ -78,19 +85,16 @@ template <class Material, std::size_t N>
 std::unique_ptr<UniaxialMaterial> readMorvekHysteretic(Arguments& args,
                                                        const std::array<std::string_view, N>& names,
                                                        const char* usage) {
-    const int tag = readGroupTag(args);
-    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
-    typename Material::Parameters p{};
-    readNamedValues(args, names, p.data());
-    const int points = (static_cast<int>(N) - 4) / 2; // on both sides
-    for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < points / 2; ++i) {
-            const int at = 2 * (side * points / 2 + i) + 1;
-            const double previous = i == 0 ? 0 : p[at - 2];
-            args.check(p[at] != previous, "WARNING invalid ", names[at], ": ", p[at],
-                       " makes a slope divide by zero\n", args.echo());
-        }
-    return std::make_unique<Material>(tag, p);
+    return readMorvek<Material>(args, names, usage, [&args, &names](const auto& p) {
+        const int points = (static_cast<int>(N) - 4) / 2; // on both sides
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < points / 2; ++i) {
+                const int at = 2 * (side * points / 2 + i) + 1;
+                const double previous = i == 0 ? 0 : p[at - 2];
+                args.check(p[at] != previous, "WARNING invalid ", names[at], ": ", p[at],
+                           " makes a slope divide by zero\n", args.echo());
+            }
+    });
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_MorvekHyster1(Arguments& args) {
@@ -116,20 +120,17 @@ template <class Material, std::size_t N>
 std::unique_ptr<UniaxialMaterial>
 readMorvekBond(Arguments& args, const std::array<std::string_view, N>& names, const char* usage,
                std::initializer_list<std::pair<int, double (*)(const double*)>> ownDivisors) {
-    const int tag = readGroupTag(args);
-    checkUsage(args, args.remaining() >= static_cast<int>(N), usage, invalidNumberOfArguments);
-    typename Material::Parameters p{};
-    readNamedValues(args, names, p.data());
-    const std::pair<int, double> divisors[] = {{0, p[0]},  {1, p[1]},        {5, p[5]},
-                                               {6, p[6]},  {3, p[3] - p[2]}, {8, p[8] - p[7]},
-                                               {10, p[10]}};
-    for (const auto& [at, divisor] : divisors)
-        args.check(divisor != 0, "WARNING invalid ", names[at], ": ", p[at],
-                   " makes the law divide by zero\n", args.echo());
-    for (const auto& [at, divisor] : ownDivisors)
-        args.check(divisor(p.data()) != 0, "WARNING invalid ", names[at], ": ", p[at],
-                   " makes the law divide by zero\n", args.echo());
-    return std::make_unique<Material>(tag, p);
+    return readMorvek<Material>(args, names, usage, [&](const auto& p) {
+        const std::pair<int, double> divisors[] = {{0, p[0]},  {1, p[1]},        {5, p[5]},
+                                                   {6, p[6]},  {3, p[3] - p[2]}, {8, p[8] - p[7]},
+                                                   {10, p[10]}};
+        for (const auto& [at, divisor] : divisors)
+            args.check(divisor != 0, "WARNING invalid ", names[at], ": ", p[at],
+                       " makes the law divide by zero\n", args.echo());
+        for (const auto& [at, divisor] : ownDivisors)
+            args.check(divisor(p.data()) != 0, "WARNING invalid ", names[at], ": ", p[at],
+                       " makes the law divide by zero\n", args.echo());
+    });
 }
 
 constexpr std::array<std::string_view, 14> bondNames{
