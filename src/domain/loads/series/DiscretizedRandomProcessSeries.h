@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/loads/series/PulseTrain.h"
 #include "domain/loads/series/TimeSeries.h"
-#include "domain/random/RandomProcess.h"
 
 #include <memory>
 #include <vector>
@@ -50,13 +50,10 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    /// False, after a message, unless there are pulses and each has its variable.
-    bool hasPulses(const char* operation) const;
-
     Parameters parameters;
     std::vector<std::shared_ptr<ModulatingFunction>> functions;
     double scale = 0.0;
-    std::vector<double> randomVariables, kickInTimes;
+    PulseTrain pulses;
     int activeParameter = 0;
 };
 

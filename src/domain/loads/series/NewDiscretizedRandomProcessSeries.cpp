@@ -27,52 +27,27 @@ std::unique_ptr<TimeSeries> NewDiscretizedRandomProcessSeries::getCopy() const {
     return nullptr;
 }
 
-bool NewDiscretizedRandomProcessSeries::hasPulses(const char* operation) const {
-    const char* reason = nullptr;
-    if (randomVariables.empty() || kickInTimes.empty())
-        reason = " random variables or kick-in times vector(s) do not exist. ";
-    else if (randomVariables.size() != kickInTimes.size())
-        reason = " number of random variables is not the same as kick-in times. ";
-    if (reason)
-        report("ERROR in DiscretizedRandomProcessSeries::", operation, "(): ", "\n", reason, "\n");
-    return reason == nullptr;
-}
-
 double NewDiscretizedRandomProcessSeries::getFactor(double time) const {
-    if (time == 0.0 || !hasPulses("getFactor"))
+    if (time == 0.0 || !pulses.check("getFactor"))
         return 0.0;
-    double S = 0.0;
-    for (const auto& function : theModFuncs) {
-        const double a = function->getAmplitude(time);
-        Filter& filter = *function->getFilter();
-        double inner = 0.0;
-        for (std::size_t j = 0; j < kickInTimes.size(); ++j) {
-            const double elapsed = time - kickInTimes[j];
-            inner += filter.getAmplitude(elapsed) * randomVariables[j];
-            // The first pulse that has not started ends the sum.
-            if (elapsed <= -startTolerance)
-                break;
-        }
-        S += a * inner;
-    }
+    // The first pulse that has not started ends the sum.
+    const double S = pulses.filteredSum(theModFuncs, time,
+                                        [](double elapsed) { return elapsed <= -startTolerance; });
     excitation << "time... ," << time << ","
                << "value.. ," << S << "\n";
     return c * S + mean;
 }
 
 double NewDiscretizedRandomProcessSeries::getFactorSensitivity(double time) const {
-    if (time == 0.0 || parameterID < 0 || !hasPulses("getFactorSensitivity"))
+    if (time == 0.0 || parameterID < 0 || !pulses.check("getFactorSensitivity"))
         return 0.0;
-    return getPulseResponse(time, kickInTimes[static_cast<std::size_t>(parameterID)]);
+    return getPulseResponse(time, pulses.kickInTimes[static_cast<std::size_t>(parameterID)]);
 }
 
 double NewDiscretizedRandomProcessSeries::getPulseResponse(double t, double tau) const {
-    if (t == 0.0 || !hasPulses("getFactorSensitivity"))
+    if (t == 0.0 || !pulses.check("getFactorSensitivity"))
         return 0.0;
-    double S = 0.0;
-    for (const auto& function : theModFuncs)
-        S += function->getAmplitude(t) * function->getFilter()->getAmplitude(t - tau);
-    return c * S;
+    return c * pulseResponse(theModFuncs, t, tau);
 }
 
 int NewDiscretizedRandomProcessSeries::setParameter(Words words, Parameter& parameter) {
@@ -82,17 +57,17 @@ int NewDiscretizedRandomProcessSeries::setParameter(Words words, Parameter& para
     if (parameter.addObject(id, *this) < 0)
         return fail(-1, "NewDiscretizedRandomProcessSeries::setParameter() - failed to add this ",
                     "to parameter\n");
-    kickInTimes.push_back(toDouble(words[1]).value_or(0.0) + kickInDelay);
+    pulses.kickInTimes.push_back(toDouble(words[1]).value_or(0.0) + kickInDelay);
     parameterTags.push_back(parameter.getTag());
     // Every amplitude starts again from 0; the parameters set them afterwards.
-    randomVariables.assign(kickInTimes.size(), 0.0);
+    pulses.randomVariables.assign(pulses.kickInTimes.size(), 0.0);
     return id;
 }
 
 int NewDiscretizedRandomProcessSeries::setRandomVariable(int j, double value) {
     if (j < 0 || j >= getNumRandVar())
         return fail(-1, "DiscretizedRandomProcessSeries::updateParameter - out of range error\n");
-    randomVariables[static_cast<std::size_t>(j)] = value;
+    pulses.randomVariables[static_cast<std::size_t>(j)] = value;
     return 0;
 }
 

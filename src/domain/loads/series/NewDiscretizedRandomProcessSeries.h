@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/loads/series/PulseTrain.h"
 #include "domain/loads/series/TimeSeries.h"
-#include "domain/random/RandomProcess.h"
 
 #include <fstream>
 #include <memory>
@@ -51,8 +51,8 @@ public:
 
     /// The response at t to a unit pulse at tau, without the mean.
     double getPulseResponse(double t, double tau) const;
-    int getNumRandVar() const { return static_cast<int>(kickInTimes.size()); }
-    double getKickInTime(int j) const { return kickInTimes[static_cast<std::size_t>(j)]; }
+    int getNumRandVar() const { return static_cast<int>(pulses.kickInTimes.size()); }
+    double getKickInTime(int j) const { return pulses.kickInTimes[static_cast<std::size_t>(j)]; }
     /// The tag of the parameter that added pulse j.
     int getPulseParameterTag(int j) const { return parameterTags[static_cast<std::size_t>(j)]; }
     /// -1, after a message, outside the pulses.
@@ -61,11 +61,9 @@ public:
     void flushExcitation() const { excitation.flush(); }
 
 private:
-    bool hasPulses(const char* operation) const;
-
     std::vector<std::shared_ptr<ModulatingFunction>> theModFuncs;
     double c, mean, maxStdv;
-    std::vector<double> randomVariables, kickInTimes;
+    PulseTrain pulses;
     std::vector<int> parameterTags;
     int parameterID = -1;
     mutable std::ofstream excitation;
