@@ -146,6 +146,18 @@ void DispBeamColumn::Print(VLM_Stream& out, int) {
     printEndForces(out, localForces());
 }
 
+void DispBeamColumn::printWithParts(VLM_Stream& out, int flag) {
+    out << "\n" << getClassType() << ", element id:  " << getTag() << "\n";
+    out << "\tConnected external nodes:  " << externalNodes;
+    out << "\tCoordTransf: " << (crdTransf ? crdTransf->getTag() : 0) << "\n";
+    out << "\tmass density:  " << rho << "\n";
+    printEndForces(out, localForces());
+    if (rule)
+        rule->Print(out, flag);
+    for (const auto& section : sections)
+        section->Print(out, flag);
+}
+
 int DispBeamColumn::transfer(Transfer& io) {
     MemberKey transformationKey = io.keyOf(crdTransf);
     MemberKey ruleKey = io.keyOf(rule);

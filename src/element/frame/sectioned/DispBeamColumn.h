@@ -46,6 +46,9 @@ protected:
     /// What a class records of its own after the element's fields.
     virtual std::span<double> ownState() { return {}; }
 
+    /// The print of the plane variants: the mass density alone, then the rule and every section.
+    void printWithParts(VLM_Stream& out, int flag);
+
     /// Offers the words after the tag to each section of the tag that begins `words`.
     int setTaggedSectionParameter(Words words, Parameter& parameter);
 

@@ -72,16 +72,4 @@ std::span<const FrameResponse> DispBeamColumn2dThermal::responses() const {
     return rows;
 }
 
-void DispBeamColumn2dThermal::Print(VLM_Stream& out, int flag) {
-    out << "\nDispBeamColumn2dThermal, element id:  " << getTag() << "\n";
-    out << "\tConnected external nodes:  " << externalNodes;
-    out << "\tCoordTransf: " << (crdTransf ? crdTransf->getTag() : 0) << "\n";
-    out << "\tmass density:  " << rho << "\n";
-    printEndForces(out, localForces());
-    if (rule)
-        rule->Print(out, flag);
-    for (const auto& section : sections)
-        section->Print(out, flag);
-}
-
 } // namespace velmora

@@ -25,7 +25,7 @@ public:
     int addLoad(ElementalLoad& load, double loadFactor) override;
     int addLoad(ElementalLoad& load, const Vector& loadFactors) override;
 
-    void Print(VLM_Stream& out, int flag) override;
+    void Print(VLM_Stream& out, int flag) override { printWithParts(out, flag); }
 
 private:
     static constexpr Kind kind{classTag, "DispBeamColumn2dThermal", planeFrame};

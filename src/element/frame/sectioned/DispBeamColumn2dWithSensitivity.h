@@ -16,7 +16,7 @@ public:
     DispBeamColumn2dWithSensitivity(int tag, const Member& member, const Parts& parts)
         : DispBeamColumn(tag, kind, lumped(member), parts) {}
 
-    void Print(VLM_Stream& out, int flag) override;
+    void Print(VLM_Stream& out, int flag) override { printWithParts(out, flag); }
 
 private:
     static constexpr Kind kind{classTag, "DispBeamColumn2dWithSensitivity", planeFrame};

@@ -33,16 +33,6 @@ void ElasticForceBeamColumn::partChanged() {
     formStiffness();
 }
 
-BasicMatrix ElasticForceBeamColumn::flexibility() const {
-    BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
-    BasicMatrix interior(layout.numBasic);
-    rule->addInteriorFlexibility(L, interior);
-    fe += interior;
-    if (!hasTorsion)
-        fe(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
-    return fe;
-}
-
 void ElasticForceBeamColumn::formStiffness() {
     singular = flexibility().Invert(kb) < 0;
     if (singular)

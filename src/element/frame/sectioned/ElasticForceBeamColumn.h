@@ -43,8 +43,7 @@ protected:
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
 
-    /// The flexibility integrated from the sections' initial flexibilities and the rule.
-    BasicMatrix flexibility() const;
+    BasicMatrix flexibility() const { return initialFlexibility(hasTorsion); }
     /// The block of print flag 2.
     void printHingeBlock(VLM_Stream& out, const char* title) const;
 

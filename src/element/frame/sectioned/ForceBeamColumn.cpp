@@ -119,16 +119,6 @@ int ForceBeamColumn::revertToStart() {
     return SectionedFrame::revertToStart();
 }
 
-BasicMatrix ForceBeamColumn::getInitialFlexibility() const {
-    BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
-    BasicMatrix interior(layout.numBasic);
-    rule->addInteriorFlexibility(L, interior);
-    fe += interior;
-    if (!hasTorsion)
-        fe(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
-    return fe;
-}
-
 BasicMatrix ForceBeamColumn::initialBasicStiffness() const {
     BasicMatrix stiffness(layout.numBasic);
     if (getInitialFlexibility().Invert(stiffness) < 0) {

@@ -83,7 +83,7 @@ protected:
     /// The trial state under the present loads. These are applied after the last `update` of a
     /// step has run, so this is the one getter that may determine a state.
     const State& current() const;
-    BasicMatrix getInitialFlexibility() const;
+    BasicMatrix getInitialFlexibility() const { return initialFlexibility(hasTorsion); }
     /// The section deformations of a state.
     std::span<const double> deformationsOf(const State& state, int section) const;
 

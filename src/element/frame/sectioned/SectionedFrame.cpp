@@ -104,6 +104,16 @@ BasicMatrix SectionedFrame::integrate(SectionMatrix matrixOf) const {
     return sum;
 }
 
+BasicMatrix SectionedFrame::initialFlexibility(bool hasTorsion) const {
+    BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
+    BasicMatrix interior(layout.numBasic);
+    rule->addInteriorFlexibility(L, interior);
+    fe += interior;
+    if (!hasTorsion)
+        fe(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
+    return fe;
+}
+
 int SectionedFrame::commitState() {
     const int result = BasicSystemFrame::commitState();
     return result + sumOver(sections, &SectionForceDeformation::commitState);

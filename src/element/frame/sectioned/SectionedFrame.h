@@ -71,6 +71,9 @@ protected:
     /// The sum of length·bᵀ·matrix·b over the sections, for a getter such as `getSectionTangent`.
     using SectionMatrix = const Matrix& (SectionForceDeformation::*)() const;
     BasicMatrix integrate(SectionMatrix matrixOf) const;
+    /// The flexibility integrated from the sections' initial flexibilities and the rule; without
+    /// torsion in the sections, the element takes the torsional stiffness by default.
+    BasicMatrix initialFlexibility(bool hasTorsion) const;
 
     /// Called once a parameter has changed a section or the rule, before the domain determines the
     /// element's state again.
