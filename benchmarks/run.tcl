@@ -142,6 +142,7 @@ proc others {} {
     puts "Other models, s"
     foreach {label figure model} {
         "the block, SparseSYM"                           total   {block static SparseSYM}
+        "the block, SparseSYM 2 (separator ordering)"    total   {block static {SparseSYM 2}}
         "the block, SuperLU"                             total   {block static SuperLU}
         "the block, ProfileSPD"                          total   {block static ProfileSPD}
         "building with rigid floors, SparseSYM"          total   {building SparseSYM}

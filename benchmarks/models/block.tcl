@@ -38,7 +38,7 @@ timed building buildBlock
 
 constraints Plain
 numberer RCM
-system $systemType
+system {*}$systemType
 algorithm Linear
 integrator LoadControl 1
 analysis Static

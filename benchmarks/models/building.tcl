@@ -40,7 +40,7 @@ rayleigh 0.1 0 0.002 0
 
 constraints Transformation
 numberer RCM
-system $systemType
+system {*}$systemType
 algorithm Linear
 integrator Newmark 0.5 0.25
 analysis Transient

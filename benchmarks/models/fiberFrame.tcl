@@ -45,7 +45,7 @@ pattern Plain 1 Linear {
 
 constraints Plain
 numberer RCM
-system $systemType
+system {*}$systemType
 test NormDispIncr 1e-8 30
 algorithm Newton
 integrator LoadControl 0.2
