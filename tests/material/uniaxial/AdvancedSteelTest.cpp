@@ -3,6 +3,7 @@
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
 #include "material/uniaxial/steel/thermal/CarbonSteelAtTemperature.h"
+#include "support/MemoryChannel.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <cmath>
@@ -492,6 +493,29 @@ TEST_F(AdvancedSteel, CurvedThermalSteelRevertsItsHeating) {
     trialAt(*fresh, 0.004, 0);
     fresh->commitState();
     EXPECT_EQ(trialAt(*material, 0.0045, 0), trialAt(*fresh, 0.0045, 0));
+}
+
+// The curved thermal steel takes no step without a temperature, so it is saved here on a heated
+// path of its own: sent and received halfway, it goes on as the original.
+TEST_F(AdvancedSteel, CurvedThermalSteelGoesOnFromItsRecords) {
+    const auto path = [](UniaxialMaterial& material, int first, int end) {
+        std::vector<double> results;
+        for (int step = first; step < end; ++step) {
+            const double temperature = 20.0 * step;
+            heatTo(material, temperature);
+            results.push_back(
+                trialAt(material, 0.0004 * step * std::sin(0.37 * step), temperature));
+            results.push_back(material.getTangent());
+            material.commitState();
+        }
+        return results;
+    };
+    const auto material = make("Steel02Thermal 1 400 200000 0.02");
+    path(*material, 1, 20);
+    const auto restored = roundTrip(*material);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->getTag(), 1);
+    EXPECT_EQ(path(*restored, 20, 40), path(*material, 20, 40));
 }
 
 // The initial stress is held until the strain moves, and the strain reported includes its offset.

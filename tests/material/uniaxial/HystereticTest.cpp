@@ -88,8 +88,7 @@ const UniaxialRow rows[] = {
      .definitions = "ElasticBilin 1 100 10 0.01 200 5 0.02",
      .amplitude = 0.05,
      .points =
-         {{0.005, 0.5, 100}, {0.01, 1, 10}, {0.03, 1.2, 10}, {-0.02, -4, 5}, {-0.01, -2, 200}},
-     .restorable = false},
+         {{0.005, 0.5, 100}, {0.01, 1, 10}, {0.03, 1.2, 10}, {-0.02, -4, 5}, {-0.01, -2, 200}}},
     // The envelope (10 + 50 u)(1 - exp(-100 u)); unloading at 1000 from (0.005, 4.0331) passes zero
     // force at 0.00096694. Beyond the pinching line the unreached negative side is loaded on its
     // envelope.
