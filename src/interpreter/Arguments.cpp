@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <type_traits>
 
 namespace velmora {
 
@@ -16,12 +18,43 @@ namespace {
 
 // With an interpreter, a failed conversion leaves Tcl's explanation as its result.
 
+/// Whether the word is a plain decimal: an optional minus, then digits, the first of them no zero
+/// unless it stands alone, for which Tcl means what `from_chars` reads. A leading zero would make
+/// an integer octal.
+bool isPlainDecimal(std::string_view word, bool fraction) {
+    std::size_t k = !word.empty() && word[0] == '-' ? 1 : 0;
+    const std::size_t digits = k;
+    while (k < word.size() && std::isdigit(static_cast<unsigned char>(word[k])))
+        ++k;
+    if (k == digits || (word[digits] == '0' && k > digits + 1))
+        return false;
+    if (fraction && k < word.size() && word[k] == '.') {
+        const std::size_t point = ++k;
+        while (k < word.size() && std::isdigit(static_cast<unsigned char>(word[k])))
+            ++k;
+        if (k == point)
+            return false;
+    }
+    return k == word.size();
+}
+
+/// Reads a plain decimal word whole; anything else is Tcl's to read.
+template <class Number>
+bool readPlain(std::string_view word, Number& value) {
+    if (!isPlainDecimal(word, std::is_floating_point_v<Number>))
+        return false;
+    const char* const end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
 bool convert(Tcl_Interp* tcl, std::string_view word, int& value) {
-    return Tcl_GetInt(tcl, std::string(word).c_str(), &value) == TCL_OK;
+    return readPlain(word, value) || Tcl_GetInt(tcl, std::string(word).c_str(), &value) == TCL_OK;
 }
 
 bool convert(Tcl_Interp* tcl, std::string_view word, double& value) {
-    return Tcl_GetDouble(tcl, std::string(word).c_str(), &value) == TCL_OK;
+    return readPlain(word, value) ||
+           Tcl_GetDouble(tcl, std::string(word).c_str(), &value) == TCL_OK;
 }
 
 template <class Number>

@@ -16,6 +16,21 @@ scenario "the builder gives nodes their dimension and degrees of freedom" {
     }
 }
 
+scenario "words are read as numbers as Tcl reads them" {
+    model basic -ndm 3
+    foreach {tag coordinates expected} {
+        1 {0 -0 7} {0 0 7}
+        2 {0.5 -12.25 3.} {0.5 -12.25 3}
+        010 {010 1e2 0x10} {8 100 16}
+        { 4 } {{ 2 } +2 -0.0} {2 2 0}
+        5 {00.5 123456789012 -0.0625} {0.5 123456789012 -0.0625}
+    } {
+        node $tag {*}$coordinates
+        near [nodeCoord [expr {$tag}]] $expected
+    }
+    fails {node 6 1 2 1.5.} "expected floating-point number"
+}
+
 scenario "only a model command that succeeds empties the registries" {
     model basic -ndm 2
     uniaxialMaterial Elastic 1 100
