@@ -1,4 +1,4 @@
-# The static analyses of the element tests.
+# The static and transient analyses of the element tests.
 
 package provide statics 1.0
 package require check
@@ -11,6 +11,17 @@ proc defineStatics {{integrator {LoadControl 1}} {algorithm Newton}} {
     algorithm $algorithm
     integrator {*}$integrator
     analysis Static
+}
+
+# Newmark's average acceleration, held to a tight displacement increment.
+proc defineTransient {} {
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
 }
 
 # Applies the patterns in full.

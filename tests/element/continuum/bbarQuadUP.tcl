@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # A unit square in an oedometer, of a multi-yield soil in its elastic stage with G = 6e4 and
 # K = 1.2e5, so that M = K + 4G/3 = 2e5, and of no density; the fluid's bulk modulus 1e5 gives the
@@ -12,13 +13,7 @@ scenario "a bbarQuadUP of a multi-yield soil settles undrained q/(M + 1/S) at on
     }
     element bbarQuadUP 1 1 2 3 4 1 1 1e5 1 0 0
     pattern Plain 1 Constant {load 3 0 -0.5 0; load 4 0 -0.5 0}
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     equal [analyze 1 0.1] 0
     near [list [nodeDisp 3 2] [nodeDisp 4 2]] [lrepeat 2 [expr {-1 / 3e5}]] 1e-12
     # p = q / (1 + M S); the skeleton carries the rest, with (K - 2G/3) ε across the plane.

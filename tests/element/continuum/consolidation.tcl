@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # A column of ten u-p quads, 1 high and 0.1 wide, drained at its top and loaded there by a unit
 # pressure at once; its skeleton has E = 1 and ν = 0, so that with a fluid of no compressibility to
@@ -84,13 +85,7 @@ proc brickColumn {type {extra {}}} {
 foreach {type extra} {brickUP {}  bbarBrickUP {}  SSPbrickUP {1 0}} {
     scenario "a column of $type consolidates as Terzaghi says, in pressure and in settlement" {
         brickColumn $type $extra
-        constraints Transformation
-        numberer RCM
-        system BandGeneral
-        test NormDispIncr 1e-12 20
-        algorithm Newton
-        integrator Newmark 0.5 0.25
-        analysis Transient
+        defineTransient
         foreach t {0.05 0.2 0.5} {
             equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
             near [lmap tag {1 2 3 4} {nodeVel $tag 4}] [lrepeat 4 [terzaghi 1 $t]] 0.02
@@ -116,13 +111,7 @@ scenario "a column of SSPquadUP consolidates as Terzaghi says, in pressure and i
         }
     }
     pattern Plain 1 Constant {load 21 0 -0.05 0; load 22 0 -0.05 0}
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     foreach t {0.05 0.2 0.5} {
         equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
         near [list [nodeVel 1 3] [nodeVel 2 3]] [lrepeat 2 [terzaghi 1 $t]] 0.02
@@ -160,13 +149,7 @@ scenario "a column of 9_4_QuadUP consolidates as Terzaghi says, in pressure and 
     nineFourColumn 20
     # The unit pressure on the quadratic top edge: a sixth, two thirds and a sixth of 0.1.
     pattern Plain 1 Constant {load 2000 0 [expr {-0.1 / 6}] 0; load 2001 0 [expr {-0.4 / 6}]; load 2002 0 [expr {-0.1 / 6}] 0}
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     foreach t {0.05 0.2 0.5} {
         equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
         near [list [nodeVel 0 3] [nodeVel 2 3]] [lrepeat 2 [terzaghi 1 $t]] 0.02
@@ -211,13 +194,7 @@ scenario "a column of 20_8_BrickUP consolidates as Terzaghi says, in pressure an
         foreach k {1 2 3 4} {load [expr {1000 + $k}] 0 0 [expr {0.01 / 12}] 0}
         foreach k {5 6 7 8} {load [expr {1000 + $k}] 0 0 [expr {-0.01 / 3}]}
     }
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     foreach t {0.05 0.2 0.5} {
         equal [analyze [expr {round(($t - [getTime]) / 0.001)}] 0.001] 0
         near [lmap tag {1 2 3 4} {nodeVel $tag 4}] [lrepeat 4 [terzaghi 1 $t]] 0.02

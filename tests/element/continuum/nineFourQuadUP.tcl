@@ -21,13 +21,7 @@ proc cell {{nu 0.25} {withElement 1}} {
 scenario "a massless 9_4_QuadUP in an oedometer settles undrained q/(M + 1/S) at once" {
     cell
     pattern Plain 1 Constant {load 3 0 [expr {-1 / 6.0}] 0; load 4 0 [expr {-1 / 6.0}] 0; load 7 0 [expr {-4 / 6.0}]}
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     equal [analyze 1 0.1] 0
     near [lmap tag {3 4 7} {nodeDisp $tag 2}] [lrepeat 3 [expr {-1 / 460.0}]] 1e-12
     # p = q / (1 + M S)

@@ -103,13 +103,7 @@ scenario "a massless SSPbrickUP in an oedometer settles q/M drained, and undrain
 
     wipe
     oedometer
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     equal [analyze 1 0.1] 0
     near [lmap tag {5 6 7 8} {nodeDisp $tag 3}] [lrepeat 4 [expr {-1 / 460.0}]] 1e-12
     # p = q / (1 + M S)

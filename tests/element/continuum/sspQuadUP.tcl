@@ -24,13 +24,7 @@ scenario "a massless SSPquadUP in an oedometer settles q/M drained, and undraine
 
     wipe
     oedometer
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    defineTransient
     equal [analyze 1 0.1] 0
     near [list [nodeDisp 3 2] [nodeDisp 4 2]] [lrepeat 2 [expr {-1 / 460.0}]] 1e-12
     # p = q / (1 + M S)

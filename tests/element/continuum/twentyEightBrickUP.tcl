@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 set cubeNodes {1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20}
 
@@ -33,20 +34,10 @@ proc pressOnTop {} {
     }
 }
 
-proc transient {} {
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
-}
-
 scenario "a massless 20_8_BrickUP in an oedometer settles undrained q/(M + 1/S) at once" {
     cube
     pressOnTop
-    transient
+    defineTransient
     equal [analyze 1 0.1] 0
     near [lmap tag {5 6 7 8 13 14 15 16} {nodeDisp $tag 3}] [lrepeat 8 [expr {-1 / 460.0}]] 1e-12
     # p = q / (1 + M S)
@@ -73,7 +64,7 @@ scenario "gravity alone makes the pore pressure of a 20_8_BrickUP hydrostatic" {
     element 20_8_BrickUP 1 {*}$::cubeNodes 1 100 1 1 1 1 0 0 -9.8
     # Drained at the top.
     foreach tag {5 6 7 8} {fix $tag 0 0 0 1}
-    transient
+    defineTransient
     # Damped, so that the start's jump in the pressure dies away.
     integrator Newmark 0.6 0.3025
     equal [analyze 100 1] 0
