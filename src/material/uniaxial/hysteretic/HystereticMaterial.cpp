@@ -116,16 +116,23 @@ void HystereticMaterial::reload(const Side& from, const Side& towards) {
         respond(elasticBound, stiffness);
 }
 
+void printHystereticLines(VLM_Stream& stream, const char* title, int tag,
+                          const TrilinearEnvelope& positive, const TrilinearEnvelope& negative,
+                          const HystereticParameters& p, double energyA) {
+    stream << title << ", tag: " << tag << "\n";
+    positive.print(stream, "p");
+    negative.print(stream, "n");
+    stream << "pinchX: " << p.pinchX << "\n";
+    stream << "pinchY: " << p.pinchY << "\n";
+    stream << "damfc1: " << p.damfc1 << "\n";
+    stream << "damfc2: " << p.damfc2 << "\n";
+    stream << "energyA: " << energyA << "\n";
+    stream << "beta: " << p.beta << "\n";
+}
+
 void HystereticMaterial::Print(VLM_Stream& stream, int) {
-    stream << "Hysteretic Material, tag: " << getTag() << "\n";
-    parameters.positive.print(stream, "p");
-    parameters.negative.print(stream, "n");
-    stream << "pinchX: " << parameters.pinchX << "\n";
-    stream << "pinchY: " << parameters.pinchY << "\n";
-    stream << "damfc1: " << parameters.damfc1 << "\n";
-    stream << "damfc2: " << parameters.damfc2 << "\n";
-    stream << "energyA: " << energyA() << "\n";
-    stream << "beta: " << parameters.beta << "\n";
+    printHystereticLines(stream, "Hysteretic Material", getTag(), parameters.positive,
+                         parameters.negative, parameters, energyA());
 }
 
 int HystereticMaterial::transfer(Transfer& io) {

@@ -58,4 +58,10 @@ private:
     double energyA() const { return parameters.positive.area() + parameters.negative.area(); }
 };
 
+/// The lines the hysteretic and the limit-state laws print alike: the title and the tag, both
+/// envelopes, the pinching and damage factors, energyA and beta.
+void printHystereticLines(VLM_Stream& stream, const char* title, int tag,
+                          const TrilinearEnvelope& positive, const TrilinearEnvelope& negative,
+                          const HystereticParameters& p, double energyA);
+
 } // namespace velmora

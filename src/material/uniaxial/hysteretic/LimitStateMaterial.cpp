@@ -282,16 +282,8 @@ int LimitStateMaterial::setParameter(Words words, Parameter& parameter) {
 }
 
 void LimitStateMaterial::Print(VLM_Stream& stream, int) {
-    const Parameters& p = parameters;
-    stream << "LimitState Material, tag: " << getTag() << "\n";
-    backbone.positive.print(stream, "p");
-    backbone.negative.print(stream, "n");
-    stream << "pinchX: " << p.pinchX << "\n";
-    stream << "pinchY: " << p.pinchY << "\n";
-    stream << "damfc1: " << p.damfc1 << "\n";
-    stream << "damfc2: " << p.damfc2 << "\n";
-    stream << "energyA: " << energyA << "\n";
-    stream << "beta: " << p.beta << "\n";
+    printHystereticLines(stream, "LimitState Material", getTag(), backbone.positive,
+                         backbone.negative, parameters, energyA);
     stream << "CstateFlag: " << stateFlag << "\n";
     stream << "Cstress: " << committed.stress << "\n";
     stream << "Cstrain: " << committed.strain << "\n";
