@@ -121,52 +121,32 @@ int ShearPanelMaterial::commitState() {
     return 0;
 }
 
-double ShearPanelMaterial::envelopeStressP(double x) const {
+// A flat segment passes the search on to the next one; beyond the last point the last segment
+// goes on.
+ShearPanelMaterial::EnvelopeValue ShearPanelMaterial::envelopeP(double x) const {
     const Envelope& s = trial.posEnvStressDmg;
     const Envelope& e = posEnvStrain;
     for (int i = 0; i < 5; ++i)
         if (x <= e[i + 1]) {
             const double k = (s[i + 1] - s[i]) / (e[i + 1] - e[i]);
             if (k != 0)
-                return s[i] + (x - e[i]) * k;
+                return {s[i] + (x - e[i]) * k, k};
         }
-    return s[5] + (s[5] - s[4]) / (e[5] - e[4]) * (x - e[5]);
+    const double k = (s[5] - s[4]) / (e[5] - e[4]);
+    return {s[5] + k * (x - e[5]), k};
 }
 
-double ShearPanelMaterial::envelopeTangentP(double x) const {
-    const Envelope& s = trial.posEnvStressDmg;
-    const Envelope& e = posEnvStrain;
-    for (int i = 0; i < 5; ++i)
-        if (x <= e[i + 1]) {
-            const double k = (s[i + 1] - s[i]) / (e[i + 1] - e[i]);
-            if (k != 0)
-                return k;
-        }
-    return (s[5] - s[4]) / (e[5] - e[4]);
-}
-
-double ShearPanelMaterial::envelopeStressN(double x) const {
+ShearPanelMaterial::EnvelopeValue ShearPanelMaterial::envelopeN(double x) const {
     const Envelope& s = trial.negEnvStressDmg;
     const Envelope& e = negEnvStrain;
     for (int i = 0; i < 5; ++i)
         if (x >= e[i + 1]) {
             const double k = (s[i] - s[i + 1]) / (e[i] - e[i + 1]);
             if (k != 0)
-                return s[i + 1] + (x - e[i + 1]) * k;
+                return {s[i + 1] + (x - e[i + 1]) * k, k};
         }
-    return s[5] + (s[5] - s[4]) / (e[5] - e[4]) * (x - e[5]);
-}
-
-double ShearPanelMaterial::envelopeTangentN(double x) const {
-    const Envelope& s = trial.negEnvStressDmg;
-    const Envelope& e = negEnvStrain;
-    for (int i = 0; i < 5; ++i)
-        if (x >= e[i + 1]) {
-            const double k = (s[i] - s[i + 1]) / (e[i] - e[i + 1]);
-            if (k != 0)
-                return k;
-        }
-    return (s[5] - s[4]) / (e[5] - e[4]);
+    const double k = (s[5] - s[4]) / (e[5] - e[4]);
+    return {s[5] + k * (x - e[5]), k};
 }
 
 void ShearPanelMaterial::determineState() {
@@ -179,8 +159,16 @@ void ShearPanelMaterial::determineState() {
 
     switch (t.branch) {
     case 0: respond(getInitialTangent() * x, getInitialTangent()); break;
-    case 1: respond(envelopeStressP(x), envelopeTangentP(x)); break;
-    case 2: respond(envelopeStressN(x), envelopeTangentN(x)); break;
+    case 1: {
+        const EnvelopeValue value = envelopeP(x);
+        respond(value.stress, value.tangent);
+        break;
+    }
+    case 2: {
+        const EnvelopeValue value = envelopeN(x);
+        respond(value.stress, value.tangent);
+        break;
+    }
     default: {
         const bool towardsNegative = t.branch == 3;
         const double k =
@@ -233,7 +221,7 @@ void ShearPanelMaterial::towardsNegativePath() {
     refreshNegative();
     t.branch = 3;
     t.lowStrain = t.reloadTargetMin;
-    t.lowStress = envelopeStressN(t.reloadTargetMin);
+    t.lowStress = envelopeN(t.reloadTargetMin).stress;
     t.highStrain = committed.strain;
     t.highStress = committed.stress;
 }
@@ -245,7 +233,7 @@ void ShearPanelMaterial::towardsPositivePath() {
     t.lowStrain = committed.strain;
     t.lowStress = committed.stress;
     t.highStrain = t.reloadTargetMax;
-    t.highStress = envelopeStressP(t.reloadTargetMax);
+    t.highStress = envelopeP(t.reloadTargetMax).stress;
 }
 
 void ShearPanelMaterial::selectBranch(double x, double d) {
@@ -381,8 +369,8 @@ void ShearPanelMaterial::updateDamage(double x) {
     if (x >= ultimate || x <= -ultimate)
         return;
     const double kmin =
-        std::max(0.0, 1 - std::max(envelopeStressP(t.maxDemand) / t.maxDemand / kPos,
-                                   envelopeStressN(t.minDemand) / t.minDemand / kNeg));
+        std::max(0.0, 1 - std::max(envelopeP(t.maxDemand).stress / t.maxDemand / kPos,
+                                   envelopeN(t.minDemand).stress / t.minDemand / kNeg));
     if (!(t.dissEnergy < energyLimit)) {
         t.damageK = std::min(kmin, p.stiffness.limit);
         t.damageD = p.reloadTarget.limit;

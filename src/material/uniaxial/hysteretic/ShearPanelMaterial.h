@@ -88,10 +88,12 @@ private:
     void towardsNegativePath();
     void towardsPositivePath();
 
-    double envelopeStressP(double x) const;
-    double envelopeTangentP(double x) const;
-    double envelopeStressN(double x) const;
-    double envelopeTangentN(double x) const;
+    struct EnvelopeValue {
+        double stress, tangent;
+    };
+    /// The damaged envelope of either side at `x`.
+    EnvelopeValue envelopeP(double x) const;
+    EnvelopeValue envelopeN(double x) const;
     void shapePath(bool towardsNegative, PathPoints& path, double k) const;
     void updateDamage(double x);
 
