@@ -71,8 +71,22 @@ void AxialSpHD::chooseBranch() {
     int& branch = t.branch;
     // Tension beyond the yield strain: yield, then hardening.
     const auto yielding = [&] { branch = x > uth ? 4 : 3; };
+    // Up to the tensile yield strain on `below`, then yielding.
+    const auto tensile = [&](int below) {
+        if (x <= uty)
+            branch = below;
+        else
+            yielding();
+    };
     // Down the compression line, then compressive yield.
     const auto compressed = [&] { branch = x > ucy ? 1 : 5; };
+    // Down the line to the target point, then compressed.
+    const auto towardTarget = [&] {
+        if (x > ucr)
+            branch = 7;
+        else
+            compressed();
+    };
     // From compression back toward tensile yield.
     const auto reloading = [&] {
         if (x <= t.x10)
@@ -81,10 +95,8 @@ void AxialSpHD::chooseBranch() {
             branch = 10;
         else if (x <= t.x12)
             branch = 11;
-        else if (x <= uty)
-            branch = 12;
         else
-            yielding();
+            tensile(12);
     };
     switch (committed.branch) {
     case 1:
@@ -93,17 +105,12 @@ void AxialSpHD::chooseBranch() {
             branch = 5;
         else if (x <= 0)
             branch = 1;
-        else if (x <= uty)
-            branch = 2;
         else
-            yielding();
+            tensile(2);
         break;
     case 3:
         if (x >= sc) {
-            if (x <= uty)
-                branch = 2;
-            else
-                yielding();
+            tensile(2);
             break;
         }
         t.x6 = sc;
@@ -159,27 +166,20 @@ void AxialSpHD::chooseBranch() {
             branch = 10;
         else if (x <= t.x12)
             branch = 11;
-        else if (x <= uty)
-            branch = 12;
         else
-            yielding();
+            tensile(12);
         break;
     case 6:
         if (x > t.x6)
             yielding();
         else if (x > t.x7)
             branch = 6;
-        else if (x > ucr)
-            branch = 7;
         else
-            compressed();
+            towardTarget();
         break;
     case 7:
         if (x <= sc) {
-            if (x > ucr)
-                branch = 7;
-            else
-                compressed();
+            towardTarget();
             break;
         }
         t.x7 = sc;
@@ -206,19 +206,14 @@ void AxialSpHD::chooseBranch() {
             branch = 9;
         else if (x > t.xB)
             branch = 13;
-        else if (x > ucr)
-            branch = 7;
         else
-            compressed();
+            towardTarget();
         break;
     case 10:
     case 11: reloading(); break;
     case 12:
         if (x >= sc) {
-            if (x <= uty)
-                branch = 12;
-            else
-                yielding();
+            tensile(12);
             break;
         }
         t.x12 = sc;
@@ -232,10 +227,8 @@ void AxialSpHD::chooseBranch() {
         if (x <= sc) {
             if (x > t.xB)
                 branch = 13;
-            else if (x > ucr)
-                branch = 7;
             else
-                compressed();
+                towardTarget();
             break;
         }
         t.x13 = sc;
