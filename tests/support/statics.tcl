@@ -13,14 +13,15 @@ proc defineStatics {{integrator {LoadControl 1}} {algorithm Newton}} {
     analysis Static
 }
 
-# Newmark's average acceleration, held to a tight displacement increment.
-proc defineTransient {} {
+# Newmark's scheme, average acceleration unless `gamma` and `beta` say otherwise, held to a tight
+# displacement increment.
+proc defineTransient {{gamma 0.5} {beta 0.25}} {
     constraints Transformation
     numberer RCM
     system BandGeneral
     test NormDispIncr 1e-12 20
     algorithm Newton
-    integrator Newmark 0.5 0.25
+    integrator Newmark $gamma $beta
     analysis Transient
 }
 

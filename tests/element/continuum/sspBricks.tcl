@@ -110,37 +110,6 @@ scenario "a massless SSPbrickUP in an oedometer settles q/M drained, and undrain
     near [lmap tag {1 2 3 4 5 6 7 8} {nodeVel $tag 4}] [lrepeat 8 [expr {1 / 4.6}]] 1e-12
 }
 
-# Four cells in a column 1 deep; the fluid has the density 1.5 and the gravity 10 acts on it alone.
-# Newmark's γ = 1.5, β = 1 damps the pressures to their steady state quickly.
-scenario "gravity alone makes the pore pressure in a column of SSPbrickUP hydrostatic" {
-    model basic -ndm 3 -ndf 4
-    nDMaterial ElasticIsotropic 1 300 0.25
-    for {set level 0} {$level <= 4} {incr level} {
-        foreach {k x y} {1 0 0  2 0.25 0  3 0.25 0.25  4 0 0.25} {
-            set tag [expr {4 * $level + $k}]
-            node $tag $x $y [expr {$level / 4.0}]
-            fix $tag 1 1 [expr {$level == 0}] [expr {$level == 4}]
-        }
-        if {$level > 0} {
-            set a [expr {4 * ($level - 1)}]
-            element SSPbrickUP $level {*}[lmap k {1 2 3 4 5 6 7 8} {expr {$a + $k}}] 1 2.2e6 1.5 \
-                1e-3 1e-3 1e-3 0.5 0 0 0 -10
-        }
-    }
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark 1.5 1
-    analysis Transient
-    equal [analyze 60 10] 0
-    foreach level {0 1 2 3 4} {
-        set depth [expr {1 - $level / 4.0}]
-        foreach k {1 2 3 4} {near [nodeVel [expr {4 * $level + $k}] 4] [expr {15 * $depth}] 1e-9}
-    }
-}
-
 proc cube {ndf} {
     model basic -ndm 3 -ndf $ndf
     nDMaterial ElasticIsotropic 1 300 0.25 2

@@ -16,16 +16,6 @@ proc oedometer {type bulk permeability} {
     pattern Plain 1 Constant {foreach tag {5 6 7 8} {load $tag 0 0 -0.25 0}}
 }
 
-proc transient {gamma beta} {
-    constraints Transformation
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 20
-    algorithm Newton
-    integrator Newmark $gamma $beta
-    analysis Transient
-}
-
 # With λ = G = 120 the constrained modulus M is 360; the fluid's bulk modulus 100 gives the
 # storage S = 0.01.
 foreach type {brickUP bbarBrickUP} {
@@ -37,15 +27,18 @@ foreach type {brickUP bbarBrickUP} {
 
         wipe
         oedometer $type 100 0
-        transient 0.5 0.25
+        defineTransient
         equal [analyze 1 0.1] 0
         near [lmap tag {5 6 7 8} {nodeDisp $tag 3}] [lrepeat 4 [expr {-1 / 460.0}]] 1e-12
         # p = q / (1 + M S)
         near [lmap tag {1 2 3 4 5 6 7 8} {nodeVel $tag 4}] [lrepeat 8 [expr {1 / 4.6}]] 1e-12
     }
+}
 
-    # Four cells in a column 1 deep; the fluid has the density 1.5 and the gravity 10 acts on it
-    # alone. Newmark's γ = 1.5, β = 1 damps the pressures to their steady state quickly.
+# Four cells in a column 1 deep; the fluid has the density 1.5 and the gravity 10 acts on it alone.
+# Newmark's γ = 1.5, β = 1 damps the pressures to their steady state quickly. SSPbrickUP has a void
+# ratio of 0.5 and no pressure stabilization.
+foreach {type extra} {brickUP {}  bbarBrickUP {}  SSPbrickUP {0.5 0}} {
     scenario "gravity alone makes the pore pressure in a column of $type hydrostatic" {
         model basic -ndm 3 -ndf 4
         nDMaterial ElasticIsotropic 1 300 0.25
@@ -58,10 +51,10 @@ foreach type {brickUP bbarBrickUP} {
             if {$level > 0} {
                 set a [expr {4 * ($level - 1)}]
                 element $type $level {*}[lmap k {1 2 3 4 5 6 7 8} {expr {$a + $k}}] 1 2.2e6 1.5 \
-                    1e-3 1e-3 1e-3 0 0 -10
+                    1e-3 1e-3 1e-3 {*}$extra 0 0 -10
             }
         }
-        transient 1.5 1
+        defineTransient 1.5 1
         equal [analyze 60 10] 0
         foreach level {0 1 2 3 4} {
             set depth [expr {1 - $level / 4.0}]
