@@ -11,6 +11,18 @@ struct ResilienceBackbone {
     double Kh() const { return (Pmax - PY) / (DPmax - DY); }
 };
 
+/// The state of a resilience law before its first step: the last peak of either side is the
+/// backbone's peak point.
+template <class State>
+State startAtPeaks(const ResilienceBackbone& backbone) {
+    State start;
+    start.dPkPos = backbone.DPmax;
+    start.FPkPos = backbone.Pmax;
+    start.dPkNeg = -backbone.DPmax;
+    start.FPkNeg = -backbone.Pmax;
+    return start;
+}
+
 /// Where unloading from the positive (state 2) and the negative (state 4) hardening branch began.
 struct ResilienceReversals {
     double dRevPos = 0, FRevPos = 0, dRevNeg = 0, FRevNeg = 0;

@@ -20,12 +20,7 @@ ResilienceLow::ResilienceLow(int tag, const Parameters& parameters) : UniaxialLa
 }
 
 ResilienceLow::State ResilienceLow::initialState() const {
-    State start;
-    start.dPkPos = parameters.DPmax;
-    start.FPkPos = parameters.Pmax;
-    start.dPkNeg = -parameters.DPmax;
-    start.FPkNeg = -parameters.Pmax;
-    return start;
+    return startAtPeaks<State>(backbone());
 }
 
 ResilienceBackbone ResilienceLow::backbone() const {

@@ -22,12 +22,7 @@ ResilienceMaterialHR::ResilienceMaterialHR(int tag, const Parameters& parameters
 }
 
 ResilienceMaterialHR::State ResilienceMaterialHR::initialState() const {
-    State start;
-    start.dPkPos = parameters.DPmax;
-    start.FPkPos = parameters.Pmax;
-    start.dPkNeg = -parameters.DPmax;
-    start.FPkNeg = -parameters.Pmax;
-    return start;
+    return startAtPeaks<State>(backbone());
 }
 
 ResilienceBackbone ResilienceMaterialHR::backbone() const {
