@@ -42,15 +42,6 @@ void ElasticForceBeamColumn::formStiffness() {
         addLoadDeformations(load);
 }
 
-SectionVector ElasticForceBeamColumn::loadForces(int section) const {
-    const SectionInterpolation& b = interpolations[section];
-    SectionVector forces(b.order());
-    for (const AppliedLoad& load : memberLoads)
-        for (int k = 0; k < b.order(); ++k)
-            forces(k) += load.values.sectionForce(layout, L, b.code(k), locations[section]);
-    return forces;
-}
-
 /// v0 = Σ length·bᵀ·fs_init·s_p, and what the rule adds between its sections.
 void ElasticForceBeamColumn::addLoadDeformations(const AppliedLoad& load) {
     if (load.source)
@@ -84,7 +75,7 @@ int ElasticForceBeamColumn::update() {
     for (int i = 0; i < numSections(); ++i) {
         SectionVector forces = interpolations[i].times(q);
         if (!memberLoads.empty())
-            forces += loadForces(i);
+            forces += memberLoadForces(memberLoads, i);
         SectionVector deformations(forces.Size());
         deformations.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), forces, 1.0);
         sum += sections[i]->setTrialSectionDeformation(deformations);

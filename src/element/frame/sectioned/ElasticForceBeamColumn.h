@@ -51,16 +51,8 @@ protected:
     bool hasTorsion = true;
 
 private:
-    struct AppliedLoad {
-        MemberLoad values;
-        double factor;
-        /// For the rule's share of the deformations; null once the load has been removed.
-        ComponentPtr<ElementalLoad> source;
-    };
-
     /// Forms kb and v0 for the present geometry, parts and loads.
     void formStiffness();
-    SectionVector loadForces(int section) const;
     void addLoadDeformations(const AppliedLoad& load);
 
     std::vector<AppliedLoad> memberLoads;

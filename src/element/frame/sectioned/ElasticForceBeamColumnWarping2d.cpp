@@ -64,20 +64,11 @@ EndVector ElasticForceBeamColumnWarping2d::localForces() const {
 }
 
 std::span<const FrameResponse> ElasticForceBeamColumnWarping2d::responses() const {
-    static const FrameResponse rows[] = {
-        {FrameResponse::GlobalForce,
-         {"forces", "force", "globalForce", "globalForces"},
-         {"Px_1", "Py_1", "Mz_1", "Q_1", "Px_2", "Py_2", "Mz_2", "Q_2"}},
-        FrameResponse::localForce(
-            {"N_1", "V_1", "R_1", "M_1", "Q_1", "N_2", "V_2", "R_2", "M_2", "Q_2"}),
-        FrameResponse::basicForce({"N", "M_1", "Q_1", "M_2", "Q_2"}),
-        FrameResponse::basicDeformation({"eps", "theta_1", "phi_1", "theta_2", "phi_2"}),
-        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "phiP_1", "thetaP_2", "phiP_2"}),
-        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+    static const std::vector<FrameResponse> rows = warping::responses({
         {FrameResponse::Unanswered, {"tangentDrift"}},
         {FrameResponse::IntegrationPoints, {"integrationPoints"}},
         {FrameResponse::IntegrationWeights, {"integrationWeights"}},
-    };
+    });
     return rows;
 }
 
@@ -93,11 +84,7 @@ void ElasticForceBeamColumnWarping2d::Print(VLM_Stream& out, int flag) {
     printHeading(out, flag);
     if (crdTransf)
         crdTransf->Print(out, flag);
-    for (int end : {0, 1}) {
-        out << "\tEnd " << end + 1 << " Forces (P V M R Q):";
-        warping::printEnd(out, forces, end);
-        out << "\n";
-    }
+    warping::printEndForces(out, forces);
     if (flag == 1)
         printSections(out, "\numSections ");
 }

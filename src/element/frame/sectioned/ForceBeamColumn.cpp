@@ -156,21 +156,12 @@ int ForceBeamColumn::addLoad(ElementalLoad& load, double loadFactor) {
     return 0;
 }
 
-SectionVector ForceBeamColumn::computeSectionForces(int section) const {
-    const SectionInterpolation& b = interpolations[section];
-    SectionVector forces(b.order());
-    for (const AppliedLoad& load : memberLoads)
-        for (int k = 0; k < b.order(); ++k)
-            forces(k) += load.values.sectionForce(layout, L, b.code(k), locations[section]);
-    return forces;
-}
-
 BasicVector ForceBeamColumn::computeLoadDeformations() const {
     BasicVector v(layout.numBasic);
     for (int i = 0; i < numSections() && !memberLoads.empty(); ++i) {
         SectionVector elastic(interpolations[i].order());
-        elastic.addMatrixVector(0.0, sections[i]->getInitialFlexibility(), computeSectionForces(i),
-                                1.0);
+        elastic.addMatrixVector(0.0, sections[i]->getInitialFlexibility(),
+                                memberLoadForces(memberLoads, i), 1.0);
         interpolations[i].integrate(elastic, lengthOf(i), v);
     }
     return v;

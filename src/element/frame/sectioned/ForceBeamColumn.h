@@ -58,13 +58,6 @@ protected:
         std::vector<double> vs, Ssr, fs;
     };
 
-    struct AppliedLoad {
-        MemberLoad values;
-        double factor;
-        /// For sensitivities; null once the load has been removed.
-        ComponentPtr<ElementalLoad> source;
-    };
-
     ForceBeamColumn(const Kind& kind, Limits limits);
     ForceBeamColumn(int tag, const Kind& kind, Limits limits, const Member& member,
                     const Parts& parts, const Iteration& iteration);
@@ -133,7 +126,6 @@ private:
     void allocateSectionState();
     /// Gives the sections the deformations of `trial`, and takes their answers into it.
     void imposeSectionDeformations();
-    SectionVector computeSectionForces(int section) const;
     /// The basic deformations that the member loads cause in the sections, were they elastic.
     BasicVector computeLoadDeformations() const;
     bool loadsDiffer() const;

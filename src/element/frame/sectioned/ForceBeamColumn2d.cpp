@@ -233,11 +233,16 @@ int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
 }
 
 void ForceBeamColumn2d::Print(VLM_Stream& out, int flag) {
+    printAs(out, flag, "#ForceBeamColumn2D", "\nElement: ");
+}
+
+void ForceBeamColumn2d::printAs(VLM_Stream& out, int flag, const char* hingeTitle,
+                                const char* opening) {
     if (flag == 2 && isConnected()) {
-        printHingeBlock(out, "#ForceBeamColumn2D");
+        printHingeBlock(out, hingeTitle);
         return;
     }
-    printHeading(out, flag);
+    printHeading(out, flag, opening);
     printEndForces(out, localForcesOf(committed.q));
     if (flag == 1)
         printSections(out, "\nSection ");

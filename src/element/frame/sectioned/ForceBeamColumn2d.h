@@ -52,6 +52,10 @@ protected:
                       const Parts& parts, const Iteration& iteration)
         : ForceBeamColumn(tag, kind, limits, member, parts, iteration) {}
 
+    /// The print of every flag, with the title of the block of flag 2 and the opening of the
+    /// heading.
+    void printAs(VLM_Stream& out, int flag, const char* hingeTitle, const char* opening);
+
     /// Valid until the next call.
     const Gradient& gradient(int gradIndex) const;
     /// The derivative of a section's interpolation, for a gradient whose geometry is set.

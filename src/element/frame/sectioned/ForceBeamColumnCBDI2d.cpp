@@ -593,17 +593,6 @@ int ForceBeamColumnCBDI2d::displaySelf(Renderer& renderer, int displayMode, floa
     return drawUntaggedAxis(renderer, displayMode, fact);
 }
 
-void ForceBeamColumnCBDI2d::Print(VLM_Stream& out, int flag) {
-    if (flag == 2 && isConnected()) {
-        printHingeBlock(out, "#ForceBeamColumnCBDI2D");
-        return;
-    }
-    printHeading(out, flag, "\nEment: ");
-    printEndForces(out, localForcesOf(committed.q));
-    if (flag == 1)
-        printSections(out, "\nSection ");
-}
-
 /// The spare last entry of the element's ID holds the shear interpolation, 0 without it.
 int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
     MemberKey transformationKey = io.keyOf(crdTransf);

@@ -33,7 +33,9 @@ public:
     using Element::addLoad;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
-    void Print(VLM_Stream& out, int flag) override;
+    void Print(VLM_Stream& out, int flag) override {
+        printAs(out, flag, "#ForceBeamColumnCBDI2D", "\nEment: ");
+    }
     int transfer(Transfer& io) override;
 
 private:

@@ -88,7 +88,7 @@ void ForceBeamColumn::findLoadForces() {
         return;
     }
     for (int i = 0; i < numSections(); ++i) {
-        const SectionVector forces = computeSectionForces(i);
+        const SectionVector forces = memberLoadForces(memberLoads, i);
         std::copy(forces.begin(), forces.end(), loadForces.begin() + offsets[i].vector);
     }
 }

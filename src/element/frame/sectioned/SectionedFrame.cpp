@@ -104,6 +104,16 @@ BasicMatrix SectionedFrame::integrate(SectionMatrix matrixOf) const {
     return sum;
 }
 
+SectionVector SectionedFrame::memberLoadForces(std::span<const AppliedLoad> loads,
+                                               int section) const {
+    const SectionInterpolation& b = interpolations[section];
+    SectionVector forces(b.order());
+    for (const AppliedLoad& load : loads)
+        for (int k = 0; k < b.order(); ++k)
+            forces(k) += load.values.sectionForce(layout, L, b.code(k), locations[section]);
+    return forces;
+}
+
 BasicMatrix SectionedFrame::initialFlexibility(bool hasTorsion) const {
     BasicMatrix fe = integrate(&SectionForceDeformation::getInitialFlexibility);
     BasicMatrix interior(layout.numBasic);

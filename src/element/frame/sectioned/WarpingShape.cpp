@@ -129,6 +129,30 @@ void printEnd(VLM_Stream& out, const Vector& forces, int end) {
         out << " " << own[k];
 }
 
+void printEndForces(VLM_Stream& out, const Vector& forces) {
+    for (int end : {0, 1}) {
+        out << "\tEnd " << end + 1 << " Forces (P V M R Q):";
+        printEnd(out, forces, end);
+        out << "\n";
+    }
+}
+
+std::vector<FrameResponse> responses(std::vector<FrameResponse> further) {
+    std::vector<FrameResponse> rows{
+        {FrameResponse::GlobalForce,
+         {"forces", "force", "globalForce", "globalForces"},
+         {"Px_1", "Py_1", "Mz_1", "Q_1", "Px_2", "Py_2", "Mz_2", "Q_2"}},
+        FrameResponse::localForce(
+            {"N_1", "V_1", "R_1", "M_1", "Q_1", "N_2", "V_2", "R_2", "M_2", "Q_2"}),
+        FrameResponse::basicForce({"N", "M_1", "Q_1", "M_2", "Q_2"}),
+        FrameResponse::basicDeformation({"eps", "theta_1", "phi_1", "theta_2", "phi_2"}),
+        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "phiP_1", "thetaP_2", "phiP_2"}),
+        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+    };
+    rows.insert(rows.end(), further.begin(), further.end());
+    return rows;
+}
+
 void printHingeBlock(VLM_Stream& out, const char* title, std::span<Node* const> nodes,
                      const Vector& forces, const Vector& plastic, double L) {
     constexpr double nominalHingeLength = 0.1;

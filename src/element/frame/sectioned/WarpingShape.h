@@ -1,10 +1,12 @@
 #pragma once
 
+#include "element/frame/FrameResponse.h"
 #include "element/frame/sectioned/SectionInterpolation.h"
 
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -54,6 +56,12 @@ EndVector localForces(const Vector& q, const Vector& p0, double L, double kappaI
 
 /// Writes the forces of one end in the order P V M R Q, each after a blank.
 void printEnd(VLM_Stream& out, const Vector& forces, int end);
+
+/// Writes the forces of both ends, a line each.
+void printEndForces(VLM_Stream& out, const Vector& forces);
+
+/// The responses of a member whose nodes warp, up to its inflection point, then `further`.
+std::vector<FrameResponse> responses(std::vector<FrameResponse> further);
 
 /// The block of print flag 2, for a post-processor: the nodes, the end forces and the plastic
 /// rotations among the basic deformations `plastic`.
