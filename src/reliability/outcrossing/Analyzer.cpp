@@ -173,22 +173,36 @@ bool carriesSensitivity(const std::weak_ptr<Driver>& handle) {
 
 } // namespace
 
+template <class Driver>
+DrivingAnalyzer<Driver>::DrivingAnalyzer(
+    std::string name, ReliabilityDomain& reliabilityDomain, Domain& domain,
+    std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis, std::weak_ptr<Driver> analysis,
+    std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm, Parameters parameters)
+    : Analyzer(std::move(name), reliabilityDomain, domain, std::move(initialStaticAnalysis),
+               std::move(sensitivityAlgorithm), carriesSensitivity(analysis),
+               std::move(parameters)),
+      theAnalysis(std::move(analysis)) {}
+
+template <class Driver>
+Driver& DrivingAnalyzer<Driver>::driver() const {
+    return followed(theAnalysis);
+}
+
+template <class Driver>
+IncrementalAnalysis& DrivingAnalyzer<Driver>::analysis() const {
+    return driver();
+}
+
+template class DrivingAnalyzer<ReliabilityStaticAnalysis>;
+template class DrivingAnalyzer<ReliabilityDirectIntegrationAnalysis>;
+
 StaticAnalyzer::StaticAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
                                std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
                                std::weak_ptr<ReliabilityStaticAnalysis> analysis,
                                std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
                                Parameters parameters)
-    : Analyzer("Static", reliabilityDomain, domain, std::move(initialStaticAnalysis),
-               std::move(sensitivityAlgorithm), carriesSensitivity(analysis),
-               std::move(parameters)),
-      theAnalysis(std::move(analysis)) {}
-
-ReliabilityStaticAnalysis& StaticAnalyzer::driver() const {
-    return followed(theAnalysis);
-}
-
-IncrementalAnalysis& StaticAnalyzer::analysis() const {
-    return driver();
+    : DrivingAnalyzer("Static", reliabilityDomain, domain, std::move(initialStaticAnalysis),
+                      std::move(analysis), std::move(sensitivityAlgorithm), std::move(parameters)) {
 }
 
 int StaticAnalyzer::runAnalysis(int numSteps) {
@@ -213,17 +227,8 @@ DynamicAnalyzer::DynamicAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& d
                                  std::weak_ptr<ReliabilityDirectIntegrationAnalysis> analysis,
                                  std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
                                  Parameters parameters)
-    : Analyzer("Dynamic", reliabilityDomain, domain, std::move(initialStaticAnalysis),
-               std::move(sensitivityAlgorithm), carriesSensitivity(analysis),
-               std::move(parameters)),
-      theAnalysis(std::move(analysis)) {}
-
-ReliabilityDirectIntegrationAnalysis& DynamicAnalyzer::driver() const {
-    return followed(theAnalysis);
-}
-
-IncrementalAnalysis& DynamicAnalyzer::analysis() const {
-    return driver();
+    : DrivingAnalyzer("Dynamic", reliabilityDomain, domain, std::move(initialStaticAnalysis),
+                      std::move(analysis), std::move(sensitivityAlgorithm), std::move(parameters)) {
 }
 
 int DynamicAnalyzer::runAnalysis(int numSteps) {

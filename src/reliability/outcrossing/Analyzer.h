@@ -92,7 +92,29 @@ private:
     std::vector<int> theOrgPatterns;
 };
 
-class StaticAnalyzer final : public Analyzer {
+/// An analyzer that follows the reliability driver of its kind.
+template <class Driver>
+class DrivingAnalyzer : public Analyzer {
+protected:
+    DrivingAnalyzer(std::string name, ReliabilityDomain& reliabilityDomain, Domain& domain,
+                    std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
+                    std::weak_ptr<Driver> analysis,
+                    std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
+                    Parameters parameters);
+
+    /// The driver, or a failure of the running command when it is gone.
+    Driver& driver() const;
+
+private:
+    IncrementalAnalysis& analysis() const override;
+
+    std::weak_ptr<Driver> theAnalysis;
+};
+
+extern template class DrivingAnalyzer<ReliabilityStaticAnalysis>;
+extern template class DrivingAnalyzer<ReliabilityDirectIntegrationAnalysis>;
+
+class StaticAnalyzer final : public DrivingAnalyzer<ReliabilityStaticAnalysis> {
 public:
     StaticAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
                    std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
@@ -106,14 +128,10 @@ public:
     const Matrix* getEachStepConvFlag() override;
 
 private:
-    IncrementalAnalysis& analysis() const override;
     int runAnalysis(int numSteps) override;
-    ReliabilityStaticAnalysis& driver() const;
-
-    std::weak_ptr<ReliabilityStaticAnalysis> theAnalysis;
 };
 
-class DynamicAnalyzer final : public Analyzer {
+class DynamicAnalyzer final : public DrivingAnalyzer<ReliabilityDirectIntegrationAnalysis> {
 public:
     DynamicAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
                     std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
@@ -127,11 +145,7 @@ public:
     const Matrix* getEachStepConvFlag() override;
 
 private:
-    IncrementalAnalysis& analysis() const override;
     int runAnalysis(int numSteps) override;
-    ReliabilityDirectIntegrationAnalysis& driver() const;
-
-    std::weak_ptr<ReliabilityDirectIntegrationAnalysis> theAnalysis;
 };
 
 } // namespace velmora

@@ -206,12 +206,7 @@ void SelectLoadInitialStaticAnalysis::recoverLoads() {
 
 void SelectLoadInitialStaticAnalysis::constLoadsAndRecover(double time) {
     constLoads(time);
-    if (!modified)
-        notModified();
-    modified = false;
-    putBackRemoved();
-    if (printFlag)
-        printPatterns(" after recover load  in theDomain \n");
+    recoverLoads();
 }
 
 int SelectLoadInitialStaticAnalysis::activateSensitivity() {
