@@ -65,6 +65,15 @@ ElementRow solid(const char* name, const char* element, double mass) {
             .patch = solidPatch};
 }
 
+/// The row of a u-p element: each node has the pore pressure after its displacements, which
+/// Rayleigh's mass term leaves undamped, and no rotations.
+ElementRow withPorePressure(ElementRow row) {
+    row.ndf = row.ndm + 1;
+    row.hasRotations = false;
+    row.undampedMassDOF = row.ndm;
+    return row;
+}
+
 std::vector<ElementRow> rows() {
     std::vector<ElementRow> all{
         plane("ElasticQuad", "element quad 1 1 2 3 4 0.5 PlaneStress 1", 4.5, planeStressStress),
@@ -130,52 +139,40 @@ std::vector<ElementRow> rows() {
     for (const char* material : {"1", "2"}) {
         ElementRow up = plane("", "", 9, planeStrainStress);
         up.name = material == std::string("1") ? "ElasticQuadUP" : "PlasticQuadUP";
-        up.ndf = 3;
         up.script = materials + quadNodes + "element quadUP 1 1 2 3 4 0.5 " + material +
                     " 2.2 1.5 0.01 0.02";
         up.totalMass = material == std::string("1") ? 4.5 : 0;
-        up.hasRotations = false;
-        up.undampedMassDOF = 2;
-        all.push_back(up);
+        all.push_back(withPorePressure(up));
     }
     for (const char* material : {"1", "2"}) {
         const bool elastic = material == std::string("1");
         ElementRow up = plane("", "", elastic ? 4.5 : 0, planeStrainStress);
         up.name = elastic ? "ElasticSSPquadUP" : "PlasticSSPquadUP";
-        up.ndf = 3;
         up.script = materials + quadNodes + "element SSPquadUP 1 1 2 3 4 " + material +
                     " 0.5 2.2 1.5 0.01 0.02 0.7 0.3";
-        up.hasRotations = false;
-        up.undampedMassDOF = 2;
         // As SSPquad: its initial stiffness is the current one.
         up.startsAtInitialStiffness = elastic;
         up.restorable = elastic;
-        all.push_back(up);
+        all.push_back(withPorePressure(up));
     }
     for (const char* material : {"1", "2"}) {
         const bool elastic = material == std::string("1");
         ElementRow up = plane("", "", elastic ? 4.5 : 0, planeStrainStress);
         up.name = elastic ? "ElasticNineFourNodeQuadUP" : "PlasticNineFourNodeQuadUP";
-        up.ndf = 3;
         up.script = materials + quadNodes +
                     "node 5 1 0 -ndf 2; node 6 2.5 1 -ndf 2; node 7 1.75 2 -ndf 2\n"
                     "node 8 0.25 1 -ndf 2; node 9 1.375 1 -ndf 2\n"
                     "element 9_4_QuadUP 1 1 2 3 4 5 6 7 8 9 0.5 " +
                     material + " 2.2 1.5 0.01 0.02";
-        up.hasRotations = false;
-        up.undampedMassDOF = 2;
-        all.push_back(up);
+        all.push_back(withPorePressure(up));
     }
     // A multi-yield soil in its elastic stage, of G = 120 and K = 200 as material 1.
     ElementRow bbarUP = plane("ElasticBbarQuadUP", "", 9, planeStrainStress);
-    bbarUP.ndf = 3;
     bbarUP.script = materials + quadNodes +
                     "nDMaterial PressureIndependMultiYield 3 2 2 120 200 30 0.1\n"
                     "element bbarQuadUP 1 1 2 3 4 0.5 3 2.2 1.5 0.01 0.02";
     bbarUP.totalMass = 4.5;
-    bbarUP.hasRotations = false;
-    bbarUP.undampedMassDOF = 2;
-    all.push_back(bbarUP);
+    all.push_back(withPorePressure(bbarUP));
     // Their stresses are differentiated through the materials, so E and ν of the elastic one,
     // served in plane stress through a three-dimensional copy, are exact; the plastic one has no
     // sensitivities, which adds nothing.
@@ -214,7 +211,6 @@ std::vector<ElementRow> rows() {
         const bool elastic = material == std::string("1");
         ElementRow up = solid("", "", elastic ? 14 : 0);
         up.name = elastic ? "ElasticTwentyEightNodeBrickUP" : "PlasticTwentyEightNodeBrickUP";
-        up.ndf = 4;
         up.script = materials + brickNodes +
                     "node 9 1 0 0 -ndf 3; node 10 2 1 0 -ndf 3; node 11 1 2 0 -ndf 3\n"
                     "node 12 0 1 0 -ndf 3; node 13 1.5 0.3 3 -ndf 3; node 14 2 0.8 3 -ndf 3\n"
@@ -223,9 +219,7 @@ std::vector<ElementRow> rows() {
                     "node 19 2 1.65 1.5 -ndf 3; node 20 0.5 1.65 1.5 -ndf 3\n"
                     "element 20_8_BrickUP 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 " +
                     material + " 2.2 1.5 0.01 0.02 0.03";
-        up.hasRotations = false;
-        up.undampedMassDOF = 3;
-        all.push_back(up);
+        all.push_back(withPorePressure(up));
     }
     // On the frustum, whose Jacobian is far from constant: the nodal weights still sum to the
     // volume, and the mean gradient keeps the patch exact.
@@ -240,12 +234,9 @@ std::vector<ElementRow> rows() {
         all.push_back(brick);
         ElementRow up = brick;
         up.name = elastic ? "ElasticSSPbrickUP" : "PlasticSSPbrickUP";
-        up.ndf = 4;
         up.script = materials + brickNodes + "element SSPbrickUP 1 1 2 3 4 5 6 7 8 " + material +
                     " 2.2 1.5 0.01 0.02 0.03 0.7 0.3";
-        up.hasRotations = false;
-        up.undampedMassDOF = 3;
-        all.push_back(up);
+        all.push_back(withPorePressure(up));
     }
     for (const char* type : {"brickUP", "bbarBrickUP"}) {
         for (const char* material : {"1", "2"}) {
@@ -253,12 +244,9 @@ std::vector<ElementRow> rows() {
             ElementRow up = solid("", "", elastic ? 14 : 0);
             up.name = std::string(elastic ? "Elastic" : "Plastic") +
                       (type == std::string("brickUP") ? "BrickUP" : "BbarBrickUP");
-            up.ndf = 4;
             up.script = materials + brickNodes + "element " + type + " 1 1 2 3 4 5 6 7 8 " +
                         material + " 2.2 1.5 0.01 0.02 0.03";
-            up.hasRotations = false;
-            up.undampedMassDOF = 3;
-            all.push_back(up);
+            all.push_back(withPorePressure(up));
         }
     }
     return all;
