@@ -63,6 +63,13 @@ set reliabilityTypes {
     findDesignPoint {StepSearch NewStepSearch}
 }
 
+# The reliability commands that choose how to set what the random variables hold; they make nothing
+# of their own.
+set reliabilitySettings {
+    correlationStructure {homogeneous1 homogeneous2 homogeneous3 homogeneous4 vectorProduct}
+    startPoint {Mean Origin -file}
+}
+
 # Reads the case files without running their rows.
 proc readRows {} {
     set reader [interp create]
@@ -220,11 +227,13 @@ scenario "every type word makes its object from a valid command, or fails as the
     lassign [readRows] rows valid
     set makers [concat [madeBy] recorder beamIntegration]
     set madeNothing {}
-    dict for {command types} [dict merge [commandTypes] $reliabilityTypes] {
+    dict for {command types} [dict merge [commandTypes] $reliabilityTypes $reliabilitySettings] {
         if {$types eq {} || $command in $makeNoObject} {
             continue
         }
-        holds {$command in $makers}
+        if {![dict exists $reliabilitySettings $command]} {
+            holds {$command in $makers}
+        }
         foreach type $types {
             if {![hasRow $valid $command $type]} {
                 dict lappend madeNothing $command $type

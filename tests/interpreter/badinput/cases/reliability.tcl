@@ -18,6 +18,7 @@ setup {
     filter 1 standard 0.5 0.05
     writeFile start.txt "1 2"
     writeFile points.txt "0 0.5 1 0.5"
+    writeFile correlationVector.txt "0.5 0.5 0.5"
 }
 afterwards {
     getRVTags
@@ -40,11 +41,14 @@ refused randomVariable 3 userdefined -list 0 0.5 1 0.5
 refused randomVariable 3 userdefined -file points.txt
 valid startPoint -file start.txt
 valid startPoint Mean
+valid startPoint Origin
 refused transformXtoU {1 2}
 refused transformUtoX {0 0}
 valid correlate 1 2 0.5
 valid correlateGroup 1 3 0.2
-valid correlationStructure homogeneous1 1 3 2.0
+foreach type {homogeneous1 homogeneous2 homogeneous3 homogeneous4 vectorProduct} {
+    valid correlationStructure $type 1 3 2.0
+}
 valid performanceFunction 3 {3.0}
 valid gradPerformanceFunction 1 2 {0.5}
 valid cutset 2 1 2
