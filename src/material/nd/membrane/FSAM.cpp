@@ -183,6 +183,7 @@ std::unique_ptr<NDMaterial> FSAM::getCopy() const {
 }
 
 int FSAM::determineState() {
+    lawStatus = {};
     int status = 0;
     if (!trial.crackFlag1)
         stateWithoutCrack();
@@ -193,6 +194,8 @@ int FSAM::determineState() {
     for (const auto& law : componentMaterials)
         if (!std::isfinite(law->getStress()))
             status = -1;
+    if (lawStatus.result() < 0)
+        return lawStatus.result();
     return status < 0 || !isFinite(trial.stress) ? -1 : 0;
 }
 
@@ -202,8 +205,8 @@ void FSAM::setSteels(int cracks, std::array<double, 3>& stress, std::array<doubl
     const Vector3 e = seenStrain(t.strain);
     UniaxialMaterial& x = *componentMaterials[SteelX];
     UniaxialMaterial& y = *componentMaterials[SteelY];
-    x.setTrialStrain(normalStrain(0, e), 0.0);
-    y.setTrialStrain(normalStrain(-halfPi, e), 0.0);
+    lawStatus += x.setTrialStrain(normalStrain(0, e), 0.0);
+    lawStatus += y.setTrialStrain(normalStrain(-halfPi, e), 0.0);
     const double kd = p.alfadow * EsY0;
     const double dowel = kd * t.strain[2];
     stress = {p.rouX * x.getStress(), p.rouY * y.getStress(), cracks * p.rouY * dowel};
@@ -215,7 +218,7 @@ void FSAM::setSteels(int cracks, std::array<double, 3>& stress, std::array<doubl
 
 FSAM::Strut FSAM::setStrut(Law law, int record, double strain, double transverse) {
     UniaxialMaterial& concrete = *componentMaterials[law];
-    concrete.setTrialStrain(strain, 0.0);
+    lawStatus += concrete.setTrialStrain(strain, 0.0);
     const Softened softened = soften(concrete.getStress(), concrete.getTangent(), transverse,
                                      committed.records[record], epsPeak);
     trial.records[record] = softened.record;

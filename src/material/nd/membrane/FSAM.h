@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StatusSum.h"
 #include "domain/response/Response.h"
 #include "material/nd/PlaneStressLaw.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<Response> crackingStrain, inputParameters;
     double EsX0 = 0, EsY0 = 0, Ec = 0;
     double epsPeak = 0, epsCrack = 0;
+    /// The results of the laws' trials in the running state determination.
+    StatusSum lawStatus;
 };
 
 } // namespace velmora
