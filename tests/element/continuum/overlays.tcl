@@ -1,5 +1,17 @@
 package require check
 
+# Applies the patterns in one linear step.
+proc solveLinear {} {
+    constraints Transformation
+    system FullGeneral
+    numberer Plain
+    test NormUnbalance 1e-8 10
+    algorithm Linear
+    integrator LoadControl 1
+    analysis Static
+    analyze 1
+}
+
 # Holds every node at the displacement that gives the uniform strain (exx, eyy, gxy) about the
 # origin, with no equations left.
 proc strainNodes {exx eyy gxy} {
@@ -10,14 +22,7 @@ proc strainNodes {exx eyy gxy} {
             sp $tag 2 [expr {$eyy * $y + $gxy / 2 * $x}]
         }
     }
-    constraints Transformation
-    system FullGeneral
-    numberer Plain
-    test NormUnbalance 1e-8 10
-    algorithm Linear
-    integrator LoadControl 1
-    analysis Static
-    analyze 1
+    solveLinear
 }
 
 proc plane {coordinates} {
@@ -62,14 +67,7 @@ scenario "a brick's fiber reads the strain along its own direction at both point
             sp $tag 3 0
         }
     }
-    constraints Transformation
-    system FullGeneral
-    numberer Plain
-    test NormUnbalance 1e-8 10
-    algorithm Linear
-    integrator LoadControl 1
-    analysis Static
-    analyze 1
+    solveLinear
     near [eleResponse 1 axialForce] [expr {0.25 * 1000 * 0.002}]
 }
 
