@@ -7,11 +7,6 @@
 
 namespace velmora {
 
-std::unique_ptr<TimeSeries> DiscretizedRandomProcessSeries::getCopy() const {
-    report("DiscretizedRandomProcessSeries::getCopy() - not yet implemented\n");
-    return nullptr;
-}
-
 double DiscretizedRandomProcessSeries::getFactor(double pseudoTime) const {
     if (pseudoTime == 0 || !pulses.check("getFactor"))
         return 0.0;
@@ -48,11 +43,6 @@ int DiscretizedRandomProcessSeries::updateParameter(int id, Information& info) {
 int DiscretizedRandomProcessSeries::activateParameter(int id) {
     activeParameter = id;
     return 0;
-}
-
-int DiscretizedRandomProcessSeries::transfer(Transfer& io) {
-    return fail(-1, getClassType(), io.pick("::sendSelf()", "::recvSelf()"),
-                " - a random process cannot be sent\n");
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/loads/series/PulseTrain.h"
-#include "domain/loads/series/TimeSeries.h"
+#include "domain/loads/series/RandomProcessSeries.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +13,7 @@ namespace velmora {
 /// responses of its filter to the pulses are summed and scaled by the function, and the sum of
 /// those, times the scale c, is added to the mean. The scale is 0 until something sets it, so
 /// the factor after time 0 is the mean.
-class DiscretizedRandomProcessSeries final : public TimeSeries {
+class DiscretizedRandomProcessSeries final : public RandomProcessSeries {
 public:
     static constexpr int classTag = 7;
 
@@ -26,28 +26,20 @@ public:
     /// The modulating functions are shared with the reliability domain.
     DiscretizedRandomProcessSeries(int tag, const Parameters& parameters,
                                    std::vector<std::shared_ptr<ModulatingFunction>> functions = {})
-        : TimeSeries(tag, classTag), parameters(parameters), functions(std::move(functions)) {}
+        : RandomProcessSeries(tag, classTag), parameters(parameters),
+          functions(std::move(functions)) {}
 
     const char* getClassType() const override { return "DiscretizedRandomProcessSeries"; }
-    /// Null, after a message: a pattern takes this series by its definition, not by its tag.
-    std::unique_ptr<TimeSeries> getCopy() const override;
 
     double getFactor(double pseudoTime) const override;
     /// With respect to the random variable of the active parameter.
     double getFactorSensitivity(double pseudoTime) const override;
-    double getDuration() const override { return 0.0; }
-    double getPeakFactor() const override { return 0.0; }
-    double getTimeIncr() const override { return 1.0; }
 
     /// The word is the kick-in time of the first pulse, whose random variable is the parameter.
     int setParameter(Words words, Parameter& parameter) override;
     /// The id counts the random variables from 1.
     int updateParameter(int id, Information& info) override;
     int activateParameter(int id) override;
-
-    void Print(VLM_Stream&, int) override {}
-    /// Fails: the series cannot be restored.
-    int transfer(Transfer& io) override;
 
 private:
     Parameters parameters;

@@ -17,15 +17,10 @@ constexpr double kickInDelay = 1e-8;
 NewDiscretizedRandomProcessSeries::NewDiscretizedRandomProcessSeries(
     int tag, std::vector<std::shared_ptr<ModulatingFunction>> functions, double mean,
     double maxStdv)
-    : TimeSeries(tag, classTag), theModFuncs(std::move(functions)), c(maxStdv), mean(mean),
+    : RandomProcessSeries(tag, classTag), theModFuncs(std::move(functions)), c(maxStdv), mean(mean),
       maxStdv(maxStdv), excitation("excitation.txt", std::ios::trunc) {}
 
 NewDiscretizedRandomProcessSeries::~NewDiscretizedRandomProcessSeries() = default;
-
-std::unique_ptr<TimeSeries> NewDiscretizedRandomProcessSeries::getCopy() const {
-    report("NewDiscretizedRandomProcessSeries::getCopy() - not yet implemented\n");
-    return nullptr;
-}
 
 double NewDiscretizedRandomProcessSeries::getFactor(double time) const {
     if (time == 0.0 || !pulses.check("getFactor"))
@@ -78,11 +73,6 @@ int NewDiscretizedRandomProcessSeries::updateParameter(int id, Information& info
 int NewDiscretizedRandomProcessSeries::activateParameter(int id) {
     return fail(-1, "NewDiscretizedRandomProcessSeries::activateParameter() - parameter ", id,
                 " cannot be activated: the pulses carry no sensitivity\n");
-}
-
-int NewDiscretizedRandomProcessSeries::transfer(Transfer& io) {
-    return fail(-1, getClassType(), io.pick("::sendSelf()", "::recvSelf()"),
-                " - a random process cannot be sent\n");
 }
 
 } // namespace velmora

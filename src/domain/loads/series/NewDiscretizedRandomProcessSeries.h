@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/loads/series/PulseTrain.h"
-#include "domain/loads/series/TimeSeries.h"
+#include "domain/loads/series/RandomProcessSeries.h"
 
 #include <fstream>
 #include <memory>
@@ -18,7 +18,7 @@ namespace velmora {
 /// A parameter with the words "-randomProcessDiscretizer" and a kick-in time adds a pulse, whose
 /// amplitude the parameter then sets. Pulses are to be added in ascending order of their times.
 /// The sums before c and mean are written to "excitation.txt", one line per factor.
-class NewDiscretizedRandomProcessSeries final : public TimeSeries {
+class NewDiscretizedRandomProcessSeries final : public RandomProcessSeries {
 public:
     static constexpr int classTag = 7;
 
@@ -29,25 +29,16 @@ public:
     ~NewDiscretizedRandomProcessSeries() override;
 
     const char* getClassType() const override { return "NewDiscretizedRandomProcessSeries"; }
-    /// Null, after a message: a pattern takes this series by its definition.
-    std::unique_ptr<TimeSeries> getCopy() const override;
 
     double getFactor(double pseudoTime) const override;
     /// With respect to the amplitude of the active pulse; no pulse can be activated.
     double getFactorSensitivity(double pseudoTime) const override;
-    double getDuration() const override { return 0.0; }
-    double getPeakFactor() const override { return 0.0; }
-    double getTimeIncr() const override { return 1.0; }
 
     /// Adds a pulse; its index, or -1.
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int id, Information& info) override;
     /// Refuses: the pulses carry no sensitivity.
     int activateParameter(int id) override;
-
-    void Print(VLM_Stream&, int) override {}
-    /// Fails: a saved model cannot restore its excitation.
-    int transfer(Transfer& io) override;
 
     /// The response at t to a unit pulse at tau, without the mean.
     double getPulseResponse(double t, double tau) const;

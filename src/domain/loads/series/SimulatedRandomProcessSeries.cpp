@@ -12,7 +12,7 @@ SimulatedRandomProcessSeries::SimulatedRandomProcessSeries(int tag,
                                                            RandomNumberGenerator& generator,
                                                            std::shared_ptr<Spectrum> spectrum,
                                                            int numFreqIntervals, double mean)
-    : TimeSeries(tag, classTag), spectrum(std::move(spectrum)), mean(mean) {
+    : RandomProcessSeries(tag, classTag), spectrum(std::move(spectrum)), mean(mean) {
     // The upper bound lies just below 2π.
     generator.generateUniformNumbers(numFreqIntervals, 0.0, 6.28318530717958, 0);
     theta = *generator.getGeneratedNumbers();
@@ -37,11 +37,6 @@ double SimulatedRandomProcessSeries::getFactor(double pseudoTime) const {
         sum += std::cos(w * pseudoTime + theta(i)) * (std::sqrt(S * 2 * deltaW) * A(i));
     }
     return sum + mean;
-}
-
-int SimulatedRandomProcessSeries::transfer(Transfer& io) {
-    return fail(-1, getClassType(), io.pick("::sendSelf()", "::recvSelf()"),
-                " - a random process cannot be sent\n");
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
-#include "domain/loads/series/TimeSeries.h"
+#include "domain/loads/series/RandomProcessSeries.h"
 #include "domain/random/RandomProcess.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ class RandomNumberGenerator;
 /// A realisation of a random process by its spectral representation: cosines at N equally spaced
 /// frequencies of a power spectrum, with phases and amplitudes drawn once when the series is made.
 /// The spectrum is shared with the reliability domain and asked again at every call.
-class SimulatedRandomProcessSeries final : public TimeSeries {
+class SimulatedRandomProcessSeries final : public RandomProcessSeries {
 public:
     static constexpr int classTag = 8;
 
@@ -28,14 +28,7 @@ public:
 
     double getFactor(double pseudoTime) const override;
     double getFactorSensitivity(double) const override { return 0.0; }
-    double getDuration() const override { return 0.0; }
-    double getPeakFactor() const override { return 0.0; }
-    double getTimeIncr() const override { return 1.0; }
     double getIntervalWidth() const { return deltaW; }
-
-    void Print(VLM_Stream&, int) override {}
-    /// Fails: the series cannot be restored.
-    int transfer(Transfer& io) override;
 
 private:
     std::shared_ptr<Spectrum> spectrum;
