@@ -120,15 +120,9 @@ int ElasticForceBeamColumn::transfer(Transfer& io) {
 }
 
 void ElasticForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const {
-    constexpr double nominalHingeLength = 0.1;
-    printPostProcessorBlock(out, title, localForces());
     BasicVector plastic = crdTransf->getBasicTrialDisp();
     plasticDeformations(plastic);
-    out << "#PLASTIC_HINGE_ROTATION";
-    for (const BendingPlane& plane : layout.planes)
-        printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});
-    printValues(out, std::array{nominalHingeLength * L, nominalHingeLength * L});
-    out << "\n";
+    printHingeRotations(out, title, localForces(), plastic);
 }
 
 // In the plane
@@ -201,21 +195,7 @@ ElasticForceBeamColumn3d::sectionChoiceOf(std::string_view word) const {
 }
 
 void ElasticForceBeamColumn3d::Print(VLM_Stream& out, int flag) {
-    EndVector forces = localForces();
-    if (flag == -1 && !sections.empty()) {
-        printConnectivity(out, sections.front()->getTag(), sections.back()->getTag());
-    } else if (flag < -1) {
-        printForceRecords(out, flag, forces);
-    } else if (flag == 2 && isConnected()) {
-        printHingeBlock(out, "#ForceBeamColumn3D");
-    } else {
-        printHeading(out, flag);
-        // This layout shows the torques with the opposite sign.
-        std::swap(forces(FrameLayout::twist), forces(layout.numNodeDOF + FrameLayout::twist));
-        printEndForces(out, forces, "P MZ VY MY VZ T");
-        if (flag == 1)
-            printSections(out, "\numSections ");
-    }
+    printInSpace(out, flag, localForces(), [&] { printHingeBlock(out, "#ForceBeamColumn3D"); });
 }
 
 } // namespace velmora

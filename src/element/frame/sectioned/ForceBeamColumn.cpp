@@ -206,15 +206,9 @@ int ForceBeamColumn::getResponse(int responseID, Information& info) {
 }
 
 void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const {
-    constexpr double nominalHingeLength = 0.1;
-    printPostProcessorBlock(out, title, localForcesOf(committed.q));
     BasicVector plastic = crdTransf->getBasicTrialDisp();
     plastic.addMatrixVector(1.0, getInitialFlexibility(), trial.q, -1.0);
-    out << "#PLASTIC_HINGE_ROTATION";
-    for (const BendingPlane& plane : layout.planes)
-        printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});
-    printValues(out, std::array{nominalHingeLength * L, nominalHingeLength * L});
-    out << "\n";
+    printHingeRotations(out, title, localForcesOf(committed.q), plastic);
 }
 
 int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transformationKey,

@@ -82,22 +82,10 @@ void ForceBeamColumn3d::printSectionBlocks(VLM_Stream& out) {
 }
 
 void ForceBeamColumn3d::Print(VLM_Stream& out, int flag) {
-    EndVector forces = localForcesOf(committed.q);
-    if (flag == -1 && !sections.empty()) {
-        printConnectivity(out, sections.front()->getTag(), sections.back()->getTag());
-    } else if (flag < -1) {
-        printForceRecords(out, flag, forces);
-    } else if (flag == 2 && isConnected()) {
+    printInSpace(out, flag, localForcesOf(committed.q), [&] {
         printHingeBlock(out, "#ForceBeamColumn3D");
         printSectionBlocks(out);
-    } else {
-        printHeading(out, flag);
-        // This layout shows the torques with the opposite sign.
-        std::swap(forces(FrameLayout::twist), forces(layout.numNodeDOF + FrameLayout::twist));
-        printEndForces(out, forces, "P MZ VY MY VZ T");
-        if (flag == 1)
-            printSections(out, "\numSections ");
-    }
+    });
 }
 
 int ForceBeamColumn3d::transfer(Transfer& io) {

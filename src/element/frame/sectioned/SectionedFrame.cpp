@@ -7,6 +7,7 @@
 #include "material/Members.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace velmora {
@@ -122,6 +123,35 @@ BasicMatrix SectionedFrame::initialFlexibility(bool hasTorsion) const {
     if (!hasTorsion)
         fe(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
     return fe;
+}
+
+void SectionedFrame::printHingeRotations(VLM_Stream& out, const char* title, const Vector& forces,
+                                         const Vector& plastic) const {
+    constexpr double nominalHingeLength = 0.1;
+    printPostProcessorBlock(out, title, forces);
+    out << "#PLASTIC_HINGE_ROTATION";
+    for (const BendingPlane& plane : layout.planes)
+        printValues(out, std::array{plastic(plane.momentI), plastic(plane.momentJ)});
+    printValues(out, std::array{nominalHingeLength * L, nominalHingeLength * L});
+    out << "\n";
+}
+
+void SectionedFrame::printInSpace(VLM_Stream& out, int flag, EndVector forces,
+                                  const std::function<void()>& hingeBlock) {
+    if (flag == -1 && !sections.empty()) {
+        printConnectivity(out, sections.front()->getTag(), sections.back()->getTag());
+    } else if (flag < -1) {
+        printForceRecords(out, flag, forces);
+    } else if (flag == 2 && isConnected()) {
+        hingeBlock();
+    } else {
+        printHeading(out, flag);
+        // This layout shows the torques with the opposite sign.
+        std::swap(forces(FrameLayout::twist), forces(layout.numNodeDOF + FrameLayout::twist));
+        printEndForces(out, forces, "P MZ VY MY VZ T");
+        if (flag == 1)
+            printSections(out, "\numSections ");
+    }
 }
 
 int SectionedFrame::commitState() {

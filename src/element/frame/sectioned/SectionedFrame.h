@@ -6,6 +6,7 @@
 #include "element/frame/sectioned/SectionInterpolation.h"
 #include "element/integration/BeamIntegration.h"
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -121,6 +122,13 @@ protected:
     void printHeading(VLM_Stream& out, int flag, const char* opening = "\nElement: ") const;
     /// Each section after `label` and its index.
     void printSections(VLM_Stream& out, const char* label);
+    /// The block of print flag 2 for a post-processor: the block of the end forces, then the
+    /// plastic rotations among the basic deformations `plastic`, over a nominal hinge length.
+    void printHingeRotations(VLM_Stream& out, const char* title, const Vector& forces,
+                             const Vector& plastic) const;
+    /// The print of a member in space, of every flag; `hingeBlock` writes the block of flag 2.
+    void printInSpace(VLM_Stream& out, int flag, EndVector forces,
+                      const std::function<void()>& hingeBlock);
 
     /// The records of the transformation, the rule and `count` sections, which follow the
     /// element's first.
