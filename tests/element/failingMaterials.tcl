@@ -2,18 +2,20 @@ package require check
 package require statics
 
 # Springs of stiffness 100 and -100 in series have no flexibility: no split of a stretch between
-# them gives the two one stress, so material 3 fails any trial but the unstrained one.
-proc failingMaterial {} {
+# them gives the two one stress, so material 3 fails any trial but the unstrained one. Material 4
+# holds, and material 5 breaks whichever of the two `law` names at a strain it never reaches.
+proc materials {law} {
     uniaxialMaterial Elastic 1 100
     uniaxialMaterial Elastic 2 -100
     uniaxialMaterial Series 3 1 2
     uniaxialMaterial Elastic 4 100
+    uniaxialMaterial SimpleFracture 5 $law 10
 }
 
-proc pulledBar {element} {
+proc pulledBar {law element} {
     wipe
     model basic -ndm 2 -ndf 2
-    failingMaterial
+    materials $law
     node 1 0 0
     node 2 1 0
     fix 1 1 1
@@ -22,49 +24,64 @@ proc pulledBar {element} {
     pattern Plain 1 Linear {load 2 1 0}
 }
 
-proc pulledCantilever {fiberLaw} {
+proc bentCantilever {law element} {
     wipe
     model basic -ndm 2 -ndf 3
-    failingMaterial
-    section Fiber 5 {fiber 0.5 0 1 4; fiber -0.5 0 1 $fiberLaw}
+    materials $law
+    section Fiber 5 {fiber 0.5 0 1 4; fiber -0.5 0 1 $law}
     geomTransf Linear 1
     node 1 0 0
     node 2 1 0
     fix 1 1 1 1
-    element dispBeamColumn 1 1 2 3 5 1
-    pattern Plain 1 Linear {load 2 1 0 0}
+    element {*}$element
+    pattern Plain 1 Linear {load 2 1 0 0.1}
 }
 
-proc pulledPanel {steel} {
+proc pulledPanel {law element} {
     wipe
     model basic -ndm 2 -ndf 2
-    failingMaterial
-    uniaxialMaterial ConcreteCM 5 -30 -0.002 25000 7 1.03 2 0.00008 1.2 10000
-    nDMaterial FSAM 6 0 $steel 4 5 0.01 0.01 0.2 0.01
+    materials $law
+    uniaxialMaterial ConcreteCM 6 -30 -0.002 25000 7 1.03 2 0.00008 1.2 10000
+    nDMaterial FSAM 7 0 $law 4 6 0.01 0.01 0.2 0.01
     foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {
         node $tag $x $y
     }
     fix 1 1 1
     fix 4 1 1
-    element quad 1 1 2 3 4 1 PlaneStress 6
+    element {*}$element
     pattern Plain 1 Linear {load 2 1e-3 0; load 3 1e-3 0}
 }
 
+proc shearedBearing {law element} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    materials $law
+    node 1 0 0 0
+    node 2 0 0 1
+    fix 1 1 1 1 1 1 1
+    fix 2 0 0 1 1 1 1
+    element {*}$element
+    pattern Plain 1 Linear {load 2 0.1 0.1 0 0 0 0}
+}
+
 # Each model is built around material 3, which fails, and again around material 4, which holds.
-foreach {name build failing holding} {
-    truss pulledBar {truss 1 1 2 1 3} {truss 1 1 2 1 4}
-    zeroLength pulledBar {zeroLength 1 1 2 -mat 3 -dir 1} {zeroLength 1 1 2 -mat 4 -dir 1}
-    "fiber section beam" pulledCantilever 3 4
-    "quad of a reinforced panel" pulledPanel 3 4
+foreach {name build element} {
+    truss pulledBar {truss 1 1 2 1 LAW}
+    "truss of a breaking material" pulledBar {truss 1 1 2 1 5}
+    zeroLength pulledBar {zeroLength 1 1 2 -mat LAW -dir 1}
+    "fiber section beam" bentCantilever {dispBeamColumn 1 1 2 3 5 1}
+    "beam with a hinge" bentCantilever {componentElement2d 1 1 2 10 1000 5 1 LAW 4}
+    "quad of a reinforced panel" pulledPanel {quad 1 1 2 3 4 1 PlaneStress 7}
+    "ring of shear springs" shearedBearing {multipleShearSpring 1 1 2 4 -mat LAW}
 } {
     scenario "a $name whose material fails its trial fails the step, and the model then analyses" {
-        $build $failing
+        $build 3 [string map {LAW 3} $element]
         defineStatics
         set messages [captureMessages {set result [analyze 1]}]
         holds {$result < 0}
         contains $messages "the component stresses do not agree"
         contains $messages "the Algorithm failed at iteration: 1"
-        $build $holding
+        $build 4 [string map {LAW 4} $element]
         defineStatics
         equal [analyze 1] 0
     }

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "core/StatusSum.h"
 #include "domain/Node.h"
 #include "element/bearing/BesselI0.h"
 
@@ -306,7 +307,7 @@ void KikuchiBearing::evaluate(Evaluation& e, bool initialTangents) {
     e.singular = !invert(Kii, e.KiiInverse, 6);
 }
 
-void KikuchiBearing::setStrains(const Vec& d, bool fromCommitted) {
+int KikuchiBearing::setStrains(const Vec& d, bool fromCommitted) {
     using Row12 = std::array<double, 12>;
     const Row12 by{0, -1, 0, 0, 0, -pdGeometry[6], 0, 1, 0, 0, 0, -pdGeometry[6]};
     const Row12 bz{0, 0, -1, 0, pdGeometry[6], 0, 0, 0, 1, 0, pdGeometry[6], 0};
@@ -316,10 +317,11 @@ void KikuchiBearing::setStrains(const Vec& d, bool fromCommitted) {
     const Row12 bry{0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0};
     const Row12 brz{0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 1};
     const double dy = dot(by, d, midDOF), dz = dot(bz, d, midDOF);
+    StatusSum status;
     for (std::size_t k = 0; k < springMaterials.size(); ++k) {
         UniaxialMaterial& m = *springMaterials[k];
         const double base = fromCommitted ? springStrains[k] : m.getStrain();
-        m.setTrialStrain(base + springCos[k] * dy + springSin[k] * dz, 0);
+        status += m.setTrialStrain(base + springCos[k] * dy + springSin[k] * dz, 0);
     }
     const double halfRubber = p.totalRubber / 2;
     for (std::size_t k = 0; k < springWeight.size(); ++k) {
@@ -328,12 +330,13 @@ void KikuchiBearing::setStrains(const Vec& d, bool fromCommitted) {
         UniaxialMaterial& upper = *upperMaterials[k];
         const double lowerBase = fromCommitted ? lowerStrains[k] : lower.getStrain();
         const double upperBase = fromCommitted ? upperStrains[k] : upper.getStrain();
-        lower.setTrialStrain(lowerBase - dot(ek, d, lowerDOF) / halfRubber, 0);
-        upper.setTrialStrain(upperBase + dot(ek, d, upperDOF) / halfRubber, 0);
+        status += lower.setTrialStrain(lowerBase - dot(ek, d, lowerDOF) / halfRubber, 0);
+        status += upper.setTrialStrain(upperBase + dot(ek, d, upperDOF) / halfRubber, 0);
     }
     const std::array<double, 4> base = fromCommitted ? midCommitDef : midTrialDef;
     midTrialDef = {base[0] + dot(bx, d, midDOF), base[1] + dot(bry, d, midDOF),
                    base[2] + dot(brz, d, midDOF), base[3] + dot(bt, d, midDOF)};
+    return status.result();
 }
 
 void KikuchiBearing::condensedForce(const Evaluation& e) {
@@ -435,7 +438,8 @@ int KikuchiBearing::updateLaw() {
     for (int r = 0; r < 6; ++r)
         increment[static_cast<std::size_t>(12 + r)] = internal[static_cast<std::size_t>(r)];
 
-    setStrains(increment, true);
+    if (const int result = setStrains(increment, true); result < 0)
+        return result;
     evaluate(e, false);
     if (e.singular)
         return fail(-1, "WARNING KikuchiBearing::update() - element ", getTag(),

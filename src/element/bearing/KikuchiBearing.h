@@ -75,7 +75,7 @@ private:
     void evaluate(Evaluation& e, bool initialTangents);
     /// Sets every trial strain from the committed strains, or from the present ones, plus the
     /// increments of the extended DOFs.
-    void setStrains(const Vec& increment, bool fromCommitted);
+    int setStrains(const Vec& increment, bool fromCommitted);
     /// Into `force`.
     void condensedForce(const Evaluation& e);
     void condense(const Evaluation& e);

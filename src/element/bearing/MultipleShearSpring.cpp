@@ -1,5 +1,8 @@
 #include "element/bearing/MultipleShearSpring.h"
 
+#include "core/StatusSum.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,10 +94,11 @@ void MultipleShearSpring::setInitialLawStiffness(Matrix& stiffness) const {
 int MultipleShearSpring::updateLaw() {
     qb.Zero();
     kb.Zero();
+    StatusSum status;
     for (std::size_t k = 0; k < springMaterials.size(); ++k) {
         const double c = springCos[k], s = springSin[k];
         UniaxialMaterial& spring = *springMaterials[k];
-        spring.setTrialStrain(c * ub(1) + s * ub(2), c * ubRate(1) + s * ubRate(2));
+        status += spring.setTrialStrain(c * ub(1) + s * ub(2), c * ubRate(1) + s * ubRate(2));
         const double f = spring.getStress(), e = spring.getTangent();
         qb(1) += f * c;
         qb(2) += f * s;
@@ -114,7 +118,7 @@ int MultipleShearSpring::updateLaw() {
     }
     qb *= forceFactor;
     kb *= stiffnessFactor;
-    return 0;
+    return std::min(status.result(), 0);
 }
 
 void MultipleShearSpring::commitLaw() {

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "core/StatusSum.h"
 #include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
@@ -9,6 +10,7 @@
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -84,11 +86,14 @@ int ComponentElement2d::update() {
     g += dg;
 
     double R1 = 0, R2 = 0;
+    // The hinges' answers to the last corrections are the ones that stand.
+    StatusSum hinges;
     for (int i = 0;; ++i) {
+        hinges = {};
         if (end1Hinge)
-            end1Hinge->setTrialStrain(f - (e0 + dv[1]), 0);
+            hinges += end1Hinge->setTrialStrain(f - (e0 + dv[1]), 0);
         if (end2Hinge)
-            end2Hinge->setTrialStrain((d0 + dv[2]) - g, 0);
+            hinges += end2Hinge->setTrialStrain((d0 + dv[2]) - g, 0);
         h1 = stateOf(end1Hinge);
         h2 = stateOf(end2Hinge);
         R1 = (2 * f + g) * w + h1.stress + q0(1);
@@ -109,7 +114,7 @@ int ComponentElement2d::update() {
     kb(1, 1) = k2 - N * k2 * k2 * (k1 + A4);
     kb(0, 1) = kb(1, 0) = k1 * k2 * w * N;
     uTrial = {e0 + dv[1], f, g, d0 + dv[2]};
-    return 0;
+    return std::min(hinges.result(), 0);
 }
 
 void ComponentElement2d::formBasicForces() const {

@@ -80,7 +80,8 @@ int SimpleFractureMaterial::setTrialStrain(double strain, double temperature, do
         trial.zeroStrain = *zero;
         return 0;
     }
-    wrapped->setTrialStrain(strain, temperature, strainRate);
+    if (const int result = wrapped->setTrialStrain(strain, temperature, strainRate); result < 0)
+        return result;
     trial.stress = wrapped->getStress();
     trial.tangent = wrapped->getTangent();
     if (!trial.failed)

@@ -14,7 +14,7 @@ LiquefiableSpring<Spring>::LiquefiableSpring(int tag, int classTag, const char* 
 template <class Spring>
 int LiquefiableSpring<Spring>::setTrialStrain(double strain, double strainRate) {
     trialRu = readRu();
-    Spring::setTrialStrain(strain, strainRate);
+    const int result = Spring::setTrialStrain(strain, strainRate);
     const double plainForce = Spring::getStress();
     scaledTrial.disp = strain;
     scaledTrial.appliedRu = chooseAppliedRu(plainForce);
@@ -22,7 +22,7 @@ int LiquefiableSpring<Spring>::setTrialStrain(double strain, double strainRate) 
     const bool isScaled =
         scaledTrial.appliedRu == trialRu || scaledTrial.appliedRu == scaledCommitted.appliedRu;
     scaledTrial.tangent = isScaled ? retained() * Spring::getTangent() : dissipationStiffness();
-    return 0;
+    return result;
 }
 
 template <class Spring>
