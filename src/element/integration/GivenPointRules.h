@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Vector.h"
+#include "core/channel/RefusedTransfer.h"
 #include "element/integration/BeamIntegration.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ public:
     void getSectionWeights(double, std::span<double> wt) const override;
 
     /// By default the rule cannot be sent or received.
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 protected:
     /// Parameter ids set this many numbers aside for each kind of value.

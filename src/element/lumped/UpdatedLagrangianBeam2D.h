@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "element/FixedNodeElement.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
     /// The consistent end forces of a transverse load from w1 at end 1 to w2 at end 2.
     const Vector& getEquivalentLoad(double w1, double w2);

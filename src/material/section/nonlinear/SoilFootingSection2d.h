@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/section/nonlinear/FootingContact.h"
 #include "material/section/nonlinear/SectionLaw.h"
 
@@ -52,7 +53,7 @@ public:
     std::unique_ptr<SectionForceDeformation> getCopy() const override;
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 private:
     friend SectionLaw;

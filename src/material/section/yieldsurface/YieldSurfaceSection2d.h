@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ID.h"
+#include "core/channel/RefusedTransfer.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/yieldsurface/YieldSurface_BC.h"
 
@@ -32,7 +33,7 @@ public:
     int getOrder() const override { return 2; }
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 protected:
     /// E, A and I not above zero become 1 after `messages`' line for each, in that order.

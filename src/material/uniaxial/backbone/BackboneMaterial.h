@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/OwnedCopy.h"
 #include "material/uniaxial/UniaxialLaw.h"
 #include "material/uniaxial/backbone/HystereticBackbone.h"
@@ -25,7 +26,7 @@ public:
 
     void Print(VLM_Stream& stream, int flag) override;
     /// Refuses: no backbone has a blank form that a restore could fill.
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 private:
     friend UniaxialLaw;

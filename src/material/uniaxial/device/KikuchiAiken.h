@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 #include "core/Error.h"
@@ -105,7 +106,7 @@ public:
         Kind::print(stream, this->getTag(), this->parameters);
     }
     /// The turning points do not travel.
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, this->getClassType()); }
 
 private:
     friend Law;

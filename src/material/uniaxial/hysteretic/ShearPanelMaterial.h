@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 #include <array>
@@ -70,7 +71,7 @@ public:
 
     void Print(VLM_Stream& stream, int flag) override;
     /// The material cannot be sent.
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, "ShearPanelMaterial"); }
 
 private:
     friend UniaxialLaw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 #include "material/uniaxial/limitcurve/WatchedElement.h"
 
@@ -36,7 +37,7 @@ public:
     double getUnbalanceForce() override { return 0; }
 
     /// A curve watches an element of one domain and does not travel.
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 protected:
     FrameLimitCurve(int tag, int classTag, Domain& domain, const CurveMeasures& measures,

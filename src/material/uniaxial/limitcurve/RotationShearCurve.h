@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 #include "material/uniaxial/limitcurve/WatchedElement.h"
 
@@ -44,7 +45,7 @@ public:
     double getUnbalanceForce() override { return 0; }
     int revertToStart() override;
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
     /// The shear strength of ASCE 41 at a shear V with the moment of the last check.
     double asceShearStrength(double V) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "core/stream/VLM_Stream.h"
 #include "material/uniaxial/hysteretic/coldformed/PanelHysteresis.h"
 
@@ -35,7 +36,7 @@ public:
         stream << "Strength: " << this->trial.stress << "\n";
         stream << "state: " << this->trial.state << "\n";
     }
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, Law::label); }
 
 protected:
     friend Base;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/hysteretic/pinching/FourPointPinching.h"
 
 namespace velmora {
@@ -48,7 +49,7 @@ public:
     Parameters::Unit unit() const { return parameters.unit; }
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 private:
     friend UniaxialLaw;

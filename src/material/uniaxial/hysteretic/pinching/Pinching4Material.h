@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/hysteretic/pinching/FourPointPinching.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ public:
     double getInitialTangent() const override { return machine.initialTangent(); }
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 private:
     friend UniaxialLaw;

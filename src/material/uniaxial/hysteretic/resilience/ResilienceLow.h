@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/UniaxialLaw.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceBackbone.h"
 
@@ -38,7 +39,7 @@ public:
     double getInitialTangent() const override { return parameters.Ke; }
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 private:
     friend UniaxialLaw;

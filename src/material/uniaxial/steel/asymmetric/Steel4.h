@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 #include <vector>
@@ -79,7 +80,7 @@ public:
     int commitSensitivity(double, int, int) override { return -1; }
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 private:
     friend UniaxialLaw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel/RefusedTransfer.h"
 #include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
@@ -53,7 +54,7 @@ public:
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream&, int) override {}
-    int transfer(Transfer&) override { return -1; }
+    int transfer(Transfer& io) override { return refuseTransfer(io, "SteelBRB"); }
 
 private:
     friend UniaxialLaw;

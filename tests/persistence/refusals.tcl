@@ -1,0 +1,70 @@
+# What keeps no record fails a save with a message that names it.
+package require check
+
+# Each material in a bar, and the name its refusal gives.
+set materials {
+    Steel4 {Steel4 1 400 200000}
+    SteelBRB {SteelBRB 1 200000 300 400 3 0.02 0.01 450 2.5 0.03 0.02}
+    BarSlipMaterial {BarSlip 1 30 400 200000 600 2000 20 500 4 300 500 strong beamtop damage1 MPa}
+    CFSSSWP {CFSSSWP 1 2440 1220 450 345 1.37 500 400 300 0.76 1 4.166 0 152 0 0}
+    CFSWSWP {CFSWSWP 1 2440 1220 450 1.37 1e5 1e5 11 1 4.166 2000 152 1.5 1 0 0}
+    ResilienceMaterialHR {ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100 0.5}
+    ResilienceLow {ResilienceLow 1 10 0.05 20 1000 100}
+    ConfinedConcrete01 {ConfinedConcrete01 1 S1 30 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 0.01 10 16}
+    Bilinear {Bilinear 1 1000 100 -100 0.05 -0.2 0.3 -0.3 0 0.3 0 0 0}
+    CloughHenry {CloughHenry 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0 1 1 1 1}
+    CloughDamage {CloughDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0 0 0 0}
+    Pinching {Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0 1 1 1 1}
+    PinchingDamage {PinchingDamage 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.25 0.25 0.5 0 0 0 0}
+    ShearPanelMaterial {ShearPanel 1 10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 0 0 1 1 0 0 0 1 1 0 0 0 1 1 0 10 12}
+    KikuchiAikenLRB {KikuchiAikenLRB 1 1 0.5 0.2 4e5 0.03 8.33e6 5.88e5 13}
+    KikuchiAikenHDR {KikuchiAikenHDR 1 X0.6 0.5 0.2}
+    Pinching4Material {Pinching4 1 10 0.01 15 0.03 18 0.06 20 0.1 0.5 0.3 0.1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 10 energy}
+}
+
+proc pullAndSave {} {
+    pattern Plain 1 Linear {load 2 1}
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator LoadControl 1e-3
+    analysis Static
+    analyze 2
+    database File store
+    save 1
+}
+
+dict for {name definition} $materials {
+    scenario "a bar of a material that keeps no record is not saved: $name" {
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1
+        fix 1 1
+        captureMessages {uniaxialMaterial {*}$definition}
+        element truss 1 1 2 1.0 1
+        fails pullAndSave "$name\::sendSelf"
+    }
+}
+
+# Bearings between two nodes in space, on a hardening spring.
+set bearings {
+    MultipleShearSpring {multipleShearSpring 1 1 2 6 -mat 3}
+    KikuchiBearing {KikuchiBearing 1 1 2 -shape round -size 0.5 0.1 -nMSS 6 -matMSS 3 -nMNS 3 -matMNS 1}
+    YamamotoBiaxialHDR {YamamotoBiaxialHDR 1 1 2 1 0.05 0.002 0.02}
+}
+
+dict for {name words} $bearings {
+    scenario "a bearing that keeps no record is not saved: $name" {
+        model basic -ndm 3 -ndf 6
+        uniaxialMaterial Elastic 1 1e4
+        uniaxialMaterial Steel01 3 5 300 0.1
+        node 1 0 0 0
+        node 2 0 0 1
+        fix 1 1 1 1 1 1 1
+        element {*}$words
+        database File store
+        fails {save 1} "$name\::sendSelf"
+    }
+}
