@@ -57,6 +57,14 @@ std::array<int, N> readTagAndNodes(Arguments& args, const char* label, int numWo
     return nodes;
 }
 
+/// The labels of `N` nodes that the messages name alike.
+template <std::size_t N>
+std::array<const char*, N> sameLabels(const char* label) {
+    std::array<const char*, N> labels;
+    labels.fill(label);
+    return labels;
+}
+
 constexpr std::array<const char*, 4> quadNodeLabels = {"iNode", "jNode", "kNode", "lNode"};
 
 void checkPlaneModel(Arguments& args) {
@@ -203,8 +211,7 @@ void TclModelBuilder_addNineFourNodeQuadUP(Arguments& args) {
     args.check(args.ndm() == 2,
                "WARNING -- model dimensions not compatible with 9-4-NodeQuadUP element\n");
     int tag = 0;
-    std::array<const char*, 9> labels;
-    labels.fill("Node");
+    const auto labels = sameLabels<9>("Node");
     const auto nodes = readTagAndNodes(args, "FourNodeQuadUP", 16,
                                        "Node1? ... Node9? thk? type? matTag? bulk? rho? perm_x? "
                                        "perm_y? <b1? b2? pressure? dM? dK?>",
@@ -223,8 +230,7 @@ void TclModelBuilder_addBrickUP(Arguments& args) {
                "WARNING -- model dimensions and/or nodal DOF not compatible with QuadUP element\n");
     const bool bbar = args[1] == "bbarBrickUP";
     int tag = 0;
-    std::array<const char*, 8> labels;
-    labels.fill("Node number");
+    const auto labels = sameLabels<8>("Node number");
     const auto nodes =
         readTagAndNodes(args, bbar ? "BBarBrickUP" : "brickUP", 15,
                         "N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? "
@@ -246,8 +252,7 @@ void TclModelBuilder_addTwentyEightNodeBrickUP(Arguments& args) {
     args.check(args.ndm() == 3, "WARNING -- model dimensions and/or nodal DOF not compatible with "
                                 "20_8_BrickUP element\n");
     int tag = 0;
-    std::array<const char*, 20> labels;
-    labels.fill("Node number");
+    const auto labels = sameLabels<20>("Node number");
     const auto nodes = readTagAndNodes(args, "20_8_BrickUP", 27,
                                        "N1? N2? N3? N4? N5? N6? N7? N8? N9? N10? N11? N12? N13? "
                                        "N14? N15? N16? N17? N18? N19? N20? matTag? bulk? rhof? "
@@ -265,8 +270,7 @@ void TclModelBuilder_addTwentyNodeBrick(Arguments& args) {
     args.check(args.ndm() == 3, "WARNING -- model dimensions and/or nodal DOF not compatible with "
                                 "20NodeBrick element\n");
     int tag = 0;
-    std::array<const char*, 20> labels;
-    labels.fill("Node number");
+    const auto labels = sameLabels<20>("Node number");
     const auto nodes = readTagAndNodes(args, "20NodeBrick", 22,
                                        "N1? N2? N3? N4? N5? N6? N7? N8? N9? N10? N11? N12? N13? "
                                        "N14? N15? N16? N17? N18? N19? N20? matTag? <b1? b2? b3?>",
