@@ -16,7 +16,7 @@ double OscillatorFilter::peak() const {
     return decay(peakTime()) * wd / std::sqrt(wd * wd + zeta * zeta * omegaN * omegaN);
 }
 
-double OscillatorFilter::notProvided(const char* operation, const char* kind) {
+double notProvidedByFilter(const char* operation, const char* kind) {
     report("ERROR: The ", operation, "() method is not implemented for ", kind, " filter.", "\n");
     return 0.0;
 }
@@ -69,32 +69,8 @@ double NewStandardLinearOscillatorAccelerationFilter::getAmplitude(double t) {
     return (g(t + dt) - g(t)) / dt;
 }
 
-double NewStandardLinearOscillatorAccelerationFilter::getMaxAmplitude() {
-    report("ERROR: The getMaxAmplitude() method is not implemented for acceleration filter.", "\n");
-    return 0.0;
-}
-
-double NewStandardLinearOscillatorAccelerationFilter::getTimeOfMaxAmplitude() {
-    report("ERROR: The getTimeOfMaxAmplitude() method is not implemented for acceleration "
-           "filter.",
-           "\n");
-    return 0.0;
-}
-
 double NewWhitenoiseFilter::getAmplitude(double t) {
     return -1e-7 <= t && t < 1e-5 ? height : 0.0;
-}
-
-double NewWhitenoiseFilter::getMaxAmplitude() {
-    report("ERROR: The getMaxAmplitude() method is not implemented for white noise filter.", "\n");
-    return 0.0;
-}
-
-double NewWhitenoiseFilter::getTimeOfMaxAmplitude() {
-    report("ERROR: The getTimeOfMaxAmplitude() method is not implemented for white noise "
-           "filter.",
-           "\n");
-    return 0.0;
 }
 
 KooModulatingFunction::KooModulatingFunction(int tag, std::shared_ptr<Filter> filter, double t1,

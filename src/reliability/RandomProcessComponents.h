@@ -11,6 +11,9 @@ namespace velmora {
 // The filters, modulating functions and spectra of the reliability model. None of them prints
 // anything, and every operation is a pure function of the construction values.
 
+/// Writes that a filter of the kind has no such operation and gives 0.
+double notProvidedByFilter(const char* operation, const char* kind);
+
 /// The response of a linear oscillator of period T and damping ratio zeta. ω_n is formed with
 /// 2π cut to fifteen digits.
 class OscillatorFilter : public Filter {
@@ -24,9 +27,6 @@ protected:
     /// The displacement response's peak and its time.
     double peakTime() const;
     double peak() const;
-    /// Writes that the filter has no such operation and gives 0.
-    static double notProvided(const char* operation, const char* kind);
-
     double omegaN, zeta;
 };
 
@@ -42,9 +42,9 @@ class StandardLinearOscillatorVelocityFilter final : public OscillatorFilter {
 public:
     using OscillatorFilter::OscillatorFilter;
     double getAmplitude(double t) override;
-    double getMaxAmplitude() override { return notProvided("getMaxAmplitude", "velocity"); }
+    double getMaxAmplitude() override { return notProvidedByFilter("getMaxAmplitude", "velocity"); }
     double getTimeOfMaxAmplitude() override {
-        return notProvided("getTimeOfMaxAmplitude", "velocity");
+        return notProvidedByFilter("getTimeOfMaxAmplitude", "velocity");
     }
 };
 
@@ -52,9 +52,11 @@ class StandardLinearOscillatorAccelerationFilter final : public OscillatorFilter
 public:
     using OscillatorFilter::OscillatorFilter;
     double getAmplitude(double t) override;
-    double getMaxAmplitude() override { return notProvided("getMaxAmplitude", "acceleration"); }
+    double getMaxAmplitude() override {
+        return notProvidedByFilter("getMaxAmplitude", "acceleration");
+    }
     double getTimeOfMaxAmplitude() override {
-        return notProvided("getTimeOfMaxAmplitude", "acceleration");
+        return notProvidedByFilter("getTimeOfMaxAmplitude", "acceleration");
     }
 };
 
@@ -73,8 +75,12 @@ class NewStandardLinearOscillatorAccelerationFilter final : public Filter {
 public:
     NewStandardLinearOscillatorAccelerationFilter(int tag, double period, double zeta, double dt);
     double getAmplitude(double t) override;
-    double getMaxAmplitude() override;
-    double getTimeOfMaxAmplitude() override;
+    double getMaxAmplitude() override {
+        return notProvidedByFilter("getMaxAmplitude", "acceleration");
+    }
+    double getTimeOfMaxAmplitude() override {
+        return notProvidedByFilter("getTimeOfMaxAmplitude", "acceleration");
+    }
 
 private:
     double omegaN = 0, zeta = 0, omegaD = 0, dt;
@@ -85,8 +91,12 @@ class NewWhitenoiseFilter final : public Filter {
 public:
     NewWhitenoiseFilter(int tag, double dt) : Filter(tag, 1), dt(dt), height(1 / dt) {}
     double getAmplitude(double t) override;
-    double getMaxAmplitude() override;
-    double getTimeOfMaxAmplitude() override;
+    double getMaxAmplitude() override {
+        return notProvidedByFilter("getMaxAmplitude", "white noise");
+    }
+    double getTimeOfMaxAmplitude() override {
+        return notProvidedByFilter("getTimeOfMaxAmplitude", "white noise");
+    }
 
 private:
     double dt, height;
