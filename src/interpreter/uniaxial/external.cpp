@@ -21,6 +21,11 @@ void readNamedValues(Arguments& args, const std::array<std::string_view, N>& nam
         values[i] = args.real("WARNING invalid ", names[i], "\n", args.echo());
 }
 
+constexpr std::array<std::string_view, 4> hardeningNames{"E", "sigY", "Hiso", "Hkin"};
+constexpr std::array<std::string_view, 3> steelNames{"fy", "E", "b"};
+/// The shifts of the isotropic hardening of the steels.
+constexpr std::array<std::string_view, 4> shiftNames{"a1", "a2", "a3", "a4"};
+
 /// A Morvek material whose every value is required; `check` refuses the values that its law
 /// cannot take.
 template <class Material, std::size_t N, class Check>
@@ -42,9 +47,8 @@ readMorvek(Arguments& args, const std::array<std::string_view, N>& names, const 
 }
 
 std::unique_ptr<UniaxialMaterial> VLM_MorvekHardening(Arguments& args) {
-    return readMorvek<MorvekHardeningMaterial>(
-        args, std::array<std::string_view, 4>{"E", "sigY", "Hiso", "Hkin"},
-        "Hardening01 tag? E? sigY? Hiso? Hkin?");
+    return readMorvek<MorvekHardeningMaterial>(args, hardeningNames,
+                                               "Hardening01 tag? E? sigY? Hiso? Hkin?");
 }
 
 /// A concrete whose peak strain divides and whose ratio `rat`, when it has one, is not 1.
@@ -167,7 +171,7 @@ std::unique_ptr<UniaxialMaterial> VLM_PloskHardening(Arguments& args) {
     checkUsage(args, args.remaining() >= 4, "Hardening02 tag? E? sigY? Hiso? Hkin?",
                invalidNumberOfArguments);
     std::array<double, 4> v{};
-    readNamedValues(args, std::array<std::string_view, 4>{"E", "sigY", "Hiso", "Hkin"}, v.data());
+    readNamedValues(args, hardeningNames, v.data());
     return std::make_unique<PloskHardeningMaterial>(tag, v[0], v[1], v[2], v[3], 0.0);
 }
 
@@ -221,9 +225,9 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel1(Arguments& args) {
                invalidNumberOfArguments);
     MorvekSteel1Material::Parameters p{0, 0, 0, 0, 1, 0, 1};
     const bool shifted = args.remaining() >= 7;
-    readNamedValues(args, std::array<std::string_view, 3>{"fy", "E", "b"}, p.data());
+    readNamedValues(args, steelNames, p.data());
     if (shifted)
-        readNamedValues(args, std::array<std::string_view, 4>{"a1", "a2", "a3", "a4"}, &p[3]);
+        readNamedValues(args, shiftNames, &p[3]);
     return std::make_unique<MorvekSteel1Material>(tag, p);
 }
 
@@ -235,11 +239,11 @@ std::unique_ptr<UniaxialMaterial> VLM_MorvekSteel2(Arguments& args) {
                invalidNumberOfArguments);
     MorvekSteel2Material::Parameters p{0, 0, 0, 15.0, 0.925, 0.15, 0, 1, 0, 1};
     const int available = args.remaining();
-    readNamedValues(args, std::array<std::string_view, 3>{"fy", "E", "b"}, p.data());
+    readNamedValues(args, steelNames, p.data());
     if (available >= 6)
         readNamedValues(args, std::array<std::string_view, 3>{"R0", "cR1", "cR2"}, &p[3]);
     if (available >= 10)
-        readNamedValues(args, std::array<std::string_view, 4>{"a1", "a2", "a3", "a4"}, &p[6]);
+        readNamedValues(args, shiftNames, &p[6]);
     return std::make_unique<MorvekSteel2Material>(tag, p);
 }
 
