@@ -64,6 +64,20 @@ proc shearedBearing {law element} {
     pattern Plain 1 Linear {load 2 0.1 0.1 0 0 0 0}
 }
 
+# Node 2 of the slider is lifted, and the bearing leaves its axial material behind.
+proc liftedSlider {law element} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    materials $law
+    frictionModel Coulomb 1 0.1
+    node 1 0 0
+    node 2 0 1
+    fix 1 1 1 1
+    fix 2 0 0 1
+    element {*}$element
+    drive 2 2 {0.01}
+}
+
 # Each model is built around material 3, which fails, and again around material 4, which holds.
 foreach {name build element} {
     truss pulledBar {truss 1 1 2 1 LAW}
@@ -73,6 +87,7 @@ foreach {name build element} {
     "beam with a hinge" bentCantilever {componentElement2d 1 1 2 10 1000 5 1 LAW 4}
     "quad of a reinforced panel" pulledPanel {quad 1 1 2 3 4 1 PlaneStress 7}
     "ring of shear springs" shearedBearing {multipleShearSpring 1 1 2 4 -mat LAW}
+    "sliding bearing lifted off" liftedSlider {flatSliderBearing 1 1 2 1 100 -P LAW -Mz 4}
 } {
     scenario "a $name whose material fails its trial fails the step, and the model then analyses" {
         $build 3 [string map {LAW 3} $element]

@@ -70,6 +70,8 @@ int SlidingBearing::update() {
     UniaxialMaterial& axial = *materials[0];
     const double strainBefore = axial.getStrain();
     int result = driveMaterial(0, axialDeformation(), ubRate(0));
+    if (result < 0)
+        return result;
     if (qb(0) >= 0) {
         kb = kbInitial;
         trial = committed;
