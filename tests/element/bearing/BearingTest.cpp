@@ -231,8 +231,7 @@ const ElementRow rows[] = {
      // The explicit scheme takes the tangent at the start of the increment.
      .tangent = Tangent::Unchecked,
      // The initial stiffness is the last tangent, which a restore takes at the committed state.
-     .startsAtInitialStiffness = false,
-     .restorable = false},
+     .startsAtInitialStiffness = false},
     {.name = "TriplePendulumWithRotations",
      .ndm = 3,
      .ndf = 6,
@@ -240,8 +239,7 @@ const ElementRow rows[] = {
      .amplitude = 0.1,
      .rigid = ElementRow::Rigid::Translation,
      .tangent = Tangent::Unchecked,
-     .startsAtInitialStiffness = false,
-     .restorable = false},
+     .startsAtInitialStiffness = false},
     {.name = "TripleFrictionPendulum",
      .ndm = 3,
      .ndf = 6,

@@ -88,7 +88,6 @@ std::vector<ElementRow> rows() {
     };
     // Its initial stiffness is the current one, which the first update after a restore changes.
     all.back().startsAtInitialStiffness = false;
-    all.back().restorable = false;
 
     all.push_back(triangle("ElasticTri31", 2, "element tri31 1 1 2 3 0.5 PlaneStress 1", 2,
                            planeStressStress));
@@ -152,7 +151,6 @@ std::vector<ElementRow> rows() {
                     " 0.5 2.2 1.5 0.01 0.02 0.7 0.3";
         // As SSPquad: its initial stiffness is the current one.
         up.startsAtInitialStiffness = elastic;
-        up.restorable = elastic;
         all.push_back(withPorePressure(up));
     }
     for (const char* material : {"1", "2"}) {
@@ -230,7 +228,6 @@ std::vector<ElementRow> rows() {
         brick.script = materials + brickNodes + "element SSPbrick 1 1 2 3 4 5 6 7 8 " + material;
         // As SSPquad: its initial stiffness is the current one.
         brick.startsAtInitialStiffness = elastic;
-        brick.restorable = elastic;
         all.push_back(brick);
         ElementRow up = brick;
         up.name = elastic ? "ElasticSSPbrickUP" : "PlasticSSPbrickUP";
