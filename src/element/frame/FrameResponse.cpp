@@ -37,6 +37,20 @@ FrameResponse FrameResponse::plasticDeformation(Names labels) {
     return {PlasticDeformation, {"plasticRotation", "plasticDeformation"}, std::move(labels)};
 }
 
+std::vector<FrameResponse> FrameResponse::forceBasedInPlane(std::vector<FrameResponse> further) {
+    std::vector<FrameResponse> rows{
+        globalForce(planeFrame),
+        localForce(planeFrame),
+        basicForce({"N", "M_1", "M_2"}),
+        basicDeformation({"eps", "theta_1", "theta_2"}),
+        plasticDeformation({"epsP", "thetaP_1", "thetaP_2"}),
+        {InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
+        {TangentDrift, {"tangentDrift"}},
+    };
+    rows.insert(rows.end(), further.begin(), further.end());
+    return rows;
+}
+
 std::vector<FrameResponse> FrameResponse::sectionedInSpace(std::vector<FrameResponse> further) {
     std::vector<FrameResponse> rows{
         globalForce(spaceFrame),

@@ -38,6 +38,8 @@ struct FrameResponse {
     static FrameResponse basicForce(Names labels);
     static FrameResponse basicDeformation(Names labels);
     static FrameResponse plasticDeformation(Names labels);
+    /// The rows that the force-based beams share in the plane, then `further`.
+    static std::vector<FrameResponse> forceBasedInPlane(std::vector<FrameResponse> further);
     /// The rows that the beams with sections share in space, then `further`.
     static std::vector<FrameResponse> sectionedInSpace(std::vector<FrameResponse> further = {});
 

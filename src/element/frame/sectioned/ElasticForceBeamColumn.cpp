@@ -128,18 +128,11 @@ void ElasticForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title)
 // In the plane
 
 std::span<const FrameResponse> ElasticForceBeamColumn2d::responses() const {
-    static const FrameResponse rows[] = {
-        FrameResponse::globalForce(planeFrame),
-        FrameResponse::localForce(planeFrame),
-        FrameResponse::basicForce({"N", "M_1", "M_2"}),
-        FrameResponse::basicDeformation({"eps", "theta_1", "theta_2"}),
-        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "thetaP_2"}),
-        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
-        {FrameResponse::TangentDrift, {"tangentDrift"}},
+    static const std::vector<FrameResponse> rows = FrameResponse::forceBasedInPlane({
         {FrameResponse::IntegrationPoints, {"integrationPoints"}},
         {FrameResponse::IntegrationWeights, {"integrationWeights"}},
         {FrameResponse::BasicStiffness, {"basicStiffness"}},
-    };
+    });
     return rows;
 }
 

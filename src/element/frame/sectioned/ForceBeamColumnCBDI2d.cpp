@@ -79,18 +79,11 @@ int ForceBeamColumnCBDI2d::setParameter(Words words, Parameter& parameter) {
 }
 
 std::span<const FrameResponse> ForceBeamColumnCBDI2d::responses() const {
-    static const FrameResponse rows[] = {
-        FrameResponse::globalForce(planeFrame),
-        FrameResponse::localForce(planeFrame),
-        FrameResponse::basicForce({"N", "M_1", "M_2"}),
-        FrameResponse::basicDeformation({"eps", "theta_1", "theta_2"}),
-        FrameResponse::plasticDeformation({"epsP", "thetaP_1", "thetaP_2"}),
-        {FrameResponse::InflectionPoint, {"inflectionPoint"}, {"inflectionPoint"}},
-        {FrameResponse::TangentDrift, {"tangentDrift"}},
+    static const std::vector<FrameResponse> rows = FrameResponse::forceBasedInPlane({
         {FrameResponse::Unanswered, {"dvpdh", "dqdh"}},
         {FrameResponse::IntegrationPoints, {"integrationPoints"}},
         {FrameResponse::IntegrationWeights, {"integrationWeights"}},
-    };
+    });
     return rows;
 }
 
