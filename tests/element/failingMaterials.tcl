@@ -84,6 +84,7 @@ foreach {name build element} {
     "truss of a breaking material" pulledBar {truss 1 1 2 1 5}
     zeroLength pulledBar {zeroLength 1 1 2 -mat LAW -dir 1}
     "fiber section beam" bentCantilever {dispBeamColumn 1 1 2 3 5 1}
+    "force-based fiber beam" bentCantilever {forceBeamColumn 1 1 2 3 5 1}
     "beam with a hinge" bentCantilever {componentElement2d 1 1 2 10 1000 5 1 LAW 4}
     "quad of a reinforced panel" pulledPanel {quad 1 1 2 3 4 1 PlaneStress 7}
     "ring of shear springs" shearedBearing {multipleShearSpring 1 1 2 4 -mat LAW}
