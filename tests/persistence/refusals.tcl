@@ -68,3 +68,22 @@ dict for {name words} $bearings {
         fails {save 1} "$name\::sendSelf"
     }
 }
+
+# The members that follow their nodes from one commit to the next keep no record.
+foreach {name words} {
+    Elastic2dGNL {elastic2dGNL 1 1 2 1.4 1000 0.6 1}
+    Inelastic2DYS01 {inelastic2dYS01 1 1 2 1.4 1000 0.6 1 1 0}
+} {
+    scenario "an updated-Lagrangian member is not saved: $name" {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 2 0
+        fix 1 1 1 1
+        plasticMaterial multiLinearKp 1 0 1 100 50
+        ysEvolutionModel isotropic2D01 1 0.1 1 1
+        yieldSurface_BC Orbison2D 1 4 100 1
+        captureMessages {element {*}$words}
+        database File store
+        fails {save 1} "$name\::sendSelf"
+    }
+}

@@ -1,6 +1,7 @@
 #include "element/continuum/BbarBrick.h"
 #include "element/continuum/Brick.h"
 #include "element/continuum/FourNodeQuad.h"
+#include "element/continuum/Twenty_Node_Brick.h"
 #include "element/continuum/overlay/FiberOverlay.h"
 #include "element/continuum/plane/ConstantPressureVolumeQuad.h"
 #include "element/continuum/plane/EnhancedQuad.h"
@@ -37,6 +38,7 @@ ClassTable continuumElementClasses() {
         blank<TwentyEightNodeBrickUP>(),
         blank<BBarBrickUP>(),
         blank<Brick>(),
+        blank<Twenty_Node_Brick>(),
         blank<BbarBrick>(),
         blank<FourNodeQuadWithSensitivity>(),
         blank<BbarBrickWithSensitivity>(),

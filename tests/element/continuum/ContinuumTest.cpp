@@ -198,7 +198,6 @@ std::vector<ElementRow> rows() {
                     "node 17 0.5 0.15 1.5; node 18 2 0.15 1.5; node 19 2 1.65 1.5\n"
                     "node 20 0.5 1.65 1.5\n"
                     "element 20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1";
-    twenty.restorable = false;
     all.push_back(twenty);
     twenty.name = "PlasticTwentyNodeBrick";
     twenty.script.back() = '2';
