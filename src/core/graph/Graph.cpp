@@ -3,9 +3,19 @@
 #include "core/Error.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace velmora {
+
+Graph::Graph(const Graph& other)
+    : myVertices(other.myVertices), numEdge(other.numEdge), nextFreeTag(other.nextFreeTag) {}
+
+Graph& Graph::operator=(const Graph& other) {
+    if (this != &other)
+        *this = Graph(other);
+    return *this;
+}
 
 bool Graph::addVertex(Vertex vertex, bool checkAdjacency) {
     for (int neighbour : vertex.getAdjacency()) {
@@ -74,12 +84,23 @@ void Graph::addCliques(std::span<const ID* const> cliques) {
 
     // The tags that vertex i lists, itself among them when one of its cliques holds it. Vertices
     // that have no edges yet and lie in the same cliques, such as the DOFs of one node, share it.
+    // Each vertex's list goes to store[offset[i]] up to store[offset[i + 1]]: every member of a
+    // clique at most lists every member, so reserving that much moves nothing, and the pages
+    // that stay unused are never touched.
+    std::size_t bound = 0;
+    for (std::size_t c = 0; c < cliques.size(); ++c)
+        bound += (first[c + 1] - first[c]) * (first[c + 1] - first[c]);
+    for (const Vertex& vertex : myVertices)
+        bound += vertex.myAdjacency.Size();
+    std::vector<int> store;
+    store.reserve(bound);
+    std::vector<std::size_t> offset(myVertices.size() + 1);
     std::vector<int> listedBy(myVertices.size(), -1);
     std::vector<int> listed;
     bool shared = false;
     long newEnds = 0;
     for (int i = 0; i < getNumVertex(); ++i) {
-        ID& adjacency = myVertices[i].myAdjacency;
+        const ID& adjacency = myVertices[i].myAdjacency;
         const bool alone = adjacency.Size() == 0;
         if (!(shared && alone && sameCliques(i, i - 1))) {
             const auto list = [&](int index) {
@@ -101,21 +122,31 @@ void Graph::addCliques(std::span<const ID* const> cliques) {
         const int tag = myVertices[i].getTag();
         const auto self = std::lower_bound(listed.begin(), listed.end(), tag);
         const bool listsSelf = self != listed.end() && *self == tag;
-        ID neighbours(static_cast<int>(listed.size()) - (listsSelf ? 1 : 0));
-        std::copy(listed.begin(), self, neighbours.begin());
-        std::copy(listsSelf ? self + 1 : self, listed.end(),
-                  neighbours.begin() + (self - listed.begin()));
-        newEnds += neighbours.Size() - adjacency.Size();
-        adjacency = std::move(neighbours);
+        offset[i] = store.size();
+        store.insert(store.end(), listed.begin(), self);
+        store.insert(store.end(), listsSelf ? self + 1 : self, listed.end());
+        newEnds += static_cast<long>(store.size() - offset[i]) - adjacency.Size();
     }
+    offset.back() = store.size();
     numEdge += static_cast<int>(newEnds / 2);
+
+    // The former lists, some of them in the former store, are read no more. A borrowed list's
+    // assignment would copy into its old place, so each is made anew on the new store.
+    adjacencies.swap(store);
+    for (std::size_t i = 0; i < myVertices.size(); ++i) {
+        ID& adjacency = myVertices[i].myAdjacency;
+        std::destroy_at(&adjacency);
+        std::construct_at(&adjacency, adjacencies.data() + offset[i],
+                          static_cast<int>(offset[i + 1] - offset[i]));
+    }
 }
 
 std::optional<Vertex> Graph::removeVertex(int tag, bool removeEdges) {
     const int index = indexOf(tag);
     if (index < 0)
         return std::nullopt;
-    Vertex removed = std::move(myVertices[index]);
+    // A copy, whose list is its own rather than borrowed from this graph.
+    Vertex removed = myVertices[index];
     myVertices.erase(myVertices.begin() + index);
     if (!removeEdges)
         return removed;

@@ -11,9 +11,18 @@ namespace velmora {
 /// An undirected graph, on which numberers order equations and systems lay out their storage.
 ///
 /// The vertices lie side by side in ascending tag order; adding or removing one moves the others.
-/// Adding in ascending order and finding among the tags 0 to n-1 take constant time.
+/// Adding in ascending order and finding among the tags 0 to n-1 take constant time. The lists that
+/// `addCliques` forms lie end to end in one array of the graph's, which the vertices borrow; a list
+/// that later outgrows its place moves to an array of its own.
 class Graph {
 public:
+    Graph() = default;
+    /// The copy's vertices own their lists.
+    Graph(const Graph& other);
+    Graph& operator=(const Graph& other);
+    Graph(Graph&&) noexcept = default;
+    Graph& operator=(Graph&&) noexcept = default;
+
     bool addVertex(Vertex vertex, bool checkAdjacency = true);
     void reserve(std::size_t numVertices) { myVertices.reserve(numVertices); }
     int addEdge(int vertexTag, int otherVertexTag);
@@ -40,6 +49,8 @@ public:
 private:
     std::vector<Vertex>::const_iterator placeOf(int tag) const;
 
+    // Declared before the vertices, so that it outlives them.
+    std::vector<int> adjacencies;
     std::vector<Vertex> myVertices;
     int numEdge = 0;
     int nextFreeTag = 0;

@@ -6,6 +6,8 @@
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 
+#include <optional>
+
 namespace velmora {
 namespace {
 
@@ -46,6 +48,25 @@ TEST(Graph, VerticesOfTheSameCliquesListEachOtherButNotThemselves) {
     for (int tag = 0; tag < 8; ++tag)
         EXPECT_EQ(graph.getVertex(tag)->getAdjacency(), expected[tag]) << tag;
     EXPECT_EQ(graph.getNumEdge(), 9);
+}
+
+TEST(Graph, ListsKeepTheirEdgesAsTheGraphGrowsAndOutliveItInCopies) {
+    std::optional<Graph> graph = graphOf({0, 1, 2, 4}, {{0, 1, 2}, {2, 4}});
+    // An edge that no clique gave, a vertex placed among the others and a second set of cliques.
+    ASSERT_EQ(graph->addEdge(1, 4), 0);
+    ASSERT_TRUE(graph->addVertex(Vertex(3, 3), false));
+    const ID more{3, 4, 0};
+    const std::vector<const ID*> cliques{&more};
+    graph->addCliques(cliques);
+    const std::vector<ID> expected{{1, 2, 3, 4}, {0, 2, 4}, {0, 1, 4}, {0, 4}, {0, 1, 2, 3}};
+    Graph copy = *graph;
+    const std::optional<Vertex> removed = graph->removeVertex(4, false);
+    graph.reset();
+    for (int tag = 0; tag < 5; ++tag)
+        EXPECT_EQ(copy.getVertex(tag)->getAdjacency(), expected[tag]) << tag;
+    EXPECT_EQ(copy.getNumEdge(), 8);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->getAdjacency(), expected[4]);
 }
 
 TEST(GraphNumberers, ReverseCuthillMcKeeEndsAtItsStartVertex) {
