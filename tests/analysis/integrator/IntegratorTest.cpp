@@ -90,6 +90,18 @@ const Scheme transientSchemes[] = {
     {"CollocationHSFixedNumIter 1.2 -polyOrder 1", "  theta: 1.2\n  polyOrder: 1\n  c1: 1"},
     {"CollocationHSIncrLimit 1.2 0.2 0.5 0.02 -normType 0", "  limit: 0.02  normType: 0\n  c1"},
     {"CollocationHSIncrReduct 1.2 0.7", "  reduct: 0.7\n  c1"},
+    {"HHT 0.9", "HHT"},
+    {"HHTGeneralized_TP 0", "HHTGeneralized_TP"},
+    {"HHTExplicit_TP 0.9", "HHTExplicit_TP"},
+    {"HHTGeneralizedExplicit_TP 0.5 0.5", "HHTGeneralizedExplicit_TP"},
+    {"HHTHSFixedNumIter 0.5", "HHTHSFixedNumIter"},
+    {"HHTHSIncrLimit_TP 0.5 0.02", "HHTHSIncrLimit_TP"},
+    {"HHTHSIncrReduct 0.5 0.7", "HHTHSIncrReduct"},
+    {"AlphaOS 0.9", "AlphaOS"},
+    {"AlphaOSGeneralized_TP 0.7", "AlphaOSGeneralized_TP"},
+    {"TRBDF3", "TRBDF3"},
+    {"Houbolt", "Houbolt"},
+    {"CentralDifferenceAlternative", "CentralDifferenceAlternative"},
 };
 
 TEST_F(IntegratorTest, ATransientSchemePrintsItsParametersAndItsCopyStepsAlike) {
