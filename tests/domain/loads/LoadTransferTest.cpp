@@ -68,6 +68,7 @@ void addOneOfEachLoad(LoadPattern& pattern) {
     pattern.addElementalLoad(std::make_unique<Beam3dUniformLoad>(4, 5, 6, 7, 14));
     pattern.addElementalLoad(std::make_unique<Beam3dPointLoad>(5, 6, 7, 0.8, 15, 9));
     pattern.addElementalLoad(std::make_unique<SelfWeight>(6, 7, 8, 9, 16));
+    pattern.addElementalLoad(std::make_unique<BrickSelfWeight>(7, 17));
 }
 
 TEST(LoadTransfer, APatternTravelsOverAConnection) {

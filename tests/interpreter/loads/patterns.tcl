@@ -85,7 +85,6 @@ scenario "a fire load that the element cannot take fails the step" {
 scenario "what could not be restored fails to save, and harms no other state" {
     foreach {definition message} {
         {Fire 2 1 1 1 1 1 1 1 1 1 {eleLoad -ele 1 -type -selfWeight 1 1}}  "lose their series"
-        {Plain 2 1 {eleLoad -ele 1 -type -BrickW}}                         "failed in sendSelf"
         {Plain 2 {DiscretizedRandomProcess 1 1} {}}                        "TimeSeries failed"
         {MultiSupport 2 {groundMotion 1 Plain -disp 1; groundMotion 2 Interpolated 1 -fact 2}}
         "InterpolatedGroundMotion::sendSelf()"
@@ -104,6 +103,19 @@ scenario "what could not be restored fails to save, and harms no other state" {
         restore 2
         near [displacementsAt 1.5] 7.5
     }
+}
+
+scenario "a brick self-weight load is saved and restored with its pattern" {
+    spring
+    timeSeries Path 1 -dt 1 -values {0 5 10}
+    pattern Plain 1 1 {load 2 1}
+    pattern Plain 2 1 {eleLoad -ele 1 -type -BrickW}
+    database File store
+    save 1
+    wipe
+    database File store
+    restore 1
+    prints print "BrickSelfWeight...  element acted on: 1"
 }
 
 scenario "a parameter changes the last load on a node" {

@@ -8,7 +8,7 @@ void ContinuumLoad::Print(VLM_Stream& out, int) {
     out << getClassType() << "...  element acted on: " << eleTag << "\n";
 }
 
-int SelfWeight::transfer(Transfer& io) {
+int ContinuumLoad::transferData(Transfer& io) {
     return checked(io, io.vector(getDbTag(), data, eleTag, tagField()));
 }
 

@@ -11,6 +11,9 @@ public:
 
 protected:
     using ElementalLoad::ElementalLoad;
+
+    /// The one record of a load that can be sent: its data, its element and its tag.
+    int transferData(Transfer& io);
 };
 
 /// The body forces of an element, each direction with a factor of its own.
@@ -23,7 +26,7 @@ public:
         : ContinuumLoad(tag, classTag, eleTag, {xFactor, yFactor, zFactor}) {}
 
     const char* getClassType() const override { return "SelfWeight"; }
-    int transfer(Transfer& io) override;
+    int transfer(Transfer& io) override { return transferData(io); }
 };
 
 /// The body forces of a brick.
@@ -35,6 +38,7 @@ public:
     BrickSelfWeight(int tag, int eleTag) : ContinuumLoad(tag, classTag, eleTag, Vector(1)) {}
 
     const char* getClassType() const override { return "BrickSelfWeight"; }
+    int transfer(Transfer& io) override { return transferData(io); }
 };
 
 /// The pressure of a surface element.
