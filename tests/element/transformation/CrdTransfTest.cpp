@@ -92,6 +92,7 @@ struct Member {
 
 const LinearCrdTransf2d linear2d(7, offsetI2, offsetJ2);
 const PDeltaCrdTransf2d pDelta2d(7, offsetI2, offsetJ2);
+const LinearCrdTransf2dInt linearInt2d(7, offsetI2, offsetJ2);
 const CorotCrdTransf2d corot2d(7, offsetI2, offsetJ2), plainCorot2d(7, noOffset2, noOffset2);
 const LinearCrdTransf3d linear3d(7, vecxz, offsetI3, offsetJ3);
 const PDeltaCrdTransf3d pDelta3d(7, vecxz, offsetI3, offsetJ3);
@@ -122,8 +123,8 @@ Vector rigidTurn(const Member& member, double angle, bool finite) {
 class AnyTransformation : public testing::TestWithParam<const CrdTransf*> {};
 
 INSTANTIATE_TEST_SUITE_P(All, AnyTransformation,
-                         testing::Values(&linear2d, &pDelta2d, &corot2d, &linear3d, &pDelta3d,
-                                         &corot3d, &warping2d),
+                         testing::Values(&linear2d, &pDelta2d, &linearInt2d, &corot2d, &linear3d,
+                                         &pDelta3d, &corot3d, &warping2d),
                          [](const auto& info) {
                              return info.param == &warping2d ? "CorotCrdTransfWarping2d"
                                                              : info.param->getClassType();
