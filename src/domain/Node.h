@@ -156,12 +156,28 @@ public:
 private:
     friend class Domain;
 
+    // The vectors of a motion borrow their entries from one array, which assignment keeps: a
+    // large model has many nodes, and one allocation for them all is cheaper than one each.
     struct Motion {
-        explicit Motion(int size) : trial(size), committed(size) {}
+        explicit Motion(int size) : Motion(size, 2) {}
+        Motion(const Motion&) = delete;
+        Motion& operator=(const Motion&) = delete;
+
+    protected:
+        Motion(int size, int count)
+            : values(std::make_unique<double[]>(static_cast<std::size_t>(size) * count)),
+              trial(values.get(), size), committed(values.get() + size, size) {}
+
+    private:
+        std::unique_ptr<double[]> values;
+
+    public:
         Vector trial, committed;
     };
     struct Displacement : Motion {
-        explicit Displacement(int size) : Motion(size), increment(size), lastIncrement(size) {}
+        explicit Displacement(int size)
+            : Motion(size, 4), increment(trial.data() + 2 * size, size),
+              lastIncrement(trial.data() + 3 * size, size) {}
         Vector increment, lastIncrement;
     };
     struct Sensitivities {
