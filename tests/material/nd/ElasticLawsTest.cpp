@@ -2,6 +2,8 @@
 #include "material/nd/Isotropic.h"
 #include "material/nd/elastic/AcousticMedium.h"
 #include "support/Compare.h"
+#include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
 #include "support/contract/NDContract.h"
 
 namespace velmora {
@@ -59,6 +61,29 @@ TEST(AcousticMedium, DividesItsGradientByTheDensityAndAnswersForItself) {
     Information zero(0.0);
     EXPECT_EQ(first.updateParameter(2, zero), -1);
     EXPECT_EQ(first.getRho(), 2);
+}
+
+TEST(AcousticMedium, GoesOnFromItsRecordsWithItsConstants) {
+    AcousticMedium material(7, 2.2e9, 2, 0.3);
+    material.setTrialStrain(Vector{1, 2, 3});
+    material.commitState();
+    const auto restored = roundTrip<NDMaterial>(material);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->getTag(), 7);
+    EXPECT_EQ(restored->getRho(), 2);
+    EXPECT_EQ(restored->getTangent()(0, 0), 2.2e9);
+    const auto printed = [](NDMaterial& medium) {
+        ErrorCapture text;
+        medium.Print(theErrorStream, 0);
+        return text.text();
+    };
+    EXPECT_EQ(printed(*restored), printed(material));
+    // Its stress is the gradient of the step, which each step sets anew.
+    for (const Vector& gradient : {Vector{-4, 0.5, 8}, Vector{3, 3, -1}}) {
+        restored->setTrialStrain(gradient);
+        material.setTrialStrain(gradient);
+        EXPECT_EQ(Vector(restored->getStress()), Vector(material.getStress()));
+    }
 }
 
 } // namespace
