@@ -1,4 +1,5 @@
 #include "support/ErrorCapture.h"
+#include "support/MemoryChannel.h"
 #include "support/QueueChannel.h"
 
 #include <gtest/gtest.h>
@@ -426,7 +427,7 @@ TEST(Actuator, RefusesSizesAboveOneAndUnsupportedNodes) {
         errors.contains("Actuator::setDomain() - can not handle 6 dofs at nodes in 2 d problem"));
 }
 
-TEST(GenericCopy, AnswersWithItsSourceAndRefusesToCopyItself) {
+TEST(GenericCopy, AnswersWithItsSourceAlsoWhenReceivedAndRefusesToCopyItself) {
     TCP_Socket channel(0);
     SpringServer server;
     auto served = std::async(std::launch::async, [&] { server.serve(channel); });
@@ -447,6 +448,19 @@ TEST(GenericCopy, AnswersWithItsSourceAndRefusesToCopyItself) {
         EXPECT_DOUBLE_EQ(copy.getMass()(0, 0), 1.0);
         domain.getNode(2)->setTrialAccel(Vector{2.0});
         EXPECT_DOUBLE_EQ(copy.getResistingForceIncInertia()(0), k * 0.1 + 2.0 + 0 * k);
+
+        // Received in place of the original, the copy answers with the same source.
+        auto restored = roundTrip<Element>(copy);
+        ASSERT_TRUE(restored);
+        const Vector force = copy.getResistingForceIncInertia();
+        ASSERT_TRUE(domain.removeElement(2));
+        ASSERT_TRUE(domain.addElement(std::move(restored)));
+        Element& received = *domain.getElement(2);
+        EXPECT_EQ(received.getExternalNodes(), ID{2});
+        EXPECT_EQ(Vector(received.getResistingForceIncInertia()), force);
+        domain.getNode(1)->setTrialDisp(Vector{0.3});
+        domain.getElement(1)->update();
+        EXPECT_DOUBLE_EQ(received.getResistingForce()(0), k * 0.3);
 
         ErrorCapture errors;
         EXPECT_FALSE(domain.addElement(std::make_unique<GenericCopy>(3, ID{2}, 3)));
