@@ -143,5 +143,22 @@ TEST_F(MotionTransfer, SupportsGoOnMovingAfterTheirMotionWasIntegrated) {
     EXPECT_NEAR(domain.getNode(1)->getTrialVel()(0), 12, 1e-12);
 }
 
+TEST_F(MotionTransfer, ASupportImposingOnlyTheDisplacementStaysThatKind) {
+    MultiSupportPattern pattern(3);
+    pattern.addMotion(std::make_shared<GroundMotion>(GroundMotion::Definition{
+                          .accel = std::make_unique<LinearSeries>(),
+                          .integrator = std::make_unique<SimpsonTimeSeriesIntegrator>(),
+                          .dtIntegration = 0.5,
+                          .factor = 6}),
+                      8);
+    pattern.addSP_Constraint(std::make_unique<ImposedMotionSP1>(1, 0, 3, 8));
+    ASSERT_TRUE(domain.addLoadPattern(roundTrip<LoadPattern>(pattern)));
+    EXPECT_EQ(domain.applyLoad(2), 0);
+    const SP_Constraint& support = *domain.getLoadPattern(3)->getSPs().begin();
+    EXPECT_EQ(support.getClassTag(), ImposedMotionSP1::classTag);
+    EXPECT_NEAR(support.getValue(), 8, 1e-12);
+    EXPECT_EQ(domain.getNode(1)->getTrialVel()(0), 0);
+}
+
 } // namespace
 } // namespace velmora
