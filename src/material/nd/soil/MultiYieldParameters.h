@@ -28,7 +28,9 @@ struct MultiYieldParameters {
     std::vector<double> modulusCurve = {};
 };
 
-struct PressureDependMultiYieldParameters {
+/// What the two pressure-dependent sands share: their moduli, strength, phase transformation,
+/// surfaces, void ratio and volumetric limits.
+struct PressureDependSandParameters {
     int nd = 0; ///< 2 plane strain, 3 three-dimensional
     double rho = 0;
     double refShearModul = 0;
@@ -40,10 +42,6 @@ struct PressureDependMultiYieldParameters {
     double phaseTransformAngle = 0; ///< degrees
     double contractionParam1 = 0;
     double dilationParam1 = 0;
-    double dilationParam2 = 0;
-    double liquefactionParam1 = 0; ///< confinement below which the phase-transformation zone opens
-    double liquefactionParam2 = 0; ///< shear strain of the zone at zero confinement
-    double liquefactionParam4 = 0;
     int numberOfYieldSurf = 20;
     /// Pairs of shear strain and G/Gmax, one a surface from the innermost; empty for the
     /// hyperbolic backbone.
@@ -51,39 +49,26 @@ struct PressureDependMultiYieldParameters {
     double e = 0.6; ///< initial void ratio
     double volLimit1 = 0.9, volLimit2 = 0.02, volLimit3 = 0.7;
     double atm = 101;
-    double cohesi = 0.3;
     double Hv = 0; ///< volumetric hardening modulus; 0 for none
     double Pv = 1;
 };
 
-struct PressureDependMultiYield02Parameters {
-    int nd = 0; ///< 2 plane strain, 3 three-dimensional
-    double rho = 0;
-    double refShearModul = 0;
-    double refBulkModul = 0;
-    double frictionAng = 0; ///< degrees
-    double peakShearStra = 0;
-    double refPress = 0;
-    double pressDependCoe = 0;
-    double phaseTransformAngle = 0; ///< degrees
-    double contractionParam1 = 0;
-    double contractionParam3 = 0; ///< power of the confinement in the contraction rate
-    double dilationParam1 = 0;
-    double dilationParam3 = 0; ///< power of the confinement in the dilation rate
-    int numberOfYieldSurf = 20;
-    /// Pairs of shear strain and G/Gmax, one a surface from the innermost; empty for the
-    /// hyperbolic backbone.
-    std::vector<double> modulusCurve = {};
+struct PressureDependMultiYieldParameters : PressureDependSandParameters {
+    double dilationParam2 = 0;
+    double liquefactionParam1 = 0; ///< confinement below which the phase-transformation zone opens
+    double liquefactionParam2 = 0; ///< shear strain of the zone at zero confinement
+    double liquefactionParam4 = 0;
+    double cohesi = 0.3;
+};
+
+struct PressureDependMultiYield02Parameters : PressureDependSandParameters {
+    double contractionParam3 = 0;    ///< power of the confinement in the contraction rate
+    double dilationParam3 = 0;       ///< power of the confinement in the dilation rate
     double contractionParam2 = 5.0;  ///< growth of contraction with earlier dilation
     double dilationParam2 = 3.0;     ///< power of the accumulated dilation strain
     double liquefactionParam1 = 1.0; ///< damage factor of the zone; 0 for none
     double liquefactionParam2 = 0.0; ///< damage factor of its translation
-    double e = 0.6;                  ///< initial void ratio
-    double volLimit1 = 0.9, volLimit2 = 0.02, volLimit3 = 0.7;
-    double atm = 101;
     double cohesi = 0.1;
-    double Hv = 0; ///< volumetric hardening modulus; 0 for none
-    double Pv = 1;
 };
 
 /// The class tags of the four materials.
