@@ -43,19 +43,27 @@ void readSandWords(const Vector& values, std::initializer_list<double*> constant
     readInOrder(values, {&p.TolF, &p.TolR}, i);
 }
 
+/// The words of a Manzari-Dafalias command after its banner: at least `least` of them, the tag,
+/// and the values, of which those after the first `most` are not read.
+Vector readManzariWords(Arguments& args, const char* word, int least, int most, const char* want,
+                        int& tag) {
+    const int count = args.remaining();
+    args.require(least, want);
+    tag = args.integer("WARNING invalid nDMaterial ", word, " material tag\n");
+    return args.reals(std::min(count - 1, most), "WARNING invalid material data for nDMaterial ",
+                      word, " material  with tag: ", tag, "\n");
+}
+
 std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
     printBanner("ManzariDafalias nDMaterial - a bounding-surface sand model with fabric "
                 "dilatancy, after Dafalias and Manzari (2004)");
-    const int count = args.remaining();
-    args.require(19, "Want: nDMaterial ManzariDafalias tag? G0? nu? e_init? Mc? c? lambda_c? e0? "
-                     "ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <IntScheme? TanType? "
-                     "JacoType? TolF? TolR?>\n");
-    const int tag = args.integer("WARNING invalid nDMaterial ManzariDafalias material tag\n");
+    int tag = 0;
     // Words after the five options are not read.
-    const Vector v = args.reals(std::min(count - 1, 23),
-                                "WARNING invalid material data for nDMaterial ManzariDafalias "
-                                "material  with tag: ",
-                                tag, "\n");
+    const Vector v = readManzariWords(
+        args, "ManzariDafalias", 19, 23,
+        "Want: nDMaterial ManzariDafalias tag? G0? nu? e_init? Mc? c? lambda_c? e0? ksi? P_atm? m? "
+        "h0? Ch? nb? A0? nd? z_max? cz? Rho? <IntScheme? TanType? JacoType? TolF? TolR?>\n",
+        tag);
     ManzariDafaliasParameters p;
     readSandWords(v,
                   {&p.G0, &p.nu, &p.e_init, &p.Mc, &p.c, &p.lambda_c, &p.e0, &p.ksi, &p.P_atm, &p.m,
@@ -67,16 +75,14 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
 std::unique_ptr<NDMaterial> VLM_ManzariDafaliasRO(Arguments& args) {
     printBanner("ManzariDafaliasRO nDMaterial - the bounding-surface sand model with a "
                 "Ramberg-Osgood-type small-strain shear modulus");
-    const int count = args.remaining();
-    args.require(22, "Want: nDMaterial ManzariDafaliasRO tag? G0? nu? B? a1? gamma1? e_init? Mc? "
-                     "c? lambda_c? e0? ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <kappa? "
-                     "IntScheme? TanType? JacoType? TolF? TolR?>\n");
-    const int tag = args.integer("WARNING invalid nDMaterial ManzariDafaliasRO material tag\n");
+    int tag = 0;
     // Words after the six options are not read.
-    const Vector v = args.reals(std::min(count - 1, 27),
-                                "WARNING invalid material data for nDMaterial ManzariDafaliasRO "
-                                "material  with tag: ",
-                                tag, "\n");
+    const Vector v = readManzariWords(
+        args, "ManzariDafaliasRO", 22, 27,
+        "Want: nDMaterial ManzariDafaliasRO tag? G0? nu? B? a1? gamma1? e_init? Mc? c? lambda_c? "
+        "e0? ksi? P_atm? m? h0? Ch? nb? A0? nd? z_max? cz? Rho? <kappa? IntScheme? TanType? "
+        "JacoType? TolF? TolR?>\n",
+        tag);
     ManzariDafaliasROParameters p;
     p.TolF = p.TolR = 1e-7;
     readSandWords(v, {&p.G0, &p.nu,       &p.B,  &p.a1,  &p.gamma1, &p.e_init, &p.Mc,
