@@ -287,15 +287,5 @@ scenario "a heated PTV pendulum saved mid-history goes on as it would have" {
     slider 3 50
     ptv 1 0.1 1 0 1 1 3
     drive 2 1 {0.05 0.1 0.08 0.05}
-    set query {concat [eleResponse 1 basicForce] [eleResponse 1 MuFactors] [eleResponse 1 temperature]}
-    answersOver 2 $query
-    database File saved
-    save 1
-    set expected [answersOver 2 $query]
-    restore 1
-    near [answersOver 2 $query] $expected
-    wipe
-    database File saved
-    restore 1
-    near [answersOver 2 $query] $expected
+    goesOnAfterRestore {concat [eleResponse 1 basicForce] [eleResponse 1 MuFactors] [eleResponse 1 temperature]}
 }
