@@ -3,18 +3,8 @@
 # 1,000 steps of a ground motion that yields its bars.
 
 source [file dirname [info script]]/../measure.tcl
+source [file dirname [info script]]/../concreteFrame.tcl
 lassign $argv systemType
-
-proc concreteSection {tag depth width numBars barArea} {
-    set y [expr {$depth / 2}]
-    set z [expr {$width / 2}]
-    section Fiber $tag {
-        patch rect 1 12 1 -$y -$z $y $z
-        foreach level [list [expr {$y - 0.05}] [expr {0.05 - $y}]] {
-            layer straight 2 $numBars $barArea $level -$z $level $z
-        }
-    }
-}
 
 model basic -ndm 2 -ndf 3
 uniaxialMaterial Concrete01 1 -30e3 -0.002 -25e3 -0.008
@@ -23,22 +13,7 @@ concreteSection 1 0.7 0.7 4 8e-4
 concreteSection 2 0.6 0.4 3 5e-4
 geomTransf PDelta 1
 geomTransf Linear 2
-foreach storey [range 0 20] {
-    foreach line [range 0 5] {
-        set joint [expr {10 * $storey + $line}]
-        node $joint [expr {6 * $line}] [expr {3.2 * $storey}]
-        if {$storey == 0} {
-            fix $joint 1 1 1
-            continue
-        }
-        mass $joint 12 12 0
-        element forceBeamColumn [incr member] [expr {$joint - 10}] $joint 5 1 1
-        if {$line > 0} {
-            element forceBeamColumn [incr member] [expr {$joint - 1}] $joint 5 2 2
-            lappend girders $member
-        }
-    }
-}
+set girders [planeFrame 20 5 3.2 12]
 pattern Plain 1 Linear {
     eleLoad -ele {*}$girders -type -beamUniform -20
 }

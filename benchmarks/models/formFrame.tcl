@@ -7,6 +7,7 @@
 # response sensitivities computed at each step.
 
 source [file dirname [info script]]/../measure.tcl
+source [file dirname [info script]]/../concreteFrame.tcl
 lassign $argv gradient
 
 reliability
@@ -14,35 +15,12 @@ model basic -ndm 2 -ndf 3
 uniaxialMaterial Concrete01 1 -30e3 -0.002 -20e3 -0.006
 uniaxialMaterial Steel01 2 420e3 2e8 0.01
 
-proc concreteSection {tag depth width numBars barArea} {
-    set y [expr {$depth / 2}]
-    set z [expr {$width / 2}]
-    section Fiber $tag {
-        patch rect 1 12 1 -$y -$z $y $z
-        foreach level [list [expr {$y - 0.05}] [expr {0.05 - $y}]] {
-            layer straight 2 $numBars $barArea $level -$z $level $z
-        }
-    }
-}
 concreteSection 1 0.5 0.5 3 5e-4
 concreteSection 2 0.5 0.3 3 3e-4
 geomTransf Linear 1
 geomTransf Linear 2
 
-foreach storey [range 0 3] {
-    foreach line [range 0 2] {
-        set joint [expr {10 * $storey + $line}]
-        node $joint [expr {6 * $line}] [expr {3.5 * $storey}]
-        if {$storey == 0} {
-            fix $joint 1 1 1
-            continue
-        }
-        element forceBeamColumn [incr member] [expr {$joint - 10}] $joint 5 1 1
-        if {$line > 0} {
-            element forceBeamColumn [incr member] [expr {$joint - 1}] $joint 5 2 2
-        }
-    }
-}
+planeFrame 3 2 3.5
 set roof 30
 pattern Plain 1 Linear {
     foreach storey {1 2 3} {

@@ -1,0 +1,40 @@
+# What the plane reinforced-concrete frames of the benchmarks share, in kN and m.
+
+# A rectangular fiber section of concrete 1 with one layer of steel 2 near each face.
+proc concreteSection {tag depth width numBars barArea} {
+    set y [expr {$depth / 2}]
+    set z [expr {$width / 2}]
+    section Fiber $tag {
+        patch rect 1 12 1 -$y -$z $y $z
+        foreach level [list [expr {$y - 0.05}] [expr {0.05 - $y}]] {
+            layer straight 2 $numBars $barArea $level -$z $level $z
+        }
+    }
+}
+
+# Joints 10 * storey + line on bays of 6 m, the base fixed, columns of section and transformation
+# 1, girders of 2, each of five points; every joint above the base takes the mass given. Gives the
+# girders' tags.
+proc planeFrame {storeys bays storeyHeight {jointMass 0}} {
+    set girders {}
+    set member 0
+    foreach storey [range 0 $storeys] {
+        foreach line [range 0 $bays] {
+            set joint [expr {10 * $storey + $line}]
+            node $joint [expr {6 * $line}] [expr {$storeyHeight * $storey}]
+            if {$storey == 0} {
+                fix $joint 1 1 1
+                continue
+            }
+            if {$jointMass != 0} {
+                mass $joint $jointMass $jointMass 0
+            }
+            element forceBeamColumn [incr member] [expr {$joint - 10}] $joint 5 1 1
+            if {$line > 0} {
+                element forceBeamColumn [incr member] [expr {$joint - 1}] $joint 5 2 2
+                lappend girders $member
+            }
+        }
+    }
+    return $girders
+}
