@@ -94,9 +94,9 @@ TEST(SparseCholesky, FactorsBlocksOfAnyWidthAsADenseFactorisationDoes) {
         {"a chain as one profile", springChain(300), Ordering::None, 300, 300},
         {"cells of one equation", cells(7, 6, 5, 1), Ordering::MinimumDegree, 1, 35},
         {"cells of three, by separators", cells(5, 5, 6, 3), Ordering::Separator, 3, 100},
-        // Its last block is many times the width of the columns eliminated at a time, and its
+        // Its last block is wider than the columns eliminated at a time, and its
         // fronts are taller than the pieces that their products are taken in.
-        {"cells of three, by degree", cells(6, 7, 8, 3), Ordering::MinimumDegree, 3, 280},
+        {"cells of three, by degree", cells(6, 7, 8, 3), Ordering::MinimumDegree, 3, 260},
         {"cells as one block", cells(4, 4, 5, 3), Ordering::None, 450, 450},
         // Each lone equation updates more of the core than the products take at once.
         {"leaves on a core", fan(4, 900), Ordering::MinimumDegree, 1, 900},

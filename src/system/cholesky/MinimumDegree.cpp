@@ -2,6 +2,8 @@
 #include "system/cholesky/Orderings.h"
 
 #include <map>
+#include <ranges>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -47,7 +49,7 @@ private:
 class MinimumDegree {
 public:
     explicit MinimumDegree(const Graph& graph)
-        : nodes(graph.getNumVertex()), waiting(graph.getNumVertex()),
+        : nodes(graph.getNumVertex()), states(graph.getNumVertex()), waiting(graph.getNumVertex()),
           numLeft(graph.getNumVertex()) {
         for (const Vertex& vertex : graph.getVertices()) {
             const ID& adjacency = vertex.getAdjacency();
@@ -70,10 +72,12 @@ public:
                     eliminated.push_back(node);
                 }
             }
-            for (std::size_t i = firstNew; i < eliminated.size(); ++i)
-                mergeIndistinguishable(eliminated[i]);
-            for (std::size_t i = firstNew; i < eliminated.size(); ++i)
-                updateDegrees(eliminated[i]);
+            // The elements of the pass, the last eliminated first.
+            const auto newElements = std::views::reverse(std::span(eliminated).subspan(firstNew));
+            for (int element : newElements)
+                mergeIndistinguishable(element);
+            for (int element : newElements)
+                updateDegrees(element);
         }
         return withMergedNodes(eliminated);
     }
@@ -85,42 +89,45 @@ private:
         std::vector<int> neighbours; ///< the adjacent variables; of an element, its clique
         std::vector<int> elements;
         std::vector<int> merged;
-        Status status = Status::Variable;
-        int size = 1; ///< the equations of the supernode
+    };
+    /// What the scans over neighbours ask of each, apart from the lists, which keeps it at hand.
+    struct State {
         long mark = 0;
+        int size = 1; ///< the equations of the supernode
+        Status status = Status::Variable;
     };
 
-    bool isVariable(int node) const { return nodes[node].status == Status::Variable; }
+    bool isVariable(int node) const { return states[node].status == Status::Variable; }
 
     void eliminate(int pivot) {
         Node& element = nodes[pivot];
         waiting.remove(pivot);
-        element.status = Status::Element;
-        numLeft -= element.size;
+        states[pivot].status = Status::Element;
+        numLeft -= states[pivot].size;
 
         const long inClique = ++lastMark;
         std::vector<int> clique;
         const auto gather = [&](const std::vector<int>& candidates) {
             for (int node : candidates)
-                if (isVariable(node) && std::exchange(nodes[node].mark, inClique) != inClique)
+                if (isVariable(node) && std::exchange(states[node].mark, inClique) != inClique)
                     clique.push_back(node);
         };
         gather(element.neighbours);
         for (int absorbed : std::exchange(element.elements, {})) {
             gather(std::exchange(nodes[absorbed].neighbours, {}));
-            nodes[absorbed].status = Status::Gone;
+            states[absorbed].status = Status::Gone;
         }
 
         for (int member : clique) {
             Node& node = nodes[member];
             waiting.remove(member);
             std::erase_if(node.neighbours, [&](int other) {
-                return !isVariable(other) || nodes[other].mark == inClique;
+                return !isVariable(other) || states[other].mark == inClique;
             });
             std::erase_if(node.elements,
-                          [&](int other) { return nodes[other].status == Status::Gone; });
+                          [&](int other) { return states[other].status == Status::Gone; });
             if (node.neighbours.empty() && node.elements.empty()) {
-                numLeft -= node.size;
+                numLeft -= states[member].size;
                 merge(member, pivot);
             } else {
                 node.elements.push_back(pivot);
@@ -130,8 +137,8 @@ private:
     }
 
     void merge(int node, int into) {
-        nodes[node].status = Status::Gone;
-        nodes[into].size += nodes[node].size;
+        states[node].status = Status::Gone;
+        states[into].size += states[node].size;
         nodes[into].merged.push_back(node);
     }
 
@@ -160,12 +167,12 @@ private:
     }
 
     int externalDegree(int variable) {
-        const long counted = nodes[variable].mark = ++lastMark;
+        const long counted = states[variable].mark = ++lastMark;
         int degree = 0;
         const auto count = [&](const std::vector<int>& candidates) {
             for (int node : candidates)
-                if (isVariable(node) && std::exchange(nodes[node].mark, counted) != counted)
-                    degree += nodes[node].size;
+                if (isVariable(node) && std::exchange(states[node].mark, counted) != counted)
+                    degree += states[node].size;
         };
         count(nodes[variable].neighbours);
         for (int element : nodes[variable].elements)
@@ -187,6 +194,7 @@ private:
     }
 
     std::vector<Node> nodes;
+    std::vector<State> states;
     DegreeLists waiting;
     int numLeft;
     int leastDegree = 0;

@@ -78,10 +78,12 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
             std::max(workSizes.products, front * std::max<std::size_t>(front, pieceHeight));
     }
     segmentValues.resize(numValues);
+    zero();
 }
 
 void SparseCholesky::zero() {
-    for (std::vector<double>* values : {&diag, &envelope, &segmentValues})
+    std::fill(diag.begin(), diag.end(), 0.0);
+    for (FactorArray<double>* values : {&envelope, &segmentValues})
         std::fill(values->begin(), values->end(), 0.0);
 }
 

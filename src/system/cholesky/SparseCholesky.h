@@ -2,6 +2,7 @@
 
 #include "system/Envelope.h"
 #include "system/cholesky/BlockPartition.h"
+#include "system/sparse/TriangleRuns.h"
 
 #include <cstddef>
 #include <span>
@@ -82,12 +83,12 @@ private:
 
     BlockPartition blocks;
     std::vector<double> diag;
-    std::vector<double> envelope;
+    FactorArray<double> envelope;
     std::vector<std::size_t> rowEnvelope;    ///< where each row's envelope starts, then the end
     std::vector<OffDiagSegment> segmentList; ///< by row, then by column
     std::vector<int> rowSegments;            ///< each row's first segment, then the end
     std::vector<int> blockChain;             ///< the first segment that lies in each block
-    std::vector<double> segmentValues;
+    FactorArray<double> segmentValues;
 
     // The work space of the factorisation
     /// The rows of the block being factored that lie in later blocks, and their segments there.
@@ -98,13 +99,13 @@ private:
     /// the end of the row's segments for its envelope and pivot.
     std::vector<int> nextSegment;
     /// The block's columns in full, row after row: its own rows, then `frontRows`.
-    std::vector<double> panel;
+    FactorArray<double> panel;
     int panelHeight = 0;
     struct {
         std::size_t panel = 0, kept = 0, products = 0;
     } workSizes;
     /// Columns of L·D, and products that are taken from later rows.
-    std::vector<double> frontLD, frontProducts;
+    FactorArray<double> frontLD, frontProducts;
 };
 
 } // namespace velmora
