@@ -84,11 +84,15 @@ reliabilityScenario "two planes: every estimator against the bivariate integral"
     # Failure of 1 with 2 safe: Z1 > 2 and Z2 < 1.5.
     set mixed [phi2 -2.0 1.5 -0.6]
     cutset 1 1 -2
+    # The samplers are seeded from the clock. A tolerance they cannot meet makes them draw all
+    # 100000 samples, where 2% is some 30 of their spreads; a reachable one would let the
+    # multinormal sampler stop after its first five, whose spread can pass for small enough in one
+    # run of 40000.
     foreach {method tolerance} {PCM 1e-5 IPCM 1e-5 MVN 2e-2 SCIS 2e-2} {
-        near [lindex [systemRun $method allInParallel -Nmax 100000 -tol 1e-4] 0] $parallel \
+        near [lindex [systemRun $method allInParallel -Nmax 100000 -tol 1e-6] 0] $parallel \
             $tolerance
-        near [lindex [systemRun $method allInSeries -Nmax 100000 -tol 1e-4] 0] $series $tolerance
-        near [systemRun $method cutsets -Nmax 100000 -tol 1e-4] [list $mixed $mixed] $tolerance
+        near [lindex [systemRun $method allInSeries -Nmax 100000 -tol 1e-6] 0] $series $tolerance
+        near [systemRun $method cutsets -Nmax 100000 -tol 1e-6] [list $mixed $mixed] $tolerance
     }
     # The bimodal bounds of two components are exact; the Frechet bounds are not.
     near [lrange [systemRun PCM allInSeries] 1 2] [list $series $series] 1e-5

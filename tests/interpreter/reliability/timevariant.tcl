@@ -294,10 +294,12 @@ reliabilityScenario "the instantaneous simulation of the oscillator finds the tw
     shakenOscillator
     set g [unitPulseResponses]
     set sigma [expr {sqrt([sumOfSquares $g])}]
-    set text [prints {randomvibrationsimulation sim.out -nonstationary -instantaneous 1 -starttime 0.1 -endtime 0.1 -interval 0.01 -maxsim 1000 -intervalsim 200 -eps 0.1 -twoside} " siminterval........................200\n eps................................0.1\n"]
+    # The generator is seeded from the clock. One check after 1000 samples puts 20% of the
+    # probability, about one half, at 6.5 spreads of the estimate: missed once in 10^10 runs.
+    set text [prints {randomvibrationsimulation sim.out -nonstationary -instantaneous 1 -starttime 0.1 -endtime 0.1 -interval 0.01 -maxsim 1000 -intervalsim 1000 -eps 0.1 -twoside} " siminterval........................1000\n eps................................0.1\n"]
     regexp {simulation results =====\n.*?\n    1 +([0-9.e+-]+) +([0-9]+)\n} [readFile sim.out] -> estimate count
     near $estimate [expr {2.0 * [getStdNormalCDF [expr {-0.001 / $sigma}]]}] 0.2
-    holds {$count >= 200}
+    equal $count 1000
 }
 
 reliabilityScenario "first passages are counted from the step of the first crossing" {
