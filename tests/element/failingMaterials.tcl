@@ -3,13 +3,15 @@ package require statics
 
 # Springs of stiffness 100 and -100 in series have no flexibility: no split of a stretch between
 # them gives the two one stress, so material 3 fails any trial but the unstrained one. Material 4
-# holds, and material 5 breaks whichever of the two `law` names at a strain it never reaches.
+# holds, material 5 breaks whichever of the two `law` names at a strain it never reaches, and
+# material 8 stiffens it by material 4, for an element that has no stiffness but its law's.
 proc materials {law} {
     uniaxialMaterial Elastic 1 100
     uniaxialMaterial Elastic 2 -100
     uniaxialMaterial Series 3 1 2
     uniaxialMaterial Elastic 4 100
     uniaxialMaterial SimpleFracture 5 $law 10
+    uniaxialMaterial Parallel 8 $law 4
 }
 
 proc pulledBar {law element} {
@@ -88,6 +90,7 @@ foreach {name build element} {
     "beam with a hinge" bentCantilever {componentElement2d 1 1 2 10 1000 5 1 LAW 4}
     "quad of a reinforced panel" pulledPanel {quad 1 1 2 3 4 1 PlaneStress 7}
     "ring of shear springs" shearedBearing {multipleShearSpring 1 1 2 4 -mat LAW}
+    "Kikuchi bearing" shearedBearing {KikuchiBearing 1 1 2 -shape round -size 0.5 0.1 -nMSS 4 -matMSS 8 -nMNS 3 -matMNS 4}
     "sliding bearing lifted off" liftedSlider {flatSliderBearing 1 1 2 1 100 -P LAW -Mz 4}
 } {
     scenario "a $name whose material fails its trial fails the step, and the model then analyses" {
@@ -96,7 +99,7 @@ foreach {name build element} {
         set messages [captureMessages {set result [analyze 1]}]
         holds {$result < 0}
         contains $messages "the component stresses do not agree"
-        contains $messages "the Algorithm failed at iteration: 1"
+        contains $messages "the Algorithm failed at iteration: 1 with"
         $build 4 [string map {LAW 4} $element]
         defineStatics
         equal [analyze 1] 0
