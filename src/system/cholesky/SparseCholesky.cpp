@@ -82,12 +82,15 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
 }
 
 void SparseCholesky::zero() {
+    if (std::exchange(isZero, true))
+        return;
     std::fill(diag.begin(), diag.end(), 0.0);
     for (FactorArray<double>* values : {&envelope, &segmentValues})
         std::fill(values->begin(), values->end(), 0.0);
 }
 
 SparseCholesky::Run SparseCholesky::find(int row, int column) {
+    isZero = false;
     if (column == row)
         return {{row, &diag[row]}, row + 1};
     if (column >= row - envLen(row))
@@ -100,6 +103,7 @@ SparseCholesky::Run SparseCholesky::find(int row, int column) {
 }
 
 bool SparseCholesky::pfsfct() {
+    isZero = false;
     reserveWorkSpace();
     for (int block = 0; block < blocks.numBlocks(); ++block) {
         gatherPanel(block);

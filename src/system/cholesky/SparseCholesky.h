@@ -83,6 +83,8 @@ private:
 
     BlockPartition blocks;
     std::vector<double> diag;
+    /// Nothing has been written since the storage was zeroed, which spares zeroing it again.
+    bool isZero = false;
     FactorArray<double> envelope;
     std::vector<std::size_t> rowEnvelope;    ///< where each row's envelope starts, then the end
     std::vector<OffDiagSegment> segmentList; ///< by row, then by column
