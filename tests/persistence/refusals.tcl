@@ -87,3 +87,53 @@ foreach {name words} {
         fails {save 1} "$name\::sendSelf"
     }
 }
+
+# Elements of other families, each among the nodes it joins, on elastic springs.
+set elements {
+    BeamColumnJoint2d {2 3 {node 1 0 0; node 2 0.5 1; node 3 0 2; node 4 -0.5 1}
+        {beamColumnJoint 1 1 2 3 4 1 1 1 1 1 1 1 1 1 1 1 1 1}}
+    BeamColumnJoint3d {3 6 {node 1 0 0 0; node 2 0.5 1 0; node 3 0 2 0; node 4 -0.5 1 0}
+        {beamColumnJoint 1 1 2 3 4 1 1 1 1 1 1 1 1 1 1 1 1 1}}
+    Joint3D {3 6 {foreach {n x y z} {1 -1 0 0 2 1 0 0 3 0 -1 0 4 0 1 0 5 0 0 -1 6 0 0 1} {node $n $x $y $z}}
+        {Joint3D 1 1 2 3 4 5 6 7 1 1 1 0}}
+    TPB1D {1 1 {node 1 0; node 2 0}
+        {TPB1D 1 1 2 1 0.02 0.05 0.1 0.5 2 3 0.1 0.2 0.3 1 1 1.2 0.2 0.3 0.4 1000}}
+    MultiFP2d {2 2 {node 1 0 0; node 2 0 0} {MultiFP2d 1 1 2 -WT -material 1 1 10.0}}
+    fElement {2 2 {node 1 0 0; node 2 2 0} {fTruss 1 1 2 1 100}}
+    ZeroLengthImpact3D {3 3 {node 1 0 0 0; node 2 0 0 0}
+        {zeroLengthImpact3D 1 1 2 1 0.0 0.3 1e3 100 10 1 0}}
+}
+
+dict for {name definition} $elements {
+    lassign $definition ndm ndf nodes words
+    scenario "an element that keeps no record is not saved: $name" {
+        model basic -ndm $ndm -ndf $ndf
+        uniaxialMaterial Elastic 1 100
+        eval $nodes
+        captureMessages {element {*}$words}
+        database File store
+        fails {save 1} "$name\::sendSelf"
+    }
+}
+
+# Sections between two nodes of a plane frame.
+set sections {
+    SoilFootingSection2d {soilFootingSection2d 1 4 400 2 1e4 5e3 0.1 0.0101}
+    YS_Section2D01 {YS_Section2D01 1 100 10 5 1}
+    YS_Section2D02 {YS_Section2D02 1 100 10 5 0.1 1}
+}
+
+dict for {name words} $sections {
+    scenario "a section that keeps no record is not saved: $name" {
+        model basic -ndm 2 -ndf 3
+        plasticMaterial multiLinearKp 1 0 1 200 100
+        ysEvolutionModel isotropic2D01 1 0.1 1 1
+        yieldSurface_BC Orbison2D 1 5 50 1
+        node 1 0 0
+        node 2 0 0
+        section {*}$words
+        element zeroLengthSection 1 1 2 1
+        database File store
+        fails {save 1} "$name\::sendSelf"
+    }
+}

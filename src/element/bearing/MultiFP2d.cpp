@@ -1,7 +1,7 @@
 #include "element/bearing/MultiFP2d.h"
 
 #include "core/Information.h"
-#include "core/channel/Transfer.h"
+#include "core/channel/RefusedTransfer.h"
 #include "domain/Node.h"
 #include "domain/response/ElementOutput.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
@@ -131,8 +131,7 @@ void MultiFP2d::Print(VLM_Stream& out, int flag) {
 }
 
 int MultiFP2d::transfer(Transfer& io) {
-    return io.fail(-1, "MultiFP2d::sendSelf - the element records no state\n",
-                   "MultiFP2d::recvSelf - the element records no state\n");
+    return refuseTransfer(io, getClassType());
 }
 
 } // namespace velmora

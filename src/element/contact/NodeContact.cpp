@@ -1,6 +1,7 @@
 #include "element/contact/NodeContact.h"
 
 #include "core/Information.h"
+#include "core/channel/RefusedTransfer.h"
 #include "core/channel/Transfer.h"
 #include "domain/response/ElementOutput.h"
 #include "element/NodePair.h"
@@ -211,8 +212,7 @@ int ZeroLengthImpact3D::getResponse(int responseID, Information& info) {
 }
 
 int ZeroLengthImpact3D::transfer(Transfer& io) {
-    return io.fail(-1, "ZeroLengthImpact3D::sendSelf - the element records no state\n",
-                   "ZeroLengthImpact3D::recvSelf - the element records no state\n");
+    return refuseTransfer(io, getClassType());
 }
 
 } // namespace velmora

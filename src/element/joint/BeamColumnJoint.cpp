@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Information.h"
 #include "core/Words.h"
+#include "core/channel/RefusedTransfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/response/ElementResponse.h"
@@ -518,8 +519,8 @@ void BeamColumnJoint::Print(VLM_Stream& stream, int /*flag*/) {
                << "DOF :" << (nodes.empty() ? 0 : nodes[n]->getNumberDOF());
 }
 
-int BeamColumnJoint::transfer(Transfer& /*io*/) {
-    return -1;
+int BeamColumnJoint::transfer(Transfer& io) {
+    return refuseTransfer(io, getClassType());
 }
 
 } // namespace velmora

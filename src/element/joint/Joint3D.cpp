@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Information.h"
 #include "core/Words.h"
+#include "core/channel/RefusedTransfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/constraint/MP_Joint3D.h"
@@ -232,8 +233,8 @@ void Joint3D::Print(VLM_Stream& stream, int /*flag*/) {
            << " Internal node: " << externalNodes(6) << "\n";
 }
 
-int Joint3D::transfer(Transfer& /*io*/) {
-    return fail(-1, "Joint3D::sendSelf - a joint in space cannot be saved\n");
+int Joint3D::transfer(Transfer& io) {
+    return refuseTransfer(io, getClassType());
 }
 
 } // namespace velmora

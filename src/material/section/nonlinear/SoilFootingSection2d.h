@@ -53,7 +53,7 @@ public:
     std::unique_ptr<SectionForceDeformation> getCopy() const override;
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
+    int transfer(Transfer& io) override { return refuseTransfer(io, "SoilFootingSection2d"); }
 
 private:
     friend SectionLaw;

@@ -33,7 +33,6 @@ public:
     int getOrder() const override { return 2; }
 
     void Print(VLM_Stream& stream, int flag) override;
-    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
 
 protected:
     /// E, A and I not above zero become 1 after `messages`' line for each, in that order.
@@ -86,6 +85,7 @@ public:
 
     std::unique_ptr<SectionForceDeformation> getCopy() const override;
     void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override { return refuseTransfer(io, "YS_Section2D01"); }
 
 private:
     void getSectionStiffness(Matrix& K) const override;
@@ -107,6 +107,7 @@ public:
     int commitState() override;
     int revertToStart() override;
     void Print(VLM_Stream& stream, int flag) override;
+    int transfer(Transfer& io) override { return refuseTransfer(io, "YS_Section2D02"); }
 
 private:
     void getSectionStiffness(Matrix& K) const override;
