@@ -56,6 +56,12 @@ Vector compressIsotropically(NDMaterial& material, double p = 100) {
     return strain;
 }
 
+// The variant: B 868, gamma1 6.6e-4, over the same sand.
+std::string variant(double a1) {
+    return "ManzariDafaliasRO 1 125 0.05 868 " + std::to_string(a1) +
+           " 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42";
+}
+
 std::vector<NDRow> sandRows() {
     std::vector<NDRow> rows;
     for (const char* type : {"ThreeDimensional", "PlaneStrain"}) {
@@ -69,6 +75,12 @@ std::vector<NDRow> sandRows() {
             row.reportsGivenStrain = false;
             row.prepare = [](NDMaterial& material) { compressIsotropically(material); };
             rows.push_back(row);
+            // The variant starts from its own small isotropic compression and goes back to it at
+            // its start, so it keeps the contract from there.
+            NDRow variantRow{std::string("VariantScheme") + scheme + type,
+                             variant(0.5) + " 2 " + scheme, type, 2e-4};
+            variantRow.exactTangent = false;
+            rows.push_back(variantRow);
         }
     }
     return rows;
@@ -252,12 +264,6 @@ TEST_F(ManzariDafaliasTest, ThePrototypeHasNoDimension) {
     EXPECT_EQ(errors.take(), "ManzariDafalias::getCopy failed to get copy: 3d\n");
     EXPECT_ANY_THROW(prototype.getOrder());
     EXPECT_TRUE(errors.contains("ManzariDafalias::getOrder -- subclass responsibility"));
-}
-
-// The variant: B 868, gamma1 6.6e-4, over the same sand.
-std::string variant(double a1) {
-    return "ManzariDafaliasRO 1 125 0.05 868 " + std::to_string(a1) +
-           " 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42";
 }
 
 double Gmax(double p, double e) {
