@@ -1,8 +1,8 @@
 #pragma once
 
 #include "system/Envelope.h"
+#include "system/FactorArray.h"
 #include "system/cholesky/BlockPartition.h"
-#include "system/sparse/TriangleRuns.h"
 
 #include <cstddef>
 #include <span>

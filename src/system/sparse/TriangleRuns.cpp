@@ -3,14 +3,10 @@
 #include "system/Kernels.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <sys/mman.h>
 #include <utility>
 
 namespace velmora {
 namespace {
-
-constexpr std::size_t hugePage = std::size_t{2} << 20;
 
 /// y -= factor·x, from the last entry to the first, in blocks of a cache line that the compiler
 /// vectorises as they stand.
@@ -25,24 +21,6 @@ void subtractMultipleBackwards(double* __restrict y, double factor, const double
 }
 
 } // namespace
-
-void* allocateFactorBytes(std::size_t bytes, bool inHugePages) {
-    if (!inHugePages || bytes < hugePage)
-        return ::operator new(bytes);
-    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
-    void* p = std::aligned_alloc(hugePage, bytes);
-    if (!p)
-        throw std::bad_alloc();
-    madvise(p, bytes, MADV_HUGEPAGE);
-    return p;
-}
-
-void releaseFactorBytes(void* p, std::size_t bytes, bool inHugePages) {
-    if (!inHugePages || bytes < hugePage)
-        ::operator delete(p);
-    else
-        std::free(p);
-}
 
 TriangleRuns::TriangleRuns(Lines& lines, Kind kind) : kind(kind), values(std::move(lines.values)) {
     const int n = static_cast<int>(lines.start.size()) - 1;
