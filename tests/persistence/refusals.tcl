@@ -137,3 +137,24 @@ dict for {name words} $sections {
         fails {save 1} "$name\::sendSelf"
     }
 }
+
+# Rules of given points along a plane cantilever of one elastic section.
+set rules {
+    FixedLocationBeamIntegration {FixedLocation 2 1 1 0.2 0.8}
+    MidDistanceBeamIntegration {MidDistance 3 1 1 1 0.1 0.5 0.9}
+    UserDefinedHingeIntegration {UserHinge 1 1 1 0 0.1 1 1 1 0.1}
+}
+
+dict for {name words} $rules {
+    scenario "a member on a rule that keeps no record is not saved: $name" {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 1 0
+        fix 1 1 1 1
+        section Elastic 1 1000 1 1
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 {*}$words
+        database File store
+        fails {save 1} "$name\::sendSelf"
+    }
+}

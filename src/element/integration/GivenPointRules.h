@@ -13,9 +13,6 @@ public:
     void getSectionLocations(double, std::span<double> xi) const override;
     void getSectionWeights(double, std::span<double> wt) const override;
 
-    /// By default the rule cannot be sent or received.
-    int transfer(Transfer& io) override { return refuseTransfer(io, getClassType()); }
-
 protected:
     /// Parameter ids set this many numbers aside for each kind of value.
     static constexpr int idsPerKind = 10;
@@ -62,6 +59,9 @@ public:
 
     std::unique_ptr<BeamIntegration> getCopy() const override;
     void Print(VLM_Stream& out, int flag) const override;
+    int transfer(Transfer& io) override {
+        return refuseTransfer(io, "FixedLocationBeamIntegration");
+    }
 };
 
 /// The first points have given weights; those of the other n make the rule exact to degree n - 1.
@@ -104,6 +104,7 @@ public:
 
     std::unique_ptr<BeamIntegration> getCopy() const override;
     void Print(VLM_Stream& out, int flag) const override;
+    int transfer(Transfer& io) override { return refuseTransfer(io, "MidDistanceBeamIntegration"); }
 
 private:
     void reportUnsortedPoints() const;
@@ -124,6 +125,9 @@ public:
 
     std::unique_ptr<BeamIntegration> getCopy() const override;
     void Print(VLM_Stream& out, int flag) const override;
+    int transfer(Transfer& io) override {
+        return refuseTransfer(io, "UserDefinedHingeIntegration");
+    }
 
 private:
     void append(double point, double weight);
