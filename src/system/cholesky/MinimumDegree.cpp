@@ -156,27 +156,43 @@ private:
     }
 
     void updateDegrees(int element) {
-        std::erase_if(nodes[element].neighbours, [&](int node) { return !isVariable(node); });
-        for (int member : nodes[element].neighbours) {
+        std::vector<int>& clique = nodes[element].neighbours;
+        std::erase_if(clique, [&](int node) { return !isVariable(node); });
+        // The clique counts once for all of its members, which scan only what lies beyond it.
+        const long inClique = ++lastMark;
+        int cliqueSize = 0;
+        for (int member : clique) {
+            states[member].mark = inClique;
+            cliqueSize += states[member].size;
+        }
+        for (int member : clique) {
             if (waiting.contains(member))
                 continue;
-            const int degree = externalDegree(member);
+            const int degree =
+                cliqueSize - states[member].size + degreeBeyond(member, element, inClique);
             waiting.insert(member, degree);
             leastDegree = std::min(leastDegree, degree);
         }
     }
 
-    int externalDegree(int variable) {
-        const long counted = states[variable].mark = ++lastMark;
+    /// The equations that a variable reaches outside the clique of one of its elements.
+    int degreeBeyond(int variable, int element, long inClique) {
+        const long counted = ++lastMark;
         int degree = 0;
         const auto count = [&](const std::vector<int>& candidates) {
-            for (int node : candidates)
-                if (isVariable(node) && std::exchange(states[node].mark, counted) != counted)
-                    degree += states[node].size;
+            for (int node : candidates) {
+                State& state = states[node];
+                if (state.status == Status::Variable && state.mark != inClique &&
+                    state.mark != counted) {
+                    state.mark = counted;
+                    degree += state.size;
+                }
+            }
         };
         count(nodes[variable].neighbours);
-        for (int element : nodes[variable].elements)
-            count(nodes[element].neighbours);
+        for (int other : nodes[variable].elements)
+            if (other != element)
+                count(nodes[other].neighbours);
         return degree;
     }
 
