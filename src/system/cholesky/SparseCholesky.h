@@ -101,13 +101,13 @@ private:
     /// the end of the row's segments for its envelope and pivot.
     std::vector<int> nextSegment;
     /// The block's columns in full, row after row: its own rows, then `frontRows`.
-    FactorArray<double> panel;
+    std::vector<double> panel;
     int panelHeight = 0;
     struct {
         std::size_t panel = 0, kept = 0, products = 0;
     } workSizes;
     /// Columns of L·D, and products that are taken from later rows.
-    FactorArray<double> frontLD, frontProducts;
+    std::vector<double> frontLD, frontProducts;
 };
 
 } // namespace velmora
