@@ -37,48 +37,53 @@ enum Formulation { U, V, Theta3, W, Theta1, Theta2 };
 
 } // namespace
 
-DiscreteKirchhoffQuad::DiscreteKirchhoffQuad(const ShellBasis& basis,
-                                             const std::array<Vec3, numNodes>& positions) {
-    const std::array<const Vec3*, 3> axes = {&basis.axis1, &basis.axis2, &basis.axis3};
+template <class Scalar>
+BasicKirchhoffQuad<Scalar>::BasicKirchhoffQuad(const Axes& axes,
+                                               const std::array<Vec3, numNodes>& positions) {
     toLocal.setZero();
     // u, v, w from the translations; θ3, θ1, θ2 from the rotations
     constexpr std::array<std::pair<int, int>, 6> rows = {
         {{U, 0}, {V, 1}, {Theta3, 2}, {W, 2}, {Theta1, 0}, {Theta2, 1}}};
     for (const auto& [row, axis] : rows) {
         const int offset = row == U || row == V || row == W ? 0 : 3;
-        toLocal.block<1, 3>(row, offset) = view<3>(*axes[axis]).transpose();
+        toLocal.template block<1, 3>(row, offset) = axes[axis].transpose();
     }
+    const auto along = [](const Vec3& position, const Fixed<3>& axis) -> Scalar {
+        return position[0] * axis(0) + position[1] * axis(1) + position[2] * axis(2);
+    };
     for (int k = 0; k < numNodes; ++k) {
-        x.col(k) << positions[k].dot(basis.axis1), positions[k].dot(basis.axis2);
-        offset(k) = positions[k].dot(basis.axis3);
+        x.col(k) << along(positions[k], axes[0]), along(positions[k], axes[1]);
+        offset(k) = along(positions[k], axes[2]);
     }
     offset.array() -= offset.mean();
 
     for (int k = 0; k < numNodes; ++k) {
-        const FixedVector<2> side = x.col(k) - x.col((k + 1) % numNodes);
-        const double xij = side(0);
-        const double yij = side(1);
-        const double L2 = side.squaredNorm();
+        const Fixed<2> side = x.col(k) - x.col((k + 1) % numNodes);
+        const Scalar xij = side(0);
+        const Scalar yij = side(1);
+        const Scalar L2 = side.squaredNorm();
         sides[k] = {-xij / L2, 0.75 * xij * yij / L2, (xij * xij / 4 - yij * yij / 2) / L2,
                     -yij / L2, (yij * yij / 4 - xij * xij / 2) / L2};
     }
 
-    FixedVector<2> byXi = FixedVector<2>::Zero();
-    FixedVector<2> byEta = FixedVector<2>::Zero();
-    FixedVector<2> byBoth = FixedVector<2>::Zero();
+    Fixed<2> byXi = Fixed<2>::Zero();
+    Fixed<2> byEta = Fixed<2>::Zero();
+    Fixed<2> byBoth = Fixed<2>::Zero();
     for (int i = 0; i < numNodes; ++i) {
         byXi += xiAt[i] * x.col(i);
         byEta += etaAt[i] * x.col(i);
         byBoth += xiAt[i] * etaAt[i] * x.col(i);
     }
     for (int k = 0; k < numNodes; ++k) {
-        const FixedVector<2> alongXi = (byXi + etaAt[k] * byBoth) / 4;
-        const FixedVector<2> alongEta = (byEta + xiAt[k] * byBoth) / 4;
+        const Fixed<2> alongXi = (byXi + etaAt[k] * byBoth) / 4;
+        const Fixed<2> alongEta = (byEta + xiAt[k] * byBoth) / 4;
         lines[k] = {alongXi(0), alongEta(0), alongXi(1), alongEta(1)};
     }
 }
 
-DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& point) const {
+template <class Scalar>
+typename BasicKirchhoffQuad<Scalar>::Point
+BasicKirchhoffQuad<Scalar>::at(const QuadraturePoint& point) const {
     const double xi = point.position[0];
     const double eta = point.position[1];
 
@@ -90,13 +95,13 @@ DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& po
         natural(0, k) = xiAt[k] * (1 + etaAt[k] * eta) / 4;
         natural(1, k) = etaAt[k] * (1 + xiAt[k] * xi) / 4;
     }
-    const FixedMatrix<2> J = x * natural.transpose(); // J(i, j) = ∂x_i/∂ξ_j
-    const double detJ = J.determinant();
+    const Fixed<2, 2> J = x * natural.transpose().template cast<Scalar>(); // J(i, j) = ∂x_i/∂ξ_j
+    const Scalar detJ = J.determinant();
     result.area = detJ * point.weight;
-    const FixedMatrix<2> inverse = J.inverse(); // inverse(j, i) = ∂ξ_j/∂x_i
-    const auto cartesian = [&](double dXi, double dEta) {
-        return FixedVector<2>{dXi * inverse(0, 0) + dEta * inverse(1, 0),
-                              dXi * inverse(0, 1) + dEta * inverse(1, 1)};
+    const Fixed<2, 2> inverse = J.inverse(); // inverse(j, i) = ∂ξ_j/∂x_i
+    const auto cartesian = [&](const Scalar& dXi, const Scalar& dEta) {
+        return Fixed<2>{dXi * inverse(0, 0) + dEta * inverse(1, 0),
+                        dXi * inverse(0, 1) + dEta * inverse(1, 1)};
     };
 
     const std::array<Serendipity, 8> S = serendipity(xi, eta);
@@ -104,7 +109,7 @@ DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& po
     result.slopes.setZero();
     for (int k = 0; k < numNodes; ++k) {
         // Membrane: the bilinear field and the drilling modes A_k (along x) and B_k (along y)
-        const FixedVector<2> dN = cartesian(natural(0, k), natural(1, k));
+        const Fixed<2> dN = cartesian(natural(0, k), natural(1, k));
         // A_k = (f1 Yξ + f2 Yη) / 8 and B_k = -(f1 Xξ + f2 Xη) / 8, with
         // f1 = ξ_k (1 - ξ²)(1 + η_k η) and f2 = η_k (1 - η²)(1 + ξ_k ξ)
         const double a = xiAt[k];
@@ -114,13 +119,12 @@ DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& po
         const double f2Xi = a * b * (1 - eta * eta);
         const double f2Eta = -2 * b * eta * (1 + a * xi);
         const auto [xXi, xEta, yXi, yEta] = lines[k];
-        const FixedVector<2> dA =
-            cartesian(f1Xi * yXi + f2Xi * yEta, f1Eta * yXi + f2Eta * yEta) / 8;
-        const FixedVector<2> dB =
-            -cartesian(f1Xi * xXi + f2Xi * xEta, f1Eta * xXi + f2Eta * xEta) / 8;
+        const Fixed<2> dA = cartesian(f1Xi * yXi + f2Xi * yEta, f1Eta * yXi + f2Eta * yEta) / 8;
+        const Fixed<2> dB = -cartesian(f1Xi * xXi + f2Xi * xEta, f1Eta * xXi + f2Eta * xEta) / 8;
 
-        FixedMatrix<numStrains, 6> Bk = FixedMatrix<numStrains, 6>::Zero();
-        Bk.block<3, 3>(0, U) << dN(0), 0, dA(0), 0, dN(1), dB(1), dN(1), dN(0), dA(1) + dB(0);
+        Fixed<numStrains, 6> Bk = Fixed<numStrains, 6>::Zero();
+        Bk.template block<3, 3>(0, U) << dN(0), 0, dA(0), 0, dN(1), dB(1), dN(1), dN(0),
+            dA(1) + dB(0);
 
         // Bending: node k's entries of the rotations βx = Hx U and βy = Hy U
         const int m = k;
@@ -131,32 +135,34 @@ DiscreteKirchhoffQuad::Point DiscreteKirchhoffQuad::at(const QuadraturePoint& po
             const double Sm = part(S[4 + m]);
             const double Sn = part(S[4 + n]);
             const double Sk = part(S[k]);
-            FixedMatrix<2, 3> h;
+            Fixed<2, 3> h;
             h << 1.5 * (sm[0] * Sm - sn[0] * Sn), sm[1] * Sm + sn[1] * Sn,
                 Sk - sm[2] * Sm - sn[2] * Sn, 1.5 * (sm[3] * Sm - sn[3] * Sn),
                 -Sk + sm[4] * Sm + sn[4] * Sn, -sm[1] * Sm - sn[1] * Sn;
             return h;
         };
-        const FixedMatrix<2, 3> Hvalue = H([](const Serendipity& s) { return s.value; });
-        const FixedMatrix<2, 3> Hxi = H([](const Serendipity& s) { return s.dXi; });
-        const FixedMatrix<2, 3> Heta = H([](const Serendipity& s) { return s.dEta; });
+        const Fixed<2, 3> Hvalue = H([](const Serendipity& s) { return s.value; });
+        const Fixed<2, 3> Hxi = H([](const Serendipity& s) { return s.dXi; });
+        const Fixed<2, 3> Heta = H([](const Serendipity& s) { return s.dEta; });
         // ∂H/∂x and ∂H/∂y, rows βx and βy
-        const FixedMatrix<2, 3> Hx = Hxi * inverse(0, 0) + Heta * inverse(1, 0);
-        const FixedMatrix<2, 3> Hy = Hxi * inverse(0, 1) + Heta * inverse(1, 1);
-        Bk.block<1, 3>(firstCurvature, W) = Hx.row(0);
-        Bk.block<1, 3>(firstCurvature + 1, W) = Hy.row(1);
-        Bk.block<1, 3>(firstCurvature + 2, W) = Hy.row(0) + Hx.row(1);
+        const Fixed<2, 3> Hx = Hxi * inverse(0, 0) + Heta * inverse(1, 0);
+        const Fixed<2, 3> Hy = Hxi * inverse(0, 1) + Heta * inverse(1, 1);
+        Bk.template block<1, 3>(firstCurvature, W) = Hx.row(0);
+        Bk.template block<1, 3>(firstCurvature + 1, W) = Hy.row(1);
+        Bk.template block<1, 3>(firstCurvature + 2, W) = Hy.row(0) + Hx.row(1);
 
-        FixedMatrix<1, 6> drilling{
-            {-dN(1) / 2, dN(0) / 2, (dB(0) - dA(1)) / 2 - result.N(k), 0, 0, 0}};
+        Fixed<1, 6> drilling{{-dN(1) / 2, dN(0) / 2, (dB(0) - dA(1)) / 2 - result.N(k), 0, 0, 0}};
 
         tieToPlane<Formulation>(Bk, offset(k));
         tieToPlane<Formulation>(drilling, offset(k));
-        result.B.middleCols<6>(6 * k) = Bk * toLocal;
-        result.drilling.middleCols<6>(6 * k) = drilling * toLocal;
-        result.slopes.middleCols<6>(6 * k) = -Hvalue * toLocal.middleRows<3>(W);
+        result.B.template middleCols<6>(6 * k) = Bk * toLocal;
+        result.drilling.template middleCols<6>(6 * k) = drilling * toLocal;
+        result.slopes.template middleCols<6>(6 * k) = -Hvalue * toLocal.template middleRows<3>(W);
     }
     return result;
 }
+
+template class BasicKirchhoffQuad<double>;
+template class BasicKirchhoffQuad<TurningScalar>;
 
 } // namespace velmora

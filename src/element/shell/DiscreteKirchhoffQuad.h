@@ -4,6 +4,8 @@
 #include "element/QuadratureRule.h"
 #include "element/shell/ShellBasis.h"
 
+#include <unsupported/Eigen/AutoDiff>
+
 #include <array>
 
 namespace velmora {
@@ -16,42 +18,69 @@ namespace velmora {
 /// Inside, a node's local quantities are taken in the order (u, v, θ3, w, θ1, θ2): the membrane
 /// triple, then the bending one. What it gives maps the global DOFs of the nodes, six a node. A
 /// warped element's nodes are tied to their projections on the plane by rigid links.
-class DiscreteKirchhoffQuad {
+///
+/// `Scalar` is `double`, or `TurningScalar` to have the fields' derivatives as the axes turn.
+template <class Scalar>
+class BasicKirchhoffQuad {
 public:
     static constexpr int numNodes = 4;
     static constexpr int size = 24;
     static constexpr int numStrains = 8;
     static constexpr int firstCurvature = 3;
 
+    template <int Rows, int Cols = 1>
+    using Fixed = Eigen::Matrix<Scalar, Rows, Cols>;
+    /// The axes, the third being the normal.
+    using Axes = std::array<Fixed<3>, 3>;
+
     /// The section deformations, the slopes (∂w/∂x, ∂w/∂y) and the shape functions at a point.
     struct Point {
-        FixedMatrix<numStrains, size> B;
-        FixedMatrix<2, size> slopes;
+        Fixed<numStrains, size> B;
+        Fixed<2, size> slopes;
         /// The rotation of the membrane field, (∂v/∂x - ∂u/∂y) / 2 with the drilling modes, less
         /// the drilling rotation: a penalty on it holds back the modes of the drilling rotations
         /// that strain nothing.
-        FixedMatrix<1, size> drilling;
+        Fixed<1, size> drilling;
         FixedVector<numNodes> N;
-        double area = 0; ///< det J times the weight
+        Scalar area = 0; ///< det J times the weight
     };
 
-    /// The element lies in the plane of `basis` through the middle of the nodes; the local
+    /// The element lies in the plane of the axes through the middle of the nodes; the local
     /// coordinates of a node are its position projected onto that plane.
-    DiscreteKirchhoffQuad(const ShellBasis& basis, const std::array<Vec3, numNodes>& positions);
+    BasicKirchhoffQuad(const Axes& axes, const std::array<Vec3, numNodes>& positions);
+    BasicKirchhoffQuad(const ShellBasis& basis, const std::array<Vec3, numNodes>& positions)
+        : BasicKirchhoffQuad(axesOf(basis), positions) {}
 
     Point at(const QuadraturePoint& point) const;
 
 private:
+    static Axes axesOf(const ShellBasis& basis) {
+        Axes axes;
+        const std::array<const Vec3*, 3> vectors = {&basis.axis1, &basis.axis2, &basis.axis3};
+        for (int i = 0; i < 3; ++i)
+            axes[i] = view<3>(*vectors[i]).template cast<Scalar>();
+        return axes;
+    }
+
     /// The local quantities of a node, in the order above, from its global DOFs.
-    FixedMatrix<6> toLocal;
-    FixedMatrix<2, numNodes> x;
+    Fixed<6, 6> toLocal;
+    Fixed<2, numNodes> x;
     /// How far each node lies from the plane through the middle of the nodes.
-    FixedVector<numNodes> offset;
+    Fixed<numNodes> offset;
     /// Per side from node k to k + 1: a, b, c, d, e.
-    std::array<std::array<double, 5>, numNodes> sides;
+    std::array<std::array<Scalar, 5>, numNodes> sides;
     /// Per node: ∂x/∂ξ on its line of η, ∂x/∂η on its line of ξ, and the same for y.
-    std::array<std::array<double, 4>, numNodes> lines;
+    std::array<std::array<Scalar, 4>, numNodes> lines;
 };
+
+/// A value with its derivatives as the axes turn about the three global axes.
+using TurningScalar = Eigen::AutoDiffScalar<Eigen::Vector3d>;
+
+using DiscreteKirchhoffQuad = BasicKirchhoffQuad<double>;
+using TurningKirchhoffQuad = BasicKirchhoffQuad<TurningScalar>;
+
+extern template class BasicKirchhoffQuad<double>;
+extern template class BasicKirchhoffQuad<TurningScalar>;
 
 /// The transpose of B with the curvatures reversed, which is what the resultants do work on.
 inline FixedMatrix<DiscreteKirchhoffQuad::size, DiscreteKirchhoffQuad::numStrains> workWeighting(

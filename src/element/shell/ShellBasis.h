@@ -26,8 +26,8 @@ struct ShellBasis {
 /// plane by a rigid link: the projection moves by u - offset θ × axis3, so that a rigid rotation
 /// of a warped element strains nothing. `columns` are the node's columns of a strain matrix in the
 /// local axes, at the positions that `DOF` names.
-template <class DOF, class Columns>
-void tieToPlane(Columns&& columns, double offset) {
+template <class DOF, class Columns, class Scalar>
+void tieToPlane(Columns&& columns, const Scalar& offset) {
     columns.col(DOF::Theta1) += offset * columns.col(DOF::V);
     columns.col(DOF::Theta2) -= offset * columns.col(DOF::U);
 }

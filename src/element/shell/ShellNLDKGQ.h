@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-class DiscreteKirchhoffQuad;
+template <class Scalar>
+class BasicKirchhoffQuad;
+using DiscreteKirchhoffQuad = BasicKirchhoffQuad<double>;
 
 /// The DKGQ shell of `ShellDKGQ`, with its drilling penalty, and a frame that follows the nodes.
 /// Each step adds the deformation of the nodal displacements since the last commit, less the rigid
@@ -18,6 +20,12 @@ class DiscreteKirchhoffQuad;
 /// rigid rotation strains the element; the increment of the nodes alone would leave a membrane
 /// strain of about Δφ²/2 for a rigid rotation Δφ within a step. The resisting force has no
 /// geometric term.
+///
+/// The whole derivative of the force, frame turning included, is far from symmetric: as the frame
+/// turns, the drilling penalty meets the nodes' rotations relative to it, and the membrane the
+/// committed shape seen in the turned axes. A system that keeps only one triangle would take
+/// nonsense from it, so the tangent is the symmetric one above, and the whole derivative is given
+/// only where the gradients ask for it.
 class ShellNLDKGQ final : public ShellElement {
 public:
     static constexpr int classTag = 157;
@@ -44,11 +52,17 @@ private:
     const char* title() const override { return "NLDKGQ Non-Locking Four Node Shell "; }
     int transferValues(Transfer& io, bool& hasInitialStiffness) override;
 
+    struct Positions;
+    struct Step;
+
+    Positions positions() const;
     /// The element in the frame of the trial positions, on the committed ones.
     DiscreteKirchhoffQuad currentQuad() const;
-    /// The nodes' displacements since the last commit less the rigid motion of the frame, in the
-    /// global axes.
-    std::array<double, 24> deformationIncrement() const;
+    /// The nodes' displacements since the last commit less the rigid motion of the frame, and how
+    /// the frame turned.
+    Step deformationIncrement(const Positions& at) const;
+    /// The derivative of the resisting force as the nodes move, the frame turning with them.
+    void addTurningStiffness(const DiscreteKirchhoffQuad& quad, Matrix& K) const;
 
     /// The section deformations of the points, eight each, and their drilling strains.
     struct State {

@@ -1,4 +1,5 @@
 #include "core/Information.h"
+#include "domain/AlgorithmTangentFlag.h"
 #include "support/Compare.h"
 #include "support/RecordingRenderer.h"
 #include "support/contract/ElementContract.h"
@@ -120,6 +121,41 @@ TEST(ShellMITC9, IsDrawnThroughItsCornersWithItsForcesAndMoments) {
             expected(point) = info.getData()(8 * point + mode - 1);
         EXPECT_TRUE(near(renderer.shapes[0].values, expected, 1e-6 * expected.Norm()));
     }
+}
+
+TEST(ShellNLDKGQ, ItsWholeTangentIsTheDerivativeOfItsForceAsItsFrameTurns) {
+    ElementRig rig(3, 6, sections + warped + "element ShellNLDKGQ 1 1 2 3 4 1");
+    // A turn by `angle` about (1, 2, 2) / 3 through the origin, with a strain that grows with it.
+    const auto turned = [&](double angle) {
+        const Vector n{1.0 / 3, 2.0 / 3, 2.0 / 3};
+        return rig.collect([&](const Node& node, Vector& share) {
+            const Vector& X = node.getCrds();
+            const Vector nX{n(1) * X(2) - n(2) * X(1), n(2) * X(0) - n(0) * X(2),
+                            n(0) * X(1) - n(1) * X(0)};
+            const Vector RX =
+                X * std::cos(angle) + nX * std::sin(angle) + n * (n.dot(X) * (1 - std::cos(angle)));
+            const double tag = node.getTag();
+            for (int i = 0; i < 3; ++i) {
+                share(i) = RX(i) - X(i) + 0.01 * angle * std::sin(tag + 2.0 * i);
+                share(3 + i) = angle * n(i) + 0.01 * angle * std::cos(tag + 3.0 * i);
+            }
+        });
+    };
+    rig.moveTo(turned(0.6));
+    rig.commit();
+    // Far from the committed state, so that the frame's turn in the step counts.
+    const Vector u = turned(1.1);
+    rig.moveTo(u);
+    const Matrix symmetric = rig.element().getTangentStiff();
+    Matrix whole;
+    {
+        const GradientTangent gradients;
+        whole = rig.element().getTangentStiff();
+    }
+    const Matrix differences = rig.differenceTangent(u, 1e-7);
+    EXPECT_TRUE(near(whole, differences, 1e-7 * largestMagnitude(differences)));
+    // The turn of the frame is what the symmetric tangent leaves out.
+    EXPECT_FALSE(near(symmetric, differences, 1e-2 * largestMagnitude(differences)));
 }
 
 TEST(ShellNLDKGQ, ItsHistoryIsTheCommittedDeformationOfItsPoints) {
