@@ -71,6 +71,7 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
         const std::size_t later = numLaterRows[block], height = width + later;
         const std::size_t front = std::min<std::size_t>(productWidth, later);
         workSizes.panel = std::max(workSizes.panel, height * width);
+        workSizes.width = std::max(workSizes.width, width);
         workSizes.kept =
             std::max({workSizes.kept, height * std::min<std::size_t>(eliminationWidth, width),
                       front * width});
@@ -119,7 +120,8 @@ bool SparseCholesky::pfsfct() {
 void SparseCholesky::reserveWorkSpace() {
     for (auto [values, size] : {std::pair{&panel, workSizes.panel},
                                 {&frontLD, workSizes.kept},
-                                {&frontProducts, workSizes.products}})
+                                {&frontProducts, workSizes.products},
+                                {&blockPivots, workSizes.width}})
         values->resize(std::max(values->size(), size));
 }
 
@@ -207,12 +209,15 @@ bool SparseCholesky::factorPanel(int block) {
             continue;
         dtrsm_("L", "U", "T", "U", &numColumns, &below, &one, at(start, start), &width,
                at(end, start), &width);
+        double* const pivots = blockPivots.data();
+        for (int j = 0; j < numColumns; ++j)
+            pivots[j] = *at(start + j, start + j);
         for (int i = end; i < height; ++i) {
             double* const values = at(i, start);
             double* const kept = &frontLD[static_cast<std::size_t>(i - end) * numColumns];
             for (int j = 0; j < numColumns; ++j) {
                 kept[j] = values[j];
-                values[j] /= *at(start + j, start + j);
+                values[j] /= pivots[j];
             }
         }
         // The lower triangle of the columns after them, and all of the later rows.
@@ -254,13 +259,16 @@ void SparseCholesky::updateLaterRows(int block) {
     for (int place = 0; place < numRows; ++place)
         nextSegment[place] = frontSegments[place] + 1;
 
+    double* const pivots = blockPivots.data();
+    for (int j = 0; j < width; ++j)
+        pivots[j] = panel[static_cast<std::size_t>(j) * (width + 1)];
     for (int from = 0; from < numRows; from += productWidth) {
         int count = std::min(productWidth, numRows - from);
         for (int k = 0; k < count; ++k) {
             const double* const values = rowOfL(from + k);
             double* const kept = &frontLD[static_cast<std::size_t>(k) * width];
             for (int j = 0; j < width; ++j)
-                kept[j] = values[j] * panel[static_cast<std::size_t>(j) * (width + 1)];
+                kept[j] = values[j] * pivots[j];
         }
         // The products of the later rows with the rows `from` up to `from + count`, a piece of
         // the later rows after the other, each taken from the rows while it is at hand. Beside

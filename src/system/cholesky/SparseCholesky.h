@@ -104,10 +104,12 @@ private:
     std::vector<double> panel;
     int panelHeight = 0;
     struct {
-        std::size_t panel = 0, kept = 0, products = 0;
+        std::size_t panel = 0, kept = 0, products = 0, width = 0;
     } workSizes;
     /// Columns of L·D, and products that are taken from later rows.
     std::vector<double> frontLD, frontProducts;
+    /// The pivots of the block's columns, side by side.
+    std::vector<double> blockPivots;
 };
 
 } // namespace velmora
