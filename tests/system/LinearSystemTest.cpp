@@ -15,6 +15,7 @@
 #include "system/sparse/TriangleRuns.h"
 #include "system/sparse/UmfpackGenLinSOE.h"
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -244,17 +245,17 @@ TEST(ProfileSystem, PassesNegativePivotsAndKeepsTheSignOfAHugeDeterminant) {
     }
 }
 
-/// Ones in runs of every length to sixteen and lone ones, with lines that hold only their
+/// Ones in runs of every length to `longestRun` and lone ones, with lines that hold only their
 /// diagonal: row i of a lower triangle, or column i of an upper one.
-TriangleRuns::Lines someTriangle(int n, std::mt19937& random) {
+TriangleRuns::Lines someTriangle(int n, int longestRun, std::mt19937& random) {
     std::uniform_real_distribution<double> value(-0.5, 0.5);
-    std::uniform_int_distribution<int> runLength(1, 16), gap(0, 6);
+    std::uniform_int_distribution<int> runLength(1, longestRun), gap(0, 6);
     TriangleRuns::Lines lines{{0}};
     for (int line = 0; line < n; ++line) {
         for (int first = gap(random); line % 5 != 0 && first < line; first += gap(random) + 1)
             for (int end = std::min(line, first + runLength(random)); first < end; ++first) {
                 lines.index.push_back(first);
-                lines.values.push_back(value(random));
+                lines.values.push_back(value(random) / std::sqrt(longestRun));
             }
         lines.index.push_back(line);
         lines.values.push_back(2 + value(random));
@@ -265,27 +266,31 @@ TriangleRuns::Lines someTriangle(int n, std::mt19937& random) {
 
 TEST(TriangleRuns, SolveAsTheDenseTrianglesDo) {
     std::mt19937 random(7);
-    const int n = 120;
-    const Vector x = someSolution(n);
-    for (auto kind : {TriangleRuns::Kind::UnitLowerByRows, TriangleRuns::Kind::UpperByColumns}) {
-        TriangleRuns::Lines lines = someTriangle(n, random);
-        Matrix dense(n, n);
-        const bool lower = kind == TriangleRuns::Kind::UnitLowerByRows;
-        for (int line = 0; line < n; ++line)
-            for (int place = lines.start[line]; place < lines.start[line + 1]; ++place) {
-                const int index = lines.index[place];
-                const double value = lower && index == line ? 1.0 : lines.values[place];
-                (lower ? dense(line, index) : dense(index, line)) = value;
+    // The second triangle holds runs longer than the layout keeps whole, and more values than
+    // fit in one of its blocks.
+    for (const auto& [n, longestRun] : {std::pair{120, 16}, std::pair{600, 300}}) {
+        const Vector x = someSolution(n);
+        for (auto kind :
+             {TriangleRuns::Kind::UnitLowerByRows, TriangleRuns::Kind::UpperByColumns}) {
+            TriangleRuns::Lines lines = someTriangle(n, longestRun, random);
+            Matrix dense(n, n);
+            const bool lower = kind == TriangleRuns::Kind::UnitLowerByRows;
+            for (int line = 0; line < n; ++line)
+                for (int place = lines.start[line]; place < lines.start[line + 1]; ++place) {
+                    const int index = lines.index[place];
+                    const double value = lower && index == line ? 1.0 : lines.values[place];
+                    (lower ? dense(line, index) : dense(index, line)) = value;
+                }
+            const TriangleRuns triangle(lines, kind);
+            ASSERT_EQ(triangle.size(), n);
+            Vector solved = dense * x;
+            triangle.solve(solved.data());
+            EXPECT_TRUE(near(solved, x, 1e-12)) << n << lower;
+            if (lower) {
+                solved = dense.transposeTimes(x);
+                triangle.solveTransposed(solved.data());
+                EXPECT_TRUE(near(solved, x, 1e-12)) << n;
             }
-        const TriangleRuns triangle(lines, kind);
-        ASSERT_EQ(triangle.size(), n);
-        Vector solved = dense * x;
-        triangle.solve(solved.data());
-        EXPECT_TRUE(near(solved, x, 1e-12)) << lower;
-        if (lower) {
-            solved = dense.transposeTimes(x);
-            triangle.solveTransposed(solved.data());
-            EXPECT_TRUE(near(solved, x, 1e-12));
         }
     }
 }

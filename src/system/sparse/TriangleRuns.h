@@ -2,6 +2,7 @@
 
 #include "system/FactorArray.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace velmora {
@@ -10,6 +11,9 @@ namespace velmora {
 /// fronts share long stretches of consecutive indices; kept as runs of those, with one index for
 /// each run in place of one for each value, a substitution streams through the values in the
 /// order it takes them and reads the solution where it lies together.
+///
+/// One stream of values draws less from memory than several read side by side, so the lines are
+/// taken in blocks, and the runs of a block are dealt out in turn to a few stretches of its own.
 class TriangleRuns {
 public:
     /// A triangle in compressed lines, each in ascending order with its diagonal last.
@@ -37,20 +41,25 @@ public:
     void solveTransposed(double* x) const;
 
 private:
+    struct Substitution;
+
+    static constexpr int numStretches = 4;
+
     struct Run {
         int first;
         int length;
     };
-
-    void solveUnitLower(double* x) const;
-    void solveUpper(double* x) const;
+    /// Lines `firstLine` to `endLine`, the values of run r in stretch r % numStretches.
+    struct Block {
+        int firstLine, endLine;
+        std::size_t stretchStart[numStretches + 1]; ///< and where the last one ends
+    };
 
     Kind kind = Kind::UnitLowerByRows;
-    /// Where the runs of each line begin, in the order in which a substitution takes the lines, and
-    /// where the last one ends.
-    std::vector<int> lineStart;
+    std::vector<int> lineStart; ///< the first run of each line, and the end of the last one
     std::vector<Run> runs;
-    FactorArray<double> values; ///< off the diagonal, run after run
+    std::vector<Block> blocks;
+    FactorArray<double> values; ///< off the diagonal
     std::vector<double> diagonal;
 };
 
