@@ -11,7 +11,8 @@ namespace velmora {
 
 /// Owns objects by tag and walks them in ascending tag order: `for (Node& node : nodes)`.
 ///
-/// A walk survives the removal of the object it stands on, and any addition.
+/// A walk survives the removal of the object it stands on, and any addition. While every object
+/// lies in the index by tag, a walk steps along the index rather than through the map.
 template <class T>
 class MapOfTaggedObjects {
     using Map = std::map<int, std::unique_ptr<T>>;
@@ -24,27 +25,44 @@ public:
             moveTo(position);
         }
 
-        T& operator*() const { return *position->second; }
-        T* operator->() const { return position->second.get(); }
-        bool operator==(const Iterator& other) const { return position == other.position; }
+        T& operator*() const { return *object; }
+        T* operator->() const { return object; }
+        bool operator==(const Iterator& other) const { return object == other.object; }
         Iterator& operator++() {
+            if (store->isWhollyIndexed()) {
+                object = nullptr;
+                positioned = false;
+                const std::vector<T*>& byTag = store->byTag;
+                for (auto next = static_cast<std::size_t>(tag) + 1; next < byTag.size(); ++next) {
+                    if (byTag[next]) {
+                        object = byTag[next];
+                        tag = static_cast<int>(next);
+                        break;
+                    }
+                }
+                return *this;
+            }
             // After a removal the position may be gone, but its tag still tells where it was.
-            moveTo(removals == store->removals ? std::next(position)
-                                               : store->objects.upper_bound(tag));
+            moveTo(positioned && removals == store->removals ? std::next(position)
+                                                             : store->objects.upper_bound(tag));
             return *this;
         }
 
     private:
         void moveTo(typename Map::const_iterator next) {
             position = next;
+            positioned = true;
             removals = store->removals;
-            if (position != store->objects.end())
+            object = position != store->objects.end() ? position->second.get() : nullptr;
+            if (object)
                 tag = position->first;
         }
 
         const MapOfTaggedObjects* store;
         typename Map::const_iterator position;
+        bool positioned = false; ///< whether `position` is that of the object, as last seen
         unsigned removals = 0;
+        T* object = nullptr; ///< null past the last
         int tag = 0;
     };
 
@@ -102,6 +120,13 @@ public:
     Iterator end() const { return {*this, objects.end()}; }
 
 private:
+    /// Whether the index by tag holds every object, so that a walk may step along it.
+    bool isWhollyIndexed() const {
+        return objects.empty() ||
+               (objects.begin()->first >= 0 &&
+                static_cast<std::size_t>(objects.rbegin()->first) < byTag.size());
+    }
+
     bool isIndexed(int tag) const {
         return tag >= 0 && static_cast<std::size_t>(tag) < byTag.size();
     }

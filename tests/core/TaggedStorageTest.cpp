@@ -74,5 +74,27 @@ TYPED_TEST(TaggedStorage, AWalkAscendsAndSurvivesRemovals) {
     EXPECT_EQ(visited, (ID{3, 9, 12}));
 }
 
+TEST(MapOfTaggedObjects, AWalkTakesWhatIsAddedAheadOfItAndNotWhatIsAddedBehind) {
+    // A tag far ahead, which the index by tag does not hold, makes the walk go through the map
+    // from 21 up to its removal at 30.
+    MapOfTaggedObjects<Item> store;
+    for (int tag : {10, 20, 30})
+        store.addComponent(std::make_unique<Item>(tag));
+    ID visited;
+    for (Item& item : store) {
+        const int tag = item.getTag();
+        visited.append(tag);
+        store.addComponent(std::make_unique<Item>(tag - 5));
+        if (tag % 10 == 0)
+            store.addComponent(std::make_unique<Item>(tag + 1));
+        if (tag == 21)
+            store.addComponent(std::make_unique<Item>(1000000));
+        if (tag == 30)
+            store.removeComponent(1000000);
+    }
+    EXPECT_EQ(visited, (ID{10, 11, 20, 21, 30, 31}));
+    EXPECT_EQ(store.getNumComponents(), 12);
+}
+
 } // namespace
 } // namespace velmora
