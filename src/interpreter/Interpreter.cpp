@@ -2,6 +2,7 @@
 
 #include "core/SimulationInformation.h"
 #include "core/platform/BlasThreads.h"
+#include "core/platform/HeapPages.h"
 #include "core/stream/file/FileOutputStream.h"
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
@@ -59,6 +60,7 @@ Interpreter::Interpreter()
       theDomain(std::make_unique<Domain>()), failureCode(TCL_ERROR) {
     currentInterpreter = this;
     useOneBlasThreadByDefault();
+    placeHeapInHugePages();
     Tcl_SetAssocData(interp, ownerKey, nullptr, this);
     theBroker().setRoutineFinder(findPackageRoutine);
     registerInterpreterCommands();

@@ -1,0 +1,38 @@
+#include "core/platform/HeapPages.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
+constexpr int stretch = 256 << 20;
+constexpr int largestArrayInHeap = 32 << 20;
+
+void placeOnce() {
+    mallopt(M_MMAP_THRESHOLD, largestArrayInHeap);
+    mallopt(M_TOP_PAD, stretch);
+    // An allocation larger than the free top of the heap grows it by a stretch now; where the
+    // allocator does not take its memory from the heap at all, nothing grows.
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    void* volatile growing = std::malloc(hugePage);
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(growing);
+    const std::uintptr_t first = (before + hugePage - 1) / hugePage * hugePage;
+    if (after >= first + stretch)
+        madvise(reinterpret_cast<void*>(first), after - first, MADV_HUGEPAGE);
+}
+
+} // namespace
+
+void placeHeapInHugePages() {
+    static const bool placed = (placeOnce(), true);
+    static_cast<void>(placed);
+}
+
+} // namespace velmora
