@@ -38,8 +38,7 @@ enum Formulation { U, V, Theta3, W, Theta1, Theta2 };
 } // namespace
 
 template <class Scalar>
-BasicKirchhoffQuad<Scalar>::BasicKirchhoffQuad(const Axes& axes,
-                                               const std::array<Vec3, numNodes>& positions) {
+BasicKirchhoffQuad<Scalar>::BasicKirchhoffQuad(const Axes& axes, const Positions& positions) {
     toLocal.setZero();
     // u, v, w from the translations; θ3, θ1, θ2 from the rotations
     constexpr std::array<std::pair<int, int>, 6> rows = {
@@ -48,8 +47,8 @@ BasicKirchhoffQuad<Scalar>::BasicKirchhoffQuad(const Axes& axes,
         const int offset = row == U || row == V || row == W ? 0 : 3;
         toLocal.template block<1, 3>(row, offset) = axes[axis].transpose();
     }
-    const auto along = [](const Vec3& position, const Fixed<3>& axis) -> Scalar {
-        return position[0] * axis(0) + position[1] * axis(1) + position[2] * axis(2);
+    const auto along = [](const Fixed<3>& position, const Fixed<3>& axis) -> Scalar {
+        return position.dot(axis);
     };
     for (int k = 0; k < numNodes; ++k) {
         x.col(k) << along(positions[k], axes[0]), along(positions[k], axes[1]);

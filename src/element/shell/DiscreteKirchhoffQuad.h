@@ -45,11 +45,15 @@ public:
         Scalar area = 0; ///< det J times the weight
     };
 
+    using Positions = std::array<Fixed<3>, numNodes>;
+
     /// The element lies in the plane of the axes through the middle of the nodes; the local
     /// coordinates of a node are its position projected onto that plane.
-    BasicKirchhoffQuad(const Axes& axes, const std::array<Vec3, numNodes>& positions);
-    BasicKirchhoffQuad(const ShellBasis& basis, const std::array<Vec3, numNodes>& positions)
+    BasicKirchhoffQuad(const Axes& axes, const Positions& positions);
+    BasicKirchhoffQuad(const ShellBasis& basis, const Positions& positions)
         : BasicKirchhoffQuad(axesOf(basis), positions) {}
+    BasicKirchhoffQuad(const ShellBasis& basis, const std::array<Vec3, numNodes>& positions)
+        : BasicKirchhoffQuad(axesOf(basis), positionsOf(positions)) {}
 
     Point at(const QuadraturePoint& point) const;
 
@@ -60,6 +64,12 @@ private:
         for (int i = 0; i < 3; ++i)
             axes[i] = view<3>(*vectors[i]).template cast<Scalar>();
         return axes;
+    }
+    static Positions positionsOf(const std::array<Vec3, numNodes>& positions) {
+        Positions result;
+        for (int k = 0; k < numNodes; ++k)
+            result[k] = view<3>(positions[k]).template cast<Scalar>();
+        return result;
     }
 
     /// The local quantities of a node, in the order above, from its global DOFs.

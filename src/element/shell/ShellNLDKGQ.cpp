@@ -23,17 +23,22 @@ FixedMatrix<3> skew(const FixedVector<3>& v) {
     return S;
 }
 
+/// A vector with its derivatives as it turns about the global axes.
+TurningKirchhoffQuad::Fixed<3> turning(const FixedVector<3>& a) {
+    // ∂a/∂ω_j = e_j × a
+    const FixedMatrix<3> rate = -skew(a);
+    TurningKirchhoffQuad::Fixed<3> result;
+    for (int r = 0; r < 3; ++r)
+        result(r) = TurningScalar(a(r), rate.row(r).transpose());
+    return result;
+}
+
 /// The axes of `basis`, with their derivatives as they turn about the global axes.
 TurningKirchhoffQuad::Axes turningAxes(const ShellBasis& basis) {
     TurningKirchhoffQuad::Axes axes;
     const std::array<const Vec3*, 3> vectors = {&basis.axis1, &basis.axis2, &basis.axis3};
-    for (int i = 0; i < 3; ++i) {
-        const FixedVector<3> axis = view<3>(*vectors[i]);
-        // ∂a/∂ω_j = e_j × a
-        const FixedMatrix<3> rate = -skew(axis);
-        for (int r = 0; r < 3; ++r)
-            axes[i](r) = TurningScalar(axis(r), rate.row(r).transpose());
-    }
+    for (int i = 0; i < 3; ++i)
+        axes[i] = turning(view<3>(*vectors[i]));
     return axes;
 }
 
@@ -97,8 +102,9 @@ struct ShellNLDKGQ::Step {
     /// The frame's turn Q = A_t^T A_c, the rows of A being the axes, and its rotation vector.
     FixedMatrix<3> turn;
     FixedVector<3> angle;
-    /// Q times each node's committed position less their middle.
-    std::array<FixedVector<3>, numNodes> arms;
+    /// Q times each node's committed position less their middle: the committed shape turned with
+    /// the frame.
+    DiscreteKirchhoffQuad::Positions arms;
 };
 
 ShellNLDKGQ::Positions ShellNLDKGQ::positions() const {
@@ -111,8 +117,12 @@ ShellNLDKGQ::Positions ShellNLDKGQ::positions() const {
     return at;
 }
 
+DiscreteKirchhoffQuad ShellNLDKGQ::currentQuad(const Step& step) const {
+    return {trialBasis(), step.arms};
+}
+
 DiscreteKirchhoffQuad ShellNLDKGQ::currentQuad() const {
-    return {trialBasis(), positions().committed};
+    return currentQuad(deformationIncrement(positions()));
 }
 
 ShellNLDKGQ::Step ShellNLDKGQ::deformationIncrement(const Positions& at) const {
@@ -159,8 +169,8 @@ int ShellNLDKGQ::connect() {
 }
 
 int ShellNLDKGQ::update() {
-    const Quad quad = currentQuad();
     const Step step = deformationIncrement(positions());
+    const Quad quad = currentQuad(step);
     const auto increment = view<size>(step.increment);
     int result = 0;
     for (int point = 0; point < numPoints(); ++point) {
@@ -209,7 +219,7 @@ void ShellNLDKGQ::addStiffness(Stiffness which, Matrix& K) const {
     const bool initial = which == Stiffness::Initial;
     const Quad quad = currentQuad();
     if (!initial && GradientTangent::isActive())
-        return addTurningStiffness(quad, K);
+        return addTurningStiffness(K);
     for (int point = 0; point < numPoints(); ++point) {
         const Quad::Point at = quad.at(layout.rule[point]);
         const SectionForceDeformation& section = *laws[point];
@@ -229,12 +239,17 @@ void ShellNLDKGQ::addStiffness(Stiffness which, Matrix& K) const {
         GradientTangent::leaveOutUnsymmetricPart();
 }
 
-void ShellNLDKGQ::addTurningStiffness(const Quad& quad, Matrix& K) const {
+void ShellNLDKGQ::addTurningStiffness(Matrix& K) const {
     const Positions at = positions();
     const Step step = deformationIncrement(at);
     const auto increment = view<size>(step.increment);
     const ShellBasis basis = trialBasis();
-    const TurningKirchhoffQuad turning(turningAxes(basis), at.committed);
+    const Quad quad = currentQuad(step);
+    // The committed shape turns with the axes, so that only the axes' turn changes the fields.
+    TurningKirchhoffQuad::Positions arms;
+    for (int k = 0; k < numNodes; ++k)
+        arms[k] = turning(step.arms[k]);
+    const TurningKirchhoffQuad turned(turningAxes(basis), arms);
 
     // With the frame held, the section deformations change by B dΔ; with the increment held, the
     // frame turns by ω and the fields with it.
@@ -242,7 +257,7 @@ void ShellNLDKGQ::addTurningStiffness(const Quad& quad, Matrix& K) const {
     FixedMatrix<size, 3> Kturn = FixedMatrix<size, 3>::Zero();
     for (int point = 0; point < numPoints(); ++point) {
         const Quad::Point fields = quad.at(layout.rule[point]);
-        const TurningKirchhoffQuad::Point turned = turning.at(layout.rule[point]);
+        const TurningKirchhoffQuad::Point turnedFields = turned.at(layout.rule[point]);
         const SectionForceDeformation& section = *laws[point];
         const FixedMatrix<order> D = view<order, order>(section.getSectionTangent());
         const FixedVector<order> s = view<order>(section.getStressResultant());
@@ -254,9 +269,9 @@ void ShellNLDKGQ::addTurningStiffness(const Quad& quad, Matrix& K) const {
         const FixedVector<size> force =
             workWeighting(fields.B) * s + fields.drilling.transpose() * drillingStress;
         for (int j = 0; j < 3; ++j) {
-            const FixedMatrix<order, size> dB = slopeOf(turned.B, j);
-            const FixedMatrix<1, size> dDrilling = slopeOf(turned.drilling, j);
-            const double dArea = turned.area.derivatives()(j);
+            const FixedMatrix<order, size> dB = slopeOf(turnedFields.B, j);
+            const FixedMatrix<1, size> dDrilling = slopeOf(turnedFields.drilling, j);
+            const double dArea = turnedFields.area.derivatives()(j);
             Kturn.col(j) += dArea * force;
             Kturn.col(j) +=
                 (workWeighting(dB) * s + WtD * (dB * increment) +

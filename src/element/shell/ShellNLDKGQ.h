@@ -12,9 +12,9 @@ using DiscreteKirchhoffQuad = BasicKirchhoffQuad<double>;
 
 /// The DKGQ shell of `ShellDKGQ`, with its drilling penalty, and a frame that follows the nodes.
 /// Each step adds the deformation of the nodal displacements since the last commit, less the rigid
-/// motion of the frame and taken in the current frame on the committed positions, to the committed
-/// deformation of each point; the tangent has the geometric stiffness of the membrane forces on the
-/// slopes of the plate.
+/// motion of the frame and taken in the current frame on the committed shape turned with it, to the
+/// committed deformation of each point; the tangent has the geometric stiffness of the membrane
+/// forces on the slopes of the plate.
 ///
 /// The nodes' increment less the frame's is free of any rigid motion, however large, so that no
 /// rigid rotation strains the element; the increment of the nodes alone would leave a membrane
@@ -56,13 +56,17 @@ private:
     struct Step;
 
     Positions positions() const;
-    /// The element in the frame of the trial positions, on the committed ones.
+    /// The element in the frame of the trial positions, on the committed shape turned as the frame
+    /// turned in the step: the shape from which the step's deformation is measured. Projected on
+    /// the turned axes, the committed positions themselves would look shorter and tilted, and the
+    /// tilt would tie the nodes to the plane by links that strain the membrane as the nodes turn.
+    DiscreteKirchhoffQuad currentQuad(const Step& step) const;
     DiscreteKirchhoffQuad currentQuad() const;
     /// The nodes' displacements since the last commit less the rigid motion of the frame, and how
     /// the frame turned.
     Step deformationIncrement(const Positions& at) const;
     /// The derivative of the resisting force as the nodes move, the frame turning with them.
-    void addTurningStiffness(const DiscreteKirchhoffQuad& quad, Matrix& K) const;
+    void addTurningStiffness(Matrix& K) const;
 
     /// The section deformations of the points, eight each, and their drilling strains.
     struct State {

@@ -53,29 +53,55 @@ scenario "a simply supported square plate vibrates at 2 π² √(D / ρh) / a²"
     near [expr {sqrt([eigen 1])}] [expr {2 * acos(-1) ** 2}] 4e-3
 }
 
-scenario "the Scordelis-Lo roof: Newton's method takes two iterations a step to its answer" {
+# A quarter of the Scordelis-Lo roof, of n x n cells made by `cell`, under `scale` times its own
+# weight. Node [at 0 $n] is the middle of its free edge.
+proc scordelisLo {n cell {scale 1}} {
+    wipe
     model basic -ndm 3 -ndf 6
     section ElasticMembranePlateSection 1 4.32e8 0 0.25 0
-    set n 16
-    set arc [expr {acos(-1) * 40 / 180}]
+    set ::arc [expr {acos(-1) * 40 / 180}]
     grid $n $n {list [expr {25 * $s}] [expr {25 * sin($::arc * $t)}] [expr {25 * cos($::arc * $t)}]} \
-        $shellCell
-    pattern Plain 1 Linear {
-        for {set i 0} {$i <= $n} {incr i} {
-            for {set j 0} {$j <= $n} {incr j} {
-                lassign [list [expr {$i == 0}] [expr {$j == 0}] [expr {$i == $n}]] middle crown end
-                fix [at $i $j] $middle [expr {$crown || $end}] $end [expr {$crown || $end}] $middle \
-                    [expr {$middle || $crown}]
-                load [at $i $j] 0 0 [expr {-90 * 625 * $arc * [share $i $n] * [share $j $n]}] 0 0 0
-            }
+        $cell
+    set loads {}
+    for {set i 0} {$i <= $n} {incr i} {
+        for {set j 0} {$j <= $n} {incr j} {
+            lassign [list [expr {$i == 0}] [expr {$j == 0}] [expr {$i == $n}]] middle crown end
+            fix [at $i $j] $middle [expr {$crown || $end}] $end [expr {$crown || $end}] $middle \
+                [expr {$middle || $crown}]
+            set weight [expr {-90 * $scale * 625 * $::arc * [share $i $n] * [share $j $n]}]
+            lappend loads [list load [at $i $j] 0 0 $weight 0 0 0]
         }
     }
+    pattern Plain 1 Linear [join $loads \n]
+}
+
+scenario "the Scordelis-Lo roof: Newton's method takes two iterations a step to its answer" {
+    scordelisLo 16 $shellCell
     defineStatics {LoadControl 0.5}
     foreach step {1 2} {
         equal [analyze 1] 0
         equal [testIter] 2
     }
-    near [nodeDisp [at 0 $n] 3] -0.3024 0.015
+    near [nodeDisp [at 0 16] 3] -0.3024 0.015
+}
+
+scenario "the roof of nonlinear DKGQ shells ends where it ends, in one step or ten" {
+    # Under a thousandth of its weight, it is the linear shell.
+    foreach type {ShellDKGQ ShellNLDKGQ} {
+        scordelisLo 8 "element $type \$tag {*}\$nodes 1" 1e-3
+        solve
+        lappend slight [expr {1e3 * [nodeDisp [at 0 8] 3]}]
+    }
+    near {*}$slight 1e-3
+    foreach steps {1 10} {
+        scordelisLo 8 {element ShellNLDKGQ $tag {*}$nodes 1}
+        solve $steps
+        lappend deflections [nodeDisp [at 0 8] 3]
+    }
+    near {*}$deflections 5e-3
+    # Its weight bends it by more than its thickness, and its free edges, stretched along their
+    # length as they sag, stiffen it by some 15 %.
+    holds {abs([lindex $deflections 1] / [lindex $slight 0]) < 0.9}
 }
 
 # The twisted beam of MacNeal and Harder, of nx x ny warped cells made by `cell`: its width turns by
@@ -271,6 +297,29 @@ scenario "a strip of nonlinear DKGQ shells under an end moment rolls into a quar
     defineStatics {LoadControl 0.01} Newton
     equal [analyze 50] 0
     near [nodeDisp 41] $tip 1e-12
+}
+
+scenario "a pinned strip of nonlinear DKGQ shells stretches as it sags, in one step or ten" {
+    # EI w'''' - N w'' = q with N = EA / 2L times the integral of w'^2: the ends are held 10 apart,
+    # and the middle sinks by 0.8963 of the strip's thickness, where it would sink by 3.125 of it
+    # if nothing stretched.
+    foreach steps {1 10} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        section ElasticMembranePlateSection 1 1e7 0 0.1 0
+        grid 20 1 {list [expr {10 * $s}] $t 0} {element ShellNLDKGQ $tag {*}$nodes 1}
+        pattern Plain 1 Linear {
+            for {set i 0} {$i <= 20} {incr i} {
+                set end [expr {$i == 0 || $i == 20}]
+                foreach j {0 1} {
+                    fix [at $i $j] $end 1 $end 1 0 1
+                    load [at $i $j] 0 0 [expr {-10 * [share $i 20]}] 0 0 0
+                }
+            }
+        }
+        solve $steps
+        near [nodeDisp [at 10 0] 3] -0.089633 1e-3
+    }
 }
 
 scenario "the strip rolls into its quarter circle in ten steps, which turn it by 9° each" {
