@@ -2,9 +2,9 @@
 
 #include "interpreter/Command.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -32,15 +32,17 @@ using CreationRow = TypeRow<std::unique_ptr<Base> (*)(Arguments&)>;
 template <class Row>
 class TypeTable {
 public:
-    TypeTable(std::initializer_list<std::span<const Row>> families) : families(families) {}
+    TypeTable(std::initializer_list<std::span<const Row>> families) : families(families) {
+        for (const auto& family : families)
+            for (const Row& row : family)
+                for (std::string_view word : row.words)
+                    rowOf.try_emplace(word, &row);
+    }
 
     /// The first row that has exactly this word, or null.
     const Row* find(std::string_view word) const {
-        for (const auto& family : families)
-            for (const Row& row : family)
-                if (std::find(row.words.begin(), row.words.end(), word) != row.words.end())
-                    return &row;
-        return nullptr;
+        const auto found = rowOf.find(word);
+        return found == rowOf.end() ? nullptr : found->second;
     }
 
     /// The first spelling of every row.
@@ -63,6 +65,8 @@ public:
 
 private:
     std::vector<std::span<const Row>> families;
+    /// Each spelling's first row: a script makes thousands of elements, each of them named.
+    std::unordered_map<std::string_view, const Row*> rowOf;
 };
 
 } // namespace velmora
