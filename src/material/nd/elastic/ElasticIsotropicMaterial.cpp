@@ -26,12 +26,6 @@ bool isNormal(int position) {
 struct Moduli {
     double normal, cross, shear;
 
-    double entry(int row, int column) const {
-        if (isNormal(row) && isNormal(column))
-            return row == column ? normal : cross;
-        return row == column ? shear : 0;
-    }
-
     const Vector& times(const DimensionForm& form, const SolidComponents& strain,
                         Vector& stress) const {
         for (int i = 0; i < form.order(); ++i) {
@@ -81,9 +75,17 @@ const Matrix& ElasticIsotropicMaterial::getTangent() const {
     const DimensionForm& form = formFor("getTangent");
     const Moduli moduli = moduliOf(parameters, form);
     Matrix& D = results.tangent.get(form.order());
-    for (int j = 0; j < form.order(); ++j)
+    // A shear couples nothing: its column holds its diagonal only.
+    D.Zero();
+    for (int j = 0; j < form.order(); ++j) {
+        if (!isNormal(form.retained[j])) {
+            D(j, j) = moduli.shear;
+            continue;
+        }
         for (int i = 0; i < form.order(); ++i)
-            D(i, j) = moduli.entry(form.retained[i], form.retained[j]);
+            if (isNormal(form.retained[i]))
+                D(i, j) = i == j ? moduli.normal : moduli.cross;
+    }
     return D;
 }
 
