@@ -122,7 +122,8 @@ void SparseCholesky::reserveWorkSpace() {
                                 {&frontLD, workSizes.kept},
                                 {&frontProducts, workSizes.products},
                                 {&blockPivots, workSizes.width}})
-        values->resize(std::max(values->size(), size));
+        if (size > values->size())
+            values->resize(size, 0.0);
 }
 
 /// Writes out the block's columns in full, row after row: its own rows, then the later rows that

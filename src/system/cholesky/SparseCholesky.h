@@ -101,15 +101,15 @@ private:
     /// the end of the row's segments for its envelope and pivot.
     std::vector<int> nextSegment;
     /// The block's columns in full, row after row: its own rows, then `frontRows`.
-    std::vector<double> panel;
+    FactorArray<double> panel;
     int panelHeight = 0;
     struct {
         std::size_t panel = 0, kept = 0, products = 0, width = 0;
     } workSizes;
     /// Columns of L·D, and products that are taken from later rows.
-    std::vector<double> frontLD, frontProducts;
+    FactorArray<double> frontLD, frontProducts;
     /// The pivots of the block's columns, side by side.
-    std::vector<double> blockPivots;
+    FactorArray<double> blockPivots;
 };
 
 } // namespace velmora
