@@ -1,5 +1,6 @@
 #include "domain/Domain.h"
 #include "domain/parameter/Parameter.h"
+#include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
 #include "support/contract/UniaxialContract.h"
 
@@ -142,6 +143,9 @@ TEST_F(SoilSprings, OneLongStepAcrossTheGapEndsWhereManyShortOnesDo) {
         {"QzSimple2 1 2 200 0.01 0.1", {1.9, 0.3, -2.8, -4.6, -2.75}},
         {"QzSimple1 1 1 200 0.01", {-4, -2.7, -2.3, -1.9, -1.5}},
         {"PySimple1 1 1 200 0.01 0.1", {1.9, 0.3}},
+        // A reversal, and a push that the gap resists more than it can at its edge.
+        {"PySimple1 1 1 200 0.01 0.2", {2, -1}},
+        {"PySimple1 1 2 200 0.01 0.2", {1.83, 2.44, 2.74}},
     };
     constexpr int numShortSteps = 200;
     for (const auto& [definition, path] : cases) {
@@ -157,6 +161,46 @@ TEST_F(SoilSprings, OneLongStepAcrossTheGapEndsWhereManyShortOnesDo) {
             coarse->commitState();
             EXPECT_NEAR(coarse->getStress(), fine->getStress(), 1e-6 * capacity)
                 << definition << " at " << target;
+        }
+    }
+}
+
+TEST_F(SoilSprings, FailATrialWhoseComponentsEndWithoutOneForce) {
+    struct Case {
+        const char* definition;
+        const char* name;
+        std::vector<double> path; ///< committed, over disp50
+        double to;
+    };
+    // After a reversal, the near field hardens so slowly that the passes cannot settle.
+    const Case cases[] = {
+        {"TzSimple1 1 1 200 0.01", "TzSimple1", {1, 0.99, 1.5}, 500},
+        {"TzLiq1 1 1 200 0.01 0 7 8", "TzLiq1", {1, 0.99, 1.5}, 500},
+    };
+    constexpr int numShortSteps = 50;
+    for (const auto& [definition, name, path, to] : cases) {
+        SCOPED_TRACE(definition);
+        const auto spring = make(definition);
+        for (const double disp : path) {
+            ASSERT_EQ(spring->setTrialStrain(disp * disp50), 0);
+            spring->commitState();
+        }
+        const double committedStress = spring->getStress();
+        {
+            ErrorCapture errors;
+            EXPECT_EQ(spring->setTrialStrain(to * disp50), -1);
+            EXPECT_EQ(errors.text(), std::string(name) + "::setTrialStrain() - the components do "
+                                                         "not carry one force, tag: 1\n");
+        }
+        // The step, cut short, is settled.
+        spring->revertToLastCommit();
+        EXPECT_EQ(spring->getStress(), committedStress);
+        const double from = path.back();
+        for (int i = 1; i <= numShortSteps; ++i) {
+            ASSERT_EQ(spring->setTrialStrain(std::lerp(from, to, 1.0 * i / numShortSteps) * disp50),
+                      0)
+                << "short step " << i;
+            spring->commitState();
         }
     }
 }

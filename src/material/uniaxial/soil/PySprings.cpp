@@ -67,12 +67,15 @@ void PySpring::moveComponents(Increments increments, Increments previous) {
 }
 
 void PySpring::moveNearField(double increment, double previous) {
+    pushNearField(trial.nearField.settle(increment, previous, parameters.y50), Reach::OnePass);
+}
+
+void PySpring::pushNearField(double increment, Reach reach) {
     const double pult = parameters.pult;
     const HardeningCurve hardening = curve(pult, nearRefDisp, nearExponent);
     BandedComponent& near = trial.nearField;
     const BandedComponent& last = committed.nearField;
 
-    increment = near.settle(increment, previous, parameters.y50);
     if (near.moveIfNegligible(increment, last, hardening))
         return;
     const double direction = loadingDirection(near, increment, last);
@@ -84,7 +87,8 @@ void PySpring::moveNearField(double increment, double previous) {
         const double yield = std::max(direction * start + 2 * pult * elasticRatio, leastYield);
         near.band = ElasticBand::from(start, last.disp, direction * yield, nearRigidStiffness);
         const double largest = leastYield / nearRigidStiffness;
-        increment = std::clamp(increment, -largest, largest);
+        if (reach == Reach::OnePass)
+            increment = std::clamp(increment, -largest, largest);
     }
     near.move(increment, direction, hardening, nearRigidStiffness);
 }
@@ -98,7 +102,11 @@ void PySpring::moveGap(double increment, double previous) {
         increment = approach * (trial.rightEdge - gap.disp);
     if (target < trial.leftEdge)
         increment = approach * (trial.leftEdge - gap.disp);
-    increment = dampOscillation(increment, previous);
+    shiftGap(dampOscillation(increment, previous));
+}
+
+void PySpring::shiftGap(double increment) {
+    SpringPoint& gap = trial.gap;
     gap.disp += increment;
 
     // The soil follows the pile this far before a gap opens behind it.
@@ -114,8 +122,55 @@ void PySpring::moveGap(double increment, double previous) {
     gap.tangent = trial.closure.tangent + trial.drag.tangent;
 }
 
+/// The passes can stall where the gap force keeps short of the near field's: at a closed gap whose
+/// force at the edge is too small, at a gap pressed into its pole and held at the capacity, or
+/// after a reversal, which moves the near field a little in each pass. The near field takes between
+/// none and all of the increment, and the more it takes, the more its force exceeds the gap's:
+/// bisection is safe.
+void PySpring::restoreBalance() {
+    SoilSpring::restoreBalance();
+    if (carriesOneForce())
+        return;
+    constexpr int numHalvings = 60;
+    const double increment = trial.total.disp - committed.total.disp;
+    double low = std::min(increment, 0.0);
+    double high = std::max(increment, 0.0);
+    for (int halving = 0; halving < numHalvings; ++halving) {
+        const double middle = (low + high) / 2;
+        if (nearExceedsGap(middle))
+            high = middle;
+        else
+            low = middle;
+    }
+    nearExceedsGap((low + high) / 2);
+    trial.total.force = trial.nearField.force;
+    trial.total.tangent = 1 / flexibility();
+}
+
+/// Moves the near field from its committed point. The far field carries the same force, and the
+/// gap takes the rest of the trial displacement; past the pole behind an edge it would push back
+/// without bound.
+bool PySpring::nearExceedsGap(double nearIncrement) {
+    const SpringPoint total = trial.total;
+    trial = committed;
+    trial.total = total;
+    pushNearField(nearIncrement, Reach::Whole);
+    trial.farField.moveElastically(trial.farField.incrementTo(trial.nearField.force));
+    shiftGap(total.disp - trial.nearField.disp - trial.farField.disp - trial.gap.disp);
+    const double opening = trial.closure.disp;
+    if (opening >= trial.rightEdge + closureMargin())
+        return false;
+    if (opening <= trial.leftEdge - closureMargin())
+        return true;
+    return trial.nearField.force > trial.gap.force;
+}
+
+double PySpring::closureMargin() const {
+    return parameters.y50 / 50;
+}
+
 void PySpring::evaluateClosure(State& state) const {
-    const double margin = parameters.y50 / 50;
+    const double margin = closureMargin();
     const double scale = 1.8 * parameters.pult * margin;
     SpringPoint& closure = state.closure;
     const double right = 1 / (margin + state.rightEdge - closure.disp);

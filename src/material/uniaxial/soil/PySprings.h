@@ -54,11 +54,20 @@ protected:
     void printCapacity(VLM_Stream& stream) const;
 
 private:
+    /// How far the near field may move at once after a reversal: a little in a pass, or as asked.
+    enum class Reach { OnePass, Whole };
+
     State initialState() const override;
     void moveComponents(Increments increments, Increments previous) override;
+    void restoreBalance() override;
+    bool nearExceedsGap(double nearIncrement);
     void moveNearField(double increment, double previous);
+    void pushNearField(double increment, Reach reach);
     void moveGap(double increment, double previous);
+    void shiftGap(double increment);
     void evaluateClosure(State& state) const;
+    /// How far behind an edge the closure force has its pole.
+    double closureMargin() const;
     HardeningCurve curve(double capacity, double refDisp, double exponent) const;
     HardeningCurve dragCurve() const;
     double tangentFloor() const;

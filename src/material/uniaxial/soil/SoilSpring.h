@@ -36,6 +36,10 @@ public:
         trial.total.disp = strain;
         if (!isBalanced())
             restoreBalance();
+        if (!carriesOneForce())
+            return fail(-1, name,
+                        "::setTrialStrain() - the components do not carry one force, tag: ",
+                        getTag(), "\n");
         return 0;
     }
 
@@ -105,6 +109,12 @@ protected:
         trial = first;
     }
 
+    /// Whether the components carry one force but for round-off and the small jumps of their rules,
+    /// as a trial that succeeds must.
+    bool carriesOneForce() const {
+        return unbalance() < acceptableUnbalance * parameters.capacity();
+    }
+
     double flexibility() const {
         return sumOverComponents([](const SpringPoint& part) { return 1 / part.tangent; });
     }
@@ -146,6 +156,10 @@ private:
         else
             return sum;
     }
+
+    /// Of the capacity. A negligible move of a component follows its tangent, which leaves a
+    /// little more than the tolerance of the passes where they end next to it.
+    static constexpr double acceptableUnbalance = 1e-9;
 
     double unbalance() const {
         return sumOverComponents(
