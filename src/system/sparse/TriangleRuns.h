@@ -44,6 +44,8 @@ private:
     struct Substitution;
 
     static constexpr int numStretches = 4;
+    static_assert((numStretches & (numStretches - 1)) == 0,
+                  "a run's stretch is a mask of its number");
 
     struct Run {
         int first;
