@@ -8,6 +8,7 @@ namespace velmora {
 void CompressedSOE::layOut(const Graph& graph) {
     A = {.start = {0}};
     A.index.reserve(graph.getNumVertex() + 2 * static_cast<std::size_t>(graph.getNumEdge()));
+    repeatsRunBefore.assign(graph.getNumVertex(), false);
     for (const Vertex& vertex : graph.getVertices()) {
         const ID& coupled = vertex.getAdjacency();
         const int* afterDiagonal =
@@ -16,6 +17,14 @@ void CompressedSOE::layOut(const Graph& graph) {
         A.index.push_back(vertex.getTag());
         A.index.insert(A.index.end(), afterDiagonal, coupled.end());
         A.start.push_back(static_cast<int>(A.index.size()));
+
+        const std::size_t run = A.start.size() - 2;
+        if (run > 0) {
+            const auto runStart = A.index.begin() + A.start[run];
+            const auto before = A.index.begin() + A.start[run - 1];
+            repeatsRunBefore[run] = runStart - before == A.index.end() - runStart &&
+                                    std::equal(before, runStart, runStart);
+        }
     }
     A.values.assign(A.index.size(), 0.0);
 }
@@ -40,7 +49,12 @@ void CompressedSOE::assemble(const Matrix& m, const ID& id, double fact) {
         const int first = A.start[run];
         const int last = A.start[run + 1] - 1;
         bool found = lastRun >= 0 && last - first == A.start[lastRun + 1] - 1 - A.start[lastRun];
-        if (found) {
+        if (found && lastRun == run - 1 && repeatsRunBefore[run]) {
+            const int shift = first - A.start[lastRun];
+            for (int& k : positions)
+                if (k >= 0)
+                    k += shift;
+        } else if (found) {
             const int shift = first - A.start[lastRun];
             for (std::size_t n = 0; n < sorted.size() && found; ++n) {
                 const int k = positions[n] < 0 ? -1 : positions[n] + shift;

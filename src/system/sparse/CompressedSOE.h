@@ -35,6 +35,8 @@ private:
 
     Runs runs;
     Storage A;
+    /// Whether each run holds the same indices as the run before it, as those of one node do.
+    std::vector<bool> repeatsRunBefore;
     std::vector<std::pair<int, int>> sorted; ///< an element's equations, each with its position
     std::vector<int> positions; ///< where each of those stands in a run, or -1 outside the pattern
 };
