@@ -1,4 +1,5 @@
 #include "domain/parameter/Parameter.h"
+#include "support/ErrorCapture.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <cmath>
@@ -151,6 +152,33 @@ TEST_F(SmoothLaws, IterateAtLeastOnce) {
         material->setTrialStrain(0.01);
         // One step from z = 0.01: f = 0.01 - 0.01 (1 - 0.01), f' = 1 + 0.01, so z = 0.01 / 1.01.
         EXPECT_NEAR(material->getStress(), 0.1 + 90 * 0.01 / 1.01, 1e-12) << definition;
+    }
+}
+
+// A step whose z still moves by more than the tolerance when the iterations run out fails, where
+// more iterations find it.
+TEST_F(SmoothLaws, FailAStepWhoseIterationsRunOut) {
+    struct Case {
+        const char* definition; ///< but for the iteration limit
+        const char* name;
+    };
+    const Case cases[] = {
+        {"BoucWen 1 0.1 100 2 0.3 0.7 1 0 0 0 1e-12", "BoucWenMaterial"},
+        {"BWBN 1 0.05 100 2 0.3 0.7 1 0.25 0.8 2 0.2 0.1 0.3 1e-12", "BWBN"},
+    };
+    constexpr double strain = 0.5;
+    for (const auto& [definition, name] : cases) {
+        SCOPED_TRACE(definition);
+        const auto limited = make(std::string(definition) + " 3");
+        ErrorCapture errors;
+        EXPECT_EQ(limited->setTrialStrain(strain), -1);
+        EXPECT_TRUE(errors.contains(std::string("WARNING: ") + name +
+                                    "::setTrialStrain() -- did not\n find the root z_{i+1}, "
+                                    "after 3 iterations"))
+            << errors.text();
+        const auto patient = make(std::string(definition) + " 50");
+        EXPECT_EQ(patient->setTrialStrain(strain), 0);
+        EXPECT_TRUE(std::isfinite(patient->getStress()));
     }
 }
 

@@ -20,8 +20,9 @@ inline double powerOfAbs(double z, double m) {
 /// The Newton iteration on the hysteretic variable z of a smooth Bouc-Wen law over one step.
 /// Each step starts from z = 0.01, not from the committed z, and makes at least one iteration,
 /// then goes on while fewer than `maxNumIter` have been made and the last change of z exceeds
-/// `tolerance`. `residual(z)` gives the pair (f, df/dz). Trouble is reported and the step goes on
-/// with the last iterate; only a z that is no longer a number fails the step.
+/// `tolerance`. `residual(z)` gives the pair (f, df/dz). A flat derivative is reported and the
+/// iteration goes on; a z that is no longer a number, or one whose last change still exceeds
+/// `tolerance` at the limit, fails the step, so that no step ends on a z that solves nothing.
 template <class Residual>
 bool solveHystereticVariable(const char* name, double tolerance, int maxNumIter, double& z,
                              Residual&& residual) {
@@ -49,7 +50,7 @@ bool solveHystereticVariable(const char* name, double tolerance, int maxNumIter,
             return false;
         }
     } while (count < maxNumIter && change > tolerance);
-    return true;
+    return change <= tolerance;
 }
 
 } // namespace velmora
