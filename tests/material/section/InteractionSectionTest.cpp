@@ -136,6 +136,33 @@ TEST_F(InteractionSection, ARestoredSectionGoesOnAsTheOriginal) {
     EXPECT_TRUE(near(restored->getSectionTangent(), section->getSectionTangent(), 1e-9));
 }
 
+// Sheared under compression, a concrete strip that carries no tension pushes out across the member,
+// and its stirrup holds it. A stirrup that breaks first leaves no transverse strain that balances
+// the strip: the bisection closes in on the break, and the section fails.
+TEST_F(InteractionSection, AStripWithoutATransverseBalanceFailsTheSection) {
+    const auto strip = [&](const char* breakingStrain) {
+        return make(std::string(R"(
+            uniaxialMaterial ENT 1 30000
+            uniaxialMaterial Elastic 1002 200000
+            uniaxialMaterial MinMax 1003 1002 -min -1 -max )") +
+                    breakingStrain + R"(
+            section FiberInt 1 -NStrip 1 0.3 0 0 0 0 {
+                fiber 0 0 0.1 1
+                Hfiber 0 0 0.0005 1003 }
+        )");
+    };
+    const auto holding = strip("1");
+    const auto breaking = strip("1e-6");
+    for (const Vector& e : {Vector{-1e-3, 0, 2e-3}, Vector{-2e-3, 0, 5e-3}}) {
+        SCOPED_TRACE(e(2));
+        EXPECT_EQ(holding->setTrialSectionDeformationInt(e, 1.0), 0);
+        ErrorCapture errors;
+        EXPECT_EQ(breaking->setTrialSectionDeformationInt(e, 1.0), -1);
+        EXPECT_EQ(errors.text(), "FiberSection2dInt::setTrialSectionDeformationInt() - the "
+                                 "transverse strain of strip 0 did not converge, tag: 1\n");
+    }
+}
+
 TEST_F(InteractionSection, TheCommandRefusesStripsThatTheFibersDoNotMake) {
     const std::pair<const char*, const char*> cases[] = {
         {"section FiberInt 2 {fiber 0 0 1 1}", "Not consistent number of fibers"},

@@ -400,6 +400,11 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector& deformation, 
             if (++pass > largestPass)
                 break;
         }
+        // A strip left with a transverse force would give the element resultants of no state.
+        if (pass > largestPass)
+            result =
+                fail(-1, "FiberSection2dInt::setTrialSectionDeformationInt() - the transverse ",
+                     "strain of strip ", j, " did not converge, tag: ", getTag(), "\n");
 
         state.angle = d.angle;
         state.iterations = pass;
