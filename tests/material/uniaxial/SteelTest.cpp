@@ -2,6 +2,7 @@
 #include "core/stream/DummyStream.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
+#include "support/ErrorCapture.h"
 #include "support/contract/UniaxialContract.h"
 
 #include <cmath>
@@ -132,6 +133,21 @@ TEST_F(SteelResponses, StressSensitivityOfEachGradient) {
                   material->getStressSensitivity(gradIndex, false))
             << word;
     }
+}
+
+// A steep curve, pulled far at once, overshoots to a stress whose power no double holds: the
+// trial fails rather than answer what its iteration left, and a shorter step finds the curve.
+TEST_F(SteelResponses, RambergOsgoodFailsATrialItsIterationCannotSolve) {
+    const auto material = make("RambergOsgoodSteel 1 50 29000 0.002 400");
+    {
+        ErrorCapture errors;
+        EXPECT_EQ(material->setTrialStrain(0.05), -1);
+        EXPECT_EQ(errors.text(), "Newton\u0096Raphson method does NOT converge at eps=0.05\n");
+    }
+    ASSERT_EQ(material->setTrialStrain(0.002), 0);
+    // 0.002 = s / 29000 + 0.002 (s / 50)^400 has its root just below the yield stress.
+    const double s = material->getStress();
+    EXPECT_NEAR(s / 29000 + 0.002 * std::pow(s / 50, 400), 0.002, 1e-12);
 }
 
 } // namespace

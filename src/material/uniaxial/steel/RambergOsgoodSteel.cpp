@@ -28,14 +28,15 @@ RambergOsgoodSteel::State RambergOsgoodSteel::initialState() const {
     return state;
 }
 
-void RambergOsgoodSteel::determineState() {
+int RambergOsgoodSteel::determineState() {
     const Parameters& p = parameters;
     State& t = trial;
     const double increment = strainIncrement();
     if (t.branch == Branch::Virgin || t.branch == Branch::Unmoved) {
         if (std::abs(increment) < 10 * machineEpsilon) {
             t.branch = Branch::Unmoved;
-            return respond(0, p.E0);
+            respond(0, p.E0);
+            return 0;
         }
         const double yieldStrain = p.fy / p.E0;
         t.maxReversalStrain = yieldStrain;
@@ -66,10 +67,13 @@ void RambergOsgoodSteel::determineState() {
         converged = std::abs(next - s) < stressTolerance;
         s = next;
     }
+    // Only a power beyond the range of doubles keeps the iteration from converging, and its last
+    // iterate is no stress.
     if (!converged)
-        report("Newton\u0096Raphson method does NOT converge at eps=", t.strain, "\n");
+        return fail(-1, "Newton\u0096Raphson method does NOT converge at eps=", t.strain, "\n");
     respond(t.reversalStrain <= t.strain ? t.reversalStress + s : t.reversalStress - s,
             1 / compliance(s));
+    return 0;
 }
 
 void RambergOsgoodSteel::Print(VLM_Stream& stream, int) {

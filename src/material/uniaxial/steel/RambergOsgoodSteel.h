@@ -45,7 +45,7 @@ private:
     friend UniaxialLaw;
 
     State initialState() const;
-    void determineState();
+    int determineState();
 
     static constexpr bool copiesStartAnew = true;
 };
