@@ -24,15 +24,14 @@ std::optional<FileDatastoreOutputFile> FileDatastoreOutputFile::load(std::string
     if (error)
         return std::nullopt;
 
-    std::vector<std::byte> bytes(size);
+    Bytes bytes(size);
     std::ifstream file(name, std::ios::binary);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
         return std::nullopt;
     return FileDatastoreOutputFile(std::move(name), std::move(bytes), payloadSize);
 }
 
-FileDatastoreOutputFile::FileDatastoreOutputFile(std::string fileName,
-                                                 std::vector<std::byte> contents,
+FileDatastoreOutputFile::FileDatastoreOutputFile(std::string fileName, Bytes contents,
                                                  std::size_t payloadSize)
     : name(std::move(fileName)), bytes(std::move(contents)), recordSize(tagSize + payloadSize),
       expectedOffset(tagSize), indexedEnd(tagSize) {

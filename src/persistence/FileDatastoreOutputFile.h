@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/HeapPages.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -34,8 +36,10 @@ public:
     void removeDraft() const;
 
 private:
-    FileDatastoreOutputFile(std::string name, std::vector<std::byte> bytes,
-                            std::size_t payloadSize);
+    /// The file's image; a large model's is beyond the heap's arrays.
+    using Bytes = std::vector<std::byte, HugePageAllocator<std::byte>>;
+
+    FileDatastoreOutputFile(std::string name, Bytes bytes, std::size_t payloadSize);
 
     std::string draftName() const { return name + ".new"; }
     int intAt(std::size_t offset) const;
@@ -43,7 +47,7 @@ private:
     std::optional<std::size_t> find(int dbTag);
 
     std::string name;
-    std::vector<std::byte> bytes;
+    Bytes bytes;
     std::size_t recordSize;
     /// Records are mostly asked for in the order they lie in, so they are indexed only on a miss.
     std::size_t expectedOffset;

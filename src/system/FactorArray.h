@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/platform/HeapPages.h"
+
 #include <cstddef>
 #include <new>
 #include <type_traits>
 #include <vector>
 
 namespace velmora {
-
-void* allocateFactorBytes(std::size_t bytes, bool inHugePages);
-void releaseFactorBytes(void* p, std::size_t bytes, bool inHugePages);
 
 /// For the arrays of a factorisation, left uninitialised, as they are written before they are
 /// read. Large arrays of values lie in whole huge pages where the system offers them, which makes
@@ -23,9 +22,15 @@ struct FactorAllocator {
     FactorAllocator(const FactorAllocator<U>&) {}
 
     T* allocate(std::size_t n) {
-        return static_cast<T*>(allocateFactorBytes(n * sizeof(T), inHugePages));
+        const std::size_t bytes = n * sizeof(T);
+        return static_cast<T*>(inHugePages ? allocateInHugePages(bytes) : ::operator new(bytes));
     }
-    void deallocate(T* p, std::size_t n) { releaseFactorBytes(p, n * sizeof(T), inHugePages); }
+    void deallocate(T* p, std::size_t n) {
+        if (inHugePages)
+            releaseFromHugePages(p, n * sizeof(T));
+        else
+            ::operator delete(p);
+    }
     template <class U>
     void construct(U* p) {
         ::new (static_cast<void*>(p)) U;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
+#include <new>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -33,6 +34,24 @@ void placeOnce() {
 void placeHeapInHugePages() {
     static const bool placed = (placeOnce(), true);
     static_cast<void>(placed);
+}
+
+void* allocateInHugePages(std::size_t bytes) {
+    if (bytes < hugePage)
+        return ::operator new(bytes);
+    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+    void* p = std::aligned_alloc(hugePage, bytes);
+    if (!p)
+        throw std::bad_alloc();
+    madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
+void releaseFromHugePages(void* p, std::size_t bytes) {
+    if (bytes < hugePage)
+        ::operator delete(p);
+    else
+        std::free(p);
 }
 
 } // namespace velmora

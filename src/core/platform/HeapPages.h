@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace velmora {
 
 /// Lays the heap in huge pages where the system offers them, once for the process. A model is
@@ -10,5 +12,28 @@ namespace velmora {
 /// Arrays up to 32 MB, which the allocator would take from the heap too after the first such
 /// array had been freed, come from the heap from the start.
 void placeHeapInHugePages();
+
+/// Memory for one large array, laid in whole huge pages where the system offers them: arrays
+/// beyond the heap's would otherwise be touched first a small page at a time. Requests smaller
+/// than a huge page come from the heap.
+void* allocateInHugePages(std::size_t bytes);
+void releaseFromHugePages(void* p, std::size_t bytes);
+
+/// Allocates the arrays of a container by `allocateInHugePages`.
+template <class T>
+struct HugePageAllocator {
+    using value_type = T;
+
+    HugePageAllocator() = default;
+    template <class U>
+    HugePageAllocator(const HugePageAllocator<U>&) {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(allocateInHugePages(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { releaseFromHugePages(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const HugePageAllocator<U>&) const {
+        return true;
+    }
+};
 
 } // namespace velmora
