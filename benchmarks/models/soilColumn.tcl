@@ -60,7 +60,7 @@ constraints Transformation
 numberer RCM
 system BandGeneral
 test NormDispIncr 1e-4 30
-algorithm Newton
+algorithm Newton -initialThenCurrent
 integrator Newmark 0.5 0.25
 analysis Transient
 
