@@ -4,10 +4,12 @@
 set models [file dirname [info script]]/models
 set meter [file dirname [info nameofexecutable]]/libvelmora-meter.so
 
-# Runs a model once, and gives its figures.
+# Runs a model once, and gives its figures: the last line that it writes, as a solver may write
+# lines of its own before them.
 proc runOnce {model arguments} {
-    set figures [exec env LD_PRELOAD=$::meter OPENBLAS_NUM_THREADS=1 \
+    set output [exec env LD_PRELOAD=$::meter OPENBLAS_NUM_THREADS=1 \
         [info nameofexecutable] $::models/$model.tcl {*}$arguments 2> /dev/null]
+    set figures [lindex [split [string trimright $output \n] \n] end]
     dict set figures overSolver [ratio [dict get $figures total] [dict get $figures solver]]
 }
 
