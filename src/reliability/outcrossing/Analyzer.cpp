@@ -9,6 +9,8 @@
 #include "reliability/outcrossing/InitialStaticAnalysis.h"
 #include "reliability/randomvibration/GFunEachStepEvaluator.h"
 
+#include <type_traits>
+
 namespace velmora {
 
 Analyzer::Analyzer(std::string name, ReliabilityDomain& reliabilityDomain, Domain& domain,
@@ -175,10 +177,11 @@ bool carriesSensitivity(const std::weak_ptr<Driver>& handle) {
 
 template <class Driver>
 DrivingAnalyzer<Driver>::DrivingAnalyzer(
-    std::string name, ReliabilityDomain& reliabilityDomain, Domain& domain,
+    ReliabilityDomain& reliabilityDomain, Domain& domain,
     std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis, std::weak_ptr<Driver> analysis,
     std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm, Parameters parameters)
-    : Analyzer(std::move(name), reliabilityDomain, domain, std::move(initialStaticAnalysis),
+    : Analyzer(std::is_same_v<Driver, ReliabilityStaticAnalysis> ? "Static" : "Dynamic",
+               reliabilityDomain, domain, std::move(initialStaticAnalysis),
                std::move(sensitivityAlgorithm), carriesSensitivity(analysis),
                std::move(parameters)),
       theAnalysis(std::move(analysis)) {}
@@ -196,15 +199,6 @@ IncrementalAnalysis& DrivingAnalyzer<Driver>::analysis() const {
 template class DrivingAnalyzer<ReliabilityStaticAnalysis>;
 template class DrivingAnalyzer<ReliabilityDirectIntegrationAnalysis>;
 
-StaticAnalyzer::StaticAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
-                               std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
-                               std::weak_ptr<ReliabilityStaticAnalysis> analysis,
-                               std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
-                               Parameters parameters)
-    : DrivingAnalyzer("Static", reliabilityDomain, domain, std::move(initialStaticAnalysis),
-                      std::move(analysis), std::move(sensitivityAlgorithm), std::move(parameters)) {
-}
-
 int StaticAnalyzer::runAnalysis(int numSteps) {
     return driver().analyze(numSteps);
 }
@@ -220,15 +214,6 @@ const Matrix* StaticAnalyzer::getEachStepResult() {
 }
 const Matrix* StaticAnalyzer::getEachStepConvFlag() {
     staticHasNoSteps("getEachStepConvFlag");
-}
-
-DynamicAnalyzer::DynamicAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
-                                 std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
-                                 std::weak_ptr<ReliabilityDirectIntegrationAnalysis> analysis,
-                                 std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
-                                 Parameters parameters)
-    : DrivingAnalyzer("Dynamic", reliabilityDomain, domain, std::move(initialStaticAnalysis),
-                      std::move(analysis), std::move(sensitivityAlgorithm), std::move(parameters)) {
 }
 
 int DynamicAnalyzer::runAnalysis(int numSteps) {

@@ -92,16 +92,17 @@ private:
     std::vector<int> theOrgPatterns;
 };
 
-/// An analyzer that follows the reliability driver of its kind.
+/// An analyzer that follows the reliability driver of its kind, and is named after it.
 template <class Driver>
 class DrivingAnalyzer : public Analyzer {
-protected:
-    DrivingAnalyzer(std::string name, ReliabilityDomain& reliabilityDomain, Domain& domain,
+public:
+    DrivingAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
                     std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
                     std::weak_ptr<Driver> analysis,
                     std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
                     Parameters parameters);
 
+protected:
     /// The driver, or a failure of the running command when it is gone.
     Driver& driver() const;
 
@@ -116,10 +117,7 @@ extern template class DrivingAnalyzer<ReliabilityDirectIntegrationAnalysis>;
 
 class StaticAnalyzer final : public DrivingAnalyzer<ReliabilityStaticAnalysis> {
 public:
-    StaticAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
-                   std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
-                   std::weak_ptr<ReliabilityStaticAnalysis> analysis,
-                   std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm, Parameters parameters);
+    using DrivingAnalyzer::DrivingAnalyzer;
 
     /// A static analysis has no steps in time: these fail the running command.
     void setGFunEachStepEvaluator(GFunEachStepEvaluator* evaluator) override;
@@ -133,11 +131,7 @@ private:
 
 class DynamicAnalyzer final : public DrivingAnalyzer<ReliabilityDirectIntegrationAnalysis> {
 public:
-    DynamicAnalyzer(ReliabilityDomain& reliabilityDomain, Domain& domain,
-                    std::shared_ptr<InitialStaticAnalysis> initialStaticAnalysis,
-                    std::weak_ptr<ReliabilityDirectIntegrationAnalysis> analysis,
-                    std::weak_ptr<SensitivityAlgorithm> sensitivityAlgorithm,
-                    Parameters parameters);
+    using DrivingAnalyzer::DrivingAnalyzer;
 
     void setGFunEachStepEvaluator(GFunEachStepEvaluator* evaluator) override;
     void inactivatesetGFunEachStepEvaluator() override;

@@ -104,6 +104,16 @@ TEST(LoadTransfer, APatternGoesBackToEachSavedState) {
 }
 
 struct MotionTransfer : testing::Test {
+    /// Motion 8: a linear acceleration, integrated by Simpson's rule.
+    static void addShake(MultiSupportPattern& pattern) {
+        pattern.addMotion(std::make_shared<GroundMotion>(GroundMotion::Definition{
+                              .accel = std::make_unique<LinearSeries>(),
+                              .integrator = std::make_unique<SimpsonTimeSeriesIntegrator>(),
+                              .dtIntegration = 0.5,
+                              .factor = 6}),
+                          8);
+    }
+
     MotionTransfer() {
         domain.addNode(std::make_unique<Node>(1, 1, 0.0));
         Matrix mass(1, 1);
@@ -129,12 +139,7 @@ TEST_F(MotionTransfer, AHeldRecordStaysHeldAndLeavesVelocitiesAlone) {
 
 TEST_F(MotionTransfer, SupportsGoOnMovingAfterTheirMotionWasIntegrated) {
     MultiSupportPattern pattern(3);
-    pattern.addMotion(std::make_shared<GroundMotion>(GroundMotion::Definition{
-                          .accel = std::make_unique<LinearSeries>(),
-                          .integrator = std::make_unique<SimpsonTimeSeriesIntegrator>(),
-                          .dtIntegration = 0.5,
-                          .factor = 6}),
-                      8);
+    addShake(pattern);
     pattern.addSP_Constraint(std::make_unique<ImposedMotionSP>(1, 0, 3, 8));
     pattern.getMotion(8)->getDisp(1);
     ASSERT_TRUE(domain.addLoadPattern(roundTrip<LoadPattern>(pattern)));
@@ -145,12 +150,7 @@ TEST_F(MotionTransfer, SupportsGoOnMovingAfterTheirMotionWasIntegrated) {
 
 TEST_F(MotionTransfer, ASupportImposingOnlyTheDisplacementStaysThatKind) {
     MultiSupportPattern pattern(3);
-    pattern.addMotion(std::make_shared<GroundMotion>(GroundMotion::Definition{
-                          .accel = std::make_unique<LinearSeries>(),
-                          .integrator = std::make_unique<SimpsonTimeSeriesIntegrator>(),
-                          .dtIntegration = 0.5,
-                          .factor = 6}),
-                      8);
+    addShake(pattern);
     pattern.addSP_Constraint(std::make_unique<ImposedMotionSP1>(1, 0, 3, 8));
     ASSERT_TRUE(domain.addLoadPattern(roundTrip<LoadPattern>(pattern)));
     EXPECT_EQ(domain.applyLoad(2), 0);

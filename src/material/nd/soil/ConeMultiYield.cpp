@@ -486,19 +486,10 @@ void ConeMultiYield::placeInPlasticStage() {
     if (stress.deviatorLength() == 0)
         return;
     const int n = numberOfSurfaces();
-    int& c = committed.activeSurface;
-    ++c;
-    bool onOuter = false;
-    while (yieldFunction(stress, committed.surfaces, c) > 0) {
-        if (c == n) {
-            scaleDeviatorToSurface(stress, committed.surfaces, n);
-            onOuter = true;
-            break;
-        }
-        ++c;
-    }
-    if (!onOuter)
-        --c;
+    climbToHoldingSurface(
+        committed.activeSurface, n,
+        [&](int j) { return yieldFunction(stress, committed.surfaces, j) > 0; },
+        [&] { scaleDeviatorToSurface(stress, committed.surfaces, n); });
     centerCommittedSurfaces();
 }
 

@@ -38,6 +38,21 @@ public:
     int getResponse(int responseID, Information& info) override;
 
 protected:
+    /// Moves the active surface out from the one after it to the first that holds the stress,
+    /// where `outside(j)` tells that surface j does not. The outermost stays active when it does
+    /// not hold it either, after `atOuter()`.
+    template <class Outside, class AtOuter>
+    static void climbToHoldingSurface(int& active, int outermost, Outside outside,
+                                      AtOuter atOuter) {
+        for (++active; outside(active); ++active) {
+            if (active == outermost) {
+                atOuter();
+                return;
+            }
+        }
+        --active;
+    }
+
     /// The parameters of the members that have stages.
     enum StageParameterID {
         stageID = 1,

@@ -34,20 +34,13 @@ void VonMisesMultiYield::placeInPlasticStage(SurfaceState& committed, bool ontoO
         return;
 
     const int n = numberOfSurfaces();
-    int& c = committed.activeSurface;
-    ++c;
-    bool onOuter = false;
-    while (yieldFunction(stress, committed.surfaces[c]) > 0) {
-        if (c == n) {
+    climbToHoldingSurface(
+        committed.activeSurface, n,
+        [&](int j) { return yieldFunction(stress, committed.surfaces[j]) > 0; },
+        [&] {
             if (ontoOuter)
                 scaleDeviatorToSurface(stress, committed.surfaces, n, n);
-            onOuter = true;
-            break;
-        }
-        ++c;
-    }
-    if (!onOuter)
-        --c;
+        });
     centerCommittedSurfaces(committed);
 }
 

@@ -131,18 +131,7 @@ void PySpring::restoreBalance() {
     SoilSpring::restoreBalance();
     if (carriesOneForce())
         return;
-    constexpr int numHalvings = 60;
-    const double increment = trial.total.disp - committed.total.disp;
-    double low = std::min(increment, 0.0);
-    double high = std::max(increment, 0.0);
-    for (int halving = 0; halving < numHalvings; ++halving) {
-        const double middle = (low + high) / 2;
-        if (nearExceedsGap(middle))
-            high = middle;
-        else
-            low = middle;
-    }
-    nearExceedsGap((low + high) / 2);
+    nearExceedsGap(bisectNearFieldShare([this](double share) { return nearExceedsGap(share); }));
     trial.total.force = trial.nearField.force;
     trial.total.tangent = 1 / flexibility();
 }

@@ -63,18 +63,10 @@ void QzSpring::moveComponents(Increments increments, Increments previous) {
 /// of the increment, and the more it takes, the more its force exceeds the gap's: bisection is
 /// safe.
 void QzSpring::restoreBalance() {
-    constexpr int numHalvings = 60;
-    const double increment = trial.total.disp - committed.total.disp;
-    double low = std::min(increment, 0.0);
-    double high = std::max(increment, 0.0);
-    for (int halving = 0; halving < numHalvings; ++halving) {
-        const double middle = (low + high) / 2;
-        placeComponents(middle);
-        if (trial.nearField.force > trial.gap.force)
-            high = middle;
-        else
-            low = middle;
-    }
+    bisectNearFieldShare([this](double share) {
+        placeComponents(share);
+        return trial.nearField.force > trial.gap.force;
+    });
     trial.total.force = trial.nearField.force;
     // A closed gap is so stiff that the round-off of its displacement shows in its force.
     moveGap(trial.gap.incrementTo(trial.total.force));

@@ -92,6 +92,23 @@ protected:
     /// Moves the near field and the gap of the trial state.
     virtual void moveComponents(Increments increments, Increments previous) = 0;
 
+    /// Halves the range between none and all of the trial's increment for the near field's share
+    /// at which its force meets the gap's; `nearExceedsGap(share)` places the components for a
+    /// share and tells whether the near field's force then exceeds the gap's. Gives the middle of
+    /// the last range; the components stand as placed for the last share tried.
+    template <class NearExceedsGap>
+    double bisectNearFieldShare(NearExceedsGap nearExceedsGap) {
+        constexpr int numHalvings = 60;
+        const double increment = trial.total.disp - committed.total.disp;
+        double low = std::min(increment, 0.0);
+        double high = std::max(increment, 0.0);
+        for (int halving = 0; halving < numHalvings; ++halving) {
+            const double middle = (low + high) / 2;
+            (nearExceedsGap(middle) ? high : low) = middle;
+        }
+        return (low + high) / 2;
+    }
+
     /// Mends a trial whose passes ran out before the components carried one force. It goes on with
     /// the passes while they gain, and keeps their result only if they end in balance.
     virtual void restoreBalance() {
