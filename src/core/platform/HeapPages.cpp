@@ -54,4 +54,21 @@ void releaseFromHugePages(void* p, std::size_t bytes) {
         std::free(p);
 }
 
+void* allocateResident(std::size_t bytes) {
+    if (bytes < std::size_t{largestArrayInHeap})
+        return allocateInHugePages(bytes);
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    return p;
+}
+
+void releaseResident(void* p, std::size_t bytes) {
+    if (bytes < std::size_t{largestArrayInHeap})
+        releaseFromHugePages(p, bytes);
+    else
+        munmap(p, bytes);
+}
+
 } // namespace velmora

@@ -19,6 +19,14 @@ void placeHeapInHugePages();
 void* allocateInHugePages(std::size_t bytes);
 void releaseFromHugePages(void* p, std::size_t bytes);
 
+/// Memory for one large array that is written whole as soon as it is made, mapped resident at
+/// once in small pages. Memory the process has not touched before costs far more when it is
+/// touched a page at a time, and most in huge pages: on a virtual machine about 1 ms a megabyte,
+/// where the mapping takes under half of that. Requests smaller than the heap's largest array
+/// come from the heap, which may hold them already.
+void* allocateResident(std::size_t bytes);
+void releaseResident(void* p, std::size_t bytes);
+
 /// Allocates the arrays of a container by `allocateInHugePages`.
 template <class T>
 struct HugePageAllocator {

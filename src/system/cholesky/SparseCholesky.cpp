@@ -17,6 +17,8 @@ constexpr int productWidth = 256;
 /// The products of later rows are taken in tiles of so many columns beside the rows that give them,
 /// and in pieces of so many rows below them.
 constexpr int tileWidth = 64, pieceHeight = 512;
+/// How many rows ahead the entries of a row of the front are asked for.
+constexpr int prefetchDistance = 4;
 
 } // namespace
 
@@ -86,7 +88,7 @@ void SparseCholesky::zero() {
     if (std::exchange(isZero, true))
         return;
     std::fill(diag.begin(), diag.end(), 0.0);
-    for (FactorArray<double>* values : {&envelope, &segmentValues})
+    for (ResidentFactorArray<double>* values : {&envelope, &segmentValues})
         std::fill(values->begin(), values->end(), 0.0);
 }
 
@@ -118,12 +120,14 @@ bool SparseCholesky::pfsfct() {
 
 /// Makes the work space of the largest block at once, and only once for a layout.
 void SparseCholesky::reserveWorkSpace() {
-    for (auto [values, size] : {std::pair{&panel, workSizes.panel},
-                                {&frontLD, workSizes.kept},
-                                {&frontProducts, workSizes.products},
-                                {&blockPivots, workSizes.width}})
-        if (size > values->size())
-            values->resize(size, 0.0);
+    const auto reserve = [](auto& values, std::size_t size) {
+        if (size > values.size())
+            values.resize(size, 0.0);
+    };
+    reserve(panel, workSizes.panel);
+    reserve(frontLD, workSizes.kept);
+    reserve(frontProducts, workSizes.products);
+    reserve(blockPivots, workSizes.width);
 }
 
 /// Writes out the block's columns in full, row after row: its own rows, then the later rows that
@@ -295,9 +299,24 @@ void SparseCholesky::updateLaterRows(int block) {
     }
 }
 
+/// Asks for the first entries that a row of the front loses from the column of the row `from` on.
+void SparseCholesky::prefetchEntries(int place, int from) const {
+    const int row = frontRows[place], s = nextSegment[place], column = frontRows[from];
+    const double* entries;
+    if (s < rowSegments[row + 1]) {
+        const OffDiagSegment& segment = segmentList[s];
+        entries = valuesAt(segment) + std::max(0, column - segment.firstCol);
+    } else
+        entries = envelopeValues(row) + std::max(0, column - (row - envLen(row)));
+    __builtin_prefetch(entries, 1);
+}
+
 /// Subtracts from a row of the front its products with the rows `from` up to `to`, which name the
 /// columns: in the row's segments after the block, in its envelope, and from its pivot.
 void SparseCholesky::subtractFromRow(int place, int from, int to, const double* products) {
+    // The rows lie apart in the storage: their entries are asked for a few rows ahead.
+    if (place + prefetchDistance < static_cast<int>(frontRows.size()))
+        prefetchEntries(place + prefetchDistance, from);
     const int row = frontRows[place];
     const int lastSegment = rowSegments[row + 1];
     const int offDiagonalEnd = std::min(to, place);

@@ -79,18 +79,19 @@ private:
     void scatterPanel(int block);
     void updateLaterRows(int block);
     void subtractFromRow(int place, int from, int to, const double* products);
+    void prefetchEntries(int place, int from) const;
     bool acceptsPivot(int block, int row) const;
 
     BlockPartition blocks;
     std::vector<double> diag;
     /// Nothing has been written since the storage was zeroed, which spares zeroing it again.
     bool isZero = false;
-    FactorArray<double> envelope;
+    ResidentFactorArray<double> envelope;
     std::vector<std::size_t> rowEnvelope;    ///< where each row's envelope starts, then the end
     std::vector<OffDiagSegment> segmentList; ///< by row, then by column
     std::vector<int> rowSegments;            ///< each row's first segment, then the end
     std::vector<int> blockChain;             ///< the first segment that lies in each block
-    FactorArray<double> segmentValues;
+    ResidentFactorArray<double> segmentValues;
 
     // The work space of the factorisation
     /// The rows of the block being factored that lie in later blocks, and their segments there.
@@ -101,7 +102,7 @@ private:
     /// the end of the row's segments for its envelope and pivot.
     std::vector<int> nextSegment;
     /// The block's columns in full, row after row: its own rows, then `frontRows`.
-    FactorArray<double> panel;
+    ResidentFactorArray<double> panel;
     int panelHeight = 0;
     struct {
         std::size_t panel = 0, kept = 0, products = 0, width = 0;
