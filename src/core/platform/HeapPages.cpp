@@ -54,8 +54,12 @@ void releaseFromHugePages(void* p, std::size_t bytes) {
         std::free(p);
 }
 
+bool isMappedAfresh(std::size_t bytes) {
+    return bytes >= std::size_t{largestArrayInHeap};
+}
+
 void* allocateResident(std::size_t bytes) {
-    if (bytes < std::size_t{largestArrayInHeap})
+    if (!isMappedAfresh(bytes))
         return allocateInHugePages(bytes);
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
@@ -65,7 +69,7 @@ void* allocateResident(std::size_t bytes) {
 }
 
 void releaseResident(void* p, std::size_t bytes) {
-    if (bytes < std::size_t{largestArrayInHeap})
+    if (!isMappedAfresh(bytes))
         releaseFromHugePages(p, bytes);
     else
         munmap(p, bytes);

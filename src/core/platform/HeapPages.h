@@ -26,6 +26,8 @@ void releaseFromHugePages(void* p, std::size_t bytes);
 /// come from the heap, which may hold them already.
 void* allocateResident(std::size_t bytes);
 void releaseResident(void* p, std::size_t bytes);
+/// Whether `allocateResident` maps a request of so many bytes afresh, so that it holds zeros.
+bool isMappedAfresh(std::size_t bytes);
 
 /// Allocates the arrays of a container by `allocateInHugePages`.
 template <class T>

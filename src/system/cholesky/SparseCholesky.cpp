@@ -20,6 +20,14 @@ constexpr int tileWidth = 64, pieceHeight = 512;
 /// How many rows ahead the entries of a row of the front are asked for.
 constexpr int prefetchDistance = 4;
 
+/// Makes the array anew, of `size` zeros: memory mapped afresh holds them already.
+void makeZeros(ResidentFactorArray<double>& values, std::size_t size) {
+    values = {};
+    values.resize(size);
+    if (!isMappedAfresh(values.capacity() * sizeof(double)))
+        std::fill(values.begin(), values.end(), 0.0);
+}
+
 } // namespace
 
 void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partition) {
@@ -63,7 +71,7 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
         segmentList[s].nextInBlock =
             std::exchange(blockChain[blocks.blockOfRow[segmentList[s].firstCol]], s);
     diag.resize(blocks.size());
-    envelope.resize(rowEnvelope.back());
+
     // The factorisation's work space, for the largest block.
     std::vector<int> numLaterRows(blocks.numBlocks());
     for (const OffDiagSegment& segment : segmentList)
@@ -80,8 +88,9 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
         workSizes.products =
             std::max(workSizes.products, front * std::max<std::size_t>(front, pieceHeight));
     }
-    segmentValues.resize(numValues);
-    zero();
+    makeZeros(envelope, rowEnvelope.back());
+    makeZeros(segmentValues, numValues);
+    isZero = true;
 }
 
 void SparseCholesky::zero() {
@@ -120,14 +129,13 @@ bool SparseCholesky::pfsfct() {
 
 /// Makes the work space of the largest block at once, and only once for a layout.
 void SparseCholesky::reserveWorkSpace() {
-    const auto reserve = [](auto& values, std::size_t size) {
-        if (size > values.size())
-            values.resize(size, 0.0);
-    };
-    reserve(panel, workSizes.panel);
-    reserve(frontLD, workSizes.kept);
-    reserve(frontProducts, workSizes.products);
-    reserve(blockPivots, workSizes.width);
+    if (workSizes.panel > panel.size())
+        makeZeros(panel, workSizes.panel);
+    for (auto [values, size] : {std::pair{&frontLD, workSizes.kept},
+                                {&frontProducts, workSizes.products},
+                                {&blockPivots, workSizes.width}})
+        if (size > values->size())
+            values->resize(size, 0.0);
 }
 
 /// Writes out the block's columns in full, row after row: its own rows, then the later rows that
