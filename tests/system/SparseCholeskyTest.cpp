@@ -131,6 +131,29 @@ TEST(SparseCholesky, FactorsBlocksOfAnyWidthAsADenseFactorisationDoes) {
     }
 }
 
+TEST(Orderings, MinimumDegreeBreaksTiesInItsOwnOrder) {
+    // Among the ties of a regular mesh the fill turns on the order of elimination, so it is kept
+    // to the equation: two equations a node, numbered at random, merge and go several at a time.
+    EXPECT_EQ(
+        multipleMinimumDegree(cells(2, 2, 1, 2).graph()),
+        (std::vector<int>{30, 14, 23, 26, 27, 1,  17, 24, 25, 2,  3, 20, 18, 11, 12, 13, 6,  7,
+                          15, 34, 16, 28, 31, 35, 5,  19, 21, 29, 8, 9,  10, 33, 0,  4,  22, 32}));
+
+    // Vertices that list neighbours which do not list them give variables more elements than
+    // their lists had room for.
+    Graph oneSided;
+    for (int tag = 0; tag < 12; ++tag) {
+        Vertex vertex(tag, tag);
+        vertex.addEdge((tag + 1) % 12);
+        vertex.addEdge((tag + 5) % 12);
+        if (tag % 3 == 0)
+            vertex.addEdge((tag + 6) % 12);
+        oneSided.addVertex(vertex, false);
+    }
+    EXPECT_EQ(multipleMinimumDegree(oneSided),
+              (std::vector<int>{11, 10, 8, 7, 5, 2, 6, 4, 1, 3, 0, 9}));
+}
+
 TEST(SparseCholesky, ReportsTheZeroPivotOfAWideBlock) {
     // The third equation of a block of five is the first two again: its pivot vanishes.
     Matrix m(5, 5);

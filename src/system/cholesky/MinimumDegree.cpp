@@ -1,7 +1,9 @@
 #include "core/graph/Graph.h"
 #include "system/cholesky/Orderings.h"
 
-#include <map>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <ranges>
 #include <span>
 
@@ -46,16 +48,33 @@ private:
 
 /// Elimination on the quotient graph. An eliminated node becomes an element, which stands for the
 /// clique of its neighbours; nodes that can no longer be told apart merge into one supernode.
+///
+/// A variable keeps its lists in the place that its neighbours took in the graph: its adjacent
+/// variables from the front, its elements from the back, the first formed last. Each elimination
+/// that gives a variable an element takes the eliminated node or an absorbed element from it, so
+/// the place suffices; only a graph whose adjacency is not symmetric moves a list to a larger one.
+/// The cliques of the elements lie end to end in a pool of their own, which sheds the cliques of
+/// absorbed elements when it fills.
 class MinimumDegree {
 public:
     explicit MinimumDegree(const Graph& graph)
-        : nodes(graph.getNumVertex()), states(graph.getNumVertex()), waiting(graph.getNumVertex()),
-          numLeft(graph.getNumVertex()) {
+        : numNodes(graph.getNumVertex()), places(numNodes), size(numNodes, 1), mark(numNodes),
+          status(numNodes, Status::Variable), cliqueOf(numNodes), waiting(numNodes),
+          mergeTree(numNodes), numLeft(numNodes) {
+        std::size_t total = 0;
+        for (const Vertex& vertex : graph.getVertices())
+            total += vertex.getAdjacency().Size();
+        lists.resize(total);
+        total = 0;
         for (const Vertex& vertex : graph.getVertices()) {
             const ID& adjacency = vertex.getAdjacency();
-            nodes[vertex.getTag()].neighbours.assign(adjacency.begin(), adjacency.end());
+            Place& place = places[vertex.getTag()];
+            place = {total, adjacency.Size(), adjacency.Size(), 0};
+            std::ranges::copy(adjacency, lists.begin() + total);
+            total += adjacency.Size();
             waiting.insert(vertex.getTag(), vertex.getDegree());
         }
+        cliques.resize(numNodes + 1); // grows as the cliques need
     }
 
     std::vector<int> order() {
@@ -83,138 +102,294 @@ public:
     }
 
 private:
-    enum class Status { Variable, Element, Gone };
+    enum class Status : std::uint8_t { Variable, Element, Gone };
 
-    struct Node {
-        std::vector<int> neighbours; ///< the adjacent variables; of an element, its clique
-        std::vector<int> elements;
-        std::vector<int> merged;
+    /// A variable's lists: `numNeighbours` variables from `start`, `numElements` elements back
+    /// from `start` + `capacity`.
+    struct Place {
+        std::size_t start = 0;
+        int capacity = 0, numNeighbours = 0, numElements = 0;
     };
-    /// What the scans over neighbours ask of each, apart from the lists, which keeps it at hand.
-    struct State {
-        long mark = 0;
-        int size = 1; ///< the equations of the supernode
-        Status status = Status::Variable;
+    struct Clique {
+        std::size_t start = 0;
+        int length = 0;
+    };
+    /// The first member seen, under the mark of one element, that lies in `node`'s element too.
+    struct Stamped {
+        int mark = 0, node = none;
+    };
+    /// A variable's degree beyond the clique whose degrees are being updated.
+    struct Beyond {
+        int variable = none, degree = 0;
+    };
+    /// A supernode's merged nodes, a chain through `next` in the order they merged.
+    struct MergeLink {
+        int first = none, last = none, next = none;
     };
 
-    bool isVariable(int node) const { return states[node].status == Status::Variable; }
+    /// The equations of a variable's supernode weigh in the degrees; any other node weighs nothing,
+    /// and so do the members of an element while their degrees are updated.
+    bool isVariable(int node) const { return size[node] > 0; }
+
+    std::span<int> neighboursOf(int variable) {
+        return {lists.data() + places[variable].start,
+                static_cast<std::size_t>(places[variable].numNeighbours)};
+    }
+    /// The last of them is the first element formed.
+    std::span<int> elementsOf(int variable) {
+        const Place& place = places[variable];
+        return {lists.data() + place.start + place.capacity - place.numElements,
+                static_cast<std::size_t>(place.numElements)};
+    }
+    std::span<int> cliqueOfElement(int element) {
+        return {cliques.data() + cliqueOf[element].start,
+                static_cast<std::size_t>(cliqueOf[element].length)};
+    }
+
+    int nextMark() {
+        if (lastMark == INT_MAX) {
+            std::ranges::fill(mark, 0);
+            lastMark = 0;
+        }
+        return ++lastMark;
+    }
 
     void eliminate(int pivot) {
-        Node& element = nodes[pivot];
         waiting.remove(pivot);
-        states[pivot].status = Status::Element;
-        numLeft -= states[pivot].size;
+        status[pivot] = Status::Element;
+        numLeft -= size[pivot];
+        size[pivot] = 0;
 
-        const long inClique = ++lastMark;
-        std::vector<int> clique;
-        const auto gather = [&](const std::vector<int>& candidates) {
+        std::size_t bound = places[pivot].numNeighbours;
+        for (int absorbed : elementsOf(pivot))
+            bound += cliqueOf[absorbed].length;
+        reserveClique(bound);
+
+        const int inClique = nextMark();
+        int* const clique = cliques.data() + cliquesEnd;
+        int length = 0;
+        const auto gather = [&](std::span<const int> candidates) {
             for (int node : candidates)
-                if (isVariable(node) && std::exchange(states[node].mark, inClique) != inClique)
-                    clique.push_back(node);
+                if (isVariable(node) && std::exchange(mark[node], inClique) != inClique)
+                    clique[length++] = node;
         };
-        gather(element.neighbours);
-        for (int absorbed : std::exchange(element.elements, {})) {
-            gather(std::exchange(nodes[absorbed].neighbours, {}));
-            states[absorbed].status = Status::Gone;
+        gather(neighboursOf(pivot));
+        for (int absorbed : elementsOf(pivot) | std::views::reverse) {
+            gather(cliqueOfElement(absorbed));
+            status[absorbed] = Status::Gone;
         }
+        cliqueOf[pivot] = {cliquesEnd, length};
+        cliquesEnd += length;
+        cliqueOwners.push_back(pivot);
 
-        for (int member : clique) {
-            Node& node = nodes[member];
+        for (int member : std::span(clique, length)) {
             waiting.remove(member);
-            std::erase_if(node.neighbours, [&](int other) {
-                return !isVariable(other) || states[other].mark == inClique;
-            });
-            std::erase_if(node.elements,
-                          [&](int other) { return states[other].status == Status::Gone; });
-            if (node.neighbours.empty() && node.elements.empty()) {
-                numLeft -= states[member].size;
+            Place& place = places[member];
+            const auto neighbours = neighboursOf(member);
+            place.numNeighbours = static_cast<int>(
+                std::ranges::remove_if(
+                    neighbours,
+                    [&](int other) { return !isVariable(other) || mark[other] == inClique; })
+                    .begin() -
+                neighbours.begin());
+            // The elements are kept in the order they formed, back from the end of the place.
+            int* const end = lists.data() + place.start + place.capacity;
+            int numKept = 0;
+            for (int k = 1; k <= place.numElements; ++k)
+                if (status[end[-k]] != Status::Gone)
+                    end[-++numKept] = end[-k];
+            place.numElements = numKept;
+            if (place.numNeighbours == 0 && numKept == 0) {
+                numLeft -= size[member];
                 merge(member, pivot);
             } else {
-                node.elements.push_back(pivot);
+                if (place.numNeighbours + numKept == place.capacity)
+                    enlarge(member);
+                ++place.numElements;
+                lists[place.start + place.capacity - place.numElements] = pivot;
             }
         }
-        element.neighbours = std::move(clique);
+    }
+
+    /// Moves a variable's lists to the end of the array, in twice the place.
+    void enlarge(int variable) {
+        Place& place = places[variable];
+        const std::size_t start = lists.size();
+        const int capacity = 2 * place.capacity + 1;
+        lists.resize(lists.size() + capacity);
+        const auto neighbours = neighboursOf(variable);
+        const auto elements = elementsOf(variable);
+        std::ranges::copy(neighbours, lists.begin() + start);
+        std::ranges::copy(elements, lists.begin() + start + capacity - place.numElements);
+        place.start = start;
+        place.capacity = capacity;
+    }
+
+    /// Makes room for a clique of up to `length` nodes at the end of the pool.
+    void reserveClique(std::size_t length) {
+        if (cliquesEnd + length <= cliques.size())
+            return;
+        std::erase_if(cliqueOwners,
+                      [&](int element) { return status[element] != Status::Element; });
+        std::size_t end = 0;
+        for (int element : cliqueOwners) {
+            Clique& clique = cliqueOf[element];
+            std::copy_n(cliques.begin() + clique.start, clique.length, cliques.begin() + end);
+            clique.start = end;
+            end += clique.length;
+        }
+        cliquesEnd = end;
+        if (2 * (cliquesEnd + length) > cliques.size())
+            cliques.resize(2 * (cliquesEnd + length));
     }
 
     void merge(int node, int into) {
-        states[node].status = Status::Gone;
-        states[into].size += states[node].size;
-        nodes[into].merged.push_back(node);
+        status[node] = Status::Gone;
+        if (isVariable(into))
+            size[into] += size[node];
+        size[node] = 0;
+        MergeLink& tree = mergeTree[into];
+        (tree.last == none ? tree.first : mergeTree[tree.last].next) = node;
+        tree.last = node;
     }
 
     /// Nodes that lie in this element and in one other, the same, and have no further neighbour.
     void mergeIndistinguishable(int element) {
-        std::map<int, int> firstBetween;
-        for (int member : nodes[element].neighbours) {
-            const Node& node = nodes[member];
-            if (!isVariable(member) || !node.neighbours.empty() || node.elements.size() != 2)
+        const int between = nextBetween();
+        for (int member : cliqueOfElement(element)) {
+            if (!isVariable(member) || places[member].numNeighbours != 0 ||
+                places[member].numElements != 2)
                 continue;
-            const int other = node.elements[node.elements[0] == element ? 1 : 0];
-            if (const auto [first, isNew] = firstBetween.emplace(other, member); !isNew)
-                merge(member, first->second);
+            const auto elements = elementsOf(member);
+            const int other = elements[elements[1] == element ? 0 : 1];
+            if (std::exchange(firstBetween[other].mark, between) != between)
+                firstBetween[other].node = member;
+            else
+                merge(member, firstBetween[other].node);
         }
+    }
+
+    int nextBetween() {
+        if (firstBetween.empty())
+            firstBetween.resize(numNodes);
+        if (lastBetween == INT_MAX) {
+            std::ranges::fill(firstBetween, Stamped{});
+            lastBetween = 0;
+        }
+        return ++lastBetween;
     }
 
     void updateDegrees(int element) {
-        std::vector<int>& clique = nodes[element].neighbours;
-        std::erase_if(clique, [&](int node) { return !isVariable(node); });
+        Clique& clique = cliqueOf[element];
+        const auto members = cliqueOfElement(element);
+        clique.length = static_cast<int>(
+            std::ranges::remove_if(members, [&](int node) { return !isVariable(node); }).begin() -
+            members.begin());
         // The clique counts once for all of its members, which scan only what lies beyond it.
-        const long inClique = ++lastMark;
+        memberSizes.clear();
         int cliqueSize = 0;
-        for (int member : clique) {
-            states[member].mark = inClique;
-            cliqueSize += states[member].size;
+        for (int member : cliqueOfElement(element)) {
+            memberSizes.push_back(std::exchange(size[member], 0));
+            cliqueSize += memberSizes.back();
         }
-        for (int member : clique) {
+        beginBeyond(clique.length);
+        for (std::size_t k = 0; int member : cliqueOfElement(element)) {
+            const int memberSize = memberSizes[k++];
             if (waiting.contains(member))
                 continue;
-            const int degree =
-                cliqueSize - states[member].size + degreeBeyond(member, element, inClique);
+            const int degree = cliqueSize - memberSize + degreeBeyond(member, element);
             waiting.insert(member, degree);
             leastDegree = std::min(leastDegree, degree);
         }
+        for (std::size_t k = 0; int member : cliqueOfElement(element))
+            size[member] = memberSizes[k++];
     }
 
-    /// The equations that a variable reaches outside the clique of one of its elements.
-    int degreeBeyond(int variable, int element, long inClique) {
-        const long counted = ++lastMark;
+    /// The equations that a variable reaches outside the clique of one of its elements, whose
+    /// members weigh nothing meanwhile. Variables with the same elements and no adjacent variable
+    /// reach the same.
+    int degreeBeyond(int variable, int element) {
+        const bool byElements = places[variable].numNeighbours == 0;
+        Beyond* known = nullptr;
+        if (byElements) {
+            known = &findBeyond(variable);
+            if (known->variable != none)
+                return known->degree;
+        }
+        const int counted = nextMark();
         int degree = 0;
-        const auto count = [&](const std::vector<int>& candidates) {
+        const auto count = [&](std::span<const int> candidates) {
             for (int node : candidates) {
-                State& state = states[node];
-                if (state.status == Status::Variable && state.mark != inClique &&
-                    state.mark != counted) {
-                    state.mark = counted;
-                    degree += state.size;
+                if (mark[node] != counted) {
+                    mark[node] = counted;
+                    degree += size[node];
                 }
             }
         };
-        count(nodes[variable].neighbours);
-        for (int other : nodes[variable].elements)
+        count(neighboursOf(variable));
+        for (int other : elementsOf(variable))
             if (other != element)
-                count(nodes[other].neighbours);
+                count(cliqueOfElement(other));
+        if (known)
+            *known = {variable, degree};
         return degree;
+    }
+
+    /// An empty table for the degrees beyond the clique of an element of so many members.
+    void beginBeyond(int numMembers) {
+        std::size_t tableSize = 16;
+        while (tableSize < 2 * static_cast<std::size_t>(numMembers))
+            tableSize *= 2;
+        beyondTable.assign(tableSize, Beyond{});
+    }
+
+    /// The entry of the variable's elements: one with its variable `none` if they are new.
+    Beyond& findBeyond(int variable) {
+        const auto elements = elementsOf(variable);
+        std::size_t hash = elements.size();
+        for (int element : elements)
+            hash = hash * 1000003 + static_cast<std::size_t>(element);
+        const std::size_t mask = beyondTable.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            Beyond& entry = beyondTable[slot];
+            if (entry.variable == none || std::ranges::equal(elementsOf(entry.variable), elements))
+                return entry;
+        }
     }
 
     /// Merged nodes are numbered right after the root of their merge tree.
     std::vector<int> withMergedNodes(const std::vector<int>& roots) const {
         std::vector<int> perm;
+        perm.reserve(numNodes);
         for (int root : roots) {
             std::size_t next = perm.size();
-            for (perm.push_back(root); next < perm.size(); ++next) {
-                const std::vector<int>& merged = nodes[perm[next]].merged;
-                perm.insert(perm.end(), merged.begin(), merged.end());
-            }
+            for (perm.push_back(root); next < perm.size(); ++next)
+                for (int node = mergeTree[perm[next]].first; node != none;
+                     node = mergeTree[node].next)
+                    perm.push_back(node);
         }
         return perm;
     }
 
-    std::vector<Node> nodes;
-    std::vector<State> states;
+    int numNodes;
+    std::vector<int> lists;
+    std::vector<Place> places;
+    std::vector<int> size;
+    std::vector<int> mark;
+    std::vector<Status> status;
+    std::vector<int> cliques;
+    std::vector<Clique> cliqueOf;
+    std::vector<int> cliqueOwners; ///< the elements, in the order of their cliques in the pool
+    std::size_t cliquesEnd = 0;
     DegreeLists waiting;
+    std::vector<MergeLink> mergeTree;
+    std::vector<Stamped> firstBetween;
+    std::vector<int> memberSizes;
+    std::vector<Beyond> beyondTable;
     int numLeft;
     int leastDegree = 0;
-    long lastMark = 0;
+    int lastMark = 0;
+    int lastBetween = 0;
 };
 
 } // namespace
