@@ -46,6 +46,35 @@ private:
     std::vector<Link> links;
 };
 
+/// A value for some of the nodes, which are all forgotten at once.
+class NodeValues {
+public:
+    explicit NodeValues(int n) : entries(n) {}
+
+    void forget() {
+        if (stamp == INT_MAX) {
+            std::ranges::fill(entries, Entry{});
+            stamp = 0;
+        }
+        ++stamp;
+    }
+
+    /// The node's value, or null if it has none.
+    int* find(int node) { return entries[node].stamp == stamp ? &entries[node].value : nullptr; }
+    int& set(int node, int value) {
+        entries[node] = {stamp, value};
+        return entries[node].value;
+    }
+
+private:
+    struct Entry {
+        int stamp = 0, value = 0;
+    };
+
+    std::vector<Entry> entries;
+    int stamp = 1;
+};
+
 /// Elimination on the quotient graph. An eliminated node becomes an element, which stands for the
 /// clique of its neighbours; nodes that can no longer be told apart merge into one supernode.
 ///
@@ -60,18 +89,15 @@ public:
     explicit MinimumDegree(const Graph& graph)
         : numNodes(graph.getNumVertex()), places(numNodes), size(numNodes, 1), mark(numNodes),
           status(numNodes, Status::Variable), cliqueOf(numNodes), waiting(numNodes),
-          mergeTree(numNodes), numLeft(numNodes) {
+          mergeTree(numNodes), cliqueWeight(numNodes), scratch(numNodes), numLeft(numNodes) {
         std::size_t total = 0;
         for (const Vertex& vertex : graph.getVertices())
             total += vertex.getAdjacency().Size();
-        lists.resize(total);
-        total = 0;
+        lists.reserve(total);
         for (const Vertex& vertex : graph.getVertices()) {
             const ID& adjacency = vertex.getAdjacency();
-            Place& place = places[vertex.getTag()];
-            place = {total, adjacency.Size(), adjacency.Size(), 0};
-            std::ranges::copy(adjacency, lists.begin() + total);
-            total += adjacency.Size();
+            places[vertex.getTag()] = {lists.size(), adjacency.Size(), adjacency.Size(), 0};
+            lists.insert(lists.end(), adjacency.begin(), adjacency.end());
             waiting.insert(vertex.getTag(), vertex.getDegree());
         }
         cliques.resize(numNodes + 1); // grows as the cliques need
@@ -113,10 +139,6 @@ private:
     struct Clique {
         std::size_t start = 0;
         int length = 0;
-    };
-    /// The first member seen, under the mark of one element, that lies in `node`'s element too.
-    struct Stamped {
-        int mark = 0, node = none;
     };
     /// A variable's degree beyond the clique whose degrees are being updated.
     struct Beyond {
@@ -182,6 +204,7 @@ private:
         cliquesEnd += length;
         cliqueOwners.push_back(pivot);
 
+        int weight = 0;
         for (int member : std::span(clique, length)) {
             waiting.remove(member);
             Place& place = places[member];
@@ -207,8 +230,12 @@ private:
                     enlarge(member);
                 ++place.numElements;
                 lists[place.start + place.capacity - place.numElements] = pivot;
+                weight += size[member];
             }
         }
+        // It stays while the element lasts: a variable that merges later lies in the same
+        // cliques as the one it merges into.
+        cliqueWeight[pivot] = weight;
     }
 
     /// Moves a variable's lists to the end of the array, in twice the place.
@@ -255,28 +282,19 @@ private:
 
     /// Nodes that lie in this element and in one other, the same, and have no further neighbour.
     void mergeIndistinguishable(int element) {
-        const int between = nextBetween();
+        NodeValues& firstBetween = scratch; // the first member seen that lies in the other too
+        firstBetween.forget();
         for (int member : cliqueOfElement(element)) {
             if (!isVariable(member) || places[member].numNeighbours != 0 ||
                 places[member].numElements != 2)
                 continue;
             const auto elements = elementsOf(member);
             const int other = elements[elements[1] == element ? 0 : 1];
-            if (std::exchange(firstBetween[other].mark, between) != between)
-                firstBetween[other].node = member;
+            if (const int* first = firstBetween.find(other))
+                merge(member, *first);
             else
-                merge(member, firstBetween[other].node);
+                firstBetween.set(other, member);
         }
-    }
-
-    int nextBetween() {
-        if (firstBetween.empty())
-            firstBetween.resize(numNodes);
-        if (lastBetween == INT_MAX) {
-            std::ranges::fill(firstBetween, Stamped{});
-            lastBetween = 0;
-        }
-        return ++lastBetween;
     }
 
     void updateDegrees(int element) {
@@ -292,6 +310,18 @@ private:
             memberSizes.push_back(std::exchange(size[member], 0));
             cliqueSize += memberSizes.back();
         }
+        // The equations of each adjacent element beyond the clique.
+        NodeValues& outside = scratch;
+        outside.forget();
+        for (std::size_t k = 0; int member : cliqueOfElement(element)) {
+            const int memberSize = memberSizes[k++];
+            for (int other : elementsOf(member)) {
+                if (other == element)
+                    continue;
+                int* weight = outside.find(other);
+                (weight ? *weight : outside.set(other, cliqueWeight[other])) -= memberSize;
+            }
+        }
         beginBeyond(clique.length);
         for (std::size_t k = 0; int member : cliqueOfElement(element)) {
             const int memberSize = memberSizes[k++];
@@ -306,33 +336,35 @@ private:
     }
 
     /// The equations that a variable reaches outside the clique of one of its elements, whose
-    /// members weigh nothing meanwhile. Variables with the same elements and no adjacent variable
-    /// reach the same.
+    /// members weigh nothing meanwhile. Its adjacent variables, each listed once, lie in none of
+    /// its elements, which they left when those formed; so variables with the same elements reach
+    /// the same through them, and through one other element what it holds beyond the clique.
     int degreeBeyond(int variable, int element) {
-        const bool byElements = places[variable].numNeighbours == 0;
-        Beyond* known = nullptr;
-        if (byElements) {
-            known = &findBeyond(variable);
-            if (known->variable != none)
-                return known->degree;
-        }
-        const int counted = nextMark();
         int degree = 0;
-        const auto count = [&](std::span<const int> candidates) {
-            for (int node : candidates) {
-                if (mark[node] != counted) {
-                    mark[node] = counted;
-                    degree += size[node];
+        for (int node : neighboursOf(variable))
+            degree += size[node];
+        const auto elements = elementsOf(variable);
+        if (elements.size() == 1)
+            return degree;
+        if (elements.size() == 2)
+            return degree + *scratch.find(elements[elements[1] == element ? 0 : 1]);
+        Beyond& known = findBeyond(variable);
+        if (known.variable == none) {
+            const int counted = nextMark();
+            int beyond = 0;
+            for (int other : elements) {
+                if (other == element)
+                    continue;
+                for (int node : cliqueOfElement(other)) {
+                    if (mark[node] != counted) {
+                        mark[node] = counted;
+                        beyond += size[node];
+                    }
                 }
             }
-        };
-        count(neighboursOf(variable));
-        for (int other : elementsOf(variable))
-            if (other != element)
-                count(cliqueOfElement(other));
-        if (known)
-            *known = {variable, degree};
-        return degree;
+            known = {variable, beyond};
+        }
+        return degree + known.degree;
     }
 
     /// An empty table for the degrees beyond the clique of an element of so many members.
@@ -383,13 +415,13 @@ private:
     std::size_t cliquesEnd = 0;
     DegreeLists waiting;
     std::vector<MergeLink> mergeTree;
-    std::vector<Stamped> firstBetween;
+    std::vector<int> cliqueWeight; ///< of an element, the equations of its clique
+    NodeValues scratch;
     std::vector<int> memberSizes;
     std::vector<Beyond> beyondTable;
     int numLeft;
     int leastDegree = 0;
     int lastMark = 0;
-    int lastBetween = 0;
 };
 
 } // namespace
