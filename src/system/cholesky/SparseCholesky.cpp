@@ -101,17 +101,20 @@ void SparseCholesky::zero() {
         std::fill(values->begin(), values->end(), 0.0);
 }
 
-SparseCholesky::Run SparseCholesky::find(int row, int column) {
+SparseCholesky::Run SparseCholesky::find(int row, int column, int& from) {
     isZero = false;
     if (column == row)
         return {{row, &diag[row]}, row + 1};
     if (column >= row - envLen(row))
         return {envelopeOf(row), row};
-    const auto last = segmentList.begin() + rowSegments[row + 1];
-    const auto segment =
-        std::partition_point(segmentList.begin() + rowSegments[row], last,
-                             [column](const auto& s) { return s.firstCol + s.length <= column; });
-    return segment == last ? Run() : Run{valuesOf(*segment), segment->firstCol + segment->length};
+    const int last = rowSegments[row + 1];
+    from = std::max(from, rowSegments[row]);
+    while (from < last && segmentList[from].firstCol + segmentList[from].length <= column)
+        ++from;
+    if (from == last)
+        return {};
+    const OffDiagSegment& segment = segmentList[from];
+    return {valuesOf(segment), segment.firstCol + segment.length};
 }
 
 bool SparseCholesky::pfsfct() {
@@ -233,12 +236,22 @@ bool SparseCholesky::factorPanel(int block) {
                 values[j] /= pivots[j];
             }
         }
-        // The lower triangle of the columns after them, and all of the later rows.
-        for (int next = end; next < width; next += productWidth) {
-            int rows = height - next, columns = std::min(productWidth, width - next);
+        // The lower triangle of the columns after them, and all of the later rows: so many
+        // columns at a time, beside their own rows in narrower tiles, which leave less of the
+        // upper triangle.
+        // rows [firstRow, firstRow + rows) -= their L times L·D of the columns from firstColumn
+        const auto subtractProducts = [&](int firstColumn, int columns, int firstRow, int rows) {
             dgemm_("T", "N", &columns, &rows, &numColumns, &minusOne,
-                   &frontLD[static_cast<std::size_t>(next - end) * numColumns], &numColumns,
-                   at(next, start), &width, &one, at(next, next), &width);
+                   &frontLD[static_cast<std::size_t>(firstColumn - end) * numColumns], &numColumns,
+                   at(firstRow, start), &width, &one, at(firstRow, firstColumn), &width);
+        };
+        for (int next = end; next < width; next += productWidth) {
+            const int columns = std::min(productWidth, width - next);
+            for (int tile = 0; tile < columns; tile += tileWidth)
+                subtractProducts(next + tile, std::min(tileWidth, columns - tile), next + tile,
+                                 columns - tile);
+            if (next + columns < height)
+                subtractProducts(next, columns, next + columns, height - next - columns);
         }
     }
     return true;

@@ -33,7 +33,9 @@ public:
         bool holds(int column) const { return column >= first && column < end; }
     };
     /// The run with the entry (row, column), column ≤ row; one without it outside the structure.
-    Run find(int row, int column);
+    /// The search of the row's segments begins at `from`, which is left at the run found, so that
+    /// a row's columns taken in increasing order are found in one pass; 0 begins the row.
+    Run find(int row, int column, int& from);
 
     /// The numeric factorisation; false, after a message, at a zero pivot.
     bool pfsfct();

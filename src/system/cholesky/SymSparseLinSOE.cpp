@@ -42,12 +42,13 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
 
     for (const auto& [row, i] : places) {
         SparseCholesky::Run run{};
+        int segment = 0;
         // Between two places of one equation, both triangles fall on the diagonal.
         for (const auto& [column, j] : places) {
             if (column > row)
                 break;
             if (!run.holds(column))
-                run = A.find(row, column);
+                run = A.find(row, column, segment);
             if (run.holds(column))
                 *run.at(column) += fact * m(std::min(i, j), std::max(i, j));
         }
