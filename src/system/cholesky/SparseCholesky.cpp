@@ -17,8 +17,6 @@ constexpr int productWidth = 256;
 /// The products of later rows are taken in tiles of so many columns beside the rows that give them,
 /// and in pieces of so many rows below them.
 constexpr int tileWidth = 64, pieceHeight = 512;
-/// How many rows ahead the entries of a row of the front are asked for.
-constexpr int prefetchDistance = 4;
 
 /// Makes the array anew, of `size` zeros: memory mapped afresh holds them already.
 void makeZeros(ResidentFactorArray<double>& values, std::size_t size) {
@@ -320,24 +318,9 @@ void SparseCholesky::updateLaterRows(int block) {
     }
 }
 
-/// Asks for the first entries that a row of the front loses from the column of the row `from` on.
-void SparseCholesky::prefetchEntries(int place, int from) const {
-    const int row = frontRows[place], s = nextSegment[place], column = frontRows[from];
-    const double* entries;
-    if (s < rowSegments[row + 1]) {
-        const OffDiagSegment& segment = segmentList[s];
-        entries = valuesAt(segment) + std::max(0, column - segment.firstCol);
-    } else
-        entries = envelopeValues(row) + std::max(0, column - (row - envLen(row)));
-    __builtin_prefetch(entries, 1);
-}
-
 /// Subtracts from a row of the front its products with the rows `from` up to `to`, which name the
 /// columns: in the row's segments after the block, in its envelope, and from its pivot.
 void SparseCholesky::subtractFromRow(int place, int from, int to, const double* products) {
-    // The rows lie apart in the storage: their entries are asked for a few rows ahead.
-    if (place + prefetchDistance < static_cast<int>(frontRows.size()))
-        prefetchEntries(place + prefetchDistance, from);
     const int row = frontRows[place];
     const int lastSegment = rowSegments[row + 1];
     const int offDiagonalEnd = std::min(to, place);

@@ -81,7 +81,6 @@ private:
     void scatterPanel(int block);
     void updateLaterRows(int block);
     void subtractFromRow(int place, int from, int to, const double* products);
-    void prefetchEntries(int place, int from) const;
     bool acceptsPivot(int block, int row) const;
 
     BlockPartition blocks;
