@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr double one = 1, minusOne = -1, none = 0;
+constexpr double one = 1, minusOne = -1;
 /// Columns eliminated at a time; the products that update the rest take so many columns each.
 constexpr int eliminationWidth = 256;
 constexpr int productWidth = 256;
@@ -223,15 +223,16 @@ bool SparseCholesky::factorPanel(int block) {
             continue;
         dtrsm_("L", "U", "T", "U", &numColumns, &below, &one, at(start, start), &width,
                at(end, start), &width);
-        double* const pivots = blockPivots.data();
+        // L by the pivots' inverses, which multiply faster than the pivots divide.
+        double* const inverses = blockPivots.data();
         for (int j = 0; j < numColumns; ++j)
-            pivots[j] = *at(start + j, start + j);
+            inverses[j] = 1 / *at(start + j, start + j);
         for (int i = end; i < height; ++i) {
             double* const values = at(i, start);
             double* const kept = &frontLD[static_cast<std::size_t>(i - end) * numColumns];
             for (int j = 0; j < numColumns; ++j) {
                 kept[j] = values[j];
-                values[j] /= pivots[j];
+                values[j] *= inverses[j];
             }
         }
         // The lower triangle of the columns after them, and all of the later rows: so many
@@ -297,23 +298,31 @@ void SparseCholesky::updateLaterRows(int block) {
         // The products of the later rows with the rows `from` up to `from + count`, a piece of
         // the later rows after the other, each taken from the rows while it is at hand. Beside
         // those rows the products are narrower tiles, which leave less of the upper triangle.
+        // The products are added to zeros, which each row of them is left as once it is taken.
         for (int tile = 0; tile < count; tile += tileWidth) {
             int columns = std::min(tileWidth, count - tile), rows = count - tile;
             dgemm_("T", "N", &columns, &rows, &width, &one,
                    &frontLD[static_cast<std::size_t>(tile) * width], &width, rowOfL(from + tile),
-                   &width, &none, &frontProducts[static_cast<std::size_t>(tile) * (count + 1)],
+                   &width, &one, &frontProducts[static_cast<std::size_t>(tile) * (count + 1)],
                    &count);
         }
-        for (int place = from; place < from + count; ++place)
-            subtractFromRow(place, from, place + 1,
-                            &frontProducts[static_cast<std::size_t>(place - from) * count]);
+        for (int place = from; place < from + count; ++place) {
+            double* const products = &frontProducts[static_cast<std::size_t>(place - from) * count];
+            subtractFromRow(place, from, place + 1, products);
+            // The row's last tile reaches beyond its pivot.
+            const int tileEnd = std::min(count, ((place - from) / tileWidth + 1) * tileWidth);
+            std::fill_n(products, tileEnd, 0.0);
+        }
         for (int piece = from + count; piece < numRows; piece += pieceHeight) {
             int rows = std::min(pieceHeight, numRows - piece);
             dgemm_("T", "N", &count, &rows, &width, &one, frontLD.data(), &width, rowOfL(piece),
-                   &width, &none, frontProducts.data(), &count);
-            for (int place = piece; place < piece + rows; ++place)
-                subtractFromRow(place, from, from + count,
-                                &frontProducts[static_cast<std::size_t>(place - piece) * count]);
+                   &width, &one, frontProducts.data(), &count);
+            for (int place = piece; place < piece + rows; ++place) {
+                double* const products =
+                    &frontProducts[static_cast<std::size_t>(place - piece) * count];
+                subtractFromRow(place, from, from + count, products);
+                std::fill_n(products, count, 0.0);
+            }
         }
     }
 }

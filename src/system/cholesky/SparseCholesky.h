@@ -108,7 +108,7 @@ private:
     struct {
         std::size_t panel = 0, kept = 0, products = 0, width = 0;
     } workSizes;
-    /// Columns of L·D, and products that are taken from later rows.
+    /// Columns of L·D; and products that are taken from later rows, zero while they are not in use.
     FactorArray<double> frontLD, frontProducts;
     /// The pivots of the block's columns, side by side.
     FactorArray<double> blockPivots;
