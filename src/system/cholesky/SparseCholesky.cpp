@@ -34,34 +34,64 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
     rowEnvelope = {0};
     rowSegments = {0};
 
+    // A position and its block: of each equation, and of the exit of each block.
+    struct Place {
+        int position, block;
+    };
+    const int n = blocks.size();
+    std::vector<Place> placeOf(n), exitOf(blocks.numBlocks());
+    for (int position = 0; position < n; ++position)
+        placeOf[blocks.perm[position]] = {position, blocks.blockOfRow[position]};
+    for (int block = 0; block < blocks.numBlocks(); ++block) {
+        const int exit = blocks.blockExit[block];
+        exitOf[block] = {exit, exit < n ? blocks.blockOfRow[exit] : block};
+    }
+
     std::vector<int> reached; // the earlier blocks that the row enters
-    std::vector<int> lastRowIn(blocks.numBlocks(), -1), firstColIn(blocks.numBlocks());
+    struct Reach {
+        int lastRow = -1, firstCol = 0;
+    };
+    std::vector<Reach> reachOf(blocks.numBlocks());
+    std::vector<Place> below;
+    rowEnvelope.reserve(n + 1);
+    rowSegments.reserve(n + 1);
+    // Rows seldom have more segments than entries below the diagonal; room left unused is never
+    // touched, and costs no memory.
+    segmentList.reserve(graph.getNumEdge());
     std::size_t numValues = 0;
-    for (int row = 0; row < blocks.size(); ++row) {
+    for (int row = 0; row < n; ++row) {
         const int ownBlock = blocks.blockOfRow[row];
-        lastRowIn[ownBlock] = firstColIn[ownBlock] = row;
+        reachOf[ownBlock] = {row, row};
         reached.clear();
-        for (int neighbour : graph.getVertex(blocks.perm[row])->getAdjacency()) {
+        // The neighbours before the row, picked out without a branch, which would go either way.
+        const ID& adjacency = graph.getVertex(blocks.perm[row])->getAdjacency();
+        below.resize(adjacency.Size());
+        int numBelow = 0;
+        for (int neighbour : adjacency) {
+            below[numBelow] = placeOf[neighbour];
+            numBelow += below[numBelow].position < row;
+        }
+        for (int k = 0; k < numBelow; ++k) {
             // Fill runs from the neighbour up the elimination tree to the row.
-            for (int column = blocks.newIndex[neighbour]; column < row;) {
-                const int block = blocks.blockOfRow[column];
-                if (std::exchange(lastRowIn[block], row) == row) {
-                    firstColIn[block] = std::min(firstColIn[block], column);
+            for (Place at = below[k]; at.position < row; at = exitOf[at.block]) {
+                Reach& reach = reachOf[at.block];
+                if (std::exchange(reach.lastRow, row) == row) {
+                    reach.firstCol = std::min(reach.firstCol, at.position);
                     break;
                 }
-                firstColIn[block] = column;
-                reached.push_back(block);
-                column = blocks.blockExit[block];
+                reach.firstCol = at.position;
+                reached.push_back(at.block);
             }
         }
         std::sort(reached.begin(), reached.end());
         for (int block : reached) {
-            const int length = blocks.blockStart[block + 1] - firstColIn[block];
-            segmentList.push_back({row, firstColIn[block], length, endOfChain, numValues});
+            const int firstCol = reachOf[block].firstCol;
+            const int length = blocks.blockStart[block + 1] - firstCol;
+            segmentList.push_back({row, firstCol, length, endOfChain, numValues});
             numValues += length;
         }
         rowSegments.push_back(static_cast<int>(segmentList.size()));
-        rowEnvelope.push_back(rowEnvelope.back() + (row - firstColIn[ownBlock]));
+        rowEnvelope.push_back(rowEnvelope.back() + (row - reachOf[ownBlock].firstCol));
     }
 
     blockChain.assign(blocks.numBlocks(), endOfChain);
