@@ -432,27 +432,98 @@ void inGroups(int numVectors, const Kernel& kernel) {
         kernel(std::integral_constant<int, 1>(), first);
 }
 
+/// y -= factor·values, from the last entry to the first.
+[[gnu::always_inline]] inline void subtractMultipleDownwards(double* __restrict y, double factor,
+                                                             const double* __restrict values,
+                                                             int count) {
+    for (int i = count - 1; i >= 0; --i)
+        y[i] -= factor * values[i];
+}
+
+/// The storage as the substitution of one vector reads it.
+template <class Segment>
+struct StoredRows {
+    int numRows;
+    const int* rowSegments;
+    const Segment* segments;
+    const double* segmentValues;
+    const std::size_t* rowEnvelope;
+    const double* envelope;
+    const double* diag;
+};
+
+/// The substitution of one vector. The backward walk takes each row's entries from the last to the
+/// first, so that it reads the storage downwards throughout, which the processor fetches ahead as
+/// it does upwards; each entry of x loses the same products in the same order as upwards.
+template <class Segment>
+[[gnu::always_inline]] inline void solveOne(const StoredRows<Segment>& L, double* x) {
+    const auto envelopeLength = [&](int row) {
+        return static_cast<int>(L.rowEnvelope[row + 1] - L.rowEnvelope[row]);
+    };
+    for (int row = 0; row < L.numRows; ++row) {
+        for (int s = L.rowSegments[row]; s < L.rowSegments[row + 1]; ++s) {
+            const Segment& segment = L.segments[s];
+            x[row] -=
+                dotProduct(L.segmentValues + segment.offset, x + segment.firstCol, segment.length);
+        }
+        const int length = envelopeLength(row);
+        x[row] -= dotProduct(L.envelope + L.rowEnvelope[row], x + (row - length), length);
+    }
+    for (int row = 0; row < L.numRows; ++row)
+        x[row] /= L.diag[row];
+    for (int row = L.numRows - 1; row >= 0; --row) {
+        const int length = envelopeLength(row);
+        subtractMultipleDownwards(x + (row - length), x[row], L.envelope + L.rowEnvelope[row],
+                                  length);
+        for (int s = L.rowSegments[row + 1] - 1; s >= L.rowSegments[row]; --s) {
+            const Segment& segment = L.segments[s];
+            subtractMultipleDownwards(x + segment.firstCol, x[row],
+                                      L.segmentValues + segment.offset, segment.length);
+        }
+    }
+}
+
+// Compiled for the processor's widest vectors and for any: the sums are the same in either.
+template <class Segment>
+[[gnu::flatten]] void solveOneAnywhere(const StoredRows<Segment>& L, double* x) {
+    solveOne(L, x);
+}
+#if defined(__x86_64__) && defined(__GNUC__)
+template <class Segment>
+[[gnu::flatten, gnu::target("avx2")]] void solveOneWide(const StoredRows<Segment>& L, double* x) {
+    solveOne(L, x);
+}
+#endif
+
+template <class Segment>
+void solveOneVector(const StoredRows<Segment>& L, double* x) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+    if (hasWideVectors)
+        return solveOneWide(L, x);
+#endif
+    solveOneAnywhere(L, x);
+}
+
 } // namespace
 
 void SparseCholesky::symSparseSolve(double* x, int numVectors) const {
+    if (numVectors == 1)
+        return solveOneVector(StoredRows<OffDiagSegment>{blocks.size(), rowSegments.data(),
+                                                         segmentList.data(), segmentValues.data(),
+                                                         rowEnvelope.data(), envelope.data(),
+                                                         diag.data()},
+                              x);
     const int k = numVectors;
     const auto at = [x, k](int position) { return x + static_cast<std::size_t>(position) * k; };
     // x[row] -= Σ values[j]·x[first + j]
     const auto subtractProductsFrom = [&](int row, const double* values, int first, int length) {
-        if (k == 1) {
-            x[row] -= dotProduct(values, x + first, length);
-            return;
-        }
         inGroups(k, [&](auto width, int v) {
             subtractProducts<width>(at(row) + v, values, at(first) + v, length, k);
         });
     };
     // x[first + j] -= values[j]·x[row]
     const auto subtractFromEachOf = [&](int row, const double* values, int first, int length) {
-        if (k == 1) {
-            subtractMultiple(x + first, x[row], values, length);
-            return;
-        }
         inGroups(k, [&](auto width, int v) {
             subtractFromEach<width>(at(first) + v, values, at(row) + v, length, k);
         });

@@ -40,6 +40,9 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
             places.emplace_back(newIndex[id(i)], i);
     std::sort(places.begin(), places.end());
 
+    // The entries are found and asked for first, so that the storage's misses of the cache wait
+    // together; then each entry gets its term, in the same order.
+    terms.clear();
     for (const auto& [row, i] : places) {
         SparseCholesky::Run run{};
         int segment = 0;
@@ -49,10 +52,15 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
                 break;
             if (!run.holds(column))
                 run = A.find(row, column, segment);
-            if (run.holds(column))
-                *run.at(column) += fact * m(std::min(i, j), std::max(i, j));
+            if (run.holds(column)) {
+                double* const entry = run.at(column);
+                __builtin_prefetch(entry, 1);
+                terms.emplace_back(entry, fact * m(std::min(i, j), std::max(i, j)));
+            }
         }
     }
+    for (const auto& [entry, term] : terms)
+        *entry += term;
 }
 
 int SymSparseLinSolver::factor() {

@@ -29,6 +29,8 @@ private:
     SparseCholesky A;
     /// Work space of `assemble`: each equation's row in A and in the matrix that is added.
     std::vector<std::pair<int, int>> places;
+    /// Work space of `assemble`: the entries of A that are added to, and what each gets.
+    std::vector<std::pair<double*, double>> terms;
 };
 
 /// Sparse L·D·Lᵀ factorisation without pivoting.
