@@ -113,13 +113,16 @@ void printCommand(Words words) {
     report(CommandEcho{words});
 }
 
-void Arguments::skipUnknown() {
+void Arguments::skipUnknown(std::string_view command) {
     std::string ignored(peek());
     skip();
     while (more() && Arguments(*this).tryReal())
         ignored.append(" ").append(word());
-    report("WARNING ", all[0], " ", all.size() > 1 ? all[1] : "", " - ignoring ", ignored,
-           ", which it does not read\n");
+    if (command.empty())
+        report("WARNING ", all[0], " ", all.size() > 1 ? all[1] : "", " - ignoring ", ignored,
+               ", which it does not read\n");
+    else
+        report("WARNING ", command, " - ignoring ", ignored, ", which it does not read\n");
 }
 
 Domain& Arguments::domain() const {

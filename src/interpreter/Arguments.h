@@ -69,8 +69,8 @@ public:
     void seek(int index) { cursor = index; }
     void skip(int count = 1) { cursor += count; }
     /// Passes a word that the command's grammar does not know, and the numbers that follow it,
-    /// with a warning that names them.
-    void skipUnknown();
+    /// with a warning that names them and the command: its first two words, or `command`.
+    void skipUnknown(std::string_view command = {});
     CommandEcho echo() const { return {all}; }
 
     // Readers that never fail: they move on only when the next word suits.

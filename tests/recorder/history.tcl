@@ -41,6 +41,12 @@ scenario "every type writes the closed-form history or its envelope" {
     hasRows none.out {0 0 0}
 }
 
+scenario "a drift recorder names the words that it passes over" {
+    column
+    prints {recorder Drift -file drift.out -iNode 1 -jNode 3 -dof 2 -perpdirn 1} \
+        "WARNING recorder Drift - ignoring -perpdirn 1, which it does not read\n"
+}
+
 scenario "text, CSV, XML, binary, TCP and the console agree" {
     column
     set server [socket -server {apply {{channel args} {set ::peer $channel}}} -myaddr 127.0.0.1 0]

@@ -34,13 +34,15 @@ bool acceptTangent(Arguments& args, TangentOption& tangent) {
 std::unique_ptr<EquiSolnAlgo> linear(Arguments& args) {
     auto tangent = TangentOption::Current;
     bool factorOnce = false;
-    for (const std::string_view word : args.rest()) {
-        if (isOneOf(word, "-secant", "-Secant"))
+    while (args.more()) {
+        if (args.accept("-secant", "-Secant"))
             tangent = TangentOption::Secant;
-        else if (isOneOf(word, "-initial", "-Initial"))
+        else if (args.accept("-initial", "-Initial"))
             tangent = TangentOption::Initial;
-        else if (isOneOf(word, "-factorOnce", "-FactorOnce"))
+        else if (args.accept("-factorOnce", "-FactorOnce"))
             factorOnce = true;
+        else
+            args.skipUnknown();
     }
     return std::make_unique<Linear>(tangent, factorOnce);
 }
@@ -84,7 +86,7 @@ Acceleration readAcceleration(Arguments& args) {
         else if (acceptWithValue(args, "-maxDim"))
             options.maxDim = leadingInteger(args.word());
         else
-            args.skip();
+            args.skipUnknown();
     }
     return options;
 }
@@ -106,6 +108,13 @@ std::unique_ptr<EquiSolnAlgo> millerNewton(Arguments& args) {
     return std::make_unique<AcceleratedNewton>(nullptr, readAcceleration(args).increment);
 }
 
+/// A word that the quasi-Newton methods do not know is passed over with the word after it.
+void skipUnknownPair(Arguments& args) {
+    report("WARNING algorithm ", args[1], " - ignoring ", args.peek(),
+           args.remaining() > 1 ? " " : "", args.peek(1), ", which it does not read\n");
+    args.skip(2);
+}
+
 template <class Method>
 std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& args) {
     constexpr int usualCount = -1;
@@ -115,7 +124,7 @@ std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& args) {
         if (acceptWithValue(args, "-count"))
             count = leadingInteger(args.word());
         else if (!acceptTangent(args, tangent))
-            args.skip(2);
+            skipUnknownPair(args);
     }
     args.check(count >= usualCount && count <= ToleranceTest::largestLimit, "WARNING algorithm ",
                args[1], " - invalid -count ", count, "\n");
@@ -141,13 +150,25 @@ const TypeTable<LineSearchType>& lineSearchTypes() {
     return table;
 }
 
+/// The type that the next word names; a word that names none is passed over with a warning.
+const LineSearchType* readLineSearchType(Arguments& args, const LineSearchType* type) {
+    if (const LineSearchType* named = lineSearchTypes().find(args.peek())) {
+        args.skip();
+        return named;
+    }
+    args.skipUnknown();
+    return type;
+}
+
 std::unique_ptr<EquiSolnAlgo> newtonLineSearch(Arguments& args) {
     LineSearchSettings settings;
     const LineSearchType* type = lineSearchTypes().find("InitialInterpolated");
     while (args.more()) {
-        const std::string_view option = args.word();
-        if (!isOneOf(option, "-tol", "-maxIter", "-pFlag", "-minEta", "-maxEta", "-type"))
+        if (!isOneOf(args.peek(), "-tol", "-maxIter", "-pFlag", "-minEta", "-maxEta", "-type")) {
+            args.skipUnknown();
             continue;
+        }
+        const std::string_view option = args.word();
         args.require(1, "WARNING algorithm NewtonLineSearch - ", option, " needs a value\n");
         if (option == "-tol")
             settings.tolerance = args.real();
@@ -159,8 +180,8 @@ std::unique_ptr<EquiSolnAlgo> newtonLineSearch(Arguments& args) {
             settings.minEta = args.real();
         else if (option == "-maxEta")
             settings.maxEta = args.real();
-        else if (const LineSearchType* named = lineSearchTypes().find(args.word()))
-            type = named;
+        else
+            type = readLineSearchType(args, type);
     }
     args.check(settings.maxIter >= 0, "WARNING algorithm NewtonLineSearch - invalid -maxIter ",
                settings.maxIter, "\n");
@@ -192,7 +213,10 @@ void algorithmCommand(Arguments& args) {
     AnalysisState& state = analysisState(args);
     args.check(type.routine == linear || state.getConvergenceTest(),
                "ERROR: No ConvergenceTest yet specified\n");
-    state.setAlgorithm(type.routine(args));
+    auto algorithm = type.routine(args);
+    while (args.more())
+        args.skipUnknown();
+    state.setAlgorithm(std::move(algorithm));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ PathOptions readPathOptions(Arguments& args) {
         else if (args.accept("-prependZero"))
             p.prependZero = true;
         else if (!readSource(args, options))
-            args.skip();
+            args.skipUnknown("timeSeries Path");
     }
     return options;
 }

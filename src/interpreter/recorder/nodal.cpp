@@ -88,7 +88,7 @@ std::unique_ptr<Recorder> createDriftRecorder(Arguments& args, EquiSolnAlgo*) {
             selection.perpDirn = toIndex(
                 args.integer("WARNING recorder Drift - invalid perpDirn ", args.peek(), "\n"));
         else if (!options.read(args))
-            args.skip();
+            args.skipUnknown();
     }
     args.check(selection.iNodes.Size() == selection.jNodes.Size(),
                "WARNING recorder Drift - the number of iNodes and jNodes must be the same ",

@@ -147,6 +147,23 @@ foreach {algorithm time iterations} {
     }
 }
 
+scenario "an algorithm names the words that it passes over" {
+    test NormUnbalance 1e-8 10
+    foreach {words ignored} {
+        {Linear -initial -junk 3 -factorOnce}        {-junk 3}
+        {Newton -intial}                             -intial
+        {ModifiedNewton -initial -secant}            -secant
+        {KrylovNewton -maxdim 3}                     {-maxdim 3}
+        {Broyden -counts 5}                          {-counts 5}
+        {NewtonLineSearch -typo 3 -type Bisection}   {-typo 3}
+        {NewtonLineSearch -type Bisectio}            Bisectio
+    } {
+        prints [list algorithm {*}$words] \
+            "WARNING algorithm [lindex $words 0] - ignoring $ignored, which it does not read\n"
+    }
+    silent {algorithm NewtonLineSearch -type Bisection -tol 0.1}
+}
+
 scenario "norms, counts, and going on at the limit" {
     softeningSpring
     test NormUnbalance 1e-9 3

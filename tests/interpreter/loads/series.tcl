@@ -36,6 +36,11 @@ scenario "a path is read from files in each form" {
     silent {timeSeries Path 1 -dt 1 -filePath values}
 }
 
+scenario "a path names the words that it passes over, and goes on without them" {
+    near [prints {factorsOf {Path -dt 1 -Factor 2 -values {1 2}} {1}} \
+              "WARNING timeSeries Path - ignoring -Factor 2, which it does not read\n"] {2}
+}
+
 scenario "a file that is read only in part warns" {
     writeFile values "1 2 x 3"
     writeFile pairs "0 1 1 3 4"
