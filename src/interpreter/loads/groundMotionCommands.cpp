@@ -70,7 +70,10 @@ void TclGroundMotionCommand(Arguments& args) {
                                   args[1], " - want: pattern patternType ", tag,
                                   " \t valid types: Plain, UniformExcitation \n");
     MultiSupportPattern& pattern = currentMultiSupportPattern(args);
-    args.check(pattern.addMotion(type.routine(args), tag) >= 0,
+    std::unique_ptr<GroundMotion> motion = type.routine(args);
+    while (args.more())
+        args.skipUnknown();
+    args.check(pattern.addMotion(std::move(motion), tag) >= 0,
                "WARNING could not add ground motion with tag ", tag, " to pattern\n ");
 }
 

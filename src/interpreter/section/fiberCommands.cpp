@@ -92,6 +92,8 @@ void TclPatchCommand(Arguments& args) {
     const std::string_view word = args.word("WARNING need to specify a patch type \n");
     const auto patch =
         args.found(patchTypes().find(word), "WARNING patch type is not available\n").routine(args);
+    while (args.more())
+        args.skipUnknown();
     block.representation().addPatch(*patch);
 }
 
@@ -141,6 +143,8 @@ void TclLayerCommand(Arguments& args) {
     const auto layer =
         args.found(layerTypes().find(word), "WARNING reinforcing layer type is not available\n")
             .routine(args);
+    while (args.more())
+        args.skipUnknown();
     block.representation().addReinLayer(*layer);
 }
 
@@ -150,6 +154,8 @@ std::pair<FiberPlace, int> readFiber(Arguments& args, const char* command, const
     args.require(4, "WARNING invalid num args: ");
     const FiberPlace place{readReal(args, "yLoc"), readReal(args, "zLoc"), readReal(args, "area")};
     const int materialTag = readInteger(args, "matTag");
+    while (args.more())
+        args.skipUnknown(command);
     if (args.ndm() != 2 && args.ndm() != 3)
         fatalError("WARNING ", command, " command for FiberSection ", only, " 2 or 3d \n");
     return {place, materialTag};

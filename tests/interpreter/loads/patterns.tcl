@@ -203,6 +203,8 @@ scenario "an imposed motion needs its pattern and its motion" {
     fails {groundMotion 1 Plain -disp Linear} "no current multiple-support pattern"
     pattern MultiSupport 1 {groundMotion 1 Plain -disp Linear}
     fails {groundMotion 1 Plain -disp Linear} "could not add ground motion with tag 1"
+    prints {groundMotion 3 Plain -disp Linear -Fact 2} \
+        "WARNING groundMotion 3 - ignoring -Fact 2, which it does not read\n"
     fails {groundMotion 2 Interpolated 1 5 -fact 1 1} "no groundMotion with tag 5"
     fails {groundMotion 2 Plain -accel Linear -dtInt 0} "invalid dtInt: 0"
     equal [catch {imposedMotion 9 1 1}] 1

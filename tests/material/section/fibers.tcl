@@ -44,6 +44,18 @@ scenario "cells and bars lie where they should, after the single fibers" {
     }
 }
 
+scenario "a fiber, a patch and a layer name the words that they pass over" {
+    startModel 2
+    set tag 0
+    foreach {block ignored} {
+        {fiber 0 0 1 1 2}                "fiber - ignoring 2"
+        {patch rect 1 1 1 0 0 1 1 -junk} "patch rect - ignoring -junk"
+        {layer circ 1 4 2 0 0 1 45}      "layer circ - ignoring 45"
+    } {
+        prints [list section Fiber [incr tag] $block] "WARNING $ignored, which it does not read\n"
+    }
+}
+
 # The section's tangent, row by row.
 proc tangent {tag} {
     sectionTest $tag
