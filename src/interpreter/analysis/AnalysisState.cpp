@@ -62,8 +62,12 @@ void AnalysisState::setNumberer(std::unique_ptr<DOF_Numberer> numberer) {
 
 void AnalysisState::setLinearSOE(std::unique_ptr<LinearSOE> system) {
     theSOE = std::move(system);
-    for (IncrementalAnalysis* analysis : analyses())
+    const std::vector<IncrementalAnalysis*> live = analyses();
+    for (IncrementalAnalysis* analysis : live)
         analysis->setLinearSOE(*theSOE);
+    // A system given after the analysis meets that analysis's handler here.
+    if (!live.empty())
+        warnOfPrecision(theHandler.get());
 }
 
 void AnalysisState::setEigenSOE(std::unique_ptr<EigenSOE> system) {
@@ -110,7 +114,7 @@ void AnalysisState::forgetIntegrator(const Integrator* integrator) {
 void AnalysisState::buildAnalysis(Domain& domain, Kind kind) {
     dropAnalysis();
     announceDefaults(kind);
-    warnOfPrecision();
+    warnOfPrecision(nextHandler ? nextHandler.get() : theHandler.get());
     if (kind == Kind::ReliabilityStatic || kind == Kind::ReliabilityTransient)
         return buildReliabilityAnalysis(domain, kind);
     assemble(domain, kind);
@@ -179,8 +183,7 @@ Integrator* AnalysisState::chooseSensitivityIntegrator() {
     return theSensitivityIntegrator;
 }
 
-void AnalysisState::warnOfPrecision() const {
-    const ConstraintHandler* handler = nextHandler ? nextHandler.get() : theHandler.get();
+void AnalysisState::warnOfPrecision(const ConstraintHandler* handler) const {
     if (dynamic_cast<const SProfileSPDLinSOE*>(theSOE.get()) &&
         dynamic_cast<const PenaltyConstraintHandler*>(handler))
         report("WARNING analysis - system SProfileSPD factors in single precision: under "

@@ -120,7 +120,7 @@ private:
     void forgetIntegrator(const Integrator* integrator);
     void announceDefaults(Kind kind) const;
     /// Single precision and the large numbers of penalties do not mix.
-    void warnOfPrecision() const;
+    void warnOfPrecision(const ConstraintHandler* handler) const;
     /// Takes the handler and numberer given since the last analysis, and the defaults of the test,
     /// algorithm, handler and numberer where none is given.
     void adoptSolutionComponents();

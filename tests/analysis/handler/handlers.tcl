@@ -399,5 +399,10 @@ scenario "single precision warns once of penalties" {
         set messages [captureMessages {analysis Static}]
         equal [regexp -all {SProfileSPD factors in single precision} $messages] $warned
         holds {![string match *precision* [captureMessages {analyze 1}]]}
+        # A system given after the analysis meets the handler there.
+        system ProfileSPD
+        analysis Static
+        set messages [captureMessages [list system $system]]
+        equal [regexp -all {SProfileSPD factors in single precision} $messages] $warned
     }
 }
