@@ -75,6 +75,7 @@ void setElementRayleighDampingFactorsCommand(Arguments& args) {
     args.found(args.domain().getElement(tag), usage, " - element ", tag, " not found\n")
         .setRayleighDampingFactors(factors);
     args.domain().matricesChanged();
+    analysisState(args).rayleighChanged = true;
 }
 
 void setElementRayleighFactorsCommand(Arguments& args) {
@@ -95,6 +96,7 @@ void setElementRayleighFactorsCommand(Arguments& args) {
         report("ERROR : setElementRayleighFactors: FAILED to add damping factors for element ", tag,
                "\n");
     args.domain().matricesChanged();
+    analysisState(args).rayleighChanged = true;
 }
 
 bool hasModeShapes(const Domain& domain) {

@@ -5,6 +5,7 @@
 #include "domain/Node.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/analysis/AnalysisState.h"
 
 #include <algorithm>
 
@@ -84,6 +85,7 @@ void TclRegionCommand(Arguments& args) {
     if (rayleigh) {
         added.setRayleighDampingFactors(*rayleigh);
         args.domain().matricesChanged();
+        analysisState(args).rayleighChanged = true;
     }
 }
 

@@ -96,6 +96,11 @@ scenario "the first step after rayleigh counts the springs that ignore it" {
     equal [regexp -all $warning [captureMessages {analyze 1 0.01}]] 1
     rayleigh 0 0 0 0
     equal [regexp -all $warning [captureMessages {analyze 1 0.01}]] 0
+    # Factors given to elements are counted too.
+    region 1 -ele 1 -rayleigh 0 0.01 0 0
+    equal [regexp -all "WARNING rayleigh - 1 elements" [captureMessages {analyze 1 0.01}]] 1
+    setElementRayleighFactors 3 0 0.01 0 0
+    equal [regexp -all "WARNING rayleigh - 2 elements" [captureMessages {analyze 1 0.01}]] 1
 }
 
 scenario "nodes apart are warned of, and unfit ones refused" {
