@@ -9,6 +9,7 @@
 #include "interpreter/Command.h"
 #include "interpreter/model/TclModelBuilder.h"
 
+#include <cmath>
 #include <limits>
 
 namespace velmora {
@@ -60,6 +61,13 @@ void fixPlaneCommand(Arguments& args) {
     if (args.accept("-tol"))
         tolerance = args.real("WARNING invalid tol specified - ", name, " ", coordinate, "\n");
     args.domain().addSP_Constraint(Axis, coordinate, fixities, tolerance);
+    for (const Node& node : args.domain().getNodes()) {
+        const Vector& position = node.getCrds();
+        if (Axis < position.Size() && std::abs(position(Axis) - coordinate) <= tolerance &&
+            count < node.getNumberDOF())
+            report("WARNING ", name, " - node ", node.getTag(), " has ", node.getNumberDOF(),
+                   " dofs and only ", count, " fixities; the others stay free\n");
+    }
 }
 
 void spCommand(Arguments& args) {

@@ -26,6 +26,9 @@ scenario "fixX and fixY take the nodes within the tolerance" {
     fixX 0 1 0
     fixY 5 0 1 -tol 0.001
     equal [lmap node {1 2 3} {fixities $node}] {{1 0} {0 1} {0 1}}
+    node 4 7 7
+    prints {fixX 7 1} "WARNING fixX - node 4 has 2 dofs and only 1 fixities; the others stay free\n"
+    equal [fixities 4] {1 0}
     fails {fixY 5 0 1 -tol small} "invalid tol specified - fixY 5\n"
     fails {fixZ 5 0 x} "invalid fixity 2 - fixZ 5 2 fixities\n"
 }
