@@ -57,6 +57,13 @@ foreach {type byPlace} {forceBeamColumn 0 dispBeamColumn 4} {
     }
 }
 
+scenario "the elastic force-based beam-column answers its basic forces and points in space too" {
+    swayedInSpace "elasticForceBeamColumn 1 Lobatto 1 3"
+    near [eleResponse 1 basicForce] {2 -6 -6 4 0 5} 1e-6
+    near [eleResponse 1 integrationPoints] {0 2 4}
+    near [eleResponse 1 integrationWeights] [values 4/6. 16/6. 4/6.] 1e-6
+}
+
 scenario "the inflection point and the drifts from its tangent" {
     swayed "forceBeamColumn 5 1 1 -integration CompositeSimpson"
     near [eleResponse 1 inflectionPoint] 2

@@ -167,12 +167,15 @@ std::span<const FrameResponse> ElasticForceBeamColumn3d::responses() const {
     static const FrameResponse rows[] = {
         FrameResponse::globalForce(spaceFrame),
         FrameResponse::localForce(spaceFrame),
+        FrameResponse::basicForce({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"}),
         FrameResponse::basicDeformation(
             {"eps", "thetaZ_1", "thetaZ_2", "thetaY_1", "thetaY_2", "thetaX"}),
         FrameResponse::plasticDeformation(
             {"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"}),
         {FrameResponse::InflectionPoint, {"inflectionPoint"}},
         {FrameResponse::TangentDrift, {"tangentDrift"}},
+        {FrameResponse::IntegrationPoints, {"integrationPoints"}},
+        {FrameResponse::IntegrationWeights, {"integrationWeights"}},
     };
     return rows;
 }
