@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -58,7 +59,6 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
     // Rows seldom have more segments than entries below the diagonal; room left unused is never
     // touched, and costs no memory.
     segmentList.reserve(graph.getNumEdge());
-    std::size_t numValues = 0;
     for (int row = 0; row < n; ++row) {
         const int ownBlock = blocks.blockOfRow[row];
         reachOf[ownBlock] = {row, row};
@@ -87,28 +87,41 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
         for (int block : reached) {
             const int firstCol = reachOf[block].firstCol;
             const int length = blocks.blockStart[block + 1] - firstCol;
-            segmentList.push_back({row, firstCol, length, endOfChain, numValues});
-            numValues += length;
+            segmentList.push_back({row, firstCol, length, 0});
         }
         rowSegments.push_back(static_cast<int>(segmentList.size()));
         rowEnvelope.push_back(rowEnvelope.back() + (row - reachOf[ownBlock].firstCol));
     }
 
-    blockChain.assign(blocks.numBlocks(), endOfChain);
-    for (int s = rowSegments.back() - 1; s >= 0; --s)
-        segmentList[s].nextInBlock =
-            std::exchange(blockChain[blocks.blockOfRow[segmentList[s].firstCol]], s);
+    // The later rows of each block, in increasing order, and their values, which lie together row
+    // after row, each from the block's first column.
+    blockChain.assign(blocks.numBlocks() + 1, 0);
+    for (const OffDiagSegment& segment : segmentList)
+        ++blockChain[blocks.blockOfRow[segment.firstCol] + 1];
+    std::partial_sum(blockChain.begin(), blockChain.end(), blockChain.begin());
+    laterValues.assign(blocks.numBlocks() + 1, 0);
+    for (int block = 0; block < blocks.numBlocks(); ++block)
+        laterValues[block + 1] =
+            laterValues[block] + static_cast<std::size_t>(numLaterRows(block)) * width(block);
+    laterRows.resize(segmentList.size());
+    std::vector<int> nextLater(blockChain.begin(), blockChain.end() - 1);
+    for (int s = 0; s < static_cast<int>(segmentList.size()); ++s) {
+        OffDiagSegment& segment = segmentList[s];
+        const int block = blocks.blockOfRow[segment.firstCol];
+        const int k = nextLater[block]++;
+        laterRows[k] = {segment.row, segment.firstCol, s};
+        segment.offset = laterValues[block] +
+                         static_cast<std::size_t>(k - blockChain[block]) * width(block) +
+                         (segment.firstCol - blocks.blockStart[block]);
+    }
     diag.resize(blocks.size());
 
     // The factorisation's work space, for the largest block.
-    std::vector<int> numLaterRows(blocks.numBlocks());
-    for (const OffDiagSegment& segment : segmentList)
-        ++numLaterRows[blocks.blockOfRow[segment.firstCol]];
     for (int block = 0; block < blocks.numBlocks(); ++block) {
-        const std::size_t width = blocks.blockStart[block + 1] - blocks.blockStart[block];
-        const std::size_t later = numLaterRows[block], height = width + later;
+        const std::size_t width = this->width(block);
+        const std::size_t later = numLaterRows(block), height = width + later;
         const std::size_t front = std::min<std::size_t>(productWidth, later);
-        workSizes.panel = std::max(workSizes.panel, height * width);
+        workSizes.panel = std::max(workSizes.panel, width * width);
         workSizes.width = std::max(workSizes.width, width);
         workSizes.kept =
             std::max({workSizes.kept, height * std::min<std::size_t>(eliminationWidth, width),
@@ -117,7 +130,7 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
             std::max(workSizes.products, front * std::max<std::size_t>(front, pieceHeight));
     }
     makeZeros(envelope, rowEnvelope.back());
-    makeZeros(segmentValues, numValues);
+    makeZeros(segmentValues, laterValues.back());
     isZero = true;
 }
 
@@ -169,14 +182,14 @@ void SparseCholesky::reserveWorkSpace() {
             values->resize(size, 0.0);
 }
 
-/// Writes out the block's columns in full, row after row: its own rows, then the later rows that
-/// reach it, in increasing order.
+/// Writes out the block's columns in full for its own rows, row after row; the later rows that
+/// reach it lie so in the storage already.
 void SparseCholesky::gatherPanel(int block) {
     frontSegments.clear();
     frontRows.clear();
-    for (int s = blockChain[block]; s != endOfChain; s = segmentList[s].nextInBlock) {
-        frontSegments.push_back(s);
-        frontRows.push_back(segmentList[s].row);
+    for (int k = blockChain[block]; k < blockChain[block + 1]; ++k) {
+        frontSegments.push_back(laterRows[k].segment);
+        frontRows.push_back(laterRows[k].row);
     }
     // Where a run of consecutive rows ends, for subtracting from them together.
     runEnd.resize(frontRows.size());
@@ -197,15 +210,9 @@ void SparseCholesky::gatherPanel(int block) {
         std::copy_n(envelopeValues(row), envLen(row), values + start);
         values[row - first] = diag[row];
     }
-    for (int place = width; place < panelHeight; ++place) {
-        const OffDiagSegment& segment = segmentList[frontSegments[place - width]];
-        double* const values = panelRow(place, width);
-        std::fill_n(values, segment.firstCol - first, 0.0);
-        std::copy_n(valuesAt(segment), segment.length, values + (segment.firstCol - first));
-    }
 }
 
-/// Puts L and D of the factored panel back into the storage.
+/// Puts L and D of the block's own rows back into the storage.
 void SparseCholesky::scatterPanel(int block) {
     const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
     const int width = end - first;
@@ -215,23 +222,33 @@ void SparseCholesky::scatterPanel(int block) {
                     envelope.data() + rowEnvelope[row]);
         diag[row] = values[row - first];
     }
-    for (int place = width; place < panelHeight; ++place) {
-        const OffDiagSegment& segment = segmentList[frontSegments[place - width]];
-        std::copy_n(panelRow(place, width) + (segment.firstCol - first), segment.length,
-                    &segmentValues[segment.offset]);
-    }
 }
 
-// The panel's rows are the columns of a matrix to BLAS, which sees its transpose.
+// The rows of the panel, and of the later rows in the storage, are the columns of a matrix to
+// BLAS, which sees its transpose.
 
-/// Factors the panel into L·D·Lᵀ, so many columns at a time: those columns first, then their
-/// products with the columns after them.
+/// Factors the block's columns into L·D·Lᵀ, so many columns at a time: those columns first, then
+/// their products with the columns after them. Its own rows are in the panel, the later rows that
+/// reach it in the storage, both row after row, as wide as the block.
 bool SparseCholesky::factorPanel(int block) {
     const int first = blocks.blockStart[block];
     const int width = blocks.blockStart[block + 1] - first;
     const int height = panelHeight;
-    double* const P = panel.data();
-    const auto at = [&](int i, int j) { return P + static_cast<std::size_t>(i) * width + j; };
+    double* const own = panel.data();
+    double* const later = laterValuesOf(block);
+    const auto at = [&](int i, int j) {
+        return (i < width ? own + static_cast<std::size_t>(i) * width
+                          : later + static_cast<std::size_t>(i - width) * width) +
+               j;
+    };
+    // Calls `take(first, count)` for the rows from `first` to `end` that lie together.
+    const auto inParts = [&](int first, int end, const auto& take) {
+        const int split = std::clamp(width, first, end);
+        if (split > first)
+            take(first, split - first);
+        if (end > split)
+            take(split, end - split);
+    };
     for (int start = 0; start < width; start += eliminationWidth) {
         const int end = std::min(start + eliminationWidth, width);
         int numColumns = end - start;
@@ -248,11 +265,12 @@ bool SparseCholesky::factorPanel(int block) {
                 subtractMultiple(at(i, j + 1), *at(i, j), at(j, j + 1), i - j);
         }
         // The rows below: L·D = A·L⁻ᵀ over the columns, then L.
-        int below = height - end;
-        if (below == 0)
+        if (end == height)
             continue;
-        dtrsm_("L", "U", "T", "U", &numColumns, &below, &one, at(start, start), &width,
-               at(end, start), &width);
+        inParts(end, height, [&](int firstRow, int rows) {
+            dtrsm_("L", "U", "T", "U", &numColumns, &rows, &one, at(start, start), &width,
+                   at(firstRow, start), &width);
+        });
         // L by the pivots' inverses, which multiply faster than the pivots divide.
         double* const inverses = blockPivots.data();
         for (int j = 0; j < numColumns; ++j)
@@ -270,9 +288,12 @@ bool SparseCholesky::factorPanel(int block) {
         // upper triangle.
         // rows [firstRow, firstRow + rows) -= their L times L·D of the columns from firstColumn
         const auto subtractProducts = [&](int firstColumn, int columns, int firstRow, int rows) {
-            dgemm_("T", "N", &columns, &rows, &numColumns, &minusOne,
-                   &frontLD[static_cast<std::size_t>(firstColumn - end) * numColumns], &numColumns,
-                   at(firstRow, start), &width, &one, at(firstRow, firstColumn), &width);
+            inParts(firstRow, firstRow + rows, [&](int fromRow, int count) {
+                dgemm_("T", "N", &columns, &count, &numColumns, &minusOne,
+                       &frontLD[static_cast<std::size_t>(firstColumn - end) * numColumns],
+                       &numColumns, at(fromRow, start), &width, &one, at(fromRow, firstColumn),
+                       &width);
+            });
         };
         for (int next = end; next < width; next += productWidth) {
             const int columns = std::min(productWidth, width - next);
@@ -307,8 +328,8 @@ void SparseCholesky::updateLaterRows(int block) {
     const int numRows = static_cast<int>(frontRows.size());
     if (numRows == 0)
         return;
-    int width = blocks.blockStart[block + 1] - blocks.blockStart[block];
-    const double* const L = panelRow(width, width);
+    int width = this->width(block);
+    const double* const L = laterValuesOf(block);
     const auto rowOfL = [&](int k) { return L + static_cast<std::size_t>(k) * width; };
     nextSegment.resize(numRows);
     for (int place = 0; place < numRows; ++place)
@@ -440,63 +461,87 @@ void inGroups(int numVectors, const Kernel& kernel) {
         y[i] -= factor * values[i];
 }
 
-/// The storage as the substitution of one vector reads it.
-template <class Segment>
-struct StoredRows {
-    int numRows;
-    const int* rowSegments;
-    const Segment* segments;
+/// The storage as the substitutions read it.
+template <class LaterRow>
+struct StoredBlocks {
+    int numBlocks;
+    const int* blockStart;
+    const int* blockChain;
+    const LaterRow* laterRows;
+    const std::size_t* laterValues;
     const double* segmentValues;
     const std::size_t* rowEnvelope;
     const double* envelope;
     const double* diag;
+
+    int envLen(int row) const { return static_cast<int>(rowEnvelope[row + 1] - rowEnvelope[row]); }
 };
 
-/// The substitution of one vector. The backward walk takes each row's entries from the last to the
-/// first, so that it reads the storage downwards throughout, which the processor fetches ahead as
-/// it does upwards; each entry of x loses the same products in the same order as upwards.
-template <class Segment>
-[[gnu::always_inline]] inline void solveOne(const StoredRows<Segment>& L, double* x) {
-    const auto envelopeLength = [&](int row) {
-        return static_cast<int>(L.rowEnvelope[row + 1] - L.rowEnvelope[row]);
-    };
-    for (int row = 0; row < L.numRows; ++row) {
-        for (int s = L.rowSegments[row]; s < L.rowSegments[row + 1]; ++s) {
-            const Segment& segment = L.segments[s];
-            x[row] -=
-                dotProduct(L.segmentValues + segment.offset, x + segment.firstCol, segment.length);
-        }
-        const int length = envelopeLength(row);
-        x[row] -= dotProduct(L.envelope + L.rowEnvelope[row], x + (row - length), length);
+/// Solves L·D·Lᵀ·y = x a block at a time, with `subtractProducts(row, values, first, length)`
+/// taking Σ values[j]·x[first + j] from x[row] and `subtractFromEach(row, values, first, length)`
+/// taking values[j]·x[row] from each x[first + j], and `divide(row)` by the pivot. Each entry of x
+/// loses the same products in the same order as it would row by row. The backward walk takes the
+/// rows from the last, and so reads the storage downwards throughout, which the processor fetches
+/// ahead as it does upwards.
+template <class LaterRow, class Products, class Each, class Divide>
+[[gnu::always_inline]] inline void
+solveByBlocks(const StoredBlocks<LaterRow>& L, const Products& subtractProducts,
+              const Each& subtractFromEach, const Divide& divide) {
+    for (int block = 0; block < L.numBlocks; ++block) {
+        const int first = L.blockStart[block], end = L.blockStart[block + 1];
+        for (int row = first; row < end; ++row)
+            subtractProducts(row, L.envelope + L.rowEnvelope[row], row - L.envLen(row),
+                             L.envLen(row));
+        const double* values = L.segmentValues + L.laterValues[block];
+        for (int k = L.blockChain[block]; k < L.blockChain[block + 1]; ++k, values += end - first)
+            subtractProducts(L.laterRows[k].row, values + (L.laterRows[k].firstCol - first),
+                             L.laterRows[k].firstCol, end - L.laterRows[k].firstCol);
     }
-    for (int row = 0; row < L.numRows; ++row)
-        x[row] /= L.diag[row];
-    for (int row = L.numRows - 1; row >= 0; --row) {
-        const int length = envelopeLength(row);
-        subtractMultipleDownwards(x + (row - length), x[row], L.envelope + L.rowEnvelope[row],
-                                  length);
-        for (int s = L.rowSegments[row + 1] - 1; s >= L.rowSegments[row]; --s) {
-            const Segment& segment = L.segments[s];
-            subtractMultipleDownwards(x + segment.firstCol, x[row],
-                                      L.segmentValues + segment.offset, segment.length);
+    for (int row = 0; row < L.blockStart[L.numBlocks]; ++row)
+        divide(row);
+    for (int block = L.numBlocks - 1; block >= 0; --block) {
+        const int first = L.blockStart[block], end = L.blockStart[block + 1];
+        const double* values = L.segmentValues + L.laterValues[block + 1];
+        for (int k = L.blockChain[block + 1] - 1; k >= L.blockChain[block]; --k) {
+            values -= end - first;
+            subtractFromEach(L.laterRows[k].row, values + (L.laterRows[k].firstCol - first),
+                             L.laterRows[k].firstCol, end - L.laterRows[k].firstCol);
         }
+        for (int row = end - 1; row >= first; --row)
+            subtractFromEach(row, L.envelope + L.rowEnvelope[row], row - L.envLen(row),
+                             L.envLen(row));
     }
+}
+
+/// The substitution of one vector.
+template <class LaterRow>
+[[gnu::always_inline]] inline void solveOne(const StoredBlocks<LaterRow>& L, double* x) {
+    solveByBlocks(
+        L,
+        [x](int row, const double* values, int first, int length) {
+            x[row] -= dotProduct(values, x + first, length);
+        },
+        [x](int row, const double* values, int first, int length) {
+            subtractMultipleDownwards(x + first, x[row], values, length);
+        },
+        [x, &L](int row) { x[row] /= L.diag[row]; });
 }
 
 // Compiled for the processor's widest vectors and for any: the sums are the same in either.
-template <class Segment>
-[[gnu::flatten]] void solveOneAnywhere(const StoredRows<Segment>& L, double* x) {
+template <class LaterRow>
+[[gnu::flatten]] void solveOneAnywhere(const StoredBlocks<LaterRow>& L, double* x) {
     solveOne(L, x);
 }
 #if defined(__x86_64__) && defined(__GNUC__)
-template <class Segment>
-[[gnu::flatten, gnu::target("avx2")]] void solveOneWide(const StoredRows<Segment>& L, double* x) {
+template <class LaterRow>
+[[gnu::flatten, gnu::target("avx2")]] void solveOneWide(const StoredBlocks<LaterRow>& L,
+                                                        double* x) {
     solveOne(L, x);
 }
 #endif
 
-template <class Segment>
-void solveOneVector(const StoredRows<Segment>& L, double* x) {
+template <class LaterRow>
+void solveOneVector(const StoredBlocks<LaterRow>& L, double* x) {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool hasWideVectors = __builtin_cpu_supports("avx2");
     if (hasWideVectors)
@@ -508,43 +553,30 @@ void solveOneVector(const StoredRows<Segment>& L, double* x) {
 } // namespace
 
 void SparseCholesky::symSparseSolve(double* x, int numVectors) const {
+    const StoredBlocks<LaterRow> L{
+        blocks.numBlocks(), blocks.blockStart.data(), blockChain.data(),
+        laterRows.data(),   laterValues.data(),       segmentValues.data(),
+        rowEnvelope.data(), envelope.data(),          diag.data()};
     if (numVectors == 1)
-        return solveOneVector(StoredRows<OffDiagSegment>{blocks.size(), rowSegments.data(),
-                                                         segmentList.data(), segmentValues.data(),
-                                                         rowEnvelope.data(), envelope.data(),
-                                                         diag.data()},
-                              x);
+        return solveOneVector(L, x);
     const int k = numVectors;
     const auto at = [x, k](int position) { return x + static_cast<std::size_t>(position) * k; };
-    // x[row] -= Σ values[j]·x[first + j]
-    const auto subtractProductsFrom = [&](int row, const double* values, int first, int length) {
-        inGroups(k, [&](auto width, int v) {
-            subtractProducts<width>(at(row) + v, values, at(first) + v, length, k);
+    solveByBlocks(
+        L,
+        [&](int row, const double* values, int first, int length) {
+            inGroups(k, [&](auto width, int v) {
+                subtractProducts<width>(at(row) + v, values, at(first) + v, length, k);
+            });
+        },
+        [&](int row, const double* values, int first, int length) {
+            inGroups(k, [&](auto width, int v) {
+                subtractFromEach<width>(at(first) + v, values, at(row) + v, length, k);
+            });
+        },
+        [&](int row) {
+            for (double* value = at(row); value < at(row + 1); ++value)
+                *value /= diag[row];
         });
-    };
-    // x[first + j] -= values[j]·x[row]
-    const auto subtractFromEachOf = [&](int row, const double* values, int first, int length) {
-        inGroups(k, [&](auto width, int v) {
-            subtractFromEach<width>(at(first) + v, values, at(row) + v, length, k);
-        });
-    };
-
-    // Row by row, which is the order of the storage.
-    for (int row = 0; row < blocks.size(); ++row) {
-        for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
-            subtractProductsFrom(row, valuesAt(segmentList[s]), segmentList[s].firstCol,
-                                 segmentList[s].length);
-        subtractProductsFrom(row, envelopeValues(row), row - envLen(row), envLen(row));
-    }
-    for (int row = 0; row < blocks.size(); ++row)
-        for (double* value = at(row); value < at(row + 1); ++value)
-            *value /= diag[row];
-    for (int row = blocks.size() - 1; row >= 0; --row) {
-        subtractFromEachOf(row, envelopeValues(row), row - envLen(row), envLen(row));
-        for (int s = rowSegments[row]; s < rowSegments[row + 1]; ++s)
-            subtractFromEachOf(row, valuesAt(segmentList[s]), segmentList[s].firstCol,
-                               segmentList[s].length);
-    }
 }
 
 } // namespace velmora

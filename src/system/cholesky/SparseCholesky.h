@@ -13,12 +13,14 @@ namespace velmora {
 /// place into L·D·Lᵀ. Rows and columns are elimination positions.
 ///
 /// Within its own block a row holds an envelope that ends before the diagonal. In each earlier
-/// block that it reaches it holds a segment, from its first column there to the block's end.
+/// block that it reaches it holds a segment, from its first column there to the block's end. The
+/// segments in a block lie together, row after row, each in a row as wide as the block, whose
+/// entries before the segment stay zero.
 ///
-/// The factorisation takes a block at a time, as a supernode: the block's columns are written out
-/// in full, its own rows and the later rows that reach it, and factored there with dense matrix
-/// products; then the later rows lose their products over those columns. The substitutions go row
-/// by row, which streams the storage, and take any number of vectors at once.
+/// The factorisation takes a block at a time, as a supernode: the block's own rows are written out
+/// in full, and factored with the later rows that reach it, where they lie, with dense matrix
+/// products; then the later rows lose their products over those columns. The substitutions go a
+/// block at a time, which streams the storage, and take any number of vectors at once.
 class SparseCholesky {
 public:
     /// The symbolic phase: finds the structure of the factor and makes its zeroed storage.
@@ -50,11 +52,19 @@ private:
         int row;
         int firstCol;
         int length;
-        int nextInBlock; ///< the segment of the next row that reaches the same block
         std::size_t offset;
     };
-    static constexpr int endOfChain = -1;
+    /// A row that reaches a later block than its own, and its segment there.
+    struct LaterRow {
+        int row;
+        int firstCol;
+        int segment;
+    };
 
+    int width(int block) const { return blocks.blockStart[block + 1] - blocks.blockStart[block]; }
+    int numLaterRows(int block) const { return blockChain[block + 1] - blockChain[block]; }
+    /// The values of the block's later rows, row after row, each from the block's first column.
+    double* laterValuesOf(int block) { return segmentValues.data() + laterValues[block]; }
     int envLen(int row) const { return static_cast<int>(rowEnvelope[row + 1] - rowEnvelope[row]); }
     /// The envelope of a row from one of its columns on.
     std::size_t envelopeAt(int row, int column) const {
@@ -66,9 +76,6 @@ private:
     }
     Strip<double> valuesOf(const OffDiagSegment& segment) {
         return {segment.firstCol, &segmentValues[segment.offset]};
-    }
-    const double* valuesAt(const OffDiagSegment& segment) const {
-        return &segmentValues[segment.offset];
     }
     const double* envelopeValues(int row) const { return envelope.data() + rowEnvelope[row]; }
 
@@ -91,7 +98,11 @@ private:
     std::vector<std::size_t> rowEnvelope;    ///< where each row's envelope starts, then the end
     std::vector<OffDiagSegment> segmentList; ///< by row, then by column
     std::vector<int> rowSegments;            ///< each row's first segment, then the end
-    std::vector<int> blockChain;             ///< the first segment that lies in each block
+    /// The later rows that reach each block, block after block, in increasing order.
+    std::vector<LaterRow> laterRows;
+    std::vector<int> blockChain; ///< where each block's later rows begin, then the end
+    /// Where the values of each block's later rows begin, then the end.
+    std::vector<std::size_t> laterValues;
     ResidentFactorArray<double> segmentValues;
 
     // The work space of the factorisation
