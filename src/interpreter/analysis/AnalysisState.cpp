@@ -67,7 +67,7 @@ void AnalysisState::setLinearSOE(std::unique_ptr<LinearSOE> system) {
         analysis->setLinearSOE(*theSOE);
     // A system given after the analysis meets that analysis's handler here.
     if (!live.empty())
-        warnOfPrecision(theHandler.get());
+        warnOfPrecision(theHandler.get(), "system");
 }
 
 void AnalysisState::setEigenSOE(std::unique_ptr<EigenSOE> system) {
@@ -114,7 +114,7 @@ void AnalysisState::forgetIntegrator(const Integrator* integrator) {
 void AnalysisState::buildAnalysis(Domain& domain, Kind kind) {
     dropAnalysis();
     announceDefaults(kind);
-    warnOfPrecision(nextHandler ? nextHandler.get() : theHandler.get());
+    warnOfPrecision(nextHandler ? nextHandler.get() : theHandler.get(), "analysis");
     if (kind == Kind::ReliabilityStatic || kind == Kind::ReliabilityTransient)
         return buildReliabilityAnalysis(domain, kind);
     assemble(domain, kind);
@@ -183,10 +183,12 @@ Integrator* AnalysisState::chooseSensitivityIntegrator() {
     return theSensitivityIntegrator;
 }
 
-void AnalysisState::warnOfPrecision(const ConstraintHandler* handler) const {
+void AnalysisState::warnOfPrecision(const ConstraintHandler* handler,
+                                    std::string_view command) const {
     if (dynamic_cast<const SProfileSPDLinSOE*>(theSOE.get()) &&
         dynamic_cast<const PenaltyConstraintHandler*>(handler))
-        report("WARNING analysis - system SProfileSPD factors in single precision: under "
+        report("WARNING ", command,
+               " - system SProfileSPD factors in single precision: under "
                "constraints Penalty its answers lose accuracy, and a large alpha makes it fail\n");
 }
 

@@ -3,6 +3,7 @@
 #include "interpreter/CommandState.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -119,8 +120,8 @@ private:
     void buildReliabilityAnalysis(Domain& domain, Kind kind);
     void forgetIntegrator(const Integrator* integrator);
     void announceDefaults(Kind kind) const;
-    /// Single precision and the large numbers of penalties do not mix.
-    void warnOfPrecision(const ConstraintHandler* handler) const;
+    /// Single precision and the large numbers of penalties do not mix; `command` prints it.
+    void warnOfPrecision(const ConstraintHandler* handler, std::string_view command) const;
     /// Takes the handler and numberer given since the last analysis, and the defaults of the test,
     /// algorithm, handler and numberer where none is given.
     void adoptSolutionComponents();

@@ -49,7 +49,10 @@ void constraintsCommand(Arguments& args) {
     const HandlerType& type = args.found(
         handlerTypes().find(word), "WARNING No ConstraintHandler type exists (Plain, Penalty,\n",
         " Lagrange, Transformation) only\n");
-    analysisState(args).setHandler(type.routine(args));
+    auto handler = type.routine(args);
+    while (args.more())
+        args.skipUnknown();
+    analysisState(args).setHandler(std::move(handler));
 }
 
 std::unique_ptr<DOF_Numberer> plainNumberer(Arguments&) {
@@ -75,7 +78,10 @@ void numbererCommand(Arguments& args) {
     const auto word = args.word("WARNING need to specify a Nemberer type \n");
     const NumbererType& type = args.found(numbererTypes().find(word),
                                           "WARNING No Numberer type exists (Plain, RCM only) \n");
-    analysisState(args).setNumberer(type.routine(args));
+    auto numberer = type.routine(args);
+    while (args.more())
+        args.skipUnknown();
+    analysisState(args).setNumberer(std::move(numberer));
 }
 
 } // namespace

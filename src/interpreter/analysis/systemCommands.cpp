@@ -14,6 +14,8 @@
 #include "system/sparse/SparseGenRowLinSOE.h"
 #include "system/sparse/UmfpackGenLinSOE.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -24,21 +26,31 @@ std::unique_ptr<LinearSOE> plain(Arguments&) {
     return std::make_unique<System>();
 }
 
-/// Reads options whose integer values no solver here has a use for, and skips all other words.
+/// Reads the flags, and the options whose integer values no solver here has a use for; passes
+/// over other words with a warning.
 template <class... Options>
-void skipIntegerOptions(Arguments& args, const Options&... options) {
-    while (args.remaining() >= 2)
-        if (const std::string_view word = args.word(); isOneOf(word, options...))
+void skipIntegerOptions(Arguments& args, std::initializer_list<std::string_view> flags,
+                        const Options&... options) {
+    while (args.more()) {
+        if (args.remaining() >= 2 && isOneOf(args.peek(), options...)) {
+            args.skip();
             args.integer();
+        } else if (std::find(flags.begin(), flags.end(), args.peek()) != flags.end()) {
+            args.skip();
+        } else {
+            args.skipUnknown();
+        }
+    }
 }
 
 std::unique_ptr<LinearSOE> superLU(Arguments& args) {
-    skipIntegerOptions(args, "-np", "np", "-npRow", "npRow", "-npCol", "npCol");
+    skipIntegerOptions(args, {"p", "piv", "-piv"}, "-np", "np", "-npRow", "npRow", "-npCol",
+                       "npCol");
     return std::make_unique<SparseGenColLinSOE>();
 }
 
 std::unique_ptr<LinearSOE> umfpack(Arguments& args) {
-    skipIntegerOptions(args, "-lValueFact", "-lvalueFact", "-LVALUE");
+    skipIntegerOptions(args, {}, "-lValueFact", "-lvalueFact", "-LVALUE");
     return std::make_unique<UmfpackGenLinSOE>();
 }
 
@@ -64,8 +76,13 @@ Choice readChoice(Arguments& args, std::initializer_list<std::string_view> words
 
 std::unique_ptr<LinearSOE> gpu(Arguments& args) {
     CuSPSettings settings;
-    while (args.remaining() >= 2) {
-        const std::string option = toLowerCase(args.word());
+    while (args.more()) {
+        const std::string option = toLowerCase(args.peek());
+        if (args.remaining() < 2 || !isOneOf(option, "-rtol", "-mint", "-pre", "-solver")) {
+            args.skipUnknown();
+            continue;
+        }
+        args.skip();
         if (option == "-rtol")
             settings.relTol = args.real("WARNING system CuSP - invalid -rTol\n");
         else if (option == "-mint")
@@ -110,6 +127,8 @@ void systemCommand(Arguments& args) {
     const SystemType* type = systemTypes().find(toLowerCase(word) == "cusp" ? "CuSP" : word);
     auto system = type ? type->routine(args) : createFromPackage<LinearSOE>(args);
     args.check(type || system, "WARNING system ", word, " is unknown or not installed\n");
+    while (type && args.more())
+        args.skipUnknown();
     if (system)
         analysisState(args).setLinearSOE(std::move(system));
 }

@@ -71,6 +71,7 @@ int SchemeArguments::integerOption(std::string_view name, int absent) {
     if (args.readInteger(value))
         return value;
     report("WARNING - invalid ", name.substr(1), usage());
+    args.skip();
     return absent;
 }
 

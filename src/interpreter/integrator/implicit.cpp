@@ -21,7 +21,7 @@ NewTransientIntegrator VLM_Newmark(Arguments& args) {
     words.count({2, 4});
     const AlphaParameters parameters = words.gammaAndBeta();
     const bool solvesForAcceleration =
-        args.accept("-form") && (args.peek().starts_with('A') || args.peek().starts_with('a'));
+        args.accept("-form") && isOneOf(args.word().substr(0, 1), "A", "a");
     return std::make_unique<Newmark>(parameters.gamma, parameters.beta, !solvesForAcceleration);
 }
 

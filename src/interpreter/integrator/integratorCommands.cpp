@@ -36,16 +36,25 @@ std::unique_ptr<Base> packageIntegrator(Arguments& args) {
 void integratorCommand(Arguments& args) {
     const std::string_view type = args.word("WARNING need to specify an Integrator type \n");
     AnalysisState& state = analysisState(args);
-    if (const auto* staticType = staticTypes().find(type))
-        state.setIntegrator(staticType->routine(args));
-    else if (const auto* transientType = transientTypes().find(type))
-        state.setIntegrator(transientType->routine(args));
-    else if (type == "Static")
+    const auto passOverTheRest = [&args] {
+        while (args.more())
+            args.skipUnknown();
+    };
+    if (const auto* staticType = staticTypes().find(type)) {
+        auto scheme = staticType->routine(args);
+        passOverTheRest();
+        state.setIntegrator(std::move(scheme));
+    } else if (const auto* transientType = transientTypes().find(type)) {
+        auto scheme = transientType->routine(args);
+        passOverTheRest();
+        state.setIntegrator(std::move(scheme));
+    } else if (type == "Static") {
         state.setIntegrator(packageIntegrator<StaticIntegrator>(args));
-    else if (type == "Transient")
+    } else if (type == "Transient") {
         state.setIntegrator(packageIntegrator<TransientIntegrator>(args));
-    else
+    } else {
         args.fail("WARNING No Integrator type exists \n");
+    }
 }
 
 std::vector<std::vector<std::string_view>> integratorWords() {

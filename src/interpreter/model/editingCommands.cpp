@@ -62,7 +62,10 @@ RayleighFactors readRayleighFactors(Arguments& args, const char* usage) {
 void rayleighCommand(Arguments& args) {
     constexpr const char* usage = "WARNING rayleigh alphaM? betaK? betaK0? betaKc?";
     args.require(4, usage, " - not enough arguments to command\n");
-    args.domain().setRayleighDampingFactors(readRayleighFactors(args, usage));
+    const RayleighFactors factors = readRayleighFactors(args, usage);
+    while (args.more())
+        args.skipUnknown("rayleigh");
+    args.domain().setRayleighDampingFactors(factors);
     analysisState(args).rayleighChanged = true;
 }
 

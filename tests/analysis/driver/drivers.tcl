@@ -150,3 +150,55 @@ scenario "wrong components are refused, and the old ones stay" {
     analyze 1
     equal [testIter] 3
 }
+
+scenario "components name the words that they pass over, and read the rest as before" {
+    oscillator
+    foreach {command ignored} {
+        {constraints Plain extra}                           extra
+        {constraints Penalty 1e12 1e12 1}                   1
+        {constraints Lagrange 2}                            2
+        {numberer RCM extra}                                extra
+        {system SparseSYM 1 extra}                          1
+        {system UmfPack -lvalueFact 20 extra}               extra
+        {system UmfPack -lvalueFact}                        -lvalueFact
+        {system SuperLU -piv -Np 2}                         {-Np 2}
+        {system CuSP -rTol 1e-8 -mInt}                      -mInt
+        {system BandGeneral extra}                          extra
+        {integrator LoadControl 1 1 1 1 extra}              extra
+        {integrator LoadControl 0.1 4 0.01}                 {4 0.01}
+        {integrator DisplacementControl 2 1 0.1 1}          1
+        {integrator MinUnbalDispNorm 0.1 4 0.01 0.5 -Det}   -Det
+        {integrator TRBDF2 extra}                           extra
+        {integrator BackwardEuler 1 0}                      {1 0}
+        {integrator Newmark 0.5 0.25 -from A}               -from
+        {integrator HHTHSFixedNumIter 0.9 -polyorder 3}     {-polyorder 3}
+        {integrator AlphaOS 0.9 -update}                    -update
+    } {
+        prints $command \
+            "WARNING [lrange $command 0 1] - ignoring $ignored, which it does not read\n"
+    }
+    prints {rayleigh 0 0.01 0 0 0.02} "WARNING rayleigh - ignoring 0.02, which it does not read\n"
+    foreach command {
+        {constraints Penalty 1e12 1e12}
+        {constraints Lagrange 2 2}
+        {numberer Plain}
+        {system SparseSYM 2}
+        {system UmfPack -lvalueFact 20}
+        {system SuperLU -piv p -np 2 piv}
+        {integrator MinUnbalDispNorm 0.1 4 0.01 0.5 -det}
+        {integrator Newmark 0.5 0.25 -form D}
+        {integrator HHTHSFixedNumIter 0.9 -polyOrder 3}
+        {integrator AlphaOS 0.9 -updateElemDisp}
+        {integrator BackwardEuler 1}
+        {integrator LoadControl 0.1 4 0.01 0.5}
+        {rayleigh 0 0.01 0 0}
+    } {
+        silent $command
+    }
+    # The words passed over change nothing: the step is the one-value form's.
+    prints {integrator LoadControl 0.25 4 0.01} "ignoring 4 0.01"
+    constraints Plain
+    analysis Static
+    analyze 2
+    near [getLoadFactor 1] 0.5
+}

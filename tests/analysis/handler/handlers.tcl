@@ -397,12 +397,14 @@ scenario "single precision warns once of penalties" {
         numberer RCM
         test NormUnbalance 1e-5 4
         set messages [captureMessages {analysis Static}]
-        equal [regexp -all {SProfileSPD factors in single precision} $messages] $warned
+        equal [regexp -all {WARNING analysis - system SProfileSPD factors in single precision} \
+                   $messages] $warned
         holds {![string match *precision* [captureMessages {analyze 1}]]}
         # A system given after the analysis meets the handler there.
         system ProfileSPD
         analysis Static
         set messages [captureMessages [list system $system]]
-        equal [regexp -all {SProfileSPD factors in single precision} $messages] $warned
+        equal [regexp -all {WARNING system - system SProfileSPD factors in single precision} \
+                   $messages] $warned
     }
 }
