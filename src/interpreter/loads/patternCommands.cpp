@@ -67,6 +67,9 @@ std::unique_ptr<LoadPattern> readUniformExcitation(Arguments& args, int tag) {
         else if (!readMotionOption(args, motion, "pattern UniformExcitation"))
             break;
     }
+    // An option that ends the command has no value, and a script there is not evaluated.
+    if (args.remaining() == 1 && !args.peek().empty())
+        args.skipUnknown();
     args.check(motion.accel || motion.vel || motion.disp, badSeries);
     args.check(motion.accel != nullptr, "WARNING no -accel series - pattern UniformExcitation ",
                tag, " shakes the model with the ground acceleration only\n");

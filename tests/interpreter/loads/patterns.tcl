@@ -214,3 +214,12 @@ scenario "an imposed motion needs its pattern and its motion" {
     analysis Transient
     holds {[prints {analyze 1 0.1} "no ground motion"] < 0}
 }
+
+scenario "an excitation names an option that ends it without a value" {
+    spring 8 2
+    prints {pattern UniformExcitation 1 1 -accel {Linear -factor 6} -fact} \
+        "WARNING pattern UniformExcitation - ignoring -fact, which it does not read\n"
+    shake 1
+    near [nodeDisp 2 1] [expr {-1.5 * (1 - sin(2) / 2)}] 1e-5
+    silent {pattern UniformExcitation 2 1 -accel Linear -fact 0 {}}
+}
