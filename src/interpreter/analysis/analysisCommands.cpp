@@ -39,12 +39,17 @@ void analysisCommand(Arguments& args) {
     const auto word = args.word("WARNING need to specify an analysis type (Static, Transient)\n");
     const AnalysisType& type = args.found(
         analysisTypes().find(word), "WARNING No Analysis type exists (Static Transient only) \n");
+    while (args.more())
+        args.skipUnknown();
     analysisState(args).buildAnalysis(args.domain(), type.kind);
 }
 
 int analyzeStatic(Arguments& args, StaticAnalysis& analysis) {
     args.require(1, "WARNING static analysis: analysis numIncr?\n");
-    return analysis.analyze(args.integer());
+    const int numIncr = args.integer();
+    while (args.more())
+        args.skipUnknown("analyze");
+    return analysis.analyze(numIncr);
 }
 
 /// Trusses and springs apply Rayleigh damping only when asked to, and a model of them is then
@@ -67,8 +72,11 @@ int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
     const int numIncr = args.integer();
     const double deltaT = args.real();
     currentTimeStep = deltaT;
-    if (args.remaining() != 3)
+    if (args.remaining() != 3) {
+        while (args.more())
+            args.skipUnknown("analyze");
         return analysis.analyze(numIncr, deltaT);
+    }
 
     const auto [dtMin, dtMax] = args.reals<2>();
     const int Jd = args.integer();

@@ -25,6 +25,8 @@ void loadConstCommand(Arguments& args) {
     std::optional<double> time;
     if (args.remaining() == 2 && args.accept("-time"))
         time = readTime(args, "WARNING readingvalue - loadConst -time value \n");
+    while (args.more())
+        args.skipUnknown("loadConst");
     args.domain().setLoadConst();
     if (time)
         setTimes(args.domain(), *time);
@@ -32,7 +34,10 @@ void loadConstCommand(Arguments& args) {
 
 void setTimeCommand(Arguments& args) {
     args.require(1, "WARNING illegal command - time pseudoTime? \n");
-    setTimes(args.domain(), readTime(args, "WARNING reading time value - time pseudoTime? \n"));
+    const double time = readTime(args, "WARNING reading time value - time pseudoTime? \n");
+    while (args.more())
+        args.skipUnknown("setTime");
+    setTimes(args.domain(), time);
 }
 
 /// Takes up to `most` leading characters that are among `allowed`; returns whether it took any.

@@ -87,6 +87,8 @@ void imposedMotionCommand(Arguments& args) {
     const int motionTag = args.integer("WARNING invalid gMotionID: ", args.peek());
     const bool displacementOnly = args.remaining() == 1 && args.accept("-other");
     args.setContext();
+    while (args.more())
+        args.skipUnknown();
 
     const Node* node = args.domain().getNode(nodeTag);
     if (!node)

@@ -156,6 +156,8 @@ void equalDOFMixedCommand(Arguments& args) {
         retained(i) = retainedDOF - 1;
         constrained(i) = constrainedDOF - 1;
     }
+    while (args.more())
+        args.skipUnknown();
     addEqualDOF(args, nodes, retained, constrained);
 }
 
@@ -165,12 +167,15 @@ void rigidLinkCommand(Arguments& args) {
     const std::string_view type = args.word();
     const int retained = args.integer(usage, " - could not read rNode \n");
     const int constrained = args.integer(usage, " - could not read CNode \n");
-    if (type == "-bar" || type == "bar")
-        args.check(RigidRod(args.domain(), retained, constrained) == 0);
-    else if (type == "-beam" || type == "beam")
-        args.check(RigidBeam(args.domain(), retained, constrained) == 0);
-    else
+    const bool isBar = type == "-bar" || type == "bar";
+    if (!isBar && type != "-beam" && type != "beam")
         args.fail(usage, " - unrecognised link type (-bar, -beam) \n");
+    while (args.more())
+        args.skipUnknown();
+    if (isBar)
+        args.check(RigidRod(args.domain(), retained, constrained) == 0);
+    else
+        args.check(RigidBeam(args.domain(), retained, constrained) == 0);
 }
 
 void rigidDiaphragmCommand(Arguments& args) {

@@ -124,6 +124,32 @@ scenario "time and load factors" {
     fails {getLoadFactor 7} "tag 7 not found"
 }
 
+scenario "analysis, analyze, loadConst and setTime name the words that they pass over" {
+    oscillator
+    foreach {command ignored} {
+        {analysis Static extra}          {analysis Static - ignoring extra}
+        {analyze 1 0.1}                  {analyze - ignoring 0.1}
+        {loadConst extra}                {loadConst - ignoring extra}
+        {loadConst -time}                {loadConst - ignoring -time}
+        {loadConst -time 0 extra}        {loadConst - ignoring -time 0}
+        {setTime 3 extra}                {setTime - ignoring extra}
+        {analysis Transient -dt 0.1}     {analysis Transient - ignoring -dt 0.1}
+        {analyze 1 0.1 extra}            {analyze - ignoring extra}
+        {analyze 1 0.1 0.01 0.1}         {analyze - ignoring 0.01 0.1}
+        {analyze 1 0.1 0.01 0.1 1 2}     {analyze - ignoring 0.01 0.1 1 2}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    # The words passed over change nothing: loadConst kept the time, and each step is the short form's.
+    near [now] 3.3
+    analysis VariableTransient
+    foreach command {{analyze 1 0.1} {analyze 1 0.1 0.01 0.1 1} {loadConst -time 4} {setTime 4}} {
+        silent $command
+    }
+    analysis Static
+    silent {analyze 1}
+}
+
 scenario "wrong components are refused, and the old ones stay" {
     oscillator
     test FixedNumIter 3

@@ -86,6 +86,31 @@ scenario "ties and rigid links" {
     }
 }
 
+scenario "ties and links name the words after their nodes and dofs, which they pass over" {
+    model basic -ndm 2
+    foreach {node x} {1 0 2 0 3 0 4 2} {node $node $x 0}
+    timeSeries Linear 1
+    pattern MultipleSupport 1 {
+        groundMotion 1 Plain -disp 1
+        foreach {command ignored} {
+            {equalDOF_Mixed 1 2 1 1 1 2 2}      {2 2}
+            {equalDOF_Mixed 1 3 1 1 1 -all}     -all
+            {rigidLink beam 1 4 extra}          extra
+            {rigidLink -bar 2 4 -rigid 1}       {-rigid 1}
+            {imposedMotion 2 2 1 -other 1}      {-other 1}
+            {imposedMotion 3 2 1 1}             1
+            {imposedSupportMotion 4 3 1 -Other} -Other
+        } {
+            prints $command \
+                "WARNING [lrange $command 0 1] - ignoring $ignored, which it does not read\n"
+        }
+        silent {imposedMotion 1 2 1 -other}
+    }
+    silent {equalDOF_Mixed 1 4 1 3 3}
+    silent {rigidLink bar 3 4}
+    fails {rigidLink truss 1 2 extra} "unrecognised link type"
+}
+
 scenario "a diaphragm carries the nodes of its plane along, and skips the others" {
     model basic -ndm 3
     node 1 1 1 3
