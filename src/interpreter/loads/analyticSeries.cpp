@@ -15,6 +15,8 @@ std::unique_ptr<TimeSeries> readScaledSeries(Arguments& args, const std::string&
         args.skip(); // Any word serves as the name of the only option.
         cFactor = args.real("WARNING invalid factor in  ", name, " with tag: ", tag, "\n");
     }
+    while (args.more())
+        args.skipUnknown(std::string("timeSeries ").append(args[0]));
     return std::make_unique<Series>(tag, cFactor);
 }
 

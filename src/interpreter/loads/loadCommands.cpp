@@ -179,9 +179,11 @@ void eleLoadCommand(Arguments& args) {
         args.fail("WARNING eleLoad - expecting -type option but got ", args.peek(), "\n");
     const LoadKind& kind = args.found(loadKinds().find(args.peek()),
                                       "WARNING eleLoad - unknown load type ", args.peek(), "\n");
-    args.skip();
+    const std::string command = std::string("eleLoad ").append(args.word());
     const LoadMaker makeLoad = kind.routine(args);
     args.setContext();
+    while (args.more())
+        args.skipUnknown(command);
 
     int& nextTag = args.interpreter().state<ElementalLoadNumbering>().nextTag;
     for (const int eleTag : elements) {

@@ -14,12 +14,21 @@ namespace {
 using enum PatternType::Body;
 using enum PatternType::MultiSupport;
 
+/// Warns of the words from here up to the last, which is the pattern's body; does not move on.
+void warnOfWordsBeforeBody(const Arguments& args) {
+    Arguments beforeBody(args.interpreter(), args.words().first(args.words().size() - 1),
+                         args.position());
+    while (beforeBody.more())
+        beforeBody.skipUnknown();
+}
+
 std::unique_ptr<LoadPattern> readPlain(Arguments& args, int tag) {
     const int seriesPosition = args.position();
     double scaleFactor = 1.0;
     args.skip();
     if (args.remaining() == 3 && args.accept("-fact", "-factor"))
         scaleFactor = args.real("WARNING invalid fact: pattern type Plain\n");
+    warnOfWordsBeforeBody(args);
     args.seek(seriesPosition);
 
     auto pattern = std::make_unique<LoadPattern>(tag, scaleFactor);
@@ -70,6 +79,8 @@ std::unique_ptr<LoadPattern> readUniformExcitation(Arguments& args, int tag) {
     // An option that ends the command has no value, and a script there is not evaluated.
     if (args.remaining() == 1 && !args.peek().empty())
         args.skipUnknown();
+    else
+        warnOfWordsBeforeBody(args);
     args.check(motion.accel || motion.vel || motion.disp, badSeries);
     args.check(motion.accel != nullptr, "WARNING no -accel series - pattern UniformExcitation ",
                tag, " shakes the model with the ground acceleration only\n");
@@ -119,7 +130,8 @@ std::unique_ptr<LoadPattern> readUniformRecord(Arguments& args, int tag) {
                                                UniformExcitation::Parameters{direction});
 }
 
-std::unique_ptr<LoadPattern> readMultiSupport(Arguments&, int tag) {
+std::unique_ptr<LoadPattern> readMultiSupport(Arguments& args, int tag) {
+    warnOfWordsBeforeBody(args);
     return std::make_unique<MultiSupportPattern>(tag);
 }
 

@@ -223,3 +223,35 @@ scenario "an excitation names an option that ends it without a value" {
     near [nodeDisp 2 1] [expr {-1.5 * (1 - sin(2) / 2)}] 1e-5
     silent {pattern UniformExcitation 2 1 -accel Linear -fact 0 {}}
 }
+
+scenario "patterns, their series and element loads name the words that they pass over" {
+    spring
+    set ::bodies 0
+    foreach {command ignored} {
+        {pattern Plain 1 Linear -foo 2 {incr bodies}}          {pattern Plain - ignoring -foo 2}
+        {pattern Plain 2 Linear extra -fact 2 {incr bodies}}   {pattern Plain - ignoring extra}
+        {pattern Plain 3 {Linear -factor 3 4 5} {incr bodies}} {timeSeries Linear - ignoring 4 5}
+        {pattern Plain 4 {Constant -factor 3 x y} {}}          {timeSeries Constant - ignoring x}
+        {eleLoad -ele 1 -type -selfWeight 1 0 0 extra}         {eleLoad -selfWeight - ignoring extra}
+        {eleLoad -ele 1 -type -BrickW 1}                       {eleLoad -BrickW - ignoring 1}
+        {eleLoad -ele 1 -type -surfaceLoad -p 2}               {eleLoad -surfaceLoad - ignoring -p 2}
+        {pattern UniformExcitation 5 1 -accel Linear -foo 2 {incr bodies}}
+        {pattern UniformExcitation - ignoring -foo 2}
+        {pattern MultipleSupport 6 extra {incr bodies}}        {pattern MultipleSupport - ignoring extra}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    # The words passed over change nothing: every body ran, and the factors are the short forms'.
+    equal $::bodies 5
+    foreach command {
+        {pattern Plain 11 Linear -fact 2 {}}
+        {pattern Plain 12 {Linear -factor 3} {}}
+        {eleLoad -ele 1 -type -selfWeight 1 0 0}
+        {eleLoad -ele 1 -type -BrickW}
+        {pattern UniformExcitation 13 1 -accel Linear -fact 2 {}}
+        {pattern MultipleSupport 14 {}}
+    } {
+        silent $command
+    }
+    near [prints {factorsOf {Linear -factor 3 4 5} 2} "ignoring 4 5"] 6
+}
