@@ -32,12 +32,16 @@ int readCommitTag(Arguments& args, const char* command) {
 
 void saveCommand(Arguments& args) {
     const int commitTag = readCommitTag(args, "save");
+    while (args.more())
+        args.skipUnknown("save");
     args.check(theDatabase(args)->commitState(commitTag) >= 0,
                "WARNING - database failed to commitState \n");
 }
 
 void restoreCommand(Arguments& args) {
     const int commitTag = readCommitTag(args, "restore");
+    while (args.more())
+        args.skipUnknown("restore");
     args.check(theDatabase(args)->restoreState(commitTag) >= 0,
                "WARNING - database failed to restoreState \n");
 }
@@ -73,6 +77,8 @@ void TclDatabaseCommand(Arguments& args) {
     if (type != "File")
         return usePackageDatabase(args, type);
     const std::string name(args.word("WARNING database File fileName? "));
+    while (args.more())
+        args.skipUnknown();
     theDatabase(args) = std::make_shared<FileDatastore>(name, args.domain(), theBroker());
 }
 

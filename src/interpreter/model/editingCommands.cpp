@@ -20,6 +20,8 @@ void setNodeCoordCommand(Arguments& args) {
     const int tag = args.integer(usage, "could not read nodeTag? \n");
     const int axis = args.integer(usage, "could not read dim? \n");
     const double value = args.real(usage, "could not read value? \n");
+    while (args.more())
+        args.skipUnknown("setNodeCoord");
 
     Node& node = args.found(args.domain().getNode(tag), usage, "node ", tag, " does not exist\n");
     Vector coordinates = node.getCrds();
@@ -38,6 +40,8 @@ void setNodeVelCommand(Arguments& args) {
     const int dof = args.integer(usage, "could not read dof? \n");
     const double value = args.real(usage, "could not read value? \n");
     args.check(dof >= 1 && dof <= node.getNumberDOF(), usage, "dof ", dof, " not in range\n");
+    while (args.more())
+        args.skipUnknown("setNodeVel");
 
     node.setInitialVel(value, dof - 1);
     // An integrator reads the nodes' velocities only when the domain has changed.
@@ -75,6 +79,8 @@ void setElementRayleighDampingFactorsCommand(Arguments& args) {
     args.require(5, usage, " - not enough arguments to command\n");
     const int tag = args.integer(usage, " - could not read eleTag? \n");
     const RayleighFactors factors = readRayleighFactors(args, usage);
+    while (args.more())
+        args.skipUnknown("setElementRayleighDampingFactors");
     args.found(args.domain().getElement(tag), usage, " - element ", tag, " not found\n")
         .setRayleighDampingFactors(factors);
     args.domain().matricesChanged();
@@ -93,6 +99,8 @@ void setElementRayleighFactorsCommand(Arguments& args) {
     };
     const RayleighFactors factors{read("alphaM"), read("betaK"), read("betaKinit"),
                                   read("betaKcomm")};
+    while (args.more())
+        args.skipUnknown("setElementRayleighFactors");
     Element& element = args.found(args.domain().getElement(tag), invalid, "eleTag: ", tag,
                                   " the element does not exist in the domain \n");
     if (element.setRayleighDampingFactors(factors) != 0)

@@ -147,7 +147,9 @@ void removeCommand(Arguments& args) {
     else if (kind == "sensitivityAlgorithm")
         analysisState(args).setSensitivityAlgorithm(nullptr);
     else
-        report("WARNING remove ", kind, " not supported\n");
+        return report("WARNING remove ", kind, " not supported\n");
+    while (args.more())
+        args.skipUnknown();
 }
 
 } // namespace

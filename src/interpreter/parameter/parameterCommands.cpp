@@ -77,6 +77,8 @@ std::unique_ptr<Parameter> readDisplacementParameter(Arguments& args, int tag) {
     Node& node = readComponent(args, tag, "node", &Domain::getNode);
     args.skip();
     const int dof = args.integerIn(1, node.getNumberDOF(), "WARNING parameter -- invalid dof\n");
+    while (args.more())
+        args.skipUnknown();
     return std::make_unique<NodeResponseParameter>(tag, node, NodeResponseType::Disp, dof);
 }
 
@@ -133,8 +135,10 @@ void addToParameterCommand(Arguments& args) {
 
 void updateParameterCommand(Arguments& args) {
     Parameter& parameter = existingParameter(args, readParameterTag(args));
-    args.domain().updateParameter(
-        parameter, args.real("WARNING updateParameter -- invalid parameter value\n"));
+    const double value = args.real("WARNING updateParameter -- invalid parameter value\n");
+    while (args.more())
+        args.skipUnknown("updateParameter");
+    args.domain().updateParameter(parameter, value);
 }
 
 void TclUpdateMaterialsCommand(Arguments& args) {
@@ -150,6 +154,8 @@ void TclUpdateMaterialsCommand(Arguments& args) {
     const int tag = args.accept("-parameter")
                         ? args.integer("WARNING UpdateMaterialStage: invalid parameter tag\n")
                         : 0;
+    while (args.more())
+        args.skipUnknown("updateMaterials");
 
     Domain& domain = args.domain();
     MatParameter temporary(tag, materialTag, name);

@@ -61,6 +61,53 @@ scenario "constraints, series and recorders are removed by tag or by node" {
     prints {remove everything} "WARNING remove everything not supported\n"
 }
 
+scenario "edits, removals, parameters and saves name the words after their grammar" {
+    chain 3
+    timeSeries Linear 1
+    pattern Plain 1 1 {sp 2 1 0}
+    parameter 2
+    silent {updateParameter 2 0.5}
+    foreach {command ignored} {
+        {remove sp 2 1 1 extra}                          {remove sp - ignoring 1}
+        {setNodeCoord 2 1 1.0 extra}                     {setNodeCoord - ignoring extra}
+        {setNodeVel 2 1 0 -mass 2}                       {setNodeVel - ignoring -mass 2}
+        {setElementRayleighDampingFactors 1 0 0 0 0 0.1} {setElementRayleighDampingFactors - ignoring 0.1}
+        {setElementRayleighFactors 1 0 0 0 0 extra}      {setElementRayleighFactors - ignoring extra}
+        {parameter 1 node 2 disp 1 extra}                {parameter 1 - ignoring extra}
+        {updateParameter 2 0.5 extra}                    {updateParameter - ignoring extra}
+        {updateMaterials -material 1 E 100 -parameter 9 extra} {updateMaterials - ignoring extra}
+        {remove element 3 extra}                         {remove element - ignoring extra}
+        {remove node 4 extra}                            {remove node - ignoring extra}
+        {remove loadPattern 1 2}                         {remove loadPattern - ignoring 2}
+        {remove timeSeries 1 extra}                      {remove timeSeries - ignoring extra}
+        {remove mp 2 3}                                  {remove mp - ignoring 2 3}
+        {remove recorders extra}                         {remove recorders - ignoring extra}
+        {remove sensitivityAlgorithm extra}              {remove sensitivityAlgorithm - ignoring extra}
+        {remove parameter 1 extra}                       {remove parameter - ignoring extra}
+        {remove parameter 2 3}                           {remove parameter - ignoring 3}
+        {database File store extra}                      {database File - ignoring extra}
+        {save 1 extra}                                   {save - ignoring extra}
+        {restore 1 extra}                                {restore - ignoring extra}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    equal [getNodeTags] "1 2 3 "
+    foreach command {
+        {setNodeCoord 2 1 1.0}
+        {setNodeVel 2 1 0}
+        {setElementRayleighDampingFactors 1 0 0 0 0}
+        {setElementRayleighFactors 1 0 0 0 0}
+        {remove sp 3 1}
+        {remove loadPattern 7}
+        {remove mp 3}
+        {database File store}
+        {save 2}
+        {restore 2}
+    } {
+        silent $command
+    }
+}
+
 scenario "a moved node changes the elements once they are attached again" {
     chain 1
     pattern Plain 1 Linear {load 2 10}
