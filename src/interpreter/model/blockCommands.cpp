@@ -83,6 +83,8 @@ std::vector<std::optional<Block::Point>> readBlockNodes(Arguments& args, const B
     for (int corner = 0; corner < Block::numCorners(kind.dimension); ++corner)
         args.check(nodes[corner].has_value(), "Warning : in Block", kind.dimension,
                    "D, block node ", corner, " is not defined.  No Generation will take place.\n");
+    while (args.more())
+        args.skipUnknown(args[0]);
     return nodes;
 }
 

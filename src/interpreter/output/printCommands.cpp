@@ -55,10 +55,13 @@ void printNodes(Arguments& args, VLM_Stream& out) {
 
 template <class Component>
 void printIfDefined(Arguments& args, VLM_Stream& out, Component* component, const char* kind) {
-    if (component != nullptr)
-        component->Print(out, args.optionalInteger(0, "WARNING print ", kind,
-                                                   " failed to get integer flag: \n", args.peek(),
-                                                   "\n"));
+    if (component == nullptr)
+        return;
+    component->Print(out,
+                     args.optionalInteger(0, "WARNING print ", kind,
+                                          " failed to get integer flag: \n", args.peek(), "\n"));
+    while (args.more())
+        args.skipUnknown();
 }
 
 IncrementalIntegrator* staticElseTransientIntegrator(const AnalysisState& state) {
@@ -118,8 +121,12 @@ void writeRightHandSide(VLM_Stream& out, const LinearSOE& system) {
 template <void (*write)(VLM_Stream&, const LinearSOE&)>
 void printSystemCommand(Arguments& args) {
     OutputFile output(args);
-    if (args.remaining() >= 2 && args.accept("-file", "file"))
+    if (args.remaining() >= 2 && args.accept("-file", "file")) {
         output.open(args.peek(), OpenMode::Overwrite, cannotOpen, args.peek(), "\n");
+        args.skip();
+    }
+    while (args.more())
+        args.skipUnknown(args[0]);
     if (const LinearSOE* system = formedSystem(args))
         write(output.stream(), *system);
     output.close();

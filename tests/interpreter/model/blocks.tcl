@@ -41,6 +41,24 @@ scenario "a solid block" {
     }
 }
 
+scenario "a block names the words after its node list, which it passes over" {
+    set box {1 0 0 0  2 2 0 0  3 2 4 0  4 0 4 0  5 0 0 6  6 2 0 6  7 2 4 6  8 0 4 6}
+    foreach {ndm command ignored cells} {
+        2 {block2D 1 1 1 1 quad {} $rectangle extra}                 {block2D - ignoring extra} 1
+        2 {block2D 2 2 1 1 quad {} $rectangle -numEleNodes 9}        {block2D - ignoring -numEleNodes 9} 4
+        3 {block3D 1 1 1 1 1 brick 1 $box -foo 2}                    {block3D - ignoring -foo 2} 1
+    } {
+        wipe
+        noteElements $ndm
+        prints $command "WARNING $ignored, which it does not read\n"
+        equal [llength $made] $cells
+    }
+    wipe
+    noteElements 2
+    silent {block2D 2 2 1 1 quad {} -numEleNodes 9 $rectangle}
+    equal [llength $made] 1
+}
+
 scenario "a block that fails leaves the model as it was" {
     model basic -ndm 2 -ndf 2
     node 5 9 9

@@ -20,6 +20,9 @@ scenario "print selects what it prints, and appends to a file" {
     prints {print integrator} "LoadControl"
     prints {print -algorithm 0} "NewtonRaphson"
     fails {print algorithm x} "print algorithm failed to get integer flag: \nx\n"
+    prints {print -algorithm 0 extra} "WARNING print -algorithm - ignoring extra, which it does not read\n"
+    prints {print integrator 1 2} "WARNING print integrator - ignoring 2, which it does not read\n"
+    holds {![string match *ignoring* [captureMessages {print integrator 1}]]}
     fails {print ele -flag} "ele <flag int> no int specified"
     fails {print node 1 x} "print node failed to get integer: x\n"
 }
@@ -31,9 +34,16 @@ scenario "printA and printB" {
     algorithm Linear
     solve
     writeFile a.out "old text"
-    printA -file a.out
+    silent {printA -file a.out}
     near [readFile a.out] {300 -200 -200 200}
     near [captureMessages printB] {0 10}
+    foreach {command ignored} {
+        {printA -file a.out extra} {printA - ignoring extra}
+        {printB -File b.out}       {printB - ignoring -File}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    near [readFile a.out] {300 -200 -200 200}
 }
 
 scenario "an unwritable file fails the command" {
