@@ -163,6 +163,8 @@ void TclHystereticBackboneCommand(Arguments& args) {
         backboneTypes().find(word), "WARNING unknown type of hystereticBackbone: ", word,
         "\nValid types: Bilinear, Trilinear, Arctangent,\n\tCapped, LinearCapped, Material\n");
     auto backbone = type.routine(args);
+    while (args.more())
+        args.skipUnknown();
     if (!backbone)
         fatalError("WARNING ran out of memory creating hystereticBackbone\n", word, "\n");
     if (addHystereticBackbone(std::move(backbone)))

@@ -65,6 +65,8 @@ void TclPlasticMaterialCommand(Arguments& args) {
                "quadrReducing, exponReducing \n");
     args.skip();
     LawPtr law = type->routine(args);
+    while (args.more())
+        args.skipUnknown();
     if (addPlasticMaterial(args.builder(), std::move(law)) < 0) {
         theErrorStream << "WARNING could not add uniaxialMaterial to the domain\n" << *law << "\n";
         args.fail();
@@ -238,6 +240,8 @@ void TclYS_EvolutionModelCommand(Arguments& args) {
     args.check(args.more(), "WARNING ysEvolutionModel ", word, " - too few arguments\n");
     const int tag = args.integer();
     ModelPtr model = type->routine(args, tag);
+    while (args.more())
+        args.skipUnknown();
     if (addYS_EvolutionModel(args.builder(), std::move(model)) < 0) {
         theErrorStream << "WARNING could not add hardening model to the domain\n" << *model << "\n";
         args.fail();
@@ -428,6 +432,8 @@ void TclYieldSurface_BCCommand(Arguments& args) {
     args.skip();
     SurfacePtr surface = type->routine(args);
     args.setContext();
+    while (args.more())
+        args.skipUnknown();
     if (addYieldSurfaceBC(args.builder(), std::move(surface)) < 0) {
         theErrorStream << "WARNING could not add YieldSurfaceBC to the domain\n"
                        << *surface << "\n";
@@ -472,6 +478,8 @@ void cyclicModelCommand(Arguments& args) {
     args.skip();
     const int tag = args.integer("WARNING invalid CyclicModel tag", "\n");
     CyclicPtr model = type->routine(args, tag);
+    while (args.more())
+        args.skipUnknown();
     if (addCyclicModel(args.builder(), std::move(model)) < 0)
         args.fail("WARNING TclElmtBuilder - could not add cycModel to domain ", tag, "\n", "\a");
 }

@@ -25,6 +25,8 @@ void TclUpdateMaterialStageCommand(Arguments& args) {
         parameterTag = args.integer("WARNING UpdateMaterialStage: invalid parameter tag used\n");
         args.check(!domain.getParameter(parameterTag), refused);
     }
+    while (args.more())
+        args.skipUnknown("updateMaterialStage");
 
     // The parameter serves this command only, so it stays out of the domain and takes no tag there.
     MaterialStageParameter parameter(parameterTag, materialTag);

@@ -138,6 +138,8 @@ void initialStateAnalysisCommand(Arguments& args) {
                "WARNING: Incorrect arguments - want "
                "InitialStateAnalysis on, or InitialStateAnalysis off\n");
     const bool on = word == "on";
+    while (args.more())
+        args.skipUnknown("InitialStateAnalysis");
     report("InitialStateAnalysis ", on ? "ON" : "OFF", "\n");
     // With the flag still set, the displacements go back to zero and the stresses stay.
     if (!on)

@@ -88,6 +88,7 @@ scenario "edits, removals, parameters and saves name the words after their gramm
         {database File store extra}                      {database File - ignoring extra}
         {save 1 extra}                                   {save - ignoring extra}
         {restore 1 extra}                                {restore - ignoring extra}
+        {InitialStateAnalysis off extra}                 {InitialStateAnalysis - ignoring extra}
     } {
         prints $command "WARNING $ignored, which it does not read\n"
     }

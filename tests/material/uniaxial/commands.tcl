@@ -124,3 +124,39 @@ scenario "words beyond a material's or a section's grammar are named" {
         "WARNING section Uniaxial - ignoring -unknown 3, which it does not read\n"
     silent {section Aggregator 4 1 P -section 3}
 }
+
+scenario "backbones, hardening laws, yield surfaces and their models name the words they pass over" {
+    model basic -ndm 2 -ndf 3
+    foreach {command ignored} {
+        {hystereticBackbone Mander 1 -30 0.002 25000 extra}        {hystereticBackbone Mander}
+        {hystereticBackbone Bilinear 2 0.001 100 0.011 200 -foo 2} {hystereticBackbone Bilinear}
+        {plasticMaterial null 1 extra}                             {plasticMaterial null}
+        {plasticMaterial multiLinearKp 2 0 0.1 100 50 extra}       {plasticMaterial multiLinearKp}
+        {plasticMaterial exponReducing 3 100 0.5 10 extra}         {plasticMaterial exponReducing}
+        {ysEvolutionModel null 1 1 1 1 extra}                      {ysEvolutionModel null}
+        {ysEvolutionModel kinematic2D01 2 0.1 2 3 0.0 extra}       {ysEvolutionModel kinematic2D01}
+        {ysEvolutionModel isotropic2D01 3 0.1 2 3 extra}           {ysEvolutionModel isotropic2D01}
+        {yieldSurface_BC null 1 2 extra}                           {yieldSurface_BC null}
+        {yieldSurface_BC Orbison2D 2 100 200 2 extra}              {yieldSurface_BC Orbison2D}
+        {yieldSurface_BC ElTawil2D 5 100 200 1000 -500 3 extra}    {yieldSurface_BC ElTawil2D}
+        {cyclicModel linear 1 extra}                               {cyclicModel linear}
+        {cyclicModel quadratic 3 0.5 0.2 extra}                    {cyclicModel quadratic}
+        {updateMaterialStage -material 1 -stage 1 -parameter 3 extra} updateMaterialStage
+    } {
+        set words [expr {[lindex $command end] eq "extra" ? "extra" : "-foo 2"}]
+        prints $command "WARNING $ignored - ignoring $words, which it does not read\n"
+    }
+    foreach command {
+        {hystereticBackbone Mander 11 -30 0.002 25000}
+        {plasticMaterial null 11}
+        {plasticMaterial exponReducing 13 100 0.5 10}
+        {ysEvolutionModel null 11 1 1 1}
+        {ysEvolutionModel isotropic2D01 13 0.1 2 3}
+        {yieldSurface_BC Orbison2D 12 100 200 2}
+        {cyclicModel quadratic 13 0.5 0.2}
+    } {
+        silent $command
+    }
+    holds {![string match *ignoring* [captureMessages {updateMaterialStage -material 1 -stage 1}]]}
+    fails {plasticMaterial exponReducing 4 100 0.5 extra} "invalid double"
+}
