@@ -101,17 +101,23 @@ void analyzeCommand(Arguments& args) {
 }
 
 void initializeCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     if (IncrementalAnalysis* analysis = analysisState(args).getAnalysis())
         analysis->initialize();
     args.domain().initialize();
 }
 
 void resetCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.domain().revertToStart();
     analysisState(args).revertToStart();
 }
 
 void wipeAnalysisCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     analysisState(args).wipe();
 }
 

@@ -48,7 +48,15 @@ void setNodeVelCommand(Arguments& args) {
     args.domain().domainChange();
 }
 
+void domainChangeCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
+    args.domain().domainChange();
+}
+
 void updateElementDomainCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     bool allAttached = true;
     for (Element& element : args.domain().getElements())
         allAttached &= element.setDomain(&args.domain()) == 0;
@@ -183,7 +191,7 @@ Commands editingCommands() {
         {"modalDampingQ", [](Arguments& args) { setModalDamping(args, false, "modalDampingQ"); }},
         {"InitialStateAnalysis", initialStateAnalysisCommand},
         {"setParameter", setParameterCommand},
-        {"domainChange", [](Arguments& args) { args.domain().domainChange(); }},
+        {"domainChange", domainChangeCommand},
     };
     return commands;
 }

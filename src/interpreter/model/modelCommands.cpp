@@ -70,7 +70,15 @@ void modelCommand(Arguments& args) {
     type->routine(args);
 }
 
+void wipeCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
+    args.interpreter().wipe();
+}
+
 void buildCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     TclModelBuilder& builder = args.found(args.interpreter().builder(),
                                           "WARNING No ModelBuilder type has been specified \n");
     bool& builtModel = args.interpreter().state<BuildState>().builtModel;
@@ -85,7 +93,7 @@ Commands modelCommands() {
     static const Command commands[] = {
         {"model", modelCommand, [] { return builderTypes().spellings(); }},
         {"build", buildCommand},
-        {"wipe", [](Arguments& args) { args.interpreter().wipe(); }},
+        {"wipe", wipeCommand},
     };
     return commands;
 }

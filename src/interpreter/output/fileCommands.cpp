@@ -132,6 +132,8 @@ void convertCommand(Arguments& args) {
 }
 
 void recordCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.domain().record();
     args.check(args.domain().checkRecorderOutput(/*flush=*/true),
                "WARNING record - a recorder could not write its output\n");

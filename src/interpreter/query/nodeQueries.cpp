@@ -56,6 +56,8 @@ void reactionsCommand(Arguments& args) {
         else if (args.accept("-rayleigh"))
             type = ReactionType::Rayleigh;
     }
+    while (args.more())
+        args.skipUnknown("reactions");
     args.check(args.domain().calculateNodalReactions(type) >= 0,
                "WARNING reactions - the nodal reactions could not be computed\n");
 }

@@ -67,11 +67,13 @@ void logFileCommand(Arguments& args) {
     const std::string name(args.word("WARNING logFile fileName? - no filename supplied\n"));
     OpenMode mode = OpenMode::Overwrite;
     bool echo = true;
-    for (std::string_view option : args.rest()) {
-        if (option == "-append")
+    while (args.more()) {
+        if (args.accept("-append"))
             mode = OpenMode::Append;
-        else if (option == "-noEcho")
+        else if (args.accept("-noEcho"))
             echo = false;
+        else
+            args.skipUnknown("logFile");
     }
     args.check(theErrorStream.setFile(name, mode, echo) >= 0, "WARNING logFile ", name,
                " failed to set the file\n");
@@ -142,8 +144,11 @@ void stopCommand(Arguments& args) {
 void setPrecisionCommand(Arguments& args) {
     constexpr int mostDigits = 1000;
     args.require(1, "WARNING setPrecision precision? - no precision value supplied\n");
-    theErrorStream.setPrecision(args.count(
-        mostDigits, "WARNING setPrecision precision? - error reading precision value supplied\n"));
+    const int precision = args.count(
+        mostDigits, "WARNING setPrecision precision? - error reading precision value supplied\n");
+    while (args.more())
+        args.skipUnknown("setPrecision");
+    theErrorStream.setPrecision(precision);
 }
 
 /// Makes room for `count` open files and returns the count, or -1. The limit is never lowered:
@@ -161,6 +166,8 @@ void setMaxOpenFilesCommand(Arguments& args) {
     constexpr int mostFiles = 2048;
     args.require(1, "WARNING want - setMaxOpenFiles count?\n");
     const int count = args.integer();
+    while (args.more())
+        args.skipUnknown("setMaxOpenFiles");
     if (count > mostFiles) {
         report("setMaxOpenFiles: too many files specified (2048 max)\n");
         return;

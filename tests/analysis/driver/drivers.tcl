@@ -150,6 +150,37 @@ scenario "analysis, analyze, loadConst and setTime name the words that they pass
     silent {analyze 1}
 }
 
+scenario "commands of no words, and reactions, name the words that they are given" {
+    oscillator
+    analysis Static
+    analyze 1
+    foreach {command ignored} {
+        {reactions -dynamic extra}   {reactions - ignoring -dynamic}
+        {reactions -foo}             {reactions - ignoring -foo}
+        {record extra}               {record - ignoring extra}
+        {initialize 1}               {initialize - ignoring 1}
+        {domainChange extra}         {domainChange - ignoring extra}
+        {updateElementDomain extra}  {updateElementDomain - ignoring extra}
+        {reset extra}                {reset - ignoring extra}
+        {wipeAnalysis all}           {wipeAnalysis - ignoring all}
+        {wipe all}                   {wipe - ignoring all}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    # They still did their work.
+    equal [getNodeTags] ""
+    model basic -ndm 1
+    oscillator
+    analysis Static
+    analyze 1
+    foreach command {
+        reactions {reactions -dynamic} record initialize domainChange updateElementDomain reset
+        wipeAnalysis wipe
+    } {
+        silent $command
+    }
+}
+
 scenario "wrong components are refused, and the old ones stay" {
     oscillator
     test FixedNumIter 3

@@ -60,7 +60,7 @@ scenario "the commands of lumped plasticity refuse a type that they do not know"
 }
 
 scenario "build runs once" {
-    build
+    prints {build extra} "WARNING build - ignoring extra, which it does not read\n"
     fails build "already been built"
 }
 

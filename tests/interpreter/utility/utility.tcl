@@ -75,6 +75,25 @@ scenario "logFile takes the messages" {
     equal [readFile child.err] $shown
 }
 
+scenario "logFile, setPrecision and setMaxOpenFiles name the words that they pass over" {
+    exitStatus {
+        logFile run.log -foo 3 -noEcho extra
+        catch {nodeDisp 7}
+    }
+    equal [readFile child.err] [join {
+        "WARNING logFile - ignoring -foo 3, which it does not read"
+        "WARNING logFile - ignoring extra, which it does not read\n"
+    } \n]
+    equal [readFile run.log] "WARNING nodeDisp - node 7 does not exist\n"
+    foreach {command ignored} {
+        {setPrecision 6 extra}     {setPrecision - ignoring extra}
+        {setMaxOpenFiles 100 200}  {setMaxOpenFiles - ignoring 200}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    silent {setPrecision 6}
+}
+
 scenario "defaultUnits against SI" {
     defaultUnits -force N -length m -time sec
     foreach {name value} {
