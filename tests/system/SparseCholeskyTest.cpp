@@ -8,6 +8,7 @@
 #include "system/profile/ProfileSPDLinSOE.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace velmora {
@@ -129,6 +130,25 @@ TEST(SparseCholesky, FactorsBlocksOfAnyWidthAsADenseFactorisationDoes) {
                   0);
         EXPECT_TRUE(near(system.getX(), expected, 1e-12));
     }
+}
+
+TEST(SparseCholesky, FactorsALongThinChainInLittleRoom) {
+    // One block of a hundred thousand columns with a row of one entry each: written out in full
+    // for its products, it would take 80 GB.
+    const int n = 100000;
+    const Assembly chain = springChain(n);
+    SymSparseLinSOE system(Ordering::None);
+    ASSERT_EQ(system.setSize(chain.graph()), 0);
+    chain.addTo(system);
+    Vector load(n);
+    load(n - 1) = 1.0;
+    system.setB(load);
+    ASSERT_EQ(system.solve(), 0);
+    // Each spring stretches by the load, to the round-off of a matrix whose condition is n².
+    double worst = 0;
+    for (int i = 0; i < n; ++i)
+        worst = std::max(worst, std::abs(system.getX()(i) - (i + 1)) / (i + 1));
+    EXPECT_LT(worst, 1e-7);
 }
 
 TEST(Orderings, MinimumDegreeBreaksTiesInItsOwnOrder) {

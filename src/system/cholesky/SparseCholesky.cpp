@@ -29,11 +29,11 @@ void makeZeros(ResidentFactorArray<double>& values, std::size_t size) {
 
 } // namespace
 
-void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partition) {
-    *this = {};
-    blocks = std::move(partition);
+/// The segments and envelopes of the rows, for the blocks as they stand.
+void SparseCholesky::findStructure(const Graph& graph) {
     rowEnvelope = {0};
     rowSegments = {0};
+    segmentList.clear();
 
     // A position and its block: of each equation, and of the exit of each block.
     struct Place {
@@ -92,6 +92,48 @@ void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partiti
         rowSegments.push_back(static_cast<int>(segmentList.size()));
         rowEnvelope.push_back(rowEnvelope.back() + (row - reachOf[ownBlock].firstCol));
     }
+}
+
+/// Cuts each block whose panel would hold far more than its entries, as a long chain of thin rows
+/// does (a line of bars makes one), where a row no longer reaches back across half of the piece
+/// that it would join. Each piece is a chain still. Whether any block was cut.
+bool SparseCholesky::splitThinBlocks() {
+    std::vector<std::size_t> entries(blocks.numBlocks());
+    std::vector<int> numLater(blocks.numBlocks());
+    for (int row = 0; row < blocks.size(); ++row)
+        entries[blocks.blockOfRow[row]] += envLen(row) + 1;
+    for (const OffDiagSegment& segment : segmentList) {
+        entries[blocks.blockOfRow[segment.firstCol]] += segment.length;
+        ++numLater[blocks.blockOfRow[segment.firstCol]];
+    }
+    BlockPartition cut{blocks.perm, blocks.newIndex, {}, {}, {}};
+    for (int block = 0; block < blocks.numBlocks(); ++block) {
+        const std::size_t width = this->width(block);
+        const bool thin = width * (width + numLater[block]) > 4 * entries[block] + 4096;
+        const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
+        for (int row = first, start = first; row < end; ++row) {
+            if (row == first || (thin && row - envLen(row) > start + (row - start) / 2)) {
+                if (row > first)
+                    cut.blockExit.push_back(row);
+                cut.blockStart.push_back(start = row);
+            }
+            cut.blockOfRow.push_back(static_cast<int>(cut.blockStart.size()) - 1);
+        }
+        cut.blockExit.push_back(blocks.blockExit[block]);
+    }
+    cut.blockStart.push_back(blocks.size());
+    if (cut.numBlocks() == blocks.numBlocks())
+        return false;
+    blocks = std::move(cut);
+    return true;
+}
+
+void SparseCholesky::symFactorization(const Graph& graph, BlockPartition partition) {
+    *this = {};
+    blocks = std::move(partition);
+    findStructure(graph);
+    if (splitThinBlocks())
+        findStructure(graph);
 
     // The later rows of each block, in increasing order, and their values, which lie together row
     // after row, each from the block's first column.

@@ -82,6 +82,8 @@ private:
     double* panelRow(int place, int width) {
         return &panel[static_cast<std::size_t>(place) * width];
     }
+    void findStructure(const Graph& graph);
+    bool splitThinBlocks();
     void reserveWorkSpace();
     void gatherPanel(int block);
     bool factorPanel(int block);
