@@ -78,6 +78,8 @@ void getTimeCommand(Arguments& args) {
 void getLoadFactorCommand(Arguments& args) {
     args.require(1, "WARNING no load pattern supplied -- getLoadFactor\n");
     const int tag = args.integer("ERROR reading load pattern tag -- getLoadFactor\n");
+    while (args.more())
+        args.skipUnknown("getLoadFactor");
     const LoadPattern& pattern =
         args.found(args.domain().getLoadPattern(tag), "ERROR load pattern with tag ", tag,
                    " not found in domain -- getLoadFactor\n");

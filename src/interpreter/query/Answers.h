@@ -38,7 +38,9 @@ inline const Node& existingNode(const Arguments& args, int tag) {
 }
 
 template <class Component>
-void answerTags(const Arguments& args, const MapOfTaggedObjects<Component>& components) {
+void answerTags(Arguments& args, const MapOfTaggedObjects<Component>& components) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     std::string tags;
     for (const Component& component : components)
         tags += std::to_string(component.getTag()) + " ";

@@ -21,6 +21,8 @@ ElementQuery::ElementQuery(Arguments& args, std::initializer_list<const char*> n
     for (const char* name : names)
         numbers.push_back(
             args.integer("WARNING ", args[0], listing, "- could not read ", name, "? \n"));
+    while (args.more())
+        args.skipUnknown(args[0]);
 }
 
 std::unique_ptr<Response>

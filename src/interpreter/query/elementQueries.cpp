@@ -18,8 +18,12 @@ struct ElementDOF {
 
 ElementDOF readElementDOF(Arguments& args, const char* name) {
     args.require(1, "WARNING want - ", name, " eleTag? <dof?>\n");
-    return {args.integer("WARNING ", name, " eleTag? dof? - could not read eleTag? \n"),
-            args.optionalInteger(0, "WARNING ", name, " eleTag? dof? - could not read dof? \n")};
+    const int tag = args.integer("WARNING ", name, " eleTag? dof? - could not read eleTag? \n");
+    const int dof =
+        args.optionalInteger(0, "WARNING ", name, " eleTag? dof? - could not read dof? \n");
+    while (args.more())
+        args.skipUnknown(name);
+    return {tag, dof};
 }
 
 const Vector* responseTo(const Arguments& args, int tag, std::string_view word) {
@@ -66,6 +70,8 @@ void eleResponseCommand(Arguments& args) {
 void eleNodesCommand(Arguments& args) {
     args.require(1, "WARNING want - eleNodes eleTag?\n");
     const int tag = args.integer("WARNING eleNodes eleTag? \n");
+    while (args.more())
+        args.skipUnknown("eleNodes");
     if (!elementExists(args, tag))
         return;
     if (const Vector* nodes = responseTo(args, tag, "nodeTags"))

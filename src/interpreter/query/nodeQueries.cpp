@@ -23,6 +23,8 @@ void nodalQueryCommand(Arguments& args) {
     const std::string usage = std::string("WARNING ") + query.name + " nodeTag? dof? - ";
     const int tag = args.integer(usage, "could not read nodeTag? \n");
     const int dof = args.optionalInteger(0, usage, "could not read dof? \n");
+    while (args.more())
+        args.skipUnknown(query.name);
     existingNode(args, tag);
     const Vector& values = args.found(args.domain().getNodeResponse(tag, query.type));
     args.check(answerEntryOrAll(args, values, dof, query.entryFormat), usage,
@@ -42,6 +44,8 @@ void nodeResponseCommand(Arguments& args) {
     const int tag = args.integer(usage, "- could not read nodeTag? \n");
     const int dof = args.integer(usage, "- could not read dof? \n");
     const int kind = args.integer(usage, "responseID? - could not read responseID? \n");
+    while (args.more())
+        args.skipUnknown("nodeResponse");
     existingNode(args, tag);
     const Vector& values = args.found(args.domain().getNodeResponse(tag, NodeResponseType{kind}),
                                       usage, "responseID? - no response ", kind, "\n");
@@ -68,6 +72,8 @@ void nodeEigenvectorCommand(Arguments& args) {
     const int tag = args.integer(usage, "could not read nodeTag? \n");
     const int mode = args.integer(usage, "could not read dof? \n");
     const int dof = args.optionalInteger(0, usage, "could not read dof? \n");
+    while (args.more())
+        args.skipUnknown("nodeEigenvector");
     const Node& node = args.found(args.domain().getNode(tag), usage, "node ", tag, " not found\n");
 
     const Matrix& modes = node.getEigenvectors();
@@ -92,6 +98,8 @@ void nodeCoordCommand(Arguments& args) {
         axis = 3;
     else
         args.check(!args.more(), usage, "dim? \n");
+    while (args.more())
+        args.skipUnknown("nodeCoord");
     const Node& node = existingNode(args, tag);
     args.check(answerEntryOrAll(args, node.getCrds(), axis, wideNumber),
                "WARNING nodeCoord nodeTag? dim? - the node has no coordinate ", axis, "\n");
@@ -100,6 +108,8 @@ void nodeCoordCommand(Arguments& args) {
 void nodeMassCommand(Arguments& args) {
     args.require(2, "WARNING want - nodeMass nodeTag? nodeDOF?\n");
     const auto [tag, dof] = args.integers<2>("WARNING nodeMass nodeTag? nodeDOF? \n");
+    while (args.more())
+        args.skipUnknown("nodeMass");
     const Node& node =
         args.found(args.domain().getNode(tag), "WARNING nodeMass node ", tag, " not found\n");
     args.check(dof >= 1 && dof <= node.getNumberDOF(), "WARNING nodeMass dof ", dof,
@@ -110,11 +120,15 @@ void nodeMassCommand(Arguments& args) {
 void nodePressureCommand(Arguments& args) {
     args.require(1, "WARNING: want - nodePressure nodeTag?\n");
     const int tag = args.integer("WARNING: nodePressure ", args.peek(), "\n");
+    while (args.more())
+        args.skipUnknown("nodePressure");
     const Pressure_Constraint* constraint = args.domain().getPressure_Constraint(tag);
     args.setResult(wideNumber, constraint != nullptr ? constraint->getPressure() : 0.0);
 }
 
 void nodeBoundsCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown("nodeBounds");
     args.appendResult("%.6e  ", args.domain().getPhysicalBounds());
 }
 

@@ -21,6 +21,8 @@ Parameter& findParameter(const Arguments& args, int tag) {
 void getParamValueCommand(Arguments& args) {
     args.require(1, "Insufficient arguments to getParamValue\n");
     const int tag = args.integer("WARNING getParamValue -- could not read paramTag \n");
+    while (args.more())
+        args.skipUnknown("getParamValue");
     args.setResult(wideNumber, findParameter(args, tag).getValue());
 }
 
@@ -35,6 +37,8 @@ void sensNodeCommand(Arguments& args) {
     const int parameterTag =
         args.integer("WARNING ", name == "sensNodeAccel" ? "sendNodeAccel" : name, usage,
                      " - could not read paramTag? \n");
+    while (args.more())
+        args.skipUnknown(name);
 
     const Node& node = args.found(args.domain().getNode(tag), name, ": node ", tag, " not found\n");
     const int gradIndex = findParameter(args, parameterTag).getGradIndex();
@@ -48,6 +52,8 @@ void sensNodePressureCommand(Arguments& args) {
         args.failWithResult("WARNING want - sensNodePressure nodeTag? paramTag?\n");
     const int tag = args.integer(usage, "nodeTag? ");
     const int parameterTag = args.integer(usage, "paramTag? \n");
+    while (args.more())
+        args.skipUnknown("sensNodePressure");
 
     // A pressure is the first velocity of the pressure node.
     double value = 0.0;

@@ -92,6 +92,41 @@ scenario "section and basic queries on a cantilever" {
     }
 }
 
+scenario "queries name the words after their grammar, which they pass over" {
+    model basic -ndm 2
+    node 1 0 0
+    node 2 4 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 200 3 5
+    element forceBeamColumn 1 1 2 3 1 1
+    pattern Plain 1 Linear {load 2 6 10 0}
+    solve
+    foreach {query words} {
+        {nodeDisp 2 1}            extra
+        {nodeReaction 1 2}        {-dynamic}
+        {nodeAccel 2 1}           extra
+        {nodeResponse 2 1 1}      extra
+        {nodeCoord 2 x}           {1 2}
+        {nodeMass 2 1}            extra
+        {nodePressure 2}          extra
+        nodeBounds                extra
+        getNodeTags               extra
+        getEleTags                {-mesh 1}
+        {eleForce 1 1}            extra
+        {eleDynamicalForce 1 1}   extra
+        {eleNodes 1}              extra
+        {sectionForce 1 2 2}      extra
+        {sectionStiffness 1 1}    extra
+        {basicForce 1}            2
+        {getLoadFactor 1}         extra
+    } {
+        set answer [silent $query]
+        equal [prints "$query $words" \
+            "WARNING [lindex $query 0] - ignoring $words, which it does not read\n"] $answer
+    }
+}
+
 scenario "reactions with inertia and damping" {
     chain 1
     mass 2 2.0
@@ -126,6 +161,12 @@ scenario "parameters and sensitivities" {
     near [getParamValue 4] 1
     near [sensNodeDisp 2 1 4] 0
     fails {getParamValue 5} "parameter 5 not found"
+    foreach query {{getParamTags} {getParamValue 4} {sensNodeDisp 2 1 4} {sensNodePressure 2 4}
+        {sensSectionForce 1 1 1 4}} {
+        set answer [silent $query]
+        equal [prints "$query extra" \
+            "WARNING [lindex $query 0] - ignoring extra, which it does not read\n"] $answer
+    }
     fails {sensNodeVel 9 1 4} "sensNodeVel: node 9 not found\n"
     fails {sensNodeAccel 2 2 4} "dof 2 not in range"
     fails {sensSectionForce 9 1 1 4} "element with tag 9 not found in domain"
