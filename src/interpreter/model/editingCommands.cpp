@@ -136,6 +136,8 @@ void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning)
     args.check(hasModes);
     Vector factors(numModes);
     factors += args.real("WARNING ", args[0], " ?factor - could not read the factor\n");
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.domain().setModalDampingFactors(&factors, inTangent);
 }
 

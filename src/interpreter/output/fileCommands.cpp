@@ -78,6 +78,8 @@ void printGIDCommand(Arguments& args) {
     if (args.accept("-eleRange"))
         for (int* bound : {&range.first, &range.last})
             *bound = args.integer("WARNING print node failed to get integer: ", args.peek(), "\n");
+    while (args.more())
+        args.skipUnknown("printGID");
 
     OutputFile output(args);
     output.open(name, mode, "WARNING printGID ", name, " failed to set the file\n");

@@ -133,10 +133,14 @@ struct RunTimer : CommandState {
 };
 
 void startCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.interpreter().state<RunTimer>().timer.emplace().start();
 }
 
 void stopCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     if (const auto& timer = args.interpreter().state<RunTimer>().timer)
         timer->stop();
 }

@@ -109,6 +109,8 @@ void defaultUnitsCommand(Arguments& args) {
         else
             args.failWithCode(usageFailure, "units - unrecognized unit: ", args.peek(), usage);
     }
+    while (args.more())
+        args.skipUnknown("defaultUnits");
     if (!force || !length || !time)
         args.failWithCode(usageFailure, "defaultUnits - missing a unit type", usage);
 

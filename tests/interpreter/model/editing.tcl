@@ -150,7 +150,8 @@ scenario "modal damping needs modes, and damps by its ratio" {
         fails {$command 0.05} "eigen command needs to be called first"
         system FullGeneral
         eigen -fullGenLapack 1
-        $command 0.05
+        prints {$command 0.05 0.1} "WARNING $command - ignoring 0.1, which it does not read\n"
+        silent {$command 0.05}
         setNodeVel 2 1 1.0
         analyze 1000 0.001
         set omega [expr {10 * sqrt(1 - 0.05 ** 2)}]

@@ -65,8 +65,9 @@ scenario "printGID" {
         {MESH "2NMESH" dimension 3 ElemType Linear Nnode 2} "#color 0 0 255" ""
         Coordinates "1\t\t0\t0\t0\t" "12345678\t\t1.5\t2\t0\t" "End coordinates" "" Elements
     } \n]
-    printGID mesh.msh -eleRange 7 7
-    printGID mesh.msh -append -eleRange 1 2
+    silent {printGID mesh.msh -eleRange 7 7}
+    prints {printGID mesh.msh -append -eleRange 1 2 -append} \
+        "WARNING printGID - ignoring -append, which it does not read\n"
     equal [readFile mesh.msh] "$head\n7\t\t1\t12345678\t\nEnd elements\n$head\nEnd elements\n"
 }
 

@@ -75,7 +75,7 @@ scenario "logFile takes the messages" {
     equal [readFile child.err] $shown
 }
 
-scenario "logFile, setPrecision and setMaxOpenFiles name the words that they pass over" {
+scenario "logFile, setPrecision, setMaxOpenFiles and defaultUnits name the words they pass over" {
     exitStatus {
         logFile run.log -foo 3 -noEcho extra
         catch {nodeDisp 7}
@@ -88,10 +88,12 @@ scenario "logFile, setPrecision and setMaxOpenFiles name the words that they pas
     foreach {command ignored} {
         {setPrecision 6 extra}     {setPrecision - ignoring extra}
         {setMaxOpenFiles 100 200}  {setMaxOpenFiles - ignoring 200}
+        {defaultUnits -force N -length m -time sec -mass kg} {defaultUnits - ignoring -mass}
     } {
         prints $command "WARNING $ignored, which it does not read\n"
     }
     silent {setPrecision 6}
+    silent {defaultUnits -force N -length m -time sec}
 }
 
 scenario "defaultUnits against SI" {
@@ -117,6 +119,8 @@ scenario "small commands" {
     silent stop
     holds {[regexp {^Timer::start \(hr:min:millisec\): \d+:\d+:\d+\nTimer::stop } \
         [captureMessages {start; stop}]]}
+    prints {start extra} "WARNING start - ignoring extra, which it does not read\n"
+    prints {stop extra} "WARNING stop - ignoring extra, which it does not read\n"
     prints {metaData -title Bridge -Author Smith} "type: -Author\nWARNING unknown arg type: Smith\n"
     set upload [captureMessages {palvonUpload -user u -pass secret -projID 1 -expID 2}]
     holds {[string match "*not available*" $upload] && ![string match *secret* $upload]}
