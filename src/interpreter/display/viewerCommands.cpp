@@ -11,8 +11,12 @@ namespace {
 
 template <void (*handler)(Arguments&, TclFeViewer&)>
 void onViewer(Arguments& args) {
-    if (TclFeViewer* viewer = TclFeViewer::current())
-        handler(args, *viewer);
+    TclFeViewer* viewer = TclFeViewer::current();
+    if (!viewer)
+        return;
+    handler(args, *viewer);
+    while (args.more())
+        args.skipUnknown(args[0]);
 }
 
 /// Reads x, y and z, which the messages call "x_loc" or "xloc" when `kind` is "loc".

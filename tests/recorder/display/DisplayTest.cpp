@@ -57,6 +57,29 @@ TEST_F(Display, KeepsTheViewValuesThatItsWindowAccepted) {
     EXPECT_EQ(drawnBy("display 0 0 1"), "window -6.25 6.25 -6.25 6.25; start; done; ");
 }
 
+TEST_F(Display, NamesTheWordsThatItPassesOver) {
+    drawnBy("recorder display Model 1 2 300 200");
+    const std::pair<const char*, const char*> cases[] = {
+        {"vrp 1 2 3 4", "vrp - ignoring 4"},
+        {"vpn 0 0 1 -foo", "vpn - ignoring -foo"},
+        {"plane 7 -8 9", "plane - ignoring 9"},
+        {"port -1 0 0 1 extra", "port - ignoring extra"},
+        {"projection perspective 1", "projection - ignoring 1"},
+        {"fill wire extra", "fill - ignoring extra"},
+        {"clearImage all", "clearImage - ignoring all"},
+    };
+    for (const auto& [script, ignored] : cases) {
+        errors.take();
+        EXPECT_EQ(interpreter.evaluate(script), 0) << script;
+        EXPECT_EQ(errors.take(), "WARNING " + std::string(ignored) + ", which it does not read\n");
+    }
+    errors.take();
+    EXPECT_EQ(drawnBy("vrp 1 2 3 4; plane 7 -8 9"), "vrp 1 2 3; planes 7 -8; ");
+    errors.take();
+    drawnBy("vrp 1 2 3; fill wire; clearImage");
+    EXPECT_EQ(errors.take(), "");
+}
+
 TEST_F(Display, DrawsOncePerInterval) {
     drawnBy("recorder display Model 1 2 300 200 -dT 0.5");
     std::string times;
