@@ -23,10 +23,11 @@ namespace {
 void randomNumberGeneratorCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     commands.setRandomNumberGenerator(nullptr);
-    if (args[1] == "CStdLib")
-        commands.setRandomNumberGenerator(std::make_shared<CStdLibRandGenerator>());
-    else
+    if (args[1] != "CStdLib")
         args.fail("ERROR: unrecognized type of RandomNumberGenerator \n");
+    commands.setRandomNumberGenerator(std::make_shared<CStdLibRandGenerator>());
+    for (args.seek(2); args.more();)
+        args.skipUnknown();
 }
 
 void probabilityTransformationCommand(Arguments& args) {

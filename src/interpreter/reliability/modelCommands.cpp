@@ -135,8 +135,10 @@ void performanceFunctionCommand(Arguments& args) {
         args.setResult("%35.20f", value);
         return;
     }
-    args.check(domain.addLimitStateFunction(
-                   std::make_unique<LimitStateFunction>(tag, std::string(args.peek()))),
+    const std::string expression(args.word());
+    while (args.more())
+        args.skipUnknown();
+    args.check(domain.addLimitStateFunction(std::make_unique<LimitStateFunction>(tag, expression)),
                "ERROR: failed to add limit-state function to the domain\n",
                "limit-state function: ", tag, "\n");
 }

@@ -20,6 +20,8 @@ void momentCommand(Arguments& args) {
     const std::string_view name = args[0];
     const int tag =
         args.integer("ERROR: Invalid random variable number tag to ", name, " command.\n");
+    while (args.more())
+        args.skipUnknown(name);
     RandomVariable& variable = args.found(theReliabilityDomain(args).getRandomVariablePtr(tag),
                                           "ERROR: Invalid tag number to ", name, " command. \n");
     args.setResult(numberFormat, (variable.*moment)());
@@ -34,6 +36,8 @@ void distributionCommand(Arguments& args) {
     const int tag = args.integer("WARNING ", name, " tag? ", argument, "? -- could not read tag\n");
     const double value =
         args.real("WARNING ", name, " tag? ", argument, "? -- could not read ", argument, "\n");
+    while (args.more())
+        args.skipUnknown(name);
     RandomVariable& variable =
         args.found(theReliabilityDomain(args).getRandomVariablePtr(tag), "WARNING ", name, " tag? ",
                    argument, "? -- random variable with tag ", tag, " does not exist in model\n");
@@ -47,6 +51,8 @@ void standardNormalCommand(Arguments& args) {
     args.require(1, "WARNING ", name, " ", argument, "? -- insufficient number of arguments\n");
     const double value =
         args.real("WARNING ", name, " ", argument, "? -- could not read ", argument, "\n");
+    while (args.more())
+        args.skipUnknown(name);
     NormalRV standard(0, 0.0, 1.0);
     args.setResult(numberFormat, (standard.*function)(value));
 }

@@ -75,6 +75,10 @@ void randomVariableCommand(Arguments& args) {
                        args[1], " for random variable: ", tag, "\n");
             while (const std::optional<double> parameter = args.tryReal())
                 parameters.push_back(*parameter);
+        } else if (type != "userdefined") {
+            // The words of a user-defined distribution are read after the options.
+            args.skip(-1);
+            args.skipUnknown();
         }
     }
 

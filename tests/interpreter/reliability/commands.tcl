@@ -217,3 +217,29 @@ reliabilityScenario "a parameter bound to a random variable" {
     near [getParamValue 3] 5
     fails {parameter 4 randomVariable 7} "reliability domain has not been created"
 }
+
+reliabilityScenario "random variables, limit states and their queries name the words they pass over" {
+    foreach {command ignored} {
+        {randomVariable 1 normal -mean 10 -stdv 2 -stdev 3}  {randomVariable 1 - ignoring -stdev 3}
+        {randomVariable 2 normal extra -mean 10 -stdv 2}     {randomVariable 2 - ignoring extra}
+        {performanceFunction 1 {2.0 - $x} extra}             {performanceFunction 1 - ignoring extra}
+        {randomNumberGenerator CStdLib 7}                    {randomNumberGenerator CStdLib - ignoring 7}
+        {getMean 1 extra}                                    {getMean - ignoring extra}
+        {getCDF 1 10 extra}                                  {getCDF - ignoring extra}
+        {getStdNormalPDF 0 1}                                {getStdNormalPDF - ignoring 1}
+    } {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    # What was read is as in the short forms.
+    near [list [getMean 2] [getStdv 1]] {10 2}
+    foreach command {
+        {randomVariable 3 normal -mean 10 -stdv 2 -startPoint 11}
+        {performanceFunction 2 {1.0 - $x}}
+        {randomNumberGenerator CStdLib}
+        {getStdv 3}
+        {getInverseCDF 3 0.5}
+        {getStdNormalCDF 0}
+    } {
+        silent $command
+    }
+}
