@@ -52,6 +52,8 @@ void correlateGroupCommand(Arguments& args) {
     const int first = args.integer("ERROR: invalid input: firstRV \n");
     const int last = args.integer("ERROR: invalid input: lastRV \n");
     const double value = args.real("ERROR: invalid input: correlationValue \n");
+    while (args.more())
+        args.skipUnknown(args[0]);
     correlatePairs(args, first, last, [value](int, int) { return std::optional(value); });
 }
 
@@ -149,7 +151,10 @@ void gradPerformanceFunctionCommand(Arguments& args) {
     LimitStateFunction& function =
         args.found(theReliabilityDomain(args).getLimitStateFunctionPtr(lsfTag),
                    "ERROR: limit state function with tag ", lsfTag, " does not exist\n");
-    args.check(function.addGradientExpression(args.peek(), rvTag) >= 0,
+    const std::string_view expression = args.peek();
+    for (args.skip(); args.more();)
+        args.skipUnknown(args[0]);
+    args.check(function.addGradientExpression(expression, rvTag) >= 0,
                "ERROR: could not add gradient of LSF ", lsfTag, " for random variable ", rvTag,
                "\n");
 }

@@ -90,6 +90,8 @@ void formVectorCommand(Arguments& args) {
 
 template <class Store>
 void listTags(Arguments& args, const Store& store) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     for (const auto& component : store)
         args.appendResult(std::to_string(component.getTag()) + " ");
 }
@@ -97,6 +99,8 @@ void listTags(Arguments& args, const Store& store) {
 void cutsetComponentsCommand(Arguments& args) {
     args.require(1, "WARNING getCutsetComponents tag? -- insufficient number of arguments\n");
     const int tag = args.integer("WARNING getCutsetComponents tag? -- could not read tag\n");
+    while (args.more())
+        args.skipUnknown(args[0]);
     const Cutset& cutset = args.found(theReliabilityDomain(args).getCutsetPtr(tag),
                                       "WARNING getCutsetComponents tag? -- cutset with tag ", tag,
                                       " does not exist in model\n");

@@ -125,6 +125,8 @@ void startPointCommand(Arguments& args) {
     } else {
         args.fail("ERROR: Invalid type of start point is given. \n");
     }
+    for (args.seek(kind == "-file" ? 3 : 2); args.more();)
+        args.skipUnknown(args[0]);
 }
 
 /// A realisation of every random variable, from the space of the variables to the standard

@@ -227,6 +227,12 @@ reliabilityScenario "random variables, limit states and their queries name the w
         {getMean 1 extra}                                    {getMean - ignoring extra}
         {getCDF 1 10 extra}                                  {getCDF - ignoring extra}
         {getStdNormalPDF 0 1}                                {getStdNormalPDF - ignoring 1}
+        {gradPerformanceFunction 1 1 {-1} extra}             {gradPerformanceFunction - ignoring extra}
+        {correlateGroup 1 2 0.5 0.25}                        {correlateGroup - ignoring 0.25}
+        {startPoint Mean extra}                              {startPoint - ignoring extra}
+        {getRVTags extra}                                    {getRVTags - ignoring extra}
+        {getLSFTags extra}                                   {getLSFTags - ignoring extra}
+        {getCutsetTags extra}                                {getCutsetTags - ignoring extra}
     } {
         prints $command "WARNING $ignored, which it does not read\n"
     }
@@ -239,6 +245,10 @@ reliabilityScenario "random variables, limit states and their queries name the w
         {getStdv 3}
         {getInverseCDF 3 0.5}
         {getStdNormalCDF 0}
+        {gradPerformanceFunction 2 1 {-1}}
+        {correlateGroup 1 3 0.5}
+        {startPoint Origin}
+        {getRVTags}
     } {
         silent $command
     }
