@@ -43,6 +43,8 @@ std::unique_ptr<TimeSeries> VLM_RectangularSeries(Arguments& args) {
             args.fail("WARNING unknown option: ", args.peek(), "  in Rectangular Series with tag?");
         cFactor = args.real("WARNING invalid shift in Trig Series with tag?");
     }
+    while (args.more())
+        args.skipUnknown(std::string("timeSeries ").append(args[0]));
     return std::make_unique<RectangularSeries>(tag, tStart, tFinish, cFactor);
 }
 
@@ -76,6 +78,8 @@ Wave readWave(Arguments& args, const std::string& name, const char* usage) {
         else
             args.fail("WARNING unknown option: ", args.peek(), " ");
     }
+    while (args.more())
+        args.skipUnknown(std::string("timeSeries ").append(args[0]));
     return wave;
 }
 

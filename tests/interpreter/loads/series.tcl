@@ -41,6 +41,20 @@ scenario "a path names the words that it passes over, and goes on without them" 
               "WARNING timeSeries Path - ignoring -Factor 2, which it does not read\n"] {2}
 }
 
+scenario "a wave or a pulse names the single word that it leaves after its options" {
+    foreach {series ignored factor} {
+        {Trig 0 4 4 -factor 1 -shift 0 -zeroShift 0 -factor 2 x}     {timeSeries Trig - ignoring x} 2
+        {Triangle 0 4 4 -factor 1 -shift 0 -zeroShift 0 -factor 2 x} {timeSeries Triangle - ignoring x} 2
+        {Rectangular 0 4 -factor 1 -factor 3 x}                       {timeSeries Rectangular - ignoring x} 3
+    } {
+        set answer [prints {factorsOf $series {1}} "WARNING $ignored, which it does not read\n"]
+        near $answer [factorsOf [lrange $series 0 end-1] {1}]
+        holds {abs([lindex $answer 0]) > 0}
+    }
+    silent {timeSeries Rectangular 5 0 4 -factor 3}
+    silent {timeSeries Trig 6 0 4 4 -factor 2 -shift 0}
+}
+
 scenario "a file that is read only in part warns" {
     writeFile values "1 2 x 3"
     writeFile pairs "0 1 1 3 4"
