@@ -117,6 +117,8 @@ void saveImageCommand(Arguments& args) {
 }
 
 void resetDrawCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     VelmoraRenderer& view = modelView(args.interpreter());
     view.resetView();
     showNow(view);
@@ -128,10 +130,14 @@ void drawTextCommand(Arguments& args) {
     Triple position{};
     for (float& coordinate : position)
         coordinate = static_cast<float>(args.optionalReal(0));
+    while (args.more())
+        args.skipUnknown(args[0]);
     modelView(args.interpreter()).drawText(position, text);
 }
 
 void wipeTextCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     modelView(args.interpreter()).wipeText();
 }
 

@@ -261,6 +261,19 @@ TEST_F(ModelView, DrawReadsOptionsAndThenDisplayWords) {
     EXPECT_EQ(numLines(), 3U);
 }
 
+TEST_F(ModelView, NamesTheWordsThatItPassesOver) {
+    show(triangle);
+    const std::pair<const char*, const char*> cases[] = {
+        {"resetDraw 3d", "resetDraw - ignoring 3d"},
+        {"drawText Here 4 -1 0 2", "drawText - ignoring 2"},
+        {"wipeText all", "wipeText - ignoring all"},
+    };
+    for (const auto& [command, ignored] : cases)
+        EXPECT_EQ(enter(command), QString("WARNING %1, which it does not read").arg(ignored));
+    for (const char* command : {"resetDraw", "drawText Here 4 -1 0", "wipeText"})
+        EXPECT_EQ(enter(command), "") << command;
+}
+
 TEST_F(ModelView, PreferencesClipElementsAndTags) {
     show(triangle);
     trigger("Renderer", "Preferences");
