@@ -81,6 +81,8 @@ void correlationStructureCommand(Arguments& args) {
     const int first = args.integer("ERROR: invalid input: firstRV \n");
     const int last = args.integer("ERROR: invalid input: lastRV \n");
     const double theta = args.real("ERROR: invalid input: theta \n");
+    while (args.more())
+        args.skipUnknown();
     const std::string_view type = args[1];
     const auto distance = [](int i, int j) { return static_cast<double>(std::abs(i - j)); };
     if (type == "homogeneous1") {

@@ -129,6 +129,8 @@ void spectrumCommand(Arguments& args) {
             spectrum = std::make_unique<NarrowBandSpectrum>(tag, minFreq, maxFreq, amplitude);
         }
     }
+    while (args.more())
+        args.skipUnknown("spectrum");
     args.check(theReliabilityDomain(args).addSpectrum(std::move(spectrum)),
                "ERROR: failed to add spectrum to the domain\n", "spectrum: ", tag, "\n");
 }

@@ -122,6 +122,8 @@ reliabilityScenario "correlations" {
     equal [lindex [generated {correlationStructure homogeneous2 1 3 2}] 1] \
         [list 1 3 [format %.5f [expr {exp(-1)}]]]
     equal [lindex [generated {correlationStructure homogeneous3 1 3 0.5}] 1] {1 3 0.50000}
+    prints {correlationStructure homogeneous1 1 3 1 0.5} \
+        "WARNING correlationStructure homogeneous1 - ignoring 0.5, which it does not read\n"
     fails {correlationStructure homogeneous9 1 3 1} "ERROR: Invalid type of correlation structure."
     fails {correlationStructure homogeneous1 1 x 1} "ERROR: invalid input: lastRV"
     fails {correlationStructure vectorProduct 1 3 0.1} "File correlationVector.txt could not be opened."
@@ -186,8 +188,8 @@ reliabilityScenario "filters, modulating functions and spectra" {
     spectrum 1 points
     spectrum 2 points 1 10 2 20
     fails {spectrum 3 points 1 10 2} "ERROR: Inconsistent number of points given to spectrum 3"
-    spectrum 3 jonswap 0.3 3 0.0081 0.8 3.3
-    spectrum 4 narrowband 1 2 0.5
+    silent {spectrum 3 jonswap 0.3 3 0.0081 0.8 3.3}
+    prints {spectrum 4 narrowband 1 2 0.5 extra} "WARNING spectrum - ignoring extra, which it does not read\n"
     fails {spectrum 4 narrowband 1 2 0.5} "ERROR: failed to add spectrum to the domain\nspectrum: 4"
     fails {spectrum 5 jonswap 0.3 3 0.0081 0.8} "ERROR: invalid input: gamma"
     fails {spectrum 5 white 1} "ERROR:: Unknown type of spectrum."
