@@ -113,10 +113,14 @@ ConvergenceTest& currentTest(const Arguments& args, const char* command) {
 }
 
 void testNormsCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.appendResult("%35.20e", currentTest(args, "testNorms").getNorms());
 }
 
 void testIterCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.setResult(currentTest(args, "testIter").getNumTests());
 }
 

@@ -16,15 +16,21 @@ const EquiSolnAlgo& algorithmOf(const Arguments& args) {
 
 template <double (EquiSolnAlgo::*seconds)() const>
 void timeCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.setResult("%f", (algorithmOf(args).*seconds)());
 }
 
 template <int (EquiSolnAlgo::*count)() const>
 void countCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     args.setResult((algorithmOf(args).*count)());
 }
 
 void systemSizeCommand(Arguments& args) {
+    while (args.more())
+        args.skipUnknown(args[0]);
     if (const LinearSOE* system = analysisState(args).getLinearSOE())
         args.setResult(system->getNumEqn());
     else

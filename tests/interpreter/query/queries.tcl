@@ -182,4 +182,9 @@ scenario "reports on the analysis" {
     pattern Plain 1 Linear {load 4 10}
     solve
     equal [list [systemSize] [numIter] [totalCPU]] {3 1 0.000000}
+    foreach query {systemSize numIter numFact totalCPU solveCPU accelCPU testIter testNorms} {
+        set answer [silent $query]
+        equal [prints "$query extra" "WARNING $query - ignoring extra, which it does not read\n"] \
+            $answer
+    }
 }
