@@ -94,25 +94,30 @@ void SparseCholesky::findStructure(const Graph& graph) {
     }
 }
 
-/// Cuts each block whose panel would hold far more than its entries, as a long chain of thin rows
-/// does (a line of bars makes one), where a row no longer reaches back across half of the piece
-/// that it would join. Each piece is a chain still. Whether any block was cut.
+/// Cuts each block whose panel and later rows would hold more than twice its entries, as a long
+/// chain of thin rows does (a line of bars makes one), where a later row enters it and where a row
+/// no longer reaches back across half of the piece that it would join. Each piece is a chain
+/// still. Whether any block was cut.
 bool SparseCholesky::splitThinBlocks() {
     std::vector<std::size_t> entries(blocks.numBlocks());
     std::vector<int> numLater(blocks.numBlocks());
+    std::vector<bool> entered(blocks.size());
     for (int row = 0; row < blocks.size(); ++row)
         entries[blocks.blockOfRow[row]] += envLen(row) + 1;
     for (const OffDiagSegment& segment : segmentList) {
         entries[blocks.blockOfRow[segment.firstCol]] += segment.length;
         ++numLater[blocks.blockOfRow[segment.firstCol]];
+        entered[segment.firstCol] = true;
     }
     BlockPartition cut{blocks.perm, blocks.newIndex, {}, {}, {}};
     for (int block = 0; block < blocks.numBlocks(); ++block) {
         const std::size_t width = this->width(block);
-        const bool thin = width * (width + numLater[block]) > 4 * entries[block] + 4096;
+        // A block whose rows and later rows are full is never thin.
+        const bool thin = width * (width + numLater[block]) > 2 * entries[block] + 1024;
         const int first = blocks.blockStart[block], end = blocks.blockStart[block + 1];
         for (int row = first, start = first; row < end; ++row) {
-            if (row == first || (thin && row - envLen(row) > start + (row - start) / 2)) {
+            if (row == first ||
+                (thin && (entered[row] || row - envLen(row) > start + (row - start) / 2))) {
                 if (row > first)
                     cut.blockExit.push_back(row);
                 cut.blockStart.push_back(start = row);
