@@ -22,14 +22,12 @@ void setTimes(Domain& domain, double time) {
 }
 
 void loadConstCommand(Arguments& args) {
-    std::optional<double> time;
+    // The loads are constant even when the time that follows cannot be read.
+    args.domain().setLoadConst();
     if (args.remaining() == 2 && args.accept("-time"))
-        time = readTime(args, "WARNING readingvalue - loadConst -time value \n");
+        setTimes(args.domain(), readTime(args, "WARNING readingvalue - loadConst -time value \n"));
     while (args.more())
         args.skipUnknown("loadConst");
-    args.domain().setLoadConst();
-    if (time)
-        setTimes(args.domain(), *time);
 }
 
 void setTimeCommand(Arguments& args) {

@@ -111,11 +111,12 @@ scenario "time and load factors" {
     oscillator
     analysis Static
     analyze 2
+    # A time that cannot be read fails the command after the loads were made constant.
     fails {loadConst -time x} "loadConst -time value"
     analyze 1
     loadConst -time 0.0
     analyze 1
-    equal "[getTime] [getLoadFactor 1]" "1.000000 3.000000"
+    equal "[getTime] [getLoadFactor 1]" "1.000000 2.000000"
     setTime 2.5
     equal [getTime "t = %6.2lf%%"] "t =   2.50%"
     foreach format {%s %n %d %f%f %*f %9999999f %Lf {%1$f} text %} {
