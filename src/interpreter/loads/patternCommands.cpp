@@ -8,6 +8,8 @@
 #include "interpreter/loads/SeriesArguments.h"
 #include "interpreter/model/TclModelBuilder.h"
 
+#include <vector>
+
 namespace velmora {
 namespace {
 
@@ -42,6 +44,7 @@ std::unique_ptr<LoadPattern> readFire(Arguments& args, int tag) {
     FireLoadPattern::Series series;
     for (auto& one : series)
         one = args.more() ? TclSeriesFromWord(args) : nullptr;
+    warnOfWordsBeforeBody(args);
     if (const auto missing = std::find(series.begin(), series.end(), nullptr);
         missing != series.end())
         report("WARNING - problem creating TimeSeries", missing - series.begin() + 1,
@@ -105,15 +108,24 @@ std::unique_ptr<LoadPattern> readUniformRecord(Arguments& args, int tag) {
     int numOtherWords = args.remaining();
     std::optional<std::string> fileName;
     double timeStep = 0;
+    std::vector<std::string_view> passedOver{args[0], args[1]};
     for (args.skip(2); args.remaining() > 2;) {
-        if (args.word() != "-accel")
+        if (args.peek() != "-accel") {
+            passedOver.push_back(args.word());
             continue;
+        }
+        args.skip();
         fileName = args.word();
         timeStep = args.real(
             "WARNING problem reading ground motion time interval - pattern UniformExcitation: ",
             tag, "\n");
         numOtherWords -= 3;
     }
+    // The last word is the body; the one before it is read only as the end of a record.
+    if (args.remaining() == 2)
+        passedOver.push_back(args.word());
+    for (Arguments unread(args.interpreter(), passedOver, 2); unread.more();)
+        unread.skipUnknown();
 
     const std::string usage =
         "WARNING insufficient number of arguments - want: pattern UniformExcitation " +

@@ -255,3 +255,28 @@ scenario "patterns, their series and element loads name the words that they pass
     }
     near [prints {factorsOf {Linear -factor 3 4 5} 2} "ignoring 4 5"] 6
 }
+
+scenario "fire patterns and excitations by record name the words that they pass over" {
+    spring
+    writeFile record "0 2 4"
+    set ::bodies 0
+    set fire "Linear Linear Linear Linear Linear Linear Linear Linear Linear"
+    foreach {command ignored} [list \
+        "pattern Fire 1 $fire extra 2 {incr bodies}"               {pattern Fire - ignoring extra 2} \
+        {pattern Uniform 2 X 3 extra -accel record 1 {incr bodies}} {pattern Uniform - ignoring extra} \
+        {pattern Uniform 3 X 3 -accel record 1 -fact 2 {incr bodies}} {pattern Uniform - ignoring -fact 2} \
+        {pattern Uniform 4 X 3 -accel record 1 -accel {incr bodies}} {pattern Uniform - ignoring -accel} \
+    ] {
+        prints $command "WARNING $ignored, which it does not read\n"
+    }
+    prints {pattern Uniform 5 X 3 a -accel record 1 b {incr bodies}} \
+        "ignoring a, which it does not read\nWARNING pattern Uniform - ignoring b, which"
+    equal $::bodies 5
+    foreach command [list \
+        "pattern Fire 11 $fire {}" \
+        {pattern Uniform 12 X 3 -accel record 1 {}} \
+        {pattern Uniform 13 X 3 -accel absent 1 -accel record 1 {}} \
+    ] {
+        silent $command
+    }
+}
