@@ -287,6 +287,19 @@ scenario "an algorithm's recorders see the iterations and do not disturb them" {
     equal [silent {algorithmRecorder Node}] ""
 }
 
+scenario "an algorithm's increments name the words that they pass over" {
+    column
+    prints {algorithmRecorder increments Increments 0 0 100 100 extra 2 -file named.out -fast} \
+        "WARNING algorithmRecorder increments - ignoring extra 2, which it does not read\nWARNING\
+        algorithmRecorder increments - ignoring -fast, which it does not read\n"
+    silent {algorithmRecorder increments Increments 0 0 100 100 -file plain.out}
+    silent {algorithmRecorder increments Increments 0 0 100 100 -file}
+    equal [analyze 1] 0
+    wipe
+    hasRows named.out {{.2 .6} {0 0}}
+    hasRows plain.out {{.2 .6} {0 0}}
+}
+
 scenario "a failed command gives -1, and loses no row of the other recorders" {
     column
     set tag [recorder Node -file kept.out -node 3 -dof 2 disp]

@@ -83,11 +83,12 @@ std::unique_ptr<Recorder> createAlgorithmIncrements(Arguments& args, EquiSolnAlg
     std::string_view fileName;
     bool display = false;
     while (args.more()) {
-        const std::string_view word = args.word();
-        if (word == "-file")
+        if (args.accept("-file"))
             fileName = args.more() ? args.word() : "";
-        else if (word == "-display")
+        else if (args.accept("-display"))
             display = true;
+        else
+            args.skipUnknown();
     }
     return std::make_unique<AlgorithmIncrements>(*algorithm, openWindow(args, window, display),
                                                  display, fileName);
