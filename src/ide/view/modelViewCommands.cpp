@@ -107,8 +107,11 @@ int saveModelView(Interpreter& interpreter, std::string_view fileName) {
 /// The bare file name, or the options of a drawing window's `saveImage`.
 void saveImageCommand(Arguments& args) {
     args.require(1, "WARNING want - saveImage fileName?\n");
-    if (args.remaining() == 1 && !isOneOf(args.peek(), "-image", "-file")) {
-        args.check(saveModelView(args.interpreter(), args.word()) >= 0);
+    if (!isOneOf(args.peek(), "-image", "-file")) {
+        const std::string_view fileName = args.word();
+        while (args.more())
+            args.skipUnknown(args[0]);
+        args.check(saveModelView(args.interpreter(), fileName) >= 0);
         return;
     }
     const ImageRequest request = readImageRequest(args);

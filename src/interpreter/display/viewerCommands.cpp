@@ -108,10 +108,14 @@ void saveWindowImage(Arguments& args, TclFeViewer& viewer) {
 /// This command replaces the model view's of the same name, and so serves its form too.
 void saveImage(Arguments& args) {
     const auto& saveModelView = args.interpreter().state<RendererWindows>().saveModelView;
-    if (saveModelView && args.remaining() == 1 && !isOneOf(args.peek(), "-image", "-file"))
-        args.check(saveModelView(args.word()) >= 0);
-    else
+    if (saveModelView && args.more() && !isOneOf(args.peek(), "-image", "-file")) {
+        const std::string_view fileName = args.word();
+        while (args.more())
+            args.skipUnknown(args[0]);
+        args.check(saveModelView(fileName) >= 0);
+    } else {
         onViewer<saveWindowImage>(args);
+    }
 }
 
 } // namespace

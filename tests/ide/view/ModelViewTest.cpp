@@ -267,11 +267,15 @@ TEST_F(ModelView, NamesTheWordsThatItPassesOver) {
         {"resetDraw 3d", "resetDraw - ignoring 3d"},
         {"drawText Here 4 -1 0 2", "drawText - ignoring 2"},
         {"wipeText all", "wipeText - ignoring all"},
+        {"saveImage named.png big", "saveImage - ignoring big"},
     };
     for (const auto& [command, ignored] : cases)
         EXPECT_EQ(enter(command), QString("WARNING %1, which it does not read").arg(ignored));
-    for (const char* command : {"resetDraw", "drawText Here 4 -1 0", "wipeText"})
+    for (const char* command :
+         {"resetDraw", "drawText Here 4 -1 0", "wipeText", "saveImage plain.png"})
         EXPECT_EQ(enter(command), "") << command;
+    EXPECT_EQ(QImage("named.png"), QImage("plain.png"));
+    EXPECT_FALSE(QImage("named.png").isNull());
 }
 
 TEST_F(ModelView, PreferencesClipElementsAndTags) {

@@ -98,6 +98,11 @@ TEST_F(Display, SavesItsOwnWindowATitledOneOrTheModelView) {
     EXPECT_EQ(drawnBy("saveImage -file a; saveImage -file b -image First; saveImage c"),
               "save a; save b; view c");
     EXPECT_EQ(drawnBy("wipe; vrp 1 2 3; display x; saveImage -file a; saveImage c"), "view c");
+
+    // The model view's form reads only the name.
+    errors.take();
+    EXPECT_EQ(drawnBy("saveImage d -file 2"), "view d");
+    EXPECT_EQ(errors.take(), "WARNING saveImage - ignoring -file 2, which it does not read\n");
 }
 
 TEST_F(Display, RefusesWrongWords) {
