@@ -3,6 +3,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/loads/SeriesArguments.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora {
@@ -60,14 +61,26 @@ RecordCriteria readCriteria(Arguments& args) {
         {"-lngNW", criteria.lngNE},
     };
     while (args.remaining() > 1) {
-        const std::string_view option = args.word();
-        const std::string_view value = args.word();
+        const std::string_view option = args.peek();
+        const std::string_view value = args.peek(1);
+        // The earthquake is read but does not narrow the search.
+        const bool known =
+            option == "-eq" || option == "-soil" ||
+            std::ranges::any_of(options, [&](const auto& entry) { return option == entry.first; });
         if (option == "-soil")
             criteria.siteClass = value;
         for (const auto& [name, criterion] : options)
             if (option == name)
                 criterion = value;
+        Arguments pair(args.interpreter(), args.words().first(args.position() + 2),
+                       args.position());
+        while (!known && pair.more())
+            pair.skipUnknown("searchDravikRQV");
+        args.skip(2);
     }
+    // An option that ends the command has no value.
+    if (args.more())
+        args.skipUnknown("searchDravikRQV");
     return criteria;
 }
 

@@ -49,6 +49,11 @@ void metaDataCommand(Arguments& args) {
     }
 }
 
+/// A word after -pass may be the password, where the words are out of step, and is not shown.
+bool followsPassword(const Arguments& args) {
+    return args[args.position() - 1] == "-pass";
+}
+
 void palvonUploadCommand(Arguments& args) {
     constexpr const char* invalidNumber = "WARNING palvonUpload -invalid expID\n";
     // The four pairs that the usage names are enough; the title and description are optional.
@@ -71,9 +76,17 @@ void palvonUploadCommand(Arguments& args) {
             info.setTitle(args.word());
         else if (args.accept("-description"))
             info.setDescription(args.word());
-        else
+        else {
+            // Only the option is named, so that a mistyped -pass shows no password.
+            if (!followsPassword(args))
+                Arguments(args.interpreter(), args.words().first(args.position() + 1),
+                          args.position())
+                    .skipUnknown("palvonUpload");
             args.skip(2);
+        }
     }
+    if (args.more() && !followsPassword(args))
+        args.skipUnknown("palvonUpload");
     info.palvonUpload(user, password, project, experiment);
 }
 

@@ -38,6 +38,15 @@ scenario "a search gives the files of the matching records" {
     contains [readFile $requestFile] "&loc=&format=&latSW=3&latNE=4&lngSW=&lngNE=5 HTTP"
     equal [searchDravikRQV -magLo 9] ""
     fails {searchDravikRQV -magLo 8} "gave no answer"
+
+    # The pairs that it does not read, and an option without a value, change nothing.
+    set found [silent {searchDravikRQV -eq Loma -soil D -latSW 3}]
+    set request [readFile $requestFile]
+    equal [prints {searchDravikRQV -eq Loma -magLow 6 -soil D -sol D -latSW 3 -lngNW} \
+        [join [lmap ignored {{-magLow 6} -sol D -lngNW} {
+            string cat "WARNING searchDravikRQV - ignoring $ignored, which it does not read\n"
+        }] ""]] $found
+    equal [readFile $requestFile] $request
 }
 
 catch {close $server}

@@ -125,6 +125,18 @@ scenario "small commands" {
     set upload [captureMessages {palvonUpload -user u -pass secret -projID 1 -expID 2}]
     holds {[string match "*not available*" $upload] && ![string match *secret* $upload]}
     fails {palvonUpload -user u -pass secret -projID 1} "-proj projID? -exp expID?"
+    # A dropped pair is named by its option alone, and a word after -pass never.
+    foreach {command ignored} {
+        {palvonUpload -user u -password secret -projID 1 -expID 2}   -password
+        {palvonUpload -user u -pass secret -projID 1 -expID 2 -title} -title
+        {palvonUpload -user -pass secret -projID 1 -expID 2 -x}
+        "1, which it does not read\nWARNING palvonUpload - ignoring 2"
+    } {
+        prints $command "WARNING palvonUpload - ignoring $ignored, which it does not read\n"
+        holds {![string match *secret* [captureMessages $command]]}
+    }
+    equal [captureMessages {palvonUpload -user u -pass secret -projID 1 -expID 2 -title T}] \
+        "ERROR: SimulationInformation::palvonUpload() - not available in this build\n"
     silent {setMaxOpenFiles 100}
     prints {setMaxOpenFiles 5000} "2048 max"
     fails {setMaxOpenFiles 10} "max allowed files: -1"
