@@ -394,6 +394,18 @@ TEST_F(Plots, TakeXAndYFromTwoFiles) {
     EXPECT_TRUE(drawnBy("record").ends_with("3,-8>4,80 3,0>4,0 4,80>5,9 4,0>5,0 | "));
 }
 
+TEST_F(Plots, NameTheWordsThatTheyPassOver) {
+    writeFile("x.out", "1\n2\n");
+    writeFile("y.out", "0 -8\n0 8");
+    run("recorder plot x.out Curve 0 0 100 100 -columns 1 1 extra 2");
+    run("recorder plotDifferent x.out y.out Both 0 0 100 100 -col 1 2 -fast");
+    EXPECT_EQ(errors.take(),
+              "WARNING recorder plot - ignoring extra 2, which it does not read\n"
+              "WARNING recorder plotDifferent - ignoring -fast, which it does not read\n");
+    run("recorder plot x.out Curve 0 0 100 100 -columns 1 1 -dT 0.5");
+    EXPECT_EQ(errors.take(), "");
+}
+
 TEST_F(Plots, ShowTheUnbalanceAboveTheIncrement) {
     run("algorithmRecorder increments Steps 0 0 100 100 -display");
     const std::string increment =

@@ -41,7 +41,7 @@ std::unique_ptr<Recorder> createViewer(Arguments& args, EquiSolnAlgo*) {
             window.imageFile = args.word();
             parameters.clearEachImage = true;
         } else {
-            args.skip();
+            args.skipUnknown();
         }
     }
     auto viewer =
@@ -67,7 +67,7 @@ std::unique_ptr<Recorder> createFilePlotter(Arguments& args, EquiSolnAlgo*) {
         } else if (args.accept("-dT")) {
             deltaT = args.real();
         } else {
-            args.skip();
+            args.skipUnknown();
         }
     }
     auto plotter = std::make_unique<FilePlotter>(fileNames, openWindow(args, window, true), deltaT);

@@ -58,7 +58,8 @@ TEST_F(Display, KeepsTheViewValuesThatItsWindowAccepted) {
 }
 
 TEST_F(Display, NamesTheWordsThatItPassesOver) {
-    drawnBy("recorder display Model 1 2 300 200");
+    drawnBy("recorder display Model 1 2 300 200 -wipe -fast");
+    EXPECT_EQ(errors.take(), "WARNING recorder display - ignoring -fast, which it does not read\n");
     const std::pair<const char*, const char*> cases[] = {
         {"vrp 1 2 3 4", "vrp - ignoring 4"},
         {"vpn 0 0 1 -foo", "vpn - ignoring -foo"},
