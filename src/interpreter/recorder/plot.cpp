@@ -94,7 +94,8 @@ std::unique_ptr<Recorder> createAlgorithmIncrements(Arguments& args, EquiSolnAlg
                                                  display, fileName);
 }
 
-void switchOn(GridResults& results, std::string_view word) {
+/// Whether the word names a result, which it then switches on.
+bool switchOn(GridResults& results, std::string_view word) {
     static constexpr std::pair<std::string_view, bool GridResults::*> switches[] = {
         {"disp", &GridResults::disp},
         {"vel", &GridResults::vel},
@@ -107,7 +108,8 @@ void switchOn(GridResults& results, std::string_view word) {
     };
     for (const auto& [name, flag] : switches)
         if (word == name)
-            results.*flag = true;
+            return results.*flag = true;
+    return false;
 }
 
 std::unique_ptr<Recorder> VLM_PVDRecorder(Arguments& args, EquiSolnAlgo* algorithm) {
@@ -125,8 +127,10 @@ std::unique_ptr<Recorder> VLM_PVDRecorder(Arguments& args, EquiSolnAlgo* algorit
             args.require(1, "WANRING: elementResponse needs 'argc','argv'\n");
             parameters.results.elementRequest.assign(args.rest().begin(), args.rest().end());
             break;
+        } else if (switchOn(parameters.results, args.peek())) {
+            args.skip();
         } else {
-            switchOn(parameters.results, args.word());
+            args.skipUnknown();
         }
     }
     return std::make_unique<PVDRecorder>(std::move(parameters), args.domain());

@@ -44,6 +44,13 @@ scenario "the parts agree with the model" {
     }
 }
 
+scenario "the grid names the words that it passes over" {
+    column
+    prints {recorder pvd w disp velocity mass} \
+        "WARNING recorder pvd - ignoring velocity, which it does not read\n"
+    silent {recorder pvd v disp vel mass -precision 3}
+}
+
 scenario "classes keep their part numbers, and a reset starts the collection again" {
     column
     recorder pvd m -precision 0
