@@ -66,7 +66,8 @@ scenario "forces and reactions of a loaded chain" {
     equal [list [catch {eleForce 2 3}] [catch {eleDynamicalForce 9}]] {1 1}
 }
 
-scenario "section and basic queries on a cantilever" {
+# A cantilever of one force-based beam under a load at its tip, solved.
+proc cantilever {} {
     model basic -ndm 2
     node 1 0 0
     node 2 4 0
@@ -76,6 +77,10 @@ scenario "section and basic queries on a cantilever" {
     element forceBeamColumn 1 1 2 3 1 1
     pattern Plain 1 Linear {load 2 6 10 0}
     solve
+}
+
+scenario "section and basic queries on a cantilever" {
+    cantilever
     foreach {query answer} {
         {sectionForce 1 2 2} 20
         {sectionDeformation 1 1 1} 0.01
@@ -93,15 +98,7 @@ scenario "section and basic queries on a cantilever" {
 }
 
 scenario "queries name the words after their grammar, which they pass over" {
-    model basic -ndm 2
-    node 1 0 0
-    node 2 4 0
-    fix 1 1 1 1
-    geomTransf Linear 1
-    section Elastic 1 200 3 5
-    element forceBeamColumn 1 1 2 3 1 1
-    pattern Plain 1 Linear {load 2 6 10 0}
-    solve
+    cantilever
     foreach {query words} {
         {nodeDisp 2 1}            extra
         {nodeReaction 1 2}        {-dynamic}
