@@ -459,6 +459,17 @@ MultiYieldSurfaceClay::evaluateSensitivity(Gradient& gr, const Vector6& dTrialSt
             ++m;
             crossed = true;
         }
+        // The step moves the active surface with the stress, and the derivative of its centre
+        // is history that the next step starts from.
+        const Vector6& s = stress.deviator();
+        const SurfaceMotion motion = activeSurfaceMotion(surfaces, m, n, s, name, 1e-12);
+        if (motion.moves)
+            dCenter[m] = movedCenterSensitivity(motion, surfaces, m, s,
+                                                {.stress = dStress.deviator(),
+                                                 .center = dCenter[m],
+                                                 .nextCenter = dCenter[m + 1],
+                                                 .size = dA(m),
+                                                 .nextSize = dA(m + 1)});
     }
     const double dVolume = ms + 3 * K * (meTrial - me) + 3 * dK * increment.volume();
     dStress.setData(dStress.deviator(), dVolume);

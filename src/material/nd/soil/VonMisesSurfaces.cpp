@@ -213,10 +213,11 @@ void recenterInnerSurfaces(std::vector<MultiYieldSurface>& surfaces, int m, cons
         surfaces[j].setCenter(Vector6(s + (a - s) * (surfaces[j].getSize() / sizeM)));
 }
 
-void moveActiveSurface(std::vector<MultiYieldSurface>& surfaces, int m, int n, const Vector6& s,
-                       const char* name, double zeroRemainder) {
+SurfaceMotion activeSurfaceMotion(const std::vector<MultiYieldSurface>& surfaces, int m, int n,
+                                  const Vector6& s, const char* name, double zeroRemainder) {
+    SurfaceMotion motion;
     if (m == n)
-        return;
+        return motion;
     const Vector6& a = surfaces[m].getCenter();
     const Vector6& b = surfaces[m + 1].getCenter();
     const double A = surfaces[m].getSize();
@@ -234,7 +235,7 @@ void moveActiveSurface(std::vector<MultiYieldSurface>& surfaces, int m, int n, c
 
     const T2Vector T(Vector6((1 - A / B) * (a + x * t1) - (a - A / B * b)));
     if (T.deviatorLength() < ZERO_TOLERANCE)
-        return;
+        return motion;
     const Vector6& Td = T.deviator();
     const double P = Td && Td;
     double Q = -2 * (t1 && Td);
@@ -242,14 +243,60 @@ void moveActiveSurface(std::vector<MultiYieldSurface>& surfaces, int m, int n, c
         Q = 0;
     double R = t11 - 2.0 / 3.0 * A * A;
     if (std::abs(R) < ZERO_TOLERANCE || std::abs(R) / t11 < ZERO_TOLERANCE)
-        return;
+        return motion;
     if (std::abs(R) < zeroRemainder)
         R = 0;
     if (Q > 0 || R < 0)
         fatalError("FATAL:", name, "::updateActiveSurface(): error in surface motion.\n", "A= ", P,
                    " B= ", Q, " C= ", R, " (t1&&t1)= ", t11, "\n");
-    const double y = second_order_eqn(P, Q, R, 1);
-    surfaces[m].setCenter(Vector6(a + y * Td));
+    motion.moves = true;
+    motion.x = x;
+    motion.y = second_order_eqn(P, Q, R, 1);
+    motion.P = P;
+    motion.Q = Q;
+    motion.direction = Td;
+    return motion;
+}
+
+void moveActiveSurface(std::vector<MultiYieldSurface>& surfaces, int m, int n, const Vector6& s,
+                       const char* name, double zeroRemainder) {
+    const SurfaceMotion motion = activeSurfaceMotion(surfaces, m, n, s, name, zeroRemainder);
+    if (motion.moves)
+        surfaces[m].setCenter(Vector6(surfaces[m].getCenter() + motion.y * motion.direction));
+}
+
+Vector6 movedCenterSensitivity(const SurfaceMotion& motion,
+                               const std::vector<MultiYieldSurface>& surfaces, int m,
+                               const Vector6& s, const SurfaceSensitivity& d) {
+    if (!motion.moves)
+        return d.center;
+    const Vector6& a = surfaces[m].getCenter();
+    const Vector6& b = surfaces[m + 1].getCenter();
+    const double A = surfaces[m].getSize();
+    const double B = surfaces[m + 1].getSize();
+    const double x = motion.x, y = motion.y;
+    const Vector6& Td = motion.direction;
+
+    const Vector6 t1 = s - a, t2 = a - b;
+    const Vector6 dt1 = d.stress - d.center, dt2 = d.center - d.nextCenter;
+    // x is the root of (t1:t1) x² + 2 (t1:t2) x + t2:t2 - 2/3 B² = 0.
+    const double fx = 2 * (t1 && t1) * x + 2 * (t1 && t2);
+    const double df = 2 * (t1 && dt1) * x * x + 2 * ((dt1 && t2) + (t1 && dt2)) * x +
+                      2 * (t2 && dt2) - 4.0 / 3.0 * B * d.nextSize;
+    const double dx = fx != 0 ? -df / fx : 0;
+    // T = (1 - k)(a + x t1) - (a - k b), k = A / B.
+    const double k = A / B;
+    const double dk = (d.size * B - A * d.nextSize) / (B * B);
+    const T2Vector dT(Vector6(-dk * (a + x * t1) + (1 - k) * (d.center + dx * t1 + x * dt1) -
+                              d.center + dk * b + k * d.nextCenter));
+    const Vector6& dTd = dT.deviator();
+    // y is the root of P y² + Q y + R = 0, P = Td:Td, Q = -2 t1:Td, R = t1:t1 - 2/3 A².
+    const double dP = 2 * (Td && dTd);
+    const double dQ = -2 * ((dt1 && Td) + (t1 && dTd));
+    const double dR = 2 * (t1 && dt1) - 4.0 / 3.0 * A * d.size;
+    const double fy = 2 * motion.P * y + motion.Q;
+    const double dy = fy != 0 ? -(dP * y * y + dQ * y + dR) / fy : 0;
+    return Vector6(d.center + dy * Td + y * dTd);
 }
 
 } // namespace velmora::soil

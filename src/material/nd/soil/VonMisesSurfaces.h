@@ -71,11 +71,40 @@ void scaleDeviatorToSurface(T2Vector& stress, const std::vector<MultiYieldSurfac
 /// its centre, so that each touches it at `s`.
 void recenterInnerSurfaces(std::vector<MultiYieldSurface>& surfaces, int m, const Vector6& s);
 
-/// Moves the active surface `m` below the outermost `n` along the line that keeps it inside the
-/// next one, so that the trial deviator `s` is on both. A remainder of the active surface's
-/// equation below `zeroRemainder` counts as zero. A motion that has no solution abandons the
-/// command with the material's `name`.
+/// How the active surface moves: by `y` times `direction`, where it `moves`, with the roots and
+/// coefficients that fix the motion.
+struct SurfaceMotion {
+    bool moves = false;
+    double x = 0; ///< where the line from the centre through the stress meets the next surface
+    double y = 0;
+    double P = 0, Q = 0; ///< of the equation of `y`
+    Vector6 direction = Vector6::Zero();
+};
+
+/// The motion of the active surface `m` below the outermost `n` along the line that keeps it
+/// inside the next one, so that the trial deviator `s` is on both. A remainder of the active
+/// surface's equation below `zeroRemainder` counts as zero. A motion that has no solution abandons
+/// the command with the material's `name`.
+SurfaceMotion activeSurfaceMotion(const std::vector<MultiYieldSurface>& surfaces, int m, int n,
+                                  const Vector6& s, const char* name, double zeroRemainder);
+
+/// Moves the active surface by its `activeSurfaceMotion`.
 void moveActiveSurface(std::vector<MultiYieldSurface>& surfaces, int m, int n, const Vector6& s,
                        const char* name, double zeroRemainder);
+
+/// The derivatives, by one parameter, of what the motion of the active surface starts from.
+struct SurfaceSensitivity {
+    Vector6 stress = Vector6::Zero();     ///< of the trial deviator
+    Vector6 center = Vector6::Zero();     ///< of the active surface
+    Vector6 nextCenter = Vector6::Zero(); ///< of the surface outside it
+    double size = 0, nextSize = 0;
+};
+
+/// The derivative of the centre to which `motion` moves the active surface `m` of `surfaces`
+/// (before the motion) for the trial deviator `s`, given the derivatives `d` of what it starts
+/// from.
+Vector6 movedCenterSensitivity(const SurfaceMotion& motion,
+                               const std::vector<MultiYieldSurface>& surfaces, int m,
+                               const Vector6& s, const SurfaceSensitivity& d);
 
 } // namespace velmora::soil
