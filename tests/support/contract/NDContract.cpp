@@ -185,6 +185,56 @@ TEST_P(NDContract, SensitivitiesMatchFiniteDifferences) {
     }
 }
 
+// Along the whole path, with strains that depend on the parameter too, as they do in a
+// structure, so that what a step commits to its history is what the next one starts from. The
+// first gradient and a later one both, so that a history kept in the wrong place shows. The
+// strains' share goes through a difference of the stress, so that a tangent that is not exact
+// does not count here.
+TEST_P(NDContract, SensitivityHistoryMatchesFiniteDifferences) {
+    const NDRow& row = GetParam();
+    constexpr int numGradients = 2;
+    constexpr double strainShare = 0.3;
+    constexpr double change = 1e-6;
+    for (const int gradIndex : {0, 1})
+        for (const auto& [word, value] : row.sensitiveTo) {
+            SCOPED_TRACE(std::string(word) + ", gradient " + std::to_string(gradIndex));
+            std::unique_ptr<NDMaterial> materials[3];
+            for (int i = 0; i < 3; ++i) {
+                materials[i] = specimen();
+                Parameter parameter(1);
+                ASSERT_GE(materials[i]->setParameter(Words(&word, 1), parameter), 0);
+                parameter.update(value * (1 + (i - 1) * change));
+                parameter.activate(true);
+            }
+            auto& [below, material, above] = materials;
+            std::vector<Vector> sensitivities, differences;
+            for (int step = 0; step < numSteps; ++step) {
+                const Vector strain = strainAt(row, *material, step);
+                const Vector strainGradient = strainShare / value * strain;
+                const Vector offset = change * value * strainGradient;
+                const Vector difference =
+                    (stressAt(*above, strain + offset) - stressAt(*below, strain - offset)) /
+                    (2 * change * value);
+                const Vector alongStrain =
+                    (stressAt(*material, strain + offset) - stressAt(*material, strain - offset)) /
+                    (2 * change * value);
+                stressAt(*material, strain);
+                sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
+                                        alongStrain);
+                differences.push_back(difference);
+                ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
+                for (const auto& each : materials)
+                    ASSERT_EQ(each->commitState(), 0);
+            }
+            double scale = 0;
+            for (const Vector& each : differences)
+                scale = std::max(scale, each.pNorm(0));
+            for (int step = 0; step < numSteps; ++step)
+                ASSERT_TRUE(near(sensitivities[step], differences[step], 1e-5 * scale))
+                    << "step " << step;
+        }
+}
+
 TEST_P(NDContract, ATrialAllocatesNothing) {
     const NDRow& row = GetParam();
     const auto material = specimen();
