@@ -48,6 +48,60 @@ void FindCurvatures::computeRotationMatrix(const Vector& alpha, Matrix& R) {
     }
 }
 
+std::optional<FindCurvatures::DesignPoint>
+FindCurvatures::readDesignPoint(ReliabilityDomain& reliabilityDomain, Domain& domain,
+                                FunctionEvaluator& evaluator, FORMAnalysis& formAnalysis,
+                                const char* prefix) {
+    const int t = reliabilityDomain.getTagOfActiveLimitStateFunction();
+    const int n = reliabilityDomain.getNumberOfRandomVariables();
+    DesignPoint point;
+    point.lsfTag = t;
+    point.alpha.resize(n);
+    point.x.resize(n);
+    point.u.resize(n);
+    point.positions.assign(static_cast<std::size_t>(n), -1);
+    for (int k = 0; k < n; ++k) {
+        RandomVariable& variable = *reliabilityDomain.getRandomVariablePtrFromIndex(k);
+        const int r = variable.getTag();
+        const double alpha = evaluator.getResponseVariable("alphaFORM", t, r);
+        const double x = evaluator.getResponseVariable("designPointXFORM", t, r);
+        const double u = evaluator.getResponseVariable("designPointUFORM", t, r);
+        if (std::isnan(alpha) || std::isnan(x) || std::isnan(u)) {
+            report(prefix, "\n", " no FORM design point of limit-state function ", t, ".", "\n");
+            return std::nullopt;
+        }
+        point.alpha(k) = alpha;
+        point.x(k) = x;
+        point.u(k) = u;
+        variable.setCurrentValue(x);
+        const int position = reliabilityDomain.getParameterIndexFromRandomVariableIndex(k);
+        if (position < 0) {
+            report(prefix, "\n", " random variable with tag ", r, " has no parameter.", "\n");
+            return std::nullopt;
+        }
+        point.positions[static_cast<std::size_t>(k)] = position;
+        domain.updateParameter(*domain.getParameterFromIndex(position), x);
+    }
+    if (formAnalysis.getStorageVariable("gradientXFORM", t, point.gradientX) < 0 ||
+        formAnalysis.getStorageVariable("gradientUFORM", t, point.gradientU) < 0 ||
+        point.gradientX.Size() != n || point.gradientU.Size() != n) {
+        report(prefix, "\n", " no FORM gradients of limit-state function ", t, ".", "\n");
+        return std::nullopt;
+    }
+    return point;
+}
+
+void FindCurvatures::returnToDesignPoint(ReliabilityDomain& reliabilityDomain, Domain& domain,
+                                         FunctionEvaluator& evaluator, const DesignPoint& point) {
+    for (int k = 0; k < point.x.Size(); ++k) {
+        domain.updateParameter(
+            *domain.getParameterFromIndex(point.positions[static_cast<std::size_t>(k)]),
+            point.x(k));
+        reliabilityDomain.getRandomVariablePtrFromIndex(k)->setCurrentValue(point.x(k));
+    }
+    evaluator.setVariables();
+}
+
 CurvatureFitting::CurvatureFitting(ReliabilityDomain& reliabilityDomain, Domain& domain,
                                    std::shared_ptr<FunctionEvaluator> functionEvaluator,
                                    std::shared_ptr<FORMAnalysis> formAnalysis,
@@ -61,36 +115,14 @@ CurvatureFitting::CurvatureFitting(ReliabilityDomain& reliabilityDomain, Domain&
 int CurvatureFitting::computeCurvatures() {
     constexpr const char* prefix = "CurvatureFitting::computeCurvatures() - ";
     constexpr double h = 5e-4;
-    ReliabilityDomain& domain = theReliabilityDomain;
-    FunctionEvaluator& evaluator = *theFunctionEvaluator;
-    const int t = domain.getTagOfActiveLimitStateFunction();
-    const int n = domain.getNumberOfRandomVariables();
-
-    // The FORM design point, where the random variables are placed.
-    Vector alpha(n), x(n), u(n);
-    std::vector<int> positions(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        RandomVariable& variable = *domain.getRandomVariablePtrFromIndex(k);
-        const int r = variable.getTag();
-        alpha(k) = evaluator.getResponseVariable("alphaFORM", t, r);
-        x(k) = evaluator.getResponseVariable("designPointXFORM", t, r);
-        u(k) = evaluator.getResponseVariable("designPointUFORM", t, r);
-        if (std::isnan(alpha(k)) || std::isnan(x(k)) || std::isnan(u(k)))
-            return fail(-1, prefix, "\n", " no FORM design point of limit-state function ", t, ".",
-                        "\n");
-        variable.setCurrentValue(x(k));
-        positions[static_cast<std::size_t>(k)] = domain.getParameterIndexFromRandomVariableIndex(k);
-        if (positions[static_cast<std::size_t>(k)] < 0)
-            return fail(-1, prefix, "\n", " random variable with tag ", r, " has no parameter.",
-                        "\n");
-        theDomain.updateParameter(
-            *theDomain.getParameterFromIndex(positions[static_cast<std::size_t>(k)]), x(k));
-    }
-    Vector gradientX, gradientU;
-    if (theFORMAnalysis->getStorageVariable("gradientXFORM", t, gradientX) < 0 ||
-        theFORMAnalysis->getStorageVariable("gradientUFORM", t, gradientU) < 0 ||
-        gradientX.Size() != n || gradientU.Size() != n)
-        return fail(-1, prefix, "\n", " no FORM gradients of limit-state function ", t, ".", "\n");
+    const int n = theReliabilityDomain.getNumberOfRandomVariables();
+    const std::optional<DesignPoint> point = readDesignPoint(
+        theReliabilityDomain, theDomain, *theFunctionEvaluator, *theFORMAnalysis, prefix);
+    if (!point)
+        return -1;
+    const Vector &alpha = point->alpha, &x = point->x, &u = point->u;
+    const Vector &gradientX = point->gradientX, &gradientU = point->gradientU;
+    const std::vector<int>& positions = point->positions;
 
     Matrix R;
     computeRotationMatrix(alpha, R);
@@ -106,9 +138,7 @@ int CurvatureFitting::computeCurvatures() {
                 H(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(j)]);
 
     Matrix J(n, n);
-    for (int k = 0; k < n; ++k)
-        theDomain.updateParameter(
-            *theDomain.getParameterFromIndex(positions[static_cast<std::size_t>(k)]), x(k));
+    returnToDesignPoint(theReliabilityDomain, theDomain, *theFunctionEvaluator, *point);
     if (theProbabilityTransformation->getJacobian_x_to_u(J) < 0)
         return fail(-1, prefix, "\n", " could not transform Jacobian from x to u.", "\n");
     Matrix Hu = J.transposeTimes(Hx * J);
@@ -134,8 +164,7 @@ int CurvatureFitting::computeCurvatures() {
             if (j != i)
                 Hu(j, i) += term;
         }
-    for (int k = 0; k < n; ++k)
-        domain.getRandomVariablePtrFromIndex(k)->setCurrentValue(x(k));
+    returnToDesignPoint(theReliabilityDomain, theDomain, *theFunctionEvaluator, *point);
 
     const double norm = gradientU.Norm();
     if (norm == 0.0)

@@ -4,6 +4,8 @@
 #include "core/Vector.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -26,6 +28,27 @@ public:
 
     /// An orthonormal R whose last row is alpha (Gram-Schmidt from the identity, upwards).
     static void computeRotationMatrix(const Vector& alpha, Matrix& R);
+
+protected:
+    /// The FORM results of the active limit-state function that a finder starts from, by
+    /// random-variable position.
+    struct DesignPoint {
+        int lsfTag = 0;
+        Vector alpha, x, u, gradientX, gradientU;
+        /// The parameter position of each random variable.
+        std::vector<int> positions;
+    };
+
+    /// Reads the design point of the active limit-state function and puts the random variables
+    /// and their parameters there; nullopt after a message that starts with `prefix`.
+    static std::optional<DesignPoint> readDesignPoint(ReliabilityDomain& reliabilityDomain,
+                                                      Domain& domain, FunctionEvaluator& evaluator,
+                                                      FORMAnalysis& formAnalysis,
+                                                      const char* prefix);
+    /// Puts the random variables and their parameters back at the design point, and the
+    /// evaluator's copy of the parameter values.
+    static void returnToDesignPoint(ReliabilityDomain& reliabilityDomain, Domain& domain,
+                                    FunctionEvaluator& evaluator, const DesignPoint& point);
 };
 
 /// All n - 1 curvatures, from the Hessian of g in the standard normal space turned into the

@@ -79,3 +79,21 @@ scenario "the first principal curvature of FORM, and the commands' prerequisites
     fails {findCurvatures firstPrincipal} "Need theFORMAnalysis"
     fails {hessianEvaluator SQP_BFGS} "Need theSQPSearchDirection"
 }
+
+# The values of the parameters are those of the design point, in the model and in the script.
+proc atDesignPoint {} {
+    foreach k [getRVTags] {
+        near $::par($k) $::designPointXFORM(1,$k) 1e-12
+    }
+}
+
+scenario "curvature fitting leaves the design point behind it" {
+    set r [expr {sqrt(0.5)}]
+    standardPair [list 1 \
+        "3 - $r * (\$par(1) + \$par(2)) + 0.1 * ($r * (\$par(1) - \$par(2)))**2"]
+    runFORMAnalysis form.out
+    hessianEvaluator FiniteDifference
+    findCurvatures curvatureFitting
+    runSORMAnalysis sorm.out
+    atDesignPoint
+}
