@@ -41,6 +41,8 @@ void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const
 void dgeev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda,
             double* wr, double* wi, double* vl, const int* ldvl, double* vr, const int* ldvr,
             double* work, const int* lwork, int* info, std::size_t = 1, std::size_t = 1);
+void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
+            double* work, const int* lwork, int* info, std::size_t = 1, std::size_t = 1);
 void dsbevx_(const char* jobz, const char* range, const char* uplo, const int* n, const int* kd,
              double* ab, const int* ldab, double* q, const int* ldq, const double* vl,
              const double* vu, const int* il, const int* iu, const double* abstol, int* m,

@@ -209,8 +209,14 @@ void findCurvaturesCommand(Arguments& args) {
     } else if (type == "bySearchAlgorithm") {
         args.seek(2);
         const int count = args.integer("ERROR: invalid input: numberOfCurvatures \n");
+        args.check(slots.theGradientEvaluator != nullptr,
+                   "Need theGradientEvaluator before bySearchAlgorithm can be created", "\n");
+        args.check(slots.theProbabilityTransformation != nullptr,
+                   "Need theProbabilityTransformation before bySearchAlgorithm can be created",
+                   "\n");
         slots.theFindCurvatures = std::make_shared<CurvaturesBySearchAlgorithm>(
-            domain, slots.theGFunEvaluator, slots.theFORMAnalysis, count);
+            domain, slots.theGFunEvaluator, slots.theFORMAnalysis, slots.theGradientEvaluator,
+            slots.theProbabilityTransformation, count);
     } else if (type == "curvatureFitting") {
         args.check(slots.theHessianEvaluator != nullptr,
                    "Need theHessianEvaluator before curvatureFitting can be created", "\n");

@@ -222,15 +222,4 @@ int FirstPrincipalCurvature::computeCurvatures() {
     return 0;
 }
 
-CurvaturesBySearchAlgorithm::CurvaturesBySearchAlgorithm(
-    ReliabilityDomain& reliabilityDomain, std::shared_ptr<FunctionEvaluator> functionEvaluator,
-    std::shared_ptr<FORMAnalysis> formAnalysis, int numberOfCurvatures)
-    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(functionEvaluator)),
-      theFORMAnalysis(std::move(formAnalysis)), numberOfCurvatures(numberOfCurvatures) {}
-
-int CurvaturesBySearchAlgorithm::computeCurvatures() {
-    return fail(-1, "CurvaturesBySearchAlgorithm::computeCurvatures() - ", "\n",
-                " curvatures by successive searches are not available.", "\n");
-}
-
 } // namespace velmora

@@ -12,6 +12,7 @@ namespace velmora {
 class Domain;
 class FORMAnalysis;
 class FunctionEvaluator;
+class GradientEvaluator;
 class HessianEvaluator;
 class ProbabilityTransformation;
 class ReliabilityDomain;
@@ -96,23 +97,49 @@ private:
     Vector curvatures{0.0}, principalAxes;
 };
 
-/// Curvatures by successive searches, which are not made: it fails with a message and keeps
-/// no curvatures.
+/// The principal curvatures that matter most to the second-order probability, found one after
+/// another by searches in the tangent plane of the design point, from g and its gradient alone.
+///
+/// Curvature k is the largest change of ln pf in the improved Breitung formula, |ln(1 + psi
+/// kappa)| with psi = phi(beta) / Phi(-beta), among the directions orthogonal to alpha and to
+/// axes 1 ... k-1; a curvature with 1 + psi kappa <= 0 comes first. Each search is a
+/// Rayleigh-Ritz (Lanczos) iteration on A = P H_u P / |grad_u g|, P the projection on the tangent
+/// plane, with A v = P (grad_u g(u* + h v) - grad_u g(u*)) / (h |grad_u g|); the directions and
+/// products of one search start the next, and a pair is taken once its residual |A y - kappa y|
+/// is below the tolerance or the space is exhausted. The curvature of each axis d found is then
+/// (g(u* + h d) + g(u* - h d) - 2 g(u*)) / (h^2 |grad_u g|), which the error of the axis changes
+/// only to second order. The axes are unit vectors in u-space, their largest component positive,
+/// one after another in `getPrincipalAxes`.
 class CurvaturesBySearchAlgorithm final : public FindCurvatures {
 public:
+    /// Step in the standard normal space of the gradient differences and the second differences.
+    static constexpr double step = 0.05;
+    /// Residual |A y - kappa y| at which a principal pair is taken, in curvature units.
+    static constexpr double tolerance = 0.001;
+
     CurvaturesBySearchAlgorithm(ReliabilityDomain& reliabilityDomain,
                                 std::shared_ptr<FunctionEvaluator> functionEvaluator,
-                                std::shared_ptr<FORMAnalysis> formAnalysis, int numberOfCurvatures);
+                                std::shared_ptr<FORMAnalysis> formAnalysis,
+                                std::shared_ptr<GradientEvaluator> gradientEvaluator,
+                                std::shared_ptr<ProbabilityTransformation> transformation,
+                                int numberOfCurvatures);
 
+    /// Fails, after a message, for a count outside 0 ... n - 1, without FORM results, and when g
+    /// or its gradient cannot be formed; after a search, failed or not, the random variables and
+    /// their parameters are back at the design point.
     int computeCurvatures() override;
     const Vector& getCurvatures() const override { return curvatures; }
     const Vector& getPrincipalAxes() const override { return principalAxes; }
     int getNumberOfCurvatures() const { return numberOfCurvatures; }
 
 private:
+    class Search;
+
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
+    std::shared_ptr<GradientEvaluator> theGradientEvaluator;
+    std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     int numberOfCurvatures;
     Vector curvatures, principalAxes;
 };

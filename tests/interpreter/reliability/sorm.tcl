@@ -1,17 +1,17 @@
 # SORM from a script: curvatures at the FORM design point and the improved Breitung formula.
 package require check
 
-# Two standard normal variables, the limit-state functions given as tag and expression, and a
-# precise search.
-proc standardPair {functions} {
+# Standard normal variables, two unless said, the limit-state functions given as tag and
+# expression, and a precise search.
+proc standardPair {functions {count 2}} {
     wipe
     wipeReliability
     reliability
     model basic -ndm 1 -ndf 1
-    randomVariable 1 normal -mean 0 -stdv 1
-    randomVariable 2 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    parameter 2 randomVariable 2
+    for {set k 1} {$k <= $count} {incr k} {
+        randomVariable $k normal -mean 0 -stdv 1
+        parameter $k randomVariable $k
+    }
     foreach {tag expression} $functions {
         performanceFunction $tag $expression
     }
@@ -72,8 +72,6 @@ scenario "the first principal curvature of FORM, and the commands' prerequisites
     findCurvatures firstPrincipal
     runSORMAnalysis sorm.out
     near $betaSORM(1) 3.0 1e-6
-    findCurvatures bySearchAlgorithm 2
-    fails {runSORMAnalysis sorm.out} "curvatures by successive searches are not available"
     fails {findCurvatures bySearchAlgorithm x} "invalid input: numberOfCurvatures"
     fails {runFORMAnalysis [file join no dir f.out]}
     fails {findCurvatures firstPrincipal} "Need theFORMAnalysis"
@@ -96,4 +94,142 @@ scenario "curvature fitting leaves the design point behind it" {
     findCurvatures curvatureFitting
     runSORMAnalysis sorm.out
     atDesignPoint
+}
+
+# Standard normal variables 1 ... n and the limit state 3 - a.u + sum kappa_j (q_j.u)^2 / 2, whose
+# design point is 3 a and whose principal curvatures are the kappa_j along the q_j: a and the q_j
+# are the columns of the reflection I - 2 w w^T / w.w, w = (1, 2, ..., n), turned against every
+# variable. Unless `exact` is 0, the gradient is given with g, and FORM finds the design point
+# to the last digit.
+proc turnedSurface {curvatures {exact 1}} {
+    set n [expr {[llength $curvatures] + 1}]
+    set ww [expr {$n * ($n + 1) * (2 * $n + 1) / 6.0}]
+    set along {}
+    for {set j 1} {$j <= $n} {incr j} {
+        set terms {}
+        for {set i 1} {$i <= $n} {incr i} {
+            set q [expr {($i == $j) - 2.0 * $i * $j / $ww}]
+            lappend terms "$q * \$par($i)"
+        }
+        lappend along "([join $terms +])"
+    }
+    set g "3 - [lindex $along 0]"
+    foreach kappa $curvatures projection [lrange $along 1 end] {
+        append g " + 0.5 * $kappa * $projection**2"
+    }
+    standardPair [list 1 $g] $n
+    if {!$exact} {
+        # The forward-difference gradient aligns u* with alpha to some 1e-5 only.
+        reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-4
+        findDesignPoint StepSearch
+        return
+    }
+    for {set i 1} {$i <= $n} {incr i} {
+        set gradient "-([expr {($i == 1) - 2.0 * $i / $ww}])"
+        foreach kappa $curvatures projection [lrange $along 1 end] j [lrange [iota $n] 1 end] {
+            set q [expr {($i == $j) - 2.0 * $i * $j / $ww}]
+            append gradient " + $kappa * $q * $projection"
+        }
+        gradPerformanceFunction 1 $i $gradient
+    }
+}
+
+proc iota {n} {
+    set values {}
+    for {set k 1} {$k <= $n} {incr k} {
+        lappend values $k
+    }
+    return $values
+}
+
+# The curvatures that a SORM analysis prints.
+proc sormCurvatures {} {
+    set messages [captureMessages {uplevel #0 {runSORMAnalysis sorm.out}}]
+    regexp {SORM curvatures: ([^\n]*)} $messages -> curvatures
+    return $curvatures
+}
+
+# Phi(-beta) prod (1 + psi kappa)^(-1/2), psi = phi(beta) / Phi(-beta).
+proc closedForm {beta curvatures} {
+    set tail [getStdNormalCDF [expr {-$beta}]]
+    set psi [expr {[getStdNormalPDF $beta] / $tail}]
+    set pf $tail
+    foreach kappa $curvatures {
+        set pf [expr {$pf / sqrt(1 + $psi * $kappa)}]
+    }
+    return $pf
+}
+
+scenario "successive searches find the turned curvatures 0.3 and -0.1 as curvature fitting does" {
+    turnedSurface {0.3 -0.1} 0
+    runFORMAnalysis form.out
+    near [betaFORM 1] 3.0 1e-7
+    findCurvatures bySearchAlgorithm 2
+    # FORM's forward-difference gradient costs the fifth digit.
+    near [sormCurvatures] {0.3 -0.1} 1e-4
+    set search $pfSORM(1)
+    near $search [closedForm 3.0 {0.3 -0.1}] 1e-4
+    hessianEvaluator FiniteDifference
+    findCurvatures curvatureFitting
+    runSORMAnalysis sorm.out
+    near $search $pfSORM(1) 1e-8
+    # One curvature: the one that changes ln pf most.
+    findCurvatures bySearchAlgorithm 1
+    near [sormCurvatures] 0.3 1e-4
+    near $pfSORM(1) [closedForm 3.0 {0.3}] 1e-4
+    contains [readFile sorm.out] "*#  Number of principal curvatures used: ............... 1   *"
+    contains [readFile sorm.out] "*#  (Curvatures found from search algorithm.)                          #*"
+    # None: the first-order probability.
+    findCurvatures bySearchAlgorithm 0
+    runSORMAnalysis sorm.out
+    near $pfSORM(1) [closedForm 3.0 {}] 1e-6
+    foreach count {3 -1} {
+        findCurvatures bySearchAlgorithm $count
+        fails {runSORMAnalysis sorm.out} "$count curvatures were asked for; the limit-state surface of 3 random variables has 2."
+    }
+}
+
+scenario "with one variable more the two that matter most come first: 0.3, then -0.1 before 0.12" {
+    # |ln(1 + psi kappa)| at beta = 3: 0.685 for 0.3, 0.397 for -0.1, 0.332 for 0.12.
+    turnedSurface {0.12 0.3 -0.1}
+    runFORMAnalysis form.out
+    findCurvatures bySearchAlgorithm 2
+    prints {runSORMAnalysis sorm.out} "SORM curvatures: 0.3 -0.1 "
+    near $pfSORM(1) [closedForm 3.0 {0.3 -0.1}] 1e-9
+    findCurvatures bySearchAlgorithm 3
+    prints {runSORMAnalysis sorm.out} "SORM curvatures: 0.3 -0.1 0.12 "
+    near $pfSORM(1) [closedForm 3.0 {0.3 -0.1 0.12}] 1e-9
+}
+
+scenario "a plane has no curvature to find, and SORM gives FORM's probability" {
+    turnedSurface {0 0 0}
+    runFORMAnalysis form.out
+    findCurvatures bySearchAlgorithm 3
+    runSORMAnalysis sorm.out
+    near $pfSORM(1) $pfFORM(1) 1e-9
+    near $betaSORM(1) [betaFORM 1] 1e-9
+}
+
+scenario "the search leaves the design point behind it, also when it cannot run the model" {
+    turnedSurface {0.3 -0.1}
+    runFORMAnalysis form.out
+    findCurvatures bySearchAlgorithm 2
+    runSORMAnalysis sorm.out
+    atDesignPoint
+
+    # A model that stops converging once FORM is done.
+    set runs 0
+    set allowed 1000000
+    functionEvaluator Tcl -command {
+        if {[incr runs] > $allowed} {error "the model does not converge"}
+    }
+    gradientEvaluator FiniteDifference
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    set allowed $runs
+    findCurvatures bySearchAlgorithm 1
+    fails {runSORMAnalysis sorm.out} "could not run the model near the design point."
+    atDesignPoint
+    fails {gradientEvaluator Other}
+    fails {findCurvatures bySearchAlgorithm 1} "Need theGradientEvaluator before bySearchAlgorithm"
 }

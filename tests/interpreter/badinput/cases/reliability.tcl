@@ -225,12 +225,9 @@ afterwards {
 }
 valid findCurvatures firstPrincipal
 valid findCurvatures curvatureFitting
+valid findCurvatures bySearchAlgorithm 1
 valid runSORMAnalysis sorm.out
 valid computeHessian -FDM -file hessian.out -designPoint point.txt -perturbation 0.001
-
-setup $formModel
-afterwards {}
-valid findCurvatures bySearchAlgorithm 2
 
 # The pieces that need others: a Polak-He direction, a merit-function check, a root finder.
 set searchModel "$formModel
