@@ -1,5 +1,7 @@
 #include "ide/view/Camera.h"
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -49,15 +51,17 @@ void Camera::zoom(QPoint centre, float magnification, QSize viewSize) {
     projectionAdjust = change * projectionAdjust;
 }
 
-float Camera::halfSize() const {
+float Camera::halfSize(float reach) const {
     double extent = 0;
     for (const Interval& side : fittedBounds.value_or(Box{}))
         extent = std::max(extent, side.max - side.min);
-    return extent > 0 ? static_cast<float>(fitMargin * extent / 2) : 1;
+    if (extent > 0)
+        return static_cast<float>(fitMargin * extent / 2);
+    return reach > 0 && std::isfinite(reach) ? static_cast<float>(fitMargin * reach) : 1;
 }
 
-QMatrix4x4 Camera::projection(QSize viewSize, float depth) const {
-    const float perPixel = halfSize() / std::min(viewSize.width(), viewSize.height());
+QMatrix4x4 Camera::projection(QSize viewSize, float halfSize, float depth) const {
+    const float perPixel = halfSize / std::min(viewSize.width(), viewSize.height());
     const float right = perPixel * viewSize.width();
     const float top = perPixel * viewSize.height();
     QMatrix4x4 matrix = projectionAdjust;

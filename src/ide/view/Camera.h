@@ -27,11 +27,13 @@ public:
     /// Brings `centre` to the middle of the view and enlarges the picture by `magnification`.
     void zoom(QPoint centre, float magnification, QSize viewSize);
 
-    /// Half the shorter side of the fitted view, in the model's units.
-    float halfSize() const;
+    /// Half the shorter side of the fitted view, in the model's units. Bounds that are a point give
+    /// no size of their own: the view then spans what is drawn, which reaches `reach` from that
+    /// point, or one unit when nothing reaches out from it.
+    float halfSize(float reach) const;
     const QMatrix4x4& getModelView() const { return modelView; }
     /// `depth` is how far the picture reaches before and behind the centre of the bounds.
-    QMatrix4x4 projection(QSize viewSize, float depth) const;
+    QMatrix4x4 projection(QSize viewSize, float halfSize, float depth) const;
 
 private:
     QMatrix4x4 modelView, projectionAdjust;

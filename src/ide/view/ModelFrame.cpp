@@ -13,20 +13,26 @@ namespace {
 constexpr float lineWidth = 2, pickLineWidth = 10;
 constexpr float edgeOpacity = 0.4F;
 
-/// How far from the centre of the view the picture reaches in depth, with room to spare. The
-/// depth buffer tells near faces from far ones only when its range is no wider than it must be.
-float depthOf(const ModelPicture& picture, const Camera& camera) {
-    const QVector4D row = camera.getModelView().row(2);
-    float depth = 2 * camera.halfSize();
+/// How far the picture reaches from the centre of the view: in all, and before and behind it.
+struct Reach {
+    float overall = 0, depth = 0;
+};
+
+Reach reachOf(const ModelPicture& picture, const Camera& camera) {
+    const QMatrix4x4& toView = camera.getModelView();
+    Reach reach;
     for (const VertexArrays* store : {&picture.nodes, &picture.points, &picture.lines,
                                       &picture.triangles, &picture.quadrilaterals}) {
         for (const auto& [x, y, z] : store->positions) {
-            const float distance = std::abs(row[0] * x + row[1] * y + row[2] * z + row[3]);
-            if (distance > depth && std::isfinite(distance))
-                depth = distance;
+            const QVector3D seen = toView.map(QVector3D(x, y, z));
+            const float distance = seen.length();
+            if (!std::isfinite(distance))
+                continue;
+            reach.overall = std::max(reach.overall, distance);
+            reach.depth = std::max(reach.depth, std::abs(seen.z()));
         }
     }
-    return 2 * depth;
+    return reach;
 }
 
 void drawArrays(GLenum primitive, const VertexArrays& store, bool picking) {
@@ -51,10 +57,15 @@ void drawPoints(const VertexArrays& store, float size, bool picking) {
 
 ModelFrame::ModelFrame(const ModelPicture& picture, const DisplaySettings& settings,
                        const Camera& camera, QSize viewSize)
-    : picture(picture), settings(settings), viewSize(viewSize), axisLength(camera.halfSize() / 10),
-      modelView(camera.getModelView()),
-      projection(camera.projection(viewSize, depthOf(picture, camera))),
-      transform(projection * modelView) {}
+    : picture(picture), settings(settings), viewSize(viewSize), modelView(camera.getModelView()) {
+    const Reach reach = reachOf(picture, camera);
+    const float halfSize = camera.halfSize(reach.overall);
+    axisLength = halfSize / 10;
+    // The depth buffer tells near faces from far ones only when its range is no wider than it
+    // must be; it has room to spare.
+    projection = camera.projection(viewSize, halfSize, 2 * std::max(2 * halfSize, reach.depth));
+    transform = projection * modelView;
+}
 
 QPointF ModelFrame::project(const Triple& position) const {
     const QVector3D point = transform.map(QVector3D(position[0], position[1], position[2]));

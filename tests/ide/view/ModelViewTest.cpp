@@ -163,6 +163,24 @@ TEST_F(ModelView, StandardViewsFillTheWindow) {
     expectAt(corner, {650, 150});
 }
 
+TEST_F(ModelView, AModelOfNoExtentIsSeenAtTheSizeOfWhatItDraws) {
+    // A bearing between two nodes at the origin, whose bounds are that point.
+    show("model basic -ndm 2 -ndf 3; node 1 0 0; node 2 0 0 -mass 1 1 1; fix 1 1 1 1;"
+         "uniaxialMaterial Elastic 1 100; element elastomericBearing 1 1 2 100 10 0.1 0 0 -P 1"
+         " -Mz 1 -orient 0 1 0 -1 0 0; eigen 1");
+    expectAt({1, 0}, {700, 300});
+    enter("draw -displayFact 5 -eigen 1");
+    ASSERT_EQ(numLines(), 1U);
+    const Triple end = view.currentPicture().lines.positions[1];
+    EXPECT_GT(std::hypot(end[0], end[1]), 1);
+    // The far end lies where the largest extent of another model would: 250 pixels out.
+    expectAt(end, {400 + 250 * end[0] / std::hypot(end[0], end[1]),
+                   300 - 250 * end[1] / std::hypot(end[0], end[1])});
+    EXPECT_EQ(colourAt(at({end[0] / 2, end[1] / 2})), "#0000ff");
+    enter("draw -eleMat");
+    expectAt({1, 0}, {700, 300});
+}
+
 TEST_F(ModelView, MouseTurnsShiftsAndZoomsUntilTheBoundsChange) {
     show("model basic -ndm 2 -ndf 2; node 1 0 0; node 2 10 6");
     const Triple corner{10, 6};
