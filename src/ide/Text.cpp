@@ -32,18 +32,29 @@ QString quoteForTcl(const QString& text) {
     return quoted;
 }
 
-std::optional<QString> readTextFile(const QString& fileName) {
+std::optional<QByteArray> readBinaryFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return std::nullopt;
+    return bytes;
+}
+
+QString decodeText(const QByteArray& bytes) {
     QTextCodec::ConverterState state;
     const QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"));
     const QString text = codec->toUnicode(bytes, bytes.size(), &state);
     const bool valid = state.invalidChars == 0 && state.remainingChars == 0;
     return valid ? text : QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+std::optional<QString> readTextFile(const QString& fileName) {
+    const std::optional<QByteArray> bytes = readBinaryFile(fileName);
+    if (!bytes)
+        return std::nullopt;
+    return decodeText(*bytes);
 }
 
 bool writeBinaryFile(const QString& fileName, const QByteArray& bytes) {

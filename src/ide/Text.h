@@ -18,8 +18,12 @@ QString toQString(std::string_view text);
 /// The text as one word of a Tcl command, in which nothing is substituted.
 QString quoteForTcl(const QString& text);
 
-/// In UTF-8, unless a byte-order mark says otherwise. A file that is not valid Unicode is read as
+/// None when the file cannot be read.
+std::optional<QByteArray> readBinaryFile(const QString& fileName);
+/// In UTF-8, unless a byte-order mark says otherwise. Bytes that are not valid Unicode are read as
 /// Latin-1, so that no character is lost.
+QString decodeText(const QByteArray& bytes);
+/// The file's bytes, decoded as `decodeText` does.
 std::optional<QString> readTextFile(const QString& fileName);
 
 /// A write that fails leaves the file as it was.

@@ -5,8 +5,10 @@
 #include "ide/editor/CodeEdit.h"
 #include "ide/editor/VelmoraHighlighter.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -51,6 +53,7 @@ bool NotepadWidget::loadFile(const QString& name) {
     if (QFileInfo::exists(name))
         return readFile(name);
     setContent(name, QString());
+    onDisk.reset();
     return true;
 }
 
@@ -76,7 +79,9 @@ bool NotepadWidget::actionOpen() {
 bool NotepadWidget::actionSave() {
     if (!isModified())
         return true;
-    return path.isEmpty() ? actionSave_As() : writeFile(path);
+    if (path.isEmpty())
+        return actionSave_As();
+    return mayOverwrite() && writeFile(path);
 }
 
 bool NotepadWidget::actionSave_As() {
@@ -93,21 +98,56 @@ void NotepadWidget::print() {
     printDocument(this, *document);
 }
 
+std::optional<NotepadWidget::DiskCopy> NotepadWidget::diskCopyOf(const QString& name) {
+    const std::optional<QByteArray> bytes = readBinaryFile(name);
+    if (!bytes)
+        return std::nullopt;
+    return diskCopyOf(name, *bytes);
+}
+
+NotepadWidget::DiskCopy NotepadWidget::diskCopyOf(const QString& name, const QByteArray& bytes) {
+    return {QFileInfo(name).lastModified(),
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+bool NotepadWidget::mayOverwrite() {
+    const std::optional<DiskCopy> now = diskCopyOf(path);
+    // A file that has gone takes no one's work with it.
+    if (!now || now == onDisk)
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Application"),
+                         tr("%1 has changed on disk since it was read or saved here.\n"
+                            "Do you want to overwrite it, or to reload it and lose your changes?")
+                             .arg(QFileInfo(path).fileName()),
+                         QMessageBox::Cancel, this);
+    const QPushButton* overwrite = question.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
+    const QPushButton* reload = question.addButton(tr("Reload"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() == reload)
+        readFile(path);
+    return question.clickedButton() == overwrite;
+}
+
 bool NotepadWidget::readFile(const QString& name) {
-    const std::optional<QString> text = readTextFile(name);
-    if (text)
-        setContent(name, *text);
-    else
+    const std::optional<QByteArray> bytes = readBinaryFile(name);
+    if (!bytes) {
         showError(this, tr("Could not open file"));
-    return text.has_value();
+        return false;
+    }
+    setContent(name, decodeText(*bytes));
+    onDisk = diskCopyOf(name, *bytes);
+    return true;
 }
 
 bool NotepadWidget::writeFile(const QString& name) {
-    if (!writeTextFile(name, document->toPlainText())) {
+    const QByteArray bytes = document->toPlainText().toUtf8();
+    if (!writeBinaryFile(name, bytes)) {
         showWriteError(this, name);
         return false;
     }
     path = QFileInfo(name).absoluteFilePath();
+    onDisk = diskCopyOf(name, bytes);
     document->setModified(false);
     return true;
 }

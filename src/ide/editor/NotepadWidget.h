@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
+
+#include <optional>
 
 class QCompleter;
 class QMenu;
@@ -11,7 +14,9 @@ namespace velmora {
 class CodeEdit;
 
 /// A page of the editor: one script, shown in two panes of which the upper starts collapsed. Its
-/// file name and its modified flag change only when reading or writing has succeeded.
+/// file name and its modified flag change only when reading or writing has succeeded. Before Save
+/// writes over a file that has changed on disk since the page read or wrote it, it asks whether to
+/// overwrite it, to reload the page from it, or to cancel.
 ///
 /// The operations that give a `bool` give false when the user cancels, or after reporting a
 /// failure.
@@ -40,6 +45,19 @@ public:
     void print();
 
 private:
+    /// A file as the page last read or wrote it.
+    struct DiskCopy {
+        QDateTime modified;
+        QByteArray digest;
+
+        bool operator==(const DiskCopy&) const = default;
+    };
+    /// None when there is no such file.
+    static std::optional<DiskCopy> diskCopyOf(const QString& name);
+    static DiskCopy diskCopyOf(const QString& name, const QByteArray& bytes);
+
+    /// False when the user keeps the file as it is.
+    bool mayOverwrite();
     bool readFile(const QString& name);
     bool writeFile(const QString& name);
     void setContent(const QString& name, const QString& text);
@@ -49,6 +67,7 @@ private:
     CodeEdit* pane2;
     CodeEdit* activePane;
     QString path;
+    std::optional<DiskCopy> onDisk;
 };
 
 } // namespace velmora

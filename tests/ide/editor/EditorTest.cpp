@@ -250,6 +250,54 @@ TEST_F(Editor, UnsavedTextSurvivesEveryCancelAndFailedSave) {
     EXPECT_EQ(text(), "other");
 }
 
+TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
+    const QString edited = "puts edited", elsewhere = "puts elsewhere";
+    struct Case {
+        const char* action;
+        const char* answer;
+        QString file, page;
+        bool modified, ran;
+    };
+    const Case cases[] = {
+        {"Save", "Overwrite", edited, edited, false, false},
+        {"Save", "Reload", elsewhere, elsewhere, false, false},
+        {"Save", "Cancel", elsewhere, edited, true, false},
+        {"Run", "Overwrite", edited, edited, false, true},
+        {"Run", "Reload", elsewhere, elsewhere, false, false},
+        {"Run", "Cancel", elsewhere, edited, true, false},
+    };
+    makeFile("a.tcl");
+    enter("edit a.tcl");
+    for (const auto& [action, answer, file, shown, modified, ran] : cases) {
+        makeFile("a.tcl", "puts read");
+        trigger("Editor", "Reload");
+        pane().selectAll();
+        pane().insertPlainText(edited);
+        makeFile("a.tcl", elsewhere);
+        const QString before = transcript();
+        expectMessage("has changed on disk", answer);
+        trigger("Editor", action);
+        const std::string what = std::string(action) + ", " + answer;
+        EXPECT_EQ(contentOf("a.tcl"), file) << what;
+        EXPECT_EQ(text(), shown) << what;
+        EXPECT_EQ(page().isModified(), modified) << what;
+        if (ran)
+            EXPECT_TRUE(transcript().endsWith("\nsource a.tcl\nedited\nVelmora> ")) << what;
+        else
+            EXPECT_EQ(transcript(), before) << what;
+    }
+
+    // What the page read or wrote itself, and a file that has gone, are written without a question.
+    trigger("Editor", "Reload");
+    for (const bool gone : {false, false, true}) {
+        if (gone)
+            QFile::remove("a.tcl");
+        pane().insertPlainText(" 1");
+        trigger("Editor", "Save");
+        EXPECT_EQ(contentOf("a.tcl"), text());
+    }
+}
+
 TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
     makeFile("a.tcl", "é");
     expectFileDialog("a.tcl");
