@@ -7,12 +7,13 @@ function(velmora_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT OPENBLAS_NUM_THREADS=1)
 endfunction()
 
-# velmora_test(name sources...): the GoogleTest program `<name>_test`.
+# velmora_test(name sources...): the GoogleTest program `<name>_test`, each of whose tests runs in
+# an empty temporary directory of its own.
 function(velmora_test name)
     add_executable(${name}_test ${ARGN})
     set_target_properties(${name}_test PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
-    target_link_libraries(${name}_test PRIVATE velmora_test_support GTest::gtest_main)
+    target_link_libraries(${name}_test PRIVATE velmora_test_main)
     velmora_add_test(${name} ${name}_test --gtest_brief=1)
 endfunction()
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
 namespace velmora {
@@ -43,36 +42,26 @@ TEST(FixedStepSizeRule, ShortensWithinASearchAndStartsAgainAtTheNext) {
 }
 
 TEST(ConvergenceChecks, CriteriaScaleAndResultCodes) {
-    const auto log = std::filesystem::temp_directory_path() / "velmora-convergence";
-    std::filesystem::create_directories(log);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(log);
-    {
-        ErrorCapture capture;
-        StandardReliabilityConvergenceCheck standard(0.001, 0.001, 0.0, 0);
-        standard.setScaleValue(2.0);
-        // u parallel to the gradient, g small against the scale: converged.
-        EXPECT_EQ(standard.check(Vector{3.0, 0.0}, 0.001, Vector{-1.0, 0.0}), 1);
-        EXPECT_EQ(standard.check(Vector{3.0, 0.0}, 1.0, Vector{-1.0, 0.0}), -1);
-        EXPECT_EQ(standard.check(Vector{3.0, 3.0}, 0.001, Vector{-1.0, 0.0}), -2);
-        EXPECT_EQ(standard.check(Vector{3.0, 3.0}, 1.0, Vector{-1.0, 0.0}), -3);
-        EXPECT_NEAR(standard.getCheck2(), 3.0 / std::sqrt(18.0), 1e-12);
-        EXPECT_EQ(standard.check(Vector{0.0, 0.0}, 1.0, Vector{-1.0, 0.0}), -1);
+    ErrorCapture capture;
+    StandardReliabilityConvergenceCheck standard(0.001, 0.001, 0.0, 0);
+    standard.setScaleValue(2.0);
+    // u parallel to the gradient, g small against the scale: converged.
+    EXPECT_EQ(standard.check(Vector{3.0, 0.0}, 0.001, Vector{-1.0, 0.0}), 1);
+    EXPECT_EQ(standard.check(Vector{3.0, 0.0}, 1.0, Vector{-1.0, 0.0}), -1);
+    EXPECT_EQ(standard.check(Vector{3.0, 3.0}, 0.001, Vector{-1.0, 0.0}), -2);
+    EXPECT_EQ(standard.check(Vector{3.0, 3.0}, 1.0, Vector{-1.0, 0.0}), -3);
+    EXPECT_NEAR(standard.getCheck2(), 3.0 / std::sqrt(18.0), 1e-12);
+    EXPECT_EQ(standard.check(Vector{0.0, 0.0}, 1.0, Vector{-1.0, 0.0}), -1);
 
-        OptimalityConditionReliabilityConvergenceCheck optimality(0.001, 0.001, 4.0, 1);
-        optimality.setScaleValue(1.0);
-        EXPECT_EQ(optimality.getScaleValue(), 4.0);
-        EXPECT_EQ(optimality.check(Vector{0.0, 0.0}, 0.0, Vector{-1.0, 0.0}), -2);
-        EXPECT_EQ(optimality.getCheck2(), 1.0);
-        EXPECT_NE(capture.take().find("check1=(  0.000e+00), check2=( 1.000e+00)"),
-                  std::string::npos);
-        StandardReliabilityConvergenceCheck unscaled(0.001, 0.001, 0.0, 0);
-        EXPECT_EQ(unscaled.checkG(0.0001), 1);
-        EXPECT_NE(capture.take().find("scale value is zero or has not been set!"),
-                  std::string::npos);
-    }
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(log);
+    OptimalityConditionReliabilityConvergenceCheck optimality(0.001, 0.001, 4.0, 1);
+    optimality.setScaleValue(1.0);
+    EXPECT_EQ(optimality.getScaleValue(), 4.0);
+    EXPECT_EQ(optimality.check(Vector{0.0, 0.0}, 0.0, Vector{-1.0, 0.0}), -2);
+    EXPECT_EQ(optimality.getCheck2(), 1.0);
+    EXPECT_NE(capture.take().find("check1=(  0.000e+00), check2=( 1.000e+00)"), std::string::npos);
+    StandardReliabilityConvergenceCheck unscaled(0.001, 0.001, 0.0, 0);
+    EXPECT_EQ(unscaled.checkG(0.0001), 1);
+    EXPECT_NE(capture.take().find("scale value is zero or has not been set!"), std::string::npos);
 }
 
 TEST(MeritFunctionChecks, AdkZhangAndPolakHe) {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -69,9 +68,7 @@ struct OutCrossingAnalysisTest : ::testing::Test {
         reliability.addRandomVariable(std::make_unique<NormalRV>(1, 0.0, 1.0));
         reliability.addRandomVariable(std::make_unique<NormalRV>(2, 0.0, 1.0));
         reliability.addLimitStateFunction(std::make_unique<LimitStateFunction>(1, "1.0"));
-        file = (std::filesystem::temp_directory_path() / "velmora_outcrossing.out").string();
     }
-    ~OutCrossingAnalysisTest() override { std::filesystem::remove(file); }
 
     int run(OutCrossingAnalysis::Parameters parameters) {
         OutCrossingAnalysis analysis(reliability, evaluator, nullptr, search, parameters, file);
@@ -99,7 +96,7 @@ struct OutCrossingAnalysisTest : ::testing::Test {
     ReliabilityDomain reliability;
     std::shared_ptr<StepEvaluator> evaluator = std::make_shared<StepEvaluator>();
     std::shared_ptr<AlternatingSearch> search = std::make_shared<AlternatingSearch>(*evaluator);
-    std::string file;
+    std::string file = "outcrossing.out";
     ErrorCapture errors;
 };
 

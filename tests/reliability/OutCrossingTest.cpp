@@ -13,25 +13,9 @@
 namespace velmora {
 namespace {
 
-/// Runs each test in a directory of its own, where the classes write their files.
-struct InScratchDirectory : ::testing::Test {
-    InScratchDirectory() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    (std::string("velmora_outcrossing_") + test->name());
-        std::filesystem::create_directories(directory);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
-    }
-    ~InScratchDirectory() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
-    }
-    std::filesystem::path directory, previous;
-};
-
-using TimePointsTest = InScratchDirectory;
-using OutCrossingResultsTest = InScratchDirectory;
+// The classes write their files into the test's scratch directory.
+using TimePointsTest = ::testing::Test;
+using OutCrossingResultsTest = ::testing::Test;
 
 TEST_F(TimePointsTest, GridOfStepsClampedToTheEnd) {
     const TimePoints points(1.0, 20.0, 1.0, 0.01, true);

@@ -15,25 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace velmora {
 namespace {
 
 /// Three pulses of a white noise of step 0.1, given out of order, each amplitude a random
 /// variable through its parameter; the variables are listed in another order again.
 struct RandomProcessTest : ::testing::Test {
-    RandomProcessTest() {
-        directory = std::filesystem::temp_directory_path() / "velmora_random_process";
-        std::filesystem::create_directories(directory);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
-    }
-    ~RandomProcessTest() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
-    }
-
     void build(const char* extra = "") {
         ASSERT_EQ(interpreter.evaluate(std::string(R"(
             reliability
@@ -63,7 +50,6 @@ struct RandomProcessTest : ::testing::Test {
     }
     ReliabilityDomain& reliability() { return *interpreter.state<ReliabilityState>().domain(); }
 
-    std::filesystem::path directory, previous;
     Interpreter interpreter;
 };
 

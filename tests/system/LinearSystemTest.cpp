@@ -333,12 +333,13 @@ TEST(GpuSystem, CallsItsLibraryAndFailsWithoutIt) {
     EXPECT_FALSE(solve({}));
     EXPECT_EQ(errors.take(), "DLL Load Error!\n");
 
-    std::filesystem::current_path("gpu");
+    const auto scratch = std::filesystem::current_path();
+    std::filesystem::current_path(VELMORA_GPU_DIRECTORY);
     EXPECT_TRUE(solve({.relTol = 1e-11}));
     EXPECT_FALSE(solve({.maxIterations = 1}));
     EXPECT_FALSE(solve({.solverType = CuSPSettings::Method::GMRES}));
     EXPECT_EQ(errors.take(), "Wrong Solver! Please check the TCL file.\n");
-    std::filesystem::current_path("..");
+    std::filesystem::current_path(scratch);
 }
 
 TEST(StaticCondensation, GivesTheSchurComplementAndRecoversTheInterior) {

@@ -5,6 +5,7 @@
 #include "ide/Text.h"
 #include "ide/console/VelmoraInterpreter.h"
 #include "interpreter/Interpreter.h"
+#include "support/ScratchDirectories.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -54,13 +55,9 @@ class DisplayFocusFilter final : public QAbstractNativeEventFilter {
 } // namespace
 
 IdeTest::IdeTest() : startDirectory(QDir::currentPath()), dialogWatch(std::make_unique<QTimer>()) {
-    QDir scratch(startDirectory + "/" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    scratch.removeRecursively();
-    scratch.mkpath(".");
-    // Tcl remembers the working directory, so it is changed through Tcl.
+    // The test's scratch directory; Tcl remembers the working directory, so it is set through Tcl.
     theInterpreter = std::make_unique<Interpreter>();
-    theInterpreter->setVariable("scratch", scratch.path().toStdString());
+    theInterpreter->setVariable("scratch", startDirectory.toStdString());
     theInterpreter->evaluate("cd $scratch; unset scratch");
 
     theWindow = std::make_unique<MainWindow>(*theInterpreter);
@@ -215,6 +212,7 @@ extern "C" int dlclose(void*) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    velmora::ScratchDirectories::install();
     Tcl_FindExecutable(nullptr);
     // Dialogs are answered before the display has mapped them, which it would complain of.
     QLoggingCategory::setFilterRules("qt.qpa.xcb.warning=false");

@@ -20,8 +20,9 @@ class Interpreter;
 class MainWindow;
 class VelmoraInterpreter;
 
-/// Gives each test a new interpreter, the real window and an empty working directory, and drives
-/// the window as a user does. A modal dialog that the test has not announced fails it.
+/// Gives each test a new interpreter and the real window, in the empty working directory that
+/// `ScratchDirectories` gives every test, and drives the window as a user does. A modal dialog that
+/// the test has not announced fails it.
 class IdeTest : public testing::Test {
 protected:
     IdeTest();

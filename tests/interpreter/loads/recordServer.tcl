@@ -1,8 +1,8 @@
 package require check
 source $testDirectory/spring.tcl
 
-set requestFile [file normalize request]
-set server [open |[list [file readlink /proc/self/exe] $testDirectory/server.tcl] r+]
+close [file tempfile requestFile velmora-request]
+set server [open |[list [file readlink /proc/self/exe] $testDirectory/server.tcl $requestFile] r+]
 set env(VELMORA_RECORD_SERVER) 127.0.0.1:[gets $server]
 
 scenario "a record is downloaded however its length is told" {
@@ -57,3 +57,5 @@ scenario "without a server the commands fail" {
     fails {timeSeries DravikRQVMotion a/1 1} VELMORA_RECORD_SERVER
     fails {searchDravikRQV -magLo 6} VELMORA_RECORD_SERVER
 }
+
+file delete $requestFile

@@ -1,5 +1,5 @@
 # A record server on the loopback interface. It prints its port, writes each request to the file
-# "request", and ends when its standard input does.
+# that its argument names, and ends when its standard input does.
 
 proc sized {body {status "200 OK"}} {
     return "HTTP/1.1 $status\r\nContent-Type: text/plain\r\nContent-Length: [string length $body]\r\n\r\n$body"
@@ -45,7 +45,7 @@ proc serve {client args} {
     }
     set path [lindex [split [lindex $request 0]] 1]
     if {![string match /rqv/data* $path]} {
-        set log [open $::folder/request w]
+        set log [open $::requestFile w]
         puts $log [join $request \n]
         close $log
     }
@@ -58,7 +58,7 @@ proc serve {client args} {
     }
 }
 
-set folder [pwd]
+set requestFile [lindex $argv 0]
 chan puts stdout [lindex [fconfigure [socket -server serve -myaddr 127.0.0.1 0] -sockname] 2]
 flush stdout
 fileevent stdin readable {set done 1}
