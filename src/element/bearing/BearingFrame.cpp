@@ -134,8 +134,14 @@ int BearingFrame::setUp(const Vec3& chord) {
         return fail(-1, getClassType(), "::setUp() - element: ", getTag(), separator, reason,
                     warns && !lined() ? ".\n" : "\n");
     };
-    if (alongX.Size() != 3 || inPlaneXY.Size() != 3)
-        return refuse("incorrect dimension of orientation vectors");
+    if (alongX.Size() != 3 || inPlaneXY.Size() != 3) {
+        const int code = refuse("incorrect dimension of orientation vectors");
+        if (x.Size() == 0 && orientationHeight(length) <= epsilon)
+            report("the nodes of ", getClassType(), " ", getTag(),
+                   " coincide, so its local axes must be given by ", variant.orientationWords,
+                   "\n");
+        return code;
+    }
     const auto axes = LocalAxes::from({Vec3::leading(alongX), Vec3::leading(inPlaneXY)});
     if (!axes)
         return refuse("invalid orientation vectors");

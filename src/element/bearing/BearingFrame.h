@@ -60,6 +60,9 @@ public:
         bool pDeltaInTangent = true; ///< the force has the P-Delta moments in any case
         PDelta pDelta = PDelta::Halves;
         Drawing drawing = Drawing::Line;
+        /// The words of the element command that give the local axes, named when the nodes
+        /// coincide and none were given.
+        const char* orientationWords = "-orient";
     };
 
     /// The frame's words of the element command.

@@ -7,7 +7,8 @@ namespace {
 constexpr BearingFrame::Variant frame{.className = "ElastomericX",
                                       .dimension = 3,
                                       .setUp = BearingFrame::Variant::SetUp::Silent,
-                                      .pDeltaInTangent = false};
+                                      .pDeltaInTangent = false,
+                                      .orientationWords = "the six orientation numbers after n"};
 constexpr auto shapeFactor = LaminatedPad::ShapeFactor::Annulus;
 constexpr double tolerance = 1e-12;
 

@@ -13,7 +13,8 @@ namespace {
 constexpr BearingFrame::Variant frame{.className = "HDR",
                                       .dimension = 3,
                                       .setUp = BearingFrame::Variant::SetUp::Silent,
-                                      .pDeltaInTangent = false};
+                                      .pDeltaInTangent = false,
+                                      .orientationWords = "the six orientation numbers after n"};
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 constexpr AxialSwitches allAxialEffects{true, true, true, true};
 

@@ -8,8 +8,10 @@ namespace velmora {
 
 namespace {
 
-constexpr BearingFrame::Variant frame{
-    .className = "LeadRubberX", .dimension = 3, .setUp = BearingFrame::Variant::SetUp::Silent};
+constexpr BearingFrame::Variant frame{.className = "LeadRubberX",
+                                      .dimension = 3,
+                                      .setUp = BearingFrame::Variant::SetUp::Silent,
+                                      .orientationWords = "the six orientation numbers after n"};
 constexpr double pi = 3.14159;
 constexpr double eightOverThreePi = 0.8488270801303375;
 constexpr double softening = 0.0069; ///< of the strength of lead, per degree

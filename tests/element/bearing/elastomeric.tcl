@@ -108,7 +108,7 @@ scenario "bad bearing commands fail and add nothing" {
         {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -mass m} "invalid -mass value"
         {1 1 9 100 10 0.1 0 2 -P 1 -Mz 2} "no Node 9 exists in the domain"
         {1 1 3 100 10 0.1 0 2 -P 1 -Mz 2} "node 2: 3 has incorrect number of DOF (not 3)."
-        {1 1 4 100 10 0.1 0 2 -P 1 -Mz 2} "element: 1 - incorrect dimension of orientation vectors."
+        {1 1 4 100 10 0.1 0 2 -P 1 -Mz 2} "element: 1 - incorrect dimension of orientation vectors.\nthe nodes of ElastomericBearingPlasticity2d 1 coincide, so its local axes must be given by -orient\n"
         {1 1 2 100 10 0.1 0 2 -P 1 -Mz 2 -orient 0 1 0 0 2 0} "element: 1 - invalid orientation vectors."
     } {
         node 3 5 5 -ndf 2

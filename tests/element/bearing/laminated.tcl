@@ -99,7 +99,7 @@ scenario "the lead-rubber commands take their defaults and refuse what they cann
         fails [list element $type {*}$words] "$message*unable to create element of type : $type"
     }
     node 3 0 0 0
-    fails [list element LeadRubberX 3 1 3 10 0.1 {*}$dimensions] "LeadRubberX::setUp() - element: 3\nincorrect dimension of orientation vectors\n"
+    fails [list element LeadRubberX 3 1 3 10 0.1 {*}$dimensions] "LeadRubberX::setUp() - element: 3\nincorrect dimension of orientation vectors\nthe nodes of LeadRubberX 3 coincide, so its local axes must be given by the six orientation numbers after n\n"
     near [getEleTags] {1 2}
     model basic -ndm 2 -ndf 3
     fails [list element LeadRubberX 3 1 2 10 0.1 {*}$dimensions] "ran out of memory creating element with tag 3"
