@@ -11,7 +11,8 @@ namespace velmora {
 namespace {
 
 const EquiSolnAlgo& algorithmOf(const Arguments& args) {
-    return args.found(analysisState(args).getAlgorithm());
+    return args.found(analysisState(args).getAlgorithm(), "WARNING ", args[0],
+                      " - no solution algorithm has been defined\n");
 }
 
 template <double (EquiSolnAlgo::*seconds)() const>

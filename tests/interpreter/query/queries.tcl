@@ -174,7 +174,9 @@ scenario "parameters and sensitivities" {
 
 scenario "reports on the analysis" {
     equal [systemSize] "NO SYSTEM SET"
-    equal [catch numIter] 1
+    foreach query {numIter numFact totalCPU solveCPU accelCPU} {
+        fails $query "WARNING $query - no solution algorithm has been defined\n"
+    }
     chain 3
     pattern Plain 1 Linear {load 4 10}
     solve
