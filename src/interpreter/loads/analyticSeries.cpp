@@ -11,10 +11,8 @@ std::unique_ptr<TimeSeries> readScaledSeries(Arguments& args, const std::string&
         "WARNING invalid series tag in " + name + " tag? <-factor factor?>\n";
     const int tag = optionalSeriesTag(args, 0, 1, badTag.c_str());
     double cFactor = 1.0;
-    if (args.remaining() > 1) {
-        args.skip(); // Any word serves as the name of the only option.
+    if (args.remaining() > 1 && args.accept("-factor"))
         cFactor = args.real("WARNING invalid factor in  ", name, " with tag: ", tag, "\n");
-    }
     while (args.more())
         args.skipUnknown(std::string("timeSeries ").append(args[0]));
     return std::make_unique<Series>(tag, cFactor);

@@ -2,7 +2,7 @@ package require check
 source $testDirectory/spring.tcl
 
 foreach {series times factors} {
-    {Constant 1 2.5}                               {-1 7}                   {2.5 2.5}
+    {Constant 1 -factor 2.5}                       {-1 7}                   {2.5 2.5}
     {Linear 2 -factor 3}                           {-1 2}                   {-3 6}
     {Rectangular 1 2 -factor 4}                    {0.99 1 2 2.01}          {0 4 4 0}
     {Trig 1 9 4 -factor 2}                         {0 2 4 10}               {0 2 -2 0}
@@ -39,6 +39,14 @@ scenario "a path is read from files in each form" {
 scenario "a path names the words that it passes over, and goes on without them" {
     near [prints {factorsOf {Path -dt 1 -Factor 2 -values {1 2}} {1}} \
               "WARNING timeSeries Path - ignoring -Factor 2, which it does not read\n"] {2}
+}
+
+scenario "a constant or linear series takes only -factor for its factor" {
+    foreach {series factor} {Constant 1 Linear 3} {
+        near [prints {factorsOf "$series 1 -foo 2" {3}} \
+                  "WARNING timeSeries $series - ignoring -foo 2, which it does not read\n"] $factor
+        near [prints {factorsOf "$series -Factor 2" {3}} "ignoring -Factor 2,"] $factor
+    }
 }
 
 scenario "a wave or a pulse names the single word that it leaves after its options" {
