@@ -77,19 +77,18 @@ void TclPlasticMaterialCommand(Arguments& args) {
 
 using ModelPtr = std::unique_ptr<YS_Evolution>;
 
-/// The words of an evolution model: numbers that fail silently, and the tags of laws and
-/// surfaces, which name what they miss.
+/// The words of an evolution model, each of which names what it misses.
 class ModelWords {
 public:
-    explicit ModelWords(Arguments& args) : args(args) {}
+    ModelWords(Arguments& args, int tag) : args(args), tag(tag) {}
 
-    double real() {
+    double real(const char* name) {
         requireWord();
-        return args.real();
+        return args.real(invalid(name), args.peek(), "\n");
     }
-    int integer() {
+    int integer(const char* name) {
         requireWord();
-        return args.integer();
+        return args.integer(invalid(name), args.peek(), "\n");
     }
     const PlasticHardeningMaterial& law() {
         requireWord();
@@ -113,93 +112,99 @@ private:
     void requireWord() {
         args.check(args.more(), "WARNING ysEvolutionModel ", args[1], " - too few arguments\n");
     }
+    std::string invalid(const char* name) const {
+        return "WARNING ysEvolutionModel " + std::string(args[1]) + " " + std::to_string(tag) +
+               " - invalid " + name + " ";
+    }
 
     Arguments& args;
+    int tag;
 };
 
 ModelPtr readNullEvolution(Arguments& args, int tag) {
     // Three words make no model; words beyond the sixth are ignored.
     args.check(args.size() > 3, "WARNING ysEvolutionModel null - too few arguments\n");
-    const int count = std::min(args.size() - 3, 3);
-    const Vector iso = args.reals(count);
-    if (count == 1)
-        return std::make_unique<NullEvolution>(tag, iso(0));
-    if (count == 2)
-        return std::make_unique<NullEvolution>(tag, iso(0), iso(1));
-    return std::make_unique<NullEvolution>(tag, iso(0), iso(1), iso(2));
+    ModelWords in(args, tag);
+    const double isox = in.real("isox");
+    if (args.size() == 4)
+        return std::make_unique<NullEvolution>(tag, isox);
+    const double isoy = in.real("isoy");
+    if (args.size() == 5)
+        return std::make_unique<NullEvolution>(tag, isox, isoy);
+    return std::make_unique<NullEvolution>(tag, isox, isoy, in.real("isoz"));
 }
 
 ModelPtr readKinematic2D01(Arguments& args, int tag) {
-    ModelWords in(args);
-    const double minIsoFactor = in.real();
+    ModelWords in(args, tag);
+    const double minIsoFactor = in.real("minIsoFactor");
     const auto& kpx = in.law();
     const auto& kpy = in.law();
-    return std::make_unique<Kinematic2D01>(tag, minIsoFactor, kpx, kpy, in.real());
+    return std::make_unique<Kinematic2D01>(tag, minIsoFactor, kpx, kpy, in.real("dir"));
 }
 
 template <class Model>
 ModelPtr readTwoLawModel(Arguments& args, int tag) {
-    ModelWords in(args);
-    const double minIsoFactor = in.real();
+    ModelWords in(args, tag);
+    const double minIsoFactor = in.real("minIsoFactor");
     const auto& kpx = in.law();
     const auto& kpy = in.law();
     return std::make_unique<Model>(tag, minIsoFactor, kpx, kpy);
 }
 
 ModelPtr readCombinedIsoKin2D01(Arguments& args, int tag) {
-    ModelWords in(args);
+    ModelWords in(args, tag);
     CombinedIsoKin2D01::Ratios ratios{};
-    ratios.isoRatio = in.real();
-    ratios.kinRatio = in.real();
-    ratios.shrinkIsoRatio = in.real();
-    ratios.shrinkKinRatio = in.real();
-    const double minIsoFactor = in.real();
+    ratios.isoRatio = in.real("isoRatio");
+    ratios.kinRatio = in.real("kinRatio");
+    ratios.shrinkIsoRatio = in.real("shrIsoRatio");
+    ratios.shrinkKinRatio = in.real("shrKinRatio");
+    const double minIsoFactor = in.real("minIsoFactor");
     const auto& xPos = in.law();
     const auto& xNeg = in.law();
     const auto& yPos = in.law();
     const auto& yNeg = in.law();
-    const bool deformable = in.integer() == 1;
+    const bool deformable = in.integer("deformable") == 1;
     return std::make_unique<CombinedIsoKin2D01>(tag, ratios, minIsoFactor,
                                                 PlasticHardening2D::Laws{xPos, xNeg, yPos, yNeg},
-                                                deformable, in.real());
+                                                deformable, in.real("dir"));
 }
 
 BkStressLimSurface2D::Residual readResidual(ModelWords& in) {
     BkStressLimSurface2D::Residual residual;
-    residual.resAlgo = in.integer();
-    residual.resFactor = in.real();
-    residual.appFactor = in.real();
+    residual.resAlgo = in.integer("algo");
+    residual.resFactor = in.real("resFact");
+    residual.appFactor = in.real("appFact");
     return residual;
 }
 
 ModelPtr readKinematic2D02(Arguments& args, int tag) {
-    ModelWords in(args);
-    const double minIsoFactor = in.real();
+    ModelWords in(args, tag);
+    const double minIsoFactor = in.real("minIsoFactor");
     const auto& surface = in.surface();
     const auto& kinX = in.law();
     const auto& kinY = in.law();
     const auto residual = readResidual(in);
     return std::make_unique<Kinematic2D02>(tag, minIsoFactor, surface, kinX, kinY, residual,
-                                           in.real());
+                                           in.real("dir"));
 }
 
 ModelPtr readPeakOriented2D02(Arguments& args, int tag) {
-    ModelWords in(args);
-    const double minIsoFactor = in.real();
+    ModelWords in(args, tag);
+    const double minIsoFactor = in.real("minIsoFactor");
     const auto& surface = in.surface();
     const auto& kinX = in.law();
     const auto& kinY = in.law();
     const auto& isoX = in.law();
     const auto& isoY = in.law();
     return std::make_unique<PeakOriented2D02>(tag, minIsoFactor, surface, kinX, kinY, isoX, isoY,
-                                              in.integer());
+                                              in.integer("algo"));
 }
 
 ModelPtr readCombinedIsoKin2D02(Arguments& args, int tag) {
-    ModelWords in(args);
-    const double minIsoFactor = in.real();
-    const double isoRatio = in.real();
-    const double kinRatio = in.real();
+    ModelWords in(args, tag);
+    const double minIsoFactor = in.real("minIsoFactor");
+    const double isoRatio = in.real("isoRatio");
+    const double kinRatio = in.real("kinRatio");
     const auto& surface = in.surface();
     const auto& kinX = in.law();
     const auto& kinY = in.law();
@@ -207,12 +212,12 @@ ModelPtr readCombinedIsoKin2D02(Arguments& args, int tag) {
     const auto& isoXNeg = in.law();
     const auto& isoYPos = in.law();
     const auto& isoYNeg = in.law();
-    const bool deformable = in.integer() == 1;
+    const bool deformable = in.integer("deformable") == 1;
     const auto residual = readResidual(in);
     return std::make_unique<CombinedIsoKin2D02>(
         tag, minIsoFactor, isoRatio, kinRatio, surface,
         BkStressLimSurface2D::Laws{kinX, kinY, isoXPos, isoXNeg, isoYPos, isoYNeg}, deformable,
-        residual, in.real());
+        residual, in.real("dir"));
 }
 
 using EvolutionModelType = TypeRow<ModelPtr (*)(Arguments&, int)>;
@@ -238,7 +243,8 @@ void TclYS_EvolutionModelCommand(Arguments& args) {
     args.check(type != nullptr, "Unkown YS_Evolution type: ", word, "\n");
     args.skip();
     args.check(args.more(), "WARNING ysEvolutionModel ", word, " - too few arguments\n");
-    const int tag = args.integer();
+    const int tag =
+        args.integer("WARNING ysEvolutionModel ", word, " - invalid tag ", args.peek(), "\n");
     ModelPtr model = type->routine(args, tag);
     while (args.more())
         args.skipUnknown();
