@@ -31,6 +31,13 @@ int StandardStream::setFile(std::string_view fileName, OpenMode mode, bool echo)
     return 0;
 }
 
+bool StandardStream::logText(std::string_view text) {
+    if (!log)
+        return true;
+    log->file << text << std::flush;
+    return log->echo;
+}
+
 TextListener* StandardStream::setListener(TextListener* newListener) {
     return std::exchange(listener, newListener);
 }
@@ -65,11 +72,8 @@ int StandardStream::write(const Vector& row) {
 void StandardStream::writeText(std::string_view text) {
     if (text.empty())
         return;
-    if (log) {
-        log->file << text << std::flush;
-        if (!log->echo)
-            return;
-    }
+    if (!logText(text))
+        return;
     // Every standard stream shows where the messages do.
     TextListener* reader = listener ? listener : theErrorStream.listener;
     if (!reader) {

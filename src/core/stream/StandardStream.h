@@ -29,6 +29,9 @@ public:
 
     /// Starts a log file, closing the previous one. Without `echo` the text goes there alone.
     int setFile(std::string_view fileName, OpenMode mode = OpenMode::Overwrite, bool echo = true);
+    /// Copies text that is shown elsewhere to the log file, when one is set. False when the log is
+    /// set not to echo, so that the text goes there alone.
+    bool logText(std::string_view text);
     /// Gives the previous listener back; none means the standard error output.
     TextListener* setListener(TextListener* newListener);
 

@@ -48,11 +48,19 @@ void putsToChannel(const Arguments& args) {
     args.check(puts(nullptr, interpreter.tcl(), args.size(), words.data()) == TCL_OK);
 }
 
+/// Without a console, standard output stands in for it, and the log file holds the text as well.
+void putsWithoutConsole(const Arguments& args, bool noNewline) {
+    const bool noChannel = args.size() == 2 || (args.size() == 3 && noNewline);
+    if (!noChannel ||
+        theErrorStream.logText(noNewline ? std::string(args[2]) : std::string(args[1]) + "\n"))
+        putsToChannel(args);
+}
+
 /// Text without a channel goes to the error stream, and so to the console and the log file.
 void putsCommand(Arguments& args) {
     const bool noNewline = args[1] == "-nonewline";
     if (!args.interpreter().state<OriginalPuts>().toErrorStream && args.size() <= 3)
-        putsToChannel(args);
+        putsWithoutConsole(args, noNewline);
     else if (args.size() == 2)
         report(args[1], "\n");
     else if (args.size() == 3 && noNewline)

@@ -75,6 +75,14 @@ scenario "logFile takes the messages" {
     equal [readFile child.err] $shown
 }
 
+scenario "logFile holds what the script puts without a channel, and standard output shows it" {
+    equal [outputOf {
+        logFile run.log; puts one; puts -nonewline two; puts stdout three
+        logFile run.log -append -noEcho; puts four
+    }] [list "one\ntwothree" ""]
+    equal [readFile run.log] "one\ntwofour\n"
+}
+
 scenario "logFile, setPrecision, setMaxOpenFiles and defaultUnits name the words they pass over" {
     exitStatus {
         logFile run.log -foo 3 -noEcho extra
