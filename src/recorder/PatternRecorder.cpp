@@ -4,6 +4,8 @@
 #include "domain/Domain.h"
 #include "domain/loads/pattern/LoadPattern.h"
 
+#include <utility>
+
 namespace velmora {
 
 PatternRecorder::PatternRecorder(int patternTag, Domain& domain, std::string_view fileName,
@@ -17,6 +19,9 @@ PatternRecorder::PatternRecorder(int patternTag, Domain& domain, std::string_vie
 
 int PatternRecorder::record(int, double timeStamp) {
     LoadPattern* pattern = domain.getLoadPattern(patternTag);
+    if (!pattern && !std::exchange(warnedOfMissingPattern, true))
+        report("WARNING PatternRecorder::record() - the domain has no load pattern ", patternTag,
+               "\n");
     if (echoTime)
         file.stream() << timeStamp << ' ';
     file.stream() << (pattern ? pattern->getLoadFactor() : 0.0) << ' ';

@@ -21,6 +21,7 @@ private:
     int patternTag;
     Domain& domain;
     bool echoTime;
+    bool warnedOfMissingPattern = false;
     LogFile file;
 };
 

@@ -4,7 +4,19 @@
 #include "core/channel/Transfer.h"
 #include "core/stream/file/FileOutputStream.h"
 
+#include <algorithm>
+
 namespace velmora {
+
+std::string tagList(std::span<const int> tags) {
+    constexpr std::size_t mostNamed = 10;
+    std::string text;
+    for (std::size_t i = 0; i < std::min(tags.size(), mostNamed); ++i)
+        text.append(i > 0 ? " " : "").append(std::to_string(tags[i]));
+    if (tags.size() > mostNamed)
+        text.append(" and ").append(std::to_string(tags.size() - mostNamed)).append(" more");
+    return text;
+}
 
 StreamRecorder::StreamRecorder(const Kind& kind, Domain* domain, RecorderOutput output)
     : Recorder(kind.classTag), kind(kind), domain(domain),
@@ -34,6 +46,7 @@ int StreamRecorder::initialize() {
     closeTags();
     stage = Stage::Idle;
     const int numValues = describeColumns();
+    describedBefore = true;
     if (numValues < 0)
         return numValues == nothingToRecord ? 0 : -1;
 

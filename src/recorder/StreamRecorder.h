@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/Vector.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/response/Recorder.h"
@@ -8,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace velmora {
 
@@ -23,6 +26,9 @@ struct RecorderOutput {
 inline double entryOrZero(const Vector& vector, int index) {
     return index >= 0 && index < vector.Size() ? vector(index) : 0.0;
 }
+
+/// Tags for a message, the first few of a long list followed by how many more there are.
+std::string tagList(std::span<const int> tags);
 
 /// The base of the recorders that write rows of values to a stream: either the history, a row for
 /// each recorded step, or the envelope, three rows when the recorder is destroyed.
@@ -59,6 +65,13 @@ protected:
     virtual int sample(double time) = 0;
 
     int initialize();
+    /// Names what the recorder was asked to record and does not find. Only the first description
+    /// of the columns warns, so that a recorder warns of each thing once.
+    template <class... Parts>
+    void warnOfMissing(const Parts&... parts) const {
+        if (!describedBefore)
+            report("WARNING ", kind.name, "::initialize() - ", parts..., "\n");
+    }
     /// Writes the values as a row, or takes them into the envelope.
     int store(double time);
 
@@ -92,6 +105,7 @@ private:
     void closeTags();
 
     Stage stage = Stage::Undescribed;
+    bool describedBefore = false;
     Vector row;
     std::optional<Envelope> envelope;
     int numOpenTags = 0;

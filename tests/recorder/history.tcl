@@ -47,6 +47,38 @@ scenario "a drift recorder names the words that it passes over" {
         "WARNING recorder Drift - ignoring -perpdirn 1, which it does not read\n"
 }
 
+scenario "a recorder that finds not all it is to record names what it misses, once" {
+    column
+    foreach {words warning} {
+        {Node -node 3 99 -dof 2 disp}       "NodeRecorder::initialize() - nodes that are not in the domain: 99\n"
+        {Node -node 3 2 -dof 4 2 disp}      "NodeRecorder::initialize() - nodes that have no dof 4: 3 2\n"
+        {Node -time -dof 2147483647 vel}    "nodes that have no dof 2147483647: 1 2 3\n"
+        {EnvelopeNode -node 98 -dof 1 disp} "EnvelopeNodeRecorder::initialize() - nodes that are not in the domain: 98\n"
+        {Element -ele 1 forse}              "ElementRecorder::initialize() - elements that give no response to \"forse\": 1\n"
+        {Element forse}                     "ElementRecorder::initialize() - no element gives a response to \"forse\"\n"
+        {Element -ele 7 2 axialForce}       "elements that are not in the domain: 7\n"
+        {EnvelopeElement -ele 2 section 5 force} "EnvelopeElementRecorder::initialize() - elements that give no response to \"section 5 force\": 2\n"
+        {NormElement -ele 1 2 forse}        "NormElementRecorder::initialize() - elements that give no response to \"forse\": 1 2\n"
+        {Drift -iNode 1 5 -jNode 2 3 -dof 4} "DriftRecorder::initialize() - nodes that are not in the domain: 5\n*nodes that have no dof 4: 1 2 3\n"
+        {EnvelopeDrift -iNode 2 1 -jNode 3 2 -perpDirn 1} "EnvelopeDriftRecorder::initialize() - pairs that have no length along direction 1: 2-3 1-2\n"
+    } {
+        set tag [silent "recorder [lindex $words 0] -file out.txt [lrange $words 1 end]"]
+        prints record $warning
+        silent record
+        remove recorder $tag
+    }
+    set tag [recorder Pattern factor.out 7]
+    prints record "WARNING PatternRecorder::record() - the domain has no load pattern 7\n"
+    silent record
+    remove recorder $tag
+    wipe
+    model basic -ndm 1
+    recorder Node -file none.out -dof 1 disp
+    recorder Element -file none.out forse
+    prints record "NodeRecorder::initialize() - the domain has no nodes\n*ElementRecorder::initialize() - the domain has no elements\n"
+    silent record
+}
+
 scenario "text, CSV, XML, binary, TCP and the console agree" {
     column
     set server [socket -server {apply {{channel args} {set ::peer $channel}}} -myaddr 127.0.0.1 0]

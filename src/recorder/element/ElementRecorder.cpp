@@ -68,19 +68,34 @@ private:
     bool written = false;
 };
 
+std::string joined(Words words) {
+    std::string text;
+    for (const std::string_view word : words)
+        text.append(text.empty() ? "" : " ").append(word);
+    return text;
+}
+
 } // namespace
 
 int ElementRecorderBase::describeColumns() {
     const std::vector<std::string_view> words(selection.responseWords.begin(),
                                               selection.responseWords.end());
     sources.clear();
+    silentElements.clear();
     if (selection.elementTags) {
         watchListedElements(words);
+        if (!silentElements.empty())
+            warnOfMissing("elements that give no response to \"", joined(words),
+                          "\": ", tagList(silentElements));
     } else {
         if (echoTime && !isEnvelope())
             describeTime();
         for (Element& element : domain->getElements())
             watch(element, words);
+        if (domain->getNumElements() == 0)
+            warnOfMissing("the domain has no elements");
+        else if (sources.empty())
+            warnOfMissing("no element gives a response to \"", joined(words), "\"");
     }
 
     int numValues = 0;
@@ -93,12 +108,17 @@ void ElementRecorderBase::watchListedElements(Words words) {
     // An element's column group is its position in the list, from 1.
     std::vector<std::pair<int, Element*>> found;
     ID elementOrder = startOrder();
+    std::vector<int> absent;
     for (int i = 0; i < selection.elementTags->Size(); ++i) {
         if (Element* element = domain->getElement((*selection.elementTags)(i))) {
             found.emplace_back(i + 1, element);
             elementOrder.append(i + 1);
+        } else {
+            absent.push_back((*selection.elementTags)(i));
         }
     }
+    if (!absent.empty())
+        warnOfMissing("elements that are not in the domain: ", tagList(absent));
     output->setOrder(elementOrder);
     if (echoTime && !isEnvelope())
         describeTime();
@@ -124,8 +144,10 @@ int ElementRecorderBase::watch(Element& element, Words words) {
     const bool selected = selection.dofList.Size() > 0 || isNorm;
     SelectedColumns description(*output, selection.dofList, isNorm);
     WatchedResponse response(element, words, selected ? description : *output);
-    if (!response)
+    if (!response) {
+        silentElements.push_back(element.getTag());
         return 0;
+    }
     if (selected)
         description.writeLabels();
     const int resultSize = response.information().getData().Size();

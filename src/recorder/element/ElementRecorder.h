@@ -50,6 +50,8 @@ private:
     Columns columns;
     ElementSelection selection;
     std::vector<Source> sources;
+    /// The elements that did not know the words, at the last description.
+    std::vector<int> silentElements;
 };
 
 /// The history of an element response.

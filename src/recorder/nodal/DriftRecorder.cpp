@@ -18,21 +18,45 @@ int DriftRecorderBase::describeColumns() {
         return fail(cannotRecord, kind.name, "::initialize() - error node arrays differ in size\n");
 
     nodePairs.clear();
-    for (int k = 0; k < selection.iNodes.Size(); ++k)
-        addPair(domain->getNode(selection.iNodes(k)), domain->getNode(selection.jNodes(k)));
+    std::vector<int> absent, lacking;
+    std::string flat;
+    for (int k = 0; k < selection.iNodes.Size(); ++k) {
+        Node* i = domain->getNode(selection.iNodes(k));
+        Node* j = domain->getNode(selection.jNodes(k));
+        const std::pair<int, const Node*> ends[] = {{selection.iNodes(k), i},
+                                                    {selection.jNodes(k), j}};
+        for (const auto& [tag, node] : ends) {
+            if (!node)
+                absent.push_back(tag);
+            else if (selection.dof >= node->getNumberDOF())
+                lacking.push_back(tag);
+        }
+        if (i && j && !addPair(i, j))
+            flat.append(flat.empty() ? "" : " ")
+                .append(std::to_string(i->getTag()))
+                .append("-")
+                .append(std::to_string(j->getTag()));
+    }
+    if (!absent.empty())
+        warnOfMissing("nodes that are not in the domain: ", tagList(absent));
+    if (!flat.empty())
+        warnOfMissing("pairs that have no length along direction ", selection.perpDirn + 1LL, ": ",
+                      flat);
+    if (!lacking.empty())
+        warnOfMissing("nodes that have no dof ", selection.dof + 1LL, ": ", tagList(lacking));
     if (nodePairs.empty())
         return fail(nothingToRecord, kind.name,
                     "::initialize() - no valid nodes or perpendicular direction\n");
     return static_cast<int>(nodePairs.size());
 }
 
-void DriftRecorderBase::addPair(Node* i, Node* j) {
+bool DriftRecorderBase::addPair(Node* i, Node* j) {
     const int axis = selection.perpDirn;
-    if (!i || !j || axis < 0 || axis >= i->getCrds().Size() || axis >= j->getCrds().Size())
-        return;
+    if (axis < 0 || axis >= i->getCrds().Size() || axis >= j->getCrds().Size())
+        return false;
     const double length = std::abs(j->getCrds()(axis) - i->getCrds()(axis));
     if (length == 0.0)
-        return;
+        return false;
     nodePairs.push_back({i, j, 1.0 / length});
 
     output->tag("DriftOutput");
@@ -44,6 +68,7 @@ void DriftRecorderBase::addPair(Node* i, Node* j) {
         describeTime();
     output->tag("ResponseType", "drift");
     output->endTag();
+    return true;
 }
 
 int DriftRecorderBase::sample(double time) {

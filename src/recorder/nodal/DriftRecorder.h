@@ -36,7 +36,8 @@ private:
 
     int describeColumns() override;
     int sample(double time) override;
-    void addPair(Node* i, Node* j);
+    /// False for a pair with no length.
+    bool addPair(Node* i, Node* j);
 
     std::vector<Pair> nodePairs;
 };

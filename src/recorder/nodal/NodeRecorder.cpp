@@ -31,6 +31,7 @@ int NodeRecorderBase::describeColumns() {
     if (selection.dofList.Size() == 0)
         return nothingToRecord;
     const ID positions = findNodes();
+    warnOfLackingDofs();
     seriesValues.assign(selection.dofList.Size(), 0.0);
 
     const bool ordered = writeColumnOrder && selection.nodeTags.Size() > 0;
@@ -57,18 +58,37 @@ int NodeRecorderBase::describeColumns() {
 /// Gives the position of each node found in the list of tags, from 1.
 ID NodeRecorderBase::findNodes() {
     nodes.clear();
-    if (selection.nodeTags.Size() == 0)
+    if (selection.nodeTags.Size() == 0) {
         for (Node& node : domain->getNodes())
             nodes.emplace_back(&node);
+        if (nodes.empty())
+            warnOfMissing("the domain has no nodes");
+    }
 
     ID positions;
+    std::vector<int> absent;
     for (int i = 0; i < selection.nodeTags.Size(); ++i) {
         if (Node* node = domain->getNode(selection.nodeTags(i))) {
             nodes.emplace_back(node);
             positions.append(i + 1);
+        } else {
+            absent.push_back(selection.nodeTags(i));
         }
     }
+    if (!absent.empty())
+        warnOfMissing("nodes that are not in the domain: ", tagList(absent));
     return positions;
+}
+
+void NodeRecorderBase::warnOfLackingDofs() const {
+    for (const int dof : selection.dofList) {
+        std::vector<int> lacking;
+        for (const auto& node : nodes)
+            if (dof >= node->getNumberDOF())
+                lacking.push_back(node->getTag());
+        if (!lacking.empty())
+            warnOfMissing("nodes that have no dof ", dof + 1LL, ": ", tagList(lacking));
+    }
 }
 
 void NodeRecorderBase::describeNode(const Node& node) {

@@ -41,6 +41,7 @@ private:
     int sample(double time) override;
 
     ID findNodes();
+    void warnOfLackingDofs() const;
     void describeNode(const Node& node);
     int valuesPerNode() const;
     void updateSeriesValues(double time);
