@@ -169,6 +169,14 @@ TEST_F(DRM, UnusableInputFailsTheStep) {
     DRMInput tooShort = input;
     tooShort.numSteps = 21;
     expectFailure(tooShort, 1.9, "could not read step 21 of 21");
+    // A grid count too small for its file would misread every record.
+    DRMInput fewerPoints = input;
+    fewerPoints.grids[0] = {2, 0};
+    expectFailure(fewerPoints, 0, "f2 holds 20 records where f1 holds 40; check the grid counts");
+    DRMInput splitWrongly = input;
+    splitWrongly.numPoints5a = 3;
+    splitWrongly.numPoints5b = 6;
+    expectFailure(splitWrongly, 0, "f5a holds 240 numbers, not whole records of 9");
     DRMInput smallGrid = input;
     smallGrid.spacing[0] = 1;
     expectFailure(smallGrid, 0, "outside the grid");

@@ -39,8 +39,45 @@ bool DRMFaceHistory::rewind() {
             return false;
         }
     }
+    if (recordsInFiles < 0 && !countRecords())
+        return false;
     window.emplace_back();
     return true;
+}
+
+/// Each file must hold whole records of the points that the grid counts give it, and all files of
+/// the face as many records; otherwise a count is wrong, and every record would be misread.
+bool DRMFaceHistory::countRecords() {
+    recordsInFiles = 0;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        long long numNumbers = 0;
+        for (std::string word; files[i] >> word;)
+            ++numNumbers;
+        files[i].clear();
+        files[i].seekg(0);
+
+        const long long perRecord = 3LL * sources[i].numPoints;
+        const long long numRecords = numNumbers / perRecord;
+        if (numNumbers % perRecord != 0) {
+            report(" Bad file ", sources[i].label, " \n ", sources[i].fileName, " holds ",
+                   numNumbers, " numbers, not whole records of ", perRecord, " (3 for each of ",
+                   sources[i].numPoints, " grid points); check the grid counts\n");
+            return false;
+        }
+        if (i > 0 && numRecords != recordsInFiles) {
+            report(" Bad file ", sources[i].label, " \n ", sources[i].fileName, " holds ",
+                   numRecords, " records where ", sources[0].fileName, " holds ", recordsInFiles,
+                   "; check the grid counts\n");
+            return false;
+        }
+        recordsInFiles = numRecords;
+    }
+    return true;
+}
+
+const std::string& DRMFaceHistory::fileName() const {
+    static const std::string none;
+    return sources.empty() ? none : sources.front().fileName;
 }
 
 bool DRMFaceHistory::appendRecord() {

@@ -29,10 +29,15 @@ public:
     /// Brings records `step` - 1 to `step` + 2 into memory; false, after a message, when a file is
     /// missing, malformed or short.
     bool moveTo(int step);
+    /// The records that the files hold, known once they have been opened.
+    long long numRecords() const { return recordsInFiles; }
+    /// The name of the first file, for messages.
+    const std::string& fileName() const;
     const Record& record(int index) const { return window[index - firstIndex]; }
 
 private:
     bool rewind();
+    bool countRecords();
     bool appendRecord();
     const Source* readVelocities(std::vector<double>& velocity);
     long long endIndex() const { return firstIndex + std::ssize(window); }
@@ -44,6 +49,7 @@ private:
     int stepsCached;
     std::deque<Record> window;
     int firstIndex = -1;
+    long long recordsInFiles = -1;
 };
 
 } // namespace velmora

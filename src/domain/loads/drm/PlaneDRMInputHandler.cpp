@@ -51,6 +51,12 @@ int PlaneDRMInputHandler::open() {
     for (DRMFaceHistory& face : faces)
         if (!face.moveTo(0))
             return -1;
+    // Every face holds a record for each step of the same input.
+    for (const DRMFaceHistory& face : faces)
+        if (face.numRecords() != faces.front().numRecords())
+            return fail(-1, " Bad file \n ", face.fileName(), " holds ", face.numRecords(),
+                        " records where ", faces.front().fileName(), " holds ",
+                        faces.front().numRecords(), "; check the grid counts\n");
     return 0;
 }
 
