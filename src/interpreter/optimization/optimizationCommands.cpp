@@ -300,7 +300,7 @@ Commands optimizationCommands() {
 void optimizationCommand(Arguments& args) {
     std::unique_ptr<OptimizationCommandSet>& commands =
         args.interpreter().state<OptimizationState>().commands;
-    args.check(!commands);
+    args.check(!commands, "WARNING optimization - the optimization commands exist already\n");
     commands = std::make_unique<OptimizationCommandSet>(args.domain());
     args.interpreter().addCommands(optimizationCommands());
 }

@@ -4,8 +4,8 @@ package require check
 
 optimization
 
-scenario "a second optimization fails without a message" {
-    equal [captureMessages {holds {[catch optimization] == 1}}] ""
+scenario "a second optimization fails, and says why" {
+    fails optimization "WARNING optimization - the optimization commands exist already\n"
 }
 
 scenario "design variables set their global variable" {
