@@ -58,6 +58,7 @@ scenario "a recorder that finds not all it is to record names what it misses, on
         {Element forse}                     "ElementRecorder::initialize() - no element gives a response to \"forse\"\n"
         {Element -ele 7 2 axialForce}       "elements that are not in the domain: 7\n"
         {EnvelopeElement -ele 2 section 5 force} "EnvelopeElementRecorder::initialize() - elements that give no response to \"section 5 force\": 2\n"
+        {Element -ele 1 2 -dof 4 9 globalForce} "elements whose response to \"globalForce\" has no entry 9: 1 2\n"
         {NormElement -ele 1 2 forse}        "NormElementRecorder::initialize() - elements that give no response to \"forse\": 1 2\n"
         {Drift -iNode 1 5 -jNode 2 3 -dof 4} "DriftRecorder::initialize() - nodes that are not in the domain: 5\n*nodes that have no dof 4: 1 2 3\n"
         {EnvelopeDrift -iNode 2 1 -jNode 3 2 -perpDirn 1} "EnvelopeDriftRecorder::initialize() - pairs that have no length along direction 1: 2-3 1-2\n"

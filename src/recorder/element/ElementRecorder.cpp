@@ -82,6 +82,7 @@ int ElementRecorderBase::describeColumns() {
                                               selection.responseWords.end());
     sources.clear();
     silentElements.clear();
+    lackingEntries.clear();
     if (selection.elementTags) {
         watchListedElements(words);
         if (!silentElements.empty())
@@ -97,6 +98,10 @@ int ElementRecorderBase::describeColumns() {
         else if (sources.empty())
             warnOfMissing("no element gives a response to \"", joined(words), "\"");
     }
+
+    for (const auto& [entry, elements] : lackingEntries)
+        warnOfMissing("elements whose response to \"", joined(words), "\" has no entry ",
+                      entry + 1LL, ": ", tagList(elements));
 
     int numValues = 0;
     for (const Source& source : sources)
@@ -151,6 +156,9 @@ int ElementRecorderBase::watch(Element& element, Words words) {
     if (selected)
         description.writeLabels();
     const int resultSize = response.information().getData().Size();
+    for (const int entry : selection.dofList)
+        if (entry < 0 || entry >= resultSize)
+            lackingEntries[entry].push_back(element.getTag());
     const int numEntries = selection.dofList.Size() > 0 ? selection.dofList.Size() : resultSize;
     if (echoTime && isEnvelope())
         for (int i = 0; i < (columns == Columns::Norm ? 1 : numEntries); ++i)

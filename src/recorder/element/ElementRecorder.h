@@ -4,6 +4,7 @@
 #include "recorder/StreamRecorder.h"
 #include "recorder/element/WatchedResponse.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
     std::vector<Source> sources;
     /// The elements that did not know the words, at the last description.
     std::vector<int> silentElements;
+    /// The elements whose result lacks a selected entry, by entry.
+    std::map<int, std::vector<int>> lackingEntries;
 };
 
 /// The history of an element response.
