@@ -45,9 +45,11 @@ std::vector<WatchedResponse> DamageRecorder::watchSections(Element& element,
     for (const int section : selection.sectionNumbers) {
         const std::string number = std::to_string(section);
         const std::array<std::string_view, 3> words{"section", number, quantity};
+        // The element lacks the section, or the section the quantity; memory is not the cause.
         if (!responses.emplace_back(element, words, *output))
             fatalError("DamageRecorder::DamageRecorder - out of memory creating ", quantity,
-                       " response ");
+                       " response - element ", element.getTag(), " gives no response to section ",
+                       section, " ", quantity, "\n");
     }
     return responses;
 }
