@@ -1,5 +1,6 @@
 #include "recorder/vtk/PVDRecorder.h"
 
+#include "core/Error.h"
 #include "core/stream/file/XmlFileStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -8,6 +9,9 @@
 #include "recorder/vtk/GridFile.h"
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -56,6 +60,9 @@ int PVDRecorder::record(int, double timeStamp) {
     for (Element& element : domain->getElements())
         elementsOfClass[element.getClassTag()].push_back(&element);
 
+    if (!std::exchange(lookedForResponses, true))
+        warnOfSilentElements(elementsOfClass);
+
     const std::string time = scientificText(timeStamp, parameters.precision);
     std::string listing;
     if (writePart(GridPart(*domain), 0, time, ndf, listing) < 0)
@@ -67,6 +74,25 @@ int PVDRecorder::record(int, double timeStamp) {
     }
     collection += listing;
     return writeCollection();
+}
+
+/// The first element of a class decides whether the class has the response; when none has it, the
+/// grids hold no element results.
+void PVDRecorder::warnOfSilentElements(
+    const std::map<int, std::vector<Element*>>& elementsOfClass) const {
+    const std::vector<std::string>& request = parameters.results.elementRequest;
+    if (request.empty() || elementsOfClass.empty())
+        return;
+    const std::vector<std::string_view> words(request.begin(), request.end());
+    for (const auto& [elementClass, elements] : elementsOfClass) {
+        const Vector* result = domain->getElementResponse(elements.front()->getTag(), words);
+        if (result && result->Size() > 0)
+            return;
+    }
+    std::string joined;
+    for (const std::string& word : request)
+        joined.append(joined.empty() ? "" : " ").append(word);
+    report("WARNING PVDRecorder::record() - no element gives a response to \"", joined, "\"\n");
 }
 
 /// Adds the part's line of the collection to `listing`.

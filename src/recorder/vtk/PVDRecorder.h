@@ -37,6 +37,7 @@ private:
     int writePart(const GridPart& part, int number, const std::string& time, int ndf,
                   std::string& listing);
     int writeCollection();
+    void warnOfSilentElements(const std::map<int, std::vector<Element*>>& elementsOfClass) const;
     int cannotWrite(const std::string& path);
 
     Parameters parameters;
@@ -47,6 +48,7 @@ private:
     /// The collection without its closing tags, and how much of that the file has.
     std::string collection;
     std::size_t numBytesWritten = 0;
+    bool lookedForResponses = false;
 };
 
 } // namespace velmora

@@ -44,11 +44,15 @@ scenario "the parts agree with the model" {
     }
 }
 
-scenario "the grid names the words that it passes over" {
+scenario "the grid names the words that it passes over, and a response that no element gives" {
     column
     prints {recorder pvd w disp velocity mass} \
         "WARNING recorder pvd - ignoring velocity, which it does not read\n"
     silent {recorder pvd v disp vel mass -precision 3}
+    remove recorders
+    recorder pvd f disp eleResponse forse
+    prints {analyze 1} "WARNING PVDRecorder::record() - no element gives a response to \"forse\"\n"
+    silent {analyze 1}
 }
 
 scenario "classes keep their part numbers, and a reset starts the collection again" {
