@@ -8,14 +8,21 @@
 
 namespace velmora {
 
-std::string tagList(std::span<const int> tags) {
+std::string listed(std::span<const std::string> names) {
     constexpr std::size_t mostNamed = 10;
     std::string text;
-    for (std::size_t i = 0; i < std::min(tags.size(), mostNamed); ++i)
-        text.append(i > 0 ? " " : "").append(std::to_string(tags[i]));
-    if (tags.size() > mostNamed)
-        text.append(" and ").append(std::to_string(tags.size() - mostNamed)).append(" more");
+    for (std::size_t i = 0; i < std::min(names.size(), mostNamed); ++i)
+        text.append(i > 0 ? " " : "").append(names[i]);
+    if (names.size() > mostNamed)
+        text.append(" and ").append(std::to_string(names.size() - mostNamed)).append(" more");
     return text;
+}
+
+std::string tagList(std::span<const int> tags) {
+    std::vector<std::string> names;
+    for (const int tag : tags)
+        names.push_back(std::to_string(tag));
+    return listed(names);
 }
 
 StreamRecorder::StreamRecorder(const Kind& kind, Domain* domain, RecorderOutput output)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -27,7 +28,8 @@ inline double entryOrZero(const Vector& vector, int index) {
     return index >= 0 && index < vector.Size() ? vector(index) : 0.0;
 }
 
-/// Tags for a message, the first few of a long list followed by how many more there are.
+/// Names for a message, the first few of a long list followed by how many more there are.
+std::string listed(std::span<const std::string> names);
 std::string tagList(std::span<const int> tags);
 
 /// The base of the recorders that write rows of values to a stream: either the history, a row for

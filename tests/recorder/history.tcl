@@ -61,6 +61,7 @@ scenario "a recorder that finds not all it is to record names what it misses, on
         {Element -ele 1 2 -dof 4 9 globalForce} "elements whose response to \"globalForce\" has no entry 9: 1 2\n"
         {NormElement -ele 1 2 forse}        "NormElementRecorder::initialize() - elements that give no response to \"forse\": 1 2\n"
         {Drift -iNode 1 5 -jNode 2 3 -dof 4} "DriftRecorder::initialize() - nodes that are not in the domain: 5\n*nodes that have no dof 4: 1 2 3\n"
+        {Drift -iNode 1 -jNode 2 -dof 0}    "DriftRecorder::initialize() - nodes that have no dof 0: 1 2\n"
         {EnvelopeDrift -iNode 2 1 -jNode 3 2 -perpDirn 1} "EnvelopeDriftRecorder::initialize() - pairs that have no length along direction 1: 2-3 1-2\n"
     } {
         set tag [silent "recorder [lindex $words 0] -file out.txt [lrange $words 1 end]"]
@@ -78,6 +79,9 @@ scenario "a recorder that finds not all it is to record names what it misses, on
     recorder Element -file none.out forse
     prints record "NodeRecorder::initialize() - the domain has no nodes\n*ElementRecorder::initialize() - the domain has no elements\n"
     silent record
+    for {set tag 1} {$tag <= 12} {incr tag} {node $tag $tag}
+    recorder Node -file many.out -time -dof 2 disp
+    prints record "nodes that have no dof 2: 1 2 3 4 5 6 7 8 9 10 and 2 more\n"
 }
 
 scenario "text, CSV, XML, binary, TCP and the console agree" {

@@ -19,7 +19,7 @@ int DriftRecorderBase::describeColumns() {
 
     nodePairs.clear();
     std::vector<int> absent, lacking;
-    std::string flat;
+    std::vector<std::string> flat;
     for (int k = 0; k < selection.iNodes.Size(); ++k) {
         Node* i = domain->getNode(selection.iNodes(k));
         Node* j = domain->getNode(selection.jNodes(k));
@@ -28,20 +28,17 @@ int DriftRecorderBase::describeColumns() {
         for (const auto& [tag, node] : ends) {
             if (!node)
                 absent.push_back(tag);
-            else if (selection.dof >= node->getNumberDOF())
+            else if (selection.dof < 0 || selection.dof >= node->getNumberDOF())
                 lacking.push_back(tag);
         }
         if (i && j && !addPair(i, j))
-            flat.append(flat.empty() ? "" : " ")
-                .append(std::to_string(i->getTag()))
-                .append("-")
-                .append(std::to_string(j->getTag()));
+            flat.push_back(std::to_string(i->getTag()) + "-" + std::to_string(j->getTag()));
     }
     if (!absent.empty())
         warnOfMissing("nodes that are not in the domain: ", tagList(absent));
     if (!flat.empty())
         warnOfMissing("pairs that have no length along direction ", selection.perpDirn + 1LL, ": ",
-                      flat);
+                      listed(flat));
     if (!lacking.empty())
         warnOfMissing("nodes that have no dof ", selection.dof + 1LL, ": ", tagList(lacking));
     if (nodePairs.empty())
