@@ -127,9 +127,11 @@ int CurvatureFitting::computeCurvatures() {
     Matrix R;
     computeRotationMatrix(alpha, R);
 
-    if (theHessianEvaluator->formHessian() < 0)
+    if (theHessianEvaluator->formHessian() < 0) {
+        returnToDesignPoint(theReliabilityDomain, theDomain, *theFunctionEvaluator, *point);
         return fail(-1, prefix, "\n", " could not compute hessian of the limit-state function. ",
                     "\n");
+    }
     const Matrix& H = theHessianEvaluator->getHessian();
     Matrix Hx(n, n);
     for (int i = 0; i < n; ++i)

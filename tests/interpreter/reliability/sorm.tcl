@@ -94,6 +94,21 @@ scenario "curvature fitting leaves the design point behind it" {
     findCurvatures curvatureFitting
     runSORMAnalysis sorm.out
     atDesignPoint
+
+    # A model that stops converging once FORM is done.
+    set runs 0
+    set allowed 1000000
+    functionEvaluator Tcl -command {
+        if {[incr runs] > $allowed} {error "the model does not converge"}
+    }
+    gradientEvaluator FiniteDifference
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    set allowed [expr {$runs + 1}]
+    hessianEvaluator FiniteDifference
+    findCurvatures curvatureFitting
+    fails {runSORMAnalysis sorm.out} "could not compute hessian"
+    atDesignPoint
 }
 
 # Standard normal variables 1 ... n and the limit state 3 - a.u + sum kappa_j (q_j.u)^2 / 2, whose
