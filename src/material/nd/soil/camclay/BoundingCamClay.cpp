@@ -74,22 +74,29 @@ struct CamClay {
         return rootTwoThirds * q * d.n + p * unit();
     }
 
+    /// alpha p0 E, the pressure-dependent part of the shear modulus. The elastic stage is linear,
+    /// with the bulk modulus `bulk`, the shear modulus mu_o and no coupling: its kappa and p0 are
+    /// still being calibrated, and E formed from them means nothing and overflows.
+    double pressureShear(double ev) const {
+        return elasticStage ? 0 : k.alpha * calibration.p0 * E(ev);
+    }
+
     Matrix6 stiffness(double p, const Deviation& d) const {
-        const double kappa = calibration.kappa, p0 = calibration.p0;
+        const double kappa = calibration.kappa;
         const double K = elasticStage ? k.bulk : -p / kappa;
-        const double e = E(d.ev);
-        const double mu3 = 3 * (k.mu_o - k.alpha * p0 * e);
-        const double coupling = 3 * k.alpha * p0 * d.es * e * rootTwoThirds / kappa;
+        const double shear = pressureShear(d.ev);
+        const double mu3 = 3 * (k.mu_o - shear);
+        const double coupling = 3 * shear * d.es * rootTwoThirds / kappa;
         return (K - 2.0 / 9 * mu3) * volumetric() + 2.0 / 3 * mu3 * diagonal(1, 0.5) +
                coupling * (unit() * d.n.transpose() + d.n * unit().transpose());
     }
 
     Matrix6 compliance(double p, const Deviation& d) const {
-        const double kappa = calibration.kappa, p0 = calibration.p0;
+        const double kappa = calibration.kappa;
         const double K = elasticStage ? k.bulk : -p / kappa;
-        const double e = E(d.ev);
-        const double mu3 = 3 * (k.mu_o - k.alpha * p0 * e);
-        const double c = 3 * k.alpha * p0 * d.es * e / kappa;
+        const double shear = pressureShear(d.ev);
+        const double mu3 = 3 * (k.mu_o - shear);
+        const double c = 3 * shear * d.es / kappa;
         const double v = mu3 * K - c * c;
         const Vector6 r = (Matrix6::Identity() - volumetric() / 3) * d.n;
         const double u = engineeringNorm(r);
