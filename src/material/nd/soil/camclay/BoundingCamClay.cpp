@@ -22,6 +22,23 @@ constexpr double yieldTolerance = -1e-7;
 constexpr double residualTolerance = 1e-10;
 constexpr int maxIterations = 25;
 
+/// Reports why the return map failed.
+template <class... Parts>
+bool refuseReturn(const Parts&... why) {
+    report("BoundingCamClay::plasticIntegrator - ", why..., "\n");
+    return false;
+}
+
+/// Whether the residual of the return map is small: absolutely, or with the consistency of the
+/// surfaces relative to their size (the yield residual is a stress squared), so that a stress of
+/// any unit converges as far as round-off lets it.
+bool isConverged(const Vector8& r, double R, double rho) {
+    Vector8 relative = r;
+    relative(6) /= R;
+    relative(7) /= rho * rho;
+    return r.norm() <= residualTolerance || relative.norm() <= residualTolerance;
+}
+
 /// The norm of a strain with engineering shear components.
 double engineeringNorm(const Vector6& v) {
     return std::sqrt(v.head<3>().squaredNorm() + 0.5 * v.tail<3>().squaredNorm());
@@ -168,7 +185,7 @@ void insideSurface(const CamClay& model, BoundingCamClayState& t, const Bounding
 
 /// A trial stress outside the loading surface: Newton iterations on the elastic strain, the
 /// surface's g and the plastic multiplier return it to the surface, then the consistent tangent;
-/// false where a matrix is singular.
+/// false, with a message, where they do not converge or a matrix is singular.
 bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const BoundingCamClayState& c,
                      const Vector6& strain, const Vector6& elasticTrial, const Vector6& trialStress,
                      Vector6 xi, double F, Deviation& d, double& p, Vector6& stress) {
@@ -186,7 +203,8 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
     Matrix6 Ce = model.stiffness(p, d);
     Vector6 sigma = trialStress, alpha = model.centre(Rn, gN, betaN);
     const Vector6 toBeta = betaN + unit() / C;
-    for (int iteration = 0; iteration < maxIterations; ++iteration) {
+    bool converged = false;
+    for (int iteration = 0; iteration < maxIterations && !converged; ++iteration) {
         Ce = model.stiffness(p, d);
         const double g = x(6), dGamma = x(7);
         Matrix8 J = Matrix8::Zero();
@@ -202,27 +220,29 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
         J(7, 6) = 2 * rho * X - phi.dot(toBeta) * rho / (g + 1);
         const Eigen::FullPivLU<Matrix8> lu(J);
         if (!lu.isInvertible())
-            return false;
+            return refuseReturn("singular Jacobian");
         x -= lu.solve(r);
 
         const Vector6 elastic = x.head<6>();
         const double gi = x(6), dGammaI = x(7);
         d = Deviation(elastic);
         sigma = model.stress(d, p);
+        const double plasticVolume = trace(Vector6(elasticTrial - elastic));
+        const double Dv = 1 + theta * plasticVolume;
+        // The centre follows the bounding surface of this iterate, as the Jacobian assumes.
+        R = Rn / Dv;
         alpha = model.centre(R, gi, betaN);
         xi = sigma - alpha;
         phi = 2 * A * xi;
-        const double plasticVolume = trace(Vector6(elasticTrial - elastic));
-        const double Dv = 1 + theta * plasticVolume;
-        R = Rn / Dv;
         rho = (rhoN - h * theta * std::pow(gi, m) * plasticVolume) / Dv;
         Z = theta * R / Dv;
         Y = theta * (h * std::pow(gi, m) + rho) / Dv;
         X = m * std::pow(gi, m - 1) * theta * h * plasticVolume / Dv;
         r << elastic - elasticTrial + dGammaI * phi, R - (1 + gi) * rho, xi.dot(A * xi) - rho * rho;
-        if (r.norm() <= residualTolerance)
-            break;
+        converged = isConverged(r, R, rho);
     }
+    if (!converged)
+        return refuseReturn("the return map did not converge in ", maxIterations, " iterations");
     const double g = x(6), dGamma = x(7);
     view<6>(t.plasticStrain) = strain - x.head<6>();
     const Matrix6 D = model.compliance(p, d);
@@ -241,7 +261,7 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
     bool invertible = false;
     K.computeInverseWithCheck(L, invertible);
     if (!invertible)
-        return false;
+        return refuseReturn("singular tangent");
     const Vector6 oneA = A.transpose() * unit();
     const Vector6 u[4] = {-dGamma * P, Vector6::Zero(), -dGamma * Q, phi};
     const Vector6 w[4] = {2 * dGamma * Z * oneA, 2 * dGamma * Y * oneA, Vector6::Zero(), phi};
@@ -251,7 +271,7 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
             N -= L(i, j) * u[i] * w[j].transpose();
     const Eigen::FullPivLU<Matrix6> luN(N);
     if (!luN.isInvertible())
-        return false;
+        return refuseReturn("singular tangent");
     view<6, 6>(t.tangent) = luN.inverse();
     view<6, 6>(t.elasticTangent) = Ce;
     t.centreMoved = false;

@@ -46,7 +46,7 @@ std::vector<NDRow> clayRows() {
     for (const auto& [name, definition] :
          {std::pair{"Uncoupled", clay}, std::pair{"Coupled", coupledClay}}) {
         for (const char* type : {"ThreeDimensional", "PlaneStrain"}) {
-            NDRow row{std::string(name) + type, definition, type, 0.02};
+            NDRow row{std::string(name) + type, definition, type, 0.01};
             row.exactTangent = false;
             row.startsOver = false;
             row.reportsGivenStrain = false;
@@ -125,6 +125,64 @@ TEST_F(BoundingCamClayTest, ARevertRestoresTheCalibrationAndLoadingHardensTheBou
         EXPECT_GT(s(6), R);
         EXPECT_LT(s(2), 0);
         R = s(6);
+    }
+}
+
+/// The yield function of the loading surface at the trial state, over rho squared: the stress less
+/// the surface's centre R (g beta - 1/C) / (1 + g), measured by the shape tensor.
+double relativeYield(NDMaterial& material, double C) {
+    const Vector s = state(material);
+    const double rho = s(5), R = s(6), g = R / rho - 1;
+    Information centre(Vector(6));
+    EXPECT_EQ(material.getResponse(4, centre), 0);
+    Vector xi(6);
+    for (int i = 0; i < 6; ++i)
+        xi(i) = material.getStress()(i) - R * (g * centre.vectorValue(i) - (i < 3) / C) / (1 + g);
+    const double mean = (xi(0) + xi(1) + xi(2)) / 3;
+    double measure = C * C * mean * mean;
+    for (int i = 0; i < 6; ++i)
+        measure += (i < 3 ? 1 : 2) * std::pow(xi(i) - (i < 3) * mean, 2);
+    return (measure - rho * rho) / (rho * rho);
+}
+
+TEST_F(BoundingCamClayTest, APlasticStepEndsOnTheLoadingSurfaceInAnyUnitOfStress) {
+    // The coupled clay, and the clay with its moduli and hardening in a unit a thousand times
+    // smaller, where the residual of the yield function cannot reach 1e-10 absolutely.
+    for (const auto& [definition, C] :
+         {std::pair{coupledClay, 1.2},
+          std::pair{std::string("BoundingCamClay 1 1.8 1 1e6 1.5 5e5 0 0.2 1e3 1"), 1.0}}) {
+        SCOPED_TRACE(definition);
+        const auto material = make(definition, "3D");
+        consolidate(*material);
+        ASSERT_EQ(material->setTrialStrain(volumetricStrain(6, -0.05)), 0);
+        material->commitState();
+        Vector strain = volumetricStrain(6, -0.05);
+        strain(3) = 0.2;
+        ErrorCapture errors;
+        ASSERT_EQ(material->setTrialStrain(strain), 0);
+        EXPECT_EQ(errors.take(), "");
+        EXPECT_LT(state(*material)(2), -1e-4); // plastic compaction
+        EXPECT_LT(std::abs(relativeYield(*material, C)), 1e-10);
+    }
+}
+
+TEST_F(BoundingCamClayTest, AReturnThatDoesNotConvergeFailsTheTrial) {
+    const auto material = make(coupledClay, "3D");
+    consolidate(*material);
+    ASSERT_EQ(material->setTrialStrain(volumetricStrain(6, -0.05)), 0);
+    material->commitState();
+    Vector strain = volumetricStrain(6, -0.05);
+    strain(3) = 1.0;
+    ErrorCapture errors;
+    EXPECT_EQ(material->setTrialStrain(strain), -1);
+    EXPECT_EQ(errors.take(),
+              "BoundingCamClay::plasticIntegrator - the return map did not converge in 25 "
+              "iterations\n");
+    // The same strain reached in steps is a state.
+    for (int step = 1; step <= 100; ++step) {
+        strain(3) = 0.01 * step;
+        ASSERT_EQ(material->setTrialStrain(strain), 0) << "step " << step;
+        material->commitState();
     }
 }
 
