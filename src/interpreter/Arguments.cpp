@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <type_traits>
 
@@ -52,9 +53,21 @@ bool convert(Tcl_Interp* tcl, std::string_view word, int& value) {
     return readPlain(word, value) || Tcl_GetInt(tcl, std::string(word).c_str(), &value) == TCL_OK;
 }
 
+/// Tcl refuses a word that is not a number; one that is infinite, or too large for a double, is
+/// refused as well. A plain decimal that `from_chars` reads is finite.
 bool convert(Tcl_Interp* tcl, std::string_view word, double& value) {
-    return readPlain(word, value) ||
-           Tcl_GetDouble(tcl, std::string(word).c_str(), &value) == TCL_OK;
+    if (readPlain(word, value))
+        return true;
+    const std::string text(word);
+    if (Tcl_GetDouble(tcl, text.c_str(), &value) != TCL_OK)
+        return false;
+    if (std::isfinite(value))
+        return true;
+    if (tcl)
+        Tcl_SetObjResult(
+            tcl,
+            Tcl_ObjPrintf("expected a finite floating-point number but got \"%s\"", text.c_str()));
+    return false;
 }
 
 template <class Number>

@@ -31,6 +31,22 @@ scenario "words are read as numbers as Tcl reads them" {
     fails {node 6 1 2 1.5.} "expected floating-point number"
 }
 
+scenario "a number word is finite, as it is a number" {
+    model basic -ndm 2
+    node 1 0 0
+    foreach {command message} {
+        {node 9 inf 0} "WARNING invalid XCoordinate"
+        {node 9 0 -Inf} "WARNING invalid YCoordinate"
+        {node 9 1e400 0} {expected a finite floating-point number but got "1e400"}
+        {node 9 nan 0} "Not a Number"
+        {timeSeries Path 1 -dt 1 -values {1 inf}} "WARNING problem reading path data value inf"
+        {pattern Plain 1 Linear {load 1 -inf 0 0}} "WARNING invalid force"
+    } {
+        fails $command $message
+    }
+    equal [llength [getNodeTags]] 1
+}
+
 scenario "only a model command that succeeds empties the registries" {
     model basic -ndm 2
     uniaxialMaterial Elastic 1 100
