@@ -89,6 +89,10 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafaliasRO(Arguments& args) {
                       &p.c,  &p.lambda_c, &p.e0, &p.ksi, &p.P_atm,  &p.m,      &p.h0,
                       &p.Ch, &p.nb,       &p.A0, &p.nd,  &p.z_max,  &p.cz,     &p.rho},
                   {&p.kappa}, p);
+    // The modulus is reduced at most by the factor 1 + (1/a1 - 1) kappa, which an a1 above 1 makes
+    // less than one.
+    args.check(p.a1 > 0 && p.a1 <= 1, "WARNING invalid a1 for nDMaterial ManzariDafaliasRO ",
+               "material with tag: ", tag, " - a1 must be above 0 and at most 1\n");
     return std::make_unique<ManzariDafaliasRO>(tag, p);
 }
 

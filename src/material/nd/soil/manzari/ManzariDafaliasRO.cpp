@@ -3,6 +3,8 @@
 #include "domain/CurrentState.h"
 #include "material/nd/soil/manzari/SandModel.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace sand;
@@ -60,8 +62,10 @@ void ManzariDafaliasRO::updateModuli(State& state, const SolidComponents& stress
         double x = memory.stressRatioDistance / memory.referenceStressRatio;
         if (!memory.firstLoading)
             x /= 2;
+        // At most the largest reduction, then at least none; the bounds are not ordered when the
+        // reduction is negative, as a negative kappa makes it.
         const double largest = 1 + (1 / a1 - 1) * kappa;
-        T = std::clamp(1 + (1 / a1 - 1) * kappa * std::pow(x, kappa - 1), 1.0, largest);
+        T = std::max(1.0, std::min(1 + (1 / a1 - 1) * kappa * std::pow(x, kappa - 1), largest));
     }
     state.shearModulus = Gmax(p, state.voidRatio) / T;
     const double nu = constants().nu;

@@ -36,6 +36,20 @@ scenario "the soil prototypes say what they want of a short command" {
     }
 }
 
+scenario "the sand model with a small-strain modulus refuses an a1 outside (0, 1]" {
+    model basic -ndm 3
+    set head {125 0.05 868}
+    set tail {6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
+    foreach a1 {2.0 1.0000001 0 -1 1e308 -1e308 2147483648 -2147483648} {
+        fails [list nDMaterial ManzariDafaliasRO 1 {*}$head $a1 {*}$tail] \
+            "WARNING invalid a1 for nDMaterial ManzariDafaliasRO material with tag: 1"
+    }
+    fails [list nDMaterial ManzariDafaliasRO 1 {*}$head inf {*}$tail] "WARNING invalid material data"
+    silent [list nDMaterial ManzariDafaliasRO 1 {*}$head 1 {*}$tail]
+    # A negative kappa makes the largest reduction less than none: there is none.
+    silent [list nDMaterial ManzariDafaliasRO 2 {*}$head 0.5 {*}$tail -1]
+}
+
 scenario "an element asks a soil prototype for a form it lacks" {
     model basic -ndm 2 -ndf 2
     foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
