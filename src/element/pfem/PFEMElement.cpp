@@ -45,11 +45,29 @@ int PFEMElement::setDomain(Domain* domain) {
     if (!domain)
         return Element::setDomain(nullptr);
     const char* className = getClassType();
-    // Every fluid node first, so that a refused element leaves no pressure node behind.
-    for (int a = 0; a < numFluidNodes(); ++a)
-        if (!domain->getNode(externalNodes(2 * a)))
-            return fail(-1, "WARNING: node ", externalNodes(2 * a), " does not exist ", "in ",
-                        className, " - setDomain() ", getTag(), "\n ");
+    // A pressure node made for another kind of fluid element may have fewer DOFs than this one
+    // reads.
+    const auto refusePressureNode = [&](const Node& pressure, int fluidTag) {
+        return fail(-1, "WARNING: pressure node ", pressure.getTag(), " of node ", fluidTag,
+                    " has fewer than ", pressureDOFs, " dof in ", className, " - setDomain() ",
+                    getTag(), "\n");
+    };
+    // Every fluid node first, so that a refused element leaves no pressure node behind. The
+    // element reads as many coordinates, displacements and velocities as it has dimensions.
+    for (int a = 0; a < numFluidNodes(); ++a) {
+        const int fluidTag = externalNodes(2 * a);
+        const Node* fluid = domain->getNode(fluidTag);
+        if (!fluid)
+            return fail(-1, "WARNING: node ", fluidTag, " does not exist ", "in ", className,
+                        " - setDomain() ", getTag(), "\n ");
+        if (fluid->getCrds().Size() < dimension() || fluid->getNumberDOF() < dimension())
+            return fail(-1, "WARNING: node ", fluidTag, " needs ", dimension(),
+                        " coordinates and dof in ", className, " - setDomain() ", getTag(), "\n");
+        const Pressure_Constraint* found = domain->getPressure_Constraint(fluidTag);
+        const Node* pressure = found && found->getDomain() ? found->getPressureNode() : nullptr;
+        if (pressure && pressure->getNumberDOF() < pressureDOFs)
+            return refusePressureNode(*pressure, fluidTag);
+    }
 
     for (int a = 0; a < numFluidNodes(); ++a) {
         const int fluidTag = externalNodes(2 * a);
@@ -70,6 +88,8 @@ int PFEMElement::setDomain(Domain* domain) {
         if (!pressure)
             return fail(-1, "WARNING: pressure node does not exist ", "in ", className,
                         " - setDomain() ", getTag(), "\n ");
+        if (pressure->getNumberDOF() < pressureDOFs)
+            return refusePressureNode(*pressure, fluidTag);
         externalNodes(2 * a + 1) = pressure->getTag();
     }
     if (const int result = Element::setDomain(domain); result < 0)

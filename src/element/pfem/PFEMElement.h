@@ -46,6 +46,8 @@ protected:
     void setDofLayout(const ID& received) { layout = received; }
 
     int numFluidNodes() const { return static_cast<int>(constraints.size()); }
+    /// The element is a simplex: a triangle or a tetrahedron.
+    int dimension() const { return numFluidNodes() - 1; }
     int numPressureDOFs() const { return pressureDOFs; }
     /// The positions of the first DOF of fluid node a and of its pressure node.
     int v(int a) const { return layout(2 * a); }

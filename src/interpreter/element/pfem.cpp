@@ -93,6 +93,8 @@ void TclModelBuilder_addPFEMElement3D(Arguments& args) {
     const std::array<int, 4> nodes = readFluidNodes<4>(args, type);
     const PFEMFluid fluid = readFluid(args, type, true);
     args.seek(args.size());
+    args.check(args.ndm() == 3, "WARNING -- model dimensions and/or nodal DOF not compatible with ",
+               "PFEMElement3D element\n");
     addFluidElement(args, tag, std::make_unique<PFEMElement3D>(tag, nodes, fluid));
 }
 

@@ -137,3 +137,20 @@ scenario "the grid files show the pressure at the fluid nodes and leave the pres
     equal [dataArray $triangles types] {5 5}
     near [dataArray $triangles Pressure] [list [expr {$rho * $g}] [expr {$rho * $g}] 0 0] 1e-3
 }
+
+scenario "a fluid element refuses nodes short of what it reads, and leaves no pressure node" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 0 1  4 1 1} {node $tag $x $y}
+    fails {element PFEMElement3D 1 1 2 3 4 1000 1e-3 0 -10 0} \
+        "model dimensions and/or nodal DOF not compatible with PFEMElement3D"
+    # A pressure node of one DOF serves the quasi-incompressible triangle, not one that reads three.
+    element PFEMElement2D quasi-incompressible 1 1 2 3 1000 1e-3 0 -10
+    fails {element PFEMElement2D pressureGradient 2 4 2 3 1000 1e-3 0 -10} \
+        "pressure node -1 of node 2 has fewer than 3 dof in PFEMElement2D"
+    equal [lsort -integer [getNodeTags]] {-2 -1 0 1 2 3 4}
+    # The nodes of the plane in a model of space.
+    model basic -ndm 3 -ndf 3
+    fails {element PFEMElement3D 5 1 2 3 4 1000 1e-3 0 -10 0} \
+        "node 1 needs 3 coordinates and dof in PFEMElement3D"
+    equal [lsort -integer [getNodeTags]] {-2 -1 0 1 2 3 4}
+}
