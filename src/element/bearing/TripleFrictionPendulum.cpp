@@ -89,6 +89,9 @@ void TripleFrictionPendulum::derive() {
 int TripleFrictionPendulum::connect() {
     if (!nodesHaveDOF(6) || node(0).getNumberDOF() != 6 || node(1).getNumberDOF() != 6)
         return fail(-1, "TripleFrictionPendulum::setDomain(): 6 dof required at nodes\n");
+    // The height of the bearing is the difference of the nodes' third coordinates.
+    if (!nodesHaveCoordinates(3))
+        return fail(-1, "TripleFrictionPendulum::setDomain(): 3 coordinates required at nodes\n");
     return 0;
 }
 

@@ -310,6 +310,11 @@ fElmt02::fElmt02(int tag, int iNode, int jNode, double A, double E, double rho)
 int fElmt02::setDomain(Domain* domain) {
     if (const int result = fElement::setDomain(domain); result != 0 || domain == nullptr)
         return result;
+    // The routine reads two coordinates and two displacements of each node.
+    for (int i = 0; i < 2; ++i)
+        if (node(i).getCrds().Size() < 2 || node(i).getNumberDOF() < 2)
+            return fail(-1, "WARNING fElmt02::setDomain() - node ", externalNodes(i),
+                        " of truss element ", getTag(), " needs 2 coordinates and 2 dof\n");
     Vector difference = node(1).getCrds();
     difference.addVector(1.0, node(0).getCrds(), -1.0);
     if (difference.Norm() == 0.0)

@@ -23,6 +23,9 @@ int UpdatedLagrangianBeam2D::connect() {
         Print(theErrorStream, 0);
         return -1;
     }
+    if (!nodesHaveCoordinates(2))
+        return fail(-1, "WARNING UpdatedLagrangianBeam2D::setDomain() [", getTag(),
+                    "] - the nodes need 2 coordinates\n");
     const Vector& c1 = node(0).getCrds();
     const Vector& c2 = node(1).getCrds();
     const double dx = c2(0) - c1(0), dy = c2(1) - c1(1);

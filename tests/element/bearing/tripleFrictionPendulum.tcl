@@ -82,3 +82,14 @@ scenario "bad input fails" {
         "error reading element1"
     equal [getEleTags] ""
 }
+
+scenario "the bearing refuses nodes without a third coordinate, which it would read past" {
+    model basic -ndm 2 -ndf 6
+    node 1 0 0
+    node 2 0 1
+    model basic -ndm 3 -ndf 6
+    uniaxialMaterial Elastic 1 100
+    frictionModel Coulomb 1 0.1
+    fails {element TripleFrictionPendulum 1 1 2 1 1 1 0.4 2.0 3.0 0.2 0.3 0.3 1000.0 0.001 1e5 1e3 0.1 1e-6} \
+        "3 coordinates required at nodes"
+}

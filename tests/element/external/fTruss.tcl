@@ -44,3 +44,11 @@ scenario "fTruss words are refused with their message and add nothing" {
     fails {element fTruss 1 2 3 1 100} "has its two nodes at one point"
     equal [getEleTags] {}
 }
+
+scenario "a routine bar refuses nodes of one coordinate, which it would read past" {
+    model basic -ndm 1 -ndf 2
+    node 1 0
+    node 2 3
+    model basic -ndm 2 -ndf 2
+    fails {element fTruss 1 1 2 0.001 200e6} "node 1 of truss element 1 needs 2 coordinates and 2 dof"
+}

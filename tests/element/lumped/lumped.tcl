@@ -151,3 +151,11 @@ scenario "the members' responses" {
     near [lindex [eleResponse 1 forceDisp 2 1] 0] [expr {1000 / 15000.}] 1e-5
     equal [llength [eleResponse 1 stiffness]] 36
 }
+
+scenario "a plane member refuses nodes of one coordinate, which it would read past" {
+    model basic -ndm 1 -ndf 3
+    node 1 0
+    node 2 4
+    model basic -ndm 2 -ndf 3
+    fails {element elastic2dGNL 1 1 2 10 1000 5 1} "the nodes need 2 coordinates"
+}
