@@ -6,6 +6,7 @@
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,12 @@ int ElasticTubularJoint::setDomain(Domain* domain) {
     if (!nodesHaveDOF(3)) {
         Element::setDomain(nullptr);
         return fail(-1, "  3 dof required at each nodes \n");
+    }
+    const auto planar = [](const Node* each) { return each->getCrds().Size() >= 2; };
+    if (!std::ranges::all_of(getNodePtrs(), planar)) {
+        Element::setDomain(nullptr);
+        return fail(-1, "WARNING ElasticTubularJoint ", getTag(),
+                    " - 2 coordinates required at each node\n");
     }
     const double dx = node(1).getCrds()(0) - node(0).getCrds()(0);
     const double dy = node(1).getCrds()(1) - node(0).getCrds()(1);

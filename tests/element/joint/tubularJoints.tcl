@@ -84,3 +84,13 @@ scenario "a tubular joint saved and restored keeps its angles as given" {
     near [nodeDisp 2 2] [expr {1000 * $::fa}] 1e-9
     prints {print ele 1} " Element tag:1\n  iNode : 1\n  jNode : 2\n  E : 200000\n"
 }
+
+scenario "the joint refuses nodes of one coordinate, which it would read past" {
+    model basic -ndm 1 -ndf 3
+    node 1 0
+    node 2 100
+    model basic -ndm 2 -ndf 3
+    fails {element elasticTubularJoint 1 1 2 250 90 200000 500 12.5 0} \
+        "ElasticTubularJoint 1 - 2 coordinates required at each node"
+    equal [getEleTags] {}
+}
