@@ -213,20 +213,21 @@ TEST(FOSeriesSimulationTest, TwoIndependentComponentsByEveryType) {
     system.add(1.5, 0.0, 1.0);
     const double expected = 1.0 - Phi(1.0) * Phi(1.5);
     ErrorCapture errors;
-    // The generator is seeded from the clock, so every run draws anew. Each tolerance is the
-    // spread of its estimator where the stopping rule ends it, missed less than once in 10^9 runs:
-    // the crude and the conditional samples take two values each, and their laws at the checks
-    // are summed exactly; the importance estimate, a mean of some 13000 bounded samples, is near
-    // normal with the target c.o.v. as its spread. Checks come every 1000 samples: at the first
-    // check after 100, a conditional run with at most one sample failing both components (one
-    // run in 2000) shows a c.o.v. below 0.005 and stops 4 to 5% high, near the sum of the two
-    // probabilities, which the conditional tolerance stays below.
+    // The draws start from a fixed seed, so that the test does not depend on the clock. Each
+    // tolerance is the spread of its estimator where the stopping rule ends it, missed for less
+    // than one seed in 10^9: the crude and the conditional samples take two values each, and
+    // their laws at the checks are summed exactly; the importance estimate, a mean of some 13000
+    // bounded samples, is near normal with the target c.o.v. as its spread. Checks come every 1000
+    // samples: at the first check after 100, a conditional run with at most one sample failing both
+    // components (one run in 2000) shows a c.o.v. below 0.005 and stops 4 to 5% high, near the sum
+    // of the two probabilities, which the conditional tolerance stays below.
     struct Case {
         int type;
         double eps, tolerance;
     };
     for (const Case& c : {Case{0, 0.01, 0.07}, Case{1, 0.01, 0.07}, Case{2, 0.003, 0.025}}) {
         FOSeriesSimulation simulation(200000, 1000, c.eps, false, c.type, false);
+        simulation.setSeed(20261229);
         system.give(simulation);
         ASSERT_EQ(simulation.analyze1(), 0);
         EXPECT_GT(simulation.getNumSim(), 0) << "type " << c.type;

@@ -30,6 +30,9 @@ public:
     void setAlphaVec(const std::vector<Vector>& alpha);
     void setuDesVec(const std::vector<Vector>& uDes);
     void setTwoSide(bool flag);
+    /// Starts the draws again from `seed`; 0 takes the clock's, as the simulation does at its
+    /// construction.
+    void setSeed(int seed) { generator.setSeed(seed); }
     /// Drops the borrowed containers; a run then needs them set again.
     void forgetComponents() {
         beta = nullptr;
