@@ -46,6 +46,7 @@ performanceFunction 1 {$par(2) - $par(3)}
 startPoint Mean
 functionEvaluator Tcl -command {reset; analyze 1}
 gradientEvaluator FiniteDifference
+probabilityTransformation AllIndependent
 searchDirection iHLRF
 stepSizeRule Fixed
 reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6

@@ -57,6 +57,8 @@ TEST_F(Examples, RunFromTheEditorOneAfterAnotherAndGiveTheirKnownAnswers) {
         SCOPED_TRACE(output.toStdString());
 
         EXPECT_FALSE(output.contains("WARNING"));
+        // An example sets up every component it uses rather than leave one to a default.
+        EXPECT_FALSE(output.contains("Need "));
         const std::vector<double> errors = errorsIn(output);
         ASSERT_EQ(errors.size(), tolerances.at(name).size());
         for (std::size_t i = 0; i < errors.size(); ++i)
