@@ -23,7 +23,8 @@ std::vector<Commands> reliabilityTopics() {
 void reliabilityCommand(Arguments& args) {
     std::unique_ptr<ReliabilityCommandSet>& commands =
         args.interpreter().state<ReliabilityState>().commands;
-    args.check(!commands);
+    args.check(!commands, "WARNING reliability - the reliability commands are already loaded; ",
+               "wipeReliability unloads them\n");
     commands = std::make_unique<ReliabilityCommandSet>(args.domain());
     for (Commands topic : reliabilityTopics())
         args.interpreter().addCommands(topic);

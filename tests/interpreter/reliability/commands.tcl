@@ -24,7 +24,7 @@ scenario "the reliability commands exist from reliability to wipeReliability" {
         holds {[info commands $word] eq $word}
     }
     randomVariable 1 normal -mean 10 -stdv 2
-    fails {reliability}
+    fails {reliability} "the reliability commands are already loaded"
     equal [getRVTags] "1 "
     wipe
     equal [getRVTags] "1 "
