@@ -81,6 +81,11 @@ public:
     /// Deletes the constraints whose constrained node this is; returns how many.
     int removeMP_Constraints(int nodeTag);
     std::unique_ptr<LoadPattern> removeLoadPattern(int tag);
+    /// Takes a pattern out of the model for a while, as `removeLoadPattern` does, but what
+    /// refers to it (the parameters bound to its loads and its series) keeps it, so that it comes
+    /// back whole through `addLoadPattern`. The caller holds it meanwhile; destroying it releases
+    /// those references.
+    std::unique_ptr<LoadPattern> setAsideLoadPattern(int tag);
     std::unique_ptr<Parameter> removeParameter(int tag);
     std::unique_ptr<NodalLoad> removeNodalLoad(int tag, int loadPatternTag);
     std::unique_ptr<ElementalLoad> removeElementalLoad(int tag, int loadPatternTag);

@@ -351,10 +351,16 @@ int Domain::removeMP_Constraints(int nodeTag) {
 }
 
 std::unique_ptr<LoadPattern> Domain::removeLoadPattern(int tag) {
+    std::unique_ptr<LoadPattern> pattern = setAsideLoadPattern(tag);
+    if (pattern)
+        pattern->releasePointers();
+    return pattern;
+}
+
+std::unique_ptr<LoadPattern> Domain::setAsideLoadPattern(int tag) {
     std::unique_ptr<LoadPattern> pattern = patterns.removeComponent(tag);
     if (!pattern)
         return nullptr;
-    pattern->releasePointers();
     archive->listsChanged();
     // Loads alone leave the equations as they are.
     if (pattern->getSPs().getNumComponents() > 0)

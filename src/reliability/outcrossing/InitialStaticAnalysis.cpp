@@ -110,7 +110,7 @@ void SelectLoadInitialStaticAnalysis::modifyLoads() {
             if (!isSelected(pattern.getTag()))
                 others.push_back(pattern.getTag());
         for (const int tag : others)
-            removed.push_back(theDomain.removeLoadPattern(tag));
+            removed.push_back(theDomain.setAsideLoadPattern(tag));
     }
     if (!printFlag)
         return;

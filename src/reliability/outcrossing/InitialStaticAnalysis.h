@@ -74,8 +74,7 @@ private:
     int run(bool withHeading);
     void createStaticAnalysis();
     void modifyLoads();
-    /// Adds back the removed patterns; with `makeConstant` the ones left in are made constant
-    /// first.
+    /// Adds back the patterns that the selection set aside.
     void putBackRemoved();
     void reset();
     void printResult();
@@ -91,7 +90,8 @@ private:
     std::unique_ptr<Components> components;
     bool activeSensitivity = false;
     bool modified = false;
-    /// The patterns that the selection took out of the domain, until they are put back.
+    /// The patterns that the selection set aside, still bound to their parameters, until they
+    /// are put back.
     std::vector<std::unique_ptr<LoadPattern>> removed;
 };
 

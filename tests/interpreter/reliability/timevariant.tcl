@@ -406,3 +406,33 @@ reliabilityScenario "a failing initial static analysis puts the other patterns b
         getLoadFactor $tag
     }
 }
+
+reliabilityScenario "an initial static load lowers the threshold, and the pulses stay bound" {
+    shakenOscillator
+    set g [unitPulseResponses]
+    # A static load of 0.05 on the spring of 100 takes half of the threshold 0.001.
+    pattern Plain 2 Linear {load 2 0.05}
+    initialstaticanalysis -selectLoad -loads 2 -nstep 1
+    analyzer -definedabove -step 10 -delta 0.01 -initialstatic
+    functionEvaluator Analyzer
+    searchComponents
+    runFORMAnalysis form.out
+    near [betaFORM 1] [expr {(0.001 - 0.05 / 100) / sqrt([sumOfSquares $g])}] 1e-6
+    # Every pulse at 1 adds every unit-pulse response to the run with none.
+    wipeAnalysis
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set ends {}
+    foreach value {0.0 1.0} {
+        for {set k 1} {$k <= 10} {incr k} {
+            updateParameter $k $value
+        }
+        reset
+        analyze 10 0.01
+        lappend ends [nodeDisp 2 1]
+    }
+    near [expr {[lindex $ends 1] - [lindex $ends 0]}] [tcl::mathop::+ {*}$g] 1e-9
+}
