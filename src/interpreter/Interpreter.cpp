@@ -1,5 +1,6 @@
 #include "interpreter/Interpreter.h"
 
+#include "core/Notice.h"
 #include "core/SimulationInformation.h"
 #include "core/platform/BlasThreads.h"
 #include "core/platform/HeapPages.h"
@@ -112,6 +113,13 @@ void Interpreter::removeCommands(Commands commands) {
 
 int Interpreter::run(const Command& command, Arguments& args) {
     failureCode = TCL_ERROR;
+    if (runningCommands == 0)
+        NoticeRun::begin();
+    ++runningCommands;
+    const struct Leave {
+        int& count;
+        ~Leave() { --count; }
+    } leave{runningCommands};
     try {
         command.handler(args);
         return TCL_OK;
@@ -125,6 +133,13 @@ int Interpreter::run(const Command& command, Arguments& args) {
     } catch (const std::exception& error) {
         return fail(TCL_ERROR, "WARNING ", command.name, " could not go on: ", error.what(), "\n");
     }
+}
+
+int Interpreter::evaluateAsGiven(std::string_view script) {
+    const int running = std::exchange(runningCommands, 0);
+    const int code = evaluate(script);
+    runningCommands = running;
+    return code;
 }
 
 int Interpreter::evaluate(std::string_view script) {

@@ -65,8 +65,12 @@ public:
 
     /// Sets the completion code with which the running command is about to be abandoned.
     void setFailureCode(int code) { failureCode = code; }
-    /// Runs a handler, and turns every way of abandoning it into a completion code.
+    /// Runs a handler, and turns every way of abandoning it into a completion code. A command
+    /// that no other command is running begins a new run of the notices.
     int run(const Command& command, Arguments& args);
+    /// Evaluates a script as though the console gave its commands: each begins a new run of the
+    /// notices, even while a command is running this one.
+    int evaluateAsGiven(std::string_view script);
 
 private:
     void registerInterpreterCommands();
@@ -78,6 +82,8 @@ private:
     std::unique_ptr<TclModelBuilder> theBuilder;
     CommandStates states;
     int failureCode;
+    /// How many of our commands are running, one inside another.
+    int runningCommands = 0;
 };
 
 } // namespace velmora

@@ -29,7 +29,8 @@ void captureMessagesCommand(Arguments& args) {
     int code = 0;
     {
         ErrorCapture capture;
-        code = args.interpreter().evaluate(script);
+        // The fixture stands in for the console: what it runs is given, not nested.
+        code = args.interpreter().evaluateAsGiven(script);
         messages = capture.text();
     }
     if (code != 0)

@@ -436,3 +436,28 @@ reliabilityScenario "an initial static load lowers the threshold, and the pulses
     }
     near [expr {[lindex $ends 1] - [lindex $ends 0]}] [tcl::mathop::+ {*}$g] 1e-9
 }
+
+reliabilityScenario "a refusal met at every step is said once in each command" {
+    shakenOscillator
+    unitPulseResponses
+    # The sensitivity algorithm asks every pulse at every step of every evaluation.
+    foreach run {1 2} {
+        set messages [captureMessages {runFORMAnalysis form.out}]
+        equal [regexp -all {activateParameter\(\) - parameter 0 cannot be activated} $messages] 1
+    }
+    # A train without pulses has no factor, at any step.
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.01 1}
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    foreach run {1 2} {
+        set messages [captureMessages {analyze 10 0.01}]
+        equal [regexp -all {vector\(s\) do not exist} $messages] 1
+    }
+}

@@ -71,8 +71,9 @@ int NewDiscretizedRandomProcessSeries::updateParameter(int id, Information& info
 }
 
 int NewDiscretizedRandomProcessSeries::activateParameter(int id) {
-    return fail(-1, "NewDiscretizedRandomProcessSeries::activateParameter() - parameter ", id,
-                " cannot be activated: the pulses carry no sensitivity\n");
+    return cannotActivate.fail(
+        -1, "NewDiscretizedRandomProcessSeries::activateParameter() - parameter ", id,
+        " cannot be activated: the pulses carry no sensitivity\n");
 }
 
 } // namespace velmora

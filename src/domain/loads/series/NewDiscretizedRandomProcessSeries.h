@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "domain/loads/series/PulseTrain.h"
 #include "domain/loads/series/RandomProcessSeries.h"
 
@@ -37,7 +38,8 @@ public:
     /// Adds a pulse; its index, or -1.
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int id, Information& info) override;
-    /// Refuses: the pulses carry no sensitivity.
+    /// Refuses: the pulses carry no sensitivity. The sensitivity algorithm asks at every step, so
+    /// the refusal is said once in a run.
     int activateParameter(int id) override;
 
     /// The response at t to a unit pulse at tau, without the mean.
@@ -57,6 +59,7 @@ private:
     PulseTrain pulses;
     std::vector<int> parameterTags;
     int parameterID = -1;
+    Notice cannotActivate;
     mutable std::ofstream excitation;
 };
 

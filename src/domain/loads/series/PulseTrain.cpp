@@ -5,8 +5,9 @@
 namespace velmora {
 
 bool PulseTrain::check(const char* operation) const {
-    const auto refuse = [operation](const char* reason) {
-        report("ERROR in DiscretizedRandomProcessSeries::", operation, "(): \n ", reason, " \n");
+    const auto refuse = [this, operation](const char* reason) {
+        incomplete.report("ERROR in DiscretizedRandomProcessSeries::", operation, "(): \n ", reason,
+                          " \n");
         return false;
     };
     if (randomVariables.empty() || kickInTimes.empty())

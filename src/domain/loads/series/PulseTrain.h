@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "domain/random/RandomProcess.h"
 
 #include <memory>
@@ -14,14 +15,16 @@ using ModulatingFunctions = std::vector<std::shared_ptr<ModulatingFunction>>;
 struct PulseTrain {
     std::vector<double> randomVariables, kickInTimes;
 
-    /// False, after a message naming the series' operation, unless there are pulses and each has
-    /// its amplitude.
+    /// False unless there are pulses and each has its amplitude. The message, which names the
+    /// series' operation, is given once in a run: the factors are asked at every step.
     bool check(const char* operation) const;
 
     /// sum_i A_i(t) sum_j h_i(t - tau_j) x_j. The first pulse for which `notStarted` holds of the
     /// time since its kick-in is the last one summed.
     double filteredSum(const ModulatingFunctions& functions, double time,
                        bool (*notStarted)(double elapsed)) const;
+
+    Notice incomplete;
 };
 
 /// sum_i A_i(t) h_i(t - tau): the filtered response at t to a unit pulse at tau.
