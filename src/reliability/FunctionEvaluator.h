@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,14 @@ public:
     virtual double getResponseVariable(const char*, int, int) { return 0.0; }
 
     // What the step-by-step analyses ask of an evaluator that can run one.
+    /// Whether the runs follow the model through time, so that the evaluator can tell the limit
+    /// state a little after the end of a run.
+    virtual bool runsThroughTime() const { return false; }
+    /// The active limit-state function a time dt after the end of the last run, to first order:
+    /// g + dt dg/dt, with the rates at the end of the run. NaN where the runs have no rates.
+    virtual double evaluateExpressionAfter(double) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     virtual void set_nsteps(int numSteps);
     virtual double getDt();
     virtual void activateSensitivity() {}

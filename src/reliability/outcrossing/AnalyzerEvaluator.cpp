@@ -37,12 +37,24 @@ double AnalyzerEvaluator::getThreshold() {
     return threshold ? *threshold : linearForm().constant;
 }
 
+const std::vector<PerformanceFunctionCoeff>& AnalyzerEvaluator::terms() {
+    return coefficients ? *coefficients : linearForm().coefficients;
+}
+
 double AnalyzerEvaluator::evaluateExpression() {
-    const std::vector<PerformanceFunctionCoeff>& terms =
-        coefficients ? *coefficients : linearForm().coefficients;
-    const double g = getThreshold() - linearResponse(terms, theDomain);
+    const double g = getThreshold() - linearResponse(terms(), theDomain);
     ++numberOfEvaluations;
     return g;
+}
+
+bool AnalyzerEvaluator::runsThroughTime() const {
+    return theAnalyzer->isDynamic();
+}
+
+double AnalyzerEvaluator::evaluateExpressionAfter(double dt) {
+    // g = threshold - response, so dg/dt is minus the rate of the response.
+    return getThreshold() - linearResponse(terms(), theDomain) -
+           dt * linearResponseRate(terms(), theDomain);
 }
 
 int AnalyzerEvaluator::runAnalysis() {

@@ -45,6 +45,9 @@ public:
         return results->getResponseVariable(name, lsfTag, rvTag);
     }
 
+    /// A dynamic analyzer's runs; the rates are the committed velocities at the end of a run.
+    bool runsThroughTime() const override;
+    double evaluateExpressionAfter(double dt) override;
     void set_nsteps(int numSteps) override { nsteps = numSteps; }
     double getDt() override;
     void activateSensitivity() override;
@@ -63,6 +66,8 @@ public:
 
 private:
     const LinearLimitState& linearForm();
+    /// The terms given to the evaluator, else those of the expression.
+    const std::vector<PerformanceFunctionCoeff>& terms();
 
     std::shared_ptr<Analyzer> theAnalyzer;
     ReliabilityDomain& theReliabilityDomain;

@@ -83,17 +83,35 @@ LinearLimitState linearize(const std::string& expression, ExpressionScope& scope
     return result;
 }
 
-double linearResponse(const std::vector<PerformanceFunctionCoeff>& coefficients,
-                      const Domain& domain) {
+namespace {
+
+/// -sum of coefficient x the nodal value that `value` picks.
+template <class Value>
+double linearSum(const std::vector<PerformanceFunctionCoeff>& coefficients, const Domain& domain,
+                 Value value) {
     double response = 0.0;
     for (const PerformanceFunctionCoeff& term : coefficients) {
         const Node* node = domain.getNode(term.getNodeID());
         if (!node || term.getDirection() < 1 || term.getDirection() > node->getNumberDOF())
             fatalError("linearResponse - the domain has no displacement ", term.getDirection(),
                        " at node ", term.getNodeID(), "\n");
-        response -= term.getCoefficient() * node->getDisp()(term.getDirection() - 1);
+        response -= term.getCoefficient() * value(*node)(term.getDirection() - 1);
     }
     return response;
+}
+
+} // namespace
+
+double linearResponse(const std::vector<PerformanceFunctionCoeff>& coefficients,
+                      const Domain& domain) {
+    return linearSum(coefficients, domain,
+                     [](const Node& node) -> const Vector& { return node.getDisp(); });
+}
+
+double linearResponseRate(const std::vector<PerformanceFunctionCoeff>& coefficients,
+                          const Domain& domain) {
+    return linearSum(coefficients, domain,
+                     [](const Node& node) -> const Vector& { return node.getVel(); });
 }
 
 } // namespace velmora

@@ -54,5 +54,8 @@ LinearLimitState linearize(const std::string& expression, ExpressionScope& scope
 /// have fails the running command.
 double linearResponse(const std::vector<PerformanceFunctionCoeff>& coefficients,
                       const Domain& domain);
+/// The rate of that response, from the committed velocities.
+double linearResponseRate(const std::vector<PerformanceFunctionCoeff>& coefficients,
+                          const Domain& domain);
 
 } // namespace velmora

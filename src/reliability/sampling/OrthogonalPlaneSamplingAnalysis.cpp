@@ -102,8 +102,9 @@ int SafeGuardedZeroFindingAlgorithm::findZeroPoint(double start) {
     if (const int result = narrow(x, Fx, "wrong bound!"); result != 0)
         return result;
     if (maxIterNum > tableSize)
-        report("warning: SafeGuardedZeroFindingAlgorithm::findZeroPoint may couse member ",
-               " error since maxIterNum:", maxIterNum, " exceed the limit 100...", "\n");
+        tooManyIterations.report(
+            "warning: SafeGuardedZeroFindingAlgorithm::findZeroPoint may couse member ",
+            " error since maxIterNum:", maxIterNum, " exceed the limit 100...", "\n");
 
     double previous = x;
     while (owner.isSearchActive() && iterationNumber < maxIterNum && b - a > varTol) {
@@ -191,23 +192,28 @@ double OrthogonalPlaneSamplingAnalysis::evaluateAt(const Vector& u) {
                "\n");
         transformFailed = true;
         runFailed = true;
+        secondValue = -1.0;
         zeroFinder.setEvaluationFlag(0);
         return -1.0;
     }
     model.putValues(x);
     ++evaluations;
     runFailed = true;
+    secondValue = -1.0;
     if (!model.run()) {
         zeroFinder.setEvaluationFlag(0);
         return -1.0;
     }
     const double g = model.value();
-    if (std::isnan(g)) {
+    const double g2 =
+        mode == outCrossing ? theFunctionEvaluator->evaluateExpressionAfter(littleDt) : g;
+    if (std::isnan(g) || std::isnan(g2)) {
         zeroFinder.setEvaluationFlag(0);
         return -1.0;
     }
     zeroFinder.setEvaluationFlag(1);
     runFailed = false;
+    secondValue = g2;
     return g;
 }
 
@@ -223,7 +229,7 @@ double OrthogonalPlaneSamplingAnalysis::evaluateOnLine(double t) {
     zeroFinder.saveXG1(t, g);
     if (mode != outCrossing)
         return g;
-    const double g2 = secondFunction(g);
+    const double g2 = secondValue;
     zeroFinder.saveXG2(t, g2);
     if (g <= 0.0 && g2 >= 0.0)
         searchActive = false;
@@ -265,13 +271,13 @@ std::string describe(const Vector& u) {
 
 void OrthogonalPlaneSamplingAnalysis::reportNeedSavePoint() const {
     // The second mode frames the report of a line that fails at the design-point distance.
-    const auto frame = [&] {
-        if (mode == outCrossing)
-            report("==================================================================== ", "\n");
-    };
-    frame();
-    report("something wrong with orthogonalPlaneSamplingAnalysis. need save point ", "\n");
-    frame();
+    const char* frame =
+        mode == outCrossing
+            ? "==================================================================== \n"
+            : "";
+    needSavePoint.report(frame,
+                         "something wrong with orthogonalPlaneSamplingAnalysis. need save point ",
+                         "\n", frame);
 }
 
 void OrthogonalPlaneSamplingAnalysis::writeRestart(int samples, int seed) const {
@@ -300,7 +306,7 @@ double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
         const double o = evaluateOnLine(beta + 2.0);
         if (o > 0.0) {
             // The first function does not fail within beta + 2; the second may.
-            if (mode == outCrossing && secondFunction(o) < 0.0)
+            if (mode == outCrossing && secondValue < 0.0)
                 tStar = 10.0;
             else
                 searchActive = false;
@@ -398,6 +404,12 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     if (domain.getLimitStateFunctionPtr(domain.getTagOfActiveLimitStateFunction()) == nullptr)
         return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - no active limit-state ",
                     "function", "\n");
+    // The second function is the limit state a little later, which only a run through time
+    // can tell.
+    if (mode == outCrossing && !(theFunctionEvaluator->runsThroughTime() && littleDt > 0.0))
+        return fail(-1, "OrthogonalPlaneSamplingAnalysis::analyze() - the out-crossing mode needs ",
+                    "a function evaluator that runs the model through time (functionEvaluator ",
+                    "Analyzer over a transient analysis) and a positive -littleDt", "\n");
     const int n = domain.getNumberOfRandomVariables();
 
     std::FILE* result = std::fopen(fileName.c_str(), "a");
@@ -537,7 +549,7 @@ bool OrthogonalPlaneSamplingAnalysis::secondZero(double tStar1, double& tStar2,
         const double g = evaluateOnLine(0.0);
         if (transformFailed || !searchActive)
             return false;
-        const double g2 = secondFunction(g);
+        const double g2 = secondValue;
         if (g > 0.0 && g2 < 0.0) {
             tStar2 = 0.0;
             return true;
@@ -550,7 +562,7 @@ bool OrthogonalPlaneSamplingAnalysis::secondZero(double tStar1, double& tStar2,
         Fa = g2;
     }
     if (!haveFailing) {
-        report("=== warning: something wrong ", "\n");
+        noFailingPoint.report("=== warning: something wrong ", "\n");
         errorPoints << "something wrong, G2: b does not exit.. uPrime:" << point << "\n";
         searchActive = false;
         return false;

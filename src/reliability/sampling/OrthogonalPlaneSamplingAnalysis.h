@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "core/Vector.h"
 #include "reliability/ModelAtPoint.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
@@ -79,6 +80,8 @@ protected:
     double zeroPoint = 0.0, b = 0.0, a = 0.0;
     int evaluationFlag = 1;
     bool bracketFlag = false;
+    /// An iteration limit beyond the tables, said once in a run of many searches.
+    Notice tooManyIterations;
 };
 
 /// Secant steps through the nearest stored point, with bisection whenever a step would leave
@@ -99,6 +102,12 @@ private:
 /// Samples the plane through the origin orthogonal to the design-point direction and, along
 /// the line through each in-plane point parallel to that direction, finds the distance t* to
 /// the limit-state surface; a sample contributes Phi(-t*).
+///
+/// The out-crossing mode takes as its second function the limit state littleDt after the end of
+/// each run, g + littleDt dg/dt, from an evaluator that runs the model through time. On each line
+/// it finds the zeros of both and takes Phi(-t2*) - Phi(-t1*) where the second fails first: the
+/// estimate is the probability of a crossing out of the safe domain within littleDt, and over
+/// littleDt the mean out-crossing rate.
 class OrthogonalPlaneSamplingAnalysis final : public SamplingAnalysis {
 public:
     enum Type { failureProbabilityMode = 1, outCrossing = 2 };
@@ -119,14 +128,12 @@ public:
     int getNumberOfEvaluations() const { return evaluations; }
 
 private:
-    /// g at u, or -1 after a failed run (the finder's evaluation flag then cleared).
+    /// g at u, or -1 after a failed run (the finder's evaluation flag then cleared). In the
+    /// out-crossing mode the second function's value is kept as `secondValue`.
     double evaluateAt(const Vector& u);
     bool readRestart(double& E, double& c, int& k0, int& seed, int& evaluations) const;
     /// The zero finder's search of function `which` in the bracket (a, b), from its middle.
     int searchBracket(double a, double Fa, double b, double Fb, int which);
-    /// The second limit-state function of the out-crossing mode, of the first's value. It is the
-    /// first function itself: the time step `littleDt` is kept for a form at t + littleDt.
-    double secondFunction(double g) const { return g; }
     /// The zero of the second function on the sample's line, from the points stored for it or a
     /// search; false, with the search flag cleared, when the line gives none beyond the first's.
     bool secondZero(double tStar1, double& tStar2, std::ostream& errorPoints,
@@ -159,6 +166,11 @@ private:
     Vector uStar, uPrime;
     double beta = 0.0;
     bool searchActive = true;
+    /// The lines that need a point they cannot find are written to "error_points.out", one by
+    /// one; the console is told once in a run.
+    Notice needSavePoint, noFailingPoint;
+    /// The second function at the last evaluation, -1 when it failed.
+    double secondValue = -1.0;
     bool transformFailed = false;
     /// The last evaluation could not run the model or evaluate the function.
     bool runFailed = false;

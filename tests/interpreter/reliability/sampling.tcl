@@ -191,20 +191,14 @@ reliabilityScenario "orthogonal planes: the zero of a curved surface on every li
     contains [lindex $lines end-1] "numOfSimulations = 300"
 }
 
-reliabilityScenario "orthogonal planes: out-crossing with the first function as the second" {
+reliabilityScenario "orthogonal planes: out-crossing needs a run through time" {
     standardNormals {2.5 0}
     performanceFunction 1 {2.5 - $par(1) - 0.1 * $par(2) ** 2}
     components
-    captureMessages {
-        runOrthogonalPlaneSamplingAnalysis -fileName crossing.out -maxNum 6 -type outCrossing \
-            -funcTol 1e-8 -varTol 1e-6
-    }
-    # Both zeros of every line coincide, so no sample contributes and the c.o.v. never falls.
-    set lines [readLines crossing.out]
-    foreach line [lrange $lines 1 6] {
-        near $line {0 999} 0
-    }
-    contains [lindex $lines 7] "numOfSimulations = 6"
+    # The second function is the limit state a little later, which a script cannot tell.
+    fails {runOrthogonalPlaneSamplingAnalysis -fileName crossing.out -type outCrossing} \
+        "the out-crossing mode needs a function evaluator that runs the model through time"
+    holds {![file exists crossing.out]}
 }
 
 reliabilityScenario "orthogonal planes: what stops the run, and another analysis's restart file" {

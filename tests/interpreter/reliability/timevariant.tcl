@@ -461,3 +461,81 @@ reliabilityScenario "a refusal met at every step is said once in each command" {
         equal [regexp -all {vector\(s\) do not exist} $messages] 1
     }
 }
+
+reliabilityScenario "orthogonal planes find the out-crossing rate of an oscillator under white noise" {
+    # Period 0.126, 5 % damping, 20 pulses 0.0125 apart; the rate at 0.25.
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 2500
+    element truss 1 1 2 1.0 1
+    rayleigh 5.0 0 0 0
+    filter 1 whitenoise 0.0125
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.0125 1}
+    for {set k 1} {$k <= 20} {incr k} {
+        randomVariable $k normal -mean 0 -stdv 1
+        parameter $k randomVariable $k loadPattern 1 -randomProcessDiscretizer [expr {$k * 0.0125}]
+    }
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set x {}
+    set v {}
+    for {set k 1} {$k <= 20} {incr k} {
+        for {set j 1} {$j <= 20} {incr j} {
+            updateParameter $j [expr {$j == $k ? 1.0 : 0.0}]
+        }
+        reset
+        analyze 20 0.0125
+        lappend x [nodeDisp 2 1]
+        lappend v [nodeVel 2 1]
+    }
+    wipeAnalysis
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Linear
+    integrator Newmark 0.5 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 20 -delta 0.0125
+    # The threshold two spreads of the displacement away; the design point of b - x.u is
+    # b x / |x|^2.
+    set sx [expr {sqrt([sumOfSquares $x])}]
+    set b [expr {2.0 * $sx}]
+    performanceFunction 1 "$b - \${u_2_1}"
+    set start {}
+    foreach value $x {
+        lappend start [expr {$b * $value / $sx / $sx}]
+    }
+    writeFile start.txt [join $start \n]
+    startPoint -file start.txt
+    functionEvaluator Analyzer
+    probabilityTransformation AllIndependent
+    randomNumberGenerator CStdLib
+    set messages [captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName crossing.out -type outCrossing \
+            -littleDt 1e-5 -funcTol 1e-14 -maxNum 1000 -targetCOV 0.1
+    }]
+    # A line whose second function fails after the first is no crossing; it is said once.
+    equal [regexp -all {=== warning: something wrong} $messages] 1
+    holds {[llength [lsearch -all [readLines error_points.out] "*G2: b does not exit*"]] > 1}
+    # Rice's rate of the displacement x.u with the velocity v.u, correlated by rho:
+    # nu = phi(b / sx) / sx (s phi(m / s) + m Phi(m / s)), m = rho sv b / sx, s = sv sqrt(1 - rho^2).
+    set sv [expr {sqrt([sumOfSquares $v])}]
+    set xv 0.0
+    foreach p $x q $v {
+        set xv [expr {$xv + $p * $q}]
+    }
+    set rho [expr {$xv / $sx / $sv}]
+    set m [expr {$rho * $sv * $b / $sx}]
+    set s [expr {$sv * sqrt(1.0 - $rho * $rho)}]
+    set phi [expr {exp(-0.5 * ($m / $s) ** 2) / sqrt(2 * acos(-1))}]
+    set nu [expr {exp(-2.0) / sqrt(2 * acos(-1)) / $sx * ($s * $phi + $m * [getStdNormalCDF [expr {$m / $s}]])}]
+    # The estimate is the probability of a crossing within littleDt; its c.o.v. is 0.1.
+    set lines [readLines crossing.out]
+    near [expr {[lindex $lines end-2 0] / 1e-5}] $nu 0.3
+}
