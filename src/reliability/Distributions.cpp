@@ -4,6 +4,7 @@
 #include "reliability/Distributions.h"
 
 #include "core/Error.h"
+#include "core/Notice.h"
 #include "core/stream/VLM_Stream.h"
 #include "reliability/LognormalRV.h"
 #include "reliability/NormalRV.h"
@@ -89,6 +90,8 @@ protected:
 
     const Description& description;
     std::vector<double> values;
+    /// A search for a quantile runs at every transformation: its trouble is said once in a run.
+    Notice zeroDerivative, notConverged;
 
 private:
     Vector parameters;
@@ -140,15 +143,15 @@ public:
             const double h = getStdv() / 200;
             const double d = ((p - getCDFvalue(x + h)) - g) / h;
             if (std::fabs(d) < 1e-15) {
-                report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ", "\n",
-                       " in Newton algorithm. ", "\n");
+                zeroDerivative.report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ",
+                                      "\n", " in Newton algorithm. ", "\n");
                 continue;
             }
             const double next = x - g / d;
             if (std::fabs(1 - std::fabs(x / next)) < 1e-6)
                 return next;
             if (pass == 100) {
-                report("WARNING: Did not converge to find inverse CDF!", "\n");
+                notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
                 return 0.0;
             }
             x = next;
@@ -225,7 +228,7 @@ public:
             }
             // A Newton step that leaves the support cannot come back: bisect instead.
             if (x > 0 && std::isfinite(x)) {
-                report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
+                notConverged.report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
                 return x;
             }
         }
@@ -272,7 +275,7 @@ private:
             ++pass;
         }
         if (!converged || pass > 49)
-            report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
+            notConverged.report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
         return mid;
     }
 

@@ -5,13 +5,13 @@
 namespace velmora {
 
 void FunctionEvaluator::set_nsteps(int) {
-    report("FunctionEvaluator::set_nsteps() -- This method is not ", "\n",
-           " implemented for the chosen type of FunctionEvaluator.", "\n");
+    noSteps.report("FunctionEvaluator::set_nsteps() -- This method is not ", "\n",
+                   " implemented for the chosen type of FunctionEvaluator.", "\n");
 }
 
 double FunctionEvaluator::getDt() {
-    report("FunctionEvaluator::getDt() -- This method is not ", "\n",
-           " implemented for the chosen type of FunctionEvaluator.", "\n");
+    noTimeStep.report("FunctionEvaluator::getDt() -- This method is not ", "\n",
+                      " implemented for the chosen type of FunctionEvaluator.", "\n");
     return 0.0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Notice.h"
+
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,11 @@ public:
 
 protected:
     int numberOfEvaluations = 0;
+
+private:
+    /// The time-variant analyses ask at every time point: an evaluator without steps says so
+    /// once in a run.
+    Notice noSteps, noTimeStep;
 };
 
 } // namespace velmora

@@ -36,13 +36,12 @@ int SensitivityAlgorithm::computeGradients() {
     if (integrator->formTangent(TangentOption::Current) < 0)
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() -",
                     "the Integrator failed in formTangent()\n");
-    if (whole.unsymmetricPartsLeftOut() > 0 && !warnedOfSymmetricTangent) {
-        report("WARNING SensitivityAlgorithm::computeGradients() - the symmetric system leaves ",
-               "out the unsymmetric part of the tangent of ", whole.unsymmetricPartsLeftOut(),
-               " element(s), so the gradients are approximate; a general system gives them "
-               "exactly\n");
-        warnedOfSymmetricTangent = true;
-    }
+    if (whole.unsymmetricPartsLeftOut() > 0)
+        symmetricTangent.report(
+            "WARNING SensitivityAlgorithm::computeGradients() - the symmetric system leaves ",
+            "out the unsymmetric part of the tangent of ", whole.unsymmetricPartsLeftOut(),
+            " element(s), so the gradients are approximate; a general system gives them "
+            "exactly\n");
     system->zeroB();
     integrator->formIndependentGradientRHS();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Notice.h"
+
 #include <functional>
 
 namespace velmora {
@@ -35,7 +37,8 @@ private:
     Domain* domain = nullptr;
     std::function<EquiSolnAlgo*()> currentAlgorithm;
     Mode mode = Mode::ByCommand;
-    bool warnedOfSymmetricTangent = false;
+    /// Said once in a run, not at every step.
+    Notice symmetricTangent;
 };
 
 } // namespace velmora
