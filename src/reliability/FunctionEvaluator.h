@@ -51,6 +51,10 @@ public:
     virtual double evaluateExpressionAfter(double) {
         return std::numeric_limits<double>::quiet_NaN();
     }
+    /// While dt is not 0, `evaluateExpression` gives `evaluateExpressionAfter(dt)`, so that a
+    /// search finds the design point of the limit state dt later. For an evaluator that runs
+    /// through time.
+    virtual void setLookAhead(double) {}
     virtual void set_nsteps(int numSteps);
     virtual double getDt();
     virtual void activateSensitivity() {}

@@ -18,8 +18,10 @@
 namespace velmora {
 namespace {
 
-/// Gives the time step and remembers the step it is asked for.
+/// Gives the time step and remembers the step it is asked for, as an evaluator that runs the
+/// model through time.
 struct StepEvaluator final : FunctionEvaluator {
+    bool runsThroughTime() const override { return true; }
     double dt = 1.0;
     int step = -1;
     int setVariables() override { return 0; }

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class GradientEvaluator;
+
 /// The search for the design point of the active limit-state function: the point on g(u) = 0
 /// closest to the origin of the standard normal space. The results belong to the search and
 /// hold until its next call.
@@ -34,6 +36,8 @@ public:
 
     // What a search of the time-variant analyses adds.
     virtual int getNumberOfSensAna();
+    /// The gradient evaluator that the search uses, or null when it has none of its own.
+    virtual const GradientEvaluator* getGradientEvaluator() const { return nullptr; }
     virtual double get_check1_init();
     virtual double get_check2_init();
     virtual double get_check1_conv();

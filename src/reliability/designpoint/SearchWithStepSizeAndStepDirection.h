@@ -55,6 +55,9 @@ public:
     }
     const Vector& getGradientInXSpace() const override { return gradientInXSpace; }
     int getNumberOfEvaluations() const override { return numberOfEvaluations; }
+    const GradientEvaluator* getGradientEvaluator() const override {
+        return components.gradientEvaluator.get();
+    }
     /// Gradients computed by the last search.
     int getNumberOfSensAna() override { return numberOfSensAna; }
     /// The two convergence measures at the start and at the end of the last search.

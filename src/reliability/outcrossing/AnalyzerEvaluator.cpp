@@ -42,7 +42,7 @@ const std::vector<PerformanceFunctionCoeff>& AnalyzerEvaluator::terms() {
 }
 
 double AnalyzerEvaluator::evaluateExpression() {
-    const double g = getThreshold() - linearResponse(terms(), theDomain);
+    const double g = evaluateExpressionAfter(lookAhead);
     ++numberOfEvaluations;
     return g;
 }
@@ -53,8 +53,8 @@ bool AnalyzerEvaluator::runsThroughTime() const {
 
 double AnalyzerEvaluator::evaluateExpressionAfter(double dt) {
     // g = threshold - response, so dg/dt is minus the rate of the response.
-    return getThreshold() - linearResponse(terms(), theDomain) -
-           dt * linearResponseRate(terms(), theDomain);
+    const double g = getThreshold() - linearResponse(terms(), theDomain);
+    return dt == 0.0 ? g : g - dt * linearResponseRate(terms(), theDomain);
 }
 
 int AnalyzerEvaluator::runAnalysis() {

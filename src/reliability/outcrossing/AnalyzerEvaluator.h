@@ -48,6 +48,7 @@ public:
     /// A dynamic analyzer's runs; the rates are the committed velocities at the end of a run.
     bool runsThroughTime() const override;
     double evaluateExpressionAfter(double dt) override;
+    void setLookAhead(double dt) override { lookAhead = dt; }
     void set_nsteps(int numSteps) override { nsteps = numSteps; }
     double getDt() override;
     void activateSensitivity() override;
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<ExpressionScope> scope;
     std::unique_ptr<FunctionEvaluator> results;
     std::optional<int> nsteps;
+    double lookAhead = 0.0;
     std::optional<double> threshold;
     const std::vector<PerformanceFunctionCoeff>* coefficients = nullptr;
     std::optional<std::string> expression;

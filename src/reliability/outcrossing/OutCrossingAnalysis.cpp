@@ -6,6 +6,7 @@
 #include "reliability/RandomVariable.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/designpoint/FindDesignPointAlgorithm.h"
+#include "reliability/designpoint/GradientEvaluator.h"
 #include "reliability/system/SystemAnalysis.h"
 
 #include <cmath>
@@ -23,6 +24,16 @@ double dot(const Vector& a, const Vector& b) {
     for (int i = 0; i < a.Size(); ++i)
         sum += a(i) * b(i);
     return sum;
+}
+
+/// The design-point search of the limit state littleDt after the time point.
+int secondSearch(FindDesignPointAlgorithm& search, FunctionEvaluator& evaluator, double littleDt) {
+    const struct LookAhead {
+        FunctionEvaluator& evaluator;
+        ~LookAhead() { evaluator.setLookAhead(0.0); }
+    } lookAhead{evaluator};
+    evaluator.setLookAhead(littleDt);
+    return search.findDesignPoint();
 }
 
 int searchFailed(int tag) {
@@ -129,6 +140,20 @@ int OutCrossingAnalysis::analyze() {
     if (!(dt > 0.0))
         return fail(-1, "OutCrossingAnalysis::analyze() - the time step ", dt,
                     " of the function evaluator must be positive\n");
+    // The second search is on the limit state littleDt later, which only a run through time can
+    // tell, and whose gradient only differences of it give.
+    if (p.mode == twoSearches && !evaluator.runsThroughTime())
+        return fail(-1, "OutCrossingAnalysis::analyze() - two searches need a function evaluator ",
+                    "that runs the model through time (functionEvaluator Analyzer over a ",
+                    "transient analysis)\n");
+    if (p.mode == twoSearches &&
+        dynamic_cast<const ImplicitGradient*>(search.getGradientEvaluator()) != nullptr)
+        return fail(-1, "OutCrossingAnalysis::analyze() - two searches need a finite-difference ",
+                    "gradient: the sensitivities give that of the first limit state only\n");
+    // The rates are probabilities over littleDt.
+    if (!(p.littleDt > 0.0))
+        return fail(-1, "OutCrossingAnalysis::analyze() - littleDt ", p.littleDt,
+                    " must be positive\n");
     const double J = p.impulseFreq * dt;
     if (p.mode == koo && !(J > 0.0))
         return fail(-1, "OutCrossingAnalysis::analyze() - the pulse spacing impulseFreq x dt = ", J,
@@ -195,7 +220,7 @@ int OutCrossingAnalysis::analyze() {
             double P = 0.0;
             if (p.mode == twoSearches) {
                 report(" ...evaluating G2=", function.getExpression(), "\n");
-                if (search.findDesignPoint() < 0) {
+                if (secondSearch(search, evaluator, p.littleDt) < 0) {
                     searchFailed(t);
                     failed = true;
                     output->line(

@@ -462,8 +462,10 @@ reliabilityScenario "a refusal met at every step is said once in each command" {
     }
 }
 
-reliabilityScenario "orthogonal planes find the out-crossing rate of an oscillator under white noise" {
-    # Period 0.126, 5 % damping, 20 pulses 0.0125 apart; the rate at 0.25.
+# The damped oscillator of period 0.126 and 5 % damping shaken by 20 pulses 0.0125 apart; the
+# displacement and velocity at 0.25 under each unit pulse alone, by the plain analysis, and then
+# the analyzer of that time. Its limit state is a threshold two spreads of the displacement away.
+proc shakenDampedOscillator {} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1 -mass 1.0
@@ -502,18 +504,40 @@ reliabilityScenario "orthogonal planes find the out-crossing rate of an oscillat
     sensitivityAlgorithm -computeAtEachStep
     analysis ReliabilityTransient
     analyzer -definedabove -step 20 -delta 0.0125
-    # The threshold two spreads of the displacement away; the design point of b - x.u is
-    # b x / |x|^2.
+    performanceFunction 1 "[expr {2.0 * sqrt([sumOfSquares $x])}] - \${u_2_1}"
+    functionEvaluator Analyzer
+    return [list $x $v]
+}
+
+# Rice's rate of crossing b by the displacement x.u, whose velocity v.u it is correlated with by
+# rho: phi(b / sx) / sx (s phi(m / s) + m Phi(m / s)), m = rho sv b / sx, s = sv sqrt(1 - rho^2).
+proc riceRate {x v b} {
+    set sx [expr {sqrt([sumOfSquares $x])}]
+    set sv [expr {sqrt([sumOfSquares $v])}]
+    set xv 0.0
+    foreach p $x q $v {
+        set xv [expr {$xv + $p * $q}]
+    }
+    set rho [expr {$xv / $sx / $sv}]
+    set m [expr {$rho * $sv * $b / $sx}]
+    set s [expr {$sv * sqrt(1.0 - $rho * $rho)}]
+    set density [expr {1.0 / sqrt(2 * acos(-1))}]
+    set phiB [expr {$density * exp(-0.5 * ($b / $sx) ** 2)}]
+    set phiM [expr {$density * exp(-0.5 * ($m / $s) ** 2)}]
+    return [expr {$phiB / $sx * ($s * $phiM + $m * [getStdNormalCDF [expr {$m / $s}]])}]
+}
+
+reliabilityScenario "orthogonal planes find the out-crossing rate of an oscillator under white noise" {
+    lassign [shakenDampedOscillator] x v
     set sx [expr {sqrt([sumOfSquares $x])}]
     set b [expr {2.0 * $sx}]
-    performanceFunction 1 "$b - \${u_2_1}"
+    # The design point of b - x.u is b x / |x|^2.
     set start {}
     foreach value $x {
         lappend start [expr {$b * $value / $sx / $sx}]
     }
     writeFile start.txt [join $start \n]
     startPoint -file start.txt
-    functionEvaluator Analyzer
     probabilityTransformation AllIndependent
     randomNumberGenerator CStdLib
     set messages [captureMessages {
@@ -523,19 +547,21 @@ reliabilityScenario "orthogonal planes find the out-crossing rate of an oscillat
     # A line whose second function fails after the first is no crossing; it is said once.
     equal [regexp -all {=== warning: something wrong} $messages] 1
     holds {[llength [lsearch -all [readLines error_points.out] "*G2: b does not exit*"]] > 1}
-    # Rice's rate of the displacement x.u with the velocity v.u, correlated by rho:
-    # nu = phi(b / sx) / sx (s phi(m / s) + m Phi(m / s)), m = rho sv b / sx, s = sv sqrt(1 - rho^2).
-    set sv [expr {sqrt([sumOfSquares $v])}]
-    set xv 0.0
-    foreach p $x q $v {
-        set xv [expr {$xv + $p * $q}]
-    }
-    set rho [expr {$xv / $sx / $sv}]
-    set m [expr {$rho * $sv * $b / $sx}]
-    set s [expr {$sv * sqrt(1.0 - $rho * $rho)}]
-    set phi [expr {exp(-0.5 * ($m / $s) ** 2) / sqrt(2 * acos(-1))}]
-    set nu [expr {exp(-2.0) / sqrt(2 * acos(-1)) / $sx * ($s * $phi + $m * [getStdNormalCDF [expr {$m / $s}]])}]
     # The estimate is the probability of a crossing within littleDt; its c.o.v. is 0.1.
     set lines [readLines crossing.out]
-    near [expr {[lindex $lines end-2 0] / 1e-5}] $nu 0.3
+    near [expr {[lindex $lines end-2 0] / 1e-5}] [riceRate $x $v $b] 0.3
+}
+
+reliabilityScenario "two searches find the out-crossing rate of an oscillator under white noise" {
+    lassign [shakenDampedOscillator] x v
+    searchComponents
+    runOutCrossingAnalysis oc.out -twoSearches -results 20 20 1 1 -littleDt 0.0001
+    regexp {#  0\.25 +[0-9.]+ +[0-9.e+-]+ +([0-9.e+-]+)} [readFile oc.out] -> rate
+    near $rate [riceRate $x $v [expr {2.0 * sqrt([sumOfSquares $x])}]] 0.02
+    # The rate is over a positive interval, and the second limit state has its gradient by
+    # differences.
+    fails {runOutCrossingAnalysis oc.out -results 20 20 1 1 -littleDt 0} "littleDt 0 must be positive"
+    gradientEvaluator Implicit
+    findDesignPoint StepSearch
+    fails {runOutCrossingAnalysis oc.out -results 20 20 1 1} "two searches need a finite-difference gradient"
 }
