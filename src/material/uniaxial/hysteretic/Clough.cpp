@@ -305,8 +305,8 @@ void CloughModel<Law>::loadToward(double sign, double x, bool reversal) {
     const double peakForce = backbone(peakDef).force;
     const double toPeak = peakForce / (peakDef - start);
     if (ku <= toPeak)
-        report(positive ? "Unloading stiffness < reloading stiff"
-                        : "Unloading stiffness < reloading stiff\n");
+        reloadingStiffer.report(positive ? "Unloading stiffness < reloading stiff"
+                                         : "Unloading stiffness < reloading stiff\n");
     double tangent = toPeak;
     double stress = toPeak * (x - start);
     const double toBreak = breakForce / (breakDef - start);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "core/Vector.h"
 #include "material/DamageModel.h"
 #include "material/OwnedCopy.h"
@@ -136,6 +137,8 @@ private:
     static double deteriorationFactor(double excursion, double left, double exponent);
 
     Derived derived;
+    /// A reloading branch steeper than the unloading one is met again at every trial along it.
+    Notice reloadingStiffer;
 };
 
 class Clough final : public CloughModel<Clough> {

@@ -1,0 +1,40 @@
+package require check
+
+# A spring of `material` (tag 1) between a fixed node and a free one, whose displacement follows
+# `path`, a point per unit of time, in steps of a tenth; the number of steps.
+proc drivenSpring {material path} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 0
+    fix 1 1
+    uniaxialMaterial {*}$material
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Path 1 -dt 1 -values [list 0 {*}$path]
+    pattern Plain 1 1 { sp 2 1 1.0 }
+    constraints Transformation
+    numberer Plain
+    system BandGeneral
+    test NormDispIncr 1e-8 20
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    return [expr {10 * [llength $path]}]
+}
+
+# material, path, and the warnings that its state, once reached, would give at every later trial.
+set cases {
+    {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1}
+    {20 0.2 -0.2}
+    {{Unloading stiffness < reloading stiff}}
+}
+
+foreach {material path warnings} $cases {
+    scenario "[lindex $material 0] gives each warning of its state once in an analysis" {
+        set steps [drivenSpring $material [lrepeat {*}$path]]
+        set messages [captureMessages {equal [analyze $steps] 0}]
+        foreach warning $warnings {
+            equal [llength [regexp -all -inline ***=$warning $messages]] 1
+        }
+    }
+}
