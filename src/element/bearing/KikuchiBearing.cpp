@@ -498,10 +498,10 @@ void KikuchiBearing::commitLaw() {
             for (int r = 0; r < 6; ++r)
                 balanced = balanced && std::abs(e.R[static_cast<std::size_t>(12 + r)]) <= p.limFi;
             if (balanced) {
-                report("inner iteration done\n");
+                innerDone.report("inner iteration done\n");
                 break;
             }
-            report("inner iteration\n");
+            innerPass.report("inner iteration\n");
         }
     }
     for (std::size_t k = 0; k < springMaterials.size(); ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "element/bearing/BearingFrame.h"
 
 #include <memory>
@@ -103,6 +104,8 @@ private:
         scratch = Vec(36);
     Vector localIncr = Vector(12);
     Matrix condensedStiffness = Matrix(12, 12);
+    /// The progress of the balance that every commit runs.
+    Notice innerPass, innerDone;
 };
 
 } // namespace velmora

@@ -242,11 +242,15 @@ scenario "bad multiple spring bearing commands fail and add nothing" {
     equal [llength [getEleTags]] 1
 }
 
-scenario "the balance of the internal planes reports at every commit, and only with -doBalance" {
+scenario "the balance of the internal planes reports once in an analysis, and only with -doBalance" {
     set ::kikuchiWords {-shape round -size 0.5 0.1 -nMSS 6 -matMSS 1 -nMNS 3 -matMNS 3}
     equal [string first {inner iteration} [captureMessages {kikuchiAt 0.001 0.01}]] -1
     lappend ::kikuchiWords -doBalance 1e6 1e-9 3
     set messages [captureMessages {kikuchiAt 0.001 0.01}]
     contains $messages "inner iteration"
     equal [regexp {inner iteration done\n|inner iteration failed \(lmtI\) \n} $messages] 1
+    # Every commit balances the planes again; an analysis of many says so once.
+    set messages [captureMessages {equal [analyze 10] 0}]
+    equal [regexp -all {inner iteration done\n} $messages] 1
+    holds {[regexp -all {inner iteration\n} $messages] <= 1}
 }
