@@ -131,7 +131,7 @@ std::optional<bool> SimpleContact3D::commitProjection() {
 
 const Matrix& SimpleContact3D::getTangentStiff() const {
     if (isClosed() && material->isSliding())
-        report("   ** tangent: sliding\n");
+        sliding.report("   ** tangent: sliding\n");
     return MultiplierContact::getTangentStiff();
 }
 

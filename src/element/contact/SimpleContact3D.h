@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "element/contact/MultiplierContact.h"
 
 namespace velmora {
@@ -21,6 +22,8 @@ public:
 
 private:
     static constexpr int numMasters = 4;
+    /// The line of a sliding tangent, which every iteration of a sliding step would give.
+    Notice sliding;
     /// The master nodes, then the slave.
     using Positions = std::array<Vec3, numMasters + 1>;
 

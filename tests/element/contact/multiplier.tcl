@@ -107,6 +107,16 @@ foreach ndm {2 3} settlement {0 -0.5} {
     }
 }
 
+scenario "3D: a slide of many steps says once in the analysis that its tangent slides" {
+    floor 3
+    press 3 {0 100 100 100 100 100 100}
+    drive 5 1 {0 0 0.02 0.5 1 0.99 0.5}
+    defineStatics {LoadControl 1} Newton
+    set messages [captureMessages {equal [analyze 7] 0}]
+    equal [regexp -all {\*\* tangent: sliding\n} $messages] 1
+    near [friction] -36 1e-8
+}
+
 scenario "unfit contacts are refused" {
     floor 3
     nDMaterial ContactMaterial2D 2 0.3 1e3 0 0
