@@ -22,16 +22,24 @@ proc drivenSpring {material path} {
     return [expr {10 * [llength $path]}]
 }
 
-# material, path, and the warnings that its state, once reached, would give at every later trial.
+# material, path, what a recorder of the spring asks of it at every step, and the warnings that
+# its state, once reached, would give at every later trial or step.
 set cases {
     {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1}
-    {20 0.2 -0.2}
+    {20 0.2 -0.2} {}
     {{Unloading stiffness < reloading stiff}}
+
+    {SteelMP 1 100 1000 0.05}
+    {2 0.2 -0.2} {material 1 {strainSensitivity 1}}
+    {{SteelMP::getStrainsSensitivity, SHVs =0}}
 }
 
-foreach {material path warnings} $cases {
+foreach {material path recorded warnings} $cases {
     scenario "[lindex $material 0] gives each warning of its state once in an analysis" {
         set steps [drivenSpring $material [lrepeat {*}$path]]
+        if {$recorded ne {}} {
+            recorder Element -file recorded.out -ele 1 {*}$recorded
+        }
         set messages [captureMessages {equal [analyze $steps] 0}]
         foreach warning $warnings {
             equal [llength [regexp -all -inline ***=$warning $messages]] 1

@@ -388,7 +388,8 @@ double SmoothPSConcrete::getStressSensitivity(int gradIndex, bool conditional) {
     if (conditional)
         return stepSensitivity(0, sensitivityHistory[gradIndex], nullptr);
     if (sensitivityHistory.empty()) {
-        theErrorStream << "warning: recordering SmoothPSConcrete::getStressSensitivity! SHVs=0";
+        noStressHistory.report(
+            "warning: recordering SmoothPSConcrete::getStressSensitivity! SHVs=0");
         return 0;
     }
     return sensitivityHistory[gradIndex][1];
@@ -396,7 +397,8 @@ double SmoothPSConcrete::getStressSensitivity(int gradIndex, bool conditional) {
 
 double SmoothPSConcrete::getStrainSensitivity(int gradIndex) {
     if (sensitivityHistory.empty()) {
-        theErrorStream << "warning recordering SmoothPSConcrete::getStrainSensitivity! SHVs=0";
+        noStrainHistory.report(
+            "warning recordering SmoothPSConcrete::getStrainSensitivity! SHVs=0");
         return 0;
     }
     return sensitivityHistory[gradIndex][0];

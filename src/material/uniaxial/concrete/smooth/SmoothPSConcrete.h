@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
@@ -74,6 +75,9 @@ public:
 
 private:
     friend UniaxialLaw;
+
+    /// A recorder asks for the sensitivities at every step, with or without a history.
+    Notice noStressHistory, noStrainHistory;
 
     State initialState() const;
     void determineState();

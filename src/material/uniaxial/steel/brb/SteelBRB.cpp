@@ -262,7 +262,7 @@ double SteelBRB::getStressSensitivity(int gradIndex, bool) {
 
 double SteelBRB::getStrainSensitivity(int gradIndex) {
     if (sensitivityHistory.empty()) {
-        report("warning:SteelBRB::getStrainsSensitivity, SHVs =0 ", "\n");
+        noHistory.report("warning:SteelBRB::getStrainsSensitivity, SHVs =0 ", "\n");
         return 0;
     }
     return sensitivityHistory[gradIndex].strain;

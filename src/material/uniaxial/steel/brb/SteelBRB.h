@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "core/channel/RefusedTransfer.h"
 #include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
@@ -58,6 +59,9 @@ public:
 
 private:
     friend UniaxialLaw;
+
+    /// A recorder asks for the sensitivity at every step, with or without a history.
+    Notice noHistory;
 
     /// The derivatives of the committed state.
     struct Sensitivities {

@@ -231,7 +231,7 @@ double SteelMP::getStressSensitivity(int gradIndex, bool) {
 
 double SteelMP::getStrainSensitivity(int gradIndex) {
     if (sensitivityHistory.empty()) {
-        report("warning:SteelMP::getStrainsSensitivity, SHVs =0 ", "\n");
+        noHistory.report("warning:SteelMP::getStrainsSensitivity, SHVs =0 ", "\n");
         return 0;
     }
     return sensitivityHistory[gradIndex].strain;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
@@ -52,6 +53,9 @@ public:
 
 private:
     friend UniaxialLaw;
+
+    /// A recorder asks for the sensitivity at every step, with or without a history.
+    Notice noHistory;
 
     /// The derivatives of the strain, the stress and the points of the branch.
     struct Sensitivities {
