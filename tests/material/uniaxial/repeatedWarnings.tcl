@@ -32,6 +32,10 @@ set cases {
     {SteelMP 1 100 1000 0.05}
     {2 0.2 -0.2} {material 1 {strainSensitivity 1}}
     {{SteelMP::getStrainsSensitivity, SHVs =0}}
+
+    {SAWS 1 10 1 0.05 1000 0.05 -0.05 1 0.02 0.8 1.1}
+    {5 0.1 -0.1 1 -1} {}
+    {{Strain too large}}
 }
 
 foreach {material path recorded warnings} $cases {

@@ -116,7 +116,7 @@ void SAWSMaterial::determineState() {
         respond(failedStiffness * x, failedStiffness);
         lastStress = t.stress;
         lastTangent = t.tangent;
-        report("Strain too large", "\n");
+        tooLarge.report("Strain too large", "\n");
         return;
     }
     double envPinch = committed.state == 5 ? -uEnvPinch : uEnvPinch;

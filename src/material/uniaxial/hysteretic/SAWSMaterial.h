@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
 namespace velmora {
@@ -75,6 +76,8 @@ private:
     double uEnvPinch = 0; ///< where the envelope meets the positive pinching line
     /// The result of the last trial, which a trial whose paths do not settle keeps.
     double lastStress = 0, lastTangent = 0;
+    /// A failed spring stays failed: every later trial would say so again.
+    Notice tooLarge;
 };
 
 } // namespace velmora
