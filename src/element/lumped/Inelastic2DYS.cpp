@@ -85,7 +85,7 @@ void Inelastic2DYS03::getLocalStiff(Matrix& K) {
     getIncrNaturalDisp(step);
     ndisp = ndisp_hist;
     ndisp += step;
-    report(ndisp, "\a");
+    displacementTrace.report(ndisp, "\a");
     const double th1 = ndisp(2), th2 = ndisp(5), L = current.L;
     const auto& [A_ten, A_com, E, IzPos, IzNeg] = section;
 
@@ -100,7 +100,7 @@ void Inelastic2DYS03::getLocalStiff(Matrix& K) {
         Ia = th1 > 0 ? IzNeg : IzPos;
         Ib = th1 > 0 ? IzPos : IzNeg;
     }
-    report(a, "  ", b, "\n");
+    segmentTrace.report(a, "  ", b, "\n");
 
     K.Zero();
     const double Ax = ndisp(3) < 0 ? A_com : A_ten;
@@ -121,7 +121,7 @@ void Inelastic2DYS03::getLocalStiff(Matrix& K) {
     K(2, 2) = 4 * E * (Ib * a3 + 3 * Ia * a2 * b + 3 * Ia * a * b2 + Ia * b3) * P;
     K(5, 5) = 4 * E * (Ib * a3 + 3 * Ib * a2 * b + 3 * Ib * a * b2 + Ia * b3) * P;
     K(2, 5) = K(5, 2) = 2 * E * (Ib * a3 + 3 * Ib * a2 * b + 3 * Ia * a * b2 + Ia * b3) * P;
-    report("\nInelastic2DYS03::getLocalStiff(..) = \n", K);
+    stiffnessTrace.report("\nInelastic2DYS03::getLocalStiff(..) = \n", K);
 }
 
 int Inelastic2DYS03::commitState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "element/lumped/InelasticYS2DGNL.h"
 #include "material/yieldsurface/CyclicModel.h"
 
@@ -75,6 +76,8 @@ private:
     Section section;
     Vector ndisp = Vector(numDOF), ndisp_hist = Vector(numDOF);
     Vector step = Vector(numDOF);
+    /// The trace of the stiffness, which every iteration forms.
+    Notice displacementTrace, segmentTrace, stiffnessTrace;
 };
 
 } // namespace velmora

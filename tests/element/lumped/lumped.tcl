@@ -55,6 +55,13 @@ foreach {name element H expected} {
     }
 }
 
+scenario "the unsymmetric member traces its stiffness once in an analysis of many steps" {
+    cantilever {element inelastic2dYS03 1 1 2 10 10 1000 5 8 1 1 0}
+    set messages [captureMessages {set result [push {0 1 0} 10]}]
+    holds {[lindex $result 0]}
+    equal [regexp -all {Inelastic2DYS03::getLocalStiff\(\.\.\) = } $messages] 1
+}
+
 # The moment at the support reaches the capacity 50 at H L = 50.
 foreach {name element capacity} {
     "the hinged member" {element inelastic2dYS01 1 1 2 10 1000 5 1 1 0} 5
