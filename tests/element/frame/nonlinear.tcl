@@ -120,6 +120,21 @@ scenario "a hinge turns by its length times its plastic curvature" {
     near [nodeDisp 1 2] [expr {3 * 4**3 / 3000.0 + 4 * $turn}] 1e-7
 }
 
+scenario "a hinge without stiffness says so once in an analysis of many steps" {
+    planeModel
+    uniaxialMaterial Elastic 1 1e6
+    uniaxialMaterial ElasticPP 2 1000 0.01
+    section Aggregator 5 1 P 2 Mz
+    # A propped cantilever 8 long, loaded at midspan: the fixed end yields at 20 Mp / 3 L and the
+    # beam collapses at 6 Mp / L.
+    cantilever "forceBeamColumn 1 HingeRadau 5 0.3 1 0.3 1" 2 {8 0}
+    fix 2 0 1 0
+    pattern Plain 1 Linear {load 1 0 -1 0}
+    defineStatics {LoadControl 0.05}
+    set messages [captureMessages {equal [analyze 144] 0}]
+    equal [regexp -all {singular section stiffness} $messages] 1
+}
+
 scenario "one large step gives what many small ones do, and an impossible one is reported" {
     foreach steps {1 100} {
         planeModel

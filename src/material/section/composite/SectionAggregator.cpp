@@ -16,10 +16,10 @@ using Section = SectionForceDeformation;
 /// Stands for the flexibility of an addition without stiffness.
 constexpr double singularFlexibility = 1.0e14;
 
-double flexibilityOf(const UniaxialMaterial& material) {
+double flexibilityOf(const UniaxialMaterial& material, const Notice& singular) {
     if (const double stiffness = material.getTangent(); stiffness != 0)
         return 1 / stiffness;
-    report("SectionAggregator::getSectionFlexibility -- singular section stiffness\n");
+    singular.report("SectionAggregator::getSectionFlexibility -- singular section stiffness\n");
     return singularFlexibility;
 }
 
@@ -115,7 +115,9 @@ const Matrix& SectionAggregator::getInitialTangent() const {
 }
 
 const Matrix& SectionAggregator::getSectionFlexibility() const {
-    return gather(flexibility, &Section::getSectionFlexibility, flexibilityOf);
+    return gather(
+        flexibility, &Section::getSectionFlexibility,
+        [this](const UniaxialMaterial& material) { return flexibilityOf(material, singular); });
 }
 
 const Matrix& SectionAggregator::getInitialFlexibility() const {
