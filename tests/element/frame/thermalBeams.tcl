@@ -64,3 +64,10 @@ scenario "a member hotter below bends upwards, and a second action replaces the 
     # Added to the first, it would leave the member nearly straight.
     near [lrange [nodeDisp 1] 1 2] [lmap x [lrange $bent 1 2] {expr {-$x}}] 1e-4
 }
+
+scenario "fibers outside the temperature profile are named once in an analysis of many steps" {
+    heatedMember "" {pattern Plain 1 Linear {eleLoad -ele 1 -type -beamThermal 60 -0.25 60 0.25}}
+    set messages [captureMessages {equal [analyze 10] 0}]
+    # once by each of the member's three sections
+    equal [regexp -all {fiber loc is out of the section} $messages] 3
+}

@@ -18,7 +18,8 @@ struct Temperature {
 
 class TemperatureProfile {
 public:
-    explicit TemperatureProfile(std::span<const double> data) : data(data) {}
+    TemperatureProfile(std::span<const double> data, const Notice& outside)
+        : data(data), outside(outside) {}
 
     /// Zero without a profile, and, after a message, outside it.
     Temperature at(double y) const {
@@ -27,7 +28,7 @@ public:
         for (int k = 1; k < numPoints && y >= height(0); ++k)
             if (y <= height(k))
                 return interpolate(k, y);
-        report(
+        outside.report(
             "FiberSection2dThermal::setTrialSectionDeformationTemperature -- fiber loc is out of "
             "the section");
         return {};
@@ -55,6 +56,7 @@ private:
     }
 
     std::span<const double> data;
+    const Notice& outside;
 };
 
 struct HeatedMaterial {
@@ -82,7 +84,7 @@ int FiberSection2dThermal::setTrialSectionDeformation(const Vector& trialDeforma
 int FiberSection2dThermal::setTrialSectionDeformationTemperature(
     const Vector& trialDeformation, std::span<const double> temperatures) {
     deformation = trialDeformation;
-    const TemperatureProfile profile(temperatures);
+    const TemperatureProfile profile(temperatures, outsideProfile);
     FiberForceSum forces;
     FiberStiffnessSum stiffness;
     int result = 0;
@@ -103,7 +105,7 @@ int FiberSection2dThermal::setTrialSectionDeformationTemperature(
 }
 
 const Vector& FiberSection2dThermal::getTemperatureStress(std::span<const double> temperatures) {
-    const TemperatureProfile profile(temperatures);
+    const TemperatureProfile profile(temperatures, outsideProfile);
     FiberStiffnessSum aboutOrigin;
     for (const auto& fiber : fibers.all())
         aboutOrigin.add(fiber.y, 0,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/section/fiber/UniaxialFiberSection.h"
 
 namespace velmora {
@@ -29,6 +30,8 @@ public:
 
 private:
     Vector thermalForce = Vector(2);
+    /// A fiber outside the temperature profile stays outside at every step.
+    Notice outsideProfile;
 };
 
 } // namespace velmora
