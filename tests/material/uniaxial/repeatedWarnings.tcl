@@ -36,6 +36,10 @@ set cases {
     {SAWS 1 10 1 0.05 1000 0.05 -0.05 1 0.02 0.8 1.1}
     {5 0.1 -0.1 1 -1} {}
     {{Strain too large}}
+
+    {FRPConfinedConcrete 1 35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6}
+    {1 -0.02 -0.04 -0.06} {}
+    {{FRP Rupture}}
 }
 
 foreach {material path recorded warnings} $cases {

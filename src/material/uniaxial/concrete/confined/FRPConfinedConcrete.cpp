@@ -215,7 +215,7 @@ int FRPConfinedConcrete::findConfinement() {
     t.tangent = (t.stress - committed.stress) / (strain - committed.strain);
     t.converged = true;
     if (t.epsLat >= p.k * p.eju)
-        report("FRP Rupture");
+        rupture.report("FRP Rupture");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/uniaxial/UniaxialLaw.h"
 #include "material/uniaxial/concrete/confined/EnvelopeSensitivity.h"
 
@@ -98,6 +99,8 @@ private:
 
     Section section;
     UnloadingHistory history;
+    /// A ruptured jacket stays ruptured: every later trial would say so again.
+    Notice rupture;
 };
 
 } // namespace velmora
