@@ -296,3 +296,26 @@ scenario "a brick of stress-density sand takes the three-dimensional form and it
     near [lindex $stress 2] -200 1e-6
     holds {[lindex $stress 0] < 0 && [lindex $stress 0] > -200}
 }
+
+scenario "a sand whose steps start outside its surface says so once in an analysis" {
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    fix 1 1 1
+    fix 2 1 1
+    fix 3 0 1
+    fix 4 0 1
+    nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42 2 2 1 1e-9 1e-10
+    element quad 1 1 2 3 4 1 PlaneStrain 1
+    timeSeries Path 1 -dt 1 -values [list 0 {*}[lrepeat 6 0.002 -0.002]]
+    pattern Plain 1 1 {sp 3 1 1.0; sp 4 1 1.0}
+    constraints Transformation
+    numberer Plain
+    system BandGeneral
+    test NormDispIncr 1e-8 20
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    set messages [captureMessages {equal [analyze 120] 0}]
+    # once by the material of each of the four integration points
+    equal [regexp -all {stress state outside the yield surface!\n} $messages] 4
+}

@@ -50,7 +50,7 @@ ManzariDafalias::ManzariDafalias(int tag, const Parameters& parameters, const Id
 }
 
 ManzariDafalias::State ManzariDafalias::initialState() const {
-    const SandModel model(parameters, materialStage != 0);
+    const SandModel model(parameters, materialStage != 0, outsideSurface);
     State state;
     state.voidRatio = parameters.e_init;
     std::tie(state.bulkModulus, state.shearModulus) =
@@ -71,7 +71,7 @@ void ManzariDafalias::chooseTangent(State& state) const {
 }
 
 bool ManzariDafalias::step() {
-    const SandModel model(parameters, materialStage != 0);
+    const SandModel model(parameters, materialStage != 0, outsideSurface);
     Step s = stepFrom(trial);
     s.strainN = negated(committed.strain);
     s.strain = negated(trial.strain);
@@ -104,7 +104,7 @@ int ManzariDafalias::determineState() {
     const State start = trial;
     if (!step())
         return -1;
-    const SandModel model(parameters, materialStage != 0);
+    const SandModel model(parameters, materialStage != 0, outsideSurface);
     const Vector6 alpha = view<6>(trial.alpha);
     const Vector6 n = model.yieldNormal(negated(trial.stress), alpha);
     if (contracted(Vector6(alpha - view<6>(trial.alphaIn)), n) < 0) {
@@ -119,7 +119,7 @@ int ManzariDafalias::determineState() {
 }
 
 void ManzariDafalias::commitModuli(State& state) const {
-    const SandModel model(parameters, materialStage != 0);
+    const SandModel model(parameters, materialStage != 0, outsideSurface);
     state.voidRatio = model.voidRatioAt(negated(state.strain));
     std::tie(state.bulkModulus, state.shearModulus) = model.elasticModuli(negated(state.stress));
 }
@@ -247,7 +247,7 @@ int ManzariDafalias::transfer(Transfer& io) {
 }
 
 void ManzariDafalias::completeReceived() {
-    const SandModel model(parameters, materialStage != 0);
+    const SandModel model(parameters, materialStage != 0, outsideSurface);
     committed.voidRatio = model.voidRatioAt(negated(committed.strain));
     view<6, 6>(committed.elasticTangent) =
         voigt::isotropicStiffness(committed.bulkModulus, committed.shearModulus);

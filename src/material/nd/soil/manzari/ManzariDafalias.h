@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/Notice.h"
 #include "core/channel/Transfer.h"
 #include "material/nd/NDLaw.h"
 
@@ -121,6 +122,8 @@ private:
     void completeReceived();
 
     static inline std::uint8_t materialStage = 1;
+    /// A committed stress outside the surface is met again by every trial from it.
+    Notice outsideSurface;
 };
 
 template <class... Extra>

@@ -407,7 +407,7 @@ bool SandModel::explicitStep(Step& s) const {
     const double fTrial = scaledYield(s.stress, s.alphaN);
     const double fStart = scaledYield(s.stressN, s.alphaN);
     if (fStart > k.TolF)
-        report("stress state outside the yield surface!\n");
+        outsideSurface.report("stress state outside the yield surface!\n");
     if (fTrial <= k.TolF) {
         s.alpha = s.alphaN;
         s.fabric = s.fabricN;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/nd/Voigt.h"
 #include "material/nd/soil/manzari/ManzariDafalias.h"
 
@@ -102,8 +103,11 @@ public:
     static constexpr long maxSubSteps = 200000;
     static constexpr long maxNewtonIterations = 100000;
 
-    SandModel(const ManzariDafaliasParameters& constants, bool elastoplastic)
-        : k(constants), elastoplastic(elastoplastic), minPressure(constants.P_atm / 1000) {}
+    /// `outsideSurface` is the material's notice of a step that starts outside the yield surface.
+    SandModel(const ManzariDafaliasParameters& constants, bool elastoplastic,
+              const Notice& outsideSurface)
+        : k(constants), elastoplastic(elastoplastic), minPressure(constants.P_atm / 1000),
+          outsideSurface(outsideSurface) {}
 
     double voidRatioAt(const Vector6& strain) const {
         return k.e_init - (1 + k.e_init) * traceOf(strain);
@@ -147,6 +151,7 @@ public:
     const ManzariDafaliasParameters& k;
     const bool elastoplastic;
     const double minPressure;
+    const Notice& outsideSurface;
 
 private:
     /// What the update has spent so far.
