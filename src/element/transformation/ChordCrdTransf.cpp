@@ -249,8 +249,8 @@ ChordCrdTransf::ShapeChange ChordCrdTransf::shapeChange() const {
     if (!isShapeSensitivity())
         return {};
     if (hasOffsets())
-        report("ERROR: Currently a node offset cannot be used in \n"
-               " conjunction with random nodal coordinates.\n");
+        offsetsIgnored.report("ERROR: Currently a node offset cannot be used in \n"
+                              " conjunction with random nodal coordinates.\n");
     const Vec3 dChord = chordSensitivity(*nodes[I], *nodes[J]);
     return {axes[0].dot(dChord), axes[1].dot(dChord) / L};
 }

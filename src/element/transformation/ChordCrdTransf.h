@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "core/numeric/Vec3.h"
 #include "element/transformation/CrdTransf.h"
 
@@ -108,6 +109,8 @@ protected:
     /// The nodal displacements of the undeformed state.
     Vector initialDisp;
     bool initialDispRead = false;
+    /// Offsets with a random node stay so at every step whose gradients ask for the shape.
+    Notice offsetsIgnored;
 
     double L = 0;
     /// The initial local x, y and z, in global components.

@@ -117,3 +117,25 @@ scenario "a leaning P-Delta column under a symmetric system still has gradients"
         near $gradient [lmap dof {1 2} {sensNodeDisp 2 $dof 3}] 0.05
     }
 }
+
+scenario "a column with an offset and a random coordinate says once in an analysis that it ignores the offset" {
+    wipeReliability
+    reliability
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0.1 3
+    fix 1 1 1 1
+    geomTransf PDelta 1 -jntOffset 0 0.1 0 0
+    section Elastic 1 2e5 0.01 1e-5
+    element forceBeamColumn 1 1 2 5 1 1
+    pattern Plain 1 Linear {load 2 0.005 -0.3 0}
+    parameter 5 node 2 coord 1
+    system FullGeneral
+    test NormDispIncr 1e-13 20
+    algorithm Newton
+    integrator LoadControl 0.1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    set messages [captureMessages {equal [analyze 10] 0}]
+    equal [regexp -all {node offset cannot be used in \n conjunction with random} $messages] 1
+}
