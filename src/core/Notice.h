@@ -6,9 +6,10 @@
 
 namespace velmora {
 
-/// The runs that notices are counted in. The interpreter begins one with every command that a
-/// script or the console gives, not with the commands that a running command evaluates, so that
-/// an analysis and all the evaluations inside it are one run.
+/// The runs that notices are counted in. The interpreter begins one with every script that the
+/// console gives and with every command of the script that defines, discards or runs an
+/// analysis, not with the commands that a running command evaluates, so that an analysis, all the
+/// evaluations inside it and the steps of a loop of `analyze` are one run.
 class NoticeRun {
 public:
     static void begin() { ++current; }

@@ -111,9 +111,21 @@ void Interpreter::removeCommands(Commands commands) {
         Tcl_DeleteCommand(interp, command.name);
 }
 
+namespace {
+
+/// Whether a command, given by the script or the console rather than by a running command,
+/// begins an analysis: it defines or discards the analysis, or it is a reliability analysis. The
+/// steps of a Tcl loop of `analyze` belong to the analysis that the loop runs.
+bool beginsAnalysis(std::string_view name) {
+    return name == "analysis" || name == "wipe" || name == "wipeAnalysis" ||
+           (name.starts_with("run") && name.ends_with("Analysis"));
+}
+
+} // namespace
+
 int Interpreter::run(const Command& command, Arguments& args) {
     failureCode = TCL_ERROR;
-    if (runningCommands == 0)
+    if (runningCommands == 0 && beginsAnalysis(command.name))
         NoticeRun::begin();
     ++runningCommands;
     const struct Leave {
@@ -136,6 +148,7 @@ int Interpreter::run(const Command& command, Arguments& args) {
 }
 
 int Interpreter::evaluateAsGiven(std::string_view script) {
+    NoticeRun::begin();
     const int running = std::exchange(runningCommands, 0);
     const int code = evaluate(script);
     runningCommands = running;

@@ -65,11 +65,12 @@ public:
 
     /// Sets the completion code with which the running command is about to be abandoned.
     void setFailureCode(int code) { failureCode = code; }
-    /// Runs a handler, and turns every way of abandoning it into a completion code. A command
-    /// that no other command is running begins a new run of the notices.
+    /// Runs a handler, and turns every way of abandoning it into a completion code. A command that
+    /// defines, discards or runs an analysis, unless another command is running it, begins a new
+    /// run of the notices.
     int run(const Command& command, Arguments& args);
-    /// Evaluates a script as though the console gave its commands: each begins a new run of the
-    /// notices, even while a command is running this one.
+    /// Evaluates a script as the console gives it: it begins a new run of the notices, and its
+    /// commands are given, not nested, even while a command is running this one.
     int evaluateAsGiven(std::string_view script);
 
 private:

@@ -13,7 +13,7 @@ using namespace velmora;
 namespace {
 
 bool succeeds(Interpreter& interpreter, const char* script) {
-    if (interpreter.evaluate(script) == TCL_OK)
+    if (interpreter.evaluateAsGiven(script) == TCL_OK)
         return true;
     const char* trace = Tcl_GetVar(interpreter.tcl(), "errorInfo", TCL_GLOBAL_ONLY);
     report(trace != nullptr ? trace : interpreter.result(), "\n");

@@ -80,7 +80,7 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
     QString result;
     if (!command.isEmpty()) {
         eventsPaidUntil = {};
-        code = interpreter.evaluate(command.toStdString());
+        code = interpreter.evaluateAsGiven(command.toStdString());
         result = toQString(interpreter.result());
         FileOutputStream::flushAll();
         result += toQString(messages.take());
