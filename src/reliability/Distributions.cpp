@@ -253,22 +253,30 @@ public:
     }
 
 private:
-    /// On [0, hi], with hi doubled until it lies above the quantile.
+    /// On a bracket [lo, 2·lo] of the quantile, found by doubling and halving from `hi`, so that
+    /// the quantile is found to a relative tolerance however deep in the tail it lies.
     double bisect(double p, double hi) {
-        double lo = 0.0;
-        if (!(hi > 0))
+        if (!(p > 0))
+            return 0.0;
+        if (!(hi > 0) || !std::isfinite(hi))
             hi = 1.0;
-        for (int doubling = 0; doubling < 1100 && getCDFvalue(hi) < p; ++doubling)
+        constexpr int doublings = 1100;
+        for (int doubling = 0; doubling < doublings && getCDFvalue(hi) < p; ++doubling)
             hi *= 2;
+        double lo = hi / 2;
+        for (int halving = 0; halving < doublings && lo > 0 && getCDFvalue(lo) >= p; ++halving) {
+            hi = lo;
+            lo /= 2;
+        }
+        constexpr double tolerance = 1e-12;
         double mid = lo;
         int pass = 1;
         bool converged = false;
         while (pass <= 50 && !converged) {
             mid = (hi + lo) / 2;
             const double fm = getCDFvalue(mid) - p;
-            const double flo = getCDFvalue(lo) - p;
-            converged = std::fabs(fm) < 1e-6 || (hi - lo) / 2 < 1e-6;
-            if ((fm > 0) == (flo > 0))
+            converged = fm == 0 || (hi - lo) / 2 <= tolerance * mid;
+            if (fm < 0)
                 lo = mid;
             else
                 hi = mid;

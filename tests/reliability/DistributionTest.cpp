@@ -249,6 +249,58 @@ TEST(Distributions, GammaOfLargeShapeAndSmallQuantiles) {
     EXPECT_LT(x, 0.1);
     EXPECT_NEAR(wide->getCDFvalue(x), 1e-4, 1e-6);
     EXPECT_EQ(capture.text(), "");
+    // Shape 100 and rate 1e-7: P(100, y) is the Poisson tail e^-y Σ_{j≥100} y^j/j!.
+    auto large = fit("gamma", 1e9, 1e8);
+    const auto poissonTail = [](double y) {
+        double sum = 0;
+        for (int j = 100; j < 400; ++j)
+            sum += std::exp(j * std::log(y) - y - std::lgamma(j + 1.0));
+        return sum;
+    };
+    const double belowFive = 2.8665157186802404e-07; // Φ(-5)
+    for (double p : {belowFive, 1e-12}) {
+        const double quantile = large->getInverseCDFvalue(p);
+        EXPECT_NEAR(poissonTail(1e-7 * quantile), p, 1e-9 * p) << p;
+    }
+    EXPECT_NEAR(poissonTail(1e-7 * large->transformUtoX(-5)), belowFive, 1e-6 * belowFive);
+    EXPECT_EQ(capture.text(), "");
+}
+
+/// A quantile and the closed form it must give, with the relative tolerance it is held to.
+struct Quantile {
+    const char* word;
+    Vector parameters;
+    double (*exact)(double p);
+    /// Relative to the quantile, or for a bounded support to the distance from its lower end.
+    double tolerance;
+    /// Near 1 a search cannot do better than the rounding of F = 1 - Q to a double allows.
+    double upperTolerance;
+};
+
+// -ln(1 - p), exact at both ends.
+double exponentialTail(double p) {
+    return -std::log1p(-p);
+}
+
+const Quantile quantiles[] = {
+    // Shape 1 is the exponential distribution.
+    {"gamma", {1, 2}, [](double p) { return exponentialTail(p) / 2; }, 1e-10, 1e-6},
+    {"chiSquare", {2}, [](double p) { return 2 * exponentialTail(p); }, 1e-10, 1e-6},
+};
+
+TEST(Distributions, QuantilesInTheTailsMatchClosedForms) {
+    for (const Quantile& q : quantiles) {
+        SCOPED_TRACE(q.word);
+        auto variable = make(q.word, q.parameters);
+        const bool bounded = std::strcmp(q.word, "beta") == 0;
+        for (double p : {1e-300, 1e-16, 1e-10, 1e-6, 1e-3, 0.3, 0.5, 0.9, 1 - 1e-6, 1 - 1e-10}) {
+            ErrorCapture capture;
+            const double x = variable->getInverseCDFvalue(p), expected = q.exact(p);
+            const double scale = bounded ? expected - q.parameters(0) : std::fabs(expected);
+            EXPECT_NEAR(x, expected, (p < 0.5 ? q.tolerance : q.upperTolerance) * scale) << p;
+            EXPECT_EQ(capture.text(), "") << p;
+        }
+    }
 }
 
 TEST(Distributions, WrongParameterCountsAndUnfittedWords) {
