@@ -356,7 +356,7 @@ public:
         return x > 0 ? lambda() * std::exp(-lambda() * x) : 0.0;
     }
     double getCDFvalue(double x) override { return x > 0 ? 1 - std::exp(-lambda() * x) : 0.0; }
-    double getInverseCDFvalue(double p) override { return -std::log(1 - p) / lambda(); }
+    double getInverseCDFvalue(double p) override { return -std::log1p(-p) / lambda(); }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue();
         d(0) = x * std::exp(-lambda() * x);
@@ -468,7 +468,7 @@ public:
     }
     double getCDFvalue(double x) override { return 1 - std::exp(-std::exp(alpha() * (x - u()))); }
     double getInverseCDFvalue(double p) override {
-        return (std::log(-std::log(1 - p)) + alpha() * u()) / alpha();
+        return (std::log(-std::log1p(-p)) + alpha() * u()) / alpha();
     }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
@@ -541,7 +541,7 @@ public:
         return x >= u() ? (k() / u()) * std::pow(u() / x, k() + 1) : 0.0;
     }
     double getCDFvalue(double x) override { return x >= u() ? 1 - std::pow(u() / x, k()) : 0.0; }
-    double getInverseCDFvalue(double p) override { return u() * std::pow(1 - p, -1 / k()); }
+    double getInverseCDFvalue(double p) override { return u() * std::exp(-std::log1p(-p) / k()); }
 
 private:
     double k() const { return values[0]; }
@@ -565,7 +565,7 @@ public:
     double getCDFvalue(double x) override {
         return x > 0 ? 1 - std::exp(-(x / u()) * (x / u())) : 0.0;
     }
-    double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log(1 - p)); }
+    double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)); }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue();
         d(0) = -getPDFvalue(x) * x / u();
@@ -614,9 +614,7 @@ public:
         const double w = (x - x0()) / u();
         return x > x0() ? 1 - std::exp(-w * w) : 0.0;
     }
-    double getInverseCDFvalue(double p) override {
-        return u() * std::sqrt(-std::log(1 - p)) + x0();
-    }
+    double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)) + x0(); }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
         fill(d, {-f * (x - x0()) / u(), -f});
@@ -666,7 +664,7 @@ public:
     double getCDFvalue(double x) override {
         return x > x0() ? 1 - std::exp(-lambda() * (x - x0())) : 0.0;
     }
-    double getInverseCDFvalue(double p) override { return x0() - std::log(1 - p) / lambda(); }
+    double getInverseCDFvalue(double p) override { return x0() - std::log1p(-p) / lambda(); }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
         fill(d, {f * (x - x0()) / lambda(), -f});
@@ -762,7 +760,7 @@ public:
         return 1 - std::exp(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
     }
     double getInverseCDFvalue(double p) override {
-        return (std::pow(-std::log(1 - p), 1 / k()) + epsilon() / (u() - epsilon())) *
+        return (std::pow(-std::log1p(-p), 1 / k()) + epsilon() / (u() - epsilon())) *
                (u() - epsilon());
     }
 
@@ -870,7 +868,7 @@ public:
         return x > 0 ? 1 - std::exp(-std::pow(x / u(), k())) : 0.0;
     }
     double getInverseCDFvalue(double p) override {
-        return u() * std::pow(-std::log(1 - p), 1 / k());
+        return u() * std::pow(-std::log1p(-p), 1 / k());
     }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
