@@ -10,6 +10,7 @@
 #include "reliability/NormalRV.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -136,26 +137,38 @@ public:
             (j % 2 ? odd : even) += density(j * (x - a()) / 200 + a(), norm);
         return (h / 3) * (density(a(), norm) + 4 * odd + 2 * even + density(x, norm));
     }
+    /// Newton's method with a forward-difference derivative, from the mean. Each pass narrows a
+    /// bracket of the quantile; a step that would leave it, or a derivative that vanishes, halves
+    /// the bracket instead. Step and tolerance are measured from the nearer end of the support,
+    /// so that a quantile in a tail is found to the same relative precision as one in the middle.
     double getInverseCDFvalue(double p) override {
-        double x = getMean();
+        if (!(p > 0))
+            return a();
+        if (!(p < 1))
+            return b();
+        double x = getMean(), lo = a(), hi = b();
         for (int pass = 1; pass <= 100; ++pass) {
             const double g = p - getCDFvalue(x);
-            const double h = getStdv() / 200;
+            if (g == 0)
+                return x;
+            (g > 0 ? lo : hi) = x;
+            // Never below a few units in the last place of x, where x + h would not move.
+            const double h = std::max(std::min(getStdv() / 200, 1e-4 * fromEnds(x)),
+                                      4 * std::numeric_limits<double>::epsilon() * std::fabs(x));
             const double d = ((p - getCDFvalue(x + h)) - g) / h;
-            if (std::fabs(d) < 1e-15) {
+            double next = x - g / d;
+            if (!(d < 0)) {
                 zeroDerivative.report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ",
                                       "\n", " in Newton algorithm. ", "\n");
-                continue;
+                next = (lo + hi) / 2;
+            } else if (!(next > lo && next < hi)) {
+                next = (lo + hi) / 2;
             }
-            const double next = x - g / d;
-            if (std::fabs(1 - std::fabs(x / next)) < 1e-6)
+            if (std::fabs(next - x) < 1e-6 * fromEnds(next) || next == lo || next == hi)
                 return next;
-            if (pass == 100) {
-                notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
-                return 0.0;
-            }
             x = next;
         }
+        notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
         return 0.0;
     }
     int getCDFparameterSensitivity(Vector& dFdP) override { return forwardDifferenceCDF(dFdP); }
@@ -179,6 +192,7 @@ private:
     double normalisation() const {
         return std::pow(b() - a(), q() + r() - 1) * betaFunction(q(), r());
     }
+    double fromEnds(double x) const { return std::min(x - a(), b() - x); }
     double density(double x, double norm) const {
         if (x < a() || x > b())
             return 0.0;

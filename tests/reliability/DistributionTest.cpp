@@ -271,10 +271,12 @@ struct Quantile {
     const char* word;
     Vector parameters;
     double (*exact)(double p);
-    /// Relative to the quantile, or for a bounded support to the distance from its lower end.
+    /// Relative to the quantile.
     double tolerance;
     /// Near 1 a search cannot do better than the rounding of F = 1 - Q to a double allows.
     double upperTolerance;
+    /// The smallest probability that the row is held to.
+    double lowest = 0;
 };
 
 // -ln(1 - p), exact at both ends.
@@ -331,21 +333,47 @@ const Quantile quantiles[] = {
     // Shape 1 is the exponential distribution.
     {"gamma", {1, 2}, [](double p) { return exponentialTail(p) / 2; }, 1e-10, 1e-6},
     {"chiSquare", {2}, [](double p) { return 2 * exponentialTail(p); }, 1e-10, 1e-6},
+    // Simpson's rule integrates these densities exactly. The search halves its bracket at
+    // worst, which reaches a probability of 1e-16 within its passes.
+    {"beta", {0, 2, 2, 1}, [](double p) { return 2 * std::sqrt(p); }, 1e-9, 1e-9, 1e-16},
+    {"beta",
+     {0, 2, 1, 3},
+     [](double p) { return -2 * std::expm1(std::log1p(-p) / 3); },
+     1e-9,
+     1e-9,
+     1e-16},
+    {"beta", {1, 3, 2, 1}, [](double p) { return 1 + 2 * std::sqrt(p); }, 1e-9, 1e-9, 1e-16},
 };
 
 TEST(Distributions, QuantilesInTheTailsMatchClosedForms) {
     for (const Quantile& q : quantiles) {
         SCOPED_TRACE(q.word);
         auto variable = make(q.word, q.parameters);
-        const bool bounded = std::strcmp(q.word, "beta") == 0;
         for (double p : {1e-300, 1e-16, 1e-10, 1e-6, 1e-3, 0.3, 0.5, 0.9, 1 - 1e-6, 1 - 1e-10}) {
+            if (p < q.lowest)
+                continue;
             ErrorCapture capture;
             const double x = variable->getInverseCDFvalue(p), expected = q.exact(p);
-            const double scale = bounded ? expected - q.parameters(0) : std::fabs(expected);
-            EXPECT_NEAR(x, expected, (p < 0.5 ? q.tolerance : q.upperTolerance) * scale) << p;
+            EXPECT_NEAR(x, expected,
+                        (p < 0.5 ? q.tolerance : q.upperTolerance) * std::fabs(expected))
+                << p;
             EXPECT_EQ(capture.text(), "") << p;
         }
     }
+}
+
+TEST(Distributions, BetaQuantileSearchSaysOnceWhyItStopped) {
+    ErrorCapture capture;
+    // A quantile closer to 1 than the spacing of doubles there is found without trouble.
+    auto shifted = make("beta", {1, 3, 1, 3});
+    EXPECT_NEAR(shifted->getInverseCDFvalue(1e-16), 1.0, 4.5e-16);
+    EXPECT_EQ(capture.take(), "");
+    // A quantile of 2e-150 lies more halvings away than the search has passes.
+    auto far = make("beta", {0, 2, 2, 1});
+    EXPECT_EQ(far->getInverseCDFvalue(1e-300), 0.0);
+    EXPECT_EQ(capture.take(), "WARNING: Did not converge to find inverse CDF!\n");
+    far->getInverseCDFvalue(1e-300);
+    EXPECT_EQ(capture.take(), "");
 }
 
 TEST(Distributions, WrongParameterCountsAndUnfittedWords) {
