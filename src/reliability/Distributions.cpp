@@ -129,13 +129,19 @@ public:
             return 0.0;
         if (x >= b())
             return 1.0;
-        // Composite Simpson's rule over [a, x] with 200 subintervals.
         const double norm = normalisation();
-        const double h = (x - a()) / 200;
-        double odd = 0, even = 0;
-        for (int j = 1; j < 200; ++j)
-            (j % 2 ? odd : even) += density(j * (x - a()) / 200 + a(), norm);
-        return (h / 3) * (density(a(), norm) + 4 * odd + 2 * even + density(x, norm));
+        if (q() >= 1 && r() >= 1) {
+            // Composite Simpson's rule over [a, x] with 200 subintervals.
+            const double h = (x - a()) / 200;
+            double odd = 0, even = 0;
+            for (int j = 1; j < 200; ++j)
+                (j % 2 ? odd : even) += density(j * (x - a()) / 200 + a(), norm);
+            return (h / 3) * (density(a(), norm) + 4 * odd + 2 * even + density(x, norm));
+        }
+        // A shape below 1 makes the density infinite at its end, where Simpson's rule cannot
+        // sample it: the integral runs from the nearer end.
+        return x <= (a() + b()) / 2 ? fromEnd(x - a(), q(), r(), norm)
+                                    : 1 - fromEnd(b() - x, r(), q(), norm);
     }
     /// Newton's method with a forward-difference derivative, from the mean. Each pass narrows a
     /// bracket of the quantile; a step that would leave it, or a derivative that vanishes, halves
@@ -193,6 +199,24 @@ private:
         return std::pow(b() - a(), q() + r() - 1) * betaFunction(q(), r());
     }
     double fromEnds(double x) const { return std::min(x - a(), b() - x); }
+    /// The probability within a distance t of the end of the support whose shape is `own`, by
+    /// Simpson's rule with 200 subintervals. For a shape below 1 it is taken in w = t^own, in
+    /// which the density's singular factor s^(own-1) ds becomes dw/own and the integrand is
+    /// smooth.
+    double fromEnd(double t, double own, double other, double norm) const {
+        const bool substituted = own < 1;
+        const double extent = substituted ? std::pow(t, own) : t;
+        const auto integrand = [&](double w) {
+            const double s = substituted ? std::pow(w, 1 / own) : w;
+            const double value = std::pow(b() - a() - s, other - 1) / norm;
+            return substituted ? value / own : value * std::pow(s, own - 1);
+        };
+        const double h = extent / 200;
+        double odd = 0, even = 0;
+        for (int j = 1; j < 200; ++j)
+            (j % 2 ? odd : even) += integrand(j * extent / 200);
+        return (h / 3) * (integrand(0) + 4 * odd + 2 * even + integrand(extent));
+    }
     double density(double x, double norm) const {
         if (x < a() || x > b())
             return 0.0;

@@ -343,6 +343,19 @@ const Quantile quantiles[] = {
      1e-9,
      1e-16},
     {"beta", {1, 3, 2, 1}, [](double p) { return 1 + 2 * std::sqrt(p); }, 1e-9, 1e-9, 1e-16},
+    // Shapes below 1 make the density infinite at an end: the arcsine law, and 1 - (1 - x)^2.
+    {"beta",
+     {0, 1, 0.5, 0.5},
+     [](double p) { return std::pow(std::sin(std::numbers::pi * p / 2), 2); },
+     1e-9,
+     1e-9,
+     1e-10},
+    {"beta",
+     {0, 1, 1, 0.5},
+     [](double p) { return -std::expm1(2 * std::log1p(-p)); },
+     1e-9,
+     1e-9,
+     1e-10},
 };
 
 TEST(Distributions, QuantilesInTheTailsMatchClosedForms) {
@@ -359,6 +372,17 @@ TEST(Distributions, QuantilesInTheTailsMatchClosedForms) {
                 << p;
             EXPECT_EQ(capture.text(), "") << p;
         }
+    }
+}
+
+TEST(Distributions, BetaOfShapesBelowOneIntegratesItsInfiniteDensity) {
+    auto arcsine = make("beta", {0, 1, 0.5, 0.5});
+    auto jShaped = make("beta", {-1, 1, 1, 0.5});
+    for (double x : {1e-12, 0.01, 0.3, 0.5, 0.7, 0.99, 1 - 1e-9}) {
+        EXPECT_NEAR(arcsine->getCDFvalue(x), 2 / std::numbers::pi * std::asin(std::sqrt(x)), 1e-10)
+            << x;
+        const double y = 2 * x - 1;
+        EXPECT_NEAR(jShaped->getCDFvalue(y), 1 - std::sqrt((1 - y) / 2), 1e-10) << y;
     }
 }
 
