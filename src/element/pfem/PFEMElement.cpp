@@ -69,31 +69,56 @@ int PFEMElement::setDomain(Domain* domain) {
             return refusePressureNode(*pressure, fluidTag);
     }
 
+    // What this call makes, so that a refusal leaves the domain as it found it.
+    std::vector<int> madeConstraints, madePressureNodes;
+    const auto takeBack = [&](int code) {
+        disconnect();
+        for (int a = 0; a < numFluidNodes(); ++a) {
+            constraints[static_cast<std::size_t>(a)] = nullptr;
+            externalNodes(2 * a + 1) = externalNodes(2 * a);
+        }
+        Element::setDomain(nullptr);
+        for (int tag : madePressureNodes)
+            domain->removeNode(tag);
+        for (int tag : madeConstraints)
+            domain->removePressure_Constraint(tag);
+        return code;
+    };
+    const auto hasPressureNode = [domain](const Pressure_Constraint& constraint) {
+        return constraint.getDomain() == domain && constraint.getPressureNode() != nullptr;
+    };
+
     for (int a = 0; a < numFluidNodes(); ++a) {
         const int fluidTag = externalNodes(2 * a);
         Pressure_Constraint* constraint = domain->getPressure_Constraint(fluidTag);
         if (constraint) {
-            if (rejoinsFoundConstraints())
+            // Joining again makes the pressure node of a constraint that has lost it.
+            if (rejoinsFoundConstraints()) {
+                const bool hadPressureNode = hasPressureNode(*constraint);
                 constraint->setDomain(domain);
+                if (!hadPressureNode && hasPressureNode(*constraint))
+                    madePressureNodes.push_back(constraint->getPressureNode()->getTag());
+            }
         } else {
             auto made = std::make_unique<Pressure_Constraint>(fluidTag, pressureDOFs);
             constraint = made.get();
             if (!domain->addPressure_Constraint(std::move(made)))
-                return fail(-1, "WARNING: failed to add Pressure_Constraint to domain -- ",
-                            className, "::setDomain ", getTag(), "\n");
+                return takeBack(fail(-1, "WARNING: failed to add Pressure_Constraint to domain -- ",
+                                     className, "::setDomain ", getTag(), "\n"));
+            madeConstraints.push_back(fluidTag);
         }
         constraints[static_cast<std::size_t>(a)] = constraint;
         constraint->connect(getTag(), true);
         const Node* pressure = constraint->getPressureNode();
         if (!pressure)
-            return fail(-1, "WARNING: pressure node does not exist ", "in ", className,
-                        " - setDomain() ", getTag(), "\n ");
+            return takeBack(fail(-1, "WARNING: pressure node does not exist ", "in ", className,
+                                 " - setDomain() ", getTag(), "\n "));
         if (pressure->getNumberDOF() < pressureDOFs)
-            return refusePressureNode(*pressure, fluidTag);
+            return takeBack(refusePressureNode(*pressure, fluidTag));
         externalNodes(2 * a + 1) = pressure->getTag();
     }
     if (const int result = Element::setDomain(domain); result < 0)
-        return result;
+        return takeBack(result);
 
     layout = ID(2 * numFluidNodes() + 1);
     int position = 0;

@@ -154,3 +154,35 @@ scenario "a fluid element refuses nodes short of what it reads, and leaves no pr
         "node 1 needs 3 coordinates and dof in PFEMElement3D"
     equal [lsort -integer [getNodeTags]] {-2 -1 0 1 2 3 4}
 }
+
+scenario "a fluid element refused after making pressure nodes takes them back with their constraints" {
+    # Node 3 has the coordinates of space but too few DOF for a pressure node, which the first two
+    # fluid nodes have by then been given.
+    model basic -ndm 2 -ndf 2
+    foreach {tag x y} {1 0 0  2 1 0  4 1 1} {node $tag $x $y}
+    model basic -ndm 3 -ndf 2
+    node 3 0 1 0
+    foreach variant {quasi-incompressible pressureGradient bubble} {
+        fails {element PFEMElement2D $variant 1 1 2 3 1000 1e-3 0 -10} \
+            "failed to add Pressure_Constraint"
+        equal [lsort -integer [getNodeTags]] {1 2 3 4}
+    }
+    # No constraint with a pressure node of one DOF is left at nodes 1 and 2 for this one to refuse.
+    element PFEMElement2D pressureGradient 2 1 2 4 1000 1e-3 0 -10
+    equal [lsort -integer [getNodeTags]] {-2 -1 0 1 2 3 4}
+
+    # Node 1 keeps a constraint whose pressure node has been removed, which joining again makes
+    # anew.
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y z} {1 0 0 0  2 1 0 0  3 0 1 0  4 0 0 1  5 1 1 1} {node $tag $x $y $z}
+    element PFEMElement3D 1 1 2 3 4 1000 1e-3 0 -10 0
+    remove element 1
+    remove node 0
+    set before [lsort -integer [getNodeTags]]
+    model basic -ndm 3 -ndf 2
+    node 6 1 0 1
+    fails {element PFEMElement2D pressureGradient 2 1 5 6 1000 1e-3 0 -10} \
+        "failed to add Pressure_Constraint"
+    equal [lsort -integer [getNodeTags]] [linsert $before end 6]
+}
