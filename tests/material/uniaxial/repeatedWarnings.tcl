@@ -27,7 +27,17 @@ proc drivenSpring {material path} {
 set cases {
     {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 1 1 1 1 1 1 1 1}
     {20 0.2 -0.2} {}
-    {{Unloading stiffness < reloading stiff}}
+    {{Unloading stiffness < reloading stiff}
+     {Maximum energy capacity has been reached for stiffness degradation}
+     {Total stiffness loss}}
+
+    {Clough 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.05 0.05 0.05 0.05 1 1 1 1}
+    {20 0.2 -0.2} {}
+    {{Total Strength loss} {Total accelerated stiffness loss} {Total capping loss}}
+
+    {Pinching 1 1000 100 -100 0.05 0.3 -0.2 0.3 -0.3 0.5 0.5 0.5 0.05 0.05 0.05 0.05 1 1 1 1}
+    {20 0.2 -0.2} {}
+    {{Total Energy greater than capacity} {Beta greater than one}}
 
     {SteelMP 1 100 1000 0.05}
     {2 0.2 -0.2} {material 1 {strainSensitivity 1}}

@@ -13,12 +13,6 @@ namespace {
 
 constexpr double tiny = 1e-10;
 
-template <class Law>
-void reportStiffnessCapacity() {
-    report("Warning: ", Law::classType,
-           "::SetTrial  : Maximum energy capacity has been reached for stiffness degradation\n\a");
-}
-
 /// Reads the parameters. A value out of range fails the command, or, for a law that only reports
 /// it, is reported; a hardening ratio equal to the capping one, which leaves the capping point
 /// undefined, always fails it.
@@ -208,6 +202,13 @@ void CloughModel<Law>::determineState() {
     deteriorate(increment);
 }
 
+template <class Law>
+void CloughModel<Law>::reportStiffnessCapacity() const {
+    notices.stiffnessCapacity.report(
+        "Warning: ", Law::classType,
+        "::SetTrial  : Maximum energy capacity has been reached for stiffness degradation\n\a");
+}
+
 /// At a reversal the unloading stiffness deteriorates with the energy dissipated since the last
 /// deterioration event, and reloading towards the other side starts where unloading reaches zero.
 template <class Law>
@@ -226,18 +227,19 @@ void CloughModel<Law>::degradeUnloadingStiffness(bool warn) {
             elastic = 0;
         const double left = referenceK - (t.energyTotal - elastic);
         if (warn && left <= 0 && referenceK != 0)
-            reportStiffnessCapacity<Law>();
+            reportStiffnessCapacity();
         if (p.gammaK != 0) {
             t.unloadingStiffness =
                 (1 - deteriorationFactor(t.energyExcursion - elastic, left, p.cK)) *
                 t.savedUnloadingStiffness;
             if (warn && t.unloadingStiffness <= t.hardeningRatioNeg * p.Ke)
-                reportStiffnessCapacity<Law>();
+                reportStiffnessCapacity();
         }
     }
     const double ku = t.unloadingStiffness;
     if (!Law::damageDriven && warn && ku <= 1e-7)
-        report("Warning: ", Law::classType, "::SetTrial  : Total stiffness loss\n\a");
+        notices.stiffnessLoss.report("Warning: ", Law::classType,
+                                     "::SetTrial  : Total stiffness loss\n\a");
     t.tangent = ku;
 
     const double zero = c.strain - c.stress / ku;
@@ -362,21 +364,23 @@ void CloughModel<Law>::energyDamage(double& betaS, double& betaA, double& betaD)
     const Derived& d = derived;
     for (const double reference : {d.energyRefS, d.energyRefK, d.energyRefA, d.energyRefD})
         if (reference != 0 && reference <= total) {
-            report("Total Energy greater than capacity\n");
+            notices.energyCapacity.report("Total Energy greater than capacity\n");
             break;
         }
-    const auto factor = [&](double gamma, double reference, double exponent, const char* loss) {
+    const auto factor = [&](double gamma, double reference, double exponent, const char* loss,
+                            const Notice& notice) {
         if (gamma == 0)
             return 0.0;
         const double beta = deteriorationFactor(excursion, reference - total, exponent);
         if (beta < 1)
             return beta;
-        report("Warning: ", Law::classType, "::SetTrial  : ", loss, "\n\a");
+        notice.report("Warning: ", Law::classType, "::SetTrial  : ", loss, "\n\a");
         return 1.0;
     };
-    betaS = factor(p.gammaS, d.energyRefS, p.cS, "Total Strength loss");
-    betaA = factor(p.gammaA, d.energyRefA, p.cA, "Total accelerated stiffness loss");
-    betaD = factor(p.gammaD, d.energyRefD, p.cD, "Total capping loss");
+    betaS = factor(p.gammaS, d.energyRefS, p.cS, "Total Strength loss", notices.strengthLoss);
+    betaA = factor(p.gammaA, d.energyRefA, p.cA, "Total accelerated stiffness loss",
+                   notices.acceleratedLoss);
+    betaD = factor(p.gammaD, d.energyRefD, p.cD, "Total capping loss", notices.cappingLoss);
 }
 
 /// Strength, hardening, reloading target and cap of the side now loaded lose their shares.
@@ -479,24 +483,24 @@ double DegradingDamageModels::stiffnessDamage() {
     const double damage = stiffness->getDamage();
     if (damage < 1)
         return damage;
-    report("Total loss for stiffness degradation\n");
+    stiffnessLost.report("Total loss for stiffness degradation\n");
     return 1;
 }
 
 void DegradingDamageModels::eventDamage(double (DamageModel::*damageOf)(), double& strengthLoss,
                                         double& acceleratedLoss, double& cappingLoss) {
-    const auto lossOf = [damageOf](DamageModel* model, const char* loss) {
+    const auto lossOf = [damageOf](DamageModel* model, const char* loss, const Notice& notice) {
         if (!model)
             return 0.0;
         const double damage = (model->*damageOf)();
         if (damage < 1)
             return damage;
-        report("Total loss for ", loss, " degradation\n");
+        notice.report("Total loss for ", loss, " degradation\n");
         return 1.0;
     };
-    strengthLoss = lossOf(strength.get(), "strength");
-    acceleratedLoss = lossOf(accelerated.get(), "accelerated stiffness");
-    cappingLoss = lossOf(capping.get(), "capping");
+    strengthLoss = lossOf(strength.get(), "strength", strengthLost);
+    acceleratedLoss = lossOf(accelerated.get(), "accelerated stiffness", acceleratedLost);
+    cappingLoss = lossOf(capping.get(), "capping", cappingLost);
 }
 
 int CloughDamage::revertToStart() {

@@ -136,9 +136,16 @@ private:
     /// The factor of a deterioration mode: 1 once its energy is used up.
     static double deteriorationFactor(double excursion, double left, double exponent);
 
+    void reportStiffnessCapacity() const;
+
     Derived derived;
     /// A reloading branch steeper than the unloading one is met again at every trial along it.
     Notice reloadingStiffer;
+    /// Exhausted capacities and total losses stay so for every later reversal and event.
+    struct {
+        Notice stiffnessCapacity, stiffnessLoss, energyCapacity, strengthLoss, acceleratedLoss,
+            cappingLoss;
+    } notices;
 };
 
 class Clough final : public CloughModel<Clough> {
@@ -173,6 +180,8 @@ public:
 /// sees the unloading stiffness, the strength, accelerated-stiffness and capping models a zero one.
 struct DegradingDamageModels {
     OwnedCopy<DamageModel> strength, stiffness, accelerated, capping;
+    /// A total loss stays so for every later reversal and event.
+    Notice stiffnessLost, strengthLost, acceleratedLost, cappingLost;
 
     void revertToStart();
     /// Hands the committed strain, stress and unloading stiffness to the models, through `data`.

@@ -244,7 +244,7 @@ void PinchingModel<Law>::energyDamage(double& betaS, double& betaA, double& beta
     const Parameters& p = parameters;
     for (const double capacity : {EtS, EtK, EtA, EtD})
         if (capacity != 0 && capacity <= t.energyTotal) {
-            report("Total Energy greater than capacity\n");
+            energyCapacity.report("Total Energy greater than capacity\n");
             break;
         }
     const auto beta = [&](double gamma, double capacity, double exponent) {
@@ -256,7 +256,7 @@ void PinchingModel<Law>::energyDamage(double& betaS, double& betaA, double& beta
     betaA = beta(p.gammaA, EtA, p.cA);
     betaD = beta(p.gammaD, EtD, p.cD);
     if (betaS >= 1 || betaK >= 1 || betaA >= 1)
-        report("Beta greater than one\n");
+        betaOverOne.report("Beta greater than one\n");
 }
 
 /// The dissipated energy, and at an event (the force changes sign after the side of the previous

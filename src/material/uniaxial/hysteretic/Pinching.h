@@ -99,6 +99,8 @@ private:
     double EtS = 0, EtK = 0, EtA = 0, EtD = 0;
     double capRefPos0 = 0, capRefNeg0 = 0;
     double betaK = 0; ///< of a reversal in the current trial
+    /// An exhausted capacity stays so for every later event.
+    Notice energyCapacity, betaOverOne;
 };
 
 class Pinching final : public PinchingModel<Pinching> {
