@@ -26,10 +26,17 @@ public:
     /// Writes the parts, when this notice has not yet been given in the current run.
     template <class... Parts>
     void report(const Parts&... parts) const {
+        if (due())
+            velmora::report(parts...);
+    }
+
+    /// Whether this notice has yet to be given in the current run, for a message that goes to
+    /// another stream; it counts as given from then on.
+    bool due() const {
         if (givenIn == NoticeRun::number())
-            return;
+            return false;
         givenIn = NoticeRun::number();
-        velmora::report(parts...);
+        return true;
     }
 
     /// `report`, then `code`, for `return notice.fail(-1, ...)`.

@@ -79,3 +79,14 @@ scenario "the steps of a loop of analyze are one analysis, and a new analysis wa
     }]
     equal [llength [regexp -all -inline ***=$warning $messages]] 2
 }
+
+# The fracture of a bar goes to standard output, which a run of its own shows.
+scenario "a fractured bar says so once in an analysis" {
+    writeFile fracture.tcl [join [list \
+        [list proc drivenSpring {material path} [info body drivenSpring]] \
+        {set steps [drivenSpring {Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600} \
+             [lrepeat 5 0.2 -0.2]]} \
+        {analyze $steps}] \n]
+    set output [exec [info nameofexecutable] fracture.tcl 2>@1]
+    equal [llength [regexp -all -inline {REBAR FRACTURE!} $output]] 1
+}

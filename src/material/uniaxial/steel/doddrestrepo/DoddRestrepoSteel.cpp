@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace velmora {
 
@@ -169,7 +168,6 @@ DoddRestrepoResult doddRestrepoSteel(double strain, const DoddRestrepoSteps& ste
     if (N * eps > N * h.ultLimit[k]) {
         h.ultTrueStress = 0;
         r.fractured = true;
-        std::puts(" The peak strain has been exceeded, REBAR FRACTURE!");
         return r;
     }
 

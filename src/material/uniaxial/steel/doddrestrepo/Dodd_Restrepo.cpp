@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace velmora {
 
@@ -53,6 +54,8 @@ void Dodd_Restrepo::determineState() {
     trial.natStrain = r.natStrain;
     trial.trueStress = r.trueStress;
     trial.trueTangent = r.fractured ? 0 : r.trueTangent;
+    if (r.fractured && fracture.due())
+        std::puts(" The peak strain has been exceeded, REBAR FRACTURE!");
     respond(r.stress, r.tangent);
 }
 

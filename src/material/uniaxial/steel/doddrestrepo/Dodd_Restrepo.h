@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/uniaxial/UniaxialLaw.h"
 #include "material/uniaxial/steel/doddrestrepo/DoddRestrepoSteel.h"
 
@@ -51,6 +52,9 @@ private:
     DoddRestrepoConstants constants() const;
 
     static constexpr bool copiesStartAnew = true;
+
+    /// A fractured bar stays so for every later trial.
+    Notice fracture;
 };
 
 } // namespace velmora
