@@ -261,7 +261,7 @@ ForcePoint YieldSurface_BC2D::translationTo(ForcePoint fNew, ForcePoint fDir) {
         return {};
     double c = 5 * std::fabs(d) / length;
     if (c > 1.0) {
-        report("oops - YieldSurface_BC2D::translationTo - c > 1.0 \n");
+        largeDrift.report("oops - YieldSurface_BC2D::translationTo - c > 1.0 \n");
         c = 1.0;
     }
     if (d >= 0) {

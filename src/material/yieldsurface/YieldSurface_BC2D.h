@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "material/yieldsurface/YieldSurface_BC.h"
 
 #include <array>
@@ -108,6 +109,8 @@ private:
 
     std::array<Side, 4> sides{};
     Vector extent = Vector(4);
+    /// A force far outside the surface is met again at every iteration that translates it.
+    Notice largeDrift;
 };
 
 } // namespace velmora

@@ -62,6 +62,31 @@ scenario "the unsymmetric member traces its stiffness once in an analysis of man
     equal [regexp -all {Inelastic2DYS03::getLocalStiff\(\.\.\) = } $messages] 1
 }
 
+scenario "a degrading hinge says once in an analysis that a force lies far outside its surface" {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 10 0
+    fix 1 1 1 1
+    plasticMaterial multiLinearKp 1 0 1 100 50
+    ysEvolutionModel kinematic2D01 2 0.1 1 1 0.0
+    yieldSurface_BC Orbison2D 2 4 100 2
+    cyclicModel bilinear 1 0.5
+    geomTransf Linear 1
+    element inelastic2dYS02 1 1 2 1.4 1000 0.6 2 2 1 0.02 1 1
+    # Cycles of the tip's deflection, far beyond yield.
+    timeSeries Path 1 -dt 1 -values {0 1 -1 1 -1 1 -1}
+    pattern Plain 1 1 {sp 2 2 1.0}
+    system BandGeneral
+    numberer Plain
+    constraints Transformation
+    test NormDispIncr 1e-8 50
+    algorithm Newton
+    integrator LoadControl 0.05
+    analysis Static
+    set messages [captureMessages {equal [analyze 120] 0}]
+    equal [regexp -all {translationTo - c > 1\.0} $messages] 1
+}
+
 # The moment at the support reaches the capacity 50 at H L = 50.
 foreach {name element capacity} {
     "the hinged member" {element inelastic2dYS01 1 1 2 10 1000 5 1 1 0} 5
