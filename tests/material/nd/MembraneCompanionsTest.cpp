@@ -14,17 +14,6 @@ const NDRow rows[] = {
      .initialTangent = Matrix({{31250, 6250, 0}, {6250, 31250, 0}, {0, 0, 12500}}),
      .exactTangent = false,
      .copyKeepsState = false},
-    {.name = "MaterialCMM",
-     .definitions = "MaterialCMM 1 3 " +
-                    [] {
-                        std::string numbers;
-                        for (int k = 1; k <= 71; ++k)
-                            numbers += std::to_string(k) + " ";
-                        return numbers;
-                    }(),
-     .type = "PlaneStress",
-     .amplitude = 0.001,
-     .copyKeepsState = false},
 };
 INSTANTIATE_TEST_SUITE_P(MembraneCompanions, NDContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -65,7 +54,8 @@ TEST_F(ConcreteSLaw, CracksCutsOffAndReturnsOntoTheCompressionSurface) {
     EXPECT_FALSE(material->getCopy("PlateFiber"));
 }
 
-TEST_F(ConcreteSLaw, MaterialCMMKeepsItsCommittedStateAndSaysItsRoutineIsMissing) {
+// The routine is missing, so that every trial fails, and leaves the committed state.
+TEST_F(ConcreteSLaw, MaterialCMMFailsItsTrialsForWantOfItsRoutine) {
     std::string numbers;
     for (int k = 0; k < 71; ++k)
         numbers += " 0.5";
@@ -74,8 +64,11 @@ TEST_F(ConcreteSLaw, MaterialCMMKeepsItsCommittedStateAndSaysItsRoutineIsMissing
     EXPECT_EQ(material->getOrder(), 5);
     EXPECT_FALSE(make("MaterialCMM 1 2" + numbers, "PlateFiber"));
     ErrorCapture messages;
-    ASSERT_EQ(material->setTrialStrain(Vector{0.001, 0, 0, 0, 0}), 0);
-    EXPECT_EQ(messages.take(), "MAT_CMM - NOT DEFINED IN THIS VERSION, SOURCE CODE RESTRICTED\n");
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_LT(material->setTrialStrain(Vector{0.001, 0, 0, 0, 0}), 0);
+        EXPECT_EQ(messages.take(),
+                  "MAT_CMM - NOT DEFINED IN THIS VERSION, SOURCE CODE RESTRICTED\n");
+    }
     EXPECT_EQ(material->getStress(), 0.0);
     EXPECT_EQ(material->getTangent(), Matrix(5, 5));
     EXPECT_EQ(material->getStrain()(0), 0.001);

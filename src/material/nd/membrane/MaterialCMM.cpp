@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-void MAT_CMM(double*, double*, double*, int*, double*, double*, double*, double*) {
+int MAT_CMM(double*, double*, double*, int*, double*, double*, double*, double*) {
     theErrorStream << "MAT_CMM - NOT DEFINED IN THIS VERSION, SOURCE CODE RESTRICTED\n";
+    return -1;
 }
 
 namespace {
@@ -30,10 +31,13 @@ int MaterialCMM::setTrialStrain(const Vector& strain) {
         increment[k] = strain(k) - committed.strain[k];
     }
     int layer = parameters.layer;
-    MAT_CMM(committed.stress.data(), committed.strain.data(), increment.data(), &layer,
-            parameters.values.data(), trial.stress.data(), trial.tangent.data(),
-            trial.stateVars.data());
-    return 0;
+    // Without a routine that computes, the stress would stay the committed one and the tangent
+    // zero, which no analysis may take for an answer.
+    return MAT_CMM(committed.stress.data(), committed.strain.data(), increment.data(), &layer,
+                   parameters.values.data(), trial.stress.data(), trial.tangent.data(),
+                   trial.stateVars.data()) < 0
+               ? -1
+               : 0;
 }
 
 const Vector& MaterialCMM::getStrain() const {

@@ -8,12 +8,14 @@ namespace velmora {
 
 /// The external constitutive routine of the layered membrane: every argument by address, the
 /// committed stress and strain, the strain increment, the layer, the 71 parameters, then the
-/// trial stress, tangent and 61 state variables, which it updates. This build has no working
-/// routine: each call prints that it is not defined and changes nothing.
-void MAT_CMM(double* committedStress, double* committedStrain, double* strainIncrement, int* layer,
-             double* parameters, double* trialStress, double* trialTangent, double* trialStateVars);
+/// trial stress, tangent and 61 state variables, which it updates; 0 when it has, negative when
+/// it has not. This build has no working routine: each call prints that it is not defined,
+/// changes nothing and returns -1.
+int MAT_CMM(double* committedStress, double* committedStrain, double* strainIncrement, int* layer,
+            double* parameters, double* trialStress, double* trialTangent, double* trialStateVars);
 
-/// A five-component material that hands every strain to `MAT_CMM`.
+/// A five-component material that hands every strain to `MAT_CMM`; a trial fails when the routine
+/// does.
 class MaterialCMM final : public NDMaterial {
 public:
     static constexpr int classTag = 42;
