@@ -3,6 +3,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
+#include "domain/constraint/Pressure_Constraint.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
 #include "interpreter/model/Block.h"
@@ -127,11 +128,16 @@ private:
         }
     }
 
+    /// A fluid element gives its nodes pressure constraints, which go with the nodes.
     void takeBack() {
+        Domain& domain = args.domain();
         while (numElements > 0)
-            args.domain().removeElement(request.startEle + --numElements);
-        while (numNodes > 0)
-            args.domain().removeNode(request.startNode + --numNodes);
+            domain.removeElement(request.startEle + --numElements);
+        while (numNodes > 0) {
+            const int tag = request.startNode + --numNodes;
+            domain.removeNode(tag);
+            domain.removePressure_Constraint(tag);
+        }
     }
 
     Arguments& args;

@@ -84,3 +84,16 @@ scenario "a block that fails leaves the model as it was" {
     fails {block2D 2 1 11 1 quad {} $rectangle} "could not add element"
     equal [getNodeTags][getEleTags] "5 6 2 "
 }
+
+scenario "a block of fluid cells that fails takes back the pressure nodes of its nodes" {
+    model basic -ndm 3 -ndf 3
+    uniaxialMaterial Elastic 1 100
+    node 100 9 9 9
+    node 101 9 9 8
+    element truss 2 100 101 1.0 1
+    # Each cell is a fluid tetrahedron of its first four nodes; the second one's tag is taken.
+    fails {block3D 1 1 2 1 1 PFEMElement3D {0 0 -10} {
+        1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1
+    }} "failed to add element"
+    equal [getNodeTags] "100 101 "
+}
