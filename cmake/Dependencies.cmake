@@ -5,6 +5,7 @@ pkg_check_modules(Tcl REQUIRED IMPORTED_TARGET tcl8.6)
 pkg_check_modules(OpenBLAS REQUIRED IMPORTED_TARGET openblas)
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(GTest REQUIRED)
+find_package(ZLIB REQUIRED)
 
 # Makes the target `name` of a library that ships no package description.
 function(velmora_find_library name library header)

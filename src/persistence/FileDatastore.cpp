@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace velmora {
 
@@ -77,10 +78,12 @@ FileDatastoreOutputFile* FileDatastore::openFile(Kind kind, std::size_t count, i
     const std::string name = fileName(kind, count, commitTag);
     auto file = FileDatastoreOutputFile::load(
         name, count * (kind == Kind::ID ? sizeof(int) : sizeof(double)));
-    if (!file) {
-        report("FATAL - FileDatastore::openFile() - could not open file ", name, "\n");
+    if (!file)
         return nullptr;
-    }
+    if (file->isUnchecked() && !std::exchange(reportedUnchecked, true))
+        report("WARNING - FileDatastore - the store ", dbName,
+               " was written without digests and cannot be checked; the first such file is ", name,
+               "\n");
     return &files.emplace(key, std::move(*file)).first->second;
 }
 

@@ -15,7 +15,8 @@ namespace velmora {
 /// reaches the file before `insertData` returns.
 ///
 /// A save changes the files only once all of its records have been written, and reading changes
-/// none.
+/// none. Each data file has its digest beside it; a file that does not match it is refused, so that
+/// a damaged store is never read as good.
 class FileDatastore final : public FE_Datastore {
 public:
     FileDatastore(std::string dbName, Domain& domain, FEM_ObjectBroker& broker);
@@ -59,6 +60,8 @@ private:
     std::map<std::tuple<int, Kind, std::size_t>, FileDatastoreOutputFile> files;
     int currentCommitTag = -1;
     bool withinState = false;
+    /// Whether a file without a digest has been found, and reported.
+    bool reportedUnchecked = false;
     /// The tables that rows are being added to, by name.
     std::map<std::string, std::ofstream> tables;
 };

@@ -1,10 +1,16 @@
 #include "persistence/FileDatastoreOutputFile.h"
 
+#include "core/Error.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <unordered_set>
+
+#include <zlib.h>
 
 namespace velmora {
 
@@ -13,22 +19,111 @@ namespace {
 constexpr std::size_t tagSize = sizeof(int);
 static_assert(tagSize == 4);
 
+/// A digest is one short line; anything longer is damage, and is not read.
+constexpr std::size_t largestDigest = 64;
+
+enum class Found { Read, Missing, Unreadable };
+
+/// Reads the whole file into `contents`, unless it is longer than `largest`, which leaves
+/// `contents` empty: no digest matches that.
+template <class Contents>
+Found readWhole(const std::string& name, Contents& contents,
+                std::size_t largest = std::numeric_limits<std::size_t>::max()) {
+    std::error_code error;
+    const std::size_t size = std::filesystem::file_size(name, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return Found::Missing;
+    if (error)
+        return Found::Unreadable;
+    if (size > largest)
+        return Found::Read;
+    contents.resize(size);
+    std::ifstream file(name, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(contents.data()), std::ssize(contents)))
+        return Found::Unreadable;
+    return Found::Read;
+}
+
+template <class Contents>
+bool writeWhole(const std::string& name, const Contents& contents) {
+    std::ofstream file(name, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(contents.data()), std::ssize(contents));
+    file.close();
+    return file.good();
+}
+
+/// The line of the digest file of these contents.
+std::string digestOf(std::span<const std::byte> contents) {
+    const auto crc = crc32_z(crc32_z(0, nullptr, 0),
+                             reinterpret_cast<const Bytef*>(contents.data()), contents.size());
+    char line[largestDigest];
+    std::snprintf(line, sizeof line, "crc32 %08lx %zu\n", static_cast<unsigned long>(crc),
+                  contents.size());
+    return line;
+}
+
+int intIn(std::span<const std::byte> bytes, std::size_t offset) {
+    int value = 0;
+    std::memcpy(&value, &bytes[offset], tagSize);
+    return value;
+}
+
+/// What shows a file without a digest damaged, or nothing. Every file written holds its header and
+/// whole records of different tags, and the header is never above their largest tag; an old header
+/// may be below it, or -1 before the first record.
+std::optional<std::string> flawOf(std::span<const std::byte> bytes, std::size_t recordSize) {
+    if (bytes.empty())
+        return std::nullopt;
+    if (bytes.size() < tagSize || (bytes.size() - tagSize) % recordSize != 0)
+        return " is not a header and whole records of " + std::to_string(recordSize) + " bytes";
+    std::unordered_set<int> tags;
+    int largestTag = 0;
+    for (std::size_t offset = tagSize; offset < bytes.size(); offset += recordSize) {
+        const int tag = intIn(bytes, offset);
+        if (!tags.insert(tag).second)
+            return " holds two records of the tag " + std::to_string(tag);
+        largestTag = std::max(largestTag, tag);
+    }
+    if (const int header = intIn(bytes, 0); header < -1 || header > largestTag)
+        return " has the header " + std::to_string(header) + ", which no tag in it reaches";
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FileDatastoreOutputFile> FileDatastoreOutputFile::load(std::string name,
                                                                      std::size_t payloadSize) {
-    std::error_code error;
-    const std::size_t size = std::filesystem::file_size(name, error);
-    if (error == std::errc::no_such_file_or_directory)
-        return FileDatastoreOutputFile(std::move(name), {}, payloadSize);
-    if (error)
+    const auto cannotOpen = [](const std::string& file) {
+        report("FATAL - FileDatastore::openFile() - could not open file ", file, "\n");
         return std::nullopt;
+    };
+    Bytes bytes;
+    const Found data = readWhole(name, bytes);
+    if (data == Found::Unreadable)
+        return cannotOpen(name);
+    std::string digest;
+    const Found digestFound = readWhole(digestName(name), digest, largestDigest);
+    if (digestFound == Found::Unreadable)
+        return cannotOpen(digestName(name));
 
-    Bytes bytes(size);
-    std::ifstream file(name, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+    if (digestFound == Found::Read && data == Found::Missing) {
+        report("FileDatastore - the file ", name, " is missing, but its digest ", digestName(name),
+               " is there; the store is damaged\n");
         return std::nullopt;
-    return FileDatastoreOutputFile(std::move(name), std::move(bytes), payloadSize);
+    }
+    if (digestFound == Found::Read && digest != digestOf(bytes)) {
+        report("FileDatastore - the file ", name, " does not match its digest ", digestName(name),
+               "; the store is damaged\n");
+        return std::nullopt;
+    }
+    if (digestFound == Found::Missing)
+        if (const auto flaw = flawOf(bytes, tagSize + payloadSize)) {
+            report("FileDatastore - the file ", name, *flaw, "; the store is damaged\n");
+            return std::nullopt;
+        }
+    FileDatastoreOutputFile file(std::move(name), std::move(bytes), payloadSize);
+    file.unchecked = data == Found::Read && digestFound == Found::Missing;
+    return file;
 }
 
 FileDatastoreOutputFile::FileDatastoreOutputFile(std::string fileName, Bytes contents,
@@ -44,9 +139,7 @@ FileDatastoreOutputFile::FileDatastoreOutputFile(std::string fileName, Bytes con
 }
 
 int FileDatastoreOutputFile::intAt(std::size_t offset) const {
-    int value = 0;
-    std::memcpy(&value, &bytes[offset], tagSize);
-    return value;
+    return intIn(bytes, offset);
 }
 
 void FileDatastoreOutputFile::putInt(std::size_t offset, int value) {
@@ -90,18 +183,19 @@ void FileDatastoreOutputFile::write(int dbTag, std::span<const std::byte> payloa
 }
 
 bool FileDatastoreOutputFile::writeDraft() const {
-    std::ofstream draft(draftName(), std::ios::binary);
-    draft.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    draft.close();
-    return draft.good();
+    return writeWhole(draftName(name), bytes) &&
+           writeWhole(draftName(digestName(name)), digestOf(bytes));
 }
 
 bool FileDatastoreOutputFile::adoptDraft() const {
-    return std::rename(draftName().c_str(), name.c_str()) == 0;
+    // Between the two, the file and its digest disagree: a file cut off there is refused.
+    return std::rename(draftName(name).c_str(), name.c_str()) == 0 &&
+           std::rename(draftName(digestName(name)).c_str(), digestName(name).c_str()) == 0;
 }
 
 void FileDatastoreOutputFile::removeDraft() const {
-    std::remove(draftName().c_str());
+    std::remove(draftName(name).c_str());
+    std::remove(draftName(digestName(name)).c_str());
 }
 
 } // namespace velmora

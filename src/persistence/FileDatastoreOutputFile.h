@@ -16,10 +16,16 @@ namespace velmora {
 /// The file is a 32-bit header, the largest database tag in it, followed by records of one length:
 /// a 32-bit database tag and a payload, in native byte order and without padding. Changes reach the
 /// disk in two steps, so that a write that fails or is cut off never harms the file that is there.
+///
+/// Beside the file lies its digest, the text file "<name>.crc32" of one line: "crc32", the zlib
+/// CRC-32 of the file's bytes as eight hexadecimal digits, and the file's length in bytes, each
+/// after a space. It is written with every new content of the file, so that a file damaged since is
+/// refused. A file without one, from a store written before digests, is read unchecked.
 class FileDatastoreOutputFile {
 public:
-    /// A missing file is an empty one, and an incomplete last record does not count. None when the
-    /// file is there but cannot be read.
+    /// A missing file is an empty one. A file that does not match its digest is refused, and so is
+    /// one without a digest whose records could not have been written so. None, with the reason
+    /// reported, when the file is refused or cannot be read.
     static std::optional<FileDatastoreOutputFile> load(std::string name, std::size_t payloadSize);
 
     /// False, with `payload` untouched, when no record has the tag.
@@ -28,10 +34,12 @@ public:
 
     const std::string& getName() const { return name; }
     bool isChanged() const { return changed; }
+    /// Whether the file was there without a digest, so that nothing could show it undamaged.
+    bool isUnchecked() const { return unchecked; }
 
-    /// Writes the new contents beside the file.
+    /// Writes the new contents and their digest beside the file.
     bool writeDraft() const;
-    /// Puts the draft in the file's place.
+    /// Puts the drafts in the places of the file and its digest.
     bool adoptDraft() const;
     void removeDraft() const;
 
@@ -41,7 +49,8 @@ private:
 
     FileDatastoreOutputFile(std::string name, Bytes bytes, std::size_t payloadSize);
 
-    std::string draftName() const { return name + ".new"; }
+    static std::string digestName(const std::string& name) { return name + ".crc32"; }
+    static std::string draftName(const std::string& name) { return name + ".new"; }
     int intAt(std::size_t offset) const;
     void putInt(std::size_t offset, int value);
     std::optional<std::size_t> find(int dbTag);
@@ -54,6 +63,7 @@ private:
     std::size_t indexedEnd;
     std::unordered_map<int, std::size_t> offsets;
     bool changed = false;
+    bool unchecked = false;
 };
 
 } // namespace velmora

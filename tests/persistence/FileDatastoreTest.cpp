@@ -37,6 +37,9 @@ TEST_F(FileDatastoreTest, LaysOutItsFilesAsTagsAndPayloads) {
     store.sendVector(2, 6, Vector{0.5});
     EXPECT_EQ(readFile("store/model.IDs.2.5"), bytesOf(9, 9, 1, 2, 4, 3, 4));
     EXPECT_EQ(readFile("store/model.MATs.4.5"), bytesOf(2, 2, 1.0, 3.0, 2.0, 4.0));
+    // Beside each, the CRC-32 of its bytes and their number.
+    EXPECT_EQ(readFile("store/model.IDs.2.5.crc32"), "crc32 3f6e8e6b 28\n");
+    EXPECT_EQ(readFile("store/model.MATs.4.5.crc32"), "crc32 8ce5696b 40\n");
 
     store.createTable("drift", {"time", "top"});
     store.insertData("drift", {}, 0, Vector{1, -0.25});
@@ -74,19 +77,33 @@ TEST_F(FileDatastoreTest, EveryRowReachesItsTableBeforeTheNextBegins) {
     EXPECT_EQ(readFile("store/model.t"), two + one);
 }
 
-TEST_F(FileDatastoreTest, TrustsTheCompleteRecordsAndNothingElse) {
-    // A stale header, two records and the beginning of a third.
-    writeFile("store/model.IDs.2.1", bytesOf(0, 7, 1, 2, 8, 3, 4, 9, 5));
+TEST_F(FileDatastoreTest, ReadsAFileWithoutADigestWhenItCouldHaveBeenWrittenSo) {
+    // A stale header and two records.
+    writeFile("store/model.IDs.2.1", bytesOf(0, 7, 1, 2, 8, 3, 4));
     ID values(2);
     EXPECT_EQ(store.recvID(8, 1, values), 0);
     EXPECT_EQ(store.recvID(9, 1, values), -1);
     EXPECT_EQ(values, (ID{3, 4}));
     store.sendID(7, 1, ID{5, 6});
+    EXPECT_TRUE(errors.contains("was written without digests and cannot be checked"));
 
     EXPECT_EQ(store.recvID(8, 2, values), -1);
     EXPECT_EQ(store.restoreState(2), -1);
     EXPECT_EQ(readFile("store/model.IDs.2.1"), bytesOf(8, 7, 5, 6, 8, 3, 4));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("store"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("store"), {}), 2);
+
+    // An incomplete record, two records of one tag, a header above every tag.
+    int commitTag = 3;
+    for (const std::string& damaged :
+         {bytesOf(8, 7, 1, 2, 8, 3), bytesOf(7, 7, 1, 2, 7, 3, 4), bytesOf(9, 7, 1, 2, 8, 3, 4)}) {
+        const std::string name = "store/model.IDs.2." + std::to_string(++commitTag);
+        writeFile(name, damaged);
+        EXPECT_EQ(store.recvID(7, commitTag, values), -1);
+        EXPECT_TRUE(errors.contains("FileDatastore - the file "));
+        EXPECT_TRUE(errors.contains(name));
+        EXPECT_TRUE(errors.contains("; the store is damaged\n"));
+        EXPECT_EQ(values, (ID{3, 4}));
+    }
 }
 
 TEST_F(FileDatastoreTest, NeverHandsOutATagThatTheStoreMayHold) {

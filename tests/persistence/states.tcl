@@ -122,7 +122,12 @@ scenario "a missing, truncated or foreign file leaves the model as it is" {
         }
         foreach name [glob db.*] {
             set sound [bytes $name]
-            foreach damaged [list [string range $sound 0 end-1] [string repeat "text\n" 100] none] {
+            # Without its digest, a file is read unchecked.
+            set variants [list [string range $sound 0 end-1] [string repeat "text\n" 100]]
+            if {![string match *.crc32 $name]} {
+                lappend variants none
+            }
+            foreach damaged $variants {
                 file delete $name
                 if {$damaged ne "none"} {
                     bytes $name $damaged
@@ -267,6 +272,8 @@ scenario "a record that changes the springs of an element in the model takes eff
     analyzeWith {LoadControl 1} Static
     database File db
     save 1
+    # A record changed where it is kept, and its digest with it.
+    file delete {*}[glob db.*.crc32]
     # The only records of six and of seven numbers: the materials with their directions, then the
     # element with its number of springs.
     set springs [bytes db.IDs.6.1]

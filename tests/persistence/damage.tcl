@@ -1,0 +1,58 @@
+# A damaged store is refused with a message that names the damaged file, or comes back as saved.
+package require check
+source $testDirectory/damageTrial.tcl
+
+proc everyFileDamaged {sample} {
+    set damages {}
+    foreach name [lsort [glob store.*]] {
+        lappend damages {*}[damagesOf $name $sample]
+    }
+    return $damages
+}
+
+scenario "each file of a store damaged in any way is refused by name, or changes nothing" {
+    set reference [saveFrame]
+    set kinds {}
+    foreach outcome [tryDamages [everyFileDamaged 3] $reference] {
+        lassign $outcome damage result messages
+        lassign $damage kind name
+        dict incr kinds $kind
+        if {$result eq "wrong"} {
+            error "restored as good: $damage\n$messages"
+        }
+        if {$result eq "refused"} {
+            contains $messages "/$name"
+            contains $messages "the store is damaged"
+        }
+    }
+    equal [lsort [dict keys $kinds]] {add cut flip integer}
+}
+
+scenario "a store written without digests is read unchecked, with a warning once" {
+    set reference [saveFrame]
+    file delete {*}[glob store.*.crc32]
+    set messages [captureMessages {equal [restoredFrame] $reference}]
+    contains $messages "WARNING - FileDatastore - the store "
+    contains $messages "was written without digests and cannot be checked; the first such file is "
+    equal [regexp -all {without digests} $messages] 1
+
+    # A digest is written with each file that a save writes.
+    wipe
+    database File store
+    captureMessages {restore 1}
+    save 1
+    foreach name [glob store.*.1] {
+        holds {[file exists $name.crc32]}
+    }
+}
+
+scenario "a digest without its file, or a file with a damaged digest, is refused by name" {
+    saveFrame
+    file delete store.VECs.1.1
+    wipe
+    database File store
+    fails {restore 1} "store.VECs.1.1 is missing, but its digest *store.VECs.1.1.crc32 is there"
+    # A save refuses it too, rather than write a digest of what it cannot check.
+    frame
+    fails {save 1} "store.VECs.1.1 is missing"
+}
