@@ -11,7 +11,8 @@ int MovableObject::sendSelf(int commitTag, Channel& channel) {
 
 int MovableObject::recvSelf(int commitTag, Channel& channel, FEM_ObjectBroker& broker) {
     Transfer io(commitTag, channel, broker);
-    return transfer(io);
+    const int result = transfer(io);
+    return result < 0 || io.receivedEachOnce() ? result : -1;
 }
 
 } // namespace velmora

@@ -262,10 +262,14 @@ int DomainArchive::receive(int commitTag, Channel& channel, FEM_ObjectBroker& br
     // The state is a committed one: no time passes while the elements take it up.
     currentTimeStep = 0.0;
     // Prove the whole state readable before touching the model.
-    if (const int result = Domain().archive->load(io, header, false); result < 0)
+    Transfer trial(commitTag, channel, broker);
+    if (const int result = Domain().archive->load(trial, header, false); result < 0)
         return result;
+    if (!trial.receivedEachOnce())
+        return unreadable;
     const bool inPlace = listsChannel == channel.getTag() && listsKey == header.listsKey;
-    if (const int result = load(io, header, inPlace); result < 0)
+    Transfer reading(commitTag, channel, broker);
+    if (const int result = load(reading, header, inPlace); result < 0)
         return result;
     reapplyElementalLoads();
     return 0;

@@ -4,6 +4,7 @@
 #include "core/channel/Channel.h"
 #include "core/channel/FEM_ObjectBroker.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -41,6 +42,11 @@ struct MemberKey {
 /// size (`Vector`, `ID`, `Matrix`, arrays), a tuple of fields, or a struct whose `fields()` ties
 /// them. A constant or a temporary number is sent and skipped on receipt. A record that cannot be
 /// received leaves its fields untouched.
+///
+/// A received record is refused when a `bool` field holds other than 0 or 1, or a whole-number
+/// field of a `Vector` record holds a fraction or a number beyond an `int`. From a datastore, each
+/// record belongs to one object, so that only a damaged key leads a second one to it: a reading
+/// that has asked for a record twice is refused when it ends.
 class Transfer {
 public:
     /// No list in a record is longer; a larger count is damage.
@@ -48,11 +54,13 @@ public:
 
     Transfer(int commitTag, Channel& channel) : commitTag(commitTag), channel(channel) {}
     Transfer(int commitTag, Channel& channel, FEM_ObjectBroker& broker)
-        : commitTag(commitTag), channel(channel), broker(&broker) {}
+        : commitTag(commitTag), channel(channel), broker(&broker),
+          received(std::make_shared<std::vector<RecordKey>>()) {}
 
     bool sending() const { return !broker; }
     bool receiving() const { return broker; }
-    /// The same transfer for records that are kept under another commit tag.
+    /// The same transfer for records that are kept under another commit tag; what either receives
+    /// counts for both.
     Transfer at(int otherCommitTag) const;
 
     /// The fields as one `Vector` record.
@@ -134,6 +142,10 @@ public:
         return true;
     }
 
+    /// False, with a message, when a record from a datastore has been received twice by this
+    /// transfer and those made `at` other commit tags.
+    bool receivedEachOnce() const;
+
     /// Reports the message of this direction and gives `code` back.
     int fail(int code, const char* sendMessage, const char* receiveMessage) const {
         return velmora::fail(code, pick(sendMessage, receiveMessage));
@@ -148,6 +160,14 @@ public:
     FEM_ObjectBroker* const broker = nullptr; ///< none while sending
 
 private:
+    enum class RecordKind { Vector, ID, Matrix };
+    /// Commit tag and database tag, then kind and size, as a datastore keys a record.
+    using RecordKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    Transfer(const Transfer& other, int otherCommitTag)
+        : commitTag(otherCommitTag), channel(other.channel), broker(other.broker),
+          received(other.received) {}
+
     /// Calls `visit` with each number of a field, const where it cannot be received into.
     template <class Field, class Visit>
     static void forEachNumber(Field&& field, Visit& visit) {
@@ -174,6 +194,15 @@ private:
         (forEachNumber(fields, pack), ...);
         if (const int result = exchange(dbTag, entries); result < 0 || sending())
             return result;
+        bool sound = true;
+        auto check = [&sound, next = entries.data()]<class Number>(Number&) mutable {
+            const Entry entry = *next++;
+            if constexpr (!std::is_const_v<Number>)
+                sound = sound && holds<Number>(entry);
+        };
+        (forEachNumber(fields, check), ...);
+        if (!sound)
+            return damaged(dbTag);
         auto unpack = [next = entries.data()]<class Number>(Number& number) mutable {
             const Entry entry = *next++;
             if constexpr (std::is_floating_point_v<Number> && !std::is_const_v<Number>)
@@ -193,10 +222,27 @@ private:
             list = List();
     }
 
+    /// Whether a received entry can be the field's value.
+    template <class Number, class Entry>
+    static bool holds(Entry entry) {
+        if constexpr (std::is_same_v<Number, bool>)
+            return entry == 0 || entry == 1;
+        else if constexpr (std::is_floating_point_v<Entry> && !std::is_floating_point_v<Number>)
+            return isWhole(entry);
+        else
+            return true;
+    }
+    static bool isWhole(double entry);
+    int damaged(int dbTag) const;
+
+    void noteReceipt(RecordKind kind, int size, int dbTag);
     int exchange(int dbTag, std::vector<double>& entries);
     int exchange(int dbTag, std::vector<int>& entries);
     /// A received entry as an integer; -1 for one that no `int` holds.
     static int toWhole(double entry);
+
+    /// The records received from a datastore so far; none while sending.
+    std::shared_ptr<std::vector<RecordKey>> received;
 };
 
 } // namespace velmora
