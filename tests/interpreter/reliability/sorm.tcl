@@ -85,6 +85,19 @@ proc atDesignPoint {} {
     }
 }
 
+# Runs FORM on a model that stops converging `runs` model runs after FORM is done.
+proc stopsConvergingAfterFORM {runs} {
+    set ::runs 0
+    set ::allowed 1000000
+    functionEvaluator Tcl -command {
+        if {[incr ::runs] > $::allowed} {error "the model does not converge"}
+    }
+    gradientEvaluator FiniteDifference
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    set ::allowed [expr {$::runs + $runs}]
+}
+
 scenario "curvature fitting leaves the design point behind it" {
     set r [expr {sqrt(0.5)}]
     standardPair [list 1 \
@@ -95,16 +108,8 @@ scenario "curvature fitting leaves the design point behind it" {
     runSORMAnalysis sorm.out
     atDesignPoint
 
-    # A model that stops converging once FORM is done.
-    set runs 0
-    set allowed 1000000
-    functionEvaluator Tcl -command {
-        if {[incr runs] > $allowed} {error "the model does not converge"}
-    }
-    gradientEvaluator FiniteDifference
-    findDesignPoint StepSearch
-    runFORMAnalysis form.out
-    set allowed [expr {$runs + 1}]
+    # The Hessian's first run succeeds, its second fails.
+    stopsConvergingAfterFORM 1
     hessianEvaluator FiniteDifference
     findCurvatures curvatureFitting
     fails {runSORMAnalysis sorm.out} "could not compute hessian"
@@ -232,16 +237,7 @@ scenario "the search leaves the design point behind it, also when it cannot run 
     runSORMAnalysis sorm.out
     atDesignPoint
 
-    # A model that stops converging once FORM is done.
-    set runs 0
-    set allowed 1000000
-    functionEvaluator Tcl -command {
-        if {[incr runs] > $allowed} {error "the model does not converge"}
-    }
-    gradientEvaluator FiniteDifference
-    findDesignPoint StepSearch
-    runFORMAnalysis form.out
-    set allowed $runs
+    stopsConvergingAfterFORM 0
     findCurvatures bySearchAlgorithm 1
     fails {runSORMAnalysis sorm.out} "could not run the model near the design point."
     atDesignPoint
