@@ -82,3 +82,31 @@ scenario "the routine materials are found after the built-in words and say what 
     nDMaterial ElasticZund 2 300 0.25 ignored
     nDMaterial ZundViscous 3 200 120 0.3 0.5 0.1 0.2 0.5
 }
+
+# The prestressed panels hand each concrete its deviation angle where ConcreteZ01 reads a divisor
+# of its perpendicular strain.
+scenario "a prestressed membrane panel refuses ConcreteZ01 and names the concrete that takes its angle" {
+    uniaxialMaterial SteelZ01 11 400 200000 30 0.01
+    uniaxialMaterial TendonL01 13 1600 195000 1860 0.01 0
+    uniaxialMaterial ConcreteZ01 14 -30 -0.002
+    uniaxialMaterial ConcreteL01 15 -30 -0.002
+    set two {0.785 0 0.01 0.01 0.002 30 1600 400 200000 -0.002}
+    set four {0 1.5708 0 1.5708 0.005 0.005 0.01 0.01 0.002 0.001 30 1600 400 200000 -0.002}
+    set tag 0
+    foreach {type layers values} [list \
+            PrestressedConcretePlaneStress {13 11} $two \
+            FAPrestressedConcretePlaneStress {13 11} $two \
+            FAFourSteelPCPlaneStress {13 13 11 11} $four \
+            RAFourSteetPCPlaneStress {13 13 11 11} $four] {
+        incr tag
+        foreach concretes {{14 14} {15 14} {14 15}} {
+            fails {nDMaterial $type $tag 0 {*}$layers {*}$concretes {*}$values} \
+                "PlaneStress $tag - concrete 14 is a ConcreteZ01, *which ConcreteL01 reads"
+        }
+        # The refused panels left nothing under their tag.
+        nDMaterial $type $tag 0 {*}$layers 15 15 {*}$values
+    }
+    # A reinforced panel hands its concretes 1 there, and takes ConcreteZ01.
+    nDMaterial ReinforcedConcretePlaneStress 9 0 11 11 14 14 0 1.5708 0.01 0.02 30 400 200000 \
+        -0.002
+}

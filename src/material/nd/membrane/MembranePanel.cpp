@@ -4,6 +4,7 @@
 #include "core/numeric/EigenViews.h"
 #include "core/stream/DummyStream.h"
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/concrete/membrane/ConcreteZ01.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,7 @@ MembranePanel::MembranePanel(const PanelDescription& description, int tag, doubl
     strength = std::abs(strength);
     for (const UniaxialMaterial* component : components)
         componentMaterials.push_back(component->getCopy());
+    refuseConcreteWithoutAngle();
     if (!askHandles()) {
         const PanelText& text = description.missingHandle;
         if (text.withTag)
@@ -111,6 +113,22 @@ MembranePanel::MembranePanel(const PanelDescription& description, int tag, doubl
         fatalError(text.text);
     }
     formInitialTangent();
+}
+
+// A prestressed panel hands each concrete its deviation angle as the fourth wall variable, where
+// ConcreteZ01 reads a divisor of the perpendicular strain: an angle near 0 would make its
+// softening unbounded, and a negative one no number at all.
+void MembranePanel::refuseConcreteWithoutAngle() const {
+    if (!description.prestressed())
+        return;
+    for (int j = 0; j < 2 && description.layers + j < std::ssize(componentMaterials); ++j) {
+        const UniaxialMaterial& concrete = *componentMaterials[description.layers + j];
+        if (dynamic_cast<const ConcreteZ01*>(&concrete))
+            fatalError("WARNING ", description.name, " ", getTag(), " - concrete ",
+                       concrete.getTag(), " is a ConcreteZ01, which divides its perpendicular ",
+                       "strain by the fourth wall variable; a prestressed panel hands its "
+                       "concretes their deviation angles there, which ConcreteL01 reads\n");
+    }
 }
 
 bool MembranePanel::askHandles() {

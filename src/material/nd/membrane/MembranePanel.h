@@ -131,6 +131,9 @@ private:
     /// Asks every component for its handles; false, after the member's message, when one has
     /// none.
     bool askHandles();
+    /// Fails the command for a concrete that cannot take the deviation angle a prestressed panel
+    /// hands it.
+    void refuseConcreteWithoutAngle() const;
     void formInitialTangent();
 
     const PanelDescription& description;
