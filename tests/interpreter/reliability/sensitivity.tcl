@@ -405,3 +405,54 @@ scenario "a fiber portal of concrete and steel past yield: gradients as differen
     # The bars have yielded: the drift depends on their strength.
     holds {[lindex $gradients 0] < 0}
 }
+
+# A plane panel of two by one of one element, held along x = 0, its material's E and nu the
+# parameters 1 and 2. `words` are those that name the material's constants.
+proc panel {element form nu words} {
+    wipeReliability
+    reliability
+    wipe
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 200.0 $nu
+    node 1 0 0
+    node 2 2 0
+    node 3 2 1
+    node 4 0 1
+    fix 1 1 1
+    fix 4 1 0
+    element $element 1 1 2 3 4 0.5 $form 1
+    pattern Plain 1 Linear {
+        load 2 1.0 -0.5
+        load 3 1.0 0.3
+    }
+    parameter 1 element 1 {*}$words E
+    parameter 2 element 1 {*}$words nu
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    silent {analyze 1}
+}
+
+foreach {element words} {quad {} quadWithSensitivity material} {
+    foreach form {PlaneStrain PlaneStress} {
+        scenario "a $form $element differentiates its material by E and by nu" {
+            set nu 0.3
+            set h 1e-5
+            panel $element $form [expr {$nu + $h}] $words
+            set up [concat [nodeDisp 2] [nodeDisp 3]]
+            panel $element $form [expr {$nu - $h}] $words
+            set down [concat [nodeDisp 2] [nodeDisp 3]]
+            panel $element $form $nu $words
+            foreach {node dof} {2 1 2 2 3 1 3 2} u $up d $down {
+                # At a fixed nu the displacements go as 1/E.
+                near [sensNodeDisp $node $dof 1] [expr {-[nodeDisp $node $dof] / 200.0}] 1e-12
+                near [sensNodeDisp $node $dof 2] [expr {($u - $d) / (2 * $h)}] 1e-7
+            }
+            holds {abs([sensNodeDisp 3 2 2]) > 1e-3 * abs([nodeDisp 3 2])}
+        }
+    }
+}
+

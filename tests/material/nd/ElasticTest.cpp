@@ -11,8 +11,7 @@ std::vector<NDRow> elasticRows() {
     for (const auto& [type, stiffness] : isotropicStiffnessOf) {
         NDRow row{type, "ElasticIsotropic 1 300 0.25 2.5", type, 0.01, stiffness};
         row.copyKeepsState = !type.starts_with("Beam");
-        if (type.starts_with("Beam") || type == "ThreeDimensional")
-            row.sensitiveTo = {{"E", 300}, {"nu", 0.25}, {"v", 0.25}, {"rho", 2.5}};
+        row.sensitiveTo = {{"E", 300}, {"nu", 0.25}, {"v", 0.25}, {"rho", 2.5}};
         rows.push_back(row);
     }
     return rows;

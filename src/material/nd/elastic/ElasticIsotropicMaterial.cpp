@@ -38,11 +38,17 @@ struct Moduli {
     }
 };
 
+/// How many normal stresses the form holds at zero: none (all strains retained, or plane
+/// strain), one (plane stress) or two (a beam fibre).
+auto freeNormals(const DimensionForm& form) {
+    return std::count_if(form.condensed.begin(), form.condensed.end(), isNormal);
+}
+
 Moduli moduliOf(const Constants& constants, const DimensionForm& form) {
     const double E = constants.E;
     const double v = constants.v;
     const double twoG = E / (1 + v);
-    switch (std::count_if(form.condensed.begin(), form.condensed.end(), isNormal)) {
+    switch (freeNormals(form)) {
     case 0: {
         const double lambda = v * twoG / (1 - 2 * v);
         return {lambda + twoG, lambda, twoG / 2};
@@ -52,6 +58,29 @@ Moduli moduliOf(const Constants& constants, const DimensionForm& form) {
         return {planeStressModulus, v * planeStressModulus, twoG / 2};
     }
     default: return {E, 0, twoG / 2};
+    }
+}
+
+/// The derivatives of the moduli of `moduliOf`, where `d` holds those of E and v.
+Moduli moduliDerivatives(const Constants& constants, const Constants& d,
+                         const DimensionForm& form) {
+    const double E = constants.E;
+    const double v = constants.v;
+    const double twoG = E / (1 + v);
+    const double dTwoG = (d.E - twoG * d.v) / (1 + v);
+    switch (freeNormals(form)) {
+    case 0: {
+        // lambda = v 2G / (1 - 2v)
+        const double dLambda = (v * dTwoG + twoG * d.v / (1 - 2 * v)) / (1 - 2 * v);
+        return {dLambda + dTwoG, dLambda, dTwoG / 2};
+    }
+    case 1: {
+        // M = E / (1 - v^2), and the cross modulus v M
+        const double M = E / (1 - v * v);
+        const double dM = (d.E + 2 * v * M * d.v) / (1 - v * v);
+        return {dM, d.v * M + v * dM, dTwoG / 2};
+    }
+    default: return {d.E, 0, dTwoG / 2};
     }
 }
 
@@ -135,22 +164,14 @@ int ElasticIsotropicMaterial::activateParameter(int id) {
     return 0;
 }
 
+// Every form differentiates its own closed-form stiffness at fixed strain.
 const Vector& ElasticIsotropicMaterial::getStressSensitivity(int gradIndex, bool conditional) {
-    if (!isBeamFiber() && !hasForm(forms::threeDimensional))
+    if (isGeneric())
         return NDMaterial::getStressSensitivity(gradIndex, conditional);
-
-    const double E = parameters.E;
-    const double v = parameters.v;
     const Constants d = parameterDerivatives(namedParameters, parameterID);
-    const double twoG = E / (1 + v);
-    const double dTwoG = (d.E - twoG * d.v) / (1 + v);
-    Moduli derivative{d.E, 0, dTwoG / 2};
-    if (!isBeamFiber()) {
-        derivative.cross = (v * dTwoG + twoG * d.v / (1 - 2 * v)) / (1 - 2 * v);
-        derivative.normal = derivative.cross + dTwoG;
-    }
     const DimensionForm& form = formFor("getStressSensitivity");
-    return derivative.times(form, strain, results.stress.get(form.order()));
+    return moduliDerivatives(parameters, d, form)
+        .times(form, strain, results.stress.get(form.order()));
 }
 
 void ElasticIsotropicMaterial::Print(VLM_Stream& stream, int) {
