@@ -62,7 +62,9 @@ public:
     int getClassTag() const { return ownClassTag; }
     int getDbTag() const { return ownDbTag; }
     void setDbTag(int dbTag) { ownDbTag = dbTag; }
-    virtual const char* getClassType() const { return "UnknownMovableObject"; }
+    /// The class type of a class that names none.
+    static constexpr const char* unnamedClassType = "UnknownMovableObject";
+    virtual const char* getClassType() const { return unnamedClassType; }
 
     int sendSelf(int commitTag, Channel& channel);
     int recvSelf(int commitTag, Channel& channel, FEM_ObjectBroker& broker);
@@ -73,6 +75,11 @@ public:
     virtual int setParameter(Words, Parameter&) { return -1; }
     virtual int updateParameter(int /*parameterID*/, Information&) { return 0; }
     virtual int activateParameter(int /*parameterID*/) { return 0; }
+    /// Whether the sensitivities that the object gives account for the quantity that it
+    /// registered under `parameterID`. Where they do not, a gradient by that parameter leaves out
+    /// what the quantity does here, and the analysis says so. Materials and elements answer false
+    /// unless their class says otherwise.
+    virtual bool givesSensitivity(int /*parameterID*/) const { return true; }
 
     virtual int setVariable(std::string_view /*name*/, Information&) { return -1; }
     virtual int getVariable(std::string_view /*name*/, Information&) { return -1; }

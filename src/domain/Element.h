@@ -120,6 +120,12 @@ public:
     virtual const Matrix& getDampSensitivity(int gradIndex);
     virtual const Matrix& getMassSensitivity(int gradIndex);
     virtual int commitSensitivity(int gradIndex, int numGrads);
+    /// Whether `getResistingForceSensitivity` holds the sensitivities of the element's materials,
+    /// sections and rules; a parameter that reaches one of them through an element answering
+    /// false gives no gradient there.
+    virtual bool formsForceSensitivity() const { return false; }
+    /// The element's own quantities, such as a density or a pressure.
+    bool givesSensitivity(int /*parameterID*/) const override { return false; }
 
     /// Pushes the current tangent onto a history of at least `numK` tangents.
     virtual int storePreviousK(int numK);

@@ -25,6 +25,8 @@ public:
 
     virtual void update() {}
 
+    bool givesSensitivity(int /*parameterID*/) const override { return false; }
+
 protected:
     /// Opens the output element `name` with this material's type and tag as attributes.
     void beginOutput(VLM_Stream& output, const char* name) const;

@@ -38,6 +38,10 @@ int RVParameter::update(int newValue) {
     return 0;
 }
 
+std::vector<std::string> RVParameter::typesWithoutSensitivity() const {
+    return wrapped ? wrapped->typesWithoutSensitivity() : std::vector<std::string>{};
+}
+
 int RVParameter::activate(bool active) {
     return wrapped ? wrapped->activate(active) : 0;
 }

@@ -26,6 +26,7 @@ public:
     int update(double value) override;
     int update(int value) override;
     int activate(bool active) override;
+    std::vector<std::string> typesWithoutSensitivity() const override;
     double getValue() const override;
     void setValue(double value) override;
     int addComponent(DomainComponent* component, Words words) override;

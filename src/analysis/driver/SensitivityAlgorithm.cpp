@@ -15,6 +15,15 @@ SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
                                            Mode mode)
     : domain(&domain), currentAlgorithm(std::move(currentAlgorithm)), mode(mode) {}
 
+void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter) {
+    const int tag = parameter.getTag();
+    for (const std::string& type : parameter.typesWithoutSensitivity())
+        missingSensitivity[{tag, type}].report(
+            "WARNING SensitivityAlgorithm::computeGradients() - ", type,
+            " gives no sensitivity for parameter ", tag, ": its gradient takes what the ",
+            "parameter does there as zero\n");
+}
+
 int SensitivityAlgorithm::computeGradients() {
     EquiSolnAlgo* algorithm = currentAlgorithm ? currentAlgorithm() : nullptr;
     if (!algorithm)
@@ -51,6 +60,7 @@ int SensitivityAlgorithm::computeGradients() {
     for (int i = 0; i < numGrads; ++i) {
         Parameter& parameter = *domain->getParameterFromIndex(i);
         parameter.activate(true);
+        warnOfMissingSensitivity(parameter);
         system->zeroB();
         const int gradient = parameter.getGradIndex();
         integrator->formGradientRHS(gradient);

@@ -3,11 +3,15 @@
 #include "core/Notice.h"
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace velmora {
 
 class Domain;
 class EquiSolnAlgo;
+class Parameter;
 
 /// Computes, after a converged step, the sensitivities of the response to every parameter of the
 /// domain by direct differentiation: with the converged tangent, one right-hand side and one
@@ -26,7 +30,8 @@ public:
 
     /// Called when a step has converged and before it is committed; 0, or -1 after a message.
     /// A parameter whose system cannot be solved keeps no gradient, and those after it are not
-    /// computed.
+    /// computed. A parameter that reaches a type giving no sensitivity for it is named, with the
+    /// type, once in a run.
     virtual int computeGradients();
 
 protected:
@@ -34,11 +39,15 @@ protected:
     SensitivityAlgorithm() = default;
 
 private:
+    void warnOfMissingSensitivity(const Parameter& parameter);
+
     Domain* domain = nullptr;
     std::function<EquiSolnAlgo*()> currentAlgorithm;
     Mode mode = Mode::ByCommand;
     /// Said once in a run, not at every step.
     Notice symmetricTangent;
+    /// For each parameter, by tag, and each type that gives no sensitivity for it.
+    std::map<std::pair<int, std::string>, Notice> missingSensitivity;
 };
 
 } // namespace velmora

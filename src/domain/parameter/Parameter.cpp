@@ -3,12 +3,32 @@
 #include "core/StatusSum.h"
 #include "core/channel/Transfer.h"
 #include "domain/DomainComponent.h"
+#include "domain/Element.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
 
 namespace velmora {
 
 namespace {
+
+/// The object's class type, or, for a class that names none, the name of its C++ class.
+std::string typeNameOf(const MovableObject& object) {
+    const std::string_view type = object.getClassType();
+    if (type != MovableObject::unnamedClassType)
+        return std::string(type);
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    std::string_view full = status == 0 && name ? name.get() : typeid(object).name();
+    if (const auto colons = full.rfind("::", full.find('<')); colons != std::string_view::npos)
+        full.remove_prefix(colons + 2);
+    return std::string(full);
+}
 
 void reportWords(Words words) {
     for (std::string_view word : words)
@@ -100,6 +120,30 @@ int Parameter::activate(bool active) {
     return broadcast([active](MovableObject& object, int id) {
         return object.activateParameter(active ? id : 0);
     });
+}
+
+std::vector<std::string> Parameter::typesWithoutSensitivity() const {
+    std::vector<std::string> types;
+    // A parameter can reach thousands of copies of a few classes.
+    std::vector<const std::type_info*> seen;
+    const auto add = [&](const MovableObject& object) {
+        if (std::ranges::find(seen, &typeid(object)) != seen.end())
+            return;
+        seen.push_back(&typeid(object));
+        std::string type = typeNameOf(object);
+        if (std::ranges::find(types, type) == types.end())
+            types.push_back(std::move(type));
+    };
+    for (const Binding& binding : bindings) {
+        if (!binding.isAlive())
+            continue;
+        if (!binding.object->givesSensitivity(binding.id))
+            add(*binding.object);
+        const auto* element = dynamic_cast<const Element*>(binding.owner.get());
+        if (element && element != binding.object && !element->formsForceSensitivity())
+            add(*element);
+    }
+    return types;
 }
 
 int Parameter::setDomain(Domain*) {

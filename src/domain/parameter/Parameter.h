@@ -6,6 +6,7 @@
 #include "core/Words.h"
 #include "domain/ComponentPtr.h"
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -45,6 +46,10 @@ public:
     virtual int update(int value);
     /// Makes this the parameter that the objects' sensitivities refer to, or none.
     virtual int activate(bool active);
+    /// The class types, each once, of what the parameter reaches that gives no sensitivity for
+    /// it: an object whose sensitivities leave its quantity out, or the element around one that
+    /// forms no sensitivity from its parts.
+    virtual std::vector<std::string> typesWithoutSensitivity() const;
 
     virtual double getValue() const { return theInfo.doubleValue; }
     /// Stores the value without sending it.

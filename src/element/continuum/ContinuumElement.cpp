@@ -110,6 +110,10 @@ const Vector& ContinuumElement::getResistingForce() const {
     return P -= appliedLoad;
 }
 
+bool ContinuumElement::formsForceSensitivity() const {
+    return kinematics->formsForceSensitivity();
+}
+
 const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
     followNodes();
     Vector& P = workVector();

@@ -33,6 +33,7 @@ public:
     /// ∫ Bᵀ dσ dV from the materials' stress sensitivities at fixed strain; loads, densities and
     /// coordinates add nothing. That of `Element` where the strain operator has none.
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override;
     /// Hands each material the sensitivity of its strain, B du.
     int commitSensitivity(int gradIndex, int numGrads) override;
 

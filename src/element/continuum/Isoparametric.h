@@ -75,6 +75,7 @@ public:
         addWork([&](int p) -> const Vector& { return materials[p]->getStress(); }, P);
     }
 
+    bool formsForceSensitivity() const override { return true; }
     bool addForceSensitivity(Materials materials, int gradIndex, Vector& P) const override {
         addWork(
             [&](int p) -> const Vector& {

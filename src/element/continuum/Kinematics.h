@@ -78,6 +78,8 @@ public:
     /// P += ∫ Bᵀ dσ dV, dσ each material's stress sensitivity at fixed strain in gradient
     /// `gradIndex`; false, with P untouched, when the strain operator has no such sensitivity.
     virtual bool addForceSensitivity(Materials, int /*gradIndex*/, Vector&) const { return false; }
+    /// Whether `addForceSensitivity` adds anything.
+    virtual bool formsForceSensitivity() const { return false; }
     /// Hands B du, du the nodes' displacement sensitivities in gradient `gradIndex`, to each
     /// material's `commitSensitivity`: the first negative result, -1 when the strain operator has
     /// no such sensitivity.

@@ -69,6 +69,7 @@ public:
 
     int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 

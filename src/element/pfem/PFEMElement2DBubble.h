@@ -34,6 +34,8 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
+    bool givesSensitivity(int) const override { return true; }
     const Matrix& getDampSensitivity(int) override { return workMatrix(); }
     const Matrix& getMassSensitivity(int) override { return workMatrix(); }
     int commitSensitivity(int, int) override { return 0; }

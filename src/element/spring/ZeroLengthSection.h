@@ -44,6 +44,7 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;

@@ -6,6 +6,8 @@
 #include "material/NamedParameter.h"
 #include "material/nd/MultiFormMaterial.h"
 
+#include <type_traits>
+
 namespace velmora {
 
 /// What the state of every three-dimensional law holds; a law derives from it to add its history.
@@ -90,6 +92,12 @@ public:
     int activateParameter(int id) override {
         parameterID = id;
         return 0;
+    }
+
+    /// A law gives sensitivities when it differentiates its stress.
+    bool givesSensitivity(int /*parameterID*/) const override {
+        return !std::is_same_v<decltype(&Law::getStressSensitivity),
+                               const Vector& (NDMaterial::*)(int, bool)>;
     }
 
 protected:

@@ -125,6 +125,12 @@ public:
         return 0;
     }
 
+    /// A law gives sensitivities when it differentiates its stress.
+    bool givesSensitivity(int /*parameterID*/) const override {
+        return !std::is_same_v<decltype(&Law::getStressSensitivity),
+                               double (UniaxialMaterial::*)(int, bool)>;
+    }
+
 protected:
     UniaxialLaw() : UniaxialMaterial(0, Law::classTag) {}
     UniaxialLaw(int tag, Parameters parameters)

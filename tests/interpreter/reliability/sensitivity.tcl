@@ -456,3 +456,81 @@ foreach {element words} {quad {} quadWithSensitivity material} {
     }
 }
 
+# A parameter that reaches a law or an element giving no sensitivity for it keeps a gradient of
+# 0; each analysis names the parameter and the type once, however many steps it differentiates.
+scenario "a parameter that reaches a type giving no sensitivity is named once" {
+    foreach {type model} {
+        Elastic2Material {
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            node 2 2
+            fix 1 1
+            uniaxialMaterial Elastic2 1 200000
+            element truss 1 1 2 0.01 1
+            pattern Plain 1 Linear {load 2 100}
+            parameter 1 element 1 E
+        }
+        CorotTruss {
+            model basic -ndm 2 -ndf 2
+            node 1 0 0
+            node 2 2 0
+            fix 1 1 1
+            fix 2 0 1
+            uniaxialMaterial Elastic 1 200000
+            element corotTruss 1 1 2 0.01 1
+            pattern Plain 1 Linear {load 2 100 0}
+            parameter 1 element 1 E
+        }
+        ForceBeamColumn3d {
+            model basic -ndm 3 -ndf 6
+            node 1 0 0 0
+            node 2 2 0 0
+            fix 1 1 1 1 1 1 1
+            geomTransf Linear 1 0 0 1
+            section Elastic 1 200000 0.01 1e-4 1e-4 80000 2e-4
+            element forceBeamColumn 1 1 2 3 1 1
+            pattern Plain 1 Linear {load 2 100 0 0 0 0 0}
+            parameter 1 element 1 E
+        }
+        EnhancedQuad {
+            model basic -ndm 2 -ndf 2
+            node 1 0 0
+            node 2 2 0
+            node 3 2 1
+            node 4 0 1
+            fix 1 1 1
+            fix 4 1 0
+            nDMaterial ElasticIsotropic 1 200000 0.3
+            element enhancedQuad 1 1 2 3 4 PlaneStress 1
+            pattern Plain 1 Linear {load 2 100 0}
+            parameter 1 element 1 E
+        }
+    } {
+        wipeReliability
+        reliability
+        wipe
+        eval $model
+        parameter 2 loadPattern 1 loadAtNode 2 1
+        system FullGeneral
+        test NormDispIncr 1e-14 10
+        algorithm Newton
+        integrator LoadControl 0.25
+        sensitivityAlgorithm -computeAtEachStep
+        analysis Static
+        set messages [captureMessages {
+            equal [analyze 3] 0
+            equal [analyze 1] 0
+        }]
+        set named [regexp -all -inline {\S+ gives no sensitivity for parameter \d+} $messages]
+        equal $named [list "$type gives no sensitivity for parameter 1"]
+        near [sensNodeDisp 2 1 1] 0 0
+        # The load, which the pattern differentiates, is not named.
+        holds {[sensNodeDisp 2 1 2] > 0}
+        # A new analysis names them again, once.
+        set messages [captureMessages {
+            analysis Static
+            equal [analyze 2] 0
+        }]
+        equal [regexp -all {gives no sensitivity} $messages] 1
+    }
+}

@@ -21,6 +21,7 @@ public:
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override;
     /// The sensitivity of the incompatible parameters is not derived: these refuse.
     bool addForceSensitivity(Materials, int, Vector&) const override { return false; }
+    bool formsForceSensitivity() const override { return false; }
     int commitStrainSensitivities(Nodes, Materials, int, int) override { return -1; }
 
     /// The trial parameters, which a record carries as those of the last commit.

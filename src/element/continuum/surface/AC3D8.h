@@ -33,6 +33,7 @@ public:
     const Vector& getResistingForceIncInertia() const override;
 
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 

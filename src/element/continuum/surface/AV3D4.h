@@ -25,6 +25,7 @@ public:
     const Vector& getResistingForce() const override;
 
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
     const Matrix& getDampSensitivity(int gradIndex) override;
 
 private:

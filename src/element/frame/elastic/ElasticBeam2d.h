@@ -19,6 +19,8 @@ public:
         return 0;
     }
     const Vector& getResistingForceSensitivity(int) override { return stiffnessForceSensitivity(); }
+    bool formsForceSensitivity() const override { return true; }
+    bool givesSensitivity(int) const override { return true; }
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     int transfer(Transfer& io) override { return transferWith(io, {}); }

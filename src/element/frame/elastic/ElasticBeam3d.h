@@ -26,6 +26,8 @@ public:
         return 0;
     }
     const Vector& getResistingForceSensitivity(int) override { return stiffnessForceSensitivity(); }
+    bool formsForceSensitivity() const override { return true; }
+    bool givesSensitivity(int) const override { return true; }
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     void Print(VLM_Stream& out, int flag) override;

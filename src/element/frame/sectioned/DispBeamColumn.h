@@ -19,6 +19,7 @@ public:
 
     int activateParameter(int parameterID) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 

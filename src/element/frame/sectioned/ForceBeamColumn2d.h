@@ -25,6 +25,7 @@ public:
 
     int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
+    bool formsForceSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
     int getResponseSensitivity(int responseID, int gradIndex, Information& info) override;
     int commitSensitivity(int gradIndex, int numGrads) override;

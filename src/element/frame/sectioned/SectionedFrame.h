@@ -32,6 +32,8 @@ public:
     /// new value after its parts.
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
+    /// The density and the change of a part are differentiated with the sections.
+    bool givesSensitivity(int) const override { return formsForceSensitivity(); }
 
 protected:
     /// `PartChanged` tells an element that a parameter has changed one of its sections or its rule.

@@ -46,6 +46,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
+    bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
     const Matrix& getDampTangentSensitivity(int gradIndex) override;
     double getRhoSensitivity(int gradIndex) override;

@@ -59,6 +59,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int id) override;
+    bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
 

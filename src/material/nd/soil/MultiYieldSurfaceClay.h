@@ -43,6 +43,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int) const override { return true; }
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

@@ -48,6 +48,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int) const override { return true; }
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
     const Matrix& getSectionTangentSensitivity(int gradIndex) override;
     const Matrix& getInitialTangentSensitivity(int gradIndex) override;

@@ -27,6 +27,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int) const override { return true; }
 
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
     const Vector& getSectionDeformationSensitivity(int) override { return deformationSensitivity; }

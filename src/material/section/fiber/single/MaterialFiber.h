@@ -22,6 +22,8 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int) override { return -1; }
+    /// The sections differentiate the fiber's material, not its area or place.
+    bool givesSensitivity(int) const override { return false; }
 
 protected:
     enum ResponseID { ForceResponse = 1 };
