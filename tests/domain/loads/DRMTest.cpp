@@ -156,6 +156,22 @@ TEST_F(DRM, ARestoredPatternLoadsBothSidesOfTheLayer) {
     EXPECT_EQ(domain.applyLoad(1.0), 0);
 }
 
+TEST_F(DRM, FilesOfManyMoreRecordsThanTheStepsReadAreNamed) {
+    // Files of a grid of fewer points than the counts give would hold as many more records.
+    DRMInput fewerSteps = input;
+    fewerSteps.numSteps = 5;
+    DRMLoadPatternWrapper pattern(1, 1.0, fewerSteps);
+    pattern.setDomain(&domain);
+    EXPECT_EQ(pattern.applyLoad(0.1), 0);
+    EXPECT_NE(errors.take().find("f1 and the other face files hold 20 records of their grids' "
+                                 "points, of which 8 are read for 5 steps; check the grid counts"),
+              std::string::npos);
+    DRMLoadPatternWrapper allRead(2, 1.0, input);
+    allRead.setDomain(&domain);
+    EXPECT_EQ(allRead.applyLoad(0.1), 0);
+    EXPECT_EQ(errors.take(), "");
+}
+
 TEST_F(DRM, UnusableInputFailsTheStep) {
     const auto expectFailure = [&](const DRMInput& faulty, double time, const char* message) {
         DRMLoadPatternWrapper pattern(1, 1.0, faulty);

@@ -57,6 +57,14 @@ int PlaneDRMInputHandler::open() {
             return fail(-1, " Bad file \n ", face.fileName(), " holds ", face.numRecords(),
                         " records where ", faces.front().fileName(), " holds ",
                         faces.front().numRecords(), "; check the grid counts\n");
+    // The steps read no further than three records past the last; files that hold many more were
+    // written for other steps or, as often, for grids of fewer points than the counts give.
+    const long long recordsRead = input.numSteps + 3LL;
+    if (faces.front().numRecords() > recordsRead)
+        report("WARNING DRM pattern - ", faces.front().fileName(),
+               " and the other face files hold ", faces.front().numRecords(),
+               " records of their grids' points, of which ", recordsRead, " are read for ",
+               input.numSteps, " steps; check the grid counts\n");
     return 0;
 }
 
