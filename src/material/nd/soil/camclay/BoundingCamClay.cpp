@@ -1,5 +1,6 @@
 #include "material/nd/soil/camclay/BoundingCamClay.h"
 
+#include "core/Notice.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
 #include "material/MaterialResponse.h"
@@ -22,10 +23,16 @@ constexpr double yieldTolerance = -1e-7;
 constexpr double residualTolerance = 1e-10;
 constexpr int maxIterations = 25;
 
-/// Reports why the return map failed.
+/// Why a return map fails: each is said once in an analysis for all the points of the model,
+/// which fail together, as every point of a mesh made in the plastic stage before any elastic
+/// stage has set its pressure does when its element first takes its strains.
+enum class Refusal { SingularJacobian, NotConverged, SingularTangent };
+
 template <class... Parts>
-bool refuseReturn(const Parts&... why) {
-    report("BoundingCamClay::plasticIntegrator - ", why..., "\n");
+bool refuseReturn(Refusal refusal, const Parts&... why) {
+    static Notice notices[3];
+    notices[static_cast<int>(refusal)].report("BoundingCamClay::plasticIntegrator - ", why...,
+                                              "\n");
     return false;
 }
 
@@ -220,7 +227,7 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
         J(7, 6) = 2 * rho * X - phi.dot(toBeta) * rho / (g + 1);
         const Eigen::FullPivLU<Matrix8> lu(J);
         if (!lu.isInvertible())
-            return refuseReturn("singular Jacobian");
+            return refuseReturn(Refusal::SingularJacobian, "singular Jacobian");
         x -= lu.solve(r);
 
         const Vector6 elastic = x.head<6>();
@@ -242,7 +249,8 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
         converged = isConverged(r, R, rho);
     }
     if (!converged)
-        return refuseReturn("the return map did not converge in ", maxIterations, " iterations");
+        return refuseReturn(Refusal::NotConverged, "the return map did not converge in ",
+                            maxIterations, " iterations");
     const double g = x(6), dGamma = x(7);
     view<6>(t.plasticStrain) = strain - x.head<6>();
     const Matrix6 D = model.compliance(p, d);
@@ -261,7 +269,7 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
     bool invertible = false;
     K.computeInverseWithCheck(L, invertible);
     if (!invertible)
-        return refuseReturn("singular tangent");
+        return refuseReturn(Refusal::SingularTangent, "singular tangent");
     const Vector6 oneA = A.transpose() * unit();
     const Vector6 u[4] = {-dGamma * P, Vector6::Zero(), -dGamma * Q, phi};
     const Vector6 w[4] = {2 * dGamma * Z * oneA, 2 * dGamma * Y * oneA, Vector6::Zero(), phi};
@@ -271,7 +279,7 @@ bool returnToSurface(const CamClay& model, BoundingCamClayState& t, const Boundi
             N -= L(i, j) * u[i] * w[j].transpose();
     const Eigen::FullPivLU<Matrix6> luN(N);
     if (!luN.isInvertible())
-        return refuseReturn("singular tangent");
+        return refuseReturn(Refusal::SingularTangent, "singular tangent");
     view<6, 6>(t.tangent) = luN.inverse();
     view<6, 6>(t.elasticTangent) = Ce;
     t.centreMoved = false;

@@ -96,3 +96,14 @@ scenario "the elastic stage of the Cam-clay model is linear at any strain" {
     equal $ok 0
     near [eleResponse 1 material 1 stress] {-100 -100 -100 3 0 0}
 }
+
+scenario "the points of a clay mesh made in the plastic stage say once why they fail" {
+    strainedClayBrick 300 0 0
+    setParameter -val 1 -ele 1 materialState
+    set messages [captureMessages {
+        foreach tag {2 3 4} {
+            element stdBrick $tag 1 2 3 4 5 6 7 8 1
+        }
+    }]
+    equal [regexp -all {plasticIntegrator - singular Jacobian} $messages] 1
+}
