@@ -320,8 +320,11 @@ reliabilityScenario "first passages are counted from the step of the first cross
     equal [llength [lindex [readLines samplexc.txt] 0]] [expr {min($bytes / 128, 50)}]
 }
 
-reliabilityScenario "the Koo rate of a damped oscillator under white noise is Rice's rate" {
-    # Period 0.126, 5 % damping, 40 pulses 0.0125 apart: nearly stationary at 0.5.
+# The damped oscillator of period 0.126 and 5 % damping shaken by `pulses` pulses 0.0125 apart;
+# the displacement and velocity at their end under each unit pulse alone, by the plain analysis,
+# and then the analyzer of that time. Its limit state is a threshold, two spreads of the
+# displacement away unless one is given.
+proc shakenDampedOscillator {{pulses 20} {threshold {}}} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1 -mass 1.0
@@ -332,11 +335,10 @@ reliabilityScenario "the Koo rate of a damped oscillator under white noise is Ri
     filter 1 whitenoise 0.0125
     modulatingFunction 1 constant 1 1.0
     pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.0125 1}
-    for {set k 1} {$k <= 40} {incr k} {
+    for {set k 1} {$k <= $pulses} {incr k} {
         randomVariable $k normal -mean 0 -stdv 1
         parameter $k randomVariable $k loadPattern 1 -randomProcessDiscretizer [expr {$k * 0.0125}]
     }
-    performanceFunction 1 {0.0001 - ${u_2_1}}
     system FullGeneral
     test NormDispIncr 1e-14 10
     algorithm Linear
@@ -344,12 +346,12 @@ reliabilityScenario "the Koo rate of a damped oscillator under white noise is Ri
     analysis Transient
     set x {}
     set v {}
-    for {set k 1} {$k <= 40} {incr k} {
-        for {set j 1} {$j <= 40} {incr j} {
+    for {set k 1} {$k <= $pulses} {incr k} {
+        for {set j 1} {$j <= $pulses} {incr j} {
             updateParameter $j [expr {$j == $k ? 1.0 : 0.0}]
         }
         reset
-        analyze 40 0.0125
+        analyze $pulses 0.0125
         lappend x [nodeDisp 2 1]
         lappend v [nodeVel 2 1]
     }
@@ -360,8 +362,18 @@ reliabilityScenario "the Koo rate of a damped oscillator under white noise is Ri
     integrator Newmark 0.5 0.25
     sensitivityAlgorithm -computeAtEachStep
     analysis ReliabilityTransient
-    analyzer -definedabove -step 40 -delta 0.0125
+    analyzer -definedabove -step $pulses -delta 0.0125
+    if {$threshold eq {}} {
+        set threshold [expr {2.0 * sqrt([sumOfSquares $x])}]
+    }
+    performanceFunction 1 "$threshold - \${u_2_1}"
     functionEvaluator Analyzer
+    return [list $x $v]
+}
+
+reliabilityScenario "the Koo rate of a damped oscillator under white noise is Rice's rate" {
+    # 40 pulses: nearly stationary at 0.5.
+    lassign [shakenDampedOscillator 40 0.0001] x v
     searchComponents
     runOutCrossingAnalysis oc.out -Koo -results 40 40 1 1 -littleDt 0.00001
     regexp {#  0\.50 +[0-9.]+ +[0-9.e+-]+ +([0-9.e+-]+)} [readFile oc.out] -> rate
@@ -460,53 +472,6 @@ reliabilityScenario "a refusal met at every step is said once in each command" {
         set messages [captureMessages {analyze 10 0.01}]
         equal [regexp -all {vector\(s\) do not exist} $messages] 1
     }
-}
-
-# The damped oscillator of period 0.126 and 5 % damping shaken by 20 pulses 0.0125 apart; the
-# displacement and velocity at 0.25 under each unit pulse alone, by the plain analysis, and then
-# the analyzer of that time. Its limit state is a threshold two spreads of the displacement away.
-proc shakenDampedOscillator {} {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1 -mass 1.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 2500
-    element truss 1 1 2 1.0 1
-    rayleigh 5.0 0 0 0
-    filter 1 whitenoise 0.0125
-    modulatingFunction 1 constant 1 1.0
-    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.0125 1}
-    for {set k 1} {$k <= 20} {incr k} {
-        randomVariable $k normal -mean 0 -stdv 1
-        parameter $k randomVariable $k loadPattern 1 -randomProcessDiscretizer [expr {$k * 0.0125}]
-    }
-    system FullGeneral
-    test NormDispIncr 1e-14 10
-    algorithm Linear
-    integrator Newmark 0.5 0.25
-    analysis Transient
-    set x {}
-    set v {}
-    for {set k 1} {$k <= 20} {incr k} {
-        for {set j 1} {$j <= 20} {incr j} {
-            updateParameter $j [expr {$j == $k ? 1.0 : 0.0}]
-        }
-        reset
-        analyze 20 0.0125
-        lappend x [nodeDisp 2 1]
-        lappend v [nodeVel 2 1]
-    }
-    wipeAnalysis
-    system FullGeneral
-    test NormDispIncr 1e-14 10
-    algorithm Linear
-    integrator Newmark 0.5 0.25
-    sensitivityAlgorithm -computeAtEachStep
-    analysis ReliabilityTransient
-    analyzer -definedabove -step 20 -delta 0.0125
-    performanceFunction 1 "[expr {2.0 * sqrt([sumOfSquares $x])}] - \${u_2_1}"
-    functionEvaluator Analyzer
-    return [list $x $v]
 }
 
 # Rice's rate of crossing b by the displacement x.u, whose velocity v.u it is correlated with by
