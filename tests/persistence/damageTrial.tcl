@@ -3,6 +3,8 @@
 # model. A trial is refused (the restore fails), exact (the model comes back as saved and goes on as
 # the undamaged store's does) or wrong (it comes back as something else and says nothing).
 
+package require statics
+
 proc frame {} {
     model basic -ndm 2 -ndf 3
     node 1 0 0
@@ -26,16 +28,6 @@ proc frame {} {
     captureMessages {rayleigh 0.1 0 0 0.002}
 }
 
-proc frameAnalysis {} {
-    constraints Plain
-    numberer RCM
-    system BandGeneral
-    test NormDispIncr 1e-12 50
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
-}
-
 # The time, the motion of every node and the forces of every element, in full.
 proc frameState {} {
     set state [getTime %.17g]
@@ -56,7 +48,7 @@ proc restoredFrame {} {
         return [list refused $result]
     }
     set restored [frameState]
-    frameAnalysis
+    defineTransient 0.5 0.25 50
     if {[catch {analyze 10 0.1} code] || $code != 0} {
         return [list restored $restored "the analysis failed"]
     }
@@ -66,7 +58,7 @@ proc restoredFrame {} {
 # Saves the frame in mid-earthquake and returns what its undamaged store restores.
 proc saveFrame {} {
     frame
-    frameAnalysis
+    defineTransient 0.5 0.25 50
     analyze 30 0.1
     database File store
     save 1

@@ -14,12 +14,12 @@ proc defineStatics {{integrator {LoadControl 1}} {algorithm Newton}} {
 }
 
 # Newmark's scheme, average acceleration unless `gamma` and `beta` say otherwise, held to a tight
-# displacement increment.
-proc defineTransient {{gamma 0.5} {beta 0.25}} {
+# displacement increment in at most `iterations`.
+proc defineTransient {{gamma 0.5} {beta 0.25} {iterations 20}} {
     constraints Transformation
     numberer RCM
     system BandGeneral
-    test NormDispIncr 1e-12 20
+    test NormDispIncr 1e-12 $iterations
     algorithm Newton
     integrator Newmark $gamma $beta
     analysis Transient

@@ -406,20 +406,26 @@ scenario "a fiber portal of concrete and steel past yield: gradients as differen
     holds {[lindex $gradients 0] < 0}
 }
 
-# A plane panel of two by one of one element, held along x = 0, its material's E and nu the
-# parameters 1 and 2. `words` are those that name the material's constants.
-proc panel {element form nu words} {
-    wipeReliability
-    reliability
-    wipe
+# The corners of a plane panel of two by one, pinned at the origin, the corner above it held in
+# x only.
+proc heldPanel {} {
     model basic -ndm 2 -ndf 2
-    nDMaterial ElasticIsotropic 1 200.0 $nu
     node 1 0 0
     node 2 2 0
     node 3 2 1
     node 4 0 1
     fix 1 1 1
     fix 4 1 0
+}
+
+# A plane panel of two by one of one element, held along x = 0, its material's E and nu the
+# parameters 1 and 2. `words` are those that name the material's constants.
+proc panel {element form nu words} {
+    wipeReliability
+    reliability
+    wipe
+    heldPanel
+    nDMaterial ElasticIsotropic 1 200.0 $nu
     element $element 1 1 2 3 4 0.5 $form 1
     pattern Plain 1 Linear {
         load 2 1.0 -0.5
@@ -493,13 +499,7 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
             parameter 1 element 1 E
         }
         EnhancedQuad {
-            model basic -ndm 2 -ndf 2
-            node 1 0 0
-            node 2 2 0
-            node 3 2 1
-            node 4 0 1
-            fix 1 1 1
-            fix 4 1 0
+            heldPanel
             nDMaterial ElasticIsotropic 1 200000 0.3
             element enhancedQuad 1 1 2 3 4 PlaneStress 1
             pattern Plain 1 Linear {load 2 100 0}

@@ -1,4 +1,4 @@
-package require check
+package require statics
 
 # A spring of `material` (tag 1) between a fixed node and a free one, whose displacement follows
 # `path`, a point per unit of time, in steps of a tenth; the number of steps.
@@ -12,13 +12,7 @@ proc drivenSpring {material path} {
     element zeroLength 1 1 2 -mat 1 -dir 1
     timeSeries Path 1 -dt 1 -values [list 0 {*}$path]
     pattern Plain 1 1 { sp 2 1 1.0 }
-    constraints Transformation
-    numberer Plain
-    system BandGeneral
-    test NormDispIncr 1e-8 20
-    algorithm Newton
-    integrator LoadControl 0.1
-    analysis Static
+    defineStatics {LoadControl 0.1}
     return [expr {10 * [llength $path]}]
 }
 
@@ -80,10 +74,23 @@ scenario "the steps of a loop of analyze are one analysis, and a new analysis wa
     equal [llength [regexp -all -inline ***=$warning $messages]] 2
 }
 
+# The command that defines the procedure `name` again, in a run of its own.
+proc definitionOf {name} {
+    set parameters {}
+    foreach parameter [info args $name] {
+        if {[info default $name $parameter value]} {
+            lappend parameters [list $parameter $value]
+        } else {
+            lappend parameters $parameter
+        }
+    }
+    return [list proc $name $parameters [info body $name]]
+}
+
 # The fracture of a bar goes to standard output, which a run of its own shows.
 scenario "a fractured bar says so once in an analysis" {
     writeFile fracture.tcl [join [list \
-        [list proc drivenSpring {material path} [info body drivenSpring]] \
+        [definitionOf defineStatics] [definitionOf drivenSpring] \
         {set steps [drivenSpring {Dodd_Restrepo 1 460 650 0.01 0.12 200000 0.05 600} \
              [lrepeat 5 0.2 -0.2]]} \
         {analyze $steps}] \n]

@@ -1,4 +1,10 @@
-package require check
+package require statics
+
+# The corners 1 ... 4 of the unit square, counter-clockwise from the origin, with `ndf` DOFs.
+proc unitSquare {ndf} {
+    model basic -ndm 2 -ndf $ndf
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+}
 
 scenario "the multi-yield soils say why they refuse a material, and keep none" {
     model basic -ndm 2
@@ -113,8 +119,7 @@ scenario "the pressure-dependent sand takes its defaults and resets" {
 }
 
 scenario "a liquefiable spring reads the effective stress of quadrilaterals of a pore fluid" {
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    unitSquare 2
     fix 1 1 1
     fix 2 0 1
     fix 4 1 0
@@ -181,8 +186,7 @@ scenario "the multi-yield clay says why it refuses a material, and writes its ba
 }
 
 scenario "a liquefiable spring reads the effective stress of u-p quadrilaterals of a sand" {
-    model basic -ndm 2 -ndf 3
-    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    unitSquare 3
     fix 1 1 1 1
     fix 2 0 1 1
     fix 3 0 0 1
@@ -208,8 +212,7 @@ scenario "a liquefiable spring reads the effective stress of u-p quadrilaterals 
 }
 
 scenario "the initial-state wrapper keeps the gravity stress through two initial stages" {
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    unitSquare 2
     fix 1 1 1
     fix 2 0 1
     fix 4 1 0
@@ -298,8 +301,7 @@ scenario "a brick of stress-density sand takes the three-dimensional form and it
 }
 
 scenario "a sand whose steps start outside its surface says so once in an analysis" {
-    model basic -ndm 2 -ndf 2
-    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
+    unitSquare 2
     fix 1 1 1
     fix 2 1 1
     fix 3 0 1
@@ -308,13 +310,7 @@ scenario "a sand whose steps start outside its surface says so once in an analys
     element quad 1 1 2 3 4 1 PlaneStrain 1
     timeSeries Path 1 -dt 1 -values [list 0 {*}[lrepeat 6 0.002 -0.002]]
     pattern Plain 1 1 {sp 3 1 1.0; sp 4 1 1.0}
-    constraints Transformation
-    numberer Plain
-    system BandGeneral
-    test NormDispIncr 1e-8 20
-    algorithm Newton
-    integrator LoadControl 0.1
-    analysis Static
+    defineStatics {LoadControl 0.1}
     set messages [captureMessages {equal [analyze 120] 0}]
     # once by the material of each of the four integration points
     equal [regexp -all {stress state outside the yield surface!\n} $messages] 4
