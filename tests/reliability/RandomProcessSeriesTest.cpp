@@ -24,12 +24,9 @@ struct RandomProcessTest : ::testing::Test {
     void build(const char* extra = "") {
         ASSERT_EQ(interpreter.evaluate(std::string(R"(
             reliability
-            model basic -ndm 1 -ndf 1
-            node 1 0
-            node 2 1 -mass 1.0
-            fix 1 1
-            uniaxialMaterial Elastic 1 100
-            element truss 1 1 2 1.0 1
+            lappend auto_path {)" VELMORA_TEST_SUPPORT R"(}
+            package require oscillator
+            springMass 100
             filter 1 whitenoise 0.1
             modulatingFunction 1 constant 1 2.0
             pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.5 3.0 1}

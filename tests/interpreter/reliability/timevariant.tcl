@@ -1,6 +1,7 @@
 # The time-variant reliability analyses from a script: their set-up commands, the analyses and
 # their reports.
 package require check
+package require oscillator
 
 proc reliabilityScenario {name body} {
     scenario $name "wipeReliability\nreliability\n$body"
@@ -20,12 +21,7 @@ reliabilityScenario "foseries needs its analysis type and takes its options" {
 # A bar of stiffness 100 pulled at node 2 by a normal load of mean 1 and deviation 0.2; its
 # limit state 0.015 - u fails at a load of 1.5, 2.5 deviations above the mean.
 proc pulledBar {kind {threshold 0.015}} {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1 -mass 1.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 100
-    element truss 1 1 2 1.0 1
+    springMass 100
     pattern Plain 1 Linear {load 2 1.0}
     randomVariable 1 normal -mean 1.0 -stdv 0.2 -startPoint 1.0
     parameter 1 randomVariable 1 loadPattern 1 loadAtNode 2 1
@@ -148,12 +144,7 @@ reliabilityScenario "crossingrateanalyzer holds its settings, and two searches n
 # An undamped oscillator of period 0.63 shaken by ten pulses 0.01 apart, each a standard normal
 # amplitude of ground acceleration; its displacement at 0.1 is a sum of unit-pulse responses.
 proc shakenOscillator {{threshold 0.001}} {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1 -mass 1.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 100
-    element truss 1 1 2 1.0 1
+    springMass 100
     filter 1 whitenoise 0.01
     modulatingFunction 1 constant 1 1.0
     pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.01 1}
@@ -325,12 +316,7 @@ reliabilityScenario "first passages are counted from the step of the first cross
 # and then the analyzer of that time. Its limit state is a threshold, two spreads of the
 # displacement away unless one is given.
 proc shakenDampedOscillator {{pulses 20} {threshold {}}} {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1 -mass 1.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 2500
-    element truss 1 1 2 1.0 1
+    springMass 2500
     rayleigh 5.0 0 0 0
     filter 1 whitenoise 0.0125
     modulatingFunction 1 constant 1 1.0
@@ -459,12 +445,7 @@ reliabilityScenario "a refusal met at every step is said once in each command" {
     }
     # A train without pulses has no factor, at any step.
     wipe
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1 -mass 1.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 100
-    element truss 1 1 2 1.0 1
+    springMass 100
     pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 0.01 1}
     integrator Newmark 0.5 0.25
     analysis Transient
