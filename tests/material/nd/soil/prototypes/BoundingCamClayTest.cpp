@@ -128,6 +128,17 @@ TEST_F(BoundingCamClayTest, ARevertRestoresTheCalibrationAndLoadingHardensTheBou
     }
 }
 
+/// The strain of an engineering shear `gamma` (xy) added to the compression of -0.05, which the
+/// consolidated material takes in stage 1 and commits first.
+Vector shearOnConsolidation(NDMaterial& material, double gamma) {
+    consolidate(material);
+    EXPECT_EQ(material.setTrialStrain(volumetricStrain(6, -0.05)), 0);
+    material.commitState();
+    Vector strain = volumetricStrain(6, -0.05);
+    strain(3) = gamma;
+    return strain;
+}
+
 /// The yield function of the loading surface at the trial state, over rho squared: the stress less
 /// the surface's centre R (g beta - 1/C) / (1 + g), measured by the shape tensor.
 double relativeYield(NDMaterial& material, double C) {
@@ -153,11 +164,7 @@ TEST_F(BoundingCamClayTest, APlasticStepEndsOnTheLoadingSurfaceInAnyUnitOfStress
           std::pair{std::string("BoundingCamClay 1 1.8 1 1e6 1.5 5e5 0 0.2 1e3 1"), 1.0}}) {
         SCOPED_TRACE(definition);
         const auto material = make(definition, "3D");
-        consolidate(*material);
-        ASSERT_EQ(material->setTrialStrain(volumetricStrain(6, -0.05)), 0);
-        material->commitState();
-        Vector strain = volumetricStrain(6, -0.05);
-        strain(3) = 0.2;
+        Vector strain = shearOnConsolidation(*material, 0.2);
         ErrorCapture errors;
         ASSERT_EQ(material->setTrialStrain(strain), 0);
         EXPECT_EQ(errors.take(), "");
@@ -168,11 +175,7 @@ TEST_F(BoundingCamClayTest, APlasticStepEndsOnTheLoadingSurfaceInAnyUnitOfStress
 
 TEST_F(BoundingCamClayTest, AReturnThatDoesNotConvergeFailsTheTrial) {
     const auto material = make(coupledClay, "3D");
-    consolidate(*material);
-    ASSERT_EQ(material->setTrialStrain(volumetricStrain(6, -0.05)), 0);
-    material->commitState();
-    Vector strain = volumetricStrain(6, -0.05);
-    strain(3) = 1.0;
+    Vector strain = shearOnConsolidation(*material, 1.0);
     ErrorCapture errors;
     EXPECT_EQ(material->setTrialStrain(strain), -1);
     EXPECT_EQ(errors.take(),
