@@ -91,7 +91,20 @@ bool NotepadWidget::actionSave_As() {
 }
 
 bool NotepadWidget::actionReload() {
-    return path.isEmpty() || readFile(path);
+    if (path.isEmpty())
+        return true;
+    if (isModified()) {
+        QMessageBox question(QMessageBox::Warning, tr("Application"),
+                             tr("The document has been modified.\n"
+                                "Do you want to reload it and lose your changes?"),
+                             QMessageBox::Cancel, this);
+        const QPushButton* reload = question.addButton(tr("Reload"), QMessageBox::DestructiveRole);
+        question.setDefaultButton(QMessageBox::Cancel);
+        question.exec();
+        if (question.clickedButton() != reload)
+            return false;
+    }
+    return readFile(path);
 }
 
 void NotepadWidget::print() {

@@ -270,6 +270,8 @@ TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
     enter("edit a.tcl");
     for (const auto& [action, answer, file, shown, modified, ran] : cases) {
         makeFile("a.tcl", "puts read");
+        if (page().isModified())
+            expectMessage("Do you want to reload it and lose your changes?", "Reload");
         trigger("Editor", "Reload");
         pane().selectAll();
         pane().insertPlainText(edited);
@@ -288,6 +290,7 @@ TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
     }
 
     // What the page read or wrote itself, and a file that has gone, are written without a question.
+    expectMessage("Do you want to reload it and lose your changes?", "Reload");
     trigger("Editor", "Reload");
     for (const bool gone : {false, false, true}) {
         if (gone)
@@ -296,6 +299,23 @@ TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
         trigger("Editor", "Save");
         EXPECT_EQ(contentOf("a.tcl"), text());
     }
+}
+
+TEST_F(Editor, ReloadAsksBeforeItDropsChanges) {
+    makeFile("a.tcl", "puts read");
+    enter("edit a.tcl");
+    pane().insertPlainText("# ");
+    expectMessage("Do you want to reload it and lose your changes?", "Cancel");
+    trigger("Editor", "Reload");
+    EXPECT_EQ(text(), "# puts read");
+    EXPECT_TRUE(page().isModified());
+    expectMessage("Do you want to reload it and lose your changes?", "Reload");
+    press("Ctrl+Shift+O");
+    EXPECT_EQ(text(), "puts read");
+    EXPECT_FALSE(page().isModified());
+    makeFile("a.tcl", "puts changed");
+    trigger("Editor", "Reload");
+    EXPECT_EQ(text(), "puts changed") << "an unchanged page reloads without a question";
 }
 
 TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
