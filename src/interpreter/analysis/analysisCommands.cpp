@@ -10,6 +10,7 @@
 #include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityState.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -52,6 +53,20 @@ int analyzeStatic(Arguments& args, StaticAnalysis& analysis) {
     return analysis.analyze(numIncr);
 }
 
+/// Whether an element that ignores its Rayleigh factors leaves out damping that they would give:
+/// its stiffness terms, or its mass term where it has mass. A massless truss loses nothing to a
+/// mass-proportional factor, which acts through the nodes' masses.
+bool losesRayleighDamping(const Element& element) {
+    if (element.takesRayleighDamping())
+        return false;
+    const RayleighFactors& factors = element.getRayleighDampingFactors();
+    if (factors.betaK != 0 || factors.betaK0 != 0 || factors.betaKc != 0)
+        return true;
+    const Matrix& mass = element.getMass();
+    return factors.alphaM != 0 &&
+           std::any_of(mass.begin(), mass.end(), [](double entry) { return entry != 0; });
+}
+
 /// Trusses and springs apply Rayleigh damping only when asked to, and a model of them is then
 /// undamped; the first step after `rayleigh` says how many elements ignore its factors.
 void warnOfUndampedElements(Arguments& args) {
@@ -59,7 +74,7 @@ void warnOfUndampedElements(Arguments& args) {
         return;
     int numUndamped = 0;
     for (const Element& element : args.domain().getElements())
-        numUndamped += element.getRayleighDampingFactors().any() && !element.takesRayleighDamping();
+        numUndamped += losesRayleighDamping(element);
     if (numUndamped > 0)
         report("WARNING rayleigh - ", numUndamped,
                " elements apply no Rayleigh damping (a truss or a zeroLength only with -doRayleigh "

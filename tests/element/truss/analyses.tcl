@@ -148,3 +148,21 @@ scenario "a bar's own mass vibrates, lumped or consistent" {
         near [eigen -fullGenLapack 1] $eigenvalue 1e-6
     }
 }
+
+scenario "a bar that ignores Rayleigh damping is warned of only where a factor would act on it" {
+    # Mass-proportional damping acts through the nodes' masses, which a massless bar leaves whole.
+    foreach rho {0 3} count {0 1} {
+        wipe
+        model basic -ndm 1
+        node 1 0
+        node 2 2 -mass 5
+        fix 1 1
+        uniaxialMaterial Elastic 1 1200
+        element truss 1 1 2 1.0 1 -rho $rho
+        rayleigh 0.628 0 0 0
+        defineTransient
+        equal [regexp -all "apply no Rayleigh damping" [captureMessages {analyze 1 0.01}]] $count
+    }
+    rayleigh 0 0.01 0 0
+    equal [regexp -all "WARNING rayleigh - 1 elements" [captureMessages {analyze 1 0.01}]] 1
+}
