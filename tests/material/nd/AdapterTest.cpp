@@ -17,10 +17,15 @@ std::vector<NDRow> adapterRows() {
     for (const std::string type : {"PlaneStress", "PlaneStrain", "PlateFiber", "BeamFiber"}) {
         const Matrix& stiffness = isotropicStiffnessOf.at(type);
         rows.push_back({"Elastic" + type, elastic + type + " 1 2", type, 0.01, stiffness});
-        if (type != "PlaneStrain")
-            rows.back().sensitiveTo = {{"E", 300}, {"nu", 0.25}};
+        rows.back().sensitiveTo = {{"E", 300}, {"nu", 0.25}};
         rows.push_back({"Pascals" + type, "J2 2 2e11 1.2e11 3e8 4e8 40 1e9\n" + type + " 1 2", type,
                         0.01, 1e9 * stiffness});
+    }
+    // A law that yields, so that what the adapter commits of the sensitivity history counts.
+    for (const std::string type : {"PlaneStrain", "PlaneStress", "PlateFiber", "BeamFiber"}) {
+        rows.push_back(
+            {"Yielding" + type, "TruncatedDP 2 3 2000 5e9 1e10\n" + type + " 1 2", type, 0.006});
+        rows.back().sensitiveTo = {{"G", 5e9}, {"alpha", 2.6614e7}};
     }
     for (NDRow& row : rows)
         row.copyKeepsState = false;

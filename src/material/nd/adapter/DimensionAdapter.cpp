@@ -118,9 +118,8 @@ SolidComponents DimensionAdapter::wrappedSensitivity(int gradIndex, bool conditi
     return q;
 }
 
+/// At the strain given, the condensed stresses stay zero: q_R − D_RC D_CC⁻¹ q_C.
 const Vector& DimensionAdapter::getStressSensitivity(int gradIndex, bool conditional) {
-    if (serves(forms::planeStrain))
-        return NDMaterial::getStressSensitivity(gradIndex, conditional);
     SolidComponents q = wrappedSensitivity(gradIndex, conditional);
     const Matrix& D = wrappedMaterial->getTangent();
     const SolidComponents relief = kind.form.relief(D, q);
@@ -128,10 +127,10 @@ const Vector& DimensionAdapter::getStressSensitivity(int gradIndex, bool conditi
     return kind.form.retain(q, stressResults.get(getOrder()));
 }
 
+/// The wrapped material commits the whole strain gradient, with that of the condensed strains that
+/// keeps their stresses zero: −D_CC⁻¹ (D_CR g + s_C).
 int DimensionAdapter::commitSensitivity(const Vector& strainGradient, int gradIndex,
                                         int numGradients) {
-    if (!serves(forms::beamFiber2d))
-        return NDMaterial::commitSensitivity(strainGradient, gradIndex, numGradients);
     SolidComponents gradient{};
     if (!kind.form.place(strainGradient, gradient))
         return -1;
