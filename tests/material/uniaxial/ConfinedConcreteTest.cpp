@@ -142,6 +142,7 @@ const UniaxialRow rows[] = {
                 {-0.002, -attardSetunge(0.002)},
                 {-0.003, -attardSetunge(0.003)},
                 {0.001, 0, 0}},
+     .sensitiveTo = {{"epsco", -0.002}, {"epscu", -0.02}},
      .exactTangent = false,
      .restorable = false},
     {.name = "ConfinedConcrete01Confined",
@@ -149,6 +150,7 @@ const UniaxialRow rows[] = {
                     "20 -wrap 20 1.2 1 3000 230000 -internal 8 80 420 200000 0.01 10",
      .amplitude = 0.02,
      .points = {{0.001, 0, 0}},
+     .sensitiveTo = {{"epsco", -0.003}, {"epscu", -0.03}},
      .exactTangent = false,
      .restorable = false},
 };
@@ -291,38 +293,15 @@ TEST_F(ConfinedConcreteTest, FRPConfinedConcreteSolvesForTheJacketPressureOnFirs
     EXPECT_GT(std::abs(continuous.stressAt(0.008) - strips.stressAt(0.008)), 1e-3);
 }
 
-TEST_F(ConfinedConcreteTest, FRPConfinedConcreteDifferentiatesByTheParameterItNames) {
-    const std::string definition = FrpColumn().definition(-0.002);
-    // The envelope of the sensitivity is fcAvg (2 eta - eta^2) of eta = e / epsc0.
-    const double Rcore = 125, coreShare = Rcore * Rcore / (150.0 * 150.0);
-    const double fc = coreShare * 35 + (1 - coreShare) * 30;
-    const double e = -0.001, e0 = -0.002;
-    struct Case {
-        std::string_view word;
-        double expected;
-    };
-    const Case cases[] = {
-        {"fc1", 2 * e / e0 - (e / e0) * (e / e0)},
-        {"fc2", 0},
-        {"epsco", fc * (-2 * e / (e0 * e0) + e * 2 * e / (e0 * e0 * e0))},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.word);
-        const auto material = make(definition);
+// Its stress follows the jacket pressure that it solves for, which it does not differentiate.
+TEST_F(ConfinedConcreteTest, FRPConfinedConcreteSaysItGivesNoSensitivity) {
+    const auto material = make(FrpColumn().definition(-0.002));
+    for (const std::string_view word : {"fc1", "fc2", "epsco", "Ej", "tj", "fyh", "k"}) {
+        SCOPED_TRACE(word);
         Parameter parameter(1);
-        ASSERT_EQ(material->setParameter({&each.word, 1}, parameter), 0);
-        parameter.activate(true);
-        material->setTrialStrain(e);
-        EXPECT_NEAR(material->getStressSensitivity(0, true), each.expected, 1e-9);
-        // The response numbers gradients from 1: "stressSensitivity 1" is the first.
-        ASSERT_EQ(material->commitSensitivity(0.5, 0, 1), 0);
-        material->commitState();
-        DummyStream output;
-        const std::string_view words[] = {"stressSensitivity 1"};
-        const auto response = material->setResponse(words, output);
-        ASSERT_TRUE(response);
-        response->getResponse();
-        EXPECT_EQ(response->getInformation().doubleValue, material->getStressSensitivity(0, false));
+        ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
+        EXPECT_EQ(parameter.typesWithoutSensitivity(),
+                  std::vector<std::string>{"FRPConfinedConcrete"});
     }
 }
 
@@ -406,20 +385,30 @@ TEST_F(ConfinedConcreteTest, ConfinedConcrete01ExtendsItsLastSegmentToTheUltimat
     EXPECT_NEAR(material->getTangent(), slope, 1e-6);
 }
 
-TEST_F(ConfinedConcreteTest, ConfinedConcrete01KeepsEachGradientInItsColumn) {
+// The table stays where it is for any parameter: by epsco a strain's own gradient moves the
+// stress along its segment, by fc nothing moves, and it says so.
+TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesWhatMovesItsStress) {
+    for (const auto& [word, gives] :
+         {std::pair{"epsco", true}, {"epscu", true}, {"fc", false}, {"fcu", false}}) {
+        SCOPED_TRACE(word);
+        const auto material = make(unconfined);
+        Parameter parameter(1);
+        const std::string_view name = word;
+        ASSERT_EQ(material->setParameter({&name, 1}, parameter), 0);
+        EXPECT_EQ(parameter.typesWithoutSensitivity().empty(), gives);
+    }
     const auto material = make(unconfined);
     Parameter parameter(1);
-    const std::string_view word = "fc";
+    const std::string_view word = "epsco";
     ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
-    ASSERT_EQ(material->activateParameter(1), 0);
-    // On the parabola of the sensitivity model, d sigma / d fc = 2 eta - eta^2.
+    ASSERT_EQ(parameter.activate(true), 0);
     material->setTrialStrain(-0.001);
-    const double eta = -0.001 / (-0.0020);
-    ASSERT_EQ(material->commitSensitivity(0, 1, 2), 0);
+    EXPECT_EQ(material->getStressSensitivity(1, true), 0);
+    ASSERT_EQ(material->commitSensitivity(0.5, 1, 2), 0);
     material->commitState();
-    material->setTrialStrain(-0.001);
+    const double slope = (attardSetunge(0.0015) - attardSetunge(0.001)) / 0.0005;
     EXPECT_EQ(material->getStressSensitivity(0, false), 0);
-    EXPECT_NEAR(material->getStressSensitivity(1, false), 2 * eta - eta * eta, 1e-9);
+    EXPECT_NEAR(material->getStressSensitivity(1, false), slope * 0.5, 1e-9);
 }
 
 } // namespace

@@ -149,3 +149,35 @@ scenario "the confinement model echoes what it was given and what it found" {
         contains $messages $line
     }
 }
+
+scenario "confined concretes name the parameters whose gradient they leave out" {
+    foreach {material word} {
+        "FRPConfinedConcrete 1 35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6" fc1
+        "FRPConfinedConcrete 1 35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6" Ej
+        "ConfinedConcrete01 1 S1 30 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 0.01 10 16" fc
+    } {
+        wipeReliability
+        reliability
+        wipe
+        model basic -ndm 1
+        node 1 0
+        node 2 1
+        fix 1 1
+        uniaxialMaterial {*}$material
+        element truss 1 1 2 1.0 1
+        pattern Plain 1 Linear {load 2 -1}
+        parameter 1 element 1 $word
+        constraints Plain
+        numberer Plain
+        system FullGeneral
+        test NormDispIncr 1e-10 50
+        algorithm Newton
+        integrator LoadControl 5
+        sensitivityAlgorithm -computeAtEachStep
+        analysis Static
+        set messages [captureMessages {equal [analyze 3] 0}]
+        set type [lindex $material 0]
+        equal [regexp -all -inline {\S+ gives no sensitivity for parameter \d+} $messages] \
+            [list "$type gives no sensitivity for parameter 1"]
+    }
+}

@@ -3,8 +3,10 @@
 #include "core/Information.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/parameter/Parameter.h"
+#include "material/uniaxial/concrete/ConcreteCompression.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -101,19 +103,23 @@ void ConfinedConcrete01::followReloadingPath() {
 
 /// Straight between the points; a strain at a point takes the segment beyond it, and one beyond
 /// the last point but short of the ultimate strain the last segment.
-void ConfinedConcrete01::lookupEnvelope() {
-    State& t = trial;
-    if (t.strain > 0 || t.strain < parameters.epscu)
-        return respond(0, 0);
+std::optional<ConfinedConcrete01::EnvelopePoint> ConfinedConcrete01::envelopeAt(double at) const {
+    if (at > 0 || at < parameters.epscu)
+        return EnvelopePoint{0, 0};
     const std::vector<double>& strain = envelope->strain;
     const std::vector<double>& stress = envelope->stress;
     if (strain.size() < 2)
-        return;
+        return std::nullopt;
     std::size_t i = 1;
-    while (i + 1 < strain.size() && !(t.strain > strain[i]))
+    while (i + 1 < strain.size() && !(at > strain[i]))
         ++i;
     const double slope = (stress[i] - stress[i - 1]) / (strain[i] - strain[i - 1]);
-    respond(stress[i - 1] + (t.strain - strain[i - 1]) * slope, slope);
+    return EnvelopePoint{stress[i - 1] + (at - strain[i - 1]) * slope, slope};
+}
+
+void ConfinedConcrete01::lookupEnvelope() {
+    if (const auto point = envelopeAt(trial.strain))
+        respond(point->stress, point->slope);
 }
 
 int ConfinedConcrete01::setParameter(Words words, Parameter& parameter) {
@@ -140,58 +146,66 @@ int ConfinedConcrete01::getVariable(std::string_view name, Information& info) {
     return 0;
 }
 
-/// The sensitivity takes the envelope as the parabola to (epsc0, fpc), the line on to
-/// (epscu, fpcu) and the plateau fpcu.
+/// On a new minimum the stress is the table's, whose points stay where they are, or the reloading
+/// line's where that is less compressive; elsewhere it is on the lines.
 double ConfinedConcrete01::stressSensitivity(const UnloadingDerivatives& d, double g) const {
-    const Parameters& p = parameters;
     const State& t = trial;
     const State& c = committed;
-    const double strain = t.strain;
-    if (!(strain < c.strain && strain < c.minStrain))
-        return lineStressSensitivity(d, g, strain, c.strain, c.stress, c.unloadModulus,
+    const double increment = t.strain - c.strain;
+    if (!(increment < 0 && t.strain < c.minStrain))
+        return lineStressSensitivity(d, g, t.strain, c.strain, c.stress, c.unloadModulus,
                                      c.residualStrain);
-    const double dfc = activeParameter == 1 ? 1 : 0;
-    const double de0 = activeParameter == 2 ? 1 : 0;
-    const double dfu = activeParameter == 3 ? 1 : 0;
-    const double deu = activeParameter == 4 ? 1 : 0;
-    if (strain > p.epsc0)
-        return ParabolaSeeds{dfc, de0, p.fpc, p.epsc0}.stress(strain, g);
-    if (strain > p.epscu) {
-        const double a = p.epsc0 - p.epscu;
-        const double b = p.fpc - p.fpcu;
-        return ((dfc - dfu) * a - (de0 - deu) * b) / (a * a) * (strain - p.epsc0) + dfc +
-               b / a * (g - de0);
-    }
-    return dfu;
+    if (t.stress == c.stress + c.unloadModulus * increment)
+        return d.stress + d.modulus * increment + c.unloadModulus * (g - d.strain);
+    const auto point = envelopeAt(t.strain);
+    return point ? point->slope * g : d.stress;
 }
 
-double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(history.at(gradIndex), 0);
+/// Unconditionally, the derivative that the last commit stored.
+double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool conditional) {
+    const UnloadingDerivatives d = history.at(gradIndex);
+    return conditional ? stressSensitivity(d, 0) : d.stress;
 }
 
+/// Of the line of `unloadingLine` from a new minimum: its end strain epsc0 r(e / epsc0), with e
+/// the minimum or, past it, epscu, and its modulus.
 int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradients) {
     const Parameters& p = parameters;
     const State& t = trial;
     const State& c = committed;
-    const ParabolaSeeds seeds{activeParameter == 1 ? 1.0 : 0.0, activeParameter == 2 ? 1.0 : 0.0,
-                              p.fpc, p.epsc0};
-    UnloadingDerivatives d = history.at(gradIndex);
-    if (!history.exists()) {
+    if (!history.exists())
         history.create(numGradients);
-        d.modulus = seeds.initialModulus();
-    }
     if (!history.holds(gradIndex))
         return -1;
+    UnloadingDerivatives d = history.at(gradIndex);
     d.stress = stressSensitivity(d, g);
-    if (t.strain < c.strain && t.strain < c.minStrain) {
+    const auto point = envelopeAt(t.strain);
+    if (t.strain < c.strain && t.strain < c.minStrain && point) {
+        const double de0 = activeParameter == epsc0Parameter ? 1 : 0;
+        const double deu = activeParameter == epscuParameter ? 1 : 0;
         const bool crushed = t.strain < p.epscu;
-        const double deu = activeParameter == 4 ? 1 : 0;
-        const UnloadingSensitivity line =
-            unloadingSensitivity(seeds, t.strain, t.stress, d.stress, g,
-                                 crushed ? p.epscu : t.strain, crushed ? deu : g);
-        d.modulus = line.modulus;
-        // A line of no length leaves the plastic strain at the strain.
-        d.plasticStrain = line.degenerate ? g : line.plasticStrain;
+        const double reference = crushed ? p.epscu : t.strain;
+        const double dReference = crushed ? deu : g;
+        const double eta = reference / p.epsc0;
+        const double dEta = (dReference * p.epsc0 - reference * de0) / (p.epsc0 * p.epsc0);
+        const double ratio = residualStrainRatio(eta);
+        const double endStrain = ratio * p.epsc0;
+        const double dEndStrain = residualStrainRatioSlope(eta) * dEta * p.epsc0 + ratio * de0;
+        const double recovered = t.strain - endStrain;
+        const double dRecovered = g - dEndStrain;
+        // The stress that the rule unloads from is the table's, and so is its derivative.
+        const double stress = point->stress;
+        const double dStress = point->slope * g;
+        if (recovered > -std::numeric_limits<double>::epsilon()) {
+            d.modulus = 0;
+            d.plasticStrain = dEndStrain;
+        } else if (recovered <= stress / p.Eci) {
+            d.modulus = (dStress * recovered - stress * dRecovered) / (recovered * recovered);
+            d.plasticStrain = dEndStrain;
+        } else {
+            d.modulus = 0;
+            d.plasticStrain = g - dStress / p.Eci;
+        }
         d.minStrain = g;
     }
     d.strain = g;

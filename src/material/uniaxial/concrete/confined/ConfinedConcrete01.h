@@ -5,6 +5,7 @@
 #include "material/uniaxial/concrete/confined/EnvelopeSensitivity.h"
 
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ struct ConfinedConcrete01State : UniaxialState {
 /// Confined concrete whose compression envelope is a table of points, worked out once from the
 /// section, its stirrups and a jacket by the confinement model; between the points it is
 /// straight. It unloads and reloads along lines to Karsan and Jirsa's plastic strain and carries
-/// no tension. Compression is negative. Copies share the table.
+/// no tension. Compression is negative. Copies share the table, which a parameter does not change.
 class ConfinedConcrete01 final
     : public UniaxialLaw<ConfinedConcrete01, ConfinedConcrete01Parameters,
                          ConfinedConcrete01State> {
@@ -54,6 +55,11 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     int getVariable(std::string_view name, Information& info) override;
 
+    /// The table does not move with `fc` or `fcu`, so it gives sensitivities for `epsco` and
+    /// `epscu` only, which shape the unloading lines and end the envelope.
+    bool givesSensitivity(int parameterID) const override {
+        return parameterID == epsc0Parameter || parameterID == epscuParameter;
+    }
     double getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
@@ -63,6 +69,14 @@ public:
 private:
     friend UniaxialLaw;
 
+    static constexpr int epsc0Parameter = 2;
+    static constexpr int epscuParameter = 4;
+
+    /// A point of the table, with the slope of its segment.
+    struct EnvelopePoint {
+        double stress, slope;
+    };
+
     ConfinedConcrete01(int tag, std::shared_ptr<const Envelope> envelope);
 
     static ParameterTable<Parameters> namedParameters();
@@ -70,6 +84,8 @@ private:
     void determineState();
     void followReloadingPath();
     void lookupEnvelope();
+    /// None where the table has no segment, and the trial keeps its stress.
+    std::optional<EnvelopePoint> envelopeAt(double strain) const;
 
     double stressSensitivity(const UnloadingDerivatives& derivatives, double strainGradient) const;
 

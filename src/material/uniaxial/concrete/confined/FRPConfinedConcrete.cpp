@@ -92,7 +92,6 @@ int FRPConfinedConcrete::revertToStart() {
     State start = initialState();
     start.Eun = start.tangent = 5700 * std::sqrt(section.fcAvg);
     committed = trial = start;
-    history.clear();
     activeParameter = 0;
     return 0;
 }
@@ -238,49 +237,6 @@ void FRPConfinedConcrete::updateUnloading() {
     } else {
         t.Eun = t.stress / d;
     }
-}
-
-ParabolaSeeds FRPConfinedConcrete::seeds() const {
-    return {activeParameter == 1 ? 1.0 : 0.0, activeParameter == 3 ? 1.0 : 0.0, section.fcAvg,
-            parameters.epsc0};
-}
-
-double FRPConfinedConcrete::stressSensitivity(const UnloadingDerivatives& d, double g) const {
-    const State& t = trial;
-    const State& c = committed;
-    if (t.strain < c.strain && t.strain < c.epsMin) {
-        const ParabolaSeeds s = seeds();
-        return t.strain > s.e0 ? s.stress(t.strain, g) : 0;
-    }
-    return lineStressSensitivity(d, g, t.strain, c.strain, c.stress, c.Eun, c.epsPl);
-}
-
-double FRPConfinedConcrete::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(history.at(gradIndex), 0);
-}
-
-int FRPConfinedConcrete::commitSensitivity(double g, int gradIndex, int numGradients) {
-    const State& t = trial;
-    const State& c = committed;
-    const ParabolaSeeds s = seeds();
-    UnloadingDerivatives d = history.at(gradIndex);
-    if (!history.exists()) {
-        history.create(numGradients);
-        d.modulus = s.initialModulus();
-    }
-    if (!history.holds(gradIndex))
-        return -1;
-    d.stress = stressSensitivity(d, g);
-    if (t.strain < c.strain && t.strain < c.epsMin) {
-        const UnloadingSensitivity line =
-            unloadingSensitivity(s, t.strain, t.stress, d.stress, g, t.strain, g);
-        d.modulus = line.modulus;
-        d.plasticStrain = line.degenerate ? d.minStrain : line.plasticStrain;
-        d.minStrain = g;
-    }
-    d.strain = g;
-    history.store(gradIndex, d);
-    return 0;
 }
 
 int FRPConfinedConcrete::getVariable(std::string_view name, Information& info) {

@@ -2,7 +2,6 @@
 
 #include "core/Notice.h"
 #include "material/uniaxial/UniaxialLaw.h"
-#include "material/uniaxial/concrete/confined/EnvelopeSensitivity.h"
 
 namespace velmora {
 
@@ -41,6 +40,7 @@ struct FRPConfinedConcreteState : UniaxialState {
 /// agrees with the lateral dilation of Mander's confined core and cover; unloading and reloading
 /// are lines, and tension carries nothing. Compression is negative; the strengths are positive,
 /// in MPa. Strains enter the confinement in magnitude, so that `epsc0` may have either sign.
+/// It gives no sensitivities: the pressure that its stress follows is not differentiated.
 class FRPConfinedConcrete final
     : public UniaxialLaw<FRPConfinedConcrete, FRPConfinedConcreteParameters,
                          FRPConfinedConcreteState> {
@@ -56,9 +56,6 @@ public:
     std::unique_ptr<UniaxialMaterial> getCopy() const override;
     using UniaxialLaw::getCopy;
     int getVariable(std::string_view name, Information& info) override;
-
-    double getStressSensitivity(int gradIndex, bool conditional) override;
-    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
@@ -93,12 +90,8 @@ private:
     Confinement respondAt(double strain, double pressure) const;
     int findConfinement();
     void updateUnloading();
-    /// Of the active parameter: the strength is the average one.
-    ParabolaSeeds seeds() const;
-    double stressSensitivity(const UnloadingDerivatives& derivatives, double strainGradient) const;
 
     Section section;
-    UnloadingHistory history;
     /// A ruptured jacket stays ruptured: every later trial would say so again.
     Notice rupture;
 };
