@@ -1,0 +1,415 @@
+# Gradients by direct differentiation against central differences of reruns, by table.
+#
+# A row is a type word, a fixture, a definition and options. The fixture builds a small model and
+# drives it along a path past yield and back, and the definition is the script that defines the
+# type's objects in it. In the definition `@name=value` stands for the value of a quantity, the
+# one that `parameter N element 1 name` reaches; each names a parameter.
+#
+# `agrees` runs the row once with the gradients of all its parameters computed at every step, and
+# twice for each parameter with the value moved by ±h, and holds each step's gradient of every
+# DOF of the watched node to the central difference, within a tolerance of the path's largest
+# one; the analysis may not say that anything gives no sensitivity, and the path must be
+# nonlinear unless the row is elastic. `warns` runs it once and holds that the analysis names the
+# type that gives no sensitivity.
+#
+# The options of a row: `path` (the factors of the pattern, one a unit of time), `steps` (steps
+# from one factor to the next), `elastic` (no yield), `tolerance`, `h` (relative step), `words`
+# (a dictionary from a name to the words that follow `parameter N`), `elements` (the tags of the
+# elements whose quantity the parameter reaches, 1 alone unless it says otherwise), `prefix` (the
+# words an element takes before the name) and what the fixture reads.
+
+package require check
+
+namespace eval gradientSweep {
+    variable defaults {steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {}}
+    variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
+}
+
+# The names and values of the quantities of a definition.
+proc gradientSweep::quantities {definition} {
+    variable number
+    set result {}
+    foreach {- name value} [regexp -all -inline "@(\\w+)=($number)" $definition] {
+        dict set result $name $value
+    }
+    return $result
+}
+
+# The definition as a script, the quantity `moved` at `value` and the others at theirs.
+proc gradientSweep::script {definition {moved ""} {value 0}} {
+    variable number
+    if {$moved ne ""} {
+        regsub -all "@${moved}=$number" $definition $value definition
+    }
+    regsub -all "@\\w+=($number)" $definition {\1} definition
+    return $definition
+}
+
+# The value of the pattern's path at a time, one factor a unit of time.
+proc gradientSweep::factorAt {path time} {
+    set i [expr {int(floor($time + 1e-9))}]
+    if {$i >= [llength $path] - 1} {
+        return [lindex $path end]
+    }
+    set a [lindex $path $i]
+    set b [lindex $path [expr {$i + 1}]]
+    return [expr {$a + ($b - $a) * ($time - $i)}]
+}
+
+# Runs a row. Gives, after each step, the load factor, the watched node's displacements, and
+# with `parameters` the gradients of each by each. A parameter is a list of what it reaches, each
+# the words after `parameter N` or `addToParameter N`.
+proc gradientSweep::run {fixture definition options parameters} {
+    wipeReliability
+    wipe
+    reliability
+    set watched [uplevel #0 [list gradientSweep::fixture::$fixture $definition $options]]
+    set path [dict get $options path]
+    set dt [expr {[dict exists $watched dt] ? [dict get $watched dt] : 0}]
+    # A transient path takes `steps` steps of dt from one factor to the next.
+    set unit [expr {$dt > 0 ? $dt * [dict get $options steps] : 1}]
+    timeSeries Path 1 -dt $unit -values $path
+    uplevel #0 [list pattern Plain 1 1 [dict get $watched pattern]]
+    set node [dict get $watched node]
+    set count [expr {[dict get $options steps] * ([llength $path] - 1)}]
+    constraints Transformation
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-13 100
+    algorithm Newton
+    if {$dt > 0} {
+        integrator Newmark 0.5 0.25
+    } else {
+        integrator LoadControl [expr {1.0 / [dict get $options steps]}]
+    }
+    set tag 0
+    foreach reaches $parameters {
+        parameter [incr tag] {*}[lindex $reaches 0]
+        foreach words [lrange $reaches 1 end] {
+            addToParameter $tag {*}$words
+        }
+    }
+    if {$tag > 0} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    analysis [expr {$dt > 0 ? "Transient" : "Static"}]
+    set rows {}
+    for {set step 1} {$step <= $count} {incr step} {
+        set code [expr {$dt > 0 ? [analyze 1 $dt] : [analyze 1]}]
+        if {$code != 0} {
+            return -code error "step $step of $count failed: $code"
+        }
+        set row [list [factorAt $path [expr {[getTime] / $unit}]] [nodeDisp $node]]
+        set dofs [llength [nodeDisp $node]]
+        for {set p 1} {$p <= $tag} {incr p} {
+            set gradient {}
+            for {set dof 1} {$dof <= $dofs} {incr dof} {
+                lappend gradient [sensNodeDisp $node $dof $p]
+            }
+            lappend row $gradient
+        }
+        lappend rows $row
+    }
+    return $rows
+}
+
+proc gradientSweep::options {fixture options} {
+    variable defaults
+    return [dict merge $defaults [gradientSweep::fixture::defaults $fixture] $options]
+}
+
+# What the parameter of a quantity reaches: the quantity of each of the `elements`, named by the
+# `prefix` and the name, unless `words` says otherwise.
+proc gradientSweep::wordsOf {options name} {
+    set words [dict get $options words]
+    if {[dict exists $words $name]} {
+        return [list [dict get $words $name]]
+    }
+    set reaches {}
+    foreach element [dict get $options elements] {
+        lappend reaches [list element $element {*}[dict get $options prefix] $name]
+    }
+    return $reaches
+}
+
+# The row's gradients agree with central differences at every step of its path.
+proc gradientSweep::agrees {word fixture definition {options {}}} {
+    set options [options $fixture $options]
+    set quantities [quantities $definition]
+    if {[dict size $quantities] == 0} {
+        return -code error "$word: the definition names no quantity"
+    }
+    set parameters {}
+    foreach name [dict keys $quantities] {
+        lappend parameters [wordsOf $options $name]
+    }
+    set messages [captureMessages {
+        set code [catch {run $fixture [script $definition] $options $parameters} rows]
+    }]
+    if {$code} {
+        return -code error "$word: $rows\n$messages"
+    }
+    if {[string match "*gives no sensitivity*" $messages]} {
+        return -code error "$word: $messages"
+    }
+    if {![dict get $options elastic]} {
+        yields $word $rows
+    }
+    set index 1
+    dict for {name value} $quantities {
+        set h [expr {[dict get $options h] * abs($value)}]
+        set above [run $fixture [script $definition $name [expr {$value + $h}]] $options {}]
+        set below [run $fixture [script $definition $name [expr {$value - $h}]] $options {}]
+        set differences {}
+        foreach up $above down $below {
+            set difference {}
+            foreach a [lindex $up 1] b [lindex $down 1] {
+                lappend difference [expr {($a - $b) / (2 * $h)}]
+            }
+            lappend differences $difference
+        }
+        set scale 0.0
+        foreach difference $differences {
+            foreach value $difference {
+                set scale [expr {max($scale, abs($value))}]
+            }
+        }
+        if {$scale == 0} {
+            return -code error "$word by $name: the quantity moves nothing"
+        }
+        set limit [expr {[dict get $options tolerance] * $scale}]
+        set step 0
+        foreach row $rows difference $differences {
+            incr step
+            foreach gradient [lindex $row [expr {1 + $index}]] expected $difference {
+                if {!(abs($gradient - $expected) <= $limit)} {
+                    return -code error "$word by $name at step $step: got {[join\
+                        [lindex $row [expr {1 + $index}]]]}, differences give {[join\
+                        $difference]}, within $limit"
+                }
+            }
+        }
+        incr index
+    }
+}
+
+# The path left the linear response: some displacement over the load factor changes.
+proc gradientSweep::yields {word rows} {
+    set largest 0.0
+    set size 0.0
+    foreach row $rows {
+        set largest [expr {max($largest, abs([lindex $row 0]))}]
+        foreach value [lindex $row 1] {
+            set size [expr {max($size, abs($value))}]
+        }
+    }
+    set dofs [llength [lindex $rows 0 1]]
+    for {set dof 0} {$dof < $dofs} {incr dof} {
+        set ratios {}
+        foreach row $rows {
+            lassign $row factor displacements
+            if {abs($factor) >= 0.3 * $largest} {
+                lappend ratios [expr {[lindex $displacements $dof] / $factor}]
+            }
+        }
+        set low [tcl::mathfunc::min {*}$ratios]
+        set high [tcl::mathfunc::max {*}$ratios]
+        set scale [expr {max(abs($high), abs($low))}]
+        if {$scale > 1e-6 * $size && $high - $low > 1e-3 * $scale} {
+            return
+        }
+    }
+    return -code error "$word: the path stays linear"
+}
+
+# An analysis of the row names `type` as giving no sensitivity for its first parameter.
+proc gradientSweep::warns {word type fixture definition {options {}}} {
+    set options [options $fixture $options]
+    set name [lindex [dict keys [quantities $definition]] 0]
+    set messages [captureMessages {
+        set code [catch {run $fixture [script $definition] $options \
+                             [list [wordsOf $options $name]]} rows]
+    }]
+    if {$code} {
+        return -code error "$word: $rows\n$messages"
+    }
+    if {![string match "*$type gives no sensitivity for parameter 1:*" $messages]} {
+        return -code error "$word: no warning that $type gives no sensitivity:\n$messages"
+    }
+}
+
+# Runs each row of a table of `agrees` and `warns` rows, as one scenario a row so that each
+# failure is named.
+proc gradientSweep::table {title rows} {
+    foreach row $rows {
+        scenario "$title: [lrange $row 0 1]" \
+            [list gradientSweep::[lindex $row 0] {*}[lrange $row 1 end]]
+    }
+}
+
+# The fixtures. Each builds its model, and gives the node whose displacements are watched and
+# the pattern's body, which the path scales.
+namespace eval gradientSweep::fixture {}
+
+proc gradientSweep::fixture::defaults {fixture} {
+    switch $fixture {
+        law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {}}}
+        shakenLaw {return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500}}
+        plane - planeLaw - solid - solidLaw {
+            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {}}
+        }
+        sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
+        sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
+        frame {return {path {0 1 -1 0.4} load {-10 2.5 0}}}
+        frame3d {return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0}}}
+        default {return {}}
+    }
+}
+
+# A uniaxial law, tag 1, in a bar of length and area 1 (or in the `element` 1 from node 1 to 2)
+# in series with an elastic bar of stiffness `k` whose far end is driven along the path.
+proc gradientSweep::fixture::law {definition options} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    node 3 2
+    fix 1 1
+    uplevel #0 $definition
+    uniaxialMaterial Elastic 99 [dict get $options k]
+    set element [dict get $options element]
+    uplevel #0 [expr {$element eq "" ? "element truss 1 1 2 1.0 1" : $element}]
+    element truss 99 2 3 1.0 99
+    return {node 2 pattern {sp 3 1 1.0}}
+}
+
+# The same, where the definition holds the element 1 from node 1 to 2 as well.
+proc gradientSweep::fixture::spring {definition options} {
+    law $definition [dict replace $options element { }]
+}
+
+# A uniaxial law in a bar of length and area 1 that carries a mass, under a force along the path,
+# in a transient analysis.
+proc gradientSweep::fixture::shakenLaw {definition options} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass [dict get $options mass]
+    fix 1 1
+    uplevel #0 $definition
+    element truss 1 1 2 1.0 1
+    return [list node 2 dt [dict get $options dt] pattern "load 2 [dict get $options force]"]
+}
+
+# A unit square, held at its base, whose top nodes are pulled along x through elastic bars of
+# stiffness `k` whose far ends are driven along the path, under a downward force `press` at each
+# top node held from the first step; with `planeLaw` the nD law 1 is in a plane-strain quad (or in
+# the `element`).
+proc gradientSweep::fixture::plane {definition options} {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0
+    node 3 1 1
+    node 4 0 1
+    fix 1 1 1
+    fix 2 1 1
+    uplevel #0 $definition
+    pulled {3 4} $options
+}
+
+proc gradientSweep::fixture::planeLaw {definition options} {
+    set element [dict get $options element]
+    plane "$definition\n[expr {$element eq "" ? "element quad 1 1 2 3 4 1.0 PlaneStrain 1" :\
+                                    $element}]" $options
+}
+
+# A unit cube, held at its base and pulled at its top as the square; with `solidLaw` the nD law 1
+# is in a brick (or in the `element`).
+proc gradientSweep::fixture::solid {definition options} {
+    model basic -ndm 3 -ndf 3
+    set tag 0
+    foreach z {0 1} {
+        foreach {x y} {0 0 1 0 1 1 0 1} {
+            node [incr tag] $x $y $z
+        }
+    }
+    foreach base {1 2 3 4} {
+        fix $base 1 1 1
+    }
+    uplevel #0 $definition
+    pulled {5 6 7 8} $options
+}
+
+proc gradientSweep::fixture::solidLaw {definition options} {
+    set element [dict get $options element]
+    solid "$definition\n[expr {$element eq "" ? "element stdBrick 1 1 2 3 4 5 6 7 8 1" :\
+                                    $element}]" $options
+}
+
+# Pulls the nodes along x through bars, as `plane` and `solid` say, and watches the first node.
+proc gradientSweep::fixture::pulled {nodes options} {
+    uniaxialMaterial Elastic 99 [dict get $options k]
+    set dofs [llength [nodeCoord [lindex $nodes 0]]]
+    set pattern ""
+    set press [dict get $options press]
+    set held ""
+    foreach near $nodes {
+        set far [expr {100 + $near}]
+        set coordinates [nodeCoord $near]
+        lset coordinates 0 [expr {[lindex $coordinates 0] + 1}]
+        node $far {*}$coordinates
+        fix $far 0 {*}[lrepeat [expr {$dofs - 1}] 1]
+        element truss $far $near $far 1.0 99
+        append pattern "sp $far 1 1.0\n"
+        append held "load $near [lrepeat [expr {$dofs - 1}] 0] [expr {-$press}]\n"
+    }
+    if {$press != 0} {
+        pattern Plain 2 Constant $held
+    }
+    return [list node [lindex $nodes 0] pattern $pattern]
+}
+
+# A plane section, tag 1, in a zero-length section element, under an axial force and a moment,
+# with the DOFs that the section does not resist `held`.
+proc gradientSweep::fixture::sectionAlone {definition options} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 0
+    fix 1 1 1 1
+    fix 2 {*}[dict get $options held]
+    uplevel #0 $definition
+    element zeroLengthSection 1 1 2 1
+    return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# A section in space, under an axial force, a torque and two moments.
+proc gradientSweep::fixture::sectionInSpace {definition options} {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 0 0 0
+    fix 1 1 1 1 1 1 1
+    fix 2 {*}[dict get $options held]
+    uplevel #0 $definition
+    element zeroLengthSection 1 1 2 1
+    return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# A plane cantilever of length 2 along x, with the transformation 1, whose definition holds the
+# element 1 from node 1 to 2, under an axial and a lateral tip load.
+proc gradientSweep::fixture::frame {definition options} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 2 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    uplevel #0 $definition
+    return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+proc gradientSweep::fixture::frame3d {definition options} {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 2 0 0
+    fix 1 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    uplevel #0 $definition
+    return [list node 2 pattern "load 2 [dict get $options load]"]
+}

@@ -1,0 +1,33 @@
+# The gradients of the uniaxial laws, each in a bar driven past yield and back.
+package require check
+source $testDirectory/gradientSweep.tcl
+
+gradientSweep::table "a uniaxial law's gradients agree with differences" {
+    {agrees Elastic law {uniaxialMaterial Elastic 1 @E=2e5} {elastic 1}}
+    {agrees ENT law {uniaxialMaterial ENT 1 @E=2e5}}
+    {agrees Steel01 law {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
+    {agrees Steel01 law
+        {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3}}
+    {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
+    {agrees Hardening shakenLaw {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 0 @H_kin=3000 5}}
+    {agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=400 @E=2e5 @b=0.02}}
+    {agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=400 @E=2e5 @b=0.02}}
+    {agrees Hardening law {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 @H_iso=1000 @H_kin=3000}}
+    {agrees UniaxialJ2Plasticity law
+        {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2e5 @sigmaY=400 @Hkin=3000 @Hiso=1000}}
+    {agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 @gamma=0.5 @beta=0.5 \
+        @Ao=1 @deltaA=0.1 @deltaNu=0.1 @deltaEta=0.1} {path {0 0.01 -0.01 0.004}}}
+    {agrees Concrete01 law
+        {uniaxialMaterial Concrete01 1 @fc=-30 @epsco=-0.002 @fcu=-6 @epscu=-0.006}
+        {path {0 -0.0042 -0.001 -0.0082} k 3e4}}
+    {agrees SmoothPSConcrete law {uniaxialMaterial SmoothPSConcrete 1 @fc=30 @fcu=6 @Ec=3e4}
+        {path {0 -0.0042 -0.001 -0.0082} k 3e4}}
+}
+
+gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
+    {warns Elastic2 Elastic2Material law {uniaxialMaterial Elastic2 1 @E=2e5}}
+    {warns HookGap HookGap law {uniaxialMaterial HookGap 1 @E=2e5 -0.001 0.001}}
+    {warns Viscous ViscousMaterial law {uniaxialMaterial Viscous 1 @C=100 1}}
+    {warns Bilinear Bilinear law {uniaxialMaterial Bilinear 1 @elstk=2e5 400 -400 0.02 -0.1 0.05 \
+        -0.05 0 0.2 0 0 0}}
+}

@@ -1,0 +1,59 @@
+# The gradients of the sections, in a zero-length section and in the beams, and of the springs,
+# each driven past yield and back.
+package require check
+source $testDirectory/gradientSweep.tcl
+
+set steel {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+# Five fibres across the depth, as plane fibres and in space.
+set fibres {fiber 0 0 0.02 1; fiber 0.125 0 0.02 1; fiber -0.125 0 0.02 1
+            fiber 0.25 0 0.02 1; fiber -0.25 0 0.02 1}
+set spaceFibres {fiber 0 0 0.02 1; fiber 0.125 0.1 0.02 1; fiber -0.125 -0.1 0.02 1
+                 fiber 0.25 -0.1 0.02 1; fiber -0.25 0.1 0.02 1}
+set fiberSection "$steel\nsection Fiber 1 {$fibres}"
+set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
+set ndSection "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000
+               section NDFiber 1 {$fibres}"
+# Its words for the yield stress and the modulus are those of Steel01 too.
+set shear {uniaxialMaterial Hardening 2 2e4 40 0 @H_kin=2e4}
+# Under load control a moment of a single bilinear law, once yielded, unloads only where its
+# hardening is steep enough for Newton's first step to stay inside the elastic range.
+set stiffSteel {uniaxialMaterial Steel01 1 @fy=400 2e5 @b=0.5}
+set plainFibres "uniaxialMaterial Steel01 1 400 2e5 @b=0.02\nsection Fiber 3 {$fibres}"
+
+gradientSweep::table "a section's gradients agree with differences" [list \
+    [list agrees Elastic sectionAlone {section Elastic 1 @E=2e5 @A=0.01 @I=1e-4} {elastic 1}] \
+    [list agrees Elastic sectionInSpace \
+         {section Elastic 1 @E=2e5 @A=0.01 @Iz=1e-4 @Iy=2e-4 @G=8e4 @J=1e-4} \
+         {elastic 1 load {-10 0 0 2 1.5 3}}] \
+    [list agrees Fiber sectionAlone $fiberSection] \
+    [list agrees Fiber sectionInSpace $spaceSection] \
+    [list agrees Uniaxial sectionAlone "$stiffSteel\nsection Uniaxial 1 1 Mz" \
+         {load {0 0 500} held {1 1 0}}] \
+    [list agrees Aggregator sectionAlone "$stiffSteel\nsection Elastic 3 2e5 0.01 1e-4
+                                     section Aggregator 1 1 Mz -section 3" {load {-10 0 500}}] \
+    [list agrees Aggregator sectionAlone "$plainFibres\n$shear
+                                     section Aggregator 1 2 Vy -section 3" \
+         {load {-10 50 4.5} held {0 0 0}}] \
+]
+
+gradientSweep::table "a beam's gradients agree with differences" [list \
+    [list agrees elasticBeamColumn frame \
+         {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @I=1e-4 1} {elastic 1}] \
+    [list agrees elasticBeamColumn frame3d \
+         {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @G=8e4 @J=1e-4 @Iy=2e-4 @Iz=1e-4 1} \
+         {elastic 1 load {-10 2.5 1.5 0.5 0 0}}] \
+    [list agrees dispBeamColumn frame "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
+    [list agrees dispBeamColumn frame3d "$spaceSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
+    [list agrees dispBeamColumnWithSensitivity frame \
+         "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
+]
+
+gradientSweep::table "a spring's gradients agree with differences" [list \
+    [list agrees zeroLength spring "$steel\nelement zeroLength 1 1 2 -mat 1 -dir 1"] \
+    [list agrees truss law $steel] \
+]
+
+gradientSweep::table "a sectionAlone or beam that gives no sensitivity says so" [list \
+    [list warns forceBeamColumn ForceBeamColumn3d frame3d \
+         "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+]

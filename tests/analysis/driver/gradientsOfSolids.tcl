@@ -1,0 +1,45 @@
+# The gradients of the multi-dimensional laws and of the elements that hold them, each driven
+# past yield and back.
+package require check
+source $testDirectory/gradientSweep.tcl
+
+set clay2 {nDMaterial MultiYieldSurfaceClay 1 2 0.0 @G=1e4 @K=2e4 @cohesion=30 0.1 0 100 0 20}
+set clay3 {nDMaterial MultiYieldSurfaceClay 1 3 0.0 @G=1e4 @K=2e4 @cohesion=30 0.1 0 100 0 20}
+# Under the mean dilatation of a b-bar brick the bulk modulus moves nothing here.
+set shearClay {nDMaterial MultiYieldSurfaceClay 1 3 0.0 @G=1e4 2e4 @cohesion=30 0.1 0 100 0 20}
+set cone {nDMaterial TruncatedDP 1 3 0 @G=1e4 @K=2e4 @theta=0.2 @alpha=20 @T=-10}
+set cone2 {nDMaterial TruncatedDP 1 2 0 @G=1e4 @K=2e4 @theta=0.2 @alpha=20 @T=-10}
+set elastic {nDMaterial ElasticIsotropic 1 @E=2e4 @nu=0.3}
+
+gradientSweep::table "a multi-dimensional law's gradients agree with differences" [list \
+    [list agrees ElasticIsotropic solidLaw $elastic {elastic 1}] \
+    [list agrees ElasticIsotropic planeLaw $elastic {elastic 1}] \
+    [list agrees MultiYieldSurfaceClay solidLaw $clay3] \
+    [list agrees MultiYieldSurfaceClay planeLaw $clay2] \
+    [list agrees TruncatedDP solidLaw $cone {press 10}] \
+    [list agrees TruncatedDP planeLaw $cone2 {press 10}] \
+]
+
+gradientSweep::table "an element's gradients agree with differences" [list \
+    [list agrees quad plane "$clay2\nelement quad 1 1 2 3 4 1.0 PlaneStrain 1"] \
+    [list agrees quadWithSensitivity plane \
+         "$clay2\nelement quadWithSensitivity 1 1 2 3 4 1.0 PlaneStrain 1" {prefix material}] \
+    [list agrees tri31 plane "$clay2\nelement tri31 1 1 2 3 1.0 PlaneStrain 1
+                              element tri31 2 1 3 4 1.0 PlaneStrain 1" {elements {1 2}}] \
+    [list agrees bbarQuad plane "$elastic\nelement bbarQuad 1 1 2 3 4 1" {elastic 1}] \
+    [list agrees nineNodeMixedQuad plane "$elastic\nnode 5 0.5 0; node 6 1 0.5; node 7 0.5 1
+                                          node 8 0 0.5; node 9 0.5 0.5; fix 5 1 1
+                                          element nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 9 1" \
+         {elastic 1}] \
+    [list agrees stdBrick solid "$clay3\nelement stdBrick 1 1 2 3 4 5 6 7 8 1"] \
+    [list agrees bbarBrick solid "$shearClay\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1"] \
+    [list agrees bbarBrickWithSensitivity solid \
+         "$shearClay\nelement bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1" {prefix material}] \
+]
+
+gradientSweep::table "a multi-dimensional law or element that gives no sensitivity says so" [list \
+    [list warns J2Plasticity J2ThreeDimensional solidLaw \
+         {nDMaterial J2Plasticity 1 @K=2e4 1e4 20 30 10 100}] \
+    [list warns enhancedQuad EnhancedQuad plane \
+         "$clay2\nelement enhancedQuad 1 1 2 3 4 PlaneStrain 1"] \
+]
