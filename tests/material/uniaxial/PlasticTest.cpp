@@ -43,7 +43,9 @@ const UniaxialRow rows[] = {
      .definitions = "Hardening 1 200 1 0 0 0.5",
      .amplitude = 0.03,
      .points = {{0.01, 1.2, 40}, {0.005, 0.2, 200}},
-     .sensitiveTo = {{"E", 200}, {"sigmaY", 1}}},
+     .sensitiveTo = {{"E", 200}, {"sigmaY", 1}},
+     // A held strain keeps the committed overstress, which its sensitivity lets flow on.
+     .holdsSensitivity = false},
 };
 INSTANTIATE_TEST_SUITE_P(Plastic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 

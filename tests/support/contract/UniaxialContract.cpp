@@ -204,6 +204,37 @@ TEST_P(UniaxialContract, SensitivitiesMatchFiniteDifferences) {
         }
 }
 
+// A strain held for a step leaves the committed state, tangent and all: an element that solves for
+// the strain gradients with that tangent must find the committed stress sensitivity again.
+TEST_P(UniaxialContract, HeldStrainKeepsItsSensitivity) {
+    const UniaxialRow& row = GetParam();
+    if (!row.holdsSensitivity)
+        return;
+    const CyclicPath path(row.amplitude);
+    for (const auto& quantity : row.sensitiveTo) {
+        SCOPED_TRACE(quantity.word);
+        const auto material = make(row.definitions);
+        Parameter parameter(1);
+        ASSERT_EQ(material->setParameter({&quantity.word, 1}, parameter), 0);
+        parameter.activate(true);
+        std::vector<double> held, committed;
+        for (int step = 1; step < numSteps; ++step) {
+            const double strainGradient = 0.3 * path.strain(step) / quantity.value;
+            const auto sensitivity = [&] {
+                return material->getStressSensitivity(0, true) +
+                       material->getTangent() * strainGradient;
+            };
+            path.tryStep(*material, step);
+            committed.push_back(sensitivity());
+            ASSERT_EQ(material->commitSensitivity(strainGradient, 0, 1), 0);
+            material->commitState();
+            path.tryStep(*material, step);
+            held.push_back(sensitivity());
+        }
+        expectNear(held, committed, 1e-9, "held after step");
+    }
+}
+
 TEST_P(UniaxialContract, RestoredMaterialGoesOnAsTheOriginal) {
     const UniaxialRow& row = GetParam();
     if (!row.restorable)

@@ -84,7 +84,10 @@ bool Concrete01::reachesNewMinimum() const {
     return strainIncrement() < 0 && trial.strain < committed.minStrain;
 }
 
+/// A strain that has not moved leaves the committed state and its tangent, on the envelope too.
 double Concrete01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
+    if (strainIncrement() == 0)
+        return history.stress + trial.tangent * (strainGradient - history.strain);
     if (reachesNewMinimum())
         return envelopeSensitivity(strainGradient);
     const UnloadingLine& line = committed.unloading;

@@ -76,9 +76,12 @@ ParameterTable<Steel01::Parameters> Steel01::namedParameters() {
     return table;
 }
 
-/// The step's stress came from the committed shifts.
+/// The step's stress came from the committed shifts. A strain that has not moved leaves the
+/// committed state, asymptote or not, and the committed tangent that the element was given.
 double Steel01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
     constexpr double yieldTolerance = 1e-5;
+    if (strainIncrement() == 0)
+        return history.stress + trial.tangent * (strainGradient - history.strain);
     const Parameters& p = parameters;
     const Parameters d = derivatives();
     const double hardening = p.b * p.E0 * trial.strain;

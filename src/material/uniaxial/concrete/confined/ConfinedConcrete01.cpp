@@ -147,11 +147,14 @@ int ConfinedConcrete01::getVariable(std::string_view name, Information& info) {
 }
 
 /// On a new minimum the stress is the table's, whose points stay where they are, or the reloading
-/// line's where that is less compressive; elsewhere it is on the lines.
+/// line's where that is less compressive; elsewhere it is on the lines. A strain that has not moved
+/// leaves the committed state and its tangent.
 double ConfinedConcrete01::stressSensitivity(const UnloadingDerivatives& d, double g) const {
     const State& t = trial;
     const State& c = committed;
     const double increment = t.strain - c.strain;
+    if (increment == 0)
+        return d.stress + t.tangent * (g - d.strain);
     if (!(increment < 0 && t.strain < c.minStrain))
         return lineStressSensitivity(d, g, t.strain, c.strain, c.stress, c.unloadModulus,
                                      c.residualStrain);

@@ -136,7 +136,11 @@ int Steel01Thermal::getVariable(std::string_view name, Information& info) {
     return -1;
 }
 
+/// A strain that has not moved, at the committed temperature, leaves the committed state and the
+/// committed tangent.
 double Steel01Thermal::stressSensitivity(double strainGradient, const Sensitivities& h) const {
+    if (strainIncrement() == 0 && trial.lastTemperature == committed.lastTemperature)
+        return h.stress + trial.tangent * (strainGradient - h.strain);
     const Parameters& p = parameters;
     const Parameters d = derivatives();
     const double E0 = current.E0;
