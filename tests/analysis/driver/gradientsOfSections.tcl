@@ -13,6 +13,8 @@ set fiberSection "$steel\nsection Fiber 1 {$fibres}"
 set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
 set ndSection "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000
                section NDFiber 1 {$fibres}"
+set spaceNDSection "nDMaterial ElasticIsotropic 1 @E=2e5 @nu=0.3
+                    section NDFiber 1 {$spaceFibres}"
 # Its words for the yield stress and the modulus are those of Steel01 too.
 set shear {uniaxialMaterial Hardening 2 2e4 40 0 @H_kin=2e4}
 # Under load control a moment of a single bilinear law, once yielded, unloads only where its
@@ -27,6 +29,9 @@ gradientSweep::table "a section's gradients agree with differences" [list \
          {elastic 1 load {-10 0 0 2 1.5 3}}] \
     [list agrees Fiber sectionAlone $fiberSection] \
     [list agrees Fiber sectionInSpace $spaceSection] \
+    [list agrees NDFiber sectionAlone $ndSection {load {-10 5 4.5} held {0 0 0}}] \
+    [list agrees NDFiber sectionInSpace $spaceNDSection \
+         {elastic 1 load {-10 5 5 2 1.5 3} held {0 0 0 0 0 0}}] \
     [list agrees Uniaxial sectionAlone "$stiffSteel\nsection Uniaxial 1 1 Mz" \
          {load {0 0 500} held {1 1 0}}] \
     [list agrees Aggregator sectionAlone "$stiffSteel\nsection Elastic 3 2e5 0.01 1e-4

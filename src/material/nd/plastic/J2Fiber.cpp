@@ -95,6 +95,21 @@ Operators<N> derivativesOf(const J2FiberParameters& p, int parameterID) {
     return d;
 }
 
+/// The Jacobian of the return map's residual, R = ((I + A Δγ) ξ − ξtr, ‖ξ‖ − √(2/3)(σy + Hiso α)),
+/// by x = (ξ, Δγ), with A = Ce W + (2/3) Hkin I.
+template <int N>
+FixedMatrix<N + 1, N + 1> returnJacobian(const Operators<N>& o, const J2FiberParameters& p,
+                                         const FixedVector<N>& xi, double norm, double dGamma) {
+    const Square<N> A = o.Ce * o.W + 2.0 / 3 * p.Hkin * Square<N>::Identity();
+    FixedMatrix<N + 1, N + 1> J;
+    J.template topLeftCorner<N, N>() = Square<N>::Identity() + A * dGamma;
+    J.template topRightCorner<N, 1>() = A * xi;
+    J.template bottomLeftCorner<1, N>() =
+        (1 - 2.0 / 3 * p.Hiso * dGamma) * (o.W * xi).transpose() / norm;
+    J(N, N) = -2.0 / 3 * p.Hiso * norm;
+    return J;
+}
+
 // No fibre law holds another inside it.
 template <int N>
 struct Results {
@@ -147,14 +162,7 @@ int J2Fiber<N>::returnMap() {
     const double tolerance = roundOff * (std::abs(p.sigmaY) + normOf(xiTrial));
     double norm = normOf(xiTrial);
     for (int pass = 0; pass < maxPasses && R.norm() > tolerance; ++pass) {
-        const Column xi = x.template head<N>();
-        const double dGamma = x(N), k = 1 - 2.0 / 3 * p.Hiso * dGamma;
-        FixedMatrix<N + 1, N + 1> J;
-        J.template topLeftCorner<N, N>() = Square<N>::Identity() + A * dGamma;
-        J.template topRightCorner<N, 1>() = A * xi;
-        J.template bottomLeftCorner<1, N>() = k * (o.W * xi).transpose() / norm;
-        J(N, N) = -2.0 / 3 * p.Hiso * norm;
-        x -= J.partialPivLu().solve(R);
+        x -= returnJacobian(o, p, Column(x.template head<N>()), norm, x(N)).partialPivLu().solve(R);
         const Column updated = x.template head<N>();
         norm = normOf(updated);
         R.template head<N>() = (Square<N>::Identity() + A * x(N)) * updated - xiTrial;
@@ -172,16 +180,16 @@ int J2Fiber<N>::returnMap() {
     view<N>(trial.plasticStrain) = plastic;
     view<N>(trial.stress) = xi + o.Bk * plastic;
 
-    // The consistent tangent.
-    const double B = 1 + 2.0 / 3 * p.Hkin * dGamma, M = 1 - 2.0 / 3 * p.Hkin * dGamma / B;
-    const double k = 1 - 2.0 / 3 * p.Hiso * dGamma;
-    FixedMatrix<N + 1, N + 1> Jp;
-    Jp.template topLeftCorner<N, N>() = Square<N>::Identity() + o.Ce * o.W * dGamma / B;
-    Jp.template topRightCorner<N, 1>() = M * o.Ce * o.W * xi;
-    Jp.template bottomLeftCorner<1, N>() = k * (o.W * xi).transpose() / (norm * B);
-    Jp(N, N) = -2.0 / 3 * p.Hkin * norm / B - 2.0 / 3 * p.Hiso * norm;
-    const FixedMatrix<N + 1, N + 1> T = Jp.inverse();
-    view<N, N>(trial.tangent) = T.template topLeftCorner<N, N>() * o.Ce;
+    // The consistent tangent: along the converged return J (dξ, dΔγ) = (Ce dε, 0), and
+    // dσ = (I + Δγ Bk W) dξ + Bk W ξ dΔγ.
+    FixedMatrix<N + 1, N> byStrain;
+    byStrain.setZero();
+    byStrain.template topRows<N>() = o.Ce;
+    const FixedMatrix<N + 1, N> d =
+        returnJacobian(o, p, xi, norm, dGamma).partialPivLu().solve(byStrain);
+    const Square<N> BkW = o.Bk * o.W;
+    view<N, N>(trial.tangent) = (Square<N>::Identity() + dGamma * BkW) * d.template topRows<N>() +
+                                BkW * xi * d.template bottomRows<1>();
     return 0;
 }
 
@@ -314,13 +322,7 @@ typename J2Fiber<N>::Components J2Fiber<N>::differentiate(const Components& stra
     // The derivative of the converged return, about the trial plastic strain.
     const Column xi = o.Ce * (strain - plastic) - o.Bk * plastic;
     const double norm = std::sqrt(xi.dot(o.W * xi)), dGamma = trial.plasticMultiplier;
-    const Square<N> A = o.Ce * o.W + 2.0 / 3 * p.Hkin * Square<N>::Identity();
-    FixedMatrix<N + 1, N + 1> J;
-    J.template topLeftCorner<N, N>() = Square<N>::Identity() + A * dGamma;
-    J.template topRightCorner<N, 1>() = A * xi;
-    J.template bottomLeftCorner<1, N>() =
-        (1 - 2.0 / 3 * p.Hiso * dGamma) * (o.W * xi).transpose() / norm;
-    J(N, N) = -2.0 / 3 * p.Hiso * norm;
+    const FixedMatrix<N + 1, N + 1> J = returnJacobian(o, p, xi, norm, dGamma);
     FixedVector<N + 1> r;
     r.template head<N>() =
         d.Ce * strain - (o.Ce + o.Bk) * dPlastic - (d.Ce + d.Bk) * plastic + o.Ce * dStrain;
