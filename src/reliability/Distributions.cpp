@@ -256,12 +256,12 @@ public:
     double getInverseCDFvalue(double p) override {
         const double m = getMean(), s = getStdv();
         const double x0 = m + s * standardNormalInverseCDF(p);
-        if (p > 0.001 && x0 > 0) {
+        if (p > lowerTail && x0 > 0) {
             double x = x0, t = x0;
             for (int step = 0; step < 49 && x > 0 && std::isfinite(x); ++step) {
                 if (std::fabs(t / x0) <= 1e-6)
                     return x;
-                t = (getCDFvalue(x) - p) / getPDFvalue(x);
+                t = excess(x, p) / getPDFvalue(x);
                 x -= t;
             }
             // A Newton step that leaves the support cannot come back: bisect instead.
@@ -291,6 +291,15 @@ public:
     }
 
 private:
+    /// F(x) - p; in the upper tail as (1 - p) - Q(k, lambda·x), where F rounds to 1 first.
+    double excess(double x, double p) {
+        if (p > 1 - lowerTail)
+            return (1 - p) - complementaryIncompleteGammaFunction(k(), lambda() * x);
+        return getCDFvalue(x) - p;
+    }
+    /// Below it the quantile is bisected.
+    static constexpr double lowerTail = 0.001;
+
     /// On a bracket [lo, 2·lo] of the quantile, found by doubling and halving from `hi`, so that
     /// the quantile is found to a relative tolerance however deep in the tail it lies.
     double bisect(double p, double hi) {
@@ -393,7 +402,7 @@ public:
     double getPDFvalue(double x) override {
         return x > 0 ? lambda() * std::exp(-lambda() * x) : 0.0;
     }
-    double getCDFvalue(double x) override { return x > 0 ? 1 - std::exp(-lambda() * x) : 0.0; }
+    double getCDFvalue(double x) override { return x > 0 ? -std::expm1(-lambda() * x) : 0.0; }
     double getInverseCDFvalue(double p) override { return -std::log1p(-p) / lambda(); }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue();
@@ -504,7 +513,7 @@ public:
     double getPDFvalue(double x) override {
         return alpha() * std::exp(alpha() * (x - u()) - std::exp(alpha() * (x - u())));
     }
-    double getCDFvalue(double x) override { return 1 - std::exp(-std::exp(alpha() * (x - u()))); }
+    double getCDFvalue(double x) override { return -std::expm1(-std::exp(alpha() * (x - u()))); }
     double getInverseCDFvalue(double p) override {
         return (std::log(-std::log1p(-p)) + alpha() * u()) / alpha();
     }
@@ -578,7 +587,10 @@ public:
     double getPDFvalue(double x) override {
         return x >= u() ? (k() / u()) * std::pow(u() / x, k() + 1) : 0.0;
     }
-    double getCDFvalue(double x) override { return x >= u() ? 1 - std::pow(u() / x, k()) : 0.0; }
+    /// 1 - (u/x)^k, with x - u exact near the lower end.
+    double getCDFvalue(double x) override {
+        return x >= u() ? -std::expm1(-k() * std::log1p((x - u()) / u())) : 0.0;
+    }
     double getInverseCDFvalue(double p) override { return u() * std::exp(-std::log1p(-p) / k()); }
 
 private:
@@ -601,7 +613,7 @@ public:
         return x > 0 ? (2 * x / (u() * u())) * std::exp(-(x / u()) * (x / u())) : 0.0;
     }
     double getCDFvalue(double x) override {
-        return x > 0 ? 1 - std::exp(-(x / u()) * (x / u())) : 0.0;
+        return x > 0 ? -std::expm1(-(x / u()) * (x / u())) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)); }
     int getCDFparameterSensitivity(Vector& d) override {
@@ -650,7 +662,7 @@ public:
     }
     double getCDFvalue(double x) override {
         const double w = (x - x0()) / u();
-        return x > x0() ? 1 - std::exp(-w * w) : 0.0;
+        return x > x0() ? -std::expm1(-w * w) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)) + x0(); }
     int getCDFparameterSensitivity(Vector& d) override {
@@ -700,7 +712,7 @@ public:
         return x > x0() ? lambda() * std::exp(-lambda() * (x - x0())) : 0.0;
     }
     double getCDFvalue(double x) override {
-        return x > x0() ? 1 - std::exp(-lambda() * (x - x0())) : 0.0;
+        return x > x0() ? -std::expm1(-lambda() * (x - x0())) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return x0() - std::log1p(-p) / lambda(); }
     int getCDFparameterSensitivity(Vector& d) override {
@@ -795,7 +807,7 @@ public:
     double getCDFvalue(double x) override {
         if (x <= epsilon())
             return 0.0;
-        return 1 - std::exp(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
+        return -std::expm1(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
     }
     double getInverseCDFvalue(double p) override {
         return (std::pow(-std::log1p(-p), 1 / k()) + epsilon() / (u() - epsilon())) *
@@ -903,7 +915,7 @@ public:
         return (k() / u()) * std::pow(x / u(), k() - 1) * std::exp(-std::pow(x / u(), k()));
     }
     double getCDFvalue(double x) override {
-        return x > 0 ? 1 - std::exp(-std::pow(x / u(), k())) : 0.0;
+        return x > 0 ? -std::expm1(-std::pow(x / u(), k())) : 0.0;
     }
     double getInverseCDFvalue(double p) override {
         return u() * std::pow(-std::log1p(-p), 1 / k());

@@ -67,13 +67,15 @@ double LognormalRV::getPDFvalue(double x) {
 double LognormalRV::getCDFvalue(double x) {
     if (positive)
         return x > 0 ? standardNormalCDF(z(x)) : 0.0;
-    return x < 0 ? 1 - standardNormalCDF(z(-x)) : 1.0;
+    // 1 - Φ(z) as Φ(-z), which keeps its digits where it is small.
+    return x < 0 ? standardNormalCDF(-z(-x)) : 1.0;
 }
 
 double LognormalRV::getInverseCDFvalue(double p) {
     if (positive)
         return std::exp(lambda + zeta * standardNormalInverseCDF(p));
-    return -std::exp(lambda + zeta * standardNormalInverseCDF(1 - p));
+    // Φ⁻¹(1 - p) as -Φ⁻¹(p): 1 - p would round a small p away.
+    return -std::exp(lambda - zeta * standardNormalInverseCDF(p));
 }
 
 double LognormalRV::transformXtoU() {

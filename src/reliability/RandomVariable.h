@@ -60,6 +60,8 @@ public:
     static double gammaFunction(double x);
     /// The regularised lower incomplete gamma function P(a, x).
     static double incompleteGammaFunction(double a, double x);
+    /// Q(a, x) = 1 - P(a, x), which keeps its digits where P is near 1.
+    static double complementaryIncompleteGammaFunction(double a, double x);
     static double betaFunction(double a, double b);
     /// H(x) = ψ(x + 1) + γ.
     static double harmonicNumber(double x);

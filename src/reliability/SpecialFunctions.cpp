@@ -4,6 +4,9 @@
 #include "core/Error.h"
 #include "reliability/RandomVariable.h"
 
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/erf.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -24,6 +27,31 @@ double logGamma(double x) {
     if (x >= 12.0)
         return std::lgamma(x);
     return std::log(RandomVariable::gammaFunction(x));
+}
+
+/// Boost's defaults throw on a pole or an overflow; here the value itself is the answer.
+using Quiet = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
+    boost::math::policies::pole_error<boost::math::policies::ignore_error>,
+    boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
+
+/// Where 2p - 1 and erf(x) + 1 lose the digits of a small p, the tails are taken from their own
+/// complement: beyond the central range of both the error function and its inverse.
+constexpr double tailOfCDF = -0.46875 * 1.4142135623730951;
+constexpr double tailOfInverse = 0.15;
+
+/// erfc(x) for positive x, in extended precision: x = -z/sqrt(2) carries the rounding of z/sqrt(2)
+/// into the result multiplied by 2x², which a double would keep.
+double upperErfcOfNormal(double z) {
+    const long double x = -static_cast<long double>(z) / std::sqrt(2.0L);
+    return static_cast<double>(std::erfc(x));
+}
+
+/// -Φ⁻¹(q) for q in (0, 1/2]: sqrt(2)·erfc⁻¹(2q), exact for every q a double holds.
+double upperQuantile(double q) {
+    const long double x = boost::math::erfc_inv(2.0L * q, Quiet());
+    return static_cast<double>(std::sqrt(2.0L) * x);
 }
 
 /// erfc(|x|) for |x| above the central range.
@@ -52,28 +80,27 @@ double RandomVariable::inverseErrorFunction(double y) {
                ") outside of [-1,1] domain.", "\n");
         return 0.0;
     }
-    double x;
-    if (std::fabs(y) <= 0.7) {
-        const double a0 = 0.886226899, a1 = -1.645349621, a2 = 0.914624893, a3 = -0.140543331;
-        const double b0 = -2.118377725, b1 = 1.442710462, b2 = -0.329097515, b3 = 0.012229801;
-        const double z = y * y;
-        x = y * (((a3 * z + a2) * z + a1) * z + a0) / ((((b3 * z + b2) * z + b1) * z + b0) * z + 1);
-    } else if (std::fabs(y) < 1.0) {
-        const double c0 = -1.970840454, c1 = -1.624906493, c2 = 3.429567803, c3 = 1.641345311;
-        const double d0 = 3.5438892, d1 = 1.6370678;
-        const double w = std::sqrt(-std::log((1 - std::fabs(y)) / 2));
-        x = (((c3 * w + c2) * w + c1) * w + c0) / ((d1 * w + d0) * w + 1);
-        if (y < 0)
-            x = -x;
-    } else {
+    if (!(std::fabs(y) < 1.0))
         return y < 0 ? -largest : largest;
+    if (std::fabs(y) > 0.7) {
+        // erf⁻¹(y) = erfc⁻¹(1 - |y|), 1 - |y| exact: Newton steps would divide the rounding of
+        // erf(x) near 1 by its slope, exp(-x²).
+        const double x = boost::math::erfc_inv(1 - std::fabs(y), Quiet());
+        return y < 0 ? -x : x;
     }
+    const double a0 = 0.886226899, a1 = -1.645349621, a2 = 0.914624893, a3 = -0.140543331;
+    const double b0 = -2.118377725, b1 = 1.442710462, b2 = -0.329097515, b3 = 0.012229801;
+    const double z = y * y;
+    double x =
+        y * (((a3 * z + a2) * z + a1) * z + a0) / ((((b3 * z + b2) * z + b1) * z + b0) * z + 1);
     for (int step = 0; step < 2; ++step)
         x -= (errorFunction(x) - y) / (twoOverSqrtPi * std::exp(-x * x));
     return x;
 }
 
 double RandomVariable::standardNormalCDF(double z) {
+    if (z < tailOfCDF)
+        return 0.5 * upperErfcOfNormal(z);
     return (errorFunction(z * oneOverSqrtTwo) + 1) * 0.5;
 }
 
@@ -82,6 +109,11 @@ double RandomVariable::standardNormalInverseCDF(double p) {
         p = 4.440892098500626e-16;
     else if (p >= 1)
         p = 0.9999999999999996;
+    if (p < tailOfInverse)
+        return -upperQuantile(p);
+    // 1 - p is exact here.
+    if (p > 1 - tailOfInverse)
+        return upperQuantile(1 - p);
     return sqrtTwo * inverseErrorFunction(2 * p - 1);
 }
 
@@ -121,23 +153,31 @@ double RandomVariable::gammaFunction(double x) {
     return reflected ? fact / result : result;
 }
 
-double RandomVariable::incompleteGammaFunction(double a, double x) {
-    constexpr double tolerance = 1e-12;
-    constexpr int maxTerms = 1000000;
-    if (a != 0 && x != 0 && x < a + 1) {
-        double term = 1, sum = 1, c = a;
-        for (int n = 0; n < maxTerms; ++n) {
-            c += 1;
-            term *= x / c;
-            sum += term;
-            if (std::fabs(term) < std::fabs(sum) * tolerance)
-                break;
-        }
-        const double result = std::exp(a * std::log(x) - x - logGamma(a + 1)) * sum;
-        return x > 0 && result > 1 ? 1.0 : result;
+namespace {
+
+constexpr double incompleteGammaTolerance = 1e-12;
+constexpr int incompleteGammaTerms = 1000000;
+
+/// P(a, x) by its series, for a ≠ 0, x ≠ 0 and x < a + 1.
+double incompleteGammaSeries(double a, double x) {
+    double term = 1, sum = 1, c = a;
+    for (int n = 0; n < incompleteGammaTerms; ++n) {
+        c += 1;
+        term *= x / c;
+        sum += term;
+        if (std::fabs(term) < std::fabs(sum) * incompleteGammaTolerance)
+            break;
     }
+    const double result = std::exp(a * std::log(x) - x - logGamma(a + 1)) * sum;
+    return x > 0 && result > 1 ? 1.0 : result;
+}
+
+/// Q(a, x) by its continued fraction, elsewhere.
+double incompleteGammaFraction(double a, double x) {
     double a0 = 1, a1 = x, b0 = 0, b1 = 1, f = 1 / x, g = 1 / x, previous = 0;
-    for (int n = 1; n < maxTerms && std::fabs(g - previous) >= std::fabs(g) * tolerance; ++n) {
+    for (int n = 1; n < incompleteGammaTerms &&
+                    std::fabs(g - previous) >= std::fabs(g) * incompleteGammaTolerance;
+         ++n) {
         previous = g;
         const double d = n - a;
         const double e = n * f;
@@ -148,7 +188,21 @@ double RandomVariable::incompleteGammaFunction(double a, double x) {
         f = 1 / a1;
         g = b1 * f;
     }
-    return 1 - std::exp(a * std::log(x) - x - logGamma(a)) * g;
+    return std::exp(a * std::log(x) - x - logGamma(a)) * g;
+}
+
+bool bySeries(double a, double x) {
+    return a != 0 && x != 0 && x < a + 1;
+}
+
+} // namespace
+
+double RandomVariable::incompleteGammaFunction(double a, double x) {
+    return bySeries(a, x) ? incompleteGammaSeries(a, x) : 1 - incompleteGammaFraction(a, x);
+}
+
+double RandomVariable::complementaryIncompleteGammaFunction(double a, double x) {
+    return bySeries(a, x) ? 1 - incompleteGammaSeries(a, x) : incompleteGammaFraction(a, x);
 }
 
 double RandomVariable::betaFunction(double a, double b) {

@@ -106,7 +106,7 @@ int FORMAnalysis::analyze() {
         const Vector& alpha = search.get_alpha();
         const Vector& gamma = search.get_gamma();
         const double beta = alpha.dot(u);
-        const double pf1 = 1.0 - RandomVariable::standardNormalCDF(beta);
+        const double pf1 = RandomVariable::standardNormalCDF(-beta);
 
         const bool sensitivities = relSensTag == 1;
         if (sensitivities) {

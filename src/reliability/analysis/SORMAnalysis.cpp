@@ -55,7 +55,7 @@ int SORMAnalysis::analyze() {
                             "\n");
             product /= std::sqrt(factor);
         }
-        const double pf2 = product * (1.0 - standard.getCDFvalue(beta));
+        const double pf2 = product * standard.getCDFvalue(-beta);
         const double beta2 = -standard.getInverseCDFvalue(pf2);
         evaluator.setResponseVariable("betaSORM", t, beta2);
         evaluator.setResponseVariable("pfSORM", t, pf2);

@@ -215,7 +215,7 @@ int OutCrossingAnalysis::analyze() {
             for (int k = 0; k < n; ++k)
                 directions(k, i) = alpha(k);
             beta(i) = dot(alpha, u);
-            pf(i) = 1.0 - RandomVariable::standardNormalCDF(beta(i));
+            pf(i) = RandomVariable::standardNormalCDF(-beta(i));
 
             double P = 0.0;
             if (p.mode == twoSearches) {

@@ -240,8 +240,9 @@ FOSeriesSimulation::Sample FOSeriesSimulation::conditionalSample() {
     for (int i = 0; i < Nrv; ++i)
         u(i) -= along * normal(i);
     const double G = generator.generateSingleUniformNumber();
-    // A standard normal value beyond beta_k.
-    const double h = PhiInverse((G - 1.0) * pfComp(k) + 1.0);
+    // A standard normal value beyond beta_k: Φ⁻¹(1 - (1 - G) pf_k), taken from the upper tail's
+    // own complement so that a small pf_k keeps its digits.
+    const double h = -PhiInverse((1.0 - G) * pfComp(k));
     for (int i = 0; i < Nrv; ++i)
         u(i) += F * h * normal(i);
     const int m = failedComponents();
@@ -291,7 +292,7 @@ void FOSeriesSimulation::makeWeights() {
     wlim = Vector(Ncomp);
     sumPf = 0.0;
     for (int k = 0; k < Ncomp; ++k) {
-        pfComp(k) = 1.0 - Phi((*beta)(k));
+        pfComp(k) = Phi(-(*beta)(k));
         sumPf += pfComp(k);
     }
     double running = 0.0;

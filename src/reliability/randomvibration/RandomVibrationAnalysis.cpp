@@ -321,7 +321,7 @@ void RandomVibrationAnalysis::storeResults(int j, int result, int k, double leve
         alpha = Vector(numRV);
     }
     beta = alpha.dot(uDesPoint);
-    pf = 1.0 - RandomVariable::standardNormalCDF(beta);
+    pf = RandomVariable::standardNormalCDF(-beta);
     OutCrossingResults& store = *results;
     store.setLsf(j, k);
     store.setnumAna(j, numAna);

@@ -199,3 +199,25 @@ reliabilityScenario "a model script given by -file is sourced" {
     holds {$runs > 0}
     near [betaFORM 1] 3.0
 }
+
+reliabilityScenario "pf of a plane far from the origin keeps its digits, and the report says it" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    # Phi(-beta), in 60-digit arithmetic.
+    set tails {7 1.279812543885835e-12 8 6.220960574271784e-16 9 1.1285884059538405e-19
+        12 1.776482112077679e-33}
+    set tag 0
+    foreach {beta pf} $tails {
+        performanceFunction [incr tag] "$beta - \$par(1)"
+    }
+    searchWith
+    runFORMAnalysis form.out
+    set report [readFile form.out]
+    set tag 0
+    foreach {beta pf} $tails {
+        incr tag
+        near $betaFORM($tag) $beta 1e-9
+        near [expr {$pfFORM($tag) / $pf}] 1.0 1e-8
+        contains $report "FO approx. probability of failure, pf1: ............ [format %-12.5e $pf]  #"
+    }
+}

@@ -68,6 +68,19 @@ reliabilityScenario "importance sampling about the design point of a plane" {
     holds {[reportValue $text "Number of simulations"] < 4000}
 }
 
+reliabilityScenario "importance sampling far from the origin: beta comes back from its pf" {
+    standardNormals {9.0}
+    performanceFunction 1 {9.0 - $par(1)}
+    components
+    runImportanceSamplingAnalysis sampling.out -maxNum 4000 -targetCOV 0.05
+    set text [readFile sampling.out]
+    set pf [reportValue $text "pf_sim"]
+    # Phi(-9) = 1.1285884059538405e-19
+    near [expr {$pf / 1.1285884059538405e-19}] 1.0 0.1
+    near [reportValue $text "Reliability index beta"] [expr {-[getStdNormalInverseCDF $pf]}] 1e-4
+    near [reportValue $text "Reliability index beta"] 9.0 0.02
+}
+
 reliabilityScenario "response statistics of limit states with negative means" {
     standardNormals {0.5 0.5}
     performanceFunction 1 {2.0 * $par(1) - 5.0}
