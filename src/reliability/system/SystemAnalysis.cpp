@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -34,12 +35,6 @@ double phi(double z) {
 
 int clockSeed() {
     return static_cast<int>(std::time(nullptr));
-}
-
-/// A probability kept where its quantile is finite: a raw draw of 0 would otherwise give an
-/// infinite sample and then weights that are not numbers.
-double openUnit(double p) {
-    return std::clamp(p, 1e-15, 1.0 - 1e-15);
 }
 
 /// R with its diagonal set to 1.
@@ -74,6 +69,23 @@ Matrix workingMatrix(const Vector& beta, const Matrix& rho, double sign) {
     for (int i = 0; i < beta.Size(); ++i)
         M(i, i) = sign * beta(i);
     return M;
+}
+
+/// Every word of a data file as a number; a word that is not one fails with its place.
+int readNumbers(std::istream& file, const std::string& name, const char* what,
+                std::vector<double>& numbers) {
+    for (std::string word; file >> word;) {
+        double value = 0;
+        const char* begin =
+            word.data() + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
+        const char* end = word.data() + word.size();
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (error != std::errc() || stop != end || std::isnan(value))
+            return fail(-1, "SystemAnalysis::initialize ERROR - word ", numbers.size() + 1,
+                        " of the ", what, " file ", name, ", ", word, ", is not a number", "\n");
+        numbers.push_back(value);
+    }
+    return 0;
 }
 
 } // namespace
@@ -161,7 +173,7 @@ int SystemAnalysis::initializeFromFORM() {
         const int t = function.getTag();
         const int k = domain.getLimitStateFunctionIndex(t);
         allBeta(k) = theFunctionEvaluator->getResponseVariable("betaFORM", t);
-        allPf1(k) = 1.0 - Phi(allBeta(k));
+        allPf1(k) = Phi(-allBeta(k));
         bool known = !std::isnan(allBeta(k));
         for (int r = 0; r < nrv; ++r) {
             A(r, k) = theFunctionEvaluator->getResponseVariable(
@@ -193,23 +205,30 @@ int SystemAnalysis::initializeFromFiles() {
     if (!rhoFile)
         return fail(-1, "SystemAnalysis::initialize ERROR - could not open rho file ", R_fileName,
                     "\n");
-    std::vector<double> betas;
-    for (double value; betaFile >> value;)
-        betas.push_back(value);
-    const int n = static_cast<int>(betas.size());
-    numberOfComponents = n;
-    allBeta = Vector(n);
-    allPf1 = Vector(n);
-    allRho = Matrix(n, n);
-    for (int i = 0; i < n; ++i) {
-        allBeta(i) = betas[static_cast<std::size_t>(i)];
-        allPf1(i) = 1.0 - Phi(allBeta(i));
-        for (int j = 0; j < n; ++j)
-            if (!(rhoFile >> allRho(i, j)))
-                return fail(-1,
-                            "SystemAnalysis::initialize ERROR - rho file does not contain the "
-                            "same data size as the beta file",
-                            "\n");
+    std::vector<double> betas, rhos;
+    if (readNumbers(betaFile, B_fileName, "beta", betas) < 0 ||
+        readNumbers(rhoFile, R_fileName, "rho", rhos) < 0)
+        return -1;
+    const std::size_t n = betas.size();
+    if (n == 0)
+        return fail(-1, "SystemAnalysis::initialize ERROR - the beta file ", B_fileName,
+                    " holds no betas", "\n");
+    // The correlation matrix is read row by row: a beta file of another length would pair the
+    // betas with the rows of another system.
+    if (rhos.size() != n * n)
+        return fail(-1,
+                    "SystemAnalysis::initialize ERROR - rho file does not contain the same data "
+                    "size as the beta file: ",
+                    n, " betas need ", n, " x ", n, " correlations, and ", R_fileName, " holds ",
+                    rhos.size(), "\n");
+    numberOfComponents = static_cast<int>(n);
+    allBeta = Vector(std::span<const double>(betas));
+    allPf1 = Vector(numberOfComponents);
+    allRho = Matrix(numberOfComponents, numberOfComponents);
+    for (int i = 0; i < numberOfComponents; ++i) {
+        allPf1(i) = Phi(-allBeta(i));
+        for (int j = 0; j < numberOfComponents; ++j)
+            allRho(i, j) = rhos[static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j)];
     }
     return 0;
 }
@@ -218,6 +237,9 @@ int SystemAnalysis::initialize() {
     if ((fileMode() ? initializeFromFiles() : initializeFromFORM()) < 0)
         return -1;
     const int n = numberOfComponents;
+    if (n == 0 && analysisType != cutsets)
+        return fail(-1, "SystemAnalysis::initialize ERROR - a system of no components: the ",
+                    "reliability domain holds no limit-state function", "\n");
     allPf2 = Matrix(n, n);
     CorrelatedStandardNormal pair(0.0);
     for (int i = 0; i < n; ++i)
@@ -651,7 +673,7 @@ double MVNcdf::estimate(const Vector& beta, const Matrix& rho, double sign) {
         const Vector& w = *generator.getGeneratedNumbers();
         double e = e1, f = e1;
         for (int k = 1; k < n; ++k) {
-            y(k - 1) = inversePhi(openUnit(w(k - 1) * e));
+            y(k - 1) = inversePhi(w(k - 1) * e);
             double t = 0.0;
             for (int l = 0; l < k; ++l)
                 t += L(k, l) * y(l);
@@ -703,7 +725,7 @@ double SCIS::estimate(const Vector& beta, const Matrix& rho, double sign) {
             const double q = Phi((b(j) - mu) / sigma);
             w *= q;
             const double u = shortGenerator::next() / 32767.0;
-            y(j) = mu + sigma * inversePhi(openUnit(u * q));
+            y(j) = mu + sigma * inversePhi(u * q);
         }
         S += w;
         S2 += w * w;

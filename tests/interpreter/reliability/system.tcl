@@ -229,3 +229,58 @@ reliabilityScenario "the command's words, its sample settings and unreadable fil
         holds {[string length $line] == 71}
     }
 }
+
+reliabilityScenario "a system of no limit-state function is refused" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    functionEvaluator Tcl
+    foreach method {PCM IPCM MVN SCIS} {
+        fails {runSystemAnalysis system.out $method allInSeries} \
+            "SystemAnalysis::initialize ERROR - a system of no components"
+    }
+}
+
+reliabilityScenario "a beta file is as long as its correlation matrix, and holds only numbers" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 9 {1 - $par(1)}
+    functionEvaluator Tcl
+    writeFile rho.txt "1 0.5 0.2\n0.5 1 0.3\n0.2 0.3 1"
+    foreach {betas refusal} {
+        "" "the beta file beta.txt holds no betas"
+        "  \n " "the beta file beta.txt holds no betas"
+        "x" "word 1 of the beta file beta.txt, x, is not a number"
+        "nan" "word 1 of the beta file beta.txt, nan, is not a number"
+        "2.5 abc 3.2" "word 2 of the beta file beta.txt, abc, is not a number"
+        "2.5 3.2" "rho file does not contain the same data size as the beta file: 2 betas need 2 x 2 correlations, and rho.txt holds 9"
+        "2.5 3.2 1 4" "4 betas need 4 x 4 correlations, and rho.txt holds 9"
+    } {
+        writeFile beta.txt $betas
+        foreach method {PCM IPCM MVN SCIS} {
+            fails {runSystemAnalysis system.out $method allInSeries beta.txt rho.txt} $refusal
+        }
+    }
+    writeFile beta.txt "2.5 +3.2 3"
+    writeFile rho.txt "1 0.5 0.2\n0.5 1 0.3\n0.2 0.3 x"
+    fails {runSystemAnalysis system.out PCM allInSeries beta.txt rho.txt} \
+        "word 9 of the rho file rho.txt, x, is not a number"
+    writeFile rho.txt "1 0 0\n0 1 0\n0 0 1"
+    # Three independent components in parallel: the product of their probabilities.
+    runSystemAnalysis system.out PCM allInParallel beta.txt rho.txt
+    near [lindex [systemResults system.out] 0] [expr {[getStdNormalCDF -2.5] * [getStdNormalCDF -3.2] * [getStdNormalCDF -3]}] 1e-4
+}
+
+reliabilityScenario "the sampled estimators draw their conditional values deep in the tails" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 9 {1 - $par(1)}
+    functionEvaluator Tcl
+    writeFile beta.txt "9 9"
+    writeFile rho.txt "1 0.1\n0.1 1"
+    # Phi2(-9, -9; 0.1), in 40-digit arithmetic.
+    set expected 2.434510012493907e-35
+    foreach method {MVN SCIS PCM} {
+        runSystemAnalysis system.out $method allInParallel beta.txt rho.txt
+        near [expr {[lindex [systemResults system.out] 0] / $expected}] 1.0 0.1
+    }
+}
