@@ -356,3 +356,33 @@ scenario "KR-alpha steps a model with no equations left without a word" {
     equal [silent {analyze 2 0.01}] 0
     near [nodeDisp 2 1] [expr {0.01 * 0.02}]
 }
+
+# A load that is there from the start enters the start of the first step: on a linear oscillator a
+# scheme that weights forces moves as the one that weights states.
+scenario "the forms that weight forces start under a load already there" {
+    foreach {scheme - - kind} $schemes {
+        if {![string match *_TP [lindex $scheme 0]]} {
+            continue
+        }
+        set moved {}
+        foreach name [list [lindex $scheme 0] [string map {_TP ""} [lindex $scheme 0]]] {
+            oscillator [lreplace $scheme 0 0 $name] $kind 0.05 0.0 0.0
+            pattern Plain 2 Constant {load 2 3.0}
+            equal [analyze 3 0.05] 0
+            lappend moved [nodeDisp 2 1]
+        }
+        holds {abs([lindex $moved 0]) > 1e-3}
+        near {*}$moved 1e-12
+    }
+    # In equilibrium under it after a static stage, nothing moves.
+    oscillator {HHT_TP 0.8} iterated 0.05 0.0 0.0
+    pattern Plain 2 Linear {load 2 3.0}
+    integrator LoadControl 1.0
+    analysis Static
+    analyze 1
+    loadConst -time 0.0
+    integrator HHT_TP 0.8
+    analysis Transient
+    equal [analyze 3 0.05] 0
+    near [nodeDisp 2 1] [expr {3.0 / $omega**2}] 1e-12
+}

@@ -21,7 +21,11 @@ AlphaScheme::AlphaScheme(const SchemeIdentity& identity, const AlphaParameters& 
 int AlphaScheme::restart() {
     SteppingScheme::restart();
     if (weightsForces()) {
+        // The start of the next step carries the loads of its time, which a first step or one
+        // after a change of the model has not applied yet.
         Bt.resize(numEquations());
+        if (theAnalysisModel->applyLoadDomain(theAnalysisModel->getCurrentDomainTime()) < 0)
+            return fail(-1, "WARNING ", name, "::domainChanged() - failed to apply the loads\n");
         return storeUnbalance();
     }
     weighted = committed;
