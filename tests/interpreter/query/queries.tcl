@@ -97,6 +97,23 @@ scenario "section and basic queries on a cantilever" {
     }
 }
 
+scenario "an aggregated section answers its matrices whole, in the order of its forces" {
+    model basic -ndm 2
+    node 1 0 0
+    node 2 4 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 200 3 5
+    uniaxialMaterial Elastic 2 70
+    section Aggregator 2 2 Vy -section 1
+    element forceBeamColumn 2 1 2 3 2 1
+    pattern Plain 1 Linear {load 2 6 10 0}
+    solve
+    near [sectionForce 2 1 3] -10
+    near [sectionStiffness 2 1] {600 0 0  0 1000 0  0 0 70}
+    near [sectionFlexibility 2 1] {0.0016666667 0 0  0 0.001 0  0 0 0.014285714}
+}
+
 scenario "queries name the words after their grammar, which they pass over" {
     cantilever
     foreach {query words} {

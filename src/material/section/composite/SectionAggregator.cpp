@@ -144,8 +144,11 @@ std::unique_ptr<Section> SectionAggregator::getCopy() const {
     return copy;
 }
 
+// The aggregate answers for its whole state and its whole matrices; what else the base section
+// holds (its fibres, say) is the base's to answer.
 std::unique_ptr<Response> SectionAggregator::setResponse(Words words, VLM_Stream& output) {
-    if (base && !namesSectionState(wordAt(words, 0)))
+    const std::string_view word = wordAt(words, 0);
+    if (base && !namesSectionState(word) && !isOneOf(word, "stiffness", "flexibility"))
         return base->setResponse(words, output);
     return Section::setResponse(words, output);
 }
