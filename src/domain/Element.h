@@ -102,6 +102,8 @@ public:
     /// False for an element that ignores its Rayleigh factors, so that it reports no damping
     /// force it never applies.
     virtual bool takesRayleighDamping() const { return true; }
+    /// Whether the DOF `dof` of the element's node `node`, both counted from 0, is a pore pressure.
+    virtual bool isPorePressure(int /*node*/, int /*dof*/) const { return false; }
     /// Whether betaKc multiplies the tangent of the last commit; where not, the current one.
     virtual bool dampsWithCommittedTangent() const { return true; }
     /// C v, or zero for an element that takes no Rayleigh damping. Asks for the mass and stiffness

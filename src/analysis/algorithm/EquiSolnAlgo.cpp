@@ -2,9 +2,14 @@
 
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
 #include "analysis/test/ConvergenceTest.h"
 #include "core/Error.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
 
 #include <algorithm>
 
@@ -59,6 +64,7 @@ bool EquiSolnAlgo::solve() {
     if (theSOE->solve() >= 0)
         return true;
     tangentLost();
+    reportSingularEquation();
     return failStage(solutionFailed, wording.solveFailure);
 }
 
@@ -67,6 +73,46 @@ bool EquiSolnAlgo::update(const Vector& correction) {
         return failStage(solutionFailed, "the correction is not finite\n");
     return theIntegrator->update(correction) >= 0 ||
            failStage(updateFailed, "the Integrator failed in update()\n");
+}
+
+namespace {
+
+/// The element, if any, of which a DOF of a node is a pore pressure.
+const Element* porePressureElement(const Domain& domain, int nodeTag, int dof) {
+    for (const Element& element : domain.getElements()) {
+        const ID& nodes = element.getExternalNodes();
+        for (int i = 0; i < nodes.Size(); ++i)
+            if (nodes(i) == nodeTag && element.isPorePressure(i, dof))
+                return &element;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void EquiSolnAlgo::reportSingularEquation() const {
+    const LinearSOESolver* solver = theSOE->getSolver();
+    const int equation = solver ? solver->getSingularEquation() : -1;
+    if (equation < 0 || !theModel || !theModel->getDomain())
+        return;
+    const Domain& domain = *theModel->getDomain();
+    for (const DOF_Group& group : theModel->getDOFs()) {
+        const Node* node = domain.getNode(group.getNodeTag());
+        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof) {
+            if (group.getEquationOf(dof) != equation)
+                continue;
+            report("WARNING the factorisation met a zero pivot at node ", node->getTag(), " DOF ",
+                   dof + 1);
+            if (const Element* element = porePressureElement(domain, node->getTag(), dof))
+                report(", a pore pressure of ", element->getClassType(), " ", element->getTag(),
+                       ": a static analysis needs the pressures fixed, and a transient one whose "
+                       "pressures are all free one pressure held (fix the last DOF of a node, or "
+                       "tie the pressures with equalDOF)\n");
+            else
+                report(": nothing holds the model there\n");
+            return;
+        }
+    }
 }
 
 bool EquiSolnAlgo::failStage(int code, const char* reason) {

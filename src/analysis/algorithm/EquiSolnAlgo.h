@@ -77,6 +77,8 @@ protected:
     /// The update, and the unbalance that follows from it.
     bool correct(const Vector& correction) { return update(correction) && formUnbalance(); }
     bool failStage(int code, const char* reason);
+    /// Names the node and DOF of the unknown at which the last factorisation met a zero pivot.
+    void reportSingularEquation() const;
 
     /// The result of the step, from the last result of the test.
     int conclude(int testResult) const;

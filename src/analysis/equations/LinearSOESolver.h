@@ -28,8 +28,16 @@ public:
     /// column after the other; a solver that can read its factors once for all does so.
     virtual int substitute(Matrix& vectors);
     virtual double getDeterminant() const { return 1.0; }
+    /// The unknown, counted from 0, at which the last factorisation met a zero pivot (or, in a
+    /// positive definite one, a pivot that is not positive); -1 when it met none or cannot tell.
+    int getSingularEquation() const { return singularEquation; }
 
     int transfer(Transfer&) override { return 0; }
+
+protected:
+    /// Keeps what a factorisation of LAPACK's returns: i > 0 for the pivot i, from 1, that failed.
+    void noteFactorisation(int info) { singularEquation = info > 0 ? info - 1 : -1; }
+    int singularEquation = -1;
 
 private:
     Vector solution; ///< of one column of several

@@ -38,6 +38,7 @@ int BandGenLinLapackSolver::factor() {
     int info = 0;
     double* LU = theSOE->A.data();
     dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, LU, &theSOE->ldA, iPiv.data(), &info);
+    noteFactorisation(info);
     // The diagonal of U is row numSubD + numSuperD of the band storage.
     DeterminantSign sign;
     sign.interchanges(iPiv);

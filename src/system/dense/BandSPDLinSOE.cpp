@@ -33,6 +33,7 @@ int BandSPDLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn(), kd = theSOE->halfBand - 1;
     int info = 0;
     dpbtrf_("U", &n, &kd, theSOE->A.data(), &theSOE->halfBand, &info);
+    noteFactorisation(info);
     return resultOf(info);
 }
 

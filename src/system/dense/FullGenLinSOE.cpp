@@ -35,6 +35,7 @@ int FullGenLinLapackSolver::factor() {
     int info = 0;
     double* LU = theSOE->storage().data();
     dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
+    noteFactorisation(info);
     DeterminantSign sign;
     sign.interchanges(iPiv);
     for (int i = 0; i < n; ++i)

@@ -14,7 +14,9 @@ int ProfileSPDLinDirectSolver::setSize() {
 }
 
 int ProfileSPDLinDirectSolver::factor() {
-    return factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst);
+    const int result = factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst);
+    singularEquation = factors.refusedPivot();
+    return result;
 }
 
 int ProfileSPDLinDirectSolver::substitute(const Vector& b, Vector& x) {

@@ -48,6 +48,7 @@ void SkylineFactors<Real>::reducePanel(int first, int end) {
 
 template <class Real>
 int SkylineFactors<Real>::factor(int n, Pivots pivots) {
+    refused = -1;
     for (int i = 0; i < n; ++i) {
         const int panelStart = i - i % PanelSubstitution::width;
         if (i == panelStart)
@@ -60,8 +61,10 @@ int SkylineFactors<Real>::factor(int n, Pivots pivots) {
             *entry = u * invD[j];
             aii -= *entry * u;
         }
-        if (const int result = checkPivot(i, aii, pivots); result < 0)
+        if (const int result = checkPivot(i, aii, pivots); result < 0) {
+            refused = i;
             return result;
+        }
         invD[i] = 1 / aii;
     }
     return 0;

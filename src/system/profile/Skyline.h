@@ -24,6 +24,8 @@ public:
 
     /// Factors the leading `n` columns; -2, after a message, for a pivot that is refused.
     int factor(int n, Pivots pivots);
+    /// The column of the pivot that the last factorisation refused, or -1.
+    int refusedPivot() const { return refused; }
     /// Applies L⁻¹ of the leading `n` equations to their rows of a column.
     void reduceColumn(int column, int n);
 
@@ -51,6 +53,7 @@ private:
     Real minDiagTol;
     ColumnStorage<Real>* A = nullptr;
     std::vector<Real> invD;
+    int refused = -1;
     PanelSubstitution substitutePanel;
 };
 

@@ -291,3 +291,26 @@ scenario "a tangent that is factored once is formed again when the system has lo
         near [nodeDisp 3 1] [expr {[incr step] * 0.5 / 57.5}]
     }
 }
+
+scenario "a singular tangent is named by its node and DOF in every dense and profile system" {
+    # Node 3 hangs from a bar along x and nothing holds it across.
+    foreach system {FullGeneral BandGeneral BandSPD ProfileSPD SProfileSPD} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 1 0
+        node 3 2 0
+        fix 1 1 1
+        fix 2 0 1
+        uniaxialMaterial Elastic 1 100
+        element truss 1 1 2 1.0 1
+        element truss 2 2 3 1.0 1
+        pattern Plain 1 Linear {load 3 1 0}
+        system $system
+        test NormUnbalance 1e-8 10
+        algorithm Newton
+        integrator LoadControl 1
+        analysis Static
+        equal [prints {analyze 1} "zero pivot at node 3 DOF 2: nothing holds the model there"] -3
+    }
+}

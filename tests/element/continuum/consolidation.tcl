@@ -201,3 +201,19 @@ scenario "a column of 20_8_BrickUP consolidates as Terzaghi says, in pressure an
         near [lmap tag {1001 1002 1005 1006} {nodeDisp $tag 3}] [lrepeat 4 [expr {-[degree $t]}]] 0.02
     }
 }
+
+scenario "a static step of u-p quads whose pressures are all free names a pressure to hold" {
+    model basic -ndm 2 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000 0.3
+    foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {
+        node $tag $x $y
+    }
+    fix 1 1 1 0
+    fix 2 1 1 0
+    element quadUP 1 1 2 3 4 1 1 1e6 1 1e-4 1e-4
+    pattern Plain 1 Linear {load 3 0 -1 0; load 4 0 -1 0}
+    defineStatics
+    set said [captureMessages {equal [analyze 1] -3}]
+    contains $said "zero pivot at node * DOF 3, a pore pressure of FourNodeQuadUP 1: a static"
+    contains $said "one pressure held"
+}

@@ -25,6 +25,9 @@ public:
     const Vector& getResistingForceIncInertia() const override;
     /// Reports as Rayleigh damping what the element applies as such.
     int addResistingForceToNodalReaction(ReactionType type) override;
+    bool isPorePressure(int node, int dof) const override {
+        return dof == this->kinematics->dimension() && dof < numDOFOfNode(node);
+    }
 
 protected:
     template <class... BaseArguments>
