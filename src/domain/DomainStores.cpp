@@ -288,7 +288,12 @@ std::unique_ptr<Node> Domain::removeNode(int tag) {
         return nullptr;
     }
     node->setDOF_GroupPtr(nullptr);
-    return dismiss(*this, nodes, tag);
+    std::unique_ptr<Node> removed = dismiss(*this, nodes, tag);
+    if (removed)
+        for (Pressure_Constraint& constraint : pcs)
+            if (constraint.isPressureNode(tag))
+                constraint.pressureNodeRemoved();
+    return removed;
 }
 
 std::unique_ptr<Element> Domain::removeElement(int tag) {

@@ -32,6 +32,11 @@ public:
     void connect(int eleTag, bool fluid = true);
     int disconnectFluidElement(int eleTag);
     void clearOtherElements();
+    /// Whether `nodeTag` is the tag of this constraint's pressure node.
+    bool isPressureNode(int nodeTag) const { return hasPressureNode() && pTag == nodeTag; }
+    /// Told that the pressure node has left the domain: a new one, with a tag of its own, is made
+    /// when a fluid element joins again, so that the tag, which another node may take, is not kept.
+    void pressureNodeRemoved() { pTag = getTag(); }
 
     bool isFluidNode() const { return hasFluid() && !hasOther(); }
     bool isInterfaceNode() const { return hasFluid() && hasOther(); }

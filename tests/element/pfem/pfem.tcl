@@ -186,3 +186,24 @@ scenario "a fluid element refused after making pressure nodes takes them back wi
         "failed to add Pressure_Constraint"
     equal [lsort -integer [getNodeTags]] [linsert $before end 6]
 }
+
+scenario "a pressure node removed is made anew at its fluid node, and never shared with another" {
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y z} {1 0 0 0  2 1 0 0  3 0 1 0  4 0 0 1  5 5 0 0  6 6 0 0  7 5 1 0  8 5 0 1} {
+        node $tag $x $y $z
+    }
+    element PFEMElement3D 1 1 2 3 4 1000 1e-3 0 -10 0
+    remove element 1
+    # The pressure node of the smallest tag, whose tag the next one made would take.
+    remove node [lindex [lsort -integer [getNodeTags]] 0]
+    element PFEMElement3D 2 5 6 7 8 1000 1e-3 0 -10 0
+    element PFEMElement3D 3 1 2 3 4 1000 1e-3 0 -10 0
+    set pressureNodes {}
+    foreach element {2 3} {
+        foreach {fluid pressure} [eleNodes $element] {
+            equal [nodeCoord $pressure] [nodeCoord $fluid]
+            lappend pressureNodes $pressure
+        }
+    }
+    equal [llength [lsort -unique $pressureNodes]] 8
+}
