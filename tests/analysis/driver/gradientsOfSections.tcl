@@ -11,6 +11,11 @@ set spaceFibres {fiber 0 0 0.02 1; fiber 0.125 0.1 0.02 1; fiber -0.125 -0.1 0.0
                  fiber 0.25 -0.1 0.02 1; fiber -0.25 0.1 0.02 1}
 set fiberSection "$steel\nsection Fiber 1 {$fibres}"
 set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
+# Hinges of the fibre section about an elastic interior of the same stiffness, whose lengths are
+# the parameters.
+set hinges "[string map {@E=2e5 2e5} $fiberSection]\nsection Elastic 2 2e5 0.1 0.003125"
+set spaceHinges "[string map {@E=2e5 2e5} $spaceSection]
+                 section Elastic 2 2e5 0.1 0.003125 0.0008 8e4 1e-4"
 set ndSection "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000
                section NDFiber 1 {$fibres}"
 set spaceNDSection "nDMaterial ElasticIsotropic 1 @E=2e5 @nu=0.3
@@ -49,6 +54,13 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
          {elastic 1 load {-10 2.5 1.5 0.5 0 0}}] \
     [list agrees dispBeamColumn frame "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
     [list agrees dispBeamColumn frame3d "$spaceSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
+    [list agrees dispBeamColumn frame \
+         "$hinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
+    [list agrees dispBeamColumn frame3d \
+         "$spaceHinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
+    [list agrees forceBeamColumn frame "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+    [list agrees forceBeamColumn frame \
+         "$hinges\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
     [list agrees dispBeamColumnWithSensitivity frame \
          "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
 ]

@@ -77,11 +77,53 @@ int DispBeamColumn::plasticDeformations(Vector& plastic) const {
     return 0;
 }
 
+DispBeamColumn::RuleSensitivity DispBeamColumn::ruleSensitivity() const {
+    RuleSensitivity d;
+    const auto count = static_cast<std::size_t>(numSections());
+    // The length's own change is the transformation's, below.
+    rule->getSectionLocationsSensitivity(L, 0, std::span(d.locations).first(count));
+    rule->getSectionWeightsSensitivity(L, 0, std::span(d.weights).first(count));
+    return d;
+}
+
+const SectionInterpolation& DispBeamColumn::interpolationRate(int section) {
+    interpolationRates.resize(sections.size());
+    // d b / d xi of the coefficients of `coefficientsAt`.
+    const SectionInterpolation::Coefficients rate{.atI = 6 / L, .atJ = 6 / L};
+    SectionInterpolation& b = interpolationRates[section];
+    if (!b.isSetFor(*sections[section], rate))
+        b.set(layout, *sections[section], rate);
+    return b;
+}
+
+SectionVector DispBeamColumn::sectionDeformationSensitivity(int section, const Vector& dv,
+                                                            const RuleSensitivity& d) {
+    SectionVector de = interpolations[section].times(dv);
+    if (d.locations[section] != 0)
+        de.addVector(1.0, interpolationRate(section).times(crdTransf->getBasicTrialDisp()),
+                     d.locations[section]);
+    return de;
+}
+
 const Vector& DispBeamColumn::getResistingForceSensitivity(int gradIndex) {
+    // With the nodes held, a section that moves is deformed by db/dxi·v·dxi, and its force is
+    // integrated with the new interpolation and weight.
+    const RuleSensitivity d = ruleSensitivity();
+    const BasicVector v = crdTransf->getBasicTrialDisp();
     BasicVector dq(layout.numBasic);
-    for (int i = 0; i < numSections(); ++i)
-        interpolations[i].integrate(sections[i]->getStressResultantSensitivity(gradIndex, true),
-                                    lengthOf(i), dq);
+    for (int i = 0; i < numSections(); ++i) {
+        SectionVector ds = sections[i]->getStressResultantSensitivity(gradIndex, true);
+        if (d.locations[i] != 0) {
+            const SectionInterpolation& rate = interpolationRate(i);
+            SectionVector de = rate.times(v);
+            de *= d.locations[i];
+            ds.addMatrixVector(1.0, sections[i]->getSectionTangent(), de, 1.0);
+            rate.integrate(sections[i]->getStressResultant(), lengthOf(i) * d.locations[i], dq);
+        }
+        if (d.weights[i] != 0)
+            interpolations[i].integrate(sections[i]->getStressResultant(), d.weights[i] * L, dq);
+        interpolations[i].integrate(ds, lengthOf(i), dq);
+    }
 
     const BasicVector noLoads(layout.numReactions);
     Vector& sensitivity = workVector();
@@ -122,10 +164,13 @@ int DispBeamColumn::setTaggedSectionParameter(Words words, Parameter& parameter)
 }
 
 int DispBeamColumn::commitSensitivity(int gradIndex, int numGrads) {
-    BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
-    dv.addVector(1.0, crdTransf->getBasicTrialDisp(), L * crdTransf->getd1overLdh());
+    BasicVector dv = crdTransf->getBasicTrialDisp();
+    const RuleSensitivity d = ruleSensitivity();
+    dv *= L * crdTransf->getd1overLdh();
+    dv += crdTransf->getBasicDisplTotalSensitivity(gradIndex);
     for (int i = 0; i < numSections(); ++i)
-        sections[i]->commitSensitivity(interpolations[i].times(dv), gradIndex, numGrads);
+        sections[i]->commitSensitivity(sectionDeformationSensitivity(i, dv, d), gradIndex,
+                                       numGrads);
     return 0;
 }
 

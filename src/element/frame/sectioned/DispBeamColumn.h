@@ -2,13 +2,15 @@
 
 #include "element/frame/sectioned/SectionedFrame.h"
 
+#include <array>
+
 namespace velmora {
 
 /// The displacement-based beam-column: the axial displacement and the twist vary linearly, the
 /// deflections as cubics. Sections are not deformed in shear.
 ///
 /// Its sensitivities leave out the member loads, and those of a consistent mass its change with the
-/// length.
+/// length. By a parameter of its rule they hold how the sections move and their weights change.
 class DispBeamColumn : public SectionedFrame {
 public:
     static constexpr int maxNumSections = 20;
@@ -53,9 +55,25 @@ protected:
     /// Offers the words after the tag to each section of the tag that begins `words`.
     int setTaggedSectionParameter(Words words, Parameter& parameter);
 
+    /// The derivatives of the section locations and weights by the active parameter, fractions of
+    /// the length as the locations and weights are.
+    struct RuleSensitivity {
+        std::array<double, maxNumSections> locations{}, weights{};
+    };
+    RuleSensitivity ruleSensitivity() const;
+    /// Of a section: the rate of its interpolation with its location.
+    const SectionInterpolation& interpolationRate(int section);
+    /// The sensitivity of a section's deformations, where `dv` is that of the basic deformations
+    /// and `d` says how the sections move.
+    SectionVector sectionDeformationSensitivity(int section, const Vector& dv,
+                                                const RuleSensitivity& d);
+
 private:
     int activeParameterId = 0;
     mutable std::optional<BasicMatrix> initialBasic;
+
+    /// The rate of the interpolation of each section with its location, formed where it moves.
+    std::vector<SectionInterpolation> interpolationRates;
 
     /// The basic forces without those of the member loads.
     BasicVector integratedForces() const;

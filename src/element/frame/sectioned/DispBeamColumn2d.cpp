@@ -33,8 +33,8 @@ std::unique_ptr<Response> DispBeamColumn2d::setResponse(Words words, VLM_Stream&
 
 SectionVector DispBeamColumn2d::sectionForceSensitivity(int section, int gradIndex) {
     SectionVector ds = sections[section]->getStressResultantSensitivity(gradIndex, true);
-    const SectionVector de =
-        interpolations[section].times(crdTransf->getBasicDisplTotalSensitivity(gradIndex));
+    const SectionVector de = sectionDeformationSensitivity(
+        section, crdTransf->getBasicDisplTotalSensitivity(gradIndex), ruleSensitivity());
     ds.addMatrixVector(1.0, sections[section]->getSectionTangent(), de, 1.0);
     return ds;
 }
