@@ -4,6 +4,8 @@
 #include "domain/parameter/Parameter.h"
 #include "element/integration/MomentConditions.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace velmora {
@@ -74,6 +76,28 @@ int UserDefinedBeamIntegration::updateParameter(int parameterID, Information& in
         return -1;
     (kind == Point ? pts : wts)(index) = info.doubleValue;
     return 0;
+}
+
+int UserDefinedBeamIntegration::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+void UserDefinedBeamIntegration::differentiate(ParameterKind kind, std::span<double> values) const {
+    std::fill(values.begin(), values.end(), 0.0);
+    const auto [activeKind, index] = std::div(activeParameter - 1, idsPerKind);
+    if (activeParameter >= 1 && activeKind == kind && index < std::ssize(values))
+        values[index] = 1;
+}
+
+void UserDefinedBeamIntegration::getSectionLocationsSensitivity(double, double,
+                                                                std::span<double> dxi) const {
+    differentiate(Point, dxi);
+}
+
+void UserDefinedBeamIntegration::getSectionWeightsSensitivity(double, double,
+                                                              std::span<double> dwt) const {
+    differentiate(Weight, dwt);
 }
 
 std::unique_ptr<BeamIntegration> UserDefinedBeamIntegration::getCopy() const {

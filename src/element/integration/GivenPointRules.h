@@ -41,6 +41,10 @@ public:
 
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
+    /// 1 for the location or weight that is the active parameter, 0 elsewhere.
+    void getSectionLocationsSensitivity(double, double, std::span<double> dxi) const override;
+    void getSectionWeightsSensitivity(double, double, std::span<double> dwt) const override;
 
     std::unique_ptr<BeamIntegration> getCopy() const override;
     void Print(VLM_Stream& out, int flag) const override;
@@ -48,6 +52,11 @@ public:
 
 private:
     enum ParameterKind { Point, Weight };
+
+    /// Fills `values` with the derivative of the entries of one kind.
+    void differentiate(ParameterKind kind, std::span<double> values) const;
+
+    int activeParameter = 0;
 };
 
 /// The weights with which n given points integrate every polynomial of degree n - 1.

@@ -14,6 +14,9 @@ set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
 # Hinges of the fibre section about an elastic interior of the same stiffness, whose lengths are
 # the parameters.
 set hinges "[string map {@E=2e5 2e5} $fiberSection]\nsection Elastic 2 2e5 0.1 0.003125"
+# Three sections at points and weights of the user's.
+set userPoints [string map {@E=2e5 2e5 @fy=400 400} $fiberSection]
+set userRule "UserDefined 3 1 1 1 @pt1=0.1 0.5 0.9 @wt1=0.3 0.4 0.3"
 set spaceHinges "[string map {@E=2e5 2e5} $spaceSection]
                  section Elastic 2 2e5 0.1 0.003125 0.0008 8e4 1e-4"
 set ndSection "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000
@@ -61,6 +64,13 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees forceBeamColumn frame "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
     [list agrees forceBeamColumn frame \
          "$hinges\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
+    [list agrees dispBeamColumn frame "$userPoints\nelement dispBeamColumn 1 1 2 1 $userRule" \
+         {words {pt1 {element 1 pt 1} wt1 {element 1 wt 1}}}] \
+    [list agrees forceBeamColumn frame "$userPoints\nelement forceBeamColumn 1 1 2 1 $userRule" \
+         {words {pt1 {element 1 pt 1} wt1 {element 1 wt 1}}}] \
+    [list agrees dispBeamColumn frame "$hinges
+                                       element dispBeamColumn 1 1 2 1 RegularizedHinge Lobatto 4 \
+                                           1 @lpI=0.3 @zetaI=0.05 1 0.3 0.05 2"] \
     [list agrees dispBeamColumnWithSensitivity frame \
          "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
 ]
