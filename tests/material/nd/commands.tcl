@@ -110,3 +110,56 @@ scenario "a prestressed membrane panel refuses ConcreteZ01 and names the concret
     nDMaterial ReinforcedConcretePlaneStress 9 0 11 11 14 14 0 1.5708 0.01 0.02 30 400 200000 \
         -0.002
 }
+
+# A plane-strain panel of two by one, held along x = 0, of a three-dimensional law through the
+# plane-strain adapter, with E the parameter 1; with `initialStress` the law is wrapped in a
+# hydrostatic initial stress of that value.
+proc plainStrainPanel {E {initialStress {}}} {
+    wipeReliability
+    reliability
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 2 0
+    node 3 2 1
+    node 4 0 1
+    fix 1 1 1
+    fix 4 1 0
+    if {$initialStress eq {}} {
+        nDMaterial ElasticIsotropic 2 $E 0.3
+    } else {
+        nDMaterial ElasticIsotropic 1 $E 0.3
+        nDMaterial InitStress 2 1 $initialStress
+    }
+    nDMaterial PlaneStrain 3 2
+    element quad 1 1 2 3 4 1.0 PlaneStrain 3
+    pattern Plain 1 Linear {
+        load 2 1.0 -0.5
+        load 3 1.0 0.3
+    }
+    parameter 1 element 1 E
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    equal [analyze 1] 0
+}
+
+# The initial strain that makes the initial stress moves with E as well.
+scenario "the plane-strain adapter passes on its law's gradient, and so does an initial stress" {
+    set E 200.0
+    set h 1e-3
+    foreach initialStress {{} -5} {
+        plainStrainPanel [expr {$E + $h}] $initialStress
+        set up [concat [nodeDisp 2] [nodeDisp 3]]
+        plainStrainPanel [expr {$E - $h}] $initialStress
+        set down [concat [nodeDisp 2] [nodeDisp 3]]
+        plainStrainPanel $E $initialStress
+        foreach {node dof} {2 1 2 2 3 1 3 2} u $up d $down {
+            near [sensNodeDisp $node $dof 1] [expr {($u - $d) / (2 * $h)}] 1e-9
+        }
+        holds {abs([sensNodeDisp 2 1 1]) > 1e-6}
+    }
+}

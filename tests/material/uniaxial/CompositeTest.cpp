@@ -1,4 +1,5 @@
 #include "core/stream/DummyStream.h"
+#include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
 #include "material/uniaxial/composite/ForwardingMaterial.h"
 #include "material/uniaxial/composite/ParallelMaterial.h"
@@ -7,6 +8,9 @@
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
 #include "support/contract/UniaxialContract.h"
+
+#include <functional>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -68,7 +72,28 @@ const UniaxialRow rows[] = {
      .definitions = "Steel01 2 4e8 2e11 0.01\nInitStress 1 2 4.1e8",
      .amplitude = 0.01,
      .points = {{0, 4.1e8}, {-0.001, 2.1e8, 2e11}, {0.005, 4.2e8, 2e9}},
+     .sensitiveTo = {{"E", 2e11}, {"fy", 4e8}, {"b", 0.01}},
      .copyKeepsState = false},
+    // The steel's history starts at the initial strain, as though its first step had gone there:
+    // its yield, given as a stress, lies at a strain that the initial one is measured against.
+    {.name = "InitStrainOfSteel",
+     .definitions = "Steel01 2 1 100 0.1\nInitStrain 1 2 0.004",
+     .amplitude = 0.05,
+     .points = {{0, 0.4, 100}},
+     .sensitiveTo = {{"E", 100}, {"fy", 1}, {"b", 0.1}},
+     .copyKeepsState = false},
+    // The initial strain that gives the initial stress moves with the parameters too.
+    {.name = "InitStressOfSteel",
+     .definitions = "Steel01 2 1 100 0.1\nInitStress 1 2 0.4",
+     .amplitude = 0.05,
+     .points = {{0, 0.4, 100}},
+     .sensitiveTo = {{"E", 100}, {"fy", 1}, {"b", 0.1}},
+     .copyKeepsState = false},
+    {.name = "InitStressOfElastic",
+     .definitions = "Elastic 2 100\nInitStress 1 2 4",
+     .amplitude = 0.05,
+     .points = {{0, 4, 100}},
+     .sensitiveTo = {{"E", 100}}},
     {.name = "PathIndependent",
      .definitions = parts + "PathIndependent 1 3",
      .amplitude = 0.05,
@@ -89,6 +114,75 @@ const UniaxialRow rows[] = {
 INSTANTIATE_TEST_SUITE_P(Composite, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
 using CompositeMaterials = UniaxialFixture;
+
+// A material built with another value of a parameter starts its wrapped material at the initial
+// strain of that value, which a gradient must follow along a path through yield and back. A steel
+// that yields at 0.01 and starts at 0.004.
+TEST_F(CompositeMaterials, PrestrainedGradientsMatchRebuiltMaterials) {
+    const auto steel = [](std::string_view word, double value) {
+        std::ostringstream definition;
+        definition.precision(17);
+        definition << "Steel01 2 " << (word == "fy" ? value : 1) << " "
+                   << (word == "E" ? value : 100) << " " << (word == "b" ? value : 0.1) << "\n";
+        return definition.str();
+    };
+    struct Case {
+        std::string_view word;
+        double value;
+        std::string wrapper;
+    };
+    const Case cases[] = {
+        {"E", 100, "InitStress 1 2 0.4"},  {"fy", 1, "InitStress 1 2 0.4"},
+        {"b", 0.1, "InitStress 1 2 0.4"},  {"E", 100, "InitStrain 1 2 0.004"},
+        {"fy", 1, "InitStrain 1 2 0.004"}, {"E", 100, "InitStress 1 2 1.2"},
+    };
+    constexpr double change = 1e-6;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.wrapper + " by " + std::string(each.word));
+        const auto below = make(steel(each.word, each.value * (1 - change)) + each.wrapper);
+        const auto above = make(steel(each.word, each.value * (1 + change)) + each.wrapper);
+        const auto material = make(steel(each.word, each.value) + each.wrapper);
+        Parameter parameter(1);
+        ASSERT_EQ(material->setParameter({&each.word, 1}, parameter), 0);
+        parameter.activate(true);
+        for (const double strain : {0.003, 0.012, 0.02, 0.008, -0.01, -0.03, 0.0}) {
+            SCOPED_TRACE(strain);
+            for (UniaxialMaterial* specimen : {below.get(), above.get(), material.get()})
+                specimen->setTrialStrain(strain);
+            const double difference =
+                (above->getStress() - below->getStress()) / (2 * change * each.value);
+            EXPECT_NEAR(material->getStressSensitivity(0, true), difference,
+                        1e-6 * std::abs(1 / each.value));
+            ASSERT_EQ(material->commitSensitivity(0, 0, 1), 0);
+            for (UniaxialMaterial* specimen : {below.get(), above.get(), material.get()})
+                specimen->commitState();
+        }
+    }
+}
+
+// A gradient begun after the first commit cannot start the wrapped history at the initial
+// strain, and says so; after a return to the start one can again.
+TEST_F(CompositeMaterials, APrestrainedGradientBegunLateSaysWhatItLeavesOut) {
+    const auto material = make("Steel01 2 1 100 0.1\nInitStress 1 2 0.4");
+    Parameter parameter(1);
+    const std::string_view word = "E";
+    ASSERT_EQ(material->setParameter({&word, 1}, parameter), 0);
+    parameter.activate(true);
+    material->setTrialStrain(0.001);
+    material->commitState();
+    {
+        ErrorCapture messages;
+        material->setTrialStrain(0.002);
+        material->getStressSensitivity(0, true);
+        EXPECT_TRUE(messages.contains("InitStressMaterial 1 - a gradient that does not start"));
+    }
+    material->revertToStart();
+    ErrorCapture messages;
+    material->setTrialStrain(0.002);
+    // Elastic: d/dE of E (0.002 + 0.4 / E) is 0.002.
+    EXPECT_NEAR(material->getStressSensitivity(0, true), 0.002, 1e-12);
+    EXPECT_TRUE(messages.text().empty());
+}
 
 TEST_F(CompositeMaterials, AnswerForTheirComponents) {
     const auto ask = [](UniaxialMaterial& material, std::vector<std::string_view> words) {

@@ -35,14 +35,14 @@ Vector asVector(const SolidComponents& components) {
 InitStressNDMaterial::InitStressNDMaterial(int tag, const NDMaterial& material,
                                            const SolidComponents& sigInit)
     : NDMaterial(tag, classTag), wrappedMaterial(material.getCopy("ThreeDimensional")),
-      sigInit(sigInit) {
+      sigInit(sigInit), sensitivity(material.getCopy("ThreeDimensional")) {
     if (!wrappedMaterial || wrappedMaterial->getOrder() != solidOrder)
         fatalError(
             "InitStressNDMaterial::InitStressNDMaterial -- failed to get copy of material\n");
     findInitialStrain();
 }
 
-void InitStressNDMaterial::findInitialStrain() {
+int InitStressNDMaterial::findInitialStrain() {
     using Vector6 = FixedVector<solidOrder>;
     const Vector6 wanted = view<solidOrder>(sigInit);
     const double tolerance = std::max(absoluteTolerance, roundOff * wanted.norm());
@@ -65,7 +65,8 @@ void InitStressNDMaterial::findInitialStrain() {
                "material: ",
                getTag(), " wanted sigInit: ", asVector(sigInit),
                " using tStress: ", wrappedMaterial->getStress(), "\n");
-    wrappedMaterial->commitState();
+    sensitivity.returnToStart();
+    return wrappedMaterial->commitState();
 }
 
 const Vector& InitStressNDMaterial::shifted(const Vector& strain) const {
@@ -78,26 +79,81 @@ const Vector& InitStressNDMaterial::shifted(const Vector& strain) const {
 int InitStressNDMaterial::setTrialStrain(const Vector& strain) {
     if (strain.Size() != solidOrder)
         return -1;
-    return wrappedMaterial->setTrialStrain(shifted(strain));
+    const Vector& total = shifted(strain);
+    sensitivity.forEachFollower(
+        [&](NDMaterial& follower) { return follower.setTrialStrain(total); });
+    return wrappedMaterial->setTrialStrain(total);
 }
 
 int InitStressNDMaterial::setTrialStrain(const Vector& strain, const Vector& strainRate) {
     if (strain.Size() != solidOrder)
         return -1;
-    return wrappedMaterial->setTrialStrain(shifted(strain), strainRate);
+    const Vector& total = shifted(strain);
+    sensitivity.forEachFollower(
+        [&](NDMaterial& follower) { return follower.setTrialStrain(total, strainRate); });
+    return wrappedMaterial->setTrialStrain(total, strainRate);
 }
 
 int InitStressNDMaterial::setTrialStrainIncr(const Vector& increment) {
+    sensitivity.forEachFollower(
+        [&](NDMaterial& follower) { return follower.setTrialStrainIncr(increment); });
     return wrappedMaterial->setTrialStrainIncr(increment);
 }
 
 int InitStressNDMaterial::setTrialStrainIncr(const Vector& increment, const Vector& strainRate) {
+    sensitivity.forEachFollower(
+        [&](NDMaterial& follower) { return follower.setTrialStrainIncr(increment, strainRate); });
     return wrappedMaterial->setTrialStrainIncr(increment, strainRate);
 }
 
+int InitStressNDMaterial::commitState() {
+    sensitivity.leaveStart();
+    sensitivity.forEachFollower([](NDMaterial& follower) { return follower.commitState(); });
+    return wrappedMaterial->commitState();
+}
+
+int InitStressNDMaterial::revertToLastCommit() {
+    sensitivity.forEachFollower([](NDMaterial& follower) { return follower.revertToLastCommit(); });
+    return wrappedMaterial->revertToLastCommit();
+}
+
+/// The initial stress stays: the strain that gives it is found again for the parameters of now.
 int InitStressNDMaterial::revertToStart() {
-    return wrappedMaterial->revertToStart() +
-           wrappedMaterial->setTrialStrain(asVector(initStrain)) + wrappedMaterial->commitState();
+    const int result = wrappedMaterial->revertToStart();
+    return result + findInitialStrain();
+}
+
+int InitStressNDMaterial::setParameter(Words words, Parameter& parameter) {
+    ParameterProbe probe;
+    const int result = wrappedMaterial->setParameter(words, probe);
+    return result < 0 ? result : probe.passOn(parameter, *wrappedMaterial, *this);
+}
+
+/// Before the first commit the material still rests at its initial strain, which it finds again
+/// for the new value; later the new value reaches the initial state at the next return to the
+/// start.
+int InitStressNDMaterial::updateParameter(int parameterID, Information& info) {
+    const int result = wrappedMaterial->updateParameter(parameterID, info);
+    sensitivity.update(parameterID, info);
+    if (result < 0 || sensitivity.hasLeftStart())
+        return result;
+    return revertToStart();
+}
+
+int InitStressNDMaterial::activateParameter(int parameterID) {
+    sensitivity.activate(parameterID);
+    return wrappedMaterial->activateParameter(parameterID);
+}
+
+const Vector& InitStressNDMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    return sensitivity.stressSensitivity(*this, *wrappedMaterial, asVector(initStrain), gradIndex,
+                                         conditional, true);
+}
+
+int InitStressNDMaterial::commitSensitivity(const Vector& strainGradient, int gradIndex,
+                                            int numGradients) {
+    return sensitivity.commit(*this, *wrappedMaterial, asVector(initStrain), strainGradient,
+                              gradIndex, numGradients, true);
 }
 
 std::unique_ptr<NDMaterial> InitStressNDMaterial::getCopy() const {

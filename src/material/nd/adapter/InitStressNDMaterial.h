@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/PrestrainSensitivity.h"
 #include "material/nd/DimensionForm.h"
 #include "material/nd/NDMaterial.h"
 
@@ -7,7 +8,9 @@ namespace velmora {
 
 /// Starts a three-dimensional copy of another material from a given stress: it finds, by Newton's
 /// method on that copy, the strain `initStrain` at which the copy's stress is `sigInit`, and adds
-/// it to every trial strain. Other forms come from the default adapters around this one.
+/// it to every trial strain. Other forms come from the default adapters around this one. It
+/// registers with a parameter in place of the wrapped material, so that its sensitivities take in
+/// how `initStrain` moves with the parameter.
 class InitStressNDMaterial final : public NDMaterial {
 public:
     static constexpr int classTag = 48;
@@ -31,8 +34,8 @@ public:
     }
     double getRho() const override { return wrappedMaterial->getRho(); }
 
-    int commitState() override { return wrappedMaterial->commitState(); }
-    int revertToLastCommit() override { return wrappedMaterial->revertToLastCommit(); }
+    int commitState() override;
+    int revertToLastCommit() override;
     int revertToStart() override;
 
     std::unique_ptr<NDMaterial> getCopy() const override;
@@ -41,17 +44,14 @@ public:
     int getOrder() const override { return wrappedMaterial->getOrder(); }
     const char* getClassType() const override { return "InitStressNDMaterial"; }
 
-    int setParameter(Words words, Parameter& parameter) override {
-        return wrappedMaterial->setParameter(words, parameter);
+    int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) const override {
+        return wrappedMaterial->givesSensitivity(parameterID);
     }
-    int updateParameter(int, Information&) override { return 0; }
-    int activateParameter(int) override { return 0; }
-    const Vector& getStressSensitivity(int gradIndex, bool conditional) override {
-        return wrappedMaterial->getStressSensitivity(gradIndex, conditional);
-    }
-    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override {
-        return wrappedMaterial->commitSensitivity(strainGradient, gradIndex, numGradients);
-    }
+    const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
@@ -60,11 +60,13 @@ public:
 
 private:
     const Vector& shifted(const Vector& strain) const;
-    void findInitialStrain();
+    /// Leaves the wrapped material committed there; gives that commit's result.
+    int findInitialStrain();
 
     std::unique_ptr<NDMaterial> wrappedMaterial;
     SolidComponents initStrain{};
     SolidComponents sigInit{};
+    PrestrainSensitivity<NDMaterial, Vector> sensitivity;
 };
 
 } // namespace velmora

@@ -10,17 +10,34 @@
 namespace velmora {
 
 PrestrainedMaterial::PrestrainedMaterial(const PrestrainedMaterial& other)
-    : ForwardingMaterial(other), initialStrain(other.initialStrain) {
+    : ForwardingMaterial(other), initialStrain(other.initialStrain),
+      sensitivity(other.sensitivity) {
     commitInitialStrain();
 }
 
 int PrestrainedMaterial::commitInitialStrain() {
+    sensitivity.returnToStart();
     const int result = wrapped->setTrialStrain(initialStrain);
     return result + wrapped->commitState();
 }
 
 int PrestrainedMaterial::setTrialStrain(double strain, double strainRate) {
-    return wrapped->setTrialStrain(strain + initialStrain, strainRate);
+    const double shifted = strain + initialStrain;
+    sensitivity.forEachFollower(
+        [&](UniaxialMaterial& follower) { return follower.setTrialStrain(shifted, strainRate); });
+    return wrapped->setTrialStrain(shifted, strainRate);
+}
+
+int PrestrainedMaterial::commitState() {
+    sensitivity.leaveStart();
+    sensitivity.forEachFollower([](UniaxialMaterial& follower) { return follower.commitState(); });
+    return wrapped->commitState();
+}
+
+int PrestrainedMaterial::revertToLastCommit() {
+    sensitivity.forEachFollower(
+        [](UniaxialMaterial& follower) { return follower.revertToLastCommit(); });
+    return wrapped->revertToLastCommit();
 }
 
 int PrestrainedMaterial::revertToStart() {
@@ -29,11 +46,30 @@ int PrestrainedMaterial::revertToStart() {
 }
 
 int PrestrainedMaterial::setParameter(Words words, Parameter& parameter) {
-    return wrapped->setParameter(words, parameter);
+    ParameterProbe probe;
+    const int result = wrapped->setParameter(words, probe);
+    return result < 0 ? result : probe.passOn(parameter, *wrapped, *this);
+}
+
+/// Before the first commit the material still rests at its initial strain, which it takes again
+/// with the new value; later the new value reaches the initial state at the next return to the
+/// start.
+int PrestrainedMaterial::updateParameter(int parameterID, Information& info) {
+    const int result = wrapped->updateParameter(parameterID, info);
+    sensitivity.update(parameterID, info);
+    if (result < 0 || sensitivity.hasLeftStart())
+        return result;
+    return revertToStart();
+}
+
+int PrestrainedMaterial::activateParameter(int parameterID) {
+    sensitivity.activate(parameterID);
+    return wrapped->activateParameter(parameterID);
 }
 
 double PrestrainedMaterial::getStressSensitivity(int gradIndex, bool conditional) {
-    return wrapped->getStressSensitivity(gradIndex, conditional);
+    return sensitivity.stressSensitivity(*this, *wrapped, initialStrain, gradIndex, conditional,
+                                         initialStrainMoves());
 }
 
 double PrestrainedMaterial::getInitialTangentSensitivity(int gradIndex) {
@@ -41,7 +77,8 @@ double PrestrainedMaterial::getInitialTangentSensitivity(int gradIndex) {
 }
 
 int PrestrainedMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    return wrapped->commitSensitivity(strainGradient, gradIndex, numGradients);
+    return sensitivity.commit(*this, *wrapped, initialStrain, strainGradient, gradIndex,
+                              numGradients, initialStrainMoves());
 }
 
 void PrestrainedMaterial::Print(VLM_Stream& stream, int) {
@@ -94,6 +131,13 @@ double InitStressMaterial::findInitialStrain() {
             "WARNING: InitStressMaterial - could not find initStrain to within tol for material: ",
             getTag(), " wanted sigInit: ", sig0, " using tStress: ", wrapped->getStress(), "\n");
     return strain;
+}
+
+/// The initial stress stays: the strain that gives it is found again for the parameters of now.
+int InitStressMaterial::revertToStart() {
+    const int result = wrapped->revertToStart();
+    initialStrain = findInitialStrain();
+    return result + commitInitialStrain();
 }
 
 std::unique_ptr<UniaxialMaterial> InitStressMaterial::getCopy() const {

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "material/PrestrainSensitivity.h"
 #include "material/uniaxial/composite/ForwardingMaterial.h"
 
 namespace velmora {
 
 /// A material that starts from an initial strain, which its reported strain includes. A copy is
-/// taken back to that strain.
+/// taken back to that strain. It registers with a parameter in place of the wrapped material, so
+/// that its sensitivities can start the wrapped material's history at the initial strain.
 class PrestrainedMaterial : public ForwardingMaterial {
 public:
     using ForwardingMaterial::setTrialStrain;
     int setTrialStrain(double strain, double strainRate = 0) override;
+    int commitState() override;
+    int revertToLastCommit() override;
     int revertToStart() override;
 
     int setParameter(Words words, Parameter& parameter) override;
+    int updateParameter(int parameterID, Information& info) override;
+    int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) const override {
+        return wrapped->givesSensitivity(parameterID);
+    }
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
@@ -20,12 +29,17 @@ public:
     void Print(VLM_Stream& stream, int flag) override;
 
 protected:
-    using ForwardingMaterial::ForwardingMaterial;
+    explicit PrestrainedMaterial(int classTag) : ForwardingMaterial(classTag) {}
+    PrestrainedMaterial(int tag, int classTag, const UniaxialMaterial& material)
+        : ForwardingMaterial(tag, classTag, material), sensitivity(material.getCopy()) {}
     PrestrainedMaterial(const PrestrainedMaterial& other);
 
     int commitInitialStrain();
+    /// Whether the initial strain depends on the wrapped material's parameters.
+    virtual bool initialStrainMoves() const { return false; }
 
     double initialStrain = 0;
+    PrestrainSensitivity<UniaxialMaterial, double> sensitivity;
 };
 
 /// A material that starts from a given strain.
@@ -54,9 +68,11 @@ public:
     using PrestrainedMaterial::getCopy;
     std::unique_ptr<UniaxialMaterial> getCopy() const override;
     const char* getClassType() const override { return "InitStressMaterial"; }
+    int revertToStart() override;
     int transfer(Transfer& io) override;
 
 private:
+    bool initialStrainMoves() const override { return true; }
     double findInitialStrain();
 
     double sig0 = 0;

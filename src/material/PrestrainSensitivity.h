@@ -1,0 +1,212 @@
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Notice.h"
+#include "core/Vector.h"
+#include "domain/parameter/Parameter.h"
+#include "material/nd/NDMaterial.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+/// Takes down what an object registers with a parameter, so that a wrapper can register in its
+/// place and learn which parameter is active.
+class ParameterProbe final : public Parameter {
+public:
+    struct Binding {
+        int id;
+        MovableObject* object;
+    };
+
+    ParameterProbe() { setValue(std::numeric_limits<double>::quiet_NaN()); }
+    int addObject(int parameterID, MovableObject& object) override {
+        bindings.push_back({parameterID, &object});
+        return 0;
+    }
+
+    /// Registers `wrapper` with `parameter` where the probe saw `wrapped`, and the others as they
+    /// were.
+    int passOn(Parameter& parameter, const MovableObject& wrapped, MovableObject& wrapper) const {
+        int result = 0;
+        for (const Binding& binding : bindings) {
+            MovableObject& object = binding.object == &wrapped ? wrapper : *binding.object;
+            result = std::isnan(getValue()) ? parameter.addObject(binding.id, object)
+                                            : parameter.addObject(binding.id, object, getValue());
+        }
+        return result;
+    }
+
+    std::vector<Binding> bindings;
+};
+
+/// The sensitivities of a wrapper that starts its material at an initial strain ε0, which may
+/// itself depend on the parameter (ε0 makes a given initial stress). The wrapped material's
+/// history must then start from the virgin state as though the first step had reached ε0 with the
+/// strain gradient dε0, which no commit of the wrapped material can give afterwards. So each
+/// gradient has a follower: a copy of the material in the state that the wrapped one started
+/// from, taken to ε0 with that gradient and from there along every trial and commit of the
+/// wrapped material. The gradient of the wrapped strain is the wrapper's plus dε0.
+///
+/// `Strain` is a double for the uniaxial materials and a `Vector` for the multi-dimensional ones.
+template <class Material, class Strain>
+class PrestrainSensitivity {
+public:
+    PrestrainSensitivity() = default;
+    /// Of a copy of the wrapped material in the state it starts from; none for a received one.
+    explicit PrestrainSensitivity(std::unique_ptr<Material> origin) : origin(std::move(origin)) {}
+    PrestrainSensitivity(const PrestrainSensitivity& other)
+        : origin(other.origin ? other.origin->getCopy() : nullptr) {}
+    PrestrainSensitivity& operator=(const PrestrainSensitivity&) = delete;
+
+    /// From the first commit on, a gradient can no longer start its history at the initial strain.
+    void leaveStart() { atStart = false; }
+    bool hasLeftStart() const { return !atStart || !origin; }
+    /// Forgets the followers, so that the next gradients start again from the initial strain.
+    void returnToStart() {
+        followers.clear();
+        atStart = true;
+    }
+
+    void activate(int parameterID) {
+        activeParameter = parameterID;
+        for (Material* each : others())
+            each->activateParameter(parameterID);
+    }
+    int update(int parameterID, Information& info) {
+        int result = 0;
+        for (Material* each : others())
+            result += each->updateParameter(parameterID, info) < 0 ? -1 : 0;
+        return result;
+    }
+
+    /// Runs `operation` on every follower, and adds up the negative results.
+    template <class Operation>
+    int forEachFollower(Operation operation) {
+        int result = 0;
+        for (Follower& follower : followers)
+            if (follower.material)
+                result += operation(*follower.material) < 0 ? -1 : 0;
+        return result;
+    }
+
+    /// dσ/dθ at the wrapper's strain: the follower's, with its strain moved by dε0.
+    decltype(auto) stressSensitivity(const Material& wrapper, Material& wrapped,
+                                     const Strain& initialStrain, int gradIndex, bool conditional,
+                                     bool initialStrainMoves) {
+        Follower* follower = followerOf(wrapper, wrapped, initialStrain, gradIndex, gradIndex + 1,
+                                        initialStrainMoves);
+        Material& material = follower ? *follower->material : wrapped;
+        if (!conditional || !follower || !initialStrainMoves)
+            return value(material.getStressSensitivity(gradIndex, conditional));
+        return plusTangentTimes(material, material.getStressSensitivity(gradIndex, true),
+                                follower->initialGradient);
+    }
+
+    int commit(const Material& wrapper, Material& wrapped, const Strain& initialStrain,
+               const Strain& strainGradient, int gradIndex, int numGradients,
+               bool initialStrainMoves) {
+        Follower* follower = followerOf(wrapper, wrapped, initialStrain, gradIndex, numGradients,
+                                        initialStrainMoves);
+        if (!follower)
+            return wrapped.commitSensitivity(strainGradient, gradIndex, numGradients);
+        return follower->material->commitSensitivity(sum(strainGradient, follower->initialGradient),
+                                                     gradIndex, numGradients);
+    }
+
+private:
+    struct Follower {
+        std::unique_ptr<Material> material;
+        Strain initialGradient{};
+    };
+
+    std::vector<Material*> others() {
+        std::vector<Material*> result;
+        if (origin)
+            result.push_back(origin.get());
+        for (Follower& follower : followers)
+            if (follower.material)
+                result.push_back(follower.material.get());
+        return result;
+    }
+
+    /// Made at the first use of a gradient, while the wrapped material has not left its start.
+    Follower* followerOf(const Material& wrapper, Material& wrapped, const Strain& initialStrain,
+                         int gradIndex, int numGradients, bool initialStrainMoves) {
+        if (gradIndex < 0)
+            return nullptr;
+        const auto index = static_cast<std::size_t>(gradIndex);
+        if (index < followers.size() && followers[index].material)
+            return &followers[index];
+        if (!atStart || !origin) {
+            lateStart.report(wrapper.getClassType(), " ", wrapper.getTag(),
+                             " - a gradient that does not start with the material leaves out "
+                             "what its parameter does to the initial state\n");
+            return nullptr;
+        }
+        if (followers.size() <= index)
+            followers.resize(index + 1);
+        Follower& follower = followers[index];
+        follower.material = origin->getCopy();
+        Material& material = *follower.material;
+        material.activateParameter(activeParameter);
+        material.setTrialStrain(initialStrain);
+        follower.initialGradient = initialStrainMoves ? initialStrainGradient(material, gradIndex)
+                                                      : zeroLike(initialStrain);
+        material.commitSensitivity(follower.initialGradient, gradIndex, numGradients);
+        material.commitState();
+        followTrial(material, wrapped);
+        return &follower;
+    }
+
+    // The two kinds of material.
+    static double zeroLike(double) { return 0; }
+    static Vector zeroLike(const Vector& like) { return Vector(like.Size()); }
+    static double sum(double a, double b) { return a + b; }
+    static Vector sum(const Vector& a, const Vector& b) { return a + b; }
+    static double value(double stress) { return stress; }
+    static const Vector& value(const Vector& stress) { return stress; }
+
+    /// dε0 = −s0 / E0, or −D0⁻¹ s0, of the sensitivity s0 that the stress at ε0 has there.
+    static double initialStrainGradient(UniaxialMaterial& material, int gradIndex) {
+        return -material.getStressSensitivity(gradIndex, true) / material.getTangent();
+    }
+    static Vector initialStrainGradient(NDMaterial& material, int gradIndex) {
+        const Vector sensitivity = material.getStressSensitivity(gradIndex, true);
+        Vector gradient(sensitivity.Size());
+        material.getTangent().Solve(sensitivity, gradient);
+        return gradient * -1.0;
+    }
+
+    double plusTangentTimes(UniaxialMaterial& material, double sensitivity, double gradient) {
+        return sensitivity + material.getTangent() * gradient;
+    }
+    const Vector& plusTangentTimes(NDMaterial& material, const Vector& sensitivity,
+                                   const Vector& gradient) {
+        work = sensitivity;
+        work.addMatrixVector(1.0, material.getTangent(), gradient, 1.0);
+        return work;
+    }
+
+    /// Takes the follower, committed where the wrapped material is, to its trial strain.
+    static void followTrial(UniaxialMaterial& material, const UniaxialMaterial& wrapped) {
+        material.setTrialStrain(wrapped.getStrain(), wrapped.getStrainRate());
+    }
+    static void followTrial(NDMaterial& material, const NDMaterial& wrapped) {
+        // The strain may live in a vector that the class shares.
+        material.setTrialStrain(Vector(wrapped.getStrain()));
+    }
+
+    std::unique_ptr<Material> origin;
+    std::vector<Follower> followers;
+    int activeParameter = 0;
+    bool atStart = true;
+    Vector work;
+    Notice lateStart;
+};
+
+} // namespace velmora
