@@ -55,12 +55,33 @@ void updateCorrelations(Matrix& M, int k, double delta) {
                 std::sqrt((1.0 - M(k, j) * M(k, j) * delta) * (1.0 - M(k, i) * M(k, i) * delta));
 }
 
+/// ln Phi(z), as ln(1 - Phi(-z)) where Phi(z) is near 1.
+double logPhi(double z) {
+    return z > 0.0 ? std::log1p(-Phi(-z)) : std::log(Phi(z));
+}
+
 /// ln Phi(b1) + the sum of ln Phi of the conditioned limits.
 double logProduct(const Matrix& M) {
-    double sum = std::log(Phi(M(0, 0)));
+    double sum = logPhi(M(0, 0));
     for (int j = 1; j < M.noRows(); ++j)
-        sum += std::log(Phi(M(j, j - 1)));
+        sum += logPhi(M(j, j - 1));
     return sum;
+}
+
+/// Where the quantile of a conditional probability is taken from its complement.
+constexpr double upperQuantiles = 0.85;
+
+/// Phi_n(s beta; R) of one or two components, or its complement in its own form: the
+/// probability that a component exceeds its limit.
+double smallSystem(const Vector& beta, const Matrix& rho, double sign, bool complement) {
+    const double z1 = sign * beta(0);
+    if (beta.Size() == 1)
+        return complement ? Phi(-z1) : Phi(z1);
+    const double z2 = sign * beta(1);
+    const CorrelatedStandardNormal pair(rho(1, 0));
+    if (!complement)
+        return pair.getCDF(z1, z2);
+    return std::clamp(Phi(-z1) + Phi(-z2) - pair.getCDF(-z1, -z2), 0.0, 1.0);
 }
 
 /// R with its diagonal replaced by the limits s beta.
@@ -442,8 +463,7 @@ int SystemAnalysis::setPermutedBetaRho(int k, int row) {
 }
 
 double SystemAnalysis::parallelProbability(const Vector& beta, const Matrix& rho) {
-    const double value = estimate(beta, rho, -1.0);
-    return givesComplement() ? 1.0 - value : value;
+    return givesComplement() ? complementOfEstimate(beta, rho, -1.0) : estimate(beta, rho, -1.0);
 }
 
 void SystemAnalysis::warning(const char* reason) const {
@@ -463,8 +483,8 @@ int SystemAnalysis::analyze() {
         if (analysisType == parallel) {
             probability = parallelProbability(allBeta, allRho);
         } else {
-            const double value = estimate(allBeta, allRho, 1.0);
-            probability = givesComplement() ? value : 1.0 - value;
+            probability = givesComplement() ? estimate(allBeta, allRho, 1.0)
+                                            : complementOfEstimate(allBeta, allRho, 1.0);
         }
     } else {
         const int numCutsets = theReliabilityDomain.getNumberOfCutsets();
@@ -560,12 +580,20 @@ const char* SCIS::estimateLabel(int type) const {
 }
 
 double PCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
+    if (beta.Size() <= 2)
+        return smallSystem(beta, rho, sign, false);
+    return std::exp(conditionedLog(beta, rho, sign));
+}
+
+double PCM::complementOfEstimate(const Vector& beta, const Matrix& rho, double sign) {
+    if (beta.Size() <= 2)
+        return smallSystem(beta, rho, sign, true);
+    return -std::expm1(conditionedLog(beta, rho, sign));
+}
+
+double PCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) {
     const int n = beta.Size();
     Matrix M = workingMatrix(beta, rho, sign);
-    if (n == 1)
-        return Phi(M(0, 0));
-    if (n == 2)
-        return CorrelatedStandardNormal(rho(1, 0)).getCDF(M(0, 0), M(1, 1));
     for (int k = 0; k < n - 1; ++k) {
         const double c = k == 0 ? M(0, 0) : M(k, k - 1);
         const double a = phi(c) / Phi(c);
@@ -577,16 +605,24 @@ double PCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
         }
         updateCorrelations(M, k, delta);
     }
-    return std::exp(logProduct(M));
+    return logProduct(M);
 }
 
 double IPCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
+    if (beta.Size() <= 2)
+        return smallSystem(beta, rho, sign, true);
+    return -std::expm1(conditionedLog(beta, rho, sign));
+}
+
+double IPCM::complementOfEstimate(const Vector& beta, const Matrix& rho, double sign) {
+    if (beta.Size() <= 2)
+        return smallSystem(beta, rho, sign, false);
+    return std::exp(conditionedLog(beta, rho, sign));
+}
+
+double IPCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) {
     const int n = beta.Size();
     Matrix M = workingMatrix(beta, rho, sign);
-    if (n == 1)
-        return 1.0 - Phi(M(0, 0));
-    if (n == 2)
-        return 1.0 - CorrelatedStandardNormal(rho(1, 0)).getCDF(M(0, 0), M(1, 1));
     CorrelatedStandardNormal pair(0.0);
     for (int k = 0; k < n - 1; ++k) {
         const double c = k == 0 ? M(0, 0) : M(k, k - 1);
@@ -594,7 +630,9 @@ double IPCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
         for (int j = k + 1; j < n; ++j) {
             const double h = k == 0 ? M(j, j) : M(j, k - 1);
             pair.setCorrelation(M(k, j));
-            const double q = 1.0 - (Phi(-h) - pair.getCDF(-c, -h)) / B;
+            // q = 1 - tail; its quantile near 1 is taken from the tail itself.
+            const double tail = (Phi(-h) - pair.getCDF(-c, -h)) / B;
+            const double q = 1.0 - tail;
             if (std::isnan(q)) {
                 if (k == 0)
                     report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan): ",
@@ -603,12 +641,12 @@ double IPCM::estimate(const Vector& beta, const Matrix& rho, double sign) {
                     report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan)", "\n",
                            "   cdfc1 = ", B, " and c2 = ", -h, "\n");
             }
-            M(j, k) = inversePhi(q);
+            M(j, k) = q > upperQuantiles && tail > 0.0 ? -inversePhi(tail) : inversePhi(q);
         }
         const double a = phi(c) / B;
         updateCorrelations(M, k, a * (a + c));
     }
-    return 1.0 - std::exp(logProduct(M));
+    return logProduct(M);
 }
 
 namespace {

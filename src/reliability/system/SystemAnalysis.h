@@ -73,6 +73,10 @@ public:
     /// The estimate of the class: Phi_n(s beta; R) with the diagonal of R taken as 1, or its
     /// complement for the improved conditional marginals.
     virtual double estimate(const Vector& beta, const Matrix& rho, double sign) = 0;
+    /// 1 - estimate, in a form that keeps its digits where the estimate is near 1.
+    virtual double complementOfEstimate(const Vector& beta, const Matrix& rho, double sign) {
+        return 1.0 - estimate(beta, rho, sign);
+    }
 
 protected:
     SystemAnalysis(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
@@ -118,8 +122,11 @@ public:
         : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
                          std::move(B_fileName), std::move(R_fileName)) {}
     double estimate(const Vector& beta, const Matrix& rho, double sign) override;
+    double complementOfEstimate(const Vector& beta, const Matrix& rho, double sign) override;
 
 private:
+    /// ln Phi_n of three or more components: the sum of the conditioned marginals' logarithms.
+    static double conditionedLog(const Vector& beta, const Matrix& rho, double sign);
     const char* className() const override { return "PCM"; }
     const char* progressLine() const override {
         return "System Reliability Analysis (PCM) is running .. ";
@@ -136,8 +143,10 @@ public:
         : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
                          std::move(B_fileName), std::move(R_fileName)) {}
     double estimate(const Vector& beta, const Matrix& rho, double sign) override;
+    double complementOfEstimate(const Vector& beta, const Matrix& rho, double sign) override;
 
 private:
+    static double conditionedLog(const Vector& beta, const Matrix& rho, double sign);
     const char* className() const override { return "IPCM"; }
     const char* progressLine() const override {
         return "System Reliability Analysis (IPCM) is running ... ";

@@ -284,3 +284,29 @@ reliabilityScenario "the sampled estimators draw their conditional values deep i
         near [expr {[lindex [systemResults system.out] 0] / $expected}] 1.0 0.1
     }
 }
+
+reliabilityScenario "series systems of large betas keep the digits of their small probabilities" {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 9 {1 - $par(1)}
+    functionEvaluator Tcl
+    # Phi(-9) + Phi(-10) - Phi2(-9, -10; 0.3), in 40-digit arithmetic.
+    writeFile beta.txt "9 10"
+    writeFile rho.txt "1 0.3\n0.3 1"
+    foreach method {PCM IPCM} {
+        runSystemAnalysis system.out $method allInSeries beta.txt rho.txt
+        near [expr {[lindex [systemResults system.out] 0] / 1.1286646044840673e-19}] 1.0 1e-5
+    }
+    # Three: the sum of the components' probabilities, the joint ones being below 1e-36.
+    writeFile beta.txt "9 9.5 10"
+    writeFile rho.txt "1 0.2 0.2\n0.2 1 0.2\n0.2 0.2 1"
+    foreach method {PCM IPCM} {
+        runSystemAnalysis system.out $method allInSeries beta.txt rho.txt
+        near [expr {[lindex [systemResults system.out] 0] / 1.139159119559445e-19}] 1.0 1e-5
+    }
+    # In parallel the improved marginals' complement of a complement: Phi2(-9, -9; 0.1).
+    writeFile beta.txt "9 9"
+    writeFile rho.txt "1 0.1\n0.1 1"
+    runSystemAnalysis system.out IPCM allInParallel beta.txt rho.txt
+    near [expr {[lindex [systemResults system.out] 0] / 2.434510012493907e-35}] 1.0 1e-5
+}
