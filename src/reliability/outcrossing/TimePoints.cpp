@@ -42,19 +42,31 @@ TimePoints::TimePoints(double startTime, double endTime, double interval, double
     MakeTimePoints();
 }
 
+void checkTimeVariantResults(const char* who, long long limitStates, long long levels,
+                             long long timePoints) {
+    if (limitStates * levels * timePoints > maxTimeVariantResults)
+        fatalError(who, " - ", limitStates, " limit-state functions at ", levels, " levels and ",
+                   timePoints, " time points make more than the ", maxTimeVariantResults,
+                   " results that one analysis can find\n");
+}
+
 void TimePoints::MakeTimePoints() {
-    int numPoints = 1;
-    int c = StepsToStart;
-    do {
-        ++numPoints;
-        c += SamplingFrequency;
-    } while (c < StepsToEnd);
+    // The start, then a point each interval until the end is reached or passed; a grid that ends
+    // at its start has two points all the same.
+    const long long span = static_cast<long long>(StepsToEnd) - StepsToStart;
+    const long long intervals = span > 0 ? (span + SamplingFrequency - 1) / SamplingFrequency : 1;
+    if (intervals + 1 > maxTimeVariantResults)
+        fatalError("TimePoints::TimePoints - ", intervals + 1, " time points every ",
+                   SamplingFrequency, " steps from step ", StepsToStart, " to step ", StepsToEnd,
+                   " are more than the ", maxTimeVariantResults, " that one analysis can find\n");
+    const int numPoints = static_cast<int>(intervals + 1);
     times = Vector(numPoints);
     steps.assign(static_cast<std::size_t>(numPoints), 0);
     order.assign(static_cast<std::size_t>(numPoints), 0);
     for (int i = 0; i < numPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        steps[k] = std::min(StepsToEnd, StepsToStart + i * SamplingFrequency);
+        steps[k] = static_cast<int>(std::min<long long>(
+            StepsToEnd, StepsToStart + static_cast<long long>(i) * SamplingFrequency));
         times(i) = steps[k] * delta;
         order[k] = i;
     }

@@ -8,13 +8,24 @@
 
 namespace velmora {
 
+/// The most results that one time-variant analysis keeps: a design point or a simulation's tally
+/// for each limit-state function, level and time point, each of which costs at least one analysis
+/// of the structure. More could not be run, and would first exhaust the memory.
+constexpr long long maxTimeVariantResults = 1000000;
+
+/// Fails the running command when the results of `who` would be more than
+/// `maxTimeVariantResults`, naming the counts that make them.
+void checkTimeVariantResults(const char* who, long long limitStates, long long levels,
+                             long long timePoints);
+
 /// The analysis steps at which time-variant results are reported: from a start step to an end
 /// step in equal intervals, the last point clamped to the end step, so that there are always at
 /// least two points. Times are given and turned into steps of the analysis time step.
 class TimePoints {
 public:
-    /// Fails the running command when the time step is not positive, or when the interval is
-    /// shorter than one step while the end lies beyond the start (the grid would never end).
+    /// Fails the running command when the time step is not positive, when the interval is
+    /// shorter than one step while the end lies beyond the start (the grid would never end), or
+    /// when the grid has more than `maxTimeVariantResults` points.
     TimePoints(double startTime, double endTime, double interval, double delta, bool printFlag);
 
     void printTimePoints(std::ostream& stream) const;

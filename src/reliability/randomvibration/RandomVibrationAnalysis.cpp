@@ -36,6 +36,11 @@ RandomVibrationAnalysis::RandomVibrationAnalysis(ReliabilityDomain& reliabilityD
     if (!(delta > 0.0))
         fatalError("RandomVibrationAnalysis - the time step ", delta,
                    " of the limit-state evaluator must be positive\n");
+    // Everything that sizes the results is checked before the analyzers are handed the process.
+    theTimePoints =
+        std::make_unique<TimePoints>(s.startTime, s.endTime, s.interval, delta, s.printFlag);
+    NumTimePoints = theTimePoints->getNumTimePoints();
+    checkTimeVariantResults("RandomVibrationAnalysis", numLsf, s.numFragility, NumTimePoints);
     if (c.convergenceCheck)
         Scorg = c.convergenceCheck->getScaleValue();
     theRandomProcess = std::make_unique<RandomProcess>(domain, reliabilityDomain, s.printFlag);
@@ -50,9 +55,6 @@ RandomVibrationAnalysis::RandomVibrationAnalysis(ReliabilityDomain& reliabilityD
     if (s.initialpoint && c.initialPointBuilder)
         c.initialPointBuilder->setRandomProcess(*theRandomProcess, delta);
     StartSteps = s.startAnalysis < 0.0 ? 0 : TimePoints::stepsOf(s.startAnalysis, delta);
-    theTimePoints =
-        std::make_unique<TimePoints>(s.startTime, s.endTime, s.interval, delta, s.printFlag);
-    NumTimePoints = theTimePoints->getNumTimePoints();
     fragilityLevels = Vector(s.numFragility);
     for (int i = 0; i < s.numFragility; ++i)
         fragilityLevels(i) = s.fragMin + i * s.fragInt;

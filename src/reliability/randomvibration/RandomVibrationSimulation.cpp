@@ -121,6 +121,11 @@ RandomVibrationSimulation::RandomVibrationSimulation(
     if (!(delta > 0.0))
         fatalError("RandomVibrationSimulation - the time step ", delta,
                    " of the limit-state evaluator must be positive\n");
+    const TimePoints points(s.startTime, s.endTime, s.interval, delta, false);
+    const int offset = stationary ? 1 : 0;
+    numTimePoints = points.getNumTimePoints() + offset;
+    // A system table beside the limit-state functions' own.
+    checkTimeVariantResults("RandomVibrationSimulation", numLSF + 1, s.numFragility, numTimePoints);
     u = Vector(numRV);
     x = Vector(numRV);
     fragility = Vector(s.numFragility);
@@ -140,9 +145,6 @@ RandomVibrationSimulation::RandomVibrationSimulation(
         for (int i = 0; i < s.numFragility; ++i)
             reportFile << std::setw(5) << i << "   " << std::setw(15) << fragility(i) << "\n";
     }
-    const TimePoints points(s.startTime, s.endTime, s.interval, delta, false);
-    const int offset = stationary ? 1 : 0;
-    numTimePoints = points.getNumTimePoints() + offset;
     timepoints = Vector(numTimePoints);
     steps.assign(static_cast<std::size_t>(numTimePoints), 0);
     for (int j = 0; j < points.getNumTimePoints(); ++j) {

@@ -230,6 +230,16 @@ reliabilityScenario "the read mode finds the first-passage probabilities of the 
     set pf [getStdNormalCDF [expr {-$beta}]]
     # Up to the first point two one-sided components, the second one step later.
     holds {$first >= 0.95 * $pf && $first <= 2.0 * $pf}
+    # Counts that no analysis could run are refused before anything is sized by them, and the
+    # analyzers are left as they were.
+    fails {randomvibrationanalysis rv3.out {*}$grid -designpoint 2 -fragility 1.0 1.0 2147483647} \
+        "RandomVibrationAnalysis - 1 limit-state functions at 2147483647 levels and 10 time points make more than the 1000000 results that one analysis can find"
+    fails {randomvibrationanalysis rv3.out -starttime 0.01 -endtime 2e5 -interval 0.01 -designpoint 2} \
+        "TimePoints::TimePoints - 20000000 time points every 1 steps from step 1 to step 20000000 are more than the 1000000 that one analysis can find"
+    fails {randomvibrationsimulation out -nonstationary -instantaneous 1 -fragility 1 1 600000} \
+        "RandomVibrationSimulation - 2 limit-state functions at 600000 levels and 20 time points make more than the 1000000"
+    randomvibrationanalysis rv2.out {*}$grid -designpoint 2 -initialpoint 0
+    contains [readFile rv2.out] "--- Component First-passage Probability Analysis(stationary) ---"
 }
 
 reliabilityScenario "a model shaken by random pulses cannot be saved without them" {
