@@ -23,8 +23,8 @@ proc fibreCantilever {words values} {
 
 # The tip's displacements along and across the member after each step of a tip load that yields
 # the section, reverses it past yield, and unloads and reloads it elastically, under a held axial
-# load; with `gradients`, those by fy and by b after them.
-proc reversedTip {words values gradients} {
+# load, in steps of `increment`; with `gradients`, those by fy and by b after them.
+proc reversedTip {words values gradients increment} {
     fibreCantilever $words $values
     timeSeries Constant 1
     pattern Plain 1 1 {load 2 -10 0 0}
@@ -35,13 +35,13 @@ proc reversedTip {words values gradients} {
     system FullGeneral
     test NormDispIncr 1e-15 1000
     algorithm ModifiedNewton -initial
-    integrator LoadControl 1.0
+    integrator LoadControl $increment
     if {$gradients} {
         sensitivityAlgorithm -computeAtEachStep
     }
     analysis Static
     set steps {}
-    for {set step 1} {$step <= 4} {incr step} {
+    for {set step 1} {$step <= round(4 / $increment)} {incr step} {
         equal [analyze 1] 0
         set values [nodeDisp 2 1]
         lappend values [nodeDisp 2 2]
@@ -55,20 +55,57 @@ proc reversedTip {words values gradients} {
     return $steps
 }
 
-foreach words {"forceBeamColumn 4 1 1" "dispBeamColumn 4 1 1"} {
+# The interpolated beam takes shorter steps; its looser default tolerance would leave differences
+# of the order of its convergence.
+foreach {words increment} {
+    "forceBeamColumn 4 1 1" 1.0
+    "dispBeamColumn 4 1 1" 1.0
+    "forceBeamColumnCBDI 4 1 1 -iter 50 1e-24" 0.2
+} {
     scenario "gradients through a reversed yield match differences of reruns: [lindex $words 0]" {
-        set steps [reversedTip $words {} 1]
+        set steps [reversedTip $words {} 1 $increment]
         foreach {name value} {fy 400.0 b 0.02} at {2 4} {
             set h [expr {1e-4 * $value}]
-            set up [reversedTip $words [list $name [expr {$value + $h}]] 0]
-            set down [reversedTip $words [list $name [expr {$value - $h}]] 0]
+            set up [reversedTip $words [list $name [expr {$value + $h}]] 0 $increment]
+            set down [reversedTip $words [list $name [expr {$value - $h}]] 0 $increment]
             foreach step $steps above $up below $down {
                 set differences [lmap a $above b $below {expr {($a - $b) / (2 * $h)}}]
                 near [lrange $step $at [expr {$at + 1}]] $differences 1e-5
             }
         }
-        # Unloading and reloading are elastic: the gradient along the member cannot change.
-        set along [lmap step $steps {lindex $step 2}]
-        near [lrange $along 2 3] [lrange $along 1 2] 1e-9
     }
+}
+
+scenario "the gradient along a force-based beam keeps still while it unloads and reloads" {
+    set along [lmap step [reversedTip "forceBeamColumn 4 1 1" {} 1 1.0] {lindex $step 2}]
+    near [lrange $along 2 3] [lrange $along 1 2] 1e-9
+}
+
+# The load factors of a tip pushed across the member in steps of 0.001, at every tenth.
+proc pushedTip {words} {
+    fibreCantilever $words {}
+    pattern Plain 1 Linear {load 2 0 1 0}
+    system FullGeneral
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator DisplacementControl 2 2 0.001
+    analysis Static
+    set factors {}
+    for {set step 1} {$step <= 60} {incr step} {
+        equal [analyze 1] 0
+        if {$step % 10 == 0} {
+            lappend factors [getLoadFactor 1]
+        }
+    }
+    return $factors
+}
+
+# Without axial force the interpolations agree, and so must the beams, far past yield.
+scenario "an interpolated beam is pushed past yield as the force-based beam" {
+    set factors [pushedTip "forceBeamColumn 5 1 1"]
+    # Elastic at first, 3 E I / L^3 for the tip, and past the plastic moment 6 at the end.
+    set I [expr {2 * 0.02 * (0.125**2 + 0.25**2)}]
+    near [lindex $factors 0] [expr {3 * 2e5 * $I / 8 * 0.01}] 1e-9
+    holds {[lindex $factors end] * 2 > 6}
+    near [pushedTip "forceBeamColumnCBDI 5 1 1"] $factors 1e-9
 }

@@ -342,7 +342,7 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
             if (sections[K]->setTrialSectionDeformation(
                     Vector(work.vs.data() + offsets[K].vector, m)) < 0)
                 return fail(-1, "ForceBeamColumnCBDI2d::update() - section failed in setTrial\n");
-    // Before its first determination the element has no stiffness to iterate with, and after a
+    // Before its first determination the element has no stiffness to predict with, and after a
     // change of its parts only one that is out of date.
     BasicMatrix kt = trial.kb;
     if (stiffnessIsStale || std::all_of(kt.begin(), kt.end(), [](double k) { return k == 0; }))
@@ -399,6 +399,11 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
 
         computeDeflectionGradient(q, work.fs);
         integrate(q, f, r);
+        // Newton's step, with the flexibility of this pass: with a stiffness held fixed the basic
+        // forces would swing ever wider once yielding sections more than double the flexibility
+        // that it was formed from.
+        if (f.Invert(kt) < 0)
+            return fail(-1, "ForceBeamColumnCBDI2d::update() -- could not invert flexibility\n");
         du = v;
         du -= r;
         dq.addMatrixVector(0.0, kt, du, 1.0);
@@ -410,8 +415,7 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
     if (!converged)
         return fail(-1, "WARNING - ForceBeamColumnCBDI2d::update - failed to get compatible ",
                     "element forces & deformations for element: ", getTag(), "(dW: << ", dW, ")\n");
-    if (f.Invert(work.kb) < 0)
-        return fail(-1, "ForceBeamColumnCBDI2d::update() -- could not invert flexibility\n");
+    work.kb = kt;
     work.q = q;
     stiffnessIsStale = false;
     acceptDetermination(v);

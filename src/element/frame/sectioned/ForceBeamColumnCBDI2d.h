@@ -11,10 +11,10 @@ namespace velmora {
 /// the shear -θ·N. Its shear is therefore -dM/dx - θ·N, the opposite sign to that of the straight
 /// beam, and the basic deformations gain the second-order terms w·κ/2 and -θ·γ/2.
 ///
-/// The section equilibrium of all sections is solved at once by Newton steps inside each iteration
-/// on the basic forces, which uses the basic stiffness of the last determination. All sections have
-/// the stress resultants of the first, in its order; with shear interpolation a shear follows the
-/// moment directly.
+/// The section equilibrium of all sections is solved at once by Newton steps inside each Newton
+/// iteration on the basic forces, whose predictor takes the basic stiffness of the last
+/// determination. All sections have the stress resultants of the first, in its order; with shear
+/// interpolation a shear follows the moment directly.
 class ForceBeamColumnCBDI2d final : public ForceBeamColumn2d {
 public:
     static constexpr int classTag = 77;
