@@ -16,12 +16,16 @@
 # from one factor to the next), `elastic` (no yield), `tolerance`, `h` (relative step), `words`
 # (a dictionary from a name to the words that follow `parameter N`), `elements` (the tags of the
 # elements whose quantity the parameter reaches, 1 alone unless it says otherwise), `prefix` (the
-# words an element takes before the name) and what the fixture reads.
+# words an element takes before the name), `rerun` (`build`, the model built with the moved value,
+# or `update`, the parameter updated to it), `algorithm` and what the fixture reads.
 
 package require check
 
 namespace eval gradientSweep {
-    variable defaults {steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {}}
+    variable defaults {
+        steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {} rerun build
+        algorithm Newton
+    }
     variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
 }
 
@@ -58,8 +62,9 @@ proc gradientSweep::factorAt {path time} {
 
 # Runs a row. Gives, after each step, the load factor, the watched node's displacements, and
 # with `parameters` the gradients of each by each. A parameter is a list of what it reaches, each
-# the words after `parameter N` or `addToParameter N`.
-proc gradientSweep::run {fixture definition options parameters} {
+# the words after `parameter N` or `addToParameter N`. `moved`, a parameter and a value, is updated
+# to that value before the analysis.
+proc gradientSweep::run {fixture definition options parameters {moved {}}} {
     wipeReliability
     wipe
     reliability
@@ -76,7 +81,7 @@ proc gradientSweep::run {fixture definition options parameters} {
     numberer Plain
     system FullGeneral
     test NormDispIncr 1e-13 100
-    algorithm Newton
+    algorithm {*}[dict get $options algorithm]
     if {$dt > 0} {
         integrator Newmark 0.5 0.25
     } else {
@@ -91,6 +96,14 @@ proc gradientSweep::run {fixture definition options parameters} {
     }
     if {$tag > 0} {
         sensitivityAlgorithm -computeAtEachStep
+    }
+    if {[llength $moved] > 0} {
+        lassign $moved reaches value
+        parameter 1 {*}[lindex $reaches 0]
+        foreach words [lrange $reaches 1 end] {
+            addToParameter 1 {*}$words
+        }
+        updateParameter 1 $value
     }
     analysis [expr {$dt > 0 ? "Transient" : "Static"}]
     set rows {}
@@ -158,8 +171,15 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
     set index 1
     dict for {name value} $quantities {
         set h [expr {[dict get $options h] * abs($value)}]
-        set above [run $fixture [script $definition $name [expr {$value + $h}]] $options {}]
-        set below [run $fixture [script $definition $name [expr {$value - $h}]] $options {}]
+        if {[dict get $options rerun] eq "update"} {
+            set reaches [wordsOf $options $name]
+            set nominal [script $definition]
+            set above [run $fixture $nominal $options {} [list $reaches [expr {$value + $h}]]]
+            set below [run $fixture $nominal $options {} [list $reaches [expr {$value - $h}]]]
+        } else {
+            set above [run $fixture [script $definition $name [expr {$value + $h}]] $options {}]
+            set below [run $fixture [script $definition $name [expr {$value - $h}]] $options {}]
+        }
         set differences {}
         foreach up $above down $below {
             set difference {}

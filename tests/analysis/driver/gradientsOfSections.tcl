@@ -25,9 +25,19 @@ set spaceNDSection "nDMaterial ElasticIsotropic 1 @E=2e5 @nu=0.3
                     section NDFiber 1 {$spaceFibres}"
 # Its words for the yield stress and the modulus are those of Steel01 too.
 set shear {uniaxialMaterial Hardening 2 2e4 40 0 @H_kin=2e4}
-# Under load control a moment of a single bilinear law, once yielded, unloads only where its
-# hardening is steep enough for Newton's first step to stay inside the elastic range.
-set stiffSteel {uniaxialMaterial Steel01 1 @fy=400 2e5 @b=0.5}
+# Under load control a section that yields through and through cycles in Newton's iteration when it
+# unloads; a line search brings it back.
+set throughout {algorithm NewtonLineSearch}
+set momentSteel {uniaxialMaterial Steel01 1 @fy=400 2e5 @b=0.02}
+# Layouts, in millimetres. An update of a dimension keeps the section's axis where it was, as a new
+# section would not: the reinforced section, whose axis is not one of symmetry, is compared with
+# runs that update it.
+set wideFlange "uniaxialMaterial Steel01 1 400 2e5 0.02
+                section WFSection2d 1 1 @d=300 @tw=10 @bf=200 @tf=15 4 2"
+set reinforced "uniaxialMaterial Concrete01 2 -30 -0.002 -6 -0.006
+                uniaxialMaterial Concrete01 3 -25 -0.002 -5 -0.005
+                uniaxialMaterial Steel01 1 400 2e5 0.02
+                section RCSection2d 1 2 3 1 @d=500 300 @cover=40 @Atop=1000 @Abottom=1200 400 6 2 2"
 set plainFibres "uniaxialMaterial Steel01 1 400 2e5 @b=0.02\nsection Fiber 3 {$fibres}"
 
 gradientSweep::table "a section's gradients agree with differences" [list \
@@ -40,13 +50,19 @@ gradientSweep::table "a section's gradients agree with differences" [list \
     [list agrees NDFiber sectionAlone $ndSection {load {-10 5 4.5} held {0 0 0}}] \
     [list agrees NDFiber sectionInSpace $spaceNDSection \
          {elastic 1 load {-10 5 5 2 1.5 3} held {0 0 0 0 0 0}}] \
-    [list agrees Uniaxial sectionAlone "$stiffSteel\nsection Uniaxial 1 1 Mz" \
-         {load {0 0 500} held {1 1 0}}] \
-    [list agrees Aggregator sectionAlone "$stiffSteel\nsection Elastic 3 2e5 0.01 1e-4
-                                     section Aggregator 1 1 Mz -section 3" {load {-10 0 500}}] \
+    [list agrees Uniaxial sectionAlone "$momentSteel\nsection Uniaxial 1 1 Mz" \
+         [list load {0 0 500} held {1 1 0} {*}$throughout]] \
+    [list agrees Aggregator sectionAlone "$momentSteel\nsection Elastic 3 2e5 0.01 1e-4
+                                     section Aggregator 1 1 Mz -section 3" \
+         [list load {-10 0 500} {*}$throughout]] \
     [list agrees Aggregator sectionAlone "$plainFibres\n$shear
                                      section Aggregator 1 2 Vy -section 3" \
          {load {-10 50 4.5} held {0 0 0}}] \
+    [list agrees Parallel sectionAlone "$momentSteel\nsection Elastic 2 2e5 0.01 1e-4
+                                   section Fiber 3 {fiber 0.25 0 0.02 1; fiber -0.25 0 0.02 1}
+                                   section Parallel 1 2 3" [list load {-10 0 5} {*}$throughout]] \
+    [list agrees WFSection2d sectionAlone $wideFlange [list load {-1e3 0 3.9e8} {*}$throughout]] \
+    [list agrees RCSection2d sectionAlone $reinforced {load {-1e5 0 2e8} rerun update}] \
 ]
 
 gradientSweep::table "a beam's gradients agree with differences" [list \
@@ -71,6 +87,8 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn frame "$hinges
                                        element dispBeamColumn 1 1 2 1 RegularizedHinge Lobatto 4 \
                                            1 @lpI=0.3 @zetaI=0.05 1 0.3 0.05 2"] \
+    [list agrees dispBeamColumn frame "$wideFlange\nelement dispBeamColumn 1 1 2 4 1 1" \
+         {load {-1e3 2.02e8 0}}] \
     [list agrees dispBeamColumnWithSensitivity frame \
          "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
 ]
