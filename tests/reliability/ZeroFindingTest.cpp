@@ -110,5 +110,19 @@ TEST(CorrelatedStandardNormal, ClosedFormsAndTheOrigin) {
     EXPECT_EQ(CorrelatedStandardNormal(0.3).getCDF(40.0, 40.0), 1.0);
 }
 
+TEST(CorrelatedStandardNormal, SmallProbabilitiesKeepTheirDigits) {
+    // Phi2 by quadrature in 40-digit arithmetic, and Phi(-8) - Phi(-9) for the opposite pair.
+    const struct {
+        double rho, z1, z2, expected;
+    } cases[] = {
+        {0.3, 9.0, -9.5, 1.0494515075362608e-21},  {0.3, -9.5, 9.0, 1.0494515075362608e-21},
+        {-0.6, 9.0, -9.5, 1.0494226387418674e-21}, {1.0, 9.0, -9.5, 1.0494515075362608e-21},
+        {-1.0, -8.0, 9.0, 6.21983198586583e-16},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CorrelatedStandardNormal(c.rho).getCDF(c.z1, c.z2) / c.expected, 1.0, 1e-9)
+            << c.rho << " " << c.z1 << " " << c.z2;
+}
+
 } // namespace
 } // namespace velmora

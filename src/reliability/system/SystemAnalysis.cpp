@@ -146,31 +146,29 @@ double CorrelatedStandardNormal::integrateSheppard(double rho, double h, double 
     return d / 3.0 * sum * 0.5 / pi;
 }
 
+// 1 - Phi(-z) is written Phi(z), which keeps its digits where z is far below 0.
 double CorrelatedStandardNormal::getCDFSheppard(double z1, double z2) const {
     if (z1 >= 0.0 && z2 >= 0.0)
         return integrateSheppard(rho, z1, z2) + 1.0 - Phi(-z1) - Phi(-z2);
     if (z1 >= 0.0)
-        return 1.0 - Phi(-z2) - integrateSheppard(-rho, z1, -z2);
+        return Phi(z2) - integrateSheppard(-rho, z1, -z2);
     if (z2 < 0.0)
         return integrateSheppard(rho, -z1, -z2);
-    return 1.0 - Phi(-z1) - integrateSheppard(-rho, -z1, z2);
+    return Phi(z1) - integrateSheppard(-rho, -z1, z2);
 }
 
 double CorrelatedStandardNormal::getCDF(double z1, double z2) const {
     double value;
     if (1.0 - rho <= epsilon) {
-        if (z1 >= z2 && z1 >= 0.0)
-            value = 2.0 - Phi(z1) - Phi(-z1) - Phi(-z2);
-        else if (z1 < z2 && z2 >= 0.0)
-            value = 2.0 - Phi(z2) - Phi(-z1) - Phi(-z2);
-        else
-            value = 1.0 - Phi(std::max(-z1, -z2));
+        // One variable: the smaller limit decides.
+        value = Phi(std::min(z1, z2));
     } else if (rho + 1.0 > epsilon) {
         value = getCDFSheppard(z1, z2);
     } else {
+        // Z2 = -Z1: between -z2 and z1.
         if (z1 + z2 < 0.0)
             return 0.0;
-        value = 1.0 - Phi(-z1) - Phi(-z2);
+        value = z1 < 0.0 ? Phi(z1) - Phi(-z2) : 1.0 - Phi(-z1) - Phi(-z2);
     }
     return std::clamp(value, 0.0, 1.0);
 }

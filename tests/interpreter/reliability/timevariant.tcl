@@ -521,3 +521,18 @@ reliabilityScenario "two searches find the out-crossing rate of an oscillator un
     findDesignPoint StepSearch
     fails {runOutCrossingAnalysis oc.out -results 20 20 1 1} "two searches need a finite-difference gradient"
 }
+
+reliabilityScenario "the out-crossing rate of a threshold nine spreads away keeps its digits" {
+    lassign [shakenDampedOscillator 20 {}] x v
+    set b [expr {9.0 * sqrt([sumOfSquares $x])}]
+    wipe
+    wipeReliability
+    reliability
+    lassign [shakenDampedOscillator 20 $b] x v
+    searchComponents
+    runOutCrossingAnalysis oc.out -twoSearches -results 20 20 1 1 -littleDt 0.0001
+    regexp {#  0\.25 +[0-9.]+ +([0-9.e+-]+) +([0-9.e+-]+)} [readFile oc.out] -> pf rate
+    near $pf 1.1285884059538405e-19 1e-4
+    # The rate of a crossing within littleDt, which is a little larger than Rice's at nine.
+    near $rate [riceRate $x $v $b] 0.05
+}
