@@ -275,8 +275,11 @@ proc gradientSweep::fixture::defaults {fixture} {
     switch $fixture {
         law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {}}}
         shakenLaw {return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500}}
-        plane - planeLaw - solid - solidLaw {
-            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {}}
+        plane - planeLaw {
+            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 2 pull bar}
+        }
+        solid - solidLaw {
+            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 3 pull bar}
         }
         sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
@@ -319,18 +322,17 @@ proc gradientSweep::fixture::shakenLaw {definition options} {
     return [list node 2 dt [dict get $options dt] pattern "load 2 [dict get $options force]"]
 }
 
-# A unit square, held at its base, whose top nodes are pulled along x through elastic bars of
-# stiffness `k` whose far ends are driven along the path, under a downward force `press` at each
-# top node held from the first step; with `planeLaw` the nD law 1 is in a plane-strain quad (or in
-# the `element`).
+# A unit square of nodes with `ndf` DOFs, held at its base, whose top nodes are pulled along x
+# through elastic bars of stiffness `k` whose far ends are driven along the path, under a downward
+# force `press` at each top node held from the first step; with `planeLaw` the nD law 1 is in a
+# plane-strain quad (or in the `element`).
 proc gradientSweep::fixture::plane {definition options} {
-    model basic -ndm 2 -ndf 2
+    model basic -ndm 2 -ndf [dict get $options ndf]
     node 1 0 0
     node 2 1 0
     node 3 1 1
     node 4 0 1
-    fix 1 1 1
-    fix 2 1 1
+    held {1 2} {3 4} $options
     uplevel #0 $definition
     pulled {3 4} $options
 }
@@ -344,18 +346,31 @@ proc gradientSweep::fixture::planeLaw {definition options} {
 # A unit cube, held at its base and pulled at its top as the square; with `solidLaw` the nD law 1
 # is in a brick (or in the `element`).
 proc gradientSweep::fixture::solid {definition options} {
-    model basic -ndm 3 -ndf 3
+    model basic -ndm 3 -ndf [dict get $options ndf]
     set tag 0
     foreach z {0 1} {
         foreach {x y} {0 0 1 0 1 1 0 1} {
             node [incr tag] $x $y $z
         }
     }
-    foreach base {1 2 3 4} {
-        fix $base 1 1 1
-    }
+    held {1 2 3 4} {5 6 7 8} $options
     uplevel #0 $definition
     pulled {5 6 7 8} $options
+}
+
+# Fixes the base, and the pore pressure, a DOF beyond the displacements, everywhere: the soil is
+# drained.
+proc gradientSweep::fixture::held {base top options} {
+    set ndm [llength [nodeCoord [lindex $base 0]]]
+    set pressure [lrepeat [expr {[dict get $options ndf] - $ndm}] 1]
+    foreach node $base {
+        fix $node {*}[lrepeat $ndm 1] {*}$pressure
+    }
+    if {[llength $pressure] > 0} {
+        foreach node $top {
+            fix $node {*}[lrepeat $ndm 0] {*}$pressure
+        }
+    }
 }
 
 proc gradientSweep::fixture::solidLaw {definition options} {
@@ -364,22 +379,38 @@ proc gradientSweep::fixture::solidLaw {definition options} {
                                     $element}]" $options
 }
 
-# Pulls the nodes along x through bars, as `plane` and `solid` say, and watches the first node.
+# Pulls the nodes along x through bars, as `plane` and `solid` say, or with `pull force` by a force
+# of 1 along the path, and watches the first node.
 proc gradientSweep::fixture::pulled {nodes options} {
     uniaxialMaterial Elastic 99 [dict get $options k]
-    set dofs [llength [nodeCoord [lindex $nodes 0]]]
+    set ndm [llength [nodeCoord [lindex $nodes 0]]]
+    set ndf [dict get $options ndf]
     set pattern ""
     set press [dict get $options press]
     set held ""
     foreach near $nodes {
+        set force [lrepeat $ndf 0]
+        if {[dict get $options pull] eq "force"} {
+            # No bar takes more DOFs than displacements in space: the path is a force.
+            lset force 0 1.0
+            append pattern "load $near $force\n"
+            continue
+        }
         set far [expr {100 + $near}]
         set coordinates [nodeCoord $near]
         lset coordinates 0 [expr {[lindex $coordinates 0] + 1}]
         node $far {*}$coordinates
-        fix $far 0 {*}[lrepeat [expr {$dofs - 1}] 1]
-        element truss $far $near $far 1.0 99
+        fix $far 0 {*}[lrepeat [expr {$ndf - 1}] 1]
+        # A truss takes no DOF beyond the displacements, a zero-length spring one in a plane.
+        if {$ndf == $ndm} {
+            element truss $far $near $far 1.0 99
+        } else {
+            element zeroLength $far $near $far -mat 99 -dir 1
+        }
         append pattern "sp $far 1 1.0\n"
-        append held "load $near [lrepeat [expr {$dofs - 1}] 0] [expr {-$press}]\n"
+        set force [lrepeat $ndf 0]
+        lset force [expr {$ndm - 1}] [expr {-$press}]
+        append held "load $near $force\n"
     }
     if {$press != 0} {
         pattern Plain 2 Constant $held

@@ -10,6 +10,13 @@ set shearClay {nDMaterial MultiYieldSurfaceClay 1 3 0.0 @G=1e4 2e4 @cohesion=30 
 set cone {nDMaterial TruncatedDP 1 3 0 @G=1e4 @K=2e4 @theta=0.2 @alpha=20 @T=-10}
 set cone2 {nDMaterial TruncatedDP 1 2 0 @G=1e4 @K=2e4 @theta=0.2 @alpha=20 @T=-10}
 set elastic {nDMaterial ElasticIsotropic 1 @E=2e4 @nu=0.3}
+# The nodes at the middles of the cube's edges, those of the base held.
+set midsides {node 9 0.5 0 0; node 10 1 0.5 0; node 11 0.5 1 0; node 12 0 0.5 0
+              node 13 0.5 0 1; node 14 1 0.5 1; node 15 0.5 1 1; node 16 0 0.5 1
+              node 17 0 0 0.5; node 18 1 0 0.5; node 19 1 1 0.5; node 20 0 1 0.5
+              fix 9 1 1 1; fix 10 1 1 1; fix 11 1 1 1; fix 12 1 1 1}
+# A drained u-p brick, pushed by forces: no bar joins nodes of four DOFs in space.
+set pushed {ndf 4 pull force path {0 10 -10 5} elastic 1}
 
 gradientSweep::table "a multi-dimensional law's gradients agree with differences" [list \
     [list agrees ElasticIsotropic solidLaw $elastic {elastic 1}] \
@@ -35,7 +42,15 @@ gradientSweep::table "an element's gradients agree with differences" [list \
                                           node 8 0 0.5; node 9 0.5 0.5; fix 5 1 1
                                           element nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 9 1" \
          {elastic 1}] \
+    [list agrees quadUP plane "$clay2\nelement quadUP 1 1 2 3 4 1.0 1 2e6 1.0 1e-4 1e-4" {ndf 3}] \
     [list agrees stdBrick solid "$clay3\nelement stdBrick 1 1 2 3 4 5 6 7 8 1"] \
+    [list agrees 20NodeBrick solid "$clay3\n$midsides
+                                    element 20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 \
+                                        17 18 19 20 1"] \
+    [list agrees brickUP solid \
+         "$elastic\nelement brickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4" $pushed] \
+    [list agrees bbarBrickUP solid \
+         "$elastic\nelement bbarBrickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4" $pushed] \
     [list agrees bbarBrick solid "$shearClay\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1"] \
     [list agrees bbarBrickWithSensitivity solid \
          "$shearClay\nelement bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1" {prefix material}] \
