@@ -96,9 +96,13 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
 gradientSweep::table "a spring's gradients agree with differences" [list \
     [list agrees zeroLength spring "$steel\nelement zeroLength 1 1 2 -mat 1 -dir 1"] \
     [list agrees truss law $steel] \
+    [list agrees CoupledZeroLength spring "$steel\nelement CoupledZeroLength 1 1 2 1 1 1"] \
 ]
 
-gradientSweep::table "a sectionAlone or beam that gives no sensitivity says so" [list \
+gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
     [list warns forceBeamColumn ForceBeamColumn3d frame3d \
          "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+    [list warns ElasticTimoshenkoBeam ElasticTimoshenkoBeam2d frame \
+         {element ElasticTimoshenkoBeam 1 1 2 @E=2e5 8e4 0.01 1e-4 0.008 1}] \
+    [list warns corotTruss CorotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
 ]
