@@ -22,12 +22,22 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
         {path {0 -0.0042 -0.001 -0.0082} k 3e4}}
     {agrees SmoothPSConcrete law {uniaxialMaterial SmoothPSConcrete 1 @fc=30 @fcu=6 @Ec=3e4}
         {path {0 -0.0042 -0.001 -0.0082} k 3e4}}
+    {agrees InitStrain law {uniaxialMaterial Steel01 2 @fy=400 @E=2e5 @b=0.02
+        uniaxialMaterial InitStrain 1 2 0.0005}}
+    {agrees InitStress law {uniaxialMaterial Steel01 2 @fy=400 @E=2e5 @b=0.02
+        uniaxialMaterial InitStress 1 2 100}}
 }
 
 gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
     {warns Elastic2 Elastic2Material law {uniaxialMaterial Elastic2 1 @E=2e5}}
     {warns HookGap HookGap law {uniaxialMaterial HookGap 1 @E=2e5 -0.001 0.001}}
     {warns Viscous ViscousMaterial law {uniaxialMaterial Viscous 1 @C=100 1}}
+    {warns ConfinedConcrete01 ConfinedConcrete01 law {uniaxialMaterial ConfinedConcrete01 1 S1 \
+        @fc=30 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 0.01 10 16}
+        {path {0 -0.004 -0.001 -0.008} k 3e4}}
+    {warns FRPConfinedConcrete FRPConfinedConcrete law {uniaxialMaterial FRPConfinedConcrete 1 \
+        @fc1=35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6}
+        {path {0 -0.004 -0.001 -0.008} k 3e4}}
     {warns Bilinear Bilinear law {uniaxialMaterial Bilinear 1 @elstk=2e5 400 -400 0.02 -0.1 0.05 \
         -0.05 0 0.2 0 0 0}}
 }

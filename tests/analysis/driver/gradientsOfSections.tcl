@@ -78,6 +78,8 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn frame3d \
          "$spaceHinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
     [list agrees forceBeamColumn frame "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+    [list agrees forceBeamColumnCBDI frame \
+         "$fiberSection\nelement forceBeamColumnCBDI 1 1 2 4 1 1"] \
     [list agrees forceBeamColumn frame \
          "$hinges\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
     [list agrees dispBeamColumn frame "$userPoints\nelement dispBeamColumn 1 1 2 1 $userRule" \

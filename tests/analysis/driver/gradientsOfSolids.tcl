@@ -25,6 +25,8 @@ gradientSweep::table "a multi-dimensional law's gradients agree with differences
     [list agrees MultiYieldSurfaceClay planeLaw $clay2] \
     [list agrees TruncatedDP solidLaw $cone {press 10}] \
     [list agrees TruncatedDP planeLaw $cone2 {press 10}] \
+    [list agrees InitStressMaterial solidLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
+                                              nDMaterial InitStressMaterial 1 2 5" {elastic 1}] \
     [list agrees PlaneStrain planeLaw "[string map {"TruncatedDP 1" "TruncatedDP 2"} $cone]
                                        nDMaterial PlaneStrain 1 2" {press 10}] \
     [list agrees PlaneStrain planeLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
