@@ -213,6 +213,39 @@ bool Arguments::readList(WordList& items) {
     return readWord(text) && items.split(text);
 }
 
+namespace {
+
+bool startsWithLetter(std::string_view word) {
+    return !word.empty() && std::isalpha(static_cast<unsigned char>(word.front()));
+}
+
+bool isOption(std::string_view word) {
+    return word.size() > 1 && word.front() == '-' && startsWithLetter(word.substr(1));
+}
+
+} // namespace
+
+std::string Arguments::unreadable(std::string_view expected) const {
+    std::string text = "WARNING " + std::string((*this)[0]);
+    if (cursor > 1 && startsWithLetter((*this)[1]))
+        text += " " + std::string((*this)[1]);
+    text += " - ";
+    for (int i = cursor - 1; i > 1; --i)
+        if (isOption((*this)[i])) {
+            text += "after " + std::string((*this)[i]) + ", ";
+            break;
+        }
+    if (more())
+        text += std::string(peek()) + " is not " + std::string(expected) + "\n";
+    else
+        text += std::string(expected) + " is missing\n";
+    return text;
+}
+
+std::string Arguments::rangeText(int low, int high) {
+    return "an integer from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
 bool Arguments::readFailed(const char* apiFunction) const {
     if (apiMessages)
         report(apiFunction, " -- error reading ", cursor, "\n");

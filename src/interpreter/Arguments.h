@@ -97,26 +97,32 @@ public:
     template <class... Parts>
     std::string_view word(const Parts&... message) {
         std::string_view value;
-        check(readWord(value), message...);
+        if (!readWord(value))
+            failToRead("a word", message...);
         return value;
     }
     template <class... Parts>
     int integer(const Parts&... message) {
         int value = 0;
-        check(readInteger(value), message...);
+        if (!readInteger(value))
+            failToRead("an integer", message...);
         return value;
     }
     template <class... Parts>
     double real(const Parts&... message) {
         double value = 0;
-        check(readReal(value), message...);
+        if (!readReal(value))
+            failToRead("a number", message...);
         return value;
     }
     /// An integer from `low` to `high`.
     template <class... Parts>
     int integerIn(int low, int high, const Parts&... message) {
         const int value = integer(message...);
-        check(low <= value && value <= high, message...);
+        if (value < low || value > high) {
+            skip(-1);
+            failToRead(rangeText(low, high), message...);
+        }
         return value;
     }
     /// A size from 0 to `limit`. The limit of a count of words to come is `remaining()`.
@@ -204,6 +210,16 @@ public:
         if (!condition)
             fail(message...);
     }
+    /// Fails as `fail` does for the word at the cursor, which is not `expected`. A reader given no
+    /// message, where no context stands either, names the command, the option that it reads for
+    /// and the word, rather than fail in silence.
+    template <class... Parts>
+    [[noreturn]] void failToRead(std::string_view expected, const Parts&... message) const {
+        if constexpr (sizeof...(Parts) == 0)
+            if (context.empty())
+                fail(unreadable(expected));
+        fail(message...);
+    }
     /// Fails unless at least `count` words remain.
     template <class... Parts>
     void require(int count, const Parts&... message) const {
@@ -244,6 +260,9 @@ private:
     bool readReals(int count, Vector& values);
     bool readList(WordList& items);
     bool readFailed(const char* apiFunction) const;
+    /// "WARNING recorder Node - after -precision, abc is not an integer\n", and its kin.
+    std::string unreadable(std::string_view expected) const;
+    static std::string rangeText(int low, int high);
     void setFailureCode(int code) const;
 
     template <class Part>

@@ -365,6 +365,20 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         {Pattern no/a.out 1}                               "could not open file no/a.out"
         {plot kept.out Title 0 0 100 100 -columns 1 2}     "could not open a window"
         {pvd kept.out/model}                               "Failed to create directory"
+        {Node -node 3 -dof 2 -precision abc disp}          "after -precision, abc is not an integer"
+        {Element -ele 1 -precision inf force}              "after -precision, inf is not an integer"
+        {Drift -iNode 1 -jNode 2 -dof 2 -precision nan}    "after -precision, nan is not an integer"
+        {Node -node 3 -dof 2 -dT abc disp}                 "after -dT, abc is not a number"
+        {EnvelopeElement -ele 1 -dT nan force}             "after -dT, nan is not a number"
+        {Drift -iNode 1 -jNode 2 -dof 2 -dT inf}           "after -dT, inf is not a number"
+        {Node -tcp 127.0.0.1 99999 -node 3 -dof 2 disp}    "after -tcp, 99999 is not an integer from 0 to 65535"
+        {Element -tcp 127.0.0.1 -1 -ele 1 force}           "after -tcp, -1 is not an integer from 0"
+        {Element -ele abc force}                           "-ele tag1? .. - invalid element tag abc"
+        {EnvelopeElement -ele abc force}                   "-ele tag1? .. - invalid element tag abc"
+        {Element -ele force}                               "-ele tag1? .. - invalid element tag force"
+        {EnvelopeNode -node 3 -dof 2 eigen-1}              "dataToStore eigen-1 names no mode"
+        {EnvelopeNode -node 3 -dof 2 eigen0}               "dataToStore eigen0 names no mode"
+        {EnvelopeNode -node 3 -dof 2 eigenabc}             "dataToStore eigenabc names no mode"
     } {
         fails {recorder {*}$words} $message
         captureMessages {catch {recorder {*}$words} result}

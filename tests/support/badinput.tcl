@@ -172,7 +172,8 @@ proc badinput::tryVariants {command kept quiet} {
         set messages [captureMessages {set code [catch {uplevel #0 $variant} result]}]
         set accepted [expr {$code == 0}]
         checkCode $code $variant
-        if {!$accepted && !$quiet && "$messages$result" eq ""} {
+        # A result of -1, which the recorders give for any failure, says nothing of the cause.
+        if {!$accepted && !$quiet && $messages eq "" && $result in {"" -1}} {
             error "failed without a message: $variant"
         }
         append messages [captureMessages {catch {uplevel #0 $afterwards}}]

@@ -16,9 +16,14 @@ bool readElementOption(Arguments& args, ElementSelection& selection) {
 
     if (args.accept("-ele", "-eles", "-element")) {
         args.require(1, noTags);
-        addTags(args.leadingIntegers());
+        const ID tags = args.leadingIntegers();
         if (args.accept("all"))
             selection.elementTags.reset();
+        else if (tags.Size() == 0)
+            args.fail("WARNING recorder Element .. -ele tag1? .. - invalid element tag ",
+                      args.peek(), "\n");
+        else
+            addTags(tags);
     } else if (args.accept("-eleRange")) {
         addTags(readTagRange(args, TagKind::Element));
     } else if (args.accept("-region")) {

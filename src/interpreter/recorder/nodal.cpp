@@ -46,6 +46,10 @@ NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
     if (!quantity || (forEnvelope && quantity->type == NodalQuantity::Type::NodalRayleighForces))
         args.fail(className, "::", className, " - dataToStore ", word,
                   "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n");
+    // Every mode at once has no envelope: it would record zeros.
+    if (forEnvelope && quantity->type == NodalQuantity::Type::Eigenvector && quantity->number == 0)
+        args.fail(className, "::", className, " - dataToStore ", word,
+                  " names no mode: an envelope records one eigenvector, eigen1 or above\n");
     return *quantity;
 }
 
