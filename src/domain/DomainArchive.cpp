@@ -143,7 +143,9 @@ int DomainArchive::send(int commitTag, Channel& channel) {
     if (io.vector(domainDbTag, domain.getCommittedTime()) < 0)
         return fail(-2, "Domain::send - channel failed to send the time Vector\n");
 
-    if (!listsAreStored) {
+    // A datastore is sent the lists with every state, so that each state holds all that its
+    // restore reads; lists that have not changed cost no write.
+    if (!listsAreStored || channel.isDatastore()) {
         if (const int result = sendLists(io); result < 0)
             return result;
         listsChannel = channel.getTag();

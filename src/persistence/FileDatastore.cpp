@@ -4,12 +4,25 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "persistence/StoreFiles.h"
 
+#include <bit>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
 namespace velmora {
+
+namespace {
+
+/// Reports that the store is not as a save left it.
+template <class... Parts>
+void damaged(const Parts&... parts) {
+    report("FileDatastore - ", parts..., "; the store is damaged\n");
+}
+
+} // namespace
 
 /// Keeps the files of all commit tags open for one save or restore. What has not been written out
 /// by its end is dropped.
@@ -29,6 +42,7 @@ public:
                 store.renewTag();
         store.files.clear();
         store.withinState = false;
+        store.checkedSave.reset();
     }
 
 private:
@@ -50,34 +64,65 @@ FileDatastore::~FileDatastore() {
 int FileDatastore::commitState(int commitTag) {
     const WholeState state(*this);
     const int result = FE_Datastore::commitState(commitTag);
-    return result < 0 || closeFiles() ? result : -1;
+    if (result < 0)
+        return result;
+    const SaveManifest manifest = manifestOfSave(commitTag);
+    if (sendID(identityDbTag(commitTag), counterCommitTag,
+               ID{std::bit_cast<int>(manifest.getIdentity())}) < 0 ||
+        !closeFiles(&manifest))
+        return -1;
+    return result;
 }
 
 int FileDatastore::restoreState(int commitTag) {
+    if (commitTag < 0)
+        return fail(-1, "FE_Datastore::restoreState - the commit tag must not be negative\n");
     const WholeState state(*this);
-    return FE_Datastore::restoreState(commitTag);
+    const SaveCheck check = loadSave(commitTag);
+    if (check == SaveCheck::refused)
+        return -1;
+    const int result = FE_Datastore::restoreState(commitTag);
+    // Only once the state has been read: a commit tag never saved has no manifest either.
+    if (result >= 0 && check == SaveCheck::unchecked && !std::exchange(reportedUnlisted, true))
+        report("WARNING - FileDatastore - the store ", dbName,
+               " was saved without manifests and cannot be checked to hold the files of one save; "
+               "the first such save is that under commit tag ",
+               commitTag, "\n");
+    return result;
 }
 
 bool FileDatastore::holdsStates() {
     std::error_code error;
-    return std::filesystem::exists(fileName(Kind::ID, 1, counterCommitTag), error);
+    return std::filesystem::exists(fileName(counterFile), error);
 }
 
-std::string FileDatastore::fileName(Kind kind, std::size_t count, int commitTag) const {
-    const char* kindName = kind == Kind::ID ? ".IDs." : kind == Kind::Matrix ? ".MATs." : ".VECs.";
-    return dbName + kindName + std::to_string(count) + "." + std::to_string(commitTag);
+std::string FileDatastore::fileName(const StoreFileKey& file) const {
+    const char* kindName = file.kind == RecordKind::ID       ? ".IDs."
+                           : file.kind == RecordKind::Matrix ? ".MATs."
+                                                             : ".VECs.";
+    return dbName + kindName + std::to_string(file.count) + "." + std::to_string(file.commitTag);
 }
 
-FileDatastoreOutputFile* FileDatastore::openFile(Kind kind, std::size_t count, int commitTag) {
-    if (!withinState && std::exchange(currentCommitTag, commitTag) != commitTag && !closeFiles())
+std::string FileDatastore::manifestName(int commitTag) const {
+    return dbName + ".save." + std::to_string(commitTag);
+}
+
+FileDatastoreOutputFile* FileDatastore::openFile(const StoreFileKey& key) {
+    if (!withinState && std::exchange(currentCommitTag, key.commitTag) != key.commitTag &&
+        !closeFiles())
         return nullptr;
-    const std::tuple key(commitTag, kind, count);
     if (const auto found = files.find(key); found != files.end())
         return &found->second;
 
-    const std::string name = fileName(kind, count, commitTag);
+    const std::string name = fileName(key);
+    std::error_code error;
+    if (checkedSave && std::filesystem::exists(name, error)) {
+        damaged("the file ", name, " is not one of the save under commit tag ", *checkedSave,
+                ": its manifest ", manifestName(*checkedSave), " does not list it");
+        return nullptr;
+    }
     auto file = FileDatastoreOutputFile::load(
-        name, count * (kind == Kind::ID ? sizeof(int) : sizeof(double)));
+        name, key.count * (key.kind == RecordKind::ID ? sizeof(int) : sizeof(double)));
     if (!file)
         return nullptr;
     if (file->isUnchecked() && !std::exchange(reportedUnchecked, true))
@@ -87,7 +132,90 @@ FileDatastoreOutputFile* FileDatastore::openFile(Kind kind, std::size_t count, i
     return &files.emplace(key, std::move(*file)).first->second;
 }
 
-bool FileDatastore::closeFiles() {
+SaveManifest FileDatastore::manifestOfSave(int commitTag) const {
+    std::vector<SaveManifest::Entry> entries;
+    for (const auto& [key, file] : files) {
+        std::vector<std::size_t> records = file.writtenRecords();
+        std::erase_if(records,
+                      [&](std::size_t record) { return isStoreRecord(key, file.tagOf(record)); });
+        if (records.empty())
+            continue;
+        auto runs = SaveManifest::runsOf(records);
+        const std::uint32_t crc = file.crc32Of(runs);
+        entries.push_back({key, std::move(runs), crc});
+    }
+    return SaveManifest(commitTag, std::move(entries));
+}
+
+template <class... Parts>
+FileDatastore::SaveCheck FileDatastore::refused(const Parts&... parts) {
+    damaged(parts...);
+    return SaveCheck::refused;
+}
+
+FileDatastore::SaveCheck FileDatastore::loadSave(int commitTag) {
+    FileDatastoreOutputFile* counter = openFile(counterFile);
+    if (!counter)
+        return SaveCheck::refused;
+    ID identity(1);
+    const bool identified =
+        counter->read(identityDbTag(commitTag), std::as_writable_bytes(std::span(identity)));
+
+    const std::string manifestFile = manifestName(commitTag);
+    std::string text;
+    const storeFiles::Found found = storeFiles::readWhole(manifestFile, text);
+    if (found == storeFiles::Found::Unreadable) {
+        report("FATAL - FileDatastore::openFile() - could not open file ", manifestFile, "\n");
+        return SaveCheck::refused;
+    }
+    if (found == storeFiles::Found::Missing) {
+        if (identified)
+            return refused("the manifest ", manifestFile, " of the save under commit tag ",
+                           commitTag, " is missing");
+        return SaveCheck::unchecked;
+    }
+    const std::optional<SaveManifest> manifest = SaveManifest::parse(text);
+    if (!manifest)
+        return refused("the manifest ", manifestFile, " does not match its digest");
+    if (manifest->getCommitTag() != commitTag)
+        return refused("the manifest ", manifestFile, " is that of the save under commit tag ",
+                       manifest->getCommitTag());
+    if (counter->isMissing())
+        return refused("the file ", fileName(counterFile),
+                       ", which keeps the identities of the saves, is missing");
+    if (!identified || identity(0) != std::bit_cast<int>(manifest->getIdentity()))
+        return refused("the manifest ", manifestFile, " and the file ", fileName(counterFile),
+                       " are of different saves");
+
+    for (const SaveManifest::Entry& entry : manifest->getEntries()) {
+        FileDatastoreOutputFile* file = openFile(entry.file);
+        if (!file)
+            return SaveCheck::refused;
+        if (file->isMissing())
+            return refused("the file ", fileName(entry.file), " of the save under commit tag ",
+                           commitTag, " is missing");
+        if (entry.lastRecord() >= file->recordCount())
+            return refused("the file ", fileName(entry.file),
+                           " holds fewer records than the save under commit tag ", commitTag,
+                           " wrote to it");
+        if (file->crc32Of(entry.runs) != entry.crc)
+            return refused("the file ", fileName(entry.file),
+                           " does not hold the records that the save under commit tag ", commitTag,
+                           " wrote, which its manifest ", manifestFile, " lists");
+        file->keepReadsTo(entry.records());
+    }
+    std::vector<std::size_t> readable;
+    if (const SaveManifest::Entry* entry = manifest->find(counterFile))
+        readable = entry->records();
+    for (std::size_t record = 0; record < counter->recordCount(); ++record)
+        if (isStoreRecord(counterFile, counter->tagOf(record)))
+            readable.push_back(record);
+    counter->keepReadsTo(readable);
+    checkedSave = commitTag;
+    return SaveCheck::checked;
+}
+
+bool FileDatastore::closeFiles(const SaveManifest* manifest) {
     const auto forEachChanged = [this](bool (FileDatastoreOutputFile::*step)() const) {
         for (const auto& [key, file] : files) {
             if (file.isChanged() && !(file.*step)()) {
@@ -97,11 +225,24 @@ bool FileDatastore::closeFiles() {
         }
         return true;
     };
-    const bool written = forEachChanged(&FileDatastoreOutputFile::writeDraft) &&
-                         forEachChanged(&FileDatastoreOutputFile::adoptDraft);
+    // The manifest is written with the drafts, where it may find the disk full, and takes its
+    // place last, so that a save cut off before then is refused.
+    const std::string manifestFile = manifest ? manifestName(manifest->getCommitTag()) : "";
+    const std::string manifestDraft = storeFiles::draftName(manifestFile);
+    const auto manifestStep = [&](auto step) {
+        return !manifest || step() ||
+               fail(false, "FileDatastore - error writing to file ", manifestFile, "\n");
+    };
+    const bool written =
+        forEachChanged(&FileDatastoreOutputFile::writeDraft) &&
+        manifestStep([&] { return storeFiles::writeWhole(manifestDraft, manifest->text()); }) &&
+        forEachChanged(&FileDatastoreOutputFile::adoptDraft) &&
+        manifestStep([&] { return std::rename(manifestDraft.c_str(), manifestFile.c_str()) == 0; });
     if (!written) {
         for (const auto& [key, file] : files)
             file.removeDraft();
+        if (manifest)
+            std::remove(manifestDraft.c_str());
         renewTag();
     }
     files.clear();
@@ -109,9 +250,9 @@ bool FileDatastore::closeFiles() {
 }
 
 template <class T>
-int FileDatastore::send(Kind kind, int dbTag, int commitTag, std::span<const T> values,
+int FileDatastore::send(RecordKind kind, int dbTag, int commitTag, std::span<const T> values,
                         const char* operation) {
-    FileDatastoreOutputFile* file = openFile(kind, values.size(), commitTag);
+    FileDatastoreOutputFile* file = openFile({commitTag, kind, values.size()});
     if (!file)
         return fail(-1, "FileDatastore::", operation, "() - could not open file\n");
     file->write(dbTag, std::as_bytes(values));
@@ -119,11 +260,11 @@ int FileDatastore::send(Kind kind, int dbTag, int commitTag, std::span<const T> 
 }
 
 template <class T>
-int FileDatastore::receive(Kind kind, int dbTag, int commitTag, std::span<T> values,
+int FileDatastore::receive(RecordKind kind, int dbTag, int commitTag, std::span<T> values,
                            const char* operation) {
-    FileDatastoreOutputFile* file = openFile(kind, values.size(), commitTag);
+    FileDatastoreOutputFile* file = openFile({commitTag, kind, values.size()});
     if (!file)
-        return fail(-1, "FileDatastore::", kind == Kind::Vector ? "recvVectrix" : operation,
+        return fail(-1, "FileDatastore::", kind == RecordKind::Vector ? "recvVectrix" : operation,
                     "() - could not open file\n");
     if (!file->read(dbTag, std::as_writable_bytes(values)))
         return fail(-1, "FileDatastore::", operation, "() - failed\n");
@@ -131,27 +272,27 @@ int FileDatastore::receive(Kind kind, int dbTag, int commitTag, std::span<T> val
 }
 
 int FileDatastore::sendID(int dbTag, int commitTag, const ID& id) {
-    return send<int>(Kind::ID, dbTag, commitTag, id, "sendID");
+    return send<int>(RecordKind::ID, dbTag, commitTag, id, "sendID");
 }
 
 int FileDatastore::recvID(int dbTag, int commitTag, ID& id) {
-    return receive<int>(Kind::ID, dbTag, commitTag, id, "recvID");
+    return receive<int>(RecordKind::ID, dbTag, commitTag, id, "recvID");
 }
 
 int FileDatastore::sendVector(int dbTag, int commitTag, const Vector& vector) {
-    return send<double>(Kind::Vector, dbTag, commitTag, vector, "sendVector");
+    return send<double>(RecordKind::Vector, dbTag, commitTag, vector, "sendVector");
 }
 
 int FileDatastore::recvVector(int dbTag, int commitTag, Vector& vector) {
-    return receive<double>(Kind::Vector, dbTag, commitTag, vector, "recvVector");
+    return receive<double>(RecordKind::Vector, dbTag, commitTag, vector, "recvVector");
 }
 
 int FileDatastore::sendMatrix(int dbTag, int commitTag, const Matrix& matrix) {
-    return send<double>(Kind::Matrix, dbTag, commitTag, matrix, "sendMatrix");
+    return send<double>(RecordKind::Matrix, dbTag, commitTag, matrix, "sendMatrix");
 }
 
 int FileDatastore::recvMatrix(int dbTag, int commitTag, Matrix& matrix) {
-    return receive<double>(Kind::Matrix, dbTag, commitTag, matrix, "recvMatrix");
+    return receive<double>(RecordKind::Matrix, dbTag, commitTag, matrix, "recvMatrix");
 }
 
 int FileDatastore::sendMsg(int, int, const Message&) {

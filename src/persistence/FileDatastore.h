@@ -2,10 +2,11 @@
 
 #include "persistence/FE_Datastore.h"
 #include "persistence/FileDatastoreOutputFile.h"
+#include "persistence/SaveManifest.h"
 
 #include <fstream>
 #include <map>
-#include <tuple>
+#include <optional>
 
 namespace velmora {
 
@@ -17,6 +18,15 @@ namespace velmora {
 /// A save changes the files only once all of its records have been written, and reading changes
 /// none. Each data file has its digest beside it; a file that does not match it is refused, so that
 /// a damaged store is never read as good.
+///
+/// A save writes every record that its restore reads, and then, last, its manifest "model.save.5",
+/// which lists those records file by file with their CRC-32 (see `SaveManifest`). The file of the
+/// counter of database tags keeps the identity of the last save under each commit tag c, as the
+/// record of the database tag -1 - c. A restore refuses a file that does not hold the records of
+/// its manifest, a file that the manifest does not list, and a manifest that is missing or not that
+/// of the last save: the files of two saves are never read as one. A commit tag of which the store
+/// keeps no identity and no manifest was saved before manifests; it is read unchecked, with a
+/// warning.
 class FileDatastore final : public FE_Datastore {
 public:
     FileDatastore(std::string dbName, Domain& domain, FEM_ObjectBroker& broker);
@@ -42,26 +52,48 @@ public:
     int getData(const std::string&, int, Vector&) override { return 0; }
 
 private:
-    enum class Kind { ID, Matrix, Vector };
     class WholeState;
 
+    static constexpr StoreFileKey counterFile{counterCommitTag, RecordKind::ID, 1};
+    /// The records of the counter file that are the store's own: the counter and the identities.
+    static bool isStoreRecord(const StoreFileKey& file, int dbTag) {
+        return file == counterFile && dbTag <= counterDbTag;
+    }
+    static int identityDbTag(int commitTag) { return -1 - commitTag; }
+
     bool holdsStates() override;
-    std::string fileName(Kind kind, std::size_t count, int commitTag) const;
+    std::string fileName(const StoreFileKey& file) const;
+    std::string manifestName(int commitTag) const;
     std::string tableFileName(const std::string& table) const;
-    FileDatastoreOutputFile* openFile(Kind kind, std::size_t count, int commitTag);
-    bool closeFiles();
+    FileDatastoreOutputFile* openFile(const StoreFileKey& file);
+    /// Writes what has changed, and the manifest of a save if there is one.
+    bool closeFiles(const SaveManifest* manifest = nullptr);
+    /// The manifest of the records that the save under way has written.
+    SaveManifest manifestOfSave(int commitTag) const;
+    enum class SaveCheck { refused, checked, unchecked };
+    /// Loads the files of the save under the commit tag, each checked against its manifest; a
+    /// save without one, from before manifests, is not checked.
+    SaveCheck loadSave(int commitTag);
+    template <class... Parts>
+    static SaveCheck refused(const Parts&... parts);
     template <class T>
-    int send(Kind kind, int dbTag, int commitTag, std::span<const T> values, const char* operation);
+    int send(RecordKind kind, int dbTag, int commitTag, std::span<const T> values,
+             const char* operation);
     template <class T>
-    int receive(Kind kind, int dbTag, int commitTag, std::span<T> values, const char* operation);
+    int receive(RecordKind kind, int dbTag, int commitTag, std::span<T> values,
+                const char* operation);
 
     std::string dbName;
-    /// By commit tag first, so that the counter of database tags is the first to reach the disk.
-    std::map<std::tuple<int, Kind, std::size_t>, FileDatastoreOutputFile> files;
+    std::map<StoreFileKey, FileDatastoreOutputFile> files;
     int currentCommitTag = -1;
     bool withinState = false;
-    /// Whether a file without a digest has been found, and reported.
+    /// While a save is restored whose files were checked against its manifest, its commit tag: a
+    /// file that the manifest does not list is not read.
+    std::optional<int> checkedSave;
+    /// Whether a file without a digest, and a save without a manifest, have been found and
+    /// reported.
     bool reportedUnchecked = false;
+    bool reportedUnlisted = false;
     /// The tables that rows are being added to, by name.
     std::map<std::string, std::ofstream> tables;
 };

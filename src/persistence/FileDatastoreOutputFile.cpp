@@ -1,66 +1,24 @@
 #include "persistence/FileDatastoreOutputFile.h"
 
 #include "core/Error.h"
+#include "persistence/StoreFiles.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <limits>
 #include <unordered_set>
-
-#include <zlib.h>
 
 namespace velmora {
 
 namespace {
+
+using storeFiles::Found;
 
 constexpr std::size_t tagSize = sizeof(int);
 static_assert(tagSize == 4);
 
 /// A digest is one short line; anything longer is damage, and is not read.
 constexpr std::size_t largestDigest = 64;
-
-enum class Found { Read, Missing, Unreadable };
-
-/// Reads the whole file into `contents`, unless it is longer than `largest`, which leaves
-/// `contents` empty: no digest matches that.
-template <class Contents>
-Found readWhole(const std::string& name, Contents& contents,
-                std::size_t largest = std::numeric_limits<std::size_t>::max()) {
-    std::error_code error;
-    const std::size_t size = std::filesystem::file_size(name, error);
-    if (error == std::errc::no_such_file_or_directory)
-        return Found::Missing;
-    if (error)
-        return Found::Unreadable;
-    if (size > largest)
-        return Found::Read;
-    contents.resize(size);
-    std::ifstream file(name, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(contents.data()), std::ssize(contents)))
-        return Found::Unreadable;
-    return Found::Read;
-}
-
-template <class Contents>
-bool writeWhole(const std::string& name, const Contents& contents) {
-    std::ofstream file(name, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(contents.data()), std::ssize(contents));
-    file.close();
-    return file.good();
-}
-
-/// The line of the digest file of these contents.
-std::string digestOf(std::span<const std::byte> contents) {
-    const auto crc = crc32_z(crc32_z(0, nullptr, 0),
-                             reinterpret_cast<const Bytef*>(contents.data()), contents.size());
-    char line[largestDigest];
-    std::snprintf(line, sizeof line, "crc32 %08lx %zu\n", static_cast<unsigned long>(crc),
-                  contents.size());
-    return line;
-}
 
 int intIn(std::span<const std::byte> bytes, std::size_t offset) {
     int value = 0;
@@ -98,11 +56,11 @@ std::optional<FileDatastoreOutputFile> FileDatastoreOutputFile::load(std::string
         return std::nullopt;
     };
     Bytes bytes;
-    const Found data = readWhole(name, bytes);
+    const Found data = storeFiles::readWhole(name, bytes);
     if (data == Found::Unreadable)
         return cannotOpen(name);
     std::string digest;
-    const Found digestFound = readWhole(digestName(name), digest, largestDigest);
+    const Found digestFound = storeFiles::readWhole(digestName(name), digest, largestDigest);
     if (digestFound == Found::Unreadable)
         return cannotOpen(digestName(name));
 
@@ -111,7 +69,7 @@ std::optional<FileDatastoreOutputFile> FileDatastoreOutputFile::load(std::string
                " is there; the store is damaged\n");
         return std::nullopt;
     }
-    if (digestFound == Found::Read && digest != digestOf(bytes)) {
+    if (digestFound == Found::Read && digest != storeFiles::digestOf(bytes)) {
         report("FileDatastore - the file ", name, " does not match its digest ", digestName(name),
                "; the store is damaged\n");
         return std::nullopt;
@@ -123,6 +81,7 @@ std::optional<FileDatastoreOutputFile> FileDatastoreOutputFile::load(std::string
         }
     FileDatastoreOutputFile file(std::move(name), std::move(bytes), payloadSize);
     file.unchecked = data == Found::Read && digestFound == Found::Missing;
+    file.missing = data == Found::Missing;
     return file;
 }
 
@@ -132,6 +91,7 @@ FileDatastoreOutputFile::FileDatastoreOutputFile(std::string fileName, Bytes con
       expectedOffset(tagSize), indexedEnd(tagSize) {
     const std::size_t count = bytes.size() < tagSize ? 0 : (bytes.size() - tagSize) / recordSize;
     bytes.resize(tagSize + count * recordSize);
+    written.resize(count);
     int maxDbTag = 0;
     for (std::size_t offset = tagSize; offset < bytes.size(); offset += recordSize)
         maxDbTag = std::max(maxDbTag, intAt(offset));
@@ -166,36 +126,85 @@ std::optional<std::size_t> FileDatastoreOutputFile::find(int dbTag) {
 
 bool FileDatastoreOutputFile::read(int dbTag, std::span<std::byte> payload) {
     const std::optional<std::size_t> offset = find(dbTag);
-    if (offset)
-        std::copy_n(bytes.data() + *offset + tagSize, payload.size(), payload.data());
-    return offset.has_value();
+    if (!offset)
+        return false;
+    if (keptReads && !readable[(*offset - tagSize) / recordSize]) {
+        report("FileDatastore - the record of the tag ", dbTag, " in the file ", name,
+               " is not one of the save being restored; the store is damaged\n");
+        return false;
+    }
+    std::copy_n(bytes.data() + *offset + tagSize, payload.size(), payload.data());
+    return true;
 }
 
 void FileDatastoreOutputFile::write(int dbTag, std::span<const std::byte> payload) {
     const std::size_t offset = find(dbTag).value_or(bytes.size());
     if (offset == bytes.size()) {
         bytes.resize(offset + recordSize);
+        written.push_back(false);
         putInt(offset, dbTag);
         putInt(0, std::max(intAt(0), dbTag));
+        changed = true;
     }
-    std::ranges::copy(payload, bytes.data() + offset + tagSize);
-    changed = true;
+    const std::span stored(bytes.data() + offset + tagSize, payload.size());
+    // A file without a digest gets one with its first save.
+    changed = changed || unchecked || !std::ranges::equal(payload, stored);
+    std::ranges::copy(payload, stored.begin());
+    written[(offset - tagSize) / recordSize] = true;
+}
+
+std::size_t FileDatastoreOutputFile::recordCount() const {
+    return (bytes.size() - tagSize) / recordSize;
+}
+
+std::size_t FileDatastoreOutputFile::offsetOf(std::size_t record) const {
+    return tagSize + record * recordSize;
+}
+
+int FileDatastoreOutputFile::tagOf(std::size_t record) const {
+    return intAt(offsetOf(record));
+}
+
+std::vector<std::size_t> FileDatastoreOutputFile::writtenRecords() const {
+    std::vector<std::size_t> records;
+    for (std::size_t record = 0; record < written.size(); ++record)
+        if (written[record])
+            records.push_back(record);
+    return records;
+}
+
+std::uint32_t
+FileDatastoreOutputFile::crc32Of(std::span<const std::pair<std::size_t, std::size_t>> runs) const {
+    std::uint32_t crc = 0;
+    for (const auto& [first, last] : runs)
+        crc = storeFiles::crc32Of(
+            std::span(bytes).subspan(offsetOf(first), (last - first + 1) * recordSize), crc);
+    return crc;
+}
+
+void FileDatastoreOutputFile::keepReadsTo(std::span<const std::size_t> records) {
+    readable.assign(recordCount(), false);
+    for (const std::size_t record : records)
+        readable[record] = true;
+    keptReads = true;
 }
 
 bool FileDatastoreOutputFile::writeDraft() const {
-    return writeWhole(draftName(name), bytes) &&
-           writeWhole(draftName(digestName(name)), digestOf(bytes));
+    return storeFiles::writeWhole(storeFiles::draftName(name), bytes) &&
+           storeFiles::writeWhole(storeFiles::draftName(digestName(name)),
+                                  storeFiles::digestOf(bytes));
 }
 
 bool FileDatastoreOutputFile::adoptDraft() const {
     // Between the two, the file and its digest disagree: a file cut off there is refused.
-    return std::rename(draftName(name).c_str(), name.c_str()) == 0 &&
-           std::rename(draftName(digestName(name)).c_str(), digestName(name).c_str()) == 0;
+    return std::rename(storeFiles::draftName(name).c_str(), name.c_str()) == 0 &&
+           std::rename(storeFiles::draftName(digestName(name)).c_str(), digestName(name).c_str()) ==
+               0;
 }
 
 void FileDatastoreOutputFile::removeDraft() const {
-    std::remove(draftName(name).c_str());
-    std::remove(draftName(digestName(name)).c_str());
+    std::remove(storeFiles::draftName(name).c_str());
+    std::remove(storeFiles::draftName(digestName(name)).c_str());
 }
 
 } // namespace velmora

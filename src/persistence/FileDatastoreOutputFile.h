@@ -3,10 +3,12 @@
 #include "core/platform/HeapPages.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -28,14 +30,27 @@ public:
     /// reported, when the file is refused or cannot be read.
     static std::optional<FileDatastoreOutputFile> load(std::string name, std::size_t payloadSize);
 
-    /// False, with `payload` untouched, when no record has the tag.
+    /// False, with `payload` untouched, when no record has the tag, or when reads are kept to
+    /// some records and the tag's is not among them, which is reported.
     bool read(int dbTag, std::span<std::byte> payload);
+    /// A record written again as it was leaves the file unchanged.
     void write(int dbTag, std::span<const std::byte> payload);
 
     const std::string& getName() const { return name; }
     bool isChanged() const { return changed; }
     /// Whether the file was there without a digest, so that nothing could show it undamaged.
     bool isUnchecked() const { return unchecked; }
+    /// Whether there was no such file, so that it was taken as an empty one.
+    bool isMissing() const { return missing; }
+
+    std::size_t recordCount() const;
+    int tagOf(std::size_t record) const;
+    /// The records written since the file was loaded, by their place in it.
+    std::vector<std::size_t> writtenRecords() const;
+    /// The CRC-32 of the runs of records, each from its first to its last, tags and payloads.
+    std::uint32_t crc32Of(std::span<const std::pair<std::size_t, std::size_t>> runs) const;
+    /// Lets `read` find only these records.
+    void keepReadsTo(std::span<const std::size_t> records);
 
     /// Writes the new contents and their digest beside the file.
     bool writeDraft() const;
@@ -50,7 +65,7 @@ private:
     FileDatastoreOutputFile(std::string name, Bytes bytes, std::size_t payloadSize);
 
     static std::string digestName(const std::string& name) { return name + ".crc32"; }
-    static std::string draftName(const std::string& name) { return name + ".new"; }
+    std::size_t offsetOf(std::size_t record) const;
     int intAt(std::size_t offset) const;
     void putInt(std::size_t offset, int value);
     std::optional<std::size_t> find(int dbTag);
@@ -62,8 +77,13 @@ private:
     std::size_t expectedOffset;
     std::size_t indexedEnd;
     std::unordered_map<int, std::size_t> offsets;
+    /// By record: whether it has been written, and whether it may be read when reads are kept.
+    std::vector<bool> written;
+    std::vector<bool> readable;
+    bool keptReads = false;
     bool changed = false;
     bool unchecked = false;
+    bool missing = false;
 };
 
 } // namespace velmora

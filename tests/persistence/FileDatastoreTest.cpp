@@ -3,10 +3,13 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
+#include "persistence/SaveManifest.h"
+#include "persistence/StoreFiles.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/TextFiles.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace velmora {
@@ -116,6 +119,42 @@ TEST_F(FileDatastoreTest, NeverHandsOutATagThatTheStoreMayHold) {
     const int handedOut = store.getDbTag();
     ASSERT_EQ(store.restoreState(3), 0);
     EXPECT_GT(store.getDbTag(), handedOut);
+}
+
+TEST(SaveManifestTest, ReadsBackWhatItWritesAndNothingElse) {
+    const SaveManifest manifest(3, {{{0, RecordKind::ID, 1}, {{0, 0}, {2, 5}}, 0x12ab},
+                                    {{3, RecordKind::Vector, 6}, {{0, 9}}, 0xffffffff}});
+    const std::string text = manifest.text();
+    EXPECT_TRUE(text.starts_with("manifest 1\ncommit 3\nfile IDs 1 0 0,2-5 000012ab\n"
+                                 "file VECs 6 3 0-9 ffffffff\nsave "));
+    const auto read = SaveManifest::parse(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(), text);
+    EXPECT_EQ(read->getIdentity(), manifest.getIdentity());
+    EXPECT_EQ(read->find({3, RecordKind::Vector, 6})->records().size(), 10u);
+    EXPECT_EQ(read->find({3, RecordKind::Vector, 7}), nullptr);
+
+    // A line of a file that no save writes, in a manifest whose identity and digest match.
+    const auto withFile = [](const std::string& line) {
+        const std::string files = line + "\n";
+        char identity[16];
+        std::snprintf(
+            identity, sizeof identity, "%08lx",
+            static_cast<unsigned long>(storeFiles::crc32Of(std::as_bytes(std::span(files)))));
+        const std::string lines = "manifest 1\ncommit 0\n" + files + "save " + identity + "\n";
+        return SaveManifest::parse(lines + storeFiles::digestOf(std::as_bytes(std::span(lines))));
+    };
+    EXPECT_TRUE(withFile("file IDs 1 0 0 000012ab"));
+    for (const char* line :
+         {"file IDs 1 0 2-5,0 000012ab", "file IDs 1 0 5-2 000012ab", "file IDs 1 0 0,0 000012ab",
+          "file IDs 2147483648 0 0 000012ab", "file IDs 1 0 -1 000012ab", "file IDs 1 0  000012ab",
+          "file IDs 1 0 0 12ab", "file BITs 1 0 0 000012ab", "file IDs 1 -1 0 000012ab",
+          "file IDs 1 0 0 000012ab extra"})
+        EXPECT_FALSE(withFile(line)) << line;
+    std::string changed = text;
+    changed[text.find("2-5")] = '3';
+    EXPECT_FALSE(SaveManifest::parse(changed));
+    EXPECT_FALSE(SaveManifest::parse(text.substr(0, text.size() - 1)));
 }
 
 } // namespace

@@ -41,9 +41,29 @@ scenario "a store written without digests is read unchecked, with a warning once
     database File store
     captureMessages {restore 1}
     save 1
-    foreach name [glob store.*.1] {
+    foreach name [glob store.{IDs,MATs,VECs}.*.1] {
         holds {[file exists $name.crc32]}
     }
+}
+
+scenario "a store saved before manifests is read unchecked, with a warning once" {
+    set reference [saveFrame]
+    beforeManifests store
+    set messages [captureMessages {equal [restoredFrame] $reference}]
+    contains $messages "WARNING - FileDatastore - the store "
+    contains $messages \
+        "was saved without manifests and cannot be checked to hold the files of one save;"
+    equal [regexp -all {without manifests} $messages] 1
+
+    # Saved again, it is checked: its manifest may no longer go missing.
+    wipe
+    database File store
+    captureMessages {restore 1}
+    save 1
+    file delete store.save.1
+    wipe
+    database File store
+    fails {restore 1} "store.save.1 of the save under commit tag 1 is missing; the store is damaged"
 }
 
 scenario "a digest without its file, or a file with a damaged digest, is refused by name" {

@@ -1,11 +1,12 @@
-# A trial of damaged stores. A small yielding frame is saved at 3 s of an earthquake, in the
-# files store.*; each file is then damaged in one way at a time and the store restored into an empty
-# model. A trial is refused (the restore fails), exact (the model comes back as saved and goes on as
-# the undamaged store's does) or wrong (it comes back as something else and says nothing).
+# A trial of damaged stores. A small yielding frame, of steel that yields at `fy`, is saved at 3 s of
+# an earthquake, in the files store.*; each file is then damaged in one way at a time and the store
+# restored into an empty model. A trial is refused (the restore fails), exact (the model comes back
+# as saved and goes on as the undamaged store's does) or wrong (it comes back as something else and
+# says nothing).
 
 package require statics
 
-proc frame {} {
+proc frame {{fy 40}} {
     model basic -ndm 2 -ndf 3
     node 1 0 0
     node 2 0 3 -mass 1 1 0.1
@@ -13,7 +14,7 @@ proc frame {} {
     node 4 4 0
     fix 1 1 1 1
     fix 4 1 1 1
-    uniaxialMaterial Steel01 1 40 20000 0.05
+    uniaxialMaterial Steel01 1 $fy 20000 0.05
     uniaxialMaterial Steel01 2 0.6 2000 0.02
     section Fiber 1 {patch rect 1 4 1 -0.2 -0.2 0.2 0.2}
     geomTransf PDelta 1
@@ -82,6 +83,25 @@ proc writeBytes {name bytes} {
     set file [open $name wb]
     puts -nonewline $file $bytes
     close $file
+}
+
+# Makes the store of a name one that was saved before manifests: the manifests go, and so do the
+# identities of the saves in the file of the counter of database tags, whose digest is renewed.
+proc beforeManifests {name} {
+    file delete {*}[glob -nocomplain $name.save.*]
+    binary scan [readBytes $name.IDs.1.0] i* numbers
+    set kept [lindex $numbers 0]
+    foreach {tag value} [lrange $numbers 1 end] {
+        if {$tag >= 0} {
+            lappend kept $tag $value
+        }
+    }
+    set counter [binary format i* $kept]
+    writeBytes $name.IDs.1.0 $counter
+    if {[file exists $name.IDs.1.0.crc32]} {
+        writeBytes $name.IDs.1.0.crc32 [format "crc32 %08x %d\n" [zlib crc32 $counter] \
+            [string length $counter]]
+    }
 }
 
 # `count` positions spread over 0 to size - 1, the first and the last among them.

@@ -1,4 +1,5 @@
 package require check
+source $testDirectory/damageTrial.tcl
 
 # A bar of stiffness 100 under a load that follows a path.
 proc bar {{E 100}} {
@@ -153,6 +154,9 @@ scenario "a save onto a full disk fails and harms no state" {
     foreach state {1 2} {
         file link -symbolic db.VECs.1.$state.new /dev/full
         fails {save $state} "error writing to file"
+        # The manifest is written with the data files, before any of them takes its place.
+        file link -symbolic db.save.$state.new /dev/full
+        fails {save $state} "error writing to file *db.save.$state\n"
     }
     equal [glob -nocomplain *.new] ""
     save 3
@@ -272,8 +276,9 @@ scenario "a record that changes the springs of an element in the model takes eff
     analyzeWith {LoadControl 1} Static
     database File db
     save 1
-    # A record changed where it is kept, and its digest with it.
+    # A record changed where it is kept, and its digest and manifest with it.
     file delete {*}[glob db.*.crc32]
+    beforeManifests db
     # The only records of six and of seven numbers: the materials with their directions, then the
     # element with its number of springs.
     set springs [bytes db.IDs.6.1]

@@ -72,9 +72,8 @@ int TabulatedSeries::finishTransfer(Transfer& io, int headerResult, int count,
     if (headerResult < 0 || count > Transfer::largestCount)
         return fail(-1, getClassType(), "::sendSelf() - channel failed to ",
                     io.pick("send", "receive"), " data\n");
-    if (stored.channelTag == io.channel.getTag())
-        return 0;
-
+    // The values are sent again with every state, under the tags where they were first stored:
+    // each state holds all that its restore reads.
     for (const Column& column : columns)
         io.resize(std::max(count, 0), column.values);
     for (const Column& column : columns)
