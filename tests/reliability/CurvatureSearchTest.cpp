@@ -14,6 +14,37 @@
 namespace velmora {
 namespace {
 
+TEST(RotationMatrix, IsOrthonormalWithAlphaLastWhereverAlphaLies) {
+    const double r = std::sqrt(0.5);
+    const std::vector<std::vector<double>> alphas = {
+        {1, 0, 0},  {0, 1, 0},       {0, 0, 1},    {0, -1, 0},           {r, r, 0},
+        {r, 0, -r}, {0.6, 0.8, 0.0}, {1e-9, 1, 0}, {0.5, 0.5, 0.5, 0.5}, {0, 0, 0, 1, 0, 0},
+    };
+    for (const std::vector<double>& entries : alphas) {
+        const int n = static_cast<int>(entries.size());
+        Vector alpha(n);
+        double length = 0.0;
+        for (int j = 0; j < n; ++j)
+            length += entries[j] * entries[j];
+        for (int j = 0; j < n; ++j)
+            alpha(j) = entries[j] / std::sqrt(length);
+        Matrix R;
+        FindCurvatures::computeRotationMatrix(alpha, R);
+        SCOPED_TRACE(::testing::PrintToString(entries));
+        ASSERT_EQ(R.noRows(), n);
+        ASSERT_EQ(R.noCols(), n);
+        for (int j = 0; j < n; ++j)
+            EXPECT_NEAR(R(n - 1, j), alpha(j), 1e-15);
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < n; ++k) {
+                double dot = 0.0;
+                for (int j = 0; j < n; ++j)
+                    dot += R(i, j) * R(k, j);
+                EXPECT_NEAR(dot, i == k ? 1.0 : 0.0, 1e-14) << "rows " << i << " and " << k;
+            }
+    }
+}
+
 /// Standard normal variables 1 ... n and g = 3 - q_0.u + sum kappa_j (q_j.u)^2 / 2, the q_j the
 /// columns of the reflection I - 2 w w^T / w.w, w = (1, 2, ..., n): its design point is 3 q_0 and
 /// its principal curvatures are the kappa_j along the q_j, turned against every variable. FORM

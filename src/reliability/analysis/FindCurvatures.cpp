@@ -18,26 +18,15 @@ void FindCurvatures::computeRotationMatrix(const Vector& alpha, Matrix& R) {
     const int n = alpha.Size();
     R.resize(n, n);
     R.Zero();
-    Matrix R0(n, n);
-    for (int i = 0; i < n - 1; ++i)
-        R0(i, i) = 1.0;
-    for (int j = 0; j < n; ++j)
-        R(n - 1, j) = R0(n - 1, j) = alpha(j);
-    for (int k = n - 2; k >= 0; --k) {
-        for (int j = 0; j < n; ++j)
-            R(k, j) = R0(k, j);
-        for (int m = k + 1; m < n; ++m) {
-            double dot = 0.0, squared = 0.0;
-            for (int j = 0; j < n; ++j) {
-                dot += R(m, j) * R0(k, j);
-                squared += R(m, j) * R(m, j);
-            }
-            if (squared > 0.0)
-                for (int j = 0; j < n; ++j)
-                    R(k, j) -= dot / squared * R(m, j);
-        }
-    }
-    for (int k = 0; k < n; ++k) {
+    if (n == 0)
+        return;
+    // The rows above alpha come from the identity rows but the one most parallel to alpha, which
+    // alone could lie along it; of equal ones the last is left out.
+    int parallel = n - 1;
+    for (int j = n - 2; j >= 0; --j)
+        if (std::abs(alpha(j)) > std::abs(alpha(parallel)))
+            parallel = j;
+    const auto normalise = [&](int k) {
         double length = 0.0;
         for (int j = 0; j < n; ++j)
             length += R(k, j) * R(k, j);
@@ -45,6 +34,22 @@ void FindCurvatures::computeRotationMatrix(const Vector& alpha, Matrix& R) {
         if (length > 0.0)
             for (int j = 0; j < n; ++j)
                 R(k, j) /= length;
+    };
+    for (int j = 0; j < n; ++j)
+        R(n - 1, j) = alpha(j);
+    normalise(n - 1);
+    // Gram-Schmidt upwards, twice over, so that the rows stay orthogonal to rounding.
+    for (int k = n - 2; k >= 0; --k) {
+        R(k, k < parallel ? k : k + 1) = 1.0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int m = k + 1; m < n; ++m) {
+                double dot = 0.0;
+                for (int j = 0; j < n; ++j)
+                    dot += R(m, j) * R(k, j);
+                for (int j = 0; j < n; ++j)
+                    R(k, j) -= dot * R(m, j);
+            }
+        normalise(k);
     }
 }
 

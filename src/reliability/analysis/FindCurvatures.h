@@ -27,7 +27,8 @@ public:
     virtual const Vector& getCurvatures() const = 0;
     virtual const Vector& getPrincipalAxes() const = 0;
 
-    /// An orthonormal R whose last row is alpha (Gram-Schmidt from the identity, upwards).
+    /// An orthonormal R whose last row is alpha / |alpha|: Gram-Schmidt, upwards, from the rows
+    /// of the identity but the one most parallel to alpha.
     static void computeRotationMatrix(const Vector& alpha, Matrix& R);
 
 protected:

@@ -180,6 +180,27 @@ proc closedForm {beta curvatures} {
     return $pf
 }
 
+# Three standard normals and g = 3 - u_a + 0.15 u_b^2 - 0.05 u_c^2 with its exact gradient: alpha
+# lies along u_a, and the curvatures are 0.3 along u_b and -0.1 along u_c.
+proc alongOneVariable {a b c} {
+    standardPair [list 1 "3 - \$par($a) + 0.15 * \$par($b)**2 - 0.05 * \$par($c)**2"] 3
+    gradPerformanceFunction 1 $a -1
+    gradPerformanceFunction 1 $b "0.3 * \$par($b)"
+    gradPerformanceFunction 1 $c "-0.1 * \$par($c)"
+}
+
+scenario "curvature fitting keeps both curvatures whichever variable alpha lies along" {
+    foreach {a b c} {1 2 3  2 1 3  3 1 2  1 3 2  2 3 1} {
+        alongOneVariable $a $b $c
+        runFORMAnalysis form.out
+        near [betaFORM 1] 3.0 1e-9
+        hessianEvaluator FiniteDifference
+        findCurvatures curvatureFitting
+        near [lsort -real [sormCurvatures]] {-0.1 0.3} 1e-5
+        near $pfSORM(1) [closedForm 3.0 {0.3 -0.1}] 1e-5
+    }
+}
+
 scenario "successive searches find the turned curvatures 0.3 and -0.1 as curvature fitting does" {
     turnedSurface {0.3 -0.1} 0
     runFORMAnalysis form.out
