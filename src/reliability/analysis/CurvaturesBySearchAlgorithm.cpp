@@ -26,12 +26,13 @@ void orthogonalise(Vector& v, const std::vector<Vector>& units) {
         v.addVector(1.0, unit, -v.dot(unit));
 }
 
-/// Where the first search starts: a direction with no symmetry of its own, so that it is not
-/// orthogonal to axes that the model's symmetry turns along the random variables or between them.
-Vector irregularDirection(int n) {
+/// Where search `index` starts: a direction with no symmetry of its own, so that it is not
+/// orthogonal to axes that the model's symmetry turns along the random variables or between them;
+/// each index takes the next n terms of one sequence.
+Vector irregularDirection(int n, int index) {
     Vector v(n);
     for (int k = 0; k < n; ++k)
-        v(k) = 1.0 + std::fmod((k + 1) * std::numbers::phi, 1.0);
+        v(k) = 1.0 + std::fmod((static_cast<double>(index) * n + k + 1) * std::numbers::phi, 1.0);
     return v;
 }
 
@@ -48,6 +49,7 @@ public:
     /// 0, or -1 after a message.
     int run(int count);
 
+    /// The principal pairs taken, and after `run` the `count` of them that matter most.
     std::vector<double> found;
     std::vector<Vector> axes;
 
@@ -59,8 +61,14 @@ private:
     int product(const Vector& v, Vector& product);
     /// The importance of a curvature to the improved Breitung formula.
     double importance(double kappa) const;
-    /// A unit vector orthogonal to the normal, the axes found and the search's directions.
-    Vector freshDirection(const std::vector<Vector>& basis) const;
+    /// A unit vector orthogonal to the normal, the axes found and the search's directions; empty
+    /// where these span the tangent plane.
+    Vector freshDirection();
+    /// Takes `count` more principal pairs into `found` and `axes`, the search's directions grown
+    /// first by a fresh one; -1 after a message.
+    int collect(int count);
+    /// Keeps the `count` pairs that matter most.
+    void keepMostImportant(int count);
     /// The curvatures of the axes found, by second differences of g.
     int refine();
 
@@ -72,6 +80,10 @@ private:
     Vector normal;
     double gradientNorm = 0.0, psi = 0.0;
     Matrix jacobian;
+    /// The directions of the search beside the axes, and their products.
+    std::vector<Vector> basis, products;
+    /// The fresh directions taken so far.
+    int starts = 0;
 };
 
 int CurvaturesBySearchAlgorithm::Search::prepare() {
@@ -151,7 +163,7 @@ int CurvaturesBySearchAlgorithm::Search::product(const Vector& v, Vector& result
     return 0;
 }
 
-Vector CurvaturesBySearchAlgorithm::Search::freshDirection(const std::vector<Vector>& basis) const {
+Vector CurvaturesBySearchAlgorithm::Search::freshDirection() {
     const auto project = [&](Vector v) {
         for (int pass = 0; pass < 2; ++pass) {
             v.addVector(1.0, normal, -v.dot(normal));
@@ -160,7 +172,7 @@ Vector CurvaturesBySearchAlgorithm::Search::freshDirection(const std::vector<Vec
         }
         return v;
     };
-    Vector best = project(irregularDirection(n));
+    Vector best = project(irregularDirection(n, starts++));
     if (best.Norm() < 1e-3 * std::sqrt(static_cast<double>(n))) {
         // The coordinate direction that stands out most from the directions already taken.
         for (int k = 0; k < n; ++k) {
@@ -179,91 +191,138 @@ Vector CurvaturesBySearchAlgorithm::Search::freshDirection(const std::vector<Vec
     return best;
 }
 
+int CurvaturesBySearchAlgorithm::Search::collect(int count) {
+    const std::size_t wanted = found.size() + static_cast<std::size_t>(count);
+    // The residual of the last pair that had not converged, else a fresh direction, grows the
+    // search; after a pair is taken the others are tried first as they are.
+    Vector next;
+    bool grow = true;
+    while (found.size() < wanted) {
+        // The dimension of the tangent space left to the search; filled, the pairs are exact.
+        const int remaining = n - 1 - static_cast<int>(axes.size());
+        if (remaining <= 0)
+            return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
+                        " did not converge.", "\n");
+        if ((grow || basis.empty()) && static_cast<int>(basis.size()) < remaining) {
+            if (next.Size() != 0) {
+                for (int pass = 0; pass < 2; ++pass) {
+                    next.addVector(1.0, normal, -next.dot(normal));
+                    orthogonalise(next, axes);
+                    orthogonalise(next, basis);
+                }
+                const double length = next.Norm();
+                if (length < 1e-8)
+                    next = Vector();
+                else
+                    next *= 1.0 / length;
+            }
+            if (next.Size() == 0)
+                next = freshDirection();
+            if (next.Size() == 0)
+                return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
+                            " did not converge.", "\n");
+            Vector w;
+            if (product(next, w) < 0)
+                return -1;
+            basis.push_back(next);
+            products.push_back(w);
+            next = Vector();
+        }
+
+        // Rayleigh-Ritz in the directions of the search; take the pair that matters most once it
+        // has converged.
+        const int m = static_cast<int>(basis.size());
+        std::vector<double> T(static_cast<std::size_t>(m * m)), theta(m);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j)
+                T[static_cast<std::size_t>(i + j * m)] =
+                    0.5 * (basis[i].dot(products[j]) + basis[j].dot(products[i]));
+        const int lwork = 3 * m + 64;
+        std::vector<double> work(static_cast<std::size_t>(lwork));
+        int info = 0;
+        dsyev_("V", "U", &m, T.data(), &m, theta.data(), work.data(), &lwork, &info);
+        if (info != 0)
+            return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
+                        " did not converge (LAPACK DSYEV returned ", info, ").", "\n");
+        std::vector<Vector> ritz(m, Vector(n)), ritzProducts(m, Vector(n));
+        for (int i = 0; i < m; ++i)
+            for (int k = 0; k < m; ++k) {
+                const double c = T[static_cast<std::size_t>(k + i * m)];
+                ritz[i].addVector(1.0, basis[k], c);
+                ritzProducts[i].addVector(1.0, products[k], c);
+            }
+        int target = 0;
+        for (int i = 1; i < m; ++i)
+            if (importance(theta[i]) > importance(theta[target]))
+                target = i;
+        Vector residual = ritzProducts[target];
+        residual.addVector(1.0, ritz[target], -theta[target]);
+        orthogonalise(residual, axes);
+        const double residualNorm = residual.Norm();
+        if (!std::isfinite(theta[target]) || !std::isfinite(residualNorm))
+            return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
+                        " did not converge.", "\n");
+        if (residualNorm > tolerance && m < remaining) {
+            next = residual;
+            grow = true;
+            continue;
+        }
+        Vector axis = ritz[target];
+        axis *= 1.0 / axis.Norm();
+        axes.push_back(axis);
+        found.push_back(theta[target]);
+        basis.clear();
+        products.clear();
+        for (int i = 0; i < m; ++i)
+            if (i != target) {
+                basis.push_back(ritz[i]);
+                products.push_back(ritzProducts[i]);
+            }
+        grow = false;
+    }
+    return 0;
+}
+
+void CurvaturesBySearchAlgorithm::Search::keepMostImportant(int count) {
+    std::vector<std::size_t> order(found.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return importance(found[a]) > importance(found[b]);
+    });
+    order.resize(std::min(order.size(), static_cast<std::size_t>(count)));
+    std::vector<double> keptCurvatures;
+    std::vector<Vector> keptAxes;
+    for (std::size_t k : order) {
+        keptCurvatures.push_back(found[k]);
+        keptAxes.push_back(axes[k]);
+    }
+    found = std::move(keptCurvatures);
+    axes = std::move(keptAxes);
+}
+
 int CurvaturesBySearchAlgorithm::Search::run(int count) {
     if (prepare() < 0)
         return -1;
-    // The directions of the running search and their products, and the next direction.
-    std::vector<Vector> basis, products;
-    Vector next;
-    while (static_cast<int>(found.size()) < count) {
-        // The residual of the last pair, else a new start.
-        if (next.Size() != 0) {
-            for (int pass = 0; pass < 2; ++pass) {
-                next.addVector(1.0, normal, -next.dot(normal));
-                orthogonalise(next, axes);
-                orthogonalise(next, basis);
-            }
-            const double length = next.Norm();
-            if (length < 1e-8)
-                next = Vector();
-            else
-                next *= 1.0 / length;
-        }
-        if (next.Size() == 0)
-            next = freshDirection(basis);
-        if (next.Size() == 0)
-            return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
-                        " did not converge.", "\n");
-        Vector w;
-        if (product(next, w) < 0)
+    if (count == 0)
+        return 0;
+    if (collect(count) < 0)
+        return -1;
+    // A search whose start has almost nothing of an axis finds that axis late or never. So the
+    // search goes on from a fresh direction, orthogonal to all that it took and explored, and the
+    // pairs taken stand once a further one matters no more than the least of them.
+    while (static_cast<int>(axes.size()) < n - 1) {
+        std::vector<double> ranked(found);
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [&](double a, double b) { return importance(a) > importance(b); });
+        const double least = ranked[static_cast<std::size_t>(count) - 1];
+        if (collect(1) < 0)
             return -1;
-        basis.push_back(next);
-        products.push_back(w);
-        next = Vector();
-
-        // Rayleigh-Ritz in the directions of the search; take the pair that matters most while it
-        // has converged.
-        while (static_cast<int>(found.size()) < count && !basis.empty()) {
-            const int m = static_cast<int>(basis.size());
-            // The dimension of the tangent space left to the search; filled, the pairs are exact.
-            const int remaining = n - 1 - static_cast<int>(axes.size());
-            std::vector<double> T(static_cast<std::size_t>(m * m)), theta(m);
-            for (int i = 0; i < m; ++i)
-                for (int j = 0; j < m; ++j)
-                    T[static_cast<std::size_t>(i + j * m)] =
-                        0.5 * (basis[i].dot(products[j]) + basis[j].dot(products[i]));
-            const int lwork = 3 * m + 64;
-            std::vector<double> work(static_cast<std::size_t>(lwork));
-            int info = 0;
-            dsyev_("V", "U", &m, T.data(), &m, theta.data(), work.data(), &lwork, &info);
-            if (info != 0)
-                return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
-                            " did not converge (LAPACK DSYEV returned ", info, ").", "\n");
-            std::vector<Vector> ritz(m, Vector(n)), ritzProducts(m, Vector(n));
-            for (int i = 0; i < m; ++i)
-                for (int k = 0; k < m; ++k) {
-                    const double c = T[static_cast<std::size_t>(k + i * m)];
-                    ritz[i].addVector(1.0, basis[k], c);
-                    ritzProducts[i].addVector(1.0, products[k], c);
-                }
-            int target = 0;
-            for (int i = 1; i < m; ++i)
-                if (importance(theta[i]) > importance(theta[target]))
-                    target = i;
-            Vector residual = ritzProducts[target];
-            residual.addVector(1.0, ritz[target], -theta[target]);
-            orthogonalise(residual, axes);
-            const double residualNorm = residual.Norm();
-            if (!std::isfinite(theta[target]) || !std::isfinite(residualNorm))
-                return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
-                            " did not converge.", "\n");
-            if (residualNorm > tolerance && m < remaining) {
-                next = residual;
-                break;
-            }
-            Vector axis = ritz[target];
-            axis *= 1.0 / axis.Norm();
-            axes.push_back(axis);
-            found.push_back(theta[target]);
-            basis.clear();
-            products.clear();
-            for (int i = 0; i < m; ++i)
-                if (i != target) {
-                    basis.push_back(ritz[i]);
-                    products.push_back(ritzProducts[i]);
-                }
-        }
+        const double candidate = found.back();
+        if (!(importance(candidate) > importance(least)) ||
+            std::abs(candidate - least) <= tolerance)
+            break;
     }
+    keepMostImportant(count);
     return refine();
 }
 

@@ -107,7 +107,10 @@ private:
 /// Rayleigh-Ritz (Lanczos) iteration on A = P H_u P / |grad_u g|, P the projection on the tangent
 /// plane, with A v = P (grad_u g(u* + h v) - grad_u g(u*)) / (h |grad_u g|); the directions and
 /// products of one search start the next, and a pair is taken once its residual |A y - kappa y|
-/// is below the tolerance or the space is exhausted. The curvature of each axis d found is then
+/// is below the tolerance or the space is exhausted. A start with almost nothing of an axis would
+/// hide it, so the search then goes on from fresh directions orthogonal to all that it holds, and
+/// its pairs stand once a further pair matters no more than the least of them. The curvature of
+/// each axis d kept is then
 /// (g(u* + h d) + g(u* - h d) - 2 g(u*)) / (h^2 |grad_u g|), which the error of the axis changes
 /// only to second order. The axes are unit vectors in u-space, their largest component positive,
 /// one after another in `getPrincipalAxes`.

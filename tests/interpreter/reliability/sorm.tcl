@@ -242,6 +242,61 @@ scenario "with one variable more the two that matter most come first: 0.3, then 
     near $pfSORM(1) [closedForm 3.0 {0.3 -0.1 0.12}] 1e-9
 }
 
+# Six standard normals and g = 3 - u1 + sum kappa_j (q_j.u)^2 / 2, exact gradient given: alpha is
+# e1, and the first curvature lies along an axis orthogonal to where the search starts in the
+# tangent plane, 1 + frac(k phi) for u_k, k = 2 ... 6. The other axes are turned against the
+# variables and the start.
+proc hiddenFromTheStart {curvatures} {
+    set phi [expr {(1 + sqrt(5)) / 2}]
+    set start {}
+    for {set k 2} {$k <= 6} {incr k} {
+        lappend start [expr {1 + fmod($k * $phi, 1)}]
+    }
+    # Gram-Schmidt over the tangent coordinates u2 ... u6.
+    set axes {}
+    foreach w [list [list [lindex $start 1] [expr {-[lindex $start 0]}] 0 0 0] \
+                   {1 2 3 4 5} {5 -1 2 0 3} {0 4 -1 3 1} {2 0 1 -3 1}] {
+        foreach q $axes {
+            set dot 0.0
+            foreach a $w b $q {set dot [expr {$dot + $a * $b}]}
+            set w [lmap a $w b $q {expr {$a - $dot * $b}}]
+        }
+        set length [expr {sqrt([tcl::mathop::+ {*}[lmap a $w {expr {$a * $a}}]])}]
+        lappend axes [lmap a $w {expr {$a / $length}}]
+    }
+    set g "3 - \$par(1)"
+    set gradients [lrepeat 6 ""]
+    lset gradients 0 "-1"
+    foreach kappa $curvatures q $axes {
+        set terms {}
+        foreach a $q k {2 3 4 5 6} {lappend terms "$a * \$par($k)"}
+        set along "([join $terms +])"
+        append g " + 0.5 * $kappa * $along**2"
+        foreach a $q k {1 2 3 4 5} {
+            lset gradients $k "[lindex $gradients $k] + $kappa * $a * $along"
+        }
+    }
+    standardPair [list 1 $g] 6
+    foreach gradient $gradients k {1 2 3 4 5 6} {
+        gradPerformanceFunction 1 $k $gradient
+    }
+}
+
+scenario "the searches find a curvature whose axis is orthogonal to their first start" {
+    # In order of |ln(1 + psi kappa)|: the first, 0.05, 0.02, -0.01, 0.
+    foreach first {0.3 -0.15} {
+        hiddenFromTheStart [list $first 0.05 0 -0.01 0.02]
+        runFORMAnalysis form.out
+        near [betaFORM 1] 3.0 1e-12
+        foreach {count expected} [list 1 [list $first] 2 [list $first 0.05] \
+                                      3 [list $first 0.05 0.02]] {
+            findCurvatures bySearchAlgorithm $count
+            near [sormCurvatures] $expected 1e-6
+            near $pfSORM(1) [closedForm 3.0 $expected] 1e-6
+        }
+    }
+}
+
 scenario "a plane has no curvature to find, and SORM gives FORM's probability" {
     turnedSurface {0 0 0}
     runFORMAnalysis form.out
