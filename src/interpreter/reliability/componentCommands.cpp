@@ -14,6 +14,8 @@
 #include "reliability/transformation/AllIndependentTransformation.h"
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
+#include <algorithm>
+
 #include <tcl.h>
 
 namespace velmora {
@@ -209,6 +211,10 @@ void findCurvaturesCommand(Arguments& args) {
     } else if (type == "bySearchAlgorithm") {
         args.seek(2);
         const int count = args.integer("ERROR: invalid input: numberOfCurvatures \n");
+        const int available = std::max(domain.getNumberOfRandomVariables() - 1, 0);
+        args.check(0 <= count && count <= available, "ERROR: invalid input: numberOfCurvatures ",
+                   count, "; the limit-state surface of ", domain.getNumberOfRandomVariables(),
+                   " random variables has ", available, ".", "\n");
         args.check(slots.theGradientEvaluator != nullptr,
                    "Need theGradientEvaluator before bySearchAlgorithm can be created", "\n");
         args.check(slots.theProbabilityTransformation != nullptr,

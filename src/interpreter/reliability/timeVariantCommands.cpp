@@ -55,6 +55,14 @@ int integerOption(Arguments& args, const Parts&... parts) {
     return *value;
 }
 
+/// A flag after an option, 0 or 1, or the refusal.
+template <class... Parts>
+bool flagOption(Arguments& args, const Parts&... parts) {
+    const int value = integerOption(args, parts...);
+    require(args, value == 0 || value == 1, parts..., " must be 0 or 1, not ", value);
+    return value == 1;
+}
+
 template <class... Parts>
 double realOption(Arguments& args, const Parts&... parts) {
     const std::optional<double> value = args.tryReal();
@@ -441,12 +449,16 @@ void randomVibrationAnalysisCommand(Arguments& args) {
             continue;
         if (args.accept("-startanalysis"))
             settings.startAnalysis = realOption(args, invalid, "startanalysis");
-        else if (args.accept("-designpoint"))
+        else if (args.accept("-designpoint")) {
             settings.designpoint = integerOption(args, invalid, "designpoint");
-        else if (args.accept("-initialpoint"))
-            settings.initialpoint = integerOption(args, invalid, "initialpoint") != 0;
+            require(args, 0 <= settings.designpoint && settings.designpoint <= 3, invalid,
+                    "designpoint ", settings.designpoint,
+                    " is none of 0 (the time points only), 1 (search the design points), 2 or 3 "
+                    "(read them from the binary file)");
+        } else if (args.accept("-initialpoint"))
+            settings.initialpoint = flagOption(args, invalid, "initialpoint");
         else if (args.accept("-firstpassage"))
-            settings.firstpassage = integerOption(args, invalid, "firstpassage") != 0;
+            settings.firstpassage = flagOption(args, invalid, "firstpassage");
         else if (args.accept("-binary"))
             settings.binaryFileName = std::string(args.word(invalid, "binary\n"));
         else if (args.accept("-stationary"))

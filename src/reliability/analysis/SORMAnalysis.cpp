@@ -32,7 +32,7 @@ int SORMAnalysis::analyze() {
         theReliabilityDomain.setTagOfActiveLimitStateFunction(t);
         if (theFindCurvatures->computeCurvatures() < 0)
             return fail(-1, "SORMAnalysis::analyze() - failed while finding ", "\n",
-                        " curvatures for limit-state function number ", i, ".", "\n");
+                        " curvatures for limit-state function number ", i + 1, ".", "\n");
         const Vector& kappa = theFindCurvatures->getCurvatures();
         report("SORM curvatures: ", kappa, "\n");
 

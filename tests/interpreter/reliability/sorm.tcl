@@ -224,9 +224,10 @@ scenario "successive searches find the turned curvatures 0.3 and -0.1 as curvatu
     findCurvatures bySearchAlgorithm 0
     runSORMAnalysis sorm.out
     near $pfSORM(1) [closedForm 3.0 {}] 1e-6
-    foreach count {3 -1} {
-        findCurvatures bySearchAlgorithm $count
-        fails {runSORMAnalysis sorm.out} "$count curvatures were asked for; the limit-state surface of 3 random variables has 2."
+    # The count is refused where it is given, and the finder of before is gone.
+    foreach count {3 -1 2147483647 2147483648} {
+        fails {findCurvatures bySearchAlgorithm $count} "the limit-state surface of 3 random variables has 2."
+        fails {runSORMAnalysis sorm.out} "Need theFindCurvatures before a SORMAnalysis"
     }
 }
 
@@ -315,7 +316,8 @@ scenario "the search leaves the design point behind it, also when it cannot run 
 
     stopsConvergingAfterFORM 0
     findCurvatures bySearchAlgorithm 1
-    fails {runSORMAnalysis sorm.out} "could not run the model near the design point."
+    fails {runSORMAnalysis sorm.out} \
+        "could not run the model near the design point.*curvatures for limit-state function number 1."
     atDesignPoint
     fails {gradientEvaluator Other}
     fails {findCurvatures bySearchAlgorithm 1} "Need theGradientEvaluator before bySearchAlgorithm"

@@ -274,6 +274,10 @@ reliabilityScenario "randomvibrationanalysis refuses a grid it cannot make and k
     fails {randomvibrationanalysis out -interval 0} "the interval of RandomVibrationAnalysis must be positive"
     fails {randomvibrationanalysis out -starttime 2 -endtime 1} "lies before its start time"
     fails {randomvibrationanalysis out -fragility 1 0 0} "needs at least one fragility level"
+    foreach {option value} {-designpoint -1 -designpoint 4 -initialpoint -1 -firstpassage 2} {
+        fails {randomvibrationanalysis out $option $value} \
+            "ERROR: invalid input to RandomVibrationAnalysis: [string range $option 1 end]"
+    }
     fails {randomvibrationanalysis out} "Need theFindDesignPointAlgorithm before an RandomVibrationAnalysis"
     fails {randomvibrationanalysis out -designpoint 0} "Need FirstPassageAnalyzer"
     # The default transformation that the first refusal installed stays.

@@ -226,6 +226,7 @@ afterwards {
 valid findCurvatures firstPrincipal
 valid findCurvatures curvatureFitting
 valid findCurvatures bySearchAlgorithm 1
+refused findCurvatures bySearchAlgorithm 2
 valid runSORMAnalysis sorm.out
 valid computeHessian -FDM -file hessian.out -designPoint point.txt -perturbation 0.001
 
