@@ -62,6 +62,8 @@ public:
     SensitivityAlgorithm* getSensitivityAlgorithm() const { return theSensitivityAlgorithm; }
 
     AnalysisModel& getModel() const { return theAnalysisModel; }
+    ConstraintHandler& getConstraintHandler() const { return theConstraintHandler; }
+    DOF_Numberer& getNumberer() const { return theDOF_Numberer; }
     EquiSolnAlgo& getAlgorithm() const { return *theAlgorithm; }
     LinearSOE& getLinearSOE() const { return *theSOE; }
     IncrementalIntegrator& getIntegrator() const { return *theIntegrator; }

@@ -20,6 +20,8 @@
 #include "system/profile/ProfileSPDLinSOE.h"
 #include "system/profile/SProfileSPDLinSOE.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 AnalysisState& analysisState(const Arguments& args) {
@@ -151,6 +153,7 @@ void AnalysisState::buildReliabilityAnalysis(Domain& domain, Kind kind) {
             domain, components, *theTransientIntegrator);
         built = theReliabilityTransientAnalysis.get();
     }
+    releaseRetired();
     if (!theSensitivityAlgorithm || !theSensitivityAlgorithm->shouldComputeAtEachStep()) {
         if (isStatic)
             fatalError("Faltal SensitivityAlgorithm must be definde before defining \n",
@@ -194,7 +197,8 @@ void AnalysisState::warnOfPrecision(const ConstraintHandler* handler,
 
 IncrementalAnalysis& AnalysisState::analysisForModes(Domain& domain) {
     if (!theAnalysis) {
-        if (!nextHandler)
+        // Only where no handler is given: a reliability analysis may work with the one there is.
+        if (!nextHandler && !theHandler)
             nextHandler = std::make_unique<TransformationConstraintHandler>();
         assemble(domain, Kind::Transient);
     }
@@ -227,10 +231,16 @@ void AnalysisState::announceDefaults(Kind kind) const {
 }
 
 void AnalysisState::adoptSolutionComponents() {
-    if (nextHandler)
+    if (nextHandler) {
+        if (theHandler)
+            retiredHandlers.push_back(std::move(theHandler));
         theHandler = std::move(nextHandler);
-    if (nextNumberer)
+    }
+    if (nextNumberer) {
+        if (theNumberer)
+            retiredNumberers.push_back(std::move(theNumberer));
         theNumberer = std::move(nextNumberer);
+    }
     if (!theTest)
         theTest = std::make_unique<CTestNormUnbalance>(
             ConvergenceSettings{.tol = 1e-6, .maxNumIter = 25});
@@ -240,6 +250,20 @@ void AnalysisState::adoptSolutionComponents() {
         theHandler = std::make_unique<PlainHandler>();
     if (!theNumberer)
         theNumberer = std::make_unique<DOF_Numberer>(std::make_unique<RCM>());
+}
+
+void AnalysisState::releaseRetired() {
+    const std::vector<IncrementalAnalysis*> live = analyses();
+    std::erase_if(retiredHandlers, [&](const std::unique_ptr<ConstraintHandler>& handler) {
+        return std::ranges::none_of(live, [&](const IncrementalAnalysis* analysis) {
+            return &analysis->getConstraintHandler() == handler.get();
+        });
+    });
+    std::erase_if(retiredNumberers, [&](const std::unique_ptr<DOF_Numberer>& numberer) {
+        return std::ranges::none_of(live, [&](const IncrementalAnalysis* analysis) {
+            return &analysis->getNumberer() == numberer.get();
+        });
+    });
 }
 
 void AnalysisState::supplyDefaults(Kind kind) {
@@ -268,6 +292,7 @@ void AnalysisState::assemble(Domain& domain, Kind kind) {
             domain, components, *theTransientIntegrator);
     if (theEigenSOE)
         theAnalysis->setEigenSOE(*theEigenSOE);
+    releaseRetired();
 }
 
 void AnalysisState::revertToStart() {
@@ -306,6 +331,8 @@ void AnalysisState::wipe() {
     nextNumberer.reset();
     theHandler.reset();
     nextHandler.reset();
+    retiredNumberers.clear();
+    retiredHandlers.clear();
 }
 
 } // namespace velmora

@@ -125,12 +125,18 @@ private:
     /// Takes the handler and numberer given since the last analysis, and the defaults of the test,
     /// algorithm, handler and numberer where none is given.
     void adoptSolutionComponents();
+    /// Frees the retired handlers and numberers that no analysis works with any more.
+    void releaseRetired();
     void supplyDefaults(Kind kind);
     void assemble(Domain& domain, Kind kind);
 
     std::unique_ptr<AnalysisModel> theAnalysisModel;
     std::unique_ptr<ConstraintHandler> theHandler, nextHandler;
     std::unique_ptr<DOF_Numberer> theNumberer, nextNumberer;
+    /// A reliability analysis takes no other handler or numberer: those that a later analysis
+    /// replaced live on while one works with them.
+    std::vector<std::unique_ptr<ConstraintHandler>> retiredHandlers;
+    std::vector<std::unique_ptr<DOF_Numberer>> retiredNumberers;
     std::unique_ptr<LinearSOE> theSOE;
     std::unique_ptr<EigenSOE> theEigenSOE;
     std::unique_ptr<ConvergenceTest> theTest;

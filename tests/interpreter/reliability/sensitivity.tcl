@@ -143,6 +143,42 @@ scenario "the refusals of the sensitivity commands" {
     wipeReliability
 }
 
+# The reliability analyses keep the handler and the numberer that they were built with, which the
+# modes' analysis and a handler or numberer given later do not take from them.
+scenario "eigen after a reliability analysis, with and without a new handler and numberer" {
+    foreach {kind integrator later} {
+        ReliabilityStatic {LoadControl 1} {}
+        ReliabilityTransient {Newmark 0.5 0.25} {}
+        ReliabilityStatic {LoadControl 1} {constraints Transformation; numberer RCM}
+        ReliabilityTransient {Newmark 0.5 0.25} {constraints Penalty 1e12 1e12}
+        ReliabilityStatic {LoadControl 1} {
+            constraints Plain
+            integrator Newmark 0.5 0.25
+            analysis ReliabilityTransient
+        }
+    } {
+        wipeReliability
+        reliability
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1 -mass 1
+        node 3 2 -mass 1
+        fix 1 1
+        uniaxialMaterial Elastic 1 200000
+        element truss 1 1 2 0.01 1
+        element truss 2 2 3 0.01 1
+        parameter 1 element 1 E
+        integrator {*}$integrator
+        sensitivityAlgorithm -computeAtEachStep
+        analysis $kind
+        eval $later
+        # K = 2000 [2 -1; -1 1] and M = I.
+        near [eigen 1] [expr {1000 * (3 - sqrt(5))}] 1e-6
+        wipe
+    }
+    wipeReliability
+}
+
 scenario "an integrator that forms no sensitivity equations fails the step" {
     bar
     integrator DisplacementControl 2 1 0.001
