@@ -91,14 +91,20 @@ double Joint2D::ofSpring(int spring, double (UniaxialMaterial::*value)() const) 
     return springs[spring] ? (*springs[spring].*value)() : 0.0;
 }
 
+template <class Displacement>
+double Joint2D::springDeformation(int spring, Displacement displacement) const {
+    // DOFs 0-11 are those of the four ends, 12-15 those of the centre.
+    const auto value = [&](int dof) {
+        return dof >= 12 ? displacement(4, dof - 12) : displacement(dof / 3, dof % 3);
+    };
+    return value(springDOFs[spring][0]) - value(springDOFs[spring][1]);
+}
+
 int Joint2D::update() {
-    const auto rotation = [&](int dof) { return node(dof / 3).getTrialDisp()(dof % 3); };
-    const Vector& C = node(4).getTrialDisp();
-    const auto value = [&](int dof) { return dof >= 12 ? C(dof - 12) : rotation(dof); };
+    const auto trial = [&](int n, int dof) { return node(n).getTrialDisp()(dof); };
     for (int s = 0; s < numSprings; ++s)
         if (springs[s])
-            if (const int result = springs[s]->setTrialStrain(
-                    value(springDOFs[s][0]) - value(springDOFs[s][1]), 0.0);
+            if (const int result = springs[s]->setTrialStrain(springDeformation(s, trial), 0.0);
                 result != 0)
                 return result;
     return 0;
@@ -208,9 +214,12 @@ const Vector& Joint2D::getResistingForceSensitivity(int gradIndex) {
 }
 
 int Joint2D::commitSensitivity(int gradIndex, int numGrads) {
-    for (auto& spring : springs)
-        if (spring)
-            spring->commitSensitivity(0.0, gradIndex, numGrads);
+    const auto gradient = [&](int n, int dof) {
+        return node(n).getDispSensitivity(dof + 1, gradIndex);
+    };
+    for (int s = 0; s < numSprings; ++s)
+        if (springs[s])
+            springs[s]->commitSensitivity(springDeformation(s, gradient), gradIndex, numGrads);
     return 0;
 }
 

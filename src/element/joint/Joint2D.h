@@ -83,6 +83,10 @@ private:
 
     /// The spring's value, 0 for an absent spring.
     double ofSpring(int spring, double (UniaxialMaterial::*value)() const) const;
+    /// The deformation of a spring from `displacement(node, dof)`, of the ends 0-3 and the
+    /// centre 4.
+    template <class Displacement>
+    double springDeformation(int spring, Displacement displacement) const;
     /// The force with the springs' `values`.
     const Vector& assemble(const std::array<double, numSprings>& values) const;
 

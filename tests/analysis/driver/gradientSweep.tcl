@@ -283,6 +283,7 @@ proc gradientSweep::fixture::defaults {fixture} {
         }
         sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
+        joint {return {path {0 1 -1 0.5} moment 50 algorithm NewtonLineSearch}}
         frame {return {path {0 1 -1 0.4} load {-10 2.5 0}}}
         frame3d {return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0}}}
         default {return {}}
@@ -463,4 +464,16 @@ proc gradientSweep::fixture::frame3d {definition options} {
     geomTransf Linear 1 0 0 1
     uplevel #0 $definition
     return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# A beam-column joint of nodes 1 to 4 about the centre 5, which the definition's element makes,
+# held at the centre but for its rotation and the panel's shear, under a moment at node 2.
+proc gradientSweep::fixture::joint {definition options} {
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 -0.5 2 0.5 0 3 0 0.5 4 -0.5 0} {
+        node $tag $x $y
+    }
+    uplevel #0 $definition
+    fix 5 1 1 0 1
+    return [list node 2 pattern "load 2 0 0 [dict get $options moment]"]
 }

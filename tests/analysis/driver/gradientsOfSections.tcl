@@ -99,6 +99,13 @@ gradientSweep::table "a spring's gradients agree with differences" [list \
     [list agrees zeroLength spring "$steel\nelement zeroLength 1 1 2 -mat 1 -dir 1"] \
     [list agrees truss law $steel] \
     [list agrees CoupledZeroLength spring "$steel\nelement CoupledZeroLength 1 1 2 1 1 1"] \
+    [list agrees Joint2D joint "uniaxialMaterial Steel01 1 @fy=40 @E=2e3 @b=0.2
+                                element Joint2D 1 1 2 3 4 5 1 0" {prefix {material 4}}] \
+    [list agrees Joint2D joint "uniaxialMaterial Steel01 1 @fy=40 2e3 @b=0.2
+                                uniaxialMaterial Elastic 2 @E=4e3
+                                element Joint2D 1 1 2 3 4 5 2 2 2 2 1 0" \
+         {words {fy {element 1 material 4 fy} b {element 1 material 4 b}
+                 E {element 1 material 1 E}}}] \
 ]
 
 gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
