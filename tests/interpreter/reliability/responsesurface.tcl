@@ -47,6 +47,27 @@ reliabilityScenario "principal planes tabulate G = -y, the distance along the de
     equal [lindex $directions 0] "the 1th curvature:0"
 }
 
+reliabilityScenario "the principal directions of a design point along the first variable" {
+    foreach tag {1 2 3} {
+        randomVariable $tag normal -mean 0 -stdv 1 -startPoint 0
+        parameter $tag randomVariable $tag
+    }
+    performanceFunction 1 {2.0 - $par(1) + 0.15 * $par(2)**2 - 0.05 * $par(3)**2}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    probabilityTransformation Nataf
+    writeFile dp.txt "2 0 0\n"
+    writeFile hessian.txt "0 0 0 0 0.3 0 0 0 -0.1\n"
+    runMultiDimVisualPrinPlane -designPt dp.txt -output plane.out -ndir 2 \
+        -saveHessian hessian.txt -gridInfo {0 -1 1 3  1 -1 1 3  5 0 1 2}
+    set recorded [readLines axis_recorder.out]
+    equal [lindex $recorded 0] "the 1th curvature:0.3"
+    # Along u2 and u3, of either sign.
+    near [lmap v [lrange $recorded 2 4] {expr {abs($v)}}] {0 1 0}
+    equal [lindex $recorded 5] "the 2th curvature:-0.1"
+    near [lmap v [lrange $recorded 7 9] {expr {abs($v)}}] {0 0 1}
+}
+
 reliabilityScenario "a univariate surface of the plane samples Phi(-beta)" {
     plane
     runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output rs.out -ndir 1 \
