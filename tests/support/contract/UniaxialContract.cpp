@@ -235,6 +235,40 @@ TEST_P(UniaxialContract, HeldStrainKeepsItsSensitivity) {
     }
 }
 
+// Where the parameter is none of its own, its stress still moves with its strain, and what a
+// step commits of that is what the next one starts from.
+TEST_P(UniaxialContract, StrainGradientsAloneMatchFiniteDifferences) {
+    const UniaxialRow& row = GetParam();
+    if (!row.followsStrainGradients)
+        return;
+    const CyclicPath path(row.amplitude);
+    constexpr int numGradients = 2;
+    constexpr double strainShare = 0.3;
+    constexpr double change = 1e-6;
+    for (const int gradIndex : {0, 1}) {
+        SCOPED_TRACE("gradient " + std::to_string(gradIndex));
+        std::unique_ptr<UniaxialMaterial> materials[3];
+        for (auto& each : materials)
+            each = make(row.definitions);
+        auto& [below, material, above] = materials;
+        std::vector<double> sensitivities, differences;
+        for (int step = 1; step < numSteps; ++step) {
+            const double offset = strainShare * change * path.strain(step);
+            differences.push_back(
+                (path.tryStep(*above, step, offset) - path.tryStep(*below, step, -offset)) /
+                (2 * change));
+            const double strainGradient = strainShare * path.strain(step);
+            path.tryStep(*material, step);
+            sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
+                                    material->getTangent() * strainGradient);
+            ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
+            for (const auto& each : materials)
+                each->commitState();
+        }
+        expectNear(sensitivities, differences, 1e-6, "sensitivity after step");
+    }
+}
+
 TEST_P(UniaxialContract, RestoredMaterialGoesOnAsTheOriginal) {
     const UniaxialRow& row = GetParam();
     if (!row.restorable)

@@ -40,6 +40,9 @@ struct UniaxialRow {
     std::vector<Point> points; ///< a path worked by hand, each point committed
     double tolerance = 1e-9;   ///< of those points, relative to their largest stress or tangent
     std::vector<Quantity> sensitiveTo = {}; ///< parameters whose stress sensitivity is exact
+    /// Whether its sensitivity history follows the gradients of its strains alone, as where the
+    /// parameter is another element's.
+    bool followsStrainGradients = false;
     bool holdsSensitivity = true; ///< at a strain held for a step, through the committed tangent
     bool exactTangent = true;
     bool copyKeepsState = true;

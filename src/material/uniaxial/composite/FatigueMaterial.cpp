@@ -43,6 +43,11 @@ double FatigueMaterial::getTangent() const {
     return failed ? wrapped->getInitialTangent() * failedScale : wrapped->getTangent();
 }
 
+double FatigueMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    const double sensitivity = wrapped->getStressSensitivity(gradIndex, conditional);
+    return failed ? sensitivity * failedScale : sensitivity;
+}
+
 double FatigueMaterial::cyclesToFailure(double range) const {
     return std::abs(std::pow(range / parameters.E0, 1 / parameters.m));
 }

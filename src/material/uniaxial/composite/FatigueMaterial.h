@@ -34,6 +34,12 @@ public:
     double getDampTangent() const override { return failed ? 0 : wrapped->getDampTangent(); }
     bool hasFailed() const override { return failed; }
 
+    /// The wrapped material's, scaled as its stress is.
+    double getStressSensitivity(int gradIndex, bool conditional) override;
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override {
+        return wrapped->commitSensitivity(strainGradient, gradIndex, numGradients);
+    }
+
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;

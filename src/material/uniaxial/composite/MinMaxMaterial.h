@@ -21,6 +21,18 @@ public:
     double getDampTangent() const override { return trialFailed ? 0 : wrapped->getDampTangent(); }
     bool hasFailed() const override { return commitFailed; }
 
+    /// The wrapped material's, which a failed one no longer follows.
+    double getStressSensitivity(int gradIndex, bool conditional) override {
+        return trialFailed ? 0 : wrapped->getStressSensitivity(gradIndex, conditional);
+    }
+    double getInitialTangentSensitivity(int gradIndex) override {
+        return wrapped->getInitialTangentSensitivity(gradIndex);
+    }
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override {
+        return trialFailed ? 0
+                           : wrapped->commitSensitivity(strainGradient, gradIndex, numGradients);
+    }
+
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;

@@ -21,7 +21,7 @@ int ParallelMaterial::setTrialStrain(double strain, double strainRate) {
 double ParallelMaterial::sum(double (UniaxialMaterial::*quantity)() const) const {
     double total = 0;
     for (int i = 0; i < numComponents(); ++i)
-        total += (factors.Size() > 0 ? factors(i) : 1.0) * (*components[i].*quantity)();
+        total += factor(i) * (*components[i].*quantity)();
     return total;
 }
 
@@ -34,6 +34,28 @@ int ParallelMaterial::applyToAll(int (UniaxialMaterial::*operation)(), const cha
             result = code;
         }
     }
+    return result;
+}
+
+double ParallelMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    double total = 0;
+    for (int i = 0; i < numComponents(); ++i)
+        total += factor(i) * components[i]->getStressSensitivity(gradIndex, conditional);
+    return total;
+}
+
+double ParallelMaterial::getInitialTangentSensitivity(int gradIndex) {
+    double total = 0;
+    for (int i = 0; i < numComponents(); ++i)
+        total += factor(i) * components[i]->getInitialTangentSensitivity(gradIndex);
+    return total;
+}
+
+int ParallelMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    int result = 0;
+    for (const auto& component : components)
+        if (component->commitSensitivity(strainGradient, gradIndex, numGradients) < 0)
+            result = -1;
     return result;
 }
 

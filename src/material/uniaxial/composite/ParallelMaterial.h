@@ -28,6 +28,11 @@ public:
     int revertToLastCommit() override;
     int revertToStart() override;
 
+    /// The components' sensitivities, each times its factor; each commits the one strain gradient.
+    double getStressSensitivity(int gradIndex, bool conditional) override;
+    double getInitialTangentSensitivity(int gradIndex) override;
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
+
     using CombinedMaterial::getCopy;
     std::unique_ptr<UniaxialMaterial> getCopy() const override;
     const char* getClassType() const override { return "ParallelMaterial"; }
@@ -44,6 +49,7 @@ private:
     double componentValue(int index) const override { return components[index]->getStress(); }
 
     double sum(double (UniaxialMaterial::*quantity)() const) const;
+    double factor(int index) const { return factors.Size() > 0 ? factors(index) : 1.0; }
     int applyToAll(int (UniaxialMaterial::*operation)(), const char* name);
 
     Vector factors;

@@ -213,6 +213,36 @@ bool SeriesMaterial::stressesAgree(double relativeTolerance) const {
     });
 }
 
+double SeriesMaterial::stressSensitivity(int gradIndex, double g) const {
+    double weighted = g;
+    double flexibility = 0;
+    for (const auto& component : components) {
+        const double f = flexibilityOf(component->getTangent());
+        weighted += f * component->getStressSensitivity(gradIndex, true);
+        flexibility += f;
+    }
+    return flexibility != 0 ? weighted / flexibility : 0;
+}
+
+double SeriesMaterial::getStressSensitivity(int gradIndex, bool conditional) {
+    // Committed, every component holds the stress's derivative.
+    if (!conditional)
+        return components.empty() ? 0 : components.front()->getStressSensitivity(gradIndex, false);
+    return stressSensitivity(gradIndex, 0);
+}
+
+int SeriesMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
+    const double stress = stressSensitivity(gradIndex, strainGradient);
+    int result = 0;
+    for (const auto& component : components) {
+        const double f = flexibilityOf(component->getTangent());
+        const double own = component->getStressSensitivity(gradIndex, true);
+        if (component->commitSensitivity(f * (stress - own), gradIndex, numGradients) < 0)
+            result = -1;
+    }
+    return result;
+}
+
 int SeriesMaterial::commitState() {
     committed = trial;
     return sumOver(components, &UniaxialMaterial::commitState);

@@ -32,6 +32,11 @@ public:
     int revertToLastCommit() override;
     int revertToStart() override;
 
+    /// With one stress dσ = s_i + k_i dε_i in every component and Σ dε_i the strain gradient:
+    /// dσ = (g + Σ s_i / k_i) / Σ 1 / k_i, and each component commits its own dε_i.
+    double getStressSensitivity(int gradIndex, bool conditional) override;
+    int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
+
     using CombinedMaterial::getCopy;
     std::unique_ptr<UniaxialMaterial> getCopy() const override;
     const char* getClassType() const override { return "SeriesMaterial"; }
@@ -72,6 +77,8 @@ private:
     double slopeAlongCorrections() const;
     double largest(double Link::*quantity) const;
     bool stressesAgree(double relativeTolerance) const;
+    /// The stress sensitivity of the series for the strain gradient `g`.
+    double stressSensitivity(int gradIndex, double g) const;
 
     int iterationLimit = 0;
     double tolerance = 0;
