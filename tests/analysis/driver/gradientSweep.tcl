@@ -3,7 +3,8 @@
 # A row is a type word, a fixture, a definition and options. The fixture builds a small model and
 # drives it along a path past yield and back, and the definition is the script that defines the
 # type's objects in it. In the definition `@name=value` stands for the value of a quantity, the
-# one that `parameter N element 1 name` reaches; each names a parameter.
+# one that `parameter N element 1 name` reaches; each names a parameter. The options of a row may
+# name quantities too, such as the length of a member.
 #
 # `agrees` runs the row once with the gradients of all its parameters computed at every step, and
 # twice for each parameter with the value moved by ±h, and holds each step's gradient of every
@@ -148,7 +149,7 @@ proc gradientSweep::wordsOf {options name} {
 # The row's gradients agree with central differences at every step of its path.
 proc gradientSweep::agrees {word fixture definition {options {}}} {
     set options [options $fixture $options]
-    set quantities [quantities $definition]
+    set quantities [quantities "$definition\n$options"]
     if {[dict size $quantities] == 0} {
         return -code error "$word: the definition names no quantity"
     }
@@ -157,7 +158,7 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
         lappend parameters [wordsOf $options $name]
     }
     set messages [captureMessages {
-        set code [catch {run $fixture [script $definition] $options $parameters} rows]
+        set code [catch {run $fixture [script $definition] [script $options] $parameters} rows]
     }]
     if {$code} {
         return -code error "$word: $rows\n$messages"
@@ -171,15 +172,17 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
     set index 1
     dict for {name value} $quantities {
         set h [expr {[dict get $options h] * abs($value)}]
-        if {[dict get $options rerun] eq "update"} {
-            set reaches [wordsOf $options $name]
-            set nominal [script $definition]
-            set above [run $fixture $nominal $options {} [list $reaches [expr {$value + $h}]]]
-            set below [run $fixture $nominal $options {} [list $reaches [expr {$value - $h}]]]
-        } else {
-            set above [run $fixture [script $definition $name [expr {$value + $h}]] $options {}]
-            set below [run $fixture [script $definition $name [expr {$value - $h}]] $options {}]
+        set runs {}
+        foreach moved [list [expr {$value + $h}] [expr {$value - $h}]] {
+            if {[dict get $options rerun] eq "update"} {
+                lappend runs [run $fixture [script $definition] [script $options] {} \
+                                  [list [wordsOf $options $name] $moved]]
+            } else {
+                lappend runs [run $fixture [script $definition $name $moved] \
+                                  [script $options $name $moved] {}]
+            }
         }
+        lassign $runs above below
         set differences {}
         foreach up $above down $below {
             set difference {}
@@ -273,7 +276,7 @@ namespace eval gradientSweep::fixture {}
 
 proc gradientSweep::fixture::defaults {fixture} {
     switch $fixture {
-        law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {}}}
+        law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {} length 1}}
         shakenLaw {return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500}}
         plane - planeLaw {
             return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 2 pull bar}
@@ -284,18 +287,18 @@ proc gradientSweep::fixture::defaults {fixture} {
         sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
         joint {return {path {0 1 -1 0.5} moment 50 algorithm NewtonLineSearch}}
-        frame {return {path {0 1 -1 0.4} load {-10 2.5 0}}}
-        frame3d {return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0}}}
+        frame {return {path {0 1 -1 0.4} load {-10 2.5 0} length 2}}
+        frame3d {return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0} length 2}}
         default {return {}}
     }
 }
 
-# A uniaxial law, tag 1, in a bar of length and area 1 (or in the `element` 1 from node 1 to 2)
-# in series with an elastic bar of stiffness `k` whose far end is driven along the path.
+# A uniaxial law, tag 1, in a bar of area 1 and `length` (or in the `element` 1 from node 1 to 2)
+# in series with an elastic bar of stiffness `k` whose far end, at 2, is driven along the path.
 proc gradientSweep::fixture::law {definition options} {
     model basic -ndm 1 -ndf 1
     node 1 0
-    node 2 1
+    node 2 [dict get $options length]
     node 3 2
     fix 1 1
     uplevel #0 $definition
@@ -444,12 +447,12 @@ proc gradientSweep::fixture::sectionInSpace {definition options} {
     return [list node 2 pattern "load 2 [dict get $options load]"]
 }
 
-# A plane cantilever of length 2 along x, with the transformation 1, whose definition holds the
+# A plane cantilever of `length` along x, with the transformation 1, whose definition holds the
 # element 1 from node 1 to 2, under an axial and a lateral tip load.
 proc gradientSweep::fixture::frame {definition options} {
     model basic -ndm 2 -ndf 3
     node 1 0 0
-    node 2 2 0
+    node 2 [dict get $options length] 0
     fix 1 1 1 1
     geomTransf Linear 1
     uplevel #0 $definition
@@ -459,7 +462,7 @@ proc gradientSweep::fixture::frame {definition options} {
 proc gradientSweep::fixture::frame3d {definition options} {
     model basic -ndm 3 -ndf 6
     node 1 0 0 0
-    node 2 2 0 0
+    node 2 [dict get $options length] 0 0
     fix 1 1 1 1 1 1 1
     geomTransf Linear 1 0 0 1
     uplevel #0 $definition

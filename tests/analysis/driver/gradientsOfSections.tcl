@@ -14,6 +14,8 @@ set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
 # Hinges of the fibre section about an elastic interior of the same stiffness, whose lengths are
 # the parameters.
 set hinges "[string map {@E=2e5 2e5} $fiberSection]\nsection Elastic 2 2e5 0.1 0.003125"
+# The abscissa of the far end of a bar or a cantilever.
+set byCoordinate {words {x {node 2 coord 1}}}
 # Three sections at points and weights of the user's.
 set userPoints [string map {@E=2e5 2e5 @fy=400 400} $fiberSection]
 set userRule "UserDefined 3 1 1 1 @pt1=0.1 0.5 0.9 @wt1=0.3 0.4 0.3"
@@ -78,6 +80,10 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn frame3d \
          "$spaceHinges\nelement dispBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
     [list agrees forceBeamColumn frame "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+    [list agrees dispBeamColumn frame "$plainFibres\nelement dispBeamColumn 1 1 2 4 3 1" \
+         "length @x=2 $byCoordinate"] \
+    [list agrees forceBeamColumn frame "$plainFibres\nelement forceBeamColumn 1 1 2 4 3 1" \
+         "length @x=2 $byCoordinate"] \
     [list agrees forceBeamColumnCBDI frame \
          "$fiberSection\nelement forceBeamColumnCBDI 1 1 2 4 1 1"] \
     [list agrees forceBeamColumn frame \
@@ -98,6 +104,7 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
 gradientSweep::table "a spring's gradients agree with differences" [list \
     [list agrees zeroLength spring "$steel\nelement zeroLength 1 1 2 -mat 1 -dir 1"] \
     [list agrees truss law $steel] \
+    [list agrees truss law $steel "length @x=1 $byCoordinate"] \
     [list agrees CoupledZeroLength spring "$steel\nelement CoupledZeroLength 1 1 2 1 1 1"] \
     [list agrees Joint2D joint "uniaxialMaterial Steel01 1 @fy=40 @E=2e3 @b=0.2
                                 element Joint2D 1 1 2 3 4 5 1 0" {prefix {material 4}}] \
