@@ -9,6 +9,7 @@
 #include "support/ErrorCapture.h"
 #include "support/TextFiles.h"
 
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 
@@ -119,6 +120,25 @@ TEST_F(FileDatastoreTest, NeverHandsOutATagThatTheStoreMayHold) {
     const int handedOut = store.getDbTag();
     ASSERT_EQ(store.restoreState(3), 0);
     EXPECT_GT(store.getDbTag(), handedOut);
+}
+
+TEST_F(FileDatastoreTest, RefusesAFileThatTheManifestOfTheSaveDoesNotList) {
+    domain.addNode(std::make_unique<Node>(1, 1, 0.0));
+    ASSERT_EQ(store.commitState(1), 1);
+    ASSERT_EQ(store.restoreState(1), 0);
+
+    // A manifest without the last file, under the identity that the store keeps.
+    auto entries = SaveManifest::parse(readFile("store/model.save.1"))->getEntries();
+    ASSERT_GT(entries.size(), 1u);
+    entries.pop_back();
+    const SaveManifest shorter(1, entries);
+    writeFile("store/model.save.1", shorter.text());
+    FileDatastore("store/model", domain, theBroker())
+        .sendID(-2, 0, ID{std::bit_cast<int>(shorter.getIdentity())});
+
+    EXPECT_LT(store.restoreState(1), 0);
+    EXPECT_TRUE(errors.contains(" is not one of the save under commit tag 1: its manifest "));
+    EXPECT_TRUE(errors.contains("store/model.save.1 does not list it; the store is damaged\n"));
 }
 
 TEST(SaveManifestTest, ReadsBackWhatItWritesAndNothingElse) {

@@ -95,12 +95,16 @@ proc mixes {} {
         }
     }
     set files [dataFiles run]
-    foreach name $files {
-        lappend mixes [list "deleted" $name]
-        # The same kind and size under the other commit tag.
-        if {[regexp {^(store\.[A-Za-z]+\.[0-9]+)\.([12])$} $name -> stem tag]} {
+    foreach name [storeFiles run] {
+        if {$name in $files} {
+            lappend mixes [list "deleted" $name]
+        } else {
+            lappend mixes [list "manifest deleted" $name]
+        }
+        # The manifest, or the file of the same kind and size, of the other commit tag.
+        if {[regexp {^(store\.(?:save|[A-Za-z]+\.[0-9]+))\.([12])$} $name -> stem tag]} {
             set twin $stem.[expr {3 - $tag}]
-            if {$twin in $files} {
+            if {[file exists run/$twin]} {
                 lappend mixes [list "taken from another commit" $name $twin]
                 if {$tag == 1} {
                     lappend mixes [list "swapped" $name $twin]
@@ -113,11 +117,6 @@ proc mixes {} {
         set ofTag [lsearch -all -inline -regexp $files "^store\\.VECs\\.\[0-9\]+\\.$tag\$"]
         foreach first [lrange $ofTag 0 end-1] second [lrange $ofTag 1 end] {
             lappend mixes [list "swapped" $first $second]
-        }
-    }
-    foreach name [storeFiles run] {
-        if {$name ni $files} {
-            lappend mixes [list "manifest deleted" $name]
         }
     }
     return $mixes
@@ -188,4 +187,21 @@ scenario "a store mixed from two saves is refused by the name of a mixed file, o
     equal [lsort -unique [lmap key [dict keys $counts] {lindex $key 0}]] [list \
         "copied from early" "copied from other" deleted "manifest deleted" swapped \
         "taken from another commit"]
+}
+
+scenario "a state that counts on the path its run kept with an earlier state is refused with another" {
+    foreach {name last} {first 10 second 70} {
+        writeFile make.tcl "
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            pattern Plain 1 {Path -dt 1 -values {0 $last $last 0 0 0 0}} {load 1 1}
+            database File $name
+            save 1
+            save 2"
+        exec [info nameofexecutable] make.tcl
+    }
+    # The seven values are kept once, with the first state.
+    copyWithDigest second.VECs.7.1 first.VECs.7.1
+    database File first
+    fails {restore 2} "first.VECs.7.1 does not hold the records that the save under commit tag 2"
 }
