@@ -64,9 +64,13 @@ private:
     /// A unit vector orthogonal to the normal, the axes found and the search's directions; empty
     /// where these span the tangent plane.
     Vector freshDirection();
-    /// Takes `count` more principal pairs into `found` and `axes`, the search's directions grown
-    /// first by a fresh one; -1 after a message.
-    int collect(int count);
+    /// Takes `count` more principal pairs into `found` and `axes`, each once its residual is
+    /// `acceptance` or less, the search's directions grown first by `next`, or by a fresh one
+    /// where it is empty; -1 after a message.
+    int collect(int count, double acceptance, Vector next);
+    /// Puts the last pair taken back among the search's directions and takes the pair that
+    /// matters most at the tolerance; -1 after a message.
+    int converge();
     /// Keeps the `count` pairs that matter most.
     void keepMostImportant(int count);
     /// The curvatures of the axes found, by second differences of g.
@@ -84,6 +88,8 @@ private:
     std::vector<Vector> basis, products;
     /// The fresh directions taken so far.
     int starts = 0;
+    /// The product and the residual of the last pair taken, the residual 0 where it is exact.
+    Vector lastProduct, lastResidual;
 };
 
 int CurvaturesBySearchAlgorithm::Search::prepare() {
@@ -191,11 +197,10 @@ Vector CurvaturesBySearchAlgorithm::Search::freshDirection() {
     return best;
 }
 
-int CurvaturesBySearchAlgorithm::Search::collect(int count) {
+int CurvaturesBySearchAlgorithm::Search::collect(int count, double acceptance, Vector next) {
     const std::size_t wanted = found.size() + static_cast<std::size_t>(count);
     // The residual of the last pair that had not converged, else a fresh direction, grows the
     // search; after a pair is taken the others are tried first as they are.
-    Vector next;
     bool grow = true;
     while (found.size() < wanted) {
         // The dimension of the tangent space left to the search; filled, the pairs are exact.
@@ -262,15 +267,23 @@ int CurvaturesBySearchAlgorithm::Search::collect(int count) {
         if (!std::isfinite(theta[target]) || !std::isfinite(residualNorm))
             return fail(-1, prefix, "\n", " the search for principal axis ", axes.size() + 1,
                         " did not converge.", "\n");
-        if (residualNorm > tolerance && m < remaining) {
+        if (residualNorm > acceptance && m < remaining) {
             next = residual;
             grow = true;
             continue;
         }
+        const double length = ritz[target].Norm();
         Vector axis = ritz[target];
-        axis *= 1.0 / axis.Norm();
+        axis *= 1.0 / length;
         axes.push_back(axis);
         found.push_back(theta[target]);
+        lastProduct = ritzProducts[target];
+        lastProduct *= 1.0 / length;
+        lastResidual = residual;
+        if (m < remaining)
+            lastResidual *= 1.0 / length;
+        else
+            lastResidual.Zero();
         basis.clear();
         products.clear();
         for (int i = 0; i < m; ++i)
@@ -281,6 +294,14 @@ int CurvaturesBySearchAlgorithm::Search::collect(int count) {
         grow = false;
     }
     return 0;
+}
+
+int CurvaturesBySearchAlgorithm::Search::converge() {
+    basis.push_back(axes.back());
+    products.push_back(lastProduct);
+    axes.pop_back();
+    found.pop_back();
+    return collect(1, tolerance, lastResidual);
 }
 
 void CurvaturesBySearchAlgorithm::Search::keepMostImportant(int count) {
@@ -305,17 +326,25 @@ int CurvaturesBySearchAlgorithm::Search::run(int count) {
         return -1;
     if (count == 0)
         return 0;
-    if (collect(count) < 0)
+    if (collect(count, tolerance, Vector()) < 0)
         return -1;
     // A search whose start has almost nothing of an axis finds that axis late or never. So the
     // search goes on from a fresh direction, orthogonal to all that it took and explored, and the
-    // pairs taken stand once a further one matters no more than the least of them.
+    // pairs taken stand once a further one matters no more than the least of them. That further
+    // pair is screened at a looser residual, within which its curvature may lie either way, and
+    // converged only where it may matter more.
     while (static_cast<int>(axes.size()) < n - 1) {
         std::vector<double> ranked(found);
         std::stable_sort(ranked.begin(), ranked.end(),
                          [&](double a, double b) { return importance(a) > importance(b); });
         const double least = ranked[static_cast<std::size_t>(count) - 1];
-        if (collect(1) < 0)
+        if (collect(1, screening, Vector()) < 0)
+            return -1;
+        const double reach = lastResidual.Norm();
+        if (std::max(importance(found.back() - reach), importance(found.back() + reach)) <=
+            importance(least))
+            break;
+        if (reach > tolerance && converge() < 0)
             return -1;
         const double candidate = found.back();
         if (!(importance(candidate) > importance(least)) ||

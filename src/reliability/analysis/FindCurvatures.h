@@ -120,6 +120,8 @@ public:
     static constexpr double step = 0.05;
     /// Residual |A y - kappa y| at which a principal pair is taken, in curvature units.
     static constexpr double tolerance = 0.001;
+    /// The residual at which a further pair is judged against those taken.
+    static constexpr double screening = 0.01;
 
     CurvaturesBySearchAlgorithm(ReliabilityDomain& reliabilityDomain,
                                 std::shared_ptr<FunctionEvaluator> functionEvaluator,
