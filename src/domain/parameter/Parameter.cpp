@@ -25,6 +25,13 @@ std::string typeNameOf(const MovableObject& object) {
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
     std::string_view full = status == 0 && name ? name.get() : typeid(object).name();
+    // A form of a generic class, such as a dimension form of a law, is named after that class.
+    if (const auto open = full.find('<'); open != std::string_view::npos) {
+        const std::string_view first =
+            full.substr(open + 1, full.find_first_of(",>", open) - open - 1);
+        if (first.starts_with("velmora::"))
+            full = first;
+    }
     if (const auto colons = full.rfind("::", full.find('<')); colons != std::string_view::npos)
         full.remove_prefix(colons + 2);
     return std::string(full);

@@ -121,4 +121,6 @@ gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
     [list warns ElasticTimoshenkoBeam ElasticTimoshenkoBeam2d frame \
          {element ElasticTimoshenkoBeam 1 1 2 @E=2e5 8e4 0.01 1e-4 0.008 1}] \
     [list warns corotTruss CorotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
+    [list warns componentElement2d ComponentElement2d frame \
+         "uniaxialMaterial Elastic 2 1e9\nelement componentElement2d 1 1 2 @A=0.01 2e5 1e-4 1 2 2"] \
 ]

@@ -61,6 +61,10 @@ gradientSweep::table "an element's gradients agree with differences" [list \
 gradientSweep::table "a multi-dimensional law or element that gives no sensitivity says so" [list \
     [list warns J2Plasticity J2ThreeDimensional solidLaw \
          {nDMaterial J2Plasticity 1 @K=2e4 1e4 20 30 10 100}] \
+    [list warns DruckerPrager DruckerPrager solidLaw \
+         {nDMaterial DruckerPrager 1 @bulkModulus=2e4 1e4 20 0.1 0.1 0 0 0 0 0 0}] \
+    [list warns PressureDependentElastic3D PressureDependentElastic solidLaw \
+         {nDMaterial PressureDependentElastic3D 1 @E=2e4 0.3 0}] \
     [list warns enhancedQuad EnhancedQuad plane \
          "$clay2\nelement enhancedQuad 1 1 2 3 4 PlaneStrain 1"] \
 ]
