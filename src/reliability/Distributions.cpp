@@ -143,6 +143,11 @@ public:
         return x <= (a() + b()) / 2 ? fromEnd(x - a(), q(), r(), norm)
                                     : 1 - fromEnd(b() - x, r(), q(), norm);
     }
+    double getComplementaryCDFvalue(double x) override {
+        if (x <= (a() + b()) / 2 || x >= b())
+            return 1 - getCDFvalue(x);
+        return fromEnd(b() - x, r(), q(), normalisation());
+    }
     /// Newton's method with a forward-difference derivative, from the mean. Each pass narrows a
     /// bracket of the quantile; a step that would leave it, or a derivative that vanishes, halves
     /// the bracket instead. Step and tolerance are measured from the nearer end of the support,
@@ -152,30 +157,17 @@ public:
             return a();
         if (!(p < 1))
             return b();
-        double x = getMean(), lo = a(), hi = b();
-        for (int pass = 1; pass <= 100; ++pass) {
-            const double g = p - getCDFvalue(x);
-            if (g == 0)
-                return x;
-            (g > 0 ? lo : hi) = x;
-            // Never below a few units in the last place of x, where x + h would not move.
-            const double h = std::max(std::min(getStdv() / 200, 1e-4 * fromEnds(x)),
-                                      4 * std::numeric_limits<double>::epsilon() * std::fabs(x));
-            const double d = ((p - getCDFvalue(x + h)) - g) / h;
-            double next = x - g / d;
-            if (!(d < 0)) {
-                zeroDerivative.report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ",
-                                      "\n", " in Newton algorithm. ", "\n");
-                next = (lo + hi) / 2;
-            } else if (!(next > lo && next < hi)) {
-                next = (lo + hi) / 2;
-            }
-            if (std::fabs(next - x) < 1e-6 * fromEnds(next) || next == lo || next == hi)
-                return next;
-            x = next;
-        }
-        notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
-        return 0.0;
+        return quantile([&](double x) { return p - getCDFvalue(x); });
+    }
+    /// The same search on 1 - F, which keeps the digits of a small probability above the mean.
+    double getInverseComplementaryCDFvalue(double probability) override {
+        if (!(probability > 0))
+            return b();
+        if (!(probability < 1))
+            return a();
+        if (probability >= 0.5)
+            return getInverseCDFvalue(1 - probability);
+        return quantile([&](double x) { return getComplementaryCDFvalue(x) - probability; });
     }
     int getCDFparameterSensitivity(Vector& dFdP) override { return forwardDifferenceCDF(dFdP); }
     int getMeanParameterSensitivity(Vector& d) override {
@@ -191,6 +183,34 @@ public:
     }
 
 private:
+    /// The x at which `excess`, the probability still missing below it, vanishes.
+    template <class Excess>
+    double quantile(Excess excess) {
+        double x = getMean(), lo = a(), hi = b();
+        for (int pass = 1; pass <= 100; ++pass) {
+            const double g = excess(x);
+            if (g == 0)
+                return x;
+            (g > 0 ? lo : hi) = x;
+            // Never below a few units in the last place of x, where x + h would not move.
+            const double h = std::max(std::min(getStdv() / 200, 1e-4 * fromEnds(x)),
+                                      4 * std::numeric_limits<double>::epsilon() * std::fabs(x));
+            const double d = (excess(x + h) - g) / h;
+            double next = x - g / d;
+            if (!(d < 0)) {
+                zeroDerivative.report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ",
+                                      "\n", " in Newton algorithm. ", "\n");
+                next = (lo + hi) / 2;
+            } else if (!(next > lo && next < hi)) {
+                next = (lo + hi) / 2;
+            }
+            if (std::fabs(next - x) < 1e-6 * fromEnds(next) || next == lo || next == hi)
+                return next;
+            x = next;
+        }
+        notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
+        return 0.0;
+    }
     double a() const { return values[0]; }
     double b() const { return values[1]; }
     double q() const { return values[2]; }
@@ -271,6 +291,33 @@ public:
             }
         }
         return bisect(p, std::max(m, 2.5 * x0));
+    }
+    double getComplementaryCDFvalue(double x) override {
+        return x > 0 ? complementaryIncompleteGammaFunction(k(), lambda() * x) : 1.0;
+    }
+    /// Newton's method on ln Q from beyond the mean: its slope -f/Q tends to -lambda however far
+    /// the tail lies, where Newton's steps on Q itself would crawl.
+    double getInverseComplementaryCDFvalue(double q) override {
+        if (!(q > 0 && q < lowerTail))
+            return getInverseCDFvalue(1 - q);
+        const double m = getMean(), s = getStdv(), target = std::log(q);
+        double x = std::max(m - s * standardNormalInverseCDF(q), m), below = m;
+        for (int step = 0; step < 200; ++step) {
+            const double Q = getComplementaryCDFvalue(x), f = getPDFvalue(x);
+            if (!(Q > 0 && f > 0)) {
+                // Past the last probability a double holds: back towards the last good point.
+                x = (x + below) / 2;
+                continue;
+            }
+            const double next = std::max(x + (std::log(Q) - target) * Q / f, (x + below) / 2);
+            if (std::fabs(next - x) <= 1e-15 * x)
+                return next;
+            if (std::log(Q) > target)
+                below = x;
+            x = next;
+        }
+        notConverged.report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
+        return x;
     }
     int getCDFparameterSensitivity(Vector& dFdP) override {
         const double x = getCurrentValue();
@@ -367,6 +414,12 @@ public:
     double getInverseCDFvalue(double p) override {
         return GammaRV(getTag(), Vector{nu() / 2, 0.5}).getInverseCDFvalue(p);
     }
+    double getComplementaryCDFvalue(double x) override {
+        return x > 0 ? complementaryIncompleteGammaFunction(nu() / 2, x / 2) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return GammaRV(getTag(), Vector{nu() / 2, 0.5}).getInverseComplementaryCDFvalue(q);
+    }
     int getCDFparameterSensitivity(Vector& dFdP) override { return forwardDifferenceCDF(dFdP); }
     int getMeanParameterSensitivity(Vector& d) override {
         d(0) = 1;
@@ -404,6 +457,10 @@ public:
     }
     double getCDFvalue(double x) override { return x > 0 ? -std::expm1(-lambda() * x) : 0.0; }
     double getInverseCDFvalue(double p) override { return -std::log1p(-p) / lambda(); }
+    double getComplementaryCDFvalue(double x) override {
+        return x > 0 ? std::exp(-lambda() * x) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override { return -std::log(q) / lambda(); }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue();
         d(0) = x * std::exp(-lambda() * x);
@@ -454,6 +511,12 @@ public:
     double getCDFvalue(double x) override { return std::exp(-std::exp(-alpha() * (x - u()))); }
     double getInverseCDFvalue(double p) override {
         return (alpha() * u() - std::log(-std::log(p))) / alpha();
+    }
+    double getComplementaryCDFvalue(double x) override {
+        return -std::expm1(-std::exp(-alpha() * (x - u())));
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return (alpha() * u() - std::log(-std::log1p(-q))) / alpha();
     }
     int getCDFparameterSensitivity(Vector& d) override {
         if constexpr (withSensitivities) {
@@ -517,6 +580,12 @@ public:
     double getInverseCDFvalue(double p) override {
         return (std::log(-std::log1p(-p)) + alpha() * u()) / alpha();
     }
+    double getComplementaryCDFvalue(double x) override {
+        return std::exp(-std::exp(alpha() * (x - u())));
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return (std::log(-std::log(q)) + alpha() * u()) / alpha();
+    }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
         fill(d, {-f, -f * (u() - x) / alpha()});
@@ -567,6 +636,14 @@ public:
         return p < 0.5 ? alpha() + std::log(2 * p) / beta()
                        : alpha() - std::log(2 * (1 - p)) / beta();
     }
+    double getComplementaryCDFvalue(double x) override {
+        const double tail = 0.5 * std::exp(-beta() * std::fabs(x - alpha()));
+        return x < alpha() ? 1 - tail : tail;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return q < 0.5 ? alpha() - std::log(2 * q) / beta()
+                       : alpha() + std::log(2 * (1 - q)) / beta();
+    }
 
 private:
     double alpha() const { return values[0]; }
@@ -592,6 +669,12 @@ public:
         return x >= u() ? -std::expm1(-k() * std::log1p((x - u()) / u())) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return u() * std::exp(-std::log1p(-p) / k()); }
+    double getComplementaryCDFvalue(double x) override {
+        return x >= u() ? std::pow(u() / x, k()) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return u() * std::exp(-std::log(q) / k());
+    }
 
 private:
     double k() const { return values[0]; }
@@ -616,6 +699,12 @@ public:
         return x > 0 ? -std::expm1(-(x / u()) * (x / u())) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)); }
+    double getComplementaryCDFvalue(double x) override {
+        return x > 0 ? std::exp(-(x / u()) * (x / u())) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return u() * std::sqrt(-std::log(q));
+    }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue();
         d(0) = -getPDFvalue(x) * x / u();
@@ -665,6 +754,13 @@ public:
         return x > x0() ? -std::expm1(-w * w) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)) + x0(); }
+    double getComplementaryCDFvalue(double x) override {
+        const double w = (x - x0()) / u();
+        return x > x0() ? std::exp(-w * w) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return u() * std::sqrt(-std::log(q)) + x0();
+    }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
         fill(d, {-f * (x - x0()) / u(), -f});
@@ -715,6 +811,12 @@ public:
         return x > x0() ? -std::expm1(-lambda() * (x - x0())) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return x0() - std::log1p(-p) / lambda(); }
+    double getComplementaryCDFvalue(double x) override {
+        return x > x0() ? std::exp(-lambda() * (x - x0())) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return x0() - std::log(q) / lambda();
+    }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
         fill(d, {f * (x - x0()) / lambda(), -f});
@@ -760,6 +862,12 @@ public:
         return x > b() ? 1.0 : (x - a()) / (b() - a());
     }
     double getInverseCDFvalue(double p) override { return a() + (b() - a()) * p; }
+    double getComplementaryCDFvalue(double x) override {
+        if (x > b())
+            return 0.0;
+        return x < a() ? 1.0 : (b() - x) / (b() - a());
+    }
+    double getInverseComplementaryCDFvalue(double q) override { return b() - (b() - a()) * q; }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), w = b() - a();
         fill(d, {(x - a()) / (w * w) - 1 / w, -(x - a()) / (w * w)});
@@ -811,6 +919,15 @@ public:
     }
     double getInverseCDFvalue(double p) override {
         return (std::pow(-std::log1p(-p), 1 / k()) + epsilon() / (u() - epsilon())) *
+               (u() - epsilon());
+    }
+    double getComplementaryCDFvalue(double x) override {
+        if (x <= epsilon())
+            return 1.0;
+        return std::exp(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return (std::pow(-std::log(q), 1 / k()) + epsilon() / (u() - epsilon())) *
                (u() - epsilon());
     }
 
@@ -920,6 +1037,12 @@ public:
     double getInverseCDFvalue(double p) override {
         return u() * std::pow(-std::log1p(-p), 1 / k());
     }
+    double getComplementaryCDFvalue(double x) override {
+        return x > 0 ? std::exp(-std::pow(x / u(), k())) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return u() * std::pow(-std::log(q), 1 / k());
+    }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
         fill(d, {-f * x / u(), f * std::log(x / u()) * x / k()});
@@ -983,6 +1106,12 @@ public:
         return x > 0 ? std::exp(-std::pow(u() / x, k())) : 0.0;
     }
     double getInverseCDFvalue(double p) override { return u() * std::pow(-std::log(p), -1 / k()); }
+    double getComplementaryCDFvalue(double x) override {
+        return x > 0 ? -std::expm1(-std::pow(u() / x, k())) : 1.0;
+    }
+    double getInverseComplementaryCDFvalue(double q) override {
+        return u() * std::pow(-std::log1p(-q), -1 / k());
+    }
 
 private:
     double u() const { return values[0]; }

@@ -78,6 +78,18 @@ double LognormalRV::getInverseCDFvalue(double p) {
     return -std::exp(lambda - zeta * standardNormalInverseCDF(p));
 }
 
+double LognormalRV::getComplementaryCDFvalue(double x) {
+    if (positive)
+        return x > 0 ? standardNormalCDF(-z(x)) : 1.0;
+    return x < 0 ? standardNormalCDF(z(-x)) : 0.0;
+}
+
+double LognormalRV::getInverseComplementaryCDFvalue(double q) {
+    if (positive)
+        return std::exp(lambda - zeta * standardNormalInverseCDF(q));
+    return -std::exp(lambda + zeta * standardNormalInverseCDF(q));
+}
+
 double LognormalRV::transformXtoU() {
     const double x = getCurrentValue();
     return positive ? z(x) : -z(std::fabs(x));

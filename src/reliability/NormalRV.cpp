@@ -53,6 +53,14 @@ double NormalRV::getInverseCDFvalue(double p) {
     return getMean() + getStdv() * standardNormalInverseCDF(p);
 }
 
+double NormalRV::getComplementaryCDFvalue(double x) {
+    return standardNormalCDF((mean - x) / stdv);
+}
+
+double NormalRV::getInverseComplementaryCDFvalue(double q) {
+    return getMean() - getStdv() * standardNormalInverseCDF(q);
+}
+
 double NormalRV::transformXtoU() {
     return (getCurrentValue() - mean) / stdv;
 }

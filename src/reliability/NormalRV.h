@@ -22,6 +22,8 @@ public:
     double getPDFvalue(double x) override;
     double getCDFvalue(double x) override;
     double getInverseCDFvalue(double p) override;
+    double getComplementaryCDFvalue(double x) override;
+    double getInverseComplementaryCDFvalue(double q) override;
     double transformXtoU() override;
     double transformUtoX(double u) override;
     double gradientUtoX(double) override { return stdv; }

@@ -15,12 +15,27 @@ int RandomVariable::setParameters(double, double) {
     return 0;
 }
 
+namespace {
+
+/// Above it the upper tail is taken from the complementary forms, in both directions: the
+/// standard normal quantile of a probability near 1 is found from its complement in any case.
+constexpr double upperTail = 0.85;
+
+} // namespace
+
 double RandomVariable::transformXtoU() {
-    return standardNormalInverseCDF(getCDFvalue(getCurrentValue()));
+    const double x = getCurrentValue();
+    const double F = getCDFvalue(x);
+    if (F > upperTail)
+        return -standardNormalInverseCDF(getComplementaryCDFvalue(x));
+    return standardNormalInverseCDF(F);
 }
 
 double RandomVariable::transformUtoX(double u) {
-    return getInverseCDFvalue(standardNormalCDF(u));
+    const double p = standardNormalCDF(u);
+    if (p > upperTail)
+        return getInverseComplementaryCDFvalue(standardNormalCDF(-u));
+    return getInverseCDFvalue(p);
 }
 
 double RandomVariable::gradientUtoX(double u) {

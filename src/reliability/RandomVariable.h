@@ -29,6 +29,10 @@ public:
     virtual double getPDFvalue(double x) = 0;
     virtual double getCDFvalue(double x) = 0;
     virtual double getInverseCDFvalue(double p) = 0;
+    /// 1 - F(x), in a form of the distribution's own that keeps its digits where F is near 1.
+    virtual double getComplementaryCDFvalue(double x) { return 1 - getCDFvalue(x); }
+    /// The x with 1 - F(x) = q.
+    virtual double getInverseComplementaryCDFvalue(double q) { return getInverseCDFvalue(1 - q); }
 
     virtual int setStartValue(double value) {
         startValue = value;

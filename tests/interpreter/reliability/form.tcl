@@ -221,3 +221,18 @@ reliabilityScenario "pf of a plane far from the origin keeps its digits, and the
         contains $report "FO approx. probability of failure, pf1: ............ [format %-12.5e $pf]  #"
     }
 }
+
+reliabilityScenario "a design point far in the upper tail of a largest-value load" {
+    # A Gumbel load and the threshold whose exceedance has the probability Phi(-9): the design
+    # point lies at u = 9, where F(x) is 1 to the last digit a double holds.
+    randomVariable 1 gumbel -parameters 5 2 -startPoint 10
+    parameter 1 randomVariable 1
+    set q 1.1285884059538405e-19
+    set threshold [expr {5 - log($q) / 2}]
+    performanceFunction 1 "$threshold - \$par(1)"
+    searchWith {functionEvaluator Tcl} 1e-6
+    runFORMAnalysis form.out
+    near $betaFORM(1) 9.0 1e-6
+    near [expr {$pfFORM(1) / $q}] 1.0 1e-4
+    near $designPointXFORM(1,1) $threshold 1e-6
+}
