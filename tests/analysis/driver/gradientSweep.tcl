@@ -288,6 +288,9 @@ proc gradientSweep::fixture::defaults {fixture} {
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
         joint {return {path {0 1 -1 0.5} moment 50 algorithm NewtonLineSearch}}
         frame {return {path {0 1 -1 0.4} load {-10 2.5 0} length 2}}
+        shakenFrame {
+            return {path {0 1 -1 0.5 0} steps 10 load {-10 2.5 0} length 2 mass 0.01 dt 0.002}
+        }
         frame3d {return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0} length 2}}
         default {return {}}
     }
@@ -457,6 +460,14 @@ proc gradientSweep::fixture::frame {definition options} {
     geomTransf Linear 1
     uplevel #0 $definition
     return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# The plane cantilever with a mass at its tip, in a transient analysis of steps `dt`.
+proc gradientSweep::fixture::shakenFrame {definition options} {
+    set watched [frame $definition $options]
+    set mass [dict get $options mass]
+    mass 2 $mass $mass 0
+    return [dict replace $watched dt [dict get $options dt]]
 }
 
 proc gradientSweep::fixture::frame3d {definition options} {
