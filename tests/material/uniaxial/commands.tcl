@@ -160,3 +160,47 @@ scenario "backbones, hardening laws, yield surfaces and their models name the wo
     holds {![string match *ignoring* [captureMessages {updateMaterialStage -material 1 -stage 1}]]}
     fails {plasticMaterial exponReducing 4 100 0.5 extra} "invalid double"
 }
+
+# A bar of a prestressed or prestrained steel, pulled past yield and back along a path; `wrapper`
+# holds the words of the wrapper around the steel, E its modulus and the parameter 1.
+proc prestressedBar {E wrapper} {
+    wipeReliability
+    reliability
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 2
+    fix 1 1
+    uniaxialMaterial Steel01 2 400.0 $E 0.02
+    uniaxialMaterial {*}$wrapper
+    element truss 1 1 2 0.01 1
+    timeSeries Path 1 -time {0 1 2 3 4} -values {0 1.2 1.6 0.4 -1.5}
+    pattern Plain 1 1 {load 2 3.0}
+    parameter 1 element 1 E
+    system FullGeneral
+    test NormDispIncr 1e-13 200
+    algorithm KrylovNewton
+    integrator LoadControl 0.4
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    set answers {}
+    for {set step 0} {$step < 10} {incr step} {
+        equal [analyze 1] 0
+        lappend answers [nodeDisp 2 1] [sensNodeDisp 2 1 1]
+    }
+    return $answers
+}
+
+# The initial strain that makes the initial stress moves with E, and the steel's yield strain
+# is measured from where it starts.
+scenario "prestressed and prestrained steels give the gradients of rebuilt bars" {
+    set E 2e5
+    set h 1.0
+    foreach wrapper {{InitStress 1 2 150} {InitStrain 1 2 0.0008}} {
+        set up [prestressedBar [expr {$E + $h}] $wrapper]
+        set down [prestressedBar [expr {$E - $h}] $wrapper]
+        set differences [lmap {uUp -} $up {uDown -} $down {expr {($uUp - $uDown) / (2 * $h)}}]
+        set gradients [lmap {- g} [prestressedBar $E $wrapper] {set g}]
+        near $gradients $differences 1e-7
+    }
+}
