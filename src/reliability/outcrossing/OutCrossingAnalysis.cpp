@@ -78,7 +78,7 @@ void writeAccumulated(Report& output, CorrelatedStandardNormal& phi2, double spa
         M += spacing * pf(i);
     }
     const double B = std::min(rateIntegral, 1.0);
-    const double A = std::min(1.0 - std::exp(-rateIntegral), 1.0);
+    const double A = std::min(-std::expm1(-rateIntegral), 1.0);
     double sumJoint = 0.0;
     Vector ai(n), aj(n);
     for (int i = 0; i < N; ++i) {

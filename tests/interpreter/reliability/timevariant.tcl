@@ -539,4 +539,10 @@ reliabilityScenario "the out-crossing rate of a threshold nine spreads away keep
     near $pf 1.1285884059538405e-19 1e-4
     # The rate of a crossing within littleDt, which is a little larger than Rice's at nine.
     near $rate [riceRate $x $v $b] 0.05
+    # 1 - exp(-the integral of the rate) is the integral itself, so small.
+    set text [readFile oc.out]
+    regexp {probability of excursion during T:\.+ (\S+)} $text -> bound
+    regexp {Approximation to true failure probability:\.+ (\S+)} $text -> approximation
+    holds {$bound > 0}
+    near $approximation $bound 1e-5
 }
