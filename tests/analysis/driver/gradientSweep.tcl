@@ -287,6 +287,7 @@ proc gradientSweep::fixture::defaults {fixture} {
         sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
         joint {return {path {0 1 -1 0.5} moment 50 algorithm NewtonLineSearch}}
+        fluid {return {path {0 1 -1 0.5} dt 0 prefix material elastic 1}}
         frame {return {path {0 1 -1 0.4} load {-10 2.5 0} length 2}}
         shakenFrame {
             return {path {0 1 -1 0.5 0} steps 10 load {-10 2.5 0} length 2 mass 0.01 dt 0.002}
@@ -490,4 +491,21 @@ proc gradientSweep::fixture::joint {definition options} {
     uplevel #0 $definition
     fix 5 1 1 0 1
     return [list node 2 pattern "load 2 0 0 [dict get $options moment]"]
+}
+
+# A unit cube of fluid whose pressure is held at its base, under a flux at its top nodes, in a
+# transient analysis of steps `dt` where `dt` is not 0.
+proc gradientSweep::fixture::fluid {definition options} {
+    model basic -ndm 3 -ndf 1
+    set tag 0
+    foreach z {0 1} {
+        foreach {x y} {0 0 1 0 1 1 0 1} {
+            node [incr tag] $x $y $z
+        }
+    }
+    foreach base {1 2 3 4} {
+        fix $base 1
+    }
+    uplevel #0 $definition
+    return [list node 7 dt [dict get $options dt] pattern "load 5 1; load 6 1; load 7 1; load 8 1"]
 }

@@ -122,6 +122,10 @@ const Matrix& AC3D8HexWithSensitivity::getMass() const {
     const double Kf = materials[0]->getTangent()(0, 0);
     if (Kf == 0)
         fatalError("ERROR: The Kf is zero!\n");
+    return lumpedMass(1 / Kf);
+}
+
+const Matrix& AC3D8HexWithSensitivity::lumpedMass(double compressibility) const {
     // The consistent matrix, lumped by its row sums.
     Matrix& M = workMatrix();
     M.Zero();
@@ -129,7 +133,8 @@ const Matrix& AC3D8HexWithSensitivity::getMass() const {
         const std::array<double, 3> p = gaussPointOf(i);
         for (int a = 0; a < 8; ++a)
             for (int b = 0; b < 8; ++b)
-                M(a, a) += volumes[static_cast<std::size_t>(i)] / Kf * shape(a, p) * shape(b, p);
+                M(a, a) += volumes[static_cast<std::size_t>(i)] * compressibility * shape(a, p) *
+                           shape(b, p);
     }
     return M;
 }
@@ -214,10 +219,11 @@ const Vector& AC3D8HexWithSensitivity::getResistingForceSensitivity(int gradInde
     });
 }
 
-const Matrix& AC3D8HexWithSensitivity::getMassSensitivity(int) {
-    Matrix& dM = workMatrix();
-    dM.Zero();
-    return dM;
+const Matrix& AC3D8HexWithSensitivity::getMassSensitivity(int gradIndex) {
+    // The mass goes with 1 / Kf.
+    const double Kf = materials[0]->getTangent()(0, 0);
+    const double dKf = materials[0]->getDampTangentSensitivity(gradIndex)(0, 0);
+    return lumpedMass(dKf == 0 ? 0.0 : -dKf / (Kf * Kf));
 }
 
 int AC3D8HexWithSensitivity::commitSensitivity(int gradIndex, int numGrads) {

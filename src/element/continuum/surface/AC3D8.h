@@ -34,6 +34,7 @@ public:
 
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override { return true; }
+    /// By Kf, of which the mass is the inverse.
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 
@@ -52,6 +53,8 @@ private:
     /// P = Σ dV Bᵀ values(i), for three-entry values at each point.
     template <class Values>
     const Vector& integrateGradients(Values values) const;
+    /// The lumped mass of a medium of this compressibility, 1 / Kf.
+    const Matrix& lumpedMass(double compressibility) const;
 
     std::vector<std::unique_ptr<NDMaterial>> materials;
     std::array<Gradients, numPoints> B{};
