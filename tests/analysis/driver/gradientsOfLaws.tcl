@@ -28,6 +28,17 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
         uniaxialMaterial InitStress 1 2 100}}
 }
 
+# The wrappers that take no parameter of their own pass on how what they hold follows a parameter
+# elsewhere: here the stiffness of the bar in series.
+set byBar {k @k=2e5 words {k {element 99 E}}}
+
+gradientSweep::table "a wrapper's gradients by a parameter elsewhere agree with differences" [list \
+    [list agrees MinMax law "uniaxialMaterial Steel01 2 400 2e5 0.02
+                             uniaxialMaterial MinMax 1 2 -min -0.008 -max 0.02" $byBar] \
+    [list agrees Fatigue law "uniaxialMaterial Steel01 2 400 2e5 0.02
+                              uniaxialMaterial Fatigue 1 2" $byBar] \
+]
+
 gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
     {warns Elastic2 Elastic2Material law {uniaxialMaterial Elastic2 1 @E=2e5}}
     {warns HookGap HookGap law {uniaxialMaterial HookGap 1 @E=2e5 -0.001 0.001}}
