@@ -130,14 +130,10 @@ public:
         if (x >= b())
             return 1.0;
         const double norm = normalisation();
-        if (q() >= 1 && r() >= 1) {
-            // Composite Simpson's rule over [a, x] with 200 subintervals.
-            const double h = (x - a()) / 200;
-            double odd = 0, even = 0;
-            for (int j = 1; j < 200; ++j)
-                (j % 2 ? odd : even) += density(j * (x - a()) / 200 + a(), norm);
-            return (h / 3) * (density(a(), norm) + 4 * odd + 2 * even + density(x, norm));
-        }
+        // Composite Simpson's rule over [a, x] with 200 subintervals, its nodes taken as their
+        // distances from a, which a + distance would round away near a.
+        if (q() >= 1 && r() >= 1)
+            return fromEnd(x - a(), q(), r(), norm);
         // A shape below 1 makes the density infinite at its end, where Simpson's rule cannot
         // sample it: the integral runs from the nearer end.
         return x <= (a() + b()) / 2 ? fromEnd(x - a(), q(), r(), norm)
@@ -157,6 +153,9 @@ public:
             return a();
         if (!(p < 1))
             return b();
+        // Near 1 the probability still missing is measured from 1 - F, which keeps its digits.
+        if (p > 0.999)
+            return quantile([&](double x) { return getComplementaryCDFvalue(x) - (1 - p); });
         return quantile([&](double x) { return p - getCDFvalue(x); });
     }
     /// The same search on 1 - F, which keeps the digits of a small probability above the mean.
@@ -165,7 +164,7 @@ public:
             return b();
         if (!(probability < 1))
             return a();
-        if (probability >= 0.5)
+        if (probability >= 0.001)
             return getInverseCDFvalue(1 - probability);
         return quantile([&](double x) { return getComplementaryCDFvalue(x) - probability; });
     }

@@ -897,7 +897,7 @@ const Tail complements[] = {
 /// The largest relative error that each distribution is held to, in its cdf or 1 - cdf and in
 /// their inverses. Most are the rounding of the closed forms, amplified where the argument of an
 /// exponential is large (exp(-460) carries the rounding of 460); the gamma, chi-square and beta
-/// ones are the tolerances of their iterations and of the beta's Simpson rule.
+/// inverses are the tolerances of their iterations.
 struct Bound {
     double cdf, inverse;
 };
@@ -905,7 +905,7 @@ struct Bound {
 Bound boundOf(std::string_view word) {
     static const std::pair<std::string_view, Bound> bounds[] = {
         {"lognormal", {2e-13, 1e-13}}, {"gamma", {1e-12, 1e-11}},
-        {"chiSquare", {1e-12, 1e-11}}, {"beta", {1e-7, 1e-5}},
+        {"chiSquare", {1e-12, 1e-11}}, {"beta", {1e-13, 1e-11}},
         {"gumbel", {1e-12, 1e-13}},    {"type1LargestValue", {1e-12, 1e-13}},
     };
     for (const auto& [name, bound] : bounds)
@@ -973,7 +973,7 @@ TEST(DistributionTails, TransformationsReachBothFarTails) {
     for (const Tail& tail : tails) {
         auto variable = findDistribution(tail.word)->fromParameters(1, tail.parameters);
         // The iterations find their quantiles to their tolerances.
-        const double tolerance = std::string_view(tail.word) == "beta" ? 1e-4 : 1e-10;
+        const double tolerance = 1e-10;
         for (double u : {-37.0, -20.0, -9.0, -3.0, 0.5, 3.0, 9.0, 20.0, 37.0}) {
             const double x = variable->transformUtoX(u);
             if (!std::isfinite(x)) {
