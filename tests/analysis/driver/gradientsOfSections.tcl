@@ -52,6 +52,10 @@ gradientSweep::table "a section's gradients agree with differences" [list \
     [list agrees NDFiber sectionAlone $ndSection {load {-10 5 4.5} held {0 0 0}}] \
     [list agrees NDFiber sectionInSpace $spaceNDSection \
          {elastic 1 load {-10 5 5 2 1.5 3} held {0 0 0 0 0 0}}] \
+    [list agrees BeamFiber sectionInSpace "nDMaterial ElasticIsotropic 2 @E=2e5 @nu=0.3
+                                           nDMaterial BeamFiber 1 2
+                                           section NDFiber 1 {$spaceFibres}" \
+         {elastic 1 load {-10 5 5 2 1.5 3} held {0 0 0 0 0 0}}] \
     [list agrees Uniaxial sectionAlone "$momentSteel\nsection Uniaxial 1 1 Mz" \
          [list load {0 0 500} held {1 1 0} {*}$throughout]] \
     [list agrees Aggregator sectionAlone "$momentSteel\nsection Elastic 3 2e5 0.01 1e-4

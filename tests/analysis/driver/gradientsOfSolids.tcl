@@ -31,6 +31,12 @@ gradientSweep::table "a multi-dimensional law's gradients agree with differences
                                        nDMaterial PlaneStrain 1 2" {press 10}] \
     [list agrees PlaneStrain planeLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
                                        nDMaterial PlaneStrain 1 2" {elastic 1}] \
+    [list agrees PlaneStress planeLaw "[string map {"TruncatedDP 1" "TruncatedDP 2"} $cone]
+                                       nDMaterial PlaneStress 1 2" \
+         {press 10 element {element quad 1 1 2 3 4 1.0 PlaneStress 1}}] \
+    [list agrees PlaneStress planeLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
+                                       nDMaterial PlaneStress 1 2" \
+         {elastic 1 element {element quad 1 1 2 3 4 1.0 PlaneStress 1}}] \
 ]
 
 gradientSweep::table "an element's gradients agree with differences" [list \
