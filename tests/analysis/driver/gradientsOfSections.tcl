@@ -47,6 +47,11 @@ gradientSweep::table "a section's gradients agree with differences" [list \
     [list agrees Elastic sectionInSpace \
          {section Elastic 1 @E=2e5 @A=0.01 @Iz=1e-4 @Iy=2e-4 @G=8e4 @J=1e-4} \
          {elastic 1 load {-10 0 0 2 1.5 3}}] \
+    [list agrees ElasticTube sectionAlone {section ElasticTube 1 @E=2e5 @d=0.2 @tw=0.01 8e4} \
+         {elastic 1}] \
+    [list agrees ElasticWarpingShear sectionAlone \
+         {section ElasticWarpingShear 1 @E=2e5 @A=0.01 @I=1e-4 8e4 0.8 1e-4 1e-6 1e-6} \
+         {elastic 1}] \
     [list agrees Fiber sectionAlone $fiberSection] \
     [list agrees Fiber sectionInSpace $spaceSection] \
     [list agrees NDFiber sectionAlone $ndSection {load {-10 5 4.5} held {0 0 0}}] \
@@ -104,6 +109,10 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn shakenFrame "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
     [list agrees elasticBeamColumn shakenFrame \
          {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @I=1e-4 1} {elastic 1}] \
+    [list agrees dispBeamColumnWithSensitivity frame3d \
+         "$spaceSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
+    [list agrees dispBeamColumnThermal frame \
+         "$steel\nsection FiberThermal 1 {$fibres}\nelement dispBeamColumnThermal 1 1 2 4 1 1"] \
     [list agrees dispBeamColumnWithSensitivity frame \
          "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
 ]
@@ -125,9 +134,13 @@ gradientSweep::table "a spring's gradients agree with differences" [list \
 gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
     [list warns forceBeamColumn ForceBeamColumn3d frame3d \
          "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+    [list warns elasticForceBeamColumn ElasticForceBeamColumn2d frame \
+         {section Elastic 1 @E=2e5 0.01 1e-4
+          element elasticForceBeamColumn 1 1 2 4 1 1}] \
     [list warns ElasticTimoshenkoBeam ElasticTimoshenkoBeam2d frame \
          {element ElasticTimoshenkoBeam 1 1 2 @E=2e5 8e4 0.01 1e-4 0.008 1}] \
     [list warns corotTruss CorotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
     [list warns componentElement2d ComponentElement2d frame \
-         "uniaxialMaterial Elastic 2 1e9\nelement componentElement2d 1 1 2 @A=0.01 2e5 1e-4 1 2 2"] \
+         "uniaxialMaterial Elastic 2 1e9
+          element componentElement2d 1 1 2 @A=0.01 2e5 1e-4 1 2 2"] \
 ]

@@ -21,6 +21,8 @@ set pushed {ndf 4 pull force path {0 10 -10 5} elastic 1}
 gradientSweep::table "a multi-dimensional law's gradients agree with differences" [list \
     [list agrees ElasticIsotropic solidLaw $elastic {elastic 1}] \
     [list agrees ElasticIsotropic planeLaw $elastic {elastic 1}] \
+    [list agrees ElasticIsotropic planeLaw $elastic \
+         {elastic 1 element {element quad 1 1 2 3 4 1.0 PlaneStress 1}}] \
     [list agrees MultiYieldSurfaceClay solidLaw $clay3] \
     [list agrees MultiYieldSurfaceClay planeLaw $clay2] \
     [list agrees TruncatedDP solidLaw $cone {press 10}] \
