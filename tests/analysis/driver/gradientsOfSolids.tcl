@@ -66,13 +66,15 @@ gradientSweep::table "an element's gradients agree with differences" [list \
          "$shearClay\nelement bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1" {prefix material}] \
 ]
 
-# Water in a unit cube: its pressure alone.
+# Water in a unit cube: its pressure alone, and a face that absorbs what reaches it.
 set water {nDMaterial AcousticMedium 1 @Kf=2.2 @rho=1}
 
 gradientSweep::table "an acoustic element's gradients agree with differences" [list \
     [list agrees AC3D8 fluid "[string map {@Kf=2.2 2.2} $water]
                               element AC3D8 1 1 2 3 4 5 6 7 8 1"] \
     [list agrees AC3D8 fluid "$water\nelement AC3D8 1 1 2 3 4 5 6 7 8 1" {dt 0.05 steps 5}] \
+    [list agrees AV3D4 fluid "$water\nelement AC3D8 1 1 2 3 4 5 6 7 8 1
+                              element AV3D4 2 5 6 7 8 1" {dt 0.05 steps 5 elements {1 2}}] \
 ]
 
 gradientSweep::table "a multi-dimensional law or element that gives no sensitivity says so" [list \

@@ -92,8 +92,12 @@ const Matrix& AV3D4QuadWithSensitivity::getDampSensitivity(int gradIndex) {
     return surfaceIntegral(-(dK * rho + drho * K) / (2 * f));
 }
 
-const Vector& AV3D4QuadWithSensitivity::getResistingForceSensitivity(int gradIndex) {
-    return onPressureRates(getDampSensitivity(gradIndex));
+// The resisting force is the damping force C ṗ, whose sensitivity the integrator forms from
+// `getDampSensitivity`: at fixed pressures and rates nothing else is left.
+const Vector& AV3D4QuadWithSensitivity::getResistingForceSensitivity(int) {
+    Vector& P = workVector();
+    P.Zero();
+    return P;
 }
 
 int AV3D4QuadWithSensitivity::setMaterialParameter(Words words, Parameter& parameter) {
