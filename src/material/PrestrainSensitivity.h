@@ -95,11 +95,12 @@ public:
     }
 
     /// dσ/dθ at the wrapper's strain: the follower's, with its strain moved by dε0.
+    /// `trialStrain` is the wrapped material's, ε0 included.
     decltype(auto) stressSensitivity(const Material& wrapper, Material& wrapped,
-                                     const Strain& initialStrain, int gradIndex, bool conditional,
-                                     bool initialStrainMoves) {
-        Follower* follower = followerOf(wrapper, wrapped, initialStrain, gradIndex, gradIndex + 1,
-                                        initialStrainMoves);
+                                     const Strain& initialStrain, const Strain& trialStrain,
+                                     int gradIndex, bool conditional, bool initialStrainMoves) {
+        Follower* follower = followerOf(wrapper, wrapped, initialStrain, trialStrain, gradIndex,
+                                        gradIndex + 1, initialStrainMoves);
         Material& material = follower ? *follower->material : wrapped;
         if (!conditional || !follower || !initialStrainMoves)
             return value(material.getStressSensitivity(gradIndex, conditional));
@@ -108,10 +109,10 @@ public:
     }
 
     int commit(const Material& wrapper, Material& wrapped, const Strain& initialStrain,
-               const Strain& strainGradient, int gradIndex, int numGradients,
-               bool initialStrainMoves) {
-        Follower* follower = followerOf(wrapper, wrapped, initialStrain, gradIndex, numGradients,
-                                        initialStrainMoves);
+               const Strain& trialStrain, const Strain& strainGradient, int gradIndex,
+               int numGradients, bool initialStrainMoves) {
+        Follower* follower = followerOf(wrapper, wrapped, initialStrain, trialStrain, gradIndex,
+                                        numGradients, initialStrainMoves);
         if (!follower)
             return wrapped.commitSensitivity(strainGradient, gradIndex, numGradients);
         return follower->material->commitSensitivity(sum(strainGradient, follower->initialGradient),
@@ -135,8 +136,9 @@ private:
     }
 
     /// Made at the first use of a gradient, while the wrapped material has not left its start.
-    Follower* followerOf(const Material& wrapper, Material& wrapped, const Strain& initialStrain,
-                         int gradIndex, int numGradients, bool initialStrainMoves) {
+    Follower* followerOf(const Material& wrapper, const Material& wrapped,
+                         const Strain& initialStrain, const Strain& trialStrain, int gradIndex,
+                         int numGradients, bool initialStrainMoves) {
         if (gradIndex < 0)
             return nullptr;
         const auto index = static_cast<std::size_t>(gradIndex);
@@ -159,7 +161,7 @@ private:
                                                       : zeroLike(initialStrain);
         material.commitSensitivity(follower.initialGradient, gradIndex, numGradients);
         material.commitState();
-        followTrial(material, wrapped);
+        followTrial(material, trialStrain, wrapped);
         return &follower;
     }
 
@@ -193,12 +195,12 @@ private:
     }
 
     /// Takes the follower, committed where the wrapped material is, to its trial strain.
-    static void followTrial(UniaxialMaterial& material, const UniaxialMaterial& wrapped) {
-        material.setTrialStrain(wrapped.getStrain(), wrapped.getStrainRate());
+    static void followTrial(UniaxialMaterial& material, double strain,
+                            const UniaxialMaterial& wrapped) {
+        material.setTrialStrain(strain, wrapped.getStrainRate());
     }
-    static void followTrial(NDMaterial& material, const NDMaterial& wrapped) {
-        // The strain may live in a vector that the class shares.
-        material.setTrialStrain(Vector(wrapped.getStrain()));
+    static void followTrial(NDMaterial& material, const Vector& strain, const NDMaterial&) {
+        material.setTrialStrain(strain);
     }
 
     std::unique_ptr<Material> origin;

@@ -78,6 +78,16 @@ TEST_F(NDFixture, InitStressGradientsMatchRebuiltMaterials) {
          [&](double G) {
              return written("TruncatedDP 2 3 2000 ", G, " 1e10\nInitStress 1 2 -2e6");
          }},
+        {"G", 6e4,
+         [&](double G) {
+             return written("MultiYieldSurfaceClay 2 3 2.0 ", G,
+                            " 120000 30 0.1\nInitStress 1 2 -50");
+         }},
+        {"K", 1.2e5,
+         [&](double K) {
+             return written("MultiYieldSurfaceClay 2 3 2.0 60000 ", K,
+                            " 30 0.1\nInitStress 1 2 -50");
+         }},
     };
     constexpr double change = 1e-6;
     for (const Case& each : cases) {

@@ -66,6 +66,7 @@ int InitStressNDMaterial::findInitialStrain() {
                getTag(), " wanted sigInit: ", asVector(sigInit),
                " using tStress: ", wrappedMaterial->getStress(), "\n");
     sensitivity.returnToStart();
+    trialStrain = committedStrain = initStrain;
     return wrappedMaterial->commitState();
 }
 
@@ -80,6 +81,7 @@ int InitStressNDMaterial::setTrialStrain(const Vector& strain) {
     if (strain.Size() != solidOrder)
         return -1;
     const Vector& total = shifted(strain);
+    view<solidOrder>(trialStrain) = view<solidOrder>(total);
     sensitivity.forEachFollower(
         [&](NDMaterial& follower) { return follower.setTrialStrain(total); });
     return wrappedMaterial->setTrialStrain(total);
@@ -89,30 +91,41 @@ int InitStressNDMaterial::setTrialStrain(const Vector& strain, const Vector& str
     if (strain.Size() != solidOrder)
         return -1;
     const Vector& total = shifted(strain);
+    view<solidOrder>(trialStrain) = view<solidOrder>(total);
     sensitivity.forEachFollower(
         [&](NDMaterial& follower) { return follower.setTrialStrain(total, strainRate); });
     return wrappedMaterial->setTrialStrain(total, strainRate);
 }
 
+void InitStressNDMaterial::incrementStrain(const Vector& increment) {
+    trialStrain = committedStrain;
+    for (int i = 0; i < solidOrder && i < increment.Size(); ++i)
+        trialStrain[i] += increment(i);
+}
+
 int InitStressNDMaterial::setTrialStrainIncr(const Vector& increment) {
+    incrementStrain(increment);
     sensitivity.forEachFollower(
         [&](NDMaterial& follower) { return follower.setTrialStrainIncr(increment); });
     return wrappedMaterial->setTrialStrainIncr(increment);
 }
 
 int InitStressNDMaterial::setTrialStrainIncr(const Vector& increment, const Vector& strainRate) {
+    incrementStrain(increment);
     sensitivity.forEachFollower(
         [&](NDMaterial& follower) { return follower.setTrialStrainIncr(increment, strainRate); });
     return wrappedMaterial->setTrialStrainIncr(increment, strainRate);
 }
 
 int InitStressNDMaterial::commitState() {
+    committedStrain = trialStrain;
     sensitivity.leaveStart();
     sensitivity.forEachFollower([](NDMaterial& follower) { return follower.commitState(); });
     return wrappedMaterial->commitState();
 }
 
 int InitStressNDMaterial::revertToLastCommit() {
+    trialStrain = committedStrain;
     sensitivity.forEachFollower([](NDMaterial& follower) { return follower.revertToLastCommit(); });
     return wrappedMaterial->revertToLastCommit();
 }
@@ -146,14 +159,14 @@ int InitStressNDMaterial::activateParameter(int parameterID) {
 }
 
 const Vector& InitStressNDMaterial::getStressSensitivity(int gradIndex, bool conditional) {
-    return sensitivity.stressSensitivity(*this, *wrappedMaterial, asVector(initStrain), gradIndex,
-                                         conditional, true);
+    return sensitivity.stressSensitivity(*this, *wrappedMaterial, asVector(initStrain),
+                                         asVector(trialStrain), gradIndex, conditional, true);
 }
 
 int InitStressNDMaterial::commitSensitivity(const Vector& strainGradient, int gradIndex,
                                             int numGradients) {
-    return sensitivity.commit(*this, *wrappedMaterial, asVector(initStrain), strainGradient,
-                              gradIndex, numGradients, true);
+    return sensitivity.commit(*this, *wrappedMaterial, asVector(initStrain), asVector(trialStrain),
+                              strainGradient, gradIndex, numGradients, true);
 }
 
 std::unique_ptr<NDMaterial> InitStressNDMaterial::getCopy() const {

@@ -60,12 +60,15 @@ public:
 
 private:
     const Vector& shifted(const Vector& strain) const;
+    void incrementStrain(const Vector& increment);
     /// Leaves the wrapped material committed there; gives that commit's result.
     int findInitialStrain();
 
     std::unique_ptr<NDMaterial> wrappedMaterial;
     SolidComponents initStrain{};
     SolidComponents sigInit{};
+    /// The strain last given to the wrapped material, `initStrain` included, and at the commit.
+    SolidComponents trialStrain{}, committedStrain{};
     PrestrainSensitivity<NDMaterial, Vector> sensitivity;
 };
 

@@ -68,8 +68,8 @@ int PrestrainedMaterial::activateParameter(int parameterID) {
 }
 
 double PrestrainedMaterial::getStressSensitivity(int gradIndex, bool conditional) {
-    return sensitivity.stressSensitivity(*this, *wrapped, initialStrain, gradIndex, conditional,
-                                         initialStrainMoves());
+    return sensitivity.stressSensitivity(*this, *wrapped, initialStrain, wrapped->getStrain(),
+                                         gradIndex, conditional, initialStrainMoves());
 }
 
 double PrestrainedMaterial::getInitialTangentSensitivity(int gradIndex) {
@@ -77,8 +77,8 @@ double PrestrainedMaterial::getInitialTangentSensitivity(int gradIndex) {
 }
 
 int PrestrainedMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    return sensitivity.commit(*this, *wrapped, initialStrain, strainGradient, gradIndex,
-                              numGradients, initialStrainMoves());
+    return sensitivity.commit(*this, *wrapped, initialStrain, wrapped->getStrain(), strainGradient,
+                              gradIndex, numGradients, initialStrainMoves());
 }
 
 void PrestrainedMaterial::Print(VLM_Stream& stream, int) {
