@@ -411,5 +411,25 @@ TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesWhatMovesItsStress)
     EXPECT_NEAR(material->getStressSensitivity(1, false), slope * 0.5, 1e-9);
 }
 
+// The initial tangent 2 fpc / epsc0 moves with both.
+TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesItsInitialTangent) {
+    for (const auto& [word, value] : {std::pair{"fc", -28.0}, {"epsco", -0.0021}}) {
+        SCOPED_TRACE(word);
+        const auto material = make(unconfined);
+        Parameter parameter(1);
+        const std::string_view name = word;
+        ASSERT_EQ(material->setParameter({&name, 1}, parameter), 0);
+        const auto tangentAt = [&](double factor) {
+            parameter.update(value * factor);
+            return material->getInitialTangent();
+        };
+        const double difference = (tangentAt(1 + 1e-6) - tangentAt(1 - 1e-6)) / (2e-6 * value);
+        tangentAt(1);
+        parameter.activate(true);
+        EXPECT_NEAR(material->getInitialTangentSensitivity(0), difference,
+                    1e-6 * std::abs(difference));
+    }
+}
+
 } // namespace
 } // namespace velmora

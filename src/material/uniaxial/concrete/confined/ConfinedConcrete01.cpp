@@ -170,6 +170,13 @@ double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool conditional)
     return conditional ? stressSensitivity(d, 0) : d.stress;
 }
 
+double ConfinedConcrete01::getInitialTangentSensitivity(int) {
+    const Parameters& p = parameters;
+    const double dfc = activeParameter == fpcParameter ? 1 : 0;
+    const double de0 = activeParameter == epsc0Parameter ? 1 : 0;
+    return (2 * dfc * p.epsc0 - 2 * p.fpc * de0) / (p.epsc0 * p.epsc0);
+}
+
 /// Of the line of `unloadingLine` from a new minimum: its end strain epsc0 r(e / epsc0), with e
 /// the minimum or, past it, epscu, and its modulus.
 int ConfinedConcrete01::commitSensitivity(double g, int gradIndex, int numGradients) {

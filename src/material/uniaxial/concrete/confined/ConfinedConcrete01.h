@@ -61,6 +61,8 @@ public:
         return parameterID == epsc0Parameter || parameterID == epscuParameter;
     }
     double getStressSensitivity(int gradIndex, bool conditional) override;
+    /// Of 2 fpc / epsc0.
+    double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;
@@ -69,6 +71,7 @@ public:
 private:
     friend UniaxialLaw;
 
+    static constexpr int fpcParameter = 1;
     static constexpr int epsc0Parameter = 2;
     static constexpr int epscuParameter = 4;
 
