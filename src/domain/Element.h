@@ -128,6 +128,10 @@ public:
     virtual bool formsForceSensitivity() const { return false; }
     /// The element's own quantities, such as a density or a pressure.
     bool givesSensitivity(int /*parameterID*/) const override { return false; }
+    /// Whether the element's sensitivities account for a change of its nodes' coordinates: they
+    /// differentiate its geometry, or it has none. A gradient by a coordinate of one of its nodes
+    /// otherwise leaves out what the move does to the element.
+    virtual bool givesCoordinateSensitivity() const { return false; }
 
     /// Pushes the current tangent onto a history of at least `numK` tangents.
     virtual int storePreviousK(int numK);

@@ -136,6 +136,8 @@ public:
     const Matrix& getDampSensitivity() const;
     /// The coordinate, from 1, that is the active parameter; 0 when none is.
     int getCrdsSensitivity() const;
+    /// Whether the quantity that the node registered under `parameterID` is a coordinate.
+    static bool isCoordinateParameter(int parameterID);
     int saveDispSensitivity(const Vector& values, int gradIndex, int numGrads);
     int saveVelSensitivity(const Vector& values, int gradIndex, int numGrads);
     int saveAccelSensitivity(const Vector& values, int gradIndex, int numGrads);

@@ -96,6 +96,10 @@ Matrix Node::getMassSensitivity() const {
     return derivative;
 }
 
+bool Node::isCoordinateParameter(int parameterID) {
+    return parameterID >= CoordX && parameterID <= CoordZ;
+}
+
 int Node::getCrdsSensitivity() const {
     return parameterID >= CoordX && parameterID <= CoordZ ? parameterID - CoordX + 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "core/channel/Transfer.h"
 #include "domain/DomainComponent.h"
 #include "domain/Element.h"
+#include "domain/Node.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,6 +150,12 @@ std::vector<std::string> Parameter::typesWithoutSensitivity() const {
         const auto* element = dynamic_cast<const Element*>(binding.owner.get());
         if (element && element != binding.object && !element->formsForceSensitivity())
             add(*element);
+        // A coordinate reaches the elements on the node through their geometry.
+        if (const auto* node = dynamic_cast<const Node*>(binding.object);
+            node && Node::isCoordinateParameter(binding.id))
+            for (const Element* each : node->getElements())
+                if (!each->givesCoordinateSensitivity())
+                    add(*each);
     }
     return types;
 }

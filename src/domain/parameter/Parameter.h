@@ -47,8 +47,9 @@ public:
     /// Makes this the parameter that the objects' sensitivities refer to, or none.
     virtual int activate(bool active);
     /// The class types, each once, of what the parameter reaches that gives no sensitivity for
-    /// it: an object whose sensitivities leave its quantity out, or the element around one that
-    /// forms no sensitivity from its parts.
+    /// it: an object whose sensitivities leave its quantity out, the element around one that
+    /// forms no sensitivity from its parts, or an element on a node whose coordinate it is that
+    /// does not differentiate its geometry.
     virtual std::vector<std::string> typesWithoutSensitivity() const;
 
     virtual double getValue() const { return theInfo.doubleValue; }

@@ -119,6 +119,7 @@ const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
     Vector& P = workVector();
     if (!kinematics->addForceSensitivity(laws, gradIndex, P))
         return IntegratedElement::getResistingForceSensitivity(gradIndex);
+    addOwnForceSensitivity(gradIndex, P);
     return P;
 }
 

@@ -30,8 +30,9 @@ public:
 
     std::span<const std::unique_ptr<NDMaterial>> getPointMaterials() const override { return laws; }
 
-    /// ∫ Bᵀ dσ dV from the materials' stress sensitivities at fixed strain; loads, densities and
-    /// coordinates add nothing. That of `Element` where the strain operator has none.
+    /// ∫ Bᵀ dσ dV from the materials' stress sensitivities at fixed strain, and what the element
+    /// adds of its own; loads, densities and coordinates add nothing. That of `Element` where the
+    /// strain operator has none.
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override;
     /// Hands each material the sensitivity of its strain, B du.
@@ -55,6 +56,8 @@ protected:
     void addStiffness(Stiffness which, Matrix& K) const override;
     /// Adds what the element resists with beyond its materials, less loads of its own.
     virtual void addOwnForces(Vector&) const {}
+    /// Adds the sensitivity, at fixed displacements, of what `addOwnForces` adds.
+    virtual void addOwnForceSensitivity(int /*gradIndex*/, Vector&) {}
     /// Adds a mass of the element's own, beyond that of its materials' densities.
     virtual void addOwnMass(Matrix&) const {}
     /// The number of DOFs that a node must have.

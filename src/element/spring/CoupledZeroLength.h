@@ -47,6 +47,8 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override { return true; }
+    /// Its nodes coincide: where they are changes nothing.
+    bool givesCoordinateSensitivity() const override { return true; }
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;

@@ -22,7 +22,7 @@ int SSPbrick::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
     if (computeOnSetDomain)
-        formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
+        formStabilization();
     computeOnSetDomain = true;
     return 0;
 }
@@ -34,6 +34,14 @@ void SSPbrick::addStiffness(Stiffness which, Matrix& K) const {
 
 void SSPbrick::addOwnForces(Vector& P) const {
     addAtDisplacements(*kinematics, stabStiffness, getNodePtrs(), P);
+}
+
+void SSPbrick::formStabilization() {
+    formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
+}
+
+void SSPbrick::addOwnForceSensitivity(int gradIndex, Vector& P) {
+    addBrickStabilizationSensitivity(*kinematics, *laws[0], gradIndex, getNodePtrs(), P);
 }
 
 int SSPbrick::addLoad(ElementalLoad& load, double loadFactor) {

@@ -35,6 +35,8 @@ private:
     bool followNodes() const override { return true; }
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
+    void addOwnForceSensitivity(int gradIndex, Vector& P) override;
+    void formStabilization() override;
 
     /// False in a received element, whose next `setDomain` keeps the stabilization received.
     bool computeOnSetDomain = true;

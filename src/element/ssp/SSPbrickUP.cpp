@@ -25,7 +25,7 @@ SSPbrickUP::SSPbrickUP(int tag, const NodeTags& nodeTags, const NDMaterial& mate
 int SSPbrickUP::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
+    formStabilization();
     return 0;
 }
 
@@ -37,6 +37,14 @@ void SSPbrickUP::addStiffness(Stiffness which, Matrix& K) const {
 void SSPbrickUP::addOwnForces(Vector& P) const {
     PoreFluidElement::addOwnForces(P);
     addAtDisplacements(*kinematics, stabStiffness, getNodePtrs(), P);
+}
+
+void SSPbrickUP::formStabilization() {
+    formBrickStabilization(*kinematics, laws[0]->getInitialTangent(), stabStiffness);
+}
+
+void SSPbrickUP::addOwnForceSensitivity(int gradIndex, Vector& P) {
+    addBrickStabilizationSensitivity(*kinematics, *laws[0], gradIndex, getNodePtrs(), P);
 }
 
 int SSPbrickUP::addLoad(ElementalLoad& load, double loadFactor) {
@@ -51,7 +59,7 @@ int SSPbrickUP::setParameter(Words words, Parameter& parameter) {
         return parameter.addObject(YPermeability, *this);
     if (word == "zPerm")
         return parameter.addObject(ZPermeability, *this);
-    return ContinuumElement::setParameter(words, parameter);
+    return SinglePointUP::setParameter(words, parameter);
 }
 
 int SSPbrickUP::updateParameter(int parameterID, Information& info) {
@@ -59,7 +67,7 @@ int SSPbrickUP::updateParameter(int parameterID, Information& info) {
     case XPermeability: fluid.permeability[0] = info.doubleValue; return 0;
     case YPermeability: fluid.permeability[1] = info.doubleValue; return 0;
     case ZPermeability: fluid.permeability[2] = info.doubleValue; return 0;
-    default: return ContinuumElement::updateParameter(parameterID, info);
+    default: return SinglePointUP::updateParameter(parameterID, info);
     }
 }
 

@@ -47,6 +47,8 @@ private:
     int connect() override;
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
+    void addOwnForceSensitivity(int gradIndex, Vector& P) override;
+    void formStabilization() override;
 
     Matrix stabStiffness = Matrix(24, 24);
 };

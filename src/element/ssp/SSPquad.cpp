@@ -56,9 +56,13 @@ SSPquad::SSPquad(int tag, const NodeTags& nodeTags, const NDMaterial& material,
 int SSPquad::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
+    formStabilization();
+    return 0;
+}
+
+void SSPquad::formStabilization() {
     formHourglassStiffness(getNodePtrs(), kinematics->volume(0), laws[0]->getInitialTangent(),
                            stabStiffness);
-    return 0;
 }
 
 void SSPquad::addStiffness(Stiffness which, Matrix& K) const {
@@ -68,6 +72,11 @@ void SSPquad::addStiffness(Stiffness which, Matrix& K) const {
 
 void SSPquad::addOwnForces(Vector& P) const {
     P.addMatrixVector(1.0, stabStiffness, gather(&Node::getTrialDisp), 1.0);
+}
+
+void SSPquad::addOwnForceSensitivity(int gradIndex, Vector& P) {
+    addHourglassForceSensitivity(getNodePtrs(), kinematics->volume(0), *laws[0], gradIndex,
+                                 gather(&Node::getTrialDisp), std::identity(), P);
 }
 
 void SSPquad::Print(VLM_Stream& stream, int) {

@@ -9,6 +9,19 @@ namespace velmora {
 /// the order of its eight displacements, from the plane tangent D.
 void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix& D,
                             Matrix& stiffness);
+/// P += S(dD) u, the sensitivity of that stiffness's force at the nodes' displacements u where
+/// the material's initial tangent changes by dD, in gradient `gradIndex`; S is linear in D.
+/// `displacementDOF` places the i-th of the eight displacements among the element's DOFs.
+template <class DisplacementDOF>
+void addHourglassForceSensitivity(Kinematics::Nodes nodes, double volume, NDMaterial& material,
+                                  int gradIndex, const Vector& u, DisplacementDOF displacementDOF,
+                                  Vector& P) {
+    Matrix dS(8, 8);
+    formHourglassStiffness(nodes, volume, material.getInitialTangentSensitivity(gradIndex), dS);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            P(displacementDOF(i)) += dS(i, j) * u(displacementDOF(j));
+}
 
 /// A quadrilateral with one material point, at its centre, and an elastic stiffness against the
 /// hourglass modes from an assumed strain field (Flanagan and Belytschko, 1981; Belytschko and
@@ -35,6 +48,8 @@ private:
     bool followNodes() const override { return true; }
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
+    void addOwnForceSensitivity(int gradIndex, Vector& P) override;
+    void formStabilization() override;
     double getThickness() const override { return thickness; }
 
     double thickness;

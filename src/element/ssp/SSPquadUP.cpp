@@ -36,10 +36,14 @@ SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const NDMaterial& materi
 int SSPquadUP::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    formHourglassStiffness(getNodePtrs(), kinematics->volume(0), laws[0]->getInitialTangent(),
-                           stabStiffness);
+    formStabilization();
     formPressureLoad();
     return 0;
+}
+
+void SSPquadUP::formStabilization() {
+    formHourglassStiffness(getNodePtrs(), kinematics->volume(0), laws[0]->getInitialTangent(),
+                           stabStiffness);
 }
 
 void SSPquadUP::formPressureLoad() {
@@ -76,6 +80,11 @@ void SSPquadUP::addOwnForces(Vector& P) const {
     P -= pressureLoad;
 }
 
+void SSPquadUP::addOwnForceSensitivity(int gradIndex, Vector& P) {
+    addHourglassForceSensitivity(getNodePtrs(), kinematics->volume(0), *laws[0], gradIndex,
+                                 gather(&Node::getTrialDisp), displacementDOF, P);
+}
+
 int SSPquadUP::addLoad(ElementalLoad& load, double loadFactor) {
     int type = 0;
     load.getData(type, loadFactor);
@@ -95,7 +104,7 @@ int SSPquadUP::setParameter(Words words, Parameter& parameter) {
     for (int edge = 0; edge < 4; ++edge)
         if (word == pressureWords[edge])
             return parameter.addObject(UpperPressure + edge, *this);
-    return ContinuumElement::setParameter(words, parameter);
+    return SinglePointUP::setParameter(words, parameter);
 }
 
 int SSPquadUP::updateParameter(int parameterID, Information& info) {
@@ -108,7 +117,7 @@ int SSPquadUP::updateParameter(int parameterID, Information& info) {
         formPressureLoad();
         return 0;
     }
-    return ContinuumElement::updateParameter(parameterID, info);
+    return SinglePointUP::updateParameter(parameterID, info);
 }
 
 /// The record of its kind, then the factor of the pressure stabilization, the edge pressures in

@@ -55,11 +55,13 @@ private:
     int connect() override;
     void addStiffness(Stiffness which, Matrix& K) const override;
     void addOwnForces(Vector& P) const override;
+    void addOwnForceSensitivity(int gradIndex, Vector& P) override;
+    void formStabilization() override;
     double getThickness() const override { return thickness; }
 
     void formPressureLoad();
     /// The element's DOF of the i-th of the eight displacements.
-    int displacementDOF(int i) const { return 3 * (i / 2) + i % 2; }
+    static int displacementDOF(int i) { return 3 * (i / 2) + i % 2; }
 
     double thickness;
     std::array<double, 4> givenPressures, edgePressures;

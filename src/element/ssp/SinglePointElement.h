@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/channel/Transfer.h"
+#include "domain/parameter/Parameter.h"
 #include "element/QuadratureRule.h"
 #include "element/RecordFailure.h"
 #include "material/Members.h"
@@ -13,11 +14,38 @@ namespace velmora {
 
 /// An element whose one material point, at its centre, answers its responses, and whose initial
 /// stiffness is its current one. In a parameter, the numbers of the points of a fully integrated
-/// quadrilateral, 1 to 4, all name that material.
+/// quadrilateral, 1 to 4, all name that material. Its stabilization against the hourglass modes
+/// comes from the material's initial tangent, and so its force sensitivity from that tangent's.
 template <class Base>
 class SinglePointElement : public Base {
 public:
     const Matrix& getInitialStiff() const override { return this->getTangentStiff(); }
+
+    bool formsForceSensitivity() const override {
+        return Base::formsForceSensitivity() && this->laws[0] &&
+               this->laws[0]->givesInitialTangentSensitivity();
+    }
+
+    /// A parameter of the material also registers the element, which is told of each new value
+    /// after the material, since it may change the initial tangent and so the stabilization.
+    int setParameter(Words words, Parameter& parameter) override {
+        const int numBefore = parameter.getNumObjects();
+        const int result = Base::setParameter(words, parameter);
+        if (result >= 0 && parameter.getNumObjects() > numBefore)
+            parameter.addObject(materialChanged, *this);
+        return result;
+    }
+    int updateParameter(int parameterID, Information& info) override {
+        if (parameterID != materialChanged)
+            return Base::updateParameter(parameterID, info);
+        if (this->getDomain())
+            formStabilization();
+        return 0;
+    }
+    /// The change of the stabilization is differentiated with the material's initial tangent.
+    bool givesSensitivity(int parameterID) const override {
+        return parameterID == materialChanged || Base::givesSensitivity(parameterID);
+    }
 
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override {
         return this->laws[0]->setResponse(words, output);
@@ -28,6 +56,13 @@ public:
 
 protected:
     using Base::Base;
+
+    /// The id under which the element hears of a new value of its material's parameter; apart
+    /// from those of the element's own quantities.
+    static constexpr int materialChanged = 100;
+
+    /// Forms the stabilization from the material's initial tangent, on the geometry at hand.
+    virtual void formStabilization() = 0;
 
     int materialIndex(std::string_view word) const override {
         return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;

@@ -1,6 +1,7 @@
 #include "element/ssp/StabilizedBrick.h"
 
 #include "element/continuum/Isoparametric.h"
+#include "material/nd/NDMaterial.h"
 
 #include <Eigen/Geometry>
 #include <Eigen/LU>
@@ -100,10 +101,22 @@ public:
     std::span<const double> couplingGradients(int) const override { return shapeGradients(0); }
 
     void formStabilization(const Matrix& D, Matrix& stiffness) const;
+    void formStabilizationSensitivity(const Matrix& D, const Matrix& dD, Matrix& sensitivity) const;
 
     BrickClosedForm form;
 
 private:
+    /// The energies of the hourglass fields, of the enhanced fields, and between the two, of a
+    /// material of tangent D, before the enhanced fields are condensed out.
+    struct Energies {
+        FixedMatrix<12> hourglass;
+        FixedMatrix<9> enhanced;
+        FixedMatrix<9, 12> coupling;
+    };
+    Energies energiesOf(const Matrix& D) const;
+    /// The stiffness of the displacements from that of the hourglass modes' amplitudes.
+    void spread(const FixedMatrix<12>& condensed, Matrix& stiffness) const;
+
     void formClosedForm();
     double moment(const Exponents& e) const;
 
@@ -209,7 +222,7 @@ double StabilizedBrickKinematics::moment(const Exponents& e) const {
     }
 }
 
-void StabilizedBrickKinematics::formStabilization(const Matrix& D, Matrix& stiffness) const {
+auto StabilizedBrickKinematics::energiesOf(const Matrix& D) const -> Energies {
     const double C11 = D(0, 0), C12 = D(0, 1), C44 = D(3, 3);
     FixedMatrix<6> C = FixedMatrix<6>::Zero();
     C.topLeftCorner<3, 3>().setConstant(C12);
@@ -250,21 +263,22 @@ void StabilizedBrickKinematics::formStabilization(const Matrix& D, Matrix& stiff
         return sum;
     };
 
-    FixedMatrix<12> A;
-    FixedMatrix<9> E;
-    FixedMatrix<9, 12> coupling = FixedMatrix<9, 12>::Zero();
+    Energies energies;
+    energies.coupling.setZero();
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j)
-            A(i, j) = energy(hourglass[i], hourglass[j]);
+            energies.hourglass(i, j) = energy(hourglass[i], hourglass[j]);
     for (int i = 0; i < 9; ++i) {
         for (int j = 0; j < 9; ++j)
-            E(i, j) = energy(enhanced[i], enhanced[j]);
+            energies.enhanced(i, j) = energy(enhanced[i], enhanced[j]);
         // The mode ξηζ is not coupled to the enhanced fields.
         for (int j = 0; j < 9; ++j)
-            coupling(i, j) = energy(enhanced[i], hourglass[j]);
+            energies.coupling(i, j) = energy(enhanced[i], hourglass[j]);
     }
-    const FixedMatrix<12> condensed = A - coupling.transpose() * E.inverse() * coupling;
+    return energies;
+}
 
+void StabilizedBrickKinematics::spread(const FixedMatrix<12>& condensed, Matrix& stiffness) const {
     // The amplitudes of the hourglass modes, free of every linear field.
     constexpr Mode hourglassModes[4] = {XiEta, EtaZeta, XiZeta, XiEtaZeta};
     const FixedMatrix<3, 8>& B = points[0].dN;
@@ -280,6 +294,22 @@ void StabilizedBrickKinematics::formStabilization(const Matrix& D, Matrix& stiff
     view<24, 24>(stiffness) = (K + K.transpose()) / 2;
 }
 
+void StabilizedBrickKinematics::formStabilization(const Matrix& D, Matrix& stiffness) const {
+    const Energies e = energiesOf(D);
+    spread(e.hourglass - e.coupling.transpose() * e.enhanced.inverse() * e.coupling, stiffness);
+}
+
+void StabilizedBrickKinematics::formStabilizationSensitivity(const Matrix& D, const Matrix& dD,
+                                                             Matrix& sensitivity) const {
+    // Every energy is linear in the tangent, so that of dD is its derivative, and that of the
+    // condensed A - Cᵀ E⁻¹ C is dA - dCᵀ X - Xᵀ dC + Xᵀ dE X with X = E⁻¹ C.
+    const Energies e = energiesOf(D);
+    const Energies d = energiesOf(dD);
+    const FixedMatrix<9, 12> X = e.enhanced.inverse() * e.coupling;
+    const FixedMatrix<12> dCtX = d.coupling.transpose() * X;
+    spread(d.hourglass - dCtX - dCtX.transpose() + X.transpose() * d.enhanced * X, sensitivity);
+}
+
 } // namespace
 
 std::unique_ptr<Kinematics> makeStabilizedBrick(FirstOrderTerms firstOrderTerms) {
@@ -292,6 +322,15 @@ BrickClosedForm& closedFormOf(Kinematics& kinematics) {
 
 void formBrickStabilization(Kinematics& kinematics, const Matrix& D, Matrix& stiffness) {
     static_cast<const StabilizedBrickKinematics&>(kinematics).formStabilization(D, stiffness);
+}
+
+void addBrickStabilizationSensitivity(Kinematics& kinematics, NDMaterial& material, int gradIndex,
+                                      Kinematics::Nodes nodes, Vector& P) {
+    const Matrix D = material.getInitialTangent();
+    Matrix dS(24, 24);
+    static_cast<const StabilizedBrickKinematics&>(kinematics)
+        .formStabilizationSensitivity(D, material.getInitialTangentSensitivity(gradIndex), dS);
+    addAtDisplacements(kinematics, dS, nodes, P);
 }
 
 void addAtDisplacements(const Kinematics& kinematics, const Matrix& S, Matrix& K) {

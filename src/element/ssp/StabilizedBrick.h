@@ -40,6 +40,10 @@ BrickClosedForm& closedFormOf(Kinematics& kinematics);
 /// ξ²ηζ, ξη²ζ and ξηζ² weigh J17, J18 and J19 with 64/45, and the mode ξηζ keeps only its shear
 /// strains and no coupling to the enhanced fields, as the element always had them.
 void formBrickStabilization(Kinematics& kinematics, const Matrix& D, Matrix& stiffness);
+/// P += dS u, dS the derivative of that stiffness in gradient `gradIndex` through the material's
+/// initial tangent, u the nodes' trial displacements.
+void addBrickStabilizationSensitivity(Kinematics& kinematics, NDMaterial& material, int gradIndex,
+                                      Kinematics::Nodes nodes, Vector& P);
 
 /// K += S at the displacements of the nodes, S being 24 x 24 in the order of the displacements.
 void addAtDisplacements(const Kinematics& kinematics, const Matrix& S, Matrix& K);

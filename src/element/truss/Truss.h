@@ -22,6 +22,7 @@ public:
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
+    bool givesCoordinateSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
     const Matrix& getDampSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;

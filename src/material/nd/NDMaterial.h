@@ -48,6 +48,9 @@ public:
     virtual const Vector& getStrainSensitivity(int gradIndex);
     virtual const Matrix& getTangentSensitivity(int gradIndex);
     virtual const Matrix& getInitialTangentSensitivity(int gradIndex);
+    /// Whether `getInitialTangentSensitivity` differentiates the initial tangent, which elements
+    /// that build a stiffness of their own from it need; a zero matrix otherwise stands for none.
+    virtual bool givesInitialTangentSensitivity() const { return false; }
     virtual const Matrix& getDampTangentSensitivity(int gradIndex);
     virtual double getRhoSensitivity(int /*gradIndex*/) { return 0; }
     virtual int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients);

@@ -500,6 +500,7 @@ foreach {element words} {quad {} quadWithSensitivity material} {
 
 # A parameter that reaches a law or an element giving no sensitivity for it keeps a gradient of
 # 0; each analysis names the parameter and the type once, however many steps it differentiates.
+# A node's coordinate reaches the elements on the node, whose geometry it changes.
 scenario "a parameter that reaches a type giving no sensitivity is named once" {
     foreach {type model} {
         Elastic2Material {
@@ -541,6 +542,31 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
             pattern Plain 1 Linear {load 2 100 0}
             parameter 1 element 1 E
         }
+        FourNodeQuad {
+            heldPanel
+            nDMaterial ElasticIsotropic 1 200000 0.3
+            element quad 1 1 2 3 4 1 PlaneStress 1
+            pattern Plain 1 Linear {load 2 100 0}
+            parameter 1 node 2 coord 1
+        }
+        SSPquad {
+            heldPanel
+            nDMaterial ElasticIsotropic 1 200000 0.3
+            element SSPquad 1 1 2 3 4 1 PlaneStress 1
+            pattern Plain 1 Linear {load 2 100 0}
+            parameter 1 node 2 coord 2
+        }
+        Brick {
+            model basic -ndm 3 -ndf 3
+            foreach {tag x y z} {1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1} {
+                node $tag $x $y $z
+                if {$x == 0} {fix $tag 1 1 1}
+            }
+            nDMaterial ElasticIsotropic 1 200000 0.3
+            element stdBrick 1 1 2 3 4 5 6 7 8 1
+            pattern Plain 1 Linear {load 2 100 0 0}
+            parameter 1 node 2 coord 1
+        }
     } {
         wipeReliability
         reliability
@@ -569,4 +595,28 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
         }]
         equal [regexp -all {gives no sensitivity} $messages] 1
     }
+}
+
+scenario "a coordinate of elements that differentiate their geometry is not named" {
+    wipeReliability
+    reliability
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 2 0
+    node 3 2 0
+    fix 1 1 1
+    fix 2 0 1
+    fix 3 1 1
+    uniaxialMaterial Elastic 1 200000
+    element truss 1 1 2 0.01 1
+    element zeroLength 2 2 3 -mat 1 -dir 2
+    pattern Plain 1 Linear {load 2 100 0}
+    parameter 1 node 2 coord 1
+    system FullGeneral
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    silent {analyze 1}
+    # u = F L / (E A) grows with L.
+    near [sensNodeDisp 2 1 1] [expr {[nodeDisp 2 1] / 2}] 1e-9
 }

@@ -34,6 +34,10 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     /// The density and the change of a part are differentiated with the sections.
     bool givesSensitivity(int) const override { return formsForceSensitivity(); }
+    /// Its length and axes are differentiated through the transformation, where that can.
+    bool givesCoordinateSensitivity() const override {
+        return formsForceSensitivity() && crdTransf && crdTransf->formsShapeSensitivity();
+    }
 
 protected:
     /// `PartChanged` tells an element that a parameter has changed one of its sections or its rule.

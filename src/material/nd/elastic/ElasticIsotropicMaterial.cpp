@@ -36,6 +36,21 @@ struct Moduli {
         }
         return stress;
     }
+
+    /// The stiffness of the form; a shear couples nothing, so its column holds its diagonal only.
+    const Matrix& matrix(const DimensionForm& form, Matrix& D) const {
+        D.Zero();
+        for (int j = 0; j < form.order(); ++j) {
+            if (!isNormal(form.retained[j])) {
+                D(j, j) = shear;
+                continue;
+            }
+            for (int i = 0; i < form.order(); ++i)
+                if (isNormal(form.retained[i]))
+                    D(i, j) = i == j ? normal : cross;
+        }
+        return D;
+    }
 };
 
 /// How many normal stresses the form holds at zero: none (all strains retained, or plane
@@ -102,20 +117,7 @@ const Vector& ElasticIsotropicMaterial::getStress() const {
 
 const Matrix& ElasticIsotropicMaterial::getTangent() const {
     const DimensionForm& form = formFor("getTangent");
-    const Moduli moduli = moduliOf(parameters, form);
-    Matrix& D = results.tangent.get(form.order());
-    // A shear couples nothing: its column holds its diagonal only.
-    D.Zero();
-    for (int j = 0; j < form.order(); ++j) {
-        if (!isNormal(form.retained[j])) {
-            D(j, j) = moduli.shear;
-            continue;
-        }
-        for (int i = 0; i < form.order(); ++i)
-            if (isNormal(form.retained[i]))
-                D(i, j) = i == j ? moduli.normal : moduli.cross;
-    }
-    return D;
+    return moduliOf(parameters, form).matrix(form, results.tangent.get(form.order()));
 }
 
 int ElasticIsotropicMaterial::commitState() {
@@ -172,6 +174,18 @@ const Vector& ElasticIsotropicMaterial::getStressSensitivity(int gradIndex, bool
     const DimensionForm& form = formFor("getStressSensitivity");
     return moduliDerivatives(parameters, d, form)
         .times(form, strain, results.stress.get(form.order()));
+}
+
+const Matrix& ElasticIsotropicMaterial::getTangentSensitivity(int gradIndex) {
+    if (isGeneric())
+        return NDMaterial::getTangentSensitivity(gradIndex);
+    const Constants d = parameterDerivatives(namedParameters, parameterID);
+    const DimensionForm& form = formFor("getTangentSensitivity");
+    return moduliDerivatives(parameters, d, form).matrix(form, results.tangent.get(form.order()));
+}
+
+const Matrix& ElasticIsotropicMaterial::getInitialTangentSensitivity(int gradIndex) {
+    return getTangentSensitivity(gradIndex);
 }
 
 void ElasticIsotropicMaterial::Print(VLM_Stream& stream, int) {

@@ -41,6 +41,9 @@ public:
     int activateParameter(int id) override;
     bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
+    const Matrix& getTangentSensitivity(int gradIndex) override;
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override;
+    bool givesInitialTangentSensitivity() const override { return !isGeneric(); }
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
