@@ -279,9 +279,11 @@ reliabilityScenario "the sampled estimators draw their conditional values deep i
     writeFile rho.txt "1 0.1\n0.1 1"
     # Phi2(-9, -9; 0.1), in 40-digit arithmetic.
     set expected 2.434510012493907e-35
-    foreach method {MVN SCIS PCM} {
+    # The sampled ones stop at their fifth sample, each within some 10 % here; a conditional value
+    # clamped at the quantile of 1e-15 would leave some 40 % of them.
+    foreach {method tolerance} {MVN 0.3 SCIS 0.3 PCM 1e-5} {
         runSystemAnalysis system.out $method allInParallel beta.txt rho.txt
-        near [expr {[lindex [systemResults system.out] 0] / $expected}] 1.0 0.1
+        near [expr {[lindex [systemResults system.out] 0] / $expected}] 1.0 $tolerance
     }
 }
 
