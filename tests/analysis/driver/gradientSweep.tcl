@@ -248,9 +248,9 @@ proc gradientSweep::yields {word rows} {
 # An analysis of the row names `type` as giving no sensitivity for its first parameter.
 proc gradientSweep::warns {word type fixture definition {options {}}} {
     set options [options $fixture $options]
-    set name [lindex [dict keys [quantities $definition]] 0]
+    set name [lindex [dict keys [quantities "$definition\n$options"]] 0]
     set messages [captureMessages {
-        set code [catch {run $fixture [script $definition] $options \
+        set code [catch {run $fixture [script $definition] [script $options] \
                              [list [wordsOf $options $name]]} rows]
     }]
     if {$code} {

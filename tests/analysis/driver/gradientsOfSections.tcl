@@ -140,6 +140,14 @@ gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
     [list warns ElasticTimoshenkoBeam ElasticTimoshenkoBeam2d frame \
          {element ElasticTimoshenkoBeam 1 1 2 @E=2e5 8e4 0.01 1e-4 0.008 1}] \
     [list warns corotTruss CorotTruss law $steel {element {element corotTruss 1 1 2 1.0 1}}] \
+    [list warns elasticBeamColumn ElasticBeam2d frame \
+         "element elasticBeamColumn 1 1 2 0.01 2e5 1e-4 1" "length @x=2 $byCoordinate"] \
+    [list warns elasticBeamColumn ElasticBeam3d frame3d \
+         "element elasticBeamColumn 1 1 2 0.01 2e5 8e4 1e-4 2e-4 1e-4 1" \
+         "length @x=2 $byCoordinate"] \
+    [list warns dispBeamColumn DispBeamColumn3d frame3d \
+         "[string map {@fy=400 400 @E=2e5 2e5 @b=0.02 0.02} $spaceSection]
+          element dispBeamColumn 1 1 2 4 1 1" "length @x=2 $byCoordinate"] \
     [list warns componentElement2d ComponentElement2d frame \
          "uniaxialMaterial Elastic 2 1e9
           element componentElement2d 1 1 2 @A=0.01 2e5 1e-4 1 2 2"] \

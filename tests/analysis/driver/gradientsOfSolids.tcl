@@ -59,6 +59,15 @@ gradientSweep::table "an element's gradients agree with differences" [list \
                                         17 18 19 20 1"] \
     [list agrees brickUP solid \
          "$elastic\nelement brickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4" $pushed] \
+    [list agrees SSPquad plane "$elastic\nelement SSPquad 1 1 2 3 4 1 PlaneStrain 1.0" \
+         {elastic 1}] \
+    [list agrees SSPbrick solid "$elastic\nelement SSPbrick 1 1 2 3 4 5 6 7 8 1" {elastic 1}] \
+    [list agrees SSPquadUP plane \
+         "$elastic\nelement SSPquadUP 1 1 2 3 4 1 1.0 2e6 1.0 1e-4 1e-4 0.5 1e-5" \
+         {ndf 3 elastic 1}] \
+    [list agrees SSPbrickUP solid \
+         "$elastic\nelement SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4 0.5 1e-5" \
+         $pushed] \
     [list agrees bbarBrickUP solid \
          "$elastic\nelement bbarBrickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4" $pushed] \
     [list agrees bbarBrick solid "$shearClay\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1"] \
@@ -84,6 +93,8 @@ gradientSweep::table "a multi-dimensional law or element that gives no sensitivi
          {nDMaterial DruckerPrager 1 @bulkModulus=2e4 1e4 20 0.1 0.1 0 0 0 0 0 0}] \
     [list warns PressureDependentElastic3D PressureDependentElastic solidLaw \
          {nDMaterial PressureDependentElastic3D 1 @E=2e4 0.3 0}] \
+    [list warns SSPquad SSPquad plane "$clay2\nelement SSPquad 1 1 2 3 4 1 PlaneStrain 1.0"] \
+    [list warns SSPbrick SSPbrick solid "$clay3\nelement SSPbrick 1 1 2 3 4 5 6 7 8 1"] \
     [list warns enhancedQuad EnhancedQuad plane \
          "$clay2\nelement enhancedQuad 1 1 2 3 4 PlaneStrain 1"] \
 ]
