@@ -29,10 +29,17 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
 }
 
 # The wrappers that take no parameter of their own pass on how what they hold follows a parameter
-# elsewhere: here the stiffness of the bar in series.
-set byBar {k @k=2e5 words {k {element 99 E}}}
+# elsewhere: here the stiffness of the bar in series, of a value that ends no step at a yield.
+set byBar {k @k=2.1e5 words {k {element 99 E}}}
 
 gradientSweep::table "a wrapper's gradients by a parameter elsewhere agree with differences" [list \
+    [list agrees Parallel law "uniaxialMaterial Steel01 2 400 2e5 0.02
+                               uniaxialMaterial Hardening 3 1e5 200 0 1000
+                               uniaxialMaterial Parallel 1 2 3" \
+         [list {*}$byBar algorithm NewtonLineSearch]] \
+    [list agrees Series law "uniaxialMaterial Steel01 2 400 2e5 0.02
+                             uniaxialMaterial Elastic 3 4e5
+                             uniaxialMaterial Series 1 2 3" $byBar] \
     [list agrees MinMax law "uniaxialMaterial Steel01 2 400 2e5 0.02
                              uniaxialMaterial MinMax 1 2 -min -0.008 -max 0.02" $byBar] \
     [list agrees Fatigue law "uniaxialMaterial Steel01 2 400 2e5 0.02
