@@ -13,6 +13,9 @@
 # nonlinear unless the row is elastic. `warns` runs it once and holds that the analysis names the
 # type that gives no sensitivity.
 #
+# A path on which a step ends at a kink of a law, at a yield or a reversal within the relative step
+# h, is not differentiable there; such a row takes other numbers.
+#
 # The options of a row: `path` (the factors of the pattern, one a unit of time), `steps` (steps
 # from one factor to the next), `elastic` (no yield), `tolerance`, `h` (relative step), `words`
 # (a dictionary from a name to the words that follow `parameter N`), `elements` (the tags of the

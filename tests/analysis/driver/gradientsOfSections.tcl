@@ -107,6 +107,8 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn frame "$wideFlange\nelement dispBeamColumn 1 1 2 4 1 1" \
          {load {-1e3 2.02e8 0}}] \
     [list agrees dispBeamColumn shakenFrame "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
+    [list agrees forceBeamColumn shakenFrame \
+         "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1" {mass 0.011}] \
     [list agrees elasticBeamColumn shakenFrame \
          {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @I=1e-4 1} {elastic 1}] \
     [list agrees dispBeamColumnWithSensitivity frame3d \
