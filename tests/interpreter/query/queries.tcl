@@ -66,15 +66,17 @@ scenario "forces and reactions of a loaded chain" {
     equal [list [catch {eleForce 2 3}] [catch {eleDynamicalForce 9}]] {1 1}
 }
 
-# A cantilever of one force-based beam under a load at its tip, solved.
-proc cantilever {} {
+# A cantilever of one force-based beam under a load at its tip, solved: elastic section 1, and the
+# beam's own section `tag` as `sections` define it.
+proc cantilever {{tag 1} {sections {}}} {
     model basic -ndm 2
     node 1 0 0
     node 2 4 0
     fix 1 1 1 1
     geomTransf Linear 1
     section Elastic 1 200 3 5
-    element forceBeamColumn 1 1 2 3 1 1
+    eval $sections
+    element forceBeamColumn $tag 1 2 3 $tag 1
     pattern Plain 1 Linear {load 2 6 10 0}
     solve
 }
@@ -98,17 +100,10 @@ scenario "section and basic queries on a cantilever" {
 }
 
 scenario "an aggregated section answers its matrices whole, in the order of its forces" {
-    model basic -ndm 2
-    node 1 0 0
-    node 2 4 0
-    fix 1 1 1 1
-    geomTransf Linear 1
-    section Elastic 1 200 3 5
-    uniaxialMaterial Elastic 2 70
-    section Aggregator 2 2 Vy -section 1
-    element forceBeamColumn 2 1 2 3 2 1
-    pattern Plain 1 Linear {load 2 6 10 0}
-    solve
+    cantilever 2 {
+        uniaxialMaterial Elastic 2 70
+        section Aggregator 2 2 Vy -section 1
+    }
     near [sectionForce 2 1 3] -10
     near [sectionStiffness 2 1] {600 0 0  0 1000 0  0 0 70}
     near [sectionFlexibility 2 1] {0.0016666667 0 0  0 0.001 0  0 0 0.014285714}
