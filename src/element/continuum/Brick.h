@@ -27,6 +27,8 @@ public:
 private:
     Brick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce);
 
+    bool ownTermsFollowNodes() const override { return true; }
+
     void printForPostProcessing(VLM_Stream& stream) const;
 };
 

@@ -114,10 +114,15 @@ bool ContinuumElement::formsForceSensitivity() const {
     return kinematics->formsForceSensitivity();
 }
 
+bool ContinuumElement::givesCoordinateSensitivity() const {
+    return ownTermsFollowNodes() && kinematics->formsCoordinateSensitivity() && !hasMass() &&
+           activeBodyForce().isZero();
+}
+
 const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
     followNodes();
     Vector& P = workVector();
-    if (!kinematics->addForceSensitivity(laws, gradIndex, P))
+    if (!kinematics->addForceSensitivity(getNodePtrs(), laws, gradIndex, P))
         return IntegratedElement::getResistingForceSensitivity(gradIndex);
     addOwnForceSensitivity(gradIndex, P);
     return P;

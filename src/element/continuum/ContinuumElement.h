@@ -35,6 +35,9 @@ public:
     /// strain operator has none.
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override;
+    /// Where the kinematics differentiate the geometry and the element adds nothing that depends
+    /// on it: no mass, no body force and nothing of its own.
+    bool givesCoordinateSensitivity() const override;
     /// Hands each material the sensitivity of its strain, B du.
     int commitSensitivity(int gradIndex, int numGrads) override;
 
@@ -56,6 +59,9 @@ protected:
     void addStiffness(Stiffness which, Matrix& K) const override;
     /// Adds what the element resists with beyond its materials, less loads of its own.
     virtual void addOwnForces(Vector&) const {}
+    /// Whether what the element adds to its kinematics, such as an edge pressure, is independent
+    /// of where its nodes are.
+    virtual bool ownTermsFollowNodes() const { return false; }
     /// Adds the sensitivity, at fixed displacements, of what `addOwnForces` adds.
     virtual void addOwnForceSensitivity(int /*gradIndex*/, Vector&) {}
     /// Adds a mass of the element's own, beyond that of its materials' densities.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "domain/Node.h"
+#include "element/ShapeSensitivity.h"
 #include "element/continuum/Kinematics.h"
 #include "element/continuum/Shapes.h"
 #include "material/nd/NDMaterial.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace velmora {
 
@@ -76,12 +78,22 @@ public:
     }
 
     bool formsForceSensitivity() const override { return true; }
-    bool addForceSensitivity(Materials materials, int gradIndex, Vector& P) const override {
+    /// Only the plain kinematics, whose points are those of the rule and whose strains are those
+    /// of the shape functions' gradients; a subclass may change either.
+    bool formsCoordinateSensitivity() const override {
+        return std::is_same_v<Operator, SmallStrain<Shape>> &&
+               typeid(*this) == typeid(Isoparametric);
+    }
+    bool addForceSensitivity(Nodes nodes, Materials materials, int gradIndex,
+                             Vector& P) const override {
         addWork(
             [&](int p) -> const Vector& {
                 return materials[p]->getStressSensitivity(gradIndex, true);
             },
             P);
+        if constexpr (hasStrainTerms)
+            if (formsCoordinateSensitivity())
+                addShapeForceSensitivity(nodes, materials, P);
         return true;
     }
 
@@ -91,8 +103,14 @@ public:
         for (int a = 0; a < Shape::numNodes; ++a)
             for (int k = 0; k < ndm; ++k)
                 du(ndm * a + k) = nodes[a]->getDispSensitivity(axes[k] + 1, gradIndex);
+        const NodalCoordinates<Shape> dx = positionSensitivities(nodes);
+        const bool moves = formsCoordinateSensitivity() && !dx.isZero();
+        const FixedVector<size> u = moves ? displacements(nodes) : FixedVector<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
             FixedVector<order> strain = strainAt(p, du);
+            if constexpr (hasStrainTerms)
+                if (moves)
+                    strain += strainOfGradients(shapeChangeAt(p, dx).dN, u);
             if (const int result = materials[p]->commitSensitivity(Vector(strain.data(), order),
                                                                    gradIndex, numGrads);
                 result < 0)
@@ -179,17 +197,72 @@ protected:
     /// Whether the strain operator names the few strains that each displacement makes.
     static constexpr bool hasStrainTerms = requires { Operator::strainsOf; };
 
+    /// The strain of nodal displacements u where the shape functions have the gradients dN:
+    /// from the gradient of the displacements, H(i, g) = ∂u_i/∂x_g.
+    static FixedVector<order> strainOfGradients(const FixedMatrix<ndm, Shape::numNodes>& dN,
+                                                const FixedVector<size>& u) {
+        const Eigen::Map<const FixedMatrix<ndm, Shape::numNodes>> nodal(u.data());
+        const FixedMatrix<ndm> H = nodal.lazyProduct(dN.transpose());
+        FixedVector<order> strain = FixedVector<order>::Zero();
+        for (int i = 0; i < ndm; ++i)
+            for (const auto& term : Operator::strainsOf[i])
+                strain(term.strain) += H(i, term.gradient);
+        return strain;
+    }
+
+    /// The derivatives of where the nodes are by the active parameter, in the element's
+    /// directions: zero unless it is a coordinate of one of them.
+    NodalCoordinates<Shape> positionSensitivities(Nodes nodes) const {
+        NodalCoordinates<Shape> dx;
+        for (int a = 0; a < Shape::numNodes; ++a) {
+            const Vec3 d = positionSensitivity(*nodes[a]);
+            for (int k = 0; k < ndm; ++k)
+                dx(k, a) = d[axes[k]];
+        }
+        return dx;
+    }
+
+    /// How a point's gradients and volume change as the nodes move by dx. With L = dx ∂Nᵀ/∂x,
+    /// the gradient of that motion, ∂N/∂x changes by -Lᵀ ∂N/∂x and the volume by V tr L.
+    struct ShapeChange {
+        FixedMatrix<ndm, Shape::numNodes> dN;
+        double volume;
+    };
+    ShapeChange shapeChangeAt(int p, const NodalCoordinates<Shape>& dx) const {
+        const FixedMatrix<ndm> L = dx * points[p].dN.transpose();
+        return {-L.transpose() * points[p].dN, points[p].volume * L.trace()};
+    }
+
+    /// P += the derivative of ∫ Bᵀ σ dV as the nodes move, at fixed displacements: that of B and
+    /// of dV, and D times that of the strains.
+    void addShapeForceSensitivity(Nodes nodes, Materials materials, Vector& P) const {
+        const NodalCoordinates<Shape> dx = positionSensitivities(nodes);
+        if (dx.isZero())
+            return;
+        const FixedVector<size> u = displacements(nodes);
+        FixedVector<size> force = FixedVector<size>::Zero();
+        for (int p = 0; p < numPoints; ++p) {
+            const ShapeChange change = shapeChangeAt(p, dx);
+            const auto s = view<order>(materials[p]->getStress());
+            const FixedVector<order> ds =
+                view<order, order>(materials[p]->getTangent()) * strainOfGradients(change.dN, u);
+            const auto& dN = points[p].dN;
+            for (int a = 0; a < Shape::numNodes; ++a)
+                for (int i = 0; i < ndm; ++i)
+                    for (const auto& term : Operator::strainsOf[i])
+                        force(ndm * a + i) +=
+                            change.dN(term.gradient, a) * s(term.strain) * volume(p) +
+                            dN(term.gradient, a) *
+                                (ds(term.strain) * volume(p) + s(term.strain) * change.volume);
+        }
+        for (int i = 0; i < size; ++i)
+            P(dof(i)) += force(i);
+    }
+
     /// B u at a point.
     FixedVector<order> strainAt(int p, const FixedVector<size>& u) const {
         if constexpr (hasStrainTerms) {
-            // From the gradient of the displacements: H(i, g) = ∂u_i/∂x_g.
-            const Eigen::Map<const FixedMatrix<ndm, Shape::numNodes>> nodal(u.data());
-            const FixedMatrix<ndm> H = nodal.lazyProduct(points[p].dN.transpose());
-            FixedVector<order> strain = FixedVector<order>::Zero();
-            for (int i = 0; i < ndm; ++i)
-                for (const auto& term : Operator::strainsOf[i])
-                    strain(term.strain) += H(i, term.gradient);
-            return strain;
+            return strainOfGradients(points[p].dN, u);
         } else {
             return strainOperator.at(p, points[p]).lazyProduct(u);
         }

@@ -76,10 +76,17 @@ public:
     virtual void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const = 0;
 
     /// P += ∫ Bᵀ dσ dV, dσ each material's stress sensitivity at fixed strain in gradient
-    /// `gradIndex`; false, with P untouched, when the strain operator has no such sensitivity.
-    virtual bool addForceSensitivity(Materials, int /*gradIndex*/, Vector&) const { return false; }
+    /// `gradIndex`, and, where `formsCoordinateSensitivity`, what moving the nodes by their
+    /// coordinates' sensitivities does to B, dV and the strains at fixed displacements; false,
+    /// with P untouched, when the strain operator has no such sensitivity.
+    virtual bool addForceSensitivity(Nodes, Materials, int /*gradIndex*/, Vector&) const {
+        return false;
+    }
     /// Whether `addForceSensitivity` adds anything.
     virtual bool formsForceSensitivity() const { return false; }
+    /// Whether the force sensitivity and the strain sensitivities follow a change of the nodes'
+    /// coordinates. The volume, and so mass and body force, is not differentiated here.
+    virtual bool formsCoordinateSensitivity() const { return false; }
     /// Hands B du, du the nodes' displacement sensitivities in gradient `gradIndex`, to each
     /// material's `commitSensitivity`: the first negative result, -1 when the strain operator has
     /// no such sensitivity.

@@ -542,13 +542,6 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
             pattern Plain 1 Linear {load 2 100 0}
             parameter 1 element 1 E
         }
-        FourNodeQuad {
-            heldPanel
-            nDMaterial ElasticIsotropic 1 200000 0.3
-            element quad 1 1 2 3 4 1 PlaneStress 1
-            pattern Plain 1 Linear {load 2 100 0}
-            parameter 1 node 2 coord 1
-        }
         SSPquad {
             heldPanel
             nDMaterial ElasticIsotropic 1 200000 0.3
@@ -556,14 +549,14 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
             pattern Plain 1 Linear {load 2 100 0}
             parameter 1 node 2 coord 2
         }
-        Brick {
+        BbarBrick {
             model basic -ndm 3 -ndf 3
             foreach {tag x y z} {1 0 0 0  2 1 0 0  3 1 1 0  4 0 1 0  5 0 0 1  6 1 0 1  7 1 1 1  8 0 1 1} {
                 node $tag $x $y $z
                 if {$x == 0} {fix $tag 1 1 1}
             }
             nDMaterial ElasticIsotropic 1 200000 0.3
-            element stdBrick 1 1 2 3 4 5 6 7 8 1
+            element bbarBrick 1 1 2 3 4 5 6 7 8 1
             pattern Plain 1 Linear {load 2 100 0 0}
             parameter 1 node 2 coord 1
         }

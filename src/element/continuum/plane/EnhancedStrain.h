@@ -20,7 +20,7 @@ public:
     int setTrialStrains(Nodes nodes, Materials materials) override;
     void addStiffness(Materials materials, TangentOf tangentOf, Matrix& K) const override;
     /// The sensitivity of the incompatible parameters is not derived: these refuse.
-    bool addForceSensitivity(Materials, int, Vector&) const override { return false; }
+    bool addForceSensitivity(Nodes, Materials, int, Vector&) const override { return false; }
     bool formsForceSensitivity() const override { return false; }
     int commitStrainSensitivities(Nodes, Materials, int, int) override { return -1; }
 
