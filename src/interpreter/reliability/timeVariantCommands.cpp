@@ -529,9 +529,9 @@ void randomVibrationSimulationCommand(Arguments& args) {
         else if (args.accept("-intervalsim"))
             settings.checkinterval = integerOption(args, invalid, "intervalsim");
         else if (args.accept("-instantaneous"))
-            settings.instantaneous = integerOption(args, invalid, "instantaneous");
+            settings.instantaneous = flagOption(args, invalid, "instantaneous") ? 1 : 0;
         else if (args.accept("-firstpassage"))
-            settings.firstpassage = integerOption(args, invalid, "firstpassage");
+            settings.firstpassage = flagOption(args, invalid, "firstpassage") ? 1 : 0;
         else if (args.accept("-eps"))
             settings.eps = realOption(args, invalid, "eps");
         else if (args.accept("-stationarytime"))

@@ -291,6 +291,10 @@ reliabilityScenario "randomvibrationsimulation needs a kind and something to sim
     fails {randomvibrationsimulation out -stationary -firstpassage 1 -stationarytime -1} "ERROR: Need to specify stationaryTimefor RandomVibrationSimulator"
     fails {randomvibrationsimulation out -nonstationary -instantaneous 1 -interval -1} "must be positive"
     fails {randomvibrationsimulation out -nonstationary -maxsim x} "ERROR: invalid input to RandomVibrationSimulation: maxsim"
+    foreach {option value} {-instantaneous 2 -instantaneous -1 -firstpassage 2} {
+        fails {randomvibrationsimulation out -nonstationary $option $value} \
+            "ERROR: invalid input to RandomVibrationSimulation: [string range $option 1 end] must be 0 or 1, not $value"
+    }
     # A stationary time of 0 is accepted; this model has no random excitation to simulate.
     fails {randomvibrationsimulation out -stationary -firstpassage 1 -stationarytime 0.0} "the problem must include only one uniform excitataion"
 }
