@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <utility>
 
 namespace velmora {
@@ -324,9 +325,21 @@ std::string FileDatastore::tableFileName(const std::string& table) const {
     return dbName + "." + table;
 }
 
+std::string FileDatastore::ownFileOfTable(const std::string& table) const {
+    static const std::regex storeFile(
+        R"(((IDs|MATs|VECs)\.-?[0-9]+\.-?[0-9]+|save\.-?[0-9]+)(\.crc32)?(\.new)?)");
+    static const std::regex climbing(R"((^|.*[/\\])\.\.([/\\].*|$))");
+    if (std::regex_match(table, storeFile) || std::regex_match(table, climbing))
+        return tableFileName(table);
+    return {};
+}
+
 int FileDatastore::createTable(const std::string& table, const std::vector<std::string>& columns) {
     closeTable(table);
     const std::string name = tableFileName(table);
+    if (!ownFileOfTable(table).empty())
+        return fail(-1, "FileDatastore::createTable - the table ", table,
+                    " would write over the database's own file ", name, "\n");
     std::ofstream header(name, std::ios::trunc);
     if (!header)
         return fail(-1, "FileDatastore::createTable - failed to open file: ", name, "\n");
@@ -340,6 +353,9 @@ int FileDatastore::insertData(const std::string& table, const std::vector<std::s
     auto kept = tables.find(table);
     if (kept == tables.end()) {
         const std::string name = tableFileName(table);
+        if (!ownFileOfTable(table).empty())
+            return fail(-1, "FileDatastore::insertData - the table ", table,
+                        " would write over the database's own file ", name, "\n");
         std::ofstream rows(name, std::ios::app);
         if (!rows)
             return fail(-1, "FileDatastore::insertData - failed to open file: ", name, "\n");

@@ -49,6 +49,9 @@ public:
     int insertData(const std::string& table, const std::vector<std::string>& columns, int commitTag,
                    const Vector& row) override;
     void closeTable(const std::string& table) override;
+    /// A table named as a data file, a digest, a manifest or a draft of one would write over it,
+    /// and a name that climbs out of its folder could reach any of them.
+    std::string ownFileOfTable(const std::string& table) const override;
     int getData(const std::string&, int, Vector&) override { return 0; }
 
 private:

@@ -243,6 +243,24 @@ scenario "rows go to a table of the datastore, or to a file without one" {
     near [join [lrange [readLines store.forces] 1 end]] {1 10 2 -40}
 }
 
+scenario "a table may not take the name of a file the datastore keeps its saves in" {
+    column
+    database File store
+    analyze 1
+    save 1
+    set before [nodeDisp 3 2]
+    foreach table {save.1 save.1.new IDs.1.0 IDs.3.-2 VECs.6.1.crc32 MATs.2.1.crc32.new ../store.save.1 sub/../x} {
+        fails {recorder Node -database $table -node 3 -dof 2 disp} \
+            "WARNING recorder -database $table - the table would write over *store.$table, a file"
+    }
+    recorder Node -database save.one -node 3 -dof 2 disp
+    analyze 1
+    restore 1
+    near [nodeDisp 3 2] $before
+    wipe
+    near [lindex [readLines store.save.one] 1] [expr {-4 * $before}]
+}
+
 scenario "the interval ignores round-off, and a reset starts it and the envelopes again" {
     column 0.01
     recorder Node -file times.out -time -dT 0.1 -node 3 -dof 1 disp

@@ -18,6 +18,9 @@ public:
                            int commitTag, const Vector& row) = 0;
     /// Lets go of what the store keeps for adding rows to the table; a later row takes it again.
     virtual void closeTable(const std::string&) {}
+    /// The name of the file of the store's own that a table of this name would take the place of,
+    /// or nothing when the table would be a file of its own.
+    virtual std::string ownFileOfTable(const std::string&) const { return {}; }
 };
 
 } // namespace velmora

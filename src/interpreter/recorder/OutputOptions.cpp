@@ -98,6 +98,12 @@ void OutputOptions::readTable(Arguments& args) {
     const bool hasDatastore = family == Family::Element
                                   ? checkDatastore(args, std::string(name) + " ")
                                   : checkDatastore(args);
+    if (hasDatastore) {
+        const std::string ownFile = currentDatastore(args)->ownFileOfTable(std::string(name));
+        args.check(ownFile.empty(), "WARNING recorder -database ", name,
+                   " - the table would write over ", ownFile,
+                   ", a file the database keeps its saved states in\n");
+    }
     kind = hasDatastore ? Kind::Database : Kind::Data;
 }
 
