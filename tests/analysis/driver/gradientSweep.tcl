@@ -282,10 +282,10 @@ proc gradientSweep::fixture::defaults {fixture} {
         law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {} length 1}}
         shakenLaw {return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500}}
         plane - planeLaw {
-            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 2 pull bar}
+            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 2 pull bar corner 1}
         }
         solid - solidLaw {
-            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 3 pull bar}
+            return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 3 pull bar corner 1}
         }
         sectionAlone {return {path {0 1 -1 0.5} load {-10 0 4.5} held {0 1 0}}}
         sectionInSpace {return {path {0 1 -1 0.5} load {-10 0 0 0 1.5 3} held {0 1 1 0 0 0}}}
@@ -333,14 +333,14 @@ proc gradientSweep::fixture::shakenLaw {definition options} {
     return [list node 2 dt [dict get $options dt] pattern "load 2 [dict get $options force]"]
 }
 
-# A unit square of nodes with `ndf` DOFs, held at its base, whose top nodes are pulled along x
-# through elastic bars of stiffness `k` whose far ends are driven along the path, under a downward
-# force `press` at each top node held from the first step; with `planeLaw` the nD law 1 is in a
-# plane-strain quad (or in the `element`).
+# A unit square of nodes with `ndf` DOFs (the base's right corner at x = `corner`), held at its
+# base, whose top nodes are pulled along x through elastic bars of stiffness `k` whose far ends are
+# driven along the path, under a downward force `press` at each top node held from the first step;
+# with `planeLaw` the nD law 1 is in a plane-strain quad (or in the `element`).
 proc gradientSweep::fixture::plane {definition options} {
     model basic -ndm 2 -ndf [dict get $options ndf]
     node 1 0 0
-    node 2 1 0
+    node 2 [dict get $options corner] 0
     node 3 1 1
     node 4 0 1
     held {1 2} {3 4} $options
@@ -361,7 +361,11 @@ proc gradientSweep::fixture::solid {definition options} {
     set tag 0
     foreach z {0 1} {
         foreach {x y} {0 0 1 0 1 1 0 1} {
-            node [incr tag] $x $y $z
+            # The corner at the end of the base's first edge may move.
+            if {[incr tag] == 2} {
+                set x [dict get $options corner]
+            }
+            node $tag $x $y $z
         }
     }
     held {1 2 3 4} {5 6 7 8} $options

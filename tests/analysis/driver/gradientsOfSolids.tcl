@@ -15,6 +15,8 @@ set midsides {node 9 0.5 0 0; node 10 1 0.5 0; node 11 0.5 1 0; node 12 0 0.5 0
               node 13 0.5 0 1; node 14 1 0.5 1; node 15 0.5 1 1; node 16 0 0.5 1
               node 17 0 0 0.5; node 18 1 0 0.5; node 19 1 1 0.5; node 20 0 1 0.5
               fix 9 1 1 1; fix 10 1 1 1; fix 11 1 1 1; fix 12 1 1 1}
+# The abscissa of the base's right corner.
+set byCorner {corner @x=1 words {x {node 2 coord 1}}}
 # A drained u-p brick, pushed by forces: no bar joins nodes of four DOFs in space.
 set pushed {ndf 4 pull force path {0 10 -10 5} elastic 1}
 
@@ -52,6 +54,9 @@ gradientSweep::table "an element's gradients agree with differences" [list \
                                           node 8 0 0.5; node 9 0.5 0.5; fix 5 1 1
                                           element nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 9 1" \
          {elastic 1}] \
+    [list agrees quad planeLaw [gradientSweep::script $clay2] $byCorner] \
+    [list agrees quad planeLaw $elastic [list elastic 1 {*}$byCorner]] \
+    [list agrees stdBrick solidLaw [gradientSweep::script $clay3] $byCorner] \
     [list agrees quadUP plane "$clay2\nelement quadUP 1 1 2 3 4 1.0 1 2e6 1.0 1e-4 1e-4" {ndf 3}] \
     [list agrees stdBrick solid "$clay3\nelement stdBrick 1 1 2 3 4 5 6 7 8 1"] \
     [list agrees 20NodeBrick solid "$clay3\n$midsides
@@ -95,6 +100,14 @@ gradientSweep::table "a multi-dimensional law or element that gives no sensitivi
          {nDMaterial PressureDependentElastic3D 1 @E=2e4 0.3 0}] \
     [list warns SSPquad SSPquad plane "$clay2\nelement SSPquad 1 1 2 3 4 1 PlaneStrain 1.0"] \
     [list warns SSPbrick SSPbrick solid "$clay3\nelement SSPbrick 1 1 2 3 4 5 6 7 8 1"] \
+    [list warns tri31 Tri31 plane "[gradientSweep::script $clay2]
+                                   element tri31 1 1 2 3 1.0 PlaneStrain 1
+                                   element tri31 2 1 3 4 1.0 PlaneStrain 1" $byCorner] \
+    [list warns bbarBrick BbarBrick solid \
+         "[gradientSweep::script $clay3]\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1" $byCorner] \
+    [list warns SSPquad SSPquad plane \
+         "[gradientSweep::script $elastic]\nelement SSPquad 1 1 2 3 4 1 PlaneStrain 1.0" \
+         $byCorner] \
     [list warns enhancedQuad EnhancedQuad plane \
          "$clay2\nelement enhancedQuad 1 1 2 3 4 PlaneStrain 1"] \
 ]
