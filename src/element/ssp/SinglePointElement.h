@@ -27,11 +27,13 @@ public:
     }
 
     /// A parameter of the material also registers the element, which is told of each new value
-    /// after the material, since it may change the initial tangent and so the stabilization.
+    /// after the material, since it may change the initial tangent and so the stabilization. A
+    /// change of the material's stage keeps the stabilization of its first stage.
     int setParameter(Words words, Parameter& parameter) override {
         const int numBefore = parameter.getNumObjects();
         const int result = Base::setParameter(words, parameter);
-        if (result >= 0 && parameter.getNumObjects() > numBefore)
+        const bool changesStage = isOneOf(wordAt(words, 0), "materialState", "updateMaterialStage");
+        if (result >= 0 && parameter.getNumObjects() > numBefore && !changesStage)
             parameter.addObject(materialChanged, *this);
         return result;
     }
