@@ -17,9 +17,6 @@ public:
     const char* getClassType() const override { return "FourNodeQuad"; }
 
 private:
-    /// Its edge pressure, where it has one, is not differentiated by the nodes' coordinates.
-    bool ownTermsFollowNodes() const override { return getPressure() == 0; }
-
     FourNodeQuad(int tag, const NodeTags& nodeTags, const PlaneParameters& parameters);
 };
 

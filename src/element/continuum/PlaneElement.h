@@ -61,6 +61,8 @@ protected:
     virtual double pressureBreadth() const { return 1; }
     /// The edge pressure, or the one in force.
     double getPressure() const { return pressure; }
+    /// Its edge pressure, where it has one, is not differentiated by the nodes' coordinates.
+    bool ownTermsFollowNodes() const override { return pressure == 0; }
     int refuseLawClass(int point, int lawClassTag) const override;
 
     void formPressureLoad();

@@ -29,6 +29,7 @@ private:
     Twenty_Node_Brick(int tag, const NodeTags& nodeTags, const Vec3& bodyForce);
 
     double bodyForceDensity(int point) const override;
+    bool ownTermsFollowNodes() const override { return true; }
 };
 
 } // namespace velmora

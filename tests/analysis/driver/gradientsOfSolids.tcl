@@ -57,6 +57,10 @@ gradientSweep::table "an element's gradients agree with differences" [list \
     [list agrees quad planeLaw [gradientSweep::script $clay2] $byCorner] \
     [list agrees quad planeLaw $elastic [list elastic 1 {*}$byCorner]] \
     [list agrees stdBrick solidLaw [gradientSweep::script $clay3] $byCorner] \
+    [list agrees tri31 plane "[gradientSweep::script $clay2]
+                              element tri31 1 1 2 3 1.0 PlaneStrain 1
+                              element tri31 2 1 3 4 1.0 PlaneStrain 1" \
+         [list elements {1 2} {*}$byCorner]] \
     [list agrees quadUP plane "$clay2\nelement quadUP 1 1 2 3 4 1.0 1 2e6 1.0 1e-4 1e-4" {ndf 3}] \
     [list agrees stdBrick solid "$clay3\nelement stdBrick 1 1 2 3 4 5 6 7 8 1"] \
     [list agrees 20NodeBrick solid "$clay3\n$midsides
@@ -100,9 +104,6 @@ gradientSweep::table "a multi-dimensional law or element that gives no sensitivi
          {nDMaterial PressureDependentElastic3D 1 @E=2e4 0.3 0}] \
     [list warns SSPquad SSPquad plane "$clay2\nelement SSPquad 1 1 2 3 4 1 PlaneStrain 1.0"] \
     [list warns SSPbrick SSPbrick solid "$clay3\nelement SSPbrick 1 1 2 3 4 5 6 7 8 1"] \
-    [list warns tri31 Tri31 plane "[gradientSweep::script $clay2]
-                                   element tri31 1 1 2 3 1.0 PlaneStrain 1
-                                   element tri31 2 1 3 4 1.0 PlaneStrain 1" $byCorner] \
     [list warns bbarBrick BbarBrick solid \
          "[gradientSweep::script $clay3]\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1" $byCorner] \
     [list warns SSPquad SSPquad plane \

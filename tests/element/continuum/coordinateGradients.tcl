@@ -4,40 +4,56 @@ package require check
 # central differences of analyses of the moved model. Moving a node changes the gradients of the
 # shape functions, the volume, and so the strains at the displacements reached.
 
-# A distorted quadrilateral, or a distorted brick, held at its base and loaded at its top, whose
-# node `node` has `coordinate` shifted by `shift`; parameter 1 is that coordinate.
+# The corners of a distorted quadrilateral and of a distorted brick.
+set quadCorners {1 0 0  2 2 0  3 2.5 1.5  4 -0.2 1}
+set brickCorners {
+    1 0 0 0  2 2 0 0  3 2 1 0  4 0 1 0
+    5 0.1 0 1.5  6 2.2 0 1.4  7 2.3 1.2 1.6  8 -0.1 1 1.5
+}
+# The mid-edge nodes of a twenty-node brick: each the mean of the two corners of its edge.
+set brick20 $brickCorners
+foreach {tag i j} {9 1 2  10 2 3  11 3 4  12 4 1  13 5 6  14 6 7  15 7 8  16 8 5
+                   17 1 5  18 2 6  19 3 7  20 4 8} {
+    lappend brick20 $tag
+    foreach k {1 2 3} {
+        lappend brick20 [expr {([lindex $brickCorners [expr {4 * ($i - 1) + $k}]] +
+                                [lindex $brickCorners [expr {4 * ($j - 1) + $k}]]) / 2.0}]
+    }
+}
+
+# For each element: the dimension, the nodes, the held nodes, the loaded and free nodes, the
+# loads, and the element command after its tag.
+set elements [dict create \
+    quad [list 2 $quadCorners {1 2} {3 4} {load 3 100 -50; load 4 -30 20} \
+        {quad 1 1 2 3 4 0.5 PlaneStrain 1}] \
+    quadWithSensitivity [list 2 $quadCorners {1 2} {3 4} {load 3 100 -50; load 4 -30 20} \
+        {quadWithSensitivity 1 1 2 3 4 0.5 PlaneStrain 1}] \
+    tri31 [list 2 {1 0 0  2 2 0.2  3 0.7 1.5} {1 2} {3} {load 3 100 -50} \
+        {tri31 1 1 2 3 0.5 PlaneStrain 1}] \
+    stdBrick [list 3 $brickCorners {1 2 3 4} {5 6 7 8} {load 7 100 -50 30; load 5 -20 10 40} \
+        {stdBrick 1 1 2 3 4 5 6 7 8 1}] \
+    20NodeBrick [list 3 $brick20 {1 2 3 4 9 10 11 12} {5 6 7 8 13 14 15 16 17 18 19 20} \
+        {load 7 100 -50 30; load 5 -20 10 40} \
+        {20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1}]]
+
+# The element `type`, its base held and its top loaded, whose node `node` has `coordinate`
+# shifted by `shift`; parameter 1 is that coordinate.
 proc movedElement {type node coordinate shift material} {
+    lassign [dict get $::elements $type] dimension nodes held free loads words
     wipeReliability
     reliability
     wipe
-    if {$type eq "quad"} {
-        model basic -ndm 2 -ndf 2
-        set nodes {1 0 0  2 2 0  3 2.5 1.5  4 -0.2 1}
-        set loads {load 3 100 -50; load 4 -30 20}
-    } else {
-        model basic -ndm 3 -ndf 3
-        set nodes {
-            1 0 0 0  2 2 0 0  3 2 1 0  4 0 1 0
-            5 0.1 0 1.5  6 2.2 0 1.4  7 2.3 1.2 1.6  8 -0.1 1 1.5
-        }
-        set loads {load 7 100 -50 30; load 5 -20 10 40}
-    }
-    set dimension [expr {$type eq "quad" ? 2 : 3}]
-    set numBase [expr {$type eq "quad" ? 2 : 4}]
-    foreach {tag x y z} [expr {$type eq "quad" ? [join [lmap {t x y} $nodes {list $t $x $y {}}]] : $nodes}] {
+    model basic -ndm $dimension -ndf $dimension
+    foreach {tag x y z} [expr {$dimension == 2 ? [join [lmap {t x y} $nodes {list $t $x $y {}}]] : $nodes}] {
         set position [lrange [list $x $y $z] 0 $dimension-1]
         if {$tag == $node} {
             lset position $coordinate-1 [expr {[lindex $position $coordinate-1] + $shift}]
         }
         node $tag {*}$position
-        fix $tag {*}[lrepeat $dimension [expr {$tag <= $numBase}]]
+        fix $tag {*}[lrepeat $dimension [expr {$tag in $held}]]
     }
     eval $material
-    if {$type eq "quad"} {
-        element quad 1 1 2 3 4 0.5 PlaneStrain 1
-    } else {
-        element stdBrick 1 1 2 3 4 5 6 7 8 1
-    }
+    element {*}$words
     pattern Plain 1 Linear $loads
     parameter 1 node $node coord $coordinate
     system FullGeneral
@@ -49,19 +65,14 @@ proc movedElement {type node coordinate shift material} {
 }
 
 proc freeDisplacements {type} {
-    set tags [expr {$type eq "quad" ? {3 4} : {5 6 7 8}}]
-    set values {}
-    foreach tag $tags {
-        lappend values {*}[nodeDisp $tag]
-    }
-    return $values
+    lassign [dict get $::elements $type] dimension nodes held free
+    return [concat {*}[lmap tag $free {nodeDisp $tag}]]
 }
 
 proc freeGradients {type} {
-    set tags [expr {$type eq "quad" ? {3 4} : {5 6 7 8}}]
-    set dimension [expr {$type eq "quad" ? 2 : 3}]
+    lassign [dict get $::elements $type] dimension nodes held free
     set values {}
-    foreach tag $tags {
+    foreach tag $free {
         for {set dof 1} {$dof <= $dimension} {incr dof} {
             lappend values [sensNodeDisp $tag $dof 1]
         }
@@ -69,7 +80,10 @@ proc freeGradients {type} {
     return $values
 }
 
-foreach {type node coordinate} {quad 3 1  quad 4 2  brick 7 1  brick 5 3  brick 6 2} {
+foreach {type node coordinate} {
+    quad 3 1  quad 4 2  quadWithSensitivity 4 1  tri31 3 2
+    stdBrick 7 1  stdBrick 5 3  stdBrick 6 2  20NodeBrick 6 1  20NodeBrick 18 3
+} {
     scenario "an elastic $type: its gradient by node $node coordinate $coordinate as differences" {
         set material {nDMaterial ElasticIsotropic 1 2e5 0.3}
         set h 1e-6
