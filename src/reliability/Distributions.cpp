@@ -27,6 +27,14 @@ double gamma(double x) {
     return RandomVariable::gammaFunction(x);
 }
 
+/// Where a probability is exp(-t) of a large t, a double t carries its rounding into the result
+/// multiplied by t: such a t is formed in extended precision, and only the result is rounded.
+using Extended = long double;
+
+double narrow(Extended value) {
+    return static_cast<double>(value);
+}
+
 /// What sets one distribution's class apart in its messages and its print.
 struct Description {
     const char* name;
@@ -507,12 +515,14 @@ public:
     double getPDFvalue(double x) override {
         return alpha() * std::exp(-alpha() * (x - u()) - std::exp(-alpha() * (x - u())));
     }
-    double getCDFvalue(double x) override { return std::exp(-std::exp(-alpha() * (x - u()))); }
+    double getCDFvalue(double x) override {
+        return narrow(std::exp(-std::exp(-alpha() * (Extended(x) - u()))));
+    }
     double getInverseCDFvalue(double p) override {
         return (alpha() * u() - std::log(-std::log(p))) / alpha();
     }
     double getComplementaryCDFvalue(double x) override {
-        return -std::expm1(-std::exp(-alpha() * (x - u())));
+        return narrow(-std::expm1(-std::exp(-alpha() * (Extended(x) - u()))));
     }
     double getInverseComplementaryCDFvalue(double q) override {
         return (alpha() * u() - std::log(-std::log1p(-q))) / alpha();
@@ -575,12 +585,14 @@ public:
     double getPDFvalue(double x) override {
         return alpha() * std::exp(alpha() * (x - u()) - std::exp(alpha() * (x - u())));
     }
-    double getCDFvalue(double x) override { return -std::expm1(-std::exp(alpha() * (x - u()))); }
+    double getCDFvalue(double x) override {
+        return narrow(-std::expm1(-std::exp(alpha() * (Extended(x) - u()))));
+    }
     double getInverseCDFvalue(double p) override {
         return (std::log(-std::log1p(-p)) + alpha() * u()) / alpha();
     }
     double getComplementaryCDFvalue(double x) override {
-        return std::exp(-std::exp(alpha() * (x - u())));
+        return narrow(std::exp(-std::exp(alpha() * (Extended(x) - u()))));
     }
     double getInverseComplementaryCDFvalue(double q) override {
         return (std::log(-std::log(q)) + alpha() * u()) / alpha();
@@ -667,12 +679,14 @@ public:
     double getCDFvalue(double x) override {
         return x >= u() ? -std::expm1(-k() * std::log1p((x - u()) / u())) : 0.0;
     }
-    double getInverseCDFvalue(double p) override { return u() * std::exp(-std::log1p(-p) / k()); }
+    double getInverseCDFvalue(double p) override {
+        return narrow(u() * std::exp(-std::log1p(-Extended(p)) / k()));
+    }
     double getComplementaryCDFvalue(double x) override {
         return x >= u() ? std::pow(u() / x, k()) : 1.0;
     }
     double getInverseComplementaryCDFvalue(double q) override {
-        return u() * std::exp(-std::log(q) / k());
+        return narrow(u() * std::exp(-std::log(Extended(q)) / k()));
     }
 
 private:
@@ -699,7 +713,8 @@ public:
     }
     double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)); }
     double getComplementaryCDFvalue(double x) override {
-        return x > 0 ? std::exp(-(x / u()) * (x / u())) : 1.0;
+        const Extended w = Extended(x) / u();
+        return x > 0 ? narrow(std::exp(-w * w)) : 1.0;
     }
     double getInverseComplementaryCDFvalue(double q) override {
         return u() * std::sqrt(-std::log(q));
@@ -754,8 +769,8 @@ public:
     }
     double getInverseCDFvalue(double p) override { return u() * std::sqrt(-std::log1p(-p)) + x0(); }
     double getComplementaryCDFvalue(double x) override {
-        const double w = (x - x0()) / u();
-        return x > x0() ? std::exp(-w * w) : 1.0;
+        const Extended w = (Extended(x) - x0()) / u();
+        return x > x0() ? narrow(std::exp(-w * w)) : 1.0;
     }
     double getInverseComplementaryCDFvalue(double q) override {
         return u() * std::sqrt(-std::log(q)) + x0();
@@ -917,17 +932,19 @@ public:
         return -std::expm1(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
     }
     double getInverseCDFvalue(double p) override {
-        return (std::pow(-std::log1p(-p), 1 / k()) + epsilon() / (u() - epsilon())) *
-               (u() - epsilon());
+        return narrow((std::pow(-std::log1p(-Extended(p)), 1 / Extended(k())) +
+                       epsilon() / (u() - epsilon())) *
+                      (u() - epsilon()));
     }
     double getComplementaryCDFvalue(double x) override {
         if (x <= epsilon())
             return 1.0;
-        return std::exp(-std::pow((x - epsilon()) / (u() - epsilon()), k()));
+        return narrow(std::exp(-std::pow((Extended(x) - epsilon()) / (u() - epsilon()), k())));
     }
     double getInverseComplementaryCDFvalue(double q) override {
-        return (std::pow(-std::log(q), 1 / k()) + epsilon() / (u() - epsilon())) *
-               (u() - epsilon());
+        return narrow(
+            (std::pow(-std::log(Extended(q)), 1 / Extended(k())) + epsilon() / (u() - epsilon())) *
+            (u() - epsilon()));
     }
 
 private:
@@ -1034,13 +1051,13 @@ public:
         return x > 0 ? -std::expm1(-std::pow(x / u(), k())) : 0.0;
     }
     double getInverseCDFvalue(double p) override {
-        return u() * std::pow(-std::log1p(-p), 1 / k());
+        return narrow(u() * std::pow(-std::log1p(-Extended(p)), 1 / Extended(k())));
     }
     double getComplementaryCDFvalue(double x) override {
-        return x > 0 ? std::exp(-std::pow(x / u(), k())) : 1.0;
+        return x > 0 ? narrow(std::exp(-std::pow(Extended(x) / u(), k()))) : 1.0;
     }
     double getInverseComplementaryCDFvalue(double q) override {
-        return u() * std::pow(-std::log(q), 1 / k());
+        return narrow(u() * std::pow(-std::log(Extended(q)), 1 / Extended(k())));
     }
     int getCDFparameterSensitivity(Vector& d) override {
         const double x = getCurrentValue(), f = getPDFvalue(x);
@@ -1102,14 +1119,16 @@ public:
         return (k() / u()) * std::pow(u() / x, k() + 1) * std::exp(-std::pow(u() / x, k()));
     }
     double getCDFvalue(double x) override {
-        return x > 0 ? std::exp(-std::pow(u() / x, k())) : 0.0;
+        return x > 0 ? narrow(std::exp(-std::pow(u() / Extended(x), k()))) : 0.0;
     }
-    double getInverseCDFvalue(double p) override { return u() * std::pow(-std::log(p), -1 / k()); }
+    double getInverseCDFvalue(double p) override {
+        return narrow(u() * std::pow(-std::log(Extended(p)), -1 / Extended(k())));
+    }
     double getComplementaryCDFvalue(double x) override {
         return x > 0 ? -std::expm1(-std::pow(u() / x, k())) : 1.0;
     }
     double getInverseComplementaryCDFvalue(double q) override {
-        return u() * std::pow(-std::log1p(-q), -1 / k());
+        return narrow(u() * std::pow(-std::log1p(-Extended(q)), -1 / Extended(k())));
     }
 
 private:

@@ -895,23 +895,24 @@ const Tail complements[] = {
 };
 
 /// The largest relative error that each distribution is held to, in its cdf or 1 - cdf and in
-/// their inverses. Most are the rounding of the closed forms, amplified where the argument of an
-/// exponential is large (exp(-460) carries the rounding of 460); the gamma, chi-square and beta
-/// inverses are the tolerances of their iterations.
+/// their inverses: a few units in the last place, but for the lognormal's z, whose rounding a
+/// normal tail of exp(-z²/2) multiplies by z², and the tolerances of the gamma, chi-square and beta
+/// iterations.
 struct Bound {
     double cdf, inverse;
 };
 
 Bound boundOf(std::string_view word) {
     static const std::pair<std::string_view, Bound> bounds[] = {
-        {"lognormal", {2e-13, 1e-13}}, {"gamma", {1e-12, 1e-11}},
-        {"chiSquare", {1e-12, 1e-11}}, {"beta", {1e-13, 1e-11}},
-        {"gumbel", {1e-12, 1e-13}},    {"type1LargestValue", {1e-12, 1e-13}},
+        {"lognormal", {2e-13, 1e-14}},
+        {"gamma", {1e-12, 1e-11}},
+        {"chiSquare", {1e-12, 1e-11}},
+        {"beta", {1e-14, 1e-11}},
     };
     for (const auto& [name, bound] : bounds)
         if (name == word)
             return bound;
-    return {1e-13, 1e-13};
+    return {1e-14, 1e-14};
 }
 
 double relativeError(double value, double reference) {

@@ -297,9 +297,13 @@ const Quantile quantiles[] = {
      [](double p) { return 2 * std::sqrt(exponentialTail(p)) + 1; },
      1e-14,
      1e-14},
+    // In extended precision: at 1e-300 a double 1 / 3.7 puts 2e-14 into (1e-300)^(1 / 3.7).
     {"weibull",
      {11, 3.7},
-     [](double p) { return 11 * std::pow(exponentialTail(p), 1 / 3.7); },
+     [](double p) {
+         return static_cast<double>(11 * std::pow(static_cast<long double>(exponentialTail(p)),
+                                                  1 / static_cast<long double>(3.7)));
+     },
      1e-14,
      1e-14},
     {"type3SmallestValue",
