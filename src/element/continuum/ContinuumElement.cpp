@@ -87,6 +87,18 @@ const Matrix& ContinuumElement::getMass() const {
 }
 
 void ContinuumElement::subtractBodyForce(Vector& P) const {
+    subtractBodyForceOver([&](int point) { return kinematics->volume(point); }, P);
+}
+
+void ContinuumElement::subtractBodyForceSensitivity(Vector& P) const {
+    // The shares N of the points stay as the nodes move; their volumes change.
+    if (kinematics->formsCoordinateSensitivity())
+        subtractBodyForceOver(
+            [&](int point) { return kinematics->volumeSensitivity(getNodePtrs(), point); }, P);
+}
+
+template <class VolumeOf>
+void ContinuumElement::subtractBodyForceOver(const VolumeOf& volumeOf, Vector& P) const {
     const Vec3 b = appliedBodyForce.value_or(bodyForce);
     if (b.isZero())
         return;
@@ -94,7 +106,7 @@ void ContinuumElement::subtractBodyForce(Vector& P) const {
     const std::span<const int> directions = kinematics->directions();
     for (int point = 0; point < numPoints(); ++point) {
         const std::span<const double> N = kinematics->shapeValues(point);
-        const Vec3 force = kinematics->volume(point) * bodyForceDensity(point) * b;
+        const Vec3 force = volumeOf(point) * bodyForceDensity(point) * b;
         for (std::size_t a = 0; a < N.size(); ++a)
             for (std::size_t k = 0; k < directions.size(); ++k)
                 P(firstDOFs[a] + directions[k]) -= N[a] * force[k];
@@ -115,8 +127,7 @@ bool ContinuumElement::formsForceSensitivity() const {
 }
 
 bool ContinuumElement::givesCoordinateSensitivity() const {
-    return ownTermsFollowNodes() && kinematics->formsCoordinateSensitivity() && !hasMass() &&
-           activeBodyForce().isZero();
+    return ownTermsFollowNodes() && kinematics->formsCoordinateSensitivity() && !hasMass();
 }
 
 const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
@@ -124,6 +135,7 @@ const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
     Vector& P = workVector();
     if (!kinematics->addForceSensitivity(getNodePtrs(), laws, gradIndex, P))
         return IntegratedElement::getResistingForceSensitivity(gradIndex);
+    subtractBodyForceSensitivity(P);
     addOwnForceSensitivity(gradIndex, P);
     return P;
 }

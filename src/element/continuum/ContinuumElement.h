@@ -35,8 +35,8 @@ public:
     /// strain operator has none.
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override;
-    /// Where the kinematics differentiate the geometry and the element adds nothing that depends
-    /// on it: no mass, no body force and nothing of its own.
+    /// Where the kinematics differentiate the geometry, body force included, and the element adds
+    /// nothing else that depends on it: no mass and nothing of its own.
     bool givesCoordinateSensitivity() const override;
     /// Hands each material the sensitivity of its strain, B du.
     int commitSensitivity(int gradIndex, int numGrads) override;
@@ -109,6 +109,10 @@ private:
     bool measure() const;
     void addPointMass(int point, Matrix& M) const;
     void subtractBodyForce(Vector& P) const;
+    /// The same with the derivatives of the points' volumes by the nodes' coordinates.
+    void subtractBodyForceSensitivity(Vector& P) const;
+    template <class VolumeOf>
+    void subtractBodyForceOver(const VolumeOf& volumeOf, Vector& P) const;
 
     Mass massForm;
     std::optional<Vec3> appliedBodyForce;

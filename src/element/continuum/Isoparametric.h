@@ -84,6 +84,11 @@ public:
         return std::is_same_v<Operator, SmallStrain<Shape>> &&
                typeid(*this) == typeid(Isoparametric);
     }
+    double volumeSensitivity(Nodes nodes, int point) const override {
+        if (!formsCoordinateSensitivity())
+            return 0;
+        return shapeChangeAt(point, positionSensitivities(nodes)).volume;
+    }
     bool addForceSensitivity(Nodes nodes, Materials materials, int gradIndex,
                              Vector& P) const override {
         addWork(

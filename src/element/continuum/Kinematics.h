@@ -85,8 +85,11 @@ public:
     /// Whether `addForceSensitivity` adds anything.
     virtual bool formsForceSensitivity() const { return false; }
     /// Whether the force sensitivity and the strain sensitivities follow a change of the nodes'
-    /// coordinates. The volume, and so mass and body force, is not differentiated here.
+    /// coordinates, and `volumeSensitivity` gives how the points' volumes do.
     virtual bool formsCoordinateSensitivity() const { return false; }
+    /// The derivative of the volume that a point stands for as the nodes move by their
+    /// coordinates' sensitivities; 0 where the kinematics do not form it.
+    virtual double volumeSensitivity(Nodes, int /*point*/) const { return 0; }
     /// Hands B du, du the nodes' displacement sensitivities in gradient `gradIndex`, to each
     /// material's `commitSensitivity`: the first negative result, -1 when the strain operator has
     /// no such sensitivity.

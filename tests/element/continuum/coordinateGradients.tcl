@@ -30,6 +30,10 @@ set elements [dict create \
         {quadWithSensitivity 1 1 2 3 4 0.5 PlaneStrain 1}] \
     tri31 [list 2 {1 0 0  2 2 0.2  3 0.7 1.5} {1 2} {3} {load 3 100 -50} \
         {tri31 1 1 2 3 0.5 PlaneStrain 1}] \
+    weighedQuad [list 2 $quadCorners {1 2} {3 4} {load 3 100 -50; load 4 -30 20} \
+        {quad 1 1 2 3 4 0.5 PlaneStrain 1 0 0 20 -50}] \
+    weighedBrick [list 3 $brickCorners {1 2 3 4} {5 6 7 8} {load 7 100 -50 30} \
+        {stdBrick 1 1 2 3 4 5 6 7 8 1 10 -20 -50}] \
     stdBrick [list 3 $brickCorners {1 2 3 4} {5 6 7 8} {load 7 100 -50 30; load 5 -20 10 40} \
         {stdBrick 1 1 2 3 4 5 6 7 8 1}] \
     20NodeBrick [list 3 $brick20 {1 2 3 4 9 10 11 12} {5 6 7 8 13 14 15 16 17 18 19 20} \
@@ -83,6 +87,7 @@ proc freeGradients {type} {
 foreach {type node coordinate} {
     quad 3 1  quad 4 2  quadWithSensitivity 4 1  tri31 3 2
     stdBrick 7 1  stdBrick 5 3  stdBrick 6 2  20NodeBrick 6 1  20NodeBrick 18 3
+    weighedQuad 3 1  weighedBrick 6 3
 } {
     scenario "an elastic $type: its gradient by node $node coordinate $coordinate as differences" {
         set material {nDMaterial ElasticIsotropic 1 2e5 0.3}
@@ -102,8 +107,8 @@ foreach {type node coordinate} {
     }
 }
 
-scenario "a quad of a density, an edge pressure or a body force is named by a coordinate" {
-    foreach words {{PlaneStrain 1 0 2.0} {PlaneStrain 1 5.0} {PlaneStrain 1 0 0 0 -9.8}} {
+scenario "a quad of a density or an edge pressure is named by a coordinate" {
+    foreach words {{PlaneStrain 1 0 2.0} {PlaneStrain 1 5.0}} {
         wipeReliability
         reliability
         wipe
