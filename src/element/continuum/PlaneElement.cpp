@@ -2,9 +2,11 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
+#include "core/numeric/WorkArea.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/parameter/Parameter.h"
+#include "element/ShapeSensitivity.h"
 #include "material/nd/NDMaterial.h"
 
 namespace velmora {
@@ -35,10 +37,34 @@ int PlaneElement::connect() {
     return 0;
 }
 
+namespace {
+
+WorkArea<Vector> pressureLoadSensitivity;
+
+} // namespace
+
 void PlaneElement::formPressureLoad() {
     if (pressure == 0 || !getDomain())
         return;
     pressureLoad = Vector(getNumDOF());
+    addEdgeLoads(
+        [](const Node& from, const Node& to) {
+            return Vec3::leading(to.getCrds()) - Vec3::leading(from.getCrds());
+        },
+        pressureLoad);
+}
+
+void PlaneElement::addOwnForceSensitivity(int, Vector& P) {
+    if (pressure == 0 || !kinematics->formsCoordinateSensitivity())
+        return;
+    Vector& load = pressureLoadSensitivity.get(getNumDOF());
+    load.Zero();
+    addEdgeLoads(chordSensitivity, load);
+    P -= load;
+}
+
+template <class EdgeOf>
+void PlaneElement::addEdgeLoads(const EdgeOf& edgeOf, Vector& load) const {
     const std::span<const int> firstDOFs = kinematics->firstDOFs();
     const std::span<const int> directions = kinematics->directions();
     const int i = directions[0];
@@ -47,11 +73,10 @@ void PlaneElement::formPressureLoad() {
     const int numNodes = getNumExternalNodes();
     for (int a = 0; a < numNodes; ++a) {
         const int b = (a + 1) % numNodes;
-        const Vector& from = node(a).getCrds();
-        const Vector& to = node(b).getCrds();
+        const Vec3 edge = edgeOf(node(a), node(b));
         for (const int end : {a, b}) {
-            pressureLoad(firstDOFs[end] + i) += half * (to(j) - from(j));
-            pressureLoad(firstDOFs[end] + j) -= half * (to(i) - from(i));
+            load(firstDOFs[end] + i) += half * edge[j];
+            load(firstDOFs[end] + j) -= half * edge[i];
         }
     }
 }

@@ -61,11 +61,16 @@ protected:
     virtual double pressureBreadth() const { return 1; }
     /// The edge pressure, or the one in force.
     double getPressure() const { return pressure; }
-    /// Its edge pressure, where it has one, is not differentiated by the nodes' coordinates.
-    bool ownTermsFollowNodes() const override { return pressure == 0; }
+    /// Its edge pressure is differentiated by the nodes' coordinates with the rest.
+    bool ownTermsFollowNodes() const override { return true; }
+    void addOwnForceSensitivity(int gradIndex, Vector& P) override;
     int refuseLawClass(int point, int lawClassTag) const override;
 
     void formPressureLoad();
+    /// Adds half of the pressure times each edge, turned outwards, to both its ends, the edge
+    /// from node a to node b being `edgeOf(a, b)`.
+    template <class EdgeOf>
+    void addEdgeLoads(const EdgeOf& edgeOf, Vector& load) const;
 
 private:
     enum ParameterID { OfMaterials = 1, Pressure = 2 };

@@ -32,6 +32,8 @@ set elements [dict create \
         {tri31 1 1 2 3 0.5 PlaneStrain 1}] \
     weighedQuad [list 2 $quadCorners {1 2} {3 4} {load 3 100 -50; load 4 -30 20} \
         {quad 1 1 2 3 4 0.5 PlaneStrain 1 0 0 20 -50}] \
+    pressedQuad [list 2 $quadCorners {1 2} {3 4} {load 3 100 -50; load 4 -30 20} \
+        {quad 1 1 2 3 4 0.5 PlaneStrain 1 40}] \
     weighedBrick [list 3 $brickCorners {1 2 3 4} {5 6 7 8} {load 7 100 -50 30} \
         {stdBrick 1 1 2 3 4 5 6 7 8 1 10 -20 -50}] \
     stdBrick [list 3 $brickCorners {1 2 3 4} {5 6 7 8} {load 7 100 -50 30; load 5 -20 10 40} \
@@ -87,7 +89,7 @@ proc freeGradients {type} {
 foreach {type node coordinate} {
     quad 3 1  quad 4 2  quadWithSensitivity 4 1  tri31 3 2
     stdBrick 7 1  stdBrick 5 3  stdBrick 6 2  20NodeBrick 6 1  20NodeBrick 18 3
-    weighedQuad 3 1  weighedBrick 6 3
+    weighedQuad 3 1  weighedBrick 6 3  pressedQuad 4 1  pressedQuad 3 2
 } {
     scenario "an elastic $type: its gradient by node $node coordinate $coordinate as differences" {
         set material {nDMaterial ElasticIsotropic 1 2e5 0.3}
@@ -107,8 +109,8 @@ foreach {type node coordinate} {
     }
 }
 
-scenario "a quad of a density or an edge pressure is named by a coordinate" {
-    foreach words {{PlaneStrain 1 0 2.0} {PlaneStrain 1 5.0}} {
+scenario "a quad of a density is named by a coordinate" {
+    foreach words {{PlaneStrain 1 0 2.0}} {
         wipeReliability
         reliability
         wipe
