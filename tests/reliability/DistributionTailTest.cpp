@@ -24,8 +24,9 @@ struct Point {
     double p, quantile, cdfAtQuantile;
 };
 
+/// A table of one distribution, under each of its words: the Gumbel distribution has two classes.
 struct Tail {
-    const char* word;
+    std::vector<const char*> words;
     Vector parameters;
     std::vector<Point> points;
 };
@@ -33,7 +34,7 @@ struct Tail {
 // The probabilities run from 1e-300 to 1 - 1e-16: 1e-300, 1e-200, 1e-100, 1e-50, 1e-30, 1e-20,
 // 1e-17, 1e-16, 1e-12, 1e-8, 1e-4, 0.01, 0.1, 0.25, 0.5 and their mirror images above 0.5.
 const Tail tails[] = {
-    {"normal",
+    {{"normal"},
      {1, 2},
      {
          {1e-300, -73.0941925987224, 9.999999999999524e-301},
@@ -59,7 +60,7 @@ const Tail tails[] = {
          {0.999999999999, 15.068973820095671, 0.999999999999},
          {0.9999999999999999, 17.419072303202775, 0.9999999999999999},
      }},
-    {"lognormal",
+    {{"lognormal"},
      {0.5, 0.4},
      {
          {1e-300, 6.045155038992264e-07, 1.0000000000000005e-300},
@@ -85,7 +86,7 @@ const Tail tails[] = {
          {0.999999999999, 27.489242986459455, 0.999999999999},
          {0.9999999999999999, 43.98349547200345, 0.9999999999999999},
      }},
-    {"lognormal",
+    {{"lognormal"},
      {-0.5, 0.4},
      {
          {1e-300, -4496628.805920893, 9.999999999999924e-301},
@@ -111,7 +112,7 @@ const Tail tails[] = {
          {0.999999999999, -0.09888529232318279, 0.999999999999},
          {0.9999999999999999, -0.06180231469300335, 0.9999999999999999},
      }},
-    {"gamma",
+    {{"gamma"},
      {2.5, 1.5},
      {
          {1e-300, 1.0778025935277095e-120, 1e-300},
@@ -137,7 +138,7 @@ const Tail tails[] = {
          {0.999999999999, 21.746227507527845, 0.999999999999},
          {0.9999999999999999, 28.065010745507102, 0.9999999999999999},
      }},
-    {"chiSquare",
+    {{"chiSquare"},
      {3},
      {
          {1e-300, 2.4179879310247046e-200, 1e-300},
@@ -163,7 +164,7 @@ const Tail tails[] = {
          {0.999999999999, 58.919800665904695, 0.999999999999},
          {0.9999999999999999, 77.39631549062088, 0.9999999999999999},
      }},
-    {"exponential",
+    {{"exponential"},
      {2},
      {
          {1e-300, 5e-301, 1e-300},
@@ -189,7 +190,7 @@ const Tail tails[] = {
          {0.999999999999, 13.81552161894668, 0.999999999999},
          {0.9999999999999999, 18.36840028483855, 0.9999999999999999},
      }},
-    {"shiftedExponential",
+    {{"shiftedExponential"},
      {2, 1},
      {
          {1e-300, 1.0, 0.0},
@@ -215,7 +216,7 @@ const Tail tails[] = {
          {0.999999999999, 14.81552161894668, 0.999999999999},
          {0.9999999999999999, 19.36840028483855, 0.9999999999999999},
      }},
-    {"rayleigh",
+    {{"rayleigh"},
      {1.5},
      {
          {1e-300, 1.5e-150, 1e-300},
@@ -241,7 +242,7 @@ const Tail tails[] = {
          {0.999999999999, 7.884785810994491, 0.999999999999},
          {0.9999999999999999, 9.091633587082878, 0.9999999999999999},
      }},
-    {"shiftedRayleigh",
+    {{"shiftedRayleigh"},
      {1.5, 1},
      {
          {1e-300, 1.0, 0.0},
@@ -267,7 +268,7 @@ const Tail tails[] = {
          {0.999999999999, 8.884785810994492, 0.999999999999},
          {0.9999999999999999, 10.091633587082878, 0.9999999999999999},
      }},
-    {"uniform",
+    {{"uniform"},
      {2, 4},
      {
          {1e-300, 2.0, 0.0},
@@ -293,7 +294,7 @@ const Tail tails[] = {
          {0.999999999999, 3.999999999998, 0.9999999999989999},
          {0.9999999999999999, 4.0, 1.0},
      }},
-    {"beta",
+    {{"beta"},
      {1, 3, 2, 3},
      {
          {1e-300, 1.0, 0.0},
@@ -319,7 +320,7 @@ const Tail tails[] = {
          {0.999999999999, 2.9998740068397556, 0.999999999999},
          {0.9999999999999999, 2.999993944540964, 0.9999999999999999},
      }},
-    {"gumbel",
+    {{"gumbel", "type1LargestValue"},
      {5, 2},
      {
          {1e-300, 1.7310925400479216, 9.999999999999975e-301},
@@ -345,33 +346,7 @@ const Tail tails[] = {
          {0.999999999999, 18.81552161894643, 0.999999999999},
          {0.9999999999999999, 23.36840028483855, 0.9999999999999999},
      }},
-    {"type1LargestValue",
-     {5, 2},
-     {
-         {1e-300, 1.7310925400479216, 9.999999999999975e-301},
-         {1e-200, 1.9338250941020039, 1.000000000000102e-200},
-         {1e-100, 2.2803986843819763, 9.999999999999689e-101},
-         {1e-50, 2.626972274661949, 9.999999999999945e-51},
-         {1e-30, 2.8823850865449443, 9.999999999999841e-31},
-         {1e-20, 3.0851176405990266, 9.999999999999998e-21},
-         {1e-17, 3.166377105347914, 1.0000000000000084e-17},
-         {1e-16, 3.1966894162561315, 9.999999999999981e-17},
-         {1e-12, 3.340530452482022, 9.999999999999947e-13},
-         {1e-08, 3.543263006536104, 1.0000000000000007e-08},
-         {0.0001, 3.889836596816077, 0.00010000000000000011},
-         {0.01, 4.236410187096049, 0.009999999999999969},
-         {0.1, 4.582983777376022, 0.09999999999999987},
-         {0.25, 4.8366828700108595, 0.25},
-         {0.5, 5.183256460290832, 0.5},
-         {0.75, 5.622949661853619, 0.75},
-         {0.9, 6.125183663656223, 0.9000000000000001},
-         {0.99, 7.30007461338829, 0.99},
-         {0.9999, 9.605145184946418, 0.9999},
-         {0.99999999, 14.210340366963804, 0.99999999},
-         {0.999999999999, 18.81552161894643, 0.999999999999},
-         {0.9999999999999999, 23.36840028483855, 0.9999999999999999},
-     }},
-    {"type1SmallestValue",
+    {{"type1SmallestValue"},
      {5, 2},
      {
          {1e-300, -340.38776394910684, 1.0000000000000237e-300},
@@ -397,7 +372,7 @@ const Tail tails[] = {
          {0.999999999999, 6.65946994782812, 0.999999999999},
          {0.9999999999999999, 6.801889496485229, 0.9999999999999999},
      }},
-    {"type2LargestValue",
+    {{"type2LargestValue"},
      {2, 3},
      {
          {1e-300, 0.2262477911306739, 1.000000000000002e-300},
@@ -423,7 +398,7 @@ const Tail tails[] = {
          {0.999999999999, 20000.147480305826, 0.999999999999},
          {0.9999999999999999, 416127.66136715165, 0.9999999999999999},
      }},
-    {"type3SmallestValue",
+    {{"type3SmallestValue"},
      {1, 4, 2.5},
      {
          {1e-300, 1.0, 0.0},
@@ -449,7 +424,7 @@ const Tail tails[] = {
          {0.999999999999, 12.315667240840044, 0.999999999999},
          {0.9999999999999999, 13.681241900035554, 0.9999999999999999},
      }},
-    {"weibull",
+    {{"weibull"},
      {2, 1.5},
      {
          {1e-300, 2e-200, 1e-300},
@@ -475,7 +450,7 @@ const Tail tails[] = {
          {0.999999999999, 18.27938235917908, 0.999999999999},
          {0.9999999999999999, 22.10196479243334, 0.9999999999999999},
      }},
-    {"laplace",
+    {{"laplace"},
      {1, 2},
      {
          {1e-300, -344.0411903588269, 9.999999999999687e-301},
@@ -501,7 +476,7 @@ const Tail tails[] = {
          {0.999999999999, 14.468948028666707, 0.999999999999},
          {0.9999999999999999, 19.021826694558577, 0.9999999999999999},
      }},
-    {"pareto",
+    {{"pareto"},
      {3, 2},
      {
          {1e-300, 2.0, 0.0},
@@ -531,7 +506,7 @@ const Tail tails[] = {
 
 // The same for 1 - F: each q with the x at which 1 - F(x) = q, and 1 - F at the double nearest.
 const Tail complements[] = {
-    {"normal",
+    {{"normal"},
      {1, 2},
      {
          {1e-300, 75.0941925987224, 9.999999999999524e-301},
@@ -550,7 +525,7 @@ const Tail complements[] = {
          {0.25, 2.3489795003921636, 0.24999999999999997},
          {0.5, 1.0, 0.5},
      }},
-    {"lognormal",
+    {{"lognormal"},
      {0.5, 0.4},
      {
          {1e-300, 4496628.805920893, 9.999999999999924e-301},
@@ -569,7 +544,7 @@ const Tail complements[] = {
          {0.25, 2.159325490643305, 0.25000000000000006},
          {0.5, 1.6487212707001282, 0.49999999999999994},
      }},
-    {"lognormal",
+    {{"lognormal"},
      {-0.5, 0.4},
      {
          {1e-300, -6.045155038992264e-07, 1.0000000000000005e-300},
@@ -588,7 +563,7 @@ const Tail complements[] = {
          {0.25, -1.2588569163091832, 0.24999999999999997},
          {0.5, -1.6487212707001282, 0.5},
      }},
-    {"gamma",
+    {{"gamma"},
      {2.5, 1.5},
      {
          {1e-300, 466.88019521767563, 9.999999999999833e-301},
@@ -607,7 +582,7 @@ const Tail complements[] = {
          {0.25, 2.208559921276417, 0.24999999999999994},
          {0.5, 1.4504867303651758, 0.5},
      }},
-    {"chiSquare",
+    {{"chiSquare"},
      {3},
      {
          {1e-300, 1388.3367738546858, 9.999999999999785e-301},
@@ -626,7 +601,7 @@ const Tail complements[] = {
          {0.25, 4.108344935632317, 0.24999999999999997},
          {0.5, 2.365973884375338, 0.5},
      }},
-    {"exponential",
+    {{"exponential"},
      {2},
      {
          {1e-300, 345.38776394910684, 1.0000000000000237e-300},
@@ -645,7 +620,7 @@ const Tail complements[] = {
          {0.25, 0.6931471805599453, 0.25},
          {0.5, 0.34657359027997264, 0.5},
      }},
-    {"shiftedExponential",
+    {{"shiftedExponential"},
      {2, 1},
      {
          {1e-300, 346.38776394910684, 1.0000000000000237e-300},
@@ -664,7 +639,7 @@ const Tail complements[] = {
          {0.25, 1.6931471805599454, 0.24999999999999994},
          {0.5, 1.3465735902799727, 0.49999999999999994},
      }},
-    {"rayleigh",
+    {{"rayleigh"},
      {1.5},
      {
          {1e-300, 39.42391327317699, 9.999999999998966e-301},
@@ -683,7 +658,7 @@ const Tail complements[] = {
          {0.25, 1.766115033773212, 0.24999999999999997},
          {0.5, 1.2488319167365467, 0.49999999999999994},
      }},
-    {"shiftedRayleigh",
+    {{"shiftedRayleigh"},
      {1.5, 1},
      {
          {1e-300, 40.42391327317699, 9.999999999998966e-301},
@@ -702,7 +677,7 @@ const Tail complements[] = {
          {0.25, 2.766115033773212, 0.25000000000000006},
          {0.5, 2.2488319167365467, 0.49999999999999994},
      }},
-    {"uniform",
+    {{"uniform"},
      {2, 4},
      {
          {1e-300, 4.0, 0.0},
@@ -721,7 +696,7 @@ const Tail complements[] = {
          {0.25, 3.5, 0.25},
          {0.5, 3.0, 0.5},
      }},
-    {"beta",
+    {{"beta"},
      {1, 3, 2, 3},
      {
          {1e-300, 3.0, 0.0},
@@ -740,7 +715,7 @@ const Tail complements[] = {
          {0.25, 2.0873565708381605, 0.25000000000000006},
          {0.5, 1.771455136264779, 0.5000000000000001},
      }},
-    {"gumbel",
+    {{"gumbel", "type1LargestValue"},
      {5, 2},
      {
          {1e-300, 350.38776394910684, 1.0000000000000237e-300},
@@ -759,26 +734,7 @@ const Tail complements[] = {
          {0.25, 5.622949661853619, 0.24999999999999994},
          {0.5, 5.183256460290832, 0.5},
      }},
-    {"type1LargestValue",
-     {5, 2},
-     {
-         {1e-300, 350.38776394910684, 1.0000000000000237e-300},
-         {1e-200, 235.25850929940458, 9.99999999999978e-201},
-         {1e-100, 120.12925464970229, 9.99999999999989e-101},
-         {1e-50, 62.564627324851145, 9.999999999999944e-51},
-         {1e-30, 39.538776394910684, 1.0000000000000024e-30},
-         {1e-20, 28.025850929940457, 9.999999999999992e-21},
-         {1e-17, 24.57197329044939, 9.99999999999999e-18},
-         {1e-16, 23.420680743952367, 9.999999999999965e-17},
-         {1e-12, 18.815510557964025, 9.999999999999984e-13},
-         {1e-08, 14.210340369476183, 9.999999999999987e-09},
-         {0.0001, 9.605145184946362, 9.999999999999994e-05},
-         {0.01, 7.30007461338829, 0.010000000000000002},
-         {0.1, 6.125183663656222, 0.10000000000000007},
-         {0.25, 5.622949661853619, 0.24999999999999994},
-         {0.5, 5.183256460290832, 0.5},
-     }},
-    {"type1SmallestValue",
+    {{"type1SmallestValue"},
      {5, 2},
      {
          {1e-300, 8.268907459952079, 9.999999999996907e-301},
@@ -797,7 +753,7 @@ const Tail complements[] = {
          {0.25, 5.1633171299891405, 0.25},
          {0.5, 4.816743539709168, 0.5},
      }},
-    {"type2LargestValue",
+    {{"type2LargestValue"},
      {2, 3},
      {
          {1e-300, 2e+100, 1e-300},
@@ -816,7 +772,7 @@ const Tail complements[] = {
          {0.25, 3.029649557158743, 0.24999999999999997},
          {0.5, 2.2598945526747802, 0.49999999999999994},
      }},
-    {"type3SmallestValue",
+    {{"type3SmallestValue"},
      {1, 4, 2.5},
      {
          {1e-300, 42.00681435316679, 9.999999999999952e-301},
@@ -835,7 +791,7 @@ const Tail complements[] = {
          {0.25, 4.418719250093187, 0.25000000000000006},
          {0.5, 3.5909047018071245, 0.5},
      }},
-    {"weibull",
+    {{"weibull"},
      {2, 1.5},
      {
          {1e-300, 156.28643735409605, 9.999999999999922e-301},
@@ -854,7 +810,7 @@ const Tail complements[] = {
          {0.25, 2.486567769750343, 0.25},
          {0.5, 1.5664395375493028, 0.49999999999999994},
      }},
-    {"laplace",
+    {{"laplace"},
      {1, 2},
      {
          {1e-300, 346.0411903588269, 9.999999999999687e-301},
@@ -873,7 +829,7 @@ const Tail complements[] = {
          {0.25, 1.3465735902799727, 0.24999999999999997},
          {0.5, 1.0, 0.5},
      }},
-    {"pareto",
+    {{"pareto"},
      {3, 2},
      {
          {1e-300, 2e+100, 1e-300},
@@ -928,8 +884,8 @@ struct Errors {
 };
 
 template <class Function, class Inverse>
-Errors measure(const Tail& tail, Function function, Inverse inverse) {
-    auto variable = findDistribution(tail.word)->fromParameters(1, tail.parameters);
+Errors measure(const char* word, const Tail& tail, Function function, Inverse inverse) {
+    auto variable = findDistribution(word)->fromParameters(1, tail.parameters);
     Errors errors;
     for (const Point& point : tail.points) {
         const double f = relativeError(function(*variable, point.quantile), point.cdfAtQuantile);
@@ -952,46 +908,54 @@ void expectWithin(const char* word, const Errors& errors, Bound bound) {
 TEST(DistributionTails, CDFAndInverseKeepTheirDigitsFromTailToTail) {
     std::printf("%-20s %-22s %-22s\n", "distribution", "cdf (at p)", "inverse (at p)");
     for (const Tail& tail : tails)
-        expectWithin(tail.word,
-                     measure(
-                         tail, [](RandomVariable& v, double x) { return v.getCDFvalue(x); },
-                         [](RandomVariable& v, double p) { return v.getInverseCDFvalue(p); }),
-                     boundOf(tail.word));
+        for (const char* word : tail.words)
+            expectWithin(word,
+                         measure(
+                             word, tail,
+                             [](RandomVariable& v, double x) { return v.getCDFvalue(x); },
+                             [](RandomVariable& v, double p) { return v.getInverseCDFvalue(p); }),
+                         boundOf(word));
 }
 
 TEST(DistributionTails, ComplementsKeepTheirDigitsInTheUpperTail) {
     std::printf("%-20s %-22s %-22s\n", "distribution", "1 - cdf (at q)", "inverse (at q)");
     for (const Tail& tail : complements)
-        expectWithin(
-            tail.word,
-            measure(
-                tail, [](RandomVariable& v, double x) { return v.getComplementaryCDFvalue(x); },
-                [](RandomVariable& v, double q) { return v.getInverseComplementaryCDFvalue(q); }),
-            boundOf(tail.word));
+        for (const char* word : tail.words)
+            expectWithin(
+                word,
+                measure(
+                    word, tail,
+                    [](RandomVariable& v, double x) { return v.getComplementaryCDFvalue(x); },
+                    [](RandomVariable& v, double q) {
+                        return v.getInverseComplementaryCDFvalue(q);
+                    }),
+                boundOf(word));
 }
 
 TEST(DistributionTails, TransformationsReachBothFarTails) {
-    for (const Tail& tail : tails) {
-        auto variable = findDistribution(tail.word)->fromParameters(1, tail.parameters);
-        // The iterations find their quantiles to their tolerances.
-        const double tolerance = 1e-10;
-        for (double u : {-37.0, -20.0, -9.0, -3.0, 0.5, 3.0, 9.0, 20.0, 37.0}) {
-            const double x = variable->transformUtoX(u);
-            if (!std::isfinite(x)) {
-                ADD_FAILURE() << tail.word << " at u = " << u << " gives x = " << x;
-                continue;
+    for (const Tail& tail : tails)
+        for (const char* word : tail.words) {
+            auto variable = findDistribution(word)->fromParameters(1, tail.parameters);
+            // The iterations find their quantiles to their tolerances.
+            const double tolerance = 1e-10;
+            for (double u : {-37.0, -20.0, -9.0, -3.0, 0.5, 3.0, 9.0, 20.0, 37.0}) {
+                const double x = variable->transformUtoX(u);
+                if (!std::isfinite(x)) {
+                    ADD_FAILURE() << word << " at u = " << u << " gives x = " << x;
+                    continue;
+                }
+                // Where x rounds onto an end of the support its u is gone.
+                if (!(variable->getCDFvalue(x) > 0 && variable->getComplementaryCDFvalue(x) > 0))
+                    continue;
+                variable->setCurrentValue(x);
+                // Besides, u moves by the rounding of x itself, du = dx f(x) / phi(u).
+                const double phi = std::exp(-0.5 * u * u) / std::sqrt(2 * std::acos(-1.0));
+                const double rounding =
+                    4 * DBL_EPSILON * std::fabs(x) * variable->getPDFvalue(x) / phi;
+                EXPECT_NEAR(variable->transformXtoU(), u, tolerance * std::fabs(u) + rounding)
+                    << word << " at u = " << u;
             }
-            // Where x rounds onto an end of the support its u is gone.
-            if (!(variable->getCDFvalue(x) > 0 && variable->getComplementaryCDFvalue(x) > 0))
-                continue;
-            variable->setCurrentValue(x);
-            // Besides, u moves by the rounding of x itself, du = dx f(x) / phi(u).
-            const double phi = std::exp(-0.5 * u * u) / std::sqrt(2 * std::acos(-1.0));
-            const double rounding = 4 * DBL_EPSILON * std::fabs(x) * variable->getPDFvalue(x) / phi;
-            EXPECT_NEAR(variable->transformXtoU(), u, tolerance * std::fabs(u) + rounding)
-                << tail.word << " at u = " << u;
         }
-    }
 }
 
 TEST(DistributionTails, StandardNormalTailsAreTheirOwnComplements) {
