@@ -11,11 +11,14 @@ void formHourglassStiffness(Kinematics::Nodes nodes, double volume, const Matrix
                             Matrix& stiffness);
 /// P += S(dD) u, the sensitivity of that stiffness's force at the nodes' displacements u where
 /// the material's initial tangent changes by dD, in gradient `gradIndex`; S is linear in D.
-/// `displacementDOF` places the i-th of the eight displacements among the element's DOFs.
+/// `displacementDOF` places the i-th of the eight displacements among the element's DOFs. A
+/// material that does not differentiate its initial tangent adds nothing.
 template <class DisplacementDOF>
 void addHourglassForceSensitivity(Kinematics::Nodes nodes, double volume, NDMaterial& material,
                                   int gradIndex, const Vector& u, DisplacementDOF displacementDOF,
                                   Vector& P) {
+    if (!material.givesInitialTangentSensitivity())
+        return;
     Matrix dS(8, 8);
     formHourglassStiffness(nodes, volume, material.getInitialTangentSensitivity(gradIndex), dS);
     for (int i = 0; i < 8; ++i)

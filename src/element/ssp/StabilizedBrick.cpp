@@ -326,6 +326,8 @@ void formBrickStabilization(Kinematics& kinematics, const Matrix& D, Matrix& sti
 
 void addBrickStabilizationSensitivity(Kinematics& kinematics, NDMaterial& material, int gradIndex,
                                       Kinematics::Nodes nodes, Vector& P) {
+    if (!material.givesInitialTangentSensitivity())
+        return;
     const Matrix D = material.getInitialTangent();
     Matrix dS(24, 24);
     static_cast<const StabilizedBrickKinematics&>(kinematics)

@@ -41,7 +41,8 @@ BrickClosedForm& closedFormOf(Kinematics& kinematics);
 /// strains and no coupling to the enhanced fields, as the element always had them.
 void formBrickStabilization(Kinematics& kinematics, const Matrix& D, Matrix& stiffness);
 /// P += dS u, dS the derivative of that stiffness in gradient `gradIndex` through the material's
-/// initial tangent, u the nodes' trial displacements.
+/// initial tangent, u the nodes' trial displacements; nothing where the material does not
+/// differentiate its initial tangent.
 void addBrickStabilizationSensitivity(Kinematics& kinematics, NDMaterial& material, int gradIndex,
                                       Kinematics::Nodes nodes, Vector& P);
 

@@ -102,6 +102,8 @@ gradientSweep::table "a multi-dimensional law or element that gives no sensitivi
          {nDMaterial DruckerPrager 1 @bulkModulus=2e4 1e4 20 0.1 0.1 0 0 0 0 0 0}] \
     [list warns PressureDependentElastic3D PressureDependentElastic solidLaw \
          {nDMaterial PressureDependentElastic3D 1 @E=2e4 0.3 0}] \
+    [list warns SSPquad SSPquad plane "$clay2\nelement SSPquad 1 1 2 3 4 1 PlaneStrain 1.0"] \
+    [list warns SSPbrick SSPbrick solid "$clay3\nelement SSPbrick 1 1 2 3 4 5 6 7 8 1"] \
     [list warns bbarBrick BbarBrick solid \
          "[gradientSweep::script $clay3]\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1" $byCorner] \
     [list warns SSPquad SSPquad plane \
