@@ -7,10 +7,14 @@
 namespace velmora {
 
 int SmallDispCrdTransf::initialize(Node* nodeI, Node* nodeJ) {
+    const bool first = !initialDispRead;
     const int result = ChordCrdTransf::initialize(nodeI, nodeJ);
-    if (result == 0 && dimension() == 3)
-        vecxz = axes[2];
-    return result;
+    if (result != 0 || dimension() != 3 || !first)
+        return result;
+    // The record keeps the z axis in place of the vector given, and a received transformation
+    // forms its axes from that. These are formed from it too, so that both agree to the last bit.
+    vecxz = axes[2];
+    return ChordCrdTransf::initialize(nodeI, nodeJ);
 }
 
 Vector& SmallDispCrdTransf::basicResult(BasicResult which) const {

@@ -356,7 +356,11 @@ TEST_P(ElementContract, GoesOnFromItsRecords) {
         EXPECT_TRUE(relativelyNear(specimen.element().getDamp(), damping, 1e-12));
     }
     EXPECT_TRUE(relativelyNear(specimen.element().getMass(), mass, 1e-12));
-    EXPECT_TRUE(relativelyNear(specimen.follow(midway), expected, row.replayTolerance));
+    const Vector followed = specimen.follow(midway);
+    if (row.restoresExactly)
+        EXPECT_EQ(followed, expected);
+    else
+        EXPECT_TRUE(relativelyNear(followed, expected, row.replayTolerance));
 }
 
 TEST_P(ElementContract, SensitivitiesMatchFiniteDifferences) {

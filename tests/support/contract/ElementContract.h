@@ -55,6 +55,7 @@ struct ElementRow {
     std::optional<Patch> patch = {};
     std::vector<Quantity> sensitiveTo = {}; ///< where force and mass sensitivities are exact
     bool restorable = true;
+    bool restoresExactly = false;       ///< goes on from its records bit for bit
     double replayTolerance = 1e-11;     ///< larger for an element that iterates inside
     std::function<void()> prepare = {}; ///< registers components that no script can make
 };

@@ -65,7 +65,12 @@ int ForceBeamColumn::connect() {
     ++sectionRevision;
     initialStiffness = Matrix();
     partsChanged = true;
-    return SectionedFrame::connect();
+    const int result = SectionedFrame::connect();
+    // The record holds no basic deformations: the nodes of a state just received give them.
+    receivedAtCommit = result == 0 && status == Status::Received && nodesStandAtCommit();
+    if (receivedAtCommit)
+        committed.v = crdTransf->getBasicTrialDisp();
+    return result;
 }
 
 void ForceBeamColumn::partChanged() {
@@ -228,6 +233,7 @@ int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transf
         committed.kb = transposed(byRows);
         trial = committed;
         status = Status::Received;
+        receivedAtCommit = false;
     }
     return reconnect(io);
 }

@@ -90,6 +90,8 @@ protected:
     /// Brings `work` into balance with the basic deformations `v`, and gives it to `trial` once it
     /// is; a failure leaves `trial` as it was.
     virtual int determineState(const BasicVector& v);
+    /// Whether both nodes stand where they were last committed.
+    bool nodesStandAtCommit() const;
     /// Ends a determination that has brought `work` to `v`.
     void acceptDetermination(const BasicVector& v);
     /// Copies the section's resisting forces and flexibility into the state; gives the latter.
@@ -146,6 +148,8 @@ private:
     bool loadsReapplied = false;
     /// The geometry or a part changed since the last determination.
     bool partsChanged = false;
+    /// The received state's basic deformations were read where its nodes stood at it.
+    bool receivedAtCommit = false;
     mutable Matrix initialStiffness;
 };
 

@@ -1,6 +1,7 @@
 // The state determination of the force-based beam-column. Nothing here allocates.
 
 #include "core/Error.h"
+#include "domain/Node.h"
 #include "element/frame/sectioned/ForceBeamColumn.h"
 
 #include <cmath>
@@ -50,6 +51,13 @@ bool ForceBeamColumn::loadsDiffer() const {
         [](const AppliedLoad& load, const MemberLoad& values) { return load.values == values; });
 }
 
+bool ForceBeamColumn::nodesStandAtCommit() const {
+    for (const Node* node : getNodePtrs())
+        if (!node || !(node->getTrialDisp() == node->getDisp()))
+            return false;
+    return true;
+}
+
 const ForceBeamColumn::State& ForceBeamColumn::current() const {
     if (loadsReapplied && status == Status::Iterated) [[unlikely]] {
         auto& self = const_cast<ForceBeamColumn&>(*this);
@@ -64,13 +72,30 @@ const ForceBeamColumn::State& ForceBeamColumn::current() const {
 
 int ForceBeamColumn::update() {
     ++sectionRevision;
-    if (status == Status::Received && revertToLastCommit() != 0)
+    const bool received = status == Status::Received;
+    const bool resumed = received && nodesStandAtCommit();
+    if (received && revertToLastCommit() != 0)
         return -1;
     if (const int result = crdTransf->update(); result < 0)
         return result;
     loadsReapplied = false;
 
     const BasicVector v = crdTransf->getBasicTrialDisp();
+    if (resumed) {
+        // The received state was determined at these very displacements, and stands as the trial
+        // state, as it does in the element that was sent; iterating it again would move its last
+        // digits, and every step after.
+        trial.v = v;
+        status = Status::Iterated;
+        partsChanged = false;
+        return 0;
+    }
+    if (received && receivedAtCommit) {
+        // The revert has put back the deformations that `connect` read: the step goes on from
+        // the received state as from the one that was sent.
+        status = Status::Iterated;
+        partsChanged = false;
+    }
     if (status == Status::Fresh) {
         trial.v = v;
     } else if (memberLoads.empty() && determinedLoads.empty() && !partsChanged) {
