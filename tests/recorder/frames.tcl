@@ -52,7 +52,8 @@ foreach {ndm type} {2 forceBeamColumn 2 dispBeamColumn 3 forceBeamColumn 3 dispB
     }
 }
 
-scenario "an infill strut falls with its loads and its node, and the column goes on" {
+# A column with an infill strut of two elements, whose removals are logged as `log` says.
+proc infilledColumn {log} {
     model basic -ndm 3
     foreach {tag x z} {1 0 0  2 0 3  3 -4 0  4 -2 1.5} {
         node $tag $x 0 $z
@@ -72,13 +73,23 @@ scenario "an infill strut falls with its loads and its node, and the column goes
     # The column alone sways by 0.009 a step, and the strut takes about 1% of that away.
     writeFile wall.txt "0 0.025\n1 0.025\n"
     recorder Collapse -ele 2 3 -crit INFILLWALL -file_infill wall.txt -checknodes 3 4 2 \
-        -global_gravaxis 3 -file collapse.log
+        -global_gravaxis 3 {*}$log
     recorder Collapse -ele 2 3 -node 4
     defineAnalysis
+}
 
+scenario "an infill strut falls with its loads and its node, and the column goes on" {
+    infilledColumn {-file collapse.log}
     equal [silent {analyze 2}] 0
     prints {analyze 1} "removing  eleLoad\n*removing  eleLoad\n"
     equal [readFile collapse.log] "3 Elem 2\n3 Elem 3\n3 Node 4\n"
     equal [silent {analyze 2}] 0
     near [nodeDisp 2 1] 0.045
+}
+
+scenario "a collapse logged to a database writes its log to a file of that name" {
+    database File store
+    prints {infilledColumn {-database collapse.log}} "the removals are logged to the file collapse.log"
+    analyze 3
+    equal [readFile collapse.log] "3 Elem 2\n3 Elem 3\n3 Node 4\n"
 }

@@ -143,9 +143,12 @@ private:
         } else if (args.accept("-file")) {
             parameters.logFileName = args.word();
         } else if (args.accept("-database")) {
+            // The recorder has no table to write: its removals go to a file of that name.
             const std::string_view name = args.word();
-            if (!checkDatastore(args))
-                parameters.logFileName = name;
+            if (checkDatastore(args))
+                report("WARNING recorder Collapse -database ", name, " - the removals are logged ",
+                       "to the file ", name, ", as this recorder writes no table\n");
+            parameters.logFileName = name;
         } else {
             return false;
         }
