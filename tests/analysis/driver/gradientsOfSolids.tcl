@@ -17,6 +17,11 @@ set midsides {node 9 0.5 0 0; node 10 1 0.5 0; node 11 0.5 1 0; node 12 0 0.5 0
               fix 9 1 1 1; fix 10 1 1 1; fix 11 1 1 1; fix 12 1 1 1}
 # The abscissa of the base's right corner.
 set byCorner {corner @x=1 words {x {node 2 coord 1}}}
+# The displacement nodes of the mixed u-p elements, with two DOFs in the plane and three in space,
+# where the corners have the pressure too; a new model keeps the nodes and drops the materials.
+set sideNodes {model basic -ndm 2 -ndf 2
+               node 5 0.5 0; node 6 1 0.5; node 7 0.5 1; node 8 0 0.5; node 9 0.5 0.5; fix 5 1 1}
+set edgeNodes "model basic -ndm 3 -ndf 3\n$midsides"
 # A drained u-p brick, pushed by forces: no bar joins nodes of four DOFs in space.
 set pushed {ndf 4 pull force path {0 10 -10 5} elastic 1}
 
@@ -77,6 +82,13 @@ gradientSweep::table "an element's gradients agree with differences" [list \
     [list agrees SSPbrickUP solid \
          "$elastic\nelement SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4 0.5 1e-5" \
          $pushed] \
+    [list agrees 9_4_QuadUP plane "$sideNodes\n$clay2
+                                   element 9_4_QuadUP 1 1 2 3 4 5 6 7 8 9 1.0 1 2e6 1.0 1e-4 1e-4
+                                   model basic -ndm 2 -ndf 3" {ndf 3}] \
+    [list agrees 20_8_BrickUP solid "$edgeNodes\n$elastic
+                                     element 20_8_BrickUP 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 \
+                                         17 18 19 20 1 2e6 1.0 1e-4 1e-4 1e-4
+                                     model basic -ndm 3 -ndf 4" $pushed] \
     [list agrees bbarBrickUP solid \
          "$elastic\nelement bbarBrickUP 1 1 2 3 4 5 6 7 8 1 2e6 1.0 1e-4 1e-4 1e-4" $pushed] \
     [list agrees bbarBrick solid "$shearClay\nelement bbarBrick 1 1 2 3 4 5 6 7 8 1"] \
