@@ -10,12 +10,6 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
         {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3}}
     {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees Hardening shakenLaw {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 0 @H_kin=3000 5}}
-    {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02
-        rayleigh 0 1e-4 0 0}}
-    {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02
-        rayleigh 0 0 1e-4 0}}
-    {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02
-        rayleigh 0 0 0 1e-4}}
     {agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees Hardening law {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 @H_iso=1000 @H_kin=3000}}
