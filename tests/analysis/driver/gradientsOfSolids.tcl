@@ -10,6 +10,10 @@ set shearClay {nDMaterial MultiYieldSurfaceClay 1 3 0.0 @G=1e4 2e4 @cohesion=30 
 set cone {nDMaterial TruncatedDP 1 3 0 @G=1e4 @K=2e4 @theta=0.2 @alpha=20 @T=-10}
 set cone2 {nDMaterial TruncatedDP 1 2 0 @G=1e4 @K=2e4 @theta=0.2 @alpha=20 @T=-10}
 set elastic {nDMaterial ElasticIsotropic 1 @E=2e4 @nu=0.3}
+set wood {nDMaterial ElasticOrthotropic 1 @Ex=3e4 @Ey=2e4 @Ez=1e4 @vxy=0.2 @vyz=0.3 @vzx=0.1 \
+          @Gxy=8e3 @Gyz=6e3 @Gzx=4e3}
+# In plane stress only the constants of the plane remain.
+set planeWood {nDMaterial ElasticOrthotropic 1 @Ex=3e4 @Ey=2e4 1e4 @vxy=0.2 0.3 0.1 @Gxy=8e3 6e3 4e3}
 # The nodes at the middles of the cube's edges, those of the base held.
 set midsides {node 9 0.5 0 0; node 10 1 0.5 0; node 11 0.5 1 0; node 12 0 0.5 0
               node 13 0.5 0 1; node 14 1 0.5 1; node 15 0.5 1 1; node 16 0 0.5 1
@@ -29,6 +33,9 @@ gradientSweep::table "a multi-dimensional law's gradients agree with differences
     [list agrees ElasticIsotropic solidLaw $elastic {elastic 1}] \
     [list agrees ElasticIsotropic planeLaw $elastic {elastic 1}] \
     [list agrees ElasticIsotropic planeLaw $elastic \
+         {elastic 1 element {element quad 1 1 2 3 4 1.0 PlaneStress 1}}] \
+    [list agrees ElasticOrthotropic solidLaw $wood {elastic 1}] \
+    [list agrees ElasticOrthotropic planeLaw $planeWood \
          {elastic 1 element {element quad 1 1 2 3 4 1.0 PlaneStress 1}}] \
     [list agrees MultiYieldSurfaceClay solidLaw $clay3] \
     [list agrees MultiYieldSurfaceClay planeLaw $clay2] \

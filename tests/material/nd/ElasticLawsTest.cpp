@@ -1,4 +1,5 @@
 #include "core/Information.h"
+#include "domain/parameter/Parameter.h"
 #include "material/nd/Isotropic.h"
 #include "material/nd/elastic/AcousticMedium.h"
 #include "support/Compare.h"
@@ -13,10 +14,16 @@ namespace {
 // Ex 300, Ey 200, Ez 100, vxy 0.2, vyz 0.3, vzx 0.1, Gxy 80, Gyz 60, Gzx 40.
 constexpr const char* wood = "ElasticOrthotropic 1 300 200 100 0.2 0.3 0.1 80 60 40 2.5";
 
+const std::vector<NDRow::Quantity> woodConstants = {
+    {"Ex", 300},  {"Ey", 200}, {"Ez", 100}, {"vxy", 0.2}, {"vyz", 0.3},
+    {"vzx", 0.1}, {"Gxy", 80}, {"Gyz", 60}, {"Gzx", 40},  {"rho", 2.5},
+};
+
 std::vector<NDRow> orthotropicRows() {
     std::vector<NDRow> rows;
     for (const char* type : {"ThreeDimensional", "PlaneStress", "BeamFiber"}) {
         rows.push_back({type, wood, type, 0.01});
+        rows.back().sensitiveTo = woodConstants;
         // An adapter's copy starts from a new solid copy.
         rows.back().copyKeepsState = std::string_view(type) == "ThreeDimensional";
     }
@@ -42,6 +49,29 @@ TEST_F(NDFixture, OrthotropicStiffnessInvertsTheEngineeringCompliance) {
     EXPECT_TRUE(near(compliance, expected, 1e-14));
     EXPECT_EQ(material->getRho(), 2.5);
     EXPECT_EQ(make(wood, "ThreeDimensional")->getCopy("PlaneStrain"), nullptr);
+}
+
+TEST_F(NDFixture, OrthotropicTangentSensitivityMatchesDifferences) {
+    for (const auto& [word, value] : woodConstants) {
+        SCOPED_TRACE(word);
+        const auto material = make(wood, "ThreeDimensional");
+        Parameter parameter(1);
+        ASSERT_GE(material->setParameter(Words(&word, 1), parameter), 0);
+        const auto tangentFor = [&](double factor) {
+            parameter.update(factor * value);
+            return Matrix(material->getTangent());
+        };
+        const Matrix difference = (tangentFor(1 + 1e-6) - tangentFor(1 - 1e-6)) / (2e-6 * value);
+        tangentFor(1);
+        parameter.activate(true);
+        EXPECT_TRUE(material->givesInitialTangentSensitivity());
+        EXPECT_TRUE(near(material->getTangentSensitivity(0), difference, 1e-5));
+        EXPECT_TRUE(near(material->getInitialTangentSensitivity(0), difference, 1e-5));
+    }
+    // "E" and "nu" name no constant of an orthotropic law.
+    Parameter parameter(1);
+    for (const std::string_view word : {"E", "nu"})
+        EXPECT_EQ(make(wood, "ThreeDimensional")->setParameter(Words(&word, 1), parameter), -1);
 }
 
 TEST(AcousticMedium, DividesItsGradientByTheDensityAndAnswersForItself) {

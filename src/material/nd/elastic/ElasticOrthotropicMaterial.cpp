@@ -1,5 +1,6 @@
 #include "material/nd/elastic/ElasticOrthotropicMaterial.h"
 
+#include "core/Matrix.h"
 #include "core/Vector.h"
 #include "core/numeric/WorkArea.h"
 #include "core/stream/VLM_Stream.h"
@@ -11,9 +12,24 @@ namespace velmora {
 
 namespace {
 
-WorkArea<Vector> zeroSensitivity;
+using Constants = ElasticOrthotropicParameters;
+
+// The density keeps the identifier that it always had.
+constexpr NamedParameter<Constants> parameterRows[] = {
+    {3, &Constants::rho, {"rho"}},  {4, &Constants::Ex, {"Ex"}},    {5, &Constants::Ey, {"Ey"}},
+    {6, &Constants::Ez, {"Ez"}},    {7, &Constants::vxy, {"vxy"}},  {8, &Constants::vyz, {"vyz"}},
+    {9, &Constants::vzx, {"vzx"}},  {10, &Constants::Gxy, {"Gxy"}}, {11, &Constants::Gyz, {"Gyz"}},
+    {12, &Constants::Gzx, {"Gzx"}},
+};
+
+WorkArea<Vector> stressSensitivities;
+WorkArea<Matrix> tangentSensitivities;
 
 } // namespace
+
+ParameterTable<ElasticOrthotropicParameters> ElasticOrthotropicMaterial::namedParameters() {
+    return parameterRows;
+}
 
 ElasticOrthotropicMaterial::ElasticOrthotropicMaterial(int tag, const Parameters& parameters,
                                                        const Identity& identity)
@@ -62,23 +78,80 @@ std::unique_ptr<NDMaterial> ElasticOrthotropicMaterial::getCopy(std::string_view
 }
 
 int ElasticOrthotropicMaterial::setParameter(Words words, Parameter& parameter) {
-    // Only the density is a constant of its own; "E" and "nu" name none of this law's.
-    return wordAt(words, 0) == "rho" ? parameter.addObject(3, *this, parameters.rho) : -1;
+    // Each constant by its own name; "E" and "nu" name none of this law's.
+    const auto* row = findParameter(namedParameters(), words);
+    return row ? parameter.addObject(row->id, *this, parameters.*row->field) : -1;
 }
 
 int ElasticOrthotropicMaterial::updateParameter(int parameterID, Information& info) {
-    if (parameterID != 3)
-        return -1;
-    parameters.rho = info.doubleValue;
-    return 0;
+    const bool found =
+        assignParameter(namedParameters(), parameterID, info.doubleValue, parameters);
+    if (found && !isGeneric())
+        determineState();
+    return found ? 0 : -1;
 }
 
+// The normal block of the stiffness is the inverse N of the compliance's, so that its derivative
+// is −N C' N; each shear modulus is its own entry.
+SolidStiffness ElasticOrthotropicMaterial::stiffnessSensitivity() const {
+    SolidStiffness dD{};
+    const auto D = stiffnessOf(parameters);
+    if (!D)
+        return dD;
+    const Parameters& p = parameters;
+    const Constants d = parameterDerivatives(namedParameters(), parameterID);
+    const auto at = [](auto& matrix, int row, int column) -> auto& {
+        return matrix[column * 6 + row];
+    };
+    double dC[3][3] = {};
+    dC[0][0] = -d.Ex / (p.Ex * p.Ex);
+    dC[1][1] = -d.Ey / (p.Ey * p.Ey);
+    dC[2][2] = -d.Ez / (p.Ez * p.Ez);
+    dC[0][1] = dC[1][0] = (p.vxy * d.Ex / p.Ex - d.vxy) / p.Ex;
+    dC[1][2] = dC[2][1] = (p.vyz * d.Ey / p.Ey - d.vyz) / p.Ey;
+    dC[0][2] = dC[2][0] = (p.vzx * d.Ez / p.Ez - d.vzx) / p.Ez;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k)
+                for (int l = 0; l < 3; ++l)
+                    sum += at(*D, i, k) * dC[k][l] * at(*D, l, j);
+            at(dD, i, j) = -sum;
+        }
+    at(dD, 3, 3) = d.Gxy;
+    at(dD, 4, 4) = d.Gyz;
+    at(dD, 5, 5) = d.Gzx;
+    return dD;
+}
+
+// An elastic law has no history: the sensitivity at fixed strain is the whole of it.
 const Vector& ElasticOrthotropicMaterial::getStressSensitivity(int gradIndex, bool conditional) {
     if (isGeneric())
         return NDLaw::getStressSensitivity(gradIndex, conditional);
-    Vector& zero = zeroSensitivity.get(getOrder());
-    zero.Zero();
-    return zero;
+    const SolidStiffness dD = stiffnessSensitivity();
+    Vector& result = stressSensitivities.get(6);
+    for (int i = 0; i < 6; ++i) {
+        double sum = 0;
+        for (int j = 0; j < 6; ++j)
+            sum += dD[j * 6 + i] * trial.strain[j];
+        result(i) = sum;
+    }
+    return result;
+}
+
+const Matrix& ElasticOrthotropicMaterial::getTangentSensitivity(int gradIndex) {
+    if (isGeneric())
+        return NDLaw::getTangentSensitivity(gradIndex);
+    const SolidStiffness dD = stiffnessSensitivity();
+    Matrix& result = tangentSensitivities.get(6);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            result(i, j) = dD[j * 6 + i];
+    return result;
+}
+
+const Matrix& ElasticOrthotropicMaterial::getInitialTangentSensitivity(int gradIndex) {
+    return getTangentSensitivity(gradIndex);
 }
 
 void ElasticOrthotropicMaterial::Print(VLM_Stream& stream, int) {

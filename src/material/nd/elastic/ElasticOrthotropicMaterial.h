@@ -36,6 +36,9 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
+    const Matrix& getTangentSensitivity(int gradIndex) override;
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override;
+    bool givesInitialTangentSensitivity() const override { return !isGeneric(); }
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
@@ -44,8 +47,12 @@ private:
     friend NDLaw;
     static constexpr Identity generic{classTag, "ElasticOrthotropicMaterial"};
 
+    static ParameterTable<Parameters> namedParameters();
+
     SolidStiffness initialStiffness() const;
     int determineState();
+    /// The derivative of the stiffness by the active parameter; zero where there is none.
+    SolidStiffness stiffnessSensitivity() const;
 };
 
 using ElasticOrthotropicThreeDimensional =
