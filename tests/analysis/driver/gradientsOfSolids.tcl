@@ -37,6 +37,8 @@ gradientSweep::table "a multi-dimensional law's gradients agree with differences
     [list agrees ElasticOrthotropic solidLaw $wood {elastic 1}] \
     [list agrees ElasticOrthotropic planeLaw $planeWood \
          {elastic 1 element {element quad 1 1 2 3 4 1.0 PlaneStress 1}}] \
+    [list agrees ElasticOrthotropic solidLaw {nDMaterial ElasticOrthotropic 1 @Ex=2e4 @Ey=1.5e4 \
+         @Ez=1e4 @vxy=0.2 @vyz=0.25 @vzx=0.15 @Gxy=8e3 @Gyz=6e3 @Gzx=5e3} {elastic 1}] \
     [list agrees MultiYieldSurfaceClay solidLaw $clay3] \
     [list agrees MultiYieldSurfaceClay planeLaw $clay2] \
     [list agrees TruncatedDP solidLaw $cone {press 10}] \
