@@ -80,6 +80,10 @@ public:
     /// what the quantity does here, and the analysis says so. Materials and elements answer false
     /// unless their class says otherwise.
     virtual bool givesSensitivity(int /*parameterID*/) const { return true; }
+    /// Whether the object's initial tangent sensitivity, where it has an initial tangent, accounts
+    /// for the quantity that it registered under `parameterID`. Materials and sections answer false
+    /// unless their class says otherwise.
+    virtual bool differentiatesInitialTangent(int /*parameterID*/) const { return true; }
 
     virtual int setVariable(std::string_view /*name*/, Information&) { return -1; }
     virtual int getVariable(std::string_view /*name*/, Information&) { return -1; }

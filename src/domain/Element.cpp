@@ -17,7 +17,7 @@ namespace velmora {
 namespace {
 
 // Results that are built from one another each have storage of their own.
-WorkArea<Matrix> subclassMatrices, zeroMatrices, dampingMatrices;
+WorkArea<Matrix> subclassMatrices, zeroMatrices, dampingMatrices, comparedMatrices;
 WorkArea<Vector> subclassVectors, zeroVectors, gatheredVectors, dampingForces, dynamicForces;
 WorkArea<Vector> motionVectors, nodalVectors;
 
@@ -242,13 +242,45 @@ const Matrix& Element::getMassSensitivity(int) {
     return zeroMatrices.get(getNumDOF());
 }
 
+bool Element::isInitialStiffness(bool committed) const {
+    // Both may be formed in one work matrix.
+    Matrix& K = comparedMatrices.get(getNumDOF());
+    K = committed && Kc && dampsWithCommittedTangent() ? *Kc : getTangentStiff();
+    return K == getInitialStiff();
+}
+
 const Matrix& Element::getDampSensitivity(int gradIndex) {
+    if (!takesRayleighDamping())
+        return zeroMatrices.get(getNumDOF());
+    // Where the tangent is the initial stiffness, so is its derivative at fixed displacements.
+    double stiffnessFactor = rayleigh.betaK0;
+    if (rayleigh.betaK != 0.0 && isInitialStiffness(false))
+        stiffnessFactor += rayleigh.betaK;
+    if (rayleigh.betaKc != 0.0 && isInitialStiffness(true))
+        stiffnessFactor += rayleigh.betaKc;
     Matrix& dC = dampingMatrices.zeroed(getNumDOF());
     if (rayleigh.alphaM != 0.0)
         dC.addMatrix(1.0, getMassSensitivity(gradIndex), rayleigh.alphaM);
-    if (rayleigh.betaK0 != 0.0)
-        dC.addMatrix(1.0, getInitialStiffSensitivity(gradIndex), rayleigh.betaK0);
+    if (stiffnessFactor != 0.0)
+        dC.addMatrix(1.0, getInitialStiffSensitivity(gradIndex), stiffnessFactor);
     return dC;
+}
+
+std::vector<const char*> Element::dampingLeftOut(const MovableObject& part, int parameterID) const {
+    std::vector<const char*> factors;
+    if (!takesRayleighDamping())
+        return factors;
+    const bool initial = formsInitialStiffSensitivity() &&
+                         (dynamic_cast<const Node*>(&part)
+                              ? formsInitialStiffCoordinateSensitivity()
+                              : &part == this || part.differentiatesInitialTangent(parameterID));
+    if (rayleigh.betaK0 != 0.0 && !initial)
+        factors.push_back("betaK0");
+    if (rayleigh.betaK != 0.0 && !(initial && isInitialStiffness(false)))
+        factors.push_back("betaK");
+    if (rayleigh.betaKc != 0.0 && !(initial && isInitialStiffness(true)))
+        factors.push_back("betaKc");
+    return factors;
 }
 
 int Element::commitSensitivity(int, int) {

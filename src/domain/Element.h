@@ -118,7 +118,17 @@ public:
     // Sensitivities
     virtual int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass);
     virtual const Vector& getResistingForceSensitivity(int gradIndex);
+    /// The initial stiffness differentiated at fixed displacements; zero by default.
     virtual const Matrix& getInitialStiffSensitivity(int gradIndex);
+    /// Whether `getInitialStiffSensitivity` differentiates the initial stiffness by the element's
+    /// own quantities and through the initial tangents of its parts.
+    virtual bool formsInitialStiffSensitivity() const { return false; }
+    /// Whether it also differentiates it by the coordinates of the element's nodes.
+    virtual bool formsInitialStiffCoordinateSensitivity() const { return false; }
+    /// That of the Rayleigh damping: alphaM dM + betaK0 dK0, and betaK dK and betaKc dKc while
+    /// the current and the committed tangent are the initial stiffness. Beyond that those two
+    /// terms are left out, as they are where the initial stiffness has no sensitivity, and
+    /// `dampingLeftOut` names them. Zero for an element that takes no Rayleigh damping.
     virtual const Matrix& getDampSensitivity(int gradIndex);
     virtual const Matrix& getMassSensitivity(int gradIndex);
     virtual int commitSensitivity(int gradIndex, int numGrads);
@@ -132,6 +142,10 @@ public:
     /// differentiate its geometry, or it has none. A gradient by a coordinate of one of its nodes
     /// otherwise leaves out what the move does to the element.
     virtual bool givesCoordinateSensitivity() const { return false; }
+    /// The Rayleigh factors ("betaK0", "betaK", "betaKc") whose terms `getDampSensitivity` leaves
+    /// out, in the present state, for the quantity that `part`, the element, one of its parts or
+    /// one of its nodes, registered as `parameterID`.
+    std::vector<const char*> dampingLeftOut(const MovableObject& part, int parameterID) const;
 
     /// Pushes the current tangent onto a history of at least `numK` tangents.
     virtual int storePreviousK(int numK);
@@ -165,6 +179,8 @@ private:
 
     template <class Add>
     void forEachDampingTerm(Add add) const;
+    /// Whether the current tangent, or the one that betaKc multiplies, is the initial stiffness.
+    bool isInitialStiffness(bool committed) const;
 
     int numNodalDOF = 0;
     std::vector<Node*> nodePointers;

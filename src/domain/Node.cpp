@@ -385,7 +385,10 @@ const Vector* Node::getResponse(NodeResponseType type) const {
 }
 
 const Matrix& Node::getDampSensitivity() const {
-    return workMatrices.zeroed(numberDOF);
+    Matrix& dC = workMatrices.zeroed(numberDOF);
+    if (mass && alphaM != 0.0)
+        dC.addMatrix(1.0, getMassSensitivity(), alphaM);
+    return dC;
 }
 
 int Node::saveSensitivity(Matrix Sensitivities::*kind, const Vector& values, int gradIndex,

@@ -64,6 +64,17 @@ int FixedNodeElement::addInertiaLoadToUnbalance(const Vector& accel) {
     return 0;
 }
 
+int FixedNodeElement::addGroundLoadSensitivity(const Vector& accel, bool useMass) {
+    if (groundLoadSensitivity.Size() != getNumDOF()) {
+        groundLoadSensitivity.resize(getNumDOF());
+        groundLoadSensitivity.Zero();
+    }
+    if (hasMass())
+        subtractInertiaLoad(groundLoadSensitivity,
+                            useMass ? inertiaMatrix() : getMassSensitivity(0), accel);
+    return 0;
+}
+
 bool FixedNodeElement::nodesHaveCoordinates(int dimension) const {
     const auto nodes = getNodePtrs();
     return std::all_of(nodes.begin(), nodes.end(),

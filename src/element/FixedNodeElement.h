@@ -23,7 +23,10 @@ public:
     /// The resisting force less `appliedLoad`, plus M a and the Rayleigh damping forces.
     const Vector& getResistingForceIncInertia() const override;
 
-    void zeroLoad() override { appliedLoad.Zero(); }
+    void zeroLoad() override {
+        appliedLoad.Zero();
+        groundLoadSensitivity.Zero();
+    }
     int addInertiaLoadToUnbalance(const Vector& accel) override;
 
 protected:
@@ -53,8 +56,15 @@ protected:
     /// Words the messages of `transfer`, under the class type.
     virtual RecordFailure failure(const Transfer& io) const;
 
+    /// For a subclass whose force sensitivity subtracts `groundLoadSensitivity`: adds -dM R accel
+    /// to it, dM the mass sensitivity, or the inertia matrix where the parameter is in the motion.
+    int addGroundLoadSensitivity(const Vector& accel, bool useMass);
+
     /// The equivalent nodal loads on the element, ground inertia among them.
     Vector appliedLoad;
+    /// The sensitivity of the ground's inertia loads, until a subclass has taken it into a
+    /// gradient; empty until a ground motion is differentiated.
+    Vector groundLoadSensitivity;
 
 private:
     /// `getResistingForceLessLoad`, in storage that the dynamic forces share.

@@ -26,6 +26,7 @@ public:
     virtual void update() {}
 
     bool givesSensitivity(int /*parameterID*/) const override { return false; }
+    bool differentiatesInitialTangent(int /*parameterID*/) const override { return false; }
 
 protected:
     /// Opens the output element `name` with this material's type and tag as attributes.

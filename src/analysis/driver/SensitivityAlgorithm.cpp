@@ -3,6 +3,7 @@
 #include "analysis/algorithm/EquiSolnAlgo.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "analysis/integrator/TransientIntegrator.h"
 #include "core/Error.h"
 #include "domain/AlgorithmTangentFlag.h"
 #include "domain/Domain.h"
@@ -15,13 +16,20 @@ SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
                                            Mode mode)
     : domain(&domain), currentAlgorithm(std::move(currentAlgorithm)), mode(mode) {}
 
-void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter) {
+void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, bool damped) {
     const int tag = parameter.getTag();
     for (const std::string& type : parameter.typesWithoutSensitivity())
         missingSensitivity[{tag, type}].report(
             "WARNING SensitivityAlgorithm::computeGradients() - ", type,
             " gives no sensitivity for parameter ", tag, ": its gradient takes what the ",
             "parameter does there as zero\n");
+    if (!damped)
+        return;
+    for (const auto& [type, factor] : parameter.dampingWithoutSensitivity())
+        missingSensitivity[{tag, type + " " + factor}].report(
+            "WARNING SensitivityAlgorithm::computeGradients() - ", type,
+            " gives no sensitivity of its Rayleigh damping term ", factor, " for parameter ", tag,
+            ": its gradient leaves that term out\n");
 }
 
 int SensitivityAlgorithm::computeGradients() {
@@ -54,13 +62,15 @@ int SensitivityAlgorithm::computeGradients() {
     system->zeroB();
     integrator->formIndependentGradientRHS();
 
+    // Only a transient scheme has the damping in its equations.
+    const bool damped = dynamic_cast<TransientIntegrator*>(integrator) != nullptr;
     const int numGrads = domain->getNumParameters();
     for (int i = 0; i < numGrads; ++i)
         domain->getParameterFromIndex(i)->activate(false);
     for (int i = 0; i < numGrads; ++i) {
         Parameter& parameter = *domain->getParameterFromIndex(i);
         parameter.activate(true);
-        warnOfMissingSensitivity(parameter);
+        warnOfMissingSensitivity(parameter, damped);
         system->zeroB();
         const int gradient = parameter.getGradIndex();
         integrator->formGradientRHS(gradient);

@@ -30,8 +30,9 @@ public:
 
     /// Called when a step has converged and before it is committed; 0, or -1 after a message.
     /// A parameter whose system cannot be solved keeps no gradient, and those after it are not
-    /// computed. A parameter that reaches a type giving no sensitivity for it is named, with the
-    /// type, once in a run.
+    /// computed. A parameter that reaches a type giving no sensitivity for it, or, in a transient
+    /// analysis, an element leaving a term of its Rayleigh damping out, is named, with the type
+    /// and the term, once in a run.
     virtual int computeGradients();
 
 protected:
@@ -39,7 +40,8 @@ protected:
     SensitivityAlgorithm() = default;
 
 private:
-    void warnOfMissingSensitivity(const Parameter& parameter);
+    /// Names also the damping terms left out when `damped`.
+    void warnOfMissingSensitivity(const Parameter& parameter, bool damped);
 
     Domain* domain = nullptr;
     std::function<EquiSolnAlgo*()> currentAlgorithm;

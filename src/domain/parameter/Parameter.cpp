@@ -160,6 +160,32 @@ std::vector<std::string> Parameter::typesWithoutSensitivity() const {
     return types;
 }
 
+std::vector<Parameter::DampingOmission> Parameter::dampingWithoutSensitivity() const {
+    std::vector<DampingOmission> omissions;
+    for (const Binding& binding : bindings) {
+        if (!binding.isAlive())
+            continue;
+        const auto add = [&](const Element& element) {
+            for (const char* factor : element.dampingLeftOut(*binding.object, binding.id)) {
+                std::string type = typeNameOf(element);
+                const auto same = [&](const DampingOmission& omission) {
+                    return omission.type == type && std::string_view(omission.factor) == factor;
+                };
+                if (std::ranges::none_of(omissions, same))
+                    omissions.push_back({std::move(type), factor});
+            }
+        };
+        if (const auto* element = dynamic_cast<const Element*>(binding.owner.get()))
+            add(*element);
+        // A coordinate reaches the stiffness of the elements on the node.
+        if (const auto* node = dynamic_cast<const Node*>(binding.object);
+            node && Node::isCoordinateParameter(binding.id))
+            for (const Element* each : node->getElements())
+                add(*each);
+    }
+    return omissions;
+}
+
 int Parameter::setDomain(Domain*) {
     return 0;
 }

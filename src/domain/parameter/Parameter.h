@@ -51,6 +51,13 @@ public:
     /// forms no sensitivity from its parts, or an element on a node whose coordinate it is that
     /// does not differentiate its geometry.
     virtual std::vector<std::string> typesWithoutSensitivity() const;
+    /// For each class type, once, of the elements that the parameter reaches, the Rayleigh
+    /// factors whose damping terms their damping sensitivity leaves out in the present state.
+    struct DampingOmission {
+        std::string type;
+        const char* factor;
+    };
+    virtual std::vector<DampingOmission> dampingWithoutSensitivity() const;
 
     virtual double getValue() const { return theInfo.doubleValue; }
     /// Stores the value without sending it.

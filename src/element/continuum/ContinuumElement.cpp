@@ -50,6 +50,10 @@ int ContinuumElement::update() {
     return followNodes() ? kinematics->setTrialStrains(getNodePtrs(), laws) : refuseShape();
 }
 
+const Matrix& Kinematics::TangentOf::operator()(NDMaterial& material) const {
+    return getter ? (material.*getter)() : material.getInitialTangentSensitivity(gradIndex);
+}
+
 void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
     followNodes();
     kinematics->addStiffness(
@@ -57,11 +61,11 @@ void ContinuumElement::addStiffness(Stiffness which, Matrix& K) const {
         which == Stiffness::Initial ? &NDMaterial::getInitialTangent : &NDMaterial::getTangent, K);
 }
 
-void ContinuumElement::addPointMass(int point, Matrix& M) const {
+void ContinuumElement::addPointMass(int point, double density, Matrix& M) const {
     const std::span<const double> N = kinematics->shapeValues(point);
     const std::span<const int> firstDOFs = kinematics->firstDOFs();
     const std::span<const int> directions = kinematics->directions();
-    const double mass = densityAt(point) * kinematics->volume(point);
+    const double mass = density * kinematics->volume(point);
     const auto add = [&](std::size_t a, std::size_t b, double share) {
         for (const int k : directions)
             M(firstDOFs[a] + k, firstDOFs[b] + k) += share * mass;
@@ -81,9 +85,22 @@ const Matrix& ContinuumElement::getMass() const {
     followNodes();
     if (hasMass())
         for (int point = 0; point < numPoints(); ++point)
-            addPointMass(point, M);
+            addPointMass(point, densityAt(point), M);
     addOwnMass(M);
     return M;
+}
+
+double ContinuumElement::densitySensitivityAt(int point, int gradIndex) const {
+    return laws[point]->getRhoSensitivity(gradIndex);
+}
+
+const Matrix& ContinuumElement::getMassSensitivity(int gradIndex) {
+    Matrix& dM = workMatrix();
+    followNodes();
+    for (int point = 0; point < numPoints(); ++point)
+        if (const double dRho = densitySensitivityAt(point, gradIndex); dRho != 0)
+            addPointMass(point, dRho, dM);
+    return dM;
 }
 
 void ContinuumElement::subtractBodyForce(Vector& P) const {
@@ -137,10 +154,27 @@ const Vector& ContinuumElement::getResistingForceSensitivity(int gradIndex) {
         return IntegratedElement::getResistingForceSensitivity(gradIndex);
     subtractBodyForceSensitivity(P);
     addOwnForceSensitivity(gradIndex, P);
+    if (groundLoadSensitivity.Size() == P.Size())
+        P -= groundLoadSensitivity;
     return P;
 }
 
+const Matrix& ContinuumElement::getInitialStiffSensitivity(int gradIndex) {
+    Matrix& dK = workMatrix();
+    if (!formsInitialStiffSensitivity())
+        return dK;
+    followNodes();
+    // A material without the sensitivity answers a single zero.
+    for (const auto& law : laws)
+        if (law->getInitialTangentSensitivity(gradIndex).noRows() !=
+            law->getInitialTangent().noRows())
+            return dK;
+    kinematics->addStiffness(laws, Kinematics::TangentOf(gradIndex), dK);
+    return dK;
+}
+
 int ContinuumElement::commitSensitivity(int gradIndex, int numGrads) {
+    groundLoadSensitivity.Zero();
     return followNodes()
                ? kinematics->commitStrainSensitivities(getNodePtrs(), laws, gradIndex, numGrads)
                : refuseShape();

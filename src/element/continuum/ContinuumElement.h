@@ -31,13 +31,22 @@ public:
     std::span<const std::unique_ptr<NDMaterial>> getPointMaterials() const override { return laws; }
 
     /// ∫ Bᵀ dσ dV from the materials' stress sensitivities at fixed strain, and what the element
-    /// adds of its own; loads, densities and coordinates add nothing. That of `Element` where the
-    /// strain operator has none.
+    /// adds of its own, less the sensitivity of the ground's inertia loads; other loads add
+    /// nothing. That of `Element` where the strain operator has none.
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override;
     /// Where the kinematics differentiate the geometry, body force included, and the element adds
     /// nothing else that depends on it: no mass and nothing of its own.
     bool givesCoordinateSensitivity() const override;
+    /// ∫ Bᵀ dD₀ B dV from the materials' initial tangent sensitivities; zero where the strain
+    /// operator forms no sensitivity or a material has none. The nodes' coordinates are held.
+    const Matrix& getInitialStiffSensitivity(int gradIndex) override;
+    bool formsInitialStiffSensitivity() const override { return formsForceSensitivity(); }
+    /// The mass with the densities' sensitivities in place of the densities.
+    const Matrix& getMassSensitivity(int gradIndex) override;
+    int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override {
+        return addGroundLoadSensitivity(accel, useMass);
+    }
     /// Hands each material the sensitivity of its strain, B du.
     int commitSensitivity(int gradIndex, int numGrads) override;
 
@@ -72,6 +81,8 @@ protected:
     /// What turns the body force into a force per unit volume: 1, or the density at the point for
     /// an element whose body force is an acceleration.
     virtual double bodyForceDensity(int /*point*/) const { return 1; }
+    /// The sensitivity of `densityAt`: by default that of the material.
+    virtual double densitySensitivityAt(int point, int gradIndex) const;
     /// The material that a word numbers in a parameter; -1 for none.
     virtual int materialIndex(std::string_view word) const;
 
@@ -107,7 +118,7 @@ private:
 
     /// Maps the kinematics onto the nodes where they are now.
     bool measure() const;
-    void addPointMass(int point, Matrix& M) const;
+    void addPointMass(int point, double density, Matrix& M) const;
     void subtractBodyForce(Vector& P) const;
     /// The same with the derivatives of the points' volumes by the nodes' coordinates.
     void subtractBodyForceSensitivity(Vector& P) const;

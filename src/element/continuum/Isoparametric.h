@@ -276,7 +276,7 @@ protected:
     /// D dV at a point.
     static FixedMatrix<order> tangentAt(Materials materials, TangentOf tangentOf, int p,
                                         double volume) {
-        return view<order, order>((*materials[p].*tangentOf)()) * volume;
+        return view<order, order>(tangentOf(*materials[p])) * volume;
     }
     FixedMatrix<order> tangentAt(Materials materials, TangentOf tangentOf, int p) const {
         return tangentAt(materials, tangentOf, p, volume(p));

@@ -17,8 +17,22 @@ class Kinematics {
 public:
     using Nodes = std::span<Node* const>;
     using Materials = std::span<const std::unique_ptr<NDMaterial>>;
-    /// `&NDMaterial::getTangent` or `&NDMaterial::getInitialTangent`.
-    using TangentOf = const Matrix& (NDMaterial::*)() const;
+    /// The matrix of each material that a stiffness integrates: one of its getters,
+    /// `&NDMaterial::getTangent` or `&NDMaterial::getInitialTangent`, or, made from a gradient
+    /// index, the sensitivity of its initial tangent in that gradient.
+    class TangentOf {
+    public:
+        using Getter = const Matrix& (NDMaterial::*)() const;
+
+        TangentOf(Getter getter) : getter(getter) {}
+        explicit TangentOf(int gradIndex) : gradIndex(gradIndex) {}
+
+        const Matrix& operator()(NDMaterial& material) const;
+
+    private:
+        Getter getter = nullptr;
+        int gradIndex = 0;
+    };
 
     virtual ~Kinematics() = default;
 

@@ -56,6 +56,9 @@ protected:
     int connect() override;
     void addOwnForces(Vector& P) const override;
     double densityAt(int point) const override;
+    double densitySensitivityAt(int point, int gradIndex) const override {
+        return rho != 0 ? 0 : ContinuumElement::densitySensitivityAt(point, gradIndex);
+    }
     double getThickness() const override { return thickness; }
     /// The breadth that the edge pressure acts over: 1, for a force per unit length of edge.
     virtual double pressureBreadth() const { return 1; }

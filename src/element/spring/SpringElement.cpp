@@ -25,10 +25,11 @@ int SpringElement::revertToStart() {
     return sumOver(materials, &UniaxialMaterial::revertToStart);
 }
 
-Matrix& SpringElement::addSprings(Matrix& matrix, MaterialValue coefficient) const {
+template <class Coefficient>
+Matrix& SpringElement::addSprings(Matrix& matrix, Coefficient coefficient) const {
     const int size = directionMatrix.noCols();
     for (int spring = 0; spring < directionMatrix.noRows(); ++spring) {
-        const double k = std::invoke(coefficient, materials[spring]);
+        const double k = coefficient(spring);
         for (int col = 0; col < size; ++col) {
             const double share = directionMatrix(spring, col);
             if (share == 0)
@@ -38,6 +39,16 @@ Matrix& SpringElement::addSprings(Matrix& matrix, MaterialValue coefficient) con
         }
     }
     return matrix;
+}
+
+Matrix& SpringElement::addSprings(Matrix& matrix, MaterialValue value) const {
+    return addSprings(matrix, [&](int spring) { return std::invoke(value, materials[spring]); });
+}
+
+Matrix& SpringElement::initialStiffnessSensitivity(int gradIndex) const {
+    return addSprings(workMatrix(), [&](int spring) {
+        return materials[spring]->getInitialTangentSensitivity(gradIndex);
+    });
 }
 
 Matrix& SpringElement::springStiffness() const {

@@ -53,8 +53,14 @@ protected:
     /// Row i maps the element's displacements to the strain of material i. Set by `connect`.
     Matrix directionMatrix;
 
+    /// `workMatrix` with the springs' initial tangent sensitivities in place of their tangents.
+    Matrix& initialStiffnessSensitivity(int gradIndex) const;
+
 private:
-    Matrix& addSprings(Matrix& matrix, MaterialValue coefficient) const;
+    /// Adds the springs, spring i of the stiffness `coefficient(i)`.
+    template <class Coefficient>
+    Matrix& addSprings(Matrix& matrix, Coefficient coefficient) const;
+    Matrix& addSprings(Matrix& matrix, MaterialValue value) const;
 };
 
 } // namespace velmora

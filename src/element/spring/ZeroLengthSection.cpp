@@ -143,6 +143,12 @@ const Vector& ZeroLengthSection::getResistingForceSensitivity(int gradIndex) {
     return toNodes(section->getStressResultantSensitivity(gradIndex, true));
 }
 
+const Matrix& ZeroLengthSection::getInitialStiffSensitivity(int gradIndex) {
+    const Matrix& dks = section->getInitialTangentSensitivity(gradIndex);
+    // A section without the sensitivity answers a single zero.
+    return dks.noRows() == section->getOrder() ? toNodes(dks) : workMatrix();
+}
+
 int ZeroLengthSection::commitSensitivity(int gradIndex, int numGrads) {
     return section->commitSensitivity(deformationsUnder(ends().relativeDispSensitivity(gradIndex)),
                                       gradIndex, numGrads);

@@ -45,6 +45,9 @@ public:
     int setParameter(Words words, Parameter& parameter) override;
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override { return true; }
+    const Matrix& getInitialStiffSensitivity(int gradIndex) override;
+    bool formsInitialStiffSensitivity() const override { return true; }
+    bool formsInitialStiffCoordinateSensitivity() const override { return true; }
     /// Its nodes coincide: where they are changes nothing.
     bool givesCoordinateSensitivity() const override { return true; }
     int commitSensitivity(int gradIndex, int numGrads) override;

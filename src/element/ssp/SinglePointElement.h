@@ -20,6 +20,8 @@ template <class Base>
 class SinglePointElement : public Base {
 public:
     const Matrix& getInitialStiff() const override { return this->getTangentStiff(); }
+    /// The stabilisation is not differentiated.
+    bool formsInitialStiffSensitivity() const override { return false; }
 
     bool formsForceSensitivity() const override {
         return Base::formsForceSensitivity() && this->laws[0] &&

@@ -126,10 +126,11 @@ protected:
     Vec3 initialDisplacements;
     Stretch trial;
 
-private:
-    bool isCorotational() const { return traits.kinematics == Kinematics::Corotational; }
     /// Adds the matrix of a spring `along` the unit `direction` and `across` it.
     Matrix& addSpring(Matrix& matrix, const Vec3& direction, double along, double across = 0) const;
+
+private:
+    bool isCorotational() const { return traits.kinematics == Kinematics::Corotational; }
 
     const Kind& traits;
     bool initialDisplacementsRead = false;

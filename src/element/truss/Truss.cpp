@@ -57,8 +57,32 @@ const Matrix& Truss::getMassSensitivity(int) {
     return massMatrix(totalMassSensitivity());
 }
 
-const Matrix& Truss::getDampSensitivity(int gradIndex) {
-    return takesRayleighDamping() ? Element::getDampSensitivity(gradIndex) : workMatrix();
+const Matrix& Truss::getInitialStiffSensitivity(int gradIndex) {
+    Matrix& dK = workMatrix();
+    if (length == 0)
+        return dK;
+    // K0 = k c cᵀ (in the pattern of the ends) with k = A E0 / L
+    const ShapeDerivatives d = shapeDerivatives();
+    const double E0 = material->getInitialTangent();
+    const double k = A * E0 / length;
+    const double dRigidity =
+        A * material->getInitialTangentSensitivity(gradIndex) + (activeParameter == Area ? E0 : 0);
+    addSpring(dK, directionCosines, dRigidity / length - k * d.length / length);
+    if (d.direction.isZero())
+        return dK;
+    // k (dc cᵀ + c dcᵀ)
+    const int j = getNumDOF() / 2;
+    for (int col = 0; col < dimension; ++col) {
+        for (int row = 0; row < dimension; ++row) {
+            const double term = k * (d.direction[row] * directionCosines[col] +
+                                     directionCosines[row] * d.direction[col]);
+            dK(row, col) += term;
+            dK(j + row, j + col) += term;
+            dK(row, j + col) -= term;
+            dK(j + row, col) -= term;
+        }
+    }
+    return dK;
 }
 
 int Truss::addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) {

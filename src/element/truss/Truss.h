@@ -23,8 +23,11 @@ public:
     bool formsForceSensitivity() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
     bool givesCoordinateSensitivity() const override { return true; }
+    /// By the area, the material's parameters and the nodes' coordinates.
+    const Matrix& getInitialStiffSensitivity(int gradIndex) override;
+    bool formsInitialStiffSensitivity() const override { return true; }
+    bool formsInitialStiffCoordinateSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
-    const Matrix& getDampSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;

@@ -99,6 +99,18 @@ public:
         return !std::is_same_v<decltype(&Law::getStressSensitivity),
                                const Vector& (NDMaterial::*)(int, bool)>;
     }
+    /// 1 while the active parameter is a tabled density.
+    double getRhoSensitivity(int /*gradIndex*/) override {
+        if constexpr (requires { &Parameters::rho; })
+            for (const auto& row : Law::namedParameters())
+                if (row.field == &Parameters::rho && row.id == parameterID)
+                    return 1;
+        return 0;
+    }
+    bool givesInitialTangentSensitivity() const override {
+        return !std::is_same_v<decltype(&Law::getInitialTangentSensitivity),
+                               const Matrix& (NDMaterial::*)(int)>;
+    }
 
 protected:
     NDLaw(int tag, const Parameters& parameters, const Identity& identity)

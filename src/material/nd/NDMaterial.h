@@ -51,6 +51,9 @@ public:
     /// Whether `getInitialTangentSensitivity` differentiates the initial tangent, which elements
     /// that build a stiffness of their own from it need; a zero matrix otherwise stands for none.
     virtual bool givesInitialTangentSensitivity() const { return false; }
+    bool differentiatesInitialTangent(int) const override {
+        return givesInitialTangentSensitivity();
+    }
     virtual const Matrix& getDampTangentSensitivity(int gradIndex);
     virtual double getRhoSensitivity(int /*gradIndex*/) { return 0; }
     virtual int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients);

@@ -130,6 +130,10 @@ public:
         return !std::is_same_v<decltype(&Law::getStressSensitivity),
                                double (UniaxialMaterial::*)(int, bool)>;
     }
+    bool differentiatesInitialTangent(int /*parameterID*/) const override {
+        return !std::is_same_v<decltype(&Law::getInitialTangentSensitivity),
+                               double (UniaxialMaterial::*)(int)>;
+    }
 
 protected:
     UniaxialLaw() : UniaxialMaterial(0, Law::classTag) {}

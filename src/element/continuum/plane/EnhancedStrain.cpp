@@ -97,7 +97,7 @@ void EnhancedStrain::addStiffness(Materials materials, TangentOf tangentOf, Matr
     FixedMatrix<numModes> Kee = FixedMatrix<numModes>::Zero();
     for (int p = 0; p < numPoints; ++p) {
         const FixedMatrix<order, size> B = SmallStrain<Quad4>::at(points[p]);
-        const FixedMatrix<order> D = view<order, order>((*materials[p].*tangentOf)()) * volume(p);
+        const FixedMatrix<order> D = view<order, order>(tangentOf(*materials[p])) * volume(p);
         Kuu += B.transpose() * D * B;
         Kue += B.transpose() * D * enhanced[p];
         Keu += enhanced[p].transpose() * D * B;

@@ -50,7 +50,7 @@ public:
         constexpr int given[materialOrder] = {0, 1, 3};
         FixedMatrix<size> stiffness = FixedMatrix<size>::Zero();
         for (int p = 0; p < numPoints; ++p) {
-            const Matrix& tangent = (*materials[p].*tangentOf)();
+            const Matrix& tangent = tangentOf(*materials[p]);
             FixedMatrix<order, materialOrder> D;
             for (int i = 0; i < order; ++i)
                 for (int j = 0; j < materialOrder; ++j)

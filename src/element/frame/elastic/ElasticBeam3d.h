@@ -27,6 +27,8 @@ public:
     }
     const Vector& getResistingForceSensitivity(int) override { return stiffnessForceSensitivity(); }
     bool formsForceSensitivity() const override { return true; }
+    const Matrix& getInitialStiffSensitivity(int) override { return initialStiffnessSensitivity(); }
+    bool formsInitialStiffSensitivity() const override { return true; }
     bool givesSensitivity(int) const override { return true; }
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;

@@ -11,20 +11,28 @@ ElasticFrame::ElasticFrame(int tag, const Kind& kind, const Member& member,
     copyTransformation(transformation, "", " -- failed to get copy of coordinate transformation\n");
 }
 
+BasicMatrix ElasticFrame::basicStiffnessSensitivity() {
+    const std::vector<Property> list = properties();
+    if (activeProperty < 1 || activeProperty > std::ssize(list))
+        return BasicMatrix(layout.numBasic);
+    double& property = *list[activeProperty - 1].value;
+    const double kept = property;
+    property = 1.0;
+    BasicMatrix dkb = basicStiffness();
+    property = 0.0;
+    dkb.addMatrix(1.0, basicStiffness(), -1.0);
+    property = kept;
+    return dkb;
+}
+
 const Vector& ElasticFrame::stiffnessForceSensitivity() {
     BasicVector dq(layout.numBasic);
-    const std::vector<Property> list = properties();
-    if (activeProperty >= 1 && activeProperty <= std::ssize(list)) {
-        double& property = *list[activeProperty - 1].value;
-        const double kept = property;
-        property = 1.0;
-        BasicMatrix dkb = basicStiffness();
-        property = 0.0;
-        dkb.addMatrix(1.0, basicStiffness(), -1.0);
-        property = kept;
-        dq.addMatrixVector(0.0, dkb, crdTransf->getBasicTrialDisp(), 1.0);
-    }
+    dq.addMatrixVector(0.0, basicStiffnessSensitivity(), crdTransf->getBasicTrialDisp(), 1.0);
     return crdTransf->getGlobalResistingForce(dq, BasicVector(layout.numBasic));
+}
+
+const Matrix& ElasticFrame::initialStiffnessSensitivity() {
+    return crdTransf->getInitialGlobalStiffMatrix(basicStiffnessSensitivity());
 }
 
 BasicVector ElasticFrame::basicForces() const {

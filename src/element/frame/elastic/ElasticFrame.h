@@ -49,8 +49,13 @@ protected:
     /// property that `activeProperty` numbers as `properties` does; zero for none. The basic
     /// stiffness is affine in each property, so its derivative is kb(p = 1) - kb(p = 0).
     const Vector& stiffnessForceSensitivity();
+    /// The derivative of the initial stiffness in the same way.
+    const Matrix& initialStiffnessSensitivity();
 
     int activeProperty = 0;
+
+private:
+    BasicMatrix basicStiffnessSensitivity();
 };
 
 } // namespace velmora

@@ -136,7 +136,48 @@ const Vector& DispBeamColumn::getResistingForceSensitivity(int gradIndex) {
                                                                           noLoads, gradIndex);
     }
     sensitivity += crdTransf->getGlobalResistingForce(dq, noLoads);
+    if (groundLoadSensitivity.Size() == sensitivity.Size())
+        sensitivity -= groundLoadSensitivity;
     return sensitivity;
+}
+
+const Matrix& DispBeamColumn::getInitialStiffSensitivity(int gradIndex) {
+    // With the nodes held, a section that moves changes b by its rate times the move, and its
+    // weight changes the length that it stands for.
+    const RuleSensitivity d = ruleSensitivity();
+    BasicMatrix dk(layout.numBasic);
+    for (int i = 0; i < numSections(); ++i) {
+        const Matrix& ks = sections[i]->getInitialTangent();
+        if (d.locations[i] != 0)
+            addInterpolationRateTerms(i, ks, lengthOf(i) * d.locations[i], dk);
+        if (d.weights[i] != 0)
+            interpolations[i].integrate(ks, d.weights[i] * L, dk);
+        const Matrix& dks = sections[i]->getInitialTangentSensitivity(gradIndex);
+        // A section without the sensitivity answers a single zero.
+        if (dks.noRows() == interpolations[i].order())
+            interpolations[i].integrate(dks, lengthOf(i), dk);
+    }
+    return crdTransf->getInitialGlobalStiffMatrix(dk);
+}
+
+void DispBeamColumn::addInterpolationRateTerms(int section, const Matrix& ks, double weight,
+                                               Matrix& dk) {
+    // dk += weight (bᵀ ks r + rᵀ ks b), r the rate of b, column by column
+    const SectionInterpolation& b = interpolations[section];
+    const SectionInterpolation& r = interpolationRate(section);
+    BasicVector unit(layout.numBasic), column(layout.numBasic);
+    SectionVector s(b.order());
+    for (int j = 0; j < layout.numBasic; ++j) {
+        unit.Zero();
+        unit(j) = 1;
+        column.Zero();
+        s.addMatrixVector(0.0, ks, r.times(unit), 1.0);
+        b.integrate(s, weight, column);
+        s.addMatrixVector(0.0, ks, b.times(unit), 1.0);
+        r.integrate(s, weight, column);
+        for (int k = 0; k < layout.numBasic; ++k)
+            dk(k, j) += column(k);
+    }
 }
 
 int DispBeamColumn::activateParameter(int parameterID) {
@@ -164,6 +205,7 @@ int DispBeamColumn::setTaggedSectionParameter(Words words, Parameter& parameter)
 }
 
 int DispBeamColumn::commitSensitivity(int gradIndex, int numGrads) {
+    groundLoadSensitivity.Zero();
     BasicVector dv = crdTransf->getBasicTrialDisp();
     const RuleSensitivity d = ruleSensitivity();
     dv *= L * crdTransf->getd1overLdh();

@@ -20,8 +20,16 @@ public:
     const Matrix& getInitialStiff() const override;
 
     int activateParameter(int parameterID) override;
+    int addInertiaLoadSensitivityToUnbalance(const Vector& accel, bool useMass) override {
+        return addGroundLoadSensitivity(accel, useMass);
+    }
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override { return true; }
+    /// The sum of length bᵀ dks0 b over the sections, dks0 their initial tangent sensitivities,
+    /// with the moves of the sections that the rule makes; the change of the length with the
+    /// nodes' coordinates is left out.
+    const Matrix& getInitialStiffSensitivity(int gradIndex) override;
+    bool formsInitialStiffSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
 
@@ -67,6 +75,8 @@ protected:
     /// and `d` says how the sections move.
     SectionVector sectionDeformationSensitivity(int section, const Vector& dv,
                                                 const RuleSensitivity& d);
+    /// dk += weight·(bᵀ·ks·r + rᵀ·ks·b) of a section, r the rate of its interpolation b.
+    void addInterpolationRateTerms(int section, const Matrix& ks, double weight, Matrix& dk);
 
 private:
     int activeParameterId = 0;

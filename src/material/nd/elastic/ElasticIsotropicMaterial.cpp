@@ -188,6 +188,10 @@ const Matrix& ElasticIsotropicMaterial::getInitialTangentSensitivity(int gradInd
     return getTangentSensitivity(gradIndex);
 }
 
+double ElasticIsotropicMaterial::getRhoSensitivity(int) {
+    return parameterDerivatives(namedParameters, parameterID).rho;
+}
+
 void ElasticIsotropicMaterial::Print(VLM_Stream& stream, int) {
     stream << "Elastic Isotropic Material Model\n"
            << "\tE:  " << parameters.E << "\n"

@@ -44,6 +44,7 @@ public:
     const Matrix& getTangentSensitivity(int gradIndex) override;
     const Matrix& getInitialTangentSensitivity(int gradIndex) override;
     bool givesInitialTangentSensitivity() const override { return !isGeneric(); }
+    double getRhoSensitivity(int gradIndex) override;
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

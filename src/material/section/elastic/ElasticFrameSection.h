@@ -49,6 +49,7 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     int activateParameter(int parameterID) override;
     bool givesSensitivity(int) const override { return true; }
+    bool differentiatesInitialTangent(int) const override { return true; }
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
     const Matrix& getSectionTangentSensitivity(int gradIndex) override;
     const Matrix& getInitialTangentSensitivity(int gradIndex) override;
