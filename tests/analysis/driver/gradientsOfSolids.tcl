@@ -41,6 +41,10 @@ gradientSweep::table "a multi-dimensional law's gradients agree with differences
          @Ez=1e4 @vxy=0.2 @vyz=0.25 @vzx=0.15 @Gxy=8e3 @Gyz=6e3 @Gzx=5e3} {elastic 1}] \
     [list agrees MultiYieldSurfaceClay solidLaw $clay3] \
     [list agrees MultiYieldSurfaceClay planeLaw $clay2] \
+    [list agrees InitialStateAnalysisWrapper planeLaw "[string map {"Clay 1" "Clay 2"} $clay2]
+                                              nDMaterial InitialStateAnalysisWrapper 1 2 2"] \
+    [list agrees InitialStateAnalysisWrapper solidLaw "[string map {"Clay 1" "Clay 2"} $clay3]
+                                              nDMaterial InitialStateAnalysisWrapper 1 2 3"] \
     [list agrees TruncatedDP solidLaw $cone {press 10}] \
     [list agrees TruncatedDP planeLaw $cone2 {press 10}] \
     [list agrees InitStressMaterial solidLaw "[string map {"Isotropic 1" "Isotropic 2"} $elastic]
@@ -71,6 +75,8 @@ gradientSweep::table "an element's gradients agree with differences" [list \
     [list agrees quad planeLaw [gradientSweep::script $clay2] $byCorner] \
     [list agrees quad planeLaw $elastic [list elastic 1 {*}$byCorner]] \
     [list agrees stdBrick solidLaw [gradientSweep::script $clay3] $byCorner] \
+    [list agrees quad planeLaw "[gradientSweep::script [string map {"Clay 1" "Clay 2"} $clay2]]
+                                nDMaterial InitialStateAnalysisWrapper 1 2 2" $byCorner] \
     [list agrees tri31 plane "[gradientSweep::script $clay2]
                               element tri31 1 1 2 3 1.0 PlaneStrain 1
                               element tri31 2 1 3 4 1.0 PlaneStrain 1" \

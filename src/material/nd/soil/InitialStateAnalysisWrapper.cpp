@@ -61,12 +61,13 @@ int InitialStateAnalysisWrapper::setParameter(Words words, Parameter& parameter)
         {"updateMaterialStage", 1}, {"shearModulus", 10}, {"bulkModulus", 11},
         {"frictionAngle", 12},      {"cohesion", 13},
     };
+    // Its own ids are those of the multi-yield laws, which it hands on through `updateParameter`,
+    // and are not differentiated: such a parameter names the wrapper as giving no sensitivity.
     for (const auto& [word, id] : ids)
-        if (wordAt(words, 0) == word)
-            return words.size() >= 2 && toInt(wordAt(words, 1)) == getTag()
-                       ? parameter.addObject(id, *this)
-                       : -1;
-    return -1;
+        if (wordAt(words, 0) == word && words.size() >= 2)
+            return toInt(wordAt(words, 1)) == getTag() ? parameter.addObject(id, *this) : -1;
+    // The wrapped material registers itself, and differentiates its stress as it would unwrapped.
+    return mainMaterial ? mainMaterial->setParameter(words, parameter) : -1;
 }
 
 int InitialStateAnalysisWrapper::updateParameter(int parameterID, Information& info) {

@@ -47,8 +47,36 @@ public:
     int getResponse(int responseID, Information& info) override {
         return mainMaterial->getResponse(responseID, info);
     }
+    /// The stage and parameter words followed by the wrapper's tag are its own; all others are
+    /// the wrapped material's.
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int parameterID, Information& info) override;
+
+    // The wrapped material's sensitivities. The strain offset is held fixed: its gradient is none.
+    const Vector& getStressSensitivity(int gradIndex, bool conditional) override {
+        return mainMaterial->getStressSensitivity(gradIndex, conditional);
+    }
+    const Vector& getStrainSensitivity(int gradIndex) override {
+        return mainMaterial->getStrainSensitivity(gradIndex);
+    }
+    const Matrix& getTangentSensitivity(int gradIndex) override {
+        return mainMaterial->getTangentSensitivity(gradIndex);
+    }
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override {
+        return mainMaterial->getInitialTangentSensitivity(gradIndex);
+    }
+    bool givesInitialTangentSensitivity() const override {
+        return mainMaterial->givesInitialTangentSensitivity();
+    }
+    const Matrix& getDampTangentSensitivity(int gradIndex) override {
+        return mainMaterial->getDampTangentSensitivity(gradIndex);
+    }
+    double getRhoSensitivity(int gradIndex) override {
+        return mainMaterial->getRhoSensitivity(gradIndex);
+    }
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override {
+        return mainMaterial->commitSensitivity(strainGradient, gradIndex, numGradients);
+    }
 
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

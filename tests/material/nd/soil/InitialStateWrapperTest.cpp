@@ -18,7 +18,13 @@ std::vector<NDRow> wrapperRows() {
     row.exactTangent = false;
     row.startsOver = false;
     row.prepare = toPlasticStage;
-    return {row};
+    // The sensitivity of a yielding law goes on through the wrapper, its history with it.
+    NDRow clay{"AroundClay",
+               "MultiYieldSurfaceClay 2 3 2.0 60000 120000 30 0.1\n"
+               "InitialStateAnalysisWrapper 1 2 3",
+               "ThreeDimensional", 0.004};
+    clay.sensitiveTo = {{"G", 60000}, {"cohesion", 30}, {"K", 120000}};
+    return {row, clay};
 }
 
 INSTANTIATE_TEST_SUITE_P(InitialStateAnalysisWrapper, NDContract, testing::ValuesIn(wrapperRows()),
