@@ -259,7 +259,8 @@ proc gradientSweep::warns {word type fixture definition {options {}}} {
     if {$code} {
         return -code error "$word: $rows\n$messages"
     }
-    if {![string match "*$type gives no sensitivity for parameter 1:*" $messages]} {
+    # A damping term that a gradient leaves out is named as well.
+    if {![string match "*$type gives no sensitivity*for parameter 1:*" $messages]} {
         return -code error "$word: no warning that $type gives no sensitivity:\n$messages"
     }
 }
@@ -280,7 +281,9 @@ namespace eval gradientSweep::fixture {}
 proc gradientSweep::fixture::defaults {fixture} {
     switch $fixture {
         law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {} length 1}}
-        shakenLaw {return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500}}
+        shakenLaw {
+            return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500 rayleigh {}}
+        }
         plane - planeLaw {
             return {path {0 0.01 -0.01 0.005} k 1e4 press 0 element {} ndf 2 pull bar corner 1}
         }
@@ -322,14 +325,19 @@ proc gradientSweep::fixture::spring {definition options} {
 }
 
 # A uniaxial law in a bar of length and area 1 that carries a mass, under a force along the path,
-# in a transient analysis.
+# in a transient analysis, with the bar's Rayleigh factors `rayleigh` where they are given.
 proc gradientSweep::fixture::shakenLaw {definition options} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1 -mass [dict get $options mass]
     fix 1 1
     uplevel #0 $definition
-    element truss 1 1 2 1.0 1
+    if {[dict get $options rayleigh] eq ""} {
+        element truss 1 1 2 1.0 1
+    } else {
+        element truss 1 1 2 1.0 1 -doRayleigh 1
+        rayleigh {*}[dict get $options rayleigh]
+    }
     return [list node 2 dt [dict get $options dt] pattern "load 2 [dict get $options force]"]
 }
 

@@ -10,6 +10,10 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
         {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3}}
     {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees Hardening shakenLaw {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 0 @H_kin=3000 5}}
+    {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+        {rayleigh {0 0 1e-4 0}}}
+    {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+        {rayleigh {5 0 0 0}}}
     {agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees Hardening law {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 @H_iso=1000 @H_kin=3000}}
@@ -46,6 +50,7 @@ gradientSweep::table "a wrapper's gradients by a parameter elsewhere agree with 
                               uniaxialMaterial Fatigue 1 2" $byBar] \
 ]
 
+# A bar under Rayleigh damping by its current or committed tangent names that term.
 gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
     {warns Elastic2 Elastic2Material law {uniaxialMaterial Elastic2 1 @E=2e5}}
     {warns HookGap HookGap law {uniaxialMaterial HookGap 1 @E=2e5 -0.001 0.001}}
@@ -56,6 +61,10 @@ gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
     {warns FRPConfinedConcrete FRPConfinedConcrete law {uniaxialMaterial FRPConfinedConcrete 1 \
         @fc1=35 30 -0.002 300 25 230000 0 0.5 0.015 100 400 16 8 200000 0.2 0.6}
         {path {0 -0.004 -0.001 -0.008} k 3e4}}
+    {warns Steel01 Truss shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+        {rayleigh {0 1e-4 0 0}}}
+    {warns Steel01 Truss shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+        {rayleigh {0 0 0 1e-4}}}
     {warns Bilinear Bilinear law {uniaxialMaterial Bilinear 1 @elstk=2e5 400 -400 0.02 -0.1 0.05 \
         -0.05 0 0.2 0 0 0}}
 }

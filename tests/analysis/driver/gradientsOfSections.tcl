@@ -109,6 +109,11 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
     [list agrees dispBeamColumn shakenFrame "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1"] \
     [list agrees forceBeamColumn shakenFrame \
          "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1" {mass 0.011}] \
+    [list agrees dispBeamColumn shakenFrame \
+         "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1\nrayleigh 0 0 2e-4 0"] \
+    [list agrees elasticBeamColumn shakenFrame \
+         "element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @I=1e-4 1\nrayleigh 0 0 2e-4 0" \
+         {elastic 1}] \
     [list agrees elasticBeamColumn shakenFrame \
          {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @I=1e-4 1} {elastic 1}] \
     [list agrees dispBeamColumnWithSensitivity frame3d \
@@ -136,6 +141,10 @@ gradientSweep::table "a spring's gradients agree with differences" [list \
 gradientSweep::table "a beam or bar that gives no sensitivity says so" [list \
     [list warns forceBeamColumn ForceBeamColumn3d frame3d \
          "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1"] \
+    [list warns dispBeamColumn DispBeamColumn2d shakenFrame \
+         "$fiberSection\nelement dispBeamColumn 1 1 2 4 1 1\nrayleigh 0 2e-4 0 0"] \
+    [list warns forceBeamColumn ForceBeamColumn2d shakenFrame \
+         "$fiberSection\nelement forceBeamColumn 1 1 2 4 1 1\nrayleigh 0 0 2e-4 0" {mass 0.011}] \
     [list warns elasticForceBeamColumn ElasticForceBeamColumn2d frame \
          {section Elastic 1 @E=2e5 0.01 1e-4
           element elasticForceBeamColumn 1 1 2 4 1 1}] \
