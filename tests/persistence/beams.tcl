@@ -1,5 +1,15 @@
 package require check
 
+# A ground motion along x, well past the yield of the beams below.
+proc shakeGroundAlongX {} {
+    set record {}
+    for {set i 0} {$i <= 150} {incr i} {
+        lappend record [expr {3 * sin(0.21 * $i) * cos(0.05 * $i)}]
+    }
+    timeSeries Path 1 -dt 0.02 -values $record
+    pattern UniformExcitation 1 1 -accel 1
+}
+
 # Fibre beams of both formulations, shaken along x well past yield: in the plane, or in space.
 proc beams {ndm} {
     set ndf [expr {$ndm == 2 ? 3 : 6}]
@@ -26,12 +36,7 @@ proc beams {ndm} {
         fix $tag {*}[lrepeat $ndf 1]
         element [lindex $words 0] $tag $tag [expr {$tag + 1}] {*}[lrange $words 1 end]
     }
-    set record {}
-    for {set i 0} {$i <= 150} {incr i} {
-        lappend record [expr {3 * sin(0.21 * $i) * cos(0.05 * $i)}]
-    }
-    timeSeries Path 1 -dt 0.02 -values $record
-    pattern UniformExcitation 1 1 -accel 1
+    shakeGroundAlongX
     rayleigh 0.2 0.001 0 0.002
 }
 
@@ -47,20 +52,74 @@ proc shakeBeams {} {
     lmap tag [getEleTags] {eleForce $tag}
 }
 
+# Runs the model that `build` makes, saves it, and checks that it goes on from the saved state
+# exactly as it went on before: restored in place, and restored into a model made anew.
+proc goesOnAsSaved {build} {
+    uplevel #0 $build
+    shakeBeams
+    database File store
+    silent {save 1}
+    set expected [shakeBeams]
+    silent {restore 1}
+    equal [shakeBeams] $expected
+
+    wipe
+    uplevel #0 $build
+    database File store
+    silent {restore 1}
+    equal [shakeBeams] $expected
+}
+
 foreach ndm {2 3} {
     scenario "beams restored in mid-history go on bit for bit, in $ndm dimensions" {
-        beams $ndm
-        shakeBeams
-        database File store
-        silent {save 1}
-        set expected [shakeBeams]
-        silent {restore 1}
-        equal [shakeBeams] $expected
+        goesOnAsSaved [list beams $ndm]
+    }
+}
 
-        wipe
-        beams $ndm
-        database File store
-        silent {restore 1}
-        equal [shakeBeams] $expected
+# One or two force-based beams up a column of nodes 1 to 3, in the plane, under a damping of
+# `rayleigh`. A Newton iteration that ends on a negligible step leaves the element where it was;
+# the state saved then must be the one that the nodes give on restore.
+proc column {transformation elements rayleigh} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Steel01 1 40 20000 0.05
+    section Fiber 1 {patch rect 1 4 1 -0.2 -0.2 0.2 0.2}
+    geomTransf $transformation 1
+    node 1 0 0
+    node 2 0.2 2 -mass 0.15 0.15 0.01
+    node 3 0.4 4 -mass 0.15 0.15 0.01
+    fix 1 1 1 1
+    foreach {tag words} $elements {
+        element [lindex $words 0] $tag $tag [expr {$tag + 1}] {*}[lrange $words 1 end]
+    }
+    shakeGroundAlongX
+    if {$rayleigh ne {}} {
+        rayleigh {*}$rayleigh
+    }
+}
+
+foreach {name transformation elements rayleigh} {
+    "an undamped force-based beam" Linear {1 {forceBeamColumn 4 1 1}} {}
+    "a corotational force-based beam" Corotational {1 {forceBeamColumn 4 1 1}} {}
+    "a force-based beam damped by its initial and committed stiffness"
+        Linear {1 {forceBeamColumn 4 1 1}} {0 0 0.002 0.002}
+    "a displacement-based beam under a force-based one"
+        Linear {1 {dispBeamColumn 3 1 1} 2 {forceBeamColumn 4 1 1}} {0.2 0.001 0.002 0}
+} {
+    scenario "$name restored in mid-history goes on bit for bit" {
+        goesOnAsSaved [list column $transformation $elements $rayleigh]
+    }
+}
+
+scenario "a corotational force-based beam in space restored in mid-history goes on bit for bit" {
+    goesOnAsSaved {
+        model basic -ndm 3 -ndf 6
+        uniaxialMaterial Steel01 1 40 20000 0.05
+        section Fiber 1 {patch rect 1 3 3 -0.2 -0.2 0.2 0.2}
+        geomTransf Corotational 1 1 1 0
+        node 1 0 0 0
+        node 2 0.2 0.1 2 -mass 0.15 0.15 0.15 0.01 0.01 0.01
+        fix 1 1 1 1 1 1 1
+        element forceBeamColumn 1 1 2 4 1 1
+        shakeGroundAlongX
     }
 }

@@ -101,8 +101,12 @@ int ForceBeamColumn::update() {
     } else if (memberLoads.empty() && determinedLoads.empty() && !partsChanged) {
         BasicVector dv = v;
         dv -= trial.v;
-        if (dv.Norm() <= negligibleDeformation)
+        if (dv.Norm() <= negligibleDeformation) {
+            // The state stands, at the deformations that the nodes give: a received state is
+            // read from them, and the next increment is measured from them.
+            trial.v = v;
             return 0;
+        }
     }
     return determineState(v);
 }
