@@ -43,9 +43,7 @@ const UniaxialRow rows[] = {
      .definitions = "Hardening 1 200 1 0 0 0.5",
      .amplitude = 0.03,
      .points = {{0.01, 1.2, 40}, {0.005, 0.2, 200}},
-     .sensitiveTo = {{"E", 200}, {"sigmaY", 1}},
-     // A held strain keeps the committed overstress, which its sensitivity lets flow on.
-     .holdsSensitivity = false},
+     .sensitiveTo = {{"E", 200}, {"sigmaY", 1}}},
 };
 INSTANTIATE_TEST_SUITE_P(Plastic, UniaxialContract, testing::ValuesIn(rows), nameOfRow);
 
@@ -90,6 +88,38 @@ TEST_F(PlasticMaterials, HardeningTangentSensitivity) {
         material->setTrialStrain(0.01);
         EXPECT_DOUBLE_EQ(material->getTangentSensitivity(0), expected.value)
             << definition << " " << expected.word;
+    }
+}
+
+// A step that holds the strain keeps the committed overstress, so committing its sensitivity must
+// leave the plastic history's sensitivity where it was; the steps after it show when it does not.
+TEST_F(PlasticMaterials, ViscousHardeningKeepsItsGradientThroughAHeldStep) {
+    constexpr double strains[] = {0.004, 0.008, 0.008, 0.011, 0.006, -0.004};
+    constexpr double E = 200, change = 1e-6, strainShare = 0.3;
+    std::unique_ptr<UniaxialMaterial> materials[3];
+    for (int i = 0; i < 3; ++i) {
+        materials[i] = make("Hardening 1 200 1 10 0 0.5");
+        Parameter parameter(1);
+        const std::string_view word = "E";
+        ASSERT_EQ(materials[i]->setParameter({&word, 1}, parameter), 0);
+        parameter.update(E * (1 + (i - 1) * change));
+        parameter.activate(true);
+    }
+    auto& [below, material, above] = materials;
+    for (const double strain : strains) {
+        SCOPED_TRACE(strain);
+        const double offset = strainShare * change * strain;
+        below->setTrialStrain(strain - offset);
+        above->setTrialStrain(strain + offset);
+        const double difference = (above->getStress() - below->getStress()) / (2 * change * E);
+        const double strainGradient = strainShare * strain / E;
+        material->setTrialStrain(strain);
+        EXPECT_NEAR(material->getStressSensitivity(0, true) +
+                        material->getTangent() * strainGradient,
+                    difference, 1e-8);
+        ASSERT_EQ(material->commitSensitivity(strainGradient, 0, 1), 0);
+        for (const auto& each : materials)
+            each->commitState();
     }
 }
 

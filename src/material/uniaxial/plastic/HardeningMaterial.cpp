@@ -78,6 +78,8 @@ HardeningMaterial::StepSensitivity HardeningMaterial::differentiate(double strai
 }
 
 double HardeningMaterial::getStressSensitivity(int gradIndex, bool) {
+    if (isHeld())
+        return sensitivityHistory[gradIndex].heldStress;
     return differentiate(0.0, gradIndex).stress;
 }
 
@@ -90,11 +92,16 @@ double HardeningMaterial::getTangentSensitivity(int) {
     return (d.E * H * H + (d.Hiso + d.Hkin) * E * E) / ((E + H) * (E + H));
 }
 
+// A held strain takes no step, so it leaves the history as it is; a viscous overstress that the
+// predictor would let flow on stays where the stress keeps it.
 int HardeningMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    const double dMultiplier = differentiate(strainGradient, gradIndex).multiplier;
     Sensitivities history = sensitivityHistory[gradIndex];
-    history.plasticStrain += predict().sign * dMultiplier;
-    history.alpha += dMultiplier;
+    if (!isHeld()) {
+        const double dMultiplier = differentiate(strainGradient, gradIndex).multiplier;
+        history.heldStress = differentiate(0.0, gradIndex).stress;
+        history.plasticStrain += predict().sign * dMultiplier;
+        history.alpha += dMultiplier;
+    }
     sensitivityHistory.store(gradIndex, numGradients, history);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "material/SensitivityHistory.h"
 #include "material/uniaxial/UniaxialLaw.h"
 
+#include <cmath>
+
 namespace velmora {
 
 struct HardeningParameters {
@@ -55,11 +57,16 @@ private:
         bool isPlastic;
     };
     Predictor predict() const;
+    /// Whether the trial strain is the committed one, so that the trial state is the committed.
+    bool isHeld() const { return std::abs(strainIncrement()) < machineEpsilon; }
     double viscousModulus() const;
 
     struct Sensitivities {
         double plasticStrain = 0;
         double alpha = 0;
+        /// The stress sensitivity at the committed strain, but for the strain's own share: what a
+        /// strain held for a step answers, as its stress is the committed one, overstress and all.
+        double heldStress = 0;
     };
     /// The derivatives of the stress and of the plastic multiplier.
     struct StepSensitivity {
