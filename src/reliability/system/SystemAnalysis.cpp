@@ -627,10 +627,14 @@ double IPCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) 
         const double B = Phi(c);
         for (int j = k + 1; j < n; ++j) {
             const double h = k == 0 ? M(j, j) : M(j, k - 1);
+            // q = P(X_k <= c, X_j <= h) / B and tail = 1 - q, each as a joint probability of its
+            // own: as differences of probabilities near 1 they lose their digits once B is small,
+            // as in a parallel system of large betas. The quantile of a q near 1 is taken from the
+            // tail.
             pair.setCorrelation(M(k, j));
-            // q = 1 - tail; its quantile near 1 is taken from the tail itself.
-            const double tail = (Phi(-h) - pair.getCDF(-c, -h)) / B;
-            const double q = 1.0 - tail;
+            const double q = pair.getCDF(c, h) / B;
+            pair.setCorrelation(-M(k, j));
+            const double tail = pair.getCDF(c, -h) / B;
             if (std::isnan(q)) {
                 if (k == 0)
                     report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan): ",

@@ -311,4 +311,15 @@ reliabilityScenario "series systems of large betas keep the digits of their smal
     writeFile rho.txt "1 0.1\n0.1 1"
     runSystemAnalysis system.out IPCM allInParallel beta.txt rho.txt
     near [expr {[lindex [systemResults system.out] 0] / 2.434510012493907e-35}] 1.0 1e-5
+    # Three independent ones in parallel: the product of their Phi(-beta), by erfc.
+    writeFile rho.txt "1 0 0
+0 1 0
+0 0 1"
+    foreach betas {{5 5.5 6} {9 10 11}} product {5.370379279028279e-24 1.643105668440669e-70} {
+        writeFile beta.txt $betas
+        foreach method {PCM IPCM} {
+            runSystemAnalysis system.out $method allInParallel beta.txt rho.txt
+            near [expr {[lindex [systemResults system.out] 0] / $product}] 1.0 1e-5
+        }
+    }
 }
