@@ -483,6 +483,13 @@ int SystemAnalysis::analyze() {
         } else {
             probability = givesComplement() ? estimate(allBeta, allRho, 1.0)
                                             : complementOfEstimate(allBeta, allRho, 1.0);
+            // A sampled estimate of every component's safety rounds to 1 where the system's
+            // probability lies below some 1e-16: its complement is then lost, far below the
+            // bound that a sample's scatter could cross.
+            if (probability < 0.5 * lower)
+                warning(
+                    "the series estimate lies below its lower bound: the estimator's complement "
+                    "of a probability near 1 has lost its digits; PCM and IPCM keep them");
         }
     } else {
         const int numCutsets = theReliabilityDomain.getNumberOfCutsets();

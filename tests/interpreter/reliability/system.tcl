@@ -299,6 +299,11 @@ reliabilityScenario "series systems of large betas keep the digits of their smal
         runSystemAnalysis system.out $method allInSeries beta.txt rho.txt
         near [expr {[lindex [systemResults system.out] 0] / 1.1286646044840673e-19}] 1.0 1e-5
     }
+    # The samplers estimate every component's safety, whose complement is lost here: they say so.
+    foreach method {MVN SCIS} {
+        prints {runSystemAnalysis system.out $method allInSeries beta.txt rho.txt} \
+            "the series estimate lies below its lower bound"
+    }
     # Three: the sum of the components' probabilities, the joint ones being below 1e-36.
     writeFile beta.txt "9 9.5 10"
     writeFile rho.txt "1 0.2 0.2\n0.2 1 0.2\n0.2 0.2 1"
