@@ -54,3 +54,14 @@ proc answersOver {count query {algorithm Newton}} {
     }
     return $answers
 }
+
+# The corners of a plane panel of two by one, pinned at the origin, the corner above it held in x.
+proc heldPanel {} {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 2 0
+    node 3 2 1
+    node 4 0 1
+    fix 1 1 1
+    fix 4 1 0
+}

@@ -1,6 +1,7 @@
 # Response sensitivities of damped and massive models under Newmark's average acceleration, against
 # central differences of reruns, step by step.
 package require check
+package require statics
 
 # A cantilever of `length` with a mass at its tip, on a beam of `kind`, pulled down by a load that
 # grows with time; parameter 1 is its E, which is `value`.
@@ -148,17 +149,6 @@ proc shakenPanel {value} {
     timeSeries Trig 1 0 10 0.1 -factor 5.0
     pattern UniformExcitation 1 1 -accel 1
     parameter 1 element 1 rho
-}
-
-# The corners of a plane panel of two by one, pinned at the origin, the corner above it held in x.
-proc heldPanel {} {
-    model basic -ndm 2 -ndf 2
-    node 1 0 0
-    node 2 2 0
-    node 3 2 1
-    node 4 0 1
-    fix 1 1 1
-    fix 4 1 0
 }
 
 # The model that `build` makes of `value`, under the Rayleigh `factors`, analysed for `steps`

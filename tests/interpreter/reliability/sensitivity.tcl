@@ -1,5 +1,6 @@
 # Response sensitivities by direct differentiation, against closed forms.
 package require check
+package require statics
 
 # A bar of length 2 along x, with a parameter on E, on A and on the load.
 proc bar {} {
@@ -440,18 +441,6 @@ scenario "a fiber portal of concrete and steel past yield: gradients as differen
     }
     # The bars have yielded: the drift depends on their strength.
     holds {[lindex $gradients 0] < 0}
-}
-
-# The corners of a plane panel of two by one, pinned at the origin, the corner above it held in
-# x only.
-proc heldPanel {} {
-    model basic -ndm 2 -ndf 2
-    node 1 0 0
-    node 2 2 0
-    node 3 2 1
-    node 4 0 1
-    fix 1 1 1
-    fix 4 1 0
 }
 
 # A plane panel of two by one of one element, held along x = 0, its material's E and nu the

@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 scenario "nDMaterial says why it fails" {
     nDMaterial ElasticIsotropic3D 1 300 0.25 2.5 ignored
@@ -118,13 +119,7 @@ proc plainStrainPanel {E {initialStress {}}} {
     wipeReliability
     reliability
     wipe
-    model basic -ndm 2 -ndf 2
-    node 1 0 0
-    node 2 2 0
-    node 3 2 1
-    node 4 0 1
-    fix 1 1 1
-    fix 4 1 0
+    heldPanel
     if {$initialStress eq {}} {
         nDMaterial ElasticIsotropic 2 $E 0.3
     } else {
