@@ -42,6 +42,17 @@ proc phi3 {b1 b2 b3 r12 r13 r23} {
     return [simpson [list conditionalTriple $b2 $b3 $r12 $r13 $r23] -9.0 $b1 120]
 }
 
+# A standard normal variable through parameter 1, the given performance functions of it (by
+# default one, 9) and the Tcl evaluator: the model of the analyses that read betas from files.
+proc oneComponent {{functions {9 {1 - $par(1)}}}} {
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    foreach {tag expression} $functions {
+        performanceFunction $tag $expression
+    }
+    functionEvaluator Tcl
+}
+
 # The estimate and the bounds of a report, in that order.
 proc systemResults {name} {
     set text [readFile $name]
@@ -141,12 +152,7 @@ reliabilityScenario "beta and rho files: correlations near one and outside, and 
 reliabilityScenario "three components: the narrowest Ditlevsen bounds enclose the series probability" {
     set betas {2.0 1.5 2.5}
     set rho {{1 0.5 0.3} {0.5 1 0.7} {0.3 0.7 1}}
-    randomVariable 1 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    performanceFunction 1 {1 - $par(1)}
-    performanceFunction 2 {2 - $par(1)}
-    performanceFunction 3 {3 - $par(1)}
-    functionEvaluator Tcl
+    oneComponent {1 {1 - $par(1)} 2 {2 - $par(1)} 3 {3 - $par(1)}}
     writeFile beta.txt [join $betas " "]
     writeFile rho.txt [join $rho \n]
     foreach i {0 1 2} {
@@ -193,10 +199,7 @@ reliabilityScenario "three components: the narrowest Ditlevsen bounds enclose th
 }
 
 reliabilityScenario "the command's words, its sample settings and unreadable files" {
-    randomVariable 1 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    performanceFunction 9 {1 - $par(1)}
-    functionEvaluator Tcl
+    oneComponent
     fails {runSystemAnalysis system.out PCM allInSeries} \
         "SystemAnalysis::initialize ERROR - no FORM results for the limit-state function 9"
     fails {runSystemAnalysis system.out PCM allInSeries -Nmax} \
@@ -231,9 +234,7 @@ reliabilityScenario "the command's words, its sample settings and unreadable fil
 }
 
 reliabilityScenario "a system of no limit-state function is refused" {
-    randomVariable 1 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    functionEvaluator Tcl
+    oneComponent {}
     foreach method {PCM IPCM MVN SCIS} {
         fails {runSystemAnalysis system.out $method allInSeries} \
             "SystemAnalysis::initialize ERROR - a system of no components"
@@ -241,10 +242,7 @@ reliabilityScenario "a system of no limit-state function is refused" {
 }
 
 reliabilityScenario "a beta file is as long as its correlation matrix, and holds only numbers" {
-    randomVariable 1 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    performanceFunction 9 {1 - $par(1)}
-    functionEvaluator Tcl
+    oneComponent
     writeFile rho.txt "1 0.5 0.2\n0.5 1 0.3\n0.2 0.3 1"
     foreach {betas refusal} {
         "" "the beta file beta.txt holds no betas"
@@ -270,61 +268,47 @@ reliabilityScenario "a beta file is as long as its correlation matrix, and holds
     near [lindex [systemResults system.out] 0] [expr {[getStdNormalCDF -2.5] * [getStdNormalCDF -3.2] * [getStdNormalCDF -3]}] 1e-4
 }
 
+# Each method's estimate of a system of the betas and the correlations (rows in a list), relative
+# to the expected one.
+proc relativeEstimates {methods type betas rho expected} {
+    writeFile beta.txt $betas
+    writeFile rho.txt [join $rho \n]
+    foreach method $methods {
+        runSystemAnalysis system.out $method $type beta.txt rho.txt
+        lappend relative [expr {[lindex [systemResults system.out] 0] / $expected}]
+    }
+    return $relative
+}
+
 reliabilityScenario "the sampled estimators draw their conditional values deep in the tails" {
-    randomVariable 1 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    performanceFunction 9 {1 - $par(1)}
-    functionEvaluator Tcl
-    writeFile beta.txt "9 9"
-    writeFile rho.txt "1 0.1\n0.1 1"
-    # Phi2(-9, -9; 0.1), in 40-digit arithmetic.
-    set expected 2.434510012493907e-35
-    # The sampled ones stop at their fifth sample, each within some 10 % here; a conditional value
-    # clamped at the quantile of 1e-15 would leave some 40 % of them.
+    oneComponent
+    # Phi2(-9, -9; 0.1), in 40-digit arithmetic. The sampled ones stop at their fifth sample, each
+    # within some 10 % here; a conditional value clamped at the quantile of 1e-15 would leave some
+    # 40 % of them.
     foreach {method tolerance} {MVN 0.3 SCIS 0.3 PCM 1e-5} {
-        runSystemAnalysis system.out $method allInParallel beta.txt rho.txt
-        near [expr {[lindex [systemResults system.out] 0] / $expected}] 1.0 $tolerance
+        near [relativeEstimates $method allInParallel {9 9} {{1 0.1} {0.1 1}} 2.434510012493907e-35] \
+            1.0 $tolerance
     }
 }
 
-reliabilityScenario "series systems of large betas keep the digits of their small probabilities" {
-    randomVariable 1 normal -mean 0 -stdv 1
-    parameter 1 randomVariable 1
-    performanceFunction 9 {1 - $par(1)}
-    functionEvaluator Tcl
-    # Phi(-9) + Phi(-10) - Phi2(-9, -10; 0.3), in 40-digit arithmetic.
-    writeFile beta.txt "9 10"
-    writeFile rho.txt "1 0.3\n0.3 1"
-    foreach method {PCM IPCM} {
-        runSystemAnalysis system.out $method allInSeries beta.txt rho.txt
-        near [expr {[lindex [systemResults system.out] 0] / 1.1286646044840673e-19}] 1.0 1e-5
+reliabilityScenario "systems of large betas keep the digits of their small probabilities" {
+    oneComponent
+    set independent {{1 0 0} {0 1 0} {0 0 1}}
+    foreach {type betas rho expected} {
+        allInSeries {9 10} {{1 0.3} {0.3 1}} 1.1286646044840673e-19
+        allInSeries {9 9.5 10} {{1 0.2 0.2} {0.2 1 0.2} {0.2 0.2 1}} 1.139159119559445e-19
+        allInParallel {9 9} {{1 0.1} {0.1 1}} 2.434510012493907e-35
+        allInParallel {5 5.5 6} $independent 5.370379279028279e-24
+        allInParallel {9 10 11} $independent 1.643105668440669e-70
+    } {
+        # In series Phi(-9) + Phi(-10) - Phi2(-9, -10; 0.3), in 40-digit arithmetic, and with
+        # three the sum of the components' probabilities, the joint ones being below 1e-36; in
+        # parallel Phi2(-9, -9; 0.1), and for independent ones the product of Phi(-beta) by erfc.
+        near [relativeEstimates {PCM IPCM} $type $betas [subst $rho] $expected] {1.0 1.0} 1e-5
     }
     # The samplers estimate every component's safety, whose complement is lost here: they say so.
     foreach method {MVN SCIS} {
-        prints {runSystemAnalysis system.out $method allInSeries beta.txt rho.txt} \
+        prints {relativeEstimates $method allInSeries {9 10} {{1 0.3} {0.3 1}} 1.0} \
             "the series estimate lies below its lower bound"
-    }
-    # Three: the sum of the components' probabilities, the joint ones being below 1e-36.
-    writeFile beta.txt "9 9.5 10"
-    writeFile rho.txt "1 0.2 0.2\n0.2 1 0.2\n0.2 0.2 1"
-    foreach method {PCM IPCM} {
-        runSystemAnalysis system.out $method allInSeries beta.txt rho.txt
-        near [expr {[lindex [systemResults system.out] 0] / 1.139159119559445e-19}] 1.0 1e-5
-    }
-    # In parallel the improved marginals' complement of a complement: Phi2(-9, -9; 0.1).
-    writeFile beta.txt "9 9"
-    writeFile rho.txt "1 0.1\n0.1 1"
-    runSystemAnalysis system.out IPCM allInParallel beta.txt rho.txt
-    near [expr {[lindex [systemResults system.out] 0] / 2.434510012493907e-35}] 1.0 1e-5
-    # Three independent ones in parallel: the product of their Phi(-beta), by erfc.
-    writeFile rho.txt "1 0 0
-0 1 0
-0 0 1"
-    foreach betas {{5 5.5 6} {9 10 11}} product {5.370379279028279e-24 1.643105668440669e-70} {
-        writeFile beta.txt $betas
-        foreach method {PCM IPCM} {
-            runSystemAnalysis system.out $method allInParallel beta.txt rho.txt
-            near [expr {[lindex [systemResults system.out] 0] / $product}] 1.0 1e-5
-        }
     }
 }

@@ -165,14 +165,45 @@ TEST_P(UniaxialContract, TangentMatchesFiniteDifferences) {
     expectNear(tangents, differences, 1e-3, "tangent after step");
 }
 
+namespace {
+
+constexpr int numGradients = 2;
+constexpr double strainShare = 0.3;
+constexpr double change = 1e-6;
+
+/// Follows the path with the three materials, the outer two at the strains that a change of
+/// `value` by -+`change` of itself moves by -+`strainShare` of the strain, and compares the middle
+/// one's stress sensitivity of the gradient, the strain's share included, with their central
+/// difference at every step.
+void expectSensitivitiesAlongPath(const CyclicPath& path,
+                                  std::unique_ptr<UniaxialMaterial> (&materials)[3], int gradIndex,
+                                  double value) {
+    auto& [below, material, above] = materials;
+    std::vector<double> sensitivities, differences;
+    for (int step = 1; step < numSteps; ++step) {
+        const double offset = strainShare * change * path.strain(step);
+        const double difference =
+            path.tryStep(*above, step, offset) - path.tryStep(*below, step, -offset);
+        differences.push_back(difference / (2 * change * value));
+
+        const double strainGradient = strainShare * path.strain(step) / value;
+        path.tryStep(*material, step);
+        sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
+                                material->getTangent() * strainGradient);
+        ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
+        for (const auto& each : materials)
+            each->commitState();
+    }
+    expectNear(sensitivities, differences, 1e-6, "sensitivity after step");
+}
+
+} // namespace
+
 // The strains depend on the parameter too, as they do in a structure. The first gradient and a
 // later one both, so that a history read at the wrong column shows.
 TEST_P(UniaxialContract, SensitivitiesMatchFiniteDifferences) {
     const UniaxialRow& row = GetParam();
     const CyclicPath path(row.amplitude);
-    constexpr int numGradients = 2;
-    constexpr double strainShare = 0.3;
-    constexpr double change = 1e-6;
     for (const int gradIndex : {0, 1})
         for (const auto& quantity : row.sensitiveTo) {
             SCOPED_TRACE(std::string(quantity.word) + ", gradient " + std::to_string(gradIndex));
@@ -184,23 +215,7 @@ TEST_P(UniaxialContract, SensitivitiesMatchFiniteDifferences) {
                 parameter.update(quantity.value * (1 + (i - 1) * change));
                 parameter.activate(true);
             }
-            auto& [below, material, above] = materials;
-            std::vector<double> sensitivities, differences;
-            for (int step = 1; step < numSteps; ++step) {
-                const double offset = strainShare * change * path.strain(step);
-                const double difference =
-                    path.tryStep(*above, step, offset) - path.tryStep(*below, step, -offset);
-                differences.push_back(difference / (2 * change * quantity.value));
-
-                const double strainGradient = strainShare * path.strain(step) / quantity.value;
-                path.tryStep(*material, step);
-                sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
-                                        material->getTangent() * strainGradient);
-                ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
-                for (const auto& each : materials)
-                    each->commitState();
-            }
-            expectNear(sensitivities, differences, 1e-6, "sensitivity after step");
+            expectSensitivitiesAlongPath(path, materials, gradIndex, quantity.value);
         }
 }
 
@@ -219,7 +234,7 @@ TEST_P(UniaxialContract, HeldStrainKeepsItsSensitivity) {
         parameter.activate(true);
         std::vector<double> held, committed;
         for (int step = 1; step < numSteps; ++step) {
-            const double strainGradient = 0.3 * path.strain(step) / quantity.value;
+            const double strainGradient = strainShare * path.strain(step) / quantity.value;
             const auto sensitivity = [&] {
                 return material->getStressSensitivity(0, true) +
                        material->getTangent() * strainGradient;
@@ -242,30 +257,12 @@ TEST_P(UniaxialContract, StrainGradientsAloneMatchFiniteDifferences) {
     if (!row.followsStrainGradients)
         return;
     const CyclicPath path(row.amplitude);
-    constexpr int numGradients = 2;
-    constexpr double strainShare = 0.3;
-    constexpr double change = 1e-6;
     for (const int gradIndex : {0, 1}) {
         SCOPED_TRACE("gradient " + std::to_string(gradIndex));
         std::unique_ptr<UniaxialMaterial> materials[3];
         for (auto& each : materials)
             each = make(row.definitions);
-        auto& [below, material, above] = materials;
-        std::vector<double> sensitivities, differences;
-        for (int step = 1; step < numSteps; ++step) {
-            const double offset = strainShare * change * path.strain(step);
-            differences.push_back(
-                (path.tryStep(*above, step, offset) - path.tryStep(*below, step, -offset)) /
-                (2 * change));
-            const double strainGradient = strainShare * path.strain(step);
-            path.tryStep(*material, step);
-            sensitivities.push_back(material->getStressSensitivity(gradIndex, true) +
-                                    material->getTangent() * strainGradient);
-            ASSERT_EQ(material->commitSensitivity(strainGradient, gradIndex, numGradients), 0);
-            for (const auto& each : materials)
-                each->commitState();
-        }
-        expectNear(sensitivities, differences, 1e-6, "sensitivity after step");
+        expectSensitivitiesAlongPath(path, materials, gradIndex, 1.0);
     }
 }
 
