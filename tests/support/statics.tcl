@@ -65,3 +65,14 @@ proc heldPanel {} {
     fix 1 1 1
     fix 4 1 0
 }
+
+# A static analysis of whole load steps, each of which computes the gradients by direct
+# differentiation.
+proc defineGradients {} {
+    system FullGeneral
+    test NormDispIncr 1e-14 10
+    algorithm Newton
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+}

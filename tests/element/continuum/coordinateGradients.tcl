@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # Gradients of the quadrilateral and the brick by a coordinate of one of their nodes, against
 # central differences of analyses of the moved model. Moving a node changes the gradients of the
@@ -123,10 +124,7 @@ scenario "a quad of a density is named by a coordinate" {
         element quad 1 1 2 3 4 0.5 {*}$words
         pattern Plain 1 Linear {load 3 100 0}
         parameter 1 node 3 coord 1
-        system FullGeneral
-        integrator LoadControl 1
-        sensitivityAlgorithm -computeAtEachStep
-        analysis Static
+        defineGradients
         set messages [captureMessages {equal [analyze 1] 0}]
         equal [regexp -all -inline {\S+ gives no sensitivity for parameter \d+} $messages] \
             [list "FourNodeQuad gives no sensitivity for parameter 1"]

@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # The gradients of the stabilized single-point elements by their material's constants. Their
 # stiffness against the hourglass modes comes from the material's initial tangent, so a gradient
@@ -50,12 +51,7 @@ proc stabilized {type E nu} {
     }
     parameter 1 element 1 material 1 E
     parameter 2 element 1 material 1 nu
-    system FullGeneral
-    test NormDispIncr 1e-14 10
-    algorithm Newton
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     equal [analyze 1] 0
 }
 
@@ -116,10 +112,7 @@ scenario "an SSPbrick of a law without a differentiated initial tangent is named
     element SSPbrick 1 1 2 3 4 5 6 7 8 1
     pattern Plain 1 Linear {load 7 1e3 0 0}
     parameter 1 element 1 material 1 G
-    system FullGeneral
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     set messages [captureMessages {equal [analyze 1] 0}]
     equal [regexp -all -inline {\S+ gives no sensitivity for parameter \d+} $messages] \
         [list "SSPbrick gives no sensitivity for parameter 1"]

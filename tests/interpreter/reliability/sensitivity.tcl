@@ -72,10 +72,7 @@ scenario "two bars of different stiffness on one node" {
     parameter 1 element 1 E
     parameter 2 element 2 A
     parameter 3 loadPattern 1 loadAtNode 2 1
-    system FullGeneral
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     analyze 1
     set k1 [expr {1000 * 2.0 / 3}]
     set k2 [expr {3000 * 0.5 / 2}]
@@ -327,10 +324,7 @@ scenario "elastic beams differentiate their stiffness" {
     parameter 1 element 1 E
     parameter 2 element 1 I
     parameter 3 element 1 A
-    system FullGeneral
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     analyze 1
     near [sensNodeDisp 2 2 1] [expr {-$P * $L ** 3 / (3 * $E ** 2 * $I)}] 1e-9
     near [sensNodeDisp 2 2 2] [expr {-$P * $L ** 3 / (3 * $E * $I ** 2)}] 1e-9
@@ -349,10 +343,7 @@ scenario "elastic beams differentiate their stiffness" {
     parameter 1 element 1 G
     parameter 2 element 1 J
     parameter 3 element 1 Iy
-    system FullGeneral
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     analyze 1
     near [nodeDisp 2 4] [expr {40 * $L / (11000.0 * 300)}] 1e-9
     near [sensNodeDisp 2 4 1] [expr {-40 * $L / (11000.0 ** 2 * 300)}] 1e-9
@@ -458,12 +449,7 @@ proc panel {element form nu words} {
     }
     parameter 1 element 1 {*}$words E
     parameter 2 element 1 {*}$words nu
-    system FullGeneral
-    test NormDispIncr 1e-14 10
-    algorithm Newton
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     silent {analyze 1}
 }
 
@@ -594,10 +580,7 @@ scenario "a coordinate of elements that differentiate their geometry is not name
     element zeroLength 2 2 3 -mat 1 -dir 2
     pattern Plain 1 Linear {load 2 100 0}
     parameter 1 node 2 coord 1
-    system FullGeneral
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     silent {analyze 1}
     # u = F L / (E A) grows with L.
     near [sensNodeDisp 2 1 1] [expr {[nodeDisp 2 1] / 2}] 1e-9

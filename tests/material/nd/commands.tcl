@@ -133,12 +133,7 @@ proc plainStrainPanel {E {initialStress {}}} {
         load 3 1.0 0.3
     }
     parameter 1 element 1 E
-    system FullGeneral
-    test NormDispIncr 1e-14 10
-    algorithm Newton
-    integrator LoadControl 1
-    sensitivityAlgorithm -computeAtEachStep
-    analysis Static
+    defineGradients
     equal [analyze 1] 0
 }
 
