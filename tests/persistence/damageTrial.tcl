@@ -41,11 +41,12 @@ proc frameState {} {
     return $state
 }
 
-# The state restored from the store and the state a second later, or the failure of either.
-proc restoredFrame {} {
+# The state restored from a store under a commit tag and the state a second later, or the failure
+# of either.
+proc restoredFrame {{store store} {tag 1}} {
     wipe
-    database File store
-    if {[catch {restore 1} result]} {
+    database File $store
+    if {[catch {restore $tag} result]} {
         return [list refused $result]
     }
     set restored [frameState]

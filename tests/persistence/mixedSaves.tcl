@@ -31,28 +31,13 @@ proc saveStores {} {
         save 1"
     exec [info nameofexecutable] other.tcl 2>@1
     foreach tag {1 2} {
-        set reference [restoredFrom run $tag]
+        set reference [restoredFrame run/store $tag]
         if {[lindex $reference 0] ne "restored"} {
             error "the unmixed store is refused: $reference"
         }
         dict set references $tag $reference
     }
     return $references
-}
-
-# What the store of a directory restores under a commit tag, and the state a second later.
-proc restoredFrom {directory tag} {
-    wipe
-    database File $directory/store
-    if {[catch {restore $tag} result]} {
-        return [list refused $result]
-    }
-    set restored [frameState]
-    defineTransient 0.5 0.25 50
-    if {[catch {analyze 10 0.1} code] || $code != 0} {
-        return [list restored $restored "the analysis failed"]
-    }
-    list restored $restored [frameState]
 }
 
 proc storeFiles {directory} {
@@ -156,7 +141,7 @@ proc tryMixes {references} {
         file copy run mixed
         mixed $kind $names
         foreach tag {1 2} {
-            set messages [captureMessages {set result [restoredFrom mixed $tag]}]
+            set messages [captureMessages {set result [restoredFrame mixed/store $tag]}]
             wipe
             if {[lindex $result 0] eq "refused"} {
                 set outcome refused
