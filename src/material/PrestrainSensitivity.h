@@ -72,16 +72,30 @@ public:
         atStart = true;
     }
 
-    void activate(int parameterID) {
+    /// Registers the wrapper with the parameter where the wrapped material would register itself,
+    /// so that the wrapper learns which parameter is active.
+    static int setParameter(Material& wrapper, Material& wrapped, Words words,
+                            Parameter& parameter) {
+        ParameterProbe probe;
+        const int result = wrapped.setParameter(words, probe);
+        return result < 0 ? result : probe.passOn(parameter, wrapped, wrapper);
+    }
+    /// Before the first commit the wrapper still rests at its initial strain, which it takes again
+    /// with the new value; later the new value reaches the initial state at the next return to
+    /// the start.
+    int updateParameter(Material& wrapper, Material& wrapped, int parameterID, Information& info) {
+        const int result = wrapped.updateParameter(parameterID, info);
+        for (Material* each : others())
+            each->updateParameter(parameterID, info);
+        if (result < 0 || hasLeftStart())
+            return result;
+        return wrapper.revertToStart();
+    }
+    int activateParameter(Material& wrapped, int parameterID) {
         activeParameter = parameterID;
         for (Material* each : others())
             each->activateParameter(parameterID);
-    }
-    int update(int parameterID, Information& info) {
-        int result = 0;
-        for (Material* each : others())
-            result += each->updateParameter(parameterID, info) < 0 ? -1 : 0;
-        return result;
+        return wrapped.activateParameter(parameterID);
     }
 
     /// Runs `operation` on every follower, and adds up the negative results.

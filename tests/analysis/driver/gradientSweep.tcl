@@ -441,29 +441,29 @@ proc gradientSweep::fixture::pulled {nodes options} {
     return [list node [lindex $nodes 0] pattern $pattern]
 }
 
-# A plane section, tag 1, in a zero-length section element, under an axial force and a moment,
-# with the DOFs that the section does not resist `held`.
-proc gradientSweep::fixture::sectionAlone {definition options} {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0
-    node 2 0 0
-    fix 1 1 1 1
+# A section, tag 1, in a zero-length section element at the origin of the plane or of space, under
+# `load`, with the DOFs that the section does not resist `held`.
+proc gradientSweep::sectionAt {ndm definition options} {
+    set ndf [expr {3 * ($ndm - 1)}]
+    set origin [lrepeat $ndm 0]
+    model basic -ndm $ndm -ndf $ndf
+    node 1 {*}$origin
+    node 2 {*}$origin
+    fix 1 {*}[lrepeat $ndf 1]
     fix 2 {*}[dict get $options held]
     uplevel #0 $definition
     element zeroLengthSection 1 1 2 1
     return [list node 2 pattern "load 2 [dict get $options load]"]
 }
 
+# A plane section under an axial force and a moment.
+proc gradientSweep::fixture::sectionAlone {definition options} {
+    gradientSweep::sectionAt 2 $definition $options
+}
+
 # A section in space, under an axial force, a torque and two moments.
 proc gradientSweep::fixture::sectionInSpace {definition options} {
-    model basic -ndm 3 -ndf 6
-    node 1 0 0 0
-    node 2 0 0 0
-    fix 1 1 1 1 1 1 1
-    fix 2 {*}[dict get $options held]
-    uplevel #0 $definition
-    element zeroLengthSection 1 1 2 1
-    return [list node 2 pattern "load 2 [dict get $options load]"]
+    gradientSweep::sectionAt 3 $definition $options
 }
 
 # A plane cantilever of `length` along x, with the transformation 1, whose definition holds the

@@ -137,25 +137,15 @@ int InitStressNDMaterial::revertToStart() {
 }
 
 int InitStressNDMaterial::setParameter(Words words, Parameter& parameter) {
-    ParameterProbe probe;
-    const int result = wrappedMaterial->setParameter(words, probe);
-    return result < 0 ? result : probe.passOn(parameter, *wrappedMaterial, *this);
+    return Sensitivity::setParameter(*this, *wrappedMaterial, words, parameter);
 }
 
-/// Before the first commit the material still rests at its initial strain, which it finds again
-/// for the new value; later the new value reaches the initial state at the next return to the
-/// start.
 int InitStressNDMaterial::updateParameter(int parameterID, Information& info) {
-    const int result = wrappedMaterial->updateParameter(parameterID, info);
-    sensitivity.update(parameterID, info);
-    if (result < 0 || sensitivity.hasLeftStart())
-        return result;
-    return revertToStart();
+    return sensitivity.updateParameter(*this, *wrappedMaterial, parameterID, info);
 }
 
 int InitStressNDMaterial::activateParameter(int parameterID) {
-    sensitivity.activate(parameterID);
-    return wrappedMaterial->activateParameter(parameterID);
+    return sensitivity.activateParameter(*wrappedMaterial, parameterID);
 }
 
 const Vector& InitStressNDMaterial::getStressSensitivity(int gradIndex, bool conditional) {

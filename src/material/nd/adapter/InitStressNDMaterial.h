@@ -69,7 +69,8 @@ private:
     SolidComponents sigInit{};
     /// The strain last given to the wrapped material, `initStrain` included, and at the commit.
     SolidComponents trialStrain{}, committedStrain{};
-    PrestrainSensitivity<NDMaterial, Vector> sensitivity;
+    using Sensitivity = PrestrainSensitivity<NDMaterial, Vector>;
+    Sensitivity sensitivity;
 };
 
 } // namespace velmora

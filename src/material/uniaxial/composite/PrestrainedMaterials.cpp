@@ -46,25 +46,15 @@ int PrestrainedMaterial::revertToStart() {
 }
 
 int PrestrainedMaterial::setParameter(Words words, Parameter& parameter) {
-    ParameterProbe probe;
-    const int result = wrapped->setParameter(words, probe);
-    return result < 0 ? result : probe.passOn(parameter, *wrapped, *this);
+    return Sensitivity::setParameter(*this, *wrapped, words, parameter);
 }
 
-/// Before the first commit the material still rests at its initial strain, which it takes again
-/// with the new value; later the new value reaches the initial state at the next return to the
-/// start.
 int PrestrainedMaterial::updateParameter(int parameterID, Information& info) {
-    const int result = wrapped->updateParameter(parameterID, info);
-    sensitivity.update(parameterID, info);
-    if (result < 0 || sensitivity.hasLeftStart())
-        return result;
-    return revertToStart();
+    return sensitivity.updateParameter(*this, *wrapped, parameterID, info);
 }
 
 int PrestrainedMaterial::activateParameter(int parameterID) {
-    sensitivity.activate(parameterID);
-    return wrapped->activateParameter(parameterID);
+    return sensitivity.activateParameter(*wrapped, parameterID);
 }
 
 double PrestrainedMaterial::getStressSensitivity(int gradIndex, bool conditional) {

@@ -39,7 +39,8 @@ protected:
     virtual bool initialStrainMoves() const { return false; }
 
     double initialStrain = 0;
-    PrestrainSensitivity<UniaxialMaterial, double> sensitivity;
+    using Sensitivity = PrestrainSensitivity<UniaxialMaterial, double>;
+    Sensitivity sensitivity;
 };
 
 /// A material that starts from a given strain.
