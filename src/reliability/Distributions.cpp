@@ -1146,40 +1146,98 @@ std::unique_ptr<RandomVariable> fromMoments(int tag, double mean, double stdv) {
     return std::make_unique<RV>(tag, mean, stdv);
 }
 
+using Domain = bool (*)(const Vector&);
+
 template <class RV>
-DistributionType fitted(const char* word, const char* name) {
-    return {word, name, fromParameters<RV>, fromMoments<RV>};
+DistributionType fitted(const char* word, const char* name, Domain inDomain, const char* domain,
+                        MeanDomain meanDomain = MeanDomain::any, bool fitsStdv = true) {
+    return {word,     name,   fromParameters<RV>, fromMoments<RV>,
+            inDomain, domain, meanDomain,         fitsStdv};
 }
 
 template <class RV>
-DistributionType unfitted(const char* word, const char* name) {
-    return {word, name, fromParameters<RV>, nullptr};
+DistributionType unfitted(const char* word, const char* name, Domain inDomain, const char* domain) {
+    return {word, name, fromParameters<RV>, nullptr, inDomain, domain};
+}
+
+// The domains, with the parameters in constructor order.
+bool firstPositive(const Vector& p) {
+    return p(0) > 0;
+}
+bool secondPositive(const Vector& p) {
+    return p(1) > 0;
+}
+bool bothPositive(const Vector& p) {
+    return p(0) > 0 && p(1) > 0;
+}
+bool ordered(const Vector& p) {
+    return p(0) < p(1);
+}
+bool betaDomain(const Vector& p) {
+    return p(0) < p(1) && p(2) > 0 && p(3) > 0;
+}
+bool type3SmallestDomain(const Vector& p) {
+    return p(0) < p(1) && p(2) > 0;
 }
 
 } // namespace
 
 std::span<const DistributionType> distributionTypes() {
+    constexpr MeanDomain positive = MeanDomain::positive;
     static const DistributionType types[] = {
-        fitted<NormalRV>("normal", "Normal"),
-        fitted<LognormalRV>("lognormal", "Lognormal"),
-        fitted<GammaRV>("gamma", "Gamma"),
-        fitted<ShiftedExponentialRV>("shiftedExponential", "ShiftedExponential"),
-        fitted<ShiftedRayleighRV>("shiftedRayleigh", "ShiftedRayleigh"),
-        fitted<ExponentialRV>("exponential", "Exponential"),
-        unfitted<RayleighRV>("rayleigh", "Rayleigh"),
-        fitted<UniformRV>("uniform", "Uniform"),
-        unfitted<BetaRV>("beta", "Beta"),
-        fitted<Type1LargestValueRV>("type1LargestValue", "Type1LargestValue"),
-        fitted<Type1SmallestValueRV>("type1SmallestValue", "Type1SmallestValue"),
-        fitted<Type2LargestValueRV>("type2LargestValue", "Type2LargestValue"),
-        unfitted<Type3SmallestValueRV>("type3SmallestValue", "T3S"),
-        fitted<ChiSquareRV>("chiSquare", "ChiSquare"),
-        fitted<GumbelRV>("gumbel", "Gumbel"),
-        fitted<WeibullRV>("weibull", "Weibull"),
-        fitted<LaplaceRV>("laplace", "Laplace"),
-        unfitted<ParetoRV>("pareto", "Pareto"),
+        fitted<NormalRV>("normal", "Normal", secondPositive, "a standard deviation above 0"),
+        fitted<LognormalRV>("lognormal", "Lognormal", secondPositive, "zeta above 0",
+                            MeanDomain::nonzero),
+        fitted<GammaRV>("gamma", "Gamma", bothPositive, "k and lambda above 0", positive),
+        fitted<ShiftedExponentialRV>("shiftedExponential", "ShiftedExponential", firstPositive,
+                                     "lambda above 0"),
+        fitted<ShiftedRayleighRV>("shiftedRayleigh", "ShiftedRayleigh", firstPositive, "u above 0"),
+        fitted<ExponentialRV>("exponential", "Exponential", firstPositive, "lambda above 0",
+                              positive, false),
+        unfitted<RayleighRV>("rayleigh", "Rayleigh", firstPositive, "u above 0"),
+        fitted<UniformRV>("uniform", "Uniform", ordered, "a below b"),
+        unfitted<BetaRV>("beta", "Beta", betaDomain, "a below b and q and r above 0"),
+        fitted<Type1LargestValueRV>("type1LargestValue", "Type1LargestValue", secondPositive,
+                                    "alpha above 0"),
+        fitted<Type1SmallestValueRV>("type1SmallestValue", "Type1SmallestValue", secondPositive,
+                                     "alpha above 0"),
+        fitted<Type2LargestValueRV>("type2LargestValue", "Type2LargestValue", bothPositive,
+                                    "u and k above 0", positive),
+        unfitted<Type3SmallestValueRV>("type3SmallestValue", "T3S", type3SmallestDomain,
+                                       "epsilon below u and k above 0"),
+        fitted<ChiSquareRV>("chiSquare", "ChiSquare", firstPositive, "nu above 0", positive, false),
+        fitted<GumbelRV>("gumbel", "Gumbel", secondPositive, "alpha above 0"),
+        fitted<WeibullRV>("weibull", "Weibull", bothPositive, "u and k above 0", positive),
+        fitted<LaplaceRV>("laplace", "Laplace", secondPositive, "beta above 0"),
+        unfitted<ParetoRV>("pareto", "Pareto", bothPositive, "k and u above 0"),
     };
     return types;
+}
+
+const char* momentsFault(const DistributionType& type, double mean, double stdv) {
+    const bool meanFits = std::isfinite(mean) &&
+                          (type.meanDomain != MeanDomain::positive || mean > 0) &&
+                          (type.meanDomain != MeanDomain::nonzero || mean != 0);
+    const bool stdvFits = !type.fitsStdv || (std::isfinite(stdv) && stdv > 0);
+    if (meanFits && stdvFits)
+        return nullptr;
+    if (!type.fitsStdv)
+        return "a finite mean above 0";
+    switch (type.meanDomain) {
+    case MeanDomain::positive: return "a finite mean and standard deviation above 0";
+    case MeanDomain::nonzero:
+        return "a finite mean other than 0 and a finite standard deviation above 0";
+    case MeanDomain::any: break;
+    }
+    return "a finite mean and a finite standard deviation above 0";
+}
+
+bool parametersInDomain(const DistributionType& type, RandomVariable& variable) {
+    const Vector& parameters = variable.getParameters();
+    for (int i = 0; i < parameters.Size(); ++i)
+        if (!std::isfinite(parameters(i)))
+            return false;
+    return type.inDomain(parameters);
 }
 
 const DistributionType* findDistribution(std::string_view word) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -18,6 +19,10 @@ void correlateCommand(Arguments& args) {
     const int rv1 = args.integer("ERROR: invalid input: rv1 \n");
     const int rv2 = args.integer("ERROR: invalid input: rv2 \n");
     const double value = args.real("ERROR: invalid input: correlationValue \n");
+    // A coefficient beyond 1 has no joint distribution; the transformations would clamp it to one
+    // near 1 and report a probability of nothing that was asked.
+    args.check(value >= -1 && value <= 1, "ERROR: the correlation of random variables ", rv1,
+               " and ", rv2, " must lie in [-1, 1], not ", value, "\n");
     ReliabilityDomain& domain = theReliabilityDomain(args);
     const int tag = domain.getNumberOfCorrelationCoefficients() + 1;
     args.check(domain.addCorrelationCoefficient(
@@ -167,6 +172,9 @@ void cutsetCommand(Arguments& args) {
     Vector components(args.remaining());
     for (int i = 0; i < components.Size(); ++i) {
         const int component = args.integer("ERROR: invalid input: cutset components \n");
+        // The sign of the smallest int has no positive twin to name a function by.
+        args.check(component != std::numeric_limits<int>::min(), "ERROR: cutset ", tag,
+                   " - component ", component, " names no limit-state function\n");
         args.check(domain.getLimitStateFunctionIndex(std::abs(component)) >= 0,
                    "ERROR: LSF does not exist \n");
         components(i) = component;

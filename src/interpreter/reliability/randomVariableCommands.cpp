@@ -5,6 +5,7 @@
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace velmora {
@@ -93,7 +94,19 @@ void randomVariableCommand(Arguments& args) {
     } else {
         args.check(distribution->fromMoments != nullptr, distribution->name,
                    " random variable with tag ", tag, " cannot be created with only mean/stdv.\n");
+        // Outside its domain a distribution answers not-a-number densities or none at all, which
+        // the analyses would take for a point of zero gradient.
+        const char* fault = momentsFault(*distribution, mean, stdv);
+        args.check(fault == nullptr, "ERROR: random variable ", tag, " of type ", type, " needs ",
+                   fault, ", not a mean of ", mean, " and a standard deviation of ", stdv, "\n");
         variable = distribution->fromMoments(tag, mean, stdv);
+    }
+    if (!parametersInDomain(*distribution, *variable)) {
+        std::ostringstream given;
+        for (double parameter : variable->getParameters())
+            given << " " << parameter;
+        args.fail("ERROR: random variable ", tag, " of type ", type, " needs ",
+                  distribution->domain, ", and its parameters are", given.str(), "\n");
     }
     const double startValue = start.value_or(variable->getMean());
     variable->setStartValue(startValue);

@@ -27,6 +27,7 @@ int MatrixOperations::cholesky(const char* operation) {
     };
     Matrix& L = lowerCholesky;
     L.Zero();
+    notPositiveDefiniteRow = -1;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < i; ++j) {
             if (std::fabs(L(j, j)) < nearlySingular)
@@ -44,9 +45,11 @@ int MatrixOperations::cholesky(const char* operation) {
             radicand -= L(i, k) * L(i, k);
         if (radicand < nearlySingular)
             warn();
-        if (radicand < 0.0 || std::isnan(radicand))
+        if (radicand < 0.0 || std::isnan(radicand)) {
+            notPositiveDefiniteRow = i;
             return fail(-1, "MatrixOperations::", operation,
                         "() - the matrix is not positive definite (row ", i, ").", "\n");
+        }
         L(i, i) = std::sqrt(radicand);
     }
     return 0;

@@ -24,6 +24,9 @@ public:
     int computeTrace();
     double getTrace() const { return trace; }
     const Matrix& getLowerCholesky() const { return lowerCholesky; }
+    /// The row at which the last Cholesky factorisation found the matrix not positive definite,
+    /// or -1.
+    int getNotPositiveDefiniteRow() const { return notPositiveDefiniteRow; }
     const Matrix& getInverseLowerCholesky() const { return inverseLowerCholesky; }
     const Matrix& getInverse() const { return inverse; }
 
@@ -39,6 +42,7 @@ private:
     Matrix matrix, lowerCholesky, inverseLowerCholesky, inverse;
     double trace = 0.0;
     int lowerMode = 1, upperMode = 0, numModes;
+    int notPositiveDefiniteRow = -1;
     std::vector<double> eigenvalues, eigenvectors;
     Vector eigenvector;
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <string>
 
 namespace velmora {
 
@@ -428,6 +429,18 @@ NatafProbabilityTransformation::create(ReliabilityDomain& domain, int printFlag)
     if (operations.computeCholeskyAndItsInverse() < 0) {
         report("NatafProbabilityTransformation -- the correlation matrix of the standard normal ",
                "variates is not positive definite", "\n");
+        // The first variable whose correlations with those before it no joint distribution has.
+        const int row = operations.getNotPositiveDefiniteRow();
+        if (row >= 0) {
+            std::string others;
+            for (int j = 0; j < row; ++j)
+                if (transformation->correlationMatrix(row, j) != 0.0)
+                    others +=
+                        " " + std::to_string(domain.getRandomVariablePtrFromIndex(j)->getTag());
+            report("ERROR: the correlations of random variable ",
+                   domain.getRandomVariablePtrFromIndex(row)->getTag(), " with random variables",
+                   others, " are not those of any joint distribution", "\n");
+        }
         return nullptr;
     }
     transformation->lowerCholesky = operations.getLowerCholesky();

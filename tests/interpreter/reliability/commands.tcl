@@ -46,8 +46,7 @@ reliabilityScenario "a random variable from its moments or its parameters" {
     equal [getMean 1] [format %35.20f 10]
     equal [string length [getMean 1]] 35
     near [getStdv 1] 2
-    randomVariable 2 normal -mean 0
-    near [getStdv 2] 0
+    randomVariable 2 normal -mean 0 -stdv 1
     randomVariable 3 lognormal -parameters 1.2 0.3 -startPoint 4
     near [getMean 3] [expr {exp(1.2 + 0.045)}]
     randomVariable 5 weibull -mean 10 -stdv 3 -unknown word
@@ -72,6 +71,45 @@ reliabilityScenario "a random variable from its moments or its parameters" {
     fails {randomVariable 4 userdefined -grid 1} \
         "ERROR: Invalid argument to user-defined random variable, number 4"
     equal [getRVTags] "1 2 3 5 "
+}
+
+# Outside its domain a distribution gives not-a-number densities, or zero gradients that FORM
+# takes for a design point.
+reliabilityScenario "a random variable outside its distribution's domain is refused" {
+    foreach {options needs} {
+        {gamma -mean -200000 -stdv 20000} "a finite mean and standard deviation above 0, not a mean of -200000"
+        {type2LargestValue -mean -1 -stdv 1} "a finite mean and standard deviation above 0"
+        {weibull -mean -1 -stdv 1} "a finite mean and standard deviation above 0"
+        {weibull -mean 0 -stdv 1} "a finite mean and standard deviation above 0"
+        {normal -mean 1 -stdv 0} "a finite mean and a finite standard deviation above 0"
+        {normal -mean 1} "a finite mean and a finite standard deviation above 0"
+        {uniform -mean 1 -stdv -1} "a finite mean and a finite standard deviation above 0"
+        {laplace -mean 1 -stdv 0} "a finite mean and a finite standard deviation above 0"
+        {lognormal -mean 0 -stdv 1} "a finite mean other than 0 and a finite standard deviation above 0"
+        {chiSquare -mean -1} "a finite mean above 0, not a mean of -1"
+        {exponential -mean 0} "a finite mean above 0"
+        {gamma -parameters 2 -1} "k and lambda above 0, and its parameters are 2 -1"
+        {gamma -parameters 1 2 3} "k and lambda above 0, and its parameters are 0 0"
+        {gamma -mean 1e-200 -stdv 1e200} "k and lambda above 0"
+        {uniform -parameters 2 1} "a below b"
+        {beta -parameters 0 1 0 2} "a below b and q and r above 0"
+        {type3SmallestValue -parameters 2 1 3} "epsilon below u and k above 0"
+        {lognormal -parameters 1 0} "zeta above 0"
+        {rayleigh -parameters -1} "u above 0"
+        {pareto -parameters 2 0} "k and u above 0"
+        {type1LargestValue -parameters 1 -2} "alpha above 0"
+    } {
+        set type [lindex $options 0]
+        fails [list randomVariable 9 {*}$options] "ERROR: random variable 9 of type $type needs $needs"
+    }
+    equal [getRVTags] ""
+    # The mirrored lognormal and a one-parameter fit without a standard deviation stand.
+    randomVariable 1 lognormal -mean -2 -stdv 0.5
+    near [getMean 1] -2
+    randomVariable 2 exponential -mean 2
+    near [getStdv 2] 2
+    randomVariable 3 type2LargestValue -mean 10 -stdv 3
+    near [getStdv 3] 3 1e-7
 }
 
 reliabilityScenario "start points" {
@@ -111,7 +149,7 @@ reliabilityScenario "correlations" {
     fails {correlate 1 2} "ERROR: Wrong number of arguments to correlate command."
     fails {correlate 1 x 0.5} "ERROR: invalid input: rv2"
     correlate 1 2 0.5
-    correlate 1 1 1.7
+    correlate 1 1 0.7
     equal [generated {correlateGroup 1 4 0.3}] \
         {{1 2 0.30000} {1 3 0.30000} {1 4 0.30000} {2 3 0.30000} {2 4 0.30000} {3 4 0.30000}}
     equal [generated {correlateGroup 4 1 0.3}] {}
@@ -155,6 +193,7 @@ reliabilityScenario "limit-state functions and cutsets" {
     equal [getCutsetComponents 2] ""
     fails {cutset 3 1 7} "ReliabilityDomain::getLimitStateFunctionIndex -- lsf with tag 7 not found\nERROR: LSF does not exist"
     fails {cutset 3 1 x} "ERROR: invalid input: cutset components"
+    fails {cutset 3 -2147483648} "ERROR: cutset 3 - component -2147483648 names no limit-state function"
     fails {cutset 1 1} "ERROR: failed to add cutset to the domain\ncutset: 1"
     equal [getCutsetTags] "1 2 "
     equal [getLSFTags] "1 2 "

@@ -103,3 +103,21 @@ reliabilityScenario "without correlation Nataf gives the independent results and
     }
     near [lindex $reports 1] [lindex $reports 0] 1e-4
 }
+
+# Beyond 1 the transformation clamped a coefficient to 0.999999999 and FORM reported beta 10 for a
+# margin whose beta at 0.5 is 2.77.
+reliabilityScenario "correlations that no joint distribution has are refused" {
+    randomVariable 1 normal -mean 200 -stdv 20
+    randomVariable 2 normal -mean 100 -stdv 30
+    randomVariable 3 lognormal -mean 100 -stdv 30
+    foreach value {1.5 -3 1e300 1.0000001} {
+        fails [list correlate 1 2 $value] \
+            "ERROR: the correlation of random variables 1 and 2 must lie in \[-1, 1\], not"
+    }
+    correlate 1 2 0.99
+    correlate 2 3 0.99
+    correlate 1 3 -0.99
+    fails {probabilityTransformation Nataf} "ERROR: the correlations of random variable 3 with\
+        random variables 1 2 are not those of any joint distribution"
+    correlate 1 2 -1
+}
