@@ -130,13 +130,17 @@ void CorotCrdTransf3d::followNode(End end, const Vec3& nodalRotation) {
 }
 
 void CorotCrdTransf3d::buildBasicToGlobal(const ChordFrame& frame) {
+    toBasicMap(frame.angleGradients().data(), compatibility);
+}
+
+void CorotCrdTransf3d::toBasicMap(const double* angles, Matrix& result) const {
     std::array<double, numDOF> stretches{};
     for (int k = 0; k < 3; ++k) {
         stretches[k] = -chordDirection[k];
         stretches[numNodeDOF() + k] = chordDirection[k];
     }
-    for (int dof = 0; dof < compatibility.noCols(); ++dof)
-        toBasic(frame.angleGradients().col(dof).data(), stretches[dof], compatibility.column(dof));
+    for (int dof = 0; dof < result.noCols(); ++dof)
+        toBasic(angles + 6 * dof, stretches[dof], result.column(dof));
 }
 
 ChordFrame CorotCrdTransf3d::currentFrame() const {
@@ -200,11 +204,30 @@ const Vector& CorotCrdTransf3d::getGlobalResistingForce(const Vector& q, const V
 }
 
 const Matrix& CorotCrdTransf3d::getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const {
+    // K = Tᵀ kb dv/du + d(Tᵀ)/du q: the derivative of the global forces Tᵀ q, whose map T takes
+    // the mean triad to turn by half of each node's spin, when the basic forces follow the exact
+    // basic deformations.
+    static Matrix deformationRates(numBasic, numDOF);
+    const ChordFrame::Linearization linearization = currentFrame().linearize(toEndMoments(q), q(0));
+    toBasicMap(linearization.angles.data(), deformationRates);
     Matrix& stiffness = globalMatrix();
-    stiffness.addMatrixTripleProduct(0.0, compatibility, kb, 1.0);
-    ChordFrame::Stiffness::Map(stiffness.data()) +=
-        currentFrame().geometricStiffness(toEndMoments(q), q(0));
+    stiffness.addMatrixTripleProduct(0.0, compatibility, kb, deformationRates, 1.0);
+    ChordFrame::Stiffness::Map(stiffness.data()) += linearization.forces;
     return stiffness;
+}
+
+const Vector& CorotCrdTransf3d::getBasicDisplSensitivity(int gradIndex) const {
+    // A rotation's sensitivity turns the triad about the fixed axes, as an increment does.
+    static Matrix deformationRates(numBasic, numDOF);
+    static Vector result(numBasic);
+    toBasicMap(currentFrame().linearize(ChordFrame::Angles::Zero(), 0).angles.data(),
+               deformationRates);
+    result.addMatrixVector(0.0, deformationRates, displacementSensitivities(gradIndex), 1.0);
+    return result;
+}
+
+const Vector& CorotCrdTransf3d::getBasicDisplTotalSensitivity(int gradIndex) const {
+    return getBasicDisplSensitivity(gradIndex);
 }
 
 void CorotCrdTransf3d::Print(VLM_Stream& out, int) {

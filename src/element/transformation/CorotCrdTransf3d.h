@@ -38,6 +38,10 @@ public:
     const Vector& getGlobalResistingForce(const Vector& q, const Vector& p0) const override;
     const Matrix& getGlobalStiffMatrix(const Matrix& kb, const Vector& q) const override;
 
+    /// Through the nodal displacements alone; with no shape sensitivity, the total is the same.
+    const Vector& getBasicDisplSensitivity(int gradIndex) const override;
+    const Vector& getBasicDisplTotalSensitivity(int gradIndex) const override;
+
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -63,6 +67,9 @@ private:
     void followNode(End end, const Vec3& nodalRotation);
     ChordFrame currentFrame() const;
     void buildBasicToGlobal(const ChordFrame& frame);
+    /// The derivatives of the basic deformations that go with those of the end angles.
+    /// `angles` holds those of the six angles by the twelve DOFs, column by column.
+    void toBasicMap(const double* angles, Matrix& result) const;
     static const Vector& basicChange(Vector& result, const LocalDeformations& from,
                                      const LocalDeformations& to);
 

@@ -21,14 +21,20 @@
 # (a dictionary from a name to the words that follow `parameter N`), `elements` (the tags of the
 # elements whose quantity the parameter reaches, 1 alone unless it says otherwise), `prefix` (the
 # words an element takes before the name), `rerun` (`build`, the model built with the moved value,
-# or `update`, the parameter updated to it), `algorithm` and what the fixture reads.
+# or `update`, the parameter updated to it), `algorithm`, `dofs` (the watched DOFs, from 1, all
+# when empty) and what the fixture reads.
+#
+# The rotations of a node on a corotational member in space are the sum of the spins that turned
+# its triad, one for each iteration, and so depend on the path of Newton's iterations where the
+# configuration does not; their gradient is that of the triad, which differences of reruns do not
+# give. Such a row watches the translations.
 
 package require check
 
 namespace eval gradientSweep {
     variable defaults {
         steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {} rerun build
-        algorithm Newton
+        algorithm Newton dofs {}
     }
     variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
 }
@@ -152,6 +158,7 @@ proc gradientSweep::wordsOf {options name} {
 # The row's gradients agree with central differences at every step of its path.
 proc gradientSweep::agrees {word fixture definition {options {}}} {
     set options [options $fixture $options]
+    set watchedDofs [dict get $options dofs]
     set quantities [quantities "$definition\n$options"]
     if {[dict size $quantities] == 0} {
         return -code error "$word: the definition names no quantity"
@@ -196,8 +203,11 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
         }
         set scale 0.0
         foreach difference $differences {
+            set dof 0
             foreach value $difference {
-                set scale [expr {max($scale, abs($value))}]
+                if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
+                    set scale [expr {max($scale, abs($value))}]
+                }
             }
         }
         if {$scale == 0} {
@@ -207,7 +217,12 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
         set step 0
         foreach row $rows difference $differences {
             incr step
+            set dof 0
             foreach gradient [lindex $row [expr {1 + $index}]] expected $difference {
+                incr dof
+                if {[llength $watchedDofs] > 0 && $dof ni $watchedDofs} {
+                    continue
+                }
                 if {!(abs($gradient - $expected) <= $limit)} {
                     return -code error "$word by $name at step $step: got {[join\
                         [lindex $row [expr {1 + $index}]]]}, differences give {[join\
@@ -298,7 +313,13 @@ proc gradientSweep::fixture::defaults {fixture} {
         shakenFrame {
             return {path {0 1 -1 0.5 0} steps 10 load {-10 2.5 0} length 2 mass 0.01 dt 0.002}
         }
-        frame3d {return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0} length 2}}
+        frame3d {
+            return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0} length 2 transformation Linear}
+        }
+        shakenFrame3d {
+            return {path {0 1 -1 0.5 0} steps 10 load {-10 1.2 0.6 0 0 0} length 2
+                    transformation Linear mass 0.01 dt 0.002}
+        }
         default {return {}}
     }
 }
@@ -486,14 +507,24 @@ proc gradientSweep::fixture::shakenFrame {definition options} {
     return [dict replace $watched dt [dict get $options dt]]
 }
 
+# A cantilever in space, along x, on the `transformation` 1 with local z along global Z.
 proc gradientSweep::fixture::frame3d {definition options} {
     model basic -ndm 3 -ndf 6
     node 1 0 0 0
     node 2 [dict get $options length] 0 0
     fix 1 1 1 1 1 1 1
-    geomTransf Linear 1 0 0 1
+    geomTransf [dict get $options transformation] 1 0 0 1
     uplevel #0 $definition
     return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# The cantilever in space with a mass at its tip that turns as well, in a transient analysis of
+# steps `dt`.
+proc gradientSweep::fixture::shakenFrame3d {definition options} {
+    set watched [frame3d $definition $options]
+    set mass [dict get $options mass]
+    mass 2 $mass $mass $mass [expr {0.01 * $mass}] [expr {0.01 * $mass}] [expr {0.01 * $mass}]
+    return [dict replace $watched dt [dict get $options dt]]
 }
 
 # A beam-column joint of nodes 1 to 4 about the centre 5, which the definition's element makes,

@@ -352,7 +352,7 @@ TEST(CorotCrdTransfWarping2d, AChordOfNoLengthFailsTheUpdate) {
         "CorotCrdTransfWarping2d::compElemtLengthAndOrientWRTLocalSystem: 0 length"));
 }
 
-TEST(CorotCrdTransf3d, ForcesAndTangentAreTheDerivatives) {
+TEST(CorotCrdTransf3d, ForcesAreThoseOfTheDeformationsWhileTheTriadsAgree) {
     // The mean triad is taken to turn by half of each node's spin, which is exact only while the
     // two triads agree. So both ends are turned alike, and the chord is left to swing.
     Member member(corot3d);
@@ -363,15 +363,30 @@ TEST(CorotCrdTransf3d, ForcesAndTangentAreTheDerivatives) {
         member.differences(ug, [&](const Vector& u) { return member.moveTo(u); });
     EXPECT_TRUE(near(member.transf->getGlobalResistingForce(q, member.noLoad),
                      compatibility.transposeTimes(q), 1e-8));
+}
 
-    Matrix geometric = member.differences(ug, [&](const Vector& u) {
-        member.moveTo(u);
-        return Vector(member.transf->getGlobalResistingForce(q, member.noLoad));
-    });
-    geometric.AssembleTranspose(Matrix(geometric), 0, 0);
-    Matrix tangent = member.transf->getGlobalStiffMatrix(0 * member.kb, q);
-    tangent.AssembleTranspose(Matrix(tangent), 0, 0);
-    EXPECT_TRUE(near(tangent, geometric, 1e-7));
+// Newton's iterations and the gradients rest on the tangent being the derivative of the forces,
+// however far apart the triads of the two ends have turned.
+TEST(CorotCrdTransf3d, TangentAndSensitivitiesAreTheDerivativesWhereverTheTriadsPoint) {
+    Member member(corot3d);
+    for (const double size : {0.5, 0.05}) {
+        SCOPED_TRACE(size);
+        const Vector ug = member.somewhere(size), dug = member.somewhere(1, 3);
+        const Matrix expected =
+            member.differences(ug, [&](const Vector& u) { return member.forceAt(u); });
+        const Matrix rates =
+            member.differences(ug, [&](const Vector& u) { return member.moveTo(u); });
+        const Vector here = member.moveTo(ug);
+        EXPECT_TRUE(
+            near(member.transf->getGlobalStiffMatrix(member.kb, member.kb * here), expected, 1e-7));
+
+        member.nodeI.saveDispSensitivity(Vector(std::span(dug.begin(), 6)), 0, 1);
+        member.nodeJ.saveDispSensitivity(Vector(std::span(dug.begin() + 6, 6)), 0, 1);
+        ErrorCapture messages;
+        EXPECT_TRUE(near(member.transf->getBasicDisplSensitivity(0), rates * dug, 1e-8));
+        EXPECT_TRUE(near(member.transf->getBasicDisplTotalSensitivity(0), rates * dug, 1e-8));
+        EXPECT_EQ(messages.take(), "");
+    }
 }
 
 TEST(CorotCrdTransf3d, TriadsTurnAboutTheFixedAxesInTheOrderOfTheIncrements) {

@@ -1,0 +1,63 @@
+# The gradients of the beams in space on each transformation, and under each Rayleigh term, driven
+# past yield and back; a beam without them names itself.
+package require check
+source $testDirectory/gradientSweep.tcl
+
+set steel {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
+set spaceFibres {fiber 0 0 0.02 1; fiber 0.125 0.1 0.02 1; fiber -0.125 -0.1 0.02 1
+                 fiber 0.25 -0.1 0.02 1; fiber -0.25 0.1 0.02 1}
+set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
+
+# A type word, its definition and its options, for the beams that give gradients.
+set withGradients [list \
+    elasticBeamColumn \
+        {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @G=8e4 @J=1e-4 @Iy=2e-4 @Iz=1e-4 1} \
+        {elastic 1 load {-10 2.5 1.5 0.5 0 0}} \
+    dispBeamColumn "$spaceSection\nelement dispBeamColumn 1 1 2 4 1 1" {} \
+    dispBeamColumnWithSensitivity \
+        "$spaceSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1" {} \
+]
+# A type word, the class it names, and its definition, for those that give none.
+set withoutGradients [list \
+    forceBeamColumn ForceBeamColumn3d "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1" \
+    elasticForceBeamColumn ElasticForceBeamColumn3d \
+        {section Elastic 1 @E=2e5 0.01 1e-4 2e-4 8e4 1e-4
+         element elasticForceBeamColumn 1 1 2 4 1 1} \
+    ElasticTimoshenkoBeam ElasticTimoshenkoBeam3d \
+        {element ElasticTimoshenkoBeam 1 1 2 @E=2e5 8e4 0.01 1e-4 2e-4 1e-4 0.008 0.008 1} \
+]
+# The node's rotations on the corotational transformation depend on the path of the iterations.
+set watched {Linear {} PDelta {} Corotational {dofs {1 2 3}}}
+# Each Rayleigh term alone.
+set rayleighTerms {alphaM {1e-3 0 0 0} betaK {0 2e-4 0 0} betaK0 {0 0 2e-4 0} betaKc {0 0 0 2e-4}}
+
+dict for {transformation extra} $watched {
+    set rows {}
+    foreach {word definition options} $withGradients {
+        lappend rows [list agrees $word frame3d $definition \
+                          [concat $options transformation $transformation $extra]]
+    }
+    foreach {word type definition} $withoutGradients {
+        lappend rows [list warns $word $type frame3d $definition \
+                          [list transformation $transformation]]
+    }
+    gradientSweep::table "a beam in space on $transformation agrees with differences" $rows
+}
+
+dict for {term factors} $rayleighTerms {
+    set rows {}
+    foreach {word definition options} $withGradients {
+        if {$word ne "elasticBeamColumn" && $term in {betaK betaKc}} {
+            # The fibre beams name the damping terms of the current tangent that they leave out.
+            lappend rows [list warns $word [expr {$word eq "dispBeamColumn" ? "DispBeamColumn3d" :
+                                                  "DispBeamColumn3dWithSensitivity"}] \
+                              shakenFrame3d "$definition\nrayleigh $factors" $options]
+        } else {
+            lappend rows [list agrees $word shakenFrame3d "$definition\nrayleigh $factors" $options]
+        }
+    }
+    foreach {word type definition} $withoutGradients {
+        lappend rows [list warns $word $type shakenFrame3d "$definition\nrayleigh $factors"]
+    }
+    gradientSweep::table "a beam in space under $term agrees with differences" $rows
+}
