@@ -17,7 +17,7 @@ SectionInterpolation::Coefficients DispBeamColumn::coefficientsAt(double xi) con
 }
 
 int DispBeamColumn::connect() {
-    initialBasic.reset();
+    initialStiffness = Matrix();
     if (SectionedFrame::connect() < 0)
         return -1;
     update();
@@ -55,9 +55,9 @@ BasicMatrix DispBeamColumn::basicStiffness() const {
 }
 
 const Matrix& DispBeamColumn::getInitialStiff() const {
-    if (!initialBasic)
-        initialBasic = initialBasicStiffness();
-    return crdTransf->getInitialGlobalStiffMatrix(*initialBasic);
+    if (initialStiffness.noRows() == 0)
+        initialStiffness = SectionedFrame::getInitialStiff();
+    return initialStiffness;
 }
 
 BasicMatrix DispBeamColumn::initialBasicStiffness() const {

@@ -16,7 +16,8 @@ public:
     static constexpr int maxNumSections = 20;
 
     int update() override;
-    /// Kept until a parameter changes the sections or the rule.
+    /// Kept, in global axes, until the element is connected again or a parameter changes its
+    /// sections or rule.
     const Matrix& getInitialStiff() const override;
 
     int activateParameter(int parameterID) override;
@@ -47,7 +48,7 @@ protected:
     BasicMatrix initialBasicStiffness() const override;
 
     int connect() override;
-    void partChanged() override { initialBasic.reset(); }
+    void partChanged() override { initialStiffness = Matrix(); }
     SectionInterpolation::Coefficients coefficientsAt(double xi) const override;
     int plasticDeformations(Vector& plastic) const override;
     /// Sets the trial deformations of a section.
@@ -80,7 +81,8 @@ protected:
 
 private:
     int activeParameterId = 0;
-    mutable std::optional<BasicMatrix> initialBasic;
+    /// In global axes; empty until it is asked for.
+    mutable Matrix initialStiffness;
 
     /// The rate of the interpolation of each section with its location, formed where it moves.
     std::vector<SectionInterpolation> interpolationRates;

@@ -165,10 +165,10 @@ const Matrix& DispBeamColumn2dInt::getTangentStiff() const {
 const Matrix& DispBeamColumn2dInt::getInitialStiff() const {
     // No parameter changes it.
     if (!hasInitialStiffness) {
-        initialStiffness = localStiffness(true);
+        initialStiffness = transformation().getInitialGlobalStiffMatrixInt(localStiffness(true));
         hasInitialStiffness = true;
     }
-    return transformation().getInitialGlobalStiffMatrixInt(initialStiffness);
+    return initialStiffness;
 }
 
 void DispBeamColumn2dInt::zeroLoad() {
