@@ -5,7 +5,10 @@
 #include "core/Vector.h"
 #include "core/numeric/Lapack.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
@@ -31,8 +34,10 @@ int* pivotWork(std::size_t count) {
 }
 
 /// Gaussian elimination with row pivoting: destroys `a` and turns the columns of `x` into the
-/// solutions. Gives the position of a zero pivot, as LAPACK does.
-int eliminate(int n, double* a, double* x, int numColumns) {
+/// solutions. Gives the position of a zero pivot, as LAPACK does. An order or count known when
+/// compiling (a `std::integral_constant`) lets the loops unfold; the arithmetic stays the same.
+template <class Order, class Count>
+int eliminate(Order n, double* a, double* x, Count numColumns) {
     for (int k = 0; k < n; ++k) {
         double* pivotColumn = a + k * n;
         int pivot = k;
@@ -59,6 +64,22 @@ int eliminate(int n, double* a, double* x, int numColumns) {
                 x[i + j * n] -= a[i + k * n] * x[k + j * n];
     return 0;
 }
+
+/// The inverse of a matrix of order `n`, stored by columns, on work space of its own.
+template <int n>
+int invertOfOrder(const double* matrix, double* inverse) {
+    std::array<double, n * n> work;
+    std::copy_n(matrix, n * n, work.begin());
+    std::fill_n(inverse, n * n, 0.0);
+    for (int i = 0; i < n; ++i)
+        inverse[i * n + i] = 1.0;
+    constexpr std::integral_constant<int, n> order;
+    return -eliminate(order, work.data(), inverse, order);
+}
+
+/// The orders whose inverse is called for in every iteration: a section's flexibility, a beam's.
+constexpr std::array invertByOrder = {&invertOfOrder<1>, &invertOfOrder<2>, &invertOfOrder<3>,
+                                      &invertOfOrder<4>, &invertOfOrder<5>, &invertOfOrder<6>};
 
 double* copyToWork(const Matrix& matrix) {
     double* work = matrixWork(matrix.numEntries());
@@ -301,6 +322,11 @@ int Matrix::Solve(const Matrix& B, Matrix& X) const {
 int Matrix::Invert(Matrix& inverse) const {
     assert(rows == cols);
     const int n = rows;
+    if (n >= 1 && n <= std::ssize(invertByOrder)) {
+        if (inverse.rows != n || inverse.cols != n)
+            inverse = Matrix(n, n);
+        return invertByOrder[n - 1](data(), inverse.data());
+    }
     double* work = copyToWork(*this);
     inverse = *this;
     if (n <= largestInlineOrder) {

@@ -126,7 +126,7 @@ TEST(Matrix, AccumulationsFollowTheirFactors) {
 }
 
 TEST(Matrix, SolvesAndInvertsAtEveryOrderAndFindsTheZeroPivot) {
-    for (int n : {1, 2, 3, 8, 9, 25}) {
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 25}) {
         Matrix a(n, n), x(n, 2), identity(n, n), solution, inverse;
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j)
@@ -139,6 +139,13 @@ TEST(Matrix, SolvesAndInvertsAtEveryOrderAndFindsTheZeroPivot) {
         ASSERT_EQ(a.Invert(inverse), 0);
         EXPECT_TRUE(near(a * inverse, identity, 1e-13));
         EXPECT_EQ(countAllocations([&] { a.Invert(inverse); }), 0);
+        // The small orders that have inverses of their own eliminate as the solution does, to the
+        // bit.
+        Matrix solvedInverse;
+        ASSERT_EQ(a.Solve(identity, solvedInverse), 0);
+        if (n <= 8) {
+            EXPECT_EQ(inverse, solvedInverse) << "order " << n;
+        }
 
         identity(n - 1, n - 1) = 0;
         EXPECT_EQ(identity.Solve(x, solution), -n);
