@@ -1,5 +1,7 @@
 #include "core/stream/file/DataFileStream.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 DataFileStream::DataFileStream(std::string_view fileName, OpenMode openMode,
@@ -20,11 +22,8 @@ int DataFileStream::setPrecision(int digits) {
 }
 
 VLM_Stream& DataFileStream::write(const double* values, int count) {
-    const std::string_view separator = fileFormat.commaSeparated ? "," : " ";
-    for (int i = 0; i < count; ++i) {
-        putNumber(values[i]);
-        put(i + 1 < count ? separator : "\n");
-    }
+    putRow({values, static_cast<std::size_t>(std::max(count, 0))},
+           fileFormat.commaSeparated ? "," : " ", "\n");
     return *this;
 }
 

@@ -93,11 +93,24 @@ void FileOutputStream::putNumber(double value) {
 }
 
 void FileOutputStream::putLine(std::span<const double> values) {
-    for (const double value : values) {
-        putNumber(value);
-        put(" ");
+    if (values.empty())
+        put("\n");
+    else
+        putRow(values, " ", " \n");
+}
+
+void FileOutputStream::putRow(std::span<const double> values, std::string_view separator,
+                              std::string_view end) {
+    // Opening may set the number format.
+    if (open() < 0)
+        return;
+    row.clear();
+    NumberBuffer buffer;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        row += format(values[i], buffer);
+        row += i + 1 < values.size() ? separator : end;
     }
-    put("\n");
+    put(row);
 }
 
 void FileOutputStream::flush() {

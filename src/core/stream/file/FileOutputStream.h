@@ -43,6 +43,8 @@ protected:
     void putNumber(double value);
     /// Every value followed by a blank, then a line end.
     void putLine(std::span<const double> values);
+    /// Every value followed by `separator`, the last by `end`, written at once; nothing for none.
+    void putRow(std::span<const double> values, std::string_view separator, std::string_view end);
     void flush();
     /// 0 while the file is open and no write has failed.
     int status();
@@ -70,6 +72,8 @@ private:
     /// So that a reopening finds the same file after a change of directory.
     std::string absoluteName;
     std::string path;
+    /// The text of a row, formed before it is written.
+    std::string row;
     bool failureReported = false;
 };
 
