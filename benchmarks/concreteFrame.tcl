@@ -13,9 +13,9 @@ proc concreteSection {tag depth width numBars barArea} {
 }
 
 # Joints 10 * storey + line on bays of 6 m, the base fixed, columns of section and transformation
-# 1, girders of 2, each of five points; every joint above the base takes the mass given. Gives the
-# girders' tags.
-proc planeFrame {storeys bays storeyHeight {jointMass 0}} {
+# 1, girders of 2, each a beam of the type given with five points; every joint above the base takes
+# the mass given. Gives the girders' tags.
+proc planeFrame {storeys bays storeyHeight {jointMass 0} {beamType forceBeamColumn}} {
     set girders {}
     set member 0
     foreach storey [range 0 $storeys] {
@@ -29,9 +29,9 @@ proc planeFrame {storeys bays storeyHeight {jointMass 0}} {
             if {$jointMass != 0} {
                 mass $joint $jointMass $jointMass 0
             }
-            element forceBeamColumn [incr member] [expr {$joint - 10}] $joint 5 1 1
+            element $beamType [incr member] [expr {$joint - 10}] $joint 5 1 1
             if {$line > 0} {
-                element forceBeamColumn [incr member] [expr {$joint - 1}] $joint 5 2 2
+                element $beamType [incr member] [expr {$joint - 1}] $joint 5 2 2
                 lappend girders $member
             }
         }

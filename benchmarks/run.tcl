@@ -5,9 +5,10 @@ set models [file dirname [info script]]/models
 set meter [file dirname [info nameofexecutable]]/libvelmora-meter.so
 
 # Runs a model once, and gives its figures: the last line that it writes, as a solver may write
-# lines of its own before them.
-proc runOnce {model arguments} {
-    set output [exec env LD_PRELOAD=$::meter OPENBLAS_NUM_THREADS=1 \
+# lines of its own before them. The environment keeps the linear algebra to one thread, unless
+# `environment` says otherwise.
+proc runOnce {model arguments {environment OPENBLAS_NUM_THREADS=1}} {
+    set output [exec env LD_PRELOAD=$::meter {*}$environment \
         [info nameofexecutable] $::models/$model.tcl {*}$arguments 2> /dev/null]
     set figures [lindex [split [string trimright $output \n] \n] end]
     dict set figures overSolver [ratio [dict get $figures total] [dict get $figures solver]]
@@ -81,6 +82,24 @@ proc fiberFrame {} {
     show "allocations in the first step" $frame(firstStepAllocations) > 0
     show "allocations in all steps after the first" $frame(allocations) == 0
     show "share of fibers and linear solver" $frame(usefulShare) >= 0.5
+}
+
+proc shakenFrames {} {
+    puts "Fiber frames of 3 bays under 1,000 steps of a ground motion, as users run them"
+    foreach storeys {5 20 40} {
+        foreach beam {forceBeamColumn dispBeamColumn} {
+            foreach recorders {none all} {
+                set runs [lmap run {1 2 3} {runOnce shakenFrame [list $storeys $beam $recorders] {}}]
+                set times [lsort -real -index 1 [lmap figures $runs {
+                    list [dict get $figures wall] [dict get $figures total]
+                }]]
+                lassign [lindex $times 1] wall processor
+                set label "$storeys storeys, $beam, recorders $recorders"
+                show "$label: wall, s" $wall
+                show "  processor, s" $processor
+            }
+        }
+    }
 }
 
 proc chain {} {
@@ -158,6 +177,7 @@ proc others {} {
     }
 }
 
-foreach group [expr {$argc > 0 ? $argv : {block fiberFrame chain saveRestore families others}}] {
+foreach group [expr {$argc > 0 ? $argv
+                     : {block fiberFrame shakenFrames chain saveRestore families others}}] {
     $group
 }
