@@ -15,6 +15,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace velmora {
@@ -106,6 +107,75 @@ int readNumbers(std::istream& file, const std::string& name, const char* what,
                         " of the ", what, " file ", name, ", ", word, ", is not a number", "\n");
         numbers.push_back(value);
     }
+    return 0;
+}
+
+/// A reliability index beyond this has no probability that a double holds, and its square
+/// leaves the range of one in the estimators.
+constexpr double largestBeta = 1e6;
+/// How far a read correlation may stray from symmetry, a unit diagonal and [-1, 1]: the digits
+/// that a file written with 12 or more of them rounds.
+constexpr double correlationTolerance = 1e-12;
+
+/// Whether R + tolerance I has a Cholesky factor: R is positive semidefinite, fully correlated
+/// components included. Gives the row at which it fails, or -1.
+int notSemidefiniteRow(const Matrix& R) {
+    const int n = R.noRows();
+    constexpr double jitter = 1e-10;
+    Matrix L(n, n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            double sum = R(i, j);
+            for (int k = 0; k < j; ++k)
+                sum -= L(i, k) * L(j, k);
+            L(i, j) = sum / L(j, j);
+        }
+        double radicand = R(i, i) + jitter;
+        for (int k = 0; k < i; ++k)
+            radicand -= L(i, k) * L(i, k);
+        if (!(radicand > 0))
+            return i;
+        L(i, i) = std::sqrt(radicand);
+    }
+    return -1;
+}
+
+/// The betas and correlations of a system's files are those of one: finite indices and a
+/// symmetric correlation matrix of unit diagonal, entries in [-1, 1], positive semidefinite.
+int checkSystem(const Vector& beta, const Matrix& rho, const std::string& betaFile,
+                const std::string& rhoFile) {
+    const int n = beta.Size();
+    for (int i = 0; i < n; ++i)
+        if (!(std::fabs(beta(i)) <= largestBeta))
+            return fail(-1, "SystemAnalysis::initialize ERROR - beta ", i + 1, " of the beta file ",
+                        betaFile, ", ", beta(i),
+                        ", is not a reliability index: it must be finite and at most ", largestBeta,
+                        " in magnitude", "\n");
+    const auto entry = [&](int i, int j) {
+        std::ostringstream text;
+        text << "entry (" << i + 1 << ", " << j + 1 << ") of the rho file " << rhoFile << ", "
+             << rho(i, j) << ", ";
+        return text.str();
+    };
+    for (int i = 0; i < n; ++i) {
+        if (!(std::fabs(rho(i, i) - 1) <= correlationTolerance))
+            return fail(-1, "SystemAnalysis::initialize ERROR - ", entry(i, i),
+                        "must be 1, the correlation of a component with itself", "\n");
+        for (int j = 0; j < i; ++j) {
+            if (!(std::fabs(rho(i, j)) <= 1 + correlationTolerance))
+                return fail(-1, "SystemAnalysis::initialize ERROR - ", entry(i, j),
+                            "lies outside [-1, 1]", "\n");
+            if (!(std::fabs(rho(i, j) - rho(j, i)) <= correlationTolerance))
+                return fail(-1, "SystemAnalysis::initialize ERROR - ", entry(i, j),
+                            "differs from entry (", j + 1, ", ", i + 1, "), ", rho(j, i),
+                            ": the matrix is not symmetric", "\n");
+        }
+    }
+    if (const int row = notSemidefiniteRow(rho); row >= 0)
+        return fail(-1, "SystemAnalysis::initialize ERROR - the rho file ", rhoFile,
+                    " is not a correlation matrix: it is not positive semidefinite, as the ",
+                    "correlations of component ", row + 1, " contradict those of the components ",
+                    "before it", "\n");
     return 0;
 }
 
@@ -249,7 +319,7 @@ int SystemAnalysis::initializeFromFiles() {
         for (int j = 0; j < numberOfComponents; ++j)
             allRho(i, j) = rhos[static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j)];
     }
-    return 0;
+    return checkSystem(allBeta, allRho, B_fileName, R_fileName);
 }
 
 int SystemAnalysis::initialize() {

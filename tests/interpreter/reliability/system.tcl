@@ -143,10 +143,40 @@ reliabilityScenario "beta and rho files: correlations near one and outside, and 
         holds {![string match *Warning* $messages]}
         near [lindex [systemResults system.out] 0] $expected 1e-5
     }
-    writeFile rho.txt "1 1.5\n1.5 1\n"
-    prints {runSystemAnalysis system.out PCM allInParallel beta.txt rho.txt} \
-        "Warning: correlation coefficient in CorrelatedStandardNormal must be \[-1,1\], setting to zero"
-    near [lindex [systemResults system.out] 0] 0.25 1e-5
+}
+
+# Of a matrix that is no correlation matrix MVN made pf 0.43 of a series system whose valid
+# neighbour has 0.028, and PCM, IPCM and SCIS went on from not-a-number probabilities.
+reliabilityScenario "beta and rho files that are no system are refused" {
+    functionEvaluator Tcl
+    foreach {betas rho refusal} {
+        "2 2.5 3" "1 0.99 -0.99\n0.99 1 0.99\n-0.99 0.99 1"
+        "the rho file rho.txt is not a correlation matrix: it is not positive semidefinite, as the correlations of component 3 contradict"
+        "2 2.5 3" "2 0.5 0.3\n0.5 2 0.4\n0.3 0.4 2"
+        "entry (1, 1) of the rho file rho.txt, 2, must be 1, the correlation of a component with itself"
+        "2 2.5 3" "1 0.5 0.3\n0.2 1 0.4\n0.3 0.4 1"
+        "entry (2, 1) of the rho file rho.txt, 0.2, differs from entry (1, 2), 0.5: the matrix is not symmetric"
+        "0 0" "1 1.5\n1.5 1"
+        "entry (2, 1) of the rho file rho.txt, 1.5, lies outside \[-1, 1\]"
+        "2 inf 3" "1 0 0\n0 1 0\n0 0 1"
+        "beta 2 of the beta file beta.txt, inf, is not a reliability index: it must be finite and at most 1e+06 in magnitude"
+        "2 1e300 3" "1 0 0\n0 1 0\n0 0 1" "beta 2 of the beta file beta.txt, 1e+300, is not a reliability index"
+        "-1e300 2 3" "1 0 0\n0 1 0\n0 0 1" "beta 1 of the beta file beta.txt, -1e+300, is not a reliability index"
+    } {
+        writeFile beta.txt $betas
+        writeFile rho.txt $rho
+        foreach method {PCM IPCM MVN SCIS} {
+            foreach type {allInSeries allInParallel cutsets} {
+                fails {runSystemAnalysis system.out $method $type beta.txt rho.txt} \
+                    "SystemAnalysis::initialize ERROR - $refusal"
+            }
+        }
+    }
+    # Fully correlated components and a large but finite index are a system.
+    writeFile beta.txt "2 1e6"
+    writeFile rho.txt "1 1\n1 1"
+    runSystemAnalysis system.out PCM allInSeries beta.txt rho.txt
+    near [lindex [systemResults system.out] 0] [getStdNormalCDF -2] 1e-5
 }
 
 reliabilityScenario "three components: the narrowest Ditlevsen bounds enclose the series probability" {
