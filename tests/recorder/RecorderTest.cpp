@@ -93,14 +93,17 @@ TEST_F(Recorders, AFailedResponseKeepsItsColumns) {
     EXPECT_EQ(readFile("fragile.out"), "0.5 0 0.5\n1 0 1\n0 0 0\n0 0 0\n");
 }
 
-TEST_F(Recorders, SensitivityWordsCountGradientsFromOneAndTheOptionFromZero) {
+TEST_F(Recorders, SensitivityWordsAndTheOptionCountGradientsFromOne) {
     Node& node = *domain.getNode(2);
+    node.saveDispSensitivity({3}, 0, 2);
     node.saveDispSensitivity({4}, 1, 2);
     node.saveVelSensitivity({5}, 0, 2);
     node.saveAccelSensitivity({6}, 1, 2);
     const std::pair<std::string, const char*> cases[] = {
-        {"sensitivity2", "4\n"},    {"-sensitivity 1 disp", "4\n"}, {"velSensitivity1", "5\n"},
-        {"accSensitivity2", "6\n"}, {"sensitivity99", "0\n"},
+        {"sensitivity2", "4\n"},        {"-sensitivity 2 disp", "4\n"},
+        {"-sensitivity 1 disp", "3\n"}, {"-sensitivity 0 disp", "0\n"},
+        {"velSensitivity1", "5\n"},     {"accSensitivity2", "6\n"},
+        {"sensitivity99", "0\n"},
     };
     for (const auto& [words, expected] : cases) {
         run("recorder Node -file gradient.out -node 2 -dof 1 " + words +

@@ -41,6 +41,28 @@ scenario "every type writes the closed-form history or its envelope" {
     hasRows none.out {0 0 0}
 }
 
+scenario "a displacement sensitivity is recorded by the number of its parameter, from 1" {
+    # The top moves 10 f (2 / (E1 A1) + 4 / (E2 A2)): by E of the lower bar -0.002 f, by A of
+    # the upper one -0.4 f.
+    reliability
+    column
+    parameter 1 element 1 E
+    parameter 2 element 2 A
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    set count 0
+    foreach words {{-sensitivity 1 disp} sensitivity1 {-sensitivity 2 disp} sensitivity2} {
+        recorder Node -file [incr count].out -node 3 -dof 2 {*}$words
+    }
+    recorder Node -file beyond.out -node 3 -dof 2 -sensitivity 3 disp
+    prints {equal [analyze 3] 0} \
+        "WARNING NodeRecorder::initialize() - no gradient 3: the domain has 2 parameters, and the columns read 0\n"
+    wipe
+    foreach name {1.out 2.out} {hasRows $name {-.002 .008 -.006}}
+    foreach name {3.out 4.out} {hasRows $name {-.4 1.6 -1.2}}
+    hasRows beyond.out {0 0 0}
+}
+
 scenario "a drift recorder names the words that it passes over" {
     column
     prints {recorder Drift -file drift.out -iNode 1 -jNode 3 -dof 2 -perpdirn 1} \

@@ -40,6 +40,19 @@ std::unique_ptr<Response> ElementQuery::requestOfSection(std::string_view what) 
     return request({"section", std::to_string(numbers[1]), what});
 }
 
+std::unique_ptr<Response> ElementQuery::requireOfSection(std::string_view what) const {
+    Element& element = args.found(args.domain().getElement(numbers[0]), "WARNING ", args[0],
+                                  " element with tag ", numbers[0], " not found in domain \n");
+    const std::string section = std::to_string(numbers[1]);
+    DummyStream description;
+    const std::string_view words[] = {"section", section, what};
+    auto response = element.setResponse(words, description);
+    args.check(response != nullptr, "WARNING ", args[0], " - element ", numbers[0], " (",
+               element.getClassType(), ") gives no response to \"section ", section, " ", what,
+               "\"\n");
+    return response;
+}
+
 void ElementQuery::answerEntry(Response& response, int entry) const {
     args.check(velmora::answerEntry(args, response.getInformation().getData(), entry, "%12.8g"),
                "WARNING ", args[0], " - the response has no entry ", entry, "\n");

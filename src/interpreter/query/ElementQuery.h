@@ -25,6 +25,9 @@ public:
     std::unique_ptr<Response> request(std::initializer_list<std::string_view> words) const;
     /// The same for a response of the section whose number is the second word.
     std::unique_ptr<Response> requestOfSection(std::string_view what) const;
+    /// The response of the section whose number is the second word; a command error that names
+    /// the element and the words when it has none.
+    std::unique_ptr<Response> requireOfSection(std::string_view what) const;
 
     /// Sets the result to an entry, counted from 1, of the response's vector.
     void answerEntry(Response& response, int entry) const;

@@ -84,11 +84,11 @@ void sensSectionForceCommand(Arguments& args) {
                              "eleTag? secNum? dof? paramTag?", "\n");
     Parameter& parameter = findParameter(args, query[3]);
     const SoleActivation activation(args.domain(), parameter);
-    if (const auto response = query.requestOfSection("dsdh")) {
-        args.check(response->getResponseSensitivity(parameter.getGradIndex()) >= 0,
-                   "WARNING sensSectionForce - the element failed to give its sensitivity\n");
-        query.answerEntry(*response, query[2]);
-    }
+    // An element without the response fails rather than answer a gradient of 0.
+    const auto response = query.requireOfSection("dsdh");
+    args.check(response->getResponseSensitivity(parameter.getGradIndex()) >= 0,
+               "WARNING sensSectionForce - the element failed to give its sensitivity\n");
+    query.answerEntry(*response, query[2]);
 }
 
 } // namespace

@@ -32,6 +32,7 @@ int NodeRecorderBase::describeColumns() {
         return nothingToRecord;
     const ID positions = findNodes();
     warnOfLackingDofs();
+    warnOfMissingGradient();
     seriesValues.assign(selection.dofList.Size(), 0.0);
 
     const bool ordered = writeColumnOrder && selection.nodeTags.Size() > 0;
@@ -91,6 +92,20 @@ void NodeRecorderBase::warnOfLackingDofs() const {
     }
 }
 
+void NodeRecorderBase::warnOfMissingGradient() const {
+    const Type type = selection.quantity.type;
+    int gradient = 0;
+    if (type == Type::Disp)
+        gradient = selection.gradientNumber;
+    else if (type == Type::DispSensitivity || type == Type::VelSensitivity ||
+             type == Type::AccSensitivity)
+        gradient = selection.quantity.number;
+    const int numGradients = domain->getNumParameters();
+    if (gradient > numGradients)
+        warnOfMissing("no gradient ", gradient, ": the domain has ", numGradients,
+                      " parameters, and the columns read 0");
+}
+
 void NodeRecorderBase::describeNode(const Node& node) {
     output->tag("NodeOutput");
     output->attr("nodeTag", node.getTag());
@@ -120,7 +135,7 @@ int NodeRecorderBase::sample(double time) {
     if (const auto reactions = quantity.reactionType())
         result = computeReactions(*domain, *reactions, selection.midIteration);
     if (quantity.type == Type::Disp && selection.gradientNumber != 0)
-        quantity = {Type::DispSensitivity, selection.gradientNumber + 1};
+        quantity = {Type::DispSensitivity, selection.gradientNumber};
     else if (quantity.type <= Type::Accel || quantity.type == Type::DispNorm)
         updateSeriesValues(time);
     readNodes(quantity);

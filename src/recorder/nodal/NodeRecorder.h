@@ -17,7 +17,8 @@ struct NodeSelection {
     /// From 0.
     ID dofList;
     NodalQuantity quantity;
-    /// When not 0, a history of displacements holds their sensitivity with this gradient index.
+    /// When not 0, a history of displacements holds their sensitivity to the parameter of this
+    /// gradient number, counted from 1 as the sensitivity words count.
     int gradientNumber = 0;
     /// Added to the displacement, velocity or acceleration, one for each DOF, to turn motion
     /// relative to the ground into total motion. The list may be empty, and its entries null.
@@ -42,6 +43,7 @@ private:
 
     ID findNodes();
     void warnOfLackingDofs() const;
+    void warnOfMissingGradient() const;
     void describeNode(const Node& node);
     int valuesPerNode() const;
     void updateSeriesValues(double time);

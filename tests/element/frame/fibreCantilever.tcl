@@ -109,3 +109,87 @@ scenario "an interpolated beam is pushed past yield as the force-based beam" {
     holds {[lindex $factors end] * 2 > 6}
     near [pushedTip "forceBeamColumnCBDI 5 1 1"] $factors 1e-9
 }
+
+# A beam of length 3 in two members of `words`, fixed at the origin and held across at its far
+# end, with Steel01 fibres of yield stress `fy`, parameter 1, and a load across its middle.
+proc proppedFibreModel {words ndm fy} {
+    wipeReliability
+    reliability
+    wipe
+    set ndf [expr {$ndm == 2 ? 3 : 6}]
+    model basic -ndm $ndm -ndf $ndf
+    set zero [lrepeat [expr {$ndm - 1}] 0]
+    foreach tag {1 2 3} x {0 1.5 3} {
+        node $tag $x {*}$zero
+    }
+    if {$ndm == 2} {
+        fix 1 1 1 1
+        fix 3 0 1 0
+        geomTransf Linear 1
+    } else {
+        fix 1 1 1 1 1 1 1
+        fix 2 0 0 1 1 1 0
+        fix 3 0 1 1 1 1 0
+        geomTransf Linear 1 0 0 1
+    }
+    uniaxialMaterial Steel01 1 $fy 2e5 0.02
+    section Fiber 1 -GJ 1e4 {
+        foreach y {0 0.125 -0.125 0.25 -0.25} {
+            fiber $y 0 0.02 1
+        }
+    }
+    element {*}[lindex $words 0] 1 1 2 {*}[lrange $words 1 end]
+    element {*}[lindex $words 0] 2 2 3 {*}[lrange $words 1 end]
+    timeSeries Path 1 -dt 1 -values {0 1.05 -1.05 0}
+    pattern Plain 1 1 [list load 2 0 13 {*}[lrepeat [expr {$ndf - 2}] 0]]
+    parameter 1 element 1 fy
+    addToParameter 1 element 2 fy
+}
+
+# The middle of the beam pushed past yield across the member and back. Gives the moment at the
+# fixed end's section after each step, and with `gradients` its sensitivity to fy after it.
+proc proppedFibreBeam {words ndm fy gradients} {
+    proppedFibreModel $words $ndm $fy
+    system FullGeneral
+    test NormDispIncr 1e-15 1000
+    algorithm ModifiedNewton -initial
+    integrator LoadControl 0.25
+    if {$gradients} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    analysis Static
+    set steps {}
+    for {set step 1} {$step <= 12} {incr step} {
+        equal [analyze 1] 0
+        set values [sectionForce 1 1 2]
+        if {$gradients} {
+            lappend values [sensSectionForce 1 1 2 1]
+        }
+        lappend steps $values
+    }
+    return $steps
+}
+
+foreach {words ndm} {
+    "dispBeamColumn 3 1 1" 2
+    "dispBeamColumn 3 1 1" 3
+    "dispBeamColumnWithSensitivity 3 1 1" 2
+    "dispBeamColumnWithSensitivity 3 1 1" 3
+} {
+    scenario "the section forces' gradients match differences of reruns: [lindex $words 0], $ndm D" {
+        set steps [proppedFibreBeam $words $ndm 400.0 1]
+        set h 0.04
+        set up [proppedFibreBeam $words $ndm [expr {400.0 + $h}] 0]
+        set down [proppedFibreBeam $words $ndm [expr {400.0 - $h}] 0]
+        set gradients [lmap step $steps {lindex $step 1}]
+        set differences [lmap above $up below $down {expr {($above - $below) / (2 * $h)}}]
+        holds {[lindex $differences 5] != 0}
+        near $gradients $differences 1e-5
+    }
+}
+
+scenario "a beam without the force gradient of a section names itself, and answers no 0" {
+    proppedFibreModel "forceBeamColumn 3 1 1" 3 400.0
+    fails {sensSectionForce 1 1 2 1} \
+        "WARNING sensSectionForce - element 1 (ForceBeamColumn3d) gives no response to \"section 1 dsdh\"\n"
+}

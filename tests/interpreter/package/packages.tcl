@@ -152,7 +152,7 @@ scenario "section and basic queries, put to the element of a creation routine" {
 
     # The parameter is left inactive without a response, and without the element.
     parameter 1 element 1 any
-    prints {sensSectionForce 1 1 1 1} "active 7\nactive 0\n"
+    fails {sensSectionForce 1 1 1 1} "active 7\n*gives no response to \"section 1 dsdh\"\nactive 0\n"
     fails {sensSectionForce 9 1 1 1} "active 7\n*active 0\n"
 }
 

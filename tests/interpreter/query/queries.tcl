@@ -170,8 +170,7 @@ scenario "parameters and sensitivities" {
     near [getParamValue 4] 1
     near [sensNodeDisp 2 1 4] 0
     fails {getParamValue 5} "parameter 5 not found"
-    foreach query {{getParamTags} {getParamValue 4} {sensNodeDisp 2 1 4} {sensNodePressure 2 4}
-        {sensSectionForce 1 1 1 4}} {
+    foreach query {{getParamTags} {getParamValue 4} {sensNodeDisp 2 1 4} {sensNodePressure 2 4}} {
         set answer [silent $query]
         equal [prints "$query extra" \
             "WARNING [lindex $query 0] - ignoring extra, which it does not read\n"] $answer
@@ -179,7 +178,8 @@ scenario "parameters and sensitivities" {
     fails {sensNodeVel 9 1 4} "sensNodeVel: node 9 not found\n"
     fails {sensNodeAccel 2 2 4} "dof 2 not in range"
     fails {sensSectionForce 9 1 1 4} "element with tag 9 not found in domain"
-    equal [sensSectionForce 1 1 1 4] 0.0
+    fails {sensSectionForce 1 1 1 4} \
+        "WARNING sensSectionForce - element 1 (Truss) gives no response to \"section 1 dsdh\"\n"
     remove parameter 4
     equal [getParamTags] ""
 }

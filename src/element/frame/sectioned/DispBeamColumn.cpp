@@ -226,6 +226,21 @@ int DispBeamColumn::getResponse(int responseID, Information& info) {
     }
 }
 
+SectionVector DispBeamColumn::sectionForceSensitivity(int section, int gradIndex) {
+    SectionVector ds = sections[section]->getStressResultantSensitivity(gradIndex, true);
+    const SectionVector de = sectionDeformationSensitivity(
+        section, crdTransf->getBasicDisplTotalSensitivity(gradIndex), ruleSensitivity());
+    ds.addMatrixVector(1.0, sections[section]->getSectionTangent(), de, 1.0);
+    return ds;
+}
+
+int DispBeamColumn::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
+    if (responseID != FrameResponse::SectionForceSensitivity)
+        return -1;
+    const std::optional<int> section = sectionOf(info);
+    return section ? info.setVector(sectionForceSensitivity(*section, gradIndex)) : -1;
+}
+
 void DispBeamColumn::Print(VLM_Stream& out, int) {
     out << "\n" << getClassType() << ", element id:  " << getTag() << "\n";
     out << "\tConnected external nodes:  " << externalNodes;

@@ -35,6 +35,8 @@ public:
     int commitSensitivity(int gradIndex, int numGrads) override;
 
     int getResponse(int responseID, Information& info) override;
+    /// Answers the sensitivity of the forces of a section named by its number.
+    int getResponseSensitivity(int responseID, int gradIndex, Information& info) override;
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
@@ -78,6 +80,12 @@ protected:
                                                 const RuleSensitivity& d);
     /// dk += weight·(bᵀ·ks·r + rᵀ·ks·b) of a section, r the rate of its interpolation b.
     void addInterpolationRateTerms(int section, const Matrix& ks, double weight, Matrix& dk);
+
+    bool answersForceSensitivity(SectionChoice choice) const override {
+        return choice == SectionChoice::ByNumber;
+    }
+    /// ds = dsdh at fixed deformation + ks·de, de the sensitivity of the section's deformations.
+    SectionVector sectionForceSensitivity(int section, int gradIndex);
 
 private:
     int activeParameterId = 0;

@@ -31,24 +31,12 @@ std::unique_ptr<Response> DispBeamColumn2d::setResponse(Words words, VLM_Stream&
     return response ? std::move(response) : Element::setResponse(words, output);
 }
 
-SectionVector DispBeamColumn2d::sectionForceSensitivity(int section, int gradIndex) {
-    SectionVector ds = sections[section]->getStressResultantSensitivity(gradIndex, true);
-    const SectionVector de = sectionDeformationSensitivity(
-        section, crdTransf->getBasicDisplTotalSensitivity(gradIndex), ruleSensitivity());
-    ds.addMatrixVector(1.0, sections[section]->getSectionTangent(), de, 1.0);
-    return ds;
-}
-
 int DispBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
     switch (responseID) {
     case FrameResponse::BasicDeformation:
         return info.setVector(crdTransf->getBasicDisplTotalSensitivity(gradIndex));
     case FrameResponse::BasicForce: return info.setVector(BasicVector(layout.numBasic));
-    case FrameResponse::SectionForceSensitivity: {
-        const std::optional<int> section = sectionOf(info);
-        return section ? info.setVector(sectionForceSensitivity(*section, gradIndex)) : -1;
-    }
-    default: return -1;
+    default: return DispBeamColumn::getResponseSensitivity(responseID, gradIndex, info);
     }
 }
 

@@ -23,10 +23,6 @@ private:
 
     void reportUnknownLoad() const override;
     std::span<const FrameResponse> responses() const override;
-    bool answersForceSensitivity(SectionChoice choice) const override {
-        return choice == SectionChoice::ByNumber;
-    }
-    SectionVector sectionForceSensitivity(int section, int gradIndex);
 };
 
 } // namespace velmora

@@ -40,7 +40,7 @@ foreach query {getEleTags getNodeTags getParamTags nodeBounds version getPID get
     valid $query
 }
 valid nodeResponse 2 1 1
-valid sensSectionForce 1 1 1 1
+refused sensSectionForce 1 1 1 1
 valid eleResponse 1 material stress
 valid reactions -dynamic
 valid modalDamping 0.05
