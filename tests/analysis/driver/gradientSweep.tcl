@@ -555,3 +555,15 @@ proc gradientSweep::fixture::fluid {definition options} {
     uplevel #0 $definition
     return [list node 7 dt [dict get $options dt] pattern "load 5 1; load 6 1; load 7 1; load 8 1"]
 }
+
+# A plane cantilever of `length` along x whose nodes warp, on the corotational transformation 1,
+# whose definition holds the element 1 from node 1 to 2, under a tip load and bimoment.
+proc gradientSweep::fixture::warpingFrame {definition options} {
+    model basic -ndm 2 -ndf 4
+    node 1 0 0
+    node 2 [dict get $options length] 0
+    fix 1 1 1 1 1
+    geomTransf Corotational 1
+    uplevel #0 $definition
+    return [list node 2 pattern "load 2 [dict get $options load]"]
+}

@@ -124,6 +124,22 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
          "$fiberSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1"] \
 ]
 
+# Nine fibres that warp, of a law that hardens both ways, on a cantilever that warps.
+set ndWarping "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000
+               section NDFiberWarping 1 {
+                   foreach y {-0.2 -0.15 -0.1 -0.05 0 0.05 0.1 0.15 0.2} {fiber \$y 0 0.05 1}
+               }"
+set warpingPath {path {0 0.5 1.0 1.1 1.2 0.4 -0.5 -1.1} steps 1 length 2
+                 load {0.75 7.5 1.5 0.75} algorithm {ModifiedNewton -initial}}
+
+gradientSweep::table "a warping beam's gradients agree with differences" [list \
+    [list agrees forceBeamColumnWarping warpingFrame \
+         "$ndWarping\nelement forceBeamColumnWarping 1 1 2 1 Lobatto 1 5" $warpingPath] \
+    [list warns elasticForceBeamColumnWarping ElasticForceBeamColumnWarping2d warpingFrame \
+         "$ndWarping\nelement elasticForceBeamColumnWarping 1 1 2 1 Lobatto 1 5" \
+         [dict replace $warpingPath path {0 0.5}]] \
+]
+
 gradientSweep::table "a spring's gradients agree with differences" [list \
     [list agrees zeroLength spring "$steel\nelement zeroLength 1 1 2 -mat 1 -dir 1"] \
     [list agrees truss law $steel] \

@@ -23,7 +23,8 @@ namespace {
 const std::string materials = "uniaxialMaterial Steel01 1 3 1500 0.1\n"
                               "uniaxialMaterial Steel01 2 5 1500 0.05\n"
                               "nDMaterial ElasticIsotropic 1 1500 0.25\n"
-                              "nDMaterial J2Plasticity 2 1000 600 3 4 10 100\n";
+                              "nDMaterial J2Plasticity 2 1000 600 3 4 10 100\n"
+                              "nDMaterial J2BeamFiber 3 1500 0.25 2 10 5\n";
 
 // Off the origin; A = 6, and the midpoint rule gives Iz = 4 and Iy = 1.5.
 const std::string rectangle = " {patch rect 2 3 2 1 5 4 7}";
@@ -142,8 +143,20 @@ const SectionRow rows[] = {
                         {0, 0, 600 * 1.275, 600 * 1.445625, 0},
                         {0, -1500 * 0.625, 0, 0, 1500 * 0.190625}},
      .copyKeepsState = false},
+    // The same fibers of a law that yields, whose warping enters its sensitivities too.
+    {.name = "WarpingYielding",
+     .script = materials + "section NDFiberWarping 1 {foreach y {1 2 4 5} {fiber $y 0 0.5 3}}",
+     .amplitudes = {0.005, 0.003, 0.003, 0.003, 0.005},
+     .initialTangent = {{3000, 0, 0, 0, 0},
+                        {0, 7500, 0, 0, -1500 * 0.625},
+                        {0, 0, 1200, 600 * 1.275, 0},
+                        {0, 0, 600 * 1.275, 600 * 1.445625, 0},
+                        {0, -1500 * 0.625, 0, 0, 1500 * 0.190625}},
+     .sensitiveTo = {{{"sigmaY"}, 2}, {{"E"}, 1500}, {{"nu"}, 0.25}, {{"alpha"}, 1}},
+     .hasTangentSensitivity = true,
+     .copyKeepsState = false},
     // Flanges of area 2 at ±1, where the shape is ±0.4 and its slope 2.4, and a web of area 0.5,
-    // where the slope is −0.6. The sensitivities are exact while the section does not warp.
+    // where the slope is −0.6.
     {.name = "WideFlangeWarping",
      .script = materials + "section WFSection2d 1 1 3 0.5 2 1 1 1 -ndWarping 0.4",
      .amplitudes = {0.005, 0.005, 0.005, 0, 0},
@@ -153,6 +166,7 @@ const SectionRow rows[] = {
                         {0, 0, 240 * 9.3, 240 * 23.22, 0},
                         {0, -1500 * 1.6, 0, 0, 1500 * 0.64}},
      .sensitiveTo = {{{"alpha"}, 0.4}, {{"d"}, 3}, {{"material", "1", "E"}, 1500}},
+     .hasTangentSensitivity = true,
      .numExactComponents = 3,
      .revertRestoresForce = false},
 };

@@ -114,7 +114,7 @@ FixedMatrix<N + 1, N + 1> returnJacobian(const Operators<N>& o, const J2FiberPar
 template <int N>
 struct Results {
     static inline WorkArea<Vector> strain, stress, sensitivity;
-    static inline WorkArea<Matrix> tangent;
+    static inline WorkArea<Matrix> tangent, tangentSensitivity;
 };
 
 } // namespace
@@ -346,6 +346,13 @@ const Vector& J2Fiber<N>::getStressSensitivity(int gradIndex, bool) {
     Vector& result = Results<N>::sensitivity.get(N);
     std::copy(derivative.begin(), derivative.end(), result.begin());
     return result;
+}
+
+template <int N>
+const Matrix& J2Fiber<N>::getInitialTangentSensitivity(int) {
+    Matrix& sensitivity = Results<N>::tangentSensitivity.get(N);
+    view<N, N>(sensitivity) = derivativesOf<N>(parameters, parameterID).Ce;
+    return sensitivity;
 }
 
 template <int N>

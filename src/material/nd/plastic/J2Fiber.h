@@ -61,6 +61,9 @@ public:
     int activateParameter(int id) override;
     bool givesSensitivity(int) const override { return true; }
     const Vector& getStressSensitivity(int gradIndex, bool conditional) override;
+    /// The elastic matrix's derivative by E or nu.
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override;
+    bool givesInitialTangentSensitivity() const override { return true; }
     int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
 
     void Print(VLM_Stream& stream, int flag) override;

@@ -26,6 +26,12 @@ struct BeamKinematics {
 
     explicit BeamKinematics(const FiberSet<NDMaterial>&) {}
     void addWarping(Operator&, double /*y*/, double /*r*/) const {}
+    /// Adds to dB the derivative of the warping part of B, where the fiber's y, the section's
+    /// height h and r move by dy, dh and dr.
+    void addWarpingDerivative(Operator&, double /*y*/, double /*r*/, double /*dy*/, double /*dh*/,
+                              double /*dr*/) const {}
+    /// How the height that shapes the warping moves, given how the fibers do.
+    double heightDerivative(std::span<const double> /*dy*/) const { return 0; }
 };
 
 struct PlanarKinematics : BeamKinematics<2, 3> {
@@ -58,8 +64,13 @@ struct SpatialKinematics : BeamKinematics<3, 6> {
 /// The section warps in the shape φ = (y/h)³ − 0.6 y/h, with h the height of its top fiber.
 struct WarpingKinematics : BeamKinematics<2, 5> {
     explicit WarpingKinematics(const FiberSet<NDMaterial>& fibers) : BeamKinematics(fibers) {
-        for (const auto& fiber : fibers.all())
-            h = std::max(h, fiber.y - fibers.yBar);
+        for (std::size_t i = 0; const auto& fiber : fibers.all()) {
+            if (fiber.y - fibers.yBar > h) {
+                h = fiber.y - fibers.yBar;
+                top = i;
+            }
+            ++i;
+        }
     }
 
     static const ID& codes() {
@@ -83,7 +94,27 @@ struct WarpingKinematics : BeamKinematics<2, 5> {
         B(1, 3) = r * (3 * eta * eta - linearTerm) / h;
     }
 
+    /// With η = y/h: dφ = (3η² − 0.6) dη and d(r φ') = dr φ' + r (6η dη − φ' dh)/h, where
+    /// dη = (dy − η dh)/h and φ' = (3η² − 0.6)/h.
+    void addWarpingDerivative(Operator& dB, double y, double r, double dy, double dh,
+                              double dr) const {
+        if (h == 0)
+            return;
+        constexpr double linearTerm = 0.6;
+        const double eta = y / h;
+        const double dEta = (dy - eta * dh) / h;
+        const double slope = (3 * eta * eta - linearTerm) / h;
+        dB(0, 4) += (3 * eta * eta - linearTerm) * dEta;
+        dB(1, 3) += dr * slope + r * (6 * eta * dEta - slope * dh) / h;
+    }
+
+    double heightDerivative(std::span<const double> dy) const {
+        return top < dy.size() ? dy[top] : 0;
+    }
+
     double h = 0;
+    /// The fiber at the height h.
+    std::size_t top = 0;
 };
 
 } // namespace velmora

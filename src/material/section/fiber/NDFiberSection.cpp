@@ -123,14 +123,18 @@ template <class Kinematics>
 template <class Visit>
 void NDFiberSection<Kinematics>::forEachDerivative(Visit visit) const {
     using Operator = typename Kinematics::Operator;
+    const Kinematics kinematics(fibers);
     const Set::Derivatives slopes = fibers.derivatives();
     const double r = std::sqrt(alpha);
     const double dr = activeParameter == AlphaParameter ? 0.5 / r : 0;
+    const double dh = kinematics.heightDerivative(slopes.y);
     const Operator constantPart = Kinematics::beamOperator(0, 0, 0);
     for (std::size_t i = 0; const auto& fiber : fibers.all()) {
-        const Operator B =
-            Kinematics::beamOperator(fiber.y - fibers.yBar, fiber.z - fibers.zBar, r);
-        const Operator dB = Kinematics::beamOperator(slopes.y[i], 0, dr) - constantPart;
+        const double y = fiber.y - fibers.yBar;
+        Operator B = Kinematics::beamOperator(y, fiber.z - fibers.zBar, r);
+        kinematics.addWarping(B, y, r);
+        Operator dB = Kinematics::beamOperator(slopes.y[i], 0, dr) - constantPart;
+        kinematics.addWarpingDerivative(dB, y, r, slopes.y[i], dh, dr);
         visit(fiber, B, dB, slopes.area[i++]);
     }
 }
@@ -158,6 +162,36 @@ const Vector& NDFiberSection<Kinematics>::getStressResultantSensitivity(int grad
     });
     view<K::order>(sensitivity) = ds;
     return sensitivity;
+}
+
+template <class Kinematics>
+const Matrix& NDFiberSection<Kinematics>::getInitialTangentSensitivity(int gradIndex) {
+    using K = Kinematics;
+    static Matrix sensitivity(getOrder(), getOrder());
+    typename K::Tangent dk = K::Tangent::Zero();
+    forEachDerivative([&](const Set::Entry& fiber, const auto& B, const auto& dB, double dA) {
+        NDMaterial& material = *fiber.material;
+        const FixedMatrix<K::numStrains, K::numStrains> D =
+            view<K::numStrains, K::numStrains>(material.getInitialTangent());
+        if (material.givesInitialTangentSensitivity()) {
+            const Matrix& own = material.getInitialTangentSensitivity(gradIndex);
+            if (own.noRows() == K::numStrains && own.noCols() == K::numStrains)
+                dk.noalias() +=
+                    fiber.area * B.transpose() * (view<K::numStrains, K::numStrains>(own) * B);
+        }
+        dk.noalias() += dA * B.transpose() * (D * B);
+        dk.noalias() += fiber.area * (dB.transpose() * (D * B) + B.transpose() * (D * dB));
+    });
+    view<K::order, K::order>(sensitivity) = dk;
+    return sensitivity;
+}
+
+template <class Kinematics>
+bool NDFiberSection<Kinematics>::differentiatesInitialTangent(int) const {
+    for (const auto& fiber : fibers.all())
+        if (!fiber.material->givesInitialTangentSensitivity())
+            return false;
+    return true;
 }
 
 template <class Kinematics>

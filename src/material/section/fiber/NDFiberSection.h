@@ -30,6 +30,11 @@ public:
     bool givesSensitivity(int) const override { return true; }
 
     const Vector& getStressResultantSensitivity(int gradIndex, bool conditional) override;
+    /// The sum of A Bᵀ dD0 B and of what the fibers' moves and the shape factor change, where
+    /// dD0 are the initial tangent sensitivities of the fibers that give them.
+    const Matrix& getInitialTangentSensitivity(int gradIndex) override;
+    /// Whether every fiber differentiates its initial tangent.
+    bool differentiatesInitialTangent(int parameterID) const override;
     const Vector& getSectionDeformationSensitivity(int) override { return deformationSensitivity; }
     int commitSensitivity(const Vector& deformationGradient, int gradIndex,
                           int numGradients) override;

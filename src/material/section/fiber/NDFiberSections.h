@@ -29,7 +29,7 @@ public:
 };
 
 /// `NDFiberSection2d` with a cubic warping of the section: the amplitude of the warping goes with
-/// the warping shear, its gradient with the bimoment. The sensitivities leave the warping out.
+/// the warping shear, its gradient with the bimoment.
 class NDFiberSectionWarping2d final : public NDFiberSection<WarpingKinematics> {
 public:
     static constexpr int classTag = 30;
