@@ -73,8 +73,8 @@ proc gradientSweep::factorAt {path time} {
 # Runs a row. Gives, after each step, the load factor, the watched node's displacements, and
 # with `parameters` the gradients of each by each. A parameter is a list of what it reaches, each
 # the words after `parameter N` or `addToParameter N`. `moved`, a parameter and a value, is updated
-# to that value before the analysis.
-proc gradientSweep::run {fixture definition options parameters {moved {}}} {
+# to that value before the analysis, or with `stage` after that step.
+proc gradientSweep::run {fixture definition options parameters {moved {}} {stage 0}} {
     wipeReliability
     wipe
     reliability
@@ -113,11 +113,16 @@ proc gradientSweep::run {fixture definition options parameters {moved {}}} {
         foreach words [lrange $reaches 1 end] {
             addToParameter 1 {*}$words
         }
-        updateParameter 1 $value
+        if {$stage == 0} {
+            updateParameter 1 $value
+        }
     }
     analysis [expr {$dt > 0 ? "Transient" : "Static"}]
     set rows {}
     for {set step 1} {$step <= $count} {incr step} {
+        if {[llength $moved] > 0 && $stage > 0 && $step == $stage + 1} {
+            updateParameter 1 $value
+        }
         set code [expr {$dt > 0 ? [analyze 1 $dt] : [analyze 1]}]
         if {$code != 0} {
             return -code error "step $step of $count failed: $code"
@@ -280,8 +285,43 @@ proc gradientSweep::warns {word type fixture definition {options {}}} {
     }
 }
 
-# Runs each row of a table of `agrees` and `warns` rows, as one scenario a row so that each
-# failure is named.
+# An update of each quantity of the row acts as a model built with the updated value: before the
+# analysis, and, for an elastic row whose response does not depend on its path, between two stages,
+# after the path's first leg. The displacements of the watched DOFs agree within `tolerance` of
+# the largest, at every step, or every step of the second stage.
+proc gradientSweep::updates {word fixture definition {options {}}} {
+    set options [options $fixture $options]
+    set watchedDofs [dict get $options dofs]
+    set stages [expr {[dict get $options elastic] ? {0 1} : {0}}]
+    dict for {name value} [quantities "$definition\n$options"] {
+        set moved [expr {1.1 * $value}]
+        set rebuilt [run $fixture [script $definition $name $moved] \
+                         [script $options $name $moved] {}]
+        foreach stage $stages {
+            set first [expr {$stage * [dict get $options steps]}]
+            set updated [run $fixture [script $definition] [script $options] {} \
+                             [list [wordsOf $options $name] $moved] $first]
+            set expected {}
+            set actual {}
+            foreach built [lrange $rebuilt $first end] row [lrange $updated $first end] {
+                set dof 0
+                foreach a [lindex $row 1] b [lindex $built 1] {
+                    if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
+                        lappend actual $a
+                        lappend expected $b
+                    }
+                }
+            }
+            if {[catch {near $actual $expected [dict get $options tolerance]} message]} {
+                set when [expr {$stage ? "between stages" : "before the analysis"}]
+                return -code error "$word: an update of $name $when is not a rebuild: $message"
+            }
+        }
+    }
+}
+
+# Runs each row of a table of `agrees`, `warns` and `updates` rows, as one scenario a row so that
+# each failure is named.
 proc gradientSweep::table {title rows} {
     foreach row $rows {
         scenario "$title: [lrange $row 0 1]" \

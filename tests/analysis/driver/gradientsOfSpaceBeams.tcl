@@ -1,5 +1,6 @@
 # The gradients of the beams in space on each transformation, and under each Rayleigh term, driven
-# past yield and back; a beam without them names itself.
+# past yield and back; a beam without them names itself. And an update of each quantity acts as a
+# rebuild.
 package require check
 source $testDirectory/gradientSweep.tcl
 
@@ -17,7 +18,8 @@ set withGradients [list \
     dispBeamColumnWithSensitivity \
         "$spaceSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1" {} \
 ]
-# A type word, the class it names, and its definition, for those that give none.
+# A type word, the class it names, and its definition, for those that give none. The elastic ones
+# have "lastic" in their word.
 set withoutGradients [list \
     forceBeamColumn ForceBeamColumn3d "$spaceSection\nelement forceBeamColumn 1 1 2 4 1 1" \
     elasticForceBeamColumn ElasticForceBeamColumn3d \
@@ -31,11 +33,19 @@ set watched {Linear {} PDelta {} Corotational {dofs {1 2 3}}}
 # Each Rayleigh term alone.
 set rayleighTerms {alphaM {1e-3 0 0 0} betaK {0 2e-4 0 0} betaK0 {0 0 2e-4 0} betaKc {0 0 0 2e-4}}
 
+# Of a fibre section the word E reaches the torsion's stiffness as well, which a rebuild of the
+# steel alone does not change; the parameter names the steel's.
+proc ofSteel {definition} {
+    return [expr {[string match "*section Fiber*" $definition] ?
+                  {words {E {element 1 material 1 E}}} : {}}]
+}
+
 dict for {transformation extra} $watched {
     set rows {}
     foreach {word definition options} $withGradients {
         lappend rows [list agrees $word frame3d $definition \
-                          [concat $options transformation $transformation $extra]]
+                          [concat $options [ofSteel $definition] transformation $transformation \
+                               $extra]]
     }
     foreach {word type definition} $withoutGradients {
         lappend rows [list warns $word $type frame3d $definition \
@@ -53,11 +63,28 @@ dict for {term factors} $rayleighTerms {
                                                   "DispBeamColumn3dWithSensitivity"}] \
                               shakenFrame3d "$definition\nrayleigh $factors" $options]
         } else {
-            lappend rows [list agrees $word shakenFrame3d "$definition\nrayleigh $factors" $options]
+            lappend rows [list agrees $word shakenFrame3d "$definition\nrayleigh $factors" \
+                              [concat $options [ofSteel $definition]]]
         }
     }
     foreach {word type definition} $withoutGradients {
         lappend rows [list warns $word $type shakenFrame3d "$definition\nrayleigh $factors"]
     }
     gradientSweep::table "a beam in space under $term agrees with differences" $rows
+}
+
+# Each beam in space, with gradients or without, takes an update of its quantities as a rebuild.
+dict for {transformation extra} $watched {
+    set rows {}
+    foreach {word definition options} $withGradients {
+        lappend rows [list updates $word frame3d $definition \
+                          [concat $options [ofSteel $definition] transformation $transformation \
+                               $extra tolerance 1e-9]]
+    }
+    foreach {word type definition} $withoutGradients {
+        lappend rows [list updates $word frame3d $definition \
+                          [concat elastic [string match *lastic* $word] [ofSteel $definition] \
+                               transformation $transformation $extra tolerance 1e-9]]
+    }
+    gradientSweep::table "a beam in space on $transformation takes an update as a rebuild" $rows
 }
