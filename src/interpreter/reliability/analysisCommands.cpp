@@ -153,7 +153,10 @@ void runGFunVizAnalysisCommand(Arguments& args) {
                 axesInfo(4 * axis) = args.integer(prefix + "rv" + k + " " + suffix);
                 axesInfo(4 * axis + 1) = args.real(prefix + "from" + k + suffix);
                 axesInfo(4 * axis + 2) = args.real(prefix + "to" + k + suffix);
-                axesInfo(4 * axis + 3) = args.integer(prefix + "numPts" + k + suffix);
+                const int count = args.integer(prefix + "numPts" + k + suffix);
+                args.check(count >= 1, "ERROR: runGFunVizAnalysis ", two ? "-coords2" : "-coords1",
+                           " numPts", k, " must be at least 1, not ", count, "\n");
+                axesInfo(4 * axis + 3) = count;
             }
         } else if (args.accept("-file")) {
             axes = 3;
@@ -171,6 +174,8 @@ void runGFunVizAnalysisCommand(Arguments& args) {
                     points(r, c) = (*numbers)[static_cast<std::size_t>(c * n + r)];
             numPts =
                 args.integer("ERROR: invalid input: numPts  in theGFunVisualizationAnalysis \n");
+            args.check(numPts >= 1, "ERROR: runGFunVizAnalysis -file numPts must be at least 1, ",
+                       "not ", numPts, "\n");
         } else if (args.accept("-zeroFindingAlgorithm")) {
             args.accept("safeguardedZeroFinding");
         } else {
@@ -490,9 +495,14 @@ void runMonteCarloResponseAnalysisCommand(Arguments& args) {
     int numberOfSimulations = 1000, printFlag = 0, seed = 1;
     std::string outputFile, scriptFile;
     for (args.seek(1); args.more();) {
-        if (args.accept("-maxNum", "-maxnum"))
+        if (args.accept("-maxNum", "-maxnum")) {
             numberOfSimulations = args.integer("ERROR: invalid input: numberOfSimulations \n");
-        else if (args.accept("-print", "-printFlag"))
+            // A run of no samples empties the sample file; fewer than none is no count.
+            args.check(numberOfSimulations >= 0,
+                       "ERROR: runMonteCarloResponseAnalysis -maxNum must be a count of samples, "
+                       "not ",
+                       numberOfSimulations, "\n");
+        } else if (args.accept("-print", "-printFlag"))
             printFlag = args.integer("ERROR: invalid input: printFlag \n");
         else if (args.accept("-outPutFile", "-outputfile"))
             outputFile = std::string(args.word("ERROR: invalid input: outPutFile \n"));

@@ -151,6 +151,7 @@ void analyzerCommand(Arguments& args) {
             "-definedabove is required ");
     require(args, numSteps.has_value(), "ERROR: Invalid argument to Analyzer ",
             "-step is required ");
+    require(args, *numSteps >= 1, "ERROR: analyzer -step must be at least 1, not ", *numSteps);
     parameters.numSteps = *numSteps;
     if (transient) {
         // A time-history analysis needs a time step to step by.

@@ -7,8 +7,10 @@
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/designpoint/FindDesignPointAlgorithm.h"
 #include "reliability/designpoint/GradientEvaluator.h"
+#include "reliability/outcrossing/TimePoints.h"
 #include "reliability/system/SystemAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -159,8 +161,18 @@ int OutCrossingAnalysis::analyze() {
         return fail(-1, "OutCrossingAnalysis::analyze() - the pulse spacing impulseFreq x dt = ", J,
                     " must be positive\n");
 
+    // Each time point of each function is a design-point search, and sizes the results.
+    const long long points =
+        (static_cast<long long>(p.stepsToEnd) - p.stepsToStart) / p.sampleFreq + 1;
+    const int numLsf = theReliabilityDomain.getNumberOfLimitStateFunctions();
+    if (points * std::max(numLsf, 1) > maxTimeVariantResults)
+        return fail(-1, "OutCrossingAnalysis::analyze() - ", points, " time points from step ",
+                    p.stepsToStart, " to step ", p.stepsToEnd, " every ", p.sampleFreq,
+                    " steps for ", numLsf, " limit-state functions make more than the ",
+                    maxTimeVariantResults, " results that one analysis can find\n");
+
     report("Out-Crossing Analysis is running ... ", "\n");
-    const int N = (p.stepsToEnd - p.stepsToStart) / p.sampleFreq + 1;
+    const int N = static_cast<int>(points);
     const double spacing = p.sampleFreq * dt;
     const double T = spacing * N;
     std::unique_ptr<Report> output = Report::open(fileName, "OutCrossingAnalysis");

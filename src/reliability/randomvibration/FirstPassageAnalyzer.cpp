@@ -262,7 +262,14 @@ void StatFirstPassageAnalyzer::componentFisrtPassage2() {
     const int lastStep = steps.back();
     const double lastTime = timepoints(numTimePoints - 1) + time0;
     int L = N0;
+    // The pulses that the last time point reaches; a time far beyond the excitation would make
+    // more than any analysis can hold.
+    constexpr int mostPulses = 1000000;
     while (lastPulseTime < lastTime) {
+        if (L - N0 >= mostPulses)
+            fatalError("StatFirstPassageAnalyzer::componentFisrtPassage2 - the last time ",
+                       lastTime, " lies more than ", mostPulses, " pulses of ", deltaPulse,
+                       " beyond the last pulse at ", Tpulse0(N0 - 1), "\n");
         lastPulseTime += deltaPulse;
         ++L;
     }

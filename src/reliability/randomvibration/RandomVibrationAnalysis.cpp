@@ -168,6 +168,10 @@ void RandomVibrationAnalysis::designPointAnalysis() {
     FindDesignPointAlgorithm& search = *c.search;
     FunctionEvaluator& evaluator = *c.evaluator;
     banner("#####            Design Point Analysis                #####\n");
+    // A function missing halfway would leave a design-point file of points never searched.
+    for (int k = 1; k <= numLsf; ++k)
+        if (!theReliabilityDomain.getLimitStateFunctionPtr(k))
+            fatalError("RandomVibrationAnalysis - limit-state function ", k, " does not exist\n");
     Matrix TELsMatrix(numRV, s.numFragility);
     Vector thresholds(s.numFragility);
     results->reset(numLsf, s.numFragility, numRV);
@@ -365,6 +369,21 @@ void RandomVibrationAnalysis::RdDesignPoints() {
                store.getNumPoints(), "numDesPoints ", numDesPoints, "\n");
         lsfs = store.getNumLsf();
         levels = store.getNumFragility();
+    }
+    // A point that a search found lies at a step of the random excitation; one of a run that
+    // stopped before it keeps the reset time, from which no first passage can be followed.
+    const double lastTime = theRandomProcess->getNumTotalPulse() > 0
+                                ? theRandomProcess->getPulseTime(NumTotalPulse) + delta_Pulse
+                                : 0.0;
+    for (int i = 1; i <= store.getNumPoints(); ++i) {
+        const double t = store.getTime(i);
+        if (store.getiresult(i) >= 0 &&
+            !(t > 0 && t <= lastTime + 1e-9 * std::fabs(lastTime) && store.getnumSteps(i) > 0))
+            fatalError("RandomVibrationAnalysis::RdDesignPoints - point ", i,
+                       " of the design-point file ", store.getBinaryFileName(), " has the time ", t,
+                       " and the step ", store.getnumSteps(i),
+                       ", outside the random excitation from 0 to ", lastTime,
+                       ": the file is not that of a finished analysis of this model\n");
     }
     if (s.firstpassage && static_cast<int>(FirstPassageMatrix.size()) != lsfs)
         FirstPassageMatrix.assign(static_cast<std::size_t>(lsfs), Matrix(NumTimePoints, levels));

@@ -270,6 +270,10 @@ reliabilityScenario "Monte Carlo response: samples to the file, the script after
     equal [llength [readLines m.out]] 2
     runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 0
     equal [readFile m.out] ""
+    writeFile m.out "kept\n"
+    fails {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum -1} \
+        "ERROR: runMonteCarloResponseAnalysis -maxNum must be a count of samples, not -1"
+    equal [readFile m.out] "kept\n"
     writeFile broken.tcl "error broken\n"
     fails {runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 2 -tclFileToRun broken.tcl} \
         "MonteCarloResponseAnalysis: the file broken.tcl can not be run!"

@@ -57,6 +57,8 @@ reliabilityScenario "FORM through a static analyzer evaluates the linear limit s
     fails {analyzer -definedabove} "-step is required"
     fails {analyzer -definedabove -step 1 -initialstatic} "Need to define InitialShapeAnalysis"
     fails {analyzer -definedabove -step x} "Invalid Input for ratio \nfor FreeVibration"
+    fails {analyzer -definedabove -step -1} "ERROR: analyzer -step must be at least 1, not -1"
+    fails {analyzer -definedabove -step 0} "ERROR: analyzer -step must be at least 1, not 0"
     fails {analyzer -definedabove -bogus} "ERROR: Invalid argument to FreeVibration -bogus"
     analyzer -definedabove -step 1 -print
     functionEvaluator Analyzer
@@ -120,6 +122,10 @@ reliabilityScenario "runOutCrossingAnalysis needs its components and a grid it c
     fails {runOutCrossingAnalysis oc.out -results 0 10 0 1} "sampleFreq 0 must be positive"
     fails {runOutCrossingAnalysis oc.out -results 5 2 1 1} "stepsToEnd 2 lies before stepsToStart 5"
     fails {runOutCrossingAnalysis oc.out -Koo -results 0 2 1 0} "must be positive"
+    # Counts that would size the results at gigabytes are refused before anything is made.
+    fails {runOutCrossingAnalysis oc.out -results 1 100000000 1 1} \
+        "OutCrossingAnalysis::analyze() - 100000000 time points from step 1 to step 100000000 every 1 steps for 1 limit-state functions make more than the 1000000 results that one analysis can find"
+    fails {runOutCrossingAnalysis oc.out -results -2147483648 2147483647 1 1} "4294967296 time points"
     # Two time points of the bar under its ramp; the second search repeats the first. The
     # average-acceleration response at 0.05 to a unit ramp is 2.0939614767e-5, against
     # (t - sin(10 t) / 10) / 100 = 2.057e-5 exactly.
@@ -240,6 +246,32 @@ reliabilityScenario "the read mode finds the first-passage probabilities of the 
         "RandomVibrationSimulation - 2 limit-state functions at 600000 levels and 20 time points make more than the 1000000"
     randomvibrationanalysis rv2.out {*}$grid -designpoint 2 -initialpoint 0
     contains [readFile rv2.out] "--- Component First-passage Probability Analysis(stationary) ---"
+}
+
+# A design-point file of one point of the oscillator that no search found: its reset time, 1e10,
+# sent the stationary first-passage analysis after pulses without end.
+proc unsearchedPoint {name} {
+    set channel [open $name wb]
+    puts -nonewline $channel [binary format i4i6d7d40 {1 1 1 10} {10 1 0 0 0 0} \
+        {0.001 3 0.001 0 1e10 0 0} [lrepeat 40 0.0]]
+    close $channel
+}
+
+reliabilityScenario "the read mode refuses design points that no finished analysis wrote" {
+    shakenOscillator
+    remove performanceFunction 1
+    performanceFunction 2 "0.001 - \${u_2_1}"
+    unitPulseResponses
+    set grid {-starttime 0.01 -endtime 0.1 -interval 0.01 -startanalysis 0.1}
+    fails {randomvibrationanalysis rv.out {*}$grid -firstpassage 0 -initialpoint 0} \
+        "RandomVibrationAnalysis - limit-state function 1 does not exist"
+    holds {![file exists designpoints.bin]}
+    foseries -analysis 2
+    crossingrateanalyzer
+    firstpassage -stationary -analysis 2 -twoside 1
+    unsearchedPoint designpoints.bin
+    fails {randomvibrationanalysis rv2.out {*}$grid -designpoint 2 -firstpassage 1 -initialpoint 0} \
+        "RandomVibrationAnalysis::RdDesignPoints - point 1 of the design-point file designpoints.bin has the time 1e+10 and the step 10, outside the random excitation from 0 to 0.1"
 }
 
 reliabilityScenario "a model shaken by random pulses cannot be saved without them" {

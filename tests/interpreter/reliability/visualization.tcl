@@ -55,6 +55,22 @@ reliabilityScenario "points from a file: one row per segment, the inner point ev
     nearRows [table file.out] {{3 2.5 2} {2 1 0}}
 }
 
+# A count below 1 made a table of nothing, in silence.
+reliabilityScenario "grid counts below 1 are refused" {
+    plane
+    writeFile points.txt "0 0\n1 0\n1 1\n"
+    foreach {options refusal} {
+        {-coords1 1 -1 2 -1} "-coords1 numPts1 must be at least 1, not -1"
+        {-coords2 1 0 1 2 2 0 1 0} "-coords2 numPts2 must be at least 1, not 0"
+        {-coords2 1 0 1 -5 2 0 1 3} "-coords2 numPts1 must be at least 1, not -5"
+        {-file points.txt -1} "-file numPts must be at least 1, not -1"
+    } {
+        fails [list runGFunVizAnalysis bad.out -space X -funSurf function {*}$options] \
+            "ERROR: runGFunVizAnalysis $refusal"
+    }
+    holds {![file exists bad.out]}
+}
+
 reliabilityScenario "signed distances to the surface along a variable and along a vector" {
     plane
     rootFinding Secant -tol 1e-10 -maxIter 50
