@@ -265,6 +265,10 @@ void foseriesCommand(Arguments& args) {
     }
     require(args, analysisType >= 0 && analysisType <= 2,
             "ERROR: analysisType must be either of 0, 1, or 2");
+    // No samples would report a probability of 0 as found.
+    require(args, maxSim >= 1, "ERROR: foseries -maxsim must be at least 1, not ", maxSim);
+    require(args, checkInterval >= 1, "ERROR: foseries -interval must be at least 1, not ",
+            checkInterval);
     slot = std::make_shared<FOSeriesSimulation>(maxSim, checkInterval, eps, twoSide, analysisType,
                                                 print);
 }
@@ -556,6 +560,12 @@ void randomVibrationSimulationCommand(Arguments& args) {
             refuse(args, invalid, args.peek());
     }
     require(args, kind != 0, "ERROR: Need to specify stationary", "for RandomVibrationSimulation");
+    require(args, settings.maxSim >= 1,
+            "ERROR: randomvibrationsimulation -maxsim must be at least ", "1, not ",
+            settings.maxSim);
+    require(args, settings.checkinterval >= 1,
+            "ERROR: randomvibrationsimulation -intervalsim must be at least 1, not ",
+            settings.checkinterval);
     require(args, settings.instantaneous != 0 || settings.firstpassage != 0,
             "ERROR: Need to specify either instantaneous or firstpassage",
             "for RandomVibrationSimulation");

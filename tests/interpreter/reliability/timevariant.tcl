@@ -13,6 +13,8 @@ reliabilityScenario "foseries needs its analysis type and takes its options" {
     fails {foseries -analysis 1 -maxsim x} "ERROR: invalid input maxsim to FOSeriesSimulation \n"
     fails {foseries -analysis 1 -eps} "ERROR: invalid input eps to FOSeriesSimulation \n"
     fails {foseries -analysis 1 -bogus} "ERROR: Invalid input to FOSeriesSimulation: -bogus\n"
+    fails {foseries -analysis 1 -maxsim -1} "ERROR: foseries -maxsim must be at least 1, not -1"
+    fails {foseries -analysis 1 -interval 0} "ERROR: foseries -interval must be at least 1, not 0"
     foseries -analysis 0 -print
     holds {[file exists FOSeries.txt]}
     foseries -analysis 2 -maxsim 10 -interval 5 -eps 0.1 -twoside
@@ -323,6 +325,10 @@ reliabilityScenario "randomvibrationsimulation needs a kind and something to sim
     fails {randomvibrationsimulation out -stationary -firstpassage 1 -stationarytime -1} "ERROR: Need to specify stationaryTimefor RandomVibrationSimulator"
     fails {randomvibrationsimulation out -nonstationary -instantaneous 1 -interval -1} "must be positive"
     fails {randomvibrationsimulation out -nonstationary -maxsim x} "ERROR: invalid input to RandomVibrationSimulation: maxsim"
+    fails {randomvibrationsimulation out -nonstationary -instantaneous 1 -maxsim -1} \
+        "ERROR: randomvibrationsimulation -maxsim must be at least 1, not -1"
+    fails {randomvibrationsimulation out -nonstationary -instantaneous 1 -intervalsim 0} \
+        "ERROR: randomvibrationsimulation -intervalsim must be at least 1, not 0"
     foreach {option value} {-instantaneous 2 -instantaneous -1 -firstpassage 2} {
         fails {randomvibrationsimulation out -nonstationary $option $value} \
             "ERROR: invalid input to RandomVibrationSimulation: [string range $option 1 end] must be 0 or 1, not $value"
