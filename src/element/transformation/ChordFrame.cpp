@@ -9,20 +9,36 @@ namespace velmora {
 namespace {
 
 // Where the translations and the rotations of each node start among the global DOFs.
-constexpr int numDOF = 12;
 constexpr int translationI = 0, translationJ = 6;
 constexpr int rotationOf[] = {3, 9};
 
-/// A value with its derivatives by the twelve global DOFs.
-using Dual = Eigen::AutoDiffScalar<Eigen::Matrix<double, numDOF, 1>>;
+/// A value with its derivatives by the chord and by the spins of the triads at I and at J, in
+/// that order: what the twelve global DOFs move.
+constexpr int chordRate = 0, spinRate[] = {3, 6};
+using Dual = Eigen::AutoDiffScalar<Eigen::Matrix<double, 9, 1>>;
 
 /// The geometry of the frame in any scalar, so that the same formulas give their derivatives.
+///
+/// A derivative by the twelve DOFs, transposed, has four blocks of three: by node I's
+/// translation, by its rotation, by node J's translation (the opposite of node I's, as only the
+/// chord moves), and by node J's rotation.
 template <class Scalar>
 struct Frame {
     using Vector3 = Eigen::Matrix<Scalar, 3, 1>;
     using Matrix3 = Eigen::Matrix<Scalar, 3, 3>;
     using Quaternion = Eigen::Quaternion<Scalar>;
-    using AxisGradient = Eigen::Matrix<Scalar, numDOF, 3>;
+
+    /// The derivative of a frame axis built from r, for a mean triad that turns by half of each
+    /// node's spin: by node I's translation, and by the rotation of either node.
+    struct AxisGradient {
+        Matrix3 byTranslation, byRotation;
+    };
+
+    /// Twice the derivative of an angle's sine: by node I's translation, by the rotation of
+    /// either node, and what the rotation of its own node adds.
+    struct SineGradient {
+        Vector3 byTranslation, byRotation, byOwnRotation;
+    };
 
     Frame(const Quaternion& triadI, const Quaternion& triadJ, const Vector3& direction,
           const Scalar& length);
@@ -39,10 +55,13 @@ struct Frame {
         return Quaternion(Scalar(2) * q.w(), q.x(), q.y(), q.z()).normalized();
     }
 
-    /// The derivative by the global DOFs, transposed, of the frame axis that is built from r, for
-    /// a mean triad that turns by half of each node's spin.
     AxisGradient chordRotationMatrix(const Vector3& r) const;
     void measureEnd(int end);
+    /// Of angle i, by the twelve DOFs, the rotations of `end` adding their own part.
+    Vector3 rotationPart(int i, int end) const {
+        return i / 3 == end ? sineGradients[i].byRotation + sineGradients[i].byOwnRotation
+                            : sineGradients[i].byRotation;
+    }
 
     std::array<Matrix3, 2> triads;
     Scalar Ln;
@@ -50,10 +69,10 @@ struct Frame {
     Vector3 r1, r2, r3, e1, e2, e3;
     /// The derivative of e1 by the translation of node J.
     Matrix3 A;
-    /// The derivatives of e2 and e3 by the global DOFs, transposed.
+    /// The derivatives of e2 and e3.
     AxisGradient L2, L3;
-    Eigen::Matrix<Scalar, 6, 1> sines;
-    Eigen::Matrix<Scalar, 6, numDOF> gradients;
+    Eigen::Matrix<Scalar, 6, 1> sines, cosines;
+    std::array<SineGradient, 6> sineGradients;
 };
 
 template <class Scalar>
@@ -77,13 +96,9 @@ Frame<Scalar>::Frame(const Quaternion& triadI, const Quaternion& triadJ, const V
 template <class Scalar>
 typename Frame<Scalar>::AxisGradient Frame<Scalar>::chordRotationMatrix(const Vector3& r) const {
     const Vector3 sum = r1 + e1;
-    const Matrix3 byTranslation = (r.dot(e1) * A + (A * r) * sum.transpose()) / Scalar(2);
-    const Matrix3 byRotation =
-        skewMatrix(r) / Scalar(2) -
-        (r.dot(e1) * skewMatrix(r1) + r.cross(e1) * sum.transpose()) / Scalar(4);
-    AxisGradient gradient;
-    gradient << byTranslation, byRotation, -byTranslation, byRotation;
-    return gradient;
+    return {(r.dot(e1) * A + (A * r) * sum.transpose()) / Scalar(2),
+            skewMatrix(r) / Scalar(2) -
+                (r.dot(e1) * skewMatrix(r1) + r.cross(e1) * sum.transpose()) / Scalar(4)};
 }
 
 template <class Scalar>
@@ -95,25 +110,29 @@ void Frame<Scalar>::measureEnd(int end) {
     sines(first + 1) = (t1.dot(e2) - t2.dot(e1)) / Scalar(2);
     sines(first + 2) = (t1.dot(e3) - t3.dot(e1)) / Scalar(2);
 
-    // Column i is the derivative of twice the i-th sine.
-    AxisGradient d;
-    d << L3 * t2 - L2 * t3, L2 * t1, L3 * t1;
-    d.template block<3, 1>(rotationOf[end], 0) += t2.cross(e3) - t3.cross(e2);
-    d.template block<3, 1>(rotationOf[end], 1) += t1.cross(e2) - t2.cross(e1);
-    d.template block<3, 1>(rotationOf[end], 2) += t1.cross(e3) - t3.cross(e1);
-    const Eigen::Matrix<Scalar, 3, 2> byChord = A * triads[end].template rightCols<2>();
-    d.template block<3, 2>(translationI, 1) += byChord;
-    d.template block<3, 2>(translationJ, 1) -= byChord;
-
-    for (int i = first; i < first + 3; ++i) {
-        const Scalar cosine = sqrt(Scalar(1) - sines(i) * sines(i));
-        gradients.row(i) = d.col(i - first).transpose() / (Scalar(2) * cosine);
-    }
+    sineGradients[first] = {L3.byTranslation * t2 - L2.byTranslation * t3,
+                            L3.byRotation * t2 - L2.byRotation * t3, t2.cross(e3) - t3.cross(e2)};
+    sineGradients[first + 1] = {L2.byTranslation * t1 + A * t2, L2.byRotation * t1,
+                                t1.cross(e2) - t2.cross(e1)};
+    sineGradients[first + 2] = {L3.byTranslation * t1 + A * t3, L3.byRotation * t1,
+                                t1.cross(e3) - t3.cross(e1)};
+    for (int i = first; i < first + 3; ++i)
+        cosines(i) = sqrt(Scalar(1) - sines(i) * sines(i));
 }
 
-/// A value whose derivative by the DOF `dof` is `rate`.
-Dual seeded(double value, int dof, double rate) {
-    return Dual(value, rate * Dual::DerType::Unit(dof));
+/// A value whose derivative by the rate `rate` is `factor`.
+Dual seeded(double value, int rate, double factor) {
+    return Dual(value, factor * Dual::DerType::Unit(rate));
+}
+
+/// Writes into `row` the derivatives of `value` by the twelve DOFs.
+template <class Row>
+void spread(const Dual& value, Row&& row) {
+    const auto& d = value.derivatives();
+    row.template segment<3>(translationI) = -d.segment<3>(chordRate);
+    row.template segment<3>(translationJ) = d.segment<3>(chordRate);
+    for (int end = 0; end < 2; ++end)
+        row.template segment<3>(rotationOf[end]) = d.segment<3>(spinRate[end]);
 }
 
 } // namespace
@@ -122,40 +141,53 @@ ChordFrame::ChordFrame(const Eigen::Quaterniond& triadI, const Eigen::Quaternion
                        const Eigen::Vector3d& direction, double length)
     : triads{triadI, triadJ}, e1(direction), Ln(length) {
     const Frame<double> frame(triadI, triadJ, direction, length);
-    angleValues = frame.sines.array().asin();
-    gradients = frame.gradients;
+    for (int i = 0; i < 6; ++i) {
+        angleValues(i) = std::asin(frame.sines(i));
+        const double scale = 1 / (2 * frame.cosines(i));
+        const Eigen::Vector3d byTranslation = scale * frame.sineGradients[i].byTranslation;
+        gradients.block<1, 3>(i, translationI) = byTranslation.transpose();
+        gradients.block<1, 3>(i, translationJ) = -byTranslation.transpose();
+        for (int end = 0; end < 2; ++end)
+            gradients.block<1, 3>(i, rotationOf[end]) =
+                scale * frame.rotationPart(i, end).transpose();
+    }
 }
 
 ChordFrame::Linearization ChordFrame::linearize(const Angles& moments, double axialForce) const {
     using std::asin;
-    // Node J's translation moves the chord forwards, node I's backwards; each rotation DOF turns
-    // its node's triad q to (1 + δθ/2) q.
+    // Each rotation DOF turns its node's triad q to (1 + δθ/2) q.
     Eigen::Matrix<Dual, 3, 1> chord;
-    for (int k = 0; k < 3; ++k) {
-        chord(k) = seeded(Ln * e1(k), translationJ + k, 1);
-        chord(k).derivatives()(translationI + k) = -1;
-    }
+    for (int k = 0; k < 3; ++k)
+        chord(k) = seeded(Ln * e1(k), chordRate + k, 1);
     const Dual length = chord.norm();
     const Eigen::Matrix<Dual, 3, 1> direction = chord / length;
     std::array<Eigen::Quaternion<Dual>, 2> turned;
     for (int end = 0; end < 2; ++end) {
-        const int first = rotationOf[end];
+        const int first = spinRate[end];
         const Eigen::Quaternion<Dual> spin(Dual(1), seeded(0, first, 0.5),
                                            seeded(0, first + 1, 0.5), seeded(0, first + 2, 0.5));
         turned[end] = spin * triads[end].cast<Dual>();
     }
     const Frame<Dual> frame(turned[0], turned[1], direction, length);
 
+    // The global forces Tᵀ m + N (-e1, 0, e1, 0), at node I's translation and at each rotation;
+    // node J's translation takes the opposite of node I's.
+    Eigen::Matrix<Dual, 3, 1> atTranslation = -axialForce * direction;
+    std::array<Eigen::Matrix<Dual, 3, 1>, 2> atRotation;
+    atRotation.fill(Eigen::Matrix<Dual, 3, 1>::Zero());
     Linearization result;
-    for (int i = 0; i < 6; ++i)
-        result.angles.row(i) = asin(frame.sines(i)).derivatives().transpose();
-    for (int dof = 0; dof < numDOF; ++dof) {
-        Dual force = frame.gradients.col(dof).dot(moments.cast<Dual>());
-        if (dof < translationI + 3)
-            force -= axialForce * direction(dof - translationI);
-        else if (dof >= translationJ && dof < translationJ + 3)
-            force += axialForce * direction(dof - translationJ);
-        result.forces.row(dof) = force.derivatives().transpose();
+    for (int i = 0; i < 6; ++i) {
+        spread(asin(frame.sines(i)), result.angles.row(i));
+        const Dual factor = moments(i) / (2 * frame.cosines(i));
+        atTranslation += factor * frame.sineGradients[i].byTranslation;
+        for (int end = 0; end < 2; ++end)
+            atRotation[end] += factor * frame.rotationPart(i, end);
+    }
+    for (int k = 0; k < 3; ++k) {
+        spread(atTranslation(k), result.forces.row(translationI + k));
+        result.forces.row(translationJ + k) = -result.forces.row(translationI + k);
+        for (int end = 0; end < 2; ++end)
+            spread(atRotation[end](k), result.forces.row(rotationOf[end] + k));
     }
     return result;
 }
