@@ -308,7 +308,8 @@ void ConsoleWidget::moveToInputStart(QTextCursor::MoveMode mode) {
 void ConsoleWidget::submitLine() {
     const QString command = pendingCommand + currentCommandText();
     if (commandIsComplete(command)) {
-        runCommand(command, !pendingCommand.isEmpty(), true);
+        // Its lines stand in the transcript as they were typed.
+        runCommand(command, false, true);
     } else {
         pendingCommand = command + '\n';
         startInputLine(QString(promptText.size(), ' '));

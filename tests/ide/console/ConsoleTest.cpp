@@ -88,6 +88,9 @@ TEST_F(Console, UpAndDownWalkTheHistoryAndSkipRepeats) {
 
 TEST_F(Console, ACommandIsSubmittedWholeAndUnchanged) {
     enter("proc twice {x} {\n# doubles it\nexpr 2*$x}");
+    EXPECT_TRUE(transcript().endsWith("\nVelmora> proc twice {x} {\n         # doubles it\n"
+                                      "         expr 2*$x}\nVelmora> "))
+        << "the lines are shown once, as they were typed";
     press("Up");
     EXPECT_EQ(enter(""), "") << "the recalled lines still make the same command";
     EXPECT_EQ(enter("twice 21"), "42");
