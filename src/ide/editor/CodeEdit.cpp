@@ -71,6 +71,14 @@ void CodeEdit::insertMenuText(const QString& text) {
     setTextCursor(cursor);
 }
 
+void CodeEdit::insertLineBefore(const QString& text) {
+    const QTextBlock line = textCursor().block();
+    const QString indentation =
+        line.text().left(line.text().indexOf(QRegularExpression(R"(\S|$)")));
+    QTextCursor start(line);
+    start.insertText(indentation + text.trimmed() + '\n');
+}
+
 // Line numbers.
 
 int CodeEdit::numberAreaWidth() const {

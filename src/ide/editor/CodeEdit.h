@@ -16,6 +16,9 @@ public:
     void attachCompleter(QCompleter* completer) { completion.attach(completer); }
     /// Inserts after the word under the cursor.
     void insertMenuText(const QString& text);
+    /// Inserts the text as a line before the cursor's, with that line's indentation, and leaves
+    /// the cursor where it was in its line.
+    void insertLineBefore(const QString& text);
 
     int numberAreaWidth() const;
     void paintLineNumbers(const QPaintEvent& event);

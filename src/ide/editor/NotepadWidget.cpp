@@ -14,6 +14,16 @@
 
 namespace velmora {
 
+namespace {
+
+/// The line end that most of the file's lines have; the editor's own is a line feed.
+QString lineEndOf(const QByteArray& bytes) {
+    const auto windows = bytes.count("\r\n");
+    return 2 * windows > bytes.count('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
+} // namespace
+
 NotepadWidget::NotepadWidget(QMenu& commandMenu, QWidget* parent) : QWidget(parent) {
     // Children are destroyed in the order of their making, and the panes must go before their text.
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -44,8 +54,8 @@ bool NotepadWidget::isModified() const {
     return document->isModified();
 }
 
-void NotepadWidget::insertAtCursor(const QString& text) {
-    activePane->insertMenuText(text);
+void NotepadWidget::insertLine(const QString& text) {
+    activePane->insertLineBefore(text);
     activePane->setFocus();
 }
 
@@ -53,6 +63,7 @@ bool NotepadWidget::loadFile(const QString& name) {
     if (QFileInfo::exists(name))
         return readFile(name);
     setContent(name, QString());
+    lineEnd = QStringLiteral("\n");
     onDisk.reset();
     return true;
 }
@@ -149,12 +160,16 @@ bool NotepadWidget::readFile(const QString& name) {
         return false;
     }
     setContent(name, decodeText(*bytes));
+    lineEnd = lineEndOf(*bytes);
     onDisk = diskCopyOf(name, *bytes);
     return true;
 }
 
 bool NotepadWidget::writeFile(const QString& name) {
-    const QByteArray bytes = document->toPlainText().toUtf8();
+    QString text = document->toPlainText();
+    if (lineEnd != '\n')
+        text.replace('\n', lineEnd);
+    const QByteArray bytes = text.toUtf8();
     if (!writeBinaryFile(name, bytes)) {
         showWriteError(this, name);
         return false;

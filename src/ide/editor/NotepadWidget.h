@@ -16,7 +16,8 @@ class CodeEdit;
 /// A page of the editor: one script, shown in two panes of which the upper starts collapsed. Its
 /// file name and its modified flag change only when reading or writing has succeeded. Before Save
 /// writes over a file that has changed on disk since the page read or wrote it, it asks whether to
-/// overwrite it, to reload the page from it, or to cancel.
+/// overwrite it, to reload the page from it, or to cancel. A file is written with the line ends
+/// that most of its lines had when the page read it.
 ///
 /// The operations that give a `bool` give false when the user cancels, or after reporting a
 /// failure.
@@ -31,7 +32,8 @@ public:
     bool isModified() const;
     /// The pane whose selection changed last.
     CodeEdit& getActivePane() const { return *activePane; }
-    void insertAtCursor(const QString& text);
+    /// Inserts a line of its own before the line of the active pane's cursor.
+    void insertLine(const QString& text);
 
     /// A file that does not exist yet gives an empty page of that name.
     bool loadFile(const QString& name);
@@ -67,6 +69,8 @@ private:
     CodeEdit* pane2;
     CodeEdit* activePane;
     QString path;
+    /// What ends each line in the file; the document holds line feeds.
+    QString lineEnd = QStringLiteral("\n");
     std::optional<DiskCopy> onDisk;
 };
 

@@ -174,7 +174,7 @@ bool TabNotepadWidget::askToSaveAll() {
 
 void TabNotepadWidget::insertTextFromAction(const QString& text) {
     if (NotepadWidget* notepad = currentNotepad())
-        notepad->insertAtCursor(text + '\n');
+        notepad->insertLine(text);
 }
 
 void TabNotepadWidget::actionFindReplace() {

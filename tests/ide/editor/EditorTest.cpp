@@ -170,22 +170,41 @@ TEST_F(Editor, TemplatesAndCompletionsReachBothPanesAndTheFile) {
     expectFileDialog("a.tcl");
     press("Ctrl+S");
 
+    const auto insertTemplate = [&](const QStringList& path) {
+        // The button runs its menu in an event loop of its own.
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            if (QApplication::activePopupWidget() == nullptr)
+                return;
+            chooser.stop();
+            choose(path);
+        });
+        chooser.start(0);
+        click("Command");
+    };
     focus(console());
-    // The button runs its menu in an event loop of its own.
-    QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        if (QApplication::activePopupWidget() == nullptr)
-            return;
-        chooser.stop();
-        choose({"model", "model", "Basic", "model Basic -ndm $ndm"});
-    });
-    chooser.start(0);
-    click("Command");
-    const QString expected = "nodeDisp\n model Basic -ndm $ndm\n";
+    insertTemplate({"model", "model", "Basic", "model Basic -ndm $ndm"});
+    const QString expected = "nodeDisp\nmodel Basic -ndm $ndm\n";
     for (const QPlainTextEdit* eitherPane : page().findChildren<QPlainTextEdit*>())
         EXPECT_EQ(eitherPane->toPlainText(), expected);
     trigger("Editor", "Save");
     EXPECT_EQ(contentOf("a.tcl"), expected);
+
+    // A template is a line of its own before the cursor's, which stays whole.
+    const QString script = "proc run {} {\n    # the analysis\n    analyze 1\n}";
+    for (const int column : {0, 4, 9, 16}) {
+        pane().setPlainText(script);
+        QTextCursor cursor(pane().document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, column);
+        pane().setTextCursor(cursor);
+        insertTemplate({"analysis", "system", "UmfPack", "system UmfPack"});
+        insertTemplate({"analysis", "algorithm", "Linear", "algorithm Linear"});
+        EXPECT_EQ(text(), "proc run {} {\n    system UmfPack\n    algorithm Linear\n"
+                          "    # the analysis\n    analyze 1\n}")
+            << column;
+        EXPECT_EQ(pane().textCursor().blockNumber(), 3);
+        EXPECT_EQ(pane().textCursor().positionInBlock(), column);
+    }
 }
 
 TEST_F(Editor, FindsWholeWordsForwardAndReplacesFromTheSelection) {
@@ -348,6 +367,30 @@ TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
     pane().insertPlainText("new");
     trigger("Editor", "Save");
     EXPECT_EQ(contentOf("../new.tcl"), "new");
+}
+
+TEST_F(Editor, SavingKeepsTheLineEndsOfTheFile) {
+    const std::pair<QByteArray, QByteArray> files[] = {
+        {"set a 1\r\nset b 2\r\n", "# 1\r\nset a 1\r\nset b 2\r\n"},
+        {"set a 1\nset b 2\n", "# 1\nset a 1\nset b 2\n"},
+        {"a\r\nb\r\nc\n", "# 1\r\na\r\nb\r\nc\r\n"},
+        {"a\r\nb\nc\n", "# 1\na\nb\nc\n"},
+    };
+    for (const auto& [before, after] : files) {
+        ASSERT_TRUE(writeBinaryFile("a.tcl", before));
+        enter("edit a.tcl");
+        trigger("Editor", "Reload");
+        focus(pane());
+        pane().moveCursor(QTextCursor::Start);
+        type("# 1\n");
+        trigger("Editor", "Save");
+        EXPECT_EQ(readBinaryFile("a.tcl"), after) << before.toStdString();
+    }
+    trigger("Editor", "New");
+    type("set c 3\n");
+    expectFileDialog("b.tcl");
+    trigger("Editor", "Save");
+    EXPECT_EQ(readBinaryFile("b.tcl"), "set c 3\n");
 }
 
 TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {

@@ -153,6 +153,8 @@ void IdeTest::choose(const QStringList& path) {
         ASSERT_TRUE(menu != nullptr && waitFor([&] { return menu->isVisible(); }));
         QAction& entry = entryOf(*menu, text);
         QMenu* submenu = entry.menu();
+        // A menu opens a submenu only for an entry that it has seen the pointer reach.
+        QTest::mouseMove(menu, menu->actionGeometry(&entry).center());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&entry).center());
         menu = submenu;
     }
