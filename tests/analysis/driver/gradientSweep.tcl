@@ -358,7 +358,7 @@ proc gradientSweep::fixture::defaults {fixture} {
         }
         shakenFrame3d {
             return {path {0 1 -1 0.5 0} steps 10 load {-10 1.2 0.6 0 0 0} length 2
-                    transformation Linear mass 0.01 dt 0.002}
+                    transformation Linear mass 0.01 rotaryMass 1e-4 dt 0.002}
         }
         default {return {}}
     }
@@ -558,12 +558,12 @@ proc gradientSweep::fixture::frame3d {definition options} {
     return [list node 2 pattern "load 2 [dict get $options load]"]
 }
 
-# The cantilever in space with a mass at its tip that turns as well, in a transient analysis of
-# steps `dt`.
+# The cantilever in space with a `mass` at its tip, and a `rotaryMass` about each axis, in a
+# transient analysis of steps `dt`.
 proc gradientSweep::fixture::shakenFrame3d {definition options} {
     set watched [frame3d $definition $options]
     set mass [dict get $options mass]
-    mass 2 $mass $mass $mass [expr {0.01 * $mass}] [expr {0.01 * $mass}] [expr {0.01 * $mass}]
+    mass 2 $mass $mass $mass {*}[lrepeat 3 [dict get $options rotaryMass]]
     return [dict replace $watched dt [dict get $options dt]]
 }
 

@@ -9,13 +9,14 @@ set spaceFibres {fiber 0 0 0.02 1; fiber 0.125 0.1 0.02 1; fiber -0.125 -0.1 0.0
                  fiber 0.25 -0.1 0.02 1; fiber -0.25 0.1 0.02 1}
 set spaceSection "$steel\nsection Fiber 1 -GJ 1e4 {$spaceFibres}"
 
-# A type word, its definition and its options, for the beams that give gradients.
+# A type word, the class it names, its definition and its options, for the beams that give
+# gradients.
 set withGradients [list \
-    elasticBeamColumn \
+    elasticBeamColumn ElasticBeam3d \
         {element elasticBeamColumn 1 1 2 @A=0.01 @E=2e5 @G=8e4 @J=1e-4 @Iy=2e-4 @Iz=1e-4 1} \
         {elastic 1 load {-10 2.5 1.5 0.5 0 0}} \
-    dispBeamColumn "$spaceSection\nelement dispBeamColumn 1 1 2 4 1 1" {} \
-    dispBeamColumnWithSensitivity \
+    dispBeamColumn DispBeamColumn3d "$spaceSection\nelement dispBeamColumn 1 1 2 4 1 1" {} \
+    dispBeamColumnWithSensitivity DispBeamColumn3dWithSensitivity \
         "$spaceSection\nelement dispBeamColumnWithSensitivity 1 1 2 4 1 1" {} \
 ]
 # A type word, the class it names, and its definition, for those that give none. The elastic ones
@@ -42,7 +43,7 @@ proc ofSteel {definition} {
 
 dict for {transformation extra} $watched {
     set rows {}
-    foreach {word definition options} $withGradients {
+    foreach {word - definition options} $withGradients {
         lappend rows [list agrees $word frame3d $definition \
                           [concat $options [ofSteel $definition] transformation $transformation \
                                $extra]]
@@ -54,29 +55,42 @@ dict for {transformation extra} $watched {
     gradientSweep::table "a beam in space on $transformation agrees with differences" $rows
 }
 
-dict for {term factors} $rayleighTerms {
-    set rows {}
-    foreach {word definition options} $withGradients {
-        if {$word ne "elasticBeamColumn" && $term in {betaK betaKc}} {
-            # The fibre beams name the damping terms of the current tangent that they leave out.
-            lappend rows [list warns $word [expr {$word eq "dispBeamColumn" ? "DispBeamColumn3d" :
-                                                  "DispBeamColumn3dWithSensitivity"}] \
-                              shakenFrame3d "$definition\nrayleigh $factors" $options]
-        } else {
-            lappend rows [list agrees $word shakenFrame3d "$definition\nrayleigh $factors" \
-                              [concat $options [ofSteel $definition]]]
+# On the corotational transformation a rotation's rate, and so the moments of the rotary inertia
+# and of the stiffness-proportional damping, follow the path of the iterations as the rotation
+# does, and the translations with them: there the tip has no rotary mass, and betaK0 is left out.
+set shaken {Linear {} Corotational {dofs {1 2 3} rotaryMass 0}}
+dict for {transformation extra} $shaken {
+    dict for {term factors} $rayleighTerms {
+        set corotational [expr {$transformation eq "Corotational"}]
+        if {$corotational && $term eq "betaK0"} {
+            continue
         }
+        set rows {}
+        foreach {word type definition options} $withGradients {
+            set options [concat $options [ofSteel $definition] transformation $transformation \
+                             $extra]
+            set definition "$definition\nrayleigh $factors"
+            # A beam names the damping term of the current tangent that it leaves out: the fibre
+            # beams always, the elastic one once the corotational tangent has moved.
+            if {$term in {betaK betaKc} && ($corotational || $word ne "elasticBeamColumn")} {
+                lappend rows [list warns $word $type shakenFrame3d $definition $options]
+            } else {
+                lappend rows [list agrees $word shakenFrame3d $definition $options]
+            }
+        }
+        foreach {word type definition} $withoutGradients {
+            lappend rows [list warns $word $type shakenFrame3d "$definition\nrayleigh $factors" \
+                              [concat transformation $transformation $extra]]
+        }
+        gradientSweep::table "a beam in space on $transformation under $term agrees with\
+            differences" $rows
     }
-    foreach {word type definition} $withoutGradients {
-        lappend rows [list warns $word $type shakenFrame3d "$definition\nrayleigh $factors"]
-    }
-    gradientSweep::table "a beam in space under $term agrees with differences" $rows
 }
 
 # Each beam in space, with gradients or without, takes an update of its quantities as a rebuild.
 dict for {transformation extra} $watched {
     set rows {}
-    foreach {word definition options} $withGradients {
+    foreach {word - definition options} $withGradients {
         lappend rows [list updates $word frame3d $definition \
                           [concat $options [ofSteel $definition] transformation $transformation \
                                $extra tolerance 1e-9]]
