@@ -411,9 +411,10 @@ TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesWhatMovesItsStress)
     EXPECT_NEAR(material->getStressSensitivity(1, false), slope * 0.5, 1e-9);
 }
 
-// The initial tangent 2 fpc / epsc0 moves with both.
+// The initial tangent 2 fpc / epsc0 moves with epsco; the strength fc works the peak out again.
 TEST_F(ConfinedConcreteTest, ConfinedConcrete01DifferentiatesItsInitialTangent) {
-    for (const auto& [word, value] : {std::pair{"fc", -28.0}, {"epsco", -0.0021}}) {
+    EXPECT_FALSE(make(unconfined)->differentiatesInitialTangent(1));
+    for (const auto& [word, value] : {std::pair{"epsco", -0.0021}}) {
         SCOPED_TRACE(word);
         const auto material = make(unconfined);
         Parameter parameter(1);

@@ -181,3 +181,44 @@ scenario "confined concretes name the parameters whose gradient they leave out" 
             [list "$type gives no sensitivity for parameter 1"]
     }
 }
+
+# The confined concrete in a bar beside an elastic one, pressed by 30 in ten steps; `update` is
+# the parameter's word and value, set before the analysis.
+proc confinedBar {fc {update {}}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 $fc 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 \
+        0.01 10 16
+    uniaxialMaterial Elastic 2 5000
+    element truss 1 1 2 1.0 1
+    element truss 2 1 2 1.0 2
+    pattern Plain 1 Linear {load 2 -30}
+    if {[llength $update] > 0} {
+        parameter 1 element 1 [lindex $update 0]
+        updateParameter 1 [lindex $update 1]
+    }
+    staticAnalysis
+    integrator LoadControl 0.1
+    equal [analyze 10] 0
+    return [nodeDisp 2 1]
+}
+
+scenario "an update of a confined concrete's strength works its envelope out again" {
+    set built [confinedBar 33]
+    set before [confinedBar 30]
+    holds {abs($built - $before) > 0.01 * abs($before)}
+    foreach value {33 -33} {
+        near [confinedBar 30 [list fc $value]] $built 1e-12
+    }
+    foreach {word value message} {
+        fc 0 "WARNING ConfinedConcrete01 1: fc = 0 gives no finite envelope; fc is left at 30\n"
+        fcu -5 "WARNING ConfinedConcrete01 1: fcu is the stress of the envelope's last point, which follows from fc; it is not set\n"
+    } {
+        set messages [captureMessages {set u [confinedBar 30 [list $word $value]]}]
+        contains $messages $message
+        near $u $before 1e-12
+    }
+}

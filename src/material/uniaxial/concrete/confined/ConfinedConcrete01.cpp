@@ -1,5 +1,6 @@
 #include "material/uniaxial/concrete/confined/ConfinedConcrete01.h"
 
+#include "core/Error.h"
 #include "core/Information.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/parameter/Parameter.h"
@@ -10,11 +11,23 @@
 
 namespace velmora {
 
-ConfinedConcrete01::ConfinedConcrete01(int tag, const ConfinementParameters& section)
-    : UniaxialLaw(tag, {}) {
-    ConfinedEnvelope computed = computeConfinedEnvelope(tag, section);
+ConfinedConcrete01::ConfinedConcrete01(int tag, const ConfinementParameters& given)
+    : UniaxialLaw(tag, {}), section(std::make_shared<const ConfinementParameters>(given)) {
+    finite = adopt(computeConfinedEnvelope(tag, given));
+    // A material without a table is refused by its command.
+    if (!finite)
+        envelope = std::make_shared<const Envelope>();
+    UniaxialLaw::revertToStart();
+}
+
+ConfinedConcrete01::ConfinedConcrete01(int tag, std::shared_ptr<const Envelope> envelope,
+                                       std::shared_ptr<const ConfinementParameters> section)
+    : UniaxialLaw(tag, {}), envelope(std::move(envelope)), section(std::move(section)) {}
+
+bool ConfinedConcrete01::adopt(ConfinedEnvelope computed) {
     // Without a peak the initial tangent 2 fpc / epsc0 is no number either.
-    finite = computed.isFinite() && computed.peakStrain != 0;
+    if (!computed.isFinite() || computed.peakStrain == 0)
+        return false;
     Parameters& p = parameters;
     p.fpc = -computed.peakStress;
     p.epsc0 = -computed.peakStrain;
@@ -29,11 +42,8 @@ ConfinedConcrete01::ConfinedConcrete01(int tag, const ConfinementParameters& sec
     table->strain = std::move(computed.strain);
     table->stress = std::move(computed.stress);
     envelope = std::move(table);
-    UniaxialLaw::revertToStart();
+    return true;
 }
-
-ConfinedConcrete01::ConfinedConcrete01(int tag, std::shared_ptr<const Envelope> envelope)
-    : UniaxialLaw(tag, {}), envelope(std::move(envelope)) {}
 
 ParameterTable<ConfinedConcrete01::Parameters> ConfinedConcrete01::namedParameters() {
     using P = Parameters;
@@ -58,7 +68,7 @@ int ConfinedConcrete01::revertToStart() {
 }
 
 std::unique_ptr<UniaxialMaterial> ConfinedConcrete01::getCopy() const {
-    std::unique_ptr<ConfinedConcrete01> copy(new ConfinedConcrete01(getTag(), envelope));
+    std::unique_ptr<ConfinedConcrete01> copy(new ConfinedConcrete01(getTag(), envelope, section));
     copy->parameters = parameters;
     copy->finite = finite;
     copy->committed = copy->trial = committed;
@@ -127,13 +137,31 @@ int ConfinedConcrete01::setParameter(Words words, Parameter& parameter) {
     return row ? bindParameter(parameter, row->id) : -1;
 }
 
-/// The four values change, negative, and the moduli start again from Eci; the table stays.
+/// `fc` is the strength of the concrete, from which the table is worked out again as at
+/// construction; `epsco` and `epscu` change, negative, and the table stays; `fcu` is the stress of
+/// its last point and is not set. The moduli start again from Eci.
 int ConfinedConcrete01::updateParameter(int parameterID, Information& info) {
     Parameters& p = parameters;
-    assignParameter(namedParameters(), parameterID, info.doubleValue, p);
-    for (double* value : {&p.fpc, &p.epsc0, &p.fpcu, &p.epscu})
-        if (*value > 0)
-            *value = -*value;
+    const double value = info.doubleValue;
+    if (parameterID == fpcuParameter) {
+        return fail(-1, "WARNING ConfinedConcrete01 ", getTag(),
+                    ": fcu is the stress of the envelope's last point, which follows from fc; it "
+                    "is not set\n");
+    }
+    if (parameterID == fpcParameter) {
+        ConfinementParameters changed = *section;
+        changed.fpc = std::abs(value);
+        if (!(changed.fpc > 0) || !adopt(computeConfinedEnvelope(getTag(), changed, false))) {
+            return fail(-1, "WARNING ConfinedConcrete01 ", getTag(), ": fc = ", value,
+                        " gives no finite envelope; fc is left at ", section->fpc, "\n");
+        }
+        section = std::make_shared<const ConfinementParameters>(std::move(changed));
+    } else {
+        assignParameter(namedParameters(), parameterID, value, p);
+        for (double* field : {&p.epsc0, &p.epscu})
+            if (*field > 0)
+                *field = -*field;
+    }
     for (State* state : {&committed, &trial})
         state->tangent = state->unloadModulus = p.Eci;
     return 0;
@@ -172,9 +200,8 @@ double ConfinedConcrete01::getStressSensitivity(int gradIndex, bool conditional)
 
 double ConfinedConcrete01::getInitialTangentSensitivity(int) {
     const Parameters& p = parameters;
-    const double dfc = activeParameter == fpcParameter ? 1 : 0;
     const double de0 = activeParameter == epsc0Parameter ? 1 : 0;
-    return (2 * dfc * p.epsc0 - 2 * p.fpc * de0) / (p.epsc0 * p.epsc0);
+    return -2 * p.fpc * de0 / (p.epsc0 * p.epsc0);
 }
 
 /// Of the line of `unloadingLine` from a new minimum: its end strain epsc0 r(e / epsc0), with e

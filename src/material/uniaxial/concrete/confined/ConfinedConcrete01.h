@@ -29,7 +29,8 @@ struct ConfinedConcrete01State : UniaxialState {
 /// Confined concrete whose compression envelope is a table of points, worked out once from the
 /// section, its stirrups and a jacket by the confinement model; between the points it is
 /// straight. It unloads and reloads along lines to Karsan and Jirsa's plastic strain and carries
-/// no tension. Compression is negative. Copies share the table, which a parameter does not change.
+/// no tension. Compression is negative. Copies share the table and the section it was worked out
+/// from; the parameter `fc`, the concrete strength, works it out again.
 class ConfinedConcrete01 final
     : public UniaxialLaw<ConfinedConcrete01, ConfinedConcrete01Parameters,
                          ConfinedConcrete01State> {
@@ -55,13 +56,18 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     int getVariable(std::string_view name, Information& info) override;
 
-    /// The table does not move with `fc` or `fcu`, so it gives sensitivities for `epsco` and
-    /// `epscu` only, which shape the unloading lines and end the envelope.
+    /// The sensitivities hold the table's points fixed, which `fc` moves and `fcu` is one of, so
+    /// they are given for `epsco` and `epscu` only, which shape the unloading lines and end the
+    /// envelope.
     bool givesSensitivity(int parameterID) const override {
         return parameterID == epsc0Parameter || parameterID == epscuParameter;
     }
+    /// The peak that `fc` moves is worked out, not differentiated.
+    bool differentiatesInitialTangent(int parameterID) const override {
+        return parameterID == epsc0Parameter;
+    }
     double getStressSensitivity(int gradIndex, bool conditional) override;
-    /// Of 2 fpc / epsc0.
+    /// Of 2 fpc / epsc0, by `epsco`.
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGradients) override;
 
@@ -73,6 +79,7 @@ private:
 
     static constexpr int fpcParameter = 1;
     static constexpr int epsc0Parameter = 2;
+    static constexpr int fpcuParameter = 3;
     static constexpr int epscuParameter = 4;
 
     /// A point of the table, with the slope of its segment.
@@ -80,7 +87,12 @@ private:
         double stress, slope;
     };
 
-    ConfinedConcrete01(int tag, std::shared_ptr<const Envelope> envelope);
+    ConfinedConcrete01(int tag, std::shared_ptr<const Envelope> envelope,
+                       std::shared_ptr<const ConfinementParameters> section);
+
+    /// Takes the table and the four values that stand for it; false, keeping the old ones, where
+    /// the model gave no finite table with a peak.
+    bool adopt(ConfinedEnvelope computed);
 
     static ParameterTable<Parameters> namedParameters();
     State initialState() const;
@@ -93,6 +105,7 @@ private:
     double stressSensitivity(const UnloadingDerivatives& derivatives, double strainGradient) const;
 
     std::shared_ptr<const Envelope> envelope;
+    std::shared_ptr<const ConfinementParameters> section;
     bool finite = true;
     UnloadingHistory history;
 };

@@ -364,7 +364,9 @@ bool ConfinedEnvelope::isFinite() const {
            std::isfinite(ultimateStrain) && std::isfinite(Eci);
 }
 
-ConfinedEnvelope computeConfinedEnvelope(int tag, const ConfinementParameters& p) {
+ConfinedEnvelope computeConfinedEnvelope(int tag, const ConfinementParameters& p, bool echo) {
+    if (!echo)
+        return EnvelopeBuilder(p, unconfinedConcrete(p)).build();
     const int count = static_cast<int>(p.directions.size());
     const int section = static_cast<int>(p.section);
     const int ultimateRule = static_cast<int>(p.ultimateRule);

@@ -55,8 +55,9 @@ struct ConfinedEnvelope {
 
 /// Attard and Setunge's confined concrete: at each point of the envelope, the secant modulus for
 /// which the lateral pressure of the stirrups, loaded by the concrete's dilation through their
-/// bilinear law, agrees with the confined stress. Echoes the input and the results on the error
-/// stream, as `tag` identifies them.
-ConfinedEnvelope computeConfinedEnvelope(int tag, const ConfinementParameters& parameters);
+/// bilinear law, agrees with the confined stress. With `echo` it writes the input and the results
+/// on the error stream, as `tag` identifies them.
+ConfinedEnvelope computeConfinedEnvelope(int tag, const ConfinementParameters& parameters,
+                                         bool echo = true);
 
 } // namespace velmora
