@@ -93,6 +93,21 @@ foreach ndm {2 3} {
         equal [analyze 1] 0
         near [friction] 36 1e-8
     }
+
+    # The stage is class-wide, but a new model is built with friction on.
+    scenario "${ndm}D: a model after wipe has friction, and a stage that is not whole is refused" {
+        floor $ndm
+        parameter 1 element 1 friction
+        updateParameter 1 0
+        wipe
+        floor $ndm
+        press $ndm {0 100 100 100}
+        drive 5 1 {0 0 0.5 1}
+        parameter 1 element 1 friction
+        contains [captureMessages {updateParameter 1 0.6}] \
+            "ContactMaterial${ndm}D 1: the friction stage is 1 (friction on) or another whole number (off), not 0.6; it stays 1\n"
+        near [answersOver 3 friction] {0 0 36} 1e-8
+    }
 }
 
 foreach ndm {2 3} settlement {0 -0.5} {

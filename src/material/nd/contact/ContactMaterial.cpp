@@ -1,5 +1,6 @@
 #include "material/nd/contact/ContactMaterial.h"
 
+#include "core/Error.h"
 #include "core/Information.h"
 
 #include <algorithm>
@@ -53,9 +54,15 @@ int ContactMaterial::revertToStart() {
 
 int ContactMaterial::updateParameter(int parameterID, Information& info) {
     constexpr double largestStage = 1e9;
-    if (parameterID == Stage)
-        stage() =
-            std::abs(info.doubleValue) < largestStage ? static_cast<int>(info.doubleValue) : 0;
+    if (parameterID != Stage)
+        return 0;
+    const double value = info.doubleValue;
+    if (!std::isfinite(value) || value != std::trunc(value))
+        return fail(-1, "WARNING ", name(), " ", getTag(),
+                    ": the friction stage is 1 (friction on) or "
+                    "another whole number (off), not ",
+                    value, "; it stays ", stage(), "\n");
+    stage() = std::abs(value) < largestStage ? static_cast<int>(value) : 0;
     return 0;
 }
 

@@ -32,6 +32,7 @@ public:
     int revertToLastCommit() override { return 0; }
     int revertToStart() override;
 
+    /// The stage is a whole number: 1 turns friction on, any other off.
     int updateParameter(int parameterID, Information& info) override;
 
     /// The length or area that turns cohesion and tensile strength into forces; 1 until it is set.
@@ -48,6 +49,7 @@ protected:
     ContactMaterial(int tag, int classTag, int numSlips, const Parameters& parameters);
 
     virtual int& stage() const = 0;
+    virtual const char* name() const = 0;
 
     void limitTensileStrength();
     /// Takes the strain and follows the stage, and leaves the stress that of a point without

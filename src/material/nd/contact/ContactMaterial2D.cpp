@@ -13,8 +13,11 @@ ContactMaterial2D::ContactMaterial2D(int tag, const Parameters& parameters)
 }
 
 int& ContactMaterial2D::stage() const {
-    static int classStage = frictionalStage;
     return classStage;
+}
+
+const char* ContactMaterial2D::name() const {
+    return "ContactMaterial2D";
 }
 
 int ContactMaterial2D::setTrialStrain(const Vector& strain) {

@@ -31,8 +31,14 @@ public:
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
+    /// A new model starts with friction on.
+    static void resetStage() { classStage = frictionalStage; }
+
 private:
+    static inline int classStage = frictionalStage;
+
     int& stage() const override;
+    const char* name() const override;
 
     double committedSlip = 0, trialSlip = 0; ///< the elastic part
     double slipDirection = 0;

@@ -14,8 +14,11 @@ constexpr double returnedShare = 0.999999999999;
 } // namespace
 
 int& ContactMaterial3D::stage() const {
-    static int classStage = frictionalStage;
     return classStage;
+}
+
+const char* ContactMaterial3D::name() const {
+    return "ContactMaterial3D";
 }
 
 void ContactMaterial3D::setMetricTensor(const Matrix& tensor) {

@@ -35,10 +35,16 @@ public:
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
+    /// A new model starts with friction on.
+    static void resetStage() { classStage = frictionalStage; }
+
 private:
     using Components = std::array<double, 2>;
 
+    static inline int classStage = frictionalStage;
+
     int& stage() const override;
+    const char* name() const override;
     /// The covariant components of a vector.
     Components lowered(const Components& contravariant) const;
 
