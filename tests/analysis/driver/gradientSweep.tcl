@@ -73,7 +73,10 @@ proc gradientSweep::factorAt {path time} {
 # Runs a row. Gives, after each step, the load factor, the watched node's displacements, and
 # with `parameters` the gradients of each by each. A parameter is a list of what it reaches, each
 # the words after `parameter N` or `addToParameter N`. `moved`, a parameter and a value, is updated
-# to that value before the analysis, or with `stage` after that step.
+# to that value before the analysis, or with `stage` after that step of the path. With `stage`
+# `prelude` a first stage of two steps before the path's start, where its factor is 0, runs before
+# the path, and the update comes between the two; `preludeMoved` then says whether the watched
+# node moved in that stage.
 proc gradientSweep::run {fixture definition options parameters {moved {}} {stage 0}} {
     wipeReliability
     wipe
@@ -83,8 +86,6 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     set dt [expr {[dict exists $watched dt] ? [dict get $watched dt] : 0}]
     # A transient path takes `steps` steps of dt from one factor to the next.
     set unit [expr {$dt > 0 ? $dt * [dict get $options steps] : 1}]
-    timeSeries Path 1 -dt $unit -values $path
-    uplevel #0 [list pattern Plain 1 1 [dict get $watched pattern]]
     set node [dict get $watched node]
     set count [expr {[dict get $options steps] * ([llength $path] - 1)}]
     constraints Transformation
@@ -107,6 +108,24 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     if {$tag > 0} {
         sensitivityAlgorithm -computeAtEachStep
     }
+    set kind [expr {$dt > 0 ? "Transient" : "Static"}]
+    timeSeries Path 1 -dt $unit -values $path
+    uplevel #0 [list pattern Plain 1 1 [dict get $watched pattern]]
+    set prelude [expr {$stage eq "prelude"}]
+    if {$prelude} {
+        variable preludeMoved
+        analysis $kind
+        setTime [expr {-2 * ($dt > 0 ? $dt : 1.0 / [dict get $options steps])}]
+        set code [expr {$dt > 0 ? [analyze 2 $dt] : [analyze 2]}]
+        if {$code != 0} {
+            return -code error "the first stage failed: $code"
+        }
+        set preludeMoved 0
+        foreach value [nodeDisp $node] {
+            set preludeMoved [expr {$preludeMoved || $value != 0}]
+        }
+        set stage 0
+    }
     if {[llength $moved] > 0} {
         lassign $moved reaches value
         parameter 1 {*}[lindex $reaches 0]
@@ -117,7 +136,9 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
             updateParameter 1 $value
         }
     }
-    analysis [expr {$dt > 0 ? "Transient" : "Static"}]
+    if {!$prelude} {
+        analysis $kind
+    }
     set rows {}
     for {set step 1} {$step <= $count} {incr step} {
         if {[llength $moved] > 0 && $stage > 0 && $step == $stage + 1} {
@@ -285,47 +306,156 @@ proc gradientSweep::warns {word type fixture definition {options {}}} {
     }
 }
 
-# An update of each quantity of the row acts as a model built with the updated value: before the
-# analysis, and, for an elastic row whose response does not depend on its path, between two stages,
-# after the path's first leg. The displacements of the watched DOFs agree within `tolerance` of
-# the largest, at every step, or every step of the second stage.
-proc gradientSweep::updates {word fixture definition {options {}}} {
-    set options [options $fixture $options]
-    set watchedDofs [dict get $options dofs]
-    set stages [expr {[dict get $options elastic] ? {0 1} : {0}}]
-    dict for {name value} [quantities "$definition\n$options"] {
-        set moved [expr {1.1 * $value}]
-        set rebuilt [run $fixture [script $definition $name $moved] \
-                         [script $options $name $moved] {}]
-        foreach stage $stages {
-            set first [expr {$stage * [dict get $options steps]}]
-            set updated [run $fixture [script $definition] [script $options] {} \
-                             [list [wordsOf $options $name] $moved] $first]
-            set expected {}
-            set actual {}
-            foreach built [lrange $rebuilt $first end] row [lrange $updated $first end] {
-                set dof 0
-                foreach a [lindex $row 1] b [lindex $built 1] {
-                    if {[llength $watchedDofs] == 0 || [incr dof] in $watchedDofs} {
-                        lappend actual $a
-                        lappend expected $b
-                    }
-                }
+# An update of each parameter of a row acts as the model built with the new value: before the
+# analysis, between a first stage without load and the path, and, for an elastic row whose response
+# does not depend on its path, after the path's first leg. Each step's displacements of the two
+# agree within `match` of the path's largest, or each step after the update. The new value is `updated` of the quantity's
+# name, or the old with a `share` more. Where `refused` holds a message for the name, the update
+# prints it and the run goes on as with the old value. With `first` only the first quantity is
+# updated, the one that a `warns` row names. A row whose gradients are held to runs that update
+# (`rerun update`) does not act as one rebuilt, by design, and has no update to compare.
+proc gradientSweep::updates {word fixture definition {options {}} {first 0}} {
+    set options [dict merge {match 1e-9 share 0.01 updated {} refused {}} \
+                     [options $fixture $options]]
+    if {[dict get $options rerun] eq "update"} {
+        return
+    }
+    set quantities [quantities "$definition\n$options"]
+    if {$first} {
+        set quantities [dict create {*}[lrange $quantities 0 1]]
+    }
+    dict for {name value} $quantities {
+        set share [dict get $options share]
+        set updated [expr {$value == 0 ? $share : (1 + $share) * $value}]
+        if {[dict exists $options updated $name]} {
+            set updated [dict get $options updated $name]
+        }
+        set reaches [wordsOf $options $name]
+        set update [list $reaches $updated]
+        set old [script $definition]
+        set oldOptions [script $options]
+        set original [run $fixture $old $oldOptions {}]
+        if {[dict exists $options refused $name]} {
+            set messages [captureMessages {set rows [run $fixture $old $oldOptions {} $update]}]
+            if {![string match "*[dict get $options refused $name]*" $messages]} {
+                return -code error "$word: an update of $name is not refused:\n$messages"
             }
-            if {[catch {near $actual $expected [dict get $options tolerance]} message]} {
-                set when [expr {$stage ? "between stages" : "before the analysis"}]
-                return -code error "$word: an update of $name $when is not a rebuild: $message"
+            sameSteps "$word by $name refused" $rows $original [dict get $options match] \
+                [dict get $options dofs]
+            continue
+        }
+        set new [script $definition $name $updated]
+        set newOptions [script $options $name $updated]
+        set built [run $fixture $new $newOptions {}]
+        set match [dict get $options match]
+        set dofs [dict get $options dofs]
+        if {[catch {sameSteps "" $built $original $match $dofs}] == 0} {
+            # The fixture of a row that only names its type may not show the quantity.
+            if {$first} {
+                return
+            }
+            return -code error "$word by $name: the quantity moves nothing"
+        }
+        sameSteps "$word by $name, updated before the analysis" \
+            [run $fixture $old $oldOptions {} $update] $built $match $dofs
+        # A first stage that the old value moves, such as a load held from the start, would leave
+        # another state than the new value leaves.
+        set staged [run $fixture $new $newOptions {} {} prelude]
+        if {!$gradientSweep::preludeMoved} {
+            sameSteps "$word by $name, updated between stages" \
+                [run $fixture $old $oldOptions {} $update prelude] $staged $match $dofs
+        }
+        if {[dict get $options elastic]} {
+            set leg [dict get $options steps]
+            sameSteps "$word by $name, updated after the first leg" \
+                [lrange [run $fixture $old $oldOptions {} $update $leg] $leg end] \
+                [lrange $built $leg end] $match $dofs
+        }
+    }
+}
+
+# Two runs give the same displacements at every step, within `match` of the largest; those of the
+# `dofs`, from 1, where they are given.
+proc gradientSweep::sameSteps {what rows expected match {dofs {}}} {
+    set picked {}
+    foreach run [list $rows $expected] {
+        set kept {}
+        foreach row $run {
+            set values [lindex $row 1]
+            if {[llength $dofs] > 0} {
+                set values [lmap dof $dofs {lindex $values [expr {$dof - 1}]}]
+            }
+            lappend kept [lreplace $row 1 1 $values]
+        }
+        lappend picked $kept
+    }
+    lassign $picked rows expected
+    set scale 0.0
+    foreach row $expected {
+        foreach value [lindex $row 1] {
+            set scale [expr {max($scale, abs($value))}]
+        }
+    }
+    set limit [expr {$match * $scale}]
+    set step 0
+    foreach row $rows reference $expected {
+        incr step
+        foreach a [lindex $row 1] b [lindex $reference 1] {
+            if {!(abs($a - $b) <= $limit)} {
+                return -code error "$what at step $step: got {[join [lindex $row 1]]},\
+                    built with it {[join [lindex $reference 1]]}, within $limit"
             }
         }
     }
 }
 
-# Runs each row of a table of `agrees`, `warns` and `updates` rows, as one scenario a row so that
-# each failure is named.
+# The type refuses the parameter of its first quantity with a message, when it is defined.
+proc gradientSweep::refuses {word fixture definition message {options {}}} {
+    set options [options $fixture $options]
+    set name [lindex [dict keys [quantities "$definition\n$options"]] 0]
+    wipeReliability
+    wipe
+    reliability
+    uplevel #0 [list gradientSweep::fixture::$fixture [script $definition] [script $options]]
+    set messages [captureMessages {
+        set code [catch {parameter 1 {*}[lindex [wordsOf $options $name] 0]} result]
+    }]
+    if {!$code || ![string match "*$message*" "$messages\n$result"]} {
+        return -code error "$word: the parameter of $name is not refused with \"$message\":\n$messages"
+    }
+}
+
+# Runs each row of a table of `agrees`, `warns`, `refuses` and `updates` rows, as one scenario a
+# row so that each failure is named. Where `checking` is `updates`, the updates of each `agrees` or `warns` row
+# are held to rebuilds instead, with the options of `updateOptions` whose pattern matches the title
+# and the type word.
 proc gradientSweep::table {title rows} {
+    variable checking
+    variable updateOptions
+    set updating [expr {[info exists checking] && $checking eq "updates"}]
     foreach row $rows {
-        scenario "$title: [lrange $row 0 1]" \
-            [list gradientSweep::[lindex $row 0] {*}[lrange $row 1 end]]
+        set procedure gradientSweep::[lindex $row 0]
+        set arguments [lrange $row 1 end]
+        # The rows that ask for the updates alone have them already.
+        if {$updating && [lindex $row 0] eq "updates"} {
+            continue
+        }
+        if {$updating && [lindex $row 0] ne "refuses"} {
+            set procedure gradientSweep::updates
+            set first [expr {[lindex $row 0] eq "warns"}]
+            if {$first} {
+                set arguments [lreplace $arguments 1 1]
+            }
+            set options [lindex $arguments 3]
+            foreach {pattern extra} [expr {[info exists updateOptions] ? $updateOptions : {}}] {
+                if {[string match $pattern "$title: [lindex $row 1]"]} {
+                    set options [dict merge $options $extra]
+                }
+            }
+            set arguments [list {*}[lrange $arguments 0 2] $options $first]
+        }
+        scenario "[expr {$updating ? "updates: " : ""}]$title: [lrange $row 0 1]" \
+            [list $procedure {*}$arguments]
     }
 }
 

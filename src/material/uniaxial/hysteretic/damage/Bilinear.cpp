@@ -27,6 +27,29 @@ ParameterTable<Bilinear::Parameters> Bilinear::namedParameters() {
 }
 
 int Bilinear::revertToStart() {
+    committed = trial = undamagedState();
+    for (DamageModel* model : {models.strength.get(), models.stiffness.get(), models.capping.get()})
+        if (model)
+            model->revertToStart();
+    return 0;
+}
+
+/// The envelope takes new parameters at once, undamaged: the damage models apply to them again
+/// where the predictor next changes sign. The path reached so far stays.
+void Bilinear::parametersChanged() {
+    const State undamaged = undamagedState();
+    for (State* state : {&committed, &trial}) {
+        State changed = undamaged;
+        changed.strain = state->strain;
+        changed.stress = state->stress;
+        changed.tangent = state->tangent == state->kElastic ? undamaged.kElastic : state->tangent;
+        changed.dMax = state->dMax;
+        changed.dMin = state->dMin;
+        *state = changed;
+    }
+}
+
+Bilinear::State Bilinear::undamagedState() const {
     const Parameters& p = parameters;
     State s;
     s.tangent = s.kElastic = p.elstk;
@@ -38,11 +61,7 @@ int Bilinear::revertToStart() {
     s.capNeg = p.capDispNeg;
     s.capFloorPos = (p.capDispPos - p.fyieldPos / p.elstk) * p.elstk * p.alfa + p.fyieldPos;
     s.capFloorNeg = (p.capDispNeg - p.fyieldNeg / p.elstk) * p.elstk * p.alfa + p.fyieldNeg;
-    committed = trial = s;
-    for (DamageModel* model : {models.strength.get(), models.stiffness.get(), models.capping.get()})
-        if (model)
-            model->revertToStart();
-    return 0;
+    return s;
 }
 
 int Bilinear::commitState() {

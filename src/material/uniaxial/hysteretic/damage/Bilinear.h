@@ -64,6 +64,9 @@ public:
 private:
     friend UniaxialLaw;
 
+    void parametersChanged();
+    State undamagedState() const;
+
     std::unique_ptr<Response> describe(std::string_view word, VLM_Stream& output);
     void determineState();
     void readDamage();
