@@ -104,10 +104,14 @@ int Domain::update(double newTime, double /*dT*/) {
 
 // Sections and materials hold the forces of their last state determination, and under a load that
 // stays no iteration would ask for another. Determined again from the same trial displacements, a
-// state changes only by the new value; a failure is reported here and met again in the step.
+// state changes only by the new value; a failure is reported here and met again in the step. At the
+// start of a step those are the committed ones, whose tangent the committed damping takes again.
 void Domain::determineOutdatedStates() {
-    if (statesOutdated)
-        update();
+    if (!statesOutdated)
+        return;
+    update();
+    for (Element& element : elements)
+        element.recommitTangent();
 }
 
 int Domain::newStep(double /*dT*/) {

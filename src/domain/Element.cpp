@@ -116,6 +116,11 @@ int Element::commitState() {
     return 0;
 }
 
+void Element::recommitTangent() {
+    if (Kc)
+        *Kc = getTangentStiff();
+}
+
 int Element::setRayleighDampingFactors(const RayleighFactors& factors) {
     rayleigh = factors;
     if (rayleigh.betaKc == 0.0)

@@ -99,6 +99,9 @@ public:
     // Rayleigh damping
     virtual int setRayleighDampingFactors(const RayleighFactors& factors);
     const RayleighFactors& getRayleighDampingFactors() const { return rayleigh; }
+    /// After a parameter changed the committed state's tangent, betaKc multiplies the new one, as
+    /// in a model built with the new value; the state must be determined at the last commit.
+    void recommitTangent();
     /// False for an element that ignores its Rayleigh factors, so that it reports no damping
     /// force it never applies.
     virtual bool takesRayleighDamping() const { return true; }
