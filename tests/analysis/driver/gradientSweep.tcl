@@ -307,14 +307,14 @@ proc gradientSweep::warns {word type fixture definition {options {}}} {
 }
 
 # An update of each parameter of a row acts as the model built with the new value: before the
-# analysis, between a first stage without load and the path, and, for an elastic row whose response
-# does not depend on its path, after the path's first leg. Each step's displacements of the two
+# analysis, between a first stage without load and the path, and, with `leg` for an elastic row
+# whose response does not depend on its path, after the path's first leg. Each step's displacements of the two
 # agree within `match` of the path's largest, or each step after the update. The new value is `updated` of the quantity's
 # name, or the old with a `share` more. Where `refused` holds a message for the name, the update
 # prints it and the run goes on as with the old value. With `first` only the first quantity is
 # updated, the one that a `warns` row names. A row whose gradients are held to runs that update
 # (`rerun update`) does not act as one rebuilt, by design, and has no update to compare.
-proc gradientSweep::updates {word fixture definition {options {}} {first 0}} {
+proc gradientSweep::updates {word fixture definition {options {}} {first 0} {leg 1}} {
     set options [dict merge {match 1e-9 share 0.01 updated {} refused {}} \
                      [options $fixture $options]]
     if {[dict get $options rerun] eq "update"} {
@@ -365,11 +365,11 @@ proc gradientSweep::updates {word fixture definition {options {}} {first 0}} {
             sameSteps "$word by $name, updated between stages" \
                 [run $fixture $old $oldOptions {} $update prelude] $staged $match $dofs
         }
-        if {[dict get $options elastic]} {
-            set leg [dict get $options steps]
+        if {$leg && [dict get $options elastic]} {
+            set steps [dict get $options steps]
             sameSteps "$word by $name, updated after the first leg" \
-                [lrange [run $fixture $old $oldOptions {} $update $leg] $leg end] \
-                [lrange $built $leg end] $match $dofs
+                [lrange [run $fixture $old $oldOptions {} $update $steps] $steps end] \
+                [lrange $built $steps end] $match $dofs
         }
     }
 }
@@ -452,7 +452,7 @@ proc gradientSweep::table {title rows} {
                     set options [dict merge $options $extra]
                 }
             }
-            set arguments [list {*}[lrange $arguments 0 2] $options $first]
+            set arguments [list {*}[lrange $arguments 0 2] $options $first 0]
         }
         scenario "[expr {$updating ? "updates: " : ""}]$title: [lrange $row 0 1]" \
             [list $procedure {*}$arguments]

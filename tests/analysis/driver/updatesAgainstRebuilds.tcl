@@ -15,6 +15,7 @@ namespace eval gradientSweep {
         {*on Corotational*} {match 1e-6}
     }
 }
-foreach table {gradientsOfLaws gradientsOfSections gradientsOfSolids gradientsOfSpaceBeams} {
+foreach table {gradientsOfLaws gradientsOfSections gradientsOfSolids gradientsOfSpaceBeams
+               gradientsOfDevices} {
     source $testDirectory/$table.tcl
 }
