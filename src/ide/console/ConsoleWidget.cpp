@@ -115,6 +115,11 @@ void ConsoleWidget::layOutOutput() {
     if (pendingOutput.empty())
         return;
     setUndoRedoEnabled(false);
+    int newLines = 0;
+    for (const Output& output : pendingOutput)
+        newLines += static_cast<int>(output.text.count('\n'));
+    makeRoom(newLines + 1);
+
     QTextCursor cursor(document());
     cursor.setPosition(waiting ? promptStart - 1 : document()->characterCount() - 1);
     const int start = cursor.position();
@@ -130,6 +135,68 @@ void ConsoleWidget::layOutOutput() {
     inputStart += cursor.position() - start;
     setUndoRedoEnabled(waiting);
     ensureCursorVisible();
+}
+
+void ConsoleWidget::setTranscriptLimit(int lines) {
+    constexpr int fewest = 10;
+    transcriptLimit = std::max(lines, fewest);
+    layOutOutput();
+    setUndoRedoEnabled(false);
+    makeRoom(0);
+    setUndoRedoEnabled(waiting);
+}
+
+/// A text edit lays out every line that it holds, and grows slower with each, until it cannot
+/// repaint at all. The oldest lines go by the thousand, so that each line printed costs little,
+/// and before the new ones come, so that a flood of them is never laid out whole.
+void ConsoleWidget::makeRoom(int newLines) {
+    const int batch = std::min(transcriptLimit / 5, 10000);
+    const int notice = droppedLines > 0 ? 1 : 0;
+    const int transcriptBlocks =
+        waiting ? document()->findBlock(promptStart).blockNumber() : document()->blockCount();
+    const int excess = transcriptBlocks + newLines - transcriptLimit;
+    if (excess < batch)
+        return;
+    const int fromTranscript = std::min(excess, transcriptBlocks - notice);
+    dropPendingLines(excess - fromTranscript);
+    droppedLines += excess;
+
+    const int before = document()->characterCount();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    if (fromTranscript + notice < document()->blockCount())
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                            fromTranscript + notice);
+    else
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(tr("(%1 earlier lines are no longer shown here; logFile keeps every line in "
+                         "a file)")
+                          .arg(droppedLines),
+                      formatOf(commandColour));
+    if (fromTranscript + notice == transcriptBlocks)
+        lineIsOpen = false; // it has gone
+    if (!cursor.atEnd())
+        cursor.insertBlock(QTextBlockFormat());
+    cursor.endEditBlock();
+    promptStart += document()->characterCount() - before;
+    inputStart += document()->characterCount() - before;
+}
+
+/// Drops the first lines of the output still to come.
+void ConsoleWidget::dropPendingLines(int lines) {
+    while (lines > 0 && !pendingOutput.empty()) {
+        QString& text = pendingOutput.front().text;
+        int end = -1;
+        for (; lines > 0; --lines)
+            if ((end = text.indexOf('\n', end + 1)) < 0)
+                break;
+        if (end < 0 || end + 1 == text.size())
+            pendingOutput.erase(pendingOutput.begin());
+        else
+            text.remove(0, end + 1);
+    }
 }
 
 // Commands.

@@ -30,6 +30,11 @@ public:
     /// Writes the commands that succeeded; 0, or -1 when the file cannot be written.
     int writeRecordedScript(const QString& fileName) const;
 
+    /// The transcript keeps its last lines, some ten thousand more at times; a line at its top
+    /// counts the lines that have gone. At least 10.
+    void setTranscriptLimit(int lines);
+    int getTranscriptLimit() const { return transcriptLimit; }
+
     /// Adds whole lines to the transcript, as a result or as a message.
     void showOutput(const QString& text, bool showPrompt);
     void appendAtEnd(const QString& text);
@@ -83,6 +88,8 @@ private:
 
     void writeLines(const QString& text, const QColor& colour);
     void layOutOutput();
+    void makeRoom(int newLines);
+    void dropPendingLines(int lines);
     void startInputLine(const QString& lead);
     void endInputLine();
 
@@ -111,6 +118,9 @@ private:
     bool busy = false;
     /// Whether the transcript's last line still takes text.
     bool lineIsOpen = false;
+    int transcriptLimit = 50000;
+    /// How many lines of the transcript have been dropped.
+    long droppedLines = 0;
 };
 
 } // namespace velmora

@@ -299,6 +299,42 @@ TEST_F(Console, AFloodOfLinesArrivesWhole) {
     EXPECT_TRUE(printed.startsWith("line 1\n") && printed.endsWith("\nline 10000"));
 }
 
+TEST_F(Console, TheTranscriptKeepsItsLastLines) {
+    console().setTranscriptLimit(100);
+    const auto lines = [&] { return transcript().split('\n'); };
+    // The banner's paragraphs, then the line of the command that prints "line 1" and on.
+    const int before = console().document()->blockCount();
+    const auto expectTheLinesGoneCounted = [&] {
+        const QStringList shown = lines();
+        EXPECT_LE(shown.size(), 100 + 20 + 1);
+        ASSERT_TRUE(shown[1].startsWith("line ")) << shown[1].toStdString();
+        const int first = shown[1].mid(5).toInt();
+        EXPECT_EQ(shown[0], QString("(%1 earlier lines are no longer shown here; logFile keeps "
+                                    "every line in a file)")
+                                .arg(before + first - 1));
+    };
+    EXPECT_EQ(enter("for {set i 1} {$i <= 1000} {incr i} {puts \"line $i\"}").section('\n', -1),
+              "line 1000");
+    expectTheLinesGoneCounted();
+
+    // Lines that arrive while a command is being typed go above it and leave it whole.
+    type("expr 6*");
+    for (int i = 1001; i <= 1500; ++i)
+        console().showOutput(QString("line %1").arg(i), true);
+    expectTheLinesGoneCounted();
+    EXPECT_EQ(enter("7"), "42");
+    EXPECT_TRUE(transcript().endsWith("\nline 1500\nVelmora> expr 6*7\n42\nVelmora> "));
+}
+
+TEST_F(Console, HalfAMillionLinesLeaveTheConsoleAsSmallAndAnswering) {
+    const int limit = console().getTranscriptLimit();
+    EXPECT_EQ(enter("for {set i 1} {$i <= 500000} {incr i} {puts \"line $i\"}").section('\n', -1),
+              "line 500000");
+    EXPECT_LE(console().document()->blockCount(), limit + limit / 5 + 2);
+    EXPECT_TRUE(transcript().startsWith("("));
+    EXPECT_EQ(enter("expr 6*7"), "42");
+}
+
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] { window().close(); });
