@@ -38,7 +38,7 @@ set floor2 {model basic -ndm 2 -ndf 2
 set floor3 {model basic -ndm 3 -ndf 3
             nDMaterial ContactMaterial3D 1 0.3 1e3 1.5 0
             node 1 0 0 0; node 2 4 0 0; node 3 4.5 1 0; node 4 0.5 1 0
-            foreach n {1 2 3 4} {fix $n 1 1 1}
+            fix 1 1 1 1; fix 2 1 1 1; fix 3 1 1 1; fix 4 1 1 1
             node 5 1 0.5 0; node 6 0 0 0; fix 5 0 1 0
             element SimpleContact3D 1 1 2 3 4 5 6 1 1e-10 1e-10
             node 7 1 0.5 0; fix 7 1 1 1

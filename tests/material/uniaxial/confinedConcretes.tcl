@@ -222,3 +222,39 @@ scenario "an update of a confined concrete's strength works its envelope out aga
         near $u $before 1e-12
     }
 }
+
+# FORM with the strength fc ~ N(30, 3) and the load ~ N(-30, 3) on the bar, g = 0.0013 - |u|:
+# rebuilding the bar at each point of the search gives beta 1.0118 at (28.38, -32.57).
+scenario "reliability moves a confined concrete's strength as a rebuild would" {
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 30000 -epscu 0.02 -nu 0 200 10 100 400 200000 \
+        0.01 10 16
+    uniaxialMaterial Elastic 2 5000
+    element truss 1 1 2 1.0 1
+    element truss 2 1 2 1.0 2
+    pattern Plain 1 Linear {load 2 1}
+    randomVariable 1 normal -mean 30 -stdv 3
+    randomVariable 2 normal -mean -30 -stdv 3
+    parameter 1 randomVariable 1 element 1 fc
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    parameter 3 node 2 disp 1
+    staticAnalysis
+    integrator LoadControl 0.1
+    performanceFunction 1 {0.0013 - abs($par(3))}
+    startPoint Mean
+    functionEvaluator Tcl -command {analyze 10}
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    near [betaFORM 1] 1.0118 2e-4
+    holds {abs([alphaFORM 1 1]) > 0.1}
+}
