@@ -40,11 +40,17 @@ bool FE_Datastore::readCounter() {
     return true;
 }
 
+int FE_Datastore::counterUnreadable(const char* operation, int commitTag) {
+    counterFailed(operation);
+    reportUnreadableCounter(operation, commitTag);
+    return -1;
+}
+
 int FE_Datastore::commitState(int commitTag) {
     if (commitTag < 0)
         return fail(-1, "FE_Datastore::commitState - the commit tag must not be negative\n");
     if (holdsStates() && !readCounter())
-        return counterFailed("commitState");
+        return counterUnreadable("commitState", commitTag);
     const int result = theDomain.sendSelf(commitTag, *this);
     if (result < 0)
         return fail(result, "FE_Datastore::commitState - domain failed to sendSelf\n");
@@ -56,7 +62,7 @@ int FE_Datastore::commitState(int commitTag) {
 int FE_Datastore::restoreState(int commitTag) {
     // Without the counter, new tags could collide with the restored ones.
     const int result = readCounter() ? theDomain.recvSelf(commitTag, *this, theObjBroker)
-                                     : counterFailed("restoreState");
+                                     : counterUnreadable("restoreState", commitTag);
     if (result < 0)
         report("FE_Datastore::restoreState - domain failed to recvSelf\n");
     return result;

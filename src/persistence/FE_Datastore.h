@@ -36,9 +36,13 @@ protected:
 
     /// Whether a state has ever been saved here. By default, whether the counter can be read.
     virtual bool holdsStates();
+    /// Says, after the counter of database tags could not be read for the save or restore under
+    /// the commit tag, where the datastore keeps it; nothing by default.
+    virtual void reportUnreadableCounter(const char* /*operation*/, int /*commitTag*/) {}
 
 private:
     bool readCounter();
+    int counterUnreadable(const char* operation, int commitTag);
 
     Domain& theDomain;
     FEM_ObjectBroker& theObjBroker;

@@ -23,6 +23,35 @@ void damaged(const Parts&... parts) {
     report("FileDatastore - ", parts..., "; the store is damaged\n");
 }
 
+/// What the folder of a store holds besides the files of one commit tag.
+struct Neighbours {
+    bool otherManifest = false;
+    bool dataFilesOfTag = false;
+};
+
+Neighbours neighboursOf(const std::string& dbName, int commitTag, const std::string& counterName) {
+    static const std::regex manifest(R"(save\.([0-9]+))");
+    static const std::regex dataFile(R"((IDs|MATs|VECs)\.[0-9]+\.([0-9]+))");
+    const std::filesystem::path store(dbName);
+    const std::string prefix = store.filename().string() + ".";
+    const std::string tag = std::to_string(commitTag);
+    Neighbours found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(store.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        std::smatch match;
+        if (std::regex_match(rest, match, manifest) && match[1] != tag)
+            found.otherManifest = true;
+        else if (std::regex_match(rest, match, dataFile) && match[2] == tag &&
+                 entry.path() != std::filesystem::path(counterName))
+            found.dataFilesOfTag = true;
+    }
+    return found;
+}
+
 } // namespace
 
 /// Keeps the files of all commit tags open for one save or restore. What has not been written out
@@ -82,7 +111,14 @@ int FileDatastore::restoreState(int commitTag) {
     const SaveCheck check = loadSave(commitTag);
     if (check == SaveCheck::refused)
         return -1;
+    restoredSave = commitTag;
+    foundFirstRecord.reset();
     const int result = FE_Datastore::restoreState(commitTag);
+    restoredSave.reset();
+    // A save that is not there fails at its first record, with the message of a record.
+    if (result < 0 && check != SaveCheck::checked && foundFirstRecord == false)
+        report("FileDatastore - the store ", dbName, " holds no save under commit tag ", commitTag,
+               "\n");
     // Only once the state has been read: a commit tag never saved has no manifest either.
     if (result >= 0 && check == SaveCheck::unchecked && !std::exchange(reportedUnlisted, true))
         report("WARNING - FileDatastore - the store ", dbName,
@@ -95,6 +131,19 @@ int FileDatastore::restoreState(int commitTag) {
 bool FileDatastore::holdsStates() {
     std::error_code error;
     return std::filesystem::exists(fileName(counterFile), error);
+}
+
+void FileDatastore::reportUnreadableCounter(const char* operation, int commitTag) {
+    const std::string name = fileName(counterFile);
+    std::error_code error;
+    if (!std::filesystem::exists(name, error))
+        report("FileDatastore - the store ", dbName, " holds no save under commit tag ", commitTag,
+               ": it has no file ", name, " of the counter of database tags\n");
+    else
+        damaged("the file ", name,
+                " holds no counter of database tags that a save writes, without which the ",
+                std::string_view(operation) == "commitState" ? "save" : "restore",
+                " under commit tag ", commitTag, " cannot go on");
 }
 
 std::string FileDatastore::fileName(const StoreFileKey& file) const {
@@ -173,7 +222,21 @@ FileDatastore::SaveCheck FileDatastore::loadSave(int commitTag) {
         if (identified)
             return refused("the manifest ", manifestFile, " of the save under commit tag ",
                            commitTag, " is missing");
-        return SaveCheck::unchecked;
+        // A store that has manifests has had them since its first save, or since it was saved
+        // again over its saves from before them.
+        const Neighbours neighbours = neighboursOf(dbName, commitTag, fileName(counterFile));
+        bool otherIdentity = false;
+        for (std::size_t record = 0; record < counter->recordCount(); ++record) {
+            const int tag = counter->tagOf(record);
+            otherIdentity =
+                otherIdentity || (tag < counterDbTag && tag != identityDbTag(commitTag));
+        }
+        if (!neighbours.otherManifest && !otherIdentity)
+            return SaveCheck::unchecked;
+        if (neighbours.dataFilesOfTag)
+            return refused("the manifest ", manifestFile, " of the save under commit tag ",
+                           commitTag, " is missing, where other saves of the store have theirs");
+        return SaveCheck::absent;
     }
     const std::optional<SaveManifest> manifest = SaveManifest::parse(text);
     if (!manifest)
@@ -267,7 +330,11 @@ int FileDatastore::receive(RecordKind kind, int dbTag, int commitTag, std::span<
     if (!file)
         return fail(-1, "FileDatastore::", kind == RecordKind::Vector ? "recvVectrix" : operation,
                     "() - could not open file\n");
-    if (!file->read(dbTag, std::as_writable_bytes(values)))
+    const bool found = file->read(dbTag, std::as_writable_bytes(values));
+    if (restoredSave == commitTag && !isStoreRecord({commitTag, kind, values.size()}, dbTag) &&
+        !foundFirstRecord)
+        foundFirstRecord = found;
+    if (!found)
         return fail(-1, "FileDatastore::", operation, "() - failed\n");
     return 0;
 }

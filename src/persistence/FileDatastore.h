@@ -24,8 +24,9 @@ namespace velmora {
 /// counter of database tags keeps the identity of the last save under each commit tag c, as the
 /// record of the database tag -1 - c. A restore refuses a file that does not hold the records of
 /// its manifest, a file that the manifest does not list, and a manifest that is missing or not that
-/// of the last save: the files of two saves are never read as one. A commit tag of which the store
-/// keeps no identity and no manifest was saved before manifests; it is read unchecked, with a
+/// of the last save: the files of two saves are never read as one. Where any save of the store has
+/// a manifest, or its identity, every save must have one. A commit tag of which a store without
+/// them keeps no identity and no manifest was saved before manifests; it is read unchecked, with a
 /// warning.
 class FileDatastore final : public FE_Datastore {
 public:
@@ -65,6 +66,7 @@ private:
     static int identityDbTag(int commitTag) { return -1 - commitTag; }
 
     bool holdsStates() override;
+    void reportUnreadableCounter(const char* operation, int commitTag) override;
     std::string fileName(const StoreFileKey& file) const;
     std::string manifestName(int commitTag) const;
     std::string tableFileName(const std::string& table) const;
@@ -73,7 +75,9 @@ private:
     bool closeFiles(const SaveManifest* manifest = nullptr);
     /// The manifest of the records that the save under way has written.
     SaveManifest manifestOfSave(int commitTag) const;
-    enum class SaveCheck { refused, checked, unchecked };
+    /// A save that cannot be checked is either from before manifests, or one of which the store
+    /// holds no file.
+    enum class SaveCheck { refused, checked, unchecked, absent };
     /// Loads the files of the save under the commit tag, each checked against its manifest; a
     /// save without one, from before manifests, is not checked.
     SaveCheck loadSave(int commitTag);
@@ -93,6 +97,9 @@ private:
     /// While a save is restored whose files were checked against its manifest, its commit tag: a
     /// file that the manifest does not list is not read.
     std::optional<int> checkedSave;
+    /// While a save is restored, its commit tag, and whether its first record was found.
+    std::optional<int> restoredSave;
+    std::optional<bool> foundFirstRecord;
     /// Whether a file without a digest, and a save without a manifest, have been found and
     /// reported.
     bool reportedUnchecked = false;

@@ -66,6 +66,62 @@ scenario "a store saved before manifests is read unchecked, with a warning once"
     fails {restore 1} "store.save.1 of the save under commit tag 1 is missing; the store is damaged"
 }
 
+# The frame saved under commit tags 1, 2 and 3, a second apart.
+proc saveThrice {} {
+    frame
+    defineTransient 0.5 0.25 50
+    analyze 30 0.1
+    database File store
+    foreach tag {1 2 3} {
+        save $tag
+        analyze 10 0.1
+    }
+    wipe
+}
+
+scenario "a save without a manifest, in a store where another save has one, is refused by name" {
+    saveThrice
+    file mkdir kept
+    file copy {*}[glob store.*] kept
+    # The manifests and the identities taken away: those of save 2 alone, or every identity, or
+    # every manifest.
+    foreach {manifests identities} {2 2 2 * * 2} {
+        file delete {*}[glob store.*]
+        file copy {*}[glob kept/store.*] .
+        beforeManifests store $manifests $identities
+        wipe
+        database File store
+        fails {restore 2} "/store.save.2 of the save under commit tag 2 is missing"
+    }
+}
+
+scenario "a commit tag never saved, or a damaged counter of database tags, is refused by name" {
+    database File fresh
+    fails {restore 7} "the store [pwd]/fresh holds no save under commit tag 7"
+    saveThrice
+    foreach manifests {kept lost} {
+        if {$manifests eq "lost"} {
+            beforeManifests store
+        }
+        wipe
+        database File store
+        fails {restore 7} "the store [pwd]/store holds no save under commit tag 7"
+    }
+    set numbers [counterFile store]
+    # The counter is the value of the record of the tag 0.
+    for {set counter 1} {[lindex $numbers $counter] != 0} {incr counter 2} {}
+    incr counter
+    foreach value {-1 2147483647} {
+        writeCounterFile store [lreplace $numbers $counter $counter $value]
+        wipe
+        database File store
+        set messages [captureMessages {catch {restore 1} result}]
+        contains $messages "failed to get max lastDbTag data from database"
+        contains $messages "the file [pwd]/store.IDs.1.0 holds no counter of database tags"
+        contains $messages "commit tag 1"
+    }
+}
+
 scenario "a digest without its file, or a file with a damaged digest, is refused by name" {
     saveFrame
     file delete store.VECs.1.1

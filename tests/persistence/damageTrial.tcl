@@ -86,23 +86,38 @@ proc writeBytes {name bytes} {
     close $file
 }
 
-# Makes the store of a name one that was saved before manifests: the manifests go, and so do the
-# identities of the saves in the file of the counter of database tags, whose digest is renewed.
-proc beforeManifests {name} {
-    file delete {*}[glob -nocomplain $name.save.*]
+# The header and the records, tag and value, of the file of the counter of database tags.
+proc counterFile {name} {
     binary scan [readBytes $name.IDs.1.0] i* numbers
-    set kept [lindex $numbers 0]
-    foreach {tag value} [lrange $numbers 1 end] {
-        if {$tag >= 0} {
-            lappend kept $tag $value
-        }
-    }
-    set counter [binary format i* $kept]
+    return $numbers
+}
+
+# Writes the file of the counter of database tags, and renews its digest.
+proc writeCounterFile {name numbers} {
+    set counter [binary format i* $numbers]
     writeBytes $name.IDs.1.0 $counter
     if {[file exists $name.IDs.1.0.crc32]} {
         writeBytes $name.IDs.1.0.crc32 [format "crc32 %08x %d\n" [zlib crc32 $counter] \
             [string length $counter]]
     }
+}
+
+# Makes the saves of a store under some commit tags, all by default, saves from before manifests:
+# their manifests go, and so do their identities in the file of the counter of database tags. The
+# manifests and the identities may be of different tags.
+proc beforeManifests {name {manifests *} {identities *}} {
+    foreach tag $manifests {
+        file delete {*}[glob -nocomplain $name.save.$tag]
+    }
+    set numbers [counterFile $name]
+    set kept [lindex $numbers 0]
+    foreach {tag value} [lrange $numbers 1 end] {
+        # The identity of the save under commit tag c is the record of the tag -1 - c.
+        if {$tag >= 0 || ($identities ne "*" && -1 - $tag ni $identities)} {
+            lappend kept $tag $value
+        }
+    }
+    writeCounterFile $name $kept
 }
 
 # `count` positions spread over 0 to size - 1, the first and the last among them.
