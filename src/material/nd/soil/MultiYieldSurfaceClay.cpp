@@ -8,6 +8,8 @@
 #include "material/nd/soil/MultiYieldResults.h"
 #include "material/nd/soil/VonMisesSurfaces.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -593,9 +595,13 @@ int MultiYieldSurfaceClay::transfer(Transfer& io) {
     SurfaceFields surfaceFields(surfaces);
     Vector6 stress = committed.stress.tensor();
     Vector6 strain = commitStrain.tensor();
+    std::array<double, 36> tangent{};
+    std::copy_n(committed.tangent.data(), tangent.size(), tangent.begin());
+    // The tangent of the last step goes last, after the fields of the record before it.
     if (io.vector(getDbTag(), e.rho, refShearModulus, refBulkModulus, e.frictionAngle,
                   e.peakShearStra, e.refPressNeg, e.cohesion, e.pressDependCoe, e.apexPress, e2p,
-                  committed.activeSurface, stress, strain, surfaceFields, moduliFactor) < 0)
+                  committed.activeSurface, stress, strain, surfaceFields, moduliFactor,
+                  tangent) < 0)
         return io.fail(-1, "MultiYieldSurfaceClay::sendSelf -- could not send Vector\n",
                        "MultiYieldSurfaceClay::recvSelf -- could not recv Vector\n");
     if (io.sending())
@@ -611,12 +617,8 @@ int MultiYieldSurfaceClay::transfer(Transfer& io) {
         table.resize(materialIndex + 1);
     e.numberOfSurfaces = n;
     table[materialIndex] = e;
-    // The received object stands at its committed state, with the tangent of a step from it.
-    committed.tangent = elasticTangent();
-    trial = committed;
-    if (e2p)
-        determineTrialState();
-    committed.tangent = trial.tangent;
+    // The received object stands at its committed state, with the tangent of its last step.
+    std::copy(tangent.begin(), tangent.end(), committed.tangent.data());
     trial = committed;
     return 0;
 }

@@ -1,0 +1,168 @@
+# Continuum elements, shells and springs of yielding laws, saved in the middle of their yielding and
+# restored after `wipe`, in place and in a new process, go on exactly as the run that went on.
+package require check
+
+# The laws: {dimensions form definition load}, the load on each loaded node per unit load factor.
+set laws {
+    J2Plasticity {2 PlaneStrain {J2Plasticity 1 1000 500 10 15 1 500} 1000}
+    J2Plasticity3D {3 {} {J2Plasticity 1 1000 500 10 15 1 500} 1000}
+    DruckerPrager {2 PlaneStrain {DruckerPrager 1 1000 500 10 0.2 0.1 20 10 5 3 50 0.4 2.0} 1000}
+    DruckerPrager3D {3 {} {DruckerPrager 1 1000 500 10 0.2 0.1 20 10 5 3 50 0.4 2.0} 300}
+    PlaneStressSimplifiedJ2 {2 PlaneStress {PlaneStressSimplifiedJ2 1 500 1000 10 30 20} 1000}
+    MultiYieldSurfaceClay {2 PlaneStrain {MultiYieldSurfaceClay 1 2 0.0 1e4 2e4 30 0.1 0 100 0 20} 2000}
+    MultiYieldSurfaceClay3D {3 {} {MultiYieldSurfaceClay 1 3 0.0 1e4 2e4 30 0.1 0 100 0 20} 500}
+}
+
+# The elements of each dimension on the unit square or cube, of material 1.
+set elements {
+    2 {
+        quad {element quad 1 1 2 3 4 1 $form 1}
+        SSPquad {element SSPquad 1 1 2 3 4 1 $form 1}
+        tri31 {element tri31 1 1 2 3 1 $form 1; element tri31 2 1 3 4 1 $form 1}
+        enhancedQuad {element enhancedQuad 1 1 2 3 4 $form 1}
+    }
+    3 {
+        stdBrick {element stdBrick 1 1 2 3 4 5 6 7 8 1}
+        bbarBrick {element bbarBrick 1 1 2 3 4 5 6 7 8 1}
+        SSPbrick {element SSPbrick 1 1 2 3 4 5 6 7 8 1}
+    }
+}
+
+# A square or a cube held at its base, its top pulled sideways.
+proc block {ndm law element load} {
+    model basic -ndm $ndm -ndf $ndm
+    if {$ndm == 2} {
+        foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
+            node $tag $x $y
+        }
+        fix 1 1 1
+        fix 2 0 1
+        fix 4 1 0
+        set loaded {2 3}
+    } else {
+        foreach {tag x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
+            node $tag $x $y $z
+        }
+        foreach tag {1 2 3 4} {
+            fix $tag 1 1 1
+        }
+        set loaded {5 6 7 8}
+    }
+    nDMaterial {*}$law
+    eval $element
+    pattern Plain 1 Linear {
+        foreach tag $loaded {
+            load $tag $load {*}[lrepeat [expr {$ndm - 1}] 0]
+        }
+    }
+}
+
+# A shell on a plate fiber section of the law, its free edge pushed out of its plane.
+proc shell {law element load} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
+        node $tag $x $y 0
+    }
+    fix 1 1 1 1 1 1 1
+    fix 2 1 1 1 1 1 1
+    nDMaterial {*}$law
+    section PlateFiber 1 1 0.1
+    element {*}$element 1 1 2 3 4 1
+    pattern Plain 1 Linear {
+        load 3 0 0 $load 0 0 0
+        load 4 0 0 $load 0 0 0
+    }
+}
+
+set analysis {
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 30
+    algorithm Newton
+    integrator LoadControl 0.001
+    analysis Static
+}
+
+proc motion {} {
+    lmap tag [getNodeTags] {
+        lmap value [nodeDisp $tag] {
+            format %.17g $value
+        }
+    }
+}
+
+# A bar of the law under a load that swings to and fro.
+proc bar {law} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial {*}$law
+    element truss 1 1 2 1.0 1
+    timeSeries Trig 1 0 100 1 -factor 12
+    pattern Plain 1 1 {load 2 1}
+}
+
+# Steps of a load factor, a save, and a step of another after it: as it went on, restored in place,
+# and restored in a new process.
+proc afterSave {build {steps 4} {first 0.002} {next 0.001}} {
+    eval $build
+    eval $::analysis
+    integrator LoadControl $first
+    equal [analyze $steps] 0
+    database File store
+    save 1
+    set before [motion]
+    integrator LoadControl $next
+    equal [analyze 1] 0
+    set wentOn [motion]
+    holds {$wentOn ne $before}
+
+    wipe
+    database File store
+    restore 1
+    eval $::analysis
+    integrator LoadControl $next
+    equal [analyze 1] 0
+    equal [motion] $wentOn
+
+    wipe
+    writeFile resume.tcl [string map [list @motion@ [list [info body motion]] @analysis@ \
+        $::analysis @next@ $next] {
+        proc motion {} @motion@
+        database File store
+        restore 1
+        @analysis@
+        integrator LoadControl @next@
+        set file [open motion w]
+        puts -nonewline $file [list [analyze 1] [motion]]
+        close $file
+    }]
+    exec [info nameofexecutable] resume.tcl 2>@1
+    equal [readFile motion] [list 0 $wentOn]
+}
+
+dict for {name definition} $laws {
+    lassign $definition ndm form law load
+    dict for {type element} [dict get $elements $ndm] {
+        scenario "a yielding $type of $name goes on exactly after a restore" {
+            afterSave [list block $ndm $law [subst $element] $load]
+        }
+    }
+}
+
+foreach element {ShellMITC4 ShellDKGQ} {
+    scenario "a yielding $element of J2Plasticity goes on exactly after a restore" {
+        afterSave [list shell {J2Plasticity 1 1000 500 10 15 1 500} $element 10]
+    }
+}
+
+# A peak-oriented spring whose step from a received state counted the strain it was received at as
+# a reversal.
+foreach steps {12 14 26} {
+    scenario "a Clough spring saved after $steps steps of a swinging load goes on exactly" {
+        afterSave {bar {Clough 1 1000 10 -10 0.05 0.2 -0.1 0.2 -0.2 50 50 50 50 1 1 1 1}} $steps \
+            0.05 0.05
+    }
+}
