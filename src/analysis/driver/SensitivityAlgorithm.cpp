@@ -32,6 +32,27 @@ void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, 
             ": its gradient leaves that term out\n");
 }
 
+void SensitivityAlgorithm::warnOfLostHistory() {
+    for (const auto& [type, elements] : lostHistory.noted()) {
+        if (!lostHistoryNotices[type].due())
+            continue;
+        std::string tags;
+        constexpr std::size_t mostNamed = 10;
+        std::size_t count = 0;
+        for (const int tag : elements)
+            if (count++ < mostNamed)
+                tags.append(count > 1 ? " " : "").append(std::to_string(tag));
+        if (elements.size() > mostNamed)
+            tags.append(" and ")
+                .append(std::to_string(elements.size() - mostNamed))
+                .append(" more");
+        report("WARNING SensitivityAlgorithm::computeGradients() - ", type,
+               " keeps a history and gives no sensitivity of it, in element",
+               elements.size() > 1 ? "s " : " ", tags,
+               ": every gradient leaves out how that history moves with its parameter\n");
+    }
+}
+
 int SensitivityAlgorithm::computeGradients() {
     EquiSolnAlgo* algorithm = currentAlgorithm ? currentAlgorithm() : nullptr;
     if (!algorithm)
@@ -67,6 +88,7 @@ int SensitivityAlgorithm::computeGradients() {
     const int numGrads = domain->getNumParameters();
     for (int i = 0; i < numGrads; ++i)
         domain->getParameterFromIndex(i)->activate(false);
+    const HistoryOmissions::Recording recording(lostHistory);
     for (int i = 0; i < numGrads; ++i) {
         Parameter& parameter = *domain->getParameterFromIndex(i);
         parameter.activate(true);
@@ -83,6 +105,7 @@ int SensitivityAlgorithm::computeGradients() {
         integrator->commitGradient(gradient, numGrads);
         parameter.activate(false);
     }
+    warnOfLostHistory();
     return 0;
 }
 

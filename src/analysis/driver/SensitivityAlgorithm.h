@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Notice.h"
+#include "domain/parameter/HistoryOmissions.h"
 
 #include <functional>
 #include <map>
@@ -32,7 +33,8 @@ public:
     /// A parameter whose system cannot be solved keeps no gradient, and those after it are not
     /// computed. A parameter that reaches a type giving no sensitivity for it, or, in a transient
     /// analysis, an element leaving a term of its Rayleigh damping out, is named, with the type
-    /// and the term, once in a run.
+    /// and the term, once in a run; so is each type of the elements' parts that keeps a history
+    /// and gives no sensitivity of it, with the elements that hold it, whatever the parameter.
     virtual int computeGradients();
 
 protected:
@@ -42,6 +44,7 @@ protected:
 private:
     /// Names also the damping terms left out when `damped`.
     void warnOfMissingSensitivity(const Parameter& parameter, bool damped);
+    void warnOfLostHistory();
 
     Domain* domain = nullptr;
     std::function<EquiSolnAlgo*()> currentAlgorithm;
@@ -50,6 +53,9 @@ private:
     Notice symmetricTangent;
     /// For each parameter, by tag, and each type that gives no sensitivity for it.
     std::map<std::pair<int, std::string>, Notice> missingSensitivity;
+    /// What the elements' parts note of themselves as they commit the gradients.
+    HistoryOmissions lostHistory;
+    std::map<std::string, Notice, std::less<>> lostHistoryNotices;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
+#include "domain/parameter/HistoryOmissions.h"
 
 namespace velmora {
 
@@ -235,8 +236,10 @@ void FE_Element::addD_ForceSensitivity(int gradNumber, const Vector& vel, double
 }
 
 int FE_Element::commitSensitivity(int gradNumber, int numGrads) {
-    if (myEle)
+    if (myEle) {
+        const HistoryOmissions::Committing committing(myEle->getTag());
         myEle->commitSensitivity(gradNumber, numGrads);
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
+#include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "material/NamedParameter.h"
 #include "material/nd/MultiFormMaterial.h"
@@ -110,6 +111,14 @@ public:
     bool givesInitialTangentSensitivity() const override {
         return !std::is_same_v<decltype(&Law::getInitialTangentSensitivity),
                                const Matrix& (NDMaterial::*)(int)>;
+    }
+    /// Reached only where the law commits no sensitivity: one that keeps a history says so, as
+    /// its gradients lose how that history moves.
+    int commitSensitivity(const Vector& /*strainGradient*/, int /*gradIndex*/,
+                          int /*numGradients*/) override {
+        if constexpr (!std::is_same_v<LawState, SolidState>)
+            HistoryOmissions::note(getClassType());
+        return 0;
     }
 
 protected:

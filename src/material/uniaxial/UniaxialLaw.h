@@ -130,6 +130,13 @@ public:
         return !std::is_same_v<decltype(&Law::getStressSensitivity),
                                double (UniaxialMaterial::*)(int, bool)>;
     }
+    /// Reached only where the law commits no sensitivity: one that keeps a history says so.
+    int commitSensitivity(double /*strainGradient*/, int /*gradIndex*/,
+                          int /*numGradients*/) override {
+        if constexpr (keepsHistory)
+            return noteLostHistory();
+        return -1;
+    }
     bool differentiatesInitialTangent(int /*parameterID*/) const override {
         return !std::is_same_v<decltype(&Law::getInitialTangentSensitivity),
                                double (UniaxialMaterial::*)(int)>;
@@ -139,6 +146,10 @@ protected:
     UniaxialLaw() : UniaxialMaterial(0, Law::classTag) {}
     UniaxialLaw(int tag, Parameters parameters)
         : UniaxialMaterial(tag, Law::classTag), parameters(std::move(parameters)) {}
+
+    /// Whether the state holds more than the strain, stress, tangent and rate.
+    static constexpr bool keepsHistory =
+        !std::is_same_v<LawState, UniaxialState> && !std::is_same_v<LawState, ViscousState>;
 
     /// Whether a copy starts in the initial state instead of taking over this one's.
     static constexpr bool copiesStartAnew = false;

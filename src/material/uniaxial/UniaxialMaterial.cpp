@@ -4,6 +4,7 @@
 #include "core/Information.h"
 #include "core/Vector.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/Registry.h"
@@ -61,6 +62,11 @@ std::unique_ptr<UniaxialMaterial> UniaxialMaterial::getCopy(SectionForceDeformat
 }
 
 int UniaxialMaterial::commitSensitivity(double, int, int) {
+    return -1;
+}
+
+int UniaxialMaterial::noteLostHistory() const {
+    HistoryOmissions::note(getClassType());
     return -1;
 }
 

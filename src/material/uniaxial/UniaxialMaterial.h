@@ -58,6 +58,10 @@ public:
     virtual int commitSensitivity(double strainGradient, int gradIndex, int numGradients);
 
 protected:
+    /// The `commitSensitivity` of a law that keeps a history and commits no sensitivity of it:
+    /// it notes its type for the analysis to name, as its gradients lose how that history moves.
+    int noteLostHistory() const;
+
     enum ResponseID {
         StressResponse = 1,
         TangentResponse = 2,

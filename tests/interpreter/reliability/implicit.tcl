@@ -92,3 +92,128 @@ scenario "the sensitivities of the steps of a yielding bar give the gradient of 
     near [alphaFORM 1 1] $alpha1 1e-3
     holds {abs([alphaFORM 1 1]) > 0.1}
 }
+
+# A portal of columns of 3 and a beam of 4, swayed at its top left by H along a path to 1.3 H and
+# back to H. Column 1 has fibres of Steel01 whose fy is parameter 1; column 2 has fibres of the
+# material 2 that `definition` makes, the beam is elastic.
+proc portal {definition} {
+    wipe
+    wipeReliability
+    reliability
+    model basic -ndm 2 -ndf 3
+    foreach {tag x y} {1 0 0 2 0 3 3 4 3 4 4 0} {
+        node $tag $x $y
+    }
+    fix 1 1 1 1
+    fix 4 1 1 1
+    uniaxialMaterial Steel01 1 400 2e5 0.02
+    eval $definition
+    foreach tag {1 2} {
+        section Fiber $tag "foreach y {-0.25 -0.125 0 0.125 0.25} {fiber \$y 0 0.035 $tag}"
+    }
+    geomTransf Linear 1
+    element dispBeamColumn 1 1 2 4 1 1
+    element dispBeamColumn 2 4 3 4 2 1
+    element elasticBeamColumn 3 2 3 0.1 2e5 0.01 1
+    timeSeries Path 1 -dt 1 -values {0 1.3 1}
+    pattern Plain 1 1 {load 2 10 0 0}
+    parameter 1 element 1 fy
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator LoadControl 0.5
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+}
+
+set historyLaws {
+    Steel02 {uniaxialMaterial Steel02 2 400 2e5 0.02 18 0.925 0.15}
+    HystereticMaterial
+    {uniaxialMaterial Hysteretic 2 400 0.002 480 0.05 -400 -0.002 -480 -0.05 1 1 0 0}
+    Bilin {uniaxialMaterial Bilin 2 2e5 0.02 0.02 400 -400 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 \
+           1 1 1 1}
+    MultiLinear {uniaxialMaterial MultiLinear 2 0.002 400 0.05 480}
+    SimpleFractureMaterial
+    {uniaxialMaterial Steel01 3 400 2e5 0.02; uniaxialMaterial SimpleFracture 2 3 0.1}
+}
+
+foreach {type definition} $historyLaws {
+    scenario "each analysis names a law that loses its history's gradient, whatever the parameter: $type" {
+        portal $definition
+        set messages [captureMessages {
+            equal [analyze 2] 0
+            equal [analyze 2] 0
+        }]
+        equal [regexp -all -inline {WARNING SensitivityAlgorithm[^\n]*} $messages] [list \
+            "WARNING SensitivityAlgorithm::computeGradients() - $type keeps a history and gives no sensitivity of it, in element 2: every gradient leaves out how that history moves with its parameter"]
+        set messages [captureMessages {
+            analysis Static
+            equal [analyze 1] 0
+        }]
+        equal [regexp -all "$type keeps a history" $messages] 1
+    }
+}
+
+scenario "a law that follows its history's gradient is not named, and the gradient holds" {
+    set steps {}
+    foreach fy {400.0 400.04 399.96} {
+        portal [list uniaxialMaterial Steel01 2 $fy 2e5 0.02]
+        # Column 2 takes its fy from parameter 1 as well: both follow it.
+        addToParameter 1 element 2 fy
+        updateParameter 1 $fy
+        set messages [captureMessages {
+            set row {}
+            for {set step 1} {$step <= 4} {incr step} {
+                equal [analyze 1] 0
+                lappend row [nodeDisp 2 1] [sensNodeDisp 2 1 1]
+            }
+        }]
+        equal [regexp -all {WARNING SensitivityAlgorithm} $messages] 0
+        lappend steps $row
+    }
+    lassign $steps at above below
+    foreach {u du} $at {u1 -} $above {u2 -} $below {
+        near $du [expr {($u1 - $u2) / 0.08}] 1e-5
+    }
+}
+
+# g = 0.02 - the sway of the portal's top, with fy of column 1 and H random.
+proc randomPortal {definition evaluator} {
+    portal $definition
+    randomVariable 1 normal -mean 400 -stdv 40
+    randomVariable 2 normal -mean 10 -stdv 1
+    remove parameter 1
+    parameter 1 randomVariable 1 element 1 fy
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    parameter 3 node 2 disp 1
+    performanceFunction 1 {0.02 - $par(3)}
+    startPoint Mean
+    functionEvaluator Tcl -command {reset; analyze 4}
+    eval $evaluator
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
+    findDesignPoint StepSearch
+}
+
+scenario "FORM by the implicit gradient passes on that a law loses its history's gradient" {
+    randomPortal [dict get $historyLaws Steel02] {gradientEvaluator Implicit}
+    set messages [captureMessages {runFORMAnalysis form.out}]
+    equal [regexp -all {Steel02 keeps a history and gives no sensitivity of it, in element 2} \
+               $messages] 1
+    # Where both laws follow their histories, the gradients are those of differences.
+    set betas {}
+    foreach evaluator {Implicit FiniteDifference} {
+        randomPortal {uniaxialMaterial Steel01 2 400 2e5 0.02} "gradientEvaluator $evaluator"
+        if {$evaluator eq "FiniteDifference"} {
+            remove sensitivityAlgorithm
+        }
+        set messages [captureMessages {runFORMAnalysis form.out}]
+        equal [regexp -all {keeps a history} $messages] 0
+        lappend betas [betaFORM 1]
+    }
+    holds {[lindex $betas 1] > 0.5}
+    near [lindex $betas 0] [lindex $betas 1] 1e-4
+}

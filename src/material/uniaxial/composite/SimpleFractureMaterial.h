@@ -27,6 +27,7 @@ public:
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
+    int commitSensitivity(double, int, int) override { return noteLostHistory(); }
 
     using ForwardingMaterial::getCopy;
     std::unique_ptr<UniaxialMaterial> getCopy() const override;

@@ -77,6 +77,8 @@ public:
         return 0;
     }
 
+    int commitSensitivity(double, int, int) override { return noteLostHistory(); }
+
 protected:
     /// How far one pass of the iteration asks the nonlinear components to move.
     struct Increments {
