@@ -13,6 +13,7 @@ protected:
 
 private:
     int restart() final;
+    bool needsEarlierSteps() const final { return true; }
     int checkParameters() const final { return AlphaScheme::checkParameters(); }
     int predict() final;
     void followImposed(int entry, double displacement) final;

@@ -32,6 +32,7 @@ protected:
 
 private:
     int restart() final;
+    bool needsEarlierSteps() const final { return true; }
     int predict() final;
     int correct(const Vector& deltaU) final;
     void advanceHistory() final;

@@ -25,6 +25,14 @@ int SteppingScheme::domainChanged() {
     isSized = false; // stays so if the restart is abandoned
     const int status = restart();
     isSized = status >= 0;
+    // Once for each state it is not stepping on from: an analysis that starts at time 0 has no
+    // steps before, and one whose model changed has taken them itself.
+    const double time = theAnalysisModel->getCurrentDomainTime();
+    if (isSized && needsEarlierSteps() && time != 0.0 && lastCommittedTime != time) {
+        report("WARNING: ", name, "::domainChanged() - starting again at time ", time,
+               " from the committed state alone, without the steps before it\n");
+        lastCommittedTime = time;
+    }
     return status;
 }
 
@@ -118,6 +126,8 @@ int SteppingScheme::commit() {
     inStep = false;
     const int status = theAnalysisModel->commitDomain();
     needsRestart = status < 0;
+    if (status >= 0)
+        lastCommittedTime = theAnalysisModel->getCurrentDomainTime();
     return status;
 }
 

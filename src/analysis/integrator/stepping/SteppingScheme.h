@@ -4,6 +4,8 @@
 #include "analysis/integrator/stepping/Motion.h"
 #include "core/channel/Transfer.h"
 
+#include <optional>
+
 namespace velmora {
 
 /// The skeleton of every built-in transient scheme. It holds the committed response at t and the
@@ -59,6 +61,10 @@ protected:
 
     /// Takes up the committed response of the nodes, with no history before it.
     virtual int restart();
+    /// Whether the steps take more of the steps before them than their committed response, so
+    /// that a restart in the middle of a history, as after a restore, goes on otherwise than the
+    /// steps that went on would have.
+    virtual bool needsEarlierSteps() const { return false; }
 
     /// Negative, after `parameterError`, when no step can be taken with the scheme's parameters.
     virtual int checkParameters() const { return 0; }
@@ -150,6 +156,8 @@ private:
     void readImposed();
 
     double startTime = 0.0;
+    /// The time of the last step committed, which a change of the model leaves its history at.
+    std::optional<double> lastCommittedTime;
     int numEqn = 0;
     Vector imposed; ///< a moved DOF's displacement at `trialFraction` of the step
     bool isSized = false;

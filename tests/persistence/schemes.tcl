@@ -1,0 +1,99 @@
+# A transient scheme restored in mid-history, after `wipe`, in place and in a new process, goes on
+# exactly as the run that went on, or says once that it starts again from the restored state.
+package require check
+
+# A scheme and how it solves: iterated, fixed (a fixed number of iterations) or single (once).
+set schemes {
+    {Newmark 0.5 0.25}                          iterated
+    {HHT 0.8}                                   iterated
+    {GeneralizedAlpha 0.9 0.7}                  iterated
+    {WilsonTheta 1.4}                           iterated
+    {Collocation 1.2}                           iterated
+    {NewmarkHSFixedNumIter 0.5 0.25}            fixed
+    TRBDF2                                      iterated
+    TRBDF3                                      iterated
+    Houbolt                                     iterated
+    BackwardEuler                               iterated
+    {BackwardEuler 1}                           iterated
+    CentralDifference                           single
+    CentralDifferenceAlternative                single
+    {NewmarkExplicit 0.5}                       single
+    {HHTExplicit 0.9 0.6}                       single
+    {AlphaOS 0.8}                               single
+    {AlphaOS_TP 0.8 -updateElemDisp}            single
+    {AlphaOSGeneralized 0.8 -updateElemDisp}    single
+    {AlphaOSGeneralized_TP 0.8}                 single
+    {KRAlphaExplicit 0.8}                       single
+}
+
+# A damped oscillator of unit mass on a yielding spring, shaken by a sine load.
+proc oscillator {} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1
+    fix 1 1
+    uniaxialMaterial Steel01 1 0.3 16 0.1
+    element truss 1 1 2 1.0 1
+    rayleigh 0.4 0 0 0
+    timeSeries Sine 1 0 100 1.3
+    pattern Plain 1 1 {load 2 1}
+}
+
+proc analysisText {scheme kind} {
+    string cat "constraints Plain; numberer Plain; system FullGeneral; " \
+        [expr {$kind eq "fixed" ? "test FixedNumIter 3; " : "test NormDispIncr 1e-13 100; "}] \
+        [expr {$kind eq "single" ? "algorithm Linear; " : "algorithm Newton; "}] \
+        "integrator $scheme; analysis Transient"
+}
+
+proc response {} {
+    lmap value [list [nodeDisp 2 1] [nodeVel 2 1] [nodeAccel 2 1]] {
+        format %.17g $value
+    }
+}
+
+# The response a step after the save, and the messages of the restore and that step.
+proc restoredStep {analysis} {
+    set messages [captureMessages {
+        database File store
+        restore 1
+        eval $analysis
+        analyze 1 0.05
+    }]
+    list [response] $messages
+}
+
+dict for {scheme kind} $schemes {
+    scenario "a restored $scheme goes on exactly, or says that it starts again" {
+        set analysis [analysisText $scheme $kind]
+        oscillator
+        captureMessages {
+            eval $analysis
+            analyze 10 0.05
+            database File store
+            save 1
+            analyze 1 0.05
+        }
+        set wentOn [response]
+
+        wipe
+        lassign [restoredStep $analysis] inPlace messages
+        writeFile resume.tcl [string map [list @restoredStep@ [list [info body restoredStep]] \
+            @response@ [list [info body response]] @analysis@ [list $analysis]] {
+            proc response {} @response@
+            proc restoredStep {analysis} @restoredStep@
+            set file [open restored w]
+            puts -nonewline $file [restoredStep @analysis@]
+            close $file
+        }]
+        exec [info nameofexecutable] resume.tcl 2>@1
+        lassign [readFile restored] inNewProcess newProcessMessages
+        set startsAgain {starting again at time 0.5 from the committed state alone|assuming Ut-1 = Ut}
+        foreach {restored said} [list $inPlace $messages $inNewProcess $newProcessMessages] {
+            if {$restored ne $wentOn && ![regexp $startsAgain $said]} {
+                error "restored as $restored, where it went on to $wentOn, saying:\n$said"
+            }
+            holds {[regexp -all $startsAgain $said] <= 1}
+        }
+    }
+}
