@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <new>
 
 namespace velmora {
@@ -42,16 +43,39 @@ std::string_view textOf(Tcl_Obj* object) {
     return {text, static_cast<std::size_t>(length)};
 }
 
+/// Gives the reasons why a command failed on the error stream. A report that cannot be made, for
+/// want of memory as a rule, becomes the command's result instead: nothing may unwind through
+/// Tcl's own frames, which would leave its evaluation stack out of order.
+int failWith(Tcl_Interp* tcl, std::initializer_list<const char*> parts) noexcept {
+    try {
+        for (const char* part : parts)
+            report(part);
+        report("\n");
+    } catch (...) {
+        Tcl_ResetResult(tcl);
+        for (const char* part : parts)
+            Tcl_AppendResult(tcl, part, nullptr);
+    }
+    return TCL_ERROR;
+}
+
 /// The Tcl procedure behind every command; its client data is the command's row.
-int dispatch(ClientData row, Tcl_Interp* tcl, int count, Tcl_Obj* const objects[]) {
-    auto& interpreter = *static_cast<Interpreter*>(Tcl_GetAssocData(tcl, ownerKey, nullptr));
-    std::vector<std::string_view> words(static_cast<std::size_t>(count));
-    std::transform(objects, objects + count, words.begin(), textOf);
-    Arguments args(interpreter, words);
-    const int code = interpreter.run(*static_cast<const Command*>(row), args);
-    if (code != TCL_OK)
-        FileOutputStream::flushAll(); // the script may end here, with its recorders still open
-    return code;
+int dispatch(ClientData row, Tcl_Interp* tcl, int count, Tcl_Obj* const objects[]) noexcept {
+    const auto& command = *static_cast<const Command*>(row);
+    try {
+        auto& interpreter = *static_cast<Interpreter*>(Tcl_GetAssocData(tcl, ownerKey, nullptr));
+        std::vector<std::string_view> words(static_cast<std::size_t>(count));
+        std::transform(objects, objects + count, words.begin(), textOf);
+        Arguments args(interpreter, words);
+        const int code = interpreter.run(command, args);
+        if (code != TCL_OK)
+            FileOutputStream::flushAll(); // the script may end here, with its recorders still open
+        return code;
+    } catch (const std::bad_alloc&) {
+        return failWith(tcl, {"WARNING ", command.name, " ran out of memory"});
+    } catch (...) {
+        return failWith(tcl, {"WARNING ", command.name, " could not go on"});
+    }
 }
 
 } // namespace
@@ -141,9 +165,9 @@ int Interpreter::run(const Command& command, Arguments& args) {
         const int code = std::exchange(failureCode, TCL_ERROR);
         return code > TCL_OK && code <= TCL_CONTINUE ? code : TCL_ERROR;
     } catch (const std::bad_alloc&) {
-        return fail(TCL_ERROR, "WARNING ", command.name, " ran out of memory\n");
+        return failWith(interp, {"WARNING ", command.name, " ran out of memory"});
     } catch (const std::exception& error) {
-        return fail(TCL_ERROR, "WARNING ", command.name, " could not go on: ", error.what(), "\n");
+        return failWith(interp, {"WARNING ", command.name, " could not go on: ", error.what()});
     }
 }
 

@@ -3,6 +3,9 @@
 #include <QTextCodec>
 #include <tcl.h>
 
+#include <cerrno>
+#include <new>
+
 namespace velmora {
 
 /// Tcl's channel owns a share of it: a child interpreter may keep the channel open, or a script
@@ -54,8 +57,17 @@ ConsoleChannel::~ConsoleChannel() {
 int ConsoleChannel::output(void* instance, const char* bytes, int count, int* errorCode) {
     Link& link = *static_cast<Link*>(instance);
     *errorCode = 0;
-    if (link.show)
-        link.show(link.decoder.toUnicode(bytes, count));
+    // Tcl's channel code is under this: nothing may unwind through it.
+    try {
+        if (link.show)
+            link.show(link.decoder.toUnicode(bytes, count));
+    } catch (const std::bad_alloc&) {
+        *errorCode = ENOMEM;
+        return -1;
+    } catch (...) {
+        *errorCode = EIO;
+        return -1;
+    }
     return count;
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <tcl.h>
 
 namespace velmora {
@@ -147,10 +148,13 @@ void VelmoraInterpreter::keepWindowAlive() {
     eventsPaidUntil = Clock::time_point::max(); // no second pass from inside this one
 
     // Tcl's timers and file handlers must not change the model under the running command either.
+    // An event that fails, for want of memory as a rule, fails the command that writes the line.
     const int serviceMode = Tcl_SetServiceMode(TCL_SERVICE_NONE);
+    const auto restore = qScopeGuard([&] {
+        Tcl_SetServiceMode(serviceMode);
+        eventsPaidUntil = paid + timePerPaintingTime * (Clock::now() - start);
+    });
     processEventsWhileBusy();
-    Tcl_SetServiceMode(serviceMode);
-    eventsPaidUntil = paid + timePerPaintingTime * (Clock::now() - start);
 }
 
 // Menus.

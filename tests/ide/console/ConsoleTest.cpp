@@ -3,6 +3,7 @@
 #include "ide/console/VelmoraInterpreter.h"
 #include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
+#include "interpreter/Command.h"
 #include "interpreter/Interpreter.h"
 
 #include <QAbstractItemView>
@@ -333,6 +334,55 @@ TEST_F(Console, HalfAMillionLinesLeaveTheConsoleAsSmallAndAnswering) {
     EXPECT_LE(console().document()->blockCount(), limit + limit / 5 + 2);
     EXPECT_TRUE(transcript().startsWith("("));
     EXPECT_EQ(enter("expr 6*7"), "42");
+}
+
+/// Whether the next message written cannot be shown, for want of memory.
+bool memoryIsShort = false;
+
+/// Runs out of memory as an element of a huge mesh does, where memory is so short that the report
+/// of it fails too.
+void runOutOfMemoryCommand(Arguments&) {
+    memoryIsShort = true;
+    throw std::bad_alloc();
+}
+
+class ShortOfMemory final : public TextListener {
+public:
+    ShortOfMemory() : next(theErrorStream.setListener(this)) {}
+    ~ShortOfMemory() { theErrorStream.setListener(next); }
+
+private:
+    void textWritten(std::string_view text) override {
+        if (std::exchange(memoryIsShort, false))
+            throw std::bad_alloc();
+        next->textWritten(text);
+    }
+    void lineCompleted() override { next->lineCompleted(); }
+
+    TextListener* next;
+};
+
+TEST_F(Console, ACommandThatRunsOutOfMemoryFailsAndTheConsoleGoesOn) {
+    static const Command rows[] = {{"runOutOfMemory", runOutOfMemoryCommand}};
+    interpreter().addCommands(rows);
+    const ShortOfMemory shortOfMemory;
+    const QString message = "WARNING runOutOfMemory ran out of memory";
+    EXPECT_EQ(enter("runOutOfMemory"), message);
+    EXPECT_EQ(colourOf(message), Qt::red);
+    makeFile("mesh.tcl", "proc mesh {} {\n    runOutOfMemory\n}\nset a 1\nmesh\n");
+    EXPECT_EQ(enter("source mesh.tcl"), message + "\n(file \"mesh.tcl\" line 5)");
+    EXPECT_EQ(enter("proc p {} {catch runOutOfMemory m; return $m}; p"), message);
+    EXPECT_EQ(enter("p; p; expr 6*7"), "42");
+
+    // An event that fails while a line is shown fails the command that wrote it.
+    for (const char* channel : {"stdout", "stderr"}) {
+        QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+        EXPECT_EQ(enter(QString("catch {puts %1 line} m; set m").arg(channel)),
+                  QString("line\nerror writing \"%1\": not enough memory").arg(channel));
+    }
+    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    EXPECT_EQ(enter("puts line; list shown"), "line\nWARNING puts ran out of memory");
+    EXPECT_EQ(enter("after 0 {set ticked 1}; vwait ticked; puts ticked"), "ticked");
 }
 
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
