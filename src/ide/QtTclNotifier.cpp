@@ -1,5 +1,7 @@
 #include "ide/QtTclNotifier.h"
 
+#include "core/Error.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -10,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 
 namespace velmora {
 
@@ -115,7 +118,7 @@ void notifierSetTimer(const Tcl_Time* time) {
         notifier->timer.stop();
 }
 
-int notifierWaitForEvent(const Tcl_Time* time) {
+int waitForEvent(const Tcl_Time* time) {
     if (time != nullptr && time->sec == 0 && time->usec == 0) {
         QCoreApplication::processEvents();
         return 0; // `update` polls for as long as it is told that something happened
@@ -126,6 +129,24 @@ int notifierWaitForEvent(const Tcl_Time* time) {
         limit.start(millisecondsOf(*time));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return 1;
+}
+
+/// Tcl's event loop is under the window's events here, and nothing may unwind through it: an event
+/// that fails, for want of memory as a rule, ends the script's wait with an error.
+int notifierWaitForEvent(const Tcl_Time* time) noexcept {
+    const char* reason = nullptr;
+    try {
+        return waitForEvent(time);
+    } catch (const std::bad_alloc&) {
+        reason = "WARNING the window ran out of memory while the script waited\n";
+    } catch (...) {
+        reason = "WARNING the window failed while the script waited\n";
+    }
+    try {
+        report(reason);
+    } catch (...) {
+    }
+    return -1;
 }
 
 void notifierCreateFileHandler(int fd, int mask, Tcl_FileProc* proc, ClientData clientData) {

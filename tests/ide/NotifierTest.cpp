@@ -1,6 +1,7 @@
 #include "ide/support/IdeTest.h"
 
 #include <QAbstractEventDispatcher>
+#include <QTimer>
 
 namespace velmora {
 namespace {
@@ -17,6 +18,14 @@ TEST_F(Notifier, WaitingBlocksAndLeavesLaterTimersRunning) {
               "done");
     EXPECT_LT(passes, 2000) << "a wait that spins makes many more";
     EXPECT_TRUE(waitFor([&] { return transcript().contains("\nlater\n"); }));
+}
+
+TEST_F(Notifier, AnEventThatFailsEndsTheWaitWithAnError) {
+    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    EXPECT_EQ(enter("after 2000 {set x late}; vwait x"),
+              "WARNING the window ran out of memory while the script waited\n"
+              "can't wait for variable \"x\": would wait forever");
+    EXPECT_EQ(enter("after 0 {set y 1}; vwait y; list $y"), "1");
 }
 
 TEST_F(Notifier, SocketsAreServedWithTheKindOfEventThatFired) {
