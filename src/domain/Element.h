@@ -139,6 +139,12 @@ public:
     /// sections and rules; a parameter that reaches one of them through an element answering
     /// false gives no gradient there.
     virtual bool formsForceSensitivity() const { return false; }
+    /// Whether, where it forms them, those sensitivities hold all that the quantity that `part`,
+    /// one of its parts, registered as `parameterID` does in the element.
+    virtual bool formsForceSensitivityThrough(const MovableObject& /*part*/,
+                                              int /*parameterID*/) const {
+        return true;
+    }
     /// The element's own quantities, such as a density or a pressure.
     bool givesSensitivity(int /*parameterID*/) const override { return false; }
     /// Whether the element's sensitivities account for a change of its nodes' coordinates: they

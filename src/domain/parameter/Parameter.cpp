@@ -148,7 +148,9 @@ std::vector<std::string> Parameter::typesWithoutSensitivity() const {
         if (!binding.object->givesSensitivity(binding.id))
             add(*binding.object);
         const auto* element = dynamic_cast<const Element*>(binding.owner.get());
-        if (element && element != binding.object && !element->formsForceSensitivity())
+        if (element && element != binding.object &&
+            (!element->formsForceSensitivity() ||
+             !element->formsForceSensitivityThrough(*binding.object, binding.id)))
             add(*element);
         // A coordinate reaches the elements on the node through their geometry.
         if (const auto* node = dynamic_cast<const Node*>(binding.object);

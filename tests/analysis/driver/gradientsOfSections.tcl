@@ -131,12 +131,20 @@ set ndWarping "nDMaterial J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @H
                }"
 set warpingPath {path {0 0.5 1.0 1.1 1.2 0.4 -0.5 -1.1} steps 1 length 2
                  load {0.75 7.5 1.5 0.75} algorithm {ModifiedNewton -initial}}
+# Fibres that differentiate their stress but not their initial tangent, which shapes the decay of
+# the warping: a three-dimensional law through the beam fibres' adapter.
+set adaptedWarping [string map {"J2BeamFiber 1 @E=2e5 @nu=0.3 @sigmaY=400 @Hiso=1000 @Hkin=3000"
+                                "ElasticIsotropic 2 2e5 @nu=0.3
+                                 nDMaterial InitStressMaterial 1 2 0"} $ndWarping]
 
 gradientSweep::table "a warping beam's gradients agree with differences" [list \
     [list agrees forceBeamColumnWarping warpingFrame \
          "$ndWarping\nelement forceBeamColumnWarping 1 1 2 1 Lobatto 1 5" $warpingPath] \
     [list warns elasticForceBeamColumnWarping ElasticForceBeamColumnWarping2d warpingFrame \
          "$ndWarping\nelement elasticForceBeamColumnWarping 1 1 2 1 Lobatto 1 5" \
+         [dict replace $warpingPath path {0 0.5}]] \
+    [list warns forceBeamColumnWarping ForceBeamColumnWarping2d warpingFrame \
+         "$adaptedWarping\nelement forceBeamColumnWarping 1 1 2 1 Lobatto 1 5" \
          [dict replace $warpingPath path {0 0.5}]] \
 ]
 

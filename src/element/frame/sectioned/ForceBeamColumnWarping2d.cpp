@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "element/frame/sectioned/WarpingShape.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 ForceBeamColumnWarping2d::ForceBeamColumnWarping2d(int tag, const Member& member,
@@ -35,6 +37,13 @@ ForceBeamColumnWarping2d::coefficientSensitivity(const Gradient& d, int section)
     warping::addRowSensitivities(coefficients, decayOf(section), dKappa, locations[section],
                                  d.locations[section], L, d.L);
     return coefficients;
+}
+
+bool ForceBeamColumnWarping2d::formsForceSensitivityThrough(const MovableObject&,
+                                                            int parameterID) const {
+    return std::ranges::all_of(sections, [&](const auto& section) {
+        return section->differentiatesInitialTangent(parameterID);
+    });
 }
 
 int ForceBeamColumnWarping2d::addLoad(ElementalLoad& load, double loadFactor) {

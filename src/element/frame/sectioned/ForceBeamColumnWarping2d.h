@@ -27,6 +27,10 @@ public:
     /// A partial uniform load is refused.
     int addLoad(ElementalLoad& load, double loadFactor) override;
 
+    /// The decay of the warping follows the sections' initial tangents, and its gradient their
+    /// sensitivities: a section that does not differentiate its initial tangent leaves it out.
+    bool formsForceSensitivityThrough(const MovableObject& part, int parameterID) const override;
+
 private:
     static constexpr Kind kind{classTag, "ForceBeamColumnWarping2d", warpingPlaneFrame};
     static constexpr Limits ownLimits{.maxNumSections = 20, .subdivisionLimit = 4};
