@@ -1,7 +1,6 @@
 #include "ide/support/IdeTest.h"
 
 #include <QAbstractEventDispatcher>
-#include <QTimer>
 
 namespace velmora {
 namespace {
@@ -21,7 +20,7 @@ TEST_F(Notifier, WaitingBlocksAndLeavesLaterTimersRunning) {
 }
 
 TEST_F(Notifier, AnEventThatFailsEndsTheWaitWithAnError) {
-    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    failNextEvent();
     EXPECT_EQ(enter("after 2000 {set x late}; vwait x"),
               "WARNING the window ran out of memory while the script waited\n"
               "can't wait for variable \"x\": would wait forever");

@@ -376,11 +376,11 @@ TEST_F(Console, ACommandThatRunsOutOfMemoryFailsAndTheConsoleGoesOn) {
 
     // An event that fails while a line is shown fails the command that wrote it.
     for (const char* channel : {"stdout", "stderr"}) {
-        QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+        failNextEvent();
         EXPECT_EQ(enter(QString("catch {puts %1 line} m; set m").arg(channel)),
                   QString("line\nerror writing \"%1\": not enough memory").arg(channel));
     }
-    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    failNextEvent();
     EXPECT_EQ(enter("puts line; list shown"), "line\nWARNING puts ran out of memory");
     EXPECT_EQ(enter("after 0 {set ticked 1}; vwait ticked; puts ticked"), "ticked");
 }

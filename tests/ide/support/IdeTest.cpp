@@ -160,6 +160,15 @@ void IdeTest::choose(const QStringList& path) {
     }
 }
 
+void IdeTest::failNextEvent() {
+    if (!failingEvent) {
+        failingEvent = std::make_unique<QTimer>();
+        failingEvent->setSingleShot(true);
+        QObject::connect(failingEvent.get(), &QTimer::timeout, [] { throw std::bad_alloc(); });
+    }
+    failingEvent->start(0);
+}
+
 void IdeTest::expectDialog(std::function<void(QWidget&)> answer) {
     answers.push_back(std::move(answer));
 }

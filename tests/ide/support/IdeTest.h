@@ -60,6 +60,9 @@ protected:
     /// Clicks through the open popup menu.
     static void choose(const QStringList& path);
 
+    /// Has the window's next event fail for want of memory, as an allocation in it would.
+    void failNextEvent();
+
     // Modal dialogs, announced in the order in which they will open.
 
     void expectDialog(std::function<void(QWidget&)> answer);
@@ -74,7 +77,7 @@ private:
     QString startDirectory;
     std::unique_ptr<Interpreter> theInterpreter;
     std::unique_ptr<MainWindow> theWindow;
-    std::unique_ptr<QTimer> dialogWatch;
+    std::unique_ptr<QTimer> dialogWatch, failingEvent;
     std::deque<std::function<void(QWidget&)>> answers;
 };
 
