@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <random>
 
 namespace velmora {
 
@@ -31,22 +32,28 @@ std::uint32_t rotl(std::uint32_t x, int r) {
     return (x << r) | (x >> (32 - r));
 }
 
-unsigned long shortState = 1;
+std::mt19937_64& sharedEngine() {
+    static std::mt19937_64 engine;
+    return engine;
+}
 
 } // namespace
 
-void shortGenerator::seed(unsigned value) {
-    shortState = value;
+void sharedGenerator::seed(std::uint64_t value) {
+    sharedEngine().seed(value);
 }
 
-int shortGenerator::next() {
-    shortState = (shortState * 1103515245 + 12345) & 0xFFFFFFFFul;
-    return static_cast<int>((shortState / 65536) % 32768);
+std::uint64_t sharedGenerator::next() {
+    return sharedEngine()();
+}
+
+double sharedGenerator::nextUniform() {
+    return uniform(next());
 }
 
 void CStdLibRandGenerator::setSeed(int newSeed) {
     seed = newSeed != 0 ? newSeed : clockSeed();
-    shortGenerator::seed(static_cast<unsigned>(seed));
+    sharedGenerator::seed(static_cast<std::uint32_t>(seed));
 }
 
 Vector& BatchRandGenerator::sized(int n) {
@@ -68,9 +75,9 @@ Vector& CStdLibRandGenerator::batch(int n, int newSeed) {
 int CStdLibRandGenerator::generateUniformNumbers(int n, double lower, double upper, int newSeed) {
     Vector& values = batch(n, newSeed);
     for (double& value : values) {
-        const int raw = shortGenerator::next();
-        value = raw / 32767.0 * (upper - lower) + lower;
-        seed = raw;
+        const std::uint64_t raw = sharedGenerator::next();
+        value = sharedGenerator::uniform(raw) * (upper - lower) + lower;
+        seed = sharedGenerator::seedOf(raw);
     }
     return 0;
 }
@@ -78,14 +85,9 @@ int CStdLibRandGenerator::generateUniformNumbers(int n, double lower, double upp
 int CStdLibRandGenerator::generateStdNormalNumbers(int n, int newSeed) {
     Vector& values = batch(n, newSeed);
     for (double& value : values) {
-        const int raw = shortGenerator::next();
-        double p = raw / 32767.0;
-        if (p == 0.0)
-            p = 1e-7;
-        else if (p == 1.0)
-            p = 0.9999999;
-        value = standardNormal().getInverseCDFvalue(p);
-        seed = raw;
+        const std::uint64_t raw = sharedGenerator::next();
+        value = standardNormal().getInverseCDFvalue(sharedGenerator::uniform(raw));
+        seed = sharedGenerator::seedOf(raw);
     }
     return 0;
 }

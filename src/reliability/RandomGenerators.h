@@ -10,14 +10,24 @@
 
 namespace velmora {
 
-/// The process-wide generator of 15-bit raw values, 0 to 32767, the same sequence on every
-/// platform: the portable generator that the C standard gives as its example of `rand`.
-/// Seeding it reseeds every user.
-namespace shortGenerator {
-constexpr int largest = 32767;
-void seed(unsigned value);
-int next();
-} // namespace shortGenerator
+/// The process-wide generator: the standard library's 64-bit Mersenne twister, whose uniform
+/// numbers have a double's resolution and lie strictly inside (0, 1), the midpoints of 2^52
+/// equal cells. No draw is an end of the interval, whose normal quantile is infinite, and no
+/// coarse lattice of draws stands for a whole tail at its ends. Seeding it reseeds every user.
+namespace sharedGenerator {
+void seed(std::uint64_t value);
+/// The next raw word.
+std::uint64_t next();
+/// The uniform number of a raw word.
+constexpr double uniform(std::uint64_t raw) {
+    return (static_cast<double>(raw >> 12) + 0.5) * 0x1.0p-52;
+}
+double nextUniform();
+/// The seed that a raw word stands for: its top 31 bits, a non-negative int.
+constexpr int seedOf(std::uint64_t raw) {
+    return static_cast<int>(raw >> 33);
+}
+} // namespace sharedGenerator
 
 /// A generator that keeps its last batch of numbers and its seed.
 class BatchRandGenerator : public RandomNumberGenerator {
@@ -34,8 +44,8 @@ protected:
     int seed = 0;
 };
 
-/// Draws from the process-wide 15-bit generator, so that both ends of an interval can occur.
-/// After a batch the recorded seed is the last raw value drawn.
+/// Draws from the process-wide generator, strictly inside the interval. After a batch the
+/// recorded seed is the one that the last raw word drawn stands for, a start of a new sequence.
 class CStdLibRandGenerator final : public BatchRandGenerator {
 public:
     CStdLibRandGenerator() { CStdLibRandGenerator::setSeed(0); }

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -74,45 +78,52 @@ TEST(GeneralRandGenerator, BatchesAndSeeds) {
     EXPECT_EQ(GeneralRandGenerator(3, 0).getGeneratedNumbers(), nullptr);
 }
 
-TEST(CStdLibRandGenerator, DrawsFifteenBitValues) {
-    // The portable generator of the C standard, from seed 1.
-    shortGenerator::seed(1);
-    EXPECT_EQ(shortGenerator::next(), 16838);
-    EXPECT_EQ(shortGenerator::next(), 5758);
-
+TEST(CStdLibRandGenerator, DrawsTheSharedStreamStrictlyInsideItsInterval) {
+    // The 64-bit Mersenne twister from the seed, each word the midpoint of one of 2^52 cells.
+    std::mt19937_64 reference(5);
     CStdLibRandGenerator generator;
-    generator.generateUniformNumbers(2, 0.0, 32767.0, 1);
-    EXPECT_EQ(*generator.getGeneratedNumbers(), (Vector{16838, 5758}));
-    EXPECT_EQ(generator.getSeed(), 5758);
-    EXPECT_EQ(generator.generateSingleUniformNumber(0.0, 1.0), 10113 / 32767.0);
+    generator.generateUniformNumbers(2, 0.0, 1.0, 5);
+    const std::uint64_t first = reference(), second = reference();
+    EXPECT_EQ(*generator.getGeneratedNumbers(),
+              (Vector{((first >> 12) + 0.5) / 0x1.0p52, ((second >> 12) + 0.5) / 0x1.0p52}));
+    // The seed recorded is the start that the last word stands for.
+    EXPECT_EQ(generator.getSeed(), static_cast<int>(second >> 33));
+    generator.generateSingleUniformNumber(0.0, 1.0);
     EXPECT_EQ(generator.getGeneratedNumbers()->Size(), 1);
     generator.generateUniformNumbers(0, 0.0, 1.0, 0);
     EXPECT_EQ(generator.getSeed(), 0);
 
+    // The ends of the words' range are strictly inside (0, 1).
+    EXPECT_EQ(sharedGenerator::uniform(0), 0x1.0p-53);
+    EXPECT_EQ(sharedGenerator::uniform(~std::uint64_t{0}), 1.0 - 0x1.0p-53);
+
     // Seeding one generator reseeds every other.
     CStdLibRandGenerator other;
-    generator.setSeed(1);
+    generator.setSeed(5);
     other.generateStdNormalNumbers(1);
     NormalRV standard(1, 0.0, 1.0);
-    EXPECT_EQ((*other.getGeneratedNumbers())(0), standard.getInverseCDFvalue(16838 / 32767.0));
+    EXPECT_EQ((*other.getGeneratedNumbers())(0),
+              standard.getInverseCDFvalue(((first >> 12) + 0.5) / 0x1.0p52));
 }
 
-TEST(CStdLibRandGenerator, NeverInvertsZeroOrOne) {
-    // Find seeds whose first raw value is 0 and 32767.
-    NormalRV standard(1, 0.0, 1.0);
-    int found = 0;
-    for (unsigned seed = 1; seed < 2000000 && found < 2; ++seed) {
-        shortGenerator::seed(seed);
-        const int raw = shortGenerator::next();
-        if (raw != 0 && raw != 32767)
-            continue;
-        ++found;
-        CStdLibRandGenerator generator;
-        generator.generateStdNormalNumbers(1, static_cast<int>(seed));
-        EXPECT_EQ((*generator.getGeneratedNumbers())(0),
-                  standard.getInverseCDFvalue(raw == 0 ? 1e-7 : 0.9999999));
+TEST(CStdLibRandGenerator, DrawsNormalTailsInTheirProportion) {
+    // P(|Z| > 4.5) = 6.795e-6: some 20 of 3 million draws, where a lattice of 15-bit draws would
+    // put each of its two ends, 1 in 32768 of them, beyond; and finer than such a lattice.
+    CStdLibRandGenerator generator;
+    int beyond = 0;
+    std::set<double> distinct;
+    for (int seed : {1, 2, 3}) {
+        generator.generateStdNormalNumbers(1000000, seed);
+        for (double z : *generator.getGeneratedNumbers()) {
+            beyond += std::fabs(z) > 4.5;
+            if (distinct.size() < 40000)
+                distinct.insert(z);
+        }
     }
-    EXPECT_EQ(found, 2);
+    // Poisson of mean 20.4: within five of its standard deviations.
+    EXPECT_LE(beyond, 43);
+    EXPECT_GE(beyond, 1);
+    EXPECT_EQ(distinct.size(), 40000u);
 }
 
 } // namespace

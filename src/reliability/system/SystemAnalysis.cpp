@@ -457,9 +457,12 @@ void SystemAnalysis::signedData(const Vector& components, Vector& beta, Matrix& 
         const int ki = position[static_cast<std::size_t>(i)];
         const int si = sign[static_cast<std::size_t>(i)];
         beta(i) = si * allBeta(ki);
-        for (int j = 0; j < m; ++j)
-            rho(j, i) = sign[static_cast<std::size_t>(j)] * si *
-                        allRho(position[static_cast<std::size_t>(j)], ki);
+        // A limit state meets itself, of the other sign in a union of cut sets, with the
+        // correlation 1 that the diagonal of allRho does not hold.
+        for (int j = 0; j < m; ++j) {
+            const int kj = position[static_cast<std::size_t>(j)];
+            rho(j, i) = sign[static_cast<std::size_t>(j)] * si * (kj == ki ? 1.0 : allRho(kj, ki));
+        }
     }
 }
 
@@ -610,6 +613,7 @@ int SystemAnalysis::analyze() {
         output->labelled("#  General upper probability bound: ................... ",
                          R::format("%-12.5e", upper));
     }
+    reportDetails(*output);
     output->blank();
     output->rule();
     output->empty();
@@ -747,113 +751,298 @@ void checkSampling(const char* prefix, const char* word, int defaultNmax, int& N
     }
 }
 
+/// The mean and the sum of squared deviations of a stream of samples (Welford), which keeps the
+/// spread of samples that nearly agree, where the difference of the mean square and the squared
+/// mean would round it to 0.
+struct Spread {
+    int count = 0;
+    double mean = 0.0, squares = 0.0;
+
+    void add(double value) {
+        ++count;
+        const double delta = value - mean;
+        mean += delta / count;
+        squares += delta * (value - mean);
+    }
+    /// The standard deviation of the mean.
+    double standardError() const { return count > 0 ? std::sqrt(squares) / count : 0.0; }
+};
+
+/// Pivots at or below this are taken as 0: the component is fixed by the ones before it.
+constexpr double singularPivot = 1e-12;
+
+/// The lower Cholesky factor of a positive semi-definite R, whose zero pivots leave their column
+/// 0. Returns -1 where R is singular, -2 where it is not semi-definite, else 0.
+int semiDefiniteCholesky(const Matrix& R, Matrix& L) {
+    const int n = R.noRows();
+    L = Matrix(n, n);
+    int result = 0;
+    for (int j = 0; j < n; ++j) {
+        double radicand = R(j, j);
+        for (int k = 0; k < j; ++k)
+            radicand -= L(j, k) * L(j, k);
+        if (radicand > singularPivot) {
+            L(j, j) = std::sqrt(radicand);
+            for (int i = j + 1; i < n; ++i) {
+                double sum = R(i, j);
+                for (int k = 0; k < j; ++k)
+                    sum -= L(i, k) * L(j, k);
+                L(i, j) = sum / L(j, j);
+            }
+        } else {
+            result = std::min(result, radicand < -1e-8 ? -2 : -1);
+        }
+    }
+    return result;
+}
+
+/// b and R with the components in increasing order of b, the most restrictive limits first:
+/// sequential conditioning then draws the rare values first, and the weights of its samples stay
+/// close together (the variable ordering of Gibson, Glasbey and Elston). The probability is the
+/// same in any order; its estimate from a few hundred samples, with the rare limits last, would
+/// be carried by a few samples that such a run seldom draws.
+void mostRestrictiveFirst(Vector& b, Matrix& R) {
+    const int n = b.Size();
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int i, int j) { return b(i) < b(j); });
+    const Vector bGiven = b;
+    const Matrix RGiven = R;
+    for (int i = 0; i < n; ++i) {
+        const int oi = order[static_cast<std::size_t>(i)];
+        b(i) = bGiven(oi);
+        for (int j = 0; j < n; ++j)
+            R(i, j) = RGiven(oi, order[static_cast<std::size_t>(j)]);
+    }
+}
+
 } // namespace
+
+SampledSystemAnalysis::SampledSystemAnalysis(ReliabilityDomain& domain,
+                                             std::shared_ptr<FunctionEvaluator> evaluator,
+                                             std::string fileName, int analysisType,
+                                             std::string B_fileName, std::string R_fileName,
+                                             int Nmax, double tol, int defaultNmax,
+                                             const char* prefix, const char* word)
+    : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
+                     std::move(B_fileName), std::move(R_fileName)),
+      Nmax(Nmax), tol(tol) {
+    checkSampling(prefix, word, defaultNmax, this->Nmax, this->tol);
+    tolerance = this->tol;
+}
+
+int SampledSystemAnalysis::analyze() {
+    estimatesAtLimit = 0;
+    singularSaid = false;
+    tolerance = tol;
+    return SystemAnalysis::analyze();
+}
+
+unsigned SampledSystemAnalysis::nextSeed() {
+    const unsigned start = seed != 0 ? seed : static_cast<unsigned>(clockSeed());
+    return start + estimates++;
+}
+
+std::optional<double> SampledSystemAnalysis::exactEstimate(const Vector& b, const Matrix& R) {
+    const int n = b.Size();
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < i; ++j)
+            if (R(i, j) != 0.0 || R(j, i) != 0.0)
+                return std::nullopt;
+    double product = 1.0;
+    for (int i = 0; i < n; ++i)
+        product *= Phi(b(i));
+    return product;
+}
+
+void SampledSystemAnalysis::record(int samples, double error, bool metTolerance) {
+    numberOfSamples = samples;
+    standardError = error;
+    if (!metTolerance)
+        ++estimatesAtLimit;
+}
+
+void SampledSystemAnalysis::sayFactored(int factored) {
+    if (factored >= 0 || singularSaid)
+        return;
+    singularSaid = true;
+    report(className(), "::analyze WARNING - ",
+           factored == -1
+               ? "the correlations of a set of components are singular (a component and its "
+                 "complement, or a correlation of +-1): a component that the others fix fails "
+                 "or not with them"
+               : "the correlations of a set of components are not positive semi-definite: the "
+                 "estimate is not meaningful",
+           "\n");
+}
+
+double SampledSystemAnalysis::complementOfEstimate(const Vector& beta, const Matrix& rho,
+                                                   double sign) {
+    const int n = beta.Size();
+    const double saved = tolerance;
+    tolerance = termTolerance(n);
+    double sum = 0.0, variance = 0.0;
+    int samples = 0;
+    const int before = estimatesAtLimit;
+    for (int k = 0; k < n; ++k) {
+        // -Z_k <= -b_k with Z_1 ... Z_{k-1} <= b_1 ... b_{k-1}: the rare event conditions first.
+        Vector b(k + 1);
+        Matrix r(k + 1, k + 1);
+        b(0) = -sign * beta(k);
+        for (int i = 0; i < k; ++i) {
+            b(i + 1) = sign * beta(i);
+            r(0, i + 1) = r(i + 1, 0) = -rho(k, i);
+            for (int j = 0; j < k; ++j)
+                r(i + 1, j + 1) = rho(i, j);
+        }
+        sum += estimate(b, r, 1.0);
+        samples += numberOfSamples;
+        variance += standardError * standardError;
+    }
+    // The series is one estimate, at the limit where any of its terms is.
+    estimatesAtLimit = std::min(estimatesAtLimit, before + 1);
+    tolerance = saved;
+    numberOfSamples = samples;
+    standardError = std::sqrt(variance);
+    return sum;
+}
+
+void SampledSystemAnalysis::reportDetails(ReliabilityReport& output) {
+    if (estimatesAtLimit == 0)
+        return;
+    report(className(), "::analyze WARNING - ", estimatesAtLimit,
+           estimatesAtLimit == 1 ? " estimate" : " estimates", " drew all Nmax = ", Nmax,
+           " samples before its ", errorMeasure(), " fell below tol = ", tol, "\n");
+    output.labelled("#  Estimates that drew Nmax samples before the tol: ... ",
+                    ReliabilityReport::format("%-12d", estimatesAtLimit));
+}
 
 MVNcdf::MVNcdf(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
                std::string fileName, int analysisType, std::string B_fileName,
                std::string R_fileName, int Nmax, double tol)
-    : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
-                     std::move(B_fileName), std::move(R_fileName)),
-      Nmax(Nmax), tol(tol) {
-    checkSampling("MVNcdf::MVNcdf WARNING - ", "MVN", 200000, this->Nmax, this->tol);
-}
+    : SampledSystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
+                            std::move(B_fileName), std::move(R_fileName), Nmax, tol, 200000,
+                            "MVNcdf::MVNcdf WARNING - ", "MVN") {}
 
 SCIS::SCIS(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
            std::string fileName, int analysisType, std::string B_fileName, std::string R_fileName,
            int Nmax, double tol)
-    : SystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
-                     std::move(B_fileName), std::move(R_fileName)),
-      Nmax(Nmax), tol(tol) {
-    checkSampling("SCIS::SCIS WARNING - ", "SCIS", 10000, this->Nmax, this->tol);
-}
+    : SampledSystemAnalysis(domain, std::move(evaluator), std::move(fileName), analysisType,
+                            std::move(B_fileName), std::move(R_fileName), Nmax, tol, 10000,
+                            "SCIS::SCIS WARNING - ", "SCIS") {}
 
 double MVNcdf::estimate(const Vector& beta, const Matrix& rho, double sign) {
     const int n = beta.Size();
-    if (n == 1)
-        return Phi(sign * beta(0));
     Vector b = beta * sign;
-    MatrixOperations operations(unitDiagonal(rho));
-    operations.computeCholeskyAndItsInverse();
-    const Matrix& L = operations.getLowerCholesky();
+    Matrix R = unitDiagonal(rho);
+    if (const std::optional<double> exact = exactEstimate(b, R)) {
+        record(0, 0.0, true);
+        return *exact;
+    }
+    mostRestrictiveFirst(b, R);
+    Matrix L;
+    sayFactored(semiDefiniteCholesky(R, L));
     const double alpha = inversePhi(std::nextafter(0.999, 1.0));
-    const double e1 = Phi(b(0) / L(0, 0));
+    // A component that the ones before it fix, of pivot 0, holds or fails with them.
+    auto conditional = [&](int k, double t) {
+        return L(k, k) > 0.0 ? Phi((b(k) - t) / L(k, k)) : (b(k) - t >= 0.0 ? 1.0 : 0.0);
+    };
+    const double e1 = conditional(0, 0.0);
 
     CStdLibRandGenerator generator;
-    if (generator.generateUniformNumbers(n - 1, 0.0, 1.0, clockSeed()) < 0)
+    if (generator.generateUniformNumbers(n - 1, 0.0, 1.0, static_cast<int>(nextSeed())) < 0)
         report("SystemAnalysis::MVNcdf() - could not generate random numbers for simulation.",
                "\n");
     Vector y(n);
-    double err = 2.0 * tol, S = 0.0, S2 = 0.0;
-    int N = 0;
-    while ((err > tol || N < 5) && N < Nmax) {
+    Spread spread;
+    double err = 2.0 * tolerance;
+    bool done = false;
+    while (!done && spread.count < Nmax) {
         generator.generateUniformNumbers(n - 1, 0.0, 1.0, 0);
         const Vector& w = *generator.getGeneratedNumbers();
         double e = e1, f = e1;
-        for (int k = 1; k < n; ++k) {
+        for (int k = 1; k < n && f > 0.0; ++k) {
             y(k - 1) = inversePhi(w(k - 1) * e);
             double t = 0.0;
             for (int l = 0; l < k; ++l)
                 t += L(k, l) * y(l);
-            e = Phi((b(k) - t) / L(k, k));
+            e = conditional(k, t);
             f *= e;
         }
-        ++N;
-        S += f;
-        S2 += f * f;
-        err = alpha * std::sqrt(std::max(0.0, S2 / N - (S / N) * (S / N)) / N);
+        spread.add(f);
+        err = alpha * spread.standardError();
+        done = converged(spread.count, err);
     }
-    return S / N;
+    record(spread.count, spread.standardError(), done);
+    return spread.mean;
 }
 
 double SCIS::estimate(const Vector& beta, const Matrix& rho, double sign) {
     const int n = beta.Size();
-    numberOfSamples = 0;
-    if (n == 1)
-        return Phi(sign * beta(0));
     Vector b = beta * sign;
-    const Matrix R = unitDiagonal(rho);
-    shortGenerator::seed(static_cast<unsigned>(std::time(nullptr)));
+    Matrix R = unitDiagonal(rho);
+    if (const std::optional<double> exact = exactEstimate(b, R)) {
+        record(0, 0.0, true);
+        return *exact;
+    }
+    mostRestrictiveFirst(b, R);
+    sharedGenerator::seed(nextSeed());
 
-    Matrix P(n, n);
-    for (int j = 0; j < n; ++j) {
+    // The conditional moments of Z_j given the values drawn before it, from the inverses of the
+    // leading blocks of R: mu_j = -sum P(j, m) y_m / P(j, j), sigma_j = 1 / sqrt(P(j, j)). Where a
+    // block is singular, from the semi-definite Cholesky factor instead, in which a component that
+    // the ones before it fix has sigma_j = 0 and holds or fails with them.
+    Matrix P(n, n), L;
+    bool singular = false;
+    for (int j = 0; j < n && !singular; ++j) {
         Matrix block(j + 1, j + 1), inverse(j + 1, j + 1);
         for (int r = 0; r <= j; ++r)
             for (int c = 0; c <= j; ++c)
                 block(r, c) = R(r, c);
-        if (block.Invert(inverse) < 0) {
-            report("SCIS::analyze WARNING - the correlations of the components are singular", "\n");
-            return std::nan("");
+        if (block.Invert(inverse) < 0 || !(inverse(j, j) > 0.0) ||
+            !(inverse(j, j) < 1.0 / singularPivot)) {
+            singular = true;
+            break;
         }
         for (int c = 0; c <= j; ++c)
             P(j, c) = inverse(j, c);
     }
+    if (singular) {
+        const int factored = semiDefiniteCholesky(R, L);
+        sayFactored(factored < 0 ? factored : -1);
+    }
 
     Vector y(n);
-    double S = 0.0, S2 = 0.0, cov = DBL_MAX;
-    int N = 1;
-    for (; N <= Nmax; ++N) {
+    Spread spread;
+    bool done = false;
+    while (!done && spread.count < Nmax) {
         double w = 1.0;
         for (int j = 0; j < n; ++j) {
-            double mu = 0.0;
-            for (int m = 0; m < j; ++m)
-                mu -= P(j, m) * y(m);
-            mu /= P(j, j);
-            const double sigma = 1.0 / std::sqrt(P(j, j));
-            const double q = Phi((b(j) - mu) / sigma);
+            double mu = 0.0, sigma = 0.0;
+            if (singular) {
+                for (int m = 0; m < j; ++m)
+                    mu += L(j, m) * y(m);
+                sigma = L(j, j);
+            } else {
+                for (int m = 0; m < j; ++m)
+                    mu -= P(j, m) * y(m);
+                mu /= P(j, j);
+                sigma = 1.0 / std::sqrt(P(j, j));
+            }
+            const double q =
+                sigma > 0.0 ? Phi((b(j) - mu) / sigma) : (b(j) - mu >= 0.0 ? 1.0 : 0.0);
             w *= q;
-            const double u = shortGenerator::next() / 32767.0;
-            y(j) = mu + sigma * inversePhi(u * q);
+            const double z = sigma > 0.0 ? inversePhi(sharedGenerator::nextUniform() * q) : 0.0;
+            // The factor's rows combine standardised values, the inverses' the values themselves.
+            y(j) = singular ? z : mu + sigma * z;
         }
-        S += w;
-        S2 += w * w;
-        const double mean = S / N;
-        if (N > 4 && mean > 0.0)
-            cov = std::sqrt(std::max(0.0, S2 - N * mean * mean)) / N / mean;
-        if (cov < tol)
-            break;
+        spread.add(w);
+        const double cov = spread.mean > 0.0 ? spread.standardError() / spread.mean : DBL_MAX;
+        done = converged(spread.count, cov);
     }
-    numberOfSamples = std::min(N, Nmax);
-    return S / numberOfSamples;
+    record(spread.count, spread.standardError(), done);
+    return spread.mean;
 }
 
 } // namespace velmora

@@ -5,12 +5,15 @@
 #include "core/Vector.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
 
 class FunctionEvaluator;
+class ReliabilityReport;
 class RandomNumberGenerator;
 class ReliabilityDomain;
 
@@ -91,6 +94,8 @@ protected:
     virtual bool givesComplement() const { return false; }
     /// Phi_n(-b; r): the probability that every component of a parallel system fails.
     double parallelProbability(const Vector& beta, const Matrix& rho);
+    /// Lines of the class's own after the bounds of the report.
+    virtual void reportDetails(ReliabilityReport&) {}
     void warning(const char* reason) const;
 
     ReliabilityDomain& theReliabilityDomain;
@@ -155,16 +160,81 @@ private:
     bool givesComplement() const override { return true; }
 };
 
+/// What the two sampling estimators share: the sample count and the tolerance, the seeds, the
+/// record of the samples drawn, and the series probability as a sum of disjoint orthant
+/// probabilities, each of which sampling gives to a relative precision where 1 - Phi_n(beta; R)
+/// would lose every digit below some 1e-16.
+///
+/// An estimate draws at least `leastSamples` samples, so that the spread of its samples is
+/// measured, and stops on the tolerance only where its error estimate is not 0; one that reaches
+/// Nmax first is named, once an analysis, in a warning and in the report.
+class SampledSystemAnalysis : public SystemAnalysis {
+public:
+    static constexpr int leastSamples = 400;
+
+    int analyze() override;
+    /// P(Z_1 <= b_1, ..., Z_{k-1} <= b_{k-1}, Z_k > b_k) summed over k, b = s beta, each term
+    /// sampled with the exceeded component first.
+    double complementOfEstimate(const Vector& beta, const Matrix& rho, double sign) override;
+
+    int getNmax() const { return Nmax; }
+    double getTol() const { return tol; }
+    /// The seed of the first estimate; each further estimate takes the next integer. 0, the
+    /// default, takes the clock.
+    void setSeed(unsigned value) { seed = value; }
+    /// The samples drawn by the last estimate (by all the terms of a series), and its standard
+    /// error: the standard deviation of the estimate, as a probability.
+    int getNumberOfSamples() const { return numberOfSamples; }
+    double getStandardError() const { return standardError; }
+    /// The estimates of the last analysis that reached Nmax before the tolerance.
+    int getEstimatesAtLimit() const { return estimatesAtLimit; }
+
+protected:
+    SampledSystemAnalysis(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
+                          std::string fileName, int analysisType, std::string B_fileName,
+                          std::string R_fileName, int Nmax, double tol, int defaultNmax,
+                          const char* prefix, const char* word);
+
+    /// The tolerance of the terms of a series of n components, for an estimate of the series
+    /// within the tolerance.
+    virtual double termTolerance(int n) const = 0;
+    /// The measure of the error that the tolerance bounds, for the messages.
+    virtual const char* errorMeasure() const = 0;
+    unsigned nextSeed();
+    /// An estimate that needs no samples: one component, or components uncorrelated.
+    static std::optional<double> exactEstimate(const Vector& b, const Matrix& R);
+    /// The record of an estimate's sampling.
+    void record(int samples, double error, bool metTolerance);
+    /// The loop may stop: enough samples, and an error estimate that is not 0 and below the
+    /// tolerance.
+    bool converged(int samples, double error) const {
+        return samples >= leastSamples && error > 0.0 && error <= tolerance;
+    }
+    void reportDetails(ReliabilityReport& output) override;
+    /// Says, once an analysis, that a correlation matrix was singular (-1) or not semi-definite
+    /// (-2).
+    void sayFactored(int factored);
+
+    int Nmax;
+    double tol;
+    /// The tolerance of the estimate being drawn: tol, or that of a term of a series.
+    double tolerance;
+
+private:
+    bool singularSaid = false;
+    unsigned seed = 0, estimates = 0;
+    int numberOfSamples = 0, estimatesAtLimit = 0;
+    double standardError = 0.0;
+};
+
 /// Separation of variables on the Cholesky factor, sampled until the error estimate scaled by
-/// the 99.9 % quantile falls below tol.
-class MVNcdf final : public SystemAnalysis {
+/// the 99.9 % quantile, an absolute error of the probability, falls below tol.
+class MVNcdf final : public SampledSystemAnalysis {
 public:
     MVNcdf(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
            std::string fileName, int analysisType, std::string B_fileName, std::string R_fileName,
            int Nmax, double tol);
     double estimate(const Vector& beta, const Matrix& rho, double sign) override;
-    int getNmax() const { return Nmax; }
-    double getTol() const { return tol; }
 
 private:
     const char* className() const override { return "MVNcdf"; }
@@ -172,23 +242,18 @@ private:
         return "System Reliability Analysis (MVNcdf) is running ... ";
     }
     const char* estimateLabel(int type) const override;
-
-    int Nmax;
-    double tol;
+    double termTolerance(int n) const override { return tol / std::sqrt(static_cast<double>(n)); }
+    const char* errorMeasure() const override { return "absolute error"; }
 };
 
 /// Sequential conditioned importance sampling, stopped when the c.o.v. of the estimate falls
 /// below tol.
-class SCIS final : public SystemAnalysis {
+class SCIS final : public SampledSystemAnalysis {
 public:
     SCIS(ReliabilityDomain& domain, std::shared_ptr<FunctionEvaluator> evaluator,
          std::string fileName, int analysisType, std::string B_fileName, std::string R_fileName,
          int Nmax, double tol);
     double estimate(const Vector& beta, const Matrix& rho, double sign) override;
-    int getNmax() const { return Nmax; }
-    double getTol() const { return tol; }
-    /// The samples drawn by the last estimate.
-    int getNumberOfSamples() const { return numberOfSamples; }
 
 private:
     const char* className() const override { return "SCIS"; }
@@ -196,10 +261,9 @@ private:
         return "System Reliability Analysis (SCIS) is running ... ";
     }
     const char* estimateLabel(int type) const override;
-
-    int Nmax;
-    double tol;
-    int numberOfSamples = 0;
+    /// A sum of terms has at most the largest c.o.v. of its terms.
+    double termTolerance(int) const override { return tol; }
+    const char* errorMeasure() const override { return "c.o.v."; }
 };
 
 } // namespace velmora

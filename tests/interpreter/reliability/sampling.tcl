@@ -75,10 +75,33 @@ reliabilityScenario "importance sampling far from the origin: beta comes back fr
     runImportanceSamplingAnalysis sampling.out -maxNum 4000 -targetCOV 0.05
     set text [readFile sampling.out]
     set pf [reportValue $text "pf_sim"]
-    # Phi(-9) = 1.1285884059538405e-19
-    near [expr {$pf / 1.1285884059538405e-19}] 1.0 0.1
+    # Phi(-9) = 1.1285884059538405e-19, within four of the estimate's c.o.v.
+    set cov [reportValue $text "of pf\\)"]
+    holds {$cov <= 0.05}
+    near [expr {$pf / 1.1285884059538405e-19}] 1.0 [expr {4 * $cov}]
     near [reportValue $text "Reliability index beta"] [expr {-[getStdNormalInverseCDF $pf]}] 1e-4
     near [reportValue $text "Reliability index beta"] 9.0 0.02
+}
+
+reliabilityScenario "plain sampling reaches a far tail in its proportion" {
+    # Four independent streams of draws, one a variable, each with the limit state 4.5 - u:
+    # Phi(-4.5) = 3.398e-6. Draws on a lattice of 1/32767 put the end of the lattice, at u = 5.2,
+    # beyond the limit once in 32768 draws, ten times as often.
+    standardNormals {0 0 0 0}
+    foreach tag {1 2 3 4} {
+        performanceFunction $tag "4.5 - \$par($tag)"
+    }
+    components
+    runImportanceSamplingAnalysis tail.out -maxNum 100000 -targetCOV 0
+    set sum 0.0
+    foreach block [regexp -all -inline {NUMBER[^\n]*\n(?:[^\n]*\n){3}} [readFile tail.out]] {
+        if {[regexp {pf_sim: \.+ (\S+)} $block -> pf]} {
+            set sum [expr {$sum + $pf}]
+        }
+    }
+    # Within four and a half standard deviations of the pooled fraction of 400000 draws.
+    set exact 3.3976731247300535e-6
+    near [expr {$sum / 4}] $exact [expr {4.5 * sqrt($exact / 400000) / $exact}]
 }
 
 reliabilityScenario "response statistics of limit states with negative means" {

@@ -96,9 +96,7 @@ reliabilityScenario "two planes: every estimator against the bivariate integral"
     set mixed [phi2 -2.0 1.5 -0.6]
     cutset 1 1 -2
     # The samplers are seeded from the clock. A tolerance they cannot meet makes them draw all
-    # 100000 samples, where 2% is some 30 of their spreads; a reachable one would let the
-    # multinormal sampler stop after its first five, whose spread can pass for small enough in one
-    # run of 40000.
+    # 100000 samples, where 2% is some 30 of their spreads.
     foreach {method tolerance} {PCM 1e-5 IPCM 1e-5 MVN 2e-2 SCIS 2e-2} {
         near [lindex [systemRun $method allInParallel -Nmax 100000 -tol 1e-6] 0] $parallel \
             $tolerance
@@ -312,9 +310,9 @@ proc relativeEstimates {methods type betas rho expected} {
 
 reliabilityScenario "the sampled estimators draw their conditional values deep in the tails" {
     oneComponent
-    # Phi2(-9, -9; 0.1), in 40-digit arithmetic. The sampled ones stop at their fifth sample, each
-    # within some 10 % here; a conditional value clamped at the quantile of 1e-15 would leave some
-    # 40 % of them.
+    # Phi2(-9, -9; 0.1), in 40-digit arithmetic. The sampled ones stop at their least number of
+    # samples, each within some 1 % here; a conditional value clamped at the quantile of 1e-15
+    # would leave some 40 % of them.
     foreach {method tolerance} {MVN 0.3 SCIS 0.3 PCM 1e-5} {
         near [relativeEstimates $method allInParallel {9 9} {{1 0.1} {0.1 1}} 2.434510012493907e-35] \
             1.0 $tolerance
@@ -336,9 +334,108 @@ reliabilityScenario "systems of large betas keep the digits of their small proba
         # parallel Phi2(-9, -9; 0.1), and for independent ones the product of Phi(-beta) by erfc.
         near [relativeEstimates {PCM IPCM} $type $betas [subst $rho] $expected] {1.0 1.0} 1e-5
     }
-    # The samplers estimate every component's safety, whose complement is lost here: they say so.
-    foreach method {MVN SCIS} {
-        prints {relativeEstimates $method allInSeries {9 10} {{1 0.3} {0.3 1}} 1.0} \
-            "the series estimate lies below its lower bound"
+    # The samplers sum the disjoint probabilities of each component failing with those before it
+    # safe, whose samples with the failing one drawn first scatter by little; the betas 7, 8 and 9
+    # of correlation 0.8 by a two-factor integral.
+    foreach {type betas rho expected} {
+        allInSeries {9 10} {{1 0.3} {0.3 1}} 1.1286646044840673e-19
+        allInSeries {9 9} {{1 0.5} {0.5 1}} 2.257176640636999e-19
+        allInSeries {7 8 9} {{1 0.8 0.8} {0.8 1 0.8} {0.8 0.8 1}} 1.280307931692055e-12
+    } {
+        set messages [captureMessages {
+            near [relativeEstimates {MVN SCIS} $type $betas $rho $expected] {1.0 1.0} 1e-3
+        }]
+        holds {[string first "below its lower bound" $messages] < 0}
+    }
+}
+
+reliabilityScenario "samplers whose first samples agree draw on until their spread is measured" {
+    oneComponent
+    # Two components of correlation 0.999, and four of which two have the correlation -0.999 and
+    # the other two 0.5 (a product of two bivariate probabilities). A tolerance such as 2.4e-4
+    # stopped both samplers after a few samples that agreed to every digit, at Phi(-2) = 0.02275
+    # in series, some 4 % low, and as far off in parallel.
+    set pair {{1 0.999} {0.999 1}}
+    set four {{1 -0.999 0 0} {-0.999 1 0 0} {0 0 1 0.5} {0 0 0.5 1}}
+    foreach {type betas rho expected} [list \
+        allInSeries {2 2} $pair 0.02371315695572332 \
+        allInParallel {2 2} $pair 0.02178710694063509 \
+        allInSeries {2 2 2.5 3} $four 0.05250514661994213] {
+        writeFile beta.txt $betas
+        writeFile rho.txt [join $rho \n]
+        # MVN's tolerance is absolute, at the 99.9 % quantile of its error; SCIS's a c.o.v.
+        runSystemAnalysis system.out MVN $type -Nmax 400000 -tol 2.4e-4 beta.txt rho.txt
+        near [lindex [systemResults system.out] 0] $expected [expr {3.5e-4 / $expected}]
+        # A tolerance that the first samples meet still waits for the least number of them.
+        runSystemAnalysis system.out MVN $type -tol 0.5 beta.txt rho.txt
+        near [lindex [systemResults system.out] 0] $expected 0.03
+        # Four of its c.o.v.
+        captureMessages {runSystemAnalysis system.out SCIS $type -Nmax 20000 -tol 0.01 beta.txt rho.txt}
+        near [lindex [systemResults system.out] 0] $expected 0.04
+    }
+}
+
+reliabilityScenario "an estimate that reaches Nmax before its tolerance says so, once" {
+    oneComponent
+    writeFile beta.txt "2 2.5 3"
+    writeFile rho.txt "1 0.5 0.3\n0.5 1 0.4\n0.3 0.4 1"
+    foreach {method word measure} {MVN MVNcdf "absolute error" SCIS SCIS c.o.v.} {
+        set messages [captureMessages {
+            runSystemAnalysis system.out $method allInSeries -Nmax 1000 -tol 1e-9 beta.txt rho.txt
+        }]
+        # One estimate of the series, whatever the number of its terms.
+        set warning "${word}::analyze WARNING - 1 estimate drew all Nmax = 1000 samples before its $measure fell below tol = 1e-09"
+        contains $messages $warning
+        equal [llength [regexp -all -inline {WARNING - 1 estimate} $messages]] 1
+        set report [readFile system.out]
+        contains $report "#  Upper series probability bound: *\n#  Estimates that drew Nmax samples before the tol: ... 1             #\n"
+        foreach line [split [string trimright $report] \n] {
+            holds {[string length $line] == 71}
+        }
+        # A reachable tolerance adds nothing.
+        set messages [captureMessages {
+            runSystemAnalysis system.out $method allInSeries -Nmax 100000 -tol 0.05 beta.txt rho.txt
+        }]
+        holds {[string first "drew all Nmax" $messages] < 0}
+        holds {[string first "Estimates that drew" [readFile system.out]] < 0}
+    }
+}
+
+reliabilityScenario "cut sets whose union holds a limit state and its complement" {
+    # Z1 > 1 and Z2 > 1.5, or Z1 <= 1 and Z3 > 2: a union of the two holds component 1 with both
+    # signs, of correlation -1, and has probability 0.
+    foreach i {1 2 3} {
+        randomVariable $i normal -mean 0 -stdv 1
+        parameter $i randomVariable $i
+    }
+    performanceFunction 1 {1.0 - $par(1)}
+    performanceFunction 2 {1.5 - $par(2)}
+    performanceFunction 3 {2.0 - $par(3)}
+    # The complement of 1 as a limit state of its own.
+    performanceFunction 4 {$par(1) - 1.0}
+    startPoint Mean
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-9 -e2 1e-9
+    findDesignPoint StepSearch
+    uplevel #0 {runFORMAnalysis form.out}
+    set p1 [getStdNormalCDF -1.0]
+    set expected [expr {$p1 * [getStdNormalCDF -1.5] + (1 - $p1) * [getStdNormalCDF -2.0]}]
+    cutset 1 1 2
+    foreach second {-1 4} {
+        catch {remove cutset 2}
+        cutset 2 $second 3
+        foreach {method word} {MVN MVNcdf SCIS SCIS IPCM IPCM} {
+            set messages [captureMessages {
+                near [lindex [systemRun $method cutsets -Nmax 20000] 0] $expected 1e-6
+            }]
+            holds {[string first "errorFunction" $messages] < 0}
+            if {$method ne "IPCM"} {
+                equal [llength [regexp -all -inline {are singular} $messages]] 1
+                contains $messages "${word}::analyze WARNING - the correlations of a set of components are singular"
+            }
+        }
     }
 }
