@@ -15,6 +15,7 @@
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <tcl.h>
 
@@ -94,21 +95,30 @@ void functionEvaluatorCommand(Arguments& args) {
 }
 
 /// The words of a finite-difference gradient or Hessian, which the messages name by `name`: at
-/// most two options, "-pert" with its factor or "-check". The perturbation of each parameter is
-/// its own; the options are read and checked only.
-void checkFiniteDifference(Arguments& args, const ReliabilitySlots& slots, const char* name) {
+/// most two options, "-pert" with its factor or "-check". The factor, a positive number, is
+/// returned; "-check" does nothing and says so.
+double readFiniteDifference(Arguments& args, const ReliabilitySlots& slots, const char* name) {
     args.check(slots.theGFunEvaluator != nullptr, "Need FunctionEvaluator before a ", name,
                " can be created", "\n");
     args.check(args.size() >= 2 && args.size() <= 5, "ERROR: Wrong number of arguments to ", name,
                ". ", "\n");
     const int options = args.size() == 2 ? 0 : args.size() == 5 ? 2 : 1;
+    double factor = defaultPerturbationFactor;
     args.seek(2);
     for (int option = 0; option < options; ++option) {
-        if (args.accept("-pert"))
-            args.real("ERROR: invalid input: perturbationFactor \n");
-        else if (!args.accept("-check"))
+        if (args.accept("-pert")) {
+            factor = args.real("ERROR: invalid input: perturbationFactor \n");
+            // The step is a standard deviation over the factor.
+            args.check(factor > 0.0 && std::isfinite(factor),
+                       "ERROR: invalid input: perturbationFactor \n");
+        } else if (args.accept("-check")) {
+            report("WARNING: ", name, " -check is ignored: the evaluator has no check to make",
+                   "\n");
+        } else {
             args.fail("ERROR: Error in input to ", name, ". ", "\n");
+        }
     }
+    return factor;
 }
 
 void gradientEvaluatorCommand(Arguments& args) {
@@ -139,9 +149,10 @@ void gradientEvaluatorCommand(Arguments& args) {
     }
     if (type != "FiniteDifference")
         args.fail("ERROR: unrecognized type of gradientEvaluator \n");
-    checkFiniteDifference(args, slots, "FiniteDifferenceGradient");
+    const double factor = readFiniteDifference(args, slots, "FiniteDifferenceGradient");
     slots.theGradientEvaluator = std::make_shared<FiniteDifferenceGradient>(
-        slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain());
+        slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain(),
+        factor);
 }
 
 void hessianEvaluatorCommand(Arguments& args) {
@@ -150,10 +161,10 @@ void hessianEvaluatorCommand(Arguments& args) {
     slots.theHessianEvaluator.reset();
     const std::string_view type = args[1];
     if (type == "FiniteDifference") {
-        checkFiniteDifference(args, slots, "FiniteDifferenceHessian");
+        const double factor = readFiniteDifference(args, slots, "FiniteDifferenceHessian");
         slots.theHessianEvaluator = std::make_shared<FiniteDifferenceHessian>(
-            slots.theGFunEvaluator, commands.getReliabilityDomain(),
-            commands.getStructuralDomain());
+            slots.theGFunEvaluator, commands.getReliabilityDomain(), commands.getStructuralDomain(),
+            factor);
     } else if (type == "SQP_BFGS") {
         // The search direction that this Hessian approximation belongs to is not made here.
         args.fail("Need theSQPSearchDirection before a SQP Hessian Approximation can be created",

@@ -44,9 +44,9 @@ double GradientEvaluator::evaluateGradientExpression(const std::string& gradient
 
 double GradientEvaluator::forwardDifference(Domain& domain, Parameter& parameter,
                                             const std::string& E, double g, bool runModel,
-                                            const char* className) {
+                                            double scale, const char* className) {
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
-    const double h = parameter.getPerturbation();
+    const double h = parameter.getPerturbation() * scale;
     const double value = parameter.getValue();
     if (runModel)
         domain.updateParameter(parameter, value + h);
@@ -70,8 +70,9 @@ double GradientEvaluator::forwardDifference(Domain& domain, Parameter& parameter
 
 FiniteDifferenceGradient::FiniteDifferenceGradient(
     std::shared_ptr<FunctionEvaluator> functionEvaluator, ReliabilityDomain& reliabilityDomain,
-    Domain& domain)
-    : GradientEvaluator(reliabilityDomain, std::move(functionEvaluator)), theDomain(domain) {}
+    Domain& domain, double perturbationFactor)
+    : GradientEvaluator(reliabilityDomain, std::move(functionEvaluator)), theDomain(domain),
+      perturbationFactor(perturbationFactor) {}
 
 int FiniteDifferenceGradient::computeGradient(double g) {
     const int n = theDomain.getNumParameters();
@@ -86,9 +87,10 @@ int FiniteDifferenceGradient::computeGradient(double g) {
         Parameter& parameter = *theDomain.getParameterFromIndex(i);
         const std::string* gradient = function->getGradientExpression(parameter.getTag());
         const double value =
-            gradient
-                ? evaluateGradientExpression(*gradient, E, "FiniteDifferenceGradient")
-                : forwardDifference(theDomain, parameter, E, g, true, "FiniteDifferenceGradient");
+            gradient ? evaluateGradientExpression(*gradient, E, "FiniteDifferenceGradient")
+                     : forwardDifference(theDomain, parameter, E, g, true,
+                                         defaultPerturbationFactor / perturbationFactor,
+                                         "FiniteDifferenceGradient");
         if (std::isnan(value))
             return -1;
         grad_g(i) = value;
@@ -130,9 +132,9 @@ int ImplicitGradient::computeGradient(double g) {
         if (response)
             parameter.update(0.0);
         const std::string* gradient = function->getGradientExpression(parameter.getTag());
-        const double value =
-            gradient ? evaluateGradientExpression(*gradient, E, "ImplicitGradient")
-                     : forwardDifference(theDomain, parameter, E, g, false, "ImplicitGradient");
+        const double value = gradient ? evaluateGradientExpression(*gradient, E, "ImplicitGradient")
+                                      : forwardDifference(theDomain, parameter, E, g, false, 1.0,
+                                                          "ImplicitGradient");
         if (response)
             parameter.update(0.0);
         if (std::isnan(value)) {

@@ -14,6 +14,11 @@ class Parameter;
 class ReliabilityDomain;
 class SensitivityAlgorithm;
 
+/// The factor of the finite-difference steps by default: each random variable moves by its
+/// standard deviation over the factor, any other parameter by its own perturbation times the
+/// default over the factor.
+constexpr double defaultPerturbationFactor = 1000.0;
+
 /// The gradient of the active limit-state function with respect to every parameter of the
 /// structural domain, indexed by the parameter's position, at the current parameter values. A
 /// gradient expression stored with the limit-state function for a parameter's tag takes the
@@ -35,27 +40,31 @@ protected:
     /// The value of a stored gradient expression; NaN on failure, with the expression E back.
     double evaluateGradientExpression(const std::string& gradient, const std::string& E,
                                       const char* className);
-    /// (g at the value + h, without running the model unless asked) - g) / h; the parameter gets
-    /// its value back whatever happens. NaN on failure.
+    /// (g at the value + h, without running the model unless asked) - g) / h, h the parameter's
+    /// perturbation times the scale; the parameter gets its value back whatever happens. NaN on
+    /// failure.
     double forwardDifference(Domain& domain, Parameter& parameter, const std::string& E, double g,
-                             bool runModel, const char* className);
+                             bool runModel, double scale, const char* className);
 
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
     Vector grad_g;
 };
 
-/// Forward differences: each parameter in turn is moved by its perturbation and the model is run
-/// again.
+/// Forward differences: each parameter in turn is moved by its perturbation, scaled by the
+/// default perturbation factor over the given one, and the model is run again.
 class FiniteDifferenceGradient final : public GradientEvaluator {
 public:
     FiniteDifferenceGradient(std::shared_ptr<FunctionEvaluator> functionEvaluator,
-                             ReliabilityDomain& reliabilityDomain, Domain& domain);
+                             ReliabilityDomain& reliabilityDomain, Domain& domain,
+                             double perturbationFactor = defaultPerturbationFactor);
 
     int computeGradient(double g) override;
+    double getPerturbationFactor() const { return perturbationFactor; }
 
 private:
     Domain& theDomain;
+    double perturbationFactor;
 };
 
 /// Gradients from the response sensitivities of the finite-element analysis: the chain through

@@ -14,8 +14,9 @@ namespace velmora {
 
 FiniteDifferenceHessian::FiniteDifferenceHessian(
     std::shared_ptr<FunctionEvaluator> functionEvaluator, ReliabilityDomain& reliabilityDomain,
-    Domain& domain)
-    : HessianEvaluator(reliabilityDomain, std::move(functionEvaluator)), theDomain(domain) {}
+    Domain& domain, double perturbationFactor)
+    : HessianEvaluator(reliabilityDomain, std::move(functionEvaluator)), theDomain(domain),
+      perturbationFactor(perturbationFactor) {}
 
 double FiniteDifferenceHessian::evaluate() {
     constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -48,7 +49,8 @@ int FiniteDifferenceHessian::formHessian() {
     for (int i = 0; i < np; ++i) {
         const Parameter& parameter = *theDomain.getParameterFromIndex(i);
         values[static_cast<std::size_t>(i)] = parameter.getValue();
-        steps[static_cast<std::size_t>(i)] = parameter.getPerturbation();
+        steps[static_cast<std::size_t>(i)] =
+            parameter.getPerturbation() * (defaultPerturbationFactor / perturbationFactor);
     }
     auto set = [&](int i, double offset) {
         theDomain.updateParameter(*theDomain.getParameterFromIndex(i),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Matrix.h"
+#include "reliability/designpoint/GradientEvaluator.h"
 
 #include <memory>
 
@@ -29,14 +30,17 @@ protected:
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
 };
 
-/// Central differences over each parameter's own perturbation, with forward mixed terms; np
+/// Central differences over each parameter's own perturbation, scaled by the default
+/// perturbation factor over the given one, with forward mixed terms; np
 /// parameters cost 1 + 2 np + np (np - 1) / 2 runs of the model.
 class FiniteDifferenceHessian final : public HessianEvaluator {
 public:
     FiniteDifferenceHessian(std::shared_ptr<FunctionEvaluator> functionEvaluator,
-                            ReliabilityDomain& reliabilityDomain, Domain& domain);
+                            ReliabilityDomain& reliabilityDomain, Domain& domain,
+                            double perturbationFactor = defaultPerturbationFactor);
 
     int formHessian() override;
+    double getPerturbationFactor() const { return perturbationFactor; }
     const Matrix& getHessian() const override { return H; }
 
 private:
@@ -44,6 +48,7 @@ private:
     double evaluate();
 
     Domain& theDomain;
+    double perturbationFactor;
     Matrix H;
 };
 

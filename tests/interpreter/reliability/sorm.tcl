@@ -54,6 +54,34 @@ scenario "a parabola turned against the variables: kappa = 0.2 and the Breitung 
     contains $report "*#  (Curvatures found from search algorithm.)                          #*"
 }
 
+scenario "the perturbation factor sets the finite-difference steps" {
+    # g = 3 - u1 - 0.1 u2^2 + 0.2 u2^4: its design point is (3, 0) and its curvature 0.2. A
+    # forward difference of step h = 1 / factor gives dg/du2 = -0.1 h at u2 = 0, which the search
+    # aligns with u at u2 = 0.75 h; a central second difference gives -0.2 + 0.4 h^2.
+    standardPair {1 {3 - $par(1) - 0.1 * $par(2)**2 + 0.2 * $par(2)**4}}
+    foreach factor {1000 1e5} {
+        gradientEvaluator FiniteDifference -pert $factor
+        findDesignPoint StepSearch
+        runFORMAnalysis form.out
+        near $designPointUFORM(1,2) [expr {0.75 / $factor}] 1e-3
+    }
+    prints {gradientEvaluator FiniteDifference -check} \
+        "WARNING: FiniteDifferenceGradient -check is ignored"
+    foreach factor {0 -5 inf} {
+        fails {gradientEvaluator FiniteDifference -pert $factor} "invalid input: perturbationFactor"
+        fails {hessianEvaluator FiniteDifference -pert $factor} "invalid input: perturbationFactor"
+    }
+    gradientEvaluator FiniteDifference
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    foreach {factor curvature} {2 "-0.0999" 1000 "-0.1999"} {
+        prints {hessianEvaluator FiniteDifference -check -pert $factor} \
+            "WARNING: FiniteDifferenceHessian -check is ignored"
+        findCurvatures curvatureFitting
+        prints {runSORMAnalysis sorm.out} "SORM curvatures: $curvature"
+    }
+}
+
 scenario "a plane has no curvature; a surface bent round the origin fails" {
     standardPair {1 {3 - $par(1)} 2 {3 - $par(1) - 0.16 * $par(2)**2}}
     runFORMAnalysis form.out
