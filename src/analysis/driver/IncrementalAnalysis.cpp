@@ -33,6 +33,18 @@ void IncrementalAnalysis::linkComponents() {
         theEigenSOE->setLinearSOE(*theSOE);
 }
 
+void IncrementalAnalysis::reclaimComponents() {
+    if (theAlgorithm->getIncrementalIntegrator() != theIntegrator ||
+        theAlgorithm->getLinearSOE() != theSOE ||
+        theAlgorithm->getAnalysisModel() != &theAnalysisModel)
+        linkComponents();
+}
+
+int IncrementalAnalysis::setUpIfNeeded() {
+    reclaimComponents();
+    return isSetUp() ? 0 : domainChanged();
+}
+
 int IncrementalAnalysis::setAlgorithm(EquiSolnAlgo& algorithm) {
     theAlgorithm = &algorithm;
     if (!theTest)
@@ -70,12 +82,14 @@ int IncrementalAnalysis::setConvergenceTest(ConvergenceTest& test) {
 
 void IncrementalAnalysis::clearAll() {
     requireSetUp();
+    // Another analysis may have filled the shared model through its own handler.
     theAnalysisModel.clearAll();
     theConstraintHandler.clearAll();
+    theAnalysisModel.setLinks(theDomain, theConstraintHandler);
 }
 
 bool IncrementalAnalysis::isSetUp() {
-    return domainStamp == theDomain.hasDomainChanged();
+    return domainStamp == theDomain.hasDomainChanged() && modelBuild == theAnalysisModel.getBuild();
 }
 
 int IncrementalAnalysis::domainChanged() {
@@ -100,6 +114,7 @@ int IncrementalAnalysis::domainChanged() {
     if (theAlgorithm->domainChanged() < 0)
         return failSetUp(-5, "Algorithm::domainChanged");
     domainStamp = stamp;
+    modelBuild = theAnalysisModel.getBuild();
     return 0;
 }
 

@@ -76,7 +76,7 @@ protected:
 
     void linkIntegrator(IncrementalIntegrator& integrator);
     bool isSetUp();
-    int setUpIfNeeded() { return isSetUp() ? 0 : domainChanged(); }
+    int setUpIfNeeded();
     void requireSetUp() { domainStamp.reset(); }
 
     /// Has the integrator begin a step; a static one ignores `dT`.
@@ -95,6 +95,9 @@ protected:
 
 private:
     void linkComponents();
+    /// Links the components to this analysis again where another analysis that shares the
+    /// algorithm or the integrator has linked them to its own.
+    void reclaimComponents();
     int failSetUp(int code, const char* operation) const;
     bool assembleEigenproblem(bool generalized);
 
@@ -108,6 +111,8 @@ private:
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;
+    /// The model's build at that set-up: another analysis sharing the model may build it again.
+    long modelBuild = -1;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
 #include "domain/AlgorithmTangentFlag.h"
 #include "domain/Domain.h"
@@ -66,6 +67,12 @@ int SensitivityAlgorithm::computeGradients() {
     if (!integrator)
         return fail(-1, "ERROR the FE integrator must be defined before ",
                     "the sensitivity algorithm\n");
+    // A system given since the last set-up has not been sized for the model yet.
+    const AnalysisModel* model = algorithm->getAnalysisModel();
+    if (!model || system->getNumEqn() != model->getNumEqn())
+        return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the LinearSOE has ",
+                    system->getNumEqn(), " equations where the model has ",
+                    model ? model->getNumEqn() : 0, ": it is set up at the next step\n");
     if (!integrator->formsSensitivityEquations())
         return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the integrator ",
                     integrator->getClassType(), " forms no sensitivity equations\n");

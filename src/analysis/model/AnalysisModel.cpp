@@ -38,6 +38,10 @@ bool AnalysisModel::addDOF_Group(std::unique_ptr<DOF_Group>&& group) {
 }
 
 void AnalysisModel::clearAll() {
+    // The handler keeps pointers to what it made here.
+    if (myHandler)
+        myHandler->clearAll();
+    ++build;
     clearDOFGraph();
     clearDOFGroupGraph();
     ties.clear();

@@ -54,7 +54,11 @@ public:
         return added;
     }
     void addTie(const Tie& tie) { ties.push_back(tie); }
+    /// Deletes the DOF groups and FE elements, and has the handler that made them forget them.
     void clearAll();
+    /// Counts the times the model has been emptied: an analysis that shares it with another
+    /// built on what it holds only while the count is the one it saw.
+    long getBuild() const { return build; }
 
     ArrayOfTaggedObjects<FE_Element>& getFEs() { return theFEs; }
     ArrayOfTaggedObjects<DOF_Group>& getDOFs() { return theDOFs; }
@@ -129,6 +133,7 @@ private:
     std::unique_ptr<Graph> myDOFGraph;
     std::unique_ptr<Graph> myGroupGraph;
     int numEqn = 0;
+    long build = 0;
     ArrayOfTaggedObjects<FE_Element> theFEs;
     ArrayOfTaggedObjects<DOF_Group> theDOFs;
     std::vector<Tie> ties;

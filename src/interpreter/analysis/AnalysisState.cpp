@@ -195,6 +195,17 @@ void AnalysisState::warnOfPrecision(const ConstraintHandler* handler,
                "constraints Penalty its answers lose accuracy, and a large alpha makes it fail\n");
 }
 
+IncrementalAnalysis* AnalysisState::analysisOfAlgorithm() const {
+    if (!theAlgorithm)
+        return nullptr;
+    for (IncrementalAnalysis* analysis : analyses())
+        if (&analysis->getAlgorithm() == theAlgorithm.get() &&
+            &analysis->getLinearSOE() == theAlgorithm->getLinearSOE() &&
+            &analysis->getIntegrator() == theAlgorithm->getIncrementalIntegrator())
+            return analysis;
+    return nullptr;
+}
+
 IncrementalAnalysis& AnalysisState::analysisForModes(Domain& domain) {
     if (!theAnalysis) {
         // Only where no handler is given: a reliability analysis may work with the one there is.
@@ -319,6 +330,8 @@ void AnalysisState::wipe() {
     dropAnalysis();
     theReliabilityStaticAnalysis.reset();
     theReliabilityTransientAnalysis.reset();
+    // The empty model would still name the handler that filled it last.
+    theAnalysisModel = std::make_unique<AnalysisModel>();
     theSensitivityAlgorithm.reset();
     theSensitivityIntegrator = nullptr;
     theTransientIntegrator.reset();

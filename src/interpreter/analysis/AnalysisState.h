@@ -64,6 +64,8 @@ public:
     void setSensitivityAlgorithm(std::unique_ptr<SensitivityAlgorithm> algorithm);
     /// The static integrator, else the transient one, else the one of before.
     Integrator* chooseSensitivityIntegrator();
+    /// The analysis whose system and integrator the algorithm works with now, or null.
+    IncrementalAnalysis* analysisOfAlgorithm() const;
     /// The analysis; when there is none, a transient one that is built silently to find modes with.
     IncrementalAnalysis& analysisForModes(Domain& domain);
 

@@ -156,8 +156,12 @@ void sensitivityAlgorithmCommand(Arguments& args) {
 }
 
 void computeGradientsCommand(Arguments& args) {
-    SensitivityAlgorithm* algorithm = analysisState(args).getSensitivityAlgorithm();
+    AnalysisState& state = analysisState(args);
+    SensitivityAlgorithm* algorithm = state.getSensitivityAlgorithm();
     args.check(algorithm != nullptr, "computeGradients - no sensitivity algorithm\n");
+    // A system, handler or model changed since the last step takes its set-up first.
+    if (IncrementalAnalysis* analysis = state.analysisOfAlgorithm())
+        args.check(analysis->checkDomainChange() >= 0);
     args.check(algorithm->computeGradients() >= 0);
 }
 

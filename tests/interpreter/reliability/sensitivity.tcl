@@ -585,3 +585,60 @@ scenario "a coordinate of elements that differentiate their geometry is not name
     # u = F L / (E A) grows with L.
     near [sensNodeDisp 2 1 1] [expr {[nodeDisp 2 1] / 2}] 1e-9
 }
+
+# A chain of two bars with a mass at each free node, pulled at its end; `before` defines and runs
+# the analysis, and `system` follows it when given. The gradient of the end's displacement by E
+# of the first bar after `computeGradients`.
+proc chainGradient {mode integrator before {system {}}} {
+    wipeReliability
+    reliability
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1
+    node 3 2 -mass 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 2000
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 1
+    pattern Plain 1 Linear {load 3 100}
+    parameter 1 element 1 E
+    constraints Plain
+    numberer Plain
+    system BandGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator {*}$integrator
+    sensitivityAlgorithm $mode
+    eval $before
+    if {$system ne ""} {
+        system {*}$system
+    }
+    computeGradients
+    return [sensNodeDisp 3 1 1]
+}
+
+# A system given after the set-up is sized for the model before it computes; the gradients, or
+# the failure of a tangent that no step has formed, are those of the system that was replaced.
+scenario "gradients by command through a system given after the step or the modes" {
+    foreach {integrator before} {
+        {Newmark 0.5 0.25} {analysis Transient; analyze 1 0.01}
+        {Newmark 0.5 0.25} {analysis Transient; eigen 1}
+        {LoadControl 0.5} {analysis Static; analyze 1}
+        {LoadControl 0.5} {analysis Static; eigen 1}
+    } {
+        foreach mode {-computeByCommand -computeAtEachStep} {
+            set code [catch {chainGradient $mode $integrator $before} expected]
+            foreach system {FullGeneral UmfPack ProfileSPD} {
+                equal [catch {chainGradient $mode $integrator $before $system} gradient] $code
+                if {!$code} {
+                    near $gradient $expected 1e-12
+                }
+            }
+        }
+    }
+    # The static step of 0.5 stretches the first bar by 50/2000, which E shortens.
+    near [chainGradient -computeByCommand {LoadControl 0.5} {analysis Static; analyze 1} FullGeneral] \
+        [expr {-50.0 / 2000 ** 2}] 1e-9
+    wipeReliability
+}
