@@ -84,7 +84,7 @@ Acceleration readAcceleration(Arguments& args) {
         else if (acceptWithValue(args, "-increment"))
             readTangentWord(args, options.increment);
         else if (acceptWithValue(args, "-maxDim"))
-            options.maxDim = leadingInteger(args.word());
+            options.maxDim = args.integerIn(0, ToleranceTest::largestLimit);
         else
             args.skipUnknown();
     }
@@ -122,12 +122,10 @@ std::unique_ptr<EquiSolnAlgo> quasiNewton(Arguments& args) {
     int count = usualCount;
     while (args.more()) {
         if (acceptWithValue(args, "-count"))
-            count = leadingInteger(args.word());
+            count = args.integerIn(0, ToleranceTest::largestLimit);
         else if (!acceptTangent(args, tangent))
             skipUnknownPair(args);
     }
-    args.check(count >= usualCount && count <= ToleranceTest::largestLimit, "WARNING algorithm ",
-               args[1], " - invalid -count ", count, "\n");
     return std::make_unique<Method>(tangent,
                                     count == usualCount ? QuasiNewton::defaultLoops : count);
 }

@@ -45,9 +45,16 @@ void analysisCommand(Arguments& args) {
     analysisState(args).buildAnalysis(args.domain(), type.kind);
 }
 
+/// A negative count would run nothing and report success.
+int readNumIncr(Arguments& args) {
+    const int numIncr = args.integer();
+    args.check(numIncr >= 0, "WARNING analyze - numIncr ", numIncr, " is negative\n");
+    return numIncr;
+}
+
 int analyzeStatic(Arguments& args, StaticAnalysis& analysis) {
     args.require(1, "WARNING static analysis: analysis numIncr?\n");
-    const int numIncr = args.integer();
+    const int numIncr = readNumIncr(args);
     while (args.more())
         args.skipUnknown("analyze");
     return analysis.analyze(numIncr);
@@ -84,7 +91,7 @@ void warnOfUndampedElements(Arguments& args) {
 int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
     args.require(2, "WARNING transient analysis: analysis numIncr? deltaT?\n");
     warnOfUndampedElements(args);
-    const int numIncr = args.integer();
+    const int numIncr = readNumIncr(args);
     const double deltaT = args.real();
     currentTimeStep = deltaT;
     if (args.remaining() != 3) {

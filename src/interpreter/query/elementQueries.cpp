@@ -8,6 +8,9 @@
 #include "interpreter/query/Answers.h"
 #include "interpreter/query/ElementQuery.h"
 
+#include <cctype>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -57,6 +60,23 @@ void eleDynamicalForceCommand(Arguments& args) {
                "WARNING eleDynamicalForce eleTag? dof? - dofTag? too large\n");
 }
 
+/// Fails when `words`, which gave no response, ask an element whose sections answer by number for
+/// a section by a negative number or by none. A number past the last section gives nothing, as
+/// any response that an element does not have, so that a script may ask every element alike.
+void checkSectionNumber(const Arguments& args, int tag, Words words) {
+    if (words.size() < 3 || words[0] != "section")
+        return;
+    const std::string_view number = words[1];
+    const bool isNumber = !number.empty() && (std::isdigit(static_cast<unsigned char>(number[0])) ||
+                                              leadingInteger(number) != 0);
+    if (isNumber && leadingInteger(number) >= 0)
+        return;
+    std::vector<std::string_view> firstSection(words.begin(), words.end());
+    firstSection[1] = "1";
+    args.check(!args.domain().getElementResponse(tag, firstSection),
+               "WARNING eleResponse - element ", tag, " has no section ", number, "\n");
+}
+
 void eleResponseCommand(Arguments& args) {
     args.require(1, "WARNING want - eleResponse eleTag? eleArgs...\n");
     const int tag =
@@ -65,6 +85,8 @@ void eleResponseCommand(Arguments& args) {
         return;
     if (const Vector* values = args.domain().getElementResponse(tag, args.rest()))
         args.appendResult("%f ", *values);
+    else
+        checkSectionNumber(args, tag, args.rest());
 }
 
 void eleNodesCommand(Arguments& args) {

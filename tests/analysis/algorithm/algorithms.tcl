@@ -147,6 +147,16 @@ foreach {algorithm time iterations} {
     }
 }
 
+scenario "an algorithm refuses a count or a dimension that is none" {
+    test NormUnbalance 1e-8 10
+    foreach {type option} {KrylovNewton -maxDim  PeriodicNewton -maxDim  BFGS -count  Broyden -count} {
+        foreach value {abc 1e10 -1 3x} {
+            fails [list algorithm $type $option $value] \
+                "WARNING algorithm $type - after $option, $value is not an integer"
+        }
+    }
+}
+
 scenario "an algorithm names the words that it passes over" {
     test NormUnbalance 1e-8 10
     foreach {words ignored} {

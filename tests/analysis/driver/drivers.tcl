@@ -22,6 +22,12 @@ scenario "defaults are announced once, and kept for the next analysis" {
     fails {analysis Dynamic} "No Analysis type exists"
     equal [analyze 2] 0
     near [nodeDisp 2 1] 0.2
+    # A negative count of steps is refused, and 0 steps take none.
+    fails {analyze -1} "WARNING analyze - numIncr -1 is negative"
+    equal [analyze 0] 0
+    analysis Transient
+    fails {analyze -2 0.1} "WARNING analyze - numIncr -2 is negative"
+    near [list [now] [nodeDisp 2 1]] {2 0.2}
     wipeAnalysis
     fails {analyze 1} "No Analysis type has been specified"
     fails {testIter} "no convergence test"
@@ -199,7 +205,7 @@ scenario "wrong components are refused, and the old ones stay" {
         {system SparseSPD 0} "invalid ordering"
         {system UmfPack -lvalueFact x} "expected integer"
         {algorithm Foo} "No EquiSolnAlgo type Foo"
-        {algorithm BFGS -count -2} "invalid -count"
+        {algorithm BFGS -count -2} "after -count, -2 is not an integer from 0"
         {algorithm NewtonLineSearch -maxIter -1} "invalid -maxIter"
         {sensitivityAlgorithm -computeAtEachStep} "'reliability' needs to be issued"
     } {

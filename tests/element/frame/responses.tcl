@@ -40,6 +40,10 @@ foreach type {forceBeamColumn dispBeamColumn} {
                          {section 1 nothing}} {
             equal [eleResponse 1 {*}$request] ""
         }
+        foreach number {-1 abc} {
+            fails [list eleResponse 1 section $number force] \
+                "WARNING eleResponse - element 1 has no section $number"
+        }
     }
 }
 
