@@ -53,8 +53,9 @@ public:
     /// Takes the prescribed DOFs that have no equation to their values at `time`, and leaves the
     /// elements as they are. If any of them can move, the loads are applied at `time` too.
     virtual int moveSupports(double /*time*/) { return 0; }
-    /// Whether the equations have yet to take a DOF to the value that is now prescribed for it.
-    virtual bool equationsMustMoveSupports() const { return false; }
+    /// Whether the equations have yet to take a DOF to the value that is prescribed for it now, or
+    /// will move it in a step from `from` to `to`.
+    virtual bool equationsMustMoveSupports(double /*from*/, double /*to*/) const { return false; }
     /// These enclose the loads of a time step. A ground motion writes its velocity and acceleration
     /// into its node, but where the DOF has an equation they are the integrator's to find.
     virtual void saveSupportRates() {}

@@ -228,8 +228,8 @@ int AnalysisModel::moveSupports(double time) {
     return isLinked("moveSupports") ? myHandler->moveSupports(time) : -1;
 }
 
-bool AnalysisModel::equationsMustMoveSupports() const {
-    return myHandler && myHandler->equationsMustMoveSupports();
+bool AnalysisModel::equationsMustMoveSupports(double from, double to) const {
+    return myHandler && myHandler->equationsMustMoveSupports(from, to);
 }
 
 int AnalysisModel::newStepDomain(double dT) {

@@ -110,7 +110,7 @@ public:
     /// See `ConstraintHandler::moveSupports`.
     int moveSupports(double time);
     /// Whether a penalty or a multiplier has yet to take a DOF to its prescribed value.
-    bool equationsMustMoveSupports() const;
+    bool equationsMustMoveSupports(double from, double to) const;
     int newStepDomain(double dT);
     int eigenAnalysis(int numModes, bool generalized, bool findSmallest);
     int commitDomain();

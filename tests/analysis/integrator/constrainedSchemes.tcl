@@ -118,6 +118,17 @@ foreach scheme $explicit {
             analysis Transient
             equal [prints {analyze 5 0.01} "use constraints Transformation"] -2
         }
+        # The support's series starts at zero: the support is in place until the step moves it.
+        scenario "$scheme refuses the first step of a support that a series moves, under $handler" {
+            foreach series {Linear Constant} {
+                chain $handler
+                pattern Plain 1 $series {sp 1 1 0.01}
+                integrator {*}$scheme
+                analysis Transient
+                equal [prints {analyze 1 0.01} "use constraints Transformation"] -2
+                near [list [getTime] [nodeDisp 1 1]] {0 0}
+            }
+        }
     }
 }
 

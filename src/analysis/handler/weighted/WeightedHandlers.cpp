@@ -8,6 +8,7 @@
 #include "domain/Node.h"
 #include "domain/constraint/MP_Constraint.h"
 #include "domain/constraint/SP_Constraint.h"
+#include "domain/loads/pattern/LoadPattern.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,15 @@ bool WeightedHandler::buildModel() {
     return true;
 }
 
-bool WeightedHandler::equationsMustMoveSupports() const {
+bool WeightedHandler::equationsMustMoveSupports(double from, double to) const {
     // Leaves room for the give of a penalty spring.
     constexpr double tolerance = 1e-3;
-    return std::any_of(movingSupports.begin(), movingSupports.end(), [](const auto& support) {
+    return std::any_of(movingSupports.begin(), movingSupports.end(), [&](const auto& support) {
+        // A support whose series starts at zero moves in the step although it is in place now.
+        const LoadPattern* pattern =
+            domain().getLoadPattern(support.constraint->getLoadPatternTag());
+        if (pattern && pattern->changesBetween(from, to))
+            return true;
         const double value = support.constraint->getValue();
         const double reached = support.node->getDisp()(support.constraint->getDOF_Number());
         return value != 0.0 && std::abs(reached - value) > tolerance * std::abs(value);

@@ -16,7 +16,7 @@ class SP_Constraint;
 class WeightedHandler : public ConstraintHandler {
 public:
     void clearAll() override { movingSupports.clear(); }
-    bool equationsMustMoveSupports() const final;
+    bool equationsMustMoveSupports(double from, double to) const final;
     void saveSupportRates() final;
     void restoreSupportRates() final;
     int transfer(Transfer& io) override;

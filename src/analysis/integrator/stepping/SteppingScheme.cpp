@@ -67,7 +67,7 @@ int SteppingScheme::newStep(double stepSize) {
     inStep = true;
     if (const int status = predict(); status < 0)
         return status;
-    if (isExplicit() && theAnalysisModel->equationsMustMoveSupports())
+    if (isExplicit() && theAnalysisModel->equationsMustMoveSupports(startTime, startTime + deltaT))
         return fail(codes.domain, "WARNING ", name, "::newStep() - an explicit scheme cannot move",
                     " a support by a penalty or a multiplier; use constraints Transformation\n");
     return 0;

@@ -140,6 +140,10 @@ int LoadPattern::applyLoad(double pseudoTime) {
         {forEach(nodalLoads, apply), forEach(elementalLoads, apply), applyConstraints(loadFactor)});
 }
 
+bool LoadPattern::changesBetween(double from, double to) const {
+    return series && followsTime && series->getFactor(from) != series->getFactor(to);
+}
+
 int LoadPattern::applyConstraints(double argument) {
     return forEach(sps, [argument](SP_Constraint& sp) { return sp.applyConstraint(argument); });
 }

@@ -56,6 +56,8 @@ public:
     void setLoadConst() { followsTime = false; }
     void unsetLoadConst() { followsTime = true; }
     double getLoadFactor() const { return series ? loadFactor : 0.0; }
+    /// Whether its factor differs between the two times, as its loads and supports then do.
+    bool changesBetween(double from, double to) const;
 
     int setParameter(Words words, Parameter& parameter) override;
     int updateParameter(int id, Information& info) override;
