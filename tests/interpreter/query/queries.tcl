@@ -109,6 +109,31 @@ scenario "an aggregated section answers its matrices whole, in the order of its 
     near [sectionFlexibility 2 1] {0.0016666667 0 0  0 0.001 0  0 0 0.014285714}
 }
 
+# A rectangle 2 high and 1 wide in fibres of 200 along their middles, 10 over the height and 2
+# over the width, so that each second moment is A h^2 / 12 (1 - 1 / n^2).
+scenario "a fibre section in space answers its matrices in the order of its forces" {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 4 0 0
+    fix 1 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    uniaxialMaterial Elastic 1 200
+    section Fiber 1 -GJ 1000 {
+        patch rect 1 10 2 -1 -0.5 1 0.5
+    }
+    element forceBeamColumn 1 1 2 3 1 1
+    pattern Plain 1 Linear {load 2 6 1 2 0 0 0}
+    solve
+    # P, Mz, My and T at the support.
+    near [lmap dof {1 2 3 4} {sectionForce 1 1 $dof}] {6 4 -8 0}
+    set stiffness [list 400 [expr {200 * 8 / 12.0 * 0.99}] [expr {200 * 2 / 12.0 * 0.75}] 1000]
+    set diagonal {{matrix} {lmap i {0 5 10 15} {lindex $matrix $i}}}
+    near [apply $diagonal [sectionStiffness 1 1]] $stiffness 1e-9
+    near [apply $diagonal [sectionFlexibility 1 2]] [lmap k $stiffness {expr {1.0 / $k}}] 1e-7
+    near [apply $diagonal [eleResponse 1 section 1 stiffness]] $stiffness 1e-6
+    equal [llength [eleResponse 1 section 1 flexibility]] 16
+}
+
 scenario "queries name the words after their grammar, which they pass over" {
     cantilever
     foreach {query words} {

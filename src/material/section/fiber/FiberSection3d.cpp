@@ -65,7 +65,10 @@ std::unique_ptr<SectionForceDeformation> FiberSection3d::getCopy() const {
 }
 
 std::unique_ptr<Response> FiberSection3d::setResponse(Words words, VLM_Stream& output) {
-    if (namesSectionState(wordAt(words, 0)))
+    // The matrices are those of the plane section, in the order of the forces; more words than
+    // two ask a fiber.
+    if (namesSectionState(wordAt(words, 0)) ||
+        (words.size() <= 2 && isOneOf(wordAt(words, 0), "stiffness", "flexibility")))
         return SectionForceDeformation::setResponse(words, output);
     beginSectionOutput(output);
     std::unique_ptr<Response> response = setSummaryResponse(wordAt(words, 0), output);
