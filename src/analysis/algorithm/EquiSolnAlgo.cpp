@@ -109,7 +109,8 @@ void EquiSolnAlgo::reportSingularEquation() const {
                        "pressures are all free one pressure held (fix the last DOF of a node, or "
                        "tie the pressures with equalDOF)\n");
             else
-                report(": nothing holds the model there\n");
+                report(": nothing holds the model there, or what held it has no stiffness left "
+                       "(it has yielded or buckled, or the load is beyond its capacity)\n");
             return;
         }
     }

@@ -324,3 +324,27 @@ scenario "a singular tangent is named by its node and DOF in every dense and pro
         equal [prints {analyze 1} "zero pivot at node 3 DOF 2: nothing holds the model there"] -3
     }
 }
+
+scenario "a zero pivot where the members have yielded says that they may have" {
+    # Two bars at 45 degrees that yield at a force of 1 hold at most sqrt(2) across; 2 pulls.
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 2 0
+    node 3 1 1
+    fix 1 1 1
+    fix 2 1 1
+    uniaxialMaterial ElasticPP 1 1000 0.001
+    element truss 1 1 3 1.0 1
+    element truss 2 2 3 1.0 1
+    pattern Plain 1 Linear {load 3 0 -2}
+    system FullGeneral
+    test NormUnbalance 1e-8 10
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    set code [prints {analyze 10} "zero pivot at node 3 DOF 1: nothing holds the model there, or\
+        what held it has no stiffness left (it has yielded or buckled, or the load is beyond its\
+        capacity)"]
+    holds {$code < 0}
+}
