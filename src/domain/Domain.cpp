@@ -125,6 +125,7 @@ int Domain::eigen(int /*numModes*/, bool /*generalized*/, bool /*findSmallest*/)
 }
 
 int Domain::commit() {
+    ++stateStamp;
     for (Node& node : nodes)
         node.commitState();
     const int result = sumOver(elements, [](Element& element) { return element.commitState(); });
@@ -136,6 +137,7 @@ int Domain::commit() {
 }
 
 int Domain::revertToLastCommit() {
+    ++stateStamp;
     for (Node& node : nodes)
         node.revertToLastCommit();
     elementsToDiscard.clear();
@@ -145,6 +147,7 @@ int Domain::revertToLastCommit() {
 }
 
 int Domain::revertToStart() {
+    ++stateStamp;
     for (Node& node : nodes)
         node.revertToStart();
     elementsToDiscard.clear();
@@ -220,6 +223,7 @@ const Vector* Domain::getModalDampingFactors() const {
 
 void Domain::domainChange() {
     changed = true;
+    ++stateStamp;
     archive->listsChanged();
 }
 
@@ -316,6 +320,7 @@ int Domain::calculateNodalReactions(ReactionType type) {
     StatusSum status;
     status += applyLoad(committedTime);
     status += sumNodalReactions(type);
+    reactionsStamp = stateStamp;
     return status.result();
 }
 
@@ -349,6 +354,7 @@ int Domain::sendSelf(int tag, Channel& channel) {
 }
 
 int Domain::recvSelf(int tag, Channel& channel, FEM_ObjectBroker& broker) {
+    ++stateStamp;
     return archive->receive(tag, channel, broker);
 }
 

@@ -211,6 +211,8 @@ public:
     int setMass(const Matrix& mass, int nodeTag);
     /// Goes back to the loads of the committed time, then sums the reactions.
     int calculateNodalReactions(ReactionType type);
+    /// Whether the nodes' reactions were summed for the state that the nodes now hold.
+    bool reactionsAreCurrent() const { return reactionsStamp == stateStamp; }
     /// Sums the reactions under the loads now applied; the time is left alone.
     int sumNodalReactions(ReactionType type);
 
@@ -264,6 +266,9 @@ private:
     int commitTag = 0;
     int changeStamp = 0;
     bool changed = false;
+    /// Changes with each commit, revert, restore and change of the model.
+    long stateStamp = 0;
+    std::optional<long> reactionsStamp;
     long matricesStamp = 0;
     /// Whether a parameter has sent a value since the elements last determined their states.
     bool statesOutdated = false;

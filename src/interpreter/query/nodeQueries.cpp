@@ -1,8 +1,11 @@
+#include "core/Notice.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/CommandState.h"
+#include "interpreter/Interpreter.h"
 #include "interpreter/query/Answers.h"
 
 namespace velmora {
@@ -17,6 +20,19 @@ struct NodalQuery {
     const char* dofUsage = "<dof?>";
 };
 
+/// `nodeReaction` reads what the last `reactions` left, which it says once in a run when that was
+/// for another state.
+struct ReactionNotice final : CommandState {
+    Notice staleReactions;
+};
+
+void warnOfStaleReactions(Arguments& args) {
+    if (!args.domain().reactionsAreCurrent())
+        args.interpreter().state<ReactionNotice>().staleReactions.report(
+            "WARNING nodeReaction - the reactions were not formed for the present state; the ",
+            "command reactions forms them\n");
+}
+
 template <const NodalQuery& query>
 void nodalQueryCommand(Arguments& args) {
     args.require(1, "WARNING want - ", query.name, " nodeTag? ", query.dofUsage, "\n");
@@ -26,6 +42,8 @@ void nodalQueryCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown(query.name);
     existingNode(args, tag);
+    if (query.type == NodeResponseType::Reaction)
+        warnOfStaleReactions(args);
     const Vector& values = args.found(args.domain().getNodeResponse(tag, query.type));
     args.check(answerEntryOrAll(args, values, dof, query.entryFormat), usage,
                "dofTag? too large\n");
@@ -47,6 +65,8 @@ void nodeResponseCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown("nodeResponse");
     existingNode(args, tag);
+    if (NodeResponseType{kind} == NodeResponseType::Reaction)
+        warnOfStaleReactions(args);
     const Vector& values = args.found(args.domain().getNodeResponse(tag, NodeResponseType{kind}),
                                       usage, "responseID? - no response ", kind, "\n");
     args.check(answerEntry(args, values, dof, wideNumber), usage, "- dofTag? too large\n");

@@ -136,6 +136,7 @@ scenario "a fibre section in space answers its matrices in the order of its forc
 
 scenario "queries name the words after their grammar, which they pass over" {
     cantilever
+    reactions
     foreach {query words} {
         {nodeDisp 2 1}            extra
         {nodeReaction 1 2}        {-dynamic}
@@ -159,6 +160,20 @@ scenario "queries name the words after their grammar, which they pass over" {
         equal [prints "$query $words" \
             "WARNING [lindex $query 0] - ignoring $words, which it does not read\n"] $answer
     }
+}
+
+scenario "nodeReaction says once that the reactions were not formed for the present state" {
+    cantilever
+    set stale "WARNING nodeReaction - the reactions were not formed for the present state"
+    set messages [captureMessages {set before [list [nodeReaction 1 2] [nodeReaction 1 1]]}]
+    near $before {0 0}
+    equal [regexp -all $stale $messages] 1
+    reactions
+    near [silent {nodeReaction 1 2}] -10
+    analyze 1
+    near [prints {nodeResponse 1 2 6} $stale] -10
+    reactions
+    near [silent {nodeReaction 1 2}] -20
 }
 
 scenario "reactions with inertia and damping" {
