@@ -53,10 +53,6 @@ public:
     // Adding
     bool addNode(std::unique_ptr<Node>&& node);
     bool addElement(std::unique_ptr<Element>&& element);
-    /// Adds an element received with its committed state, which it keeps as its trial: the
-    /// update by which an element takes up the motion of its nodes would make it a new trial, which
-    /// a law may answer otherwise than with the state it committed.
-    bool addReceivedElement(std::unique_ptr<Element>&& element);
     bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp);
     bool addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp, int loadPatternTag);
     /// Fixes the DOFs flagged 1 at every node on a coordinate plane; returns how many, or -1.
@@ -234,8 +230,6 @@ public:
 
 private:
     friend class DomainArchive;
-
-    bool joinElement(std::unique_ptr<Element>&& element, bool takeUpNodes);
 
     struct KeptGraph {
         std::unique_ptr<Graph> graph;

@@ -113,7 +113,7 @@ int DomainArchive::forEachKind(Visit visit) {
     };
     next(Nodes, domain.getNodes(), &Domain::addNode);
     next(PCs, domain.getPCs(), &Domain::addPressure_Constraint);
-    next(Elements, domain.getElements(), &Domain::addReceivedElement);
+    next(Elements, domain.getElements(), &Domain::addElement);
     next(SPs, domain.getSPs(), &Domain::addSP_Constraint);
     next(MPs, domain.getMPs(), &Domain::addMP_Constraint);
     next(Patterns, domain.getLoadPatterns(), &Domain::addLoadPattern);

@@ -110,14 +110,6 @@ void Domain::widenBounds(const Vector& point) {
 }
 
 bool Domain::addElement(std::unique_ptr<Element>&& element) {
-    return joinElement(std::move(element), true);
-}
-
-bool Domain::addReceivedElement(std::unique_ptr<Element>&& element) {
-    return joinElement(std::move(element), false);
-}
-
-bool Domain::joinElement(std::unique_ptr<Element>&& element, bool takeUpNodes) {
     Element& added = *element;
     for (int nodeTag : added.getExternalNodes())
         if (!getNode(nodeTag))
@@ -127,9 +119,9 @@ bool Domain::joinElement(std::unique_ptr<Element>&& element, bool takeUpNodes) {
         return refuse("Domain::addElement - element with tag ", added.getTag(),
                       "already exists in model\n");
 
-    const auto join = [this, takeUpNodes](Element& joining) {
+    const auto join = [this](Element& joining) {
         int result = joining.setDomain(this);
-        if (result < 0 || !takeUpNodes)
+        if (result < 0)
             return result;
         if (const int updated = joining.update(); updated < 0 && joining.joinsInFirstUpdate()) {
             joining.setDomain(nullptr);

@@ -80,8 +80,8 @@ set analysis {
     system FullGeneral
     test NormDispIncr 1e-12 30
     algorithm Newton
-    integrator LoadControl 0.001
-    analysis Static
+    @scheme@
+    analysis @type@
 }
 
 proc motion {} {
@@ -104,39 +104,50 @@ proc bar {law} {
     pattern Plain 1 1 {load 2 1}
 }
 
+proc forces {} {
+    lmap tag [getEleTags] {
+        lmap value [eleForce $tag] {
+            format %.17g $value
+        }
+    }
+}
+
 # Steps of a load factor, a save, and a step of another after it: as it went on, restored in place,
-# and restored in a new process.
-proc afterSave {build {steps 4} {first 0.002} {next 0.001}} {
+# and restored in a new process. The steps are static, or with `scheme` transient, the time the
+# load factor.
+proc afterSave {build {steps 4} {first 0.002} {next 0.001} {scheme ""}} {
+    set analysis [string map [list @scheme@ \
+        [expr {$scheme eq "" ? "integrator LoadControl $next" : "integrator $scheme"}] \
+        @type@ [expr {$scheme eq "" ? "Static" : "Transient"}] \
+        @step@ [expr {$scheme eq "" ? "" : $next}]] $::analysis]
     eval $build
-    eval $::analysis
-    integrator LoadControl $first
-    equal [analyze $steps] 0
+    eval [string map [list $next $first] $analysis]
+    equal [analyze $steps {*}[expr {$scheme eq "" ? "" : $first}]] 0
     database File store
     save 1
-    set before [motion]
-    integrator LoadControl $next
-    equal [analyze 1] 0
+    set before [list [motion] [forces]]
+    eval $analysis
+    equal [analyze 1 {*}[expr {$scheme eq "" ? "" : $next}]] 0
     set wentOn [motion]
-    holds {$wentOn ne $before}
+    holds {$wentOn ne [lindex $before 0]}
 
     wipe
     database File store
     restore 1
-    eval $::analysis
-    integrator LoadControl $next
-    equal [analyze 1] 0
+    equal [list [motion] [forces]] $before
+    eval $analysis
+    equal [analyze 1 {*}[expr {$scheme eq "" ? "" : $next}]] 0
     equal [motion] $wentOn
 
     wipe
     writeFile resume.tcl [string map [list @motion@ [list [info body motion]] @analysis@ \
-        $::analysis @next@ $next] {
+        $analysis @step@ [expr {$scheme eq "" ? "" : $next}]] {
         proc motion {} @motion@
         database File store
         restore 1
         @analysis@
-        integrator LoadControl @next@
         set file [open motion w]
-        puts -nonewline $file [list [analyze 1] [motion]]
+        puts -nonewline $file [list [analyze 1 @step@] [motion]]
         close $file
     }]
     exec [info nameofexecutable] resume.tcl 2>@1
@@ -148,6 +159,13 @@ dict for {name definition} $laws {
     dict for {type element} [dict get $elements $ndm] {
         scenario "a yielding $type of $name goes on exactly after a restore" {
             afterSave [list block $ndm $law [subst $element] $load]
+        }
+        # Each step of a transient analysis starts with a trial at the committed motion.
+        if {$type in {quad stdBrick enhancedQuad}} {
+            scenario "a yielding $type of $name shaken goes on exactly after a restore" {
+                afterSave [list block $ndm $law [subst $element] $load] 4 0.002 0.001 \
+                    {Newmark 0.5 0.25}
+            }
         }
     }
 }
@@ -161,8 +179,21 @@ foreach element {ShellMITC4 ShellDKGQ} {
 # A peak-oriented spring whose step from a received state counted the strain it was received at as
 # a reversal.
 foreach steps {12 14 26} {
-    scenario "a Clough spring saved after $steps steps of a swinging load goes on exactly" {
-        afterSave {bar {Clough 1 1000 10 -10 0.05 0.2 -0.1 0.2 -0.2 50 50 50 50 1 1 1 1}} $steps \
-            0.05 0.05
+    foreach scheme {"" {Newmark 0.5 0.25}} {
+        scenario "a Clough spring saved after $steps steps of a swinging load goes on exactly: $scheme" {
+            afterSave [list bar {Clough 1 1000 10 -10 0.05 0.2 -0.1 0.2 -0.2 50 50 50 50 1 1 1 1}] \
+                $steps 0.05 0.05 $scheme
+        }
+    }
+}
+
+# Springs whose records hold their path, or nothing of their state, which the update at the restore
+# takes up again from the nodes.
+foreach law {
+    {MultiLinear 1 0.001 10 0.003 20 0.006 25}
+    {ElasticMultiLinear 1 -strain -2 -0.1 0 0.1 2 -stress -20 -10 0 10 20}
+} {
+    scenario "a spring of [lindex $law 0] restored stands where it was saved and goes on exactly" {
+        afterSave [list bar $law] 12 0.05 0.05
     }
 }

@@ -5,6 +5,7 @@
 #include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "material/NamedParameter.h"
+#include "material/ReceiptHold.h"
 #include "material/nd/MultiFormMaterial.h"
 
 #include <type_traits>
@@ -45,6 +46,10 @@ public:
         SolidComponents solid = committed.strain;
         if (!form().place(strain, solid))
             return -1;
+        if (receipt.keeps(solid == committed.strain)) {
+            trial = committed;
+            return 0;
+        }
         const CondensationLimits limits = law().condensationLimits();
         const auto outcome = form().balance(
             [this](const SolidComponents& tried) { return evaluate(tried); }, limits, solid);
@@ -72,6 +77,7 @@ public:
 
     int revertToLastCommit() override {
         trial = committed;
+        receipt.release();
         return 0;
     }
 
@@ -139,6 +145,7 @@ protected:
     void restart() {
         committed = law().initialState();
         trial = committed;
+        receipt.release();
     }
 
     /// Sends or receives the fields as one record. A received law is at its committed state.
@@ -154,6 +161,8 @@ protected:
     State trial;
     State committed;
     int parameterID = 0;
+    /// Taken on receipt by a law whose record holds its committed state whole.
+    ReceiptHold receipt;
 
     const DimensionForm& form() const { return formFor("getType"); }
 

@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "material/NamedParameter.h"
+#include "material/ReceiptHold.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <cmath>
@@ -88,18 +89,21 @@ public:
 
     int revertToLastCommit() override {
         trial = committed;
+        receipt.release();
         return 0;
     }
 
     int revertToStart() override {
         committed = law().initialState();
         trial = committed;
+        receipt.release();
         return 0;
     }
 
     std::unique_ptr<UniaxialMaterial> getCopy() const override {
         auto copy = std::make_unique<Law>(law());
         copy->activeParameter = 0;
+        copy->receipt.release();
         if constexpr (Law::copiesStartAnew)
             copy->revertToStart();
         return copy;
@@ -209,6 +213,8 @@ protected:
     State trial;
     State committed;
     int activeParameter = 0;
+    /// Taken on receipt by a law whose record holds its committed state whole.
+    ReceiptHold receipt;
     /// While `setTrial` runs: a law that skips a strain unmoved from the committed one evaluates
     /// it all the same.
     bool alwaysEvaluate = false;
@@ -220,6 +226,13 @@ private:
     const Law& law() const { return static_cast<const Law&>(*this); }
 
     int advance(double strain, [[maybe_unused]] double strainRate) {
+        bool unmoved = strain == committed.strain;
+        if constexpr (isViscous)
+            unmoved = unmoved && strainRate == committed.strainRate;
+        if (receipt.keeps(unmoved)) {
+            trial = committed;
+            return 0;
+        }
         trial = committed;
         trial.strain = strain;
         if constexpr (isViscous)

@@ -60,7 +60,7 @@ int EnhancedQuad::transfer(Transfer& io) {
     if (const int result = io.vector(getDbTag(), enhanced.parameters()); result < 0)
         return failure(io).of("Vector", result);
     if (io.receiving())
-        enhanced.commit();
+        enhanced.received();
     if (damped == 0)
         rayleigh = {};
     else if (io.vector(getDbTag(), rayleigh, 0.0) < 0)

@@ -4,6 +4,7 @@
 #include "core/Vector.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -49,6 +50,11 @@ bool EnhancedStrain::measure(Nodes nodes, double thickness) {
 }
 
 int EnhancedStrain::setTrialStrains(Nodes nodes, Materials materials) {
+    if (std::exchange(heldAtReceipt, false)) {
+        for (const auto& material : materials)
+            material->revertToLastCommit();
+        return 0;
+    }
     const FixedVector<size> u = displacements(nodes);
     std::array<FixedVector<order>, numPoints> compatible;
     for (int p = 0; p < numPoints; ++p)

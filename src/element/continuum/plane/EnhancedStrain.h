@@ -28,7 +28,18 @@ public:
     Parameters& parameters() { return alpha; }
     void commit() { committed = alpha; }
     void revert() { alpha = committed; }
-    void restart() { alpha = committed = {}; }
+    void restart() {
+        alpha = committed = {};
+        heldAtReceipt = false;
+    }
+    /// The received parameters are committed, and stay so, with the materials at their committed
+    /// states, through the update that follows a restore at the nodes' committed motion: a solve
+    /// there would move α, and the materials, by the round-off of its last increment, where the
+    /// element that went on keeps them.
+    void received() {
+        commit();
+        heldAtReceipt = true;
+    }
 
 private:
     static constexpr int numModes = 4;
@@ -36,6 +47,7 @@ private:
 
     std::array<EnhancedMatrix, numPoints> enhanced{};
     Parameters alpha{}, committed{};
+    bool heldAtReceipt = false;
 };
 
 } // namespace velmora

@@ -346,6 +346,8 @@ int DruckerPrager::transfer(Transfer& io) {
                             "WARNING: DruckerPrager::recvSelf - failed to receive vector from "
                             "channel"),
                     "\n");
+    if (io.receiving())
+        receipt.received();
     return 0;
 }
 

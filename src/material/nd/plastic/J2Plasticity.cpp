@@ -151,8 +151,11 @@ int J2Plasticity::transfer(Transfer& io) {
     const auto plasticStrainByRows = std::tie(e[0], e[3], e[5], e[3], e[1], e[4], e[5], e[4], e[2]);
     if (transferRecord(io, tagField(), p.K, p.G, p.sig0, p.sigInf, p.delta, p.H, p.eta, p.rho,
                        committed.alpha, outOfPlaneStrain, plasticStrainByRows,
-                       committed.point()) >= 0)
+                       committed.point()) >= 0) {
+        if (io.receiving())
+            receipt.received();
         return 0;
+    }
 
     const char* name = hasForm(forms::threeDimensional) ? generic.classType : getClassType();
     const char* notReceived = hasForm(forms::planeStrain)

@@ -176,6 +176,7 @@ int SimplifiedJ2::transfer(Transfer& io) {
     if (io.receiving()) {
         nd = dimension == 2 ? 2 : 3;
         becomeForm(nd == 2 ? planeStrainIdentity : solidIdentity);
+        receipt.received();
     }
     return 0;
 }
@@ -242,6 +243,8 @@ int PlaneStressSimplifiedJ2::setTrialStrain(const Vector& strain) {
     if (strain.Size() != 3)
         return fail(-1, "PlaneStressSimplifiedJ2::setTrialStrain - a strain of ", strain.Size(),
                     " entries\n");
+    if (receipt.keeps(strain == committed.strain))
+        return revertToLastCommit();
     state.strain = strain;
     return plastIntegrator();
 }
@@ -252,6 +255,8 @@ int PlaneStressSimplifiedJ2::setTrialStrainIncr(const Vector& increment) {
                     increment.Size(), " entries\n");
     state.strain = committed.strain;
     state.strain += increment;
+    if (receipt.keeps(state.strain == committed.strain))
+        return revertToLastCommit();
     return plastIntegrator();
 }
 
@@ -261,11 +266,13 @@ int PlaneStressSimplifiedJ2::commitState() {
 }
 
 int PlaneStressSimplifiedJ2::revertToLastCommit() {
+    receipt.release();
     state = committed;
     return wrappedMaterial->revertToLastCommit();
 }
 
 int PlaneStressSimplifiedJ2::revertToStart() {
+    receipt.release();
     const int result = wrappedMaterial->revertToStart();
     startElastic();
     return result;
@@ -316,8 +323,10 @@ int PlaneStressSimplifiedJ2::transfer(Transfer& io) {
                   committed.strain33) < 0 ||
         wrappedMaterial->transfer(io) < 0 || wrappedMaterial->getOrder() != 6)
         return failed();
-    if (io.receiving())
+    if (io.receiving()) {
         state = committed;
+        receipt.received();
+    }
     return 0;
 }
 

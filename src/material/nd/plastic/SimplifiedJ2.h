@@ -112,6 +112,7 @@ private:
 
     std::unique_ptr<NDMaterial> wrappedMaterial;
     State state, committed;
+    ReceiptHold receipt;
 };
 
 } // namespace velmora

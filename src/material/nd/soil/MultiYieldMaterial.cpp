@@ -32,6 +32,8 @@ int MultiYieldMaterial::storeIncrement(const Vector& strain, bool isIncrement) {
     else
         given -= commitStrain.tensor(engineeringShear);
     strainIncrement.setData(given, engineeringShear);
+    if (receipt.keeps(trialStrain == commitStrain.tensor()))
+        return revertToLastCommit();
     determineTrialState();
     return 0;
 }

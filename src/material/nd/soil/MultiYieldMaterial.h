@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numeric/WorkArea.h"
+#include "material/ReceiptHold.h"
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/T2Vector.h"
 
@@ -93,6 +94,8 @@ protected:
     soil::T2Vector commitStrain;    ///< tensor shear terms
     soil::T2Vector strainIncrement; ///< of the trial strain over the committed one
     soil::Vector6 trialStrain = soil::Vector6::Zero(); ///< tensor shear terms
+    /// Taken on receipt by a material whose record holds its committed state whole.
+    ReceiptHold receipt;
 
 private:
     int storeIncrement(const Vector& strain, bool isIncrement);

@@ -253,12 +253,14 @@ int MultiYieldSurfaceClay::commitState() {
 }
 
 int MultiYieldSurfaceClay::revertToLastCommit() {
+    receipt.release();
     trial = committed;
     revertStrainHistory();
     return 0;
 }
 
 int MultiYieldSurfaceClay::revertToStart() {
+    receipt.release();
     committed.activeSurface = 0;
     committed.stress.setZero();
     commitStrain.setZero();
@@ -619,6 +621,7 @@ int MultiYieldSurfaceClay::transfer(Transfer& io) {
     table[materialIndex] = e;
     // The received object stands at its committed state, with the tangent of its last step.
     std::copy(tangent.begin(), tangent.end(), committed.tangent.data());
+    receipt.received();
     trial = committed;
     return 0;
 }

@@ -81,6 +81,7 @@ int CloughModel<Law>::revertToStart() {
     start.capInterceptNeg = (p.capDispNeg - derived.yieldDefNeg0) * p.alpha * p.Ke + p.fyNeg -
                             p.Ke * p.CapSlope * p.capDispNeg;
     committed = trial = start;
+    receipt.release();
     return 0;
 }
 
@@ -431,6 +432,7 @@ int CloughModel<Law>::transfer(Transfer& io) {
     if (io.receiving()) {
         derive();
         trial = committed;
+        receipt.received();
     }
     return 0;
 }

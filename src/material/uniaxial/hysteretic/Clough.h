@@ -111,6 +111,7 @@ protected:
 
     using Base::committed;
     using Base::parameters;
+    using Base::receipt;
     using Base::trial;
 
 private:

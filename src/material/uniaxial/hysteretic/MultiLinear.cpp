@@ -150,10 +150,13 @@ int MultiLinear::transfer(Transfer& io) {
     if (numSlope > 0)
         if (const int result = io.matrix(getDbTag(), data); result < 0)
             return failed(result);
+    // The committed point follows the segments, so that a received material stands where it was
+    // saved.
+    if (const int result = io.vector(getDbTag(), committed.point()); result < 0)
+        return failed(result);
     if (io.receiving()) {
-        trial = committed = {};
-        if (numSlope > 0)
-            trial.tangent = committed.tangent = data(0, slope);
+        trial = committed;
+        tSlope = 0;
     }
     return 0;
 }
