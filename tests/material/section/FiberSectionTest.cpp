@@ -33,6 +33,13 @@ const std::string wideFlange = " 4 0.5 2 1 2 1";
 // Concrete of area 2 at 0.5 and 1.5 in the web, and of area 4 at 2.5 and 3.5 in the flange.
 const std::string tBeam = " 4 2 4 2 0.5 1 1 1 1 1 1 1";
 
+// Of the warping section's fibers of area 0.5 at y = 1, 2, 4 and 5, elastic or yielding.
+const Matrix warpingTangent{{3000, 0, 0, 0, 0},
+                            {0, 7500, 0, 0, -1500 * 0.625},
+                            {0, 0, 1200, 600 * 1.275, 0},
+                            {0, 0, 600 * 1.275, 600 * 1.445625, 0},
+                            {0, -1500 * 0.625, 0, 0, 1500 * 0.190625}};
+
 /// Nine heights from `bottom` to `top`, over which the temperature rises evenly.
 std::vector<double> profile(double bottom, double top, double temperature, double rise) {
     std::vector<double> values(27);
@@ -137,21 +144,13 @@ const SectionRow rows[] = {
     {.name = "Warping",
      .script = materials + "section NDFiberWarping 1 {foreach y {1 2 4 5} {fiber $y 0 0.5 2}}",
      .amplitudes = {0.005, 0.003, 0.003, 0.003, 0.005},
-     .initialTangent = {{3000, 0, 0, 0, 0},
-                        {0, 7500, 0, 0, -1500 * 0.625},
-                        {0, 0, 1200, 600 * 1.275, 0},
-                        {0, 0, 600 * 1.275, 600 * 1.445625, 0},
-                        {0, -1500 * 0.625, 0, 0, 1500 * 0.190625}},
+     .initialTangent = warpingTangent,
      .copyKeepsState = false},
     // The same fibers of a law that yields, whose warping enters its sensitivities too.
     {.name = "WarpingYielding",
      .script = materials + "section NDFiberWarping 1 {foreach y {1 2 4 5} {fiber $y 0 0.5 3}}",
      .amplitudes = {0.005, 0.003, 0.003, 0.003, 0.005},
-     .initialTangent = {{3000, 0, 0, 0, 0},
-                        {0, 7500, 0, 0, -1500 * 0.625},
-                        {0, 0, 1200, 600 * 1.275, 0},
-                        {0, 0, 600 * 1.275, 600 * 1.445625, 0},
-                        {0, -1500 * 0.625, 0, 0, 1500 * 0.190625}},
+     .initialTangent = warpingTangent,
      .sensitiveTo = {{{"sigmaY"}, 2}, {{"E"}, 1500}, {{"nu"}, 0.25}, {{"alpha"}, 1}},
      .hasTangentSensitivity = true,
      .copyKeepsState = false},
