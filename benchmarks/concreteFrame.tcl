@@ -1,5 +1,34 @@
 # What the plane reinforced-concrete frames of the benchmarks share, in kN and m.
 
+# The parts of a frame: concrete 1 and steel 2 of the laws given (a type and its values after the
+# tag), the columns' section 1 and the girders' section 2 (depth, width, bars in each face, area
+# of a bar), and the columns' transformation 1 of the type given beside the girders' `Linear` 2.
+proc frameParts {concrete steel columnSection girderSection columnGeometry} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial [lindex $concrete 0] 1 {*}[lrange $concrete 1 end]
+    uniaxialMaterial [lindex $steel 0] 2 {*}[lrange $steel 1 end]
+    concreteSection 1 {*}$columnSection
+    concreteSection 2 {*}$girderSection
+    geomTransf $columnGeometry 1
+    geomTransf Linear 2
+}
+
+# A load of 20 per unit length down every girder, taken in five steps and then held.
+proc gravity {girders systemType} {
+    pattern Plain 1 Linear {
+        eleLoad -ele {*}$girders -type -beamUniform -20
+    }
+    constraints Plain
+    numberer RCM
+    system {*}$systemType
+    test NormDispIncr 1e-8 30
+    algorithm Newton
+    integrator LoadControl 0.2
+    analysis Static
+    advance 5
+    loadConst -time 0
+}
+
 # A rectangular fiber section of concrete 1 with one layer of steel 2 near each face.
 proc concreteSection {tag depth width numBars barArea} {
     set y [expr {$depth / 2}]

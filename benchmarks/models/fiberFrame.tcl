@@ -6,27 +6,10 @@ source [file dirname [info script]]/../measure.tcl
 source [file dirname [info script]]/../concreteFrame.tcl
 lassign $argv systemType
 
-model basic -ndm 2 -ndf 3
-uniaxialMaterial Concrete01 1 -30e3 -0.002 -25e3 -0.008
-uniaxialMaterial Steel02 2 420e3 2e8 0.01 18 0.925 0.15
-concreteSection 1 0.7 0.7 4 8e-4
-concreteSection 2 0.6 0.4 3 5e-4
-geomTransf PDelta 1
-geomTransf Linear 2
+frameParts {Concrete01 -30e3 -0.002 -25e3 -0.008} {Steel02 420e3 2e8 0.01 18 0.925 0.15} \
+    {0.7 0.7 4 8e-4} {0.6 0.4 3 5e-4} PDelta
 set girders [planeFrame 20 5 3.2 12]
-pattern Plain 1 Linear {
-    eleLoad -ele {*}$girders -type -beamUniform -20
-}
-
-constraints Plain
-numberer RCM
-system {*}$systemType
-test NormDispIncr 1e-8 30
-algorithm Newton
-integrator LoadControl 0.2
-analysis Static
-advance 5
-loadConst -time 0
+gravity $girders $systemType
 
 pattern UniformExcitation 2 1 -accel {Sine 0 100 2.5 -factor 2}
 rayleigh 0.1 0 0.002 0

@@ -11,14 +11,8 @@ source [file dirname [info script]]/../concreteFrame.tcl
 lassign $argv gradient
 
 reliability
-model basic -ndm 2 -ndf 3
-uniaxialMaterial Concrete01 1 -30e3 -0.002 -20e3 -0.006
-uniaxialMaterial Steel01 2 420e3 2e8 0.01
-
-concreteSection 1 0.5 0.5 3 5e-4
-concreteSection 2 0.5 0.3 3 3e-4
-geomTransf Linear 1
-geomTransf Linear 2
+frameParts {Concrete01 -30e3 -0.002 -20e3 -0.006} {Steel01 420e3 2e8 0.01} {0.5 0.5 3 5e-4} \
+    {0.5 0.3 3 3e-4} Linear
 
 planeFrame 3 2 3.5
 set roof 30

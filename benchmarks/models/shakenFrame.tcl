@@ -13,27 +13,9 @@ if {$numSteps eq ""} {
     set numSteps 1000
 }
 
-model basic -ndm 2 -ndf 3
-uniaxialMaterial Concrete01 1 -30e3 -0.002 -25e3 -0.008
-uniaxialMaterial Steel01 2 420e3 2e8 0.01
-concreteSection 1 0.6 0.6 4 8e-4
-concreteSection 2 0.5 0.35 3 5e-4
-geomTransf PDelta 1
-geomTransf Linear 2
-set girders [planeFrame $storeys 3 3.2 12 $beamType]
-pattern Plain 1 Linear {
-    eleLoad -ele {*}$girders -type -beamUniform -20
-}
-
-constraints Plain
-numberer RCM
-system ProfileSPD
-test NormDispIncr 1e-8 30
-algorithm Newton
-integrator LoadControl 0.2
-analysis Static
-advance 5
-loadConst -time 0
+frameParts {Concrete01 -30e3 -0.002 -25e3 -0.008} {Steel01 420e3 2e8 0.01} {0.6 0.6 4 8e-4} \
+    {0.5 0.35 3 5e-4} PDelta
+gravity [planeFrame $storeys 3 3.2 12 $beamType] ProfileSPD
 
 timeSeries Path 2 -dt 0.01 -values [shake 0.01 1000 4.0]
 pattern UniformExcitation 2 1 -accel 2

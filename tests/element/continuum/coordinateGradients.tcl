@@ -1,4 +1,5 @@
 package require check
+package require designPoints
 package require statics
 
 # Gradients of the quadrilateral and the brick by a coordinate of one of their nodes, against
@@ -112,10 +113,7 @@ foreach {type node coordinate} {
 
 scenario "a quad of a density is named by a coordinate" {
     foreach words {{PlaneStrain 1 0 2.0}} {
-        wipeReliability
-        reliability
-        wipe
-        model basic -ndm 2 -ndf 2
+        reliabilityModel 2 2
         foreach {tag x y} {1 0 0  2 2 0  3 2 1  4 0 1} {
             node $tag $x $y
             fix $tag [expr {$y == 0}] [expr {$y == 0}]

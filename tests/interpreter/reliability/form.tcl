@@ -1,19 +1,6 @@
 # FORM from a script: design points and reliability indices against closed forms.
 package require check
-
-proc reliabilityScenario {name body} {
-    scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
-}
-
-# The components of a plain search; the limit-state functions and variables are the caller's.
-proc searchWith {{evaluator {functionEvaluator Tcl}} {tolerance 0.001}} {
-    eval $evaluator
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 $tolerance -e2 $tolerance
-    findDesignPoint StepSearch
-}
+package require designPoints
 
 proc readFile {name} {
     set channel [open $name]
@@ -210,6 +197,7 @@ reliabilityScenario "pf of a plane far from the origin keeps its digits, and the
     foreach {beta pf} $tails {
         performanceFunction [incr tag] "$beta - \$par(1)"
     }
+    startPoint Mean
     searchWith
     runFORMAnalysis form.out
     set report [readFile form.out]

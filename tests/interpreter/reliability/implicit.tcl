@@ -1,5 +1,6 @@
 # Gradients of the limit state from the response sensitivities of the model.
 package require check
+package require designPoints
 
 # A bar of material 1 under a random load, its material's parameter `word` random: random
 # variables 1 to 3 with their means and deviations, variable 3 seen by the limit state only,
@@ -33,12 +34,7 @@ proc randomBar {material word variables step sensitivity function command evalua
     analysis Static
     performanceFunction 1 $function
     startPoint Mean
-    functionEvaluator Tcl -command $command
-    eval $evaluator
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
-    findDesignPoint StepSearch
+    searchWith [list functionEvaluator Tcl -command $command] 1e-6 $evaluator
 }
 
 # A bar of random modulus under a random load; g = R - 1000 u, u the end movement, with R a
@@ -97,10 +93,7 @@ scenario "the sensitivities of the steps of a yielding bar give the gradient of 
 # back to H. Column 1 has fibres of Steel01 whose fy is parameter 1; column 2 has fibres of the
 # material 2 that `definition` makes, the beam is elastic.
 proc portal {definition} {
-    wipe
-    wipeReliability
-    reliability
-    model basic -ndm 2 -ndf 3
+    reliabilityModel 2 3
     foreach {tag x y} {1 0 0 2 0 3 3 4 3 4 4 0} {
         node $tag $x $y
     }
@@ -190,12 +183,7 @@ proc randomPortal {definition evaluator} {
     parameter 3 node 2 disp 1
     performanceFunction 1 {0.02 - $par(3)}
     startPoint Mean
-    functionEvaluator Tcl -command {reset; analyze 4}
-    eval $evaluator
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
-    findDesignPoint StepSearch
+    searchWith {functionEvaluator Tcl -command {reset; analyze 4}} 1e-6 $evaluator
 }
 
 scenario "FORM by the implicit gradient passes on that a law loses its history's gradient" {

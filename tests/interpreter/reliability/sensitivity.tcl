@@ -1,12 +1,11 @@
 # Response sensitivities by direct differentiation, against closed forms.
 package require check
+package require designPoints
 package require statics
 
 # A bar of length 2 along x, with a parameter on E, on A and on the load.
 proc bar {} {
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 2
     fix 1 1
@@ -56,9 +55,7 @@ scenario "a bar: gradients by command, and the sensitivity algorithm removed" {
 }
 
 scenario "two bars of different stiffness on one node" {
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 3
     node 3 5
@@ -84,9 +81,7 @@ scenario "two bars of different stiffness on one node" {
 }
 
 scenario "a Steel01 bar past yield" {
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 1
     fix 1 1
@@ -155,9 +150,7 @@ scenario "eigen after a reliability analysis, with and without a new handler and
             analysis ReliabilityTransient
         }
     } {
-        wipeReliability
-        reliability
-        model basic -ndm 1 -ndf 1
+        reliabilityModel 1 1
         node 1 0
         node 2 1 -mass 1
         node 3 2 -mass 1
@@ -277,9 +270,7 @@ foreach kind {forceBeamColumn dispBeamColumn} {
 }
 
 scenario "a mass under a constant force, by Newmark's average acceleration" {
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 1 -mass 2.0
     fix 1 1
@@ -312,9 +303,7 @@ scenario "elastic beams differentiate their stiffness" {
     set A 10.0
     set L 3.0
     set P -50.0
-    wipeReliability
-    reliability
-    model basic -ndm 2 -ndf 3
+    reliabilityModel 2 3
     node 1 0 0
     node 2 $L 0
     fix 1 1 1 1
@@ -352,9 +341,7 @@ scenario "elastic beams differentiate their stiffness" {
 }
 
 scenario "a singular tangent at the converged state fails the step" {
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 1
     fix 1 1
@@ -379,10 +366,7 @@ scenario "a singular tangent at the converged state fails the step" {
 proc fiberPortal {{values {}}} {
     set values [dict merge {fy 420e3 E 2e8 fc -30e3 epsco -0.002 H 350.0} $values]
     dict with values {}
-    wipeReliability
-    reliability
-    wipe
-    model basic -ndm 2 -ndf 3
+    reliabilityModel 2 3
     uniaxialMaterial Concrete01 1 $fc $epsco -20e3 -0.006
     uniaxialMaterial Steel01 2 $fy $E 0.01
     section Fiber 1 {
@@ -566,9 +550,7 @@ scenario "a parameter that reaches a type giving no sensitivity is named once" {
 }
 
 scenario "a coordinate of elements that differentiate their geometry is not named" {
-    wipeReliability
-    reliability
-    model basic -ndm 2 -ndf 2
+    reliabilityModel 2 2
     node 1 0 0
     node 2 2 0
     node 3 2 0
@@ -590,10 +572,7 @@ scenario "a coordinate of elements that differentiate their geometry is not name
 # the analysis, and `system` follows it when given. The gradient of the end's displacement by E
 # of the first bar after `computeGradients`.
 proc chainGradient {mode integrator before {system {}}} {
-    wipeReliability
-    reliability
-    wipe
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 1 -mass 1
     node 3 2 -mass 1

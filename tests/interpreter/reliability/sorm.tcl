@@ -1,13 +1,11 @@
 # SORM from a script: curvatures at the FORM design point and the improved Breitung formula.
 package require check
+package require designPoints
 
 # Standard normal variables, two unless said, the limit-state functions given as tag and
 # expression, and a precise search.
 proc standardPair {functions {count 2}} {
-    wipe
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     for {set k 1} {$k <= $count} {incr k} {
         randomVariable $k normal -mean 0 -stdv 1
         parameter $k randomVariable $k
@@ -16,12 +14,7 @@ proc standardPair {functions {count 2}} {
         performanceFunction $tag $expression
     }
     startPoint Mean
-    functionEvaluator Tcl
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 1e-9 -e2 1e-9
-    findDesignPoint StepSearch
+    searchWith {functionEvaluator Tcl} 1e-9
 }
 
 # pf2 = (1 - Phi(beta)) / sqrt(1 + psi kappa), psi = phi(beta) / Phi(-beta).

@@ -1,10 +1,7 @@
 # System reliability from a script: the multinormal estimators and the bounds against integrals
 # computed here by conditioning.
 package require check
-
-proc reliabilityScenario {name body} {
-    scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
-}
+package require designPoints
 
 proc phiDensity {x} {
     return [expr {exp(-0.5 * $x * $x) / sqrt(2 * acos(-1))}]
@@ -79,12 +76,7 @@ proc twoPlanes {} {
     performanceFunction 1 {2.0 - $par(1)}
     performanceFunction 2 {1.5 - 0.6 * $par(1) - 0.8 * $par(2)}
     startPoint Mean
-    functionEvaluator Tcl
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 1e-9 -e2 1e-9
-    findDesignPoint StepSearch
+    searchWith {functionEvaluator Tcl} 1e-9
     uplevel #0 {runFORMAnalysis form.out}
 }
 
@@ -414,12 +406,7 @@ reliabilityScenario "cut sets whose union holds a limit state and its complement
     # The complement of 1 as a limit state of its own.
     performanceFunction 4 {$par(1) - 1.0}
     startPoint Mean
-    functionEvaluator Tcl
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 1e-9 -e2 1e-9
-    findDesignPoint StepSearch
+    searchWith {functionEvaluator Tcl} 1e-9
     uplevel #0 {runFORMAnalysis form.out}
     set p1 [getStdNormalCDF -1.0]
     set expected [expr {$p1 * [getStdNormalCDF -1.5] + (1 - $p1) * [getStdNormalCDF -2.0]}]

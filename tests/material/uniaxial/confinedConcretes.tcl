@@ -1,4 +1,5 @@
 package require check
+package require designPoints
 
 proc staticAnalysis {} {
     constraints Transformation
@@ -226,10 +227,7 @@ scenario "an update of a confined concrete's strength works its envelope out aga
 # FORM with the strength fc ~ N(30, 3) and the load ~ N(-30, 3) on the bar, g = 0.0013 - |u|:
 # rebuilding the bar at each point of the search gives beta 1.0118 at (28.38, -32.57).
 scenario "reliability moves a confined concrete's strength as a rebuild would" {
-    wipe
-    wipeReliability
-    reliability
-    model basic -ndm 1 -ndf 1
+    reliabilityModel 1 1
     node 1 0
     node 2 1
     fix 1 1
@@ -248,12 +246,7 @@ scenario "reliability moves a confined concrete's strength as a rebuild would" {
     integrator LoadControl 0.1
     performanceFunction 1 {0.0013 - abs($par(3))}
     startPoint Mean
-    functionEvaluator Tcl -command {analyze 10}
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0 -e1 1e-6 -e2 1e-6
-    findDesignPoint StepSearch
+    searchWith {functionEvaluator Tcl -command {analyze 10}} 1e-6
     runFORMAnalysis form.out
     near [betaFORM 1] 1.0118 2e-4
     holds {abs([alphaFORM 1 1]) > 0.1}
