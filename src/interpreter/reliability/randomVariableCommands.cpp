@@ -57,23 +57,25 @@ void randomVariableCommand(Arguments& args) {
     double mean = 0, stdv = 0;
     std::optional<double> start;
     std::vector<double> parameters;
+    // One line names the variable and, where there is one, the word that is no number.
     const auto value = [&](const char* missing, const char* invalid) {
-        args.check(args.more(), missing, args[1], " for random variable: ", tag, "\n");
-        return args.real(invalid, args[1], " for random variable: ", tag, "\n");
+        args.check(args.more(), missing, " for random variable: ", tag, "\n");
+        const std::string_view word = args.peek();
+        return args.real(invalid, " ", word, " for random variable: ", tag, "\n");
     };
     while (args.more()) {
         const std::string_view option = args.word();
         if (option == "-mean") {
-            mean = value("WARNING not enough args, need -mean mean??\n", "WARNING invalid mean\n");
+            mean = value("WARNING not enough args, need -mean mean??", "WARNING invalid mean");
         } else if (option == "-stdv") {
-            stdv = value("WARNING not enough args, need -stdv stdv??\n",
-                         "WARNING invalid standard deviation\n");
+            stdv = value("WARNING not enough args, need -stdv stdv??",
+                         "WARNING invalid standard deviation");
         } else if (option == "-startPoint") {
-            start = value("WARNING not enough args, need -startPoint startPt??\n",
-                          "WARNING invalid starting point\n");
+            start = value("WARNING not enough args, need -startPoint startPt??",
+                          "WARNING invalid starting point");
         } else if (option == "-parameters") {
-            args.check(args.more(), "WARNING not enough args, need -parameters param1 ...??\n",
-                       args[1], " for random variable: ", tag, "\n");
+            args.check(args.more(), "WARNING not enough args, need -parameters param1 ...??",
+                       " for random variable: ", tag, "\n");
             while (const std::optional<double> parameter = args.tryReal())
                 parameters.push_back(*parameter);
         } else if (type != "userdefined") {

@@ -59,9 +59,17 @@ reliabilityScenario "a random variable from its moments or its parameters" {
     fails {randomVariable 1 normal -mean 1 -stdv 1} \
         "ERROR: failed to add random variable to the domain (wrong number of arguments?)\nrandom variable: 1"
     near [getMean 1] 10
-    fails {randomVariable 4 normal -stdv 1 -mean} "WARNING not enough args, need -mean mean??\n4 for random variable: 4"
-    fails {randomVariable 4 normal -stdv x} "WARNING invalid standard deviation\n4 for random variable: 4"
-    fails {randomVariable 4 normal -mean 1 -parameters} "need -parameters param1 ...??"
+    # One line names the variable and the word that is no number.
+    foreach {words message} {
+        {-stdv 1 -mean} "WARNING not enough args, need -mean mean?? for random variable: 4\n"
+        {-stdv x} "WARNING invalid standard deviation x for random variable: 4\n"
+        {-mean inf -stdv 1} "WARNING invalid mean inf for random variable: 4\n"
+        {-mean 1 -stdv 1 -startPoint nan} "WARNING invalid starting point nan for random variable: 4\n"
+        {-mean 1 -parameters} "WARNING not enough args, need -parameters param1 ...?? for random variable: 4\n"
+    } {
+        fails {randomVariable 4 normal {*}$words} $message
+    }
+    equal [getRVTags] "1 2 3 5 "
     fails {randomVariable x normal -mean 1} "ERROR: invalid input: tag"
     fails {randomVariable 4 userdefined -list 1 0.5 0.5 0.5} \
         "x-points to user-defined random variable must be consequtive!"
