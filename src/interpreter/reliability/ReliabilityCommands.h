@@ -5,6 +5,8 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/reliability/ReliabilityState.h"
 
+#include <string>
+
 namespace velmora {
 
 /// The reliability domain, for the commands that exist only while it does. A command that a
@@ -19,6 +21,11 @@ inline ReliabilityCommandSet& theCommandSet(const Arguments& args) {
     return args.found(args.interpreter().state<ReliabilityState>().commands.get(), "WARNING ",
                       args[0], " - the reliability commands have been wiped\n");
 }
+
+/// A number of a result as Tcl writes its own doubles: every digit that tells it from its
+/// neighbours, at most 17 significant ones, and a point where it is integral, so that a script
+/// reads back the same double.
+std::string tclNumber(double value);
 
 Commands randomVariableCommands();
 Commands reliabilityModelCommands();

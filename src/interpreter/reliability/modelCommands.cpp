@@ -141,7 +141,7 @@ void performanceFunctionCommand(Arguments& args) {
         const double value = evaluator->evaluateExpression();
         args.check(!std::isnan(value), "ERROR: performanceFunction ", tag,
                    " -- the limit-state function could not be evaluated\n");
-        args.setResult("%35.20f", value);
+        args.setResult(tclNumber(value));
         return;
     }
     const std::string expression(args.word());

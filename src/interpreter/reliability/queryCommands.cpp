@@ -1,6 +1,6 @@
 // The commands that read the probabilistic model: moments and distribution values of a random
 // variable and of the standard normal distribution, the FORM results, and the tags of the
-// components. Numbers are written "%35.20f", tags "%d ".
+// components. Numbers are written as Tcl writes its own doubles, tags "%d ".
 
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/FunctionEvaluator.h"
@@ -8,12 +8,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tcl.h>
 
 namespace velmora {
 
-namespace {
+std::string tclNumber(double value) {
+    char text[TCL_DOUBLE_SPACE];
+    Tcl_PrintDouble(nullptr, value, text);
+    return text;
+}
 
-constexpr const char* numberFormat = "%35.20f";
+namespace {
 
 template <double (RandomVariable::*moment)()>
 void momentCommand(Arguments& args) {
@@ -24,7 +29,7 @@ void momentCommand(Arguments& args) {
         args.skipUnknown(name);
     RandomVariable& variable = args.found(theReliabilityDomain(args).getRandomVariablePtr(tag),
                                           "ERROR: Invalid tag number to ", name, " command. \n");
-    args.setResult(numberFormat, (variable.*moment)());
+    args.setResult(tclNumber((variable.*moment)()));
 }
 
 template <double (RandomVariable::*function)(double)>
@@ -41,7 +46,7 @@ void distributionCommand(Arguments& args) {
     RandomVariable& variable =
         args.found(theReliabilityDomain(args).getRandomVariablePtr(tag), "WARNING ", name, " tag? ",
                    argument, "? -- random variable with tag ", tag, " does not exist in model\n");
-    args.setResult(numberFormat, (variable.*function)(value));
+    args.setResult(tclNumber((variable.*function)(value)));
 }
 
 template <double (RandomVariable::*function)(double)>
@@ -54,7 +59,7 @@ void standardNormalCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown(name);
     NormalRV standard(0, 0.0, 1.0);
-    args.setResult(numberFormat, (standard.*function)(value));
+    args.setResult(tclNumber((standard.*function)(value)));
 }
 
 /// A result that the evaluator does not hold, after its message, is -1.
@@ -68,8 +73,7 @@ void betaFORMCommand(Arguments& args) {
     FunctionEvaluator* evaluator = theCommandSet(args).slots().theGFunEvaluator.get();
     args.check(evaluator != nullptr, "WARNING betaFORM -- no function evaluator defined\n");
     const int lsfTag = args.integer("WARNING betaFORM lsfTag? - could not read lsfTag\n");
-    args.setResult(numberFormat,
-                   storedOrMinusOne(evaluator->getResponseVariable("betaFORM", lsfTag)));
+    args.setResult(tclNumber(storedOrMinusOne(evaluator->getResponseVariable("betaFORM", lsfTag))));
 }
 
 template <bool gamma>
@@ -84,8 +88,8 @@ void formVectorCommand(Arguments& args) {
     const int rvTag = args.integer("WARNING ", name, " lsfTag? rvTag? - could not read rvTag\n");
     args.check(commands.getReliabilityDomain().getRandomVariablePtr(rvTag) != nullptr, "WARNING ",
                name, " RV with tag ", rvTag, " not found\n");
-    args.setResult(numberFormat,
-                   storedOrMinusOne(evaluator->getResponseVariable(name, lsfTag, rvTag)));
+    args.setResult(
+        tclNumber(storedOrMinusOne(evaluator->getResponseVariable(name, lsfTag, rvTag))));
 }
 
 template <class Store>

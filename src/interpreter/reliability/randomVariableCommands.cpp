@@ -180,7 +180,9 @@ void transformCommand(Arguments& args) {
         for (int k = 0; k < n; ++k)
             given(k) =
                 items.real("WARNING problem reading ", from, " realization ", items.peek(), "\n");
-        args.appendResult("%f ", transform(given));
+        const Vector result = transform(given);
+        for (int k = 0; k < n; ++k)
+            args.appendResult(tclNumber(result(k)) + " ");
         return;
     }
     std::string fileX = "pointx.out", fileU = "pointu.out";
@@ -204,7 +206,7 @@ void transformCommand(Arguments& args) {
         given(k) = (*numbers)[static_cast<std::size_t>(k)];
     const Vector result = transform(given);
     std::ofstream output(toU ? fileU : fileX, std::ios::trunc);
-    output.precision(16);
+    output.precision(17);
     for (int k = 0; k < n; ++k)
         output << result(k) << "\n";
     args.check(static_cast<bool>(output), name, " -- could not write ", toU ? fileU : fileX, "\n");

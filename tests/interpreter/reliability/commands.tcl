@@ -43,8 +43,9 @@ scenario "the reliability commands exist from reliability to wipeReliability" {
 
 reliabilityScenario "a random variable from its moments or its parameters" {
     randomVariable 1 normal -mean 10 -stdv 2
-    equal [getMean 1] [format %35.20f 10]
-    equal [string length [getMean 1]] 35
+    # A double as Tcl writes one: an integral one is no integer to a script.
+    equal [getMean 1] 10.0
+    equal [expr {[getMean 1] / 4}] 2.5
     near [getStdv 1] 2
     randomVariable 2 normal -mean 0 -stdv 1
     randomVariable 3 lognormal -parameters 1.2 0.3 -startPoint 4

@@ -48,7 +48,7 @@ reliabilityScenario "R - S of normals: beta, alpha, gamma and x* after one HL-RF
         [readFile sensitivities.out] row x u alpha gamma delta eta
     near [list $delta $eta] [list [expr {-$a2}] [expr {-$a2 * $a2 * $beta}]] 1e-4
     fails {alphaFORM 7 3} "WARNING alphaFORM RV with tag 3 not found"
-    equal [betaFORM 8] [format %35.20f -1]
+    equal [betaFORM 8] -1.0
 }
 
 reliabilityScenario "lognormals: ln R - ln S, a mirrored variable, and R against a normal S" {
@@ -145,7 +145,7 @@ scenario "failures: a typo, no convergence, an unwritable report, a variable unb
     near [betaFORM 1] 3.0
     fails {performanceFunction 2 {$par(1)}} "should not be created after the GFunEvaluator"
     set par(1) 10
-    equal [performanceFunction 1] [format %35.20f 6]
+    equal [performanceFunction 1] 6.0
     oneVariable {1 {$par(1) - 4} 2 {$par(1) - $nothing}}
     fails {runFORMAnalysis form.out} "caused error"
     near [betaFORM 1] 3.0

@@ -9,7 +9,7 @@ reliabilityScenario "values of a random variable and of the standard normal dist
     randomVariable 3 normal -mean 10 -stdv 2
     randomVariable 1 exponential -parameters 2
     equal [getRVTags] "1 3 "
-    equal [getStdNormalCDF 0] [format %35.20f 0.5]
+    equal [getStdNormalCDF 0] 0.5
     near [getStdNormalPDF 0] [expr {1 / sqrt(2 * acos(-1))}]
     near [getStdNormalInverseCDF 0.975] 1.959963984540054 1e-12
     near [getPDF 3 10] [expr {1 / (2 * sqrt(2 * acos(-1)))}]
@@ -24,6 +24,26 @@ reliabilityScenario "values of a random variable and of the standard normal dist
     fails {getStdv x} "ERROR: Invalid random variable number tag to getStdv command."
     fails {getStdNormalCDF} "WARNING getStdNormalCDF x? -- insufficient number of arguments"
     fails {getStdNormalInverseCDF q} "WARNING getStdNormalInverseCDF p? -- could not read p"
+}
+
+reliabilityScenario "values keep their digits in the tails" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 normal -mean 0 -stdv 1e-12
+    # Phi(-9) and phi(-9); twenty decimals kept two digits of them.
+    foreach {value expected} [list \
+        [getStdNormalCDF -9] 1.1285884059538405e-19 \
+        [getCDF 1 -8] 1.1285884059538405e-19 \
+        [getStdNormalPDF -9] [expr {exp(-40.5) / sqrt(2 * acos(-1))}] \
+        [getPDF 2 0] [expr {1e12 / sqrt(2 * acos(-1))}] \
+        [getStdv 2] 1e-12 \
+        [getInverseCDF 2 0.975] 1.959963984540054e-12] {
+        near $value $expected 1e-14
+    }
+    near [getCDF 1 [getInverseCDF 1 1e-15]] 1e-15 1e-12
+    probabilityTransformation AllIndependent
+    lassign [transformXtoU {10.000000002 3e-15}] u1 u2
+    near $u1 1e-9 1e-6
+    near $u2 3e-3 1e-9
 }
 
 reliabilityScenario "the inverses of Laplace, Pareto and chi-square variables" {
