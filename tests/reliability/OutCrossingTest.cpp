@@ -1,7 +1,9 @@
 #include "reliability/RandomVariable.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/outcrossing/OutCrossingResults.h"
 #include "reliability/outcrossing/TimePoints.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
+#include "reliability/randomvibration/RandomVibrationSimulation.h"
 #include "support/ErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -203,8 +205,20 @@ TEST(FOSeriesSimulationTest, OneComponentConditionalSamplingIsExact) {
         const double expected = (twoSide ? 2.0 : 1.0) * Phi(-2.5);
         EXPECT_NEAR(simulation.getpf(), expected, 1e-12 * expected);
         EXPECT_LT(simulation.getcov(), 1e-6);
-        EXPECT_EQ(simulation.getNumSim(), 12);
+        // The c.o.v. of 0 stops the run at the first check after the least number of samples:
+        // checks come every 10 from the twelfth.
+        EXPECT_EQ(simulation.getNumSim(), 402);
     }
+}
+
+TEST(RandomVibrationSimulationTest, TheTargetWaitsForTheLeastNumberOfTrials) {
+    // Half the trials fail: the c.o.v. of the estimate is 1 / sqrt(m), below 0.5 from the fifth.
+    SimulationResultTable table(1, 1, 1, 0.5);
+    for (int m = 1; m <= leastSamples; ++m) {
+        table.add(0, 0, m % 2);
+        EXPECT_EQ(table.check(0, 0, m), m == leastSamples ? 1 : 0) << "trial " << m;
+    }
+    EXPECT_NEAR(table.getProb(0, 0), 0.5, 1e-12);
 }
 
 TEST(FOSeriesSimulationTest, TwoIndependentComponentsByEveryType) {

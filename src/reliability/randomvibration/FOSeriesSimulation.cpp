@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "reliability/RandomVariable.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
 #include <cmath>
@@ -161,7 +162,8 @@ int FOSeriesSimulation::analyze1() {
         if (sample.failed)
             ++failures;
         if (n - 1 > nextCheck) {
-            converged = check(n, S, Q, failures, sample.value);
+            // The c.o.v. of fewer samples does not measure the estimate's.
+            converged = check(n, S, Q, failures, sample.value) && n >= leastSamples;
             report("\n");
             nextCheck += CheckInterVal;
         }

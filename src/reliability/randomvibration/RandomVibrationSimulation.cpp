@@ -4,6 +4,7 @@
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/Realisation.h"
 #include "reliability/ReliabilityDomain.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/outcrossing/TimePoints.h"
 #include "reliability/randomvibration/GFunEachStepEvaluator.h"
 #include "reliability/randomvibration/RandomProcess.h"
@@ -45,7 +46,8 @@ int SimulationResultTable::check(int j, int l, int m) {
         convProb(j, l) = p;
         convNum[cell] = m;
     }
-    if (c > 0.0 && c < eps) {
+    // The c.o.v. of fewer samples does not measure the estimate's.
+    if (c > 0.0 && c < eps && m >= leastSamples) {
         converged[cell] = 1;
         return 1;
     }

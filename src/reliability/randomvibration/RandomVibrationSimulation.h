@@ -27,7 +27,8 @@ public:
     SimulationResultTable(int lsf, int numTimePoints, int numFragility, double eps);
 
     void add(int j, int l, double value);
-    /// 1 when the estimate at (j, l) after m trials has a c.o.v. above 0 and below eps.
+    /// 1 when the estimate at (j, l) after m trials, at least the least number of samples, has a
+    /// c.o.v. above 0 and below eps.
     int check(int j, int l, int m);
     void printProgress(std::ostream& out) const;
     void printFinal(std::ostream& out) const;

@@ -4,6 +4,7 @@
 #include "core/Matrix.h"
 #include "domain/random/RandomNumberGenerator.h"
 #include "reliability/ReliabilityDomain.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/responsesurface/SurfaceDesign.h"
 #include "reliability/transformation/MatrixOperations.h"
 
@@ -75,14 +76,15 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
     // The history goes out in one write at the end.
     std::ostringstream history;
     int i = 1;
-    double sum = 0.0, sumOfSquares = 0.0;
+    SampleSpread spread;
     bool failureSeen = false;
     cov = 1.0;
     pf = 0.0;
     bool firstDraw = true;
     int numIgnored = 0;
     Vector x(n), Cz(n);
-    while ((i <= numberOfSimulations && cov > targetCOV) || i <= 2) {
+    // The c.o.v. may stop the run once enough samples measure it; the maximum after two.
+    while ((i <= numberOfSimulations && (cov > targetCOV || i <= leastSamples)) || i <= 2) {
         if (generator->generateStdNormalNumbers(n, firstDraw ? 1 : 0) < 0) {
             output << history.str();
             return fail(-1, "ImportanceSamplingAnalysis::analyze() - could not generate", "\n",
@@ -120,14 +122,10 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             }
             continue;
         }
-        sum += w;
-        sumOfSquares += w * w;
-        double variance = (sumOfSquares / i - (sum / i) * (sum / i)) / i;
-        if (variance < 0.0)
-            variance = 0.0;
-        if (sum > 0.0) {
-            pf = sum / i;
-            const double b = std::sqrt(variance) / pf;
+        spread.add(w);
+        if (spread.mean > 0.0) {
+            pf = spread.mean;
+            const double b = spread.standardError() / pf;
             if (failureSeen && b > 1e-14)
                 cov = b;
         }

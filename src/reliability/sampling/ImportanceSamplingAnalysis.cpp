@@ -7,11 +7,13 @@
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/RandomVariable.h"
 #include "reliability/ReliabilityDomain.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 namespace velmora {
 
@@ -48,20 +50,21 @@ bool ImportanceSamplingAnalysis::applyPoint(const Vector& x, bool& failed) {
     return true;
 }
 
-/// The running sums and the estimates of each limit-state function, with the products and the
-/// correlations of pairs of them.
+/// The spread of the samples and the estimates of each limit-state function, with the
+/// co-moments and the correlations of pairs of them.
 struct ImportanceSamplingAnalysis::Estimates {
     explicit Estimates(int m)
-        : S(m), Q(m), E(m), cov(m), responseVariance(m), responseStdv(m), g(m), P(m, m), rho(m, m) {
-    }
+        : spreads(static_cast<std::size_t>(m)), E(m), cov(m), responseStdv(m), g(m),
+          coMoments(m, m), rho(m, m) {}
 
-    Vector S, Q, E, cov, responseVariance, responseStdv, g;
-    Matrix P, rho;
+    std::vector<SampleSpread> spreads;
+    Vector E, cov, responseStdv, g;
+    Matrix coMoments, rho;
 };
 
 void ImportanceSamplingAnalysis::readRestart(const std::string& name, int& k, int& seed,
                                              Estimates& estimates, bool& failureOccurred) const {
-    Vector &S = estimates.S, &Q = estimates.Q, &E = estimates.E, &cov = estimates.cov;
+    Vector &E = estimates.E, &cov = estimates.cov;
     const int m = E.Size();
     std::ifstream restart(name);
     if (restart && restart >> k >> seed && !(k == 1 && seed == 1)) {
@@ -71,10 +74,13 @@ void ImportanceSamplingAnalysis::readRestart(const std::string& name, int& k, in
                 failureOccurred = true;
             if (k < 1e-6)
                 report("WARNING: Zero number of samples read from restart file", "\n");
-            S(j) = k * E(j);
-            Q(j) = k * (E(j) * E(j) + k * (cov(j) * E(j)) * (cov(j) * E(j)));
+            // The c.o.v. of the mean is sqrt(squares) / (k E).
+            const double squares = k * cov(j) * E(j);
+            estimates.spreads[static_cast<std::size_t>(j)] =
+                SampleSpread::restored(k, E(j), squares * squares);
         }
-        ++k;
+        // A file of no samples goes on from the first, with its seed.
+        k = std::max(k, 0) + 1;
     } else if (!restart || restart.fail()) {
         k = 1;
         seed = 1;
@@ -98,7 +104,7 @@ int ImportanceSamplingAnalysis::analyze() {
     int k = 1, seed = 1;
     bool failureOccurred = false;
     Estimates estimates(m);
-    auto& [S, Q, E, cov, responseVariance, responseStdv, g, P, rho] = estimates;
+    auto& [spreads, E, cov, responseStdv, g, coMoments, rho] = estimates;
 
     if (analysisTypeTag == failureProbability && printFlag == 2)
         readRestart(restartName, k, seed, estimates, failureOccurred);
@@ -130,7 +136,8 @@ int ImportanceSamplingAnalysis::analyze() {
 
     double V = 999.0;
     bool first = true;
-    while (!(k > 2 && (k > numberOfSimulations || V <= targetCOV))) {
+    // The c.o.v. may stop the run once enough samples measure it; the maximum after two.
+    while (!(k > 2 && (k > numberOfSimulations || (k > leastSamples && V <= targetCOV)))) {
         if (printFlag == 1 || printFlag == 2)
             report("Sample #", k, ":", "\n");
         const int result = theRandomNumberGenerator->generateStdNormalNumbers(n, first ? seed : 0);
@@ -179,28 +186,30 @@ int ImportanceSamplingAnalysis::analyze() {
                 const double sampling =
                     std::exp(-du / (2.0 * samplingStdv * samplingStdv)) / cSigma;
                 const double w = indicator * density / sampling;
-                S(j) += w;
-                Q(j) += w * w;
-                if (S(j) > 0.0) {
-                    E(j) = S(j) / k;
-                    const double variance = std::max(0.0, (Q(j) / k - E(j) * E(j)) / k);
-                    cov(j) = std::sqrt(variance) / E(j);
+                SampleSpread& spread = spreads[static_cast<std::size_t>(j)];
+                spread.add(w);
+                if (spread.mean > 0.0) {
+                    E(j) = spread.mean;
+                    cov(j) = spread.standardError() / E(j);
                 }
             } else if (analysisTypeTag == responseStatistics) {
                 // Every sample counts, whatever the sign of the sums.
                 failureOccurred = true;
-                S(j) += value;
-                Q(j) += value * value;
+                SampleSpread& spread = spreads[static_cast<std::size_t>(j)];
+                // The co-moments with the functions before this one, from the deviations of
+                // their updated means and of this one's before its update.
+                for (int l = 0; l < j; ++l)
+                    coMoments(l, j) += (value - spread.mean) * (g(l) - E(l));
+                spread.add(value);
                 g(j) = value;
-                E(j) = S(j) / k;
-                const double variance = std::max(0.0, (Q(j) / k - E(j) * E(j)) / k);
-                cov(j) = E(j) != 0.0 ? std::sqrt(variance) / std::fabs(E(j)) : 999.0;
-                responseVariance(j) = k < 2 ? 1.0 : (Q(j) - S(j) * S(j) / k) / (k - 1);
-                if (responseVariance(j) <= 0.0)
+                E(j) = spread.mean;
+                cov(j) = E(j) != 0.0 ? spread.standardError() / std::fabs(E(j)) : 999.0;
+                const double responseVariance = k < 2 ? 1.0 : spread.variance();
+                if (responseVariance <= 0.0)
                     report("ERROR: Response variance of limit-state function number ", j,
                            " is zero! ", "\n");
                 else
-                    responseStdv(j) = std::sqrt(responseVariance(j));
+                    responseStdv(j) = std::sqrt(responseVariance);
             } else {
                 output->write(ReliabilityReport::format("%.6e", value) + "  ");
             }
@@ -217,10 +226,9 @@ int ImportanceSamplingAnalysis::analyze() {
         } else if (analysisTypeTag == responseStatistics) {
             for (int j = 0; j < m; ++j)
                 for (int l = j + 1; l < m; ++l) {
-                    P(j, l) += g(j) * g(l);
-                    const double product = (Q(j) - S(j) * S(j) / k) * (Q(l) - S(l) * S(l) / k);
-                    rho(j, l) =
-                        product > 0.0 ? (P(j, l) - S(j) * S(l) / k) / std::sqrt(product) : 0.0;
+                    const double product = spreads[static_cast<std::size_t>(j)].squares *
+                                           spreads[static_cast<std::size_t>(l)].squares;
+                    rho(j, l) = product > 0.0 ? coMoments(j, l) / std::sqrt(product) : 0.0;
                 }
         }
         if (failureOccurred) {

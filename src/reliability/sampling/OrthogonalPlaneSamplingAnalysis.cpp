@@ -7,6 +7,7 @@
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/RandomVariable.h"
 #include "reliability/ReliabilityDomain.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 #include <cmath>
@@ -423,7 +424,7 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     if (printFlag == 1 || printFlag == 2)
         std::fputs("Failure Probability,c.o.v.\n", result);
 
-    double S = 0.0, Q = 0.0;
+    SampleSpread spread;
     int seed = 1, k = 1;
     cov = 999.0;
     failureProbability = 0.0;
@@ -432,8 +433,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         double E, c;
         int k0, restartSeed, restartEvaluations;
         if (readRestart(E, c, k0, restartSeed, restartEvaluations)) {
-            S = k0 * E;
-            Q = (E * c) * (E * c) * k0 * (k0 - 1) + S * S / k0;
+            // The c.o.v. is sqrt(squares / (k0 (k0 - 1))) / E.
+            spread = SampleSpread::restored(k0, E, (E * c) * (E * c) * k0 * (k0 - 1.0));
             k = k0 + 1;
             seed = restartSeed;
             evaluations = restartEvaluations;
@@ -471,7 +472,8 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     }
 
     bool first = true;
-    while (!(k > 2 && (k > numOfSimulations || cov <= targetCOV))) {
+    // The c.o.v. may stop the run once enough samples measure it; the maximum after two.
+    while (!(k > 2 && (k > numOfSimulations || (k > leastSamples && cov <= targetCOV)))) {
         if (printFlag > 0)
             report("Sample #", k, ":", "\n");
         zeroFinder.setEvaluationFlag(1);
@@ -498,13 +500,12 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         if (transformFailed)
             return -1;
 
-        S += q;
-        Q += q * q;
-        failureProbability = S / k;
+        spread.add(q);
+        failureProbability = spread.mean;
         if (k == 1)
             cov = 999.0;
         else if (failureProbability > 0.0)
-            cov = std::sqrt(std::max(0.0, (Q - S * S / k) / (k * (k - 1.0)))) / failureProbability;
+            cov = std::sqrt(spread.variance() / k) / failureProbability;
         reportSample(k, seed, result);
         ++k;
     }

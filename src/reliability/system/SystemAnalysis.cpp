@@ -751,23 +751,6 @@ void checkSampling(const char* prefix, const char* word, int defaultNmax, int& N
     }
 }
 
-/// The mean and the sum of squared deviations of a stream of samples (Welford), which keeps the
-/// spread of samples that nearly agree, where the difference of the mean square and the squared
-/// mean would round it to 0.
-struct Spread {
-    int count = 0;
-    double mean = 0.0, squares = 0.0;
-
-    void add(double value) {
-        ++count;
-        const double delta = value - mean;
-        mean += delta / count;
-        squares += delta * (value - mean);
-    }
-    /// The standard deviation of the mean.
-    double standardError() const { return count > 0 ? std::sqrt(squares) / count : 0.0; }
-};
-
 /// Pivots at or below this are taken as 0: the component is fixed by the ones before it.
 constexpr double singularPivot = 1e-12;
 
@@ -955,7 +938,7 @@ double MVNcdf::estimate(const Vector& beta, const Matrix& rho, double sign) {
         report("SystemAnalysis::MVNcdf() - could not generate random numbers for simulation.",
                "\n");
     Vector y(n);
-    Spread spread;
+    SampleSpread spread;
     double err = 2.0 * tolerance;
     bool done = false;
     while (!done && spread.count < Nmax) {
@@ -972,7 +955,7 @@ double MVNcdf::estimate(const Vector& beta, const Matrix& rho, double sign) {
         }
         spread.add(f);
         err = alpha * spread.standardError();
-        done = converged(spread.count, err);
+        done = converged(spread, err);
     }
     record(spread.count, spread.standardError(), done);
     return spread.mean;
@@ -1014,7 +997,7 @@ double SCIS::estimate(const Vector& beta, const Matrix& rho, double sign) {
     }
 
     Vector y(n);
-    Spread spread;
+    SampleSpread spread;
     bool done = false;
     while (!done && spread.count < Nmax) {
         double w = 1.0;
@@ -1039,7 +1022,7 @@ double SCIS::estimate(const Vector& beta, const Matrix& rho, double sign) {
         }
         spread.add(w);
         const double cov = spread.mean > 0.0 ? spread.standardError() / spread.mean : DBL_MAX;
-        done = converged(spread.count, cov);
+        done = converged(spread, cov);
     }
     record(spread.count, spread.standardError(), done);
     return spread.mean;

@@ -3,6 +3,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "reliability/SampleSpread.h"
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
 #include <cmath>
@@ -166,11 +167,12 @@ private:
 /// would lose every digit below some 1e-16.
 ///
 /// An estimate draws at least `leastSamples` samples, so that the spread of its samples is
-/// measured, and stops on the tolerance only where its error estimate is not 0; one that reaches
-/// Nmax first is named, once an analysis, in a warning and in the report.
+/// measured, and stops on the tolerance only where its error estimate is not 0, or where all of
+/// those samples agree to the bit and the estimate is exact; one that reaches Nmax first is
+/// named, once an analysis, in a warning and in the report.
 class SampledSystemAnalysis : public SystemAnalysis {
 public:
-    static constexpr int leastSamples = 400;
+    static constexpr int leastSamples = velmora::leastSamples;
 
     int analyze() override;
     /// P(Z_1 <= b_1, ..., Z_{k-1} <= b_{k-1}, Z_k > b_k) summed over k, b = s beta, each term
@@ -206,9 +208,10 @@ protected:
     /// The record of an estimate's sampling.
     void record(int samples, double error, bool metTolerance);
     /// The loop may stop: enough samples, and an error estimate that is not 0 and below the
-    /// tolerance.
-    bool converged(int samples, double error) const {
-        return samples >= leastSamples && error > 0.0 && error <= tolerance;
+    /// tolerance, or samples that all agree.
+    bool converged(const SampleSpread& spread, double error) const {
+        return spread.count >= leastSamples &&
+               ((error > 0.0 && error <= tolerance) || spread.exact());
     }
     void reportDetails(ReliabilityReport& output) override;
     /// Says, once an analysis, that a correlation matrix was singular (-1) or not semi-definite

@@ -80,6 +80,10 @@ reliabilityScenario "a univariate surface of the plane samples Phi(-beta)" {
     set values [lsearch -all -inline [readLines axis_recorder.out] "jth value*"]
     near [lindex [lindex $values 0] 3] 1 1e-9
     near [lindex [lindex $values 10] 3] -1 1e-9
+    # A target that a few samples meet waits for the least number of them.
+    runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output loose.out -ndir 1 \
+        -saveHessian hessian.txt -numSimulation 5000 -tarCOV 0.9
+    equal [llength [lsearch -all [readLines loose.out] "k:*"]] 400
 }
 
 reliabilityScenario "a bivariate surface reproduces the plane on its grids and samples the same" {

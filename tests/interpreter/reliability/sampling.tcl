@@ -1,10 +1,7 @@
 # Importance sampling from a script: failure fractions, response statistics, saved values and
 # restarts.
 package require check
-
-proc reliabilityScenario {name body} {
-    scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
-}
+package require designPoints
 
 # Standard normals 1 ... n, each with its parameter; the start point of each given.
 proc standardNormals {starts} {
@@ -66,6 +63,9 @@ reliabilityScenario "importance sampling about the design point of a plane" {
     near [reportValue $text "pf_sim"] [getStdNormalCDF -2.0] 0.1
     holds {[reportValue $text "of pf\\)"] <= 0.05}
     holds {[reportValue $text "Number of simulations"] < 4000}
+    # A target that a few samples meet waits for the least number of them.
+    runImportanceSamplingAnalysis sampling.out -maxNum 4000 -targetCOV 0.5
+    equal [reportValue [readFile sampling.out] "Number of simulations"] 400
 }
 
 reliabilityScenario "importance sampling far from the origin: beta comes back from its pf" {
@@ -102,6 +102,43 @@ reliabilityScenario "plain sampling reaches a far tail in its proportion" {
     # Within four and a half standard deviations of the pooled fraction of 400000 draws.
     set exact 3.3976731247300535e-6
     near [expr {$sum / 4}] $exact [expr {4.5 * sqrt($exact / 400000) / $exact}]
+}
+
+# The mean, the standard deviation and the number of samples of response statistics of
+# $par($variable) - 10, where the variables 1 ... count are normal of mean 8 and standard
+# deviation 2: the exact mean is -2 and the standard deviation 2. Each variable draws its own
+# numbers from the generator.
+proc responseStatistics {count variable args} {
+    reliabilityModel 1 1
+    for {set tag 1} {$tag <= $count} {incr tag} {
+        randomVariable $tag normal -mean 8.0 -stdv 2.0
+        parameter $tag randomVariable $tag
+    }
+    performanceFunction 1 "\$par($variable) - 10.0"
+    components
+    set messages [captureMessages {
+        runImportanceSamplingAnalysis resp.out -type responseStatistics -print 1 {*}$args
+    }]
+    set text [readFile resp.out]
+    return [list [reportValue $text "Estimated mean"] \
+                [reportValue $text "Estimated standard deviation"] \
+                [llength [regexp -all -inline {Sample #} $messages]]]
+}
+
+reliabilityScenario "response statistics: the target waits for the spread of enough samples" {
+    # Of one variable the first two samples lie 0.0025 apart: a target met after two samples gave
+    # the mean -4.2049 and the standard deviation 0.01647. Then each of five variables of one
+    # model, independent streams of draws.
+    foreach {count variable} {1 1  5 1  5 2  5 3  5 4  5 5} {
+        lassign [responseStatistics $count $variable -maxNum 4000 -targetCOV 0.02] mean stdv samples
+        holds {$samples >= 400 && $samples <= 4000}
+        # Within four standard errors of the mean and of the standard deviation.
+        near $mean -2.0 [expr {4 * $stdv / sqrt($samples) / 2.0}]
+        near $stdv 2.0 [expr {4 / sqrt(2.0 * $samples)}]
+    }
+    # A target that any few samples meet stops at the least number, and a maximum below it first.
+    equal [lindex [responseStatistics 1 1 -maxNum 4000 -targetCOV 1.0] 2] 400
+    equal [lindex [responseStatistics 1 1 -maxNum 50 -targetCOV 1.0] 2] 50
 }
 
 reliabilityScenario "response statistics of limit states with negative means" {
@@ -149,9 +186,12 @@ reliabilityScenario "a restart goes on from the stored estimates and seed" {
     near $failures [expr {round($failures)}] 1e-3
     regexp {^\s*(\S+)} [lindex $restart 2] -> first
     holds {round($failures) >= round($first * 12)}
-    # The restored samples count, and a restart always draws one more.
-    runImportanceSamplingAnalysis part.out -maxNum 100 -targetCOV 1.0 -print 2
+    # A restart always draws one more.
+    runImportanceSamplingAnalysis part.out -maxNum 31 -targetCOV 1.0 -print 2
     equal [reportValue [readFile part.out] "Number of simulations"] 31
+    # The restored samples count toward the least number that the target waits for.
+    runImportanceSamplingAnalysis part.out -maxNum 1000 -targetCOV 1.0 -print 2
+    equal [reportValue [readFile part.out] "Number of simulations"] 400
     # A restart file that holds 1 and 1 is no restart.
     writeFile restart_part.out "1\n1\n"
     runImportanceSamplingAnalysis part.out -maxNum 30 -targetCOV 0 -print 2
@@ -186,23 +226,26 @@ proc phiDensity {x} {
     return [expr {exp(-0.5 * $x * $x) / sqrt(2 * acos(-1))}]
 }
 
-reliabilityScenario "orthogonal planes: a plane through its design point stops after two samples" {
+reliabilityScenario "orthogonal planes: a plane through its design point has no spread" {
     standardNormals {1.2 1.6}
     performanceFunction 1 {2.0 - 0.6 * $par(1) - 0.8 * $par(2)}
     components
+    # Every line meets the plane at its first point; the c.o.v. of 0 from the second sample on
+    # stops the run at the least number of samples.
     set messages [captureMessages {
-        runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 50 -print 1
+        runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 1000 -print 1
     }]
-    contains $messages "numOfGFunEvaluations = 2     numOfSimulations = 2"
+    contains $messages "numOfGFunEvaluations = 400     numOfSimulations = 400"
     set lines [readLines planes.out]
     equal [lindex $lines 0] "Failure Probability,c.o.v."
-    foreach line [lrange $lines 1 2] {
+    foreach line [lrange $lines 1 400] {
         near [lindex $line 0] [getStdNormalCDF -2.0] 1e-5
     }
     near [lindex $lines 2 1] 0 0
-    # The result file is appended by every run.
+    # The result file is appended by every run; a maximum below the least number stops first.
     captureMessages {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 50 -print 1}
-    equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 2 *"]] 2
+    equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 400 *"]] 1
+    equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 50 *"]] 1
 }
 
 reliabilityScenario "orthogonal planes: the zero of a curved surface on every line" {

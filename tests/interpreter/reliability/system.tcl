@@ -426,3 +426,21 @@ reliabilityScenario "cut sets whose union holds a limit state and its complement
         }
     }
 }
+
+reliabilityScenario "a term whose every sample agrees is exact at the least number of samples" {
+    oneComponent
+    # Z1 > 0.5 or Z2 > 0.5 of correlation -0.999: the second term's factor of Z1 <= 0.5 given
+    # Z2 > 0.5 is 1 in a double for every sample, which then agree to the bit, and the series
+    # probability is 2 Phi(-0.5) to some 1e-100. Such a term drew all Nmax samples and said that
+    # it had not converged.
+    writeFile beta.txt "0.5 0.5"
+    writeFile rho.txt "1 -0.999\n-0.999 1"
+    foreach method {MVN SCIS} {
+        set messages [captureMessages {
+            runSystemAnalysis system.out $method allInSeries -Nmax 5000 -tol 0.01 beta.txt rho.txt
+        }]
+        near [lindex [systemResults system.out] 0] [expr {2 * [getStdNormalCDF -0.5]}] 1e-5
+        holds {[string first "drew all Nmax" $messages] < 0}
+        holds {[string first "Estimates that drew" [readFile system.out]] < 0}
+    }
+}
