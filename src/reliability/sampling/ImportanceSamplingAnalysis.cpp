@@ -211,7 +211,7 @@ int ImportanceSamplingAnalysis::analyze() {
                 else
                     responseStdv(j) = std::sqrt(responseVariance);
             } else {
-                output->write(ReliabilityReport::format("%.6e", value) + "  ");
+                output->write(ReliabilityReport::format("%.16e", value) + "  ");
             }
             if ((printFlag == 1 || printFlag == 2) && analysisTypeTag != saveGvalues) {
                 char text[96];
@@ -243,7 +243,7 @@ int ImportanceSamplingAnalysis::analyze() {
             if (std::FILE* restart = std::fopen(restartName.c_str(), "w")) {
                 std::fprintf(restart, "%d\n%d\n", k, seed);
                 for (int j = 0; j < m; ++j)
-                    std::fprintf(restart, "%15.10f  %15.10f \n", E(j), cov(j));
+                    std::fprintf(restart, "%.17g  %.17g \n", E(j), cov(j));
                 std::fclose(restart);
             }
         }

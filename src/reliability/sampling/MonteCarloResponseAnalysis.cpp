@@ -63,7 +63,7 @@ int MonteCarloResponseAnalysis::analyze() {
     if (!output)
         return fail(-1, "MonteCarloResponseAnalysis::analyze() - could not open ", outputFileName,
                     "\n");
-    output.precision(15);
+    output.precision(17);
     bool first = true;
     Vector x(n);
     while (count < numberOfSimulations) {

@@ -51,6 +51,31 @@ reliabilityScenario "plain sampling: the estimate is the failure fraction of the
     }
 }
 
+reliabilityScenario "saved values and Monte Carlo samples keep a double's digits" {
+    standardNormals {0}
+    # Values that differ only beyond their seventh digit, which the six decimals of before lost.
+    performanceFunction 1 {1.0 + 1e-9 * $par(1)}
+    components
+    runImportanceSamplingAnalysis values.out -type saveGvalues -maxNum 20
+    set draws [lmap line [readLines values.out] {expr {([lindex $line 0] - 1.0) / 1e-9}}]
+    equal [llength [lsort -unique -real $draws]] 20
+    foreach z $draws {
+        holds {abs($z) < 6}
+    }
+    # Fifteen digits of 1e6 + 1e-6 u put u on a grid of 0.001, within 0.06 of its steps; the
+    # doubles near 1e6 lie 0.116 of them apart.
+    reliabilityModel 1 1
+    randomVariable 1 normal -mean 1e6 -stdv 1e-6
+    randomNumberGenerator CStdLib
+    runMonteCarloResponseAnalysis -outPutFile m.out -maxNum 40
+    set offGrid 0.0
+    foreach x [readLines m.out] {
+        set steps [expr {1000 * ($x - 1e6) / 1e-6}]
+        set offGrid [expr {max($offGrid, abs($steps - round($steps)))}]
+    }
+    holds {$offGrid > 0.25}
+}
+
 reliabilityScenario "importance sampling about the design point of a plane" {
     standardNormals {2.0 0.0}
     performanceFunction 1 {2.0 - $par(1)}
@@ -196,6 +221,25 @@ reliabilityScenario "a restart goes on from the stored estimates and seed" {
     writeFile restart_part.out "1\n1\n"
     runImportanceSamplingAnalysis part.out -maxNum 30 -targetCOV 0 -print 2
     equal [reportValue [readFile part.out] "pf_sim"] [reportValue $whole "pf_sim"]
+}
+
+reliabilityScenario "a restart keeps an estimate of any size in full" {
+    # Sampled about its design point, g = 7.5 - u fails with some 3e-14. Written with ten
+    # decimals the estimate read 0, and the restart went on from none.
+    standardNormals {7.5}
+    performanceFunction 1 {7.5 - $par(1)}
+    components
+    runImportanceSamplingAnalysis part.out -maxNum 20 -targetCOV 0 -print 2
+    set twenty [reportValue [readFile part.out] "pf_sim"]
+    lassign [lindex [readLines restart_part.out] 2] kept cov
+    near $kept $twenty 1e-4
+    near $cov [reportValue [readFile part.out] "of pf\\)"] 1e-4
+    # One more sample adds a weight of 0 or more to the twenty restored.
+    runImportanceSamplingAnalysis part.out -maxNum 21 -targetCOV 0 -print 2
+    equal [reportValue [readFile part.out] "Number of simulations"] 21
+    holds {[reportValue [readFile part.out] "pf_sim"] >= 20.0 / 21.0 * $kept * (1 - 1e-4)}
+    lassign [lindex [readLines restart_part.out] 2] continued
+    near $continued [reportValue [readFile part.out] "pf_sim"] 1e-4
 }
 
 reliabilityScenario "sampling that cannot run fails" {
