@@ -675,6 +675,9 @@ double PCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) {
     Matrix M = workingMatrix(beta, rho, sign);
     for (int k = 0; k < n - 1; ++k) {
         const double c = k == 0 ? M(0, 0) : M(k, k - 1);
+        // A factor of 0 makes the product 0, where phi / Phi of it is not a number.
+        if (Phi(c) == 0.0)
+            return -INFINITY;
         const double a = phi(c) / Phi(c);
         const double delta = a * (a + c);
         for (int j = k + 1; j < n; ++j) {
@@ -706,6 +709,8 @@ double IPCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) 
     for (int k = 0; k < n - 1; ++k) {
         const double c = k == 0 ? M(0, 0) : M(k, k - 1);
         const double B = Phi(c);
+        if (B == 0.0)
+            return -INFINITY;
         for (int j = k + 1; j < n; ++j) {
             const double h = k == 0 ? M(j, j) : M(j, k - 1);
             // q = P(X_k <= c, X_j <= h) / B and tail = 1 - q, each as a joint probability of its
@@ -724,6 +729,10 @@ double IPCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) 
                     report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan)", "\n",
                            "   cdfc1 = ", B, " and c2 = ", -h, "\n");
             }
+            // A conditional probability of 0 is a factor of 0, where the quantile's clamp
+            // would make it the probability of a limit near -8.
+            if (q == 0.0)
+                return -INFINITY;
             M(j, k) = q > upperQuantiles && tail > 0.0 ? -inversePhi(tail) : inversePhi(q);
         }
         const double a = phi(c) / B;

@@ -427,6 +427,32 @@ reliabilityScenario "cut sets whose union holds a limit state and its complement
     }
 }
 
+reliabilityScenario "a conditional probability of 0 is a factor of 0" {
+    oneComponent
+    writeFile rho.txt "1 0.5 0.5\n0.5 1 0.5\n0.5 0.5 1"
+    # Phi(-40) is 0 in a double, and with it every parallel system's probability and its upper
+    # bound. The quantile of a conditional probability of 0, clamped near -8, made IPCM's estimate
+    # 8.3e-18 and 5.5e-19; a first limit of -40 made it not a number.
+    foreach betas {{2 40 3} {3 3 40} {40 2 3}} {
+        writeFile beta.txt $betas
+        foreach method {PCM IPCM MVN SCIS} {
+            set messages [captureMessages {
+                runSystemAnalysis system.out $method allInParallel -Nmax 5000 -tol 0.01 beta.txt \
+                    rho.txt
+            }]
+            lassign [systemResults system.out] estimate lower upper
+            holds {$lower <= $estimate && $estimate <= $upper}
+            foreach word {norminv errorFunction "drew all Nmax"} {
+                holds {[string first $word $messages] < 0}
+            }
+        }
+        # In series the component of beta 40 adds nothing; the bounds of the other two are exact.
+        runSystemAnalysis system.out IPCM allInSeries beta.txt rho.txt
+        lassign [systemResults system.out] estimate lower upper
+        near [list $estimate $upper] [list $lower $lower] 1e-5
+    }
+}
+
 reliabilityScenario "a term whose every sample agrees is exact at the least number of samples" {
     oneComponent
     # Z1 > 0.5 or Z2 > 0.5 of correlation -0.999: the second term's factor of Z1 <= 0.5 given
