@@ -10,6 +10,7 @@
 #include "reliability/SampleSpread.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -67,24 +68,39 @@ void ImportanceSamplingAnalysis::readRestart(const std::string& name, int& k, in
     Vector &E = estimates.E, &cov = estimates.cov;
     const int m = E.Size();
     std::ifstream restart(name);
-    if (restart && restart >> k >> seed && !(k == 1 && seed == 1)) {
-        for (int j = 0; j < m; ++j) {
-            restart >> E(j) >> cov(j);
-            if (E(j) > 0.0)
-                failureOccurred = true;
-            if (k < 1e-6)
-                report("WARNING: Zero number of samples read from restart file", "\n");
-            // The c.o.v. of the mean is sqrt(squares) / (k E).
-            const double squares = k * cov(j) * E(j);
-            estimates.spreads[static_cast<std::size_t>(j)] =
-                SampleSpread::restored(k, E(j), squares * squares);
-        }
-        // A file of no samples goes on from the first, with its seed.
-        k = std::max(k, 0) + 1;
-    } else if (!restart || restart.fail()) {
-        k = 1;
-        seed = 1;
+    std::vector<double> values;
+    for (double value; restart >> value;)
+        values.push_back(value);
+    if (!restart.is_open() || values.size() < 2 || (values[0] == 1 && values[1] == 1))
+        return;
+    // The count, the seed and an estimate and its c.o.v. for each limit-state function: a file of
+    // other functions would restore estimates that are not theirs.
+    bool valid = restart.eof() && values.size() == 2 + 2 * static_cast<std::size_t>(m);
+    for (std::size_t i = 0; valid && i < 2; ++i)
+        valid = values[i] == std::floor(values[i]) && std::fabs(values[i]) <= INT_MAX;
+    for (std::size_t i = 2; valid && i < values.size(); ++i)
+        valid = std::isfinite(values[i]) && values[i] >= 0.0;
+    if (!valid) {
+        report("WARNING: ", name, " does not hold a restart of this analysis of ", m,
+               " limit-state functions; starting afresh", "\n");
+        return;
     }
+    k = static_cast<int>(values[0]);
+    seed = static_cast<int>(values[1]);
+    for (int j = 0; j < m; ++j) {
+        E(j) = values[2 + 2 * static_cast<std::size_t>(j)];
+        cov(j) = values[3 + 2 * static_cast<std::size_t>(j)];
+        if (E(j) > 0.0)
+            failureOccurred = true;
+        if (k < 1e-6)
+            report("WARNING: Zero number of samples read from restart file", "\n");
+        // The c.o.v. of the mean is sqrt(squares) / (k E).
+        const double squares = k * cov(j) * E(j);
+        estimates.spreads[static_cast<std::size_t>(j)] =
+            SampleSpread::restored(k, E(j), squares * squares);
+    }
+    // A file of no samples goes on from the first, with its seed.
+    k = std::max(k, 0) + 1;
 }
 
 int ImportanceSamplingAnalysis::analyze() {

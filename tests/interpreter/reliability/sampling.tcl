@@ -223,6 +223,23 @@ reliabilityScenario "a restart goes on from the stored estimates and seed" {
     equal [reportValue [readFile part.out] "pf_sim"] [reportValue $whole "pf_sim"]
 }
 
+reliabilityScenario "a restart file of other limit-state functions is not taken up" {
+    standardNormals {0}
+    performanceFunction 1 {0.5 - $par(1)}
+    performanceFunction 2 {1.0 - $par(1)}
+    components
+    runImportanceSamplingAnalysis fresh.out -maxNum 30 -targetCOV 0
+    # One function's file, a file cut short, and counts that are no integers: each made the run
+    # go on from estimates of 0 or from estimates that were not its own.
+    foreach restart {"12\n5\n0.25  0.1 \n" "12\n5\n0.25  0.1 \n0.1" "12.5\n5\n0.2 0.1\n0.1 0.2\n"
+                     "12\n5\n0.2 0.1\n0.1 -0.2\n"} {
+        writeFile restart_part.out $restart
+        prints {runImportanceSamplingAnalysis part.out -maxNum 30 -targetCOV 0 -print 2} \
+            "WARNING: restart_part.out does not hold a restart of this analysis of 2 limit-state functions; starting afresh"
+        equal [readFile part.out] [readFile fresh.out]
+    }
+}
+
 reliabilityScenario "a restart keeps an estimate of any size in full" {
     # Sampled about its design point, g = 7.5 - u fails with some 3e-14. Written with ten
     # decimals the estimate read 0, and the restart went on from none.
