@@ -32,7 +32,9 @@ int ReliabilityCommandSet::checkReliabilityInput() {
         return fail(-1, "ERROR: Non-consecutive modulating function list.", "\n");
     if (!consecutive(domain.getSpectra(), [&](int k) { return domain.getSpectrumPtr(k); }))
         return fail(-1, "ERROR: Non-consecutive spectrum list.", "\n");
-    if (!theSlots.theProbabilityTransformation) {
+    // Where the variables are correlated the analyses that need a transformation say so.
+    if (!theSlots.theProbabilityTransformation &&
+        theReliabilityDomain.getNumberOfCorrelationCoefficients() == 0) {
         report("No probabilityTransformation specified, assuming AllIndependent", "\n");
         theSlots.theProbabilityTransformation =
             std::make_shared<AllIndependentTransformation>(theReliabilityDomain, 0);
@@ -44,13 +46,19 @@ int ReliabilityCommandSet::checkReliabilityInput() {
     return 0;
 }
 
-ProbabilityTransformation& ReliabilityCommandSet::defaultTransformation() {
+ProbabilityTransformation* ReliabilityCommandSet::defaultTransformation() {
     if (!theSlots.theProbabilityTransformation) {
+        if (theReliabilityDomain.getNumberOfCorrelationCoefficients() > 0) {
+            report("ERROR: the random variables are correlated, and no probabilityTransformation ",
+                   "has been made for them: the independent one would leave their correlations ",
+                   "out", "\n");
+            return nullptr;
+        }
         report("Assume all RV's are independent", "\n");
         theSlots.theProbabilityTransformation =
             std::make_shared<AllIndependentTransformation>(theReliabilityDomain, 0);
     }
-    return *theSlots.theProbabilityTransformation;
+    return theSlots.theProbabilityTransformation.get();
 }
 
 } // namespace velmora

@@ -97,11 +97,14 @@ public:
     ReliabilitySlots& slots() { return theSlots; }
 
     /// The set-up check of the analyses: the filters, modulating functions and spectra must be
-    /// tagged 1 to n; then an empty transformation and search direction get their defaults.
-    /// 0, or -1 after a message with no default installed.
+    /// tagged 1 to n; then an empty transformation and search direction get their defaults, the
+    /// transformation only where no correlation would go unseen. 0, or -1 after a message with
+    /// no default installed.
     int checkReliabilityInput();
-    /// The independent transformation, made with its notice when the slot is empty.
-    ProbabilityTransformation& defaultTransformation();
+    /// The transformation of the slot. An empty slot gets the independent one, with its notice,
+    /// in a domain without correlations; with correlations it stays empty, and the result is
+    /// null after a message, since the independent one would analyse another model.
+    ProbabilityTransformation* defaultTransformation();
 
 private:
     Domain& theStructuralDomain;

@@ -1,3 +1,6 @@
+#include "reliability/Distributions.h"
+#include "reliability/LognormalRV.h"
+#include "reliability/NormalRV.h"
 #include "reliability/transformation/MatrixOperations.h"
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 #include "support/ErrorCapture.h"
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace velmora {
 namespace {
@@ -47,6 +51,33 @@ TEST(NatafFitting, RowsWorkedByHand) {
         0.5, {"WEIBULL", 0.2, 0, 0}, {"TYPE3SMALLESTVALUE", 0.2, 0, 0}));
     EXPECT_FALSE(
         NatafProbabilityTransformation::fittedCorrelation(0.5, {"LAPLACE", 0.2, 0, 0}, normal));
+}
+
+// The correlations of comonotone and countermonotone pairs, where they have a closed form.
+TEST(NatafFitting, ReachableCorrelationsOfClosedForms) {
+    auto range = [](RandomVariable& a, RandomVariable& b) {
+        return NatafProbabilityTransformation::reachableCorrelations(a, b);
+    };
+    NormalRV normal(1, 10.0, 2.0);
+    auto uniform = findDistribution("uniform")->fromParameters(2, Vector{6, 14});
+    const double normalUniform = std::sqrt(3 / std::numbers::pi);
+    EXPECT_NEAR(range(normal, *uniform).first, -normalUniform, 1e-9);
+    EXPECT_NEAR(range(*uniform, normal).second, normalUniform, 1e-9);
+
+    // Lognormals: (exp(+-zeta1 zeta2) - 1) / (delta1 delta2); with a normal, +-zeta / delta.
+    LognormalRV narrow(3, 10.0, 1.0), wide(4, 10.0, 15.0);
+    const double z1 = std::sqrt(std::log(1.01)), z2 = std::sqrt(std::log(3.25));
+    const auto [least, greatest] = range(narrow, wide);
+    // The tail beyond the quadrature's reach costs the wide one a few digits.
+    EXPECT_NEAR(least, std::expm1(-z1 * z2) / 0.15, 1e-7);
+    EXPECT_NEAR(greatest, std::expm1(z1 * z2) / 0.15, 1e-7);
+    EXPECT_NEAR(range(normal, wide).second, z2 / 1.5, 1e-7);
+
+    // Two exponentials reach 1, and no less than 1 - pi^2 / 6.
+    auto e1 = findDistribution("exponential")->fromParameters(5, Vector{0.5});
+    auto e2 = findDistribution("exponential")->fromParameters(6, Vector{3.0});
+    EXPECT_NEAR(range(*e1, *e2).first, 1 - std::numbers::pi * std::numbers::pi / 6, 1e-9);
+    EXPECT_NEAR(range(*e1, *e2).second, 1.0, 1e-12);
 }
 
 Matrix matrix(int n, std::initializer_list<double> values) {

@@ -183,7 +183,7 @@ void rootFindingCommand(Arguments& args) {
     if (!slots.theProbabilityTransformation) {
         report("Need theProbabilityTransformation before a root-finding algorithm can be created",
                "\n");
-        commands.defaultTransformation();
+        args.check(commands.defaultTransformation() != nullptr);
     }
     int maxIter = 50;
     double tol = 0.001, maxStepLength = 1.0;

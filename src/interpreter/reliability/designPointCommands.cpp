@@ -63,7 +63,7 @@ void searchDirectionCommand(Arguments& args) {
                    "Need theStepSizeRule before a GradientProjectionSearchDirection can be "
                    "created",
                    "\n");
-        commands.defaultTransformation();
+        args.check(commands.defaultTransformation() != nullptr);
         args.check(slots.theGFunEvaluator != nullptr,
                    "Need theGFunEvaluator before a GradientProjectionSearchDirection can be "
                    "created",
@@ -136,7 +136,7 @@ void stepSizeRuleCommand(Arguments& args) {
     if (type == "Armijo") {
         args.check(slots.theGFunEvaluator != nullptr,
                    "Need theGFunEvaluator before an ArmijoStepSizeRule can be created", "\n");
-        commands.defaultTransformation();
+        args.check(commands.defaultTransformation() != nullptr);
         args.check(slots.theMeritFunctionCheck != nullptr,
                    "Need theMeritFunctionCheck before a ArmijoStepSizeRule can be created", "\n");
         ArmijoStepSizeRule::Parameters parameters;
@@ -238,7 +238,7 @@ void findDesignPointCommand(Arguments& args) {
             "Need theProbabilityTransformation before a FindDesignPointAlgorithm can be created";
         if (!stepSearch)
             report(need, "\n");
-        commands.defaultTransformation();
+        args.check(commands.defaultTransformation() != nullptr);
         if (stepSearch)
             report(need, "\n");
     }

@@ -15,7 +15,6 @@
 #include "reliability/randomvibration/InitialPointBuilder.h"
 #include "reliability/randomvibration/RandomVibrationAnalysis.h"
 #include "reliability/randomvibration/RandomVibrationSimulation.h"
-#include "reliability/transformation/AllIndependentTransformation.h"
 
 #include <sstream>
 
@@ -362,15 +361,13 @@ void setting(const char* name, double value) {
     report(label, value, "\n");
 }
 
-/// The transformation of the random-vibration commands, made independent when none exists.
-void requireTransformation(ReliabilityCommandSet& commands) {
-    std::shared_ptr<ProbabilityTransformation>& slot =
-        commands.slots().theProbabilityTransformation;
-    if (slot)
+/// The transformation of the random-vibration commands, made independent when none exists and
+/// no correlation would go unseen.
+void requireTransformation(const Arguments& args, ReliabilityCommandSet& commands) {
+    if (commands.slots().theProbabilityTransformation)
         return;
-    report("Need theProbabilityTransformation before a Outcrossing can be created", "\n",
-           "Assume all RV's are independent", "\n");
-    slot = std::make_shared<AllIndependentTransformation>(commands.getReliabilityDomain(), 0);
+    report("Need theProbabilityTransformation before a Outcrossing can be created", "\n");
+    args.check(commands.defaultTransformation() != nullptr);
 }
 
 /// The time points and levels of both random-vibration commands, checked before anything is
@@ -430,7 +427,7 @@ std::string outputFileOf(Arguments& args, ReliabilityCommandSet& commands, const
                          const char* name) {
     require(args, commands.slots().theGFunEvaluator != nullptr, "Need theGFunEvaluator before ",
             article, " ", name, " can be created");
-    requireTransformation(commands);
+    requireTransformation(args, commands);
     require(args, args.size() >= 2, "ERROR: ", name, " needs the name of its output file");
     return std::string(args[1]);
 }

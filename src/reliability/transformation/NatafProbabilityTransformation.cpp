@@ -5,11 +5,14 @@
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/transformation/MatrixOperations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -398,7 +401,104 @@ std::span<const FittingRow> fittingRows() {
 
 constexpr double clampedCorrelation = 0.999999999;
 
+// The quadrature over the standard normal variate z of the reachable correlations: the
+// trapezoidal rule, whose error over a Gaussian weight falls as exp(-2 pi^2 / h^2), on
+// [-7.5, 7.5], outside which lies 6e-14 of the probability and where the quantiles of every
+// distribution are still found. The nodes are symmetric: node n - i is the opposite of node i.
+constexpr int quadratureIntervals = 150;
+constexpr double quadratureBound = 7.5;
+/// How far beyond the range found a coefficient may lie and still be taken for one within it.
+constexpr double reachTolerance = 1e-6;
+
+double quadratureNode(int i) {
+    return quadratureBound * (2.0 * i / quadratureIntervals - 1.0);
+}
+
+/// x = F^-1(Phi(z)) at every node.
+std::vector<double> quantilesAtNodes(RandomVariable& variable) {
+    std::vector<double> x(quadratureIntervals + 1);
+    for (int i = 0; i <= quadratureIntervals; ++i)
+        x[static_cast<std::size_t>(i)] = variable.transformUtoX(quadratureNode(i));
+    return x;
+}
+
+/// The correlations of two variables whose standard normal variates are opposite, and the same.
+/// The means and variances come from the same quadrature, so that two distributions of one shape
+/// give exactly 1.
+std::pair<double, double> correlationRange(const std::vector<double>& x1,
+                                           const std::vector<double>& x2) {
+    const std::size_t n = x1.size();
+    std::vector<double> w(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double z = quadratureNode(static_cast<int>(i));
+        w[i] = (i == 0 || i == n - 1 ? 0.5 : 1.0) * std::exp(-0.5 * z * z);
+    }
+    double total = 0, m1 = 0, m2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        total += w[i];
+        m1 += w[i] * x1[i];
+        m2 += w[i] * x2[i];
+    }
+    m1 /= total;
+    m2 /= total;
+    double v1 = 0, v2 = 0, same = 0, opposite = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        v1 += w[i] * sq(x1[i] - m1);
+        v2 += w[i] * sq(x2[i] - m2);
+        same += w[i] * (x1[i] - m1) * (x2[i] - m2);
+        opposite += w[i] * (x1[i] - m1) * (x2[n - 1 - i] - m2);
+    }
+    const double scale = std::sqrt(v1) * std::sqrt(v2);
+    return {opposite / scale, same / scale};
+}
+
 } // namespace
+
+std::pair<double, double>
+NatafProbabilityTransformation::reachableCorrelations(RandomVariable& first,
+                                                      RandomVariable& second) {
+    return correlationRange(quantilesAtNodes(first), quantilesAtNodes(second));
+}
+
+bool NatafProbabilityTransformation::correlationsReachable() const {
+    ReliabilityDomain& domain = theReliabilityDomain;
+    std::map<int, std::vector<double>> quantiles;
+    auto nodes = [&](RandomVariable& variable) -> const std::vector<double>& {
+        auto [entry, made] = quantiles.try_emplace(variable.getTag());
+        if (made)
+            entry->second = quantilesAtNodes(variable);
+        return entry->second;
+    };
+    // A later coefficient of a pair replaces the earlier ones.
+    std::map<std::pair<int, int>, const CorrelationCoefficient*> latest;
+    auto pairOf = [](const CorrelationCoefficient& coefficient) {
+        return std::minmax(coefficient.getRv1(), coefficient.getRv2());
+    };
+    for (const CorrelationCoefficient& coefficient : domain.getCorrelationCoefficients())
+        latest[pairOf(coefficient)] = &coefficient;
+    for (const CorrelationCoefficient& coefficient : domain.getCorrelationCoefficients()) {
+        if (latest[pairOf(coefficient)] != &coefficient)
+            continue;
+        const double rho = coefficient.getCorrelation();
+        RandomVariable* R1 = domain.getRandomVariablePtr(coefficient.getRv1());
+        RandomVariable* R2 = domain.getRandomVariablePtr(coefficient.getRv2());
+        // Normal variables reach every correlation.
+        if (rho == 0.0 || !R1 || !R2 || R1 == R2 ||
+            (familyOf(R1->getType()) == Family::N && familyOf(R2->getType()) == Family::N))
+            continue;
+        const auto [least, greatest] = correlationRange(nodes(*R1), nodes(*R2));
+        // A quantile that is not finite leaves the range unknown.
+        if (!std::isfinite(least) || !std::isfinite(greatest))
+            continue;
+        if (rho < least - reachTolerance || rho > greatest + reachTolerance) {
+            report("ERROR: random variables ", R1->getTag(), " and ", R2->getTag(), " (",
+                   R1->getType(), " and ", R2->getType(), ") can be correlated from ", least,
+                   " to ", greatest, " only, not ", rho, "\n");
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<double> NatafProbabilityTransformation::fittedCorrelation(double rho,
                                                                         const Marginal& first,
@@ -423,7 +523,8 @@ std::unique_ptr<NatafProbabilityTransformation>
 NatafProbabilityTransformation::create(ReliabilityDomain& domain, int printFlag) {
     std::unique_ptr<NatafProbabilityTransformation> transformation(
         new NatafProbabilityTransformation(domain, printFlag));
-    if (transformation->setCorrelationMatrix(0, 0, 0.0, transformation->correlationMatrix) < 0)
+    if (transformation->setCorrelationMatrix(0, 0, 0.0, transformation->correlationMatrix) < 0 ||
+        !transformation->correlationsReachable())
         return nullptr;
     MatrixOperations operations(transformation->correlationMatrix);
     if (operations.computeCholeskyAndItsInverse() < 0) {

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
+class RandomVariable;
 class ReliabilityDomain;
 
 /// The Nataf model of correlated random variables: each variable maps to a standard normal z
@@ -15,8 +17,8 @@ class ReliabilityDomain;
 /// transformation is made.
 class NatafProbabilityTransformation final : public ProbabilityTransformation {
 public:
-    /// Null, after a message, when a coefficient names no random variable or R0 is not positive
-    /// definite.
+    /// Null, after a message, when a coefficient names no random variable or asks for a
+    /// correlation that the two distributions cannot have, or R0 is not positive definite.
     static std::unique_ptr<NatafProbabilityTransformation> create(ReliabilityDomain& domain,
                                                                   int printFlag);
 
@@ -40,6 +42,13 @@ public:
     static std::optional<double> fittedCorrelation(double rho, const Marginal& first,
                                                    const Marginal& second);
 
+    /// The least and the greatest correlation that two variables of these distributions can
+    /// have, whatever joins them: that of x1 and x2 whose standard normal variates are opposite
+    /// (z2 = -z1), and that of the two whose variates are the same. Not finite where a quantile
+    /// is not.
+    static std::pair<double, double> reachableCorrelations(RandomVariable& first,
+                                                           RandomVariable& second);
+
 private:
     NatafProbabilityTransformation(ReliabilityDomain& domain, int printFlag);
 
@@ -47,6 +56,9 @@ private:
     /// `perturbation` (tag 0: none). -1 after a message when a coefficient names no variable.
     int setCorrelationMatrix(int rvTagPerturbedMean, int rvTagPerturbedStdv, double perturbation,
                              Matrix& R0) const;
+    /// Whether every coefficient lies in the range that its two distributions can have; false
+    /// after a message naming the first that does not.
+    bool correlationsReachable() const;
     int marginalValues(Vector& values) const;
     /// dz/dx of each variable at z; negative, after a message, where dx/dz is zero.
     int getJacobian_z_x(const Vector& values, Vector& d) const;

@@ -1,5 +1,6 @@
 # The Nataf transformation from a script: correlated realisations and FORM with correlation.
 package require check
+package require designPoints
 
 proc reliabilityScenario {name body} {
     scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
@@ -114,10 +115,103 @@ reliabilityScenario "correlations that no joint distribution has are refused" {
         fails [list correlate 1 2 $value] \
             "ERROR: the correlation of random variables 1 and 2 must lie in \[-1, 1\], not"
     }
-    correlate 1 2 0.99
-    correlate 2 3 0.99
-    correlate 1 3 -0.99
+    correlate 1 2 0.97
+    correlate 2 3 0.97
+    correlate 1 3 -0.97
     fails {probabilityTransformation Nataf} "ERROR: the correlations of random variable 3 with\
         random variables 1 2 are not those of any joint distribution"
     correlate 1 2 -1
+}
+
+# A refused transformation left its slot empty, and the next command that needed one took the
+# independent default: FORM gave the beta of uncorrelated variables.
+reliabilityScenario "correlated variables are never analysed as independent ones by default" {
+    foreach tag {1 2 3} {
+        randomVariable $tag normal -mean 10 -stdv 2
+        parameter $tag randomVariable $tag
+    }
+    performanceFunction 1 {25 - $par(1) - $par(2)}
+    correlate 1 2 0.9
+    correlate 1 3 0.9
+    correlate 2 3 -0.9
+    fails {probabilityTransformation Nataf} "not those of any joint distribution"
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    meritFunctionCheck AdkZhang
+    set refusal "ERROR: the random variables are correlated, and no probabilityTransformation"
+    fails {rootFinding Secant} $refusal
+    fails {stepSizeRule Armijo} $refusal
+    stepSizeRule Fixed
+    fails {searchDirection GradientProjection} $refusal
+    searchDirection iHLRF
+    reliabilityConvergenceCheck Standard -print 0
+    fails {findDesignPoint StepSearch} $refusal
+    fails {runFORMAnalysis form.out} "Need theFindDesignPointAlgorithm"
+    fails {runGFunVizAnalysis g.out -space X -funSurf function -coords1 1 8 12 3} \
+        "Need theProbabilityTransformation before a GFunVisualizationAnalysis"
+    fails {transformXtoU {10 10 10}} "theProbabilityTransformation does not exist"
+    # FOSM takes the correlations from the domain and needs no transformation.
+    runFOSMAnalysis fosm.out
+    # Independence chosen in so many words is taken.
+    probabilityTransformation AllIndependent
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    near [betaFORM 1] [expr {5 / sqrt(8.0)}] 1e-6
+    # A valid correlation is analysed as given.
+    correlate 2 3 0.0
+    correlate 1 3 0.0
+    probabilityTransformation Nataf
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    near [betaFORM 1] [expr {5 / sqrt(8 + 2 * 0.9 * 4)}] 1e-6
+}
+
+# The fitted correlation of the standard normal variates was clamped below 1, or fell below it,
+# and FORM analysed a pair other than the one asked for.
+reliabilityScenario "correlations that two distributions cannot have are refused, naming their range" {
+    foreach {first second rho range} {
+        {lognormal -mean 10 -stdv 1} {lognormal -mean 10 -stdv 15} 0.99 {-0.68425* to 0.76251*}
+        {normal -mean 10 -stdv 2} {uniform -parameters 6 14} 1 {-0.97720* to 0.97720*}
+        {normal -mean 10 -stdv 2} {uniform -parameters 6 14} 0.999 {-0.97720* to 0.97720*}
+        {normal -mean 10 -stdv 2} {beta -parameters 0 1 2 3} -1 {-0.99* to 0.99*}
+        {lognormal -mean 10 -stdv 2} {gamma -mean 10 -stdv 3} 1 {-0.96* to 0.9999*}
+        {gamma -mean 10 -stdv 3} {beta -parameters 0 1 2 3} -1 {-0.96* to 0.99*}
+        {uniform -parameters 0 1} {beta -parameters 0 1 2 3} 1 {-0.98* to 0.98*}
+        {exponential -parameters 0.5} {exponential -parameters 2} -0.7 {-0.64493* to 1}
+    } {
+        wipeReliability
+        reliability
+        randomVariable 1 {*}$first
+        randomVariable 2 {*}$second
+        correlate 1 2 $rho
+        fails {probabilityTransformation Nataf} \
+            "ERROR: random variables 1 and 2 (* and *) can be correlated from $range only, not $rho"
+    }
+    # Within the range the pair is taken: the normal and the uniform at 0.97, whose fitted
+    # correlation 0.9923 makes FORM differ from the independent answer.
+    proc margin {rho} {
+        reliabilityModel 1 1
+        randomVariable 1 normal -mean 10 -stdv 2
+        randomVariable 2 uniform -parameters 6 14
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {23 - $par(1) - $par(2)}
+        if {$rho != 0} {correlate 1 2 $rho}
+        probabilityTransformation Nataf
+        searchWith {functionEvaluator Tcl} 1e-8
+        runFORMAnalysis form.out
+        return [betaFORM 1]
+    }
+    holds {[margin 0.97] < [margin 0] - 0.1}
+    # Two exponentials reach 1, and the fit's excess over 1 at 0.99 is clamped as before; a
+    # later coefficient of the pair replaces the one refused.
+    wipeReliability
+    reliability
+    randomVariable 1 exponential -parameters 0.5
+    randomVariable 2 exponential -parameters 2
+    correlate 1 2 -0.7
+    fails {probabilityTransformation Nataf} "not -0.7"
+    correlate 2 1 0.99
+    probabilityTransformation Nataf
 }
