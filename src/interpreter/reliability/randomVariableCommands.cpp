@@ -4,6 +4,8 @@
 #include "reliability/Distributions.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -47,6 +49,40 @@ std::optional<std::vector<double>> readNumbers(const std::string& name) {
         args.fail("ERROR: Invalid argument to user-defined random variable, number ", tag, "\n");
     }
     args.fail("ERROR: could not create random variable number ", tag, "\n");
+}
+
+/// How far the moments of a fitted distribution may lie from those it was fitted to: relative to
+/// the standard deviation, and for the mean to the larger of it and the mean's size.
+constexpr double fitTolerance = 1e-4;
+
+/// Refuses a variable that the analyses cannot use: one whose mean or standard deviation is not
+/// finite, or whose density and distribution function at its mean are no probability, where a
+/// parameter overflowed or vanished; and one fitted to a mean and a standard deviation that its
+/// parameters do not give back.
+void checkMoments(const Arguments& args, const DistributionType& distribution,
+                  RandomVariable& variable, bool fitted, double mean, double stdv) {
+    const int tag = variable.getTag();
+    const double m = variable.getMean(), s = variable.getStdv();
+    args.check(std::isfinite(m) && std::isfinite(s) && s > 0, "ERROR: random variable ", tag,
+               " of type ", distribution.word, " has a mean of ", m,
+               " and a standard deviation of ", s, ", where both must be finite and the deviation ",
+               "above 0", "\n");
+    if (fitted) {
+        const bool meanGiven = std::fabs(m - mean) <= fitTolerance * std::max(std::fabs(mean), s);
+        const bool stdvGiven = !distribution.fitsStdv || std::fabs(s - stdv) <= fitTolerance * stdv;
+        args.check(meanGiven && stdvGiven, "ERROR: random variable ", tag, " of type ",
+                   distribution.word, " cannot be fitted to a mean of ", mean,
+                   " and a standard deviation of ", stdv, ": its parameters give ", m, " and ", s,
+                   "\n");
+    }
+    // Some probability lies on either side of the mean, and some density at it.
+    const double density = variable.getPDFvalue(m), below = variable.getCDFvalue(m),
+                 above = variable.getComplementaryCDFvalue(m);
+    args.check(std::isfinite(density) && density > 0 && below > 0 && below <= 1 && above > 0 &&
+                   above <= 1,
+               "ERROR: random variable ", tag, " of type ", distribution.word, " has a density of ",
+               density, " and a distribution function of ", below, " at its mean ", m,
+               ": its parameters lie beyond what can be computed", "\n");
 }
 
 void randomVariableCommand(Arguments& args) {
@@ -110,6 +146,7 @@ void randomVariableCommand(Arguments& args) {
         args.fail("ERROR: random variable ", tag, " of type ", type, " needs ",
                   distribution->domain, ", and its parameters are", given.str(), "\n");
     }
+    checkMoments(args, *distribution, *variable, parameters.empty(), mean, stdv);
     const double startValue = start.value_or(variable->getMean());
     variable->setStartValue(startValue);
     variable->setCurrentValue(startValue);

@@ -121,6 +121,41 @@ reliabilityScenario "a random variable outside its distribution's domain is refu
     near [getStdv 3] 3 1e-7
 }
 
+# Parameters in the domain whose moments overflow or vanish gave infinite means and
+# not-a-number deviations and densities in silence, and a fit that cannot reach the deviation
+# asked for gave another variable.
+reliabilityScenario "a random variable that cannot be computed, or is not the one asked for, is refused" {
+    foreach {options fault} {
+        {lognormal -parameters 1e300 0.2} "has a mean of inf and a standard deviation of inf,"
+        {weibull -parameters 10.8 1e-300} "has a mean of inf and a standard deviation of *nan,"
+        {type3SmallestValue -parameters 0 1 1e-300} "has a mean of inf"
+        {pareto -parameters 1e-300 8} "a standard deviation of *nan, where both must be finite"
+        {pareto -parameters 1.5 8} "a standard deviation of *nan"
+        {beta -parameters 0 1e300 2 2} "has a density of *nan and a distribution function of 0"
+        {beta -parameters 0 1e-300 2 2} "has a density of *nan"
+        {beta -parameters 0 1 1e300 2} "has a density of 0 and a distribution function of 1 at its mean 1"
+        {beta -parameters 0 1 2 1e-300} "has a density of inf"
+        {beta -parameters 0 1 2 1e300} "a distribution function of 0 at its mean 2e-300"
+        {beta -parameters 0 1 1e300 1e300} "a standard deviation of inf,"
+        {chiSquare -mean 1e300} "has a density of *nan"
+        {weibull -mean 10 -stdv 1e300} \
+            "cannot be fitted to a mean of 10 and a standard deviation of 1e+300: its parameters give 10 and 0.0128"
+        {weibull -mean 10 -stdv 0.01} "cannot be fitted to a mean of 10 and a standard deviation of 0.01"
+        {type2LargestValue -mean 10 -stdv 50} "cannot be fitted"
+    } {
+        set type [lindex $options 0]
+        fails [list randomVariable 9 {*}$options] "ERROR: random variable 9 of type $type *$fault"
+    }
+    equal [getRVTags] ""
+    # Fits near their ends give back the moments asked for.
+    randomVariable 1 weibull -mean 10 -stdv 0.1
+    near [getStdv 1] 0.1 1e-4
+    randomVariable 2 type2LargestValue -mean 10 -stdv 30
+    near [getStdv 2] 30 1e-4
+    randomVariable 3 beta -parameters 0 1 1e-3 1e-3
+    near [getMean 3] 0.5
+}
+
 reliabilityScenario "start points" {
     randomVariable 1 normal -mean 10 -stdv 2
     randomVariable 2 uniform -parameters 0 4 -startPoint 1
