@@ -41,6 +41,10 @@ public:
     virtual int setResponseVariable(const char*, int, int, double) { return 0; }
     virtual double getResponseVariable(const char*, int) { return 0.0; }
     virtual double getResponseVariable(const char*, int, int) { return 0.0; }
+    /// Forgets a result, where an analysis has none to give, so that nothing reads an earlier
+    /// one in its place.
+    virtual void removeResponseVariable(const char*, int) {}
+    virtual void removeResponseVariable(const char*, int, int) {}
 
     // What the step-by-step analyses ask of an evaluator that can run one.
     /// Whether the runs follow the model through time, so that the evaluator can tell the limit

@@ -121,6 +121,16 @@ double TclEvaluator::getResponseVariable(const char* name, int lsfTag, int rvTag
     return getElement(name, std::to_string(lsfTag) + "," + std::to_string(rvTag), rvTag);
 }
 
+void TclEvaluator::removeResponseVariable(const char* name, int lsfTag) {
+    // An element that does not exist is already gone.
+    Tcl_UnsetVar2(&theTclInterp, name, std::to_string(lsfTag).c_str(), 0);
+}
+
+void TclEvaluator::removeResponseVariable(const char* name, int lsfTag, int rvTag) {
+    const std::string element = std::to_string(lsfTag) + "," + std::to_string(rvTag);
+    Tcl_UnsetVar2(&theTclInterp, name, element.c_str(), 0);
+}
+
 int TclExpressionScope::setVariable(const std::string& name, double value) {
     if (!Tcl_SetVar2Ex(&theTclInterp, name.c_str(), nullptr, Tcl_NewDoubleObj(value),
                        TCL_LEAVE_ERR_MSG))

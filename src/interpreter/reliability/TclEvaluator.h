@@ -31,6 +31,8 @@ public:
     int setResponseVariable(const char* name, int lsfTag, int rvTag, double value) override;
     double getResponseVariable(const char* name, int lsfTag) override;
     double getResponseVariable(const char* name, int lsfTag, int rvTag) override;
+    void removeResponseVariable(const char* name, int lsfTag) override;
+    void removeResponseVariable(const char* name, int lsfTag, int rvTag) override;
 
 private:
     int setElement(const char* name, const std::string& element, int tag, double value);

@@ -22,6 +22,19 @@ namespace velmora {
 
 namespace {
 
+/// Fails, once the analysis has done the other limit-state functions, where these have no
+/// result: "ERROR: runFORMAnalysis found no design point, and so no beta, of limit-state
+/// function 3".
+void failWithout(const Arguments& args, const std::vector<int>& tags, const char* what) {
+    if (tags.empty())
+        return;
+    std::string list;
+    for (int tag : tags)
+        list += " " + std::to_string(tag);
+    args.fail("ERROR: ", args[0], " ", what, " of limit-state function", tags.size() > 1 ? "s" : "",
+              list, "\n");
+}
+
 void runFORMAnalysisCommand(Arguments& args) {
     ReliabilityCommandSet& commands = theCommandSet(args);
     ReliabilitySlots& slots = commands.slots();
@@ -45,7 +58,9 @@ void runFORMAnalysisCommand(Arguments& args) {
         commands.getReliabilityDomain(), slots.theFindDesignPointAlgorithm, slots.theGFunEvaluator,
         slots.theProbabilityTransformation, std::string(args[1]), relSensTag);
     args.check(analysis->analyze() >= 0, "ERROR: the FORM analysis could not be run \n");
-    slots.theFORMAnalysis = std::move(analysis);
+    slots.theFORMAnalysis = analysis;
+    failWithout(args, analysis->getFunctionsWithoutDesignPoint(),
+                "found no design point, and so no beta,");
 }
 
 void runFOSMAnalysisCommand(Arguments& args) {
@@ -62,7 +77,9 @@ void runFOSMAnalysisCommand(Arguments& args) {
         commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
         slots.theGradientEvaluator, std::string(args[1]));
     args.check(analysis->analyze() >= 0, "ERROR: the FOSM analysis could not be run \n");
-    slots.theFOSMAnalysis = std::move(analysis);
+    slots.theFOSMAnalysis = analysis;
+    failWithout(args, analysis->getFunctionsWithoutDeviation(),
+                "found a response variance of zero, and so no standard deviation,");
 }
 
 /// The whitespace-separated numbers of a file, up to the first that does not read; empty after
@@ -243,7 +260,9 @@ void runSORMAnalysisCommand(Arguments& args) {
                                                    slots.theGFunEvaluator, slots.theFORMAnalysis,
                                                    slots.theFindCurvatures, std::string(args[1]));
     args.check(analysis->analyze() >= 0, "ERROR: the SORM analysis could not be run \n");
-    slots.theSORMAnalysis = std::move(analysis);
+    slots.theSORMAnalysis = analysis;
+    failWithout(args, analysis->getFunctionsWithoutDesignPoint(),
+                "has no FORM design point, and so no second-order estimate,");
 }
 
 /// Reads a design point and, with -FDM, writes one empty line per random variable.

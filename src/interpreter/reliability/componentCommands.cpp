@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <tcl.h>
 
@@ -191,7 +192,8 @@ void rootFindingCommand(Arguments& args) {
         const std::string_view option = args[i];
         args.seek(i + 1);
         if (option == "-maxIter")
-            maxIter = args.integer("ERROR: invalid input: maxIter for projection", "\n");
+            maxIter = args.integerIn(1, std::numeric_limits<int>::max(),
+                                     "ERROR: invalid input: maxIter for projection", "\n");
         else if (option == "-tol")
             tol = args.real("ERROR: invalid input: tol factor \n");
         else if (option == "-maxStepLength")

@@ -8,6 +8,8 @@
 #include "reliability/designpoint/SearchWithStepSizeAndStepDirection.h"
 #include "reliability/designpoint/StepSizeRule.h"
 
+#include <limits>
+
 namespace velmora {
 
 namespace {
@@ -256,7 +258,9 @@ void findDesignPointCommand(Arguments& args) {
         const std::string_view option = args[i];
         args.seek(i + 1);
         if (option == "-maxNumIter") {
-            maxNumIter = args.integer("ERROR: invalid input: maxNumIter \n");
+            // A search of no step finds nothing; a count beyond an int reads as a negative one.
+            maxNumIter = args.integerIn(1, std::numeric_limits<int>::max(),
+                                        "ERROR: invalid input: maxNumIter \n");
             continue;
         }
         bool known = false;

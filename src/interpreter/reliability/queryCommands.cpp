@@ -5,6 +5,7 @@
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/NormalRV.h"
+#include "reliability/analysis/FORMAnalysis.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -67,12 +68,24 @@ double storedOrMinusOne(double value) {
     return std::isnan(value) ? -1.0 : value;
 }
 
+/// A limit-state function whose design point the last FORM analysis did not find has none of
+/// its results.
+void requireDesignPoint(const Arguments& args, ReliabilityCommandSet& commands, const char* name,
+                        int lsfTag) {
+    const std::shared_ptr<FORMAnalysis>& form = commands.slots().theFORMAnalysis;
+    args.check(!form || form->hasDesignPoint(lsfTag), "ERROR: ", name,
+               " -- FORM found no design point of limit-state function ", lsfTag, ", which has no ",
+               name, "\n");
+}
+
 /// The FORM results are kept by the function evaluator.
 void betaFORMCommand(Arguments& args) {
     args.require(1, "ERROR: Invalid number of arguments to getBetaFORM command.\n");
-    FunctionEvaluator* evaluator = theCommandSet(args).slots().theGFunEvaluator.get();
+    ReliabilityCommandSet& commands = theCommandSet(args);
+    FunctionEvaluator* evaluator = commands.slots().theGFunEvaluator.get();
     args.check(evaluator != nullptr, "WARNING betaFORM -- no function evaluator defined\n");
     const int lsfTag = args.integer("WARNING betaFORM lsfTag? - could not read lsfTag\n");
+    requireDesignPoint(args, commands, "betaFORM", lsfTag);
     args.setResult(tclNumber(storedOrMinusOne(evaluator->getResponseVariable("betaFORM", lsfTag))));
 }
 
@@ -88,6 +101,7 @@ void formVectorCommand(Arguments& args) {
     const int rvTag = args.integer("WARNING ", name, " lsfTag? rvTag? - could not read rvTag\n");
     args.check(commands.getReliabilityDomain().getRandomVariablePtr(rvTag) != nullptr, "WARNING ",
                name, " RV with tag ", rvTag, " not found\n");
+    requireDesignPoint(args, commands, name, lsfTag);
     args.setResult(
         tclNumber(storedOrMinusOne(evaluator->getResponseVariable(name, lsfTag, rvTag))));
 }

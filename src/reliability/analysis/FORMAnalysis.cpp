@@ -7,6 +7,7 @@
 #include "reliability/designpoint/FindDesignPointAlgorithm.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora {
@@ -68,6 +69,24 @@ int FORMAnalysis::getStorageVariable(const char* name, int lsfTag, Vector& resul
     return 0;
 }
 
+bool FORMAnalysis::hasDesignPoint(int lsfTag) const {
+    return std::find(withoutDesignPoint.begin(), withoutDesignPoint.end(), lsfTag) ==
+           withoutDesignPoint.end();
+}
+
+namespace {
+
+/// Removes what an earlier run left in the result arrays of a limit-state function.
+void forgetResults(FunctionEvaluator& evaluator, ReliabilityDomain& domain, int lsfTag) {
+    for (const char* name : {"betaFORM", "pfFORM", "curvatureFORM"})
+        evaluator.removeResponseVariable(name, lsfTag);
+    for (const RandomVariable& variable : domain.getRandomVariables())
+        for (const char* name : {"gammaFORM", "alphaFORM", "designPointXFORM", "designPointUFORM"})
+            evaluator.removeResponseVariable(name, lsfTag, variable.getTag());
+}
+
+} // namespace
+
 int FORMAnalysis::analyze() {
     report("FORM Analysis is running ... ", "\n");
     const int n = theReliabilityDomain.getNumberOfRandomVariables();
@@ -76,6 +95,7 @@ int FORMAnalysis::analyze() {
     if (!output)
         return -1;
     theStorage.assign(static_cast<std::size_t>(numLsf), FORMStorage());
+    withoutDesignPoint.clear();
 
     FindDesignPointAlgorithm& search = *theFindDesignPointAlgorithm;
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
@@ -90,15 +110,18 @@ int FORMAnalysis::analyze() {
                      ReliabilityReport::format("%-4d", t) + "            #");
         output->blank();
 
+        forgetResults(evaluator, theReliabilityDomain, t);
         const int found = search.findDesignPoint();
         if (found == FindDesignPointAlgorithm::evaluationFailed)
             return fail(-1, "FORMAnalysis::analyze() - the limit-state function number ", t,
                         " could not be evaluated.", "\n");
-        if (found < 0) {
+        const bool designPoint = found >= 0;
+        if (!designPoint) {
             report("FORMAnalysis::analyze() - failed while finding the", "\n",
                    " design point for limit-state function number ", t, ".", "\n");
             output->framed("No convergence!");
             output->framed("Results shown for last iteration of analysis");
+            withoutDesignPoint.push_back(t);
         }
 
         const Vector& x = search.get_x();
@@ -108,7 +131,7 @@ int FORMAnalysis::analyze() {
         const double beta = alpha.dot(u);
         const double pf1 = RandomVariable::standardNormalCDF(-beta);
 
-        const bool sensitivities = relSensTag == 1;
+        const bool sensitivities = designPoint && relSensTag == 1;
         if (sensitivities) {
             for (int k = 0; k < n; ++k) {
                 RandomVariable& variable = *theReliabilityDomain.getRandomVariablePtrFromIndex(k);
@@ -121,25 +144,27 @@ int FORMAnalysis::analyze() {
             }
         }
 
-        for (int k = 0; k < n; ++k) {
-            const int r = theReliabilityDomain.getRandomVariablePtrFromIndex(k)->getTag();
-            evaluator.setResponseVariable("gammaFORM", t, r, gamma(k));
-            evaluator.setResponseVariable("alphaFORM", t, r, alpha(k));
-            evaluator.setResponseVariable("designPointXFORM", t, r, x(k));
-            evaluator.setResponseVariable("designPointUFORM", t, r, u(k));
-        }
-        evaluator.setResponseVariable("betaFORM", t, beta);
-        evaluator.setResponseVariable("pfFORM", t, pf1);
-        evaluator.setResponseVariable("curvatureFORM", t, search.getCurvature());
+        if (designPoint) {
+            for (int k = 0; k < n; ++k) {
+                const int r = theReliabilityDomain.getRandomVariablePtrFromIndex(k)->getTag();
+                evaluator.setResponseVariable("gammaFORM", t, r, gamma(k));
+                evaluator.setResponseVariable("alphaFORM", t, r, alpha(k));
+                evaluator.setResponseVariable("designPointXFORM", t, r, x(k));
+                evaluator.setResponseVariable("designPointUFORM", t, r, u(k));
+            }
+            evaluator.setResponseVariable("betaFORM", t, beta);
+            evaluator.setResponseVariable("pfFORM", t, pf1);
+            evaluator.setResponseVariable("curvatureFORM", t, search.getCurvature());
 
-        FORMStorage& storage = theStorage[static_cast<std::size_t>(b)];
-        Information alphaInformation(alpha), betaInformation(beta);
-        Information gradientU(search.getGradientInStandardNormalSpace());
-        Information gradientX(search.getGradientInXSpace());
-        storage.setVariable("alphaFORM", alphaInformation);
-        storage.setVariable("betaFORM", betaInformation);
-        storage.setVariable("gradientUFORM", gradientU);
-        storage.setVariable("gradientXFORM", gradientX);
+            FORMStorage& storage = theStorage[static_cast<std::size_t>(b)];
+            Information alphaInformation(alpha), betaInformation(beta);
+            Information gradientU(search.getGradientInStandardNormalSpace());
+            Information gradientX(search.getGradientInXSpace());
+            storage.setVariable("alphaFORM", alphaInformation);
+            storage.setVariable("betaFORM", betaInformation);
+            storage.setVariable("gradientUFORM", gradientU);
+            storage.setVariable("gradientXFORM", gradientX);
+        }
 
         using R = ReliabilityReport;
         output->labelled("#  Limit-state function value at start point: ......... ",
@@ -150,10 +175,12 @@ int FORMAnalysis::analyze() {
                          R::format("%-12d", search.getNumberOfSteps()));
         output->labelled("#  Number of g-function evaluations: .................. ",
                          R::format("%-12d", search.getNumberOfEvaluations()));
+        // The last iteration's point is no design point, and alpha . u there is no beta.
+        const std::string none = "none";
         output->labelled("#  Reliability index beta: ............................ ",
-                         R::format("%-12.5g", beta));
+                         designPoint ? R::format("%-12.5g", beta) : none);
         output->labelled("#  FO approx. probability of failure, pf1: ............ ",
-                         R::format("%-12.5e", pf1));
+                         designPoint ? R::format("%-12.5e", pf1) : none);
         output->blank();
         output->line("# rvtag   x*          u*         alpha    gamma    delta    eta       #");
         for (const RandomVariable& variable : theReliabilityDomain.getRandomVariables()) {
@@ -174,7 +201,11 @@ int FORMAnalysis::analyze() {
         output->empty();
         output->empty();
 
-        report("Done analyzing limit-state function ", t, ", beta=", beta, "\n");
+        if (designPoint)
+            report("Done analyzing limit-state function ", t, ", beta=", beta, "\n");
+        else
+            report("Done analyzing limit-state function ", t, ", no design point and no beta",
+                   "\n");
     }
     output.reset();
     report("FORMAnalysis completed.", "\n");

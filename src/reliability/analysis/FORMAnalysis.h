@@ -30,7 +30,9 @@ private:
 };
 
 /// First-order reliability: for every limit-state function the design point, beta = alpha . u
-/// and pf1 = 1 - Phi(beta), written to a report and to the result arrays.
+/// and pf1 = 1 - Phi(beta), written to a report and to the result arrays. A function whose
+/// design point the search does not find has no beta: its report says so, and its results are
+/// left out of the arrays, where an earlier run's are removed.
 class FORMAnalysis final : public ReliabilityAnalysis {
 public:
     FORMAnalysis(ReliabilityDomain& domain, std::shared_ptr<FindDesignPointAlgorithm> search,
@@ -42,6 +44,11 @@ public:
     int analyze() override;
     /// 0, or -1 without such a limit-state function or stored vector.
     int getStorageVariable(const char* name, int lsfTag, Vector& result);
+    /// The limit-state functions of the last run whose design point was not found, in domain
+    /// order.
+    const std::vector<int>& getFunctionsWithoutDesignPoint() const { return withoutDesignPoint; }
+    /// False for a limit-state function of the last run whose design point was not found.
+    bool hasDesignPoint(int lsfTag) const;
 
 private:
     ReliabilityDomain& theReliabilityDomain;
@@ -52,6 +59,7 @@ private:
     int relSensTag;
     int numLsf = 0;
     std::vector<FORMStorage> theStorage;
+    std::vector<int> withoutDesignPoint;
 };
 
 } // namespace velmora

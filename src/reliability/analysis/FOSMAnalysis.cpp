@@ -31,6 +31,7 @@ int FOSMAnalysis::analyze() {
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
     const int nrv = domain.getNumberOfRandomVariables();
     const int nlsf = domain.getNumberOfLimitStateFunctions();
+    withoutDeviation.clear();
 
     // Every random variable at its mean, through its parameter.
     Vector stdv(nrv);
@@ -92,10 +93,11 @@ int FOSMAnalysis::analyze() {
         for (int l = 0; l < nrv; ++l)
             dgdx(l) = gradient(positions[static_cast<std::size_t>(l)]);
         const double variance = dgdx.dot(C.transposeTimes(dgdx));
-        if (variance <= 0.0)
+        if (!(variance > 0.0)) {
             report("ERROR: Response variance of limit-state function number ", tag, " is zero! ",
                    "\n");
-        else
+            withoutDeviation.push_back(tag);
+        } else
             stdvs(k) = std::sqrt(variance);
         for (int l = 0; l < nrv; ++l) {
             importance(l) = dgdx(l) * stdv(l);

@@ -2,6 +2,8 @@
 
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
+#include <vector>
+
 namespace velmora {
 
 class Domain;
@@ -21,6 +23,9 @@ public:
 
     /// 0, or -1 after a message; what was written of the report stays.
     int analyze() override;
+    /// The limit-state functions of the last run whose linearised variance is not above 0, and
+    /// whose standard deviation is then none, in domain order.
+    const std::vector<int>& getFunctionsWithoutDeviation() const { return withoutDeviation; }
 
 private:
     ReliabilityDomain& theReliabilityDomain;
@@ -28,6 +33,7 @@ private:
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
     std::shared_ptr<GradientEvaluator> theGradientEvaluator;
     std::string fileName;
+    std::vector<int> withoutDeviation;
 };
 
 } // namespace velmora

@@ -26,10 +26,29 @@ int SORMAnalysis::analyze() {
     NormalRV standard(1, 0.0, 1.0);
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
     const int count = theReliabilityDomain.getNumberOfLimitStateFunctions();
+    withoutDesignPoint.clear();
     for (int i = 0; i < count; ++i) {
         const int t = theReliabilityDomain.getLimitStateFunctionPtrFromIndex(i)->getTag();
         report("Limit-state function number: ", t, "\n");
         theReliabilityDomain.setTagOfActiveLimitStateFunction(t);
+        evaluator.removeResponseVariable("betaSORM", t);
+        evaluator.removeResponseVariable("pfSORM", t);
+        using R = ReliabilityReport;
+        if (!theFORMAnalysis->hasDesignPoint(t)) {
+            report("SORMAnalysis::analyze() - FORM found no design point of ", "\n",
+                   " limit-state function number ", t, "; no second-order estimate.", "\n");
+            output->rule();
+            output->line("#  SORM ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER " +
+                         R::format("%-4d", t) + "            #");
+            output->framed("No design point from FORM: no second-order estimate!");
+            output->blank();
+            output->rule();
+            output->empty();
+            output->empty();
+            output->flush();
+            withoutDesignPoint.push_back(t);
+            continue;
+        }
         if (theFindCurvatures->computeCurvatures() < 0)
             return fail(-1, "SORMAnalysis::analyze() - failed while finding ", "\n",
                         " curvatures for limit-state function number ", i + 1, ".", "\n");
@@ -60,7 +79,6 @@ int SORMAnalysis::analyze() {
         evaluator.setResponseVariable("betaSORM", t, beta2);
         evaluator.setResponseVariable("pfSORM", t, pf2);
 
-        using R = ReliabilityReport;
         output->rule();
         output->line("#  SORM ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER " +
                      R::format("%-4d", t) + "            #");

@@ -2,6 +2,8 @@
 
 #include "reliability/analysis/ReliabilityAnalysis.h"
 
+#include <vector>
+
 namespace velmora {
 
 class FORMAnalysis;
@@ -21,6 +23,9 @@ public:
 
     /// 0, or -1 after a message; functions done before a failure keep their results.
     int analyze() override;
+    /// The limit-state functions of the last run that have no FORM design point, and so no
+    /// second-order estimate, in domain order.
+    const std::vector<int>& getFunctionsWithoutDesignPoint() const { return withoutDesignPoint; }
 
 private:
     ReliabilityDomain& theReliabilityDomain;
@@ -28,6 +33,7 @@ private:
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::string fileName;
+    std::vector<int> withoutDesignPoint;
 };
 
 } // namespace velmora

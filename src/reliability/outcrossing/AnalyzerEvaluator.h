@@ -44,6 +44,12 @@ public:
     double getResponseVariable(const char* name, int lsfTag, int rvTag) override {
         return results->getResponseVariable(name, lsfTag, rvTag);
     }
+    void removeResponseVariable(const char* name, int lsfTag) override {
+        results->removeResponseVariable(name, lsfTag);
+    }
+    void removeResponseVariable(const char* name, int lsfTag, int rvTag) override {
+        results->removeResponseVariable(name, lsfTag, rvTag);
+    }
 
     /// A dynamic analyzer's runs; the rates are the committed velocities at the end of a run.
     bool runsThroughTime() const override;

@@ -151,10 +151,8 @@ scenario "failures: a typo, no convergence, an unwritable report, a variable unb
     near [betaFORM 1] 3.0
     oneVariable {3 {exp($par(1) / 2.0) - 20}}
     findDesignPoint StepSearch -maxNumIter 1
-    prints {runFORMAnalysis form.out} "Maximum number of iterations was reached"
+    fails {runFORMAnalysis form.out} "Maximum number of iterations was reached"
     contains [readFile form.out] "*No convergence!*"
-    findDesignPoint StepSearch -maxNumIter 0
-    prints {runFORMAnalysis form.out} "Maximum number of iterations was reached"
     randomVariable 2 normal -mean 0 -stdv 1
     findDesignPoint StepSearch
     fails {runFORMAnalysis form.out} "random variable with tag 2 has no parameter"
@@ -223,4 +221,69 @@ reliabilityScenario "a design point far in the upper tail of a largest-value loa
     near $betaFORM(1) 9.0 1e-6
     near [expr {$pfFORM(1) / $q}] 1.0 1e-4
     near $designPointXFORM(1,1) $threshold 1e-6
+}
+
+# A search that found no design point left beta = alpha . u of its last point, often 0, and FORM
+# reported it and succeeded: betaFORM gave 0, a probability of one half.
+reliabilityScenario "a limit-state function whose design point is not found has no beta" {
+    randomVariable 1 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1) - 4}
+    performanceFunction 2 {exp($par(1) / 2.0) - 20}
+    startPoint Mean
+    searchWith
+    runFORMAnalysis form.out
+    near $betaFORM(2) 2.0 1e-3
+    findCurvatures firstPrincipal
+    findDesignPoint StepSearch -maxNumIter 2
+    fails {runFORMAnalysis form.out} "ERROR: runFORMAnalysis found no design point, and so no\
+        beta, of limit-state function 2"
+    # The first function is done, and the second's earlier results are gone.
+    near [betaFORM 1] 3.0 1e-9
+    holds {![info exists betaFORM(2)] && ![info exists pfFORM(2)]}
+    holds {![info exists alphaFORM(2,1)] && ![info exists designPointXFORM(2,1)]}
+    set none "FORM found no design point of limit-state function 2"
+    fails {betaFORM 2} "ERROR: betaFORM -- $none, which has no betaFORM"
+    fails {alphaFORM 2 1} "ERROR: alphaFORM -- $none"
+    fails {gammaFORM 2 1} "ERROR: gammaFORM -- $none"
+    set report [readFile form.out]
+    contains $report "*Reliability index beta: ............................ none          #*"
+    contains $report "*FO approx. probability of failure, pf1: ............ none          #*"
+    # SORM has no estimate of it, and says so after the first.
+    fails {runSORMAnalysis sorm.out} "ERROR: runSORMAnalysis has no FORM design point, and so no\
+        second-order estimate, of limit-state function 2"
+    holds {[info exists betaSORM(1)] && ![info exists betaSORM(2)]}
+    contains [readFile sorm.out] "*No design point from FORM: no second-order estimate!*"
+    fails {runSystemAnalysis system.out PCM allInSeries} \
+        "no FORM results for the limit-state function 2"
+
+    # A search that cannot start is refused.
+    foreach count {0 -1 2147483648} {
+        fails [list findDesignPoint StepSearch -maxNumIter $count] "ERROR: invalid input: maxNumIter"
+        fails [list rootFinding Secant -maxIter $count] "ERROR: invalid input: maxIter for projection"
+    }
+}
+
+# Every analysis of the model fails, Lagrange multipliers under a solver for positive definite
+# systems, so that the limit state is constant: FORM reported beta 0, FOSM a deviation of 0.
+reliabilityScenario "a limit state that no analysis of the model can move has no answer" {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {load 2 1.0}
+    constraints Lagrange
+    integrator LoadControl 1
+    algorithm Linear
+    analysis Static
+    randomVariable 1 normal -mean 100 -stdv 10
+    parameter 1 randomVariable 1 element 1 E
+    performanceFunction 1 {0.3 - [nodeDisp 2 1]}
+    searchWith {functionEvaluator Tcl -command {analyze 1}}
+    fails {runFORMAnalysis form.out} "no design point, and so no beta, of limit-state function 1"
+    fails {runFOSMAnalysis fosm.out} "ERROR: runFOSMAnalysis found a response variance of zero,\
+        and so no standard deviation, of limit-state function 1"
 }

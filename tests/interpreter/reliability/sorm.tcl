@@ -77,6 +77,9 @@ scenario "the perturbation factor sets the finite-difference steps" {
 
 scenario "a plane has no curvature; a surface bent round the origin fails" {
     standardPair {1 {3 - $par(1)} 2 {3 - $par(1) - 0.16 * $par(2)**2}}
+    # The forward difference of u2^2 at u2 = 0 turns the gradient by 1.6e-4 from u.
+    reliabilityConvergenceCheck Standard -print 0 -e1 1e-9 -e2 1e-3
+    findDesignPoint StepSearch
     runFORMAnalysis form.out
     hessianEvaluator FiniteDifference
     findCurvatures curvatureFitting

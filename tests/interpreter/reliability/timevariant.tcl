@@ -80,7 +80,8 @@ reliabilityScenario "a dynamic analyzer needs a positive step and follows its dr
     analyzer -definedabove -step 10 -delta 0.01 -print
     functionEvaluator Analyzer
     searchComponents
-    runFORMAnalysis form.out
+    # The fixed steps find no design point of the response at the tenth step.
+    fails {runFORMAnalysis form.out} "found no design point, and so no beta, of limit-state function 1"
     contains [readFile Analyzer.txt] "function DynamicAnalyzer::analyzeX"
     # A driver that is wiped leaves the analyzer with nothing to run.
     wipeAnalysis
