@@ -142,6 +142,8 @@ void runGFunVizAnalysisCommand(Arguments& args) {
                 dirType = 1;
                 rvDir =
                     args.integer("ERROR: invalid input: rvDir  in theGFunVisualizationAnalysis \n");
+                args.check(rvDir >= 1 && rvDir <= n, "ERROR: runGFunVizAnalysis -dir rv must be a ",
+                           "random variable from 1 to ", n, ", not ", rvDir, "\n");
             } else if (args.accept("file")) {
                 dirType = 2;
                 const std::string fileName(args.word(invalid, "\n"));
@@ -167,7 +169,11 @@ void runGFunVizAnalysisCommand(Arguments& args) {
                 const std::string k = std::to_string(axis + 1);
                 const std::string prefix = "ERROR: invalid input: ";
                 const std::string suffix = " in theGFunVisualizationAnalysis \n";
-                axesInfo(4 * axis) = args.integer(prefix + "rv" + k + " " + suffix);
+                const int rv = args.integer(prefix + "rv" + k + " " + suffix);
+                args.check(rv >= 1 && rv <= n, "ERROR: runGFunVizAnalysis ",
+                           two ? "-coords2" : "-coords1", " rv", k,
+                           " must be a random variable from 1 to ", n, ", not ", rv, "\n");
+                axesInfo(4 * axis) = rv;
                 axesInfo(4 * axis + 1) = args.real(prefix + "from" + k + suffix);
                 axesInfo(4 * axis + 2) = args.real(prefix + "to" + k + suffix);
                 const int count = args.integer(prefix + "numPts" + k + suffix);

@@ -71,6 +71,24 @@ reliabilityScenario "grid counts below 1 are refused" {
     holds {![file exists bad.out]}
 }
 
+# A variable beyond the n of the domain made a constant table, dropped an axis, or wrote -1 at
+# every point, and the command succeeded.
+reliabilityScenario "grid axes and directions name random variables 1 to n" {
+    plane
+    rootFinding Secant -tol 1e-10 -maxIter 50
+    foreach {options refusal} {
+        {-funSurf function -coords1 7 0 1 2} "-coords1 rv1 must be a random variable from 1 to 2, not 7"
+        {-funSurf function -coords1 0 0 1 2} "-coords1 rv1 must be a random variable from 1 to 2, not 0"
+        {-funSurf function -coords2 1 0 1 2 9 0 1 2} "-coords2 rv2 must be a random variable from 1 to 2, not 9"
+        {-funSurf surface -dir rv 5 -coords1 1 0 1 2} "-dir rv must be a random variable from 1 to 2, not 5"
+        {-funSurf surface -dir rv 0 -coords1 1 0 1 2} "-dir rv must be a random variable from 1 to 2, not 0"
+    } {
+        fails [list runGFunVizAnalysis bad.out -space X {*}$options] \
+            "ERROR: runGFunVizAnalysis $refusal"
+    }
+    holds {![file exists bad.out]}
+}
+
 reliabilityScenario "signed distances to the surface along a variable and along a vector" {
     plane
     rootFinding Secant -tol 1e-10 -maxIter 50
