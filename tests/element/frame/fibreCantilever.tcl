@@ -193,3 +193,78 @@ scenario "a beam without the force gradient of a section names itself, and answe
     fails {sensSectionForce 1 1 2 1} \
         "WARNING sensSectionForce - element 1 (ForceBeamColumn3d) gives no response to \"section 1 dsdh\"\n"
 }
+
+# The cantilever on the corotational transformation over five J2 fibres of yield stress `sy`,
+# parameter 1, by a force-based beam of `words`, under a tip load that yields them in the second of
+# two steps. Gives, after each step, the forces of the sections at the ends and in the middle:
+# their gradients with `gradients`, else the forces as a recorder writes them at full precision.
+proc ndFibreTip {words sy gradients} {
+    wipeReliability
+    reliability
+    wipe
+    set warping [string match *Warping [lindex $words 0]]
+    model basic -ndm 2 -ndf [expr {$warping ? 4 : 3}]
+    node 1 0 0
+    node 2 2 0
+    fix 1 {*}[lrepeat [expr {$warping ? 4 : 3}] 1]
+    nDMaterial J2BeamFiber 1 2e5 0.3 $sy 1000 3000
+    section [expr {$warping ? "NDFiberWarping" : "NDFiber"}] 1 {
+        foreach y {0.25 0.125 0 -0.125 -0.25} {
+            fiber $y 0 0.02 1
+        }
+    }
+    geomTransf Corotational 1
+    element [lindex $words 0] 1 1 2 5 1 1 {*}[lrange $words 1 end]
+    pattern Plain 1 Linear [list load 2 -5 2.2 {*}[lrepeat [expr {$warping ? 2 : 1}] 0]]
+    parameter 1 element 1 sigmaY
+    set sections {1 3 5}
+    foreach section $sections {
+        recorder Element -file at$section.out -precision 17 -ele 1 section $section force
+    }
+    system FullGeneral
+    test NormDispIncr 1e-12 100
+    algorithm Newton
+    integrator LoadControl 0.5
+    if {$gradients} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    analysis Static
+    set steps {}
+    for {set step 1} {$step <= 2} {incr step} {
+        equal [analyze 1] 0
+        set values {}
+        foreach section $sections {
+            set order [llength [eleResponse 1 section $section force]]
+            for {set dof 1} {$dof <= $order} {incr dof} {
+                lappend values [sensSectionForce 1 $section $dof 1]
+            }
+        }
+        lappend steps $values
+    }
+    if {$gradients} {
+        return $steps
+    }
+    wipe
+    return [lmap first [readLines at1.out] middle [readLines at3.out] last [readLines at5.out] {
+        concat $first $middle $last
+    }]
+}
+
+# The section forces follow from the basic forces by statics; their gradients must follow from the
+# converged state's, not from what the fibres answer once they have committed theirs. The beam of
+# curved axis holds its sections to statics as tightly as its iterations do.
+foreach words {forceBeamColumn forceBeamColumnWarping {forceBeamColumnCBDI -iter 100 1e-24}} {
+    scenario "the section forces' gradients of [lindex $words 0] over J2 fibres match differences\
+              of reruns" {
+        set gradients [ndFibreTip $words 400.0 1]
+        set h 0.04
+        set up [ndFibreTip $words [expr {400.0 + $h}] 0]
+        set down [ndFibreTip $words [expr {400.0 - $h}] 0]
+        foreach gradient $gradients above $up below $down {
+            set differences [lmap a $above b $below {expr {($a - $b) / (2 * $h)}}]
+            near $gradient $differences 1e-5
+        }
+        # The second step yields.
+        holds {[lindex $differences 1] != 0}
+    }
+}

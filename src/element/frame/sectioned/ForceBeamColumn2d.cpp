@@ -190,10 +190,19 @@ const Vector& ForceBeamColumn2d::getResistingForceSensitivity(int gradIndex) {
     return sensitivity;
 }
 
+const ForceBeamColumn2d::CommittedGradient*
+ForceBeamColumn2d::committedGradient(int gradIndex) const {
+    if (gradIndex < 0 || gradIndex >= static_cast<int>(committedGradients.size()) ||
+        !committedGradients[gradIndex])
+        return nullptr;
+    return &*committedGradients[gradIndex];
+}
+
 int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Information& info) {
     const Gradient& d = gradient(gradIndex);
     const BasicVector dv = crdTransf->getBasicDisplTotalSensitivity(gradIndex);
-    const BasicVector dq = computeBasicForceSensitivity(d, dv);
+    const CommittedGradient* formed = committedGradient(gradIndex);
+    const BasicVector dq = formed ? formed->basicForces : computeBasicForceSensitivity(d, dv);
     switch (responseID) {
     case FrameResponse::BasicDeformation: return info.setVector(dv);
     case FrameResponse::BasicForce: return info.setVector(dq);
@@ -202,7 +211,10 @@ int ForceBeamColumn2d::getResponseSensitivity(int responseID, int gradIndex, Inf
                               getInitialFlexibilitySensitivity(d) * current().q);
     case FrameResponse::SectionForceSensitivity: {
         const std::optional<int> section = sectionOf(info);
-        return section ? info.setVector(sectionForceSensitivity(d, *section, dq)) : -1;
+        if (!section)
+            return -1;
+        return info.setVector(formed ? formed->sectionForces[*section]
+                                     : sectionForceSensitivity(d, *section, dq));
     }
     default: return -1;
     }
@@ -223,13 +235,28 @@ int ForceBeamColumn2d::commitSensitivity(int gradIndex, int numGrads) {
     } else {
         dq = computeBasicForceSensitivity(d, dv);
     }
+    // Statics gives the section forces from the basic forces, before the sections move on.
+    CommittedGradient found{dq, {}};
+    found.sectionForces.reserve(sections.size());
+    for (int i = 0; i < numSections(); ++i)
+        found.sectionForces.push_back(sectionForceSensitivity(d, i, dq));
     int sum = 0;
     for (int i = 0; i < numSections(); ++i)
         sum += sections[i]->commitSensitivity(sectionDeformationSensitivity(d, i, dq), gradIndex,
                                               numGrads);
+    if (gradIndex >= 0) {
+        if (gradIndex >= static_cast<int>(committedGradients.size()))
+            committedGradients.resize(gradIndex + 1);
+        committedGradients[gradIndex] = std::move(found);
+    }
     // The committed gradient changes what the sections answer for it.
     memo.gradIndex = -1;
     return sum;
+}
+
+int ForceBeamColumn2d::revertToStart() {
+    committedGradients.clear();
+    return ForceBeamColumn::revertToStart();
 }
 
 void ForceBeamColumn2d::Print(VLM_Stream& out, int flag) {

@@ -27,8 +27,11 @@ public:
     const Vector& getResistingForceSensitivity(int gradIndex) override;
     bool formsForceSensitivity() const override { return true; }
     const Matrix& getMassSensitivity(int gradIndex) override;
+    /// The basic forces' and the sections' forces' gradients are those that the element
+    /// committed for the converged state, once it has committed the gradient.
     int getResponseSensitivity(int responseID, int gradIndex, Information& info) override;
     int commitSensitivity(int gradIndex, int numGrads) override;
+    int revertToStart() override;
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
@@ -96,9 +99,21 @@ private:
     /// The memo of a gradient, empty unless it is of the present revision.
     GradientMemo& memoFor(int gradIndex);
 
+    /// What a commit of a gradient found: the basic forces' and each section's forces'. Once the
+    /// sections have committed it, what they answer for that gradient belongs to the next step,
+    /// and would give other section forces than the converged state's.
+    struct CommittedGradient {
+        BasicVector basicForces;
+        std::vector<SectionVector> sectionForces;
+    };
+    /// Of the gradient, once committed; null before.
+    const CommittedGradient* committedGradient(int gradIndex) const;
+
     int activeParameterId = 0;
     mutable Gradient gradientWork;
     GradientMemo memo;
+    /// By gradient index.
+    std::vector<std::optional<CommittedGradient>> committedGradients;
     /// Of the inertia loads of all ground motions, until the gradient is committed.
     EndVector loadSensitivity{layout.numDOF()};
 };
