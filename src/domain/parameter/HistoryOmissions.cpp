@@ -2,9 +2,15 @@
 
 namespace velmora {
 
-void HistoryOmissions::note(std::string_view type) {
+void HistoryOmissions::nameType(Family family, int classTag, std::string_view word) {
+    typeWords.insert_or_assign({family, classTag}, std::string(word));
+}
+
+void HistoryOmissions::note(Family family, int classTag, std::string_view classType) {
     if (!current)
         return;
+    const auto word = typeWords.find({family, classTag});
+    const std::string_view type = word != typeWords.end() ? word->second : classType;
     auto entry = current->types.find(type);
     if (entry == current->types.end())
         entry = current->types.emplace(std::string(type), std::set<int>{}).first;

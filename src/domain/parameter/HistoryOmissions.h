@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -15,8 +16,16 @@ class HistoryOmissions {
 public:
     using Types = std::map<std::string, std::set<int>, std::less<>>;
 
-    /// Notes the type of a part of the element that commits its gradient, while a record is kept.
-    static void note(std::string_view type);
+    /// The families of parts, whose class tags are counted apart.
+    enum class Family { Uniaxial, ND, Section };
+
+    /// Remembers the word that a script named the class of the family by, so that the notes give
+    /// a type as the script wrote it, not by the name of its class.
+    static void nameType(Family family, int classTag, std::string_view word);
+
+    /// Notes the type of a part of the element that commits its gradient, while a record is kept:
+    /// by the word that named the class, or by `classType` where no script did.
+    static void note(Family family, int classTag, std::string_view classType);
 
     /// Keeps the notes in `record` while it lives.
     class Recording {
@@ -48,6 +57,7 @@ public:
 private:
     Types types;
 
+    static inline std::map<std::pair<Family, int>, std::string> typeWords;
     static inline HistoryOmissions* current = nullptr;
     static inline int currentElement = 0;
 };

@@ -1,3 +1,4 @@
+#include "domain/parameter/HistoryOmissions.h"
 #include "interpreter/model/TclModelBuilder.h"
 #include "interpreter/nd/NDType.h"
 #include "interpreter/package/Packages.h"
@@ -40,6 +41,7 @@ void TclNDMaterialCommand(Arguments& args) {
         material = createPackageNDMaterial(args);
     args.setContext();
     args.check(material != nullptr, "WARNING could not create nDMaterial: ", word, "\n");
+    HistoryOmissions::nameType(HistoryOmissions::Family::ND, material->getClassTag(), word);
 
     if (args.builder().addNDMaterial(std::move(material)) >= 0)
         return;

@@ -1,5 +1,6 @@
 #include "interpreter/section/SectionType.h"
 
+#include "domain/parameter/HistoryOmissions.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace velmora {
@@ -7,6 +8,7 @@ namespace velmora {
 void registerSection(const Arguments& args, SectionPtr section) {
     if (!section)
         fatalError("WARNING could not create section ", args[1], "\n");
+    HistoryOmissions::nameType(HistoryOmissions::Family::Section, section->getClassTag(), args[1]);
     if (addSectionForceDeformation(std::move(section)))
         return;
     report("WARNING could not add section to the domain\n");

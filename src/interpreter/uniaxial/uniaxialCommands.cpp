@@ -1,3 +1,4 @@
+#include "domain/parameter/HistoryOmissions.h"
 #include "interpreter/package/Packages.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 
@@ -51,6 +52,7 @@ void TclUniaxialMaterialCommand(Arguments& args) {
     if (!material)
         material = createPackageUniaxialMaterial(args);
     args.check(material != nullptr, "WARNING could not create uniaxialMaterial ", word, "\n");
+    HistoryOmissions::nameType(HistoryOmissions::Family::Uniaxial, material->getClassTag(), word);
 
     if (addUniaxialMaterial(std::move(material)))
         return;

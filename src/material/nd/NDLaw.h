@@ -123,7 +123,8 @@ public:
     int commitSensitivity(const Vector& /*strainGradient*/, int /*gradIndex*/,
                           int /*numGradients*/) override {
         if constexpr (!std::is_same_v<LawState, SolidState>)
-            HistoryOmissions::note(getClassType());
+            // Every form of the law counts as the generic material that a script makes.
+            HistoryOmissions::note(HistoryOmissions::Family::ND, Law::classTag, getClassType());
         return 0;
     }
 

@@ -66,7 +66,7 @@ int UniaxialMaterial::commitSensitivity(double, int, int) {
 }
 
 int UniaxialMaterial::noteLostHistory() const {
-    HistoryOmissions::note(getClassType());
+    HistoryOmissions::note(HistoryOmissions::Family::Uniaxial, getClassTag(), getClassType());
     return -1;
 }
 

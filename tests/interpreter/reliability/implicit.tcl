@@ -1,6 +1,7 @@
 # Gradients of the limit state from the response sensitivities of the model.
 package require check
 package require designPoints
+package require statics
 
 # A bar of material 1 under a random load, its material's parameter `word` random: random
 # variables 1 to 3 with their means and deviations, variable 3 seen by the limit state only,
@@ -123,12 +124,12 @@ proc portal {definition} {
 
 set historyLaws {
     Steel02 {uniaxialMaterial Steel02 2 400 2e5 0.02 18 0.925 0.15}
-    HystereticMaterial
+    Hysteretic
     {uniaxialMaterial Hysteretic 2 400 0.002 480 0.05 -400 -0.002 -480 -0.05 1 1 0 0}
     Bilin {uniaxialMaterial Bilin 2 2e5 0.02 0.02 400 -400 1 1 1 1 1 1 1 1 0.2 0.2 0.5 0.5 0.3 0.3 \
            1 1 1 1}
     MultiLinear {uniaxialMaterial MultiLinear 2 0.002 400 0.05 480}
-    SimpleFractureMaterial
+    SimpleFracture
     {uniaxialMaterial Steel01 3 400 2e5 0.02; uniaxialMaterial SimpleFracture 2 3 0.1}
 }
 
@@ -169,6 +170,90 @@ scenario "a law that follows its history's gradient is not named, and the gradie
     lassign $steps at above below
     foreach {u du} $at {u1 -} $above {u2 -} $below {
         near $du [expr {($u1 - $u2) / 0.08}] 1e-5
+    }
+}
+
+# A section, tag 1, in a zero-length section element from the origin to node 2, beside an elastic
+# bar from (-1, 0) whose modulus is parameter 1, under a force at node 2 that cycles past yield.
+# Gives, after each step, the displacement of node 2 along the bar and its gradient.
+proc sectionBesideBar {definition load E} {
+    reliabilityModel 2 3
+    node 1 0 0
+    node 2 0 0
+    node 3 -1 0
+    fix 1 1 1 1
+    fix 3 1 1 1
+    fix 2 0 [expr {[llength $load] == 1}] 1
+    eval $definition
+    element zeroLengthSection 1 1 2 1
+    uniaxialMaterial Elastic 9 $E
+    element truss 2 3 2 1.0 9
+    timeSeries Path 1 -dt 1 -values {0 2 -2 2 -2 0}
+    pattern Plain 1 1 [list load 2 {*}$load {*}[lrepeat [expr {3 - [llength $load]}] 0]]
+    parameter 1 element 2 E
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 100
+    algorithm Newton
+    integrator LoadControl 0.25
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    set steps {}
+    for {set step 1} {$step <= 20} {incr step} {
+        equal [analyze 1] 0
+        lappend steps [nodeDisp 2 1] [sensNodeDisp 2 1 1]
+    }
+    return $steps
+}
+
+scenario "each analysis names a section that keeps a history of its own, by its word" {
+    set messages [captureMessages {
+        sectionBesideBar {section Bidirectional 1 100 1.0 5 20 P Vy} {1 0.3} 50.0
+    }]
+    equal [regexp -all -inline {WARNING SensitivityAlgorithm[^\n]*} $messages] [list \
+        "WARNING SensitivityAlgorithm::computeGradients() - Bidirectional keeps a history and gives no sensitivity of it, in element 1: every gradient leaves out how that history moves with its parameter"]
+    # The same law in a section of one component follows its history, and the gradient holds.
+    set hardening {uniaxialMaterial Hardening 5 100 1.0 5 20; section Uniaxial 1 5 P}
+    set messages [captureMessages {set steps [sectionBesideBar $hardening 1 50.0]}]
+    equal [regexp -all {keeps a history} $messages] 0
+    set above [sectionBesideBar $hardening 1 50.005]
+    set below [sectionBesideBar $hardening 1 49.995]
+    set yielded 0
+    foreach {- du} $steps {u1 -} $above {u2 -} $below {
+        # A step that ends where the law yields has no derivative.
+        set difference [expr {($u1 - $u2) / 0.01}]
+        if {abs($du - $difference) > 1e-3 * abs($difference)} {
+            incr yielded
+            continue
+        }
+        near $du $difference 1e-6
+    }
+    holds {$yielded <= 1}
+}
+
+# A continuum law of many forms is named by its word, in plane strain and in space.
+foreach {ndm element} {2 {quad 1 1 2 3 4 1.0 PlaneStrain 1} 3 {stdBrick 1 1 2 3 4 5 6 7 8 1}} {
+    scenario "each analysis names a yielding continuum law by its word: $ndm D" {
+        reliabilityModel $ndm $ndm
+        set tag 0
+        foreach z [expr {$ndm == 2 ? {{}} : {0 1}}] {
+            foreach {x y} {0 0 1 0 1 1 0 1} {
+                node [incr tag] $x $y {*}$z
+                fix $tag {*}[lrepeat $ndm [expr {$tag != 3 && $tag != 7}]]
+            }
+        }
+        nDMaterial DruckerPrager 1 1000 500 10 0.2 0.1 20 10 5 3 50 0.4
+        element {*}$element
+        uniaxialMaterial Elastic 9 100
+        node 20 {*}[lreplace [nodeCoord 3] 0 0 2]
+        fix 20 {*}[lrepeat $ndm 1]
+        element truss 2 3 20 1.0 9
+        pattern Plain 1 Linear [list load 3 1 {*}[lrepeat [expr {$ndm - 1}] 0]]
+        parameter 1 element 2 E
+        defineGradients
+        set messages [captureMessages {equal [analyze 1] 0}]
+        equal [regexp -all -inline {[^ ]+ keeps a history} $messages] {{DruckerPrager keeps a history}}
     }
 }
 

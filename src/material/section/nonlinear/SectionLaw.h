@@ -1,9 +1,11 @@
 #pragma once
 
+#include "domain/parameter/HistoryOmissions.h"
 #include "material/section/SectionForceDeformation.h"
 
 #include <array>
 #include <tuple>
+#include <type_traits>
 
 namespace velmora {
 
@@ -68,6 +70,15 @@ public:
 
     std::unique_ptr<SectionForceDeformation> getCopy() const override {
         return std::make_unique<Law>(law());
+    }
+
+    /// A law that keeps a history of its own follows no sensitivity of it, and says so.
+    int commitSensitivity(const Vector& /*deformationGradient*/, int /*gradIndex*/,
+                          int /*numGradients*/) override {
+        if constexpr (!std::is_same_v<LawState, SectionState<LawState::order>>)
+            HistoryOmissions::note(HistoryOmissions::Family::Section, Law::classTag,
+                                   getClassType());
+        return -1;
     }
 
 protected:

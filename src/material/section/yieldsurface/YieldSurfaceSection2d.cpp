@@ -1,6 +1,7 @@
 #include "material/section/yieldsurface/YieldSurfaceSection2d.h"
 
 #include "core/Error.h"
+#include "domain/parameter/HistoryOmissions.h"
 
 #include <cmath>
 
@@ -154,6 +155,11 @@ void YieldSurfaceSection2d::copyCommittedTo(YieldSurfaceSection2d& copy) const {
     copy.committed.deformation = committed.deformation;
     copy.committed.force = committed.force;
     copy.trial = copy.committed;
+}
+
+int YieldSurfaceSection2d::commitSensitivity(const Vector&, int, int) {
+    HistoryOmissions::note(HistoryOmissions::Family::Section, getClassTag(), getClassType());
+    return -1;
 }
 
 void YieldSurfaceSection2d::Print(VLM_Stream& stream, int flag) {

@@ -34,6 +34,10 @@ public:
 
     void Print(VLM_Stream& stream, int flag) override;
 
+    /// Its plastic history has no sensitivity: it says so.
+    int commitSensitivity(const Vector& deformationGradient, int gradIndex,
+                          int numGradients) override;
+
 protected:
     /// E, A and I not above zero become 1 after `messages`' line for each, in that order.
     struct Elastic {
