@@ -63,6 +63,28 @@ scenario "a displacement sensitivity is recorded by the number of its parameter,
     hasRows beyond.out {0 0 0}
 }
 
+scenario "a recorder refuses a gradient that it would not record, and makes nothing" {
+    wipeReliability
+    reliability
+    column
+    parameter 1 element 1 E
+    foreach {words message} {
+        {Node -node 3 -dof 2 -sensitivity 1 reaction}
+        "WARNING recorder Node - -sensitivity records the gradient of disp alone, not of reaction: velSensitivity$n and accSensitivity$n record those of the velocities and accelerations\n"
+        {Node -node 3 -dof 2 -sensitivity 1 vel} "not of vel:"
+        {EnvelopeNode -node 3 -dof 2 -sensitivity 1 disp}
+        "WARNING recorder EnvelopeNode - -sensitivity records no gradient in an envelope: use recorder Node\n"
+        {NodeEnvelope -node 3 -dof 2 -sensitivity 1 disp} "recorder NodeEnvelope - -sensitivity"
+    } {
+        fails {recorder {*}[lrange $words 0 0] -file refused.out {*}[lrange $words 1 end]} \
+            $message
+    }
+    holds {![file exists refused.out]}
+    # Without a gradient, or with its number 0, they record as before.
+    recorder Node -file reaction.out -node 1 -dof 2 -sensitivity 0 reaction
+    recorder EnvelopeNode -file envelope.out -node 3 -dof 2 -sensitivity 0 disp
+}
+
 scenario "a drift recorder names the words that it passes over" {
     column
     prints {recorder Drift -file drift.out -iNode 1 -jNode 3 -dof 2 -perpdirn 1} \

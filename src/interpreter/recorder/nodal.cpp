@@ -62,7 +62,18 @@ std::unique_ptr<Recorder> createNodeRecorder(Arguments& args, EquiSolnAlgo* algo
     NodeSelection selection{.midIteration = algorithm != nullptr};
     while (options.read(args) || readNodeOption(args, selection)) {
     }
-    selection.quantity = readQuantity(args, std::is_same_v<Class, EnvelopeNodeRecorder>);
+    constexpr bool envelope = std::is_same_v<Class, EnvelopeNodeRecorder>;
+    selection.quantity = readQuantity(args, envelope);
+    // Only the displacements have their gradient in the columns: any other response would be
+    // recorded in its place.
+    if (selection.gradientNumber != 0) {
+        args.check(!envelope, "WARNING recorder ", args[1],
+                   " - -sensitivity records no gradient in an envelope: use recorder Node\n");
+        args.check(selection.quantity.type == NodalQuantity::Type::Disp, "WARNING recorder ",
+                   args[1], " - -sensitivity records the gradient of disp alone, not of ",
+                   args.previous(), ": velSensitivity$n and accSensitivity$n record those of the ",
+                   "velocities and accelerations\n");
+    }
     // Without a dof there would be no column, and a file of times or of nothing.
     args.check(std::ranges::any_of(selection.dofList, [](int dof) { return dof >= 0; }), usage,
                "\n");
