@@ -21,6 +21,9 @@ public:
     double getPerturbation() const override { return 0.005; }
     const char* getType() const override { return "FEResponse"; }
     int getPointerTag() const override { return nodeTag; }
+    /// Null once the node has left the domain.
+    Node* getNode() const { return node.get(); }
+    int getDOF() const { return dof; }
     void Print(VLM_Stream& out, int flag) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "domain/display/Renderer.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/ElementOutput.h"
+#include "element/transformation/CorotCrdTransf3d.h"
 
 namespace velmora {
 
@@ -119,6 +120,10 @@ int FrameElement::displaySelf(Renderer& renderer, int displayMode, float fact, W
 int FrameElement::drawUntaggedAxis(Renderer& renderer, int displayMode, double fact) const {
     return renderer.drawLine(displayedPosition(0, displayMode, fact),
                              displayedPosition(1, displayMode, fact), 1.0f, 1.0f);
+}
+
+bool FrameElement::turnsNodeTriads() const {
+    return dynamic_cast<const CorotCrdTransf3d*>(crdTransf.get()) != nullptr;
 }
 
 } // namespace velmora

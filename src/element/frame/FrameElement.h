@@ -37,6 +37,10 @@ public:
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
 
+    /// Whether the transformation turns the triads of the nodes by the rotations that each
+    /// iteration gives them, as the corotational one in space does.
+    bool turnsNodeTriads() const;
+
 protected:
     /// What is the same for all objects of a class.
     struct Kind {

@@ -5,6 +5,7 @@
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Response.h"
+#include "element/frame/TriadRotations.h"
 #include "interpreter/Command.h"
 #include "interpreter/query/Answers.h"
 #include "interpreter/query/ElementQuery.h"
@@ -43,6 +44,7 @@ void sensNodeCommand(Arguments& args) {
     const Node& node = args.found(args.domain().getNode(tag), name, ": node ", tag, " not found\n");
     const int gradIndex = findParameter(args, parameterTag).getGradIndex();
     args.check(dof >= 1 && dof <= node.getNumberDOF(), name, ": dof ", dof, " not in range\n");
+    noteTriadRotationGradient(args.domain(), node, dof);
     args.setResult(wideNumber, (node.*sensitivity)(dof, gradIndex));
 }
 

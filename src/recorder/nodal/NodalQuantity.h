@@ -44,6 +44,11 @@ struct NodalQuantity {
 
     /// The reactions that the domain must compute before this is read, if any.
     std::optional<ReactionType> reactionType() const;
+    /// Whether this is the gradient of a displacement, velocity or acceleration.
+    bool isGradient() const {
+        return type == Type::DispSensitivity || type == Type::VelSensitivity ||
+               type == Type::AccSensitivity;
+    }
     /// Whether this is an eigenvector beyond those that the node has.
     bool isMissingModeOf(const Node& node) const;
     /// The value at a DOF, from 0; 0 where the node has no such DOF or mode. For the norm, the

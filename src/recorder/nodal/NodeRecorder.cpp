@@ -3,6 +3,7 @@
 #include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/frame/TriadRotations.h"
 
 #include <cmath>
 
@@ -138,6 +139,12 @@ int NodeRecorderBase::sample(double time) {
         quantity = {Type::DispSensitivity, selection.gradientNumber};
     else if (quantity.type <= Type::Accel || quantity.type == Type::DispNorm)
         updateSeriesValues(time);
+    if (quantity.isGradient()) {
+        const TriadTurnedNodes turned(*domain);
+        for (const auto& node : nodes)
+            for (int i = 0; node && i < selection.dofList.Size(); ++i)
+                turned.noteGradient(*node, selection.dofList(i) + 1);
+    }
     readNodes(quantity);
     return std::min(store(time), result);
 }

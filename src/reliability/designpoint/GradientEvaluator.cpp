@@ -3,7 +3,9 @@
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "core/Error.h"
 #include "domain/Domain.h"
+#include "domain/parameter/NodeResponseParameter.h"
 #include "domain/parameter/Parameter.h"
+#include "element/frame/TriadRotations.h"
 #include "reliability/FunctionEvaluator.h"
 #include "reliability/ReliabilityDomain.h"
 
@@ -152,6 +154,9 @@ int ImplicitGradient::computeGradient(double g) {
             grad_g(k) += dg(k);
             continue;
         }
+        if (const auto* nodal = dynamic_cast<const NodeResponseParameter*>(&parameter);
+            nodal && nodal->getNode() && dg(k) != 0)
+            noteTriadRotationGradient(theDomain, *nodal->getNode(), nodal->getDOF());
         for (int j = 0; j < n; ++j)
             grad_g(j) += parameter.getSensitivity(j) * dg(k);
     }

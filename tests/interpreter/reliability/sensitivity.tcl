@@ -621,3 +621,87 @@ scenario "gradients by command through a system given after the step or the mode
         [expr {-50.0 / 2000 ** 2}] 1e-9
     wipeReliability
 }
+
+# A cantilever of length 2 along x on the `transformation`, propped across at its tip by a bar,
+# under an axial load, two shears and a torque, with E of the member parameter 1, in one step
+# that computes the gradients.
+proc proppedCantileverInSpace {transformation} {
+    reliabilityModel 3 6
+    node 1 0 0 0
+    node 2 2 0 0
+    node 3 2 1 0
+    fix 1 1 1 1 1 1 1
+    fix 3 1 1 1 1 1 1
+    geomTransf $transformation 1 0 0 1
+    element elasticBeamColumn 1 1 2 0.1 2e5 8e4 0.004 0.005 0.003 1
+    uniaxialMaterial Elastic 9 100
+    element truss 2 2 3 1.0 9
+    pattern Plain 1 Linear {load 2 -10 1.5 0.75 0.075 0 0}
+    parameter 1 element 1 E
+    defineGradients
+}
+
+set triadWarning "WARNING node 2 is turned by a corotational member in space: the gradients of its rotations are those of the turn of its triad, not the derivatives of the rotations that it reports, which sum the turns of the iterations\n"
+
+scenario "the gradient of a rotation that a corotational member in space turns says what it is" {
+    proppedCantileverInSpace Corotational
+    equal [analyze 1] 0
+    # The translations' gradients are those of the reported translations.
+    silent {sensNodeDisp 2 1 1}
+    silent {sensNodeDisp 1 4 1}
+    equal [captureMessages {
+        sensNodeDisp 2 4 1
+        sensNodeVel 2 5 1
+        sensNodeAccel 2 6 1
+    }] $triadWarning
+    # Each analysis says it once, where a recorder asks it as well.
+    recorder Node -file rotations.out -node 2 -dof 1 5 -sensitivity 1 disp
+    recorder Node -file translations.out -node 2 -dof 1 2 3 sensitivity1
+    equal [captureMessages {equal [analyze 1] 0; sensNodeDisp 2 6 1}] $triadWarning
+    # The warning tells true: differences of reruns give the reported rotation's other gradient.
+    set E 2e5
+    set h 2.0
+    set rotations {}
+    foreach moved [list [expr {$E + $h}] [expr {$E - $h}]] {
+        proppedCantileverInSpace Corotational
+        updateParameter 1 $moved
+        equal [analyze 1] 0
+        lappend rotations [nodeDisp 2 4]
+    }
+    proppedCantileverInSpace Corotational
+    equal [analyze 1] 0
+    set difference [expr {([lindex $rotations 0] - [lindex $rotations 1]) / (2 * $h)}]
+    holds {abs([sensNodeDisp 2 4 1] - $difference) > 0.1 * abs($difference)}
+}
+
+scenario "a rotation on another transformation in space, or in the plane, says nothing" {
+    proppedCantileverInSpace Linear
+    equal [analyze 1] 0
+    silent {sensNodeDisp 2 4 1}
+    reliabilityModel 2 3
+    node 1 0 0
+    node 2 2 0
+    fix 1 1 1 1
+    geomTransf Corotational 1
+    element elasticBeamColumn 1 1 2 0.1 2e5 0.004 1
+    pattern Plain 1 Linear {load 2 -10 1.5 0.1}
+    parameter 1 element 1 E
+    defineGradients
+    equal [analyze 1] 0
+    silent {sensNodeDisp 2 3 1}
+}
+
+scenario "a limit state of a rotation by the implicit gradient says what its gradient is" {
+    proppedCantileverInSpace Corotational
+    remove parameter 1
+    randomVariable 1 normal -mean 2e5 -stdv 2e4
+    parameter 1 randomVariable 1 element 1 E
+    parameter 2 node 2 disp 4
+    performanceFunction 1 {0.0005 - $par(2)}
+    startPoint Mean
+    searchWith {functionEvaluator Tcl -command {reset; analyze 1}} 1e-3 \
+        {gradientEvaluator Implicit}
+    set messages [captureMessages {runFORMAnalysis form.out}]
+    equal [regexp -all {node 2 is turned by a corotational member in space} $messages] 1
+    holds {[betaFORM 1] > 0}
+}
