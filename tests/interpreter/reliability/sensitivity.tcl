@@ -696,8 +696,9 @@ scenario "a limit state of a rotation by the implicit gradient says what its gra
     remove parameter 1
     randomVariable 1 normal -mean 2e5 -stdv 2e4
     parameter 1 randomVariable 1 element 1 E
-    parameter 2 node 2 disp 4
-    performanceFunction 1 {0.0005 - $par(2)}
+    # The bending rotation, which a search by the turn's gradient takes to its design point.
+    parameter 2 node 2 disp 5
+    performanceFunction 1 {0.0018 + $par(2)}
     startPoint Mean
     searchWith {functionEvaluator Tcl -command {reset; analyze 1}} 1e-3 \
         {gradientEvaluator Implicit}
