@@ -21,9 +21,7 @@ SSPbrick::SSPbrick(int tag, const NodeTags& nodeTags, const NDMaterial& material
 int SSPbrick::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    if (computeOnSetDomain)
-        formStabilization();
-    computeOnSetDomain = true;
+    connectStabilization();
     return 0;
 }
 
@@ -59,9 +57,7 @@ int SSPbrick::transfer(Transfer& io) {
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
-    if (io.receiving())
-        computeOnSetDomain = false;
-    return connectReceived(io);
+    return connectAfterReceipt(io, io.receiving() && !getNodePtrs().empty());
 }
 
 } // namespace velmora

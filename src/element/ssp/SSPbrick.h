@@ -38,8 +38,6 @@ private:
     void addOwnForceSensitivity(int gradIndex, Vector& P) override;
     void formStabilization() override;
 
-    /// False in a received element, whose next `setDomain` keeps the stabilization received.
-    bool computeOnSetDomain = true;
     Matrix stabStiffness = Matrix(24, 24);
 };
 

@@ -25,7 +25,7 @@ SSPbrickUP::SSPbrickUP(int tag, const NodeTags& nodeTags, const NDMaterial& mate
 int SSPbrickUP::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    formStabilization();
+    connectStabilization();
     return 0;
 }
 
@@ -71,19 +71,20 @@ int SSPbrickUP::updateParameter(int parameterID, Information& info) {
     }
 }
 
-/// The record of its kind, then the Rayleigh factors. The geometry is formed again from the nodes.
+/// The record of its kind, then the Rayleigh factors and the stabilization row by row. The geometry
+/// is formed again from the nodes.
 int SSPbrickUP::transfer(Transfer& io) {
     MemberKey key = io.keyOf(laws[0]);
     if (const int result =
             io.vector(getDbTag(), tagField(), fluid.bulk, fluid.rho, fluid.permeability, porosity,
-                      alpha, bodyForceFields(), key, rayleigh);
+                      alpha, bodyForceFields(), key, rayleigh, stabStiffness);
         result < 0)
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
     if (io.receiving())
         receivedPorosity();
-    return connectReceived(io);
+    return connectAfterReceipt(io, io.receiving() && !getNodePtrs().empty());
 }
 
 } // namespace velmora

@@ -56,7 +56,7 @@ SSPquad::SSPquad(int tag, const NodeTags& nodeTags, const NDMaterial& material,
 int SSPquad::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    formStabilization();
+    connectStabilization();
     return 0;
 }
 
@@ -83,17 +83,19 @@ void SSPquad::Print(VLM_Stream& stream, int) {
     printNodes(stream);
 }
 
+/// The tag, the thickness, the body force, the material's key and the Rayleigh factors, then the
+/// stabilization row by row.
 int SSPquad::transfer(Transfer& io) {
     MemberKey key = io.keyOf(laws[0]);
-    if (const int result =
-            io.vector(getDbTag(), tagField(), thickness, bodyForceFields(), key, rayleigh);
+    if (const int result = io.vector(getDbTag(), tagField(), thickness, bodyForceFields(), key,
+                                     rayleigh, stabStiffness);
         result < 0)
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
         return result;
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
-    return nodesWentBack ? connect() : 0;
+    return connectAfterReceipt(io, nodesWentBack);
 }
 
 } // namespace velmora

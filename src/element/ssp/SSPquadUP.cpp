@@ -36,7 +36,7 @@ SSPquadUP::SSPquadUP(int tag, const NodeTags& nodeTags, const NDMaterial& materi
 int SSPquadUP::connect() {
     if (const int result = ContinuumElement::connect(); result < 0)
         return result;
-    formStabilization();
+    connectStabilization();
     formPressureLoad();
     return 0;
 }
@@ -121,13 +121,13 @@ int SSPquadUP::updateParameter(int parameterID, Information& info) {
 }
 
 /// The record of its kind, then the factor of the pressure stabilization, the edge pressures in
-/// force and the Rayleigh factors.
+/// force, the Rayleigh factors and the stabilization row by row.
 int SSPquadUP::transfer(Transfer& io) {
     MemberKey key = io.keyOf(laws[0]);
     if (const int result =
             io.vector(getDbTag(), tagField(), thickness, fluid.bulk, fluid.rho,
                       fluid.permeability[0], fluid.permeability[1], porosity, bodyForceFields(),
-                      givenPressures, key, alpha, edgePressures, rayleigh);
+                      givenPressures, key, alpha, edgePressures, rayleigh, stabStiffness);
         result < 0)
         return failure(io).beforeTag("Vector", result);
     if (const int result = transferNodesAndMaterial(io, key); result < 0)
@@ -136,11 +136,9 @@ int SSPquadUP::transfer(Transfer& io) {
         receivedPorosity();
     const bool nodesWentBack =
         io.receiving() && getDomain() && !kinematics->isMeasured(getNodePtrs());
-    if (nodesWentBack)
-        return connect();
-    if (io.receiving() && getDomain())
+    if (io.receiving() && getDomain() && !nodesWentBack)
         formPressureLoad();
-    return 0;
+    return connectAfterReceipt(io, nodesWentBack);
 }
 
 } // namespace velmora

@@ -68,9 +68,32 @@ protected:
     /// Forms the stabilization from the material's initial tangent, on the geometry at hand.
     virtual void formStabilization() = 0;
 
+    /// Forms the stabilization as the element is connected to its nodes, unless a record has just
+    /// brought the one it had: a material past its first stage no longer gives the initial tangent
+    /// that it was formed from.
+    void connectStabilization() {
+        if (!stabilizationReceived)
+            formStabilization();
+        stabilizationReceived = false;
+    }
+    /// After a record: the connection that follows keeps the stabilization received, and an element
+    /// that stays connected to nodes where they were has it already.
+    int connectAfterReceipt(const Transfer& io, bool nodesWentBack) {
+        if (!io.receiving())
+            return 0;
+        stabilizationReceived = true;
+        const int result = nodesWentBack ? this->connect() : 0;
+        if (this->getDomain())
+            stabilizationReceived = false;
+        return result;
+    }
+
     int materialIndex(std::string_view word) const override {
         return memberIndex(quadrature::gauss2x2, word) < 0 ? -1 : 0;
     }
+
+    /// Set by a received record until the next connection.
+    bool stabilizationReceived = false;
 
     /// The element's tag and its nodes' under the class name.
     void printNodes(VLM_Stream& stream) const {
