@@ -455,6 +455,8 @@ int MultiaxialCyclicPlasticity::transfer(Transfer& io) {
                                 "channel\n",
                                 "MultiaxialCyclicPlasticity::recvSelf - failed to recv vector "
                                 "from channel\n"));
+    if (io.receiving())
+        receipt.received();
     return 0;
 }
 

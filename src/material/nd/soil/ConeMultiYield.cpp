@@ -636,6 +636,7 @@ void ConeMultiYield::settleReceived() {
     revertStrainHistory();
     trial = committed;
     subStepStartStress = committed.stress;
+    receipt.received();
 }
 
 } // namespace velmora

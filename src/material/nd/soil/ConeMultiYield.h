@@ -197,7 +197,8 @@ protected:
                               const soil::T2Vector& committedStress) const;
     /// Takes the stage, a modulus or the full-size flag; the other parameters are a version's own.
     void updateStageParameter(int parameterID, const Information& info);
-    /// Takes the fields of a received record into the state; the trial state is the committed.
+    /// Takes the fields of a received record into the state; the trial state is the committed,
+    /// through the update that follows too.
     void settleReceived();
 
     const Rules* rules;

@@ -321,8 +321,9 @@ int PressureIndependMultiYield::transfer(Transfer& io) {
     strainIncrement.setZero();
     surfaceFields.copyTo(surfaces);
     committed.activeSurface = std::clamp(committed.activeSurface, 0, n);
-    // The received object stands at its committed state.
+    // The received object stands at its committed state, through the update that follows too.
     trial = committed;
+    receipt.received();
 
     if (count > materialCount())
         table.resize(count);

@@ -138,6 +138,7 @@ int CycLiqCP::transfer(Transfer& io) {
     if (io.receiving()) {
         tensors.restore(c);
         trial = committed;
+        receipt.received();
     }
     return 0;
 }

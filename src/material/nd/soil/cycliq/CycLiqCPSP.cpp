@@ -248,6 +248,7 @@ int CycLiqCPSP::transfer(Transfer& io) {
         deriveConstants();
         tensors.restore(c);
         trial = committed;
+        receipt.received();
     }
     return result;
 }

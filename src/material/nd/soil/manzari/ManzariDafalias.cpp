@@ -247,13 +247,8 @@ int ManzariDafalias::transfer(Transfer& io) {
 }
 
 void ManzariDafalias::completeReceived() {
-    const SandModel model(parameters, materialStage != 0, outsideSurface);
-    committed.voidRatio = model.voidRatioAt(negated(committed.strain));
-    view<6, 6>(committed.elasticTangent) =
-        voigt::isotropicStiffness(committed.bulkModulus, committed.shearModulus);
-    committed.elastoplasticTangent = committed.algorithmicTangent = committed.elasticTangent;
-    chooseTangent(committed);
     trial = committed;
+    receipt.received();
 }
 
 } // namespace velmora

@@ -118,7 +118,7 @@ private:
     /// The step of `integrate` in its branch; false when it cannot be completed.
     bool step();
     Vector responseValue(int responseID) const;
-    /// Completes a received state: void ratio, tangents, and the trial equal to it.
+    /// Holds a received state, which its record carries whole, through the update that follows.
     void completeReceived();
 
     static inline std::uint8_t materialStage = 1;
@@ -145,7 +145,9 @@ int ManzariDafalias::transferWith(Transfer& io, Extra&&... extra) {
         p.IntScheme, p.TanType, std::uint8_t(p.TanType), materialStage, strain, strainCommitted,
         stress, stressCommitted, trial.elasticStrain, c.elasticStrain, trial.alpha, c.alpha,
         trial.fabric, c.fabric, c.alphaIn, c.plasticMultiplier, trial.plasticMultiplier,
-        c.bulkModulus, c.shearModulus, double(p.P_atm / 1000), std::forward<Extra>(extra)...);
+        c.bulkModulus, c.shearModulus, double(p.P_atm / 1000), std::forward<Extra>(extra)...,
+        c.voidRatio, c.elasticTangent, c.elastoplasticTangent, c.algorithmicTangent, c.tangent,
+        c.strainIncrementNorm, c.stressIncrementNorm);
     if (result < 0)
         return fail(-1, "WARNING: ", modelName(),
                     io.pick("::sendSelf - failed to send vector to channel\n",
