@@ -613,7 +613,8 @@ void BilinModel<Law>::zeroCrossingGuard(double& force) {
     trial.workTangent = flat;
 }
 
-// Positions as documented: trial and committed twins, with a few values twice.
+// Positions as documented: trial and committed twins, with a few values twice; last whether a
+// commit has happened.
 template <class Law>
 int BilinModel<Law>::transfer(Transfer& io) {
     State& c = committed;
@@ -644,7 +645,8 @@ int BilinModel<Law>::transfer(Transfer& io) {
         both(&S::capSlopeRatioPos0), both(&S::capSlopeRatioNeg), both(&S::failed), t.targetDefNeg,
         c.capSlopeRatioNeg0, t.capSlopeRatioNeg0, p.nFactor, both(&S::capSlopeRatioPosRaw),
         both(&S::capSlopeRatioNegRaw), c.elasticStiffness, both(&S::stiffnessFactor),
-        t.targetDefNeg, t.capSlopeRatioNeg0, c.capSlopeRatioNeg0, t.elasticStiffness);
+        t.targetDefNeg, t.capSlopeRatioNeg0, c.capSlopeRatioNeg0, t.elasticStiffness,
+        committedOnce);
     if (result < 0 && io.receiving())
         setTag(0);
     return result;

@@ -321,7 +321,8 @@ void ModIMKPeakOriented::Print(VLM_Stream& stream, int) {
         stream << label << value << "\n";
 }
 
-// Positions as documented; mostly the committed values.
+// Positions as documented; mostly the committed values. Whether a commit has happened comes
+// last: a restored law meets its committed strain again as the repeat that it is.
 int ModIMKPeakOriented::transfer(Transfer& io) {
     State& c = committed;
     State& t = trial;
@@ -337,7 +338,8 @@ int ModIMKPeakOriented::transfer(Transfer& io) {
         c.postYieldStiffnessPos, c.postYieldStiffnessNeg, c.savedUnloadingStiffness, c.tangentCopy,
         c.breakForcePos, c.breakForceNeg, c.excursionFlag, t.elasticEnergy, c.elasticEnergy,
         p.nFactor, t.elasticStiffness, c.elasticStiffness, t.hardeningRatioNeg, c.hardeningRatioNeg,
-        t.hardeningRatioPos, c.hardeningRatioPos, t.stiffnessFactor, c.stiffnessFactor);
+        t.hardeningRatioPos, c.hardeningRatioPos, t.stiffnessFactor, c.stiffnessFactor,
+        lastCommit.happened);
     if (result < 0 && io.receiving())
         setTag(0);
     return result;

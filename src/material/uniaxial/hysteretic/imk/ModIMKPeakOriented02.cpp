@@ -319,7 +319,8 @@ void ModIMKPeakOriented02::Print(VLM_Stream& stream, int) {
         stream << label << value << "\n";
 }
 
-// Positions as documented; the committed values but for the trial twins sent beside them.
+// Positions as documented; the committed values but for the trial twins sent beside them, and
+// last whether a commit has happened.
 int ModIMKPeakOriented02::transfer(Transfer& io) {
     State& c = committed;
     State& t = trial;
@@ -332,7 +333,8 @@ int ModIMKPeakOriented02::transfer(Transfer& io) {
         c.Fcap0_neg, c.alphaCap_pos, c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg, c.Kunload,
         c.dcap_neg, c.dcap_pos, c.Ks_pos, c.Ks_neg, c.KunloadPrev, c.tangentLast, c.FLocal_pos,
         c.FLocal_neg, c.halfCycle, t.Eel, c.Eel, p.nFactor, t.KeMod, c.KeMod, t.alpha_neg,
-        c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor, p.C_Fp, p.C_Fn);
+        c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor, p.C_Fp, p.C_Fn,
+        lastCommit.happened);
     if (result < 0 && io.receiving())
         setTag(0);
     return result;

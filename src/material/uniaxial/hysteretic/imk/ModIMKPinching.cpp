@@ -329,7 +329,8 @@ void ModIMKPinchingModel<Law>::Print(VLM_Stream& stream, int) {
         stream << label << value << "\n";
 }
 
-// Positions as documented; the committed values but for the trial twins sent beside them.
+// Positions as documented; the committed values but for the trial twins sent beside them, and
+// last whether a commit has happened.
 template <class Law>
 int ModIMKPinchingModel<Law>::transfer(Transfer& io) {
     State& c = committed;
@@ -342,7 +343,8 @@ int ModIMKPinchingModel<Law>::transfer(Transfer& io) {
         c.EtS, c.EtD, c.EtK, c.EtA, c.alphaCap_pos, c.alphaCap_neg, c.FcapAt0_pos, c.FcapAt0_neg,
         c.Fcap_pos, c.Fcap_neg, c.Fpinch_pos, c.Fpinch_neg, c.Kunload, c.dcap_neg, c.dcap_pos,
         c.Ks_pos, c.Ks_neg, c.KunloadPrev, c.tangentLast, c.halfCycle, p.nFactor, t.KeMod, c.KeMod,
-        t.alpha_neg, c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor);
+        t.alpha_neg, c.alpha_neg, t.alpha_pos, c.alpha_pos, t.kFactor, c.kFactor,
+        lastCommit.happened);
     if (result < 0 && io.receiving())
         setTag(0);
     return result;
