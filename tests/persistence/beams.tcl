@@ -1,4 +1,5 @@
 package require check
+package require restores
 
 # A ground motion along x, well past the yield of the beams below.
 proc shakeGroundAlongX {} {
@@ -121,5 +122,39 @@ scenario "a corotational force-based beam in space restored in mid-history goes 
         fix 1 1 1 1 1 1 1
         element forceBeamColumn 1 1 2 4 1 1
         shakeGroundAlongX
+    }
+}
+
+# A column of one curvature-based beam on fibres of the steel, with an elastic shear beside them
+# for the shear-interpolated one. Its sections stand where the last corrector of a determination
+# left them, short of the correction that the element's deformations take; a Steel02 fibre set
+# even a round-off away from its committed strain reverses.
+proc curvatureBasedColumn {type steel} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial {*}$steel
+    uniaxialMaterial Elastic 2 5000
+    section Fiber 1 {patch rect 1 4 1 -0.2 -0.2 0.2 0.2}
+    section Aggregator 2 2 Vy -section 1
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 0.2 2 -mass 0.15 0.15 0.01
+    fix 1 1 1 1
+    element $type 1 1 2 4 [expr {$type eq "forceBeamColumnCSBDI" ? 2 : 1}] 1
+    shakeGroundAlongX
+}
+
+foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
+    foreach steel {{Steel01 1 40 20000 0.05} {Steel02 1 40 20000 0.05 18 0.925 0.15}} {
+        scenario "a $type of [lindex $steel 0] restored three ways goes on bit for bit" {
+            goesOnAfterRestores [list curvatureBasedColumn $type $steel] {
+                constraints Plain
+                numberer Plain
+                system BandGeneral
+                test NormDispIncr 1e-12 50
+                algorithm Newton
+                integrator Newmark 0.5 0.25
+                analysis Transient
+            } 21
+        }
     }
 }

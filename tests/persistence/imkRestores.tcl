@@ -2,6 +2,7 @@
 # the middle of a branch or just after a reversal and restored after `wipe`, over the model that
 # went on and in a new process: every later step is the one of the run that went on, to the bit.
 package require check
+package require restores
 
 # Ke 1000 and a yield of 1 on both sides, every mode of deterioration on.
 set imk {1000 0.05 0.05 1 -1 10 10 10 10 1 1 1 1 0.02 0.02 0.05 0.05 0.3 0.3 0.5 0.5 1 1}
@@ -85,74 +86,20 @@ set analysis {
     analysis Transient
 }
 
-proc motion {} {
-    lmap tag [getNodeTags] {
-        lmap value [nodeDisp $tag] {
-            format %.17g $value
-        }
-    }
-}
-
-# What `analyze` returned and the motion, after each of `count` steps.
-proc stepsOn {count} {
-    set steps {}
-    for {set i 0} {$i < $count} {incr i} {
-        lappend steps [list [analyze 1 0.01] [motion]]
-    }
-    return $steps
-}
-
-# The model of `build` shaken for `saved` steps and saved, then `count` steps on: as it went on,
-# restored over the model that went on, after `wipe`, and in a new process.
-proc goesOnAfterRestores {build saved {count 30}} {
-    uplevel #0 $build
-    eval $::analysis
-    equal [analyze $saved 0.01] 0
-    database File store
-    save 1
-    set wentOn [stepsOn $count]
-    holds {[lsearch -index 0 -not $wentOn 0] < 0}
-
-    restore 1
-    equal [stepsOn $count] $wentOn
-
-    wipe
-    database File store
-    restore 1
-    eval $::analysis
-    equal [stepsOn $count] $wentOn
-
-    wipe
-    writeFile resume.tcl [string map [list @procedures@ [list [info body motion] \
-        [info body stepsOn]] @analysis@ $::analysis @count@ $count] {
-        lassign {@procedures@} motion stepsOn
-        proc motion {} $motion
-        proc stepsOn {count} $stepsOn
-        database File store
-        restore 1
-        @analysis@
-        set file [open motions w]
-        puts -nonewline $file [stepsOn @count@]
-        close $file
-    }]
-    exec [info nameofexecutable] resume.tcl 2>@1
-    equal [readFile motions] $wentOn
-}
-
-# Saved in the middle of a yielding branch, and just after the first reversal.
-set saves {22 37}
+# Saved just after the first reversal, and in the middle of the yielding branch that follows.
+set saves {18 31}
 
 foreach law $laws {
     set name [lindex $law 0]
     foreach saved $saves {
         scenario "a spring of $name shaken and saved after $saved steps goes on exactly" {
-            goesOnAfterRestores [list spring $law] $saved
+            goesOnAfterRestores [list spring $law] $analysis $saved
         }
         scenario "a hinge of $name saved after $saved steps goes on exactly" {
-            goesOnAfterRestores [list hinge $law] $saved
+            goesOnAfterRestores [list hinge $law] $analysis $saved
         }
         scenario "a fibre cantilever of $name saved after $saved steps goes on exactly" {
-            goesOnAfterRestores [list cantilever $law] $saved
+            goesOnAfterRestores [list cantilever $law] $analysis $saved
         }
     }
 }
@@ -164,7 +111,7 @@ dict for {name wrapper} $wrappers {
     incr i
     foreach saved $saves {
         scenario "a $name spring of [lindex $law 0] saved after $saved steps goes on exactly" {
-            goesOnAfterRestores [list spring $law $wrapper 10] $saved
+            goesOnAfterRestores [list spring $law $wrapper 10] $analysis $saved
         }
     }
 }

@@ -325,6 +325,18 @@ int ForceBeamColumnCBDI2d::determineState(const BasicVector& v) {
     return result;
 }
 
+int ForceBeamColumnCBDI2d::revertToLastCommit() {
+    if (status != Status::Received)
+        return ForceBeamColumn::revertToLastCommit();
+    const int result = SectionedFrame::revertToLastCommit();
+    ++sectionRevision;
+    trial = committed;
+    for (int K = 0; K < numSections(); ++K)
+        readSection(K, trial);
+    status = Status::Fresh;
+    return result;
+}
+
 int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
     locateSections();
     if (xi != locations && !prepare())

@@ -32,6 +32,12 @@ public:
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using Element::addLoad;
 
+    /// A received element leaves its sections at the committed state they were received with:
+    /// each stands at the deformations of the corrector of the last pass, short of the final
+    /// correction that the element's own deformations hold, as it stood in the element that was
+    /// sent. Any other revert gives them the element's deformations.
+    int revertToLastCommit() override;
+
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     void Print(VLM_Stream& out, int flag) override {
         printAs(out, flag, "#ForceBeamColumnCBDI2D", "\nEment: ");
