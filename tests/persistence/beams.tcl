@@ -145,7 +145,7 @@ proc curvatureBasedColumn {type steel} {
 
 foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
     foreach steel {{Steel01 1 40 20000 0.05} {Steel02 1 40 20000 0.05 18 0.925 0.15}} {
-        scenario "a $type of [lindex $steel 0] restored three ways goes on bit for bit" {
+        scenario "a $type of [lindex $steel 0] restored three ways goes on exactly" {
             goesOnAfterRestores [list curvatureBasedColumn $type $steel] {
                 constraints Plain
                 numberer Plain

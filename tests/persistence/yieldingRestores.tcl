@@ -1,6 +1,7 @@
 # Continuum elements, shells and springs of yielding laws, saved in the middle of their yielding and
 # restored after `wipe`, in place and in a new process, go on exactly as the run that went on.
 package require check
+package require restores
 
 # The laws: {dimensions form definition load}, the load on each loaded node per unit load factor.
 set laws {
@@ -195,5 +196,81 @@ foreach law {
 } {
     scenario "a spring of [lindex $law 0] restored stands where it was saved and goes on exactly" {
         afterSave [list bar $law] 12 0.05 0.05
+    }
+}
+
+# A shell on a plate section of layers of material 10 (and rebar), its free edge pushed to and fro
+# out of its plane by a load factor that takes it past yield both ways.
+proc cycledShell {element definitions section} {
+    model basic -ndm 3 -ndf 6
+    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
+        node $tag $x $y 0
+    }
+    fix 1 1 1 1 1 1 1
+    fix 2 1 1 1 1 1 1
+    uniaxialMaterial Steel02 1 2 1000 0.05 18 0.925 0.15
+    foreach definition $definitions {
+        nDMaterial {*}$definition
+    }
+    section {*}$section
+    element $element 1 1 2 3 4 1
+    timeSeries Trig 1 0 100 0.5 -factor 0.012
+    pattern Plain 1 1 {
+        load 3 0 0 1 0 0 0
+        load 4 0 0 1 0 0 0
+    }
+}
+
+# Every plate law, as material 10.
+set plateLaws {
+    J2PlateFibre {{J2PlateFibre 10 1000 0.3 10 15 1}}
+    ElasticIsotropic {{ElasticIsotropic 10 1000 0.3}}
+    ElasticOrthotropic {{ElasticOrthotropic 10 1000 800 600 0.3 0.2 0.25 400 300 350}}
+    "PlateFiber of J2Plasticity" {{J2Plasticity 20 833 385 10 15 1 500} {PlateFiber 10 20}}
+    "PlateFromPlaneStressMaterial of PlaneStressSimplifiedJ2"
+        {{PlaneStressSimplifiedJ2 20 385 833 10 30 20} {PlateFromPlaneStressMaterial 10 20 385}}
+    "PlateFromPlaneStressMaterial of PlaneStress of J2Plasticity"
+        {{J2Plasticity 21 833 385 10 15 1 500} {PlaneStress 20 21}
+         {PlateFromPlaneStressMaterial 10 20 385}}
+    "PlateFromPlaneStressMaterial of ElasticIsotropic"
+        {{ElasticIsotropic 20 1000 0.3} {PlateFromPlaneStressMaterial 10 20 385}}
+    "PlateFromPlaneStressMaterial of ConcreteS"
+        {{ConcreteS 20 1000 0.2 8 50 100} {PlateFromPlaneStressMaterial 10 20 400}}
+}
+set plateSections {
+    PlateFiber {PlateFiber 1 10 0.1}
+    LayeredShell {LayeredShell 1 3 10 0.03 10 0.04 10 0.03}
+}
+set staticSteps {
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator LoadControl 0.01
+    analysis Static
+}
+
+# The update by which a restored shell takes up its nodes finds them where they were committed;
+# the nonlinear shell's frame then turns by nothing, and each law stands at its committed state.
+foreach element {ShellMITC4 ShellDKGQ ShellNLDKGQ} {
+    dict for {name definitions} $plateLaws {
+        dict for {kind section} $plateSections {
+            foreach saved {11 31} {
+                scenario "a cycled $element on a $kind of $name saved after $saved steps" {
+                    goesOnAfterRestores [list cycledShell $element $definitions $section] \
+                        $staticSteps $saved 30 {}
+                }
+            }
+        }
+    }
+    set reinforced {
+        {J2PlateFibre 10 1000 0.3 10 15 1} {PlateRebarMaterial 11 1 0} {PlateRebarMaterial 12 1 90}
+    }
+    foreach saved {11 31} {
+        scenario "a cycled $element with rebar of Steel02 saved after $saved steps" {
+            goesOnAfterRestores [list cycledShell $element $reinforced \
+                {LayeredShell 1 4 10 0.045 11 0.005 12 0.005 10 0.045}] $staticSteps $saved 30 {}
+        }
     }
 }

@@ -139,9 +139,19 @@ ShellNLDKGQ::Step ShellNLDKGQ::deformationIncrement(const Positions& at) const {
         return A;
     };
     Step step;
-    step.turn = axes(ShellBasis(at.trial)).transpose() * axes(ShellBasis(at.committed));
-    const Eigen::AngleAxisd frameRotation(step.turn);
-    step.angle = frameRotation.angle() * frameRotation.axis();
+    const FixedMatrix<3> trialAxes = axes(ShellBasis(at.trial));
+    const FixedMatrix<3> committedAxes = axes(ShellBasis(at.committed));
+    // A frame that has not turned turns by the identity itself, not by the round-off of the
+    // product of its axes, so that nodes standing where they were committed leave every point at
+    // its committed deformation.
+    if (trialAxes == committedAxes) {
+        step.turn.setIdentity();
+        step.angle.setZero();
+    } else {
+        step.turn = trialAxes.transpose() * committedAxes;
+        const Eigen::AngleAxisd frameRotation(step.turn);
+        step.angle = frameRotation.angle() * frameRotation.axis();
+    }
 
     auto all = view<size>(step.increment);
     all = view<size>(gather(&Node::getTrialDisp));

@@ -4,6 +4,7 @@
 #include "core/Vector.h"
 #include "core/channel/Transfer.h"
 #include "core/numeric/WorkArea.h"
+#include "material/ReceiptHold.h"
 #include "material/nd/DimensionForm.h"
 #include "material/nd/NDMaterial.h"
 
@@ -81,11 +82,13 @@ public:
     }
     int revertToLastCommit() override {
         trial = committed;
+        receipt.release();
         return 0;
     }
     int revertToStart() override {
         committed = law().initialState();
         trial = committed;
+        receipt.release();
         return 0;
     }
 
@@ -124,6 +127,8 @@ protected:
     Parameters parameters;
     State trial;
     State committed;
+    /// Taken on receipt by a law whose record holds its committed state whole.
+    ReceiptHold receipt;
 
 private:
     Law& law() { return static_cast<Law&>(*this); }
@@ -131,6 +136,8 @@ private:
 
     int advance(const std::array<double, order>& strain) {
         trial = committed;
+        if (receipt.keeps(strain == committed.strain))
+            return 0;
         trial.strain = strain;
         return law().determineState();
     }

@@ -105,8 +105,10 @@ int ConcreteS::transfer(Transfer& io) {
     if (result < 0)
         return io.fail(result, "ConcreteS::sendSelf() - failed to send data\n",
                        "ConcreteS::recvSelf -- could not recv Vector\n");
-    if (io.receiving())
+    if (io.receiving()) {
         setUp();
+        receipt.received();
+    }
     return 0;
 }
 

@@ -198,6 +198,10 @@ int J2Fiber<N>::setTrialStrain(const Vector& strain) {
     if (strain.Size() != N)
         return fail(-1, kind.name, "::setTrialStrain - a strain of ", strain.Size(), " entries\n");
     std::copy(strain.begin(), strain.end(), trial.strain.begin());
+    if (receipt.keeps(trial.strain == committed.strain)) {
+        trial = committed;
+        return 0;
+    }
     return returnMap();
 }
 
@@ -208,6 +212,10 @@ int J2Fiber<N>::setTrialStrainIncr(const Vector& increment) {
                     " entries\n");
     for (int i = 0; i < N; ++i)
         trial.strain[i] = committed.strain[i] + increment(i);
+    if (receipt.keeps(trial.strain == committed.strain)) {
+        trial = committed;
+        return 0;
+    }
     return returnMap();
 }
 
@@ -247,12 +255,14 @@ int J2Fiber<N>::commitState() {
 
 template <int N>
 int J2Fiber<N>::revertToLastCommit() {
+    receipt.release();
     trial = committed;
     return 0;
 }
 
 template <int N>
 int J2Fiber<N>::revertToStart() {
+    receipt.release();
     start();
     sensitivityHistory.zero();
     return 0;
@@ -390,8 +400,10 @@ int J2Fiber<N>::transfer(Transfer& io) {
         return fail(result, kind.name,
                     io.pick("::sendSelf -- could not send Vector\n",
                             "::recvSelf -- could not recv Vector\n"));
-    if (io.receiving())
+    if (io.receiving()) {
         trial = committed;
+        receipt.received();
+    }
     return 0;
 }
 

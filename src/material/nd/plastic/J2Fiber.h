@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/ReceiptHold.h"
 #include "material/SensitivityHistory.h"
 #include "material/nd/NDMaterial.h"
 
@@ -88,6 +89,8 @@ protected:
     State trial, committed;
     int parameterID = 0;
     SensitivityHistory<Sensitivity> sensitivityHistory;
+    /// Taken on receipt: the record holds the committed state whole.
+    ReceiptHold receipt;
 
 private:
     int returnMap();
