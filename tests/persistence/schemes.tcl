@@ -10,6 +10,9 @@ set schemes {
     {WilsonTheta 1.4}                           iterated
     {Collocation 1.2}                           iterated
     {NewmarkHSFixedNumIter 0.5 0.25}            fixed
+    {CollocationHSFixedNumIter 1.2 -polyOrder 1} fixed
+    {CollocationHSIncrLimit 1.2 0.1}            iterated
+    {CollocationHSIncrReduct 1.2 0.9}           iterated
     TRBDF2                                      iterated
     TRBDF3                                      iterated
     Houbolt                                     iterated
