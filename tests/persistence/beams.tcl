@@ -158,3 +158,43 @@ foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
         }
     }
 }
+
+# A cantilever of one displacement-based beam on fibres that hold their received state through
+# the update by which the restored beam takes up its nodes: the beam takes them up once, where its
+# connection to the domain and the domain's own update each gave the fibres a trial at them.
+proc fibreCantilever {fibres} {
+    model basic -ndm 2 -ndf 3
+    eval $fibres
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 0 2
+    fix 1 1 1 1
+    element dispBeamColumn 1 1 2 3 1 1
+    timeSeries Trig 1 0 100 0.5 -factor 0.2
+    pattern Plain 1 1 {load 2 1 0 0}
+}
+
+foreach {name fibres} {
+    Clough {
+        uniaxialMaterial Clough 1 1000 10 -10 0.05 0.2 -0.1 0.2 -0.2 50 50 50 50 1 1 1 1
+        section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
+    }
+    J2BeamFiber {
+        nDMaterial J2BeamFiber 1 1000 0.3 10 15 1
+        section NDFiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
+    }
+} {
+    foreach saved {11 31} {
+        scenario "a dispBeamColumn of $name fibres saved after $saved cycled steps goes on exactly" {
+            goesOnAfterRestores [list fibreCantilever $fibres] {
+                constraints Plain
+                numberer Plain
+                system FullGeneral
+                test NormDispIncr 1e-12 50
+                algorithm Newton
+                integrator LoadControl 0.01
+                analysis Static
+            } $saved 30 {}
+        }
+    }
+}

@@ -3,6 +3,8 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 
+#include <utility>
+
 namespace velmora {
 
 DispBeamColumn::DispBeamColumn(int tag, const Kind& kind, const Member& member, const Parts& parts)
@@ -20,7 +22,8 @@ int DispBeamColumn::connect() {
     initialStiffness = Matrix();
     if (SectionedFrame::connect() < 0)
         return -1;
-    update();
+    if (!std::exchange(received, false))
+        update();
     return 0;
 }
 
@@ -270,7 +273,10 @@ int DispBeamColumn::transfer(Transfer& io) {
         return failedRecord(io, "data Vector");
     const int result =
         transferParts(io, transformationKey, ruleKey, count, {"crdTranf", "beamInt"});
-    return result < 0 ? result : reconnect(io);
+    if (result < 0)
+        return result;
+    received = io.receiving();
+    return reconnect(io);
 }
 
 } // namespace velmora

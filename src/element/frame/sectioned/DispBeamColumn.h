@@ -97,6 +97,12 @@ private:
 
     /// The basic forces without those of the member loads.
     BasicVector integratedForces() const;
+
+    /// Received since the element last took up its nodes. The domain has it take them up once it
+    /// joins, or once the record has been read into it in place; an update of its own on
+    /// connecting would be a second trial at them, which a law that holds its received state
+    /// through the first would meet as a new one.
+    bool received = false;
 };
 
 } // namespace velmora
