@@ -1,5 +1,6 @@
 #include "ide/console/ConsoleWidget.h"
 
+#include "ide/InputHold.h"
 #include "ide/Text.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <exception>
 
 namespace velmora {
 
@@ -49,6 +52,7 @@ ConsoleWidget::ConsoleWidget(const QString& banner, QWidget* parent)
     setTabStopDistance(4 * QFontMetricsF(typewriter).horizontalAdvance('a'));
     setUndoRedoEnabled(false);
     setHtml(banner);
+    holdInputWhileCommandsRun(*this);
 }
 
 // The transcript and the prompt.
@@ -215,16 +219,39 @@ bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPromp
     moveCursor(QTextCursor::End);
 
     int code = 0;
-    busy = true;
-    const QString output = evaluate(command, code);
-    busy = false;
+    int droppedInput = 0;
+    std::exception_ptr failedEvent;
+    {
+        const InputHold hold;
+        const QScopedValueRollback whileBusy(busy, true);
+        const QString output = evaluate(command, code);
+        if (result != nullptr)
+            *result = output;
+        writeLines(output, code == 0 ? outputColour : errorColour);
+        // What was typed meanwhile waits in the window's queue; it goes nowhere, not to the prompt
+        // or a page that shows nothing of it yet. An event that fails there fails as it would have
+        // in the event loop, once the prompt is back.
+        try {
+            processEventsWhileBusy();
+        } catch (...) {
+            failedEvent = std::current_exception();
+        }
+        droppedInput = hold.dropped();
+    }
 
-    if (result != nullptr)
-        *result = output;
-    writeLines(output, code == 0 ? outputColour : errorColour);
+    if (droppedInput > 0)
+        writeLines(droppedInput == 1
+                       ? tr("(A key or click made while the command ran was dropped: the editor "
+                            "and the console take no input until it ends)")
+                       : tr("(%1 keys and clicks made while the command ran were dropped: the "
+                            "editor and the console take no input until it ends)")
+                             .arg(droppedInput),
+                   commandColour);
     layOutOutput();
     if (showPrompt)
         displayPrompt();
+    if (failedEvent)
+        std::rethrow_exception(failedEvent);
     return code == 0;
 }
 

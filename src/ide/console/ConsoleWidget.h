@@ -23,7 +23,8 @@ public:
     void displayPrompt();
     void attachCompleter(QCompleter* completer) { completion.attach(completer); }
 
-    /// Whether a command is under way. The window repaints meanwhile, but takes no other command.
+    /// Whether a command is under way. The window repaints meanwhile, but takes no other command,
+    /// and the console and the script editor take no input.
     bool isBusy() const { return busy; }
     /// Evaluates a command and shows its result; false if it fails or the console is busy.
     bool runCommand(const QString& command, bool echo, bool showPrompt, QString* result = nullptr);
@@ -61,7 +62,7 @@ protected:
     /// laid out when events are next processed.
     void write(const QString& text, const QColor& colour);
     /// Processes the window's events from inside a command.
-    void processEventsWhileBusy();
+    virtual void processEventsWhileBusy();
     const ConsoleHistory& getHistory() const { return history; }
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -157,6 +157,12 @@ void VelmoraInterpreter::keepWindowAlive() {
     processEventsWhileBusy();
 }
 
+void VelmoraInterpreter::processEventsWhileBusy() {
+    const int serviceMode = Tcl_SetServiceMode(TCL_SERVICE_NONE);
+    const auto restore = qScopeGuard([&] { Tcl_SetServiceMode(serviceMode); });
+    ConsoleWidget::processEventsWhileBusy();
+}
+
 // Menus.
 
 void VelmoraInterpreter::setCommandTree(const QStandardItemModel& tree) {

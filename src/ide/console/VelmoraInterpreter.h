@@ -37,6 +37,8 @@ protected:
     bool commandIsComplete(const QString& command) const override;
     QString evaluate(const QString& command, int& code) override;
     QStringList completionsFor(const QString& command, QString& prefix) override;
+    /// Tcl's timers and file handlers wait meanwhile.
+    void processEventsWhileBusy() override;
 
 private:
     /// The line of Tcl's trace of the last error that names a file and a line; nothing when the

@@ -1,6 +1,7 @@
 #include "ide/editor/TabNotepadWidget.h"
 
 #include "ide/Actions.h"
+#include "ide/InputHold.h"
 #include "ide/Text.h"
 #include "ide/console/ConsoleWidget.h"
 #include "ide/editor/FindReplaceWidget.h"
@@ -40,6 +41,8 @@ TabNotepadWidget::TabNotepadWidget(QCompleter* completer, const QStandardItemMod
             [this](const QPoint& point) { commandMenu->popup(mapToGlobal(point)); });
     addPage();
     setWindowTitle(tr("Velmora Text Editor"));
+    // What is typed or clicked while a command runs would change a page unseen.
+    holdInputWhileCommandsRun(*this);
 }
 
 QToolBar* TabNotepadWidget::createToolBar() {

@@ -288,7 +288,9 @@ TEST_F(Console, ARunningCommandShowsItsLinesAndAdmitsNoOther) {
     QTimer::singleShot(0, &console(), interfere);
     QKeyEvent submit(QEvent::KeyPress, Qt::Key_Return, {});
     QApplication::sendEvent(&console(), &submit);
-    EXPECT_TRUE(transcript().endsWith("work\nfirst\n0\nVelmora> "));
+    EXPECT_TRUE(transcript().endsWith(
+        "work\nfirst\n0\n(11 keys and clicks made while the command ran were dropped: the "
+        "editor and the console take no input until it ends)\nVelmora> "));
     // The timer that came due meanwhile is not lost.
     EXPECT_TRUE(waitFor([&] { return interpreter().evaluate("expr {1/$wiped}") == 0; }));
     EXPECT_EQ(enter("set wiped"), "1");

@@ -5,9 +5,13 @@
 #include "ide/editor/TabNotepadWidget.h"
 #include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
+#include "interpreter/Command.h"
+#include "interpreter/Interpreter.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTabWidget>
@@ -40,6 +44,29 @@ analysis Static
 analyze 1
 puts [format "sinks %.2f" [nodeDisp 3 2]])";
 
+/// What a user does while a script runs; the script's command `typeMeanwhile` does it.
+std::function<void()> meanwhile;
+
+void typeMeanwhileCommand(Arguments&) {
+    meanwhile();
+}
+
+/// Queues keys and a click as the display does, for the window to see when it processes events.
+void postKeys(QWidget& widget, const QString& text) {
+    for (const QChar character : text) {
+        const int key = character == '\n' ? int{Qt::Key_Return} : character.toUpper().unicode();
+        const QString typed = character == '\n' ? QString("\r") : QString(character);
+        QCoreApplication::postEvent(&widget, new QKeyEvent(QEvent::KeyPress, key, {}, typed));
+        QCoreApplication::postEvent(&widget, new QKeyEvent(QEvent::KeyRelease, key, {}, typed));
+    }
+}
+
+void postClick(QWidget& widget, const QPoint& point) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            &widget, new QMouseEvent(type, point, Qt::LeftButton, Qt::LeftButton, {}));
+}
+
 class Editor : public IdeTest {
 protected:
     Editor() { focus(pane()); }
@@ -57,11 +84,15 @@ protected:
         press(key);
     }
 
-    void click(const QString& caption) const {
+    QAbstractButton& button(const QString& caption) const {
         for (QAbstractButton* button : editor().findChildren<QAbstractButton*>())
             if (button->text().trimmed() == caption)
-                return QTest::mouseClick(button, Qt::LeftButton);
-        FAIL() << "no button " << caption.toStdString();
+                return *button;
+        throw std::runtime_error("no button " + caption.toStdString());
+    }
+
+    void click(const QString& caption) const {
+        QTest::mouseClick(&button(caption), Qt::LeftButton);
     }
 
     void search(const QString& word, const QString& replacement) {
@@ -406,6 +437,60 @@ TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
         << transcript().toStdString();
     tabs().setCurrentIndex(0);
     EXPECT_EQ(text(), "unsaved 1");
+}
+
+TEST_F(Editor, WhatIsTypedWhileAScriptRunsReachesNeitherThePageNorTheFile) {
+    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
+    interpreter().addCommands(rows);
+    const QString script = "# A script that runs a while\nset n 0\n"
+                           "for {set i 0} {$i < 1000} {incr i} {incr n}\n"
+                           "# after the loop\nset A 0.002\n"
+                           "typeMeanwhile\nputs \"A is $A\"\ntypeMeanwhile\n";
+    makeFile("a.tcl", script);
+    enter("edit a.tcl");
+    shortcut("Ctrl+F");
+    QLineEdit& findText = *editor().findChild<QLineEdit*>();
+    // The first keys come while the script shows a line, the others wait until it has ended.
+    meanwhile = [&] {
+        QTextCursor lineFive(pane().document()->findBlockByNumber(4));
+        lineFive.movePosition(QTextCursor::EndOfBlock);
+        postClick(*pane().viewport(), pane().cursorRect(lineFive).center());
+        postKeys(pane(), "QQQ");
+        postKeys(console(), "wipe\n");
+        postKeys(findText, "A");
+        postClick(button("New"), button("New").rect().center());
+    };
+    const QString ran = "\nA is 0.002\n(22 keys and clicks made while the command ran were "
+                        "dropped: the editor and the console take no input until it ends)\n"
+                        "Velmora> ";
+    for (int run = 0; run < 2; ++run) {
+        trigger("Editor", "Run");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text(), script);
+        EXPECT_FALSE(page().isModified());
+        EXPECT_EQ(contentOf("a.tcl"), script);
+        EXPECT_EQ(findText.text(), "");
+        EXPECT_EQ(tabs().count(), 1);
+        EXPECT_TRUE(transcript().endsWith(ran)) << transcript().toStdString();
+    }
+
+    // Once the script has ended, the page and the console take keys again.
+    focus(pane());
+    type("#");
+    EXPECT_TRUE(page().isModified());
+    EXPECT_EQ(enter("expr 6*7"), "42");
+}
+
+TEST_F(Editor, AQuestionThatACommandAsksTakesItsClicks) {
+    type("unsaved");
+    makeFile("other.tcl", "other");
+    expectDialog([](QWidget& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        QTest::mouseClick(box.button(QMessageBox::Discard), Qt::LeftButton);
+    });
+    enter("edit other.tcl");
+    EXPECT_EQ(text(), "other");
+    EXPECT_EQ(lastLine(), "Velmora> ");
 }
 
 TEST_F(Editor, ControlPPrintsFromTheDockThatHasTheFocus) {

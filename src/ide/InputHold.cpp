@@ -1,0 +1,84 @@
+#include "ide/InputHold.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* heldProperty = "velmoraInputHeld";
+
+/// The widget or one of its parents in its window is held, and the widget is no scroll bar or
+/// part of one. A dialog or a menu of a held widget is a window of its own, and takes its input.
+bool isHeld(const QObject* receiver) {
+    for (const auto* widget = qobject_cast<const QWidget*>(receiver); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (qobject_cast<const QScrollBar*>(widget) != nullptr)
+            return false;
+        if (widget->property(heldProperty).toBool())
+            return true;
+        if (widget->isWindow())
+            return false;
+    }
+    return false;
+}
+
+enum class Input { None, Counted, Uncounted };
+
+Input inputOf(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress: {
+        const auto& keyEvent = static_cast<const QKeyEvent&>(event);
+        const int key = keyEvent.key();
+        const bool modifierOnly = (Qt::Key_Shift <= key && key <= Qt::Key_ScrollLock) ||
+                                  key == Qt::Key_AltGr ||
+                                  (key == Qt::Key_unknown && keyEvent.text().isEmpty());
+        return modifierOnly ? Input::Uncounted : Input::Counted;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop: return Input::Counted;
+    case QEvent::InputMethod:
+        return static_cast<const QInputMethodEvent&>(event).commitString().isEmpty()
+                   ? Input::Uncounted
+                   : Input::Counted;
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove: return Input::Uncounted;
+    default: return Input::None;
+    }
+}
+
+} // namespace
+
+void holdInputWhileCommandsRun(QWidget& widget) {
+    widget.setProperty(heldProperty, true);
+}
+
+InputHold::InputHold() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputHold::~InputHold() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
+    const Input input = inputOf(*event);
+    if (input == Input::None || !isHeld(receiver))
+        return false;
+    droppedInput += input == Input::Counted ? 1 : 0;
+    // Accepted, the event goes no further; a refused drag leaves its text where it was.
+    const bool isDrag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                        event->type() == QEvent::Drop;
+    event->setAccepted(!isDrag);
+    return true;
+}
+
+} // namespace velmora
