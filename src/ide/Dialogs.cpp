@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace velmora {
@@ -12,8 +13,37 @@ QString askOpenFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getOpenFileName(parent, caption, QDir::currentPath(), filter);
 }
 
+namespace {
+
+/// The suffix of the filter's first pattern, as "tcl" for "Tcl Files (*.tcl *.txt)"; empty for a
+/// pattern such as "*" that names no single suffix.
+QString suffixOf(const QString& filter) {
+    static const QRegularExpression firstPattern(R"(\(\s*\*\.([^\s*?[\]()]+)[\s)])");
+    return firstPattern.match(filter).captured(1);
+}
+
+/// A save dialog that adds the suffix of the chosen filter to a name typed without one.
+class SaveFileDialog final : public QFileDialog {
+public:
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& filter)
+        : QFileDialog(parent, caption, QDir::currentPath(), filter) {
+        setAcceptMode(AcceptSave);
+        setDefaultSuffix(suffixOf(selectedNameFilter()));
+        connect(this, &QFileDialog::filterSelected, this,
+                [this](const QString& chosen) { setDefaultSuffix(suffixOf(chosen)); });
+    }
+
+    void accept() override {
+        setDefaultSuffix(suffixOf(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, QDir::currentPath(), filter);
+    SaveFileDialog dialog(parent, caption, filter);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void showError(QWidget* parent, const QString& text) {

@@ -10,6 +10,7 @@ namespace velmora {
 // The modal dialogs that the docks share. A file name is empty when the user cancels.
 
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+/// A name typed without a suffix takes that of the chosen filter's first pattern.
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& filter);
 
 void showError(QWidget* parent, const QString& text);

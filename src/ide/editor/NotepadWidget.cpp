@@ -83,7 +83,7 @@ bool NotepadWidget::actionOpen() {
         return false;
     const QString name = askOpenFileName(
         this, tr("Open File"),
-        tr("Tcl Files (*.tcl);;Text Files (*.txt);;C++ Files (*.cpp *.h);;All Files (*.*)"));
+        tr("Tcl Files (*.tcl);;Text Files (*.txt);;C++ Files (*.cpp *.h);;All Files (*)"));
     return !name.isEmpty() && readFile(name);
 }
 

@@ -242,8 +242,12 @@ int VelmoraRenderer::saveImage(const QString& fileName) {
 }
 
 void VelmoraRenderer::save() {
-    const QString fileName =
-        askSaveFileName(this, tr("Save File"), tr("Text File (*.pdf*.png*.tiff)"));
+    // Qt writes no PDF, and TIFF only with a plugin.
+    QStringList filters{tr("PNG Image (*.png)")};
+    if (QImageWriter::supportedImageFormats().contains("tiff"))
+        filters.append(tr("TIFF Image (*.tiff *.tif)"));
+    filters.append(tr("All Files (*)"));
+    const QString fileName = askSaveFileName(this, tr("Save File"), filters.join(";;"));
     if (!fileName.isEmpty() && saveImage(fileName) < 0)
         showWriteError(this, fileName);
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -398,6 +399,42 @@ TEST_F(Editor, APageKeepsItsFileUnlessAnotherWasRead) {
     pane().insertPlainText("new");
     trigger("Editor", "Save");
     EXPECT_EQ(contentOf("../new.tcl"), "new");
+}
+
+TEST_F(Editor, SaveAsGivesANameTheSuffixOfItsFilterAndOpenListsEveryFile) {
+    struct Case {
+        const char *filter, *typed, *written;
+    };
+    const Case cases[] = {
+        {"Tcl Files(*.tcl)", "truss240", "truss240.tcl"},
+        {"Text Files (*.txt)", "notes", "notes.txt"},
+        {"C++ Files (*.cpp *.h)", "part", "part.cpp"},
+        {"Tcl Files(*.tcl)", "frame.txt", "frame.txt"},
+    };
+    type("set a 1");
+    for (const auto& [filter, typed, written] : cases) {
+        expectDialog([&](QWidget& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            // The dialog opens with the first filter.
+            if (filter != cases[0].filter)
+                files.selectNameFilter(filter);
+            files.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            static_cast<QDialog&>(files).accept();
+        });
+        trigger("Editor", "SaveAs");
+        EXPECT_EQ(contentOf(written), QString("set a 1")) << written;
+        EXPECT_EQ(title(), QString(written));
+    }
+    makeFile("plain");
+    expectDialog([](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(listedBy(files, "Tcl Files (*.tcl)", {"truss240.tcl"}),
+                  QStringList{"truss240.tcl"});
+        const QStringList all{"frame.txt", "notes.txt", "part.cpp", "plain", "truss240.tcl"};
+        EXPECT_EQ(listedBy(files, "All Files (*)", all), all);
+        files.reject();
+    });
+    trigger("Editor", "Open");
 }
 
 TEST_F(Editor, SavingKeepsTheLineEndsOfTheFile) {

@@ -338,7 +338,8 @@ TEST_F(ModelView, SavesItsPictureEvenWhileHidden) {
         enter("saveImage -file t.png -image Other").contains("no renderer with title: Other"));
 
     run("recorder display Other 0 0 50 50; saveImage again.PNG");
-    expectFileDialog("menu.png");
+    // The dialog adds the suffix of its filter.
+    expectFileDialog("menu");
     trigger("Renderer", "Save Image");
     EXPECT_EQ(QImage("again.PNG"), picture);
     EXPECT_EQ(QImage("menu.png"), picture);
