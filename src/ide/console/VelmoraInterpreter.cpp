@@ -192,7 +192,7 @@ void VelmoraInterpreter::addActionsToMenu(QMenu& menu) {
 
 void VelmoraInterpreter::saveText(const QString& text) {
     const QString fileName =
-        askSaveFileName(this, tr("Save File"), "AllFiles(*,*);;Text File (*.txt*.txt)");
+        askSaveFileName(this, tr("Save File"), tr("All Files (*);;Text Files (*.txt)"));
     if (!fileName.isEmpty() && !writeTextFile(fileName, text))
         showWriteError(this, fileName);
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
@@ -256,6 +258,26 @@ TEST_F(Console, SavingWritesWhatSucceededAndReportsFailure) {
     expectFileDialog("/proc/all.txt");
     expectMessage("Could not write");
     trigger("Interpreter", "Save All");
+}
+
+TEST_F(Console, TheSaveDialogsListEveryFile) {
+    for (const char* name : {"a.tcl", "b.txt", "plain"})
+        makeFile(name);
+    for (const char* action : {"Save History", "Save All"}) {
+        expectDialog([](QWidget& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            const QStringList all{"a.tcl", "b.txt", "plain"};
+            EXPECT_EQ(files.selectedNameFilter(), QString("All Files (*)"));
+            EXPECT_EQ(listedBy(files, "All Files (*)", all), all);
+            EXPECT_EQ(listedBy(files, "Text Files (*.txt)", {"b.txt"}), QStringList{"b.txt"});
+            files.findChild<QLineEdit*>("fileNameEdit")->setText("kept");
+            static_cast<QDialog&>(files).accept();
+        });
+        trigger("Interpreter", action);
+        EXPECT_TRUE(QFileInfo::exists("kept.txt")) << action;
+        for (const char* name : {"kept", "kept.txt"})
+            QFile::remove(name);
+    }
 }
 
 TEST(ConsoleHistory, MasksTheUploadPassword) {
