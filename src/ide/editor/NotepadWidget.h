@@ -30,6 +30,8 @@ public:
     /// An absolute path; empty for a new page.
     const QString& fileName() const { return path; }
     bool isModified() const;
+    /// The text that both panes show.
+    QTextDocument& getDocument() const { return *document; }
     /// The pane whose selection changed last.
     CodeEdit& getActivePane() const { return *activePane; }
     /// Inserts a line of its own before the line of the active pane's cursor.

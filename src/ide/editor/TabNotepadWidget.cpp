@@ -10,18 +10,14 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velmora {
-
-namespace {
-
-constexpr const char* unnamedTitle = "    ";
-
-} // namespace
 
 TabNotepadWidget::TabNotepadWidget(QCompleter* completer, const QStandardItemModel& commandTree,
                                    QWidget* parent)
@@ -112,15 +108,28 @@ NotepadWidget* TabNotepadWidget::currentNotepad() const {
 NotepadWidget& TabNotepadWidget::addPage() {
     auto* notepad = new NotepadWidget(*commandMenu, tabs);
     notepad->attachCompleter(completer);
-    tabs->setCurrentIndex(tabs->addTab(notepad, unnamedTitle));
+    const int index = tabs->addTab(notepad, QString());
+    tabs->tabBar()->setTabData(index, tr("Untitled %1").arg(++untitledPages));
+    showTitle(*notepad);
+    connect(&notepad->getDocument(), &QTextDocument::modificationChanged, notepad,
+            [this, notepad] { showTitle(*notepad); });
+    tabs->setCurrentIndex(index);
     notepad->setFocus();
     return *notepad;
 }
 
 void TabNotepadWidget::setTitle(NotepadWidget& notepad, const QString& title) {
+    if (!title.isEmpty())
+        tabs->tabBar()->setTabData(tabs->indexOf(&notepad), title);
+    showTitle(notepad);
+}
+
+void TabNotepadWidget::showTitle(NotepadWidget& notepad) {
+    const int index = tabs->indexOf(&notepad);
     // A single ampersand would mark a shortcut letter.
-    tabs->setTabText(tabs->indexOf(&notepad),
-                     title.isEmpty() ? unnamedTitle : QString(title).replace("&", "&&"));
+    const QString title = tabs->tabBar()->tabData(index).toString().replace("&", "&&");
+    tabs->setTabText(index, notepad.isModified() ? title + '*' : title);
+    tabs->setTabToolTip(index, notepad.fileName());
 }
 
 bool TabNotepadWidget::onCurrentPage(bool (NotepadWidget::*operation)()) {

@@ -36,7 +36,10 @@ private:
     QToolBar* createToolBar();
     NotepadWidget* page(int index) const;
     NotepadWidget& addPage();
+    /// An empty title leaves the page its name.
     void setTitle(NotepadWidget& notepad, const QString& title);
+    /// The page's name, and an asterisk when it has unsaved edits.
+    void showTitle(NotepadWidget& notepad);
     /// Runs an operation of the current page, after which its tab shows the file's name.
     bool onCurrentPage(bool (NotepadWidget::*operation)());
     void insertTextFromAction(const QString& text);
@@ -53,6 +56,8 @@ private:
     QMenu* commandMenu;
     FindReplaceWidget* findBar;
     QList<QAction*> menuActions;
+    /// How many pages have been made without a file.
+    int untitledPages = 0;
 };
 
 } // namespace velmora

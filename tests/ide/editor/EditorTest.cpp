@@ -437,6 +437,38 @@ TEST_F(Editor, SaveAsGivesANameTheSuffixOfItsFilterAndOpenListsEveryFile) {
     trigger("Editor", "Open");
 }
 
+TEST_F(Editor, ATabNamesItsPageAndMarksUnsavedEdits) {
+    EXPECT_EQ(title(), "Untitled 1");
+    type("set a 1");
+    EXPECT_EQ(title(), "Untitled 1*");
+    press("Ctrl+Z");
+    EXPECT_EQ(title(), "Untitled 1") << "undone to the text as it was";
+    type("set a 2");
+    press("Ctrl+N");
+    EXPECT_EQ(title(), "Untitled 2");
+    tabs().setCurrentIndex(0);
+    expectFileDialog("a&b.tcl");
+    trigger("Editor", "Save");
+    EXPECT_EQ(title(), "a&&b.tcl");
+    EXPECT_EQ(tabs().tabToolTip(0), QDir::current().absoluteFilePath("a&b.tcl"));
+    focus(pane());
+    type("\n");
+    EXPECT_EQ(title(), "a&&b.tcl*");
+    expectMessage("Do you want to reload it and lose your changes?", "Reload");
+    trigger("Editor", "Reload");
+    EXPECT_EQ(title(), "a&&b.tcl");
+
+    // A page that a command opens, and one that loses its name to a failed Save As.
+    enter("edit b.tcl");
+    EXPECT_EQ(title(), "b.tcl");
+    pane().insertPlainText("x");
+    EXPECT_EQ(title(), "b.tcl*");
+    expectFileDialog("/proc/b.tcl");
+    expectMessage("Could not write");
+    trigger("Editor", "SaveAs");
+    EXPECT_EQ(title(), "b.tcl*");
+}
+
 TEST_F(Editor, SavingKeepsTheLineEndsOfTheFile) {
     const std::pair<QByteArray, QByteArray> files[] = {
         {"set a 1\r\nset b 2\r\n", "# 1\r\nset a 1\r\nset b 2\r\n"},
