@@ -471,8 +471,9 @@ bool NatafProbabilityTransformation::correlationsReachable() const {
     };
     // A later coefficient of a pair replaces the earlier ones.
     std::map<std::pair<int, int>, const CorrelationCoefficient*> latest;
-    auto pairOf = [](const CorrelationCoefficient& coefficient) {
-        return std::minmax(coefficient.getRv1(), coefficient.getRv2());
+    auto pairOf = [](const CorrelationCoefficient& coefficient) -> std::pair<int, int> {
+        const int first = coefficient.getRv1(), second = coefficient.getRv2();
+        return std::minmax(first, second);
     };
     for (const CorrelationCoefficient& coefficient : domain.getCorrelationCoefficients())
         latest[pairOf(coefficient)] = &coefficient;
