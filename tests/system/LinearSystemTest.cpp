@@ -129,6 +129,49 @@ TEST_P(LinearSystem, ASingularMatrixFailsUntilItIsAssembledAnew) {
     }
 }
 
+/// Unit springs in a row, held at the first end, and a last equation tied to the end of the row by
+/// a spring `stiffness` times theirs.
+Assembly tiedChain(double stiffness) {
+    Assembly chain = springChain(6);
+    chain.size = 7;
+    chain.pieces.push_back({Matrix{{stiffness, -stiffness}, {-stiffness, stiffness}}, ID{5, 6}});
+    return chain;
+}
+
+TEST_P(LinearSystem, APivotLeftWithOnlyRoundOffIsRefusedAndNamed) {
+    // The two equations of a bar at an angle to the axes, with nothing else to hold its end, are
+    // singular but for round-off.
+    const double c = 0.6, s = 0.8, k = 4e4;
+    Assembly mechanism = springChain(2);
+    mechanism.size = 4;
+    mechanism.pieces.push_back({Matrix{{c * c * k, c * s * k}, {c * s * k, s * s * k}}, ID{2, 3}});
+    // A tie so stiff that round-off eats the row, where a solver that orders freely may meet it
+    // anywhere.
+    const std::pair<Assembly, int> cases[] = {{mechanism, 2}, {tiedChain(1e20), 0}};
+    for (const auto& [problem, firstNamed] : cases) {
+        system->setSize(problem.graph());
+        problem.addTo(*system);
+        system->setB(someSolution(problem.size));
+        EXPECT_LT(system->solve(), 0);
+        const int named = system->getSolver()->getSingularEquation();
+        EXPECT_GE(named, firstNamed) << errors.text();
+        EXPECT_LT(named, problem.size);
+    }
+    // One stiff but sound: the displacements of a pull at the end are its sums of flexibilities.
+    const double stiffness = 1e-2 / GetParam().tolerance;
+    const Assembly sound = tiedChain(stiffness);
+    system->setSize(sound.graph());
+    sound.addTo(*system);
+    Vector pull(7), expected(7);
+    pull(6) = 1;
+    for (int i = 0; i < 7; ++i)
+        expected(i) = i < 6 ? i + 1 : 6 + 1 / stiffness;
+    system->setB(pull);
+    ASSERT_EQ(system->solve(), 0) << errors.text();
+    EXPECT_TRUE(near(system->getX(), expected, 1e-3));
+    EXPECT_EQ(system->getSolver()->getSingularEquation(), -1);
+}
+
 TEST_P(LinearSystem, ANonFiniteMatrixGivesNoFiniteSolution) {
     for (double value : {NAN, INFINITY}) {
         Assembly problem = meshes(6);

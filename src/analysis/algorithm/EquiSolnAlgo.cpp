@@ -110,7 +110,11 @@ void EquiSolnAlgo::reportSingularEquation() const {
                        "tie the pressures with equalDOF)\n");
             else
                 report(": nothing holds the model there, or what held it has no stiffness left "
-                       "(it has yielded or buckled, or the load is beyond its capacity)\n");
+                       "(it has yielded or buckled, or the load is beyond its capacity)",
+                       solver->isSingularRoundOff()
+                           ? ", or a stiffness or penalty there is so much larger than the rest "
+                             "that round-off has eaten them\n"
+                           : "\n");
             return;
         }
     }

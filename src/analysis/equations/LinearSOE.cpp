@@ -136,6 +136,17 @@ int LinearSOE::prepareFactors() {
     return 0;
 }
 
+int LinearSOESolver::refuseRoundOffPivot(const char* solverName, int equation, double pivot,
+                                         double diagonal) {
+    noteSingular(equation, true);
+    return failRoundOffPivot(solverName, equation, pivot, diagonal);
+}
+
+int failRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal) {
+    return fail(-2, "WARNING ", solverName, "::solve() - the pivot of equation ", equation, ", ",
+                pivot, ", keeps only round-off of its diagonal ", diagonal, "\n");
+}
+
 int LinearSOESolver::substitute(Matrix& vectors) {
     solution.resize(vectors.noRows());
     for (int j = 0; j < vectors.noCols(); ++j) {

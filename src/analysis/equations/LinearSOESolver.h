@@ -3,7 +3,25 @@
 #include "core/MovableObject.h"
 #include "core/Vector.h"
 
+#include <cmath>
+#include <limits>
+
 namespace velmora {
+
+/// The share of the diagonal that it began with below which a pivot has kept nothing but the
+/// round-off of the subtractions that formed it: the matrix is singular there, or one term of it is
+/// so much larger than the others that they were lost beside it.
+template <class Real>
+constexpr Real pivotRoundOff = 64 * std::numeric_limits<Real>::epsilon();
+
+/// Whether a pivot keeps only round-off of the diagonal that it began with.
+template <class Real>
+bool keepsOnlyRoundOff(Real pivot, Real diagonal) {
+    return std::abs(pivot) <= pivotRoundOff<Real> * std::abs(diagonal);
+}
+
+/// Says that a pivot of the named solver kept only round-off of its diagonal; -2.
+int failRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
 
 class LinearSOE;
 class Matrix;
@@ -29,15 +47,26 @@ public:
     virtual int substitute(Matrix& vectors);
     virtual double getDeterminant() const { return 1.0; }
     /// The unknown, counted from 0, at which the last factorisation met a zero pivot (or, in a
-    /// positive definite one, a pivot that is not positive); -1 when it met none or cannot tell.
+    /// positive definite one, a pivot that is not positive, or one that kept only round-off of its
+    /// diagonal); -1 when it met none or cannot tell.
     int getSingularEquation() const { return singularEquation; }
+    /// Whether that pivot was not zero but round-off.
+    bool isSingularRoundOff() const { return singularRoundOff; }
 
     int transfer(Transfer&) override { return 0; }
 
 protected:
     /// Keeps what a factorisation of LAPACK's returns: i > 0 for the pivot i, from 1, that failed.
-    void noteFactorisation(int info) { singularEquation = info > 0 ? info - 1 : -1; }
+    void noteFactorisation(int info) { noteSingular(info > 0 ? info - 1 : -1); }
+    void noteSingular(int equation, bool roundOff = false) {
+        singularEquation = equation;
+        singularRoundOff = equation >= 0 && roundOff;
+    }
+    /// Notes the unknown whose pivot kept only round-off of its diagonal, says so for the solver
+    /// named, and returns -2.
+    int refuseRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
     int singularEquation = -1;
+    bool singularRoundOff = false;
 
 private:
     Vector solution; ///< of one column of several

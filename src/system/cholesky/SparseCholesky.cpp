@@ -1,5 +1,6 @@
 #include "system/cholesky/SparseCholesky.h"
 
+#include "analysis/equations/LinearSOESolver.h"
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
 #include "system/Kernels.h"
@@ -208,6 +209,9 @@ SparseCholesky::Run SparseCholesky::find(int row, int column, int& from) {
 bool SparseCholesky::pfsfct() {
     isZero = false;
     reserveWorkSpace();
+    assembled.assign(diag.begin(), diag.end());
+    refused = -1;
+    refusedRoundOff = false;
     for (int block = 0; block < blocks.numBlocks(); ++block) {
         gatherPanel(block);
         if (!factorPanel(block))
@@ -355,13 +359,19 @@ bool SparseCholesky::factorPanel(int block) {
 }
 
 /// Whether the pivot of a row of the block is large enough; otherwise says why not.
-bool SparseCholesky::acceptsPivot(int block, int row) const {
+bool SparseCholesky::acceptsPivot(int block, int row) {
     constexpr double smallestPivot = 1e-60;
     const int first = blocks.blockStart[block];
     const int width = blocks.blockStart[block + 1] - first;
     const double pivot = panel[static_cast<std::size_t>(row - first) * (width + 1)];
-    if (std::abs(pivot) >= smallestPivot)
-        return true;
+    refused = row;
+    refusedValue = pivot;
+    if (std::abs(pivot) >= smallestPivot) {
+        refusedRoundOff = keepsOnlyRoundOff(pivot, assembled[row]);
+        if (!refusedRoundOff)
+            refused = -1;
+        return !refusedRoundOff;
+    }
     if (envLen(row) == 0 && rowSegments[row] < rowSegments[row + 1])
         std::cout << "!!!pfsfct(): The diagonal entry " << row << " is zero !!!" << std::endl;
     else

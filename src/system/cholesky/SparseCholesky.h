@@ -39,8 +39,15 @@ public:
     /// a row's columns taken in increasing order are found in one pass; 0 begins the row.
     Run find(int row, int column, int& from);
 
-    /// The numeric factorisation; false, after a message, at a zero pivot.
+    /// The numeric factorisation; false, after a message, at a zero pivot, or without one at a
+    /// pivot that kept only round-off of its diagonal.
     bool pfsfct();
+    /// The position whose pivot the last factorisation refused, or -1.
+    int refusedPosition() const { return refused; }
+    bool refusedForRoundOff() const { return refusedRoundOff; }
+    /// That pivot, and the diagonal of A that it began with.
+    double refusedPivot() const { return refusedValue; }
+    double assembledDiagonal(int position) const { return assembled[position]; }
     /// Solves L·D·Lᵀ·y = x in place for `numVectors` vectors at once, which lie position by
     /// position: the values of a position are consecutive. Each entry of L is read once for all.
     void symSparseSolve(double* x, int numVectors = 1) const;
@@ -90,10 +97,14 @@ private:
     void scatterPanel(int block);
     void updateLaterRows(int block);
     void subtractFromRow(int place, int from, int to, const double* products);
-    bool acceptsPivot(int block, int row) const;
+    bool acceptsPivot(int block, int row);
 
     BlockPartition blocks;
     std::vector<double> diag;
+    std::vector<double> assembled; ///< the diagonal before the factorisation
+    int refused = -1;
+    double refusedValue = 0;
+    bool refusedRoundOff = false;
     /// Nothing has been written since the storage was zeroed, which spares zeroing it again.
     bool isZero = false;
     ResidentFactorArray<double> envelope;

@@ -64,7 +64,15 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
 }
 
 int SymSparseLinSolver::factor() {
-    if (!theSOE->A.pfsfct())
+    SparseCholesky& A = theSOE->A;
+    const bool factored = A.pfsfct();
+    const int position = A.refusedPosition();
+    const int equation = position >= 0 ? A.partition().perm[position] : -1;
+    noteSingular(equation, A.refusedForRoundOff());
+    if (A.refusedForRoundOff())
+        return refuseRoundOffPivot("SymSparseLinSolver", equation, A.refusedPivot(),
+                                   A.assembledDiagonal(position));
+    if (!factored)
         return fail(-1, "In SymSparseLinSolver: error in factorization.\n");
     // The symmetric reordering leaves the sign as it is.
     DeterminantSign sign;

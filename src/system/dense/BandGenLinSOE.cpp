@@ -30,6 +30,7 @@ void BandGenLinSOE::layOut(const Graph& graph) {
 
 int BandGenLinLapackSolver::setSize() {
     iPiv.resize(theSOE->getNumEqn());
+    diagonal.resize(theSOE->getNumEqn());
     return 0;
 }
 
@@ -37,6 +38,8 @@ int BandGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
     double* LU = theSOE->A.data();
+    for (int i = 0; i < n; ++i)
+        diagonal[i] = *theSOE->A.at(i, i);
     dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, LU, &theSOE->ldA, iPiv.data(), &info);
     noteFactorisation(info);
     // The diagonal of U is row numSubD + numSuperD of the band storage.
@@ -45,7 +48,12 @@ int BandGenLinLapackSolver::factor() {
     for (int i = 0; i < n; ++i)
         sign.pivot(LU[theSOE->numSubD + theSOE->numSuperD + i * theSOE->ldA]);
     determinantSign = sign.value();
-    return resultOf(info);
+    if (info != 0)
+        return resultOf(info);
+    for (int i = 0; i < n; ++i)
+        if (const double pivot = *theSOE->A.at(i, i); keepsOnlyRoundOff(pivot, diagonal[i]))
+            return refuseRoundOffPivot("BandGenLinLapackSolver", i, pivot, diagonal[i]);
+    return 0;
 }
 
 int BandGenLinLapackSolver::substitute(const Vector& b, Vector& x) {

@@ -29,12 +29,25 @@ void BandSPDLinSOE::layOut(const Graph& graph) {
     A.layOutBand(graph.getNumVertex(), 0, halfBand - 1, halfBand);
 }
 
+int BandSPDLinLapackSolver::setSize() {
+    diagonal.resize(theSOE->getNumEqn());
+    return 0;
+}
+
 int BandSPDLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn(), kd = theSOE->halfBand - 1;
     int info = 0;
+    for (int i = 0; i < n; ++i)
+        diagonal[i] = *theSOE->A.at(i, i);
     dpbtrf_("U", &n, &kd, theSOE->A.data(), &theSOE->halfBand, &info);
     noteFactorisation(info);
-    return resultOf(info);
+    if (info != 0)
+        return resultOf(info);
+    // A·x = b with A = Uᵀ·U: the pivot of L·D·Lᵀ is the square of U's diagonal.
+    for (int i = 0; i < n; ++i)
+        if (const double root = *theSOE->A.at(i, i); keepsOnlyRoundOff(root * root, diagonal[i]))
+            return refuseRoundOffPivot("BandSPDLinLapackSolver", i, root * root, diagonal[i]);
+    return 0;
 }
 
 int BandSPDLinLapackSolver::substitute(const Vector& b, Vector& x) {

@@ -28,8 +28,12 @@ class BandSPDLinLapackSolver final : public SolverOf<BandSPDLinSOE> {
 public:
     BandSPDLinLapackSolver() : SolverOf(3) {}
 
+    int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+
+private:
+    std::vector<double> diagonal; ///< of A as it was assembled
 };
 
 } // namespace velmora

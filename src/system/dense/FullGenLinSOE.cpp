@@ -27,6 +27,7 @@ void FullGenLinSOE::layOut(const Graph& graph) {
 
 int FullGenLinLapackSolver::setSize() {
     iPiv.resize(theSOE->getNumEqn());
+    diagonal.resize(theSOE->getNumEqn());
     return 0;
 }
 
@@ -34,6 +35,8 @@ int FullGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
     double* LU = theSOE->storage().data();
+    for (int i = 0; i < n; ++i)
+        diagonal[i] = LU[i * (n + 1)];
     dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
     noteFactorisation(info);
     DeterminantSign sign;
@@ -41,7 +44,12 @@ int FullGenLinLapackSolver::factor() {
     for (int i = 0; i < n; ++i)
         sign.pivot(LU[i * (n + 1)]);
     determinantSign = sign.value();
-    return resultOf(info);
+    if (info != 0)
+        return resultOf(info);
+    for (int i = 0; i < n; ++i)
+        if (keepsOnlyRoundOff(LU[i * (n + 1)], diagonal[i]))
+            return refuseRoundOffPivot("FullGenLinLapackSolver", i, LU[i * (n + 1)], diagonal[i]);
+    return 0;
 }
 
 int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {

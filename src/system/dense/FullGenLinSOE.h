@@ -33,6 +33,7 @@ public:
 
 private:
     std::vector<int> iPiv;
+    std::vector<double> diagonal; ///< of A as it was assembled
     double determinantSign = 1.0;
 };
 

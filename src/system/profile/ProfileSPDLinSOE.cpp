@@ -15,7 +15,7 @@ int ProfileSPDLinDirectSolver::setSize() {
 
 int ProfileSPDLinDirectSolver::factor() {
     const int result = factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst);
-    singularEquation = factors.refusedPivot();
+    noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
     return result;
 }
 

@@ -20,7 +20,7 @@ int SProfileSPDLinSolver::factor() {
     Timer().start();
     const int result =
         factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst);
-    singularEquation = factors.refusedPivot();
+    noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
     timerStarted = result == 0;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "system/profile/Skyline.h"
 
+#include "analysis/equations/LinearSOESolver.h"
 #include "core/Error.h"
 #include "core/graph/Graph.h"
 #include "system/Kernels.h"
@@ -49,6 +50,7 @@ void SkylineFactors<Real>::reducePanel(int first, int end) {
 template <class Real>
 int SkylineFactors<Real>::factor(int n, Pivots pivots) {
     refused = -1;
+    refusedRoundOff = false;
     for (int i = 0; i < n; ++i) {
         const int panelStart = i - i % PanelSubstitution::width;
         if (i == panelStart)
@@ -71,13 +73,18 @@ int SkylineFactors<Real>::factor(int n, Pivots pivots) {
 }
 
 template <class Real>
-int SkylineFactors<Real>::checkPivot(int i, Real aii, Pivots pivots) const {
+int SkylineFactors<Real>::checkPivot(int i, Real aii, Pivots pivots) {
     if (i == 0)
         return aii <= 0 ? fail(-2, solverName, "::solve() -  aii < 0 (i, aii): (0,0)\n") : 0;
     const Real size = pivots == Pivots::Positive ? aii : std::abs(aii);
     if (size <= minDiagTol || size <= 0)
         return fail(-2, solverName, "::solve() - ", size <= 0 ? " aii < 0" : " aii < minDiagTol",
                     " (i, aii): (", i, ", ", aii, ")\n");
+    // The diagonal stays in A as it was assembled.
+    if (const Real diagonal = *A->at(i, i); keepsOnlyRoundOff(aii, diagonal)) {
+        refusedRoundOff = true;
+        return failRoundOffPivot(solverName, i, aii, diagonal);
+    }
     return 0;
 }
 

@@ -26,6 +26,8 @@ public:
     int factor(int n, Pivots pivots);
     /// The column of the pivot that the last factorisation refused, or -1.
     int refusedPivot() const { return refused; }
+    /// Whether that pivot was refused for keeping only round-off of its diagonal.
+    bool refusedForRoundOff() const { return refusedRoundOff; }
     /// Applies L⁻¹ of the leading `n` equations to their rows of a column.
     void reduceColumn(int column, int n);
 
@@ -47,13 +49,14 @@ private:
     }
     /// Applies L⁻¹ to the rows above `first` of the columns `first` up to `end`.
     void reducePanel(int first, int end);
-    int checkPivot(int i, Real aii, Pivots pivots) const;
+    int checkPivot(int i, Real aii, Pivots pivots);
 
     const char* solverName;
     Real minDiagTol;
     ColumnStorage<Real>* A = nullptr;
     std::vector<Real> invD;
     int refused = -1;
+    bool refusedRoundOff = false;
     PanelSubstitution substitutePanel;
 };
 

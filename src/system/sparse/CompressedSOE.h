@@ -3,6 +3,7 @@
 #include "analysis/equations/LinearSOE.h"
 #include "system/sparse/TriangleRuns.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
     };
 
     Storage& storage() { return A; }
+    /// Where the diagonal of each run lies among the values.
+    static void findDiagonals(const Storage& A, std::vector<std::size_t>& places) {
+        places.resize(A.start.size() - 1);
+        for (std::size_t run = 0; run < places.size(); ++run) {
+            const int* first = A.index.data() + A.start[run];
+            const int* last = A.index.data() + A.start[run + 1];
+            places[run] = std::lower_bound(first, last, static_cast<int>(run)) - A.index.data();
+        }
+    }
 
 protected:
     enum class Runs { Columns, Rows };

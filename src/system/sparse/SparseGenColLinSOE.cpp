@@ -53,6 +53,10 @@ public:
                                storage.index.data(), storage.start.data(), SLU_NC, SLU_D, SLU_GE);
         get_perm_c(options.ColPerm, &A, permC.data());
         sp_preorder(&options, &A, permC.data(), etree.data(), &AC);
+        columnOf.resize(n);
+        for (int column = 0; column < n; ++column)
+            columnOf[permC[column]] = column;
+        CompressedSOE::findDiagonals(storage, diagonalPlaces);
         return 0;
     }
 
@@ -64,9 +68,12 @@ public:
         int info = 0;
         dgstrf(&options, &AC, relax, panelSize, etree.data(), nullptr, 0, permC.data(),
                permR.data(), &L, &U, &memory, &stat, &info);
-        if (info == 0)
-            findDeterminantSign();
-        return resultOf(info, "factorization dgstrf");
+        // info from 1 to n: that column of A·Pc has a zero pivot.
+        const int n = theSOE->getNumEqn();
+        noteSingular(info > 0 && info <= n ? columnOf[info - 1] : -1);
+        if (info != 0)
+            return resultOf(info, "factorization dgstrf");
+        return checkPivots();
     }
 
     /// Its sign, that of the last matrix factored.
@@ -82,19 +89,29 @@ public:
     }
 
 private:
-    /// Pr A Pc = L U with a unit L; the diagonal of U is kept in the supernodes of L.
-    void findDeterminantSign() {
+    /// Pr A Pc = L U with a unit L; the diagonal of U is kept in the supernodes of L. Finds the
+    /// sign of the determinant, and refuses a pivot that kept only round-off of its diagonal in A
+    /// (which the factorisation leaves as it was).
+    int checkPivots() {
         DeterminantSign sign;
         sign.permutation(permR);
         sign.permutation(permC);
         const auto& store = *static_cast<const SCformat*>(L.Store);
         const auto* values = static_cast<const double*>(store.nzval);
+        const double* assembled = theSOE->storage().values.data();
         for (int node = 0; node <= store.nsuper; ++node) {
             const int first = store.sup_to_col[node];
-            for (int column = first; column < store.sup_to_col[node + 1]; ++column)
-                sign.pivot(values[store.nzval_colptr[column] + column - first]);
+            for (int column = first; column < store.sup_to_col[node + 1]; ++column) {
+                const double pivot = values[store.nzval_colptr[column] + column - first];
+                const int equation = columnOf[column];
+                if (const double diagonal = assembled[diagonalPlaces[equation]];
+                    keepsOnlyRoundOff(pivot, diagonal))
+                    return refuseRoundOffPivot("SuperLU", equation, pivot, diagonal);
+                sign.pivot(pivot);
+            }
         }
         determinantSign = sign.value();
+        return 0;
     }
 
     static int resultOf(int info, const char* phase) {
@@ -106,6 +123,8 @@ private:
     superlu_options_t options{};
     SuperLUStat_t stat{};
     std::vector<int> permR, permC, etree;
+    std::vector<int> columnOf; ///< the column of A at each place of A·Pc
+    std::vector<std::size_t> diagonalPlaces;
     double determinantSign = 1.0;
     Record<Destroy_SuperMatrix_Store> A; ///< a view of the system's storage
     Record<Destroy_CompCol_Permuted> AC; ///< the same with its columns permuted

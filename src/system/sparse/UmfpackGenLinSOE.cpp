@@ -95,6 +95,11 @@ public:
         const CompressedSOE::Storage& A = theSOE->storage();
         intWork.resize(n);
         work.resize(n);
+        rowOrder.resize(n);
+        columnOrder.resize(n);
+        pivots.resize(n);
+        rowScale.resize(n);
+        CompressedSOE::findDiagonals(A, diagonalPlaces);
         numeric.reset();
         copied.reset();
         void* object = nullptr;
@@ -118,7 +123,12 @@ public:
         const int status = umfpack_di_numeric(A.start.data(), A.index.data(), A.values.data(),
                                               symbolic.get(), &object, control, nullptr);
         numeric.reset(object);
-        return resultOf(status, "numeric analysis");
+        noteSingular(-1);
+        if (status != UMFPACK_OK && status != UMFPACK_WARNING_singular_matrix)
+            return resultOf(status, "numeric analysis");
+        const bool singular = status == UMFPACK_WARNING_singular_matrix;
+        const int result = checkPivots(singular);
+        return singular ? resultOf(status, "numeric analysis") : result;
     }
 
     /// Its sign, that of the last matrix factored.
@@ -191,6 +201,31 @@ public:
     }
 
 private:
+    /// Notes the first pivot that is zero of a singular matrix, or refuses the first pivot of
+    /// another that kept only round-off of its diagonal. P·R·A·Q = L·U: the pivot of place k stands
+    /// in the row P[k] and the column Q[k] of A with its rows scaled.
+    int checkPivots(bool singular) {
+        int multipliesRows = 0;
+        if (!numeric ||
+            umfpack_di_get_numeric(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   rowOrder.data(), columnOrder.data(), pivots.data(),
+                                   &multipliesRows, rowScale.data(), numeric.get()) != UMFPACK_OK)
+            return 0;
+        const double* assembled = theSOE->storage().values.data();
+        for (std::size_t k = 0; k < pivots.size(); ++k) {
+            const int equation = columnOrder[k];
+            const double scale = multipliesRows ? rowScale[equation] : 1.0 / rowScale[equation];
+            const double diagonal = assembled[diagonalPlaces[equation]] * scale;
+            if (singular && pivots[k] == 0.0) {
+                noteSingular(equation);
+                return 0;
+            }
+            if (!singular && keepsOnlyRoundOff(pivots[k], diagonal))
+                return refuseRoundOffPivot("UmfpackGenLinSolver", equation, pivots[k], diagonal);
+        }
+        return 0;
+    }
+
     static int resultOf(int status, const char* phase) {
         return status == UMFPACK_OK ? 0
                                     : fail(-1, "WARNING: ", phase, " returns ", status,
@@ -204,6 +239,10 @@ private:
     std::unique_ptr<CopiedFactors> copied;
     std::vector<int> intWork;
     std::vector<double> work;
+    // What the pivots are read into, from the factors
+    std::vector<int> rowOrder, columnOrder;
+    std::vector<double> pivots, rowScale;
+    std::vector<std::size_t> diagonalPlaces;
 };
 
 } // namespace

@@ -325,6 +325,65 @@ scenario "a singular tangent is named by its node and DOF in every dense and pro
     }
 }
 
+scenario "a mechanism that round-off hides fails its step, named, in every system that factors" {
+    # The first script of the README without the support of node 2: that node turns freely about
+    # node 3. Its pivot is not zero but round-off, which made an apex move of 1e13 a success.
+    foreach system {ProfileSPD SProfileSPD BandSPD BandGeneral SparseSYM SparseGeneral FullGeneral
+        UmfPack} {
+        foreach algorithm {Linear Newton} {
+            wipe
+            model basic -ndm 2 -ndf 2
+            node 1 0 0
+            node 2 6 0
+            node 3 3 4
+            fix 1 1 1
+            uniaxialMaterial Elastic 1 200e6
+            element truss 1 1 3 0.001 1
+            element truss 2 2 3 0.001 1
+            pattern Plain 1 Linear {load 3 0 -64}
+            system $system
+            test NormDispIncr 1e-10 10
+            algorithm $algorithm
+            integrator LoadControl 1.0
+            analysis Static
+            equal [prints {analyze 1} "zero pivot at node * DOF *: nothing holds the model there"] -3
+            near [nodeDisp 3 2] 0.0 1e-12
+        }
+    }
+}
+
+scenario "a penalty that round-off has eaten the model beside fails, and stiff but sound ones run" {
+    # A cantilever whose tip load reaches it through equalDOF: 10 P L^3 / 3 EI = 0.0045, with a tip
+    # stiffness of 2222. A penalty 4.5e16 times that leaves nothing of the beam.
+    foreach penalty {1e20 1e16 1e12 1e8} {
+        foreach system {ProfileSPD BandSPD BandGeneral SparseSYM SparseGeneral FullGeneral UmfPack} {
+            wipe
+            model basic -ndm 2 -ndf 3
+            node 1 0 0
+            node 2 3 0
+            node 3 3 0
+            fix 1 1 1 1
+            equalDOF 2 3 1 2 3
+            geomTransf Linear 1
+            element elasticBeamColumn 1 1 2 0.01 2e8 1e-4 1
+            pattern Plain 1 Linear {load 3 0 -10 0}
+            constraints Penalty $penalty $penalty
+            system $system
+            test NormDispIncr 1e-10 10
+            algorithm Linear
+            integrator LoadControl 1.0
+            analysis Static
+            if {$penalty > 1e16} {
+                equal [prints {analyze 1} "zero pivot at node * DOF *, or a stiffness or penalty\
+                    there is so much larger than the rest that round-off has eaten them"] -3
+            } else {
+                equal [analyze 1] 0
+                near [nodeDisp 2 2] -0.0045 1e-3
+            }
+        }
+    }
+}
+
 scenario "a zero pivot where the members have yielded says that they may have" {
     # Two bars at 45 degrees that yield at a force of 1 hold at most sqrt(2) across; 2 pulls.
     wipe
