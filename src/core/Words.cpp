@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace velmora {
@@ -28,6 +29,15 @@ std::optional<int> toInt(std::string_view word) {
 
 std::optional<double> toDouble(std::string_view word) {
     return parse<double>(word);
+}
+
+std::optional<int> toWholeNumber(std::string_view word) {
+    if (const std::optional<int> value = toInt(word))
+        return value;
+    const std::optional<double> value = toDouble(word);
+    if (!value || *value != std::trunc(*value) || *value < INT_MIN || *value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 int leadingInteger(std::string_view word) {

@@ -33,6 +33,9 @@ constexpr Words wordsAfter(Words words, std::size_t count) {
 /// The decimal number that the whole word spells, if it spells one.
 std::optional<int> toInt(std::string_view word);
 std::optional<double> toDouble(std::string_view word);
+/// The whole number that the whole word spells, as an integer or as a number with no fraction
+/// ("3.0"), if it fits an int.
+std::optional<int> toWholeNumber(std::string_view word);
 
 /// The number that the word begins with, after any blanks, or 0. An integer stops at ±INT_MAX.
 int leadingInteger(std::string_view word);

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 
 namespace velmora {
@@ -49,8 +50,26 @@ bool readPlain(std::string_view word, Number& value) {
     return error == std::errc() && stop == end;
 }
 
+/// Tcl takes an integer up to the largest unsigned one and wraps it round; this refuses one that
+/// an int does not hold.
 bool convert(Tcl_Interp* tcl, std::string_view word, int& value) {
-    return readPlain(word, value) || Tcl_GetInt(tcl, std::string(word).c_str(), &value) == TCL_OK;
+    if (readPlain(word, value))
+        return true;
+    Tcl_Obj* const object = Tcl_NewStringObj(word.data(), static_cast<int>(word.size()));
+    Tcl_IncrRefCount(object);
+    Tcl_WideInt wide = 0;
+    const bool isInteger = Tcl_GetWideIntFromObj(tcl, object, &wide) == TCL_OK;
+    Tcl_DecrRefCount(object);
+    if (!isInteger)
+        return false;
+    if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
+        value = static_cast<int>(wide);
+        return true;
+    }
+    if (tcl)
+        Tcl_SetObjResult(tcl, Tcl_ObjPrintf("integer value too large to represent: \"%s\"",
+                                            std::string(word).c_str()));
+    return false;
 }
 
 /// Tcl refuses a word that is not a number; one that is infinite, or too large for a double, is

@@ -35,7 +35,7 @@ void GivenPointsBeamIntegration::getSectionWeights(double, std::span<double> wt)
 
 int GivenPointsBeamIntegration::bindNumbered(Words words, Parameter& parameter, int kind,
                                              int count) {
-    const int number = leadingInteger(wordAt(words, 1));
+    const int number = toInt(wordAt(words, 1)).value_or(0);
     if (number < 1 || number > std::min(count, idsPerKind))
         return -1;
     return parameter.addObject(kind * idsPerKind + number, *this);

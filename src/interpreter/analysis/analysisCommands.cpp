@@ -11,6 +11,7 @@
 #include "interpreter/reliability/ReliabilityState.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -101,7 +102,9 @@ int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
     }
 
     const auto [dtMin, dtMax] = args.reals<2>();
-    const int Jd = args.integer();
+    const int Jd =
+        args.integerIn(1, std::numeric_limits<int>::max(), "WARNING analyze - Jd ", args.peek(),
+                       " is not an integer from 1 to ", std::numeric_limits<int>::max(), "\n");
     auto& variable = args.found(
         analysisState(args).getVariableTimeStepAnalysis(),
         "WARNING analyze - no variable time step transient analysis object constructed\n");

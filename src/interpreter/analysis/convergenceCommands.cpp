@@ -18,11 +18,21 @@ void requireWords(const Arguments& args, int fewest, int most) {
     args.check(args.remaining() >= fewest && args.remaining() <= most, noLimit);
 }
 
+/// An integer, with a message that names it.
+int readNamed(Arguments& args, const char* name) {
+    return args.integer("WARNING test ", args[1], " - ", name, " ", args.peek(),
+                        " is not an integer\n");
+}
+
+int readOptional(Arguments& args, const char* name, int absent) {
+    return args.more() ? readNamed(args, name) : absent;
+}
+
 /// numIter <printFlag> <normType>
 void readLimitAndFlags(Arguments& args, ConvergenceSettings& settings) {
-    settings.maxNumIter = args.integer();
-    settings.printFlag = args.optionalInteger(settings.printFlag);
-    settings.nType = args.optionalInteger(settings.nType);
+    settings.maxNumIter = readNamed(args, "numIter");
+    settings.printFlag = readOptional(args, "printFlag", settings.printFlag);
+    settings.nType = readOptional(args, "normType", settings.nType);
 }
 
 void checkLimit(const Arguments& args, const ConvergenceSettings& settings) {
@@ -44,7 +54,7 @@ ConvergenceSettings readSettings(Arguments& args, int numTolerances) {
     if (numTolerances == 2)
         settings.tolUnbalance = args.real();
     readLimitAndFlags(args, settings);
-    settings.maxIncr = args.optionalInteger(settings.maxIncr);
+    settings.maxIncr = readOptional(args, "maxIncr", settings.maxIncr);
     checkLimitAndTolerance(args, settings);
     return settings;
 }
@@ -69,10 +79,10 @@ std::unique_ptr<ConvergenceTest> particleFlow(Arguments& args) {
     CTestPFEM::Tolerances others{};
     args.read({&settings.tol, &others.tolDp, &others.tolResV, &others.tolResP, &others.tolRelDv,
                &others.tolRelDp});
-    settings.maxNumIter = args.integer();
-    settings.maxIncr = args.optionalInteger(settings.maxIncr);
-    settings.printFlag = args.optionalInteger(settings.printFlag);
-    settings.nType = args.optionalInteger(settings.nType);
+    settings.maxNumIter = readNamed(args, "numIter");
+    settings.maxIncr = readOptional(args, "maxIncr", settings.maxIncr);
+    settings.printFlag = readOptional(args, "printFlag", settings.printFlag);
+    settings.nType = readOptional(args, "normType", settings.nType);
     checkLimitAndTolerance(args, settings);
     return std::make_unique<CTestPFEM>(settings, others);
 }

@@ -15,6 +15,7 @@
 #include "system/sparse/UmfpackGenLinSOE.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -26,15 +27,15 @@ std::unique_ptr<LinearSOE> plain(Arguments&) {
     return std::make_unique<System>();
 }
 
-/// Reads the flags, and the options whose integer values no solver here has a use for; passes
-/// over other words with a warning.
+/// Reads the flags, and the options whose integer values no solver here has a use for, each a whole
+/// number from `lowest` on; passes over other words with a warning.
 template <class... Options>
-void skipIntegerOptions(Arguments& args, std::initializer_list<std::string_view> flags,
+void skipIntegerOptions(Arguments& args, int lowest, std::initializer_list<std::string_view> flags,
                         const Options&... options) {
     while (args.more()) {
         if (args.remaining() >= 2 && isOneOf(args.peek(), options...)) {
             args.skip();
-            args.integer();
+            args.integerIn(lowest, std::numeric_limits<int>::max());
         } else if (std::find(flags.begin(), flags.end(), args.peek()) != flags.end()) {
             args.skip();
         } else {
@@ -44,13 +45,13 @@ void skipIntegerOptions(Arguments& args, std::initializer_list<std::string_view>
 }
 
 std::unique_ptr<LinearSOE> superLU(Arguments& args) {
-    skipIntegerOptions(args, {"p", "piv", "-piv"}, "-np", "np", "-npRow", "npRow", "-npCol",
+    skipIntegerOptions(args, 0, {"p", "piv", "-piv"}, "-np", "np", "-npRow", "npRow", "-npCol",
                        "npCol");
     return std::make_unique<SparseGenColLinSOE>();
 }
 
 std::unique_ptr<LinearSOE> umfpack(Arguments& args) {
-    skipIntegerOptions(args, {}, "-lValueFact", "-lvalueFact", "-LVALUE");
+    skipIntegerOptions(args, 1, {}, "-lValueFact", "-lvalueFact", "-LVALUE");
     return std::make_unique<UmfpackGenLinSOE>();
 }
 
@@ -86,7 +87,8 @@ std::unique_ptr<LinearSOE> gpu(Arguments& args) {
         if (option == "-rtol")
             settings.relTol = args.real("WARNING system CuSP - invalid -rTol\n");
         else if (option == "-mint")
-            settings.maxIterations = args.integer("WARNING system CuSP - invalid -mInt\n");
+            settings.maxIterations = args.integerIn(1, std::numeric_limits<int>::max(),
+                                                    "WARNING system CuSP - invalid -mInt\n");
         else if (option == "-pre")
             settings.preconditioner =
                 readChoice<CuSPSettings::Preconditioner>(args, {"none", "diagonal", "ainv"});

@@ -64,15 +64,15 @@ bool SchemeArguments::updateElemDisp() {
     return args.remaining() == 1 && args.accept("-updateElemDisp");
 }
 
-int SchemeArguments::integerOption(std::string_view name, int absent) {
+int SchemeArguments::integerOption(std::string_view name, int absent, int low, int high) {
     if (args.remaining() != 2 || !args.accept(name))
         return absent;
+    const std::string_view word = args.peek();
     int value = 0;
-    if (args.readInteger(value))
-        return value;
-    report("WARNING - invalid ", name.substr(1), usage());
-    args.skip();
-    return absent;
+    if (!args.readInteger(value) || value < low || value > high)
+        args.fail("WARNING - invalid ", name.substr(1), " ", word, ", not an integer from ", low,
+                  " to ", high, ",", usage());
+    return value;
 }
 
 } // namespace velmora

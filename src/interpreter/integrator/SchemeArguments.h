@@ -3,6 +3,8 @@
 #include "analysis/integrator/stepping/AlphaParameters.h"
 #include "interpreter/Arguments.h"
 
+#include <limits>
+
 namespace velmora {
 
 /// The words of a transient scheme: some numbers, then perhaps one option. Every failure quotes the
@@ -38,8 +40,10 @@ public:
     /// Whether the one word that is left is -updateElemDisp.
     bool updateElemDisp();
 
-    /// The value of "-name value" if those two words are left. A bad value is only reported.
-    int integerOption(std::string_view name, int absent);
+    /// The value of "-name value" if those two words are left. A value that is no integer from
+    /// `low` to `high` fails the command.
+    int integerOption(std::string_view name, int absent, int low = std::numeric_limits<int>::min(),
+                      int high = std::numeric_limits<int>::max());
 
 private:
     std::string usage() const;

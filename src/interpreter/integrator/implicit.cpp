@@ -94,7 +94,7 @@ NewTransientIntegrator createBackwardEuler(Arguments& args) {
 // The schemes for hybrid simulation.
 
 int readPolyOrder(SchemeArguments& words) {
-    return words.integerOption("-polyOrder", FixedNumIterScheme::defaultPolyOrder);
+    return words.integerOption("-polyOrder", FixedNumIterScheme::defaultPolyOrder, 1, 3);
 }
 
 IncrementLimit readLimit(SchemeArguments& words) {

@@ -8,6 +8,8 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/integrator/IntegratorTypes.h"
 
+#include <limits>
+
 namespace velmora {
 
 namespace {
@@ -17,8 +19,12 @@ AdaptiveIncrement readIncrement(Arguments& args) {
     const double increment = args.real();
     if (args.remaining() < 3)
         return {.increment = increment, .Jd = 1.0, .min = increment, .max = increment};
+    // A Jd of 0 is taken as 1, with a warning.
+    const int Jd = args.integerIn(0, std::numeric_limits<int>::max(), "WARNING integrator ",
+                                  args[1], " - Jd ", args.peek(), " is not an integer from 0 to ",
+                                  std::numeric_limits<int>::max(), "\n");
     return {.increment = increment,
-            .Jd = static_cast<double>(args.integer()),
+            .Jd = static_cast<double>(Jd),
             .min = args.real(),
             .max = args.real()};
 }

@@ -18,9 +18,13 @@ ElementQuery::ElementQuery(Arguments& args, std::initializer_list<const char*> n
         args.failWithResult("WARNING want - " + std::string(args[0]) + listing + usageEnd);
 
     listing = usage.empty() ? listing + " " : " " + std::string(usage);
-    for (const char* name : names)
+    for (const char* name : names) {
         numbers.push_back(
             args.integer("WARNING ", args[0], listing, "- could not read ", name, "? \n"));
+        // Sections are counted from 1.
+        args.check(std::string_view(name) != "secNum" || numbers.back() >= 1, "WARNING ", args[0],
+                   listing, "- secNum? ", numbers.back(), " is no section number\n");
+    }
     while (args.more())
         args.skipUnknown(args[0]);
 }

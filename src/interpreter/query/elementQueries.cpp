@@ -8,7 +8,6 @@
 #include "interpreter/query/Answers.h"
 #include "interpreter/query/ElementQuery.h"
 
-#include <cctype>
 #include <vector>
 
 namespace velmora {
@@ -61,15 +60,14 @@ void eleDynamicalForceCommand(Arguments& args) {
 }
 
 /// Fails when `words`, which gave no response, ask an element whose sections answer by number for
-/// a section by a negative number or by none. A number past the last section gives nothing, as
-/// any response that an element does not have, so that a script may ask every element alike.
+/// a section by a word that is not a whole number from 1 on. A number past the last section gives
+/// nothing, as any response that an element does not have, so that a script may ask every element
+/// alike.
 void checkSectionNumber(const Arguments& args, int tag, Words words) {
     if (words.size() < 3 || words[0] != "section")
         return;
     const std::string_view number = words[1];
-    const bool isNumber = !number.empty() && (std::isdigit(static_cast<unsigned char>(number[0])) ||
-                                              leadingInteger(number) != 0);
-    if (isNumber && leadingInteger(number) >= 0)
+    if (toWholeNumber(number).value_or(0) >= 1)
         return;
     std::vector<std::string_view> firstSection(words.begin(), words.end());
     firstSection[1] = "1";

@@ -148,12 +148,18 @@ void stepSizeRuleCommand(Arguments& args) {
             } else if (args.accept("-maxNum")) {
                 parameters.maxNumReductions =
                     args.integer("ERROR: invalid input: maxNumReductions \n");
+                args.check(parameters.maxNumReductions >= 0,
+                           "ERROR: invalid input: maxNumReductions ", parameters.maxNumReductions,
+                           " is negative\n");
             } else if (args.accept("-base")) {
                 parameters.base = args.real("ERROR: invalid input: base \n");
             } else if (args.accept("-initial")) {
                 parameters.b0 = args.real("ERROR: invalid input: b0 \n");
                 parameters.numberOfShortSteps =
                     args.integer("ERROR: invalid input: numberOfShortSteps \n");
+                args.check(parameters.numberOfShortSteps >= 0,
+                           "ERROR: invalid input: numberOfShortSteps ",
+                           parameters.numberOfShortSteps, " is negative\n");
             } else if (args.accept("-sphere")) {
                 parameters.radius = args.real("ERROR: invalid input: radius \n");
                 parameters.surfaceDistance = args.real("ERROR: invalid input: surfaceDistance \n");

@@ -54,6 +54,14 @@ int integerOption(Arguments& args, const Parts&... parts) {
     return *value;
 }
 
+/// A count after an option, not negative, or the refusal.
+template <class... Parts>
+int countOption(Arguments& args, const Parts&... parts) {
+    const int value = integerOption(args, parts...);
+    require(args, value >= 0, parts..., " must not be negative, not ", value);
+    return value;
+}
+
 /// A flag after an option, 0 or 1, or the refusal.
 template <class... Parts>
 bool flagOption(Arguments& args, const Parts&... parts) {
@@ -185,8 +193,7 @@ void initialStaticAnalysisCommand(Arguments& args) {
         if (args.accept("-print")) {
             print = true;
         } else if (args.accept("-nstep")) {
-            nstep =
-                integerOption(args, "ERROR: Invalid input", " nstep for initial static analysis");
+            nstep = countOption(args, "ERROR: Invalid input", " nstep for initial static analysis");
         } else if (args.accept("-loads")) {
             tags.clear();
             while (args.more() && !args.peek().starts_with("-")) {
@@ -291,7 +298,7 @@ void initialPointCommand(Arguments& args) {
         if (args.accept("-eps")) {
             eps = realOption(args, badValue, where);
         } else if (args.accept("-maxdivide")) {
-            maxDivide = integerOption(args, badValue, where);
+            maxDivide = countOption(args, badValue, where);
         } else if (args.accept("-startpoint")) {
             if (args.accept("mirror"))
                 refuse(args, "Invalid Input for -stattpoint for initialpoint \n",

@@ -81,7 +81,7 @@ const Scheme transientSchemes[] = {
     {"AlphaOSGeneralized 0.7 0.6 0.3 0.6 other", "  updateElemDisp: no\n"},
     {"KRAlphaExplicit 0", "  alphaM: 2  alphaF: 1  beta: 1  gamma: 1.5\n  c1: 0  c2: 0  c3: 1\n"},
     {"KRAlphaExplicit_TP 0", "  alphaI: 2  alphaF: 1"},
-    {"NewmarkHSFixedNumIter 0.6 0.3 -polyOrder x", "  polyOrder: 2\n  update Domain: yes\n"},
+    {"NewmarkHSFixedNumIter 0.6 0.3 -polyOrder 3", "  polyOrder: 3\n  update Domain: yes\n"},
     {"NewmarkHSIncrLimit 0.6 0.3 0.02 -normType 1", "  limit: 0.02  normType: 1\n"},
     {"NewmarkHSIncrReduct 0.6 0.3 0.7", "  reductionFactor: 0.7\n"},
     {"HHTHSFixedNumIter_TP 0.5 -polyOrder 3", "  polyOrder: 3\n"},

@@ -36,14 +36,18 @@ foreach type {forceBeamColumn dispBeamColumn} {
         near [eleResponse 1 sectionX 1.0 force] {2 6} 1e-6
         near [eleResponse 1 section force] {2 6 2 0 2 -6} 1e-6
         near [eleResponse 1 -section 3.0 force] {2 -6} 1e-6
-        foreach request {{section 4 force} {section 0 force} {section 2} section {sectionX 1}
-                         {section 1 nothing}} {
+        foreach request {{section 4 force} {section 2} section {sectionX 1} {section 1 nothing}} {
             equal [eleResponse 1 {*}$request] ""
         }
-        foreach number {-1 abc} {
+        # A section number is read whole, and counts from 1.
+        foreach number {-1 0 abc 3x 1e10 2147483648} {
             fails [list eleResponse 1 section $number force] \
                 "WARNING eleResponse - element 1 has no section $number"
         }
+        foreach number {-1 0} {
+            fails [list sectionForce 1 $number 1] "- secNum? $number is no section number"
+        }
+        fails {sectionForce 1 2147483648 1} "could not read secNum?"
     }
 }
 

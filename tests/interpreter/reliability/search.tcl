@@ -86,6 +86,14 @@ scenario "the component commands: their prerequisites, defaults and refusals" {
     meritFunctionCheck SQP -factor 0.2
     prints {meritFunctionCheck SQP -factor 0.6} "Parameter alpha in SQP algorithm is invalid."
     stepSizeRule Armijo -initial 2.0 3 -sphere 40 0.2 0.5 -maxNum 5
+    foreach {words pattern} {
+        {-maxNum -1} "ERROR: invalid input: maxNumReductions -1 is negative"
+        {-maxNum 2147483648} "ERROR: invalid input: maxNumReductions"
+        {-initial 1.0 -2} "ERROR: invalid input: numberOfShortSteps -2 is negative"
+        {-initial 1.0 2147483648} "ERROR: invalid input: numberOfShortSteps"
+    } {
+        fails [list stepSizeRule Armijo {*}$words] $pattern
+    }
     stepSizeRule Fixed
 
     # A failing command leaves its own slot empty, and the search then misses it.

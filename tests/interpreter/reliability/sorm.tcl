@@ -249,8 +249,13 @@ scenario "successive searches find the turned curvatures 0.3 and -0.1 as curvatu
     runSORMAnalysis sorm.out
     near $pfSORM(1) [closedForm 3.0 {}] 1e-6
     # The count is refused where it is given, and the finder of before is gone.
-    foreach count {3 -1 2147483647 2147483648} {
-        fails {findCurvatures bySearchAlgorithm $count} "the limit-state surface of 3 random variables has 2."
+    foreach {count pattern} {
+        3 "the limit-state surface of 3 random variables has 2."
+        -1 "the limit-state surface of 3 random variables has 2."
+        2147483647 "the limit-state surface of 3 random variables has 2."
+        2147483648 "ERROR: invalid input: numberOfCurvatures"
+    } {
+        fails {findCurvatures bySearchAlgorithm $count} $pattern
         fails {runSORMAnalysis sorm.out} "Need theFindCurvatures before a SORMAnalysis"
     }
 }

@@ -97,6 +97,11 @@ reliabilityScenario "the initial static analysis applies the selected patterns a
     fails {initialstaticanalysis -file x} "-file option for InitialShapeBuilder"
     fails {initialstaticanalysis -selectLoad -loads 1 x} "Error invalid input for LoadPattern ID"
     fails {initialstaticanalysis -selectLoad -nstep x} "ERROR: Invalid input nstep for initial"
+    # A count is read whole and in its range.
+    foreach count {-1 2147483648 3x} {
+        fails [list initialstaticanalysis -selectLoad -nstep $count] "ERROR: Invalid input nstep"
+    }
+    fails {initialstaticanalysis -selectLoad -nstep -1} "must not be negative, not -1"
     fails {initialstaticanalysis -selectLoad -nstep 1 -other} "ERROR: Invalid argument to Initial"
     initialstaticanalysis -selectLoad -loads 1 7 2 -nstep 5 -print
     contains [readFile InitialStaticAnalysis.txt] " Number of Selected Loads2\n\n Load Pattern IDs \n1\n2\n"
@@ -296,6 +301,8 @@ reliabilityScenario "initialpoint and firstpassage take their options and need t
     fails {initialpoint -mirror} "-mirror can not be selected"
     fails {initialpoint -other} "ERROR: Invalid argument to InitialPointBuilder -other"
     fails {initialpoint -threshold -eps x} "Invalid Input for threshold \nfor InitialPointBuilder"
+    fails {initialpoint -threshold -maxdivide -1} "must not be negative, not -1"
+    fails {initialpoint -threshold -maxdivide 2147483648} "Invalid Input for threshold"
     fails {initialpoint -threshold -startpoint mirror} "-stattpoint for initialpoint"
     fails {initialpoint -threshold} "Need theNewSearchWithStepSizeAndStepDirection before"
     fails {firstpassage -stationary} "Need theFindDesignPointAlgorithm before an FirstPassageAnalyzer"

@@ -199,7 +199,7 @@ const Matrix& DispBeamColumn::getMassSensitivity(int gradIndex) {
 }
 
 int DispBeamColumn::setTaggedSectionParameter(Words words, Parameter& parameter) {
-    const int sectionTag = leadingInteger(wordAt(words, 0));
+    const std::optional<int> sectionTag = toInt(wordAt(words, 0));
     int result = -1;
     for (const auto& section : sections)
         if (section->getTag() == sectionTag)

@@ -221,7 +221,8 @@ std::unique_ptr<Response> SectionedFrame::setFurtherResponse(Words words, VLM_St
     const Words request = wordsAfter(words, 2);
     if (choice == SectionChoice::ByPlace)
         return setSectionResponse(nearestSection(words[1]), *choice, request, output);
-    const int number = leadingInteger(words[1]);
+    // A word that is not a whole number asks every section.
+    const int number = toWholeNumber(words[1]).value_or(0);
     if (number == 0) {
         // Only in space is a written 0 kept from the sections.
         const bool skipsZero = layout.inSpace() && toInt(words[1]) == 0;
@@ -326,7 +327,7 @@ int SectionedFrame::updateParameter(int parameterID, Information& info) {
 }
 
 int SectionedFrame::setSectionParameter(Words words, Parameter& parameter) {
-    const int number = leadingInteger(wordAt(words, 0));
+    const int number = toInt(wordAt(words, 0)).value_or(0);
     if (number < 1 || number > numSections())
         return -1;
     return sections[number - 1]->setParameter(wordsAfter(words, 1), parameter);

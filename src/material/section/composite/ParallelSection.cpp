@@ -110,7 +110,7 @@ int ParallelSection::setParameter(Words words, Parameter& parameter) {
     }
     int result = 0;
     for (const Component& component : components)
-        if (component.section->getTag() == leadingInteger(words[1]))
+        if (toInt(words[1]) == component.section->getTag())
             result += component.section->setParameter(words.subspan(2), parameter);
     return result;
 }

@@ -159,7 +159,7 @@ int SectionAggregator::setParameter(Words words, Parameter& parameter) {
     int result = -1;
     if (mentions(words[0], "addition") || mentions(words[0], "material")) {
         for (const auto& addition : additions)
-            if (words.size() >= 3 && addition->getTag() == leadingInteger(words[1]))
+            if (words.size() >= 3 && toInt(words[1]) == addition->getTag())
                 result = lastAccepted(result, addition->setParameter(words.subspan(2), parameter));
         return result;
     }

@@ -120,7 +120,7 @@ auto FiberSet<FiberMaterial>::choose(Words words) const -> Choice {
     if (words.size() < 2)
         return {};
     if (words.size() <= 3) {
-        const int index = leadingInteger(words[1]);
+        const int index = toInt(words[1]).value_or(-1);
         return {index >= 0 && index < size() ? &all()[index] : nullptr, words.subspan(2)};
     }
     const double y = toDouble(words[1]).value_or(0.0);

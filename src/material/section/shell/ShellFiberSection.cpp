@@ -85,7 +85,7 @@ int ShellFiberSection::applyToAll(int (NDMaterial::*operation)()) {
 }
 
 const ShellFiberSection::Point* ShellFiberSection::findPoint(std::string_view number) const {
-    const int value = leadingInteger(number);
+    const int value = toInt(number).value_or(0);
     return value >= 1 && value <= std::ssize(points) ? &points[value - 1] : nullptr;
 }
 
