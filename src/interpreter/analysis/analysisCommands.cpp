@@ -115,6 +115,10 @@ int analyzeTransient(Arguments& args, DirectIntegrationAnalysis& analysis) {
 void analyzeCommand(Arguments& args) {
     const AnalysisState& state = analysisState(args);
     args.check(state.getAnalysis(), "WARNING No Analysis type has been specified \n");
+    // Steps of a model that has no nodes, as one that was wiped after it was built, would succeed
+    // in doing nothing.
+    args.check(args.domain().getNumNodes() > 0,
+               "WARNING analyze - the model has no nodes: there is nothing to analyse\n");
     StaticAnalysis* staticAnalysis = state.getStaticAnalysis();
     int code = staticAnalysis ? analyzeStatic(args, *staticAnalysis)
                               : analyzeTransient(args, *state.getTransientAnalysis());

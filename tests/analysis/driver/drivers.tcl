@@ -32,6 +32,11 @@ scenario "defaults are announced once, and kept for the next analysis" {
     fails {analyze 1} "No Analysis type has been specified"
     fails {testIter} "no convergence test"
     fails {algorithm Newton} "No ConvergenceTest yet specified"
+    # Nor is an analysis of a model that was wiped after it was built.
+    wipe
+    integrator LoadControl 1
+    analysis Static
+    fails {analyze 1} "WARNING analyze - the model has no nodes: there is nothing to analyse"
 }
 
 scenario "a handler waits for the next analysis" {
@@ -71,9 +76,9 @@ scenario "components may be replaced while the analysis still names removed node
     near [nodeDisp 2 1] [expr {1 / 500.0}]
 }
 
-scenario "a model without equations analyses" {
+scenario "a model without equations analyses, and one without nodes is refused" {
     analysis Static
-    equal [analyze 1] 0
+    fails {analyze 1} "WARNING analyze - the model has no nodes: there is nothing to analyse"
     oscillator
     fix 2 1
     equal [analyze 1] 0
