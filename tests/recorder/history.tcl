@@ -409,9 +409,9 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
     foreach {words message} {
         {}                                                 "need to specify a Recorder type"
         {node}                                             "node NOT FOUND*for recorder of type:node"
-        {Node -file kept.out -node 3 -dof 2 dips}          "dataToStore dipsnot recognized"
-        {Node -database kept -node 3 -dof 2 dips}          "dataToStore dipsnot recognized"
-        {EnvelopeNode -node 3 -dof 2 nodalRayleighForces}  "EnvelopeNodeRecorder - dataToStore"
+        {Node -file kept.out -node 3 -dof 2 dips}          "dataToStore dips not recognized (disp, vel, accel, incrDisp, incrDeltaDisp, unbalance, * eigen$mode, sensitivity$gradient, velSensitivity$gradient, accSensitivity$gradient)\n"
+        {Node -database kept -node 3 -dof 2 dips}          "dataToStore dips not recognized (disp, *, nodalRayleighForces, dispNorm, eigen$mode"
+        {EnvelopeNode -node 3 -dof 2 nodalRayleighForces}  "EnvelopeNodeRecorder - dataToStore nodalRayleighForces not recognized (disp, *, rayleighDampingForces, dispNorm, eigen$mode"
         {Node -node all -dof 2 disp}                       "use -nodeRange"
         {Node -region 7 -dof 2 disp}                       "-region 7 - region does not exist"
         {Node -file none.out -time -node 3 disp}           "WARNING recorder Node -node <list nodes>"

@@ -93,6 +93,7 @@ void AnalysisState::setAlgorithm(std::unique_ptr<EquiSolnAlgo> algorithm) {
 void AnalysisState::setIntegrator(std::unique_ptr<StaticIntegrator> integrator) {
     forgetIntegrator(theStaticIntegrator.get());
     theStaticIntegrator = std::move(integrator);
+    staticIntegratorGiven = true;
     if (StaticAnalysis* analysis = getStaticAnalysis())
         analysis->setIntegrator(*theStaticIntegrator);
     if (theReliabilityStaticAnalysis)
@@ -102,6 +103,7 @@ void AnalysisState::setIntegrator(std::unique_ptr<StaticIntegrator> integrator) 
 void AnalysisState::setIntegrator(std::unique_ptr<TransientIntegrator> integrator) {
     forgetIntegrator(theTransientIntegrator.get());
     theTransientIntegrator = std::move(integrator);
+    transientIntegratorGiven = true;
     if (DirectIntegrationAnalysis* analysis = getTransientAnalysis())
         analysis->setIntegrator(*theTransientIntegrator);
     if (theReliabilityTransientAnalysis)
@@ -234,7 +236,21 @@ void AnalysisState::announceDefaults(Kind kind) const {
         report(lead, "Numberer specified, \n RCM", tail);
     if (isReliability)
         return;
-    if (isStatic ? !theStaticIntegrator : !theTransientIntegrator)
+    // An integrator of the other kind is not used, which the default's message alone would not say.
+    const bool hasIntegrator =
+        isStatic ? theStaticIntegrator != nullptr : theTransientIntegrator != nullptr;
+    const Integrator* other =
+        isStatic
+            ? (transientIntegratorGiven ? theTransientIntegrator.get() : nullptr)
+            : (staticIntegratorGiven ? static_cast<const Integrator*>(theStaticIntegrator.get())
+                                     : nullptr);
+    if (!hasIntegrator && other)
+        report(isStatic ? "WARNING analysis Static - the integrator given, "
+                        : "WARNING analysis Transient - the integrator given, ",
+               other->getClassType(),
+               isStatic ? ", is transient: LoadControl 1.0" : ", is static: Newmark(.5,.25)",
+               " will be used\n");
+    else if (!hasIntegrator)
         report(lead, "Integrator specified, \n ", isStatic ? "StaticIntegrator" : "Newmark(.5,.25)",
                tail);
     if (!theSOE)
@@ -278,11 +294,15 @@ void AnalysisState::releaseRetired() {
 }
 
 void AnalysisState::supplyDefaults(Kind kind) {
-    if (kind == Kind::Static && !theStaticIntegrator)
+    if (kind == Kind::Static && !theStaticIntegrator) {
         theStaticIntegrator = std::make_unique<LoadControl>(
             AdaptiveIncrement{.increment = 1.0, .Jd = 1, .min = 1.0, .max = 1.0});
-    if (kind != Kind::Static && !theTransientIntegrator)
+        staticIntegratorGiven = false;
+    }
+    if (kind != Kind::Static && !theTransientIntegrator) {
         theTransientIntegrator = std::make_unique<Newmark>(0.5, 0.25);
+        transientIntegratorGiven = false;
+    }
     if (!theSOE)
         theSOE = std::make_unique<ProfileSPDLinSOE>();
 }
@@ -336,6 +356,7 @@ void AnalysisState::wipe() {
     theSensitivityIntegrator = nullptr;
     theTransientIntegrator.reset();
     theStaticIntegrator.reset();
+    staticIntegratorGiven = transientIntegratorGiven = false;
     theAlgorithm.reset();
     theTest.reset();
     theEigenSOE.reset();

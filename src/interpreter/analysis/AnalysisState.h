@@ -145,6 +145,8 @@ private:
     std::unique_ptr<EquiSolnAlgo> theAlgorithm;
     std::unique_ptr<StaticIntegrator> theStaticIntegrator;
     std::unique_ptr<TransientIntegrator> theTransientIntegrator;
+    /// Whether the script gave each, rather than an analysis making its default.
+    bool staticIntegratorGiven = false, transientIntegratorGiven = false;
     std::unique_ptr<IncrementalAnalysis> theAnalysis;
     std::shared_ptr<ReliabilityStaticAnalysis> theReliabilityStaticAnalysis;
     std::shared_ptr<ReliabilityDirectIntegrationAnalysis> theReliabilityTransientAnalysis;

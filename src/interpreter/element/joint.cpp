@@ -138,7 +138,7 @@ void VLM_Joint3D(Arguments& args) {
 void VLM_beamColumnJoint(Arguments& args) {
     const int ndm = args.ndm(), ndf = args.ndf();
     args.check((ndm == 2 && ndf == 3) || (ndm == 3 && ndf == 6), "WARNING NDM = ", ndm,
-               " and NDF = ", ndf, "is imcompatible with available frame elements");
+               " and NDF = ", ndf, "is imcompatible with available frame elements", "\n");
     const int words = args.size() - 1;
     args.check(words == 19 || words == 21, "WARNING insufficient arguments\n", args.echo(),
                "Want: element beamColumnJoint eleTag? node1? node2? node3? node4? matTag1? "

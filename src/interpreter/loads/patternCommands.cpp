@@ -189,7 +189,7 @@ void TclPatternCommand(Arguments& args) {
 
     if (type.body == Always || args.remaining() > 1)
         args.check(args.interpreter().evaluate(args.words().back()) == 0,
-                   "WARNING - error reading load pattern information in { } ");
+                   "WARNING - error reading load pattern information in { } ", "\n");
 }
 
 } // namespace

@@ -47,10 +47,13 @@ MeshRequest readRequest(Arguments& args, const BlockKind& kind) {
     MeshRequest request;
     int numNodes = 1;
     for (int axis = 0; axis < kind.dimension; ++axis) {
-        request.divisions[axis] =
-            args.integerIn(1, mostNodes / numNodes - 1, kind.usage, " : invalid ", names[axis],
-                           ": ", args.peek(), "\n");
-        numNodes *= request.divisions[axis] + 1;
+        const int divisions = args.integerIn(1, std::numeric_limits<int>::max(), kind.usage,
+                                             " : invalid ", names[axis], ": ", args.peek(), "\n");
+        args.check(divisions <= mostNodes / numNodes - 1, kind.usage, " : ", names[axis], " ",
+                   divisions, " makes more than ", mostNodes,
+                   " nodes, the most that a block makes\n");
+        request.divisions[axis] = divisions;
+        numNodes *= divisions + 1;
     }
     const auto readFirstTag = [&](const char* name) {
         using Limits = std::numeric_limits<int>;
@@ -160,8 +163,10 @@ int readNodesPerElement(Arguments& args, const Block::GridIndex& divisions) {
 
 void block2DCommand(Arguments& args) {
     args.check(args.ndm() >= 2, planeBlock.usage, " : model dimension (ndm) must be at leat 2 \n");
-    args.require(7, "WARNING incorrect numer of args :block2D numX? numY? startNode? startEle? "
-                    "eleType? eleArgs?");
+    args.require(7,
+                 "WARNING incorrect numer of args :block2D numX? numY? startNode? startEle? "
+                 "eleType? eleArgs?",
+                 "\n");
     const MeshRequest request = readRequest(args, planeBlock);
     const int nodesPerElement = readNodesPerElement(args, request.divisions);
     const Block block(request.divisions, readBlockNodes(args, planeBlock), nodesPerElement);

@@ -131,7 +131,7 @@ void equalDOFCommand(Arguments& args) {
     ID dofs(args.remaining());
     for (int i = 0; i < dofs.Size(); ++i) {
         const int dof = args.integer("WARNING invalid dofID: ", args.peek(), usage);
-        args.check(dof >= 1, "WARNING invalid dofID: ", args.previous(), " must be >= 1");
+        args.check(dof >= 1, "WARNING invalid dofID: ", args.previous(), " must be >= 1", "\n");
         dofs(i) = dof - 1;
     }
     addEqualDOF(args, nodes, dofs, dofs);
@@ -152,7 +152,7 @@ void equalDOFMixedCommand(Arguments& args) {
         const int retainedDOF = args.integer("WARNING invalid dofID: ", args.peek(), usage);
         const int constrainedDOF = args.integer("WARNING invalid dofID: ", args.peek(), usage);
         args.check(retainedDOF >= 1 && constrainedDOF >= 1,
-                   "WARNING invalid dofID: ", args.peek(-2), " must be >= 1");
+                   "WARNING invalid dofID: ", args.peek(-2), " must be >= 1", "\n");
         retained(i) = retainedDOF - 1;
         constrained(i) = constrainedDOF - 1;
     }

@@ -44,8 +44,8 @@ NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
     const auto quantity = NodalQuantity::fromWord(word);
     const char* className = forEnvelope ? "EnvelopeNodeRecorder" : "NodeRecorder";
     if (!quantity || (forEnvelope && quantity->type == NodalQuantity::Type::NodalRayleighForces))
-        args.fail(className, "::", className, " - dataToStore ", word,
-                  "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n");
+        args.fail(className, "::", className, " - dataToStore ", word, " not recognized (",
+                  NodalQuantity::words(forEnvelope), ")\n");
     // Every mode at once has no envelope: it would record zeros.
     if (forEnvelope && quantity->type == NodalQuantity::Type::Eigenvector && quantity->number == 0)
         args.fail(className, "::", className, " - dataToStore ", word,

@@ -71,6 +71,20 @@ std::optional<NodalQuantity> NodalQuantity::fromWord(std::string_view word) {
     return std::nullopt;
 }
 
+std::string NodalQuantity::words(bool forEnvelope) {
+    std::string list;
+    const auto add = [&list](std::string_view word, std::string_view after = "") {
+        list.append(list.empty() ? "" : ", ").append(word).append(after);
+    };
+    for (const Spelling& spelling : wholeWords)
+        if (!forEnvelope || spelling.type != Type::NodalRayleighForces)
+            add(spelling.word);
+    for (auto spelling = std::rbegin(numberedWords); spelling != std::rend(numberedWords);
+         ++spelling)
+        add(spelling->word, spelling->type == Type::Eigenvector ? "$mode" : "$gradient");
+    return list;
+}
+
 NodalQuantity NodalQuantity::fromCode(int code) {
     const auto type = static_cast<Type>(code);
     if (type != Type::DispNorm && type != Type::NodalRayleighForces)

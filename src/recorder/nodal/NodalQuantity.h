@@ -37,6 +37,9 @@ struct NodalQuantity {
     int number = 0;
 
     static std::optional<NodalQuantity> fromWord(std::string_view word);
+    /// The words that `fromWord` takes, for a message: "disp, vel, ...". An envelope takes all but
+    /// nodalRayleighForces.
+    static std::string words(bool forEnvelope);
     static NodalQuantity fromCode(int code);
     int code() const { return static_cast<int>(type) + number; }
     /// What starts the names of its columns.

@@ -13,6 +13,19 @@ proc now {} {
     getTime %.15g
 }
 
+scenario "an integrator of the other kind is named, with what is used in its place" {
+    oscillator
+    integrator Newmark 0.5 0.25
+    prints {analysis Static} "WARNING analysis Static - the integrator given, Newmark, is transient:\
+        LoadControl 1.0 will be used\n"
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] 0.1
+    wipeAnalysis
+    integrator LoadControl 1
+    prints {analysis Transient} "WARNING analysis Transient - the integrator given, LoadControl, is\
+        static: Newmark(.5,.25) will be used\n"
+}
+
 scenario "defaults are announced once, and kept for the next analysis" {
     oscillator
     prints {analysis Static} "no Algorithm*no ConstraintHandler*no Numberer*no Integrator*no LinearSOE"

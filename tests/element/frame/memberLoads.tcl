@@ -221,4 +221,10 @@ scenario "a load of another kind is refused, and the step fails" {
         defineStatics
         holds {[prints {analyze 1} "load type unknown"] < 0}
     }
+    # The tag ends its line.
+    planeModel
+    cantilever [dict get $planeBeams displacement] 1 {5 0}
+    pattern Plain 1 Linear {eleLoad -ele 1 -type -beamTemp 5 5}
+    defineStatics
+    holds {[prints {analyze 1} "for element with tag: 1\nDispBeamColumn2d::addLoad()\n"] < 0}
 }

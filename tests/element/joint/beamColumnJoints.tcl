@@ -65,7 +65,7 @@ scenario "beamColumnJoint words are refused with their message and add nothing" 
         equal [getEleTags] {}
     }
     model basic -ndm 2 -ndf 2
-    fails [list element beamColumnJoint 1 1 2 3 4 {*}$good] "WARNING NDM = 2 and NDF = 2is imcompatible"
+    fails [list element beamColumnJoint 1 1 2 3 4 {*}$good] "WARNING NDM = 2 and NDF = 2is imcompatible with available frame elements\n"
 }
 
 scenario "a reset joint starts again from rest" {

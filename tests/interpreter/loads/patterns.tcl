@@ -20,7 +20,7 @@ scenario "a load needs a live pattern, a node and the node's number of component
     fails {load 2 1 0} "could not add load"
     fails {load 3 1} "could not add load"
     fails {pattern Plain 1 Constant {}} "could not add load pattern to the domain Load Pattern: 1"
-    fails {pattern Plain 2 Linear {load 2 1; error stop}} "error reading load pattern information"
+    fails {pattern Plain 2 Linear {load 2 1; error stop}} "error reading load pattern information in { } \n"
     near [displacementsAt 3] 3
     remove loadPattern 2
     fails {load 2 1} "no current load pattern"

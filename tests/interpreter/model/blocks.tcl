@@ -64,6 +64,8 @@ scenario "a block that fails leaves the model as it was" {
     node 5 9 9
     foreach {words message} {
         {0 1 11 1 quad {} $rectangle} "invalid numX: 0"
+        {5000 5000 11 1 quad {} $rectangle} "numY 5000 makes more than 10000000 nodes, the most that a block makes"
+        {2147483648 1 11 1 quad {} $rectangle} "invalid numX: 2147483648"
         {3 2 11 1 quad {} -numEleNodes 9 $rectangle} "MUST BOTH BE EVEN"
         {1 1 11 1 quad {} {1 0 0 2 4 0 3 4 2}} "in Block2D, block node 3 is not defined"
         {1 1 11 1 quad {} {10 0 0}} "out of bounds [1,9]: 10"

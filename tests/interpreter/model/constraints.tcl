@@ -74,7 +74,7 @@ scenario "ties and rigid links" {
     near [nodeDisp 5] {0.1 0.2 0}
 
     foreach {command message} {
-        {equalDOF 1 2 0} "invalid dofID: 0 must be >= 1"
+        {equalDOF 1 2 0} "invalid dofID: 0 must be >= 1\n"
         {equalDOF 1 2 4} "could not add equalDOF MP_Constraint"
         {equalDOF_Mixed 1 2 1 4 2} "could not add equalDOF MP_Constraint"
         {equalDOF_Mixed 1 2 2 1 1} "invalid numDOF: 2"

@@ -6,7 +6,7 @@ namespace velmora {
 
 void DispBeamColumn2d::reportUnknownLoad() const {
     report("DispBeamColumn2d::DispBeamColumn2d -- load type unknown for element with tag: ",
-           getTag(), "DispBeamColumn2d::addLoad()\n");
+           getTag(), "\nDispBeamColumn2d::addLoad()\n");
 }
 
 std::span<const FrameResponse> DispBeamColumn2d::responses() const {

@@ -197,7 +197,7 @@ int DispBeamColumn2dInt::addLoad(ElementalLoad& load, double loadFactor) {
         return 0;
     }
     report("DispBeamColumn2dInt::DispBeamColumn2dInt -- load type unknown for element with tag: ",
-           getTag(), "DispBeamColumn2dInt::addLoad()\n");
+           getTag(), "\nDispBeamColumn2dInt::addLoad()\n");
     return -1;
 }
 

@@ -7,7 +7,7 @@ namespace velmora {
 void DispBeamColumn2dWithSensitivity::reportUnknownLoad() const {
     report("DispBeamColumn2dWithSensitivity::DispBeamColumn2dWithSensitivity -- load type unknown "
            "for element with tag: ",
-           getTag(), "DispBeamColumn2dWithSensitivity::addLoad()\n");
+           getTag(), "\nDispBeamColumn2dWithSensitivity::addLoad()\n");
 }
 
 std::span<const FrameResponse> DispBeamColumn2dWithSensitivity::responses() const {
