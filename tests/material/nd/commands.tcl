@@ -153,3 +153,67 @@ scenario "the plane-strain adapter passes on its law's gradient, and so does an 
         holds {abs([sensNodeDisp 2 1 1]) > 1e-6}
     }
 }
+
+# A brick whose nodes follow the strain (e, e, e, gamma_xy, 0, 0) of the series, made of the
+# material `definition`.
+proc strainedBrick {definition {e -1e-3} {gamma 5e-4}} {
+    model basic -ndm 3 -ndf 3
+    set tag 0
+    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
+        node [incr tag] $x $y $z
+    }
+    nDMaterial {*}$definition
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        for {set n 1} {$n <= 8} {incr n} {
+            lassign [nodeCoord $n] x y z
+            sp $n 1 [expr {$e * $x + $gamma * $y}]
+            sp $n 2 [expr {$e * $y}]
+            sp $n 3 [expr {$e * $z}]
+        }
+    }
+    constraints Transformation
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-10 20
+    algorithm Newton
+    integrator LoadControl 1.0
+    analysis Static
+}
+
+# What the first step of the brick answers: the code of `analyze` and the stress of a point.
+proc firstStep {} {
+    set code [analyze 1]
+    list $code [eleResponse 1 material 1 stress]
+}
+
+scenario "a model after wipe starts in the stages of its laws, whatever stage the last one left" {
+    foreach {definition switch} {
+        {ManzariDafaliasRO 1 125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
+            {updateMaterialStage -material 1 -stage 0}
+        {ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
+            {updateMaterialStage -material 1 -stage 0}
+        {CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.05 20 1.4 0.8 2.0}
+            {updateMaterialStage -material 1 -stage 1}
+        {CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.05 20 1.4 0.019 0.7 0.934 1.1 3.5 0.87 2.0}
+            {updateMaterialStage -material 1 -stage 1}
+        {CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.05 20 1.4 0.019 0.7 0.934 1.1 3.5 0.87 2.0}
+            {updateMaterialStage -material 1 -stage 2}
+        {MultiaxialCyclicPlasticity 1 1.8 27777.78 9259.26 18 0 0.1 1.0 0.5 0.5}
+            {updateMaterialStage -material 1 -stage 1}
+        {BoundingCamClay 1 1.8 1.0 1000 1.5 300 0.0 0.3 50 1.5}
+            {setParameter -val 0 -ele 1 materialState}
+    } {
+        # The scenario began with `wipe`: the first model is as a new process makes it.
+        strainedBrick $definition
+        captureMessages {set first [firstStep]}
+        eval $switch
+        captureMessages {analyze 3}
+        wipe
+        strainedBrick $definition
+        captureMessages {set again [firstStep]}
+        equal $again $first
+        wipe
+    }
+}

@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 scenario "the dispatcher refuses what it cannot make or keep" {
     fails {uniaxialMaterial Elastic} "insufficient number of uniaxial material arguments"
@@ -203,4 +204,27 @@ scenario "prestressed and prestrained steels give the gradients of rebuilt bars"
         set gradients [lmap {- g} [prestressedBar $E $wrapper] {set g}]
         near $gradients $differences 1e-7
     }
+}
+
+scenario "a bar of Elastic2 after wipe has its stiffness, whatever zeroE the last model left" {
+    proc bar {} {
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1
+        fix 1 1
+        uniaxialMaterial Elastic2 1 100
+        element truss 1 1 2 1.0 1
+        timeSeries Linear 1
+        pattern Plain 1 1 {sp 2 1 0.01}
+        defineStatics
+    }
+    bar
+    parameter 1 element 1 material zeroE
+    updateParameter 1 1
+    equal [analyze 1] 0
+    near [eleResponse 1 axialForce] 0
+    wipe
+    bar
+    equal [analyze 1] 0
+    near [eleResponse 1 axialForce] 1
 }

@@ -43,7 +43,10 @@ class MultiaxialCyclicPlasticity
                    MultiaxialCyclicPlasticityState> {
 public:
     static constexpr int classTag = 0;
-    static inline int materialStage = 2;
+    static constexpr int plasticStage = 2;
+    static inline int materialStage = plasticStage;
+    /// A new model starts in the plastic stage.
+    static void resetStage() { materialStage = plasticStage; }
 
     explicit MultiaxialCyclicPlasticity(int tag = 0, const Parameters& parameters = {},
                                         const Identity& identity = generic);

@@ -28,6 +28,8 @@ public:
     int revertToStart() override;
 
     int setParameter(Words words, Parameter& parameter) override;
+    /// A new model starts with the stiffness on.
+    static void resetZeroE() { zeroE = false; }
     int updateParameter(int parameterID, Information& info) override;
 
     void Print(VLM_Stream& stream, int flag) override;

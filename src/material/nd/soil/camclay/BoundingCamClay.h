@@ -66,6 +66,8 @@ public:
     int transfer(Transfer& io) override;
 
     static double stage() { return materialStage; }
+    /// A new model starts in the plastic stage.
+    static void resetStage() { materialStage = plasticStage; }
 
 private:
     friend NDLaw;
@@ -76,7 +78,8 @@ private:
     SolidStiffness initialStiffness() const { return trial.tangent; }
     int determineState();
 
-    static inline double materialStage = 1;
+    static constexpr double plasticStage = 1;
+    static inline double materialStage = plasticStage;
 };
 
 using BoundingCamClay3D =

@@ -59,6 +59,8 @@ public:
     int getOrder() const override { return this->formFor("getCopy").order(); }
 
     static double stage() { return materialStage; }
+    /// A new model starts in the elastic stage.
+    static void resetStage() { materialStage = elasticStage; }
 
 protected:
     using NDLaw<Law, LawParameters, CycLiqCPState>::NDLaw;
@@ -78,7 +80,8 @@ protected:
         static_cast<Law&>(*this).determineState();
     }
 
-    static inline double materialStage = 0;
+    static constexpr double elasticStage = 0;
+    static inline double materialStage = elasticStage;
 };
 
 } // namespace velmora

@@ -89,6 +89,8 @@ public:
     int transfer(Transfer& io) override;
 
     static std::uint8_t stage() { return materialStage; }
+    /// A new model starts in the elastoplastic stage.
+    static void resetStage() { materialStage = elastoplasticStage; }
 
 protected:
     friend NDLaw;
@@ -121,7 +123,8 @@ private:
     /// Holds a received state, which its record carries whole, through the update that follows.
     void completeReceived();
 
-    static inline std::uint8_t materialStage = 1;
+    static constexpr std::uint8_t elastoplasticStage = 1;
+    static inline std::uint8_t materialStage = elastoplasticStage;
     /// A committed stress outside the surface is met again by every trial from it.
     Notice outsideSurface;
 };
