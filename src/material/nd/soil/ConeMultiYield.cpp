@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
 
@@ -599,6 +600,31 @@ int ConeMultiYield::revertToLastCommit() {
     trial = committed;
     subStepStartStress = committed.stress;
     revertStrainHistory();
+    return 0;
+}
+
+int ConeMultiYield::revertToStart() {
+    // A gravity stage keeps its stresses through the return to the start that ends it.
+    if (theInitialStateAnalysisFlag)
+        return 0;
+    // Only the centres of the cones move; their sizes are those of the backbone.
+    committed.stress.setZero();
+    committed.activeSurface = 0;
+    committed.liquefaction = Liquefaction{};
+    for (MultiYieldSurface& surface : committed.surfaces)
+        surface.setCenter(Vector6::Zero());
+    e2p = 0;
+    modulusFactor = 0;
+    frozenPress = entry().refPressNeg;
+    maxCommitPress = 0;
+    commitStrain.setZero();
+    strainIncrement.setZero();
+    trialStrain.setZero();
+    subTrialStrain.setZero();
+    subStrainIncrement.setZero();
+    subStepStartStress.setZero();
+    receipt.release();
+    trial = committed;
     return 0;
 }
 

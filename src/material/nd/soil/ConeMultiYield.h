@@ -27,7 +27,9 @@ public:
 
     int commitState() override;
     int revertToLastCommit() override;
-    int revertToStart() override { return 0; }
+    /// Back to the state as built; the stage stays that of the material command, and the plastic
+    /// stage is entered again.
+    int revertToStart() override;
 
 protected:
     using Surfaces = std::vector<soil::MultiYieldSurface>;

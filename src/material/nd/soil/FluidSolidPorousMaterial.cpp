@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 
@@ -171,6 +172,19 @@ int FluidSolidPorousMaterial::revertToLastCommit() {
     stress = soilMaterial->getStress();
     for (int k = 0; k < normalTerms() && withFluid(); ++k)
         stress(k) += committed.porePress;
+    return result;
+}
+
+int FluidSolidPorousMaterial::revertToStart() {
+    const int result = soilMaterial->revertToStart();
+    // A gravity stage keeps its pore pressure with the skeleton's stresses.
+    if (theInitialStateAnalysisFlag)
+        return result;
+    trial = committed = State{};
+    maxCompression = 0;
+    compressionSet = false;
+    takeSkeletonState();
+    stress = skeletonStress;
     return result;
 }
 

@@ -47,7 +47,7 @@ public:
 
     int commitState() override;
     int revertToLastCommit() override;
-    int revertToStart() override { return soilMaterial->revertToStart(); }
+    int revertToStart() override;
 
     std::unique_ptr<NDMaterial> getCopy() const override;
     std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;

@@ -50,9 +50,14 @@ int InitialStateAnalysisWrapper::setTrialStrain(const Vector& strain) {
 }
 
 int InitialStateAnalysisWrapper::revertToStart() {
-    // The total strain holds the offset already.
-    if (theInitialStateAnalysisFlag)
+    // The total strain holds the offset already. Outside an initial state the material goes back
+    // to its start, and the strain it had reached with it.
+    if (theInitialStateAnalysisFlag) {
         strainOffset = totalStrain;
+    } else {
+        strainOffset.Zero();
+        totalStrain.Zero();
+    }
     return mainMaterial->revertToStart();
 }
 

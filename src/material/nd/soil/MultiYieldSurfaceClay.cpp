@@ -511,16 +511,12 @@ int MultiYieldSurfaceClay::setParameter(Words words, Parameter& parameter) {
 
 int MultiYieldSurfaceClay::updateParameter(int id, Information& info) {
     switch (id) {
-    case shearModulusID: refShearModulus = info.doubleValue; break;
+    case shearModulusID: setShearModulus(info.doubleValue); break;
     case cohesionID: entry().cohesion = info.doubleValue; break;
-    case bulkModulusID: refBulkModulus = info.doubleValue; break;
+    case bulkModulusID: setBulkModulus(info.doubleValue); break;
     default: return -1;
     }
-    Entry& e = entry();
-    committed.surfaces = backboneSurfaces(e);
-    // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
-    if (e2p)
-        scaleWithConfinement(committed, false);
+    rebuildSurfaces(committed);
     determineTrialState();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
@@ -236,6 +237,15 @@ int PressureIndependMultiYield::revertToLastCommit() {
     return 0;
 }
 
+int PressureIndependMultiYield::revertToStart() {
+    // A gravity stage keeps its stresses through the return to the start that ends it.
+    if (theInitialStateAnalysisFlag)
+        return 0;
+    returnToStart(committed);
+    trial = committed;
+    return 0;
+}
+
 // Stages and parameters.
 
 int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) {
@@ -245,16 +255,13 @@ int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) 
 int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {
     switch (parameterID) {
     case stageID: entry().loadStage = info.intValue; break;
-    case shearModulusID: refShearModulus = info.doubleValue; break;
-    case bulkModulusID: refBulkModulus = info.doubleValue; break;
+    case shearModulusID: setShearModulus(info.doubleValue); break;
+    case bulkModulusID: setBulkModulus(info.doubleValue); break;
     case frictionAngleID:
     case cohesionID: {
         Entry& e = entry();
         (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
-        committed.surfaces = backboneSurfaces(e);
-        // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
-        if (e2p)
-            scaleWithConfinement(committed, false);
+        rebuildSurfaces(committed);
         centerCommittedSurfaces(committed);
         trial = committed;
         break;

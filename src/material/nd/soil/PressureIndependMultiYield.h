@@ -29,7 +29,8 @@ public:
 
     int commitState() override;
     int revertToLastCommit() override;
-    int revertToStart() override { return 0; }
+    /// The stage stays that of the material command; the plastic stage is entered again.
+    int revertToStart() override;
 
     std::unique_ptr<NDMaterial> getCopy() const override;
     std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;

@@ -13,11 +13,50 @@ VonMisesMultiYield::Entry VonMisesMultiYield::makeEntry(int tag, const MultiYiel
     surfaces = buildSurfaces(tag, made, p.refShearModul, p.modulusCurve, *rules);
     refShearModulus = p.refShearModul;
     refBulkModulus = p.refBulkModul;
+    startSurfaces = std::make_shared<const Surfaces>(surfaces);
     return made;
 }
 
 VonMisesMultiYield::Surfaces VonMisesMultiYield::backboneSurfaces(Entry& e) const {
     return buildSurfaces(getTag(), e, refShearModulus / moduliFactor, {}, *rules);
+}
+
+void VonMisesMultiYield::rebuildSurfaces(SurfaceState& committed) {
+    committed.surfaces = backboneSurfaces(entry());
+    startSurfaces = std::make_shared<const Surfaces>(committed.surfaces);
+    // The moduli were scaled when the plastic stage began; the new surfaces are scaled once.
+    if (e2p)
+        scaleWithConfinement(committed, false);
+}
+
+void VonMisesMultiYield::setShearModulus(double value) {
+    refShearModulus = value;
+    if (unscaledModuli)
+        unscaledModuli->shear = value / moduliFactor;
+}
+
+void VonMisesMultiYield::setBulkModulus(double value) {
+    refBulkModulus = value;
+    if (unscaledModuli)
+        unscaledModuli->bulk = value / moduliFactor;
+}
+
+void VonMisesMultiYield::returnToStart(SurfaceState& committed) {
+    // A received object has its committed surfaces and the factor of its moduli, not their start.
+    committed.surfaces = startSurfaces ? *startSurfaces : backboneSurfaces(entry());
+    const Moduli start = unscaledModuli.value_or(
+        Moduli{refShearModulus / moduliFactor, refBulkModulus / moduliFactor});
+    refShearModulus = start.shear;
+    refBulkModulus = start.bulk;
+    unscaledModuli.reset();
+    moduliFactor = 1;
+    e2p = 0;
+    committed.stress.setZero();
+    committed.activeSurface = 0;
+    commitStrain.setZero();
+    strainIncrement.setZero();
+    trialStrain.setZero();
+    receipt.release();
 }
 
 Matrix6 VonMisesMultiYield::elasticTangent() const {
@@ -52,6 +91,7 @@ void VonMisesMultiYield::scaleWithConfinement(SurfaceState& committed, bool with
         scaleToConfinement(committed.surfaces, e.numberOfSurfaces, e.apexPress, e.refPressNeg,
                            e.pressDependCoe, committed.stress.volume());
     if (withModuli) {
+        unscaledModuli = Moduli{refShearModulus, refBulkModulus};
         moduliFactor = factor;
         refShearModulus *= factor;
         refBulkModulus *= factor;

@@ -3,6 +3,8 @@
 #include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/VonMisesSurfaces.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -39,6 +41,15 @@ protected:
     Entry makeEntry(int tag, const MultiYieldParameters& given, Surfaces& surfaces);
     /// The surface set of the backbone of the reference shear modulus, which `entry` takes.
     Surfaces backboneSurfaces(Entry& entry) const;
+    /// Builds the committed surfaces again from the backbone of the entry, the set of the start
+    /// too, and scales them to the confinement where the plastic stage has begun.
+    void rebuildSurfaces(SurfaceState& committed);
+    /// Set the modulus in force; the start takes it back by the factor of the plastic stage.
+    void setShearModulus(double value);
+    void setBulkModulus(double value);
+    /// Returns to the state of the start: no stress, no strain, the surfaces and the moduli as
+    /// they were built, and the plastic stage to be entered again.
+    void returnToStart(SurfaceState& committed);
 
     soil::Matrix6 elasticTangent() const;
 
@@ -69,7 +80,15 @@ protected:
     double moduliFactor = 1;
 
 private:
+    struct Moduli {
+        double shear = 0, bulk = 0;
+    };
+
     const soil::VonMisesRules* rules;
+    /// The surface set as built, shared by the copies of one material.
+    std::shared_ptr<const Surfaces> startSurfaces;
+    /// The moduli before the plastic stage scaled them.
+    std::optional<Moduli> unscaledModuli;
 };
 
 } // namespace velmora

@@ -16,9 +16,7 @@ const std::string saturated = "ElasticIsotropic 2 300 0.25\nFluidSolidPorous 1 2
 std::vector<NDRow> fluidSolidRows() {
     NDRow skeleton{"SkeletonOnly", saturated, "PlaneStrain", 0.01,
                    Matrix{{360, 120, 0}, {120, 360, 0}, {0, 0, 120}}};
-    skeleton.startsOver = false;
     NDRow fluid{"WithFluid", saturated, "PlaneStrain", 0.01};
-    fluid.startsOver = false;
     fluid.prepare = toPlasticStage;
     return {skeleton, fluid};
 }

@@ -16,7 +16,6 @@ const std::string wrapped = "PressureIndependMultiYield 2 3 2.0 60000 120000 30 
 std::vector<NDRow> wrapperRows() {
     NDRow row{"AroundMultiYield", wrapped, "ThreeDimensional", 0.004};
     row.exactTangent = false;
-    row.startsOver = false;
     row.prepare = toPlasticStage;
     // The sensitivity of a yielding law goes on through the wrapper, its history with it.
     NDRow clay{"AroundClay",

@@ -25,11 +25,9 @@ std::vector<NDRow> sandRows() {
         for (int j = 0; j < 6; ++j)
             (*elastic.initialTangent)(i, j) =
                 i < 3 ? (j < 3 ? 2.2e5 - 6e4 + (i == j ? 1.8e5 : 0) : 0) : (i == j ? 9e4 : 0);
-    elastic.startsOver = false;
 
     NDRow plastic{"PlasticWithVolumetricHardening", sand + " 200 0.5", "PlaneStrain", 1e-4};
     plastic.exactTangent = false;
-    plastic.startsOver = false;
     plastic.prepare = toPlasticStage;
     return {elastic, plastic};
 }

@@ -24,15 +24,12 @@ std::vector<NDRow> sandRows() {
         for (int j = 0; j < 6; ++j)
             (*elastic.initialTangent)(i, j) =
                 i < 3 ? (j < 3 ? 2.2e5 - 6e4 + (i == j ? 1.8e5 : 0) : 0) : (i == j ? 9e4 : 0);
-    elastic.startsOver = false;
 
     NDRow frozen{"Stage2", sand, "PlaneStrain", 0.001};
-    frozen.startsOver = false;
     frozen.prepare = [](NDMaterial& material) { setStage(material, 2); };
 
     NDRow plastic{"PlasticWithVolumetricHardening", hardening, "PlaneStrain", 1e-4};
     plastic.exactTangent = false;
-    plastic.startsOver = false;
     plastic.prepare = toPlasticStage;
     // A zone of liquefaction that opens below a confinement of 10.
     NDRow liquefiable{"PlasticLiquefiable",
@@ -40,7 +37,6 @@ std::vector<NDRow> sandRows() {
                       "0.06 10 0.02 1",
                       "PlaneStrain", 1e-4};
     liquefiable.exactTangent = false;
-    liquefiable.startsOver = false;
     liquefiable.prepare = toPlasticStage;
     return {elastic, frozen, plastic, liquefiable};
 }

@@ -21,16 +21,13 @@ std::vector<NDRow> multiYieldRows() {
         for (int j = 0; j < 6; ++j)
             (*elastic.initialTangent)(i, j) =
                 i < 3 ? (j < 3 ? 120000 - 40000 + (i == j ? 120000 : 0) : 0) : (i == j ? 60000 : 0);
-    elastic.startsOver = false;
 
     NDRow plastic{"PlasticPlaneStrain", clay, "PlaneStrain", 0.004};
     plastic.exactTangent = false;
-    plastic.startsOver = false;
     plastic.prepare = toPlasticStage;
 
     NDRow frictional{"Frictional3D", sand3D, "ThreeDimensional", 0.004};
     frictional.exactTangent = false;
-    frictional.startsOver = false;
     frictional.prepare = toPlasticStage;
     return {elastic, plastic, frictional};
 }

@@ -145,6 +145,37 @@ TEST_F(StressDensityModelTest, TrialsAndRevertsLeaveNoTrace) {
     EXPECT_TRUE(near(material->getStress(), stress + tangent * Vector{0, 0, 1e-4}, 1e-12));
 }
 
+// Both forms, in stage 0 and then stage 1 as a gravity stage would take them, go back to their
+// start and replay the path.
+TEST_F(StressDensityModelTest, RevertToStartReplaysThePath) {
+    for (const char* type : {"PlaneStrain", "ThreeDimensional"}) {
+        SCOPED_TRACE(type);
+        const auto material = make(sand(), type);
+        const int order = material->getOrder();
+        const Matrix start = material->getTangent();
+        const auto path = [&] {
+            std::vector<Vector> stresses;
+            setStage(*material, 0);
+            for (int k = 0; k < 8; ++k) {
+                Vector strain(order);
+                for (int i = 0; i < (order == 3 ? 2 : 3); ++i)
+                    strain(i) = -1e-4 * (k < 4 ? k + 1 : 4);
+                strain(order == 3 ? 2 : 3) = k < 4 ? 0 : 4e-4 * (k - 3);
+                if (k == 4)
+                    setStage(*material, 1);
+                stresses.push_back(step(*material, strain));
+            }
+            return stresses;
+        };
+        const auto first = path();
+        EXPECT_EQ(material->revertToStart(), 0);
+        EXPECT_EQ(material->getStrain(), 0.0);
+        EXPECT_EQ(material->getStress(), 0.0);
+        EXPECT_EQ(Matrix(material->getTangent()), start);
+        EXPECT_EQ(path(), first);
+    }
+}
+
 TEST_F(StressDensityModelTest, TheTangentHasTheSignsOfTheResponseInTheElementAxes) {
     const auto material = loaded();
     step(*material, {-5e-4, -5e-4, 1e-3});

@@ -315,3 +315,85 @@ scenario "a sand whose steps start outside its surface says so once in an analys
     # once by the material of each of the four integration points
     equal [regexp -all {stress state outside the yield surface!\n} $messages] 4
 }
+
+# Eight plane-strain quadrilaterals of the material `definition`, four by two over a base held
+# fixed, with their own weight in pattern 1 from step 1 and a push of the top to the right, `push`
+# a node at each unit of pattern 2, from step 3.
+proc soilMesh {definition push} {
+    model basic -ndm 2 -ndf 2
+    for {set j 0} {$j <= 2} {incr j} {
+        for {set i 0} {$i <= 4} {incr i} {
+            node [expr {1 + $i + 5 * $j}] $i $j
+        }
+    }
+    for {set i 1} {$i <= 5} {incr i} {fix $i 1 1}
+    # The sides move together, as those of a layer that goes on.
+    foreach n {6 11} {equalDOF $n [expr {$n + 4}] 1 2}
+    nDMaterial {*}$definition
+    set tag 0
+    for {set j 0} {$j < 2} {incr j} {
+        for {set i 1} {$i <= 4} {incr i} {
+            set n [expr {$i + 5 * $j}]
+            element quad [incr tag] $n [expr {$n + 1}] [expr {$n + 6}] [expr {$n + 5}] 1 \
+                PlaneStrain 1
+        }
+    }
+    timeSeries Path 1 -dt 1 -values {0 1 1 1 1 1 1 1 1}
+    timeSeries Path 2 -dt 1 -values {0 0 0 2 4 6 4 5 6}
+    pattern Plain 1 1 {for {set n 6} {$n <= 15} {incr n} {load $n 0 -20}}
+    pattern Plain 2 2 {for {set n 11} {$n <= 15} {incr n} {load $n $push 0}}
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1e-9 100
+    algorithm KrylovNewton
+    integrator LoadControl 1
+    analysis Static
+}
+
+# Weight in the stage `gravityStage`, then the plastic stage, pushed back and forth: the
+# displacements of the nodes and the stresses of the elements.
+proc stagedRun {gravityStage} {
+    updateMaterialStage -material 1 -stage $gravityStage
+    equal [analyze 2] 0
+    updateMaterialStage -material 1 -stage 1
+    equal [analyze 6] 0
+    set answers {}
+    for {set n 6} {$n <= 15} {incr n} {lappend answers {*}[nodeDisp $n]}
+    for {set e 1} {$e <= 8} {incr e} {lappend answers {*}[eleResponse $e material 1 stress]}
+    return $answers
+}
+
+scenario "a multi-yield soil reset to its start reruns its stages as it ran them first" {
+    foreach {definition push gravityStages} {
+        {PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1} 0.5 {0 1}
+        {PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 5 0.1 30 80 0.5} 0.5 0
+        {PressureDependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 0 0.01 3 20 0.77 0.9 0.02 0.7 101 0} 0.2 0
+        {PressureDependMultiYield02 1 2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0 20 5 3 1 0 0.77 0.9 0.02 0.7 101 0} 0.2 0
+    } {
+        foreach gravityStage $gravityStages {
+            soilMesh $definition $push
+            set first [stagedRun $gravityStage]
+            # The stage is the material command's: the return to the start keeps it, and the
+            # script sets the stage of the rerun's start before it.
+            updateMaterialStage -material 1 -stage $gravityStage
+            reset
+            near [nodeDisp 15] {0 0}
+            for {set e 1} {$e <= 8} {incr e} {
+                near [eleResponse $e material 1 stress] {0 0 0 0 0}
+            }
+            near [stagedRun $gravityStage] $first 1e-12
+            wipe
+        }
+    }
+}
+
+scenario "a multi-yield soil keeps the stresses of its gravity stage when the initial state ends" {
+    soilMesh {PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1} 0.5
+    InitialStateAnalysis on
+    equal [analyze 2] 0
+    set gravity [eleResponse 1 material 1 stress]
+    InitialStateAnalysis off
+    near [nodeDisp 15 2] 0
+    near [eleResponse 1 material 1 stress] $gravity 1e-12
+}

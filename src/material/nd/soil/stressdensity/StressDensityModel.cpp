@@ -4,6 +4,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/stressdensity/SDM2D.h"
@@ -227,6 +228,24 @@ int StressDensityForm<Order>::revertToLastCommit() {
     tangent = tangentCommitted;
     stateTrial = stateCommitted;
     flagsTrial = committedFlags;
+    return 0;
+}
+
+template <int Order>
+int StressDensityForm<Order>::revertToStart() {
+    // A gravity stage keeps its stresses through the return to the start that ends it.
+    if (theInitialStateAnalysisFlag)
+        return 0;
+    stressCommitted.Zero();
+    stressTrial.Zero();
+    strainCommitted.Zero();
+    strainTrial.Zero();
+    elasticMatrix(initialTangent);
+    tangent = tangentCommitted = initialTangent;
+    stateCommitted.fill(0);
+    stateTrial.fill(0);
+    committedFlags = {};
+    flagsTrial = {};
     return 0;
 }
 

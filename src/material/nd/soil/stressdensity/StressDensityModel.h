@@ -88,7 +88,8 @@ public:
     int commitState() override;
     /// Back to the committed stress and tangent.
     int revertToLastCommit() override;
-    int revertToStart() override { return 0; }
+    /// Back to no stress, no strain, no history and the elastic tangent; the stage stays.
+    int revertToStart() override;
 
     std::unique_ptr<NDMaterial> getCopy() const override;
     using StressDensityModel::getCopy;
