@@ -91,17 +91,13 @@ const UniaxialRow rows[] = {
                     "200000 0.2 0.6",
      .amplitude = 0.01,
      .points = {{0.001, 0, 0}},
-     .exactTangent = false,
-     // Its moduli start again from 5700 sqrt(fcAvg), not from the initial tangent.
-     .resettable = false},
+     .exactTangent = false},
     {.name = "FRPConfinedConcreteWithPositiveEpsc0",
      .definitions = "FRPConfinedConcrete 1 35 30 0.002 300 25 230000 50 0.5 0.015 100 400 16 8 "
                     "200000 0.2 0.6",
      .amplitude = 0.01,
      .points = {{0.001, 0, 0}},
-     .exactTangent = false,
-     // Its moduli start again from 5700 sqrt(fcAvg), not from the initial tangent.
-     .resettable = false},
+     .exactTangent = false},
     // Inside: fc0 40, ec0 0.002, ecu 1.75 ec0, fcc 0.85 fc0, E2 = -6 / 0.0035, the parabola to
     // epsT = 80 / (30000 - E2).
     {.name = "FRPConfinedConcrete02",

@@ -89,9 +89,8 @@ void FRPConfinedConcrete::parametersChanged() {
 }
 
 int FRPConfinedConcrete::revertToStart() {
-    State start = initialState();
-    start.Eun = start.tangent = 5700 * std::sqrt(section.fcAvg);
-    committed = trial = start;
+    // The state of a new material: the moduli are the average of core and cover again.
+    committed = trial = initialState();
     activeParameter = 0;
     return 0;
 }
