@@ -1,11 +1,14 @@
 // The commands that change single values of an existing model.
 
+#include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
 #include "domain/parameter/StateParameters.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Command.h"
+#include "interpreter/CommandState.h"
+#include "interpreter/Interpreter.h"
 #include "interpreter/analysis/AnalysisState.h"
 
 #include <algorithm>
@@ -141,7 +144,14 @@ void setModalDamping(Arguments& args, bool inTangent, const char* nameInWarning)
     args.domain().setModalDampingFactors(&factors, inTangent);
 }
 
+/// The initial-state analysis is a setting of the process, which the soils read; a model after
+/// `wipe` starts outside it.
+struct InitialStateState : CommandState {
+    void wipe() override { theInitialStateAnalysisFlag = false; }
+};
+
 void initialStateAnalysisCommand(Arguments& args) {
+    args.interpreter().state<InitialStateState>();
     const std::string_view word =
         args.word("WARNING: Incorrect number of arguments for InitialStateAnalysis command\n");
     args.check(isOneOf(word, "on", "off"),

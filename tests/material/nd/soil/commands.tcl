@@ -397,3 +397,13 @@ scenario "a multi-yield soil keeps the stresses of its gravity stage when the in
     near [nodeDisp 15 2] 0
     near [eleResponse 1 material 1 stress] $gravity 1e-12
 }
+
+scenario "a model after wipe starts outside the initial-state analysis that the last one left on" {
+    soilMesh {PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1} 0.5
+    InitialStateAnalysis on
+    wipe
+    soilMesh {PressureIndependMultiYield 1 2 2.0 6e4 1.2e5 30 0.1} 0.5
+    equal [analyze 2] 0
+    reset
+    near [eleResponse 1 material 1 stress] {0 0 0 0 0}
+}
