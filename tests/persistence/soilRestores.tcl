@@ -8,7 +8,7 @@ package require check
 # dimension. Each multi-yield soil enters its plastic stage at the confinement gravity gave it. The
 # bounding-surface sands are tried in space, where the gravity state of the block lies inside their
 # yield cone. The cyclic-liquefaction sands keep their stage in their class and not in their
-# records, so that a new process meets them in their first stage.
+# records, so that a new process, and a model after `wipe`, meets them in their first stage.
 set laws {
     PressureIndependMultiYield {
         {nDMaterial PressureIndependMultiYield 1 @nd@ 2.0 9e4 2.2e5 10 0.1}
@@ -55,12 +55,12 @@ set laws {
     CycLiqCP {
         {nDMaterial CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.2 20 0.8 0.8 2.0}
         {updateMaterialStage -material 1 -stage 0} {updateMaterialStage -material 1 -stage 1}
-        {2 3} {living wiped}
+        {2 3} {living}
     }
     CycLiqCPSP {
         {nDMaterial CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.2 20 1 0.019 0.7 0.934 1.1 3.5 0.8 2.0}
         {updateMaterialStage -material 1 -stage 0} {updateMaterialStage -material 1 -stage 1}
-        {2 3} {living wiped}
+        {2 3} {living}
     }
 }
 
