@@ -15,6 +15,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -719,8 +720,15 @@ double IPCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) 
             // tail.
             pair.setCorrelation(M(k, j));
             const double q = pair.getCDF(c, h) / B;
-            pair.setCorrelation(-M(k, j));
-            const double tail = pair.getCDF(c, -h) / B;
+            double tail = 0.0;
+            if (c >= 0.0 && h >= 0.0) {
+                // P(X_k <= c, X_j > h) = Phi(-h) - P(X_k > c, X_j > h), of two small terms where
+                // c and h are large: beside 1 - Phi(h) it is lost to rounding.
+                tail = std::max(Phi(-h) - pair.getCDF(-c, -h), 0.0) / B;
+            } else {
+                pair.setCorrelation(-M(k, j));
+                tail = pair.getCDF(c, -h) / B;
+            }
             if (std::isnan(q)) {
                 if (k == 0)
                     report("SystemAnalysis::IPCM WARNING illegal norminv value input (nan): ",
@@ -733,7 +741,15 @@ double IPCM::conditionedLog(const Vector& beta, const Matrix& rho, double sign) 
             // would make it the probability of a limit near -8.
             if (q == 0.0)
                 return -INFINITY;
-            M(j, k) = q > upperQuantiles && tail > 0.0 ? -inversePhi(tail) : inversePhi(q);
+            if (!(q > upperQuantiles))
+                M(j, k) = inversePhi(q);
+            else if (tail > 0.0)
+                M(j, k) = -inversePhi(tail);
+            else
+                // A complement below the least double is a factor of 1 to a double's precision.
+                // The quantile of q, rounded to 1, is clamped near 8: a factor of 1 - 4.4e-16,
+                // which outweighs the probability of a series of large betas.
+                M(j, k) = -inversePhi(std::numeric_limits<double>::denorm_min());
         }
         const double a = phi(c) / B;
         updateCorrelations(M, k, a * (a + c));

@@ -320,10 +320,14 @@ reliabilityScenario "systems of large betas keep the digits of their small proba
         allInParallel {9 9} {{1 0.1} {0.1 1}} 2.434510012493907e-35
         allInParallel {5 5.5 6} $independent 5.370379279028279e-24
         allInParallel {9 10 11} $independent 1.643105668440669e-70
+        allInSeries {10 12 14} {{1 0.99 0.99} {0.99 1 0.99} {0.99 0.99 1}} 7.619853024160527e-24
     } {
         # In series Phi(-9) + Phi(-10) - Phi2(-9, -10; 0.3), in 40-digit arithmetic, and with
         # three the sum of the components' probabilities, the joint ones being below 1e-36; in
         # parallel Phi2(-9, -9; 0.1), and for independent ones the product of Phi(-beta) by erfc.
+        # Of 10, 12 and 14, so correlated that the first all but holds the others, Phi(-10): the
+        # others add below 1e-47. IPCM's factors of 1 - 1e-48 and less, each rounded to 1 and
+        # taken back through the quantile's clamp near 8, made it 4.4e-16.
         near [relativeEstimates {PCM IPCM} $type $betas [subst $rho] $expected] {1.0 1.0} 1e-5
     }
     # The samplers sum the disjoint probabilities of each component failing with those before it
