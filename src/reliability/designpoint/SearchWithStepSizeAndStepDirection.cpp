@@ -66,7 +66,8 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     resize(n);
     curvatureEstimate = 0.0;
     i = 1;
-    numberOfSensAna = 0;
+    numberOfSensAna = numberOfEvaluations = 0;
+    Gfirst = gLast = 0.0;
     check1Init = check2Init = check1Conv = check2Conv = 0.0;
 
     // Every random variable is read and moved through its parameter.
@@ -118,6 +119,9 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             return evaluationFailed;
         }
 
+        // A search that fails reports the point it reached and its evaluations, not what the
+        // search of the function before left.
+        gLast = g;
         if (i == 1) {
             Gfirst = g;
             if (printFlag != 0)
@@ -125,9 +129,11 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             components.convergenceCheck->setScaleValue(g);
         }
 
-        if (const int result = gradientStandardNormal(g); result < 0) {
+        const int gradientResult = gradientStandardNormal(g);
+        numberOfEvaluations = evaluator.getNumberOfEvaluations();
+        if (gradientResult < 0) {
             searchFailure(" could not compute gradient in standard normal space.");
-            return result;
+            return gradientResult;
         }
 
         const int converged =

@@ -249,6 +249,15 @@ reliabilityScenario "a limit-state function whose design point is not found has 
     set report [readFile form.out]
     contains $report "*Reliability index beta: ............................ none          #*"
     contains $report "*FO approx. probability of failure, pf1: ............ none          #*"
+    # Its block gives the value and the evaluations of its own last point, where it gave those
+    # that the first function's search left: a value at the end point of 0.
+    set block [string range $report [string first "NUMBER 2" $report] end]
+    regexp {value at end point: \.+ (\S+)} $block -> last
+    regexp {evaluations: \.+ (\S+)} $block -> evaluations
+    regexp {\n#  1 +(\S+)} $block -> x
+    near $last [expr {exp($x / 2.0) - 20}] 1e-3
+    holds {abs($last) > 1}
+    equal $evaluations 4
     # SORM has no estimate of it, and says so after the first.
     fails {runSORMAnalysis sorm.out} "ERROR: runSORMAnalysis has no FORM design point, and so no\
         second-order estimate, of limit-state function 2"
