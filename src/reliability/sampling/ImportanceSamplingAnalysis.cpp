@@ -63,7 +63,7 @@ struct ImportanceSamplingAnalysis::Estimates {
     Matrix coMoments, rho;
 };
 
-void ImportanceSamplingAnalysis::readRestart(const std::string& name, int& k, int& seed,
+void ImportanceSamplingAnalysis::readRestart(const std::string& name, long long& k, int& seed,
                                              Estimates& estimates, bool& failureOccurred) const {
     Vector &E = estimates.E, &cov = estimates.cov;
     const int m = E.Size();
@@ -85,22 +85,22 @@ void ImportanceSamplingAnalysis::readRestart(const std::string& name, int& k, in
                " limit-state functions; starting afresh", "\n");
         return;
     }
-    k = static_cast<int>(values[0]);
+    const int samples = static_cast<int>(values[0]);
     seed = static_cast<int>(values[1]);
     for (int j = 0; j < m; ++j) {
         E(j) = values[2 + 2 * static_cast<std::size_t>(j)];
         cov(j) = values[3 + 2 * static_cast<std::size_t>(j)];
         if (E(j) > 0.0)
             failureOccurred = true;
-        if (k < 1e-6)
+        if (samples < 1)
             report("WARNING: Zero number of samples read from restart file", "\n");
         // The c.o.v. of the mean is sqrt(squares) / (k E).
-        const double squares = k * cov(j) * E(j);
+        const double squares = samples * cov(j) * E(j);
         estimates.spreads[static_cast<std::size_t>(j)] =
-            SampleSpread::restored(k, E(j), squares * squares);
+            SampleSpread::restored(samples, E(j), squares * squares);
     }
     // A file of no samples goes on from the first, with its seed.
-    k = std::max(k, 0) + 1;
+    k = std::max(samples, 0) + 1LL;
 }
 
 int ImportanceSamplingAnalysis::analyze() {
@@ -117,7 +117,9 @@ int ImportanceSamplingAnalysis::analyze() {
     const double cSigma = c0 * std::pow(samplingStdv, n);
 
     const std::string restartName = "restart_" + fileName;
-    int k = 1, seed = 1;
+    // The number of the next sample, which passes an int's range after a maximum of INT_MAX.
+    long long k = 1;
+    int seed = 1;
     bool failureOccurred = false;
     Estimates estimates(m);
     auto& [spreads, E, cov, responseStdv, g, coMoments, rho] = estimates;
@@ -257,7 +259,7 @@ int ImportanceSamplingAnalysis::analyze() {
         }
         if (printFlag == 2) {
             if (std::FILE* restart = std::fopen(restartName.c_str(), "w")) {
-                std::fprintf(restart, "%d\n%d\n", k, seed);
+                std::fprintf(restart, "%lld\n%d\n", k, seed);
                 for (int j = 0; j < m; ++j)
                     std::fprintf(restart, "%.17g  %.17g \n", E(j), cov(j));
                 std::fclose(restart);
@@ -265,7 +267,7 @@ int ImportanceSamplingAnalysis::analyze() {
         }
         ++k;
     }
-    numberOfSamples = k - 1;
+    numberOfSamples = static_cast<int>(k - 1);
     report("\n");
     if (analysisTypeTag != saveGvalues) {
         if (!failureOccurred)

@@ -45,7 +45,7 @@ private:
     struct Estimates;
     /// Where a restart file of the failure probability mode holds them, the sample to go on
     /// from, the seed and the estimates so far.
-    void readRestart(const std::string& name, int& k, int& seed, Estimates& estimates,
+    void readRestart(const std::string& name, long long& k, int& seed, Estimates& estimates,
                      bool& failureOccurred) const;
     /// The results of every limit-state function, then their correlations where the mode has them.
     void writeResults(ReliabilityReport& output, const Estimates& estimates) const;

@@ -10,6 +10,7 @@
 #include "reliability/SampleSpread.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -238,15 +239,19 @@ double OrthogonalPlaneSamplingAnalysis::evaluateOnLine(double t) {
 }
 
 bool OrthogonalPlaneSamplingAnalysis::readRestart(double& E, double& c, int& k0, int& seed,
-                                                  int& numberOfEvaluations) const {
+                                                  long long& numberOfEvaluations) const {
     std::ifstream file("_restart.tmp");
     if (!file)
         return false;
     std::vector<double> values;
     for (double value; file >> value;)
         values.push_back(value);
-    // The Monte Carlo response analysis keeps two integers under the same name.
-    if (!file.eof() || values.size() != 5 || values[2] < 1 || values[2] != std::floor(values[2])) {
+    auto whole = [&](std::size_t i, double lowest) {
+        return values[i] == std::floor(values[i]) && values[i] >= lowest && values[i] <= INT_MAX;
+    };
+    // The Monte Carlo response analysis keeps two integers under the same name; a count, a seed
+    // or a number of evaluations beyond an int is no restart of this analysis either.
+    if (!file.eof() || values.size() != 5 || !whole(2, 1) || !whole(3, INT_MIN) || !whole(4, 0)) {
         report("WARNING: _restart.tmp does not hold a restart of this analysis; starting afresh",
                "\n");
         return false;
@@ -255,7 +260,7 @@ bool OrthogonalPlaneSamplingAnalysis::readRestart(double& E, double& c, int& k0,
     c = values[1];
     k0 = static_cast<int>(values[2]);
     seed = static_cast<int>(values[3]);
-    numberOfEvaluations = static_cast<int>(values[4]);
+    numberOfEvaluations = static_cast<long long>(values[4]);
     return true;
 }
 
@@ -281,7 +286,7 @@ void OrthogonalPlaneSamplingAnalysis::reportNeedSavePoint() const {
                          "\n", frame);
 }
 
-void OrthogonalPlaneSamplingAnalysis::writeRestart(int samples, int seed) const {
+void OrthogonalPlaneSamplingAnalysis::writeRestart(long long samples, int seed) const {
     std::ofstream restart("_restart.tmp", std::ios::trunc);
     restart.precision(17);
     restart << failureProbability << "\n"
@@ -383,7 +388,7 @@ double OrthogonalPlaneSamplingAnalysis::contribution(double tStar, std::ostream&
     return difference;
 }
 
-void OrthogonalPlaneSamplingAnalysis::reportSample(int k, int seed, std::FILE* result) const {
+void OrthogonalPlaneSamplingAnalysis::reportSample(long long k, int seed, std::FILE* result) const {
     if (printFlag == 1)
         report("\n=====probability:", ReliabilityReport::format("%.14g", failureProbability),
                "    COV:", ReliabilityReport::format("%.14g", cov), "======\n", "\n");
@@ -425,17 +430,20 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         std::fputs("Failure Probability,c.o.v.\n", result);
 
     SampleSpread spread;
-    int seed = 1, k = 1;
+    int seed = 1;
+    // The number of the next sample, which passes an int's range after a maximum of INT_MAX.
+    long long k = 1;
     cov = 999.0;
     failureProbability = 0.0;
     evaluations = 0;
     if (printFlag == 2) {
         double E, c;
-        int k0, restartSeed, restartEvaluations;
+        int k0, restartSeed;
+        long long restartEvaluations;
         if (readRestart(E, c, k0, restartSeed, restartEvaluations)) {
             // The c.o.v. is sqrt(squares / (k0 (k0 - 1))) / E.
             spread = SampleSpread::restored(k0, E, (E * c) * (E * c) * k0 * (k0 - 1.0));
-            k = k0 + 1;
+            k = k0 + 1LL;
             seed = restartSeed;
             evaluations = restartEvaluations;
             failureProbability = E;
@@ -509,13 +517,13 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         reportSample(k, seed, result);
         ++k;
     }
-    numOfSimulations = k - 1;
+    numOfSimulations = static_cast<int>(k - 1);
     report("Simulation Analysis completed.", "\n");
     report("numOfGFunEvaluations = ", evaluations, "     numOfSimulations = ", numOfSimulations,
            "\n");
     if (printFlag == 1 || printFlag == 2) {
-        std::fprintf(result, "numOfGFunEvaluations = %d    numOfSimulations = %d  \n ", evaluations,
-                     numOfSimulations);
+        std::fprintf(result, "numOfGFunEvaluations = %lld    numOfSimulations = %d  \n ",
+                     evaluations, numOfSimulations);
         std::fflush(result);
     }
     if (printFlag == 2)

@@ -125,13 +125,13 @@ public:
     int analyze() override;
     bool isSearchActive() override { return searchActive; }
     double evaluateOnLine(double t) override;
-    int getNumberOfEvaluations() const { return evaluations; }
+    long long getNumberOfEvaluations() const { return evaluations; }
 
 private:
     /// g at u, or -1 after a failed run (the finder's evaluation flag then cleared). In the
     /// out-crossing mode the second function's value is kept as `secondValue`.
     double evaluateAt(const Vector& u);
-    bool readRestart(double& E, double& c, int& k0, int& seed, int& evaluations) const;
+    bool readRestart(double& E, double& c, int& k0, int& seed, long long& evaluations) const;
     /// The zero finder's search of function `which` in the bracket (a, b), from its middle.
     int searchBracket(double a, double Fa, double b, double Fb, int which);
     /// The zero of the second function on the sample's line, from the points stored for it or a
@@ -147,8 +147,8 @@ private:
     double contribution(double tStar, std::ostream& errorPoints);
     void reportNeedSavePoint() const;
     /// The running estimate, its c.o.v., the sample count, seed and evaluation count.
-    void writeRestart(int samples, int seed) const;
-    void reportSample(int k, int seed, std::FILE* result) const;
+    void writeRestart(long long samples, int seed) const;
+    void reportSample(long long k, int seed, std::FILE* result) const;
 
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
@@ -174,7 +174,7 @@ private:
     bool transformFailed = false;
     /// The last evaluation could not run the model or evaluate the function.
     bool runFailed = false;
-    int evaluations = 0;
+    long long evaluations = 0;
 };
 
 } // namespace velmora

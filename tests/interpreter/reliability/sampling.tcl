@@ -240,6 +240,31 @@ reliabilityScenario "a restart file of other limit-state functions is not taken 
     }
 }
 
+reliabilityScenario "a restart at the largest count draws one more sample and stops" {
+    # The sample number after a count of 2147483646 passed an int's range: the run went on from
+    # -2147483648 without end.
+    standardNormals {2.0 0}
+    performanceFunction 1 {2.0 - $par(1)}
+    components
+    writeFile restart_part.out "2147483646\n5\n0.1  0.01 \n"
+    runImportanceSamplingAnalysis part.out -maxNum 2147483647 -targetCOV 0 -print 2
+    equal [reportValue [readFile part.out] "Number of simulations"] 2147483647
+    equal [lindex [readLines restart_part.out] 0] 2147483647
+    writeFile _restart.tmp "0.1\n0.01\n2147483646\n5\n7\n"
+    set messages [captureMessages {
+        runOrthogonalPlaneSamplingAnalysis -fileName planes.out -print 2 -maxNum 2147483647 \
+            -targetCOV 0
+    }]
+    contains $messages "numOfGFunEvaluations = 8     numOfSimulations = 2147483647"
+    equal [lindex [readLines _restart.tmp] 2] 2147483647
+    # A seed or a count of evaluations beyond an int is no restart of this analysis.
+    foreach restart {"0.1\n0.01\n5\n1e300\n7\n" "0.1\n0.01\n5\n5\n3e9\n"} {
+        writeFile _restart.tmp $restart
+        prints {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -print 2 -maxNum 2} \
+            "WARNING: _restart.tmp does not hold a restart of this analysis; starting afresh"
+    }
+}
+
 reliabilityScenario "a restart keeps an estimate of any size in full" {
     # Sampled about its design point, g = 7.5 - u fails with some 3e-14. Written with ten
     # decimals the estimate read 0, and the restart went on from none.
