@@ -66,7 +66,8 @@ public:
         int tag = 0;
     };
 
-    /// Takes the object, unless its tag is in use.
+    /// Takes the object, unless its tag is in use. When it cannot take it, for want of memory,
+    /// the object stays with the caller.
     template <class Derived>
     bool addComponent(std::unique_ptr<Derived>&& object) {
         const int tag = object->getTag();
@@ -74,7 +75,13 @@ public:
         // Tags mostly ascend, which the hint makes a constant-time insertion.
         const auto position = objects.try_emplace(objects.end(), tag, std::move(object));
         if (objects.size() > sizeBefore) {
-            index(tag, position->second.get());
+            try {
+                index(tag, position->second.get());
+            } catch (...) {
+                object.reset(static_cast<Derived*>(position->second.release()));
+                objects.erase(position);
+                throw;
+            }
             return true;
         }
         report(

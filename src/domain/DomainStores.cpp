@@ -118,6 +118,12 @@ bool Domain::addElement(std::unique_ptr<Element>&& element) {
     if (getElement(added.getTag()))
         return refuse("Domain::addElement - element with tag ", added.getTag(),
                       "already exists in model\n");
+    // Each node has room for its new element before the element joins, so that an element that
+    // joins is found from all of its nodes.
+    for (int nodeTag : added.getExternalNodes())
+        if (std::vector<Element*>& users = getNode(nodeTag)->elements;
+            users.size() == users.capacity())
+            users.reserve(std::max<std::size_t>(2 * users.capacity(), 4));
 
     const auto join = [this](Element& joining) {
         int result = joining.setDomain(this);

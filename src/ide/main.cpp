@@ -1,3 +1,4 @@
+#include "core/platform/HeapPages.h"
 #include "ide/MainWindow.h"
 #include "ide/QtTclNotifier.h"
 #include "ide/Text.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     constexpr double screenShare = 0.95;
 
+    // Before Tcl and the toolkit start their threads.
+    velmora::placeHeapInHugePages();
     velmora::Interpreter interpreter;
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);

@@ -72,7 +72,11 @@ int dispatch(ClientData row, Tcl_Interp* tcl, int count, Tcl_Obj* const objects[
             FileOutputStream::flushAll(); // the script may end here, with its recorders still open
         return code;
     } catch (const std::bad_alloc&) {
-        return failWith(tcl, {"WARNING ", command.name, " ran out of memory"});
+        spendMemoryReserve();
+        const int code = failWith(tcl, {"WARNING ", command.name, " ran out of memory"});
+        releaseFreeHeap(false);
+        keepMemoryReserve();
+        return code;
     } catch (...) {
         return failWith(tcl, {"WARNING ", command.name, " could not go on"});
     }
@@ -86,6 +90,7 @@ Interpreter::Interpreter()
     currentInterpreter = this;
     useOneBlasThreadByDefault();
     placeHeapInHugePages();
+    keepMemoryReserve();
     Tcl_SetAssocData(interp, ownerKey, nullptr, this);
     theBroker().setRoutineFinder(findPackageRoutine);
     registerInterpreterCommands();
@@ -122,6 +127,8 @@ void Interpreter::wipe() {
     states.wipe();
     theDomain->clearAll();
     currentTimeStep = 0.0;
+    releaseFreeHeap(true);
+    keepMemoryReserve();
 }
 
 void Interpreter::addCommands(Commands commands) {
@@ -152,10 +159,18 @@ int Interpreter::run(const Command& command, Arguments& args) {
     if (runningCommands == 0 && beginsAnalysis(command.name))
         NoticeRun::begin();
     ++runningCommands;
-    const struct Leave {
-        int& count;
-        ~Leave() { --count; }
-    } leave{runningCommands};
+    const int code = runHandler(command, args);
+    // What a command took before it ran out of memory goes back to the system as the command, and
+    // each command around it, fails: a mesh takes back its part-built cells only after the cell
+    // that could not be made has failed.
+    if (code != TCL_OK && ranShort)
+        releaseFreeHeap(false);
+    if (--runningCommands == 0 && std::exchange(ranShort, false))
+        keepMemoryReserve();
+    return code;
+}
+
+int Interpreter::runHandler(const Command& command, Arguments& args) {
     try {
         command.handler(args);
         return TCL_OK;
@@ -165,6 +180,8 @@ int Interpreter::run(const Command& command, Arguments& args) {
         const int code = std::exchange(failureCode, TCL_ERROR);
         return code > TCL_OK && code <= TCL_CONTINUE ? code : TCL_ERROR;
     } catch (const std::bad_alloc&) {
+        ranShort = true;
+        spendMemoryReserve();
         return failWith(interp, {"WARNING ", command.name, " ran out of memory"});
     } catch (const std::exception& error) {
         return failWith(interp, {"WARNING ", command.name, " could not go on: ", error.what()});

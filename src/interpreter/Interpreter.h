@@ -45,8 +45,8 @@ public:
         return states.get<State>();
     }
 
-    /// Closes the recorders, wipes every topic's state and empties the domain. The builder and
-    /// the registries stay.
+    /// Closes the recorders, wipes every topic's state and empties the domain, and gives the
+    /// memory that the model held back to the system. The builder and the registries stay.
     void wipe();
 
     /// The rows must outlive their commands.
@@ -74,6 +74,7 @@ public:
     int evaluateAsGiven(std::string_view script);
 
 private:
+    int runHandler(const Command& command, Arguments& args);
     void registerInterpreterCommands();
     void setBuilder(std::unique_ptr<TclModelBuilder> builder);
 
@@ -85,6 +86,8 @@ private:
     int failureCode;
     /// How many of our commands are running, one inside another.
     int runningCommands = 0;
+    /// Whether a running command, or one that it ran, has run out of memory.
+    bool ranShort = false;
 };
 
 } // namespace velmora

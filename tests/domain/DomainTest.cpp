@@ -9,6 +9,7 @@
 #include "domain/loads/pattern/LoadPattern.h"
 #include "domain/parameter/Parameter.h"
 #include "domain/response/Recorder.h"
+#include "support/AllocationCounter.h"
 #include "support/Compare.h"
 #include "support/ErrorCapture.h"
 #include "support/MemoryChannel.h"
@@ -55,6 +56,37 @@ TEST_F(DomainTest, ARefusedElementStaysWithTheCallerAndLeavesNoTrace) {
     EXPECT_EQ(domain.getNumElements(), 3);
     EXPECT_EQ(domain.hasDomainChanged(), stamp);
     EXPECT_TRUE(domain.removeNode(9));
+}
+
+TEST_F(DomainTest, AnElementThatRunsOutOfMemoryAsItJoinsLeavesNoTrace) {
+    if (!AllocationFailure::works())
+        GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
+    // Tags far apart grow the index by tag; the nodes' lists of elements grow too.
+    const auto usersOf = [&](int node) { return domain.getNode(node)->getElements().size(); };
+    for (int tag : {4, 64, 4096, 100000}) {
+        const std::size_t users[] = {usersOf(1), usersOf(2)};
+        for (long after = 0;; ++after) {
+            bool added = false, failed = false;
+            std::unique_ptr<Element> element = std::make_unique<TestSpring>(tag, 1, 2);
+            try {
+                const AllocationFailure failure(after);
+                added = domain.addElement(std::move(element));
+                failed = failure.hasFailed();
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            if (!failed)
+                break;
+            EXPECT_FALSE(added);
+            EXPECT_TRUE(element) << tag << " after " << after;
+            EXPECT_EQ(domain.getElement(tag), nullptr) << tag << " after " << after;
+            EXPECT_EQ(usersOf(1), users[0]);
+            EXPECT_EQ(usersOf(2), users[1]);
+        }
+        ASSERT_NE(domain.getElement(tag), nullptr);
+        for (int node : {1, 2})
+            EXPECT_EQ(domain.getNode(node)->getElements().back(), domain.getElement(tag));
+    }
 }
 
 TEST_F(DomainTest, RefusesConstraintsAndLoadsThatDoNotFitTheirNode) {

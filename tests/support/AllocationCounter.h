@@ -13,4 +13,19 @@ long countAllocations(Action&& action) {
     return allocationCount() - before;
 }
 
+/// While it lives, the allocation that comes `after` allocations from now fails, and every one
+/// after it, as when memory has run out. Without effect under the address sanitizer, whose
+/// allocator is its own: `works` says whether it has any.
+class AllocationFailure {
+public:
+    explicit AllocationFailure(long after);
+    ~AllocationFailure();
+    AllocationFailure(const AllocationFailure&) = delete;
+    AllocationFailure& operator=(const AllocationFailure&) = delete;
+
+    /// Whether an allocation has failed.
+    bool hasFailed() const;
+    static bool works();
+};
+
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velmora {
 
@@ -15,7 +16,19 @@ constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
 constexpr int stretch = 256 << 20;
 constexpr int largestArrayInHeap = 32 << 20;
 
+constexpr std::size_t reserveSize = std::size_t{24} << 20;
+static_assert(reserveSize < largestArrayInHeap);
+
+/// Memory, never touched, that the process holds while it has memory to spare.
+void* reserve = nullptr;
+
 void placeOnce() {
+    // The program computes on one thread. An allocation that fails moves its thread to another
+    // arena for good, whose heaps are small and cannot take what the main heap has freed: after
+    // the first shortage each allocation of the next model would first try, and under a memory
+    // limit fail, to map a heap of its own, and then take a page of its own. The limit holds only
+    // for arenas made after it.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largestArrayInHeap);
     mallopt(M_TOP_PAD, stretch);
     // An allocation larger than the free top of the heap grows it by a stretch now; where the
@@ -52,6 +65,21 @@ void releaseFromHugePages(void* p, std::size_t bytes) {
         ::operator delete(p);
     else
         std::free(p);
+}
+
+void releaseFreeHeap(bool keepStretch) {
+    malloc_trim(keepStretch ? stretch : 0);
+}
+
+void keepMemoryReserve() {
+    // From the heap, where what is freed serves any request: a heap that has filled its limit grows
+    // no more, not even by a page.
+    if (reserve == nullptr)
+        reserve = std::malloc(reserveSize);
+}
+
+void spendMemoryReserve() {
+    std::free(std::exchange(reserve, nullptr));
 }
 
 bool isMappedAfresh(std::size_t bytes) {

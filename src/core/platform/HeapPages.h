@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// Lays the heap in huge pages where the system offers them, once for the process. A model is
+/// Lays the heap in huge pages where the system offers them, once for the process, and keeps
+/// every thread on the one heap; called before the process starts its first thread. A model is
 /// mostly small objects (nodes, elements, a material for each point), which the allocator takes
 /// from the heap as they come; touched first a small page at a time, they cost about as much to
 /// map as to make. The heap grows in stretches of a quarter of a gigabyte, of which only what is
@@ -12,6 +13,16 @@ namespace velmora {
 /// Arrays up to 32 MB, which the allocator would take from the heap too after the first such
 /// array had been freed, come from the heap from the start.
 void placeHeapInHugePages();
+
+/// Gives the system back the pages of the heap that hold nothing, which the allocator would
+/// otherwise keep for the objects to come; with `keepStretch`, all but a stretch at its top.
+void releaseFreeHeap(bool keepStretch);
+
+/// A reserve of memory that the process keeps while it can, and lets go of when an allocation
+/// has failed: under a limit on its memory, what reports the failure and repaints the window
+/// finds memory still, until what the failing command had made is freed.
+void keepMemoryReserve();
+void spendMemoryReserve();
 
 /// Memory for one large array, laid in whole huge pages where the system offers them: arrays
 /// beyond the heap's would otherwise be touched first a small page at a time. Requests smaller

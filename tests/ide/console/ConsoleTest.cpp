@@ -10,13 +10,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <sys/resource.h>
 
+#include <fstream>
 #include <iostream>
 
 namespace velmora {
@@ -407,6 +411,60 @@ TEST_F(Console, ACommandThatRunsOutOfMemoryFailsAndTheConsoleGoesOn) {
     failNextEvent();
     EXPECT_EQ(enter("puts line; list shown"), "line\nWARNING puts ran out of memory");
     EXPECT_EQ(enter("after 0 {set ticked 1}; vwait ticked; puts ticked"), "ticked");
+}
+
+/// What the process has of a kind of memory, in megabytes: `VmRSS` is what it holds, `VmSize`
+/// its address space.
+long megabytesOf(const std::string& kind) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(kind + ":"))
+            return std::stol(line.substr(kind.size() + 1)) >> 10;
+    return -1;
+}
+
+TEST_F(Console, RunningOutOfMemoryAgainIsAsQuickAndAsCleanAsTheFirstTime) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer reserves terabytes";
+#endif
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    const auto restore = qScopeGuard([&] {
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    constexpr long spare = 1536;
+    limit.rlim_cur = static_cast<rlim_t>(megabytesOf("VmSize") + spare) << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+
+    const long before = megabytesOf("VmRSS");
+    std::vector<double> seconds;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        enter("model basic -ndm 2 -ndf 2");
+        enter("nDMaterial ElasticIsotropic 1 1000 0.25");
+        QElapsedTimer clock;
+        clock.start();
+        const QString printed =
+            enter("block2D 2000 2000 1 1 quad {1 PlaneStrain 1} {1 0 0 2 1 0 3 1 1 4 0 1}");
+        seconds.push_back(clock.elapsed() / 1000.0);
+        EXPECT_TRUE(printed.endsWith("ran out of memory")) << printed.toStdString();
+        EXPECT_EQ(enter("getNodeTags; getEleTags"), "") << "nothing half-made";
+        const long failed = megabytesOf("VmRSS");
+        enter("wipe");
+        const long wiped = megabytesOf("VmRSS");
+        RecordProperty("attempt" + std::to_string(attempt),
+                       QString("%1 s, %2 MB after, %3 MB after wipe, from %4 MB")
+                           .arg(seconds.back())
+                           .arg(failed)
+                           .arg(wiped)
+                           .arg(before)
+                           .toStdString());
+        EXPECT_LT(failed, before + spare / 8) << attempt;
+        EXPECT_LT(wiped, before + spare / 8) << attempt;
+        EXPECT_LT(seconds.back(), 2 * seconds.front() + 2) << attempt;
+        EXPECT_EQ(enter("expr 6*7"), "42");
+    }
 }
 
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {

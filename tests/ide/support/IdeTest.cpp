@@ -1,5 +1,7 @@
 #include "ide/support/IdeTest.h"
 
+#include "core/platform/HeapPages.h"
+
 #include "ide/MainWindow.h"
 #include "ide/QtTclNotifier.h"
 #include "ide/Text.h"
@@ -222,6 +224,8 @@ extern "C" int dlclose(void*) {
 #endif
 
 int main(int argc, char** argv) {
+    // As the program does, before the application starts its threads.
+    velmora::placeHeapInHugePages();
     testing::InitGoogleTest(&argc, argv);
     velmora::ScratchDirectories::install();
     Tcl_FindExecutable(nullptr);
