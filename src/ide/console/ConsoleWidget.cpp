@@ -31,6 +31,12 @@ QString commonPrefix(const QStringList& words) {
     return common;
 }
 
+QString cutNote(long characters) {
+    return ConsoleWidget::tr(" ... (%1 more characters of this line are not shown here; logFile "
+                             "keeps every line in a file)")
+        .arg(characters);
+}
+
 /// Whether the key only looks at the text or moves about in it.
 bool leavesTextAlone(const QKeyEvent& event) {
     const int key = event.key();
@@ -82,10 +88,9 @@ void ConsoleWidget::startInputLine(const QString& lead) {
 
 /// Makes the input line, if there is one, part of the transcript.
 void ConsoleWidget::endInputLine() {
-    layOutOutput();
+    endOpenLine();
     setUndoRedoEnabled(false);
     waiting = false;
-    lineIsOpen = false;
 }
 
 void ConsoleWidget::showOutput(const QString& text, bool showPrompt) {
@@ -99,7 +104,35 @@ void ConsoleWidget::appendAtEnd(const QString& text) {
     write(text + '\n', commandColour);
 }
 
+/// A text edit lays out a long line in a time that grows faster than its length, and a line of a
+/// megabyte takes a minute: a line shows its first `lineLimit` characters only.
 void ConsoleWidget::write(const QString& text, const QColor& colour) {
+    if (text.isEmpty())
+        return;
+    QString shown;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype found = text.indexOf('\n', start);
+        const qsizetype end = found < 0 ? text.size() : found;
+        const qsizetype taken = std::min<qsizetype>(end - start, lineLimit - openLineLength);
+        shown.append(text.constData() + start, static_cast<int>(taken));
+        openLineLength += static_cast<int>(taken);
+        if (end - start > taken) {
+            cutCharacters += end - start - taken;
+            cutColour = colour;
+        }
+        if (found >= 0) {
+            if (cutCharacters > 0)
+                shown += cutNote(cutCharacters);
+            shown += '\n';
+            openLineLength = 0;
+            cutCharacters = 0;
+        }
+        start = end + 1;
+    }
+    queue(shown, colour);
+}
+
+void ConsoleWidget::queue(const QString& text, const QColor& colour) {
     if (text.isEmpty())
         return;
     if (pendingOutput.empty())
@@ -110,9 +143,17 @@ void ConsoleWidget::write(const QString& text, const QColor& colour) {
 }
 
 void ConsoleWidget::writeLines(const QString& text, const QColor& colour) {
+    endOpenLine();
+    write(text.isEmpty() || text.endsWith('\n') ? text : text + '\n', colour);
+}
+
+/// Has what comes next begin a line, and the line that it ends say how much it did not show.
+void ConsoleWidget::endOpenLine() {
+    if (cutCharacters > 0)
+        queue(cutNote(std::exchange(cutCharacters, 0)), cutColour);
     layOutOutput();
     lineIsOpen = false;
-    write(text.isEmpty() || text.endsWith('\n') ? text : text + '\n', colour);
+    openLineLength = 0;
 }
 
 void ConsoleWidget::layOutOutput() {

@@ -36,6 +36,9 @@ public:
     void setTranscriptLimit(int lines);
     int getTranscriptLimit() const { return transcriptLimit; }
 
+    /// A line shows its first so many characters, and then how many more it had.
+    static constexpr int lineLimit = 10000;
+
     /// Adds whole lines to the transcript, as a result or as a message.
     void showOutput(const QString& text, bool showPrompt);
     void appendAtEnd(const QString& text);
@@ -87,7 +90,9 @@ private:
         QColor colour;
     };
 
+    void queue(const QString& text, const QColor& colour);
     void writeLines(const QString& text, const QColor& colour);
+    void endOpenLine();
     void layOutOutput();
     void makeRoom(int newLines);
     void dropPendingLines(int lines);
@@ -119,6 +124,11 @@ private:
     bool busy = false;
     /// Whether the transcript's last line still takes text.
     bool lineIsOpen = false;
+    /// Of the last line, written or still to be laid out: how many characters it shows, how many
+    /// more it had, and in what colour they came.
+    int openLineLength = 0;
+    long cutCharacters = 0;
+    QColor cutColour;
     int transcriptLimit = 50000;
     /// How many lines of the transcript have been dropped.
     long droppedLines = 0;

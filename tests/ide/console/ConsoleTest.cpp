@@ -364,6 +364,28 @@ TEST_F(Console, HalfAMillionLinesLeaveTheConsoleAsSmallAndAnswering) {
     EXPECT_EQ(enter("expr 6*7"), "42");
 }
 
+TEST_F(Console, ALineShowsItsStartAndTheConsoleAnswersAfterLinesOfAMegabyte) {
+    constexpr int limit = ConsoleWidget::lineLimit;
+    const QString note = " ... (%1 more characters of this line are not shown here; logFile keeps "
+                         "every line in a file)";
+    makeFile("long.tcl", "for {set i 1} {$i <= 3} {incr i} {puts $i[string repeat x 999999]}\n"
+                         "puts -nonewline stdout [string repeat y 6000]; puts stdout [string "
+                         "repeat y 6000]\n"
+                         "puts -nonewline stdout [string repeat z 20000]\n");
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList lines = enter("source long.tcl").split('\n');
+    EXPECT_EQ(enter("expr 6*7"), "42");
+    EXPECT_LT(clock.elapsed(), 10000);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], '1' + QString(limit - 1, 'x') + note.arg(1000000 - limit));
+    EXPECT_EQ(lines[2], '3' + QString(limit - 1, 'x') + note.arg(1000000 - limit));
+    EXPECT_EQ(lines[3], QString(limit, 'y') + note.arg(12000 - limit)) << "one line in two writes";
+    EXPECT_EQ(lines[4], QString(limit, 'z') + note.arg(20000 - limit)) << "ended by the result";
+    EXPECT_EQ(colourOf(note.arg(20000 - limit)), Qt::blue);
+    EXPECT_EQ(enter("string repeat r 30000"), QString(limit, 'r') + note.arg(30000 - limit));
+}
+
 /// Whether the next message written cannot be shown, for want of memory.
 bool memoryIsShort = false;
 
