@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTimer>
@@ -348,6 +350,24 @@ void ConsoleWidget::insertTextAtCurrentPosition(const QString& text) {
     cursor.movePosition(selectionIsInInputZone() ? QTextCursor::EndOfWord : QTextCursor::End);
     cursor.insertText(text, formatOf(commandColour));
     setTextCursor(cursor);
+}
+
+void ConsoleWidget::insertTemplate(const QString& text) {
+    if (!isInInputZone(inputStart))
+        return;
+    if (!currentCommandText().trimmed().isEmpty()) {
+        QMessageBox question(QMessageBox::Question, tr("Interpreter"),
+                             tr("Replace the command being typed with %1?").arg(text.trimmed()),
+                             QMessageBox::Cancel, this);
+        const QPushButton* replace = question.addButton(tr("Replace"), QMessageBox::AcceptRole);
+        question.setDefaultButton(QMessageBox::Cancel);
+        question.exec();
+        // The question lets events through, among them the end of a command.
+        if (question.clickedButton() != replace || !isInInputZone(inputStart))
+            return;
+    }
+    replaceCommandText(text.trimmed());
+    ensureCursorVisible();
 }
 
 void ConsoleWidget::cut() {

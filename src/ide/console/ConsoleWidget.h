@@ -45,6 +45,9 @@ public:
 
     /// Inserts after the word under the cursor, or at the end if the cursor is in the transcript.
     void insertTextAtCurrentPosition(const QString& text);
+    /// Makes a command template the command being typed: at once on an empty input line, else
+    /// in place of what is typed there if the user agrees.
+    void insertTemplate(const QString& text);
     void cut();
     void del();
 

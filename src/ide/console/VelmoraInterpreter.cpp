@@ -167,8 +167,8 @@ void VelmoraInterpreter::processEventsWhileBusy() {
 
 void VelmoraInterpreter::setCommandTree(const QStandardItemModel& tree) {
     delete commandMenu;
-    commandMenu = buildCommandMenu(
-        tree, this, [this](const QString& text) { insertTextAtCurrentPosition(text); });
+    commandMenu =
+        buildCommandMenu(tree, this, [this](const QString& text) { insertTemplate(text); });
 }
 
 void VelmoraInterpreter::showCommandMenu(const QPoint& point) {

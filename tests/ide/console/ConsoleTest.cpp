@@ -213,7 +213,34 @@ TEST_F(Console, ThePopupAndTheMenuOfferTemplates) {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {20, 20});
     QApplication::sendEvent(console().viewport(), &rightClick);
     choose({"analysis", "system", "UmfPack", "system UmfPack"});
-    EXPECT_EQ(lastLine(), "Velmora>  system UmfPack");
+    EXPECT_EQ(lastLine(), "Velmora> system UmfPack");
+}
+
+TEST_F(Console, AMenuTemplateTakesTheInputLineAndAsksBeforeReplacingACommand) {
+    const auto chooseFix = [&] {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {20, 20});
+        QApplication::sendEvent(console().viewport(), &rightClick);
+        choose({"model", "fix", "fix $nodeTag (ndf $fixities)"});
+    };
+    const QString fix = "fix $nodeTag (ndf $fixities)";
+    type("puts midline");
+    for (int i = 0; i < 4; ++i)
+        press("Left");
+    expectMessage("Replace the command being typed with " + fix + "?", "Cancel");
+    chooseFix();
+    EXPECT_EQ(lastLine(), "Velmora> puts midline");
+    expectMessage("Replace the command being typed", "Replace");
+    chooseFix();
+    EXPECT_EQ(lastLine(), "Velmora> " + fix);
+
+    press("Ctrl+U");
+    type("  ");
+    chooseFix();
+    EXPECT_EQ(lastLine(), "Velmora> " + fix) << "an empty line takes it without a question";
+    press("Ctrl+U");
+    type("if 1 {\n");
+    chooseFix();
+    EXPECT_EQ(lastLine(), "         " + fix) << "on a line of its own in a command";
 }
 
 TEST_F(Console, ThePopupFollowsTheWorkingDirectoryAndQuotesItsNames) {
