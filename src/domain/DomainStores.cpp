@@ -56,6 +56,35 @@ bool admit(Domain& domain, MapOfTaggedObjects<T>& store, std::unique_ptr<T>& com
     return true;
 }
 
+/// Makes room for one more entry, so that adding it cannot fail.
+template <class T>
+void makeRoomForOne(std::vector<T>& entries) {
+    if (entries.size() == entries.capacity())
+        entries.reserve(std::max<std::size_t>(2 * entries.capacity(), 4));
+}
+
+/// Admits a component under entries made for it beforehand in an index, and takes out again
+/// those that it made when the component is not admitted.
+template <class Index, class Admit>
+bool admitIndexed(Index& index,
+                  std::initializer_list<std::pair<typename Index::iterator, bool>> entries,
+                  Admit admit) {
+    const auto takeOut = [&] {
+        for (const auto& [entry, made] : entries)
+            if (made)
+                index.erase(entry);
+    };
+    try {
+        if (admit())
+            return true;
+    } catch (...) {
+        takeOut();
+        throw;
+    }
+    takeOut();
+    return false;
+}
+
 template <class T>
 std::unique_ptr<T> dismiss(Domain& domain, MapOfTaggedObjects<T>& store, int tag) {
     std::unique_ptr<T> component = store.removeComponent(tag);
@@ -121,9 +150,7 @@ bool Domain::addElement(std::unique_ptr<Element>&& element) {
     // Each node has room for its new element before the element joins, so that an element that
     // joins is found from all of its nodes.
     for (int nodeTag : added.getExternalNodes())
-        if (std::vector<Element*>& users = getNode(nodeTag)->elements;
-            users.size() == users.capacity())
-            users.reserve(std::max<std::size_t>(2 * users.capacity(), 4));
+        makeRoomForOne(getNode(nodeTag)->elements);
 
     const auto join = [this](Element& joining) {
         int result = joining.setDomain(this);
@@ -161,10 +188,8 @@ bool Domain::addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp) {
     if (getSP_Constraint(added.getTag()))
         return refuse("Domain::addSP_Constraint - cannot add as constraint with tag ",
                       added.getTag(), "already exists in model\n", added);
-    if (!admit(*this, sps, sp))
-        return false;
-    spByNodeAndDOF.emplace(key, &added);
-    return true;
+    return admitIndexed(spByNodeAndDOF, {spByNodeAndDOF.emplace(key, &added)},
+                        [&] { return admit(*this, sps, sp); });
 }
 
 bool Domain::addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp, int loadPatternTag) {
@@ -224,11 +249,19 @@ bool Domain::addMP_Constraint(std::unique_ptr<MP_Constraint>&& mp) {
         return refuse("Domain::addMP_Constraint - cannot add as constraint with tag", tag,
                       "already exists in model");
     if (!checkTiedDOFs(*constrained, mp->getConstrainedDOF()) ||
-        !checkTiedDOFs(*retained, mp->getRetainedDOFs()) || !admit(*this, mps, mp))
+        !checkTiedDOFs(*retained, mp->getRetainedDOFs()))
         return false;
-    mpTagsByNode.emplace(constrained->getTag(), tag);
-    mpTagsByNode.emplace(retained->getTag(), tag);
-    return true;
+    const auto underConstrained = mpTagsByNode.emplace(constrained->getTag(), tag);
+    std::pair<decltype(mpTagsByNode)::iterator, bool> underRetained{};
+    try {
+        underRetained = mpTagsByNode.emplace(retained->getTag(), tag);
+    } catch (...) {
+        if (underConstrained.second)
+            mpTagsByNode.erase(underConstrained.first);
+        throw;
+    }
+    return admitIndexed(mpTagsByNode, {underConstrained, underRetained},
+                        [&] { return admit(*this, mps, mp); });
 }
 
 bool Domain::addLoadPattern(std::unique_ptr<LoadPattern>&& pattern) {
@@ -245,6 +278,7 @@ bool Domain::addParameter(std::unique_ptr<Parameter>&& parameter) {
     if (getParameter(added.getTag()))
         return refuse("Domain::addParameter - parameter with tag ", added.getTag(),
                       "already exists in model\n");
+    makeRoomForOne(parametersByIndex);
     if (!admit(parameters, parameter, [this](Parameter& p) { return p.setDomain(this); }))
         return false;
     added.setGradIndex(static_cast<int>(parametersByIndex.size()));

@@ -58,35 +58,69 @@ TEST_F(DomainTest, ARefusedElementStaysWithTheCallerAndLeavesNoTrace) {
     EXPECT_TRUE(domain.removeNode(9));
 }
 
-TEST_F(DomainTest, AnElementThatRunsOutOfMemoryAsItJoinsLeavesNoTrace) {
+/// Adds a component with the allocation that fails coming one later each time, until it is added:
+/// each failure leaves the component with the caller and the domain as it was, as `state` sees it.
+template <class T>
+void addAsMemoryRunsOut(const std::function<std::unique_ptr<T>()>& make,
+                        const std::function<bool(std::unique_ptr<T>&&)>& add,
+                        const std::function<std::string()>& state) {
+    const std::string before = state();
+    for (long after = 0;; ++after) {
+        bool added = false, failed = false;
+        std::unique_ptr<T> component = make();
+        try {
+            const AllocationFailure failure(after);
+            added = add(std::move(component));
+            failed = failure.hasFailed();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        if (!failed) {
+            EXPECT_TRUE(added) << "after " << after << " allocations, once memory lasts";
+            return;
+        }
+        EXPECT_FALSE(added);
+        EXPECT_TRUE(component) << "after " << after;
+        EXPECT_EQ(state(), before) << "after " << after;
+    }
+}
+
+TEST_F(DomainTest, AComponentThatRunsOutOfMemoryAsItJoinsLeavesNoTrace) {
     if (!AllocationFailure::works())
         GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
-    // Tags far apart grow the index by tag; the nodes' lists of elements grow too.
-    const auto usersOf = [&](int node) { return domain.getNode(node)->getElements().size(); };
-    for (int tag : {4, 64, 4096, 100000}) {
-        const std::size_t users[] = {usersOf(1), usersOf(2)};
-        for (long after = 0;; ++after) {
-            bool added = false, failed = false;
-            std::unique_ptr<Element> element = std::make_unique<TestSpring>(tag, 1, 2);
-            try {
-                const AllocationFailure failure(after);
-                added = domain.addElement(std::move(element));
-                failed = failure.hasFailed();
-            } catch (const std::bad_alloc&) {
-                failed = true;
-            }
-            if (!failed)
-                break;
-            EXPECT_FALSE(added);
-            EXPECT_TRUE(element) << tag << " after " << after;
-            EXPECT_EQ(domain.getElement(tag), nullptr) << tag << " after " << after;
-            EXPECT_EQ(usersOf(1), users[0]);
-            EXPECT_EQ(usersOf(2), users[1]);
-        }
-        ASSERT_NE(domain.getElement(tag), nullptr);
-        for (int node : {1, 2})
-            EXPECT_EQ(domain.getNode(node)->getElements().back(), domain.getElement(tag));
-    }
+    const auto joining = [&](int node) {
+        std::string users;
+        for (const Element* element : domain.getNode(node)->getElements())
+            users += std::to_string(element->getTag()) + " ";
+        for (const MP_Constraint* mp : domain.getMPsJoiningNode(node))
+            users += mp ? "tie " + std::to_string(mp->getTag()) + " " : "none ";
+        return users;
+    };
+    const auto state = [&] { return joining(1) + "| " + joining(2) + "| " + joining(4); };
+    // Tags far apart grow the index by tag.
+    for (int tag : {4, 64, 4096, 100000})
+        addAsMemoryRunsOut<Element>([&] { return std::make_unique<TestSpring>(tag, 1, 2); },
+                                    [&](std::unique_ptr<Element>&& element) {
+                                        return domain.addElement(std::move(element));
+                                    },
+                                    state);
+    EXPECT_EQ(joining(1), "1 4 64 4096 100000 ");
+    EXPECT_EQ(joining(2), "1 2 4 64 4096 100000 ");
+
+    addAsMemoryRunsOut<MP_Constraint>(
+        [&] { return tie(4, 1); },
+        [&](std::unique_ptr<MP_Constraint>&& mp) { return domain.addMP_Constraint(std::move(mp)); },
+        state);
+    EXPECT_EQ(domain.getMPsJoiningNode(4).size(), 1U);
+    EXPECT_EQ(domain.getMPsJoiningNode(1).size(), 1U);
+    const auto fixities = [&] {
+        return std::to_string(domain.getDomainAndLoadPatternSPs().size());
+    };
+    addAsMemoryRunsOut<SP_Constraint>(
+        [&] { return fixity(4, 0); },
+        [&](std::unique_ptr<SP_Constraint>&& sp) { return domain.addSP_Constraint(std::move(sp)); },
+        fixities);
+    EXPECT_FALSE(domain.addSP_Constraint(fixity(4, 0))) << "the node's DOF is taken";
 }
 
 TEST_F(DomainTest, RefusesConstraintsAndLoadsThatDoNotFitTheirNode) {
