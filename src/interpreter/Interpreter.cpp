@@ -159,14 +159,20 @@ int Interpreter::run(const Command& command, Arguments& args) {
     if (runningCommands == 0 && beginsAnalysis(command.name))
         NoticeRun::begin();
     ++runningCommands;
+    // Left however the handler ends, an exception that is not ours among the ways.
+    const struct Leave {
+        Interpreter& self;
+        ~Leave() {
+            if (--self.runningCommands == 0 && std::exchange(self.ranShort, false))
+                keepMemoryReserve();
+        }
+    } leave{*this};
     const int code = runHandler(command, args);
     // What a command took before it ran out of memory goes back to the system as the command, and
     // each command around it, fails: a mesh takes back its part-built cells only after the cell
     // that could not be made has failed.
     if (code != TCL_OK && ranShort)
         releaseFreeHeap(false);
-    if (--runningCommands == 0 && std::exchange(ranShort, false))
-        keepMemoryReserve();
     return code;
 }
 
