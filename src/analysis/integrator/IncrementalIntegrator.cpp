@@ -59,10 +59,17 @@ int IncrementalIntegrator::assembleUnbalance(std::string_view caller) {
 
 int IncrementalIntegrator::formElementResidual() {
     int result = 0;
-    for (FE_Element& element : theAnalysisModel->getFEs())
+    for (FE_Element& element : theAnalysisModel->getFEs()) {
+        // Whatever the handler, a constraint's weight and value depend on no parameter: at the
+        // converged response the derivative of its force is zero, in the displacement rows and in
+        // those of its multipliers alike. The tangent keeps its share, as in the solve of the
+        // state.
+        if (formingGradient && element.isConstraint())
+            continue;
         if (theSOE->addB(element.getResidual(this), element.getID()) < 0)
             result = fail(-2, "WARNING IncrementalIntegrator::formElementResidual -",
                           " failed in addB for ID ", element.getID());
+    }
     return result;
 }
 

@@ -71,6 +71,8 @@ protected:
     bool isLinked() const { return theAnalysisModel != nullptr; }
 
     TangentOption statusFlag = TangentOption::Current;
+    /// Raised while a right-hand side of the sensitivity equations is formed.
+    bool formingGradient = false;
     AnalysisModel* theAnalysisModel = nullptr;
     LinearSOE* theSOE = nullptr;
     ConvergenceTest* theTest = nullptr;

@@ -170,6 +170,85 @@ scenario "eigen after a reliability analysis, with and without a new handler and
     wipeReliability
 }
 
+# Two bars in line from a support at x = 0, the second tied to the first's end by an equal DOF
+# where the handler can tie, to a massive node that a third bar holds to a support moved by 0.001
+# a unit of time (fixed under Plain); a load of 100 a unit of time at that node. Parameter 1 is
+# the first bar's E, which is `value`.
+proc tiedBars {handler value} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 2 -mass 2.0
+    node 4 4 -mass 1.0
+    node 5 6
+    fix 1 1
+    uniaxialMaterial Elastic 1 $value
+    uniaxialMaterial Elastic 2 300000.0
+    element truss 1 1 2 0.01 1
+    timeSeries Linear 1
+    if {$handler eq "Plain"} {
+        fix 5 1
+        element truss 2 2 4 0.01 2
+    } else {
+        node 3 2
+        equalDOF 2 3 1
+        element truss 2 3 4 0.01 2
+        pattern Plain 2 1 {sp 5 1 0.001}
+    }
+    element truss 3 4 5 0.02 2
+    pattern Plain 1 1 {load 4 100}
+    parameter 1 element 1 E
+    constraints {*}$handler
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+}
+
+# The tied bars over three steps, static or by Newmark's average acceleration: for each step the
+# displacements of nodes 1, 2 and 4, then their gradients.
+proc tiedBarsHistory {handler kind mode value} {
+    tiedBars $handler $value
+    integrator {*}[expr {$kind eq "Static" ? {LoadControl 1} : {Newmark 0.5 0.25}}]
+    sensitivityAlgorithm $mode
+    analysis $kind
+    set history {}
+    for {set step 0} {$step < 3} {incr step} {
+        equal [expr {$kind eq "Static" ? [analyze 1] : [analyze 1 0.05]}] 0
+        if {$mode eq "-computeByCommand"} {
+            computeGradients
+        }
+        set displacements {}
+        set gradients {}
+        foreach node {1 2 4} {
+            lappend displacements [nodeDisp $node 1]
+            lappend gradients [sensNodeDisp $node 1 1]
+        }
+        lappend history $displacements $gradients
+    }
+    return $history
+}
+
+# A penalty lets the support give by the reaction over alpha, which depends on no parameter: the
+# gradients are those of the penalised model, where the support has none.
+scenario "the gradients under every handler, static and transient, against differences" {
+    set E 200000.0
+    set h [expr {1e-5 * $E}]
+    foreach handler {{Penalty 1e8 1e8} {Penalty 1e12 1e12} Lagrange Transformation Plain} {
+        foreach kind {Static Transient} {
+            foreach mode {-computeAtEachStep -computeByCommand} {
+                set history [tiedBarsHistory $handler $kind $mode $E]
+                set up [tiedBarsHistory $handler $kind $mode [expr {$E + $h}]]
+                set down [tiedBarsHistory $handler $kind $mode [expr {$E - $h}]]
+                foreach {- gradients} $history {above -} $up {below -} $down {
+                    set differences [lmap u $above d $below {expr {($u - $d) / (2 * $h)}}]
+                    near $gradients $differences 1e-6
+                }
+                holds {[lindex $up end-1 end] != [lindex $down end-1 end]}
+            }
+        }
+    }
+}
+
 scenario "an integrator that forms no sensitivity equations fails the step" {
     bar
     integrator DisplacementControl 2 1 0.001

@@ -38,7 +38,7 @@ int Newmark::predict() {
 }
 
 int Newmark::formEleResidual(FE_Element& element) {
-    if (!sensitivityFlag)
+    if (!formingGradient)
         return ImplicitScheme::formEleResidual(element);
 
     element.zeroResidual();
@@ -51,7 +51,7 @@ int Newmark::formEleResidual(FE_Element& element) {
 }
 
 int Newmark::formNodUnbalance(DOF_Group& group) {
-    if (!sensitivityFlag)
+    if (!formingGradient)
         return ImplicitScheme::formNodUnbalance(group);
 
     group.zeroUnbalance();
@@ -96,7 +96,7 @@ int Newmark::formGradientRHS(int gradient) {
 
     formMultiplicators(gradient);
     gradNumber = gradient;
-    const ScopedFlag formingGradient(sensitivityFlag);
+    const ScopedFlag forming(formingGradient);
     return assembleUnbalance("Newmark::formGradientRHS");
 }
 

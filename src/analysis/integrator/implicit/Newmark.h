@@ -34,7 +34,6 @@ private:
 
     bool displ;
 
-    bool sensitivityFlag = false;
     int gradNumber = 0;
     Motion lastSensitivity;
 

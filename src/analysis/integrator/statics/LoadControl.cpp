@@ -40,7 +40,7 @@ int LoadControl::update(const Vector& deltaU) {
 }
 
 int LoadControl::formEleResidual(FE_Element& element) {
-    if (!sensitivityFlag)
+    if (!formingGradient)
         return StaticIntegrator::formEleResidual(element);
 
     element.zeroResidual();
@@ -50,7 +50,7 @@ int LoadControl::formEleResidual(FE_Element& element) {
 
 int LoadControl::formGradientRHS(int gradient) {
     gradNumber = gradient;
-    const ScopedFlag formingGradient(sensitivityFlag);
+    const ScopedFlag forming(formingGradient);
     const int status = formElementResidual();
     for (LoadPattern& pattern : theAnalysisModel->getDomain()->getLoadPatterns())
         addLoadSensitivity(pattern);

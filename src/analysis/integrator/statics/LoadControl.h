@@ -33,7 +33,6 @@ private:
     void addLoadSensitivity(LoadPattern& pattern);
 
     AdaptiveIncrement deltaLambda;
-    bool sensitivityFlag = false;
     int gradNumber = 0;
 };
 
