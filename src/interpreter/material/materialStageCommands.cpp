@@ -31,7 +31,8 @@ void TclUpdateMaterialStageCommand(Arguments& args) {
     // The parameter serves this command only, so it stays out of the domain and takes no tag there.
     MaterialStageParameter parameter(parameterTag, materialTag);
     args.check(parameter.setDomain(&domain) >= 0, refused);
-    domain.updateParameter(parameter, stage);
+    // A material that refuses the stage says why.
+    args.check(domain.updateParameter(parameter, stage) >= 0);
 }
 
 } // namespace

@@ -138,7 +138,8 @@ void updateParameterCommand(Arguments& args) {
     const double value = args.real("WARNING updateParameter -- invalid parameter value\n");
     while (args.more())
         args.skipUnknown("updateParameter");
-    args.domain().updateParameter(parameter, value);
+    // What refuses the value says why.
+    args.check(args.domain().updateParameter(parameter, value) >= 0);
 }
 
 void TclUpdateMaterialsCommand(Arguments& args) {

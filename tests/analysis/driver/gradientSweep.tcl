@@ -70,6 +70,15 @@ proc gradientSweep::factorAt {path time} {
     return [expr {$a + ($b - $a) * ($time - $i)}]
 }
 
+# Gives parameter 1 the value; an update that the model refuses is counted in `refusals`, and the
+# run goes on with the old value.
+proc gradientSweep::moveParameter {value} {
+    variable refusals
+    if {[catch {updateParameter 1 $value}]} {
+        incr refusals
+    }
+}
+
 # Runs a row. Gives, after each step, the load factor, the watched node's displacements, and
 # with `parameters` the gradients of each by each. A parameter is a list of what it reaches, each
 # the words after `parameter N` or `addToParameter N`. `moved`, a parameter and a value, is updated
@@ -78,6 +87,7 @@ proc gradientSweep::factorAt {path time} {
 # the path, and the update comes between the two; `preludeMoved` then says whether the watched
 # node moved in that stage.
 proc gradientSweep::run {fixture definition options parameters {moved {}} {stage 0}} {
+    variable refusals 0
     wipeReliability
     wipe
     reliability
@@ -133,7 +143,7 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
             addToParameter 1 {*}$words
         }
         if {$stage == 0} {
-            updateParameter 1 $value
+            moveParameter $value
         }
     }
     if {!$prelude} {
@@ -142,7 +152,7 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     set rows {}
     for {set step 1} {$step <= $count} {incr step} {
         if {[llength $moved] > 0 && $stage > 0 && $step == $stage + 1} {
-            updateParameter 1 $value
+            moveParameter $value
         }
         set code [expr {$dt > 0 ? [analyze 1 $dt] : [analyze 1]}]
         if {$code != 0} {
@@ -337,7 +347,8 @@ proc gradientSweep::updates {word fixture definition {options {}} {first 0} {leg
         set original [run $fixture $old $oldOptions {}]
         if {[dict exists $options refused $name]} {
             set messages [captureMessages {set rows [run $fixture $old $oldOptions {} $update]}]
-            if {![string match "*[dict get $options refused $name]*" $messages]} {
+            if {![string match "*[dict get $options refused $name]*" $messages] ||
+                $gradientSweep::refusals == 0} {
                 return -code error "$word: an update of $name is not refused:\n$messages"
             }
             sameSteps "$word by $name refused" $rows $original [dict get $options match] \

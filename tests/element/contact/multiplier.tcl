@@ -104,7 +104,7 @@ foreach ndm {2 3} {
         press $ndm {0 100 100 100}
         drive 5 1 {0 0 0.5 1}
         parameter 1 element 1 friction
-        contains [captureMessages {updateParameter 1 0.6}] \
+        fails {updateParameter 1 0.6} \
             "ContactMaterial${ndm}D 1: the friction stage is 1 (friction on) or another whole number (off), not 0.6; it stays 1\n"
         near [answersOver 3 friction] {0 0 36} 1e-8
     }

@@ -218,9 +218,12 @@ scenario "an update of a confined concrete's strength works its envelope out aga
         fc 0 "WARNING ConfinedConcrete01 1: fc = 0 gives no finite envelope; fc is left at 30\n"
         fcu -5 "WARNING ConfinedConcrete01 1: fcu is the stress of the envelope's last point, which follows from fc; it is not set\n"
     } {
-        set messages [captureMessages {set u [confinedBar 30 [list $word $value]]}]
-        contains $messages $message
-        near $u $before 1e-12
+        fails {confinedBar 30 [list $word $value]} $message
+        # The refused value leaves the bar as it was.
+        staticAnalysis
+        integrator LoadControl 0.1
+        equal [analyze 10] 0
+        near [nodeDisp 2 1] $before 1e-12
     }
 }
 
