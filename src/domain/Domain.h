@@ -38,7 +38,8 @@ enum class ReactionType;
 /// The model: its components, its pseudo-time and the recorders that watch it.
 ///
 /// An add operation takes the component only when it accepts it, and prints why when it does not.
-/// A remove operation hands the component back, or null, and makes every ComponentPtr to it null.
+/// A remove operation hands the component back, or null, and makes every ComponentPtr to it null;
+/// removing a node, an element or a load pattern names the parameters that it takes objects from.
 /// The stores are walked in ascending tag order.
 class Domain {
 public:

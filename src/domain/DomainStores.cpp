@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
@@ -84,6 +85,38 @@ bool admitIndexed(Index& index,
     takeOut();
     return false;
 }
+
+/// What the parameters map before a removal, to tell afterwards which of them it took from.
+class MappedObjects {
+public:
+    explicit MappedObjects(const std::vector<Parameter*>& parameters) : parameters(parameters) {
+        for (const Parameter* parameter : parameters)
+            counts.push_back(parameter->getNumObjects());
+    }
+
+    /// One line for the removal that names every parameter that lost an object in it.
+    void reportLosses(const char* operation, const char* kind, int tag) const {
+        std::string lost;
+        int numLosing = 0;
+        for (std::size_t i = 0; i < counts.size() && i < parameters.size(); ++i) {
+            const Parameter& parameter = *parameters[i];
+            if (parameter.getNumObjects() >= counts[i])
+                continue;
+            lost.append(numLosing++ > 0 ? ", " : "").append(std::to_string(parameter.getTag()));
+            if (parameter.lostItsObjects())
+                lost.append(" (which maps nothing now)");
+        }
+        if (numLosing > 0)
+            report("WARNING Domain::", operation, " - ", kind, " ", tag, " leaves parameter",
+                   numLosing > 1 ? "s " : " ", lost,
+                   ": a parameter maps only the objects it was given, and addToParameter gives "
+                   "it others\n");
+    }
+
+private:
+    const std::vector<Parameter*>& parameters;
+    std::vector<int> counts;
+};
 
 template <class T>
 std::unique_ptr<T> dismiss(Domain& domain, MapOfTaggedObjects<T>& store, int tag) {
@@ -328,7 +361,9 @@ std::unique_ptr<Node> Domain::removeNode(int tag) {
         return nullptr;
     }
     node->setDOF_GroupPtr(nullptr);
+    const MappedObjects mapped(parametersByIndex);
     std::unique_ptr<Node> removed = dismiss(*this, nodes, tag);
+    mapped.reportLosses("removeNode", "node", tag);
     if (removed)
         for (Pressure_Constraint& constraint : pcs)
             if (constraint.isPressureNode(tag))
@@ -337,7 +372,9 @@ std::unique_ptr<Node> Domain::removeNode(int tag) {
 }
 
 std::unique_ptr<Element> Domain::removeElement(int tag) {
+    const MappedObjects mapped(parametersByIndex);
     std::unique_ptr<Element> element = dismiss(*this, elements, tag);
+    mapped.reportLosses("removeElement", "element", tag);
     if (element) {
         for (int nodeTag : element->getExternalNodes())
             if (Node* node = getNode(nodeTag))
@@ -396,9 +433,20 @@ int Domain::removeMP_Constraints(int nodeTag) {
 }
 
 std::unique_ptr<LoadPattern> Domain::removeLoadPattern(int tag) {
+    const MappedObjects mapped(parametersByIndex);
     std::unique_ptr<LoadPattern> pattern = setAsideLoadPattern(tag);
-    if (pattern)
-        pattern->releasePointers();
+    if (!pattern)
+        return nullptr;
+    // Its loads and constraints leave the model with it.
+    pattern->releasePointers();
+    const auto release = [](auto& store) {
+        for (DomainComponent& component : store)
+            component.releasePointers();
+    };
+    release(pattern->getNodalLoads());
+    release(pattern->getElementalLoads());
+    release(pattern->getSPs());
+    mapped.reportLosses("removeLoadPattern", "load pattern", tag);
     return pattern;
 }
 

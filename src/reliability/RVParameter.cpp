@@ -28,9 +28,7 @@ void RVParameter::Print(VLM_Stream& stream, int flag) {
 
 int RVParameter::update(double newValue) {
     setValue(newValue);
-    if (wrapped)
-        wrapped->update(newValue);
-    return 0;
+    return wrapped ? wrapped->update(newValue) : 0;
 }
 
 int RVParameter::update(int newValue) {
@@ -40,6 +38,18 @@ int RVParameter::update(int newValue) {
 
 std::vector<std::string> RVParameter::typesWithoutSensitivity() const {
     return wrapped ? wrapped->typesWithoutSensitivity() : std::vector<std::string>{};
+}
+
+std::vector<Parameter::DampingOmission> RVParameter::dampingWithoutSensitivity() const {
+    return wrapped ? wrapped->dampingWithoutSensitivity() : std::vector<DampingOmission>{};
+}
+
+int RVParameter::getNumObjects() const {
+    return wrapped ? wrapped->getNumObjects() : 0;
+}
+
+bool RVParameter::lostItsObjects() const {
+    return wrapped && wrapped->lostItsObjects();
 }
 
 int RVParameter::activate(bool active) {

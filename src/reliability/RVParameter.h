@@ -27,6 +27,9 @@ public:
     int update(int value) override;
     int activate(bool active) override;
     std::vector<std::string> typesWithoutSensitivity() const override;
+    std::vector<DampingOmission> dampingWithoutSensitivity() const override;
+    int getNumObjects() const override;
+    bool lostItsObjects() const override;
     double getValue() const override;
     void setValue(double value) override;
     int addComponent(DomainComponent* component, Words words) override;

@@ -19,6 +19,11 @@ SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
 
 void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, bool damped) {
     const int tag = parameter.getTag();
+    if (parameter.lostItsObjects())
+        missingSensitivity[{tag, ""}].report(
+            "WARNING SensitivityAlgorithm::computeGradients() - parameter ", tag,
+            " maps nothing, what it was bound to having been removed from the model: its ",
+            "gradients are zero\n");
     for (const std::string& type : parameter.typesWithoutSensitivity())
         missingSensitivity[{tag, type}].report(
             "WARNING SensitivityAlgorithm::computeGradients() - ", type,

@@ -99,6 +99,10 @@ int Parameter::getNumObjects() const {
     return static_cast<int>(std::ranges::count_if(bindings, &Binding::isAlive));
 }
 
+bool Parameter::lostItsObjects() const {
+    return !bindings.empty() && getNumObjects() == 0;
+}
+
 int Parameter::clean() {
     bindings.clear();
     return 0;
@@ -114,6 +118,10 @@ int Parameter::broadcast(Send send) {
 }
 
 int Parameter::update(double value) {
+    if (lostItsObjects())
+        return lostObjects.fail(-1, "WARNING Parameter::update - parameter ", getTag(),
+                                " maps nothing: what it was bound to has been removed from the "
+                                "model\n");
     theInfo.doubleValue = value;
     return broadcast(
         [this](MovableObject& object, int id) { return object.updateParameter(id, theInfo); });

@@ -2,6 +2,7 @@
 
 #include "core/Information.h"
 #include "core/MovableObject.h"
+#include "core/Notice.h"
 #include "core/TaggedObject.h"
 #include "core/Words.h"
 #include "domain/ComponentPtr.h"
@@ -39,9 +40,13 @@ public:
     int addObject(int parameterID, MovableObject& object, double value);
     /// How many objects are registered and still exist.
     virtual int getNumObjects() const;
+    /// Whether it was bound to objects and all of them have left the model since: it maps
+    /// nothing, and refuses a value.
+    virtual bool lostItsObjects() const;
     virtual int clean();
 
-    /// Sends a value to every object. Negative when one of them refuses it.
+    /// Sends a value to every object. Negative when one of them refuses it, or, with a message
+    /// once in a run, when its objects have all left the model.
     virtual int update(double value);
     virtual int update(int value);
     /// Makes this the parameter that the objects' sensitivities refer to, or none.
@@ -98,6 +103,7 @@ private:
 
     std::vector<Binding> bindings;
     ComponentPtr<DomainComponent> offeredComponent;
+    Notice lostObjects;
     Information theInfo;
     int gradIndex = -1;
 };

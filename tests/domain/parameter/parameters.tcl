@@ -54,11 +54,12 @@ scenario "a parameter forgets what is removed" {
     parameter 1 element 1 E
     addToParameter 1 element 2 E
     parameter 2 loadPattern 1 loadAtNode 2 1
-    remove element 1
+    contains [captureMessages {remove element 1}] "element 1 leaves parameter 1:"
     updateParameter 1 1000
     near [stretch] 0.02
-    remove loadPattern 1
-    updateParameter 2 5
+    contains [captureMessages {remove loadPattern 1}] \
+        "load pattern 1 leaves parameter 2 (which maps nothing now)"
+    fails {updateParameter 2 5} "parameter 2 maps nothing"
     near [stretch] 0
 }
 

@@ -249,6 +249,49 @@ scenario "the gradients under every handler, static and transient, against diffe
     }
 }
 
+# A parameter maps the objects it was given: one put back in the place of a removed one is not
+# among them until addToParameter gives it.
+scenario "a removed element or load pattern leaves its parameters, which say so" {
+    bar
+    element truss 2 1 2 0.01 1
+    parameter 4 element 1 A
+    addToParameter 4 element 2 A
+    integrator LoadControl 1
+    sensitivityAlgorithm -computeByCommand
+    analysis Static
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] 0.05
+    reset
+    contains [captureMessages {remove element 1}] \
+        "element 1 leaves parameters 1 (which maps nothing now), 2 (which maps nothing now), 4:"
+    element truss 1 1 2 0.01 1
+    fails {updateParameter 1 100000} "parameter 1 maps nothing"
+    silent {updateParameter 4 0.02}
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] [expr {100 * 2 / (200000 * 0.01 + 200000 * 0.02)}] 1e-12
+    contains [prints computeGradients "parameter 1 maps nothing"] ""
+    near [sensNodeDisp 2 1 1] 0
+    near [sensNodeDisp 2 1 4] [expr {-[nodeDisp 2 1] / (0.01 + 0.02)}] 1e-9
+
+    addToParameter 1 element 1 E
+    updateParameter 1 100000
+    updateParameter 4 0.01
+    reset
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] [expr {100 * 2 / (100000 * 0.01 + 200000 * 0.01)}] 1e-12
+
+    contains [captureMessages {remove loadPattern 1}] \
+        "load pattern 1 leaves parameter 3 (which maps nothing now):"
+    pattern Plain 1 Linear {load 2 100}
+    fails {updateParameter 3 50} "parameter 3 maps nothing"
+    addToParameter 3 loadPattern 1 loadAtNode 2 1
+    updateParameter 3 50
+    reset
+    equal [analyze 1] 0
+    near [nodeDisp 2 1] [expr {50 * 2 / (100000 * 0.01 + 200000 * 0.01)}] 1e-12
+    silent {remove element 7}
+}
+
 scenario "an integrator that forms no sensitivity equations fails the step" {
     bar
     integrator DisplacementControl 2 1 0.001
