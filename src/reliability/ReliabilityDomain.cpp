@@ -154,6 +154,15 @@ int ReliabilityDomain::removeCutset(int tag) {
     return 0;
 }
 
+void ReliabilityDomain::removeParameterTies() {
+    std::vector<int> ties;
+    for (const Parameter& parameter : structuralDomain.getParameters())
+        if (dynamic_cast<const RVParameter*>(&parameter))
+            ties.push_back(parameter.getTag());
+    for (const int tag : ties)
+        structuralDomain.removeParameter(tag);
+}
+
 void ReliabilityDomain::forgetInParameters(const RandomVariable& variable) const {
     for (Parameter& parameter : structuralDomain.getParameters())
         if (auto* bound = dynamic_cast<RVParameter*>(&parameter))

@@ -99,6 +99,9 @@ public:
     int removeRandomVariable(int tag);
     int removeLimitStateFunction(int tag);
     int removeCutset(int tag);
+    /// Removes from the structural domain the parameters that tie its quantities to random
+    /// variables, as the variables go with this domain.
+    void removeParameterTies();
 
     void Print(VLM_Stream& stream, int flag) const;
 

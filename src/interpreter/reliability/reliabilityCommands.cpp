@@ -37,6 +37,7 @@ void wipeReliabilityCommand(Arguments& args) {
         return;
     for (Commands topic : reliabilityTopics())
         args.interpreter().removeCommands(topic);
+    commands->getReliabilityDomain().removeParameterTies();
     commands.reset();
 }
 

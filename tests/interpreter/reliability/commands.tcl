@@ -297,10 +297,16 @@ reliabilityScenario "a parameter bound to a random variable" {
     equal [getRVTags] ""
     updateParameter 1 130
     near [getParamValue 1] 130
+    parameter 5 element 1 A
+    # The ties go with the variables; the model's own parameters stay.
     wipeReliability
-    updateParameter 3 5
-    near [getParamValue 3] 5
+    equal [join [getParamTags]] 5
     fails {parameter 4 randomVariable 7} "reliability domain has not been created"
+    reliability
+    randomVariable 7 normal -mean 100 -stdv 10
+    equal [parameter 1 randomVariable 7 element 1 E] 1
+    updateParameter 1 110
+    near [getParamValue 1] 110
 }
 
 reliabilityScenario "random variables, limit states and their queries name the words they pass over" {

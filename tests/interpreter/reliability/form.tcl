@@ -100,10 +100,6 @@ reliabilityScenario "a truss with random modulus and load: a plane in x-space" {
     uniaxialMaterial Elastic 1 1
     element truss 1 1 2 0.01 1
     pattern Plain 1 Linear {load 2 1}
-    randomVariable 1 normal -mean 200000 -stdv 20000
-    randomVariable 2 normal -mean 100 -stdv 20
-    parameter 1 randomVariable 1 element 1 E
-    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
     constraints Plain
     numberer Plain
     system FullGeneral
@@ -113,13 +109,23 @@ reliabilityScenario "a truss with random modulus and load: a plane in x-space" {
     analysis Static
     # g = (d - u) E, with u = P L / (E A): d E - 200 P.
     set d 0.15
-    performanceFunction 1 "($d - \[nodeDisp 2 1\]) * \$par(1)"
-    startPoint Mean
-    searchWith {functionEvaluator Tcl -command {analyze 1}}
-    runFORMAnalysis truss.out
     set beta [expr {($d * 200000 - 200 * 100) / sqrt(($d * 20000) ** 2 + (200 * 20) ** 2)}]
     near $beta 2.0 1e-12
-    near [betaFORM 1] $beta 1e-6
+    # The variables' ties to the model go with them, and the same script ties them again.
+    foreach run {first again} {
+        randomVariable 1 normal -mean 200000 -stdv 20000
+        randomVariable 2 normal -mean 100 -stdv 20
+        parameter 1 randomVariable 1 element 1 E
+        parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+        performanceFunction 1 "($d - \[nodeDisp 2 1\]) * \$par(1)"
+        startPoint Mean
+        searchWith {functionEvaluator Tcl -command {analyze 1}}
+        runFORMAnalysis truss.out
+        near [betaFORM 1] $beta 1e-6
+        wipeReliability
+        equal [join [getParamTags]] ""
+        reliability
+    }
 }
 
 # One normal variable of mean 10 and standard deviation 2, its limit-state functions given as
