@@ -118,9 +118,11 @@ public:
         const ParameterTable<Parameters> table = Law::namedParameters();
         if (table.empty())
             return 0;
+        const double initialTangent = getInitialTangent();
         if (!assignParameter(table, parameterID, info.doubleValue, parameters))
             return -1;
         law().parametersChanged();
+        takeNewInitialTangent(initialTangent);
         return 0;
     }
 
@@ -172,6 +174,17 @@ protected:
     }
 
     double strainIncrement() const { return trial.strain - committed.strain; }
+
+    /// After new parameters: a state on the initial stiffness `before` them, as every state at the
+    /// start and on an elastic branch is, is on the new initial stiffness, as in a law made with
+    /// the new values. A strain that has not moved keeps the committed state, and with it that
+    /// tangent, which committed-stiffness damping takes.
+    void takeNewInitialTangent(double before) {
+        const double after = getInitialTangent();
+        for (State* state : {&committed, &trial})
+            if (state->tangent == before)
+                state->tangent = after;
+    }
 
     /// Makes the trial state the committed one when the strain has moved by round-off only.
     bool restoreIfUnmoved() {

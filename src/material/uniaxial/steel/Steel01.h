@@ -51,7 +51,6 @@ private:
     /// Whether the trial turns the committed direction of loading round.
     bool reverses() const;
     static ParameterTable<Parameters> namedParameters();
-    void parametersChanged() { trial.tangent = parameters.E0; }
 
     /// The derivatives of the committed state.
     struct Sensitivities {

@@ -46,7 +46,6 @@ ParameterTable<Steel01Thermal::Parameters> Steel01Thermal::namedParameters() {
 void Steel01Thermal::parametersChanged() {
     current.fy = parameters.fy;
     current.E0 = parameters.E0;
-    trial.tangent = current.E0;
 }
 
 // Without a temperature the step keeps the temperature of the committed state.
