@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,8 @@ public:
     int removeRecorder(int tag);
     int removeRecorders();
     int record();
+    /// Their slots, of which some may be empty.
+    std::span<const std::unique_ptr<Recorder>> getRecorders() const { return recorders; }
     /// False when output has been lost since the last check; see Recorder::checkOutput.
     bool checkRecorderOutput(bool flush);
 

@@ -4,26 +4,29 @@
 #include "core/stream/VLM_Stream.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
-void Envelope::update(std::span<const double> values, double time) {
+void Envelope::update(std::span<const double> values, const std::vector<bool>& leftOut,
+                      double time) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i < leftOut.size() && leftOut[i])
+            continue;
         Column& column = columns[i];
         const double value = values[i];
-        if (firstRow || value < column.minimum.value)
+        const bool first = !std::exchange(column.reached, true);
+        if (first || value < column.minimum.value)
             column.minimum = {time, value};
-        if (firstRow || value > column.maximum.value)
+        if (first || value > column.maximum.value)
             column.maximum = {time, value};
-        if (firstRow || std::abs(value) > column.magnitude.value)
+        if (first || std::abs(value) > column.magnitude.value)
             column.magnitude = {time, std::abs(value)};
     }
-    firstRow = false;
 }
 
 void Envelope::restart() {
     columns.assign(columns.size(), {});
-    firstRow = true;
 }
 
 void Envelope::write(VLM_Stream& output, bool withTime) const {

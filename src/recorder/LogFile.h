@@ -13,6 +13,8 @@ public:
     explicit LogFile(std::string_view fileName);
 
     const std::string& getName() const { return name; }
+    /// Absolute, as the file is opened.
+    const std::string& getPath() const { return path; }
     /// Opens the file empty; false when it cannot be.
     bool begin();
     std::ostream& stream() { return file; }

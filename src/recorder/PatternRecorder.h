@@ -16,6 +16,7 @@ public:
     int record(int commitTag, double timeStamp) override;
     /// Begins the file again.
     int restart() override;
+    std::string writtenFile() const override { return file.getPath(); }
 
 private:
     int patternTag;

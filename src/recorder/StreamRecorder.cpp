@@ -58,6 +58,8 @@ int StreamRecorder::initialize() {
         return numValues == nothingToRecord ? 0 : -1;
 
     const int numTimes = echoTime && !isEnvelope() ? 1 : 0;
+    leftColumns.assign(numValues, false);
+    newlyLeft.clear();
     row = Vector(numTimes + numValues);
     values = {row.begin() + numTimes, row.end()};
     if (isEnvelope())
@@ -69,13 +71,49 @@ int StreamRecorder::initialize() {
 }
 
 int StreamRecorder::store(double time) {
+    reportLeft(time);
     if (envelope) {
-        envelope->update(values, time);
+        envelope->update(values, leftColumns, time);
         return 0;
     }
     if (echoTime)
         row(0) = time;
     return noteWrite(output->write(row));
+}
+
+void StreamRecorder::markLeft(int first, int count, const std::string& what) {
+    if (count <= 0 || leftColumns[first])
+        return;
+    std::fill_n(leftColumns.begin() + first, count, true);
+    newlyLeft.push_back({what, first, count});
+}
+
+std::string StreamRecorder::columnsOf(int first, int count) const {
+    const int width = isEnvelope() && echoTime ? 2 : 1;
+    const int offset = !isEnvelope() && echoTime ? 1 : 0;
+    const int from = offset + first * width + 1;
+    const int to = offset + (first + count) * width;
+    return from == to ? "column " + std::to_string(from)
+                      : "columns " + std::to_string(from) + " to " + std::to_string(to);
+}
+
+void StreamRecorder::reportLeft(double time) {
+    for (const auto& [what, first, count] : std::exchange(newlyLeft, {})) {
+        const std::string columns = columnsOf(first, count);
+        const bool several = columns.starts_with("columns");
+        if (isEnvelope())
+            report("WARNING ", kind.name, "::record() - ", what, " has left the domain: from time ",
+                   time, " the envelope leaves it out, and its ", columns,
+                   several ? " keep" : " keeps", " what it reached before\n");
+        else
+            report("WARNING ", kind.name, "::record() - ", what, " has left the domain: from time ",
+                   time, " its ", columns, several ? " read 0\n" : " reads 0\n");
+    }
+}
+
+std::string StreamRecorder::writtenFile() const {
+    const auto* file = dynamic_cast<const FileOutputStream*>(output.get());
+    return file ? file->getPath() : std::string();
 }
 
 int StreamRecorder::flushOutput() {

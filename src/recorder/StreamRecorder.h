@@ -36,7 +36,8 @@ std::string tagList(std::span<const int> tags);
 /// each recorded step, or the envelope, three rows when the recorder is destroyed.
 ///
 /// The first call finds what is watched and describes the columns. From then on the columns are
-/// fixed; those of something that fails to answer, or has left the domain, read 0.
+/// fixed; those of something that fails to answer read 0. Those of a node or an element that has
+/// left the domain read 0 in a history, and an envelope leaves them out; each is named once.
 class StreamRecorder : public Recorder {
 public:
     ~StreamRecorder() override;
@@ -44,6 +45,7 @@ public:
     int record(int commitTag, double timeStamp) override;
     int restart() override;
     int setDomain(Domain& newDomain) override;
+    std::string writtenFile() const override;
 
 protected:
     enum class Rows { History, Envelope };
@@ -76,6 +78,8 @@ protected:
     }
     /// Writes the values as a row, or takes them into the envelope.
     int store(double time);
+    /// Marks `count` values from `first` as those of `what`, which has left the domain.
+    void markLeft(int first, int count, const std::string& what);
 
     bool isEnvelope() const { return kind.rows == Rows::Envelope; }
     /// Opens an element that stays open to the end.
@@ -105,12 +109,23 @@ private:
 
     int flushOutput() override;
     void closeTags();
+    /// The columns of some values as the rows hold them, from 1.
+    std::string columnsOf(int first, int count) const;
+    void reportLeft(double time);
+
+    struct Departure {
+        std::string what;
+        int first, count;
+    };
 
     Stage stage = Stage::Undescribed;
     bool describedBefore = false;
     Vector row;
     std::optional<Envelope> envelope;
     int numOpenTags = 0;
+    std::vector<bool> leftColumns;
+    /// What has left the domain since the last row.
+    std::vector<Departure> newlyLeft;
 };
 
 } // namespace velmora

@@ -18,7 +18,7 @@ proc saveInMidEarthquake {} {
 
 scenario "restored in the same run, the model goes on as if it had not stopped" {
     set expected [saveInMidEarthquake]
-    recorder Node -file kept.out -node 103 -dof 1 disp
+    set tag [recorder Node -file kept.out -node 103 -dof 1 disp]
     near [shake] $expected 1e-7
     silent {restore 1}
     near [getTime] 1.0
@@ -26,7 +26,8 @@ scenario "restored in the same run, the model goes on as if it had not stopped" 
 
     # A changed model is rebuilt, under the same analysis but without its recorders.
     remove element 103
-    silent {restore 1}
+    prints {restore 1} "WARNING restore - the saved state rebuilds the model, which removes\
+        recorders $tag:"
     near [shake] $expected 1e-7
     equal [llength [readLines kept.out]] 200
 }

@@ -191,7 +191,8 @@ TEST_F(Recorders, DamageSeesEveryStepWhateverTheInterval) {
         "recorder Damage 1 -dT 0.5 -file damage.out -section 1 1 -damage 1; analyze 1;"
         "integrator LoadControl 0.25; analyze 1; integrator LoadControl -1; analyze 1;"
         "loadConst -time 5; record; reset; record; remove element 1; setTime 1; record; wipe");
-    EXPECT_EQ(readFile("damage.out"), "0.125 0.125\n0.15625 0.15625\n0 0\n0 0\n");
+    // The step back to 0.25 is at least the interval from the last row, at 1.
+    EXPECT_EQ(readFile("damage.out"), "0.125 0.125\n0.15625 0.15625\n0.15625 0.15625\n0 0\n0 0\n");
 }
 
 TEST_F(Recorders, DamageNeedsTheSectionsAndTheirDof) {

@@ -40,10 +40,13 @@ foreach {ndm type} {2 forceBeamColumn 2 dispBeamColumn 3 forceBeamColumn 3 dispB
         recorder Element -xml fiber.xml -ele 1 section 2 fiber 1 1 stressStrain
         recorder EnvelopeElement -file axial.out -ele 1 -dof 1 section 3 force
         equal [analyze 3] 0
+        remove element 1
+        prints record "WARNING DamageRecorder::record() - element 1 has left the domain: from\
+            time 3 its columns 2 to 3 read 0\n"
         wipe
 
         # 0.75 times the work (0.0025, then 0.1125) and 10 times the largest strain.
-        hasRows damage.out {{1 .051875 .051875} {2 .684375 .684375} {3 .684375 .684375}}
+        hasRows damage.out {{1 .051875 .051875} {2 .684375 .684375} {3 .684375 .684375} {3 0 0}}
         hasRows axial.out {-3 3 3}
         contains [readXml fiber.xml] [join {
             {<GaussPointOutput number="2"} <FiberOutput {matType="Steel01"} >sig11<

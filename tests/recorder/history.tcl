@@ -120,7 +120,7 @@ scenario "a recorder that finds not all it is to record names what it misses, on
     wipe
     model basic -ndm 1
     recorder Node -file none.out -dof 1 disp
-    recorder Element -file none.out forse
+    recorder Element -file noElements.out forse
     prints record "NodeRecorder::initialize() - the domain has no nodes\n*ElementRecorder::initialize() - the domain has no elements\n"
     silent record
     for {set tag 1} {$tag <= 12} {incr tag} {node $tag $tag}
@@ -233,6 +233,96 @@ scenario "a recorder stays with its file and its nodes through cd and restore" {
     hasRows bars.out {10 -40 -40}
 }
 
+scenario "a recorder may not write a file that another recorder of the model writes" {
+    column
+    set nodes [recorder Node -file same.out -node 3 -dof 2 disp]
+    file mkdir sub
+    set first [recorder Pattern factor.out 1]
+    algorithmRecorder Node -file iterations.out -node 3 -dof 2 disp
+    foreach {words name tag} [list \
+        {Element -file ./same.out -ele 1 axialForce} ./same.out $nodes \
+        {Element -xml sub/../same.out -ele 1 axialForce} sub/../same.out $nodes \
+        [list Drift -binary [file normalize same.out] -iNode 1 -jNode 3 -dof 2] */same.out $nodes \
+        {Pattern same.out 1} same.out $nodes \
+        {EnvelopeNode -fileCSV factor.out -node 3 -dof 2 disp} factor.out $first \
+        {Node -file iterations.out -node 3 -dof 2 disp} iterations.out * \
+    ] {
+        fails "recorder $words" "WARNING recorder [lindex $words 0] - the file $name is written by\
+            recorder $tag already, and the two would write over each other's rows"
+    }
+    analyze 1
+    remove recorder $nodes
+    recorder Element -file same.out -ele 2 axialForce
+    analyze 1
+    wipe
+    hasRows same.out {-40}
+    hasRows factor.out {1 -4}
+}
+
+scenario "a restore that rebuilds the model names the recorders it removes" {
+    column
+    set history [recorder Node -file history.out -node 3 -dof 2 disp]
+    set envelope [recorder EnvelopeNode -file envelope.out -node 3 -dof 2 disp]
+    database File store
+    analyze 2
+    save 1
+    analyze 1
+    node 9 5 5
+    prints {restore 1} "WARNING restore - the saved state rebuilds the model, which removes recorders\
+        $history $envelope: their files are closed and their envelopes written; make them again"
+    hasRows history.out {.6 -2.4 1.8}
+    hasRows envelope.out {-2.4 1.8 2.4}
+    recorder Node -file again.out -node 3 -dof 2 disp
+    silent {restore 1}
+    analyze 1
+    wipe
+    hasRows again.out {1.8}
+}
+
+scenario "a recording interval counts either way when time goes back" {
+    column 0.1
+    recorder Node -file stages.out -time -dT 0.25 -node 3 -dof 2 disp
+    database File store
+    analyze 1
+    save 1
+    analyze 9
+    loadConst -time 0.0
+    analyze 8
+    restore 1
+    analyze 4
+    wipe
+    # After the restore to 0.1 the interval counts from 0.7, the last row.
+    hasRows stages.out {{.1 .06} {.4 .24} {.7 .42} {1 .6} {.1 .6} {.4 .6} {.7 .6} {.2 .12} {.5 .3}}
+}
+
+scenario "an eigenvector recorder fails the step until an eigen analysis, and the others still write" {
+    column
+    mass 2 0 1
+    mass 3 0 1
+    recorder Node -file mode.out -node 3 -dof 2 eigen1
+    recorder Node -file disp.out -node 3 -dof 2 disp
+    prints {equal [analyze 2] -4} "WARNING NodeRecorder::record() - nodes that have no eigenvectors: 3;\
+        an eigen analysis must come first\n*a recorder could not write its output at time 1"
+    recorder Node -file later.out -node 3 -dof 2 disp
+    eigen -fullGenLapack 1
+    set shape [nodeEigenvector 3 1 2]
+    equal [analyze 1] 0
+    wipe
+    hasRows mode.out [list $shape]
+    hasRows disp.out {.6 -2.4}
+    hasRows later.out {-2.4}
+}
+
+scenario "-precision reaches the XML of every type" {
+    column [expr {1 / 3.0}]
+    recorder Drift -xml drift.xml -precision 10 -iNode 1 -jNode 3 -dof 2
+    recorder Node -xml node.xml -precision 10 -node 2 -dof 2 disp
+    analyze 1
+    wipe
+    contains [readXml drift.xml] "<Data>*0.03333333333 *</Data>"
+    contains [readXml node.xml] "<Data>*0.06666666667 *</Data>"
+}
+
 scenario "exit writes the envelopes and the rows still buffered" {
     writeFile script.tcl "[list source $testDirectory/column.tcl]
         column
@@ -319,20 +409,36 @@ scenario "the interval ignores round-off, and a reset starts it and the envelope
     hasRows factor.out {.01 .02}
 }
 
-scenario "removed nodes and elements keep their columns" {
+scenario "what leaves the domain is named once: a history writes 0, an envelope leaves it out" {
     column
     recorder Node -file nodes.out -node 3 2 -dof 2 disp
-    recorder Element -file bars.out -ele 2 1 axialForce
+    recorder EnvelopeNode -file nodeEnvelope.out -time -node 3 2 -dof 2 disp
+    recorder Element -file bars.out -time -ele 2 1 axialForce
+    recorder EnvelopeElement -file barEnvelope.out -ele 2 1 axialForce
     recorder Drift -file drift.out -iNode 2 1 -jNode 3 2 -dof 2
+    recorder EnvelopeDrift -file driftEnvelope.out -iNode 2 1 -jNode 3 2 -dof 2
     analyze 1
     remove element 2
     remove sp 3 1
     remove node 3
-    record
+    prints record [join {
+        "WARNING NodeRecorder::record() - node 3 has left the domain: from time 1 its column 1 reads 0\n"
+        "WARNING EnvelopeNodeRecorder::record() - node 3 has left the domain: from time 1 the\
+            envelope leaves it out, and its columns 1 to 2 keep what it reached before\n"
+        "WARNING ElementRecorder::record() - element 2 has left the domain: from time 1 its column 2 reads 0\n"
+        "WARNING EnvelopeElementRecorder::record() - element 2 has left the domain"
+        "WARNING DriftRecorder::record() - a node of the pair 2-3 has left the domain: from time 1 its column 1 reads 0\n"
+        "WARNING EnvelopeDriftRecorder::record() - a node of the pair 2-3 has left the domain"
+    } *]
+    silent record
     wipe
-    hasRows nodes.out {{.6 .2} {0 .2}}
-    hasRows bars.out {{10 10} {0 10}}
-    hasRows drift.out {{.1 .1} {0 .1}}
+    hasRows nodes.out {{.6 .2} {0 .2} {0 .2}}
+    hasRows bars.out {{1 10 10} {1 0 10} {1 0 10}}
+    hasRows drift.out {{.1 .1} {0 .1} {0 .1}}
+    # Node 3 kept its 0.6 of time 1; node 2 has stayed at 0.2.
+    hasRows nodeEnvelope.out {{1 .6 1 .2} {1 .6 1 .2} {1 .6 1 .2}}
+    hasRows barEnvelope.out {{10 10} {10 10} {10 10}}
+    hasRows driftEnvelope.out {{.1 .1} {.1 .1} {.1 .1}}
 }
 
 scenario "modes, and the motion of a transient analysis" {

@@ -3,6 +3,7 @@
 #include "core/MovableObject.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -20,6 +21,7 @@ public:
     int addRecorder(std::unique_ptr<Recorder> recorder);
     /// Has every recorder record, with `track` as its commit tag.
     int record(int track);
+    std::span<const std::unique_ptr<Recorder>> getRecorders() const { return theRecorders; }
     /// False when output has been lost since the last check; see Recorder::checkOutput.
     bool checkRecorderOutput(bool flush);
 

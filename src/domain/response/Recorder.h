@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 namespace velmora {
 
@@ -25,6 +26,9 @@ public:
     virtual int domainChanged() { return 0; }
     /// A result other than 0 makes the domain refuse the recorder.
     virtual int setDomain(Domain& /*domain*/) { return 0; }
+
+    /// The file that the recorder writes, as an absolute path; empty for none.
+    virtual std::string writtenFile() const { return {}; }
 
     void Print(VLM_Stream& /*out*/, int /*flag*/) override {}
     int transfer(Transfer& io) override;

@@ -1,13 +1,20 @@
 // The commands that keep states of the model on disk: database, save and restore.
 
+#include "domain/Domain.h"
+#include "domain/response/Recorder.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/database/DatabaseState.h"
 #include "interpreter/package/Packages.h"
 #include "persistence/FEM_ObjectBrokerAllClasses.h"
 #include "persistence/FileDatastore.h"
+#include "recorder/StreamRecorder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace velmora {
 
@@ -38,12 +45,35 @@ void saveCommand(Arguments& args) {
                "WARNING - database failed to commitState \n");
 }
 
+std::set<int> recorderTags(const Domain& domain) {
+    std::set<int> tags;
+    for (const auto& recorder : domain.getRecorders())
+        if (recorder)
+            tags.insert(recorder->getTag());
+    return tags;
+}
+
+/// A restore that rebuilds the model, as in another process or after nodes or patterns have been
+/// added or removed since the save, takes the recorders with the old model.
+void reportRemovedRecorders(const std::set<int>& before, const Domain& domain) {
+    const std::set<int> after = recorderTags(domain);
+    std::vector<int> removed;
+    std::ranges::set_difference(before, after, std::back_inserter(removed));
+    if (!removed.empty())
+        report("WARNING restore - the saved state rebuilds the model, which removes recorders ",
+               tagList(removed),
+               ": their files are closed and their envelopes written; make them again to go on "
+               "recording\n");
+}
+
 void restoreCommand(Arguments& args) {
     const int commitTag = readCommitTag(args, "restore");
     while (args.more())
         args.skipUnknown("restore");
-    args.check(theDatabase(args)->restoreState(commitTag) >= 0,
-               "WARNING - database failed to restoreState \n");
+    const std::set<int> before = recorderTags(args.domain());
+    const bool restored = theDatabase(args)->restoreState(commitTag) >= 0;
+    reportRemovedRecorders(before, args.domain());
+    args.check(restored, "WARNING - database failed to restoreState \n");
 }
 
 void usePackageDatabase(Arguments& args, std::string_view type) {

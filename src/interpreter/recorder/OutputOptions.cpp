@@ -1,12 +1,18 @@
 #include "interpreter/recorder/OutputOptions.h"
 
+#include "analysis/algorithm/EquiSolnAlgo.h"
 #include "core/stream/DatabaseStream.h"
 #include "core/stream/TCP_Stream.h"
 #include "core/stream/file/BinaryFileStream.h"
 #include "core/stream/file/XmlFileStream.h"
+#include "domain/Domain.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/database/DatabaseState.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -18,6 +24,22 @@ std::shared_ptr<TableStore> currentDatastore(Arguments& args) {
 }
 
 } // namespace
+
+void checkFileIsFree(Arguments& args, std::string_view fileName) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::path wanted = fs::weakly_canonical(fs::absolute(fileName, ignored), ignored);
+    std::vector<std::span<const std::unique_ptr<Recorder>>> owners{args.domain().getRecorders()};
+    if (const EquiSolnAlgo* algorithm = args.interpreter().state<AnalysisState>().getAlgorithm())
+        owners.push_back(algorithm->getRecorders());
+    for (const auto recorders : owners)
+        for (const auto& recorder : recorders)
+            if (recorder && !recorder->writtenFile().empty() &&
+                fs::weakly_canonical(recorder->writtenFile(), ignored) == wanted)
+                args.fail("WARNING recorder ", args[1], " - the file ", fileName,
+                          " is written by recorder ", recorder->getTag(),
+                          " already, and the two would write over each other's rows\n");
+}
 
 std::unique_ptr<VLM_Stream> opened(Arguments& args, std::unique_ptr<FileOutputStream> stream) {
     args.check(stream->open() == 0);
@@ -109,12 +131,13 @@ void OutputOptions::readTable(Arguments& args) {
 
 RecorderOutput OutputOptions::open(Arguments& args) const {
     RecorderOutput output{openStream(args), deltaT, echoTime};
-    if (family != Family::Drift)
-        output.stream->setPrecision(format.precision);
+    output.stream->setPrecision(format.precision);
     return output;
 }
 
 std::unique_ptr<VLM_Stream> OutputOptions::openStream(Arguments& args) const {
+    if (kind != Kind::Database && kind != Kind::Tcp && kind != Kind::Standard)
+        checkFileIsFree(args, name);
     DataFileFormat dataFormat = format;
     dataFormat.commaSeparated = kind == Kind::Csv;
     switch (kind) {

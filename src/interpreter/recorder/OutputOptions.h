@@ -40,6 +40,10 @@ private:
     bool echoTime = false;
 };
 
+/// Fails the command when a recorder of the model already writes the file, however its name is
+/// written: the two would write over each other's rows.
+void checkFileIsFree(Arguments& args, std::string_view fileName);
+
 /// Opens a file stream, or fails the command.
 std::unique_ptr<VLM_Stream> opened(Arguments& args, std::unique_ptr<FileOutputStream> stream);
 

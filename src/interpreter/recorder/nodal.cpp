@@ -114,6 +114,7 @@ std::unique_ptr<Recorder> createDriftRecorder(Arguments& args, EquiSolnAlgo*) {
 std::unique_ptr<Recorder> createPatternRecorder(Arguments& args, EquiSolnAlgo*) {
     args.require(2, "WARNING recorder Pattern filename? <startFlag> patternTag?");
     const std::string_view fileName = args.word();
+    checkFileIsFree(args, fileName);
     const bool echoTime = args.accept("-time", "-load");
     return std::make_unique<PatternRecorder>(args.integer(), args.domain(), fileName, echoTime);
 }

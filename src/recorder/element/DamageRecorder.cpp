@@ -55,6 +55,10 @@ std::vector<WatchedResponse> DamageRecorder::watchSections(Element& element,
 }
 
 int DamageRecorder::record(int commitTag, double timeStamp) {
+    // Every column is one of the element's sections.
+    if (!deformations.empty() && deformations.front().isRemoved())
+        markLeft(0, static_cast<int>(deformations.size()),
+                 "element " + std::to_string(selection.elementTag));
     for (std::size_t i = 0; i < models.size(); ++i) {
         if (deformations[i].isRemoved()) {
             values[i] = 0.0;

@@ -172,6 +172,9 @@ int ElementRecorderBase::sample(double time) {
     int status = 0;
     auto column = values.begin();
     for (Source& source : sources) {
+        if (source.response.isRemoved())
+            markLeft(static_cast<int>(column - values.begin()), source.numValues,
+                     "element " + std::to_string(source.response.getElementTag()));
         const Vector& result = source.response.evaluate(status);
         for (int i = 0; i < source.numValues; ++i)
             *column++ = columns == Columns::Norm ? norm(result) : selectedEntry(result, i);

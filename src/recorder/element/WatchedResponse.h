@@ -14,11 +14,14 @@ class WatchedResponse {
 public:
     /// The element describes the columns on `output`.
     WatchedResponse(Element& element, Words words, VLM_Stream& output)
-        : element(&element), response(element.setResponse(words, output)) {}
+        : element(&element), elementTag(element.getTag()),
+          response(element.setResponse(words, output)) {}
 
     /// Whether the element knew the words.
     explicit operator bool() const { return response != nullptr; }
     bool isRemoved() const { return !element; }
+    /// Of the element, also once it has gone.
+    int getElementTag() const { return elementTag; }
     Information& information() { return response->getInformation(); }
 
     /// Brings the information up to date; negative on failure.
@@ -34,6 +37,7 @@ public:
 
 private:
     ComponentPtr<Element> element;
+    int elementTag;
     std::unique_ptr<Response> response;
 };
 

@@ -54,7 +54,8 @@ bool DriftRecorderBase::addPair(Node* i, Node* j) {
     const double length = std::abs(j->getCrds()(axis) - i->getCrds()(axis));
     if (length == 0.0)
         return false;
-    nodePairs.push_back({i, j, 1.0 / length});
+    nodePairs.push_back(
+        {i, j, 1.0 / length, std::to_string(i->getTag()) + "-" + std::to_string(j->getTag())});
 
     output->tag("DriftOutput");
     output->attr("node1", i->getTag());
@@ -72,9 +73,12 @@ int DriftRecorderBase::sample(double time) {
     const auto displacement = [this](const Node& node) {
         return entryOrZero(node.getTrialDisp(), selection.dof);
     };
-    auto column = values.begin();
-    for (const auto& [i, j, inverseLength] : nodePairs)
-        *column++ = i && j ? (displacement(*j) - displacement(*i)) * inverseLength : 0.0;
+    for (std::size_t k = 0; k < nodePairs.size(); ++k) {
+        const auto& [i, j, inverseLength, name] = nodePairs[k];
+        if (!i || !j)
+            markLeft(static_cast<int>(k), 1, "a node of the pair " + name);
+        values[k] = i && j ? (displacement(*j) - displacement(*i)) * inverseLength : 0.0;
+    }
     return store(isEnvelope() ? time : domain->getCurrentTime());
 }
 

@@ -4,6 +4,7 @@
 #include "domain/ComponentPtr.h"
 #include "recorder/StreamRecorder.h"
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -32,6 +33,8 @@ private:
     struct Pair {
         ComponentPtr<Node> i, j;
         double inverseLength;
+        /// The pair's name, which stays when a node has gone.
+        std::string name;
     };
 
     int describeColumns() override;

@@ -60,9 +60,12 @@ int NodeRecorderBase::describeColumns() {
 /// Gives the position of each node found in the list of tags, from 1.
 ID NodeRecorderBase::findNodes() {
     nodes.clear();
+    foundTags.clear();
     if (selection.nodeTags.Size() == 0) {
-        for (Node& node : domain->getNodes())
+        for (Node& node : domain->getNodes()) {
             nodes.emplace_back(&node);
+            foundTags.push_back(node.getTag());
+        }
         if (nodes.empty())
             warnOfMissing("the domain has no nodes");
     }
@@ -72,6 +75,7 @@ ID NodeRecorderBase::findNodes() {
     for (int i = 0; i < selection.nodeTags.Size(); ++i) {
         if (Node* node = domain->getNode(selection.nodeTags(i))) {
             nodes.emplace_back(node);
+            foundTags.push_back(node->getTag());
             positions.append(i + 1);
         } else {
             absent.push_back(selection.nodeTags(i));
@@ -128,6 +132,8 @@ int NodeRecorderBase::valuesPerNode() const {
 }
 
 int NodeRecorderBase::sample(double time) {
+    if (lacksEigenvectors())
+        return noteWrite(-1);
     NodalQuantity quantity = selection.quantity;
     if (quantity.type == Type::Eigenvector && quantity.number == 0 && !isEnvelope())
         return storeEveryMode(time);
@@ -155,9 +161,29 @@ void NodeRecorderBase::updateSeriesValues(double time) {
             seriesValues[i] = selection.seriesList[i]->getFactor(time);
 }
 
+/// Eigenvectors exist once an eigen analysis has given them; until then this cannot write.
+bool NodeRecorderBase::lacksEigenvectors() const {
+    if (selection.quantity.type != Type::Eigenvector)
+        return false;
+    std::vector<int> lacking;
+    for (const auto& node : nodes)
+        if (node && !node->hasEigenvectors())
+            lacking.push_back(node->getTag());
+    if (lacking.empty())
+        return false;
+    report("WARNING ", kind.name,
+           "::record() - nodes that have no eigenvectors: ", tagList(lacking),
+           "; an eigen analysis must come first\n");
+    return true;
+}
+
 void NodeRecorderBase::readNodes(const NodalQuantity& quantity) {
     auto column = values.begin();
-    for (const auto& node : nodes) {
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        const auto& node = nodes[n];
+        if (!node)
+            markLeft(static_cast<int>(column - values.begin()), valuesPerNode(),
+                     "node " + std::to_string(foundTags[n]));
         // A history repeats the last values of a mode that the node no longer has.
         if (node && !isEnvelope() && quantity.isMissingModeOf(*node)) {
             column += valuesPerNode();

@@ -48,11 +48,14 @@ private:
     int valuesPerNode() const;
     void updateSeriesValues(double time);
     void readNodes(const NodalQuantity& quantity);
+    bool lacksEigenvectors() const;
     int storeEveryMode(double time);
     int transferSeries(Transfer& io);
 
     NodeSelection selection;
     std::vector<ComponentPtr<Node>> nodes;
+    /// Of `nodes`, which keep them after they have gone.
+    std::vector<int> foundTags;
     std::vector<double> seriesValues;
 };
 

@@ -151,7 +151,7 @@ void GridPart::writePressures(GridFile& file) const {
 int GridPart::writeEigenvectors(GridFile& file, int numModes, int ndf) const {
     for (int mode = 0; mode < numModes && !nodes.empty(); ++mode) {
         for (const Node* node : nodes)
-            if (mode >= node->getEigenvectors().noCols())
+            if (!node->hasEigenvectors() || mode >= node->getEigenvectors().noCols())
                 return fail(-1, "WARNING: eigenvector ", mode + 1, " is too large\n");
         writeNodeArray(file, "EigenVector" + std::to_string(mode + 1), ndf,
                        [mode](const Node& node, int k) {

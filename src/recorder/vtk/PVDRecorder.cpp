@@ -103,8 +103,9 @@ int PVDRecorder::writePart(const GridPart& part, int number, const std::string& 
     GridFile file(directory + fileName, parameters.precision);
     if (!file.isOpen())
         return cannotWrite(directory + fileName);
+    // The step is then not listed: its output is lost.
     if (part.write(file, parameters.results, ndf) < 0)
-        return -1;
+        return noteWrite(-1);
     if (!file.finish())
         return cannotWrite(directory + fileName);
     listing += "    <DataSet timestep=\"" + time + "\" group=\"\" part=\"" + numberText +

@@ -77,8 +77,12 @@ scenario "a step that fails is not listed" {
     eigen -fullGenLapack 2
     analyze 1
     eigen -fullGenLapack 1
-    prints {analyze 1} "eigenvector 2 is too large"
+    prints {equal [analyze 1] -4} "eigenvector 2 is too large"
     equal [llength [listedFiles m.pvd]] 2
+    wipe
+    column
+    recorder pvd before eigen 1
+    prints {equal [analyze 1] -4} "eigenvector 1 is too large"
 }
 
 scenario "solids, shells and springs get their cells and their own responses" {

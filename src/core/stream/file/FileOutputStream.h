@@ -19,6 +19,8 @@ public:
     /// Names the file of the next opening, closing the present one.
     int setFile(std::string_view fileName, OpenMode openMode = OpenMode::Overwrite);
     int open();
+    /// The absolute path that an opening opens.
+    std::string getPath() const { return absoluteName + suffix; }
     /// Negative when some of the output did not reach the file.
     virtual int close();
 
