@@ -172,6 +172,8 @@ int DomainArchive::sendLists(Transfer& io) {
 
 int DomainArchive::transferComponents(Transfer& io) {
     return forEachKind([&]<class T>(const Kind& kind, const MapOfTaggedObjects<T>& store, auto) {
+        if (kind.index == Elements && io.receiving())
+            placeNodesWhereElementsStand();
         for (T& component : store) {
             if (isSaved(domain, component) && component.transfer(io) < 0) {
                 if (io.sending())
@@ -190,6 +192,8 @@ int DomainArchive::transferComponents(Transfer& io) {
 
 int DomainArchive::rebuildComponents(Transfer& io, const Header& header) {
     return forEachKind([&]<class T>(const Kind& kind, const MapOfTaggedObjects<T>&, Add<T> add) {
+        if (kind.index == Elements)
+            placeNodesWhereElementsStand();
         std::vector<MemberKey> keys;
         if (!io.resize(header.counts[kind.index], keys) ||
             (!keys.empty() && io.at(header.listsKey).id(header.dbTags[kind.index], keys) < 0))
@@ -209,6 +213,14 @@ int DomainArchive::rebuildComponents(Transfer& io, const Header& header) {
         }
         return 0;
     });
+}
+
+/// A scheme that moves the nodes on at its commit without their elements leaves each element where
+/// its last iteration left it. The elements take up the motion they were committed at, which the
+/// nodes hold, and the nodes go back to their committed motion once all have joined.
+void DomainArchive::placeNodesWhereElementsStand() {
+    for (Node& node : domain.getNodes())
+        node.placeAtElementMotion();
 }
 
 /// The Rayleigh factors and committed tangents of all elements, and the modal damping with its
@@ -300,8 +312,10 @@ int DomainArchive::load(Transfer& io, const Header& header, bool inPlace) {
     domain.setCommitTag(io.commitTag);
     domain.setCurrentTime(header.time);
     domain.setCommittedTime(header.time);
-    if (const int result = inPlace ? transferComponents(io) : rebuildComponents(io, header);
-        result < 0)
+    const int result = inPlace ? transferComponents(io) : rebuildComponents(io, header);
+    for (Node& node : domain.getNodes())
+        node.revertToLastCommit();
+    if (result < 0)
         return result;
     if (transferDamping(io) < 0)
         return fail(unreadable, "Domain::recv - channel failed to recv the damping\n");

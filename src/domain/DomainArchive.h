@@ -38,6 +38,7 @@ private:
     int sendLists(Transfer& io);
     int transferComponents(Transfer& io);
     int rebuildComponents(Transfer& io, const Header& header);
+    void placeNodesWhereElementsStand();
     int transferDamping(Transfer& io);
     int load(Transfer& io, const Header& header, bool inPlace);
     void reapplyElementalLoads();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -193,6 +194,7 @@ int Node::commitState() {
         if (motion)
             motion->committed = motion->trial;
     clearIncrements();
+    elementsStandApart = std::exchange(elementMotionHeld, false);
     return 0;
 }
 
@@ -201,6 +203,7 @@ int Node::revertToLastCommit() {
         if (motion)
             motion->trial = motion->committed;
     clearIncrements();
+    elementMotionHeld = false;
     return 0;
 }
 
@@ -210,7 +213,40 @@ int Node::revertToStart() {
             motion->committed.Zero();
     zeroUnbalancedLoad();
     sensitivities.reset();
+    elementsStandApart = false;
     return revertToLastCommit();
+}
+
+void Node::holdElementMotion() {
+    if (!elementMotion)
+        elementMotion = std::make_unique<Vector>(elementMotionParts * numberDOF);
+    double* next = elementMotion->data();
+    for (const Motion* motion : {static_cast<Motion*>(disp.get()), vel.get(), accel.get()}) {
+        if (motion)
+            std::ranges::copy(motion->trial, next);
+        else
+            std::fill_n(next, numberDOF, 0.0);
+        next += numberDOF;
+    }
+    elementMotionHeld = true;
+}
+
+bool Node::standsWhereElementsCommitted() const {
+    const Vector& trial = getTrialDisp();
+    if (!elementsStandApart)
+        return trial == getDisp();
+    return std::equal(trial.begin(), trial.end(), elementMotion->data());
+}
+
+bool Node::placeAtElementMotion() {
+    if (!elementsStandApart)
+        return false;
+    const double* next = elementMotion->data();
+    for (Motion* motion : {static_cast<Motion*>(&displacement()), &velocity(), &acceleration()}) {
+        std::copy_n(next, numberDOF, motion->trial.data());
+        next += numberDOF;
+    }
+    return true;
 }
 
 void Node::clearIncrements() {

@@ -93,6 +93,16 @@ public:
     int revertToLastCommit();
     int revertToStart();
 
+    /// Keeps the trial motion as the one at which the node's elements stand, for a commit that
+    /// moves the node on without them: the commit keeps it with the state, and the record with it.
+    void holdElementMotion();
+    /// Makes the trial motion the one at which the elements stood at the commit, so that an element
+    /// that joins takes up the state it committed; false, leaving the trial, when they stood at the
+    /// committed motion.
+    bool placeAtElementMotion();
+    /// Whether the trial displacement is the one at which the elements stood at the commit.
+    bool standsWhereElementsCommitted() const;
+
     // Loads
     void zeroUnbalancedLoad();
     int addunbalLoad(const Vector& load, double fact = 1.0);
@@ -221,6 +231,12 @@ private:
     std::unique_ptr<Matrix> mass, R, theEigenvectors;
     std::unique_ptr<Sensitivities> sensitivities;
     std::unique_ptr<Vector> displayLocation;
+    /// The displacement, velocity and acceleration at which the elements stand, one after the
+    /// other: held for the next commit, and kept by it while the elements stand there.
+    static constexpr int elementMotionParts = 3;
+    std::unique_ptr<Vector> elementMotion;
+    bool elementMotionHeld = false;
+    bool elementsStandApart = false;
     std::vector<Element*> elements;
     DOF_Group* dofGroup = nullptr;
     const ID* equations = nullptr;

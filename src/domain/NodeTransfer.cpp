@@ -32,7 +32,7 @@ int failed(const Transfer& io, int code, const char* what, const char* receiveMe
 /// Which of its optional parts a node has, and their sizes.
 struct Node::Contents {
     int numberDOF, numCoordinates, numColR, numModes;
-    bool noDisp, noVel, noAccel, noMass, noLoad, noR, hasDisplayLocation;
+    bool noDisp, noVel, noAccel, noMass, noLoad, noR, hasDisplayLocation, elementsStandApart;
 };
 
 int Node::transfer(Transfer& io) {
@@ -46,18 +46,21 @@ int Node::transfer(Transfer& io) {
                .noMass = !mass,
                .noLoad = !unbalLoad,
                .noR = !R,
-               .hasDisplayLocation = displayLocation != nullptr};
+               .hasDisplayLocation = displayLocation != nullptr,
+               .elementsStandApart = elementsStandApart};
     for (int& dbTag : dbTags)
         io.ensureDbTag(dbTag);
     if (io.id(getDbTag(), tagField(), c.numberDOF, c.noDisp, c.noVel, c.noAccel, c.noMass, c.noLoad,
               c.numCoordinates, std::span(dbTags).first<OtherRecords>(), c.noR, c.numColR,
-              dbTags[OtherRecords], c.numModes, c.hasDisplayLocation) < 0 ||
+              dbTags[OtherRecords], c.numModes, c.hasDisplayLocation, c.elementsStandApart) < 0 ||
         (io.receiving() && !makeRoomFor(c)))
         return failed(io, -1, "ID", "Node::recvSelf() - failed to receive ID data\n");
 
     const int result = transferValues(io, c);
-    if (io.receiving())
+    if (io.receiving()) {
         revertToLastCommit();
+        elementsStandApart = result >= 0 && c.elementsStandApart;
+    }
     return result;
 }
 
@@ -76,6 +79,9 @@ bool Node::makeRoomFor(const Contents& c) {
     reshape(R, c.noR, numberDOF, c.numColR);
     reshape(theEigenvectors, c.numModes == 0, numberDOF, c.numModes);
     displayLocation = c.hasDisplayLocation ? std::make_unique<Vector>(Crd) : nullptr;
+    if (c.elementsStandApart &&
+        (!elementMotion || elementMotion->Size() != elementMotionParts * numberDOF))
+        elementMotion = std::make_unique<Vector>(elementMotionParts * numberDOF);
     return true;
 }
 
@@ -96,10 +102,11 @@ int Node::transferValues(Transfer& io, const Contents& c) {
     if (!c.noLoad && io.vector(dbTags[LoadRecord], unbalance()) < 0)
         return failed(io, -1, "Load", "Node::recvSelf() - failed to receive Load data\n");
 
-    Vector noLocation;
+    Vector noLocation, noMotion;
     Matrix noModes;
     if (io.vector(dbTags[OtherRecords], alphaM, displayLocation ? *displayLocation : noLocation,
-                  theEigenvectors ? *theEigenvectors : noModes) < 0)
+                  theEigenvectors ? *theEigenvectors : noModes,
+                  c.elementsStandApart ? *elementMotion : noMotion) < 0)
         return failed(io, -1, "damping", "Node::recvSelf() - failed to receive damping data\n");
     return 0;
 }

@@ -1,6 +1,7 @@
 # A transient scheme restored in mid-history, after `wipe`, in place and in a new process, goes on
 # exactly as the run that went on, or says once that it starts again from the restored state.
 package require check
+package require restores
 
 # A scheme and how it solves: iterated, fixed (a fixed number of iterations) or single (once).
 set schemes {
@@ -97,6 +98,62 @@ dict for {scheme kind} $schemes {
                 error "restored as $restored, where it went on to $wentOn, saying:\n$said"
             }
             holds {[regexp -all $startsAgain $said] <= 1}
+        }
+    }
+}
+
+# The hybrid-simulation schemes that move the nodes at the commit without their elements leave each
+# element where its last iteration left it; a restored state puts it there again, be it a
+# corotational one, a force-based beam or a section of a law whose record holds no state.
+set standingApart {
+    corotational {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 3 -mass 1 1 0.1
+        node 3 1 3 -mass 1 1 0
+        fix 1 1 1 1
+        fix 3 0 1 1
+        geomTransf Corotational 1
+        element elasticBeamColumn 1 1 2 1.0 100 0.1 1
+        uniaxialMaterial Steel01 2 0.3 16 0.1
+        element corotTruss 2 2 3 1.0 2
+    }
+    forceBased {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 3 -mass 1 1 0.1
+        fix 1 1 1 1
+        uniaxialMaterial Steel01 1 0.3 16 0.1
+        section Fiber 1 {patch rect 1 4 1 -0.2 -0.2 0.2 0.2}
+        geomTransf Corotational 1
+        element forceBeamColumn 1 1 2 1 Lobatto 1 3
+    }
+    stateless {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 3 -mass 1 1 0.1
+        fix 1 1 1 1
+        uniaxialMaterial ElasticMultiLinear 1 0 -strain -1 -0.01 0 0.01 1 -stress -0.5 -0.2 0 0.2 0.5
+        section Fiber 1 {patch rect 1 4 1 -0.2 -0.2 0.2 0.2}
+        geomTransf PDelta 1
+        element dispBeamColumn 1 1 2 3 1 1
+    }
+}
+foreach scheme {
+    {CollocationHSIncrLimit 1.2 0.1}
+    {CollocationHSIncrReduct 1.2 0.9}
+    {CollocationHSFixedNumIter 1.2 -polyOrder 1}
+    {NewmarkHSFixedNumIter 0.5 0.25 -polyOrder 1}
+} {
+    dict for {model build} $standingApart {
+        scenario "a restored $scheme goes on exactly with a $model model" {
+            set kind [expr {[string match *FixedNumIter* $scheme] ? "fixed" : "iterated"}]
+            set build [string cat $build {
+                rayleigh 0.4 0 0 0
+                timeSeries Sine 1 0 100 1.3
+                pattern Plain 1 1 {load 2 0.3 0 0}
+            }]
+            silent {goesOnAfterRestores $build [analysisText $scheme $kind] 10 30 0.05}
         }
     }
 }

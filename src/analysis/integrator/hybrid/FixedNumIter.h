@@ -32,9 +32,6 @@ private:
     static constexpr int highestPolyOrder = 3;
 
     int restart() final;
-    /// The orders that reach back to earlier displacements say at each change of the domain what
-    /// they assume of them, and so of a restart.
-    bool needsEarlierSteps() const final { return polyOrder != 2 && polyOrder != 3; }
     int correct(const Vector& deltaU) final;
     int finishStep() final;
     void advanceHistory() final;

@@ -2,6 +2,8 @@
 
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
 
 namespace velmora {
 
@@ -92,6 +94,10 @@ int ImplicitScheme::finishStep() {
         interpolateToEndOfStep();
     if (atCommit == AtCommit::Nothing)
         return 0;
+    // The elements stay where the last iteration left them, and a restored state puts them there.
+    if (Domain* domain = theAnalysisModel->getDomain(); domain && atCommit == AtCommit::SetNodes)
+        for (Node& node : domain->getNodes())
+            node.holdElementMotion();
     if (const int status = reachEndOfStep(); status < 0)
         return status;
     trial.handTo(*theAnalysisModel);

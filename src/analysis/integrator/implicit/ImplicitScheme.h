@@ -29,10 +29,6 @@ protected:
     ImplicitScheme(const SchemeIdentity& identity, const CollocationParameters& collocation);
 
     int checkParameters() const override;
-    /// A scheme that updates its elements in its iterations only leaves them, at each commit,
-    /// where the last iteration left them rather than at the committed motion of their nodes, which
-    /// is all that a restored state can give them.
-    bool needsEarlierSteps() const override { return !predictorUpdatesElements; }
     int predict() override;
     int correct(const Vector& deltaU) override;
     int finishStep() override;

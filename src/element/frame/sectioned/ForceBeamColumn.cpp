@@ -67,7 +67,7 @@ int ForceBeamColumn::connect() {
     partsChanged = true;
     const int result = SectionedFrame::connect();
     // The record holds no basic deformations: the nodes of a state just received give them.
-    receivedAtCommit = result == 0 && status == Status::Received && nodesStandAtCommit();
+    receivedAtCommit = result == 0 && status == Status::Received && nodesStandWhereCommitted();
     if (receivedAtCommit)
         committed.v = crdTransf->getBasicTrialDisp();
     return result;

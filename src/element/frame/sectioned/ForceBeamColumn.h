@@ -90,8 +90,8 @@ protected:
     /// Brings `work` into balance with the basic deformations `v`, and gives it to `trial` once it
     /// is; a failure leaves `trial` as it was.
     virtual int determineState(const BasicVector& v);
-    /// Whether both nodes stand where they were last committed.
-    bool nodesStandAtCommit() const;
+    /// Whether both nodes stand where the element's state was committed.
+    bool nodesStandWhereCommitted() const;
     /// Ends a determination that has brought `work` to `v`.
     void acceptDetermination(const BasicVector& v);
     /// Copies the section's resisting forces and flexibility into the state; gives the latter.

@@ -51,9 +51,9 @@ bool ForceBeamColumn::loadsDiffer() const {
         [](const AppliedLoad& load, const MemberLoad& values) { return load.values == values; });
 }
 
-bool ForceBeamColumn::nodesStandAtCommit() const {
+bool ForceBeamColumn::nodesStandWhereCommitted() const {
     for (const Node* node : getNodePtrs())
-        if (!node || !(node->getTrialDisp() == node->getDisp()))
+        if (!node || !node->standsWhereElementsCommitted())
             return false;
     return true;
 }
@@ -73,7 +73,7 @@ const ForceBeamColumn::State& ForceBeamColumn::current() const {
 int ForceBeamColumn::update() {
     ++sectionRevision;
     const bool received = status == Status::Received;
-    const bool resumed = received && nodesStandAtCommit();
+    const bool resumed = received && nodesStandWhereCommitted();
     if (received && revertToLastCommit() != 0)
         return -1;
     if (const int result = crdTransf->update(); result < 0)
