@@ -8,6 +8,7 @@
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "interpreter/Arguments.h"
+#include "interpreter/material/ClassStages.h"
 #include "interpreter/model/TclModelBuilder.h"
 #include "interpreter/package/Packages.h"
 #include "interpreter/utility/OriginalPuts.h"
@@ -112,6 +113,7 @@ void Interpreter::registerInterpreterCommands() {
     Tcl_CmdInfo puts{};
     Tcl_GetCommandInfo(interp, "puts", &puts);
     state<OriginalPuts>().procedure = puts.objProc;
+    state<ClassStages>();
     Tcl_CreateObjCommand(interp, "oldputs", puts.objProc, nullptr, nullptr);
     for (Commands topic : startUpTopics())
         addCommands(topic);

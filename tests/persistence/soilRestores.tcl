@@ -1,14 +1,14 @@
-# Soils in their plastic stage, in the continuum, SSP and u-p elements they can sit in, saved in the
-# middle of a cyclic push and restored over the living model, after `wipe` and in a new process, go
-# on exactly as the run that went on.
+# Soils in their plastic stage, and those whose class keeps one stage in an elastic one, in the
+# continuum, SSP and u-p elements they can sit in, saved in the middle of a cyclic push and restored
+# over the living model, after `wipe` and in a new process, go on exactly as the run that went on.
 package require check
 
 # The laws: {the script that defines material 1, how gravity holds it elastic, how the push makes
 # it plastic, the dimensions it is tried in, the ways it is restored}. @nd@ stands for the
 # dimension. Each multi-yield soil enters its plastic stage at the confinement gravity gave it. The
 # bounding-surface sands are tried in space, where the gravity state of the block lies inside their
-# yield cone. The cyclic-liquefaction sands keep their stage in their class and not in their
-# records, so that a new process, and a model after `wipe`, meets them in their first stage.
+# yield cone. A stage that a law keeps for its whole class comes back with its records: the laws
+# whose first stage is the plastic one are also saved in their elastic stage.
 set laws {
     PressureIndependMultiYield {
         {nDMaterial PressureIndependMultiYield 1 @nd@ 2.0 9e4 2.2e5 10 0.1}
@@ -55,12 +55,30 @@ set laws {
     CycLiqCP {
         {nDMaterial CycLiqCP 1 200 0.008 1.8 1.25 0.6 0.9 30 0.2 20 0.8 0.8 2.0}
         {updateMaterialStage -material 1 -stage 0} {updateMaterialStage -material 1 -stage 1}
-        {2 3} {living}
+        {2 3} {living wiped process}
     }
     CycLiqCPSP {
         {nDMaterial CycLiqCPSP 1 200 0.008 1.8 1.25 0.6 30 0.2 20 1 0.019 0.7 0.934 1.1 3.5 0.8 2.0}
         {updateMaterialStage -material 1 -stage 0} {updateMaterialStage -material 1 -stage 1}
-        {2 3} {living}
+        {2 3} {living wiped process}
+    }
+    {MultiaxialCyclicPlasticity in its elastic stage} {
+        {nDMaterial MultiaxialCyclicPlasticity 1 2.0 2.2e5 9e4 10 1000 1e4 2 0.5 0.5}
+        {updateMaterialStage -material 1 -stage 1} {} {2 3} {living wiped process}
+    }
+    {ManzariDafalias in its elastic stage} {
+        {nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 \
+             1.1 0.704 3.5 4 600 1.42}
+        {updateMaterialStage -material 1 -stage 0} {} {3} {living wiped process}
+    }
+    {ManzariDafaliasRO in its elastic stage} {
+        {nDMaterial ManzariDafaliasRO 1 125 0.05 2.0 0.6 1e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 \
+             0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
+        {updateMaterialStage -material 1 -stage 0} {} {3} {living wiped process}
+    }
+    {BoundingCamClay in its elastic stage} {
+        {nDMaterial BoundingCamClay 1 2.0 1.0 1000 1.5 300 0.0 0.3 50 1.5}
+        {setParameter -val 0 -ele 1 materialState} {} {2 3} {living wiped process}
     }
 }
 
@@ -140,7 +158,10 @@ set elements {
 }
 
 # The laws that bbarQuadUP refuses: their plane-strain copies give no out-of-plane stress.
-set refusals {MultiYieldSurfaceClay MultiaxialCyclicPlasticity CycLiqCP CycLiqCPSP FluidSolidPorous}
+set refusals {
+    MultiYieldSurfaceClay MultiaxialCyclicPlasticity CycLiqCP CycLiqCPSP FluidSolidPorous
+    {BoundingCamClay in its elastic stage}
+}
 
 # The shares of a uniform traction that the nodes of a face take, corners first: a face of two or
 # three nodes on the square, of four or eight on the cube.
@@ -314,10 +335,12 @@ dict for {name row} $laws {
     lassign $row law gravity plastic dimensions ways
     foreach ndm $dimensions {
         dict for {type definition} [dict get $elements $ndm] {
-            if {$type eq "bbarQuadUP" && $name in $refusals} continue
+            if {$type eq "bbarQuadUP" && ($name in $refusals || [lindex $name 0] in $refusals)} {
+                continue
+            }
             lassign $definition geometry element
             foreach saveAt {4 9} {
-                scenario "a plastic $type of $name saved after $saveAt steps goes on exactly" {
+                scenario "a $type of $name saved after $saveAt steps goes on exactly" {
                     afterSave [list block $ndm $geometry $element $law $gravity $plastic static] \
                         static $saveAt $ways
                 }

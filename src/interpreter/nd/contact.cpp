@@ -1,6 +1,4 @@
 #include "interpreter/Banner.h"
-#include "interpreter/CommandState.h"
-#include "interpreter/Interpreter.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/contact/ContactMaterial2D.h"
 #include "material/nd/contact/ContactMaterial3D.h"
@@ -9,18 +7,8 @@ namespace velmora {
 
 namespace {
 
-/// The friction stage of the contact laws is class-wide; a model after `wipe` starts with friction
-/// on, as its laws are built.
-struct ContactStageState : CommandState {
-    void wipe() override {
-        ContactMaterial2D::resetStage();
-        ContactMaterial3D::resetStage();
-    }
-};
-
 template <class Type>
 std::unique_ptr<NDMaterial> readContactMaterial(Arguments& args, const std::string& name) {
-    args.interpreter().state<ContactStageState>();
     printBanner(name + ": Coulomb friction with cohesion and tensile strength");
     args.useApiMessages();
     args.require(5, "Want: nDMaterial ", name, " tag? mu? G? c? t?\n");

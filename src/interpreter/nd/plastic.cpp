@@ -1,6 +1,4 @@
 #include "interpreter/Banner.h"
-#include "interpreter/CommandState.h"
-#include "interpreter/Interpreter.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/cap/CapPlasticity.h"
 #include "material/nd/cap/LinearCap.h"
@@ -48,14 +46,7 @@ std::unique_ptr<NDMaterial> VLM_DruckerPrager(Arguments& args) {
     return std::make_unique<DruckerPrager>(tag, p);
 }
 
-/// The stage of the cyclic plasticity is class-wide; a model after `wipe` starts in the plastic
-/// stage, as its laws are built.
-struct CyclicPlasticityStageState : CommandState {
-    void wipe() override { MultiaxialCyclicPlasticity::resetStage(); }
-};
-
 std::unique_ptr<NDMaterial> createMultiaxialCyclicPlasticity(Arguments& args) {
-    args.interpreter().state<CyclicPlasticityStageState>();
     requireNDWords(args, 10,
                    "MultiaxialCyclicPlasticity tag? rho? K? G? Su? Ho? h? m? beta? "
                    "KCoeff? <eta?>");

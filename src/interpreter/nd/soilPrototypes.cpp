@@ -1,6 +1,4 @@
 #include "interpreter/Banner.h"
-#include "interpreter/CommandState.h"
-#include "interpreter/Interpreter.h"
 #include "interpreter/nd/NDType.h"
 #include "material/nd/soil/camclay/BoundingCamClay.h"
 #include "material/nd/soil/cycliq/CycLiqCP.h"
@@ -15,17 +13,6 @@
 namespace velmora {
 
 namespace {
-
-/// The stages of the sand and clay models are class-wide; a model after `wipe` starts in the
-/// stages that their laws start in.
-struct SoilStageState : CommandState {
-    void wipe() override {
-        ManzariDafalias::resetStage();
-        BoundingCamClay::resetStage();
-        CycLiqCP::resetStage();
-        CycLiqCPSP::resetStage();
-    }
-};
 
 std::unique_ptr<NDMaterial> createPressureDependentElastic3D(Arguments& args) {
     requireNDWords(args, 4, "PressureDependentElastic3D tag? E? v? rho? <expp? prp? pop?>");
@@ -68,7 +55,6 @@ Vector readManzariWords(Arguments& args, const char* word, int least, int most, 
 }
 
 std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
-    args.interpreter().state<SoilStageState>();
     printBanner("ManzariDafalias nDMaterial - a bounding-surface sand model with fabric "
                 "dilatancy, after Dafalias and Manzari (2004)");
     int tag = 0;
@@ -87,7 +73,6 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
 }
 
 std::unique_ptr<NDMaterial> VLM_ManzariDafaliasRO(Arguments& args) {
-    args.interpreter().state<SoilStageState>();
     printBanner("ManzariDafaliasRO nDMaterial - the bounding-surface sand model with a "
                 "Ramberg-Osgood-type small-strain shear modulus");
     int tag = 0;
@@ -112,7 +97,6 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafaliasRO(Arguments& args) {
 }
 
 std::unique_ptr<NDMaterial> VLM_BoundingCamClay(Arguments& args) {
-    args.interpreter().state<SoilStageState>();
     printBanner("BoundingCamClay nDMaterial - a bounding-surface Cam-clay model after Borja, Lin "
                 "and Montans (2001)");
     args.require(10, "Want: nDMaterial BoundingCamClay tag? massDensity? C? bulk? OCR? mu_o? "
@@ -127,7 +111,6 @@ std::unique_ptr<NDMaterial> VLM_BoundingCamClay(Arguments& args) {
 }
 
 std::unique_ptr<NDMaterial> VLM_CycLiqCP(Arguments& args) {
-    args.interpreter().state<SoilStageState>();
     printBanner("CycLiqCP nDMaterial - a cyclic-liquefaction sand model, after Wang, Zhang and "
                 "Wang (2014), Soil Dynamics and Earthquake Engineering 58");
     const int count = args.remaining();
@@ -144,7 +127,6 @@ std::unique_ptr<NDMaterial> VLM_CycLiqCP(Arguments& args) {
 }
 
 std::unique_ptr<NDMaterial> VLM_CycLiqCPSP(Arguments& args) {
-    args.interpreter().state<SoilStageState>();
     printBanner("CycLiqCPSP nDMaterial - a cyclic-liquefaction sand model with a state parameter, "
                 "after Wang, Zhang and Wang (2014), Soil Dynamics and Earthquake Engineering 58");
     const int count = args.remaining();

@@ -1,5 +1,3 @@
-#include "interpreter/CommandState.h"
-#include "interpreter/Interpreter.h"
 #include "interpreter/uniaxial/UniaxialType.h"
 #include "material/uniaxial/elastic/CableMaterial.h"
 #include "material/uniaxial/elastic/ENTMaterial.h"
@@ -24,14 +22,7 @@ std::unique_ptr<UniaxialMaterial> VLM_ElasticMaterial(Arguments& args) {
     return std::make_unique<ElasticMaterial>(tag, p);
 }
 
-/// "zeroE" switches the stiffness of every Elastic2 material; a model after `wipe` starts with it
-/// on, as its materials are built.
-struct Elastic2SwitchState : CommandState {
-    void wipe() override { Elastic2Material::resetZeroE(); }
-};
-
 std::unique_ptr<UniaxialMaterial> VLM_Elastic2Material(Arguments& args) {
-    args.interpreter().state<Elastic2SwitchState>();
     checkUsage(args, remainingIsOneOf(args, {2, 3}), "Elastic2 tag? E? <eta?>",
                invalidNumberOfArguments);
     const int tag = readMaterialTag(args, "Elastic2");

@@ -445,11 +445,13 @@ void MultiaxialCyclicPlasticity::Print(VLM_Stream& stream, int) {
 int MultiaxialCyclicPlasticity::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    // The ten documented entries; then what the elastic stage and the committed state need.
+    // The ten documented entries; then what the elastic stage and the committed state need. The
+    // stage is the class's, and every object of it was saved in that one stage: a received object
+    // puts the class back in it, as a process that only restores has no other way to learn it.
     const int result =
         transferRecord(io, tagField(), p.rho, p.K, p.G, p.R, p.Ho, p.h, p.m, p.beta, p.eta,
                        p.KCoeff, bulk_K0, shear_K0, c.point(), c.centre, c.reversalPoint, c.Psi,
-                       c.kappa, c.plasticflag, c.integrationCount);
+                       c.kappa, c.plasticflag, c.integrationCount, materialStage);
     if (result < 0)
         return fail(-1, io.pick("MultiaxialCyclicPlasticity::sendSelf - failed to send vector to "
                                 "channel\n",

@@ -420,12 +420,14 @@ void BoundingCamClay::Print(VLM_Stream& stream, int) {
 int BoundingCamClay::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    // The model's constants, then what a received model needs to go on.
+    // The model's constants, then what a received model needs to go on. The stage is the class's,
+    // and every object of it was saved in that one stage: a received object puts the class back
+    // in it, as a process that only restores has no other way to learn it.
     const int result =
         io.vector(getDbTag(), tagField(), p.C, p.OCR, c.kappa, p.mu_o, p.alpha, p.lambda, p.h, p.m,
                   c.ev0, p.bulk, p.massDensity, c.theta, c.p0, c.pressureRatio, c.centreMoved,
                   c.referenceSet, c.rho, c.R, c.g, c.plasticStrain, c.stress, c.centre, c.strain,
-                  c.tangent, c.elasticTangent, c.response);
+                  c.tangent, c.elasticTangent, c.response, materialStage);
     if (result < 0)
         return fail(-1,
                     io.pick("BoundingCamClay::sendSelf - failed to send vector to channel\n",

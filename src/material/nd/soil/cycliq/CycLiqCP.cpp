@@ -127,11 +127,14 @@ int CycLiqCP::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
     TensorRecord tensors(c);
-    // What a received model needs to go on follows the documented entries.
-    const int result = io.vector(
-        getDbTag(), tagField(), p.G0, p.kappa, p.h, p.Mfc, p.dre1, p.Mdc, p.dre2, p.rdr, p.eta,
-        p.dir, p.ein, p.rho, c.strainReversible, c.strainIrreversible, c.gamma, c.strainElastic,
-        c.etaMax, c.strainAtFloor, c.p0, tensors, c.plasticStarted, c.K, c.G, c.tangent);
+    // What a received model needs to go on follows the documented entries. The stage is the
+    // class's, and every object of it was saved in that one stage: a received object puts the
+    // class back in it, as a process that only restores has no other way to learn it.
+    const int result =
+        io.vector(getDbTag(), tagField(), p.G0, p.kappa, p.h, p.Mfc, p.dre1, p.Mdc, p.dre2, p.rdr,
+                  p.eta, p.dir, p.ein, p.rho, c.strainReversible, c.strainIrreversible, c.gamma,
+                  c.strainElastic, c.etaMax, c.strainAtFloor, c.p0, tensors, c.plasticStarted, c.K,
+                  c.G, c.tangent, materialStage);
     if (result < 0)
         return fail(-1, io.pick("CycLiqCP::sendSelf - failed to send vector to channel\n",
                                 "CycLiqCP::recvSelf - failed to recv vector from channel\n"));

@@ -235,12 +235,14 @@ int CycLiqCPSP::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
     TensorRecord tensors(c);
-    // What a received model needs to go on follows the documented entries.
+    // What a received model needs to go on follows the documented entries. The stage is the
+    // class's, and every object of it was saved in that one stage: a received object puts the
+    // class back in it, as a process that only restores has no other way to learn it.
     const int result =
         io.vector(getDbTag(), tagField(), p.G0, p.kappa, p.h, p.M, p.dre1, p.Mdc, p.dre2, p.rdr,
                   p.eta, p.dir, p.lamdac, p.ksi, p.e0, p.nb, p.nd, p.ein, p.rho, c.strainReversible,
                   c.strainIrreversible, c.gamma, c.strainElastic, c.etaMax, tensors,
-                  c.strainAtFloor, c.p0, c.plasticStarted, c.K, c.G, c.tangent);
+                  c.strainAtFloor, c.p0, c.plasticStarted, c.K, c.G, c.tangent, materialStage);
     if (result < 0)
         return fail(result, io.pick("CycLiqCPSP::sendSelf - failed to send vector to channel\n",
                                     "CycLiqCPSP::recvSelf - failed to recv vector from channel\n"));
