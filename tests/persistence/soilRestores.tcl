@@ -4,11 +4,13 @@
 package require check
 
 # The laws: {the script that defines material 1, how gravity holds it elastic, how the push makes
-# it plastic, the dimensions it is tried in, the ways it is restored}. @nd@ stands for the
-# dimension. Each multi-yield soil enters its plastic stage at the confinement gravity gave it. The
-# bounding-surface sands are tried in space, where the gravity state of the block lies inside their
-# yield cone. A stage that a law keeps for its whole class comes back with its records: the laws
-# whose first stage is the plastic one are also saved in their elastic stage.
+# it plastic, the dimensions it is tried in, the ways it is restored, and the elements it is tried
+# in where not all of them}. @nd@ stands for the dimension. Each multi-yield soil enters its
+# plastic stage at the confinement gravity gave it. The bounding-surface sands are tried in space,
+# where the gravity state of the block lies inside their yield cone. Plastic Cam-clay is tried in
+# the elements whose push it follows to the end: in the fully integrated ones a step of the push
+# finds a singular Jacobian. A stage that a law keeps for its whole class comes back with its
+# records: the laws whose first stage is the plastic one are also saved in their elastic stage.
 set laws {
     PressureIndependMultiYield {
         {nDMaterial PressureIndependMultiYield 1 @nd@ 2.0 9e4 2.2e5 10 0.1}
@@ -75,6 +77,11 @@ set laws {
         {nDMaterial ManzariDafaliasRO 1 125 0.05 2.0 0.6 1e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 \
              0.01 7.05 0.968 1.1 0.704 3.5 4 600 1.42}
         {updateMaterialStage -material 1 -stage 0} {} {3} {living wiped process}
+    }
+    BoundingCamClay {
+        {nDMaterial BoundingCamClay 1 2.0 1.0 5000 1.5 3000 0.0 0.3 50 1.5}
+        {setParameter -val 0 -ele 1 materialState} {setParameter -val 1 -ele 1 materialState}
+        {2 3} {living wiped process} {SSPquad SSPquadUP bbarBrick SSPbrick bbarBrickUP SSPbrickUP}
     }
     {BoundingCamClay in its elastic stage} {
         {nDMaterial BoundingCamClay 1 2.0 1.0 1000 1.5 300 0.0 0.3 50 1.5}
@@ -332,9 +339,10 @@ proc afterSave {build scheme saveAt ways} {
 
 # Saved where the push turns, and halfway down from it.
 dict for {name row} $laws {
-    lassign $row law gravity plastic dimensions ways
+    lassign $row law gravity plastic dimensions ways only
     foreach ndm $dimensions {
         dict for {type definition} [dict get $elements $ndm] {
+            if {$only ne {} && $type ni $only} continue
             if {$type eq "bbarQuadUP" && ($name in $refusals || [lindex $name 0] in $refusals)} {
                 continue
             }

@@ -432,8 +432,10 @@ int BoundingCamClay::transfer(Transfer& io) {
         return fail(-1,
                     io.pick("BoundingCamClay::sendSelf - failed to send vector to channel\n",
                             "BoundingCamClay::recvSelf - failed to recv vector from channel\n"));
-    if (io.receiving())
+    if (io.receiving()) {
         trial = committed;
+        receipt.received();
+    }
     return 0;
 }
 
