@@ -159,17 +159,19 @@ foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
     }
 }
 
-# A cantilever of one displacement-based beam on fibres that hold their received state through
-# the update by which the restored beam takes up its nodes: the beam takes them up once, where its
-# connection to the domain and the domain's own update each gave the fibres a trial at them.
-proc fibreCantilever {fibres} {
+# A cantilever of one beam of `type` on fibres that a new trial at their committed strain moves: a
+# peak-oriented law takes it as a reversal, the J2 fibre moves its last digits. The fibres hold
+# the state they were received with through the trial at their committed deformations that the
+# restored beam gives them once: the displacement-based beam when it takes up its nodes, the
+# force-based one when it goes back to its received state, without a revert that ends the hold.
+proc fibreCantilever {type fibres} {
     model basic -ndm 2 -ndf 3
     eval $fibres
     geomTransf Linear 1
     node 1 0 0
     node 2 0 2
     fix 1 1 1 1
-    element dispBeamColumn 1 1 2 3 1 1
+    element $type 1 1 2 3 1 1
     timeSeries Trig 1 0 100 0.5 -factor 0.2
     pattern Plain 1 1 {load 2 1 0 0}
 }
@@ -184,17 +186,52 @@ foreach {name fibres} {
         section NDFiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
     }
 } {
-    foreach saved {11 31} {
-        scenario "a dispBeamColumn of $name fibres saved after $saved cycled steps goes on exactly" {
-            goesOnAfterRestores [list fibreCantilever $fibres] {
-                constraints Plain
-                numberer Plain
-                system FullGeneral
-                test NormDispIncr 1e-12 50
-                algorithm Newton
-                integrator LoadControl 0.01
-                analysis Static
-            } $saved 30 {}
+    foreach type {dispBeamColumn forceBeamColumn} {
+        foreach saved {11 31} {
+            scenario "a $type of $name fibres saved after $saved cycled steps goes on exactly" {
+                goesOnAfterRestores [list fibreCantilever $type $fibres] {
+                    constraints Plain
+                    numberer Plain
+                    system FullGeneral
+                    test NormDispIncr 1e-12 50
+                    algorithm Newton
+                    integrator LoadControl 0.01
+                    analysis Static
+                } $saved 30 {}
+            }
         }
+    }
+}
+
+# A shaken cantilever of two force-based beams on fibres of a series of Steel01 and an elastic
+# law, whose split of a strain between them another iteration moves in its last digits.
+proc seriesCantilever {} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Steel01 2 40 20000 0.05
+    uniaxialMaterial Elastic 3 5000
+    uniaxialMaterial Series 1 2 3
+    section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 0 1
+    node 3 0 2 -mass 0.05 0.05 0
+    fix 1 1 1 1
+    element forceBeamColumn 1 1 2 3 1 1
+    element forceBeamColumn 2 2 3 3 1 1
+    timeSeries Trig 1 0 100 0.5 -factor 0.15
+    pattern Plain 1 1 {load 3 1 0 0}
+}
+
+foreach saved {18 25} {
+    scenario "a forceBeamColumn of series fibres saved after $saved shaken steps goes on exactly" {
+        goesOnAfterRestores seriesCantilever {
+            constraints Plain
+            numberer Plain
+            system FullGeneral
+            test NormDispIncr 1e-12 300
+            algorithm Newton
+            integrator Newmark 0.5 0.25
+            analysis Transient
+        } $saved
     }
 }

@@ -110,7 +110,10 @@ void ForceBeamColumn::imposeSectionDeformations() {
 }
 
 int ForceBeamColumn::revertToLastCommit() {
-    const int result = SectionedFrame::revertToLastCommit();
+    // A received element's sections stand at the committed state they were received with; their
+    // laws keep it through the trial at the committed deformations that follows.
+    const int result = status == Status::Received ? BasicSystemFrame::revertToLastCommit()
+                                                  : SectionedFrame::revertToLastCommit();
     trial = committed;
     imposeSectionDeformations();
     status = Status::Fresh;

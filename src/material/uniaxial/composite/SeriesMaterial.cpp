@@ -56,6 +56,10 @@ int SeriesMaterial::setTrialStrain(double strain, double) {
     constexpr double smallestReach = 1e-12;
     constexpr double reachGrowth = 4;
 
+    if (receipt.keeps(strain == committed.strain)) {
+        trial = committed;
+        return 0;
+    }
     trial = committed;
     trial.strain = strain;
     int result = predict();
@@ -250,17 +254,21 @@ int SeriesMaterial::commitState() {
 
 int SeriesMaterial::revertToLastCommit() {
     trial = committed;
+    receipt.release();
     return sumOver(components, &UniaxialMaterial::revertToLastCommit);
 }
 
 int SeriesMaterial::revertToStart() {
     const int result = sumOver(components, &UniaxialMaterial::revertToStart);
     initializeState();
+    receipt.release();
     return result;
 }
 
 std::unique_ptr<UniaxialMaterial> SeriesMaterial::getCopy() const {
-    return std::make_unique<SeriesMaterial>(*this);
+    auto copy = std::make_unique<SeriesMaterial>(*this);
+    copy->receipt.release();
+    return copy;
 }
 
 void SeriesMaterial::Print(VLM_Stream& stream, int) {
@@ -293,8 +301,10 @@ int SeriesMaterial::transfer(Transfer& io) {
     if (const int result = io.vector(getDbTag(), c.strain, c.stress, c.tangent, c.links);
         result < 0)
         return fail(result, where, "state Vector\n");
-    if (io.receiving())
+    if (io.receiving()) {
         trial = committed;
+        receipt.received();
+    }
     return 0;
 }
 

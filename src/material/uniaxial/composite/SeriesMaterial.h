@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/ReceiptHold.h"
 #include "material/uniaxial/composite/CombinedMaterial.h"
 
 #include <tuple>
@@ -84,6 +85,9 @@ private:
     double tolerance = 0;
     State trial;
     State committed;
+    /// Taken on receipt: the record holds the committed state whole, which a new split of the
+    /// committed strain would move in its last digits.
+    ReceiptHold receipt;
 };
 
 } // namespace velmora
