@@ -52,6 +52,7 @@ void LinearSOE::forgetFactors() {
     matrixStamp = ++lastStamp;
     factored = false;
     manySolutions = false;
+    roundOffPivotsTaken = false;
 }
 
 int LinearSOE::addA(const Matrix& m, const ID& id, double fact) {
@@ -124,6 +125,7 @@ int LinearSOE::solve(Matrix& vectors) {
 
 int LinearSOE::prepareFactors() {
     if (!factored) {
+        theSolver->refuseRoundOffPivots(!roundOffPivotsTaken);
         factorResult = theSolver->factor();
         factored = true;
     }

@@ -62,6 +62,12 @@ public:
     /// Says that A, as it is assembled now, is to be solved for many right-hand sides in turn, so
     /// that the solver may prepare its factors for that. Holds until A is zeroed or laid out anew.
     void expectManySolutions() { manySolutions = true; }
+    /// Says that A, as it is assembled now, is the operator of a shift-invert eigen iteration, so
+    /// that its factorisation takes a pivot that keeps only round-off of its diagonal: at a shift
+    /// on a mode, as the rigid-body modes of a free model are at 0, the operator is singular, and
+    /// the round-off pivot is what steers the iteration to that mode. An exactly zero pivot is
+    /// still refused. Holds until A is zeroed or laid out anew.
+    void takeRoundOffPivots() { roundOffPivotsTaken = true; }
     double getDeterminant() const { return theSolver ? theSolver->getDeterminant() : 0.0; }
     const Vector& getX() const { return X; }
     void setX(const Vector& x);
@@ -102,6 +108,7 @@ private:
     Vector X;
     bool factored = false;
     bool manySolutions = false;
+    bool roundOffPivotsTaken = false;
     int factorResult = 0; ///< A failed factorisation spoils A, so it fails every later solution.
     long matrixStamp = 0;
 };

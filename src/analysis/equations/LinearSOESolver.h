@@ -52,6 +52,9 @@ public:
     int getSingularEquation() const { return singularEquation; }
     /// Whether that pivot was not zero but round-off.
     bool isSingularRoundOff() const { return singularRoundOff; }
+    /// Whether the next factorisation refuses a pivot that keeps only round-off of its diagonal,
+    /// as it refuses a zero one.
+    void refuseRoundOffPivots(bool refuse) { refusingRoundOff = refuse; }
 
     int transfer(Transfer&) override { return 0; }
 
@@ -65,8 +68,10 @@ protected:
     /// Notes the unknown whose pivot kept only round-off of its diagonal, says so for the solver
     /// named, and returns -2.
     int refuseRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
+    bool refusesRoundOff() const { return refusingRoundOff; }
     int singularEquation = -1;
     bool singularRoundOff = false;
+    bool refusingRoundOff = true;
 
 private:
     Vector solution; ///< of one column of several

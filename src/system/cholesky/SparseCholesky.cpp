@@ -206,7 +206,8 @@ SparseCholesky::Run SparseCholesky::find(int row, int column, int& from) {
     return {valuesOf(segment), segment.firstCol + segment.length};
 }
 
-bool SparseCholesky::pfsfct() {
+bool SparseCholesky::pfsfct(bool refuseRoundOff) {
+    refusingRoundOff = refuseRoundOff;
     isZero = false;
     reserveWorkSpace();
     assembled.assign(diag.begin(), diag.end());
@@ -367,7 +368,7 @@ bool SparseCholesky::acceptsPivot(int block, int row) {
     refused = row;
     refusedValue = pivot;
     if (std::abs(pivot) >= smallestPivot) {
-        refusedRoundOff = keepsOnlyRoundOff(pivot, assembled[row]);
+        refusedRoundOff = refusingRoundOff && keepsOnlyRoundOff(pivot, assembled[row]);
         if (!refusedRoundOff)
             refused = -1;
         return !refusedRoundOff;

@@ -40,8 +40,8 @@ public:
     Run find(int row, int column, int& from);
 
     /// The numeric factorisation; false, after a message, at a zero pivot, or without one at a
-    /// pivot that kept only round-off of its diagonal.
-    bool pfsfct();
+    /// pivot that kept only round-off of its diagonal unless `refuseRoundOff` is false.
+    bool pfsfct(bool refuseRoundOff = true);
     /// The position whose pivot the last factorisation refused, or -1.
     int refusedPosition() const { return refused; }
     bool refusedForRoundOff() const { return refusedRoundOff; }
@@ -105,6 +105,7 @@ private:
     int refused = -1;
     double refusedValue = 0;
     bool refusedRoundOff = false;
+    bool refusingRoundOff = true;
     /// Nothing has been written since the storage was zeroed, which spares zeroing it again.
     bool isZero = false;
     ResidentFactorArray<double> envelope;

@@ -65,7 +65,7 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
 
 int SymSparseLinSolver::factor() {
     SparseCholesky& A = theSOE->A;
-    const bool factored = A.pfsfct();
+    const bool factored = A.pfsfct(refusesRoundOff());
     const int position = A.refusedPosition();
     const int equation = position >= 0 ? A.partition().perm[position] : -1;
     noteSingular(equation, A.refusedForRoundOff());

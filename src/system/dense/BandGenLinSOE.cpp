@@ -50,7 +50,7 @@ int BandGenLinLapackSolver::factor() {
     determinantSign = sign.value();
     if (info != 0)
         return resultOf(info);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && refusesRoundOff(); ++i)
         if (const double pivot = *theSOE->A.at(i, i); keepsOnlyRoundOff(pivot, diagonal[i]))
             return refuseRoundOffPivot("BandGenLinLapackSolver", i, pivot, diagonal[i]);
     return 0;

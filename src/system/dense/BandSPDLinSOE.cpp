@@ -44,7 +44,7 @@ int BandSPDLinLapackSolver::factor() {
     if (info != 0)
         return resultOf(info);
     // A·x = b with A = Uᵀ·U: the pivot of L·D·Lᵀ is the square of U's diagonal.
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && refusesRoundOff(); ++i)
         if (const double root = *theSOE->A.at(i, i); keepsOnlyRoundOff(root * root, diagonal[i]))
             return refuseRoundOffPivot("BandSPDLinLapackSolver", i, root * root, diagonal[i]);
     return 0;

@@ -46,7 +46,7 @@ int FullGenLinLapackSolver::factor() {
     determinantSign = sign.value();
     if (info != 0)
         return resultOf(info);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && refusesRoundOff(); ++i)
         if (keepsOnlyRoundOff(LU[i * (n + 1)], diagonal[i]))
             return refuseRoundOffPivot("FullGenLinLapackSolver", i, LU[i * (n + 1)], diagonal[i]);
     return 0;

@@ -130,6 +130,7 @@ int ArpackSolver::findModes(int numModes, bool generalized, bool findSmallest) {
 
     Lanczos lanczos(n, numModes, ncv, findSmallest);
     theArpackSOE->theSOE->expectManySolutions();
+    theArpackSOE->theSOE->takeRoundOffPivots();
     if (const int result = iterate(lanczos); result < 0)
         return result;
     lanczos.extract(eigenvalues, eigenvectors, theArpackSOE->shift);

@@ -14,7 +14,8 @@ int ProfileSPDLinDirectSolver::setSize() {
 }
 
 int ProfileSPDLinDirectSolver::factor() {
-    const int result = factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst);
+    const int result =
+        factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst, refusesRoundOff());
     noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
     return result;
 }

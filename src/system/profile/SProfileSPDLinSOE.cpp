@@ -18,8 +18,8 @@ int SProfileSPDLinSolver::setSize() {
 
 int SProfileSPDLinSolver::factor() {
     Timer().start();
-    const int result =
-        factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst);
+    const int result = factors.factor(
+        theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst, refusesRoundOff());
     noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
     timerStarted = result == 0;
     return result;

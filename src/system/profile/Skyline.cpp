@@ -48,9 +48,10 @@ void SkylineFactors<Real>::reducePanel(int first, int end) {
 }
 
 template <class Real>
-int SkylineFactors<Real>::factor(int n, Pivots pivots) {
+int SkylineFactors<Real>::factor(int n, Pivots pivots, bool refuseRoundOff) {
     refused = -1;
     refusedRoundOff = false;
+    refusingRoundOff = refuseRoundOff;
     for (int i = 0; i < n; ++i) {
         const int panelStart = i - i % PanelSubstitution::width;
         if (i == panelStart)
@@ -81,7 +82,7 @@ int SkylineFactors<Real>::checkPivot(int i, Real aii, Pivots pivots) {
         return fail(-2, solverName, "::solve() - ", size <= 0 ? " aii < 0" : " aii < minDiagTol",
                     " (i, aii): (", i, ", ", aii, ")\n");
     // The diagonal stays in A as it was assembled.
-    if (const Real diagonal = *A->at(i, i); keepsOnlyRoundOff(aii, diagonal)) {
+    if (const Real diagonal = *A->at(i, i); refusingRoundOff && keepsOnlyRoundOff(aii, diagonal)) {
         refusedRoundOff = true;
         return failRoundOffPivot(solverName, i, aii, diagonal);
     }

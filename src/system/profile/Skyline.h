@@ -22,8 +22,9 @@ public:
 
     void setSize(ColumnStorage<Real>& storage);
 
-    /// Factors the leading `n` columns; -2, after a message, for a pivot that is refused.
-    int factor(int n, Pivots pivots);
+    /// Factors the leading `n` columns; -2, after a message, for a pivot that is refused. A pivot
+    /// that keeps only round-off of its diagonal is refused unless `refuseRoundOff` is false.
+    int factor(int n, Pivots pivots, bool refuseRoundOff = true);
     /// The column of the pivot that the last factorisation refused, or -1.
     int refusedPivot() const { return refused; }
     /// Whether that pivot was refused for keeping only round-off of its diagonal.
@@ -57,6 +58,7 @@ private:
     std::vector<Real> invD;
     int refused = -1;
     bool refusedRoundOff = false;
+    bool refusingRoundOff = true;
     PanelSubstitution substitutePanel;
 };
 

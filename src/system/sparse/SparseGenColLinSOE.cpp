@@ -105,7 +105,7 @@ private:
                 const double pivot = values[store.nzval_colptr[column] + column - first];
                 const int equation = columnOf[column];
                 if (const double diagonal = assembled[diagonalPlaces[equation]];
-                    keepsOnlyRoundOff(pivot, diagonal))
+                    refusesRoundOff() && keepsOnlyRoundOff(pivot, diagonal))
                     return refuseRoundOffPivot("SuperLU", equation, pivot, diagonal);
                 sign.pivot(pivot);
             }

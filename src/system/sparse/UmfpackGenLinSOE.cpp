@@ -220,7 +220,7 @@ private:
                 noteSingular(equation);
                 return 0;
             }
-            if (!singular && keepsOnlyRoundOff(pivots[k], diagonal))
+            if (!singular && refusesRoundOff() && keepsOnlyRoundOff(pivots[k], diagonal))
                 return refuseRoundOffPivot("UmfpackGenLinSolver", equation, pivots[k], diagonal);
         }
         return 0;

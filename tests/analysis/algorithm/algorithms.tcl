@@ -352,6 +352,35 @@ scenario "a mechanism that round-off hides fails its step, named, in every syste
     }
 }
 
+scenario "the modes of a free model are found at the shift 0, which a static step refuses" {
+    # Four equal masses on three equal bars, free along the axis: the modes of a path of springs,
+    # k (2 - 2 cos(j pi / 4)). The rigid-body mode leaves a pivot of round-off at the shift 0; the
+    # shift-invert iteration needs it, and an equilibrium solution of the same model refuses it.
+    set k [expr {200e6 * 0.001 / 0.3}]
+    foreach system {ProfileSPD BandGeneral FullGeneral UmfPack SparseSYM} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        for {set i 1} {$i <= 4} {incr i} {
+            node $i [expr {0.3 * ($i - 1)}] 0
+            fix $i 0 1
+            mass $i 1 1
+        }
+        uniaxialMaterial Elastic 1 200e6
+        for {set i 1} {$i <= 3} {incr i} {
+            element truss $i $i [expr {$i + 1}] 0.001 1
+        }
+        system $system
+        set modes [eigen 3]
+        near [lindex $modes 0] 0.0 [expr {1e-9 * $k}]
+        near [lindex $modes 1] [expr {$k * (2 - sqrt(2))}] 1e-6
+        near [lindex $modes 2] [expr {2 * $k}] 1e-6
+        pattern Plain 1 Linear {load 4 1 0}
+        integrator LoadControl 1.0
+        analysis Static
+        equal [prints {analyze 1} "zero pivot at node * DOF 1"] -3
+    }
+}
+
 scenario "a penalty that round-off has eaten the model beside fails, and stiff but sound ones run" {
     # A cantilever whose tip load reaches it through equalDOF: 10 P L^3 / 3 EI = 0.0045, with a tip
     # stiffness of 2222. A penalty 4.5e16 times that leaves nothing of the beam.
