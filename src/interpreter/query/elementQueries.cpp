@@ -60,19 +60,23 @@ void eleDynamicalForceCommand(Arguments& args) {
 }
 
 /// Fails when `words`, which gave no response, ask an element whose sections answer by number for
-/// a section by a word that is not a whole number from 1 on. A number past the last section gives
-/// nothing, as any response that an element does not have, so that a script may ask every element
-/// alike.
+/// a section by a word that is not a whole number from 1 on, or one whose sections answer by place
+/// for a section at a word that is no number. A number past the last section gives nothing, as any
+/// response that an element does not have, so that a script may ask every element alike.
 void checkSectionNumber(const Arguments& args, int tag, Words words) {
-    if (words.size() < 3 || words[0] != "section")
+    if (words.size() < 3)
+        return;
+    const bool byPlace = words[0] == "sectionX";
+    if (!byPlace && words[0] != "section")
         return;
     const std::string_view number = words[1];
-    if (toWholeNumber(number).value_or(0) >= 1)
+    if (byPlace ? toDouble(number).has_value() : toWholeNumber(number).value_or(0) >= 1)
         return;
     std::vector<std::string_view> firstSection(words.begin(), words.end());
-    firstSection[1] = "1";
+    firstSection[1] = byPlace ? "0" : "1";
     args.check(!args.domain().getElementResponse(tag, firstSection),
-               "WARNING eleResponse - element ", tag, " has no section ", number, "\n");
+               "WARNING eleResponse - element ", tag, " has no section ", byPlace ? "at " : "",
+               number, "\n");
 }
 
 void eleResponseCommand(Arguments& args) {

@@ -48,7 +48,36 @@ foreach type {forceBeamColumn dispBeamColumn} {
             fails [list sectionForce 1 $number 1] "- secNum? $number is no section number"
         }
         fails {sectionForce 1 2147483648 1} "could not read secNum?"
+        # A place is a number: a word that is none was the place 0.
+        fails {eleResponse 1 sectionX abc force} "WARNING eleResponse - element 1 has no section at abc"
     }
+}
+
+scenario "a fiber and its material are chosen by numbers read whole" {
+    # Two steel fibers at +-0.1 and one of another material at the centre.
+    planeModel
+    uniaxialMaterial Elastic 1 200e6
+    uniaxialMaterial Elastic 7 30e6
+    section Fiber 3 {
+        fiber 0.1 0 0.01 1
+        fiber -0.1 0 0.01 1
+        fiber 0.0 0 0.02 7
+    }
+    node 0 0 0
+    node 1 3 0
+    fix 0 1 1 1
+    element dispBeamColumn 1 0 1 3 3 1
+    pattern Plain 1 Linear {load 1 0 -1 0}
+    solve
+    set top [eleResponse 1 section 1 fiber 0.1 0 stress]
+    equal [expr {$top != 0.0}] 1
+    equal [eleResponse 1 section 1 fiber 0.1 0 1 stress] $top
+    # A height or a tag that is no number chooses no fiber, where it chose the one at 0 or tag 7.
+    foreach request {{fiber abc 0 stress} {fiber 0.1 0 7x stress} {fiber 0.1 0 abc stress}} {
+        equal [eleResponse 1 section 1 {*}$request] ""
+    }
+    parameter 1 element 1 section 1 material 7 E
+    fails {parameter 2 element 1 section 1 material 7x E} "parameter with tag 2 names nothing"
 }
 
 foreach {type byPlace} {forceBeamColumn 0 dispBeamColumn 4} {

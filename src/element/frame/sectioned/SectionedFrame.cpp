@@ -171,7 +171,10 @@ int SectionedFrame::revertToStart() {
 
 /// Distances are compared in single precision; of equally near sections the first is taken.
 int SectionedFrame::nearestSection(std::string_view distance) const {
-    const auto x = static_cast<float>(toDouble(distance).value_or(0));
+    const std::optional<double> given = toDouble(distance);
+    if (!given)
+        return -1;
+    const auto x = static_cast<float>(*given);
     const auto xi = static_cast<float>(x / L);
     int nearest = 0;
     auto smallest = static_cast<float>(std::abs(locations[0] - xi));
@@ -219,8 +222,10 @@ std::unique_ptr<Response> SectionedFrame::setFurtherResponse(Words words, VLM_St
     locateSections();
 
     const Words request = wordsAfter(words, 2);
-    if (choice == SectionChoice::ByPlace)
-        return setSectionResponse(nearestSection(words[1]), *choice, request, output);
+    if (choice == SectionChoice::ByPlace) {
+        const int nearest = nearestSection(words[1]);
+        return nearest < 0 ? nullptr : setSectionResponse(nearest, *choice, request, output);
+    }
     // A word that is not a whole number asks every section.
     const int number = toWholeNumber(words[1]).value_or(0);
     if (number == 0) {
@@ -310,7 +315,8 @@ int SectionedFrame::setPartParameter(Words words, Parameter& parameter) {
         if (!mentions(first, "sectionX"))
             return setSectionParameter(wordsAfter(words, 1), parameter);
         locateSections();
-        return sections[nearestSection(words[1])]->setParameter(wordsAfter(words, 2), parameter);
+        const int nearest = nearestSection(words[1]);
+        return nearest < 0 ? -1 : sections[nearest]->setParameter(wordsAfter(words, 2), parameter);
     }
     if (mentions(first, "integration"))
         return words.size() < 2 ? -1 : rule->setParameter(wordsAfter(words, 1), parameter);

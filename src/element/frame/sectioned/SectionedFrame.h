@@ -153,6 +153,7 @@ private:
     /// Whether the rule and the work space can serve the sections; reports why not.
     bool canServeSections() const;
     void interpolate();
+    /// The section nearest a distance along the member, or -1 for a word that is no number.
     int nearestSection(std::string_view distance) const;
     std::unique_ptr<Response> setSectionResponse(int section, SectionChoice choice, Words words,
                                                  VLM_Stream& output);

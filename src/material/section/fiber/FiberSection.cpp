@@ -49,7 +49,10 @@ int FiberSection<FiberMaterial>::setParameter(Words words, Parameter& parameter)
     if (mentions(words[0], "material")) {
         if (words.size() < 3)
             return 0;
-        return fibers.offerToMaterials(words.subspan(2), parameter, leadingInteger(words[1]));
+        const std::optional<int> materialTag = toInt(words[1]);
+        if (!materialTag)
+            return -1;
+        return fibers.offerToMaterials(words.subspan(2), parameter, materialTag);
     }
     if (mentions(words[0], "integration"))
         return fibers.offerToLayout(words.subspan(1), parameter);

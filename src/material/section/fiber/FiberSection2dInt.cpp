@@ -546,15 +546,20 @@ std::unique_ptr<Response> FiberSection2dInt::setFiberResponse(Words words, VLM_S
             return nullptr;
         return copyOf(index).setResponse(wordsAfter(words, 2), output);
     }
-    const double y = toDouble(words[1]).value_or(0);
+    // A height or a material tag that is no number chooses no fiber, rather than the one at 0.
+    const std::optional<double> y = toDouble(words[1]);
+    if (!y)
+        return nullptr;
     const auto heightOf = [&](int i) { return fibers[i].y; };
     int chosen = -1;
     if (words.size() == 4) {
-        chosen = nearest(count, y, heightOf, [](int) { return true; });
+        chosen = nearest(count, *y, heightOf, [](int) { return true; });
     } else {
-        const int materialTag = toInt(words[3]).value_or(0);
+        const std::optional<int> materialTag = toInt(words[3]);
+        if (!materialTag)
+            return nullptr;
         chosen =
-            nearest(count, y, heightOf, [&](int i) { return copyOf(i).getTag() == materialTag; });
+            nearest(count, *y, heightOf, [&](int i) { return copyOf(i).getTag() == *materialTag; });
     }
     if (chosen < 0)
         return nullptr;
@@ -574,15 +579,19 @@ std::unique_ptr<Response> FiberSection2dInt::setHFiberResponse(Words words, VLM_
             return nullptr;
         return hMaterial(strip, index).setResponse(wordsAfter(words, 3), output);
     }
-    const double y = toDouble(words[2]).value_or(0);
+    const std::optional<double> y = toDouble(words[2]);
+    if (!y)
+        return nullptr;
     const auto heightOf = [&](int h) { return hFibers[h].y; };
     int chosen = -1;
     if (words.size() == 5) {
-        chosen = nearest(count, y, heightOf, [](int) { return true; });
+        chosen = nearest(count, *y, heightOf, [](int) { return true; });
     } else {
-        const int materialTag = toInt(words[4]).value_or(0);
-        chosen = nearest(count, y, heightOf,
-                         [&](int h) { return hMaterial(strip, h).getTag() == materialTag; });
+        const std::optional<int> materialTag = toInt(words[4]);
+        if (!materialTag)
+            return nullptr;
+        chosen = nearest(count, *y, heightOf,
+                         [&](int h) { return hMaterial(strip, h).getTag() == *materialTag; });
     }
     if (chosen < 0)
         return nullptr;

@@ -86,7 +86,9 @@ int FiberSection3d::setParameter(Words words, Parameter& parameter) {
     if (mentions(words[0], "material")) {
         if (words.size() < 3)
             return -1;
-        materialTag = leadingInteger(words[1]);
+        materialTag = toInt(words[1]);
+        if (!materialTag)
+            return -1;
         words = words.subspan(2);
     } else if (mentions(words[0], "integration")) {
         return -1;

@@ -123,11 +123,16 @@ auto FiberSet<FiberMaterial>::choose(Words words) const -> Choice {
         const int index = toInt(words[1]).value_or(-1);
         return {index >= 0 && index < size() ? &all()[index] : nullptr, words.subspan(2)};
     }
-    const double y = toDouble(words[1]).value_or(0.0);
-    const double z = toDouble(words[2]).value_or(0.0);
+    // A place or a material tag that is no number chooses no fiber, rather than the one at 0.
+    const std::optional<double> y = toDouble(words[1]), z = toDouble(words[2]);
+    if (!y || !z)
+        return {};
     if (words.size() == 4)
-        return {nearest(y, z, {}), words.subspan(3)};
-    return {nearest(y, z, leadingInteger(words[3])), words.subspan(4)};
+        return {nearest(*y, *z, {}), words.subspan(3)};
+    const std::optional<int> materialTag = toInt(words[3]);
+    if (!materialTag)
+        return {};
+    return {nearest(*y, *z, materialTag), words.subspan(4)};
 }
 
 template <class FiberMaterial>
