@@ -54,11 +54,13 @@ std::unique_ptr<LoadPattern> readFire(Arguments& args, int tag) {
     return pattern;
 }
 
-/// Turns a script's direction into a degree of freedom.
+/// Turns a script's direction into a degree of freedom. A plane model is shaken along its two axes
+/// and turned about the third; the other directions of space would move none of its nodes.
 int checkedDirection(const Arguments& args, int direction, int tag) {
-    constexpr int numDirections = 6;
+    const int numDirections = args.ndm() == 2 ? 3 : 6;
     args.check(direction >= 1 && direction <= numDirections, "WARNING invalid direction ",
-               direction, ", want 1 to 6 - pattern UniformExcitation ", tag, "\n");
+               direction, ", want 1 to ", numDirections, " - pattern UniformExcitation ", tag,
+               "\n");
     return direction - 1;
 }
 

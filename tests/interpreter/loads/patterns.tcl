@@ -180,6 +180,15 @@ scenario "an excitation that would shake nothing is refused" {
     fails {pattern Uniform 1 X 1 -accel absent 0.01 {}} "could not open file absent"
     pattern UniformExcitation 1 1 -accel Linear
     fails {load 2 1} "cannot add NodalLoad to EQ pattern"
+    # A plane model is shaken along x or y or turned about z; the other three moved nothing.
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach direction {4 6} {
+        fails [list pattern UniformExcitation 2 $direction -accel Linear] \
+            "WARNING invalid direction $direction, want 1 to 3 - pattern UniformExcitation 2"
+    }
+    fails {pattern Uniform 2 4 1 -accel absent 0.01 {}} "invalid direction 4, want 1 to 3"
+    pattern UniformExcitation 3 3 -accel Linear
 }
 
 scenario "an imposed motion gives the total motion" {
