@@ -119,7 +119,7 @@ int IncrementalAnalysis::domainChanged() {
 }
 
 int IncrementalAnalysis::failSetUp(int code, const char* operation) const {
-    return fail(code, name, "::handle() - ", operation, "() failed");
+    return fail(code, name, "::handle() - ", operation, "() failed\n");
 }
 
 int IncrementalAnalysis::checkDomainChange() {
@@ -189,7 +189,7 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         return fail(-1, "WARNING ", name, "::eigen() - no EigenSOE has been set\n");
     theAnalysisModel.eigenAnalysis(numModes, generalized, findSmallest);
     if (setUpIfNeeded() < 0)
-        return fail(-1, name, "::eigen() - domainChanged failed");
+        return fail(-1, name, "::eigen() - domainChanged failed\n");
 
     // An eigen system may work in the linear system's matrix.
     theAlgorithm->tangentLost();

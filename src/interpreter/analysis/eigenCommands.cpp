@@ -64,6 +64,9 @@ void eigenCommand(Arguments& args) {
     const EigenOptions options = readOptions(args);
     const int numModes = args.count(INT_MAX, "WARNING eigen numModes?  - illegal numModes\n");
 
+    // A model without nodes, as one that was wiped after it was built, has no modes.
+    args.check(args.domain().getNumNodes() > 0,
+               "WARNING eigen - the model has no nodes: there are no modes to find\n");
     AnalysisState& state = analysisState(args);
     IncrementalAnalysis& analysis = state.analysisForModes(args.domain());
     if (!state.getEigenSOE() || state.getEigenSOE()->getClassTag() != options.type->classTag)

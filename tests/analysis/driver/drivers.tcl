@@ -92,6 +92,7 @@ scenario "components may be replaced while the analysis still names removed node
 scenario "a model without equations analyses, and one without nodes is refused" {
     analysis Static
     fails {analyze 1} "WARNING analyze - the model has no nodes: there is nothing to analyse"
+    fails {eigen 1} "WARNING eigen - the model has no nodes: there are no modes to find"
     oscillator
     fix 2 1
     equal [analyze 1] 0

@@ -158,7 +158,9 @@ scenario "what cannot be controlled is refused" {
 
     arch ArcLength 0.1 1.0
     remove loadPattern 1
-    equal [prints {analyze 1} "zero reference load"] -1
+    # Each message ends its line, where three ran on as one.
+    equal [prints {analyze 1} "ArcLength::domainChanged() - zero reference load\nStaticAnalysis::handle()\
+        - Integrator::domainChanged() failed\nStaticAnalysis::analyze()"] -1
     integrator ArcLength1 0.1 0.0
     equal [analyze 1] -2
 }

@@ -29,7 +29,7 @@ int PathFollower::domainChanged() {
                     "::domainChanged() - failed to form the reference load\n");
 
     if (needsReferenceLoad() && phat == 0.0)
-        return fail(-1, "WARNING ", name, "::domainChanged() - zero reference load");
+        return fail(-1, "WARNING ", name, "::domainChanged() - zero reference load\n");
     return 0;
 }
 
