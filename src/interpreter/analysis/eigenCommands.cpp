@@ -62,7 +62,9 @@ EigenOptions readOptions(Arguments& args) {
 void eigenCommand(Arguments& args) {
     args.require(1, "WARNING want - eigen <type> numModes?\n");
     const EigenOptions options = readOptions(args);
-    const int numModes = args.count(INT_MAX, "WARNING eigen numModes?  - illegal numModes\n");
+    // No modes is no request: the solvers would fail on it, or give nothing and call it done.
+    const int numModes =
+        args.integerIn(1, INT_MAX, "WARNING eigen numModes?  - illegal numModes\n");
 
     // A model without nodes, as one that was wiped after it was built, has no modes.
     args.check(args.domain().getNumNodes() > 0,

@@ -128,7 +128,9 @@ scenario "eigen builds an analysis of its own, and fails with it" {
     equal [silent {eigen -fullGenLapack 1}] "2.500000e+01  "
     near [prints {eigen -foo standard symmBandLapack 1} "unknown option specified -foo"] 100
     fails {eigen -fullGenLapack 2} "EigenSOE failed in solve()"
-    fails {eigen -1} "illegal numModes"
+    foreach numModes {-1 0 3x} {
+        fails [list eigen symmBandLapack standard $numModes] "illegal numModes"
+    }
     equal [analyze 1 0.1] 0
 }
 
