@@ -67,7 +67,7 @@ void checkSectionNumber(const Arguments& args, int tag, Words words) {
     if (words.size() < 3)
         return;
     const bool byPlace = words[0] == "sectionX";
-    if (!byPlace && words[0] != "section")
+    if (!byPlace && words[0] != "section" && words[0] != "-section")
         return;
     const std::string_view number = words[1];
     if (byPlace ? toDouble(number).has_value() : toWholeNumber(number).value_or(0) >= 1)

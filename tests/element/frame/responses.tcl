@@ -50,6 +50,7 @@ foreach type {forceBeamColumn dispBeamColumn} {
         fails {sectionForce 1 2147483648 1} "could not read secNum?"
         # A place is a number: a word that is none was the place 0.
         fails {eleResponse 1 sectionX abc force} "WARNING eleResponse - element 1 has no section at abc"
+        fails {eleResponse 1 -section 3x force} "WARNING eleResponse - element 1 has no section 3x"
     }
 }
 
