@@ -14,6 +14,7 @@
 #include "reliability/system/SystemAnalysis.h"
 
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <tcl.h>
 #include <vector>
@@ -467,7 +468,9 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
             fileName = std::string(args.word("ERROR: invalid input: fileName \n"));
             named = true;
         } else if (option == "-maxNum" || option == "-maxnum") {
-            numberOfSimulations = args.integer("ERROR: invalid input: numberOfSimulations \n");
+            numberOfSimulations = args.integerIn(
+                1, std::numeric_limits<int>::max(), "ERROR: runOrthogonalPlaneSamplingAnalysis ",
+                option, " ", args.peek(), " is not a count of samples from 1\n");
         } else if (option == "-type") {
             const std::string_view word = args.word("ERROR: invalid input: type \n");
             if (word == "failureProbability")
@@ -483,7 +486,9 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
         } else if (option == "-varTol") {
             varTol = args.real("ERROR: invalid input: varTol \n");
         } else if (option == "-maxIter") {
-            maxIter = args.integer("ERROR: invalid input: maxIter \n");
+            maxIter = args.integerIn(1, std::numeric_limits<int>::max(),
+                                     "ERROR: runOrthogonalPlaneSamplingAnalysis -maxIter ",
+                                     args.peek(), " is not a count of iterations from 1\n");
         } else if (option == "-littleDt") {
             littleDt = args.real("ERROR: invalid input: littleDt \n");
         } else {

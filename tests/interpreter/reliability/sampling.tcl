@@ -334,6 +334,17 @@ reliabilityScenario "orthogonal planes: a plane through its design point has no 
     equal [llength [lsearch -all [readLines planes.out] "*numOfGFunEvaluations = 50 *"]] 1
 }
 
+reliabilityScenario "orthogonal planes: a count of samples or of iterations below 1 is refused" {
+    standardNormals {1.2 1.6}
+    performanceFunction 1 {2.0 - 0.6 * $par(1) - 0.8 * $par(2)}
+    components
+    foreach {option value} {-maxNum 0 -maxNum -5 -maxIter 0 -maxIter -1} {
+        fails {runOrthogonalPlaneSamplingAnalysis -fileName planes.out $option $value} \
+            "runOrthogonalPlaneSamplingAnalysis $option $value is not a count"
+    }
+    equal [file exists planes.out] 0
+}
+
 reliabilityScenario "orthogonal planes: the zero of a curved surface on every line" {
     standardNormals {2.5 0}
     performanceFunction 1 {2.5 - $par(1) - 0.1 * $par(2) ** 2}
