@@ -40,11 +40,15 @@ Input inputOf(const QEvent& event) {
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+    case QEvent::Shortcut:
     case QEvent::Drop: return Input::Counted;
     case QEvent::InputMethod:
         return static_cast<const QInputMethodEvent&>(event).commitString().isEmpty()
                    ? Input::Uncounted
                    : Input::Counted;
+    // Taken by the held widget that has the focus, a shortcut's key goes to it as a key press,
+    // and goes nowhere with the others.
+    case QEvent::ShortcutOverride:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:

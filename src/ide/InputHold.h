@@ -6,8 +6,9 @@ class QWidget;
 
 namespace velmora {
 
-/// Has the widget and the children in its window take no keys, clicks, drops or menus while an
-/// `InputHold` lives. Its scroll bars and its wheel still scroll it, and its dialogs take input.
+/// Has the widget and the children in its window take no keys, shortcuts, clicks, drops or menus
+/// while an `InputHold` lives. Its scroll bars and its wheel still scroll it, and its dialogs take
+/// input.
 void holdInputWhileCommandsRun(QWidget& widget);
 
 /// While a command runs the window repaints, and keys and clicks that it processes then, or that

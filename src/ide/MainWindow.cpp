@@ -2,6 +2,7 @@
 
 #include "ide/Actions.h"
 #include "ide/FloatingDock.h"
+#include "ide/InputHold.h"
 #include "ide/Text.h"
 #include "ide/console/ConsoleCommandsManager.h"
 #include "ide/console/VelmoraInterpreter.h"
@@ -73,6 +74,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::createMenus() {
+    // A menu chosen while a command runs would be carried out after it, unseen.
+    holdInputWhileCommandsRun(*menuBar());
     menuBar()->addMenu(tr("&Velmora IDE"));
     interpreterMenu = menuBar()->addMenu(tr("&Interpreter"));
     editorMenu = menuBar()->addMenu(tr("&Editor"));

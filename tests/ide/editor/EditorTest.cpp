@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -548,6 +549,34 @@ TEST_F(Editor, WhatIsTypedWhileAScriptRunsReachesNeitherThePageNorTheFile) {
     type("#");
     EXPECT_TRUE(page().isModified());
     EXPECT_EQ(enter("expr 6*7"), "42");
+}
+
+TEST_F(Editor, NoShortcutOrMenuChosenWhileAScriptRunsIsCarriedOut) {
+    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
+    interpreter().addCommands(rows);
+    makeFile("a.tcl", "typeMeanwhile\nputs ran\n");
+    enter("edit a.tcl");
+    QMenuBar& menus = *window().menuBar();
+    const QAction& editorMenu = entryOf(menus, "Editor");
+    meanwhile = [&] {
+        focus(pane());
+        press("Ctrl+N");
+        press("Ctrl+R");
+        postClick(menus, menus.actionGeometry(const_cast<QAction*>(&editorMenu)).center());
+    };
+    trigger("Editor", "Run");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs().count(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(transcript().endsWith(
+        "\nran\n(3 keys and clicks made while the command ran were dropped: the editor and the "
+        "console take no input until it ends)\nVelmora> "))
+        << transcript().toStdString();
+
+    // Afterwards the shortcuts and the menus work again.
+    focus(pane());
+    press("Ctrl+N");
+    EXPECT_EQ(tabs().count(), 2);
 }
 
 TEST_F(Editor, AQuestionThatACommandAsksTakesItsClicks) {
