@@ -180,7 +180,19 @@ Matrix6 ConeMultiYield::tangentOfStage() const {
 
 // The trial state.
 
+void ConeMultiYield::undoUncommittedEntry() {
+    if (!stateBeforeEntry)
+        return;
+    committed = std::move(stateBeforeEntry->committed);
+    e2p = stateBeforeEntry->e2p;
+    frozenPress = stateBeforeEntry->frozenPress;
+    stateBeforeEntry.reset();
+}
+
 void ConeMultiYield::reachStage() {
+    undoUncommittedEntry();
+    if ((stage() == 1 && e2p == 0) || (stage() == 2 && frozenPress == entry().refPressNeg))
+        stateBeforeEntry = StateBeforeEntry{committed, e2p, frozenPress};
     if (stage() == 1 && e2p == 0) {
         if (rules->freezesAtPlasticEntry)
             frozenPress = committed.stress.volume();
@@ -557,18 +569,14 @@ const Matrix& ConeMultiYield::getTangent() const {
     if ((stage() == 1 && e2p == 0) || (stage() == 2 && frozenPress == entry().refPressNeg)) {
         // The switch of the shared stage reaches an object at its first evaluation, tangent or
         // stress, which then starts the stage from its committed state.
-        auto& self = const_cast<ConeMultiYield&>(*this);
-        self.reachStage();
-        self.determineTrialState();
+        const_cast<ConeMultiYield&>(*this).determineTrialState();
     }
     return planeOrFull(tangentOfStage(), givesFullSize(), results.matrix);
 }
 
 const Matrix& ConeMultiYield::getInitialTangent() const {
     if (rules->freezesAtPlasticEntry && stage() == 1 && e2p == 0) {
-        auto& self = const_cast<ConeMultiYield&>(*this);
-        self.reachStage();
-        self.determineTrialState();
+        const_cast<ConeMultiYield&>(*this).determineTrialState();
     }
     const Entry& e = entry();
     double f = 1;
@@ -581,6 +589,7 @@ const Matrix& ConeMultiYield::getInitialTangent() const {
 }
 
 int ConeMultiYield::commitState() {
+    stateBeforeEntry.reset();
     committed = trial;
     // The committed state is what its record holds: deviators of the tensors' own.
     committed.stress.setData(trial.stress.tensor());
@@ -597,6 +606,7 @@ int ConeMultiYield::commitState() {
 }
 
 int ConeMultiYield::revertToLastCommit() {
+    undoUncommittedEntry();
     trial = committed;
     subStepStartStress = committed.stress;
     revertStrainHistory();
@@ -607,6 +617,7 @@ int ConeMultiYield::revertToStart() {
     // A gravity stage keeps its stresses through the return to the start that ends it.
     if (theInitialStateAnalysisFlag)
         return 0;
+    stateBeforeEntry.reset();
     // Only the centres of the cones move; their sizes are those of the backbone.
     committed.stress.setZero();
     committed.activeSurface = 0;
@@ -645,6 +656,8 @@ void ConeMultiYield::backboneInto(Matrix& backbone) const {
 }
 
 void ConeMultiYield::updateStageParameter(int parameterID, const Information& info) {
+    // A new value applies to the committed state; the next trial reaches its stage anew.
+    undoUncommittedEntry();
     switch (parameterID) {
     case stageID: entry().loadStage = info.intValue; break;
     case shearModulusID: entry().refShearModulus = info.doubleValue; break;
@@ -658,6 +671,7 @@ void ConeMultiYield::updateStageParameter(int parameterID, const Information& in
 }
 
 void ConeMultiYield::settleReceived() {
+    stateBeforeEntry.reset();
     committed.activeSurface = std::clamp(committed.activeSurface, 0, numberOfSurfaces());
     revertStrainHistory();
     trial = committed;

@@ -6,6 +6,7 @@
 #include "material/nd/soil/MultiYieldResults.h"
 #include "material/nd/soil/T2Vector.h"
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -202,6 +203,10 @@ protected:
     /// Takes the fields of a received record into the state; the trial state is the committed,
     /// through the update that follows too.
     void settleReceived();
+    /// A trial that is discarded, or replaced by the next, takes back the entry to a stage that
+    /// it made and no commit has made history; the next trial enters again from the same
+    /// committed state.
+    void undoUncommittedEntry();
 
     const Rules* rules;
     int materialIndex = 0;
@@ -216,6 +221,15 @@ protected:
     soil::T2Vector subTrialStrain, subStrainIncrement, subStepStartStress;
 
 private:
+    /// What the entry to the plastic stage, or stage 2's fixing of its confinement, changed,
+    /// while it is part of the trial.
+    struct StateBeforeEntry {
+        State committed;
+        int e2p = 0;
+        double frozenPress = 0;
+    };
+    std::optional<StateBeforeEntry> stateBeforeEntry;
+
     void reachStage();
     void plasticUpdate();
     void enterPlasticStage();

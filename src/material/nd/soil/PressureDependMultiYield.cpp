@@ -273,6 +273,8 @@ int PressureDependMultiYield::updateParameter(int parameterID, Information& info
 // Records.
 
 int PressureDependMultiYield::transfer(Transfer& io) {
+    // The record holds the committed state, without the entry of a trial.
+    undoUncommittedEntry();
     int n = io.sending() ? numberOfSurfaces() : 0;
     Entry received = io.sending() ? entry() : Entry{};
     Entry& e = received;

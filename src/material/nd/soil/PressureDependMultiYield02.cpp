@@ -270,6 +270,7 @@ int PressureDependMultiYield02::updateParameter(int parameterID, Information& in
         updateStageParameter(parameterID, info);
         return 0;
     }
+    undoUncommittedEntry();
     Entry& e = entry();
     (parameterID == frictionAngleID ? e.frictionAngle : e.cohesion) = info.doubleValue;
     committed.surfaces = buildSurfaces(e, modulusCurve);
@@ -281,6 +282,8 @@ int PressureDependMultiYield02::updateParameter(int parameterID, Information& in
 // Records.
 
 int PressureDependMultiYield02::transfer(Transfer& io) {
+    // The record holds the committed state, without the entry of a trial.
+    undoUncommittedEntry();
     int n = io.sending() ? numberOfSurfaces() : 0;
     int count = static_cast<int>(table.size());
     Entry received = io.sending() ? entry() : Entry{};

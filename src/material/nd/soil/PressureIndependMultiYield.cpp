@@ -69,6 +69,7 @@ void PressureIndependMultiYield::Print(VLM_Stream& stream, int) {
 // The trial state.
 
 void PressureIndependMultiYield::determineTrialState() {
+    undoUncommittedEntry(committed);
     if (isPlastic() && e2p == 0)
         enterPlasticStage();
     trial = committed;
@@ -186,6 +187,7 @@ void PressureIndependMultiYield::correctStress(bool crossed) {
 // The plastic stage.
 
 void PressureIndependMultiYield::enterPlasticStage() {
+    keepStateBeforeEntry(committed);
     placeInPlasticStage(committed, true);
     committed.stress.setData(Vector6(committed.stress.tensor()));
 }
@@ -200,9 +202,7 @@ const Matrix& PressureIndependMultiYield::getTangent() const {
     if (isPlastic() && e2p == 0) {
         // The switch of the shared stage reaches an object at its first evaluation, tangent or
         // stress, which then starts its plastic stage from the committed state.
-        auto& self = const_cast<PressureIndependMultiYield&>(*this);
-        self.enterPlasticStage();
-        self.determineTrialState();
+        const_cast<PressureIndependMultiYield&>(*this).determineTrialState();
     }
     if (!isPlastic())
         return inSize(elasticTangent(), givesFullSize(), results.matrix);
@@ -227,11 +227,13 @@ const Matrix& PressureIndependMultiYield::getInitialTangent() const {
 }
 
 int PressureIndependMultiYield::commitState() {
+    commitEntry();
     commitStates(trial, committed);
     return 0;
 }
 
 int PressureIndependMultiYield::revertToLastCommit() {
+    undoUncommittedEntry(committed);
     trial = committed;
     revertStrainHistory();
     return 0;
@@ -253,6 +255,8 @@ int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) 
 }
 
 int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {
+    // A new value applies to the committed state; the next trial enters the plastic stage anew.
+    undoUncommittedEntry(committed);
     switch (parameterID) {
     case stageID: entry().loadStage = info.intValue; break;
     case shearModulusID: setShearModulus(info.doubleValue); break;
@@ -293,6 +297,9 @@ void PressureIndependMultiYield::backboneInto(Matrix& backbone) const {
 // Records.
 
 int PressureIndependMultiYield::transfer(Transfer& io) {
+    // The record holds the committed state, without the entry of a trial; a received object
+    // has none.
+    undoUncommittedEntry(committed);
     int n = io.sending() ? numberOfSurfaces() : 0;
     int count = materialCount();
     Entry received = io.sending() ? entry() : Entry{};

@@ -50,6 +50,7 @@ void VonMisesMultiYield::returnToStart(SurfaceState& committed) {
     refBulkModulus = start.bulk;
     unscaledModuli.reset();
     moduliFactor = 1;
+    stateBeforeEntry.reset();
     e2p = 0;
     committed.stress.setZero();
     committed.activeSurface = 0;
@@ -57,6 +58,24 @@ void VonMisesMultiYield::returnToStart(SurfaceState& committed) {
     strainIncrement.setZero();
     trialStrain.setZero();
     receipt.release();
+}
+
+void VonMisesMultiYield::keepStateBeforeEntry(const SurfaceState& committed) {
+    stateBeforeEntry = StateBeforeEntry{committed,      e2p,          refShearModulus,
+                                        refBulkModulus, moduliFactor, unscaledModuli};
+}
+
+void VonMisesMultiYield::undoUncommittedEntry(SurfaceState& committed) {
+    if (!stateBeforeEntry)
+        return;
+    StateBeforeEntry& before = *stateBeforeEntry;
+    committed = std::move(before.committed);
+    e2p = before.e2p;
+    refShearModulus = before.shear;
+    refBulkModulus = before.bulk;
+    moduliFactor = before.factor;
+    unscaledModuli = before.unscaled;
+    stateBeforeEntry.reset();
 }
 
 Matrix6 VonMisesMultiYield::elasticTangent() const {

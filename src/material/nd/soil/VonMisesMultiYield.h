@@ -72,6 +72,15 @@ protected:
     void scaleWithConfinement(SurfaceState& committed, bool withModuli);
     void centerCommittedSurfaces(SurfaceState& committed) const;
 
+    /// Keeps what the entry to the plastic stage is about to change, so that the entry stays part
+    /// of the trial until a commit makes it history.
+    void keepStateBeforeEntry(const SurfaceState& committed);
+    /// A trial that is discarded, or replaced by the next, takes back an entry not yet committed;
+    /// the next trial enters again from the same committed state.
+    void undoUncommittedEntry(SurfaceState& committed);
+    /// The entry becomes history.
+    void commitEntry() { stateBeforeEntry.reset(); }
+
     int e2p = 0; ///< 1 once this object has entered the plastic stage
     int materialIndex = 0;
     double refShearModulus = 0;
@@ -84,7 +93,16 @@ private:
         double shear = 0, bulk = 0;
     };
 
+    /// What the entry to the plastic stage changed, while it is part of the trial.
+    struct StateBeforeEntry {
+        SurfaceState committed;
+        int e2p = 0;
+        double shear = 0, bulk = 0, factor = 1;
+        std::optional<Moduli> unscaled;
+    };
+
     const soil::VonMisesRules* rules;
+    std::optional<StateBeforeEntry> stateBeforeEntry;
     /// The surface set as built, shared by the copies of one material.
     std::shared_ptr<const Surfaces> startSurfaces;
     /// The moduli before the plastic stage scaled them.

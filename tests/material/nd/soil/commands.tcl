@@ -371,19 +371,24 @@ scenario "a multi-yield soil reset to its start reruns its stages as it ran them
         {PressureDependMultiYield 1 2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 0 0.01 3 20 0.77 0.9 0.02 0.7 101 0} 0.2 0
         {PressureDependMultiYield02 1 2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0 20 5 3 1 0 0.77 0.9 0.02 0.7 101 0} 0.2 0
     } {
+        # The stage is the material command's: the return to the start keeps it, and the script
+        # sets the stage of the rerun's start before it or after it. The update that the return
+        # makes in the plastic stage is a trial, which leaves the entry to that stage to the
+        # confinement the rerun's gravity gives.
         foreach gravityStage $gravityStages {
-            soilMesh $definition $push
-            set first [stagedRun $gravityStage]
-            # The stage is the material command's: the return to the start keeps it, and the
-            # script sets the stage of the rerun's start before it.
-            updateMaterialStage -material 1 -stage $gravityStage
-            reset
-            near [nodeDisp 15] {0 0}
-            for {set e 1} {$e <= 8} {incr e} {
-                near [eleResponse $e material 1 stress] {0 0 0 0 0}
+            foreach stageSet {before after} {
+                soilMesh $definition $push
+                set first [stagedRun $gravityStage]
+                if {$stageSet eq "before"} { updateMaterialStage -material 1 -stage $gravityStage }
+                reset
+                if {$stageSet eq "after"} { updateMaterialStage -material 1 -stage $gravityStage }
+                near [nodeDisp 15] {0 0}
+                for {set e 1} {$e <= 8} {incr e} {
+                    near [eleResponse $e material 1 stress] {0 0 0 0 0}
+                }
+                near [stagedRun $gravityStage] $first 1e-12
+                wipe
             }
-            near [stagedRun $gravityStage] $first 1e-12
-            wipe
         }
     }
 }
