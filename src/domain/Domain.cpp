@@ -9,6 +9,7 @@
 #include "domain/DomainArchive.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
+#include "domain/StartRefusals.h"
 #include "domain/constraint/MP_Constraint.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/constraint/SP_Constraint.h"
@@ -151,7 +152,11 @@ int Domain::revertToStart() {
     for (Node& node : nodes)
         node.revertToStart();
     elementsToDiscard.clear();
-    sumOver(elements, [](Element& element) { return element.revertToStart(); });
+    sumOver(elements, [](Element& element) {
+        StartRefusals::setElement(element.getTag());
+        return element.revertToStart();
+    });
+    StartRefusals::setElement(std::nullopt);
     for (MP_Constraint& constraint : mps)
         constraint.revertToStart();
     for (const auto& recorder : recorders)

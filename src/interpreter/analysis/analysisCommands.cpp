@@ -4,6 +4,7 @@
 #include "domain/CurrentState.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
+#include "domain/StartRefusals.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/TypeTable.h"
@@ -140,8 +141,12 @@ void initializeCommand(Arguments& args) {
 void resetCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown(args[0]);
+    StartRefusals refusals;
     args.domain().revertToStart();
     analysisState(args).revertToStart();
+    // The command succeeds: the rest of the model is at its start.
+    if (!refusals.empty())
+        report(refusals.describe("WARNING reset - "));
 }
 
 void wipeAnalysisCommand(Arguments& args) {

@@ -2,18 +2,28 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/StartRefusals.h"
 #include "interpreter/package/Records.h"
 #include "material/nd/NDMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 
 #include <span>
+#include <string_view>
 
 namespace velmora {
 
 // The materials and curves that a package supplies as one routine over a record. All history is
 // the routine's; an operation that calls it returns its error code. Each wrapper, a copy too,
 // starts from the routine's answer to a zero strain. None can be sent through a channel.
+
+/// A routine that fails its return to the start leaves its history where it is; the return of
+/// the model names it.
+inline int refusedStart(int result, std::string_view type, int tag) {
+    if (result != 0)
+        StartRefusals::note(type, tag);
+    return result;
+}
 
 class WrapperUniaxialMaterial final : public UniaxialMaterial {
 public:
@@ -35,7 +45,9 @@ public:
 
     int commitState() override { return call(VLM_COMMIT); }
     int revertToLastCommit() override { return call(VLM_REVERT); }
-    int revertToStart() override { return call(VLM_REVERT_TO_START); }
+    int revertToStart() override {
+        return refusedStart(call(VLM_REVERT_TO_START), "WrapperUniaxialMaterial", getTag());
+    }
 
     std::unique_ptr<UniaxialMaterial> getCopy() const override;
     void Print(VLM_Stream& stream, int flag) override;
@@ -70,7 +82,9 @@ public:
 
     int commitState() override { return call(VLM_COMMIT); }
     int revertToLastCommit() override { return call(VLM_REVERT); }
-    int revertToStart() override { return call(VLM_REVERT_TO_START); }
+    int revertToStart() override {
+        return refusedStart(call(VLM_REVERT_TO_START), "WrapperNDMaterial", getTag());
+    }
 
     std::unique_ptr<NDMaterial> getCopy() const override;
     std::unique_ptr<NDMaterial> getCopy(std::string_view type) const override;
@@ -108,7 +122,9 @@ public:
     double getDegSlope() override { return slope; }
     double getResForce() override { return residualForce; }
     double getUnbalanceForce() override { return 0; }
-    int revertToStart() override { return call(VLM_REVERT_TO_START); }
+    int revertToStart() override {
+        return refusedStart(call(VLM_REVERT_TO_START), "WrapperLimitCurve", getTag());
+    }
 
     std::unique_ptr<LimitCurve> getCopy() const override;
     void Print(VLM_Stream& stream, int flag) override;

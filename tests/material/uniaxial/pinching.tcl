@@ -48,6 +48,29 @@ scenario "the resilience laws take exactly their values and refuse a backbone wi
 set backbone "10 0.01 15 0.03 18 0.06 20 0.1"
 set rest "0.5 0.3 0.1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 10"
 
+scenario "reset names once each resilience law that cannot go back to its start" {
+    model basic -ndm 2 -ndf 2
+    foreach n {1 2 3 4} { node $n 0 0 }
+    fix 1 1 1
+    uniaxialMaterial Elastic 2 1000
+    element zeroLength 1 1 2 -mat 2 -dir 1
+    equal [silent reset] ""
+    uniaxialMaterial ResilienceMaterialHR 1 0.01 10 0.05 20 1000 100 0.5
+    uniaxialMaterial ResilienceMaterialHR 4 0.01 10 0.05 20 1000 100 0.5
+    uniaxialMaterial ResilienceMaterialHR 5 0.01 10 0.05 20 1000 100 0.5
+    element zeroLength 2 1 3 -mat 1 -dir 1
+    element zeroLength 3 1 4 -mat 1 4 -dir 1 2
+    set said [captureMessages {equal [reset] ""}]
+    equal $said "WARNING reset - ResilienceMaterialHR 1 (elements 2 3) cannot go back to its start\
+        and stays where it is\nWARNING reset - ResilienceMaterialHR 4 (element 3) cannot go back\
+        to its start and stays where it is\n"
+    # Each reset says it again, and only for what it reverts.
+    remove element 3
+    equal [captureMessages reset] "WARNING reset - ResilienceMaterialHR 1 (element 2) cannot go\
+        back to its start and stays where it is\n"
+    wipe
+}
+
 scenario "Pinching4 takes 40 or 29 values, a damage word and a backbone that is one-to-one" {
     silent "uniaxialMaterial Pinching4 1 $backbone $rest Energy"
     silent "uniaxialMaterial Pinching4 2 $backbone -10 -0.01 -15 -0.03 -18 -0.06 -20 -0.1 0.5 0.3 0.1 $rest DamageCycle"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/StartRefusals.h"
 #include "material/uniaxial/UniaxialLaw.h"
 #include "material/uniaxial/hysteretic/resilience/ResilienceBackbone.h"
 
@@ -36,8 +37,11 @@ public:
     ResilienceMaterialHR(int tag, const Parameters& parameters);
 
     double getInitialTangent() const override { return parameters.Ke; }
-    /// There is no virgin state to go back to.
-    int revertToStart() override { return -1; }
+    /// There is no virgin state to go back to; the return of the model names the material.
+    int revertToStart() override {
+        StartRefusals::note(classType, getTag());
+        return -1;
+    }
 
     using UniaxialLaw::getCopy;
     std::unique_ptr<UniaxialMaterial> getCopy() const override {
