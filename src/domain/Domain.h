@@ -68,9 +68,13 @@ public:
     bool addElementalLoad(std::unique_ptr<ElementalLoad>&& load, int loadPatternTag);
 
     // Removing
-    /// Refuses, with a message, a node that an element still uses.
-    std::unique_ptr<Node> removeNode(int tag);
-    std::unique_ptr<Element> removeElement(int tag);
+    /// Refuses, with a message, a node that an element still uses. With `itsLoads` the nodal
+    /// loads of every pattern at the node leave too, and one warning names the parameters that
+    /// the removal took objects from, the loads' among them.
+    std::unique_ptr<Node> removeNode(int tag, bool itsLoads = false);
+    /// With `itsLoads` the elemental loads of every pattern on the element leave with it, as
+    /// `removeNode` says.
+    std::unique_ptr<Element> removeElement(int tag, bool itsLoads = false);
     /// Deletes an element once all elements have committed the present step. This is the form to
     /// call from inside an element or a material.
     void discardElement(int tag) { elementsToDiscard.push_back(tag); }

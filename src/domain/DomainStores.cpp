@@ -351,7 +351,7 @@ bool Domain::addElementalLoad(std::unique_ptr<ElementalLoad>&& load, int loadPat
     return true;
 }
 
-std::unique_ptr<Node> Domain::removeNode(int tag) {
+std::unique_ptr<Node> Domain::removeNode(int tag, bool itsLoads) {
     Node* node = getNode(tag);
     if (!node)
         return nullptr;
@@ -362,6 +362,9 @@ std::unique_ptr<Node> Domain::removeNode(int tag) {
     }
     node->setDOF_GroupPtr(nullptr);
     const MappedObjects mapped(parametersByIndex);
+    if (itsLoads)
+        for (LoadPattern& pattern : patterns)
+            pattern.removeLoadsAtNode(tag);
     std::unique_ptr<Node> removed = dismiss(*this, nodes, tag);
     mapped.reportLosses("removeNode", "node", tag);
     if (removed)
@@ -371,8 +374,11 @@ std::unique_ptr<Node> Domain::removeNode(int tag) {
     return removed;
 }
 
-std::unique_ptr<Element> Domain::removeElement(int tag) {
+std::unique_ptr<Element> Domain::removeElement(int tag, bool itsLoads) {
     const MappedObjects mapped(parametersByIndex);
+    if (itsLoads && getElement(tag))
+        for (LoadPattern& pattern : patterns)
+            pattern.removeLoadsOnElement(tag);
     std::unique_ptr<Element> element = dismiss(*this, elements, tag);
     mapped.reportLosses("removeElement", "element", tag);
     if (element) {
@@ -475,12 +481,18 @@ std::unique_ptr<Parameter> Domain::removeParameter(int tag) {
 
 std::unique_ptr<NodalLoad> Domain::removeNodalLoad(int tag, int loadPatternTag) {
     LoadPattern* pattern = getLoadPattern(loadPatternTag);
-    return pattern ? pattern->removeNodalLoad(tag) : nullptr;
+    const MappedObjects mapped(parametersByIndex);
+    std::unique_ptr<NodalLoad> load = pattern ? pattern->removeNodalLoad(tag) : nullptr;
+    mapped.reportLosses("removeNodalLoad", "nodal load", tag);
+    return load;
 }
 
 std::unique_ptr<ElementalLoad> Domain::removeElementalLoad(int tag, int loadPatternTag) {
     LoadPattern* pattern = getLoadPattern(loadPatternTag);
-    return pattern ? pattern->removeElementalLoad(tag) : nullptr;
+    const MappedObjects mapped(parametersByIndex);
+    std::unique_ptr<ElementalLoad> load = pattern ? pattern->removeElementalLoad(tag) : nullptr;
+    mapped.reportLosses("removeElementalLoad", "elemental load", tag);
+    return load;
 }
 
 void Domain::clearAll() {

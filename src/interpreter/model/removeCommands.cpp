@@ -27,16 +27,11 @@ int readTag(Arguments& args, const char* kind, const char* tagName) {
 void removeElement(Arguments& args) {
     const int tag = readTag(args, "element", "eleTag?");
     Domain& domain = args.domain();
-    if (domain.getElement(tag) == nullptr)
-        return;
-    for (LoadPattern& pattern : domain.getLoadPatterns())
-        pattern.removeLoadsOnElement(tag);
-    domain.removeElement(tag);
+    domain.removeElement(tag, true);
 }
 
 void dropLoadsAndConstraints(Domain& domain, int nodeTag) {
     for (LoadPattern& pattern : domain.getLoadPatterns()) {
-        pattern.removeLoadsAtNode(nodeTag);
         for (const SP_Constraint& constraint : pattern.getSPs())
             if (constraint.getNodeTag() == nodeTag)
                 domain.removeSP_Constraint(constraint.getTag(), pattern.getTag());
@@ -52,7 +47,7 @@ void removeNode(Arguments& args) {
     Domain& domain = args.domain();
     if (domain.getNode(tag) != nullptr) {
         // The domain refuses, and says so, while an element uses the node.
-        args.check(domain.removeNode(tag) != nullptr);
+        args.check(domain.removeNode(tag, true) != nullptr);
         dropLoadsAndConstraints(domain, tag);
     }
     domain.removePressure_Constraint(tag);

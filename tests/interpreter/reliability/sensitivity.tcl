@@ -292,6 +292,31 @@ scenario "a removed element or load pattern leaves its parameters, which say so"
     silent {remove element 7}
 }
 
+# The loads on a removed element or at a removed node leave with it, and so do their parameters.
+scenario "a removed element or node takes its loads from their parameters, and says so" {
+    reliabilityModel 2 3
+    node 1 0 0
+    node 2 2 0
+    node 3 4 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 0.01 200000 0.0001 1
+    element elasticBeamColumn 2 2 3 0.01 200000 0.0001 1
+    pattern Plain 1 Linear {
+        eleLoad -ele 1 -type -beamUniform -1.0
+        load 3 0 -1 0
+    }
+    parameter 1 loadPattern 1 elementLoad 1 wy
+    parameter 2 loadPattern 1 loadAtNode 3 2
+    parameter 3 element 2 E
+    contains [captureMessages {remove element 1}] \
+        "element 1 leaves parameter 1 (which maps nothing now):"
+    fails {updateParameter 1 -2.0} "parameter 1 maps nothing"
+    remove element 2
+    contains [captureMessages {remove node 3}] "node 3 leaves parameter 2 (which maps nothing now):"
+    fails {updateParameter 2 -2.0} "parameter 2 maps nothing"
+}
+
 scenario "an integrator that forms no sensitivity equations fails the step" {
     bar
     integrator DisplacementControl 2 1 0.001
