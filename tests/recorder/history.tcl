@@ -85,6 +85,26 @@ scenario "a recorder refuses a gradient that it would not record, and makes noth
     recorder EnvelopeNode -file envelope.out -node 3 -dof 2 -sensitivity 0 disp
 }
 
+scenario "the number of a mode or a gradient in a response word is read whole" {
+    column
+    foreach {words message} {
+        {Node eigen3x} "WARNING recorder Node - the mode of eigen3x, 3x, is not an integer\n"
+        {EnvelopeNode eigen1.5} "recorder EnvelopeNode - the mode of eigen1.5, 1.5, is not"
+        {Node eigenfoo} "the mode of eigenfoo, foo, is not an integer"
+        {Node sensitivity2x} "the gradient of sensitivity2x, 2x, is not an integer"
+        {Node accSensitivity1e0} "the gradient of accSensitivity1e0, 1e0, is not"
+        {Node eigen99999999999} "the mode of eigen99999999999, 99999999999, is not"
+    } {
+        fails [list recorder [lindex $words 0] -file refused.out -node 3 -dof 2 [lindex $words 1]] \
+            $message
+    }
+    holds {![file exists refused.out]}
+    # A whole number is taken, and one of 0 or below stands for every mode.
+    foreach word {eigen2 eigen0 eigen-1 eigen sensitivity1} {
+        recorder Node -file $word.out -node 3 -dof 2 $word
+    }
+}
+
 scenario "a drift recorder names the words that it passes over" {
     column
     prints {recorder Drift -file drift.out -iNode 1 -jNode 3 -dof 2 -perpdirn 1} \
@@ -546,7 +566,7 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         {Element -ele force}                               "-ele tag1? .. - invalid element tag force"
         {EnvelopeNode -node 3 -dof 2 eigen-1}              "dataToStore eigen-1 names no mode"
         {EnvelopeNode -node 3 -dof 2 eigen0}               "dataToStore eigen0 names no mode"
-        {EnvelopeNode -node 3 -dof 2 eigenabc}             "dataToStore eigenabc names no mode"
+        {EnvelopeNode -node 3 -dof 2 eigenabc}             "the mode of eigenabc, abc, is not an integer"
     } {
         fails {recorder {*}$words} $message
         captureMessages {catch {recorder {*}$words} result}

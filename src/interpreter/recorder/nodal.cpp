@@ -6,7 +6,9 @@
 #include "recorder/nodal/NodeRecorder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -34,6 +36,26 @@ bool readNodeOption(Arguments& args, NodeSelection& selection) {
     return true;
 }
 
+/// The number after a numbered word (`eigen2`, `sensitivity1`) is read whole: `eigen3x` would
+/// record the third mode, `eigen1.5` the first.
+void checkNumberOf(Arguments& args, std::string_view word) {
+    constexpr std::pair<std::string_view, const char*> numbered[] = {
+        {"eigen", "mode"},
+        {"sensitivity", "gradient"},
+        {"velSensitivity", "gradient"},
+        {"accSensitivity", "gradient"},
+    };
+    for (const auto& [prefix, what] : numbered) {
+        if (!word.starts_with(prefix) || word.size() == prefix.size())
+            continue;
+        const std::string_view rest = word.substr(prefix.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+        args.check(error == std::errc() && end == rest.data() + rest.size(), "WARNING recorder ",
+                   args[1], " - the ", what, " of ", word, ", ", rest, ", is not an integer\n");
+    }
+}
+
 NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
     if (!args.more()) {
         report("WARNING: No response type specified for node recorder, will assume you meant "
@@ -41,6 +63,7 @@ NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
         return {};
     }
     const std::string_view word = args.word();
+    checkNumberOf(args, word);
     const auto quantity = NodalQuantity::fromWord(word);
     const char* className = forEnvelope ? "EnvelopeNodeRecorder" : "NodeRecorder";
     if (!quantity || (forEnvelope && quantity->type == NodalQuantity::Type::NodalRayleighForces))
