@@ -279,6 +279,31 @@ scenario "a recorder may not write a file that another recorder of the model wri
     hasRows factor.out {1 -4}
 }
 
+scenario "the recorders that write files of their own take no file another recorder writes" {
+    column
+    set grid [recorder pvd grid disp]
+    file mkdir sub
+    fails {recorder Collapse -ele 2 -node 3 -file sub/../grid.pvd} "the file sub/../grid.pvd"
+    set log [recorder Collapse -ele 1 -node 3 -file removed.log]
+    algorithmRecorder increments Increments 0 0 100 100 -file increments.out
+    foreach {words name tag} [list \
+        {pvd ./grid/ vel} "*/grid.pvd" $grid \
+        {Node -file grid.pvd -node 3 -dof 2 disp} grid.pvd $grid \
+        {Element -file removed.log -ele 1 axialForce} removed.log $log \
+        {Node -xml increments.out -node 3 -dof 2 disp} increments.out * \
+    ] {
+        fails "recorder $words" "WARNING recorder [lindex $words 0] - the file $name is written by\
+            recorder $tag already"
+    }
+    fails {algorithmRecorder increments Again 0 0 100 100 -file grid.pvd} \
+        "WARNING recorder increments - the file grid.pvd is written by recorder $grid already"
+    # A later collapse recorder writes to the first one's log, whatever it names.
+    recorder Collapse -ele 2 -node 3 -file removed.log
+    analyze 1
+    wipe
+    contains [readFile grid.pvd] "grid/grid_T1"
+}
+
 scenario "a restore that rebuilds the model names the recorders it removes" {
     column
     set history [recorder Node -file history.out -node 3 -dof 2 disp]

@@ -2,6 +2,7 @@
 #include "interpreter/recorder/OutputOptions.h"
 #include "interpreter/recorder/RecorderType.h"
 #include "interpreter/recorder/TagLists.h"
+#include "recorder/element/Removals.h"
 #include "recorder/element/RemoveRecorder.h"
 
 namespace velmora {
@@ -165,7 +166,11 @@ std::unique_ptr<Recorder> createRemoveRecorder(Arguments& args, EquiSolnAlgo*) {
                     "<-file fileName?> ? \n or recorder Collapse -ele eleID1 <eleID2? ...>? "
                     "<-sec secID1? secID2? ...> -crit crit1? value1? <-crit crit2? value2?> "
                     "<-time> <-file fileName?> <-mass mass1? mass2? ...> <-g gAcc gDir? gPat?>?\n");
-    return std::make_unique<RemoveRecorder>(CollapseOptions(args).read(), args.domain());
+    RemoveRecorder::Parameters parameters = CollapseOptions(args).read();
+    // The collapse recorders share the first log named: a later name is not opened.
+    if (!parameters.logFileName.empty() && Removals::shared()->logPath().empty())
+        checkFileIsFree(args, parameters.logFileName);
+    return std::make_unique<RemoveRecorder>(std::move(parameters), args.domain());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/RendererWindows.h"
 #include "interpreter/display/viewerCommands.h"
+#include "interpreter/recorder/OutputOptions.h"
 #include "interpreter/recorder/RecorderType.h"
 #include "recorder/display/TclFeViewer.h"
 #include "recorder/plot/AlgorithmIncrements.h"
@@ -90,6 +91,8 @@ std::unique_ptr<Recorder> createAlgorithmIncrements(Arguments& args, EquiSolnAlg
         else
             args.skipUnknown();
     }
+    if (!fileName.empty())
+        checkFileIsFree(args, fileName);
     return std::make_unique<AlgorithmIncrements>(*algorithm, openWindow(args, window, display),
                                                  display, fileName);
 }
@@ -133,6 +136,7 @@ std::unique_ptr<Recorder> VLM_PVDRecorder(Arguments& args, EquiSolnAlgo* algorit
             args.skipUnknown();
         }
     }
+    checkFileIsFree(args, PVDRecorder::directoryOf(parameters.baseName).string() + ".pvd");
     return std::make_unique<PVDRecorder>(std::move(parameters), args.domain());
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -36,6 +37,8 @@ public:
     /// Does nothing when there is a log already; false when the file cannot be created.
     bool openLog(std::string_view fileName);
     void restartLog();
+    /// The absolute path of the log; empty where there is none.
+    std::string logPath() const { return logFile ? logFile->getPath() : std::string(); }
     /// Negative when the line cannot be written.
     int log(double time, const char* what, int tag);
 

@@ -180,6 +180,10 @@ void RemoveRecorder::elimNode(int tag, double time) {
         report("Node ", tag, " removed, Time/Load Factor = ", time, "\n");
 }
 
+std::string RemoveRecorder::writtenFile() const {
+    return removals->logPath();
+}
+
 int RemoveRecorder::restart() {
     interval.restart();
     removals->restartLog();

@@ -70,6 +70,8 @@ public:
     int record(int commitTag, double timeStamp) override;
     /// Begins the log again; what has been removed stays removed.
     int restart() override;
+    /// The log that all collapse recorders share.
+    std::string writtenFile() const override;
 
 private:
     struct Watched {

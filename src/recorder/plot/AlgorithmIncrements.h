@@ -23,6 +23,7 @@ public:
                         bool display, std::string_view fileName);
 
     int record(int iteration, double timeStamp) override;
+    std::string writtenFile() const override { return file ? file->getPath() : std::string(); }
 
 private:
     void write(const Vector& increment, int iteration);

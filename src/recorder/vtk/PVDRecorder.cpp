@@ -24,13 +24,17 @@ constexpr std::string_view collectionEnd = "  </Collection>\n</VTKFile>\n";
 
 } // namespace
 
+std::filesystem::path PVDRecorder::directoryOf(std::string_view baseName) {
+    std::error_code ignored;
+    auto path = std::filesystem::absolute(baseName, ignored).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
 PVDRecorder::PVDRecorder(Parameters given, Domain& domain)
     : Recorder(classTag), parameters(std::move(given)), domain(&domain),
       collection(collectionStart) {
+    const std::filesystem::path path = directoryOf(parameters.baseName);
     std::error_code error;
-    auto path = std::filesystem::absolute(parameters.baseName, error).lexically_normal();
-    if (!path.has_filename())
-        path = path.parent_path();
     std::filesystem::create_directories(path, error);
     if (error)
         fatalError("WARNING: Failed to create directory ", parameters.baseName, "\n");

@@ -3,7 +3,9 @@
 #include "domain/response/Recorder.h"
 #include "recorder/vtk/GridPart.h"
 
+#include <filesystem>
 #include <map>
+#include <string_view>
 
 namespace velmora {
 
@@ -31,6 +33,10 @@ public:
     /// Forgets the steps, but not the part numbers.
     int restart() override;
     int setDomain(Domain& newDomain) override;
+    std::string writtenFile() const override { return directory + ".pvd"; }
+
+    /// The directory of the part files that a base name gives, absolute.
+    static std::filesystem::path directoryOf(std::string_view baseName);
     int transfer(Transfer&) override { return 0; }
 
 private:
