@@ -324,6 +324,32 @@ scenario "a restore that rebuilds the model names the recorders it removes" {
     hasRows again.out {1.8}
 }
 
+scenario "a constraint or a load added since the save rebuilds the model too, a mass does not" {
+    foreach {change rebuilds} {
+        {equalDOF 2 3 2}                          1
+        {pattern Plain 5 Linear {load 3 0 1}}     1
+        {remove loadPattern 1}                    1
+        {parameter 7 element 1 E}                 1
+        {mass 3 1 1}                              0
+        {region 4 -node 3}                        0
+    } {
+        wipe
+        column
+        set history [recorder Node -file history.out -node 3 -dof 2 disp]
+        database File store
+        analyze 2
+        save 1
+        analyze 1
+        eval $change
+        if {$rebuilds} {
+            prints {restore 1} "WARNING restore - the saved state rebuilds the model, which\
+                removes recorders $history:*"
+        } else {
+            silent {restore 1}
+        }
+    }
+}
+
 scenario "a recording interval counts either way when time goes back" {
     column 0.1
     recorder Node -file stages.out -time -dT 0.25 -node 3 -dof 2 disp
