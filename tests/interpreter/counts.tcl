@@ -1,15 +1,11 @@
 # Counts are read whole, as whole numbers in their range, and refused otherwise with the option
 # and the value named.
 package require check
+package require oscillator
 
 proc counted {} {
     wipe
-    model basic -ndm 1
-    node 1 0
-    node 2 1 -mass 1.0
-    fix 1 1
-    uniaxialMaterial Elastic 1 100
-    element truss 1 1 2 1.0 1
+    springMass 100
     pattern Plain 1 Linear {load 2 1}
 }
 

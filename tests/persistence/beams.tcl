@@ -42,13 +42,7 @@ proc beams {ndm} {
 }
 
 proc shakeBeams {} {
-    constraints Plain
-    numberer Plain
-    system BandGeneral
-    test NormDispIncr 1e-12 50
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    eval [plainSteps BandGeneral 50 {Newmark 0.5 0.25}]
     equal [analyze 50 0.01] 0
     lmap tag [getEleTags] {eleForce $tag}
 }
@@ -146,15 +140,8 @@ proc curvatureBasedColumn {type steel} {
 foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
     foreach steel {{Steel01 1 40 20000 0.05} {Steel02 1 40 20000 0.05 18 0.925 0.15}} {
         scenario "a $type of [lindex $steel 0] restored three ways goes on exactly" {
-            goesOnAfterRestores [list curvatureBasedColumn $type $steel] {
-                constraints Plain
-                numberer Plain
-                system BandGeneral
-                test NormDispIncr 1e-12 50
-                algorithm Newton
-                integrator Newmark 0.5 0.25
-                analysis Transient
-            } 21
+            goesOnAfterRestores [list curvatureBasedColumn $type $steel] \
+                [plainSteps BandGeneral 50 {Newmark 0.5 0.25}] 21
         }
     }
 }
@@ -189,15 +176,8 @@ foreach {name fibres} {
     foreach type {dispBeamColumn forceBeamColumn} {
         foreach saved {11 31} {
             scenario "a $type of $name fibres saved after $saved cycled steps goes on exactly" {
-                goesOnAfterRestores [list fibreCantilever $type $fibres] {
-                    constraints Plain
-                    numberer Plain
-                    system FullGeneral
-                    test NormDispIncr 1e-12 50
-                    algorithm Newton
-                    integrator LoadControl 0.01
-                    analysis Static
-                } $saved 30 {}
+                goesOnAfterRestores [list fibreCantilever $type $fibres] \
+                    [plainSteps FullGeneral 50 {LoadControl 0.01}] $saved 30 {}
             }
         }
     }
@@ -210,28 +190,12 @@ proc seriesCantilever {} {
     uniaxialMaterial Steel01 2 40 20000 0.05
     uniaxialMaterial Elastic 3 5000
     uniaxialMaterial Series 1 2 3
-    section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
-    geomTransf Linear 1
-    node 1 0 0
-    node 2 0 1
-    node 3 0 2 -mass 0.05 0.05 0
-    fix 1 1 1 1
-    element forceBeamColumn 1 1 2 3 1 1
-    element forceBeamColumn 2 2 3 3 1 1
-    timeSeries Trig 1 0 100 0.5 -factor 0.15
-    pattern Plain 1 1 {load 3 1 0 0}
+    swungCantilever forceBeamColumn
 }
 
 foreach saved {18 25} {
     scenario "a forceBeamColumn of series fibres saved after $saved shaken steps goes on exactly" {
-        goesOnAfterRestores seriesCantilever {
-            constraints Plain
-            numberer Plain
-            system FullGeneral
-            test NormDispIncr 1e-12 300
-            algorithm Newton
-            integrator Newmark 0.5 0.25
-            analysis Transient
-        } $saved
+        goesOnAfterRestores seriesCantilever \
+            [plainSteps FullGeneral 300 {Newmark 0.5 0.25}] $saved
     }
 }

@@ -64,27 +64,10 @@ proc hinge {law} {
 proc cantilever {law} {
     model basic -ndm 2 -ndf 3
     uniaxialMaterial [lindex $law 0] 1 {*}[lrange $law 1 end]
-    section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
-    geomTransf Linear 1
-    node 1 0 0
-    node 2 0 1
-    node 3 0 2 -mass 0.05 0.05 0
-    fix 1 1 1 1
-    element dispBeamColumn 1 1 2 3 1 1
-    element dispBeamColumn 2 2 3 3 1 1
-    timeSeries Trig 1 0 100 0.5 -factor 0.15
-    pattern Plain 1 1 {load 3 1 0 0}
+    swungCantilever dispBeamColumn
 }
 
-set analysis {
-    constraints Plain
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-12 300
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
-}
+set analysis [plainSteps FullGeneral 300 {Newmark 0.5 0.25}]
 
 # Saved just after the first reversal, and in the middle of the yielding branch that follows.
 set saves {18 31}

@@ -2,78 +2,36 @@
 # restored, and so ran no material command, puts them back to their start on `wipe`: the model it
 # builds next acts as the same model in a new process.
 package require check
-
-# A brick whose nodes follow a strain of the series, made of the material `definition`.
-proc strainedBrick {definition} {
-    model basic -ndm 3 -ndf 3
-    set tag 0
-    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
-        node [incr tag] $x $y $z
-    }
-    nDMaterial {*}$definition
-    element stdBrick 1 1 2 3 4 5 6 7 8 1
-    timeSeries Linear 1
-    pattern Plain 1 1 {
-        for {set n 1} {$n <= 8} {incr n} {
-            lassign [nodeCoord $n] x y z
-            sp $n 1 [expr {-1e-3 * $x + 5e-4 * $y}]
-            sp $n 2 [expr {-1e-3 * $y}]
-            sp $n 3 [expr {-1e-3 * $z}]
-        }
-    }
-    constraints Transformation
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-10 20
-    algorithm Newton
-    integrator LoadControl 1.0
-    analysis Static
-}
+package require specimens
 
 # A bar of Elastic2 stretched by 0.01.
 proc bar {definition} {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1
-    fix 1 1
-    uniaxialMaterial {*}$definition
-    element truss 1 1 2 1.0 1
+    unitTruss $definition
     timeSeries Linear 1
     pattern Plain 1 1 {sp 2 1 0.01}
-    constraints Transformation
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-10 20
-    algorithm Newton
-    integrator LoadControl 1.0
-    analysis Static
+    strainSteps
 }
 
 # A slave node pressed by 10 on a fixed segment and pushed along it by 5 through a spring of 10.
 proc slider {definition} {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0
-    node 2 2 0
-    fix 1 1 1 1
-    fix 2 1 1 1
-    node 3 1 0.05 -ndf 2
-    node 5 1 0.05 -ndf 2
-    fix 5 1 1
-    uniaxialMaterial Elastic 1 10
-    element zeroLength 3 5 3 -mat 1 -dir 1
-    nDMaterial {*}$definition
-    element BeamContact2Dp 2 1 2 3 1 0.1 1e8
+    contactSegment penalty $definition
     timeSeries Constant 1
     pattern Plain 1 1 {
         load 3 5 -10
     }
-    constraints Plain
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-12 50
-    algorithm Newton
-    integrator LoadControl 1.0
-    analysis Static
+    eval [plainSteps FullGeneral 50 {LoadControl 1.0}]
+}
+
+# The definition of the procedure `name`, its defaults with it, for the process that only restores.
+proc definition {name} {
+    set arguments [lmap argument [info args $name] {
+        if {[info default $name $argument value]} {
+            list $argument $value
+        } else {
+            set argument
+        }
+    }]
+    list proc $name $arguments [info body $name]
 }
 
 proc firstSlide {} {
@@ -121,11 +79,12 @@ foreach law $laws {
         database File store
         save 1
         wipe
-        writeFile resume.tcl [string map [list @build@ [list $build [info args $build] \
-            [info body $build]] @step@ [list $step {} [info body $step]] @name@ $build \
+        writeFile resume.tcl [string map [list @build@ [definition $build] \
+            @step@ [definition $step] @name@ $build \
             @stepName@ $step @definition@ [list $definition]] {
-            proc @build@
-            proc @step@
+            package require specimens
+            @build@
+            @step@
             database File store
             restore 1
             wipe

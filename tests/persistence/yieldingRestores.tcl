@@ -58,14 +58,19 @@ proc block {ndm law element load} {
     }
 }
 
-# A shell on a plate fiber section of the law, its free edge pushed out of its plane.
-proc shell {law element load} {
+# The corners of a unit square in the plane z = 0, its edge along x clamped: nodes 1 to 4.
+proc clampedPlate {} {
     model basic -ndm 3 -ndf 6
     foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
         node $tag $x $y 0
     }
     fix 1 1 1 1 1 1 1
     fix 2 1 1 1 1 1 1
+}
+
+# A shell on a plate fiber section of the law, its free edge pushed out of its plane.
+proc shell {law element load} {
+    clampedPlate
     nDMaterial {*}$law
     section PlateFiber 1 1 0.1
     element {*}$element 1 1 2 3 4 1
@@ -202,12 +207,7 @@ foreach law {
 # A shell on a plate section of layers of material 10 (and rebar), its free edge pushed to and fro
 # out of its plane by a load factor that takes it past yield both ways.
 proc cycledShell {element definitions section} {
-    model basic -ndm 3 -ndf 6
-    foreach {tag x y} {1 0 0 2 1 0 3 1 1 4 0 1} {
-        node $tag $x $y 0
-    }
-    fix 1 1 1 1 1 1 1
-    fix 2 1 1 1 1 1 1
+    clampedPlate
     uniaxialMaterial Steel02 1 2 1000 0.05 18 0.925 0.15
     foreach definition $definitions {
         nDMaterial {*}$definition
@@ -241,15 +241,7 @@ set plateSections {
     PlateFiber {PlateFiber 1 10 0.1}
     LayeredShell {LayeredShell 1 3 10 0.03 10 0.04 10 0.03}
 }
-set staticSteps {
-    constraints Plain
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-12 50
-    algorithm Newton
-    integrator LoadControl 0.01
-    analysis Static
-}
+set staticSteps [plainSteps FullGeneral 50 {LoadControl 0.01}]
 
 # The update by which a restored shell takes up its nodes finds them where they were committed;
 # the nonlinear shell's frame then turns by nothing, and each law stands at its committed state.

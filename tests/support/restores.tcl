@@ -4,6 +4,7 @@
 
 package provide restores 1.0
 package require check
+package require specimens
 
 namespace eval restores {}
 
@@ -57,4 +58,20 @@ proc goesOnAfterRestores {build analysis saved {count 30} {dt 0.01}} {
     }]
     exec [info nameofexecutable] resume.tcl 2>@1
     equal [readFile steps] $wentOn
+}
+
+# A cantilever 2 high of two beams of `type` on a rectangle of fibres of material 1 (section 1),
+# a mass at its tip, which a sine of period 0.5 and 0.15 swings sideways. Its model and material 1
+# are made first.
+proc swungCantilever {type} {
+    section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 0 1
+    node 3 0 2 -mass 0.05 0.05 0
+    fix 1 1 1 1
+    element $type 1 1 2 3 1 1
+    element $type 2 2 3 3 1 1
+    timeSeries Trig 1 0 100 0.5 -factor 0.15
+    pattern Plain 1 1 {load 3 1 0 0}
 }

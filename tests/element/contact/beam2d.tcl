@@ -1,5 +1,6 @@
 package require check
 package require statics
+package require specimens
 
 # A simply supported elastic beam of length 2 and EI 10, with a slave node on its surface at
 # mid-span, held across by its own support. The contact is by a multiplier or by a penalty.
@@ -44,23 +45,7 @@ foreach form {multiplier penalty} extra {0 1e-4} {
 # A segment of length 2 fixed at both ends; the slave is pressed on it by 10 and pushed along it
 # through a spring of 10. The stick stiffness is 100, the friction coefficient 0.3.
 proc segment {form cohesion} {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0
-    node 2 2 0
-    fix 1 1 1 1
-    fix 2 1 1 1
-    node 3 1 0.05 -ndf 2
-    node 5 1 0.05 -ndf 2
-    fix 5 1 1
-    uniaxialMaterial Elastic 1 10
-    element zeroLength 3 5 3 -mat 1 -dir 1
-    nDMaterial ContactMaterial2D 1 0.3 100 $cohesion 0
-    if {$form eq "multiplier"} {
-        node 4 0 0 -ndf 2
-        element BeamContact2D 2 1 2 3 4 1 0.1 1e-10 1e-10
-    } else {
-        element BeamContact2Dp 2 1 2 3 1 0.1 1e8
-    }
+    contactSegment $form [list ContactMaterial2D 1 0.3 100 $cohesion 0]
 }
 
 proc push {forces} {

@@ -1,5 +1,6 @@
 package require check
 package require statics
+package require specimens
 
 scenario "nDMaterial says why it fails" {
     nDMaterial ElasticIsotropic3D 1 300 0.25 2.5 ignored
@@ -152,34 +153,6 @@ scenario "the plane-strain adapter passes on its law's gradient, and so does an 
         }
         holds {abs([sensNodeDisp 2 1 1]) > 1e-6}
     }
-}
-
-# A brick whose nodes follow the strain (e, e, e, gamma_xy, 0, 0) of the series, made of the
-# material `definition`.
-proc strainedBrick {definition {e -1e-3} {gamma 5e-4}} {
-    model basic -ndm 3 -ndf 3
-    set tag 0
-    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
-        node [incr tag] $x $y $z
-    }
-    nDMaterial {*}$definition
-    element stdBrick 1 1 2 3 4 5 6 7 8 1
-    timeSeries Linear 1
-    pattern Plain 1 1 {
-        for {set n 1} {$n <= 8} {incr n} {
-            lassign [nodeCoord $n] x y z
-            sp $n 1 [expr {$e * $x + $gamma * $y}]
-            sp $n 2 [expr {$e * $y}]
-            sp $n 3 [expr {$e * $z}]
-        }
-    }
-    constraints Transformation
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-10 20
-    algorithm Newton
-    integrator LoadControl 1.0
-    analysis Static
 }
 
 # What the first step of the brick answers: the code of `analyze` and the stress of a point.

@@ -1,13 +1,9 @@
 package require check
+package require specimens
 
 # A bar of unit length whose end is moved through growing cycles of `scale`.
 proc cycledBar {definition scale} {
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1
-    fix 1 1
-    uniaxialMaterial {*}$definition
-    element truss 1 1 2 1.0 1
+    unitTruss $definition
     set path {}
     foreach step {0 1 2 3 2 0 -2 -4 -3 -1 2 5 3 1 -3 -6 -4 0 4 6} {
         lappend path [expr {$step * $scale / 6.0}]

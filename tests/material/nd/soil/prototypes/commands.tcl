@@ -1,4 +1,5 @@
 package require check
+package require specimens
 
 scenario "the soil prototypes say what they want of a short command" {
     model basic -ndm 3
@@ -60,31 +61,10 @@ scenario "an element asks a soil prototype for a form it lacks" {
     silent {element quad 1 1 2 3 4 1 PlaneStrain 1}
 }
 
-# A brick whose nodes all follow the strain (e, e, e, gamma_xy, 0, 0) of the series.
+# A brick of the Cam-clay model whose nodes all follow the strain (e, e, e, gamma_xy, 0, 0) of the
+# series.
 proc strainedClayBrick {mu_o e gamma} {
-    model basic -ndm 3 -ndf 3
-    set tag 0
-    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
-        node [incr tag] $x $y $z
-    }
-    nDMaterial BoundingCamClay 1 1.8 1.0 1000 1.5 $mu_o 0.0 0.3 50 1.5
-    element stdBrick 1 1 2 3 4 5 6 7 8 1
-    timeSeries Linear 1
-    pattern Plain 1 1 {
-        for {set n 1} {$n <= 8} {incr n} {
-            lassign [nodeCoord $n] x y z
-            sp $n 1 [expr {$e * $x + $gamma * $y}]
-            sp $n 2 [expr {$e * $y}]
-            sp $n 3 [expr {$e * $z}]
-        }
-    }
-    constraints Transformation
-    numberer Plain
-    system FullGeneral
-    test NormDispIncr 1e-10 10
-    algorithm Newton
-    integrator LoadControl 1.0
-    analysis Static
+    strainedBrick [list BoundingCamClay 1 1.8 1.0 1000 1.5 $mu_o 0.0 0.3 50 1.5] $e $gamma 10
 }
 
 scenario "the elastic stage of the Cam-clay model is linear at any strain" {

@@ -1,0 +1,88 @@
+# The small models that tests of materials, their commands and their records build alike.
+
+package provide specimens 1.0
+
+# A unit brick whose nodes follow the strain (e, e, e, gamma_xy, 0, 0) of the series, made of the
+# material `definition` (tag 1), analysed in static steps of the whole strain, each held to a
+# displacement increment of 1e-10 in at most `iterations`.
+proc strainedBrick {definition {e -1e-3} {gamma 5e-4} {iterations 20}} {
+    model basic -ndm 3 -ndf 3
+    set tag 0
+    foreach {x y z} {0 0 0  1 0 0  1 1 0  0 1 0  0 0 1  1 0 1  1 1 1  0 1 1} {
+        node [incr tag] $x $y $z
+    }
+    nDMaterial {*}$definition
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        for {set n 1} {$n <= 8} {incr n} {
+            lassign [nodeCoord $n] x y z
+            sp $n 1 [expr {$e * $x + $gamma * $y}]
+            sp $n 2 [expr {$e * $y}]
+            sp $n 3 [expr {$e * $z}]
+        }
+    }
+    strainSteps $iterations
+}
+
+# Static steps of the whole load, each held to a displacement increment of 1e-10 in at most
+# `iterations`.
+proc strainSteps {{iterations 20}} {
+    constraints Transformation
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-10 $iterations
+    algorithm Newton
+    integrator LoadControl 1.0
+    analysis Static
+}
+
+# A truss of unit length and area, element 1, from node 1, fixed at x = 0, to node 2 at x = 1, of
+# the uniaxial material `definition` (tag 1); with `mass`, node 2 carries it.
+proc unitTruss {definition {mass {}}} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    if {$mass eq ""} {
+        node 2 1
+    } else {
+        node 2 1 -mass $mass
+    }
+    fix 1 1
+    uniaxialMaterial {*}$definition
+    element truss 1 1 2 1.0 1
+}
+
+# A segment of length 2 between nodes 1 and 2, fixed at both ends, in the frame of 2D beams: the
+# slave, node 3, stands on it at x = 1 and is tied in x to node 5, which is fixed, by a spring of 10
+# (element 3). The contact, element 2, is of the material `definition` (tag 1); the `multiplier`
+# form carries its Lagrange multiplier at node 4, any other form is the penalty one of 1e8.
+proc contactSegment {form definition} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 2 0
+    fix 1 1 1 1
+    fix 2 1 1 1
+    node 3 1 0.05 -ndf 2
+    node 5 1 0.05 -ndf 2
+    fix 5 1 1
+    uniaxialMaterial Elastic 1 10
+    element zeroLength 3 5 3 -mat 1 -dir 1
+    nDMaterial {*}$definition
+    if {$form eq "multiplier"} {
+        node 4 0 0 -ndf 2
+        element BeamContact2D 2 1 2 3 4 1 0.1 1e-10 1e-10
+    } else {
+        element BeamContact2Dp 2 1 2 3 1 0.1 1e8
+    }
+}
+
+# The script of an analysis that a restore test runs: plain constraints and numbering, the
+# `system`, Newton held to a displacement increment of 1e-12 in at most `iterations`, and the
+# `integrator`, transient for Newmark's scheme and static otherwise. A script, not a call, for it
+# travels into the process that only restores.
+proc plainSteps {system iterations integrator} {
+    set kind [expr {[lindex $integrator 0] eq "Newmark" ? "Transient" : "Static"}]
+    join [list "constraints Plain" "numberer Plain" "system $system" \
+        "test NormDispIncr 1e-12 $iterations" "algorithm Newton" "integrator $integrator" \
+        "analysis $kind"] \n
+}
