@@ -487,6 +487,15 @@ Eigen::Matrix<S, 19, 1> residualOf(const SandModel& model, const Eigen::Matrix<S
 int SandModel::solveNewton(Vector19& x, const Fixed& fixed, Matrix6& tangent) const {
     const Matrix6 Ce = isotropicStiffness(fixed.K, fixed.G);
     tangent = Ce;
+    // Where an iteration leaves the point where it was, every iteration after it does the same:
+    // their count goes to the update's budget at once, and the solve ends as they would end it.
+    const auto stalled = [this](int iteration) {
+        newtonIterations += maxIterationsOfASolve - iteration;
+        if (newtonIterations <= maxNewtonIterations)
+            return 0;
+        newtonIterations = maxNewtonIterations + 1;
+        return -1;
+    };
     for (int iteration = 1; iteration <= maxIterationsOfASolve; ++iteration) {
         if (++newtonIterations > maxNewtonIterations)
             return -1;
@@ -502,6 +511,9 @@ int SandModel::solveNewton(Vector19& x, const Fixed& fixed, Matrix6& tangent) co
         }
         if (r.norm() < k.TolR)
             return 1;
+        // A residual that is not a number moves no point: the iterations left meet this one.
+        if (!r.allFinite())
+            return stalled(iteration);
         // The yield condition differentiates as on the surface.
         {
             const Vector6 stress = x.segment<6>(0), alpha = x.segment<6>(6);
@@ -539,6 +551,8 @@ int SandModel::solveNewton(Vector19& x, const Fixed& fixed, Matrix6& tangent) co
             }
             if (!accepted)
                 x += dX;
+        } else {
+            return stalled(iteration);
         }
     }
     return 0;
