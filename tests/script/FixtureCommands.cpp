@@ -90,7 +90,10 @@ void dieWithLastWords(int signal) {
 }
 
 void onCrashCommand(Arguments& args) {
-    constexpr int patienceInSeconds = 10; // of processor time, so a busy machine does no harm
+    // Of processor time, so a busy machine does no harm. A soil law's update that spends its
+    // whole budget of iterations on a damaged form takes some seconds, and the sanitizers run
+    // the code ten times slower.
+    constexpr int patienceInSeconds = sanitized ? 120 : 10;
     const std::string text(args.word("want: onCrash text\n"));
     lastWords = "CRASHED OR HUNG IN: " + text + "\n";
     const auto handler = text.empty() ? SIG_DFL : dieWithLastWords;
