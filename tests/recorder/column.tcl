@@ -23,6 +23,13 @@ proc column {{step 1.0}} {
     analysis Static
 }
 
+# The column with a unit mass at each free node, for its modes.
+proc massedColumn {} {
+    column
+    mass 2 0 1
+    mass 3 0 1
+}
+
 # A file holds these rows.
 proc hasRows {name rows {tolerance 1e-5}} {
     set lines [readLines $name]

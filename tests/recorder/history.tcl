@@ -367,9 +367,7 @@ scenario "a recording interval counts either way when time goes back" {
 }
 
 scenario "an eigenvector recorder fails the step until an eigen analysis, and the others still write" {
-    column
-    mass 2 0 1
-    mass 3 0 1
+    massedColumn
     recorder Node -file mode.out -node 3 -dof 2 eigen1
     recorder Node -file disp.out -node 3 -dof 2 disp
     prints {equal [analyze 2] -4} "WARNING NodeRecorder::record() - nodes that have no eigenvectors: 3;\
@@ -513,9 +511,7 @@ scenario "what leaves the domain is named once: a history writes 0, an envelope 
 }
 
 scenario "modes, and the motion of a transient analysis" {
-    column
-    mass 2 0 1
-    mass 3 0 1
+    massedColumn
     wipeAnalysis
     analysis Transient
     eigen -fullGenLapack 2
@@ -535,9 +531,7 @@ scenario "modes, and the motion of a transient analysis" {
 }
 
 scenario "a mode that is no longer computed repeats in a history, and reads 0 in an envelope" {
-    column
-    mass 2 0 1
-    mass 3 0 1
+    massedColumn
     recorder Node -file history.out -node 3 -dof 2 eigen2
     recorder EnvelopeNode -file envelope.out -node 3 -dof 2 eigen2
     eigen -fullGenLapack 2

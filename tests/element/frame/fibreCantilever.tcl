@@ -21,6 +21,20 @@ proc fibreCantilever {words values} {
     element {*}[lindex $words 0] 1 1 2 {*}[lrange $words 1 end]
 }
 
+# A static analysis in load steps of `increment`, each to a displacement increment of
+# `tolerance` in at most `iterations` of `algorithm`; with `gradients`, the sensitivities after
+# each step.
+proc loadSteps {increment tolerance iterations algorithm gradients} {
+    system FullGeneral
+    test NormDispIncr $tolerance $iterations
+    algorithm {*}$algorithm
+    integrator LoadControl $increment
+    if {$gradients} {
+        sensitivityAlgorithm -computeAtEachStep
+    }
+    analysis Static
+}
+
 # The tip's displacements along and across the member after each step of a tip load that yields
 # the section, reverses it past yield, and unloads and reloads it elastically, under a held axial
 # load, in steps of `increment`; with `gradients`, those by fy and by b after them.
@@ -32,14 +46,7 @@ proc reversedTip {words values gradients increment} {
     pattern Plain 2 2 {load 2 0 2.5 0}
     parameter 1 element 1 fy
     parameter 2 element 1 b
-    system FullGeneral
-    test NormDispIncr 1e-15 1000
-    algorithm ModifiedNewton -initial
-    integrator LoadControl $increment
-    if {$gradients} {
-        sensitivityAlgorithm -computeAtEachStep
-    }
-    analysis Static
+    loadSteps $increment 1e-15 1000 {ModifiedNewton -initial} $gradients
     set steps {}
     for {set step 1} {$step <= round(4 / $increment)} {incr step} {
         equal [analyze 1] 0
@@ -150,14 +157,7 @@ proc proppedFibreModel {words ndm fy} {
 # fixed end's section after each step, and with `gradients` its sensitivity to fy after it.
 proc proppedFibreBeam {words ndm fy gradients} {
     proppedFibreModel $words $ndm $fy
-    system FullGeneral
-    test NormDispIncr 1e-15 1000
-    algorithm ModifiedNewton -initial
-    integrator LoadControl 0.25
-    if {$gradients} {
-        sensitivityAlgorithm -computeAtEachStep
-    }
-    analysis Static
+    loadSteps 0.25 1e-15 1000 {ModifiedNewton -initial} $gradients
     set steps {}
     for {set step 1} {$step <= 12} {incr step} {
         equal [analyze 1] 0
@@ -221,14 +221,7 @@ proc ndFibreTip {words sy gradients} {
     foreach section $sections {
         recorder Element -file at$section.out -precision 17 -ele 1 section $section force
     }
-    system FullGeneral
-    test NormDispIncr 1e-12 100
-    algorithm Newton
-    integrator LoadControl 0.5
-    if {$gradients} {
-        sensitivityAlgorithm -computeAtEachStep
-    }
-    analysis Static
+    loadSteps 0.5 1e-12 100 Newton $gradients
     set steps {}
     for {set step 1} {$step <= 2} {incr step} {
         equal [analyze 1] 0
