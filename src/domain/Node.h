@@ -194,6 +194,8 @@ private:
     };
     struct Sensitivities {
         Matrix disp, vel, accel;
+
+        std::array<Matrix*, 3> all() { return {&disp, &vel, &accel}; }
     };
 
     template <class T>
@@ -242,6 +244,8 @@ private:
     const ID* equations = nullptr;
     /// Database tags of displacement, velocity, acceleration, load, and the remaining data.
     std::array<int, 5> dbTags{};
+    /// Database tag of the sensitivities of the motion, taken when there are any to send.
+    int sensitivityDbTag = 0;
 };
 
 } // namespace velmora

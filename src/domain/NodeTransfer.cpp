@@ -4,6 +4,9 @@
 
 #include "core/channel/Transfer.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velmora {
 
 namespace {
@@ -33,6 +36,8 @@ int failed(const Transfer& io, int code, const char* what, const char* receiveMe
 struct Node::Contents {
     int numberDOF, numCoordinates, numColR, numModes;
     bool noDisp, noVel, noAccel, noMass, noLoad, noR, hasDisplayLocation, elementsStandApart;
+    /// The number of gradients of each of the displacement, velocity and acceleration.
+    std::array<int, 3> numGradients;
 };
 
 int Node::transfer(Transfer& io) {
@@ -47,12 +52,18 @@ int Node::transfer(Transfer& io) {
                .noLoad = !unbalLoad,
                .noR = !R,
                .hasDisplayLocation = displayLocation != nullptr,
-               .elementsStandApart = elementsStandApart};
+               .elementsStandApart = elementsStandApart,
+               .numGradients = {}};
+    for (std::size_t k = 0; k < c.numGradients.size(); ++k)
+        c.numGradients[k] = sensitivities ? sensitivities->all()[k]->noCols() : 0;
     for (int& dbTag : dbTags)
         io.ensureDbTag(dbTag);
+    if (c.numGradients != std::array<int, 3>{})
+        io.ensureDbTag(sensitivityDbTag);
     if (io.id(getDbTag(), tagField(), c.numberDOF, c.noDisp, c.noVel, c.noAccel, c.noMass, c.noLoad,
               c.numCoordinates, std::span(dbTags).first<OtherRecords>(), c.noR, c.numColR,
-              dbTags[OtherRecords], c.numModes, c.hasDisplayLocation, c.elementsStandApart) < 0 ||
+              dbTags[OtherRecords], c.numModes, c.hasDisplayLocation, c.elementsStandApart,
+              sensitivityDbTag, c.numGradients) < 0 ||
         (io.receiving() && !makeRoomFor(c)))
         return failed(io, -1, "ID", "Node::recvSelf() - failed to receive ID data\n");
 
@@ -69,7 +80,10 @@ bool Node::makeRoomFor(const Contents& c) {
     const bool keepsSize = numberDOF == 0 || numberDOF == c.numberDOF;
     if (!keepsSize || c.numCoordinates < 0 || c.numCoordinates > 3 ||
         !isShape(c.numberDOF, c.noMass ? 1 : c.numberDOF) || !isShape(c.numberDOF, c.numColR) ||
-        !isShape(c.numberDOF, c.numModes))
+        !isShape(c.numberDOF, c.numModes) ||
+        std::ranges::any_of(c.numGradients,
+                            [&](int count) { return !isShape(c.numberDOF, count); }) ||
+        (c.numGradients != std::array<int, 3>{} && sensitivityDbTag <= 0))
         return false;
 
     numberDOF = c.numberDOF;
@@ -82,6 +96,12 @@ bool Node::makeRoomFor(const Contents& c) {
     if (c.elementsStandApart &&
         (!elementMotion || elementMotion->Size() != elementMotionParts * numberDOF))
         elementMotion = std::make_unique<Vector>(elementMotionParts * numberDOF);
+    if (c.numGradients != std::array<int, 3>{}) {
+        sensitivities = std::make_unique<Sensitivities>();
+        for (std::size_t k = 0; k < c.numGradients.size(); ++k)
+            if (c.numGradients[k] > 0)
+                *sensitivities->all()[k] = Matrix(numberDOF, c.numGradients[k]);
+    }
     return true;
 }
 
@@ -108,6 +128,11 @@ int Node::transferValues(Transfer& io, const Contents& c) {
                   theEigenvectors ? *theEigenvectors : noModes,
                   c.elementsStandApart ? *elementMotion : noMotion) < 0)
         return failed(io, -1, "damping", "Node::recvSelf() - failed to receive damping data\n");
+    // The gradients of the committed motion, from which those of the next steps go on.
+    if (sensitivities && io.vector(sensitivityDbTag, sensitivities->disp, sensitivities->vel,
+                                   sensitivities->accel) < 0)
+        return failed(io, -1, "sensitivity",
+                      "Node::recvSelf() - failed to receive sensitivity data\n");
     return 0;
 }
 

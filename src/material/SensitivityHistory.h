@@ -1,16 +1,37 @@
 #pragma once
 
+#include "core/Error.h"
+#include "core/channel/Transfer.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
 
 /// The committed sensitivities of a law's history variables, one `Record` for each gradient.
-/// They belong to the analysis that computed them, so a copy of the law starts without any.
+/// They belong to the analysis that computed them, so a copy of the law starts without any; a
+/// restored law holds those it was saved with, so that its gradients go on from there.
+///
+/// `Record` is a struct of doubles only, as the record that keeps it holds their values in order.
 template <class Record>
 class SensitivityHistory {
+    static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) % sizeof(double) == 0);
+
 public:
+    /// What the owner's record holds of the history, after its own fields: the database tag of
+    /// the history's record, and the number of gradients that it holds.
+    struct Key {
+        int dbTag = 0;
+        int count = 0;
+
+        auto fields() { return std::tie(dbTag, count); }
+    };
+
     SensitivityHistory() = default;
     SensitivityHistory(const SensitivityHistory&) {}
     SensitivityHistory& operator=(const SensitivityHistory&) = delete;
@@ -36,12 +57,53 @@ public:
 
     void zero() { std::fill(records.begin(), records.end(), Record{}); }
 
+    /// The key for the owner's record, which the sending fills in; the history's record gets its
+    /// database tag when it is first sent.
+    Key& key(Transfer& io) {
+        if (io.sending()) {
+            recordKey.count = static_cast<int>(records.size());
+            if (recordKey.count > 0)
+                io.ensureDbTag(recordKey.dbTag);
+        }
+        return recordKey;
+    }
+
+    /// Sends or receives the history's own record, once the owner's record has carried the key.
+    /// A history without gradients has none.
+    int transfer(Transfer& io, const char* owner) {
+        constexpr int perRecord = static_cast<int>(sizeof(Record) / sizeof(double));
+        const Key received = recordKey;
+        if (received.count < 0 || received.count > Transfer::largestCount / perRecord ||
+            (received.count > 0 && received.dbTag <= 0))
+            return fail(-1, owner, "::recvSelf() - the record of its gradients is damaged\n");
+        using Values = std::array<double, perRecord>;
+        std::vector<Values> values(static_cast<std::size_t>(received.count));
+        if (io.sending())
+            std::ranges::transform(records, values.begin(), [](const Record& record) {
+                return std::bit_cast<Values>(record);
+            });
+        if (io.vector(received.dbTag, values) < 0)
+            return fail(
+                -1, owner,
+                io.pick("::sendSelf() - failed to send", "::recvSelf() - failed to receive"),
+                " its gradients\n");
+        if (io.receiving()) {
+            records.resize(values.size());
+            std::ranges::transform(values, records.begin(), [](const Values& entries) {
+                return std::bit_cast<Record>(entries);
+            });
+        }
+        return 0;
+    }
+
 private:
     bool holds(int gradIndex) const {
         return gradIndex >= 0 && gradIndex < static_cast<int>(records.size());
     }
 
     std::vector<Record> records;
+    /// Not copied: a copy's history, once it has one, is sent under a key of its own.
+    Key recordKey;
 };
 
 } // namespace velmora

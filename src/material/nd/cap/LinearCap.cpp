@@ -216,11 +216,11 @@ int LinearCap::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
     int dimension = nd;
-    const int result =
-        transferRecord(io, tagField(), dimension, p.G, p.K, p.rho, p.theta, p.alpha, p.T, p.tol,
-                       c.strain, c.stress, c.tangent, c.plasticStrain,
-                       c.deltaPlasticVolumetricStrain, c.stressI1, c.stressDev, c.region);
-    if (result < 0)
+    const int result = transferRecord(io, tagField(), dimension, p.G, p.K, p.rho, p.theta, p.alpha,
+                                      p.T, p.tol, c.strain, c.stress, c.tangent, c.plasticStrain,
+                                      c.deltaPlasticVolumetricStrain, c.stressI1, c.stressDev,
+                                      c.region, sensitivityHistory.key(io));
+    if (result < 0 || sensitivityHistory.transfer(io, "LinearCap") < 0)
         return fail(-1, "LinearCap::", io.pick("sendSelf", "recvSelf"),
                     " - failed to transfer its data\n");
     if (io.receiving())

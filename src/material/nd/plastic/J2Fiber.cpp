@@ -393,13 +393,15 @@ int J2Fiber<N>::transfer(Transfer& io) {
     J2FiberParameters& p = parameters;
     State& c = committed;
     // The six documented entries, then the density and the committed state.
-    const int result =
-        io.vector(getDbTag(), tagField(), p.E, p.nu, p.sigmaY, p.Hiso, p.Hkin, p.rho, c.strain,
-                  c.stress, c.plasticStrain, c.tangent, c.alpha, c.plasticMultiplier, c.plastic);
+    const int result = io.vector(getDbTag(), tagField(), p.E, p.nu, p.sigmaY, p.Hiso, p.Hkin, p.rho,
+                                 c.strain, c.stress, c.plasticStrain, c.tangent, c.alpha,
+                                 c.plasticMultiplier, c.plastic, sensitivityHistory.key(io));
     if (result < 0)
         return fail(result, kind.name,
                     io.pick("::sendSelf -- could not send Vector\n",
                             "::recvSelf -- could not recv Vector\n"));
+    if (sensitivityHistory.transfer(io, kind.name) < 0)
+        return -1;
     if (io.receiving()) {
         trial = committed;
         receipt.received();

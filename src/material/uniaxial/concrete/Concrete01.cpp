@@ -167,8 +167,12 @@ void Concrete01::Print(VLM_Stream& stream, int) {
 int Concrete01::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    return transferRecord(io, {}, tagField(), p.fpc, p.epsc0, p.fpcu, p.epscu, c.minStrain,
-                          c.unloading.slope, c.unloading.endStrain, c.point());
+    if (const int result = transferRecord(io, {}, tagField(), p.fpc, p.epsc0, p.fpcu, p.epscu,
+                                          c.minStrain, c.unloading.slope, c.unloading.endStrain,
+                                          c.point(), sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, classType);
 }
 
 } // namespace velmora

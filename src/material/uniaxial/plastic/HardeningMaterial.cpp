@@ -118,8 +118,12 @@ void HardeningMaterial::Print(VLM_Stream& stream, int) {
 int HardeningMaterial::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    return transferRecord(io, {}, tagField(), p.E, p.sigmaY, p.Hiso, p.Hkin, p.eta, c.plasticStrain,
-                          c.alpha, c.point());
+    if (const int result =
+            transferRecord(io, {}, tagField(), p.E, p.sigmaY, p.Hiso, p.Hkin, p.eta,
+                           c.plasticStrain, c.alpha, c.point(), sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, classType);
 }
 
 } // namespace velmora

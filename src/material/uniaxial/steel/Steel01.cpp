@@ -139,8 +139,12 @@ void Steel01::Print(VLM_Stream& stream, int) {
 int Steel01::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    return transferRecord(io, {}, tagField(), p.fy, p.E0, p.b, p.a1, p.a2, p.a3, p.a4, c.minStrain,
-                          c.maxStrain, c.shiftP, c.shiftN, c.loading, c.point());
+    if (const int result = transferRecord(io, {}, tagField(), p.fy, p.E0, p.b, p.a1, p.a2, p.a3,
+                                          p.a4, c.minStrain, c.maxStrain, c.shiftP, c.shiftN,
+                                          c.loading, c.point(), sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, classType);
 }
 
 } // namespace velmora

@@ -463,10 +463,12 @@ void SmoothPSConcrete::Print(VLM_Stream& stream, int) {
 int SmoothPSConcrete::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    const int result = transferRecord(io, {.name = "SmoothPSConcrete"}, tagField(), p.fc, p.eps0,
-                                      p.fcu, p.epsu, p.eta, c.point(), c.unloadStrain,
-                                      c.unloadStress, c.plasticStrain, c.unloadModulus, c.state,
-                                      c.strainA, c.strainB, c.stressA, c.stressB, c.tangentB, p.Ec);
+    int result = transferRecord(io, {.name = "SmoothPSConcrete"}, tagField(), p.fc, p.eps0, p.fcu,
+                                p.epsu, p.eta, c.point(), c.unloadStrain, c.unloadStress,
+                                c.plasticStrain, c.unloadModulus, c.state, c.strainA, c.strainB,
+                                c.stressA, c.stressB, c.tangentB, p.Ec, sensitivityHistory.key(io));
+    if (result >= 0)
+        result = sensitivityHistory.transfer(io, "SmoothPSConcrete");
     if (io.receiving()) {
         if (result < 0)
             setTag(0);

@@ -158,8 +158,11 @@ void BoucWenMaterial::Print(VLM_Stream& stream, int) {
 
 int BoucWenMaterial::transfer(Transfer& io) {
     State& c = committed;
-    return transferRecord(io, {}, tagField(), parameters, c.strain, c.z, c.energy, c.stress,
-                          c.tangent);
+    if (const int result = transferRecord(io, {}, tagField(), parameters, c.strain, c.z, c.energy,
+                                          c.stress, c.tangent, sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, classType);
 }
 
 } // namespace velmora

@@ -262,9 +262,13 @@ void SteelMP::Print(VLM_Stream& stream, int) {
 int SteelMP::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    return transferRecord(io, {.name = "SteelMP"}, tagField(), p.fy, p.E0, p.b, p.r0, p.CR1, p.CR2,
-                          p.a1, p.a2, c.minStrain, c.maxStrain, c.loading, c.epsTarget, c.sigTarget,
-                          c.epsRev, c.sigRev, c.epsFar, c.point());
+    if (const int result = transferRecord(io, {.name = "SteelMP"}, tagField(), p.fy, p.E0, p.b,
+                                          p.r0, p.CR1, p.CR2, p.a1, p.a2, c.minStrain, c.maxStrain,
+                                          c.loading, c.epsTarget, c.sigTarget, c.epsRev, c.sigRev,
+                                          c.epsFar, c.point(), sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, "SteelMP");
 }
 
 } // namespace velmora

@@ -111,8 +111,12 @@ void UniaxialJ2Plasticity::Print(VLM_Stream& stream, int) {
 int UniaxialJ2Plasticity::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    return transferRecord(io, {}, tagField(), p.E, p.sigmaY, p.Hiso, p.Hkin, c.plasticStrain,
-                          c.backStress, c.accumPlasticStrain, trial.point(), c.point());
+    if (const int result = transferRecord(io, {}, tagField(), p.E, p.sigmaY, p.Hiso, p.Hkin,
+                                          c.plasticStrain, c.backStress, c.accumPlasticStrain,
+                                          trial.point(), c.point(), sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, classType);
 }
 
 } // namespace velmora

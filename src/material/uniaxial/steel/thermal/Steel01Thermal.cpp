@@ -190,10 +190,13 @@ void Steel01Thermal::Print(VLM_Stream& stream, int) {
 int Steel01Thermal::transfer(Transfer& io) {
     Parameters& p = parameters;
     State& c = committed;
-    return transferRecord(io, {}, tagField(), current.fy, current.E0, p.b, p.a1, p.a2, p.a3, p.a4,
-                          c.minStrain, c.maxStrain, c.shiftP, c.shiftN, c.loading, c.point(), p.fy,
-                          p.E0, c.firstLoading, c.temperature, c.lastTemperature,
-                          current.elongation);
+    if (const int result = transferRecord(
+            io, {}, tagField(), current.fy, current.E0, p.b, p.a1, p.a2, p.a3, p.a4, c.minStrain,
+            c.maxStrain, c.shiftP, c.shiftN, c.loading, c.point(), p.fy, p.E0, c.firstLoading,
+            c.temperature, c.lastTemperature, current.elongation, sensitivityHistory.key(io));
+        result < 0)
+        return result;
+    return sensitivityHistory.transfer(io, classType);
 }
 
 } // namespace velmora
