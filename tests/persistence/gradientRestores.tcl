@@ -1,0 +1,176 @@
+# Gradients of a model saved in the middle of a yielding history and restored, after `wipe` and in
+# a new process: they go on as those of the run that went on, which central differences of reruns
+# confirm.
+package require check
+package require designPoints
+
+# Two bars of area 0.01 side by side on node 3, one of `law` and one elastic, E 20000, pulled by
+# a load that goes up to 6 and back to 4, the parameter on the elastic bar's E. With `scheme` the
+# steps are transient, and node 3 has a mass.
+proc parallelBars {law {E 20000} {scheme ""}} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 0
+    node 3 1
+    fix 1 1
+    fix 2 1
+    if {$scheme ne ""} {
+        mass 3 0.001
+    }
+    uniaxialMaterial {*}$law
+    uniaxialMaterial Elastic 2 $E
+    element truss 1 1 3 0.01 1
+    element truss 2 2 3 0.01 2
+    timeSeries Path 1 -time {0 6 8} -values {0 6 4}
+    pattern Plain 1 1 {load 3 1}
+    parameter 1 element 2 E
+}
+
+# A portal 4 wide and 3 high of beams of `type` on a fibre section of Steel01 of yield stress `fy`,
+# pushed sideways and let back, the parameter on every fibre's fy.
+proc portal {type {fy 300}} {
+    reliabilityModel 2 3
+    node 1 0 0
+    node 2 4 0
+    node 3 0 3
+    node 4 4 3
+    fix 1 1 1 1
+    fix 2 1 1 1
+    uniaxialMaterial Steel01 1 $fy 2e5 0.02
+    section Fiber 1 {patch rect 1 8 2 -0.1 -0.15 0.1 0.15}
+    geomTransf Linear 1
+    element $type 1 1 3 3 1 1
+    element $type 2 2 4 3 1 1
+    element $type 3 3 4 3 1 1
+    timeSeries Path 1 -time {0 10 20} -values {0 0.5 0.2}
+    pattern Plain 1 1 {
+        load 3 1 0 0
+        load 4 1 0 0
+    }
+    parameter 1 element 1 fy
+    addToParameter 1 element 2 fy
+    addToParameter 1 element 3 fy
+}
+
+# The analysis, static steps of `step` or, with `scheme`, transient ones of that length.
+proc gradientSteps {step {scheme ""}} {
+    set integrator [expr {$scheme eq "" ? "LoadControl $step" : $scheme}]
+    return [string map [list @integrator@ $integrator \
+        @type@ [expr {$scheme eq "" ? "Static" : "Transient"}]] {
+        constraints Plain
+        numberer Plain
+        system FullGeneral
+        test NormDispIncr 1e-12 50
+        algorithm NewtonLineSearch
+        integrator @integrator@
+        sensitivityAlgorithm -computeAtEachStep
+        analysis @type@
+    }]
+}
+
+# The displacement of node `node` in its first direction and its gradient, after `count` steps.
+proc gradientsOn {count node dt} {
+    set steps {}
+    for {set i 0} {$i < $count} {incr i} {
+        equal [analyze 1 {*}$dt] 0
+        lappend steps [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]
+    }
+    return $steps
+}
+
+# Steps of displacements and gradients agree, each to its own scale.
+proc sameSteps {actual expected} {
+    foreach column {0 1} {
+        near [lmap step $actual {lindex $step $column}] \
+            [lmap step $expected {lindex $step $column}] 1e-12
+    }
+}
+
+# Runs `saved` steps of the model of `build`, saves, and holds the `count` steps after it, as they
+# went on, against those after a restore in place, after `wipe` and in a new process. Gives what
+# went on.
+proc gradientsGoOn {build analysis saved count node {dt ""}} {
+    uplevel #0 $build
+    uplevel #0 $analysis
+    equal [analyze $saved {*}$dt] 0
+    database File store
+    save 1
+    set before [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]
+    set wentOn [gradientsOn $count $node $dt]
+
+    restore 1
+    sameSteps [list [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]] [list $before]
+    sameSteps [gradientsOn $count $node $dt] $wentOn
+
+    wipe
+    database File store
+    restore 1
+    sameSteps [list [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]] [list $before]
+    uplevel #0 $analysis
+    sameSteps [gradientsOn $count $node $dt] $wentOn
+
+    wipe
+    writeFile resume.tcl [string map [list @gradientsOn@ [list [info body gradientsOn]] \
+        @analysis@ $analysis @count@ $count @node@ $node @dt@ [list $dt]] {
+        proc gradientsOn {count node dt} @gradientsOn@
+        proc equal {a b} {if {$a ne $b} {error "got $a, expected $b"}}
+        reliability
+        database File store
+        restore 1
+        @analysis@
+        set file [open steps w]
+        puts -nonewline $file [gradientsOn @count@ @node@ @dt@]
+        close $file
+    }]
+    exec [info nameofexecutable] resume.tcl 2>@1
+    sameSteps [readFile steps] $wentOn
+    return $wentOn
+}
+
+# The displacement of node `node` after `steps` steps of the model that `build` makes with the
+# value given, by central differences of `h`.
+proc centralDifference {build value h analysis steps node {dt ""}} {
+    set u {}
+    foreach sign {1 -1} {
+        uplevel #0 [list {*}$build [expr {$value + $sign * $h}]]
+        uplevel #0 $analysis
+        equal [analyze $steps {*}$dt] 0
+        lappend u [nodeDisp $node 1]
+    }
+    return [expr {([lindex $u 0] - [lindex $u 1]) / (2 * $h)}]
+}
+
+scenario "the gradient of two bars by E goes on after restores as the run that went on" {
+    set law {Steel01 1 300 2e5 0.02}
+    set wentOn [gradientsGoOn [list parallelBars $law] [gradientSteps 0.5] 12 3 3]
+    # Restored, it gave -5.4855e-8.
+    near [lindex $wentOn end 1] -5.2815e-7 1e-4
+    near [lindex $wentOn end 1] \
+        [centralDifference [list parallelBars $law] 20000 1e-3 [gradientSteps 0.5] 15 3] 1e-6
+}
+
+# Each law whose record holds the sensitivities of its history, yielding and unloading before the
+# save, statically and shaken.
+foreach law {
+    {Steel01 1 300 2e5 0.02}
+    {Hardening 1 2e5 300 1000 500}
+    {UniaxialJ2Plasticity 1 2e5 300 1000 500}
+    {SteelMP 1 300 2e5 0.02}
+    {BoucWen 1 0.05 2e5 1 333 333 1 0 0 0}
+} {
+    scenario "the gradient of a bar of [lindex $law 0] goes on after restores" {
+        gradientsGoOn [list parallelBars $law] [gradientSteps 0.5] 13 3 3
+    }
+    scenario "the gradient of a shaken bar of [lindex $law 0] goes on after restores" {
+        gradientsGoOn [list parallelBars $law 20000 Newmark] \
+            [gradientSteps 0 {Newmark 0.5 0.25}] 13 3 3 0.5
+    }
+}
+
+foreach type {dispBeamColumn forceBeamColumn} {
+    scenario "a portal of ${type}s: its gradient by fy goes on after restores" {
+        set wentOn [gradientsGoOn [list portal $type] [gradientSteps 1] 12 3 3]
+        near [lindex $wentOn end 1] \
+            [centralDifference [list portal $type] 300 1e-3 [gradientSteps 1] 15 3] 1e-6
+    }
+}
