@@ -6,8 +6,8 @@ package require designPoints
 
 # Two bars of area 0.01 side by side on node 3, one of `law` and one elastic, E 20000, pulled by
 # a load that goes up to 6 and back to 4, the parameter on the elastic bar's E. With `scheme` the
-# steps are transient, and node 3 has a mass.
-proc parallelBars {law {E 20000} {scheme ""}} {
+# steps are transient, and node 3 has a mass; `wrapped` is a law that `law` may take.
+proc parallelBars {law {E 20000} {scheme ""} {wrapped ""}} {
     reliabilityModel 1 1
     node 1 0
     node 2 0
@@ -16,6 +16,9 @@ proc parallelBars {law {E 20000} {scheme ""}} {
     fix 2 1
     if {$scheme ne ""} {
         mass 3 0.001
+    }
+    if {$wrapped ne ""} {
+        uniaxialMaterial {*}$wrapped
     }
     uniaxialMaterial {*}$law
     uniaxialMaterial Elastic 2 $E
@@ -173,4 +176,23 @@ foreach type {dispBeamColumn forceBeamColumn} {
         near [lindex $wentOn end 1] \
             [centralDifference [list portal $type] 300 1e-3 [gradientSteps 1] 15 3] 1e-6
     }
+}
+
+# A prestrained law follows its gradients with copies of the wrapped law that its record does not
+# hold: a restore of a model with parameters names it; one without parameters, which has no
+# gradients to lose, does not.
+scenario "a restore names a law whose record lacks the sensitivities of its history" {
+    parallelBars {InitStrainMaterial 1 3 0.0001} 20000 "" {Steel01 3 300 2e5 0.02}
+    eval [gradientSteps 0.5]
+    equal [analyze 13] 0
+    database File store
+    save 1
+    wipe
+    database File store
+    prints {restore 1} "WARNING restore - InitStrainMaterial keeps sensitivities of its history"
+    remove parameter 1
+    save 2
+    wipe
+    database File store
+    silent {restore 2}
 }

@@ -1,6 +1,7 @@
 // The commands that keep states of the model on disk: database, save and restore.
 
 #include "domain/Domain.h"
+#include "domain/parameter/HistoryOmissions.h"
 #include "domain/response/Recorder.h"
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
@@ -66,13 +67,31 @@ void reportRemovedRecorders(const std::set<int>& before, const Domain& domain) {
                "recording\n");
 }
 
+/// The types whose records do not hold the sensitivities of their history, where the restored
+/// model has parameters whose gradients would need them.
+void reportUnsavedGradients(const HistoryOmissions& unsaved, const Domain& domain) {
+    if (domain.getNumParameters() == 0)
+        return;
+    for (const auto& [type, elements] : unsaved.noted())
+        report("WARNING restore - ", type,
+               " keeps sensitivities of its history that its record does not hold: gradients ",
+               "after the restore take them as zero where the saved analysis had them\n");
+}
+
 void restoreCommand(Arguments& args) {
     const int commitTag = readCommitTag(args, "restore");
     while (args.more())
         args.skipUnknown("restore");
     const std::set<int> before = recorderTags(args.domain());
-    const bool restored = theDatabase(args)->restoreState(commitTag) >= 0;
+    HistoryOmissions unsaved;
+    bool restored = false;
+    {
+        const HistoryOmissions::Recording recording(unsaved);
+        restored = theDatabase(args)->restoreState(commitTag) >= 0;
+    }
     reportRemovedRecorders(before, args.domain());
+    if (restored)
+        reportUnsavedGradients(unsaved, args.domain());
     args.check(restored, "WARNING - database failed to restoreState \n");
 }
 

@@ -7,6 +7,7 @@
 #include "core/numeric/EigenViews.h"
 #include "core/numeric/WorkArea.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/parameter/HistoryOmissions.h"
 
 #include <Eigen/LU>
 
@@ -182,6 +183,9 @@ int InitStressNDMaterial::transfer(Transfer& io) {
                     io.pick(sent, received), "\n");
     };
 
+    // The followers of its gradients, copies of the wrapped material, are not in its record.
+    if (io.receiving())
+        HistoryOmissions::note(HistoryOmissions::Family::ND, getClassTag(), getClassType());
     MemberKey key = io.keyOf(wrappedMaterial);
     if (io.id(getDbTag(), tagField(), key) < 0)
         return failed(-1, "ID", "ID");

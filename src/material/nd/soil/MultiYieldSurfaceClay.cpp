@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
@@ -605,6 +606,8 @@ int MultiYieldSurfaceClay::transfer(Transfer& io) {
     if (io.sending())
         return 0;
 
+    // The sensitivities of its surfaces are not in its record.
+    HistoryOmissions::note(HistoryOmissions::Family::ND, getClassTag(), getClassType());
     committed.stress.setData(stress);
     commitStrain.setData(strain);
     trialStrain = strain;

@@ -3,11 +3,17 @@
 #include "core/Error.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/parameter/HistoryOmissions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmora {
+
+void PrestrainedMaterial::noteUnsavedGradients(const Transfer& io) const {
+    if (io.receiving())
+        HistoryOmissions::note(HistoryOmissions::Family::Uniaxial, getClassTag(), getClassType());
+}
 
 PrestrainedMaterial::PrestrainedMaterial(const PrestrainedMaterial& other)
     : ForwardingMaterial(other), initialStrain(other.initialStrain),
@@ -88,6 +94,7 @@ std::unique_ptr<UniaxialMaterial> InitStrainMaterial::getCopy() const {
 }
 
 int InitStrainMaterial::transfer(Transfer& io) {
+    noteUnsavedGradients(io);
     return transferWith(io, initialStrain);
 }
 
@@ -135,6 +142,7 @@ std::unique_ptr<UniaxialMaterial> InitStressMaterial::getCopy() const {
 }
 
 int InitStressMaterial::transfer(Transfer& io) {
+    noteUnsavedGradients(io);
     return transferWith(io, initialStrain, sig0);
 }
 

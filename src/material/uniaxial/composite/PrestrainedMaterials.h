@@ -35,6 +35,9 @@ protected:
     PrestrainedMaterial(const PrestrainedMaterial& other);
 
     int commitInitialStrain();
+    /// On receipt: the followers of its gradients, copies of the wrapped material, are not in its
+    /// record, and a restore names the type.
+    void noteUnsavedGradients(const Transfer& io) const;
     /// Whether the initial strain depends on the wrapped material's parameters.
     virtual bool initialStrainMoves() const { return false; }
 
