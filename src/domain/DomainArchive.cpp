@@ -154,6 +154,8 @@ int DomainArchive::send(int commitTag, Channel& channel) {
         return result;
     if (transferDamping(io) < 0)
         return fail(-2, "Domain::send - channel failed to send the damping\n");
+    if (transferGradientOrder(io) < 0)
+        return fail(-2, "Domain::send - channel failed to send the order of the gradients\n");
     return commitTag;
 }
 
@@ -265,6 +267,33 @@ int DomainArchive::transferDamping(Transfer& io) {
     return 0;
 }
 
+/// The gradient index of each parameter, in the order of their tags. The parameters are rebuilt in
+/// that order, which need not be the order in which they were defined, and the sensitivities that
+/// the nodes and laws hold are kept by gradient index.
+int DomainArchive::transferGradientOrder(Transfer& io) {
+    std::vector<Parameter*> inTagOrder;
+    for (Parameter& parameter : domain.getParameters())
+        inTagOrder.push_back(&parameter);
+    std::vector<int> indices;
+    for (const Parameter* parameter : inTagOrder)
+        indices.push_back(parameter->getGradIndex());
+    if (io.id(dampingDbTag, indices) < 0)
+        return -1;
+    if (io.sending())
+        return 0;
+    std::vector<Parameter*> byIndex(inTagOrder.size(), nullptr);
+    for (std::size_t i = 0; i < inTagOrder.size(); ++i) {
+        const int index = indices[i];
+        if (index < 0 || index >= std::ssize(byIndex) || byIndex[index])
+            return -1;
+        byIndex[index] = inTagOrder[i];
+    }
+    for (std::size_t index = 0; index < byIndex.size(); ++index)
+        byIndex[index]->setGradIndex(static_cast<int>(index));
+    domain.parametersByIndex = std::move(byIndex);
+    return 0;
+}
+
 int DomainArchive::receive(int commitTag, Channel& channel, FEM_ObjectBroker& broker) {
     Transfer io(commitTag, channel, broker);
     Header header;
@@ -319,6 +348,9 @@ int DomainArchive::load(Transfer& io, const Header& header, bool inPlace) {
         return result;
     if (transferDamping(io) < 0)
         return fail(unreadable, "Domain::recv - channel failed to recv the damping\n");
+    if (transferGradientOrder(io) < 0)
+        return fail(unreadable,
+                    "Domain::recv - channel failed to recv the order of the gradients\n");
 
     listDbTags = header.dbTags;
     listsKey = header.listsKey;

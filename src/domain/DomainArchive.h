@@ -40,6 +40,7 @@ private:
     int rebuildComponents(Transfer& io, const Header& header);
     void placeNodesWhereElementsStand();
     int transferDamping(Transfer& io);
+    int transferGradientOrder(Transfer& io);
     int load(Transfer& io, const Header& header, bool inPlace);
     void reapplyElementalLoads();
 

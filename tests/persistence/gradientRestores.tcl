@@ -196,3 +196,28 @@ scenario "a restore names a law whose record lacks the sensitivities of its hist
     database File store
     silent {restore 2}
 }
+
+# Parameters defined out of the order of their tags are rebuilt in that order; each keeps its
+# gradient, where the restored ones swapped theirs.
+scenario "parameters defined out of tag order keep their gradients through a restore" {
+    set build {
+        parallelBars {Steel01 1 300 2e5 0.02}
+        remove parameter 1
+        parameter 2 element 1 fy
+        parameter 1 element 2 E
+    }
+    set analysis [gradientSteps 0.5]
+    eval $build
+    eval $analysis
+    equal [analyze 12] 0
+    database File store
+    save 1
+    equal [analyze 3] 0
+    set wentOn [list [sensNodeDisp 3 1 1] [sensNodeDisp 3 1 2]]
+    wipe
+    database File store
+    restore 1
+    eval $analysis
+    equal [analyze 3] 0
+    near [list [sensNodeDisp 3 1 1] [sensNodeDisp 3 1 2]] $wentOn 1e-12
+}
