@@ -9,6 +9,11 @@
 #include "reliability/LognormalRV.h"
 #include "reliability/NormalRV.h"
 
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/digamma.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -16,6 +21,13 @@
 namespace velmora {
 
 namespace {
+
+/// The library's defaults throw on a pole or an overflow; here the value itself is the answer.
+using Quiet = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
+    boost::math::policies::pole_error<boost::math::policies::ignore_error>,
+    boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
 
 const double pi = std::acos(-1.0);
 const double sqrtSix = std::sqrt(6.0);
@@ -131,26 +143,37 @@ public:
     double getStdv() override {
         return ((b() - a()) / (q() + r())) * std::sqrt(q() * r() / (q() + r() + 1));
     }
-    double getPDFvalue(double x) override { return density(x, normalisation()); }
+    /// From the nearer end of the support, in logarithms, so that large shapes do not overflow
+    /// their powers and their beta function.
+    double getPDFvalue(double x) override {
+        if (x < a() || x > b())
+            return 0.0;
+        const double w = b() - a();
+        if (x - a() <= b() - x)
+            return boost::math::ibeta_derivative(q(), r(), (x - a()) / w, Quiet()) / w;
+        return boost::math::ibeta_derivative(r(), q(), (b() - x) / w, Quiet()) / w;
+    }
+    /// The regularised incomplete beta function of the distance from the nearer end of the
+    /// support, which keeps the digits of both tails.
     double getCDFvalue(double x) override {
         if (x <= a())
             return 0.0;
         if (x >= b())
             return 1.0;
-        const double norm = normalisation();
-        // Composite Simpson's rule over [a, x] with 200 subintervals, its nodes taken as their
-        // distances from a, which a + distance would round away near a.
-        if (q() >= 1 && r() >= 1)
-            return fromEnd(x - a(), q(), r(), norm);
-        // A shape below 1 makes the density infinite at its end, where Simpson's rule cannot
-        // sample it: the integral runs from the nearer end.
-        return x <= (a() + b()) / 2 ? fromEnd(x - a(), q(), r(), norm)
-                                    : 1 - fromEnd(b() - x, r(), q(), norm);
+        const double w = b() - a();
+        if (x <= (a() + b()) / 2)
+            return boost::math::ibeta(q(), r(), (x - a()) / w, Quiet());
+        return boost::math::ibetac(r(), q(), (b() - x) / w, Quiet());
     }
     double getComplementaryCDFvalue(double x) override {
-        if (x <= (a() + b()) / 2 || x >= b())
-            return 1 - getCDFvalue(x);
-        return fromEnd(b() - x, r(), q(), normalisation());
+        if (x <= a())
+            return 1.0;
+        if (x >= b())
+            return 0.0;
+        const double w = b() - a();
+        if (x <= (a() + b()) / 2)
+            return boost::math::ibetac(q(), r(), (x - a()) / w, Quiet());
+        return boost::math::ibeta(r(), q(), (b() - x) / w, Quiet());
     }
     /// Newton's method with a forward-difference derivative, from the mean. Each pass narrows a
     /// bracket of the quantile; a step that would leave it, or a derivative that vanishes, halves
@@ -222,33 +245,7 @@ private:
     double b() const { return values[1]; }
     double q() const { return values[2]; }
     double r() const { return values[3]; }
-    double normalisation() const {
-        return std::pow(b() - a(), q() + r() - 1) * betaFunction(q(), r());
-    }
     double fromEnds(double x) const { return std::min(x - a(), b() - x); }
-    /// The probability within a distance t of the end of the support whose shape is `own`, by
-    /// Simpson's rule with 200 subintervals. For a shape below 1 it is taken in w = t^own, in
-    /// which the density's singular factor s^(own-1) ds becomes dw/own and the integrand is
-    /// smooth.
-    double fromEnd(double t, double own, double other, double norm) const {
-        const bool substituted = own < 1;
-        const double extent = substituted ? std::pow(t, own) : t;
-        const auto integrand = [&](double w) {
-            const double s = substituted ? std::pow(w, 1 / own) : w;
-            const double value = std::pow(b() - a() - s, other - 1) / norm;
-            return substituted ? value / own : value * std::pow(s, own - 1);
-        };
-        const double h = extent / 200;
-        double odd = 0, even = 0;
-        for (int j = 1; j < 200; ++j)
-            (j % 2 ? odd : even) += integrand(j * extent / 200);
-        return (h / 3) * (integrand(0) + 4 * odd + 2 * even + integrand(extent));
-    }
-    double density(double x, double norm) const {
-        if (x < a() || x > b())
-            return 0.0;
-        return std::pow(x - a(), q() - 1) * std::pow(b() - x, r() - 1) / norm;
-    }
 };
 
 // Gamma of shape k and rate lambda.
@@ -271,11 +268,7 @@ public:
     }
     /// In logarithms, so that a large shape does not overflow Γ(k) and (lambda·x)^(k-1).
     double getPDFvalue(double x) override {
-        if (x <= 0)
-            return 0.0;
-        const double logGammaK = k() >= 12 ? std::lgamma(k()) : std::log(gamma(k()));
-        return std::exp(std::log(lambda()) + (k() - 1) * std::log(lambda() * x) - lambda() * x -
-                        logGammaK);
+        return x > 0 ? lambda() * gammaDensity(k(), lambda() * x) : 0.0;
     }
     double getCDFvalue(double x) override {
         return x > 0 ? incompleteGammaFunction(k(), lambda() * x) : 0.0;
@@ -410,10 +403,9 @@ public:
         values = {m};
         return 0;
     }
+    /// In logarithms, so that many degrees of freedom do not overflow Γ(nu/2) and (x/2)^(nu/2).
     double getPDFvalue(double x) override {
-        if (x <= 0)
-            return 0.0;
-        return std::pow(x / 2, nu() / 2 - 1) * std::exp(-x / 2) / (2 * gamma(nu() / 2));
+        return x > 0 ? 0.5 * gammaDensity(nu() / 2, x / 2) : 0.0;
     }
     double getCDFvalue(double x) override {
         return x > 0 ? incompleteGammaFunction(nu() / 2, x / 2) : 0.0;
@@ -963,7 +955,41 @@ struct ShapeFit {
     double (*ratio)(double k);
     double lowerBound;
     const char* warning;
+    /// The moments are those of Γ(1 + sign·n/k), n = 1, 2.
+    double sign;
 };
+
+/// ln(E[X²]/E[X]²) - ln c at k, from Γ(1 + z) - 1, which keeps the digits of a shape near 1
+/// where the ratio is near 1, and its derivative in k.
+std::pair<double, double> logRatioExcess(const ShapeFit& fit, double logC, double k) {
+    const double z1 = fit.sign / k, z2 = 2 * fit.sign / k;
+    const double value = std::log1p(boost::math::tgamma1pm1(z2, Quiet())) -
+                         2 * std::log1p(boost::math::tgamma1pm1(z1, Quiet())) - logC;
+    const double slope =
+        (z2 / k) * (boost::math::digamma(1 + z1, Quiet()) - boost::math::digamma(1 + z2, Quiet()));
+    return {value, slope};
+}
+
+/// Newton's steps on the logarithm of the moment ratio from a shape already near the root, so
+/// that the moments come back to the last digits; k is left where a step would not improve it.
+void polishShape(const ShapeFit& fit, double mean, double stdv, double& k) {
+    const double logC = std::log1p((stdv / mean) * (stdv / mean));
+    auto [value, slope] = logRatioExcess(fit, logC, k);
+    for (int pass = 0; pass < 30 && value != 0 && slope != 0; ++pass) {
+        const double next = k - value / slope;
+        if (!(next > fit.lowerBound / 2 && std::isfinite(next)))
+            return;
+        const auto [nextValue, nextSlope] = logRatioExcess(fit, logC, next);
+        if (!(std::fabs(nextValue) < std::fabs(value)))
+            return;
+        const bool settled = std::fabs(next - k) <= 4 * std::numeric_limits<double>::epsilon() * k;
+        k = next;
+        value = nextValue;
+        slope = nextSlope;
+        if (settled)
+            return;
+    }
+}
 
 /// k is updated in place as the iteration goes; false when neither phase converged.
 bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
@@ -979,8 +1005,10 @@ bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
             break;
         previousStep = step;
     }
-    if (step <= 1e-8)
+    if (step <= 1e-8) {
+        polishShape(fit, mean, stdv, k);
         return true;
+    }
     double g = fit.lowerBound, h = 1000;
     for (int pass = 0; pass < 100; ++pass) {
         k = (h + g) / 2;
@@ -991,8 +1019,10 @@ bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
             g = k;
         else
             h = k;
-        if (converged)
+        if (converged) {
+            polishShape(fit, mean, stdv, k);
             return true;
+        }
     }
     report(fit.warning, "\n");
     return false;
@@ -1008,7 +1038,10 @@ const ShapeFit weibullFit{
         return 2 * gamma(2 / k + 1) *
                (RandomVariable::harmonicNumber(2 / k) - RandomVariable::harmonicNumber(1 / k));
     },
-    weibullRatio, 0.05, "Warning: Weibull distribution did not converge during setParameters()"};
+    weibullRatio,
+    0.05,
+    "Warning: Weibull distribution did not converge during setParameters()",
+    1.0};
 
 const ShapeFit type2Fit{
     [](double c, double k) { return -c * std::pow(gamma(-1 / k), 2) - 2 * k * gamma(-2 / k); },
@@ -1016,8 +1049,10 @@ const ShapeFit type2Fit{
         return 2 * gamma(1 - 2 / k) *
                (RandomVariable::harmonicNumber(-2 / k) - RandomVariable::harmonicNumber(-1 / k));
     },
-    [](double k) { return gamma(1 - 2 / k) / gamma(1 - 1 / k) / gamma(1 - 1 / k); }, 2.05,
-    "Warning: Type2Largest distribution did not converge during setParameters()"};
+    [](double k) { return gamma(1 - 2 / k) / gamma(1 - 1 / k) / gamma(1 - 1 / k); },
+    2.05,
+    "Warning: Type2Largest distribution did not converge during setParameters()",
+    -1.0};
 
 // Weibull of scale u and shape k.
 

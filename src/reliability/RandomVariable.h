@@ -66,6 +66,8 @@ public:
     static double incompleteGammaFunction(double a, double x);
     /// Q(a, x) = 1 - P(a, x), which keeps its digits where P is near 1.
     static double complementaryIncompleteGammaFunction(double a, double x);
+    /// The density x^(a-1) exp(-x) / Γ(a) of the gamma distribution of shape a and rate 1.
+    static double gammaDensity(double a, double x);
     static double betaFunction(double a, double b);
     /// H(x) = ψ(x + 1) + γ.
     static double harmonicNumber(double x);

@@ -6,6 +6,7 @@
 
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/erf.hpp>
+#include <boost/math/special_functions/gamma.hpp>
 
 #include <cmath>
 #include <limits>
@@ -195,14 +196,93 @@ bool bySeries(double a, double x) {
     return a != 0 && x != 0 && x < a + 1;
 }
 
+/// Beyond it the prefactor exp(a ln x - x - ln Γ(a)) of the series and the continued fraction
+/// cancels terms of the size of a ln a, which loses a digit for every tenfold shape, and the
+/// series needs terms in proportion to sqrt(a): the uniform asymptotic expansion in a takes over.
+constexpr double largeShape = 100.0;
+
+bool largeShaped(double a, double x) {
+    return a > largeShape && x > 0 && std::isfinite(x);
+}
+
+/// From it the library's own evaluation gives up; the leading terms of the uniform expansion
+/// are then exact to rounding.
+constexpr double hugeShape = 1e9;
+
+/// The shape a, the distance η with η²/2 = λ - 1 - ln λ (λ = x/a, η of the sign of λ - 1), and
+/// λ - 1, of the uniform asymptotic expansion in a of the incomplete gamma function.
+struct Uniform {
+    double a, eta, d;
+};
+
+Uniform uniformVariables(double a, double x) {
+    const double d = (x - a) / a;
+    // d - ln(1 + d), by its series where the two cancel.
+    double half;
+    if (std::fabs(d) < 1e-3) {
+        double term = d * d, sum = 0;
+        for (int n = 2; n < 12; ++n, term *= -d)
+            sum += term / n;
+        half = sum;
+    } else {
+        half = d - std::log1p(d);
+    }
+    const double eta = std::copysign(std::sqrt(2 * std::max(half, 0.0)), d);
+    return {a, eta, d};
+}
+
+/// R_a(η) of Q = erfc(η sqrt(a/2))/2 + R and P = erfc(-η sqrt(a/2))/2 - R, to the terms in 1/a.
+double uniformRemainder(const Uniform& v) {
+    const double a = v.a, eta = v.eta, d = v.d;
+    double c0, c1;
+    if (std::fabs(eta) < 1e-2) {
+        c0 = -1.0 / 3 + eta / 12 - eta * eta * 2 / 135 + eta * eta * eta / 864;
+        c1 = -1.0 / 540 - eta / 288;
+    } else {
+        c0 = 1 / d - 1 / eta;
+        c1 = 1 / (eta * eta * eta) - 1 / (d * d * d) - 1 / (d * d) - 1 / (12 * d);
+    }
+    return std::exp(-0.5 * a * eta * eta) / std::sqrt(2 * pi * a) * (c0 + c1 / a);
+}
+
+double hugeShapeP(double a, double x) {
+    const Uniform v = uniformVariables(a, x);
+    return 0.5 * std::erfc(-v.eta * std::sqrt(a / 2)) - uniformRemainder(v);
+}
+
+double hugeShapeQ(double a, double x) {
+    const Uniform v = uniformVariables(a, x);
+    return 0.5 * std::erfc(v.eta * std::sqrt(a / 2)) + uniformRemainder(v);
+}
+
+/// x^(a-1) exp(-x) / Γ(a) = sqrt(a / 2π) exp(-a η²/2) / (x Γ*(a)), Γ*(a) = 1 + 1/12a + ...
+double hugeShapeDensity(double a, double x) {
+    const Uniform v = uniformVariables(a, x);
+    const double scaledGamma = 1 + 1 / (12 * a) + 1 / (288 * a * a);
+    return std::sqrt(a / (2 * pi)) * std::exp(-0.5 * a * v.eta * v.eta) / (x * scaledGamma);
+}
+
 } // namespace
 
 double RandomVariable::incompleteGammaFunction(double a, double x) {
+    if (largeShaped(a, x))
+        return a >= hugeShape ? hugeShapeP(a, x) : boost::math::gamma_p(a, x, Quiet());
     return bySeries(a, x) ? incompleteGammaSeries(a, x) : 1 - incompleteGammaFraction(a, x);
 }
 
 double RandomVariable::complementaryIncompleteGammaFunction(double a, double x) {
+    if (largeShaped(a, x))
+        return a >= hugeShape ? hugeShapeQ(a, x) : boost::math::gamma_q(a, x, Quiet());
     return bySeries(a, x) ? 1 - incompleteGammaSeries(a, x) : incompleteGammaFraction(a, x);
+}
+
+double RandomVariable::gammaDensity(double a, double x) {
+    if (!(x > 0))
+        return 0.0;
+    if (largeShaped(a, x))
+        return a >= hugeShape ? hugeShapeDensity(a, x)
+                              : boost::math::gamma_p_derivative(a, x, Quiet());
+    return std::exp((a - 1) * std::log(x) - x - logGamma(a));
 }
 
 double RandomVariable::betaFunction(double a, double b) {

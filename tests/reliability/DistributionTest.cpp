@@ -185,6 +185,47 @@ TEST(Distributions, ShapeFitsOfWeibullAndTypeTwo) {
     EXPECT_NEAR(narrow->getStdv(), 1, 1e-6);
 }
 
+// Against scipy 1.10 (beta, chi2, gamma, weibull_min, invweibull; the beta values agree with
+// mpmath's betainc at 30 digits, and the shapes of the fits are brentq roots of
+// gammaln(1 + 2/k) - 2 gammaln(1 + 1/k) = log1p(cov^2), with -1/k and -2/k for type II).
+TEST(Distributions, KeepTheirDigitsWhereTheirShapesAreLargeOrTheirDensitiesSteep) {
+    const struct {
+        const char* word;
+        Vector parameters;
+        double x, cdf, complement;
+    } points[] = {
+        // The density's square-root end at 4, and shapes of 20 and 30 in the lower tail.
+        {"beta", {-1, 4, 5, 1.5}, 3.9, 0.9756769468981198, 0.024323053101880262},
+        {"beta", {-1, 4, 5, 1.5}, 3.999, 0.9999744901126166, 2.550988738332538e-05},
+        {"beta", {-1, 4, 5, 1.5}, 3.9999, 0.9999991929579534, 8.070420465838064e-07},
+        {"beta", {0, 1, 20, 30}, 0.15, 1.1078466689653886e-05, 1 - 1.1078466689653886e-05},
+        {"beta", {0, 1, 20, 30}, 0.2, 0.000687727628741589, 1 - 0.000687727628741589},
+        {"chiSquare", {400}, 400, 0.5094034180072367, 1 - 0.5094034180072367},
+        // At their means: 1/2 + 1/(3 sqrt(2 pi k)) to the order of 1/k.
+        {"gamma", {1e12, 1e12}, 1.0, 0.5000001329807602, 0.4999998670192398},
+        {"gamma", {1e14, 1e14}, 1.0, 0.500000013298076, 0.499999986701924},
+    };
+    for (const auto& point : points) {
+        auto variable = make(point.word, point.parameters);
+        SCOPED_TRACE(std::string(point.word) + " at " + std::to_string(point.x));
+        EXPECT_NEAR(variable->getCDFvalue(point.x), point.cdf, 1e-14 * point.cdf);
+        EXPECT_NEAR(variable->getComplementaryCDFvalue(point.x), point.complement,
+                    1e-13 * point.complement);
+    }
+    // A log form of the density where Γ(nu/2) overflows.
+    EXPECT_NEAR(make("chiSquare", {400})->getPDFvalue(400), 0.01409886384296011, 1e-15);
+
+    // The fitted shapes give back the standard deviation, and so the far tails.
+    auto weibull = fit("weibull", 1, 0.01), typeTwo = fit("type2LargestValue", 1, 0.01);
+    EXPECT_NEAR(weibull->getStdv(), 0.01, 1e-14);
+    EXPECT_NEAR(typeTwo->getStdv(), 0.01, 1e-14);
+    EXPECT_NEAR(weibull->getParameters()(1), 127.53015331440838, 1e-10);
+    EXPECT_NEAR(typeTwo->getParameters()(1), 128.99168974813927, 1e-10);
+    EXPECT_NEAR(weibull->getInverseCDFvalue(1e-12), 0.8088135019067769, 1e-13);
+    EXPECT_NEAR(typeTwo->getInverseCDFvalue(1e-12), 0.9701987669880341, 1e-13);
+    EXPECT_NEAR(typeTwo->getInverseComplementaryCDFvalue(1e-12), 1.2332874345225702, 1e-12);
+}
+
 TEST(Distributions, LognormalForms) {
     LognormalRV positive(1, 2.0, 0.5), mirrored(2, -2.0, 0.5);
     EXPECT_NEAR(positive.getMean(), 2, 1e-12);

@@ -69,7 +69,10 @@ void checkMoments(const Arguments& args, const DistributionType& distribution,
                "above 0", "\n");
     if (fitted) {
         const bool meanGiven = std::fabs(m - mean) <= fitTolerance * std::max(std::fabs(mean), s);
-        const bool stdvGiven = !distribution.fitsStdv || std::fabs(s - stdv) <= fitTolerance * stdv;
+        // A distribution that its mean alone fits may go without a standard deviation, but one
+        // given must be the one that its parameter gives.
+        const bool stdvGiven =
+            (!distribution.fitsStdv && stdv == 0.0) || std::fabs(s - stdv) <= fitTolerance * stdv;
         args.check(meanGiven && stdvGiven, "ERROR: random variable ", tag, " of type ",
                    distribution.word, " cannot be fitted to a mean of ", mean,
                    " and a standard deviation of ", stdv, ": its parameters give ", m, " and ", s,

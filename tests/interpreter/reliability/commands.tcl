@@ -131,17 +131,15 @@ reliabilityScenario "a random variable that cannot be computed, or is not the on
         {type3SmallestValue -parameters 0 1 1e-300} "has a mean of inf"
         {pareto -parameters 1e-300 8} "a standard deviation of *nan, where both must be finite"
         {pareto -parameters 1.5 8} "a standard deviation of *nan"
-        {beta -parameters 0 1e300 2 2} "has a density of *nan and a distribution function of 0"
-        {beta -parameters 0 1e-300 2 2} "has a density of *nan"
         {beta -parameters 0 1 1e300 2} "has a density of 0 and a distribution function of 1 at its mean 1"
         {beta -parameters 0 1 2 1e-300} "has a density of inf"
-        {beta -parameters 0 1 2 1e300} "a distribution function of 0 at its mean 2e-300"
         {beta -parameters 0 1 1e300 1e300} "a standard deviation of inf,"
-        {chiSquare -mean 1e300} "has a density of *nan"
         {weibull -mean 10 -stdv 1e300} \
             "cannot be fitted to a mean of 10 and a standard deviation of 1e+300: its parameters give 10 and 0.0128"
-        {weibull -mean 10 -stdv 0.01} "cannot be fitted to a mean of 10 and a standard deviation of 0.01"
+        {weibull -mean 10 -stdv 1e-7} "cannot be fitted to a mean of 10 and a standard deviation of 1e-07"
         {type2LargestValue -mean 10 -stdv 50} "cannot be fitted"
+        {exponential -mean 1 -stdv 2} "cannot be fitted to a mean of 1 and a standard deviation of 2: its parameters give 1 and 1"
+        {chiSquare -mean 2 -stdv 1} "its parameters give 2 and 2"
     } {
         set type [lindex $options 0]
         fails [list randomVariable 9 {*}$options] "ERROR: random variable 9 of type $type *$fault"
@@ -150,10 +148,21 @@ reliabilityScenario "a random variable that cannot be computed, or is not the on
     # Fits near their ends give back the moments asked for.
     randomVariable 1 weibull -mean 10 -stdv 0.1
     near [getStdv 1] 0.1 1e-4
+    randomVariable 7 weibull -mean 10 -stdv 0.01
+    near [getStdv 7] 0.01 1e-9
     randomVariable 2 type2LargestValue -mean 10 -stdv 30
     near [getStdv 2] 30 1e-4
     randomVariable 3 beta -parameters 0 1 1e-3 1e-3
     near [getMean 3] 0.5
+    # Shapes of 1e300 are those of a gamma distribution: the beta (2, 1e300) is the gamma of
+    # shape 2 and scale 1e-300, the chi-square of 1e300 the normal of its mean and deviation.
+    randomVariable 4 beta -parameters 0 1 2 1e300
+    randomVariable 6 beta -parameters 0 1e300 2 2
+    near [getPDF 6 5e299] 1.5e-300 1e-12
+    near [getCDF 4 2e-300] [expr {1 - 3 * exp(-2)}] 1e-12
+    near [getPDF 4 2e-300] [expr {2e300 * exp(-2)}] 1e-12
+    randomVariable 5 chiSquare -mean 1e300
+    near [getCDF 5 1e300] 0.5 1e-12
 }
 
 reliabilityScenario "start points" {

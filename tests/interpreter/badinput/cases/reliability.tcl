@@ -29,11 +29,15 @@ valid randomVariable 3 gamma -mean 5 -stdv 2 -startPoint 4
 valid randomVariable 3 weibull -parameters 11 3.5
 valid randomVariable 3 beta -parameters 0 1 2 3
 foreach distribution {
-    normal lognormal shiftedExponential shiftedRayleigh exponential uniform type1LargestValue
-    type1SmallestValue type2LargestValue chiSquare gumbel laplace
+    normal lognormal shiftedExponential shiftedRayleigh uniform type1LargestValue
+    type1SmallestValue type2LargestValue gumbel laplace
 } {
     valid randomVariable 3 $distribution -mean 10 -stdv 2
 }
+# Their one parameter gives the standard deviation too.
+valid randomVariable 3 exponential -mean 10 -stdv 10
+valid randomVariable 3 chiSquare -mean 10 -stdv 4.47213595499958
+refused randomVariable 3 exponential -mean 10 -stdv 2
 valid randomVariable 3 rayleigh -parameters 2
 valid randomVariable 3 type3SmallestValue -parameters 1 5 2
 valid randomVariable 3 pareto -parameters 3 1
