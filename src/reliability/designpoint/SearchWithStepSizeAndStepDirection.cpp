@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -102,6 +103,23 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     if (!function)
         return fail(-1, "SearchWithStepSizeAndStepDirection::findDesignPoint() - ", "\n",
                     " limit-state function with tag ", activeTag, " does not exist.", "\n");
+
+    // A rule that tries its steps evaluates g at their points as the search itself does; x and
+    // the parameters are those of the last trial until the step is taken.
+    components.stepSizeRule->setTrialEvaluation([this, &evaluator, function](const Vector& at) {
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        if (components.probabilityTransformation->transform_u_to_x(at, x) < 0)
+            return none;
+        updateParameters();
+        if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0)
+            return none;
+        evaluator.setExpression(function->getExpression());
+        return evaluator.evaluateExpression();
+    });
+    struct Forget {
+        StepSizeRule& rule;
+        ~Forget() { rule.setTrialEvaluation(nullptr); }
+    } forget{*components.stepSizeRule};
 
     for (i = 1; i <= maxNumIter; ++i) {
         if (evaluator.setVariables() < 0)

@@ -1,6 +1,7 @@
 #include "reliability/designpoint/StepSizeRule.h"
 
 #include "core/Error.h"
+#include "reliability/designpoint/MeritFunctionCheck.h"
 
 #include <cmath>
 #include <limits>
@@ -52,40 +53,53 @@ int ArmijoStepSizeRule::initialize() {
     return 0;
 }
 
-int ArmijoStepSizeRule::computeStepSize(const Vector& u, const Vector&, double,
-                                        const Vector& searchDirection, int stepNumber, int) {
+int ArmijoStepSizeRule::computeStepSize(const Vector& u, const Vector& gradG, double g,
+                                        const Vector& searchDirection, int stepNumber, int reschk) {
     if (!std::isfinite(searchDirection.Norm()))
         return fail(-1, "ArmijoStepSizeRule::computeStepSize() - ", "\n",
                     " the search direction is not finite.", "\n");
     wasCloseToSphere = isCloseToSphere;
-    if (stepNumber <= parameters.numberOfShortSteps) {
-        stepSize = parameters.b0;
+    stepSize = parameters.b0;
+    if (stepNumber <= parameters.numberOfShortSteps)
         return 0;
-    }
-    if (numReductions < std::numeric_limits<int>::max())
-        ++numReductions;
-    stepSize = std::pow(parameters.base, numReductions);
-    const double distance = u.Norm();
-    if (parameters.printFlag != 0)
-        report("Armijo starting gFun evaluation at distance ", distance, "...", "\n", " .......: ");
-    if (distance > radius) {
-        isOutsideSphere = true;
+    if (!trialEvaluation || !theMeritFunctionCheck)
+        return fail(-1, "ArmijoStepSizeRule::computeStepSize() - ", "\n",
+                    " no limit-state function to try the steps on.", "\n");
+    // The step is shortened until its trial point decreases the merit function; the shortest
+    // one is taken when none does.
+    for (numReductions = 0;; ++numReductions) {
+        trial = u;
+        trial.addVector(1.0, searchDirection, stepSize);
+        const double distance = trial.Norm();
         if (parameters.printFlag != 0)
-            report("Armijo skipping gFun evaluation because of hyper sphere requirement...", "\n",
+            report("Armijo starting gFun evaluation at distance ", distance, "...", "\n",
                    " .......: ");
-    } else {
-        isOutsideSphere = false;
-        if (radius - parameters.surfaceDistance < distance &&
-            distance < radius + parameters.surfaceDistance) {
-            isCloseToSphere = true;
-            if (wasCloseToSphere)
-                radius += parameters.evolution;
+        bool accepted = false;
+        if (distance > radius) {
+            isOutsideSphere = true;
+            if (parameters.printFlag != 0)
+                report("Armijo skipping gFun evaluation because of hyper sphere requirement...",
+                       "\n", " .......: ");
         } else {
-            isCloseToSphere = false;
+            isOutsideSphere = false;
+            if (radius - parameters.surfaceDistance < distance &&
+                distance < radius + parameters.surfaceDistance) {
+                isCloseToSphere = true;
+                if (wasCloseToSphere)
+                    radius += parameters.evolution;
+            } else {
+                isCloseToSphere = false;
+            }
+            const double trialG = trialEvaluation(trial);
+            accepted = !std::isnan(trialG) &&
+                       theMeritFunctionCheck->check(u, g, gradG, stepSize, searchDirection, trialG,
+                                                    reschk) == 0;
         }
+        if (accepted || numReductions >= parameters.maxNumReductions ||
+            stepSize * parameters.base == 0.0)
+            return 0;
+        stepSize *= parameters.base;
     }
-    // A step that has shrunk to nothing ends the passes, which could not move u any more.
-    return numReductions <= parameters.maxNumReductions && stepSize != 0.0 ? 1 : 0;
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/Vector.h"
 
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -18,6 +19,11 @@ public:
                                 const Vector& searchDirection, int stepNumber, int reschk) = 0;
     virtual double getStepSize() const = 0;
     virtual double getInitialStepSize() const = 0;
+
+    /// g at a point of the standard normal space, NaN where it cannot be found; the search
+    /// gives it to the rules that try their steps before they take them.
+    using TrialEvaluation = std::function<double(const Vector& u)>;
+    virtual void setTrialEvaluation(TrialEvaluation) {}
 };
 
 /// One step of the given size, shortened by factors of 0.75 until it changes the distance from
@@ -48,9 +54,10 @@ class ProbabilityTransformation;
 class ReliabilityDomain;
 class RootFinding;
 
-/// Steps of b0 for the first iterations, then steps of base^k with k growing by one at every
-/// pass, the first longer iteration taking maxNumReductions + 1 of them, while it watches a
-/// hypersphere around the origin. It evaluates nothing itself.
+/// Steps of b0 for the first iterations; in every later one the longest of b0, b0 base,
+/// b0 base^2, ... (at most maxNumReductions reductions) whose trial point passes the merit
+/// check, a trial point beyond the hypersphere around the origin being shortened without an
+/// evaluation of g. The count of reductions starts again at every iteration.
 class ArmijoStepSizeRule final : public StepSizeRule {
 public:
     struct Parameters {
@@ -74,6 +81,9 @@ public:
                         const Vector& searchDirection, int stepNumber, int reschk) override;
     double getStepSize() const override { return stepSize; }
     double getInitialStepSize() const override { return parameters.b0; }
+    void setTrialEvaluation(TrialEvaluation evaluation) override {
+        trialEvaluation = std::move(evaluation);
+    }
     const Parameters& getParameters() const { return parameters; }
     double getRadius() const { return radius; }
 
@@ -87,6 +97,8 @@ private:
     double stepSize = 0.0, radius;
     int numReductions = 0;
     bool isCloseToSphere = false, isOutsideSphere = false, wasCloseToSphere = false;
+    TrialEvaluation trialEvaluation;
+    Vector trial;
 };
 
 } // namespace velmora

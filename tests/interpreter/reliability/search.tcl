@@ -36,6 +36,41 @@ scenario "each direction and step-size rule finds the design point of a plane" {
     }
 }
 
+# The Armijo rule tries each step on g and shortens it until it decreases the AdkZhang merit
+# function, counting its reductions again at every iteration. Its steps had halved from one
+# iteration to the next without a look at g, so that R - S of lognormals stalled with check 2 at
+# 1.4e-3 and found no design point. The betas are scipy's SLSQP minima of |u| on g = 0.
+scenario "Armijo steps under the merit check reach the design points of sums of lognormals" {
+    foreach {moments coefficients beta} {
+        {200 30 100 30} {1 -1} 2.2020794981826572
+        {120 12 120 12 120 12 120 12 50 15 40 12} {1 2 2 1 -5 -5} 2.3481657369838245
+    } {
+        wipe
+        wipeReliability
+        reliability
+        model basic -ndm 1 -ndf 1
+        set terms {}
+        set tag 0
+        foreach {mean stdv} $moments coefficient $coefficients {
+            incr tag
+            randomVariable $tag lognormal -mean $mean -stdv $stdv
+            parameter $tag randomVariable $tag
+            lappend terms "$coefficient * \$par($tag)"
+        }
+        performanceFunction 1 [join $terms " + "]
+        startPoint Mean
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        reliabilityConvergenceCheck Standard -print 0
+        searchDirection iHLRF
+        meritFunctionCheck AdkZhang
+        stepSizeRule Armijo
+        findDesignPoint StepSearch -maxNumIter 100
+        runFORMAnalysis form.out
+        near [betaFORM 1] $beta 1e-6
+    }
+}
+
 scenario "the component commands: their prerequisites, defaults and refusals" {
     wipeReliability
     reliability
