@@ -19,6 +19,8 @@ std::optional<Vector>* FORMStorage::vectorNamed(const char* name) {
         return &gradientUFORM;
     if (std::strcmp(name, "gradientXFORM") == 0)
         return &gradientXFORM;
+    if (std::strcmp(name, "curvatureFORM") == 0)
+        return &curvatureFORM;
     return nullptr;
 }
 
@@ -154,7 +156,10 @@ int FORMAnalysis::analyze() {
             }
             evaluator.setResponseVariable("betaFORM", t, beta);
             evaluator.setResponseVariable("pfFORM", t, pf1);
-            evaluator.setResponseVariable("curvatureFORM", t, search.getCurvature());
+            // A search whose last step ran along alpha measured no curvature.
+            const double curvature = search.getCurvature();
+            if (std::isfinite(curvature))
+                evaluator.setResponseVariable("curvatureFORM", t, curvature);
 
             FORMStorage& storage = theStorage[static_cast<std::size_t>(b)];
             Information alphaInformation(alpha), betaInformation(beta);
@@ -164,6 +169,10 @@ int FORMAnalysis::analyze() {
             storage.setVariable("betaFORM", betaInformation);
             storage.setVariable("gradientUFORM", gradientU);
             storage.setVariable("gradientXFORM", gradientX);
+            if (std::isfinite(curvature)) {
+                Information curvatureInformation(Vector{curvature});
+                storage.setVariable("curvatureFORM", curvatureInformation);
+            }
         }
 
         using R = ReliabilityReport;

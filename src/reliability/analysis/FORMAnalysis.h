@@ -26,6 +26,8 @@ private:
     std::optional<Vector>* vectorNamed(const char* name);
 
     std::optional<Vector> alphaFORM, gradientUFORM, gradientXFORM;
+    /// The curvature that the search measured, none where its last step measured none.
+    std::optional<Vector> curvatureFORM;
     double betaFORM = 0.0;
 };
 

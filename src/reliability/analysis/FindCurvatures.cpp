@@ -221,6 +221,14 @@ FirstPrincipalCurvature::FirstPrincipalCurvature(
 
 int FirstPrincipalCurvature::computeCurvatures() {
     const int t = theReliabilityDomain.getTagOfActiveLimitStateFunction();
+    // FORM found the design point but its search's last step, along alpha, turned it by nothing
+    // that a curvature can be told from: a straight path says nothing of the surface.
+    Vector found;
+    if (theFORMAnalysis->getStorageVariable("alphaFORM", t, found) == 0 &&
+        theFORMAnalysis->getStorageVariable("curvatureFORM", t, found) < 0)
+        return fail(-1, "FirstPrincipalCurvature::computeCurvatures() - ", "\n",
+                    " the last step of the FORM search of limit-state function ", t,
+                    " ran along alpha and measured no curvature; curvatureFitting finds it.", "\n");
     const double curvature = theFunctionEvaluator->getResponseVariable("curvatureFORM", t);
     if (std::isnan(curvature))
         return fail(-1, "FirstPrincipalCurvature::computeCurvatures() - ", "\n",

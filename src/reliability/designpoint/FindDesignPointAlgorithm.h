@@ -26,6 +26,8 @@ public:
     virtual const Vector& get_alpha() const = 0;
     virtual const Vector& get_gamma() const = 0;
     virtual int getNumberOfSteps() const = 0;
+    /// The curvature of the limit-state surface measured by the last step, positive where it
+    /// bends away from the origin; NaN where the step measured none.
     virtual double getCurvature() const = 0;
     virtual const Vector& getLastSearchDirection() const = 0;
     virtual double getFirstGFunValue() const = 0;

@@ -215,17 +215,25 @@ int SearchWithStepSizeAndStepDirection::accept(double g) {
     gLast = g;
     numberOfEvaluations = components.functionEvaluator->getNumberOfEvaluations();
 
-    // The turn of alpha over the last step, per unit length; none without a step.
-    step = u;
-    step -= uOld;
-    const double length = step.Norm();
-    if (i > 1 && length > 0.0) {
-        const double cosine = std::clamp(alphaOld.dot(alpha), -1.0, 1.0);
-        curvatureEstimate = std::acos(cosine) / length;
-        if (alphaOld.dot(step) < 0.0)
-            curvatureEstimate = -curvatureEstimate;
-    } else {
-        curvatureEstimate = 0.0;
+    // The turn of alpha over the last step, per unit length of the step across alpha; positive
+    // where the surface bends away from the origin, so that alpha turns against the step. A step
+    // along alpha, or none, turns it by nothing that tells a curvature: NaN. The point that is
+    // the surface of one random variable has none.
+    curvatureEstimate = u.Size() == 1 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+    if (i > 1 && u.Size() > 1) {
+        step = u;
+        step -= uOld;
+        Vector across = step;
+        across.addVector(1.0, alphaOld, -alphaOld.dot(step));
+        Vector turn = alpha;
+        turn -= alphaOld;
+        const double length = across.Norm();
+        if (length > minimumAcross * step.Norm()) {
+            const double angle = 2.0 * std::asin(std::min(turn.Norm() / 2.0, 1.0));
+            curvatureEstimate = angle / length;
+            if (turn.dot(across) > 0.0)
+                curvatureEstimate = -curvatureEstimate;
+        }
     }
     return 1;
 }

@@ -96,6 +96,8 @@ private:
     std::string fileNamePrint;
     int numberOfEvaluations = 0;
     double curvatureEstimate = 0.0;
+    /// The least share of the last step across alpha from which the estimate is taken.
+    static constexpr double minimumAcross = 1e-3;
     int numberOfSensAna = 0;
     double check1Init = 0.0, check2Init = 0.0, check1Conv = 0.0, check2Conv = 0.0;
 };

@@ -88,14 +88,29 @@ scenario "a plane has no curvature; a surface bent round the origin fails" {
     holds {![info exists pfSORM(2)]}
 }
 
+# The turn of alpha over the last step of the search, per length of the step across alpha, is
+# positive where the surface bends away from the origin, as the other methods have it; its sign
+# had followed the step's side of alpha, -0.19999 with pf 2.3e-3 from (2, 0.5). A step along alpha
+# measures nothing: from the mean it gave 1e-6 or 0, and SORM was FORM in silence.
 scenario "the first principal curvature of FORM, and the commands' prerequisites" {
-    standardPair {1 {3 - $par(1)}}
+    standardPair {1 {3 - $par(1)} 2 {3 - $par(2) + 0.1 * $par(1)**2}}
     fails {runSORMAnalysis} "Wrong number of arguments to SORM analysis"
     fails {runSORMAnalysis sorm.out} "Need theFindCurvatures before a SORMAnalysis"
     runFORMAnalysis form.out
     findCurvatures firstPrincipal
+    fails {runSORMAnalysis sorm.out} "the last step of the FORM search of limit-state function 1\
+        ran along alpha and measured no curvature"
+    set file [open start.txt w]
+    puts $file "2 0.5"
+    close $file
+    startPoint -file start.txt
+    runFORMAnalysis form.out
+    findCurvatures firstPrincipal
     runSORMAnalysis sorm.out
     near $betaSORM(1) 3.0 1e-6
+    near $curvatureFORM(1) 0.0 1e-9
+    near $curvatureFORM(2) 0.2 1e-6
+    near $pfSORM(2) [breitung 3.0 0.2] 1e-6
     fails {findCurvatures bySearchAlgorithm x} "invalid input: numberOfCurvatures"
     fails {runFORMAnalysis [file join no dir f.out]}
     fails {findCurvatures firstPrincipal} "Need theFORMAnalysis"
