@@ -1,6 +1,7 @@
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
 #include "core/Error.h"
+#include "reliability/LognormalRV.h"
 #include "reliability/NormalRV.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/transformation/MatrixOperations.h"
@@ -49,6 +50,12 @@ Family familyOf(const char* type) {
 }
 
 using Marginal = NatafProbabilityTransformation::Marginal;
+
+/// The mirrored lognormal variable X = -Y, Y lognormal, whose correlations are those of Y negated.
+bool mirrored(RandomVariable& variable) {
+    const auto* lognormal = dynamic_cast<const LognormalRV*>(&variable);
+    return lognormal && !lognormal->isPositive();
+}
 
 double sq(double x) {
     return x * x;
@@ -452,7 +459,109 @@ std::pair<double, double> correlationRange(const std::vector<double>& x1,
     return {opposite / scale, same / scale};
 }
 
+/// The nodes and weights, the weights summing to 1, of the Gauss-Hermite rule of `count` points
+/// for the standard normal density: the roots of the Hermite polynomials by Newton's method on
+/// their orthonormal recurrence, from the usual asymptotic starting values.
+std::pair<std::vector<double>, std::vector<double>> gaussHermite(int count) {
+    const std::size_t n = static_cast<std::size_t>(count);
+    std::vector<double> x(n), w(n);
+    const double piToMinusQuarter = std::pow(std::acos(-1.0), -0.25);
+    double z = 0;
+    for (std::size_t i = 0; i < (n + 1) / 2; ++i) {
+        const double m = static_cast<double>(n);
+        if (i == 0)
+            z = std::sqrt(2 * m + 1) - 1.85575 * std::pow(2 * m + 1, -1.0 / 6);
+        else if (i == 1)
+            z -= 1.14 * std::pow(m, 0.426) / z;
+        else if (i == 2)
+            z = 1.86 * z - 0.86 * x[0];
+        else if (i == 3)
+            z = 1.91 * z - 0.91 * x[1];
+        else
+            z = 2 * z - x[i - 2];
+        double slope = 1;
+        for (int pass = 0; pass < 100; ++pass) {
+            double p1 = piToMinusQuarter, p2 = 0;
+            for (std::size_t j = 1; j <= n; ++j) {
+                const double p3 = p2;
+                p2 = p1;
+                const double k = static_cast<double>(j);
+                p1 = z * std::sqrt(2 / k) * p2 - std::sqrt((k - 1) / k) * p3;
+            }
+            slope = std::sqrt(2 * m) * p2;
+            const double step = p1 / slope;
+            z -= step;
+            if (std::fabs(step) <= 1e-15 * std::fabs(z))
+                break;
+        }
+        x[i] = z;
+        x[n - 1 - i] = -z;
+        w[i] = w[n - 1 - i] = 2 / (slope * slope);
+    }
+    // For the density exp(-z^2/2)/sqrt(2 pi): z = sqrt(2) x and weights of sum 1.
+    double total = 0;
+    for (double weight : w)
+        total += weight;
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] *= std::sqrt(2.0);
+        w[i] /= total;
+    }
+    return {x, w};
+}
+
+/// The Gauss-Hermite points of the quadrature of the joint moment of two variables in their
+/// standard normal variates, z2 = rho0 z1 + sqrt(1 - rho0^2) w: the quantiles of lognormals
+/// whose coefficient of variation is several are still polynomial enough for it.
+constexpr int jointPoints = 32;
+
 } // namespace
+
+std::optional<double> NatafProbabilityTransformation::solvedCorrelation(RandomVariable& first,
+                                                                        RandomVariable& second,
+                                                                        double rho) {
+    const auto [z, w] = gaussHermite(jointPoints);
+    const std::size_t n = z.size();
+    std::vector<double> x1(n), x2(n);
+    double m1 = 0, m2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        x1[i] = first.transformUtoX(z[i]);
+        x2[i] = second.transformUtoX(z[i]);
+        m1 += w[i] * x1[i];
+        m2 += w[i] * x2[i];
+    }
+    double v1 = 0, v2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        v1 += w[i] * sq(x1[i] - m1);
+        v2 += w[i] * sq(x2[i] - m2);
+    }
+    const double scale = std::sqrt(v1) * std::sqrt(v2);
+    if (!std::isfinite(m1) || !std::isfinite(m2) || !(scale > 0) || !std::isfinite(scale))
+        return std::nullopt;
+    bool finite = true;
+    const auto excess = [&](double rho0) {
+        const double across = std::sqrt(std::max(0.0, 1 - rho0 * rho0));
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            double inner = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                inner += w[j] * (second.transformUtoX(rho0 * z[i] + across * z[j]) - m2);
+            sum += w[i] * (x1[i] - m1) * inner;
+        }
+        finite = finite && std::isfinite(sum);
+        return sum / scale - rho;
+    };
+    // The correlation grows with rho0: bisection on [-1, 1].
+    double lo = -1, hi = 1;
+    if (!(excess(lo) < 0) || !(excess(hi) > 0) || !finite)
+        return std::nullopt;
+    while (hi - lo > 1e-13) {
+        const double mid = (lo + hi) / 2;
+        (excess(mid) < 0 ? lo : hi) = mid;
+        if (!finite)
+            return std::nullopt;
+    }
+    return (lo + hi) / 2;
+}
 
 std::pair<double, double>
 NatafProbabilityTransformation::reachableCorrelations(RandomVariable& first,
@@ -589,8 +698,10 @@ int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
             else if (rvTagPerturbedStdv == t2)
                 delta2 = (sigma2 + perturbation) / mu2;
         }
+        // A mirrored variable X = -Y enters as Y: with -rho, |delta|, and rho0 negated.
+        const double mirror = (mirrored(*R1) ? -1.0 : 1.0) * (mirrored(*R2) ? -1.0 : 1.0);
         auto marginal = [](RandomVariable& variable, double delta) {
-            Marginal result{variable.getType(), delta, 0.0, 0.0};
+            Marginal result{variable.getType(), std::fabs(delta), 0.0, 0.0};
             if (std::strcmp(result.type, "BETA") == 0) {
                 const Vector& parameters = variable.getParameters();
                 const double a = parameters(0), b = parameters(1);
@@ -601,11 +712,17 @@ int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
         };
         double rho0 = rho;
         if (const std::optional<double> fitted =
-                fittedCorrelation(rho, marginal(*R1, delta1), marginal(*R2, delta2)))
-            rho0 = *fitted;
+                fittedCorrelation(mirror * rho, marginal(*R1, delta1), marginal(*R2, delta2)))
+            rho0 = mirror * *fitted;
         else
             report("Did not find the given combination of distributions in CorrelationModifier",
                    "\n");
+        // Beyond 1 the fitted factor has left the coefficients of variation it was fitted to;
+        // a correlation that the pair can have is then solved for.
+        if (std::fabs(rho0) > 1.0) {
+            if (const std::optional<double> solved = solvedCorrelation(*R1, *R2, rho))
+                rho0 = *solved;
+        }
         if (rho0 > 1.0)
             rho0 = clampedCorrelation;
         else if (rho0 < -1.0)

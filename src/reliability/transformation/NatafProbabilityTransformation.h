@@ -49,6 +49,12 @@ public:
     static std::pair<double, double> reachableCorrelations(RandomVariable& first,
                                                            RandomVariable& second);
 
+    /// The correlation of the standard normal variates that gives two variables the correlation
+    /// rho, solved from the quadrature of their joint moment; none where a quantile is not
+    /// finite.
+    static std::optional<double> solvedCorrelation(RandomVariable& first, RandomVariable& second,
+                                                   double rho);
+
 private:
     NatafProbabilityTransformation(ReliabilityDomain& domain, int printFlag);
 

@@ -50,16 +50,31 @@ reliabilityScenario "a normal and a lognormal: u = L^-1 z at a point worked by h
     close $channel
 }
 
-reliabilityScenario "two exponentials at rho = 0.99 are clamped below 1" {
-    randomVariable 1 exponential -parameters 0.5
-    randomVariable 2 exponential -parameters 0.5
-    correlate 1 2 0.99
-    probabilityTransformation Nataf
-    set z1 [getStdNormalInverseCDF [getCDF 1 1.0]]
-    set z2 [getStdNormalInverseCDF [getCDF 2 1.5]]
-    set rho0 0.999999999
-    near [lindex [transformXtoU {1.0 1.5}] 1] \
-        [expr {($z2 - $rho0 * $z1) / sqrt(1 - $rho0 ** 2)}] 1e-4
+# Where the fitted factor puts rho0 beyond 1 (or below -1), outside the coefficients of variation
+# it was fitted to, rho0 is solved for; it had been clamped to 0.999999999, which correlates
+# the pair by about 1, not 0.99. A mirrored lognormal, X = -Y, is correlated as Y with -rho, and
+# the fitted factor of Y's coefficient of variation; its sign had been flipped. The values of
+# rho0: scipy's brentq on the Gauss-Hermite quadrature (40, 64 and 120 points agree) of the
+# correlation of the pair's quantiles, and for the normal pair the closed form.
+reliabilityScenario "rho0 of fitted factors beyond 1, and of mirrored lognormals" {
+    foreach {first second rho x rho0} {
+        {exponential -parameters 0.5} {exponential -parameters 0.5} 0.99 {1.0 1.5}
+            0.9915938322965974
+        {lognormal -mean -10 -stdv 3} {normal -mean 5 -stdv 1.5} 0.5 {-7.5 5.5}
+            0.5109681367915488
+        {lognormal -mean -1 -stdv 3} {shiftedExponential -parameters 1 0} -0.36 {-0.5 0.7}
+            -0.5945367417305517
+    } {
+        wipeReliability
+        reliability
+        randomVariable 1 {*}$first
+        randomVariable 2 {*}$second
+        correlate 1 2 $rho
+        probabilityTransformation Nataf
+        set z1 [getStdNormalInverseCDF [getCDF 1 [lindex $x 0]]]
+        set z2 [getStdNormalInverseCDF [getCDF 2 [lindex $x 1]]]
+        near [transformXtoU $x] [list $z1 [expr {($z2 - $rho0 * $z1) / sqrt(1 - $rho0 ** 2)}]] 1e-9
+    }
 }
 
 reliabilityScenario "a correlation of 1, or one that names no variable, makes no transformation" {
