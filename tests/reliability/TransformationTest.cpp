@@ -80,6 +80,25 @@ TEST(NatafFitting, ReachableCorrelationsOfClosedForms) {
     EXPECT_NEAR(range(*e1, *e2).second, 1.0, 1e-12);
 }
 
+// The quadrature that solves for rho0 where the fitted factors give none, against the closed
+// form of two lognormals, ln(1 + rho delta1 delta2) / (zeta1 zeta2), mirrored ones included.
+TEST(NatafFitting, SolvedCorrelationOfLognormals) {
+    LognormalRV first(1, 10.0, 10.0), second(2, 5.0, 10.0), mirrored(3, -5.0, 10.0);
+    const double z1 = std::sqrt(std::log(2.0)), z2 = std::sqrt(std::log(5.0));
+    for (double rho : {-0.3, 0.1, 0.4}) {
+        const double exact = std::log1p(rho * 1.0 * 2.0) / (z1 * z2);
+        EXPECT_NEAR(NatafProbabilityTransformation::solvedCorrelation(first, second, rho).value(),
+                    exact, 1e-6)
+            << rho;
+        EXPECT_NEAR(
+            NatafProbabilityTransformation::solvedCorrelation(first, mirrored, -rho).value(),
+            -exact, 1e-6)
+            << rho;
+    }
+    // Beyond what the pair can reach, (exp(zeta1 zeta2) - 1) / (delta1 delta2) = 0.938, none.
+    EXPECT_FALSE(NatafProbabilityTransformation::solvedCorrelation(first, second, 0.95));
+}
+
 Matrix matrix(int n, std::initializer_list<double> values) {
     Matrix result(n, n);
     int k = 0;
