@@ -27,6 +27,11 @@ private:
     static constexpr bool takesColumns = std::is_same_v<Real, double>;
 
     void zeroStorage() override { A.zero(); }
+    void readDiagonal(std::vector<double>& diagonal) override {
+        diagonal.resize(A.size());
+        for (int i = 0; i < A.size(); ++i)
+            diagonal[i] = *A.at(i, i);
+    }
     void assemble(const Matrix& m, const ID& id, double fact) override { A.assemble(m, id, fact); }
     double* storedColumn([[maybe_unused]] int col) override {
         if constexpr (takesColumns)

@@ -5,6 +5,7 @@
 #include "core/graph/Graph.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -53,6 +54,7 @@ void LinearSOE::forgetFactors() {
     factored = false;
     manySolutions = false;
     roundOffPivotsTaken = false;
+    roundOffPivotsRaised = false;
 }
 
 int LinearSOE::addA(const Matrix& m, const ID& id, double fact) {
@@ -107,8 +109,12 @@ int LinearSOE::solve() {
         return -1;
     if (getNumEqn() == 0)
         return 0;
-    const int result = prepareFactors();
-    return result < 0 ? result : theSolver->substitute(B, X);
+    if (const int result = prepareFactors(); result < 0)
+        return result;
+    const int result = theSolver->substitute(B, X);
+    return result < 0 || roundOffPivotsTaken
+               ? result
+               : theSolver->judgeGrowth(getClassType(), B, X, diagonal);
 }
 
 int LinearSOE::solve(Matrix& vectors) {
@@ -119,13 +125,28 @@ int LinearSOE::solve(Matrix& vectors) {
         return -1;
     if (getNumEqn() == 0 || vectors.noCols() == 0)
         return 0;
-    const int result = prepareFactors();
-    return result < 0 ? result : theSolver->substitute(vectors);
+    if (const int result = prepareFactors(); result < 0)
+        return result;
+    if (roundOffPivotsTaken)
+        return theSolver->substitute(vectors);
+    // Each column is judged against its own right-hand side.
+    Matrix loads = vectors;
+    const int n = getNumEqn();
+    if (const int result = theSolver->substitute(vectors); result < 0)
+        return result;
+    for (int j = 0; j < vectors.noCols(); ++j)
+        if (const int result = theSolver->judgeGrowth(getClassType(), Vector(loads.column(j), n),
+                                                      Vector(vectors.column(j), n), diagonal);
+            result < 0)
+            return result;
+    return 0;
 }
 
 int LinearSOE::prepareFactors() {
     if (!factored) {
+        readDiagonal(diagonal);
         theSolver->refuseRoundOffPivots(!roundOffPivotsTaken);
+        theSolver->raiseRoundOffPivots(roundOffPivotsRaised);
         factorResult = theSolver->factor();
         factored = true;
     }
@@ -147,6 +168,43 @@ int LinearSOESolver::refuseRoundOffPivot(const char* solverName, int equation, d
 int failRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal) {
     return fail(-2, "WARNING ", solverName, "::solve() - the pivot of equation ", equation, ", ",
                 pivot, ", keeps only round-off of its diagonal ", diagonal, "\n");
+}
+
+LinearSOESolver::Growth LinearSOESolver::growthOf(const Vector& b, const Vector& x,
+                                                  std::span<const double> diagonal) {
+    Growth growth;
+    if (diagonal.size() != static_cast<std::size_t>(x.Size()))
+        return growth;
+    double largestLoad = 0.0, largestResponse = 0.0;
+    for (std::size_t i = 0; i < diagonal.size(); ++i) {
+        const double scale = std::sqrt(std::abs(diagonal[i]));
+        // What a constraint imposes drives the solution as much as a load, in other units.
+        if (scale == 0.0 && b(i) != 0.0)
+            return {};
+        if (scale == 0.0)
+            continue;
+        largestLoad = std::max(largestLoad, std::abs(b(i)) / scale);
+        if (const double response = std::abs(x(i)) * scale; response > largestResponse) {
+            largestResponse = response;
+            growth.equation = static_cast<int>(i);
+        }
+    }
+    if (largestResponse > 0.0)
+        growth.times = largestResponse / largestLoad;
+    return growth;
+}
+
+int LinearSOESolver::judgeGrowth(const char* systemName, const Vector& b, const Vector& x,
+                                 std::span<const double> diagonal) {
+    const Growth found = growthOf(b, x, diagonal);
+    // A solution that is not finite is left to its caller, which says so.
+    if (found.times <= largestGrowth() || !std::isfinite(found.times) || !x.isFinite())
+        return 0;
+    growth = found.times;
+    noteSingular(found.equation, Singularity::Growth);
+    return fail(-2, "WARNING ", systemName, "::solve() - the solution at equation ", found.equation,
+                " is ", growth,
+                " times the load, more than a matrix that is regular beyond round-off gives\n");
 }
 
 int LinearSOESolver::substitute(Matrix& vectors) {

@@ -3,7 +3,9 @@
 #include "analysis/equations/LinearSOESolver.h"
 #include "core/Vector.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -62,13 +64,39 @@ public:
     /// Says that A, as it is assembled now, is to be solved for many right-hand sides in turn, so
     /// that the solver may prepare its factors for that. Holds until A is zeroed or laid out anew.
     void expectManySolutions() { manySolutions = true; }
-    /// Says that A, as it is assembled now, is the operator of a shift-invert eigen iteration, so
-    /// that its factorisation takes a pivot that keeps only round-off of its diagonal: at a shift
-    /// on a mode, as the rigid-body modes of a free model are at 0, the operator is singular, and
-    /// the round-off pivot is what steers the iteration to that mode. An exactly zero pivot is
-    /// still refused. Holds until A is zeroed or laid out anew.
-    void takeRoundOffPivots() { roundOffPivotsTaken = true; }
+    /// Says that A, as it is assembled now, is to take a pivot that keeps only round-off of its
+    /// diagonal, and that its solutions are not judged by their growth (an exactly zero pivot is
+    /// still refused). Holds until A is zeroed or laid out anew. Two callers need that:
+    /// - the operator of a shift-invert eigen iteration: at a shift on a mode, as the rigid-body
+    ///   modes of a free model are at 0, the operator is singular, and the round-off pivot is what
+    ///   steers the iteration to that mode;
+    /// - a scheme that borders A with a constraint: where the tangent alone is singular, as at the
+    ///   plateau of a mechanism, the bordered system may be regular, and the scheme judges the
+    ///   increment that it combines from several solutions instead.
+    /// With `raised`, the factorisation raises each pivot of round-off, zero too, to
+    /// `pivotRoundOff` of its diagonal, as a scheme that borders A needs: its constraint makes the
+    /// system regular at a zero pivot as well, and it sums solutions that grow as 1 over the pivot.
+    void takeRoundOffPivots(bool raised = false) {
+        roundOffPivotsTaken = true;
+        roundOffPivotsRaised = raised;
+    }
     double getDeterminant() const { return theSolver ? theSolver->getDeterminant() : 0.0; }
+    /// How much x grew as a solution of A·x = b, as the solver judges it, with the diagonal of A
+    /// that was last factored.
+    LinearSOESolver::Growth growthOf(const Vector& b, const Vector& x) const {
+        return LinearSOESolver::growthOf(b, x, diagonal);
+    }
+    /// Whether a solution that grew so much keeps digits.
+    bool keepsDigits(double growth) const {
+        return !theSolver || growth <= theSolver->largestGrowth();
+    }
+    /// |D|^½ for an equation, with D the diagonal of A that was last factored; 0 where it is not
+    /// known.
+    double scaleOf(int equation) const {
+        return equation >= 0 && static_cast<std::size_t>(equation) < diagonal.size()
+                   ? std::sqrt(std::abs(diagonal[equation]))
+                   : 0.0;
+    }
     const Vector& getX() const { return X; }
     void setX(const Vector& x);
     void setX(int loc, double value);
@@ -94,6 +122,9 @@ protected:
     virtual void assemble(const Matrix& m, const ID& id, double fact) = 0;
     /// Where the first of `getStoredRows(col)` lies; the others follow it.
     virtual double* storedColumn(int /*col*/) { return nullptr; }
+    /// Reads the diagonal of A, in equation order, before it is factored; a storage that cannot
+    /// tell leaves it empty, and its solutions are not judged by their growth.
+    virtual void readDiagonal(std::vector<double>& diagonal) { diagonal.clear(); }
 
     bool isEquation(int number) const { return number >= 0 && number < getNumEqn(); }
 
@@ -109,7 +140,9 @@ private:
     bool factored = false;
     bool manySolutions = false;
     bool roundOffPivotsTaken = false;
+    bool roundOffPivotsRaised = false;
     int factorResult = 0; ///< A failed factorisation spoils A, so it fails every later solution.
+    std::vector<double> diagonal; ///< of A as it was assembled, in equation order
     long matrixStamp = 0;
 };
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -20,8 +22,38 @@ bool keepsOnlyRoundOff(Real pivot, Real diagonal) {
     return std::abs(pivot) <= pivotRoundOff<Real> * std::abs(diagonal);
 }
 
+/// The pivot raised to `pivotRoundOff` of its diagonal where it keeps no more, with its sign; a
+/// zero one is taken as positive.
+template <class Real>
+Real raisedPivot(Real pivot, Real diagonal) {
+    const Real roundOff = pivotRoundOff<Real> * std::abs(diagonal);
+    return std::abs(pivot) > roundOff ? pivot : std::signbit(pivot) ? -roundOff : roundOff;
+}
+
+/// Raises each of the `n` pivots `pivotAt(i)` of factors whose L is bounded (by row interchanges)
+/// that keeps only round-off of its diagonal: a change of a pivot by round-off of its diagonal is a
+/// change of A by as little. False, changing nothing, where a zero pivot has a zero diagonal.
+template <class PivotAt>
+bool raisePivots(int n, PivotAt pivotAt, const std::vector<double>& diagonal) {
+    for (int i = 0; i < n; ++i)
+        if (*pivotAt(i) == 0.0 && diagonal[i] == 0.0)
+            return false;
+    for (int i = 0; i < n; ++i)
+        if (double* pivot = pivotAt(i); diagonal[i] != 0.0)
+            *pivot = raisedPivot(*pivot, diagonal[i]);
+    return true;
+}
+
 /// Says that a pivot of the named solver kept only round-off of its diagonal; -2.
 int failRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
+
+/// What stopped the last solution at an unknown.
+enum class Singularity {
+    None,
+    ZeroPivot,     ///< a pivot that is zero, or, where all must be positive, one that is not
+    RoundOffPivot, ///< a pivot that kept only round-off of its diagonal
+    Growth,        ///< a solution larger than a matrix that is regular beyond round-off gives
+};
 
 class LinearSOE;
 class Matrix;
@@ -48,13 +80,43 @@ public:
     virtual double getDeterminant() const { return 1.0; }
     /// The unknown, counted from 0, at which the last factorisation met a zero pivot (or, in a
     /// positive definite one, a pivot that is not positive, or one that kept only round-off of its
-    /// diagonal); -1 when it met none or cannot tell.
+    /// diagonal), or at which the last solution grew beyond what the matrix allows; -1 when there
+    /// was none or it cannot tell.
     int getSingularEquation() const { return singularEquation; }
+    /// What was met there.
+    Singularity getSingularity() const { return singularity; }
     /// Whether that pivot was not zero but round-off.
-    bool isSingularRoundOff() const { return singularRoundOff; }
+    bool isSingularRoundOff() const { return singularity == Singularity::RoundOffPivot; }
+    /// For a solution that grew, how many times larger it came out than a sound matrix gives.
+    double getGrowth() const { return growth; }
     /// Whether the next factorisation refuses a pivot that keeps only round-off of its diagonal,
     /// as it refuses a zero one.
     void refuseRoundOffPivots(bool refuse) { refusingRoundOff = refuse; }
+    /// Whether the next factorisation, taking pivots of round-off, raises each, zero too, to
+    /// `pivotRoundOff` of its diagonal. Zero is only where round-off happens to land at a singular
+    /// matrix, and a pivot far below round-off makes its solutions grow so much that the round-off
+    /// of their sums outgrows what is summed. A solver that cannot go on past a zero pivot
+    /// (LAPACK's Cholesky, UMFPACK) still refuses it.
+    void raiseRoundOffPivots(bool raise) { raisingRoundOffPivots = raise; }
+    /// How much a solution x of A·x = b grew: with D the diagonal of A as it was assembled, the
+    /// largest entry of |D|^½·x over the largest of |D|^-½·b, which does not depend on the units
+    /// of the unknowns. A matrix that is regular beyond round-off bounds it by its condition, and
+    /// a solution that grew further is made of round-off: it is 1e15 and more where nothing holds
+    /// the model, and 1e12 where one spring is 1e12 times stiffer than the next. Unknowns whose
+    /// diagonal is 0 (Lagrange multipliers) are left out, and where one of them has a
+    /// value in b, the growth is not known (0); it is 0 for a zero x too, and infinite where b is
+    /// zero and x is not.
+    struct Growth {
+        double times = 0.0;
+        int equation = -1; ///< where |D|^½·x is largest
+    };
+    static Growth growthOf(const Vector& b, const Vector& x, std::span<const double> diagonal);
+    /// The largest growth whose solution keeps digits: for the factors of a double, three.
+    virtual double largestGrowth() const { return 1e-3 / std::numeric_limits<double>::epsilon(); }
+    /// Judges a solution x of A·x = b by its growth: -2, after a message, for one that grew
+    /// beyond `largestGrowth`; 0 otherwise, and where the diagonal is not known.
+    int judgeGrowth(const char* systemName, const Vector& b, const Vector& x,
+                    std::span<const double> diagonal);
 
     int transfer(Transfer&) override { return 0; }
 
@@ -62,16 +124,22 @@ protected:
     /// Keeps what a factorisation of LAPACK's returns: i > 0 for the pivot i, from 1, that failed.
     void noteFactorisation(int info) { noteSingular(info > 0 ? info - 1 : -1); }
     void noteSingular(int equation, bool roundOff = false) {
+        noteSingular(equation, roundOff ? Singularity::RoundOffPivot : Singularity::ZeroPivot);
+    }
+    void noteSingular(int equation, Singularity kind) {
         singularEquation = equation;
-        singularRoundOff = equation >= 0 && roundOff;
+        singularity = equation >= 0 ? kind : Singularity::None;
     }
     /// Notes the unknown whose pivot kept only round-off of its diagonal, says so for the solver
     /// named, and returns -2.
     int refuseRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
     bool refusesRoundOff() const { return refusingRoundOff; }
+    bool raisesRoundOffPivots() const { return raisingRoundOffPivots && !refusingRoundOff; }
     int singularEquation = -1;
-    bool singularRoundOff = false;
+    Singularity singularity = Singularity::None;
+    double growth = 0.0;
     bool refusingRoundOff = true;
+    bool raisingRoundOffPivots = false;
 
 private:
     Vector solution; ///< of one column of several

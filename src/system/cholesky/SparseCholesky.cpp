@@ -206,8 +206,9 @@ SparseCholesky::Run SparseCholesky::find(int row, int column, int& from) {
     return {valuesOf(segment), segment.firstCol + segment.length};
 }
 
-bool SparseCholesky::pfsfct(bool refuseRoundOff) {
+bool SparseCholesky::pfsfct(bool refuseRoundOff, bool raiseRoundOff) {
     refusingRoundOff = refuseRoundOff;
+    raisingRoundOff = raiseRoundOff;
     isZero = false;
     reserveWorkSpace();
     assembled.assign(diag.begin(), diag.end());
@@ -364,7 +365,9 @@ bool SparseCholesky::acceptsPivot(int block, int row) {
     constexpr double smallestPivot = 1e-60;
     const int first = blocks.blockStart[block];
     const int width = blocks.blockStart[block + 1] - first;
-    const double pivot = panel[static_cast<std::size_t>(row - first) * (width + 1)];
+    double& pivot = panel[static_cast<std::size_t>(row - first) * (width + 1)];
+    if (raisingRoundOff && std::abs(raisedPivot(pivot, assembled[row])) >= smallestPivot)
+        pivot = raisedPivot(pivot, assembled[row]);
     refused = row;
     refusedValue = pivot;
     if (std::abs(pivot) >= smallestPivot) {

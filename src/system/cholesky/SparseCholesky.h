@@ -41,7 +41,9 @@ public:
 
     /// The numeric factorisation; false, after a message, at a zero pivot, or without one at a
     /// pivot that kept only round-off of its diagonal unless `refuseRoundOff` is false.
-    bool pfsfct(bool refuseRoundOff = true);
+    /// With `raiseRoundOff`, a pivot that keeps only round-off of its diagonal, zero too, is
+    /// raised to that.
+    bool pfsfct(bool refuseRoundOff = true, bool raiseRoundOff = false);
     /// The position whose pivot the last factorisation refused, or -1.
     int refusedPosition() const { return refused; }
     bool refusedForRoundOff() const { return refusedRoundOff; }
@@ -106,6 +108,7 @@ private:
     double refusedValue = 0;
     bool refusedRoundOff = false;
     bool refusingRoundOff = true;
+    bool raisingRoundOff = false;
     /// Nothing has been written since the storage was zeroed, which spares zeroing it again.
     bool isZero = false;
     ResidentFactorArray<double> envelope;

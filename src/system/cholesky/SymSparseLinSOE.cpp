@@ -63,9 +63,18 @@ void SymSparseLinSOE::assemble(const Matrix& m, const ID& id, double fact) {
         *entry += term;
 }
 
+void SymSparseLinSOE::readDiagonal(std::vector<double>& diagonal) {
+    // Before the factorisation, D holds the diagonal as it was assembled.
+    const std::vector<int>& newIndex = A.partition().newIndex;
+    const std::span<const double> assembled = A.pivots();
+    diagonal.resize(newIndex.size());
+    for (std::size_t equation = 0; equation < newIndex.size(); ++equation)
+        diagonal[equation] = assembled[newIndex[equation]];
+}
+
 int SymSparseLinSolver::factor() {
     SparseCholesky& A = theSOE->A;
-    const bool factored = A.pfsfct(refusesRoundOff());
+    const bool factored = A.pfsfct(refusesRoundOff(), raisesRoundOffPivots());
     const int position = A.refusedPosition();
     const int equation = position >= 0 ? A.partition().perm[position] : -1;
     noteSingular(equation, A.refusedForRoundOff());

@@ -24,6 +24,7 @@ private:
     void layOut(const Graph& graph) override;
     void zeroStorage() override { A.zero(); }
     void assemble(const Matrix& m, const ID& id, double fact) override;
+    void readDiagonal(std::vector<double>& diagonal) override;
 
     Ordering orderingMethod;
     SparseCholesky A;

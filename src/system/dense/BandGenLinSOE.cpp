@@ -41,6 +41,11 @@ int BandGenLinLapackSolver::factor() {
     for (int i = 0; i < n; ++i)
         diagonal[i] = *theSOE->A.at(i, i);
     dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, LU, &theSOE->ldA, iPiv.data(), &info);
+    // As for the full matrix, the row interchanges bound L by 1, and the factors go on past a zero.
+    if (info >= 0 && raisesRoundOffPivots() &&
+        raisePivots(
+            n, [&](int i) { return theSOE->A.at(i, i); }, diagonal))
+        info = 0;
     noteFactorisation(info);
     // The diagonal of U is row numSubD + numSuperD of the band storage.
     DeterminantSign sign;

@@ -38,6 +38,12 @@ int FullGenLinLapackSolver::factor() {
     for (int i = 0; i < n; ++i)
         diagonal[i] = LU[i * (n + 1)];
     dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
+    // The rows are interchanged for the largest pivot, which bounds L by 1: a zero pivot leaves its
+    // column of L zero, and the factors go on past it.
+    if (info >= 0 && raisesRoundOffPivots() &&
+        raisePivots(
+            n, [&](int i) { return &LU[i * (n + 1)]; }, diagonal))
+        info = 0;
     noteFactorisation(info);
     DeterminantSign sign;
     sign.interchanges(iPiv);

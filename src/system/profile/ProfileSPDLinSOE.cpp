@@ -14,8 +14,8 @@ int ProfileSPDLinDirectSolver::setSize() {
 }
 
 int ProfileSPDLinDirectSolver::factor() {
-    const int result =
-        factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst, refusesRoundOff());
+    const int result = factors.factor(theSOE->getNumEqn(), Factors::Pivots::AnySignAfterFirst,
+                                      refusesRoundOff(), raisesRoundOffPivots());
     noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
     return result;
 }

@@ -18,8 +18,9 @@ int SProfileSPDLinSolver::setSize() {
 
 int SProfileSPDLinSolver::factor() {
     Timer().start();
-    const int result = factors.factor(
-        theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst, refusesRoundOff());
+    const int result =
+        factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst,
+                       refusesRoundOff(), raisesRoundOffPivots());
     noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
     timerStarted = result == 0;
     return result;

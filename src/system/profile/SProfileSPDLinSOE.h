@@ -3,6 +3,8 @@
 #include "system/ColumnSOE.h"
 #include "system/profile/Skyline.h"
 
+#include <limits>
+
 namespace velmora {
 
 /// The skyline system in single precision: half the memory, and about seven significant digits.
@@ -29,6 +31,9 @@ public:
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
     double getDeterminant() const override { return factors.determinant(); }
+
+    /// A float keeps seven digits, of which a sound solution may lose all but one.
+    double largestGrowth() const override { return 0.1 / std::numeric_limits<float>::epsilon(); }
 
 private:
     SkylineFactors<float> factors;

@@ -48,10 +48,11 @@ void SkylineFactors<Real>::reducePanel(int first, int end) {
 }
 
 template <class Real>
-int SkylineFactors<Real>::factor(int n, Pivots pivots, bool refuseRoundOff) {
+int SkylineFactors<Real>::factor(int n, Pivots pivots, bool refuseRoundOff, bool raiseRoundOff) {
     refused = -1;
     refusedRoundOff = false;
     refusingRoundOff = refuseRoundOff;
+    raisingRoundOff = raiseRoundOff;
     for (int i = 0; i < n; ++i) {
         const int panelStart = i - i % PanelSubstitution::width;
         if (i == panelStart)
@@ -74,10 +75,16 @@ int SkylineFactors<Real>::factor(int n, Pivots pivots, bool refuseRoundOff) {
 }
 
 template <class Real>
-int SkylineFactors<Real>::checkPivot(int i, Real aii, Pivots pivots) {
+int SkylineFactors<Real>::checkPivot(int i, Real& aii, Pivots pivots) {
     if (i == 0)
         return aii <= 0 ? fail(-2, solverName, "::solve() -  aii < 0 (i, aii): (0,0)\n") : 0;
     const Real size = pivots == Pivots::Positive ? aii : std::abs(aii);
+    if (raisingRoundOff && pivots == Pivots::AnySignAfterFirst) {
+        if (const Real raised = raisedPivot(aii, *A->at(i, i)); std::abs(raised) > minDiagTol) {
+            aii = raised;
+            return 0;
+        }
+    }
     if (size <= minDiagTol || size <= 0)
         return fail(-2, solverName, "::solve() - ", size <= 0 ? " aii < 0" : " aii < minDiagTol",
                     " (i, aii): (", i, ", ", aii, ")\n");

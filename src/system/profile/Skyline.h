@@ -24,7 +24,9 @@ public:
 
     /// Factors the leading `n` columns; -2, after a message, for a pivot that is refused. A pivot
     /// that keeps only round-off of its diagonal is refused unless `refuseRoundOff` is false.
-    int factor(int n, Pivots pivots, bool refuseRoundOff = true);
+    /// With `raiseRoundOff`, a pivot of any sign after the first that keeps only round-off of its
+    /// diagonal, zero too, is raised to that.
+    int factor(int n, Pivots pivots, bool refuseRoundOff = true, bool raiseRoundOff = false);
     /// The column of the pivot that the last factorisation refused, or -1.
     int refusedPivot() const { return refused; }
     /// Whether that pivot was refused for keeping only round-off of its diagonal.
@@ -50,7 +52,7 @@ private:
     }
     /// Applies L⁻¹ to the rows above `first` of the columns `first` up to `end`.
     void reducePanel(int first, int end);
-    int checkPivot(int i, Real aii, Pivots pivots);
+    int checkPivot(int i, Real& aii, Pivots pivots);
 
     const char* solverName;
     Real minDiagTol;
@@ -59,6 +61,7 @@ private:
     int refused = -1;
     bool refusedRoundOff = false;
     bool refusingRoundOff = true;
+    bool raisingRoundOff = false;
     PanelSubstitution substitutePanel;
 };
 

@@ -27,6 +27,13 @@ void CompressedSOE::layOut(const Graph& graph) {
         }
     }
     A.values.assign(A.index.size(), 0.0);
+    findDiagonals(A, diagonalPlaces);
+}
+
+void CompressedSOE::readDiagonal(std::vector<double>& diagonal) {
+    diagonal.resize(diagonalPlaces.size());
+    for (std::size_t i = 0; i < diagonalPlaces.size(); ++i)
+        diagonal[i] = A.values[diagonalPlaces[i]];
 }
 
 void CompressedSOE::zeroStorage() {

@@ -42,6 +42,7 @@ private:
     void layOut(const Graph& graph) override;
     void zeroStorage() override;
     void assemble(const Matrix& m, const ID& id, double fact) override;
+    void readDiagonal(std::vector<double>& diagonal) override;
 
     Runs runs;
     Storage A;
@@ -49,6 +50,7 @@ private:
     std::vector<bool> repeatsRunBefore;
     std::vector<std::pair<int, int>> sorted; ///< an element's equations, each with its position
     std::vector<int> positions; ///< where each of those stands in a run, or -1 outside the pattern
+    std::vector<std::size_t> diagonalPlaces;
 };
 
 } // namespace velmora

@@ -70,7 +70,11 @@ public:
                permR.data(), &L, &U, &memory, &stat, &info);
         // info from 1 to n: that column of A·Pc has a zero pivot.
         const int n = theSOE->getNumEqn();
-        noteSingular(info > 0 && info <= n ? columnOf[info - 1] : -1);
+        // As in LAPACK, a zero pivot leaves a factorisation done, with U singular.
+        const bool zeroPivot = info > 0 && info <= n;
+        if ((info == 0 || zeroPivot) && raisesRoundOffPivots() && raisePivots())
+            info = 0;
+        noteSingular(zeroPivot && info != 0 ? columnOf[info - 1] : -1);
         if (info != 0)
             return resultOf(info, "factorization dgstrf");
         return checkPivots();
@@ -89,6 +93,30 @@ public:
     }
 
 private:
+    /// Raises each pivot that keeps only round-off of its diagonal to that, as in LAPACK: the
+    /// threshold of the row interchanges bounds L by 10. False, changing nothing, where a zero
+    /// pivot has a zero diagonal.
+    bool raisePivots() {
+        const auto& store = *static_cast<const SCformat*>(L.Store);
+        auto* values = static_cast<double*>(store.nzval);
+        const double* assembled = theSOE->storage().values.data();
+        std::vector<std::pair<double*, double>> replaced;
+        for (int node = 0; node <= store.nsuper; ++node) {
+            const int first = store.sup_to_col[node];
+            for (int column = first; column < store.sup_to_col[node + 1]; ++column) {
+                double& pivot = values[store.nzval_colptr[column] + column - first];
+                const double diagonal = assembled[diagonalPlaces[columnOf[column]]];
+                if (pivot == 0.0 && diagonal == 0.0)
+                    return false;
+                if (diagonal != 0.0)
+                    replaced.emplace_back(&pivot, raisedPivot(pivot, diagonal));
+            }
+        }
+        for (const auto& [pivot, value] : replaced)
+            *pivot = value;
+        return true;
+    }
+
     /// Pr A Pc = L U with a unit L; the diagonal of U is kept in the supernodes of L. Finds the
     /// sign of the determinant, and refuses a pivot that kept only round-off of its diagonal in A
     /// (which the factorisation leaves as it was).

@@ -346,7 +346,8 @@ scenario "a mechanism that round-off hides fails its step, named, in every syste
             algorithm $algorithm
             integrator LoadControl 1.0
             analysis Static
-            equal [prints {analyze 1} "zero pivot at node * DOF *: nothing holds the model there"] -3
+            set pivot [expr {$system in {SProfileSPD UmfPack} ? "zero pivot" : "not zero,"}]
+            equal [prints {analyze 1} "$pivot at node * DOF *: nothing holds the model there"] -3
             near [nodeDisp 3 2] 0.0 1e-12
         }
     }
@@ -377,7 +378,7 @@ scenario "the modes of a free model are found at the shift 0, which a static ste
         pattern Plain 1 Linear {load 4 1 0}
         integrator LoadControl 1.0
         analysis Static
-        equal [prints {analyze 1} "zero pivot at node * DOF 1"] -3
+        equal [prints {analyze 1} "not zero, at node * DOF 1"] -3
     }
 }
 
@@ -403,8 +404,9 @@ scenario "a penalty that round-off has eaten the model beside fails, and stiff b
             integrator LoadControl 1.0
             analysis Static
             if {$penalty > 1e16} {
-                equal [prints {analyze 1} "zero pivot at node * DOF *, or a stiffness or penalty\
-                    there is so much larger than the rest that round-off has eaten them"] -3
+                equal [prints {analyze 1} "not zero, at node * DOF *: nothing holds the model\
+                    there*, or a stiffness or penalty there is so much larger than the rest that\
+                    round-off has eaten them"] -3
             } else {
                 equal [analyze 1] 0
                 near [nodeDisp 2 2] -0.0045 1e-3

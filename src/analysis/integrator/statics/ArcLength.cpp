@@ -47,6 +47,11 @@ int ArcLength::correctLoadFactor(double& dLambda) {
     return 0;
 }
 
+double ArcLength1::constraintShare(const Vector& mode, bool predicting) const {
+    const double sizes = deltaUstep.Norm() * mode.Norm();
+    return predicting ? 1.0 : sizes > 0.0 ? std::abs(deltaUstep.dot(mode)) / sizes : 0.0;
+}
+
 int ArcLength1::correctLoadFactor(double& dLambda) {
     const double denominator = deltaUstep.dot(deltaUhat) + alpha2 * deltaLambdaStep;
     if (denominator == 0.0)

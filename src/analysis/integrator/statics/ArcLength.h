@@ -51,6 +51,8 @@ public:
 
 private:
     int correctLoadFactor(double& dLambda) override;
+    /// The corrector measures the step so far, which may not move with the mode.
+    double constraintShare(const Vector& mode, bool predicting) const override;
     bool needsReferenceLoad() const override { return false; }
 };
 

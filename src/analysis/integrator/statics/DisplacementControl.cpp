@@ -1,10 +1,14 @@
 #include "analysis/integrator/statics/DisplacementControl.h"
 
+#include "analysis/equations/LinearSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
 #include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -45,20 +49,28 @@ int DisplacementControl::update(const Vector& correction) {
 }
 
 int DisplacementControl::predictLoadFactor(double& dLambda) {
+    distance = theIncrement.increment;
     return loadFactorFor(theIncrement.increment, "newStep", dLambda);
 }
 
 int DisplacementControl::correctLoadFactor(double& dLambda) {
+    distance = 0.0;
     return loadFactorFor(-deltaUbar(theDofID), "update", dLambda);
 }
 
-int DisplacementControl::loadFactorFor(double distance, const char* operation,
-                                       double& dLambda) const {
+double DisplacementControl::constraintShare(const Vector& mode, bool /*predicting*/) const {
+    double largest = 0.0;
+    for (int i = 0; i < mode.Size(); ++i)
+        largest = std::max(largest, theSOE->scaleOf(i) * std::abs(mode(i)));
+    return largest > 0.0 ? theSOE->scaleOf(theDofID) * std::abs(mode(theDofID)) / largest : 0.0;
+}
+
+int DisplacementControl::loadFactorFor(double move, const char* operation, double& dLambda) const {
     const double dUahat = deltaUhat(theDofID);
     if (dUahat == 0.0)
         return fail(-1, "WARNING DisplacementControl::", operation,
                     "() dUahat is zero -- zero reference displacement at control node DOF\n");
-    dLambda = distance / dUahat;
+    dLambda = move / dUahat;
     return 0;
 }
 

@@ -26,13 +26,18 @@ private:
     int predictLoadFactor(double& dLambda) override;
     int correctLoadFactor(double& dLambda) override;
     void iterationDone() override { theIncrement.countIteration(); }
+    /// How far the controlled degree of freedom moves with the mode, against the unknown that moves
+    /// the most, both in the measure of the diagonal of the tangent.
+    double constraintShare(const Vector& mode, bool predicting) const override;
+    void constrain(Vector& increment) const override { increment(theDofID) = distance; }
 
-    /// The dLambda that moves the controlled degree of freedom by `distance`.
-    int loadFactorFor(double distance, const char* operation, double& dLambda) const;
+    /// The dLambda that moves the controlled degree of freedom by `move`.
+    int loadFactorFor(double move, const char* operation, double& dLambda) const;
 
     int theNode, theDof;
     AdaptiveIncrement theIncrement;
     int theDofID = -1;
+    double distance = 0.0; ///< what the controlled degree of freedom moves by in this increment
 };
 
 } // namespace velmora

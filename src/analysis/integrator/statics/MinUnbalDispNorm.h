@@ -26,6 +26,11 @@ public:
 private:
     int predictLoadFactor(double& dLambda) override;
     int correctLoadFactor(double& dLambda) override;
+    /// The predictor sets the load factor, which holds no mode of the tangent; the corrector
+    /// measures the response to the reference load itself.
+    double constraintShare(const Vector& /*mode*/, bool predicting) const override {
+        return predicting ? 0.0 : 1.0;
+    }
     void iterationDone() override { dLambda1.countIteration(); }
     const char* nameInSolverMessage() const override { return "MinUnbalanceDispNorm"; }
 

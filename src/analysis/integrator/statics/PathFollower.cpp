@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/channel/Transfer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -18,7 +19,7 @@ int PathFollower::domainChanged() {
     if (!isLinked())
         return notLinked("domainChanged");
 
-    for (Vector* vector : {&deltaUhat, &deltaUbar, &deltaU, &deltaUstep}) {
+    for (Vector* vector : {&deltaUhat, &deltaUbar, &deltaU, &deltaUstep, &unbalance, &rest}) {
         vector->resize(theAnalysisModel->getNumEqn());
         vector->Zero();
     }
@@ -56,6 +57,13 @@ int PathFollower::solveForReferenceLoad() {
     return 0;
 }
 
+int PathFollower::formTangent(TangentOption option) {
+    const int result = StaticIntegrator::formTangent(option);
+    if (result >= 0)
+        theSOE->takeRoundOffPivots(true);
+    return result;
+}
+
 int PathFollower::newStep() {
     if (!isLinked())
         return notLinked("newStep");
@@ -70,6 +78,9 @@ int PathFollower::newStep() {
     deltaUbar.Zero();
     deltaUstep.Zero();
     deltaLambdaStep = 0.0;
+    unbalance.Zero();
+    if (!judgeIncrement(unbalance, dLambda, true, "newStep"))
+        return -1;
     return advance(dLambda, "newStep");
 }
 
@@ -78,17 +89,65 @@ int PathFollower::update(const Vector& correction) {
         return notLinked("update");
 
     deltaUbar = correction; // before the solve, which may overwrite the argument
+    unbalance = theSOE->getB();
     if (solveForReferenceLoad() < 0)
         return fail(-1, name, "::update() - failed in solver\n");
 
     double dLambda = 0.0;
     if (const int status = correctLoadFactor(dLambda); status < 0)
         return status;
-    if (advance(dLambda, "update") < 0)
+    if (!judgeIncrement(unbalance, dLambda, false, "update") || advance(dLambda, "update") < 0)
         return -1;
     theSOE->setX(deltaU); // the convergence test judges the whole change
     iterationDone();
     return 0;
+}
+
+namespace {
+
+/// The largest entry of |D|^½·v, or of |D|^-½·v for a load.
+double scaledSize(const LinearSOE& system, const Vector& v, bool isLoad) {
+    double largest = 0.0;
+    for (int i = 0; i < v.Size(); ++i)
+        if (const double scale = system.scaleOf(i); scale > 0.0)
+            largest = std::max(largest, std::abs(v(i)) * (isLoad ? 1.0 / scale : scale));
+    return largest;
+}
+
+} // namespace
+
+// With deltaUhat = a·φ + h and deltaUbar = b·φ + r, where the tangent is singular along φ, both
+// grow with a and b as 1 over a pivot of round-off; the increment is sound where dLambda takes
+// b + dLambda·a down to what the constraint asks, and the rest is what a regular matrix gives.
+bool PathFollower::judgeIncrement(const Vector& load, double dLambda, bool predicting,
+                                  const char* operation) {
+    const bool singularForLoad = !theSOE->keepsDigits(theSOE->growthOf(phat, deltaUhat).times);
+    if (!singularForLoad && theSOE->keepsDigits(theSOE->growthOf(load, deltaUbar).times))
+        return true;
+
+    // The part along deltaUhat, in the measure of the diagonal, and the rest.
+    double along = 0.0, size = 0.0;
+    for (int i = 0; i < deltaUhat.Size(); ++i) {
+        const double weight = theSOE->scaleOf(i) * theSOE->scaleOf(i);
+        along += weight * deltaUhat(i) * (deltaUbar(i) + dLambda * deltaUhat(i));
+        size += weight * deltaUhat(i) * deltaUhat(i);
+    }
+    const double beta = size > 0.0 ? along / size : 0.0;
+    rest = deltaUbar;
+    rest.addVector(1.0, deltaUhat, dLambda - beta);
+    const double loadSize =
+        std::max(scaledSize(*theSOE, load, true),
+                 (std::abs(dLambda) + std::abs(beta)) * scaledSize(*theSOE, phat, true));
+    const double restSize = scaledSize(*theSOE, rest, false);
+    constexpr double smallestShare = 1e-8;
+    if ((restSize == 0.0 || (loadSize > 0.0 && theSOE->keepsDigits(restSize / loadSize))) &&
+        (!singularForLoad || constraintShare(deltaUhat, predicting) >= smallestShare))
+        return true;
+    report("WARNING ", name, "::", operation,
+           "() - the tangent is singular, and the constraint does not hold the model where "
+           "it is: nothing holds the model there, or what held it has no stiffness left (it "
+           "has yielded or buckled, or the load is beyond its capacity)\n");
+    return false;
 }
 
 int PathFollower::advance(double dLambda, const char* operation) {
@@ -97,6 +156,7 @@ int PathFollower::advance(double dLambda, const char* operation) {
 
     deltaU = deltaUbar;
     deltaU.addVector(1.0, deltaUhat, dLambda);
+    constrain(deltaU);
     deltaUstep += deltaU;
     deltaLambdaStep += dLambda;
     currentLambda += dLambda;

@@ -17,6 +17,10 @@ public:
     const char* getClassType() const final { return name; }
 
     int domainChanged() override;
+    /// Forms the tangent, and has the system take a pivot of round-off: where the tangent alone is
+    /// singular, as along the plateau of a mechanism, the system bordered with the constraint may
+    /// not be, and `update` judges the increment that the scheme combines.
+    int formTangent(TangentOption option = TangentOption::Current) override;
     int newStep() override;
     int update(const Vector& correction) override;
     int commit() final;
@@ -31,6 +35,15 @@ protected:
     virtual int correctLoadFactor(double& dLambda) = 0;
 
     virtual void iterationDone() {}
+    /// Puts exactly into the increment what the constraint fixes of it, which the sum of deltaUbar
+    /// and dLambda deltaUhat gives only to round-off of those two: where the tangent is singular,
+    /// they grow as 1 over a pivot of round-off.
+    virtual void constrain(Vector& /*increment*/) const {}
+    /// How much of a mode of the tangent the constraint of the step measures, from 0 to 1. Where
+    /// the tangent is singular along that mode, only the constraint holds the model along it.
+    virtual double constraintShare(const Vector& /*mode*/, bool /*predicting*/) const {
+        return 1.0;
+    }
     virtual bool needsReferenceLoad() const { return true; }
 
     /// The name in the message of a failed predictor.
@@ -55,8 +68,13 @@ private:
     bool formReferenceLoad();
     int solveForReferenceLoad();
     int advance(double dLambda, const char* operation);
+    /// Whether the increment of `deltaUbar`, the solution for `load`, and dLambda `deltaUhat` is
+    /// a solution of the bordered system and not of round-off; otherwise says why not.
+    bool judgeIncrement(const Vector& load, double dLambda, bool predicting, const char* operation);
 
     Vector deltaU;
+    Vector unbalance; ///< what the algorithm's correction solved for
+    Vector rest;      ///< of the increment, beside the mode along which the tangent is singular
     double committedDeltaLambdaStep = 0.0;
 };
 

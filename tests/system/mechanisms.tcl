@@ -1,0 +1,236 @@
+package require check
+
+# Every system that factors, and the mechanisms and sound but ill-conditioned models that tell a
+# pivot of round-off from a sound small one. A chain of many elements builds up round-off along
+# it, so that the last pivot of a mechanism keeps more than round-off of its diagonal: the growth
+# of the solution tells it instead.
+set systems {ProfileSPD SProfileSPD BandSPD BandGeneral FullGeneral SparseSYM SparseGeneral UmfPack}
+
+proc staticLinear {system {numberer Plain}} {
+    system $system
+    numberer $numberer
+    test NormDispIncr 1e-10 10
+    algorithm Linear
+    integrator LoadControl 1.0
+    analysis Static
+}
+
+# A beam of n elements, 3 long, on a pin at its left end and loaded across at its tip: nothing holds
+# its rotation about the pin.
+proc pinnedBeam {n} {
+    model basic -ndm 2 -ndf 3
+    for {set i 0} {$i <= $n} {incr i} {
+        node [expr {$i + 1}] [expr {3.0 * $i / $n}] 0
+    }
+    fix 1 1 1 0
+    geomTransf Linear 1
+    for {set i 1} {$i <= $n} {incr i} {
+        element elasticBeamColumn $i $i [expr {$i + 1}] 0.01 2e8 1e-4 1
+    }
+    pattern Plain 1 Linear {load [expr {$n + 1}] 0 -10 0}
+}
+
+# A Pratt truss of n square panels on a pin and a roller, each node of its lower chord loaded; with
+# `gap`, the middle panel has no diagonal, and the two halves turn about each other.
+proc pratt {n gap} {
+    model basic -ndm 2 -ndf 2
+    for {set i 0} {$i <= $n} {incr i} {
+        node [expr {2 * $i + 1}] $i 0
+        node [expr {2 * $i + 2}] $i 1
+    }
+    fix 1 1 1
+    fix [expr {2 * $n + 1}] 0 1
+    uniaxialMaterial Elastic 1 200e6
+    set e 0
+    for {set i 0} {$i < $n} {incr i} {
+        set b [expr {2 * $i + 1}]
+        element truss [incr e] $b [expr {$b + 2}] 0.001 1
+        element truss [incr e] [expr {$b + 1}] [expr {$b + 3}] 0.001 1
+        if {!$gap || $i != $n / 2} {
+            element truss [incr e] $b [expr {$b + 3}] 0.001 1
+        }
+    }
+    for {set i 0} {$i <= $n} {incr i} {
+        element truss [incr e] [expr {2 * $i + 1}] [expr {2 * $i + 2}] 0.001 1
+    }
+    pattern Plain 1 Linear {
+        for {set i 1} {$i < $n} {incr i} {
+            load [expr {2 * $i + 1}] 0 -10
+        }
+    }
+}
+
+scenario "a mechanism of 10, 100 or 1000 elements is refused under every system and numbering" {
+    foreach n {10 100 1000} {
+        foreach system $::systems {
+            foreach numberer {Plain RCM} {
+                foreach {model node dof} [list "pinnedBeam $n" [expr {$n + 1}] 2 "pratt $n 1" \
+                    [expr {$n + 1}] 2] {
+                    wipe
+                    {*}$model
+                    staticLinear $system $numberer
+                    set code [prints {analyze 1} "at node * DOF *: nothing holds the model there"]
+                    if {$code != -3} {
+                        error "$model under $system and $numberer: analyze $code, u\
+                            [nodeDisp $node $dof]"
+                    }
+                    near [nodeDisp $node $dof] 0.0 0.0
+                }
+            }
+        }
+    }
+}
+
+scenario "where the solution grew, the warning says how much and that only round-off makes it" {
+    # The last pivot of this chain keeps more than round-off of its diagonal.
+    pinnedBeam 100
+    staticLinear ProfileSPD
+    equal [prints {analyze 1} "the solution grew * times the load, as only a matrix singular to\
+        round-off makes it grow, at node * DOF *: nothing holds the model there"] -3
+}
+
+scenario "the same trusses and beams held all round run under every system of double precision" {
+    # A simply supported truss of n panels with its diagonals: its span is n, its depth 1.
+    # Midspan deflection from the work of the bar forces, found by hand for 10 panels.
+    foreach system $::systems {
+        if {$system eq "SProfileSPD"} continue
+        foreach n {10 100} {
+            wipe
+            pratt $n 0
+            staticLinear $system RCM
+            equal [analyze 1] 0
+        }
+        near [nodeDisp 101 2] -130.45802661 1e-9
+        wipe
+        pinnedBeam 1000
+        remove sp 1 3
+        fix 1 0 0 1
+        staticLinear $system RCM
+        equal [analyze 1] 0
+        # P L^3 / 3 EI
+        near [nodeDisp 1001 2] -0.0045 1e-4
+    }
+}
+
+scenario "single precision refuses a sound model whose answer it would carry no digit of" {
+    # The truss of 100 panels comes out 14 % off in floats; the beam of 10 elements to 3 digits.
+    pratt 100 0
+    staticLinear SProfileSPD RCM
+    equal [prints {analyze 1} "the solution grew"] -3
+    wipe
+    pinnedBeam 10
+    remove sp 1 3
+    fix 1 0 0 1
+    staticLinear SProfileSPD
+    equal [analyze 1] 0
+    near [nodeDisp 11 2] -0.0045 1e-3
+}
+
+# Two springs in series from a support, the outer `ratio` times stiffer: the tip moves
+# (1 + 1/ratio) / 100 under a unit load, and the pivot of the tip keeps 1/ratio of its diagonal.
+proc series {ratio system} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    node 3 2
+    fix 1 1
+    uniaxialMaterial Elastic 1 100
+    uniaxialMaterial Elastic 2 [expr {100 * $ratio}]
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    pattern Plain 1 Linear {load 3 1}
+    staticLinear $system
+}
+
+scenario "sound ill-conditioned models run under every system of double precision" {
+    foreach system $::systems {
+        if {$system eq "SProfileSPD"} continue
+        # A series spring 1e12 times stiffer keeps three digits; 1e14 times, one, and is refused.
+        wipe
+        series 1e12 $system
+        equal [analyze 1] 0
+        near [nodeDisp 3 1] 0.01 1e-3
+        wipe
+        series 1e14 $system
+        equal [prints {analyze 1} "round-off"] -3
+
+        # The first truss of the README with one bar 1e12 times stiffer than the other. It is
+        # statically determinate, so that each bar carries 64 / (2 0.8) in compression whatever
+        # their stiffness; the soft bar's force comes from a shortening that is all its own.
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 6 0
+        node 3 3 4
+        fix 1 1 1
+        fix 2 1 1
+        uniaxialMaterial Elastic 1 200e6
+        uniaxialMaterial Elastic 2 200e18
+        element truss 1 1 3 0.001 2
+        element truss 2 2 3 0.001 1
+        pattern Plain 1 Linear {load 3 0 -64}
+        staticLinear $system
+        equal [analyze 1] 0
+        near [eleResponse 2 axialForce] -40.0 1e-4
+
+        # Forty storeys of a frame of one bay, loaded at every floor.
+        wipe
+        model basic -ndm 2 -ndf 3
+        for {set s 0} {$s <= 40} {incr s} {
+            node [expr {2 * $s + 1}] 0 [expr {3.0 * $s}]
+            node [expr {2 * $s + 2}] 6 [expr {3.0 * $s}]
+        }
+        fix 1 1 1 1
+        fix 2 1 1 1
+        geomTransf Linear 1
+        set e 0
+        for {set s 0} {$s < 40} {incr s} {
+            set a [expr {2 * $s + 1}]
+            element elasticBeamColumn [incr e] $a [expr {$a + 2}] 0.1 2e8 1e-3 1
+            element elasticBeamColumn [incr e] [expr {$a + 1}] [expr {$a + 3}] 0.1 2e8 1e-3 1
+            element elasticBeamColumn [incr e] [expr {$a + 2}] [expr {$a + 3}] 0.05 2e8 5e-4 1
+        }
+        pattern Plain 1 Linear {
+            for {set s 1} {$s <= 40} {incr s} {
+                load [expr {2 * $s + 1}] 10 0 0
+            }
+        }
+        staticLinear $system RCM
+        equal [analyze 1] 0
+        # The base shear is the sum of the loads.
+        set shear [expr {-[lindex [eleResponse 1 force] 0] - [lindex [eleResponse 2 force] 0]}]
+        near $shear 400.0 1e-6
+    }
+}
+
+scenario "a large mass and a tiny time step keep the transient matrix regular" {
+    # A support shaken through a mass of 1e10 under a spring of 100 and a mass of 1; and the same
+    # oscillator stepped by 1e-6: both are as regular as their mass makes them.
+    foreach system $::systems {
+        if {$system eq "SProfileSPD"} continue
+        foreach {bigMass dt} {1e10 0.01 0 1e-6} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            node 2 1
+            uniaxialMaterial Elastic 1 100
+            element truss 1 1 2 1.0 1
+            mass 2 1.0
+            if {$bigMass > 0} {
+                mass 1 $bigMass
+                pattern Plain 1 Linear {load 1 [expr {$bigMass * 1.0}]}
+            } else {
+                fix 1 1
+                pattern Plain 1 Linear {load 2 1.0}
+            }
+            system $system
+            numberer Plain
+            constraints Plain
+            test NormDispIncr 1e-12 10
+            algorithm Newton
+            integrator Newmark 0.5 0.25
+            analysis Transient
+            equal [analyze 10 $dt] 0
+        }
+    }
+}
