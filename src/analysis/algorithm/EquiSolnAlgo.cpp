@@ -123,7 +123,8 @@ void EquiSolnAlgo::reportSingularEquation() const {
         return;
     // Without pivoting, a symmetric factorisation cannot take the zero diagonal of a multiplier,
     // wherever the singular unknown falls.
-    if (theSOE->isSymmetric() && hasMultipliers(*theModel)) {
+    if (solver->getSingularity() == Singularity::ZeroPivot && theSOE->isSymmetric() &&
+        hasMultipliers(*theModel)) {
         report(
             "WARNING the factorisation met a zero pivot: the Lagrange multipliers make the system "
             "indefinite, which ",

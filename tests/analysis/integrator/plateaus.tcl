@@ -1,0 +1,180 @@
+package require check
+
+# Frames whose hinges are perfectly plastic (Mp = 1000) form a mechanism at their collapse load.
+# There the tangent is singular, but the tangent bordered with the reference load and the
+# constraint of a path-following step is not, and a push goes on along the plateau.
+set systems {ProfileSPD SProfileSPD BandSPD BandGeneral FullGeneral SparseSYM SparseGeneral UmfPack}
+set handlers {Plain Transformation {Penalty 1e12 1e12} Lagrange}
+
+# A hinge from node i to node j at the same place: a rotational ElasticPP spring, with the
+# translations tied by stiff springs under Plain and by equalDOF otherwise.
+proc hinge {tag i j handler} {
+    if {$handler eq "Plain"} {
+        element zeroLength $tag $i $j -mat 9 9 2 -dir 1 2 6
+    } else {
+        element zeroLength $tag $i $j -mat 2 -dir 6
+        equalDOF $i $j 1 2
+    }
+}
+
+proc frameModel {} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 9 1e10
+    uniaxialMaterial ElasticPP 2 1e5 0.01
+    geomTransf Linear 1
+}
+
+# Columns 3 high and a beam 6 long, hinged at the column bases and the beam ends, pushed at the
+# top of the left column: the sway mechanism forms at 4 Mp / H.
+proc portal {handler} {
+    frameModel
+    foreach {node x y} {1 0 0 2 0 0 3 0 3 4 0 3 5 6 3 6 6 3 7 6 0 8 6 0} {
+        node $node $x $y
+    }
+    fix 1 1 1 1
+    fix 8 1 1 1
+    hinge 11 1 2 $handler
+    element elasticBeamColumn 1 2 3 0.1 2e8 1e-2 1
+    hinge 12 3 4 $handler
+    element elasticBeamColumn 2 4 5 0.1 2e8 1e-2 1
+    hinge 13 5 6 $handler
+    element elasticBeamColumn 3 6 7 0.1 2e8 1e-2 1
+    hinge 14 8 7 $handler
+    pattern Plain 1 Linear {load 3 1 0 0}
+}
+
+# A column 3 high on one hinge, pushed at its top: it turns about the hinge at Mp / H.
+proc cantilever {handler} {
+    frameModel
+    node 1 0 0
+    node 2 0 0
+    node 3 0 3
+    fix 1 1 1 1
+    hinge 11 1 2 $handler
+    element elasticBeamColumn 1 2 3 0.1 2e8 1e-2 1
+    pattern Plain 1 Linear {load 3 1 0 0}
+}
+
+proc push {system handler} {
+    constraints {*}$handler
+    system $system
+    numberer RCM
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator DisplacementControl 3 1 0.002
+    analysis Static
+}
+
+scenario "a portal and a column are pushed along their plateau under every system and handler" {
+    foreach {model collapse} {portal 1333.33333333 cantilever 333.333333333} {
+        foreach handler $::handlers {
+            foreach system $::systems {
+                # Without pivoting, a symmetric factorisation cannot take the multipliers.
+                if {$handler eq "Lagrange" && $system in {ProfileSPD SProfileSPD BandSPD SparseSYM}} {
+                    continue
+                }
+                # SuperLU meets two zero pivots where the portal's tied hinges collapse, and only
+                # one mode is held by the push.
+                if {$model eq "portal" && $system eq "SparseGeneral" &&
+                    $handler in {Transformation Lagrange}} {
+                    continue
+                }
+                wipe
+                $model $handler
+                push $system $handler
+                set code [analyze 100]
+                if {$code != 0} {
+                    error "$model under $system and $handler: analyze $code at u [nodeDisp 3 1]"
+                }
+                near [nodeDisp 3 1] 0.2 1e-12
+                near [getTime] $collapse 1e-8
+            }
+        }
+    }
+}
+
+scenario "the other path-following schemes take their steps from the plateau" {
+    # The column has yielded; each scheme takes ten steps from there, along the plateau or back
+    # from it (the reference load does no work along the mechanism, so that the sign of dLambda
+    # does not choose), and never beyond the collapse load.
+    foreach scheme {{ArcLength 0.01 0.0} {ArcLength1 0.01 0.0} {HSConstraint 0.01}} {
+        foreach system {ProfileSPD BandGeneral UmfPack} {
+            wipe
+            cantilever Plain
+            push $system Plain
+            equal [analyze 60] 0
+            integrator {*}$scheme
+            equal [analyze 10] 0
+            holds {abs([getTime]) <= 333.333333334}
+            holds {abs([lindex [eleResponse 11 force] 2]) <= 1000.0 + 1e-9}
+        }
+    }
+}
+
+scenario "a mechanism that the controlled degree of freedom does not see is refused" {
+    # Beside the portal, a column on a hinge of a tenth of its strength, loaded by the same pattern:
+    # it turns about its hinge at a load factor of 100 / 3, which the push of the portal does not
+    # hold.
+    foreach system {ProfileSPD BandGeneral UmfPack} {
+        wipe
+        portal Plain
+        uniaxialMaterial ElasticPP 3 1e4 0.01
+        node 21 20 0
+        node 22 20 0
+        node 23 20 3
+        fix 21 1 1 1
+        element zeroLength 21 21 22 -mat 9 9 3 -dir 1 2 6
+        element elasticBeamColumn 31 22 23 0.1 2e8 1e-2 1
+        pattern Plain 2 Linear {load 23 1 0 0}
+        push $system Plain
+        set code [prints {analyze 100} "the constraint does not hold the model where it is"]
+        holds {$code < 0}
+        holds {[getTime] < 100.0 / 3}
+    }
+}
+
+scenario "a transient run through the mechanism is held by its mass" {
+    # A mass of 10 at the column's top, pushed by 500 from rest: once the hinge has yielded, its
+    # moment is Mp, and the mass speeds up at (500 - Mp / H) / 10.
+    foreach system {ProfileSPD BandGeneral UmfPack} {
+        wipe
+        cantilever Plain
+        remove loadPattern 1
+        mass 3 10 10 0
+        pattern Plain 2 Constant {load 3 500 0 0}
+        constraints Plain
+        system $system
+        numberer RCM
+        test NormDispIncr 1e-12 50
+        algorithm Newton
+        integrator Newmark 0.5 0.25
+        analysis Transient
+        equal [analyze 100 0.01] 0
+        near [nodeAccel 3 1] [expr {(500 - 1000 / 3.0) / 10}] 1e-6
+        near [lindex [eleResponse 11 force] 2] 1000.0 1e-9
+    }
+}
+
+scenario "Lagrange multipliers under a system that factors without pivoting are named as the cause" {
+    foreach system {ProfileSPD SProfileSPD BandSPD SparseSYM} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 1 0
+        node 3 1 0
+        fix 1 1 1
+        fix 2 0 1
+        uniaxialMaterial Elastic 1 100
+        element truss 1 1 2 1.0 1
+        equalDOF 2 3 1 2
+        pattern Plain 1 Linear {load 3 1 0}
+        constraints Lagrange
+        system $system
+        test NormDispIncr 1e-10 10
+        algorithm Newton
+        integrator LoadControl 1
+        analysis Static
+        equal [prints {analyze 1} "the Lagrange multipliers make the system indefinite, which\
+            * factors without pivoting; they need a general system"] -3
+    }
+}
