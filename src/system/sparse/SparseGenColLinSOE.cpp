@@ -61,20 +61,23 @@ public:
     }
 
     int factor() override {
-        constexpr int relax = 6, panelSize = 6;
-        L.reset();
-        U.reset();
-        GlobalLU_t memory{};
-        int info = 0;
-        dgstrf(&options, &AC, relax, panelSize, etree.data(), nullptr, 0, permC.data(),
-               permR.data(), &L, &U, &memory, &stat, &info);
-        // info from 1 to n: that column of A·Pc has a zero pivot.
         const int n = theSOE->getNumEqn();
-        // As in LAPACK, a zero pivot leaves a factorisation done, with U singular.
+        int info = factorOnce();
+        // info from 1 to n: that column of A·Pc has a zero pivot. The factorisation goes on past
+        // it, but with a row of its choice for it, which may leave a later column without its
+        // own: where pivots of round-off are raised, the diagonal of that column gets round-off
+        // of itself, as a pivot of round-off would have left it, and A is factored again.
+        for (int retry = 0; retry < n && info > 0 && info <= n && raisesRoundOffPivots(); ++retry) {
+            double& diagonal = theSOE->storage().values[diagonalPlaces[columnOf[info - 1]]];
+            if (diagonal == 0.0)
+                break;
+            diagonal += raisedPivot(0.0, diagonal);
+            info = factorOnce();
+        }
         const bool zeroPivot = info > 0 && info <= n;
-        if ((info == 0 || zeroPivot) && raisesRoundOffPivots() && raisePivots())
-            info = 0;
-        noteSingular(zeroPivot && info != 0 ? columnOf[info - 1] : -1);
+        if (info == 0 && raisesRoundOffPivots())
+            raisePivots();
+        noteSingular(zeroPivot ? columnOf[info - 1] : -1);
         if (info != 0)
             return resultOf(info, "factorization dgstrf");
         return checkPivots();
@@ -93,6 +96,17 @@ public:
     }
 
 private:
+    int factorOnce() {
+        constexpr int relax = 6, panelSize = 6;
+        L.reset();
+        U.reset();
+        GlobalLU_t memory{};
+        int info = 0;
+        dgstrf(&options, &AC, relax, panelSize, etree.data(), nullptr, 0, permC.data(),
+               permR.data(), &L, &U, &memory, &stat, &info);
+        return info;
+    }
+
     /// Raises each pivot that keeps only round-off of its diagonal to that, as in LAPACK: the
     /// threshold of the row interchanges bounds L by 10. False, changing nothing, where a zero
     /// pivot has a zero diagonal.

@@ -73,12 +73,6 @@ scenario "a portal and a column are pushed along their plateau under every syste
                 if {$handler eq "Lagrange" && $system in {ProfileSPD SProfileSPD BandSPD SparseSYM}} {
                     continue
                 }
-                # SuperLU meets two zero pivots where the portal's tied hinges collapse, and only
-                # one mode is held by the push.
-                if {$model eq "portal" && $system eq "SparseGeneral" &&
-                    $handler in {Transformation Lagrange}} {
-                    continue
-                }
                 wipe
                 $model $handler
                 push $system $handler
