@@ -172,6 +172,56 @@ TEST_P(LinearSystem, APivotLeftWithOnlyRoundOffIsRefusedAndNamed) {
     EXPECT_EQ(system->getSolver()->getSingularEquation(), -1);
 }
 
+TEST_P(LinearSystem, ASolutionThatOnlyRoundOffMakesGrowIsRefusedUnlessRoundOffIsTaken) {
+    // A pivot of 1e-13 of its diagonal keeps more than round-off, but a solution 1e13 times the
+    // load keeps less than three digits of a double.
+    if (GetParam().tolerance > 1e-12)
+        GTEST_SKIP() << "a float keeps no digit of either";
+    const double tiny = 1e-13, k = 1e6;
+    Assembly nearlySingular{2};
+    nearlySingular.pieces.push_back({Matrix{{k, k}, {k, k * (1 + tiny)}}, ID{0, 1}});
+    for (const bool taken : {false, true}) {
+        system->setSize(nearlySingular.graph());
+        nearlySingular.addTo(*system);
+        if (taken)
+            system->takeRoundOffPivots();
+        system->setB(Vector{1.0, 0.0});
+        if (taken) {
+            ASSERT_EQ(system->solve(), 0);
+            EXPECT_NEAR(system->getX()(1), -1 / (k * tiny), 1e-2 / (k * tiny));
+            continue;
+        }
+        EXPECT_EQ(system->solve(), -2);
+        EXPECT_EQ(system->getSolver()->getSingularity(), Singularity::Growth);
+        EXPECT_GE(system->getSolver()->getSingularEquation(), 0);
+        EXPECT_GT(system->getSolver()->getGrowth(), 1e12);
+    }
+}
+
+TEST(SolutionGrowth, DoesNotDependOnTheUnitsOfTheUnknowns) {
+    // A·x = b, and the same with the unknowns in other units: (D·A·D)·(D⁻¹·x) = D·b.
+    const Vector x{1.0, -2.0, 0.5}, b{3.0, 0.0, -1.0};
+    const std::vector<double> diagonal{4.0, 9.0, 0.25}, units{1e3, 1.0, 1e-2};
+    std::vector<double> scaledDiagonal(3);
+    Vector scaledX(3), scaledB(3);
+    for (int i = 0; i < 3; ++i) {
+        scaledDiagonal[i] = diagonal[i] * units[i] * units[i];
+        scaledX(i) = x(i) / units[i];
+        scaledB(i) = b(i) * units[i];
+    }
+    const auto growth = LinearSOESolver::growthOf(b, x, diagonal);
+    // max(2 1, 3 2, 0.5 0.5) over max(3 / 2, 0, 1 / 0.5)
+    EXPECT_DOUBLE_EQ(growth.times, 6.0 / 2.0);
+    EXPECT_EQ(growth.equation, 1);
+    EXPECT_DOUBLE_EQ(LinearSOESolver::growthOf(scaledB, scaledX, scaledDiagonal).times, 3.0);
+    // A multiplier's equation, of zero diagonal, counts for nothing; one with an imposed value
+    // leaves the growth unknown.
+    const std::vector<double> withMultiplier{4.0, 9.0, 0.0};
+    EXPECT_DOUBLE_EQ(LinearSOESolver::growthOf(Vector{3.0, 0.0, 0.0}, x, withMultiplier).times,
+                     6.0 / 1.5);
+    EXPECT_EQ(LinearSOESolver::growthOf(Vector{3.0, 0.0, 1.0}, x, withMultiplier).times, 0.0);
+}
+
 TEST_P(LinearSystem, ANonFiniteMatrixGivesNoFiniteSolution) {
     for (double value : {NAN, INFINITY}) {
         Assembly problem = meshes(6);
