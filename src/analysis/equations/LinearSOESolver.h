@@ -101,11 +101,11 @@ public:
     /// How much a solution x of A·x = b grew: with D the diagonal of A as it was assembled, the
     /// largest entry of |D|^½·x over the largest of |D|^-½·b, which does not depend on the units
     /// of the unknowns. A matrix that is regular beyond round-off bounds it by its condition, and
-    /// a solution that grew further is made of round-off: it is 1e15 and more where nothing holds
-    /// the model, and 1e12 where one spring is 1e12 times stiffer than the next. Unknowns whose
-    /// diagonal is 0 (Lagrange multipliers) are left out, and where one of them has a
-    /// value in b, the growth is not known (0); it is 0 for a zero x too, and infinite where b is
-    /// zero and x is not.
+    /// a solution that grew further is made of round-off: it is 1e13 and more where nothing holds
+    /// a chain of a thousand elements, and 1e12 where one spring is 1e12 times stiffer than the
+    /// next. Unknowns whose diagonal is 0 (Lagrange multipliers) are left out, and where one of
+    /// them has a value in b, the growth is not known (0); it is 0 for a zero x too, and infinite
+    /// where b is zero and x is not.
     struct Growth {
         double times = 0.0;
         int equation = -1; ///< where |D|^½·x is largest
