@@ -281,6 +281,7 @@ bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPromp
         }
         droppedInput = hold.dropped();
     }
+    Q_EMIT commandEnded();
 
     if (droppedInput > 0)
         writeLines(droppedInput == 1

@@ -55,6 +55,8 @@ public:
 
 Q_SIGNALS:
     void commandExecuted(const QString& command);
+    /// The command has ended, and the console is no longer busy.
+    void commandEnded();
 
 protected:
     virtual bool commandIsComplete(const QString&) const { return true; }

@@ -76,6 +76,11 @@ QSize VelmoraRenderer::sizeHint() const {
 void VelmoraRenderer::setConsole(ConsoleWidget* widget) {
     console = widget;
     connect(console, &ConsoleWidget::commandExecuted, this, &VelmoraRenderer::markStale);
+    // A frame painted while the command ran showed the picture from before it.
+    connect(console, &ConsoleWidget::commandEnded, this, [this] {
+        if (stale)
+            update();
+    });
 }
 
 bool VelmoraRenderer::commandIsRunning() const {

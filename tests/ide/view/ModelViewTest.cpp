@@ -5,6 +5,8 @@
 #include "ide/view/HotColdCMap.h"
 #include "ide/view/Pixels.h"
 #include "ide/view/VelmoraRenderer.h"
+#include "interpreter/Command.h"
+#include "interpreter/Interpreter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -46,6 +49,15 @@ protected:
         return (view.project(position) - QPointF(0.5, 0.5)).toPoint();
     }
     QImage shown() { return view.grab().toImage(); }
+    /// What the display shows of the view, painted when the view last asked to be.
+    QImage onScreen() {
+        QCoreApplication::processEvents();
+        const QPoint corner = view.mapTo(view.window(), QPoint());
+        return view.screen()
+            ->grabWindow(view.window()->winId(), corner.x(), corner.y(), view.width(),
+                         view.height())
+            .toImage();
+    }
     QString colourAt(QPoint point) { return shown().pixelColor(point).name(); }
     /// Just below and to the left of a position, where its tag is not.
     QString colourOf(const Triple& position) { return colourAt(at(position) + QPoint(-3, 3)); }
@@ -364,6 +376,25 @@ TEST_F(ModelView, FollowsCommandsButNotOneThatIsUnderWay) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), 3U);
     EXPECT_EQ(numLines(), 1U);
+}
+
+void runOutOfMemoryCommand(Arguments&) {
+    throw std::bad_alloc();
+}
+
+TEST_F(ModelView, ACommandThatDoesNotDrawLeavesTheModelAsItStandsOnTheScreen) {
+    static const Command rows[] = {{"runOutOfMemory", runOutOfMemoryCommand}};
+    interpreter().addCommands(rows);
+    show(triangle);
+    const QPoint tie = at({2, 0});
+    const auto tieShows = [&] { return onScreen().pixelColor(tie).name() == "#0000ff"; };
+    for (const char* script : {"remove element 70000", "wipe", "remove element 70000; error no",
+                               "remove element 70000; runOutOfMemory"}) {
+        run("wipe; " + triangle + "; draw");
+        ASSERT_TRUE(waitFor(tieShows)) << script;
+        console().runCommand(script, true, true);
+        EXPECT_TRUE(waitFor([&] { return !tieShows(); })) << script;
+    }
 }
 
 TEST_F(ModelView, SurvivesExtremeValues) {
