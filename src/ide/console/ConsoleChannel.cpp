@@ -1,5 +1,7 @@
 #include "ide/console/ConsoleChannel.h"
 
+#include "core/Error.h"
+
 #include <QTextCodec>
 #include <tcl.h>
 
@@ -59,8 +61,11 @@ int ConsoleChannel::output(void* instance, const char* bytes, int count, int* er
     *errorCode = 0;
     // Tcl's channel code is under this: nothing may unwind through it.
     try {
-        if (link.show)
+        if (link.show) {
+            // The console shows the start of a long line only; the log file keeps it whole.
+            theErrorStream.logText({bytes, static_cast<std::size_t>(count)});
             link.show(link.decoder.toUnicode(bytes, count));
+        }
     } catch (const std::bad_alloc&) {
         *errorCode = ENOMEM;
         return -1;

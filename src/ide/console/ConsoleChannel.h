@@ -9,6 +9,7 @@ struct Tcl_Interp;
 namespace velmora {
 
 /// Stands in for Tcl's `stdout` or `stderr` while it lives, and hands on each write as it is made.
+/// The log file of `logFile` keeps what is written as well.
 class ConsoleChannel {
 public:
     /// `kind` is `TCL_STDOUT` or `TCL_STDERR`.

@@ -413,6 +413,22 @@ TEST_F(Console, ALineShowsItsStartAndTheConsoleAnswersAfterLinesOfAMegabyte) {
     EXPECT_EQ(enter("string repeat r 30000"), QString(limit, 'r') + note.arg(30000 - limit));
 }
 
+TEST_F(Console, TheLogFileKeepsTheLinesThatTheConsoleCuts) {
+    const auto closeLog = qScopeGuard([] { theErrorStream.setFile("/dev/null"); });
+    const QString line = QString("é").repeated(12000) + "ab";
+    const auto expectLogged = [&](const QString& after) {
+        const QString log = contentOf("run.log");
+        EXPECT_TRUE(log.startsWith(line)) << log.size() << " characters";
+        EXPECT_EQ(log.mid(line.size()), after);
+    };
+    enter("logFile run.log");
+    enter("puts stdout [string repeat é 12000]ab; puts -nonewline stderr bad; puts message");
+    expectLogged("\nbadmessage\n");
+    enter("logFile run.log -append -noEcho");
+    EXPECT_EQ(enter("puts stdout shown; puts hidden"), "shown");
+    expectLogged("\nbadmessage\nshown\nhidden\n");
+}
+
 /// Whether the next message written cannot be shown, for want of memory.
 bool memoryIsShort = false;
 
