@@ -1,9 +1,11 @@
 #include "ide/InputHold.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace velmora {
 
@@ -24,6 +26,28 @@ bool isHeld(const QObject* receiver) {
             return false;
     }
     return false;
+}
+
+/// A shortcut is taken only in a dialog that a running command waits on; in any other window, the
+/// view's floating one among them, it would act in the middle of the command, or open a dialog of
+/// its own that the command would wait on.
+bool isHeldShortcut(QObject* receiver, const QEvent& event) {
+    if (event.type() != QEvent::Shortcut)
+        return false;
+    QList<QWidget*> owners;
+    if (auto* action = qobject_cast<QAction*>(receiver))
+        owners = action->associatedWidgets();
+    else if (auto* shortcut = qobject_cast<QShortcut*>(receiver))
+        owners.append(shortcut->parentWidget());
+    else if (auto* widget = qobject_cast<QWidget*>(receiver))
+        owners.append(widget);
+    const QWidget* dialog = QApplication::activeModalWidget();
+    for (const QWidget* owner : owners)
+        for (const QWidget* widget = owner; dialog != nullptr && widget != nullptr;
+             widget = widget->parentWidget())
+            if (widget == dialog)
+                return false;
+    return true;
 }
 
 enum class Input { None, Counted, Uncounted };
@@ -75,7 +99,7 @@ InputHold::~InputHold() {
 
 bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
     const Input input = inputOf(*event);
-    if (input == Input::None || !isHeld(receiver))
+    if (input == Input::None || !(isHeld(receiver) || isHeldShortcut(receiver, *event)))
         return false;
     droppedInput += input == Input::Counted ? 1 : 0;
     // Accepted, the event goes no further; a refused drag leaves its text where it was.

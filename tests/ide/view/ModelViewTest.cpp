@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -395,6 +396,51 @@ TEST_F(ModelView, ACommandThatDoesNotDrawLeavesTheModelAsItStandsOnTheScreen) {
         console().runCommand(script, true, true);
         EXPECT_TRUE(waitFor([&] { return !tieShows(); })) << script;
     }
+}
+
+/// What a user does while a command runs; the command `typeMeanwhile` does it.
+std::function<void()> meanwhile;
+
+void typeMeanwhileCommand(Arguments&) {
+    meanwhile();
+}
+
+TEST_F(ModelView, ItsShortcutsDoNothingWhileACommandRunsButThoseOfItsDialogs) {
+    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
+    interpreter().addCommands(rows);
+    show(triangle);
+    meanwhile = [&] {
+        focus(view);
+        for (const char* key : {"Ctrl+S", "Ctrl+N", "Ctrl+C", "Ctrl+3"})
+            press(key);
+    };
+    run("typeMeanwhile");
+    EXPECT_TRUE(view.displaySettings().showNode);
+    EXPECT_EQ(view.findChild<QDialog*>(), nullptr);
+    EXPECT_TRUE(transcript().endsWith("\n(4 keys and clicks made while the command ran were "
+                                      "dropped: the editor and the console take no input until "
+                                      "it ends)\nVelmora> "))
+        << transcript().toStdString();
+
+    // A question that the command asks takes its keys.
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    meanwhile = [&] {
+        answer = QMessageBox::question(&view, "Question", "Go on?",
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    };
+    expectDialog([](QWidget& dialog) {
+        focus(dialog);
+        press("Alt+Y");
+        // The button shows itself pressed for a moment first.
+        const QPointer<QWidget> box = &dialog;
+        EXPECT_TRUE(waitFor([&] { return box.isNull() || !box->isVisible(); }));
+    });
+    run("typeMeanwhile");
+    EXPECT_EQ(answer, QMessageBox::Yes);
+
+    focus(view);
+    press("Ctrl+N");
+    EXPECT_FALSE(view.displaySettings().showNode);
 }
 
 TEST_F(ModelView, SurvivesExtremeValues) {
