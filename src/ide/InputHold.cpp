@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -83,18 +85,105 @@ Input inputOf(const QEvent& event) {
     }
 }
 
+/// A pause that long ends the typing of a line.
+constexpr qint64 typingPauseInMs = 1000;
+
+qint64 millisecondsNow() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+bool isReturn(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+/// Whether the key types a character into a line.
+bool typesCharacter(const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers commandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !isReturn(event) && !event.text().isEmpty() && event.text().front().isPrint() &&
+           (event.modifiers() & commandModifiers) == 0;
+}
+
+/// Drops the keys of a line that was begun while a command ran, to its end: until a Return, which
+/// goes too, a pause in the typing or a click. A line typed partly while a command ran and partly
+/// after is not run cut short.
+class LineRest final : public QObject {
+public:
+    explicit LineRest(InputHold::KeyTime lastKey)
+        : QObject(QCoreApplication::instance()), lastKey(lastKey) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return finish();
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (!isHeld(receiver))
+                return false;
+            const InputHold::KeyTime now = InputHold::timeOf(key);
+            if (InputHold::millisecondsBetween(lastKey, now) >= typingPauseInMs)
+                return finish();
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                lastKey = now;
+                if (isReturn(key))
+                    finish();
+            }
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod: return isHeld(receiver);
+        default: return false;
+        }
+    }
+
+private:
+    bool finish() {
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+    InputHold::KeyTime lastKey;
+};
+
+QPointer<LineRest> lineRest;
+
 } // namespace
 
 void holdInputWhileCommandsRun(QWidget& widget) {
     widget.setProperty(heldProperty, true);
 }
 
+InputHold::KeyTime InputHold::timeOf(const QInputEvent& event) {
+    return {event.timestamp(), millisecondsNow()};
+}
+
+qint64 InputHold::millisecondsBetween(KeyTime earlier, KeyTime later) {
+    // The display's clock counts milliseconds in 32 bits, and goes round every 49 days.
+    if (earlier.onDisplay != 0 && later.onDisplay != 0)
+        return static_cast<quint32>(later.onDisplay - earlier.onDisplay);
+    return later.processed - earlier.processed;
+}
+
 InputHold::InputHold() {
+    delete lineRest;
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 InputHold::~InputHold() {
     QCoreApplication::instance()->removeEventFilter(this);
+    if (lineOpen)
+        lineRest = new LineRest(lastKey);
 }
 
 bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
@@ -102,11 +191,33 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
     if (input == Input::None || !(isHeld(receiver) || isHeldShortcut(receiver, *event)))
         return false;
     droppedInput += input == Input::Counted ? 1 : 0;
+    noteLine(*event);
     // Accepted, the event goes no further; a refused drag leaves its text where it was.
     const bool isDrag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
                         event->type() == QEvent::Drop;
     event->setAccepted(!isDrag);
     return true;
+}
+
+void InputHold::noteLine(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        lastKey = timeOf(key);
+        if (isReturn(key))
+            lineOpen = false;
+        else if (typesCharacter(key))
+            lineOpen = true;
+        break;
+    }
+    case QEvent::InputMethod:
+        lineOpen |= !static_cast<const QInputMethodEvent&>(event).commitString().isEmpty();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop: lineOpen = false; break;
+    default: break;
+    }
 }
 
 } // namespace velmora

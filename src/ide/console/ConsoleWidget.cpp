@@ -263,6 +263,7 @@ bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPromp
 
     int code = 0;
     int droppedInput = 0;
+    bool lineOpen = false;
     std::exception_ptr failedEvent;
     {
         const InputHold hold;
@@ -280,16 +281,18 @@ bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPromp
             failedEvent = std::current_exception();
         }
         droppedInput = hold.dropped();
+        lineOpen = hold.leavesLineOpen();
     }
     Q_EMIT commandEnded();
 
     if (droppedInput > 0)
-        writeLines(droppedInput == 1
-                       ? tr("(A key or click made while the command ran was dropped: the editor "
-                            "and the console take no input until it ends)")
-                       : tr("(%1 keys and clicks made while the command ran were dropped: the "
-                            "editor and the console take no input until it ends)")
-                             .arg(droppedInput),
+        writeLines((droppedInput == 1
+                        ? tr("(A key or click made while the command ran was dropped: the editor "
+                             "and the console take no input until it ends")
+                        : tr("(%1 keys and clicks made while the command ran were dropped: the "
+                             "editor and the console take no input until it ends")
+                              .arg(droppedInput)) +
+                       (lineOpen ? tr("; the rest of the line being typed goes too)") : ")"),
                    commandColour);
     layOutOutput();
     if (showPrompt)

@@ -349,6 +349,35 @@ TEST_F(Console, ARunningCommandShowsItsLinesAndAdmitsNoOther) {
     EXPECT_EQ(enter("set wiped"), "1");
 }
 
+/// Types the key p as the display does, for the window to see once it processes events.
+void typePCommand(Arguments&) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(QApplication::focusWidget(),
+                                    new QKeyEvent(type, Qt::Key_P, {}, "p"));
+}
+
+TEST_F(Console, ALineTypedPartlyWhileACommandRanGoesWhole) {
+    static const Command rows[] = {{"typeP", typePCommand}};
+    interpreter().addCommands(rows);
+    const QString dropped = "\n(A key or click made while the command ran was dropped: the "
+                            "editor and the console take no input until it ends; the rest of "
+                            "the line being typed goes too)\nVelmora> ";
+    // The first key comes while the command runs, the others once it has ended.
+    enter("typeP");
+    type("uts AFTER1\n");
+    EXPECT_TRUE(transcript().endsWith("typeP" + dropped)) << transcript().toStdString();
+    EXPECT_EQ(enter("expr 6*7"), "42") << "the next line is taken";
+
+    enter("typeP");
+    QTest::qWait(1100);
+    EXPECT_EQ(enter("expr 6*7"), "42") << "after a pause, so is the same line";
+    EXPECT_TRUE(transcript().endsWith("typeP" + dropped + "expr 6*7\n42\nVelmora> "));
+
+    enter("typeP; expr 1");
+    QTest::mouseClick(console().viewport(), Qt::LeftButton);
+    EXPECT_EQ(enter("expr 6*7"), "42") << "and so after a click";
+}
+
 TEST_F(Console, AFloodOfLinesArrivesWhole) {
     const QString printed = enter("for {set i 1} {$i <= 10000} {incr i} {puts \"line $i\"}");
     EXPECT_EQ(printed.count('\n'), 9999);
