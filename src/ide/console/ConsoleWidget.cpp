@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -61,6 +62,16 @@ ConsoleWidget::ConsoleWidget(const QString& banner, QWidget* parent)
     setUndoRedoEnabled(false);
     setHtml(banner);
     holdInputWhileCommandsRun(*this);
+
+    // A narrower console wraps its lines again, and a lower one shows fewer of them: a view at the
+    // end of the transcript stays there, with the prompt.
+    QScrollBar& scrollBar = *verticalScrollBar();
+    connect(&scrollBar, &QScrollBar::valueChanged, this,
+            [this, &scrollBar](int value) { followsEnd = value == scrollBar.maximum(); });
+    connect(&scrollBar, &QScrollBar::rangeChanged, this, [this, &scrollBar](int, int maximum) {
+        if (followsEnd)
+            scrollBar.setValue(maximum);
+    });
 }
 
 // The transcript and the prompt.

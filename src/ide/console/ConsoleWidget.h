@@ -137,6 +137,8 @@ private:
     int transcriptLimit = 50000;
     /// How many lines of the transcript have been dropped.
     long droppedLines = 0;
+    /// Whether the view is at the end of the transcript, and so stays there.
+    bool followsEnd = true;
 };
 
 } // namespace velmora

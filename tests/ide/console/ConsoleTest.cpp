@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <sys/resource.h>
@@ -376,6 +377,26 @@ TEST_F(Console, ALineTypedPartlyWhileACommandRanGoesWhole) {
     enter("typeP; expr 1");
     QTest::mouseClick(console().viewport(), Qt::LeftButton);
     EXPECT_EQ(enter("expr 6*7"), "42") << "and so after a click";
+}
+
+TEST_F(Console, ThePromptStaysInSightWhenTheWindowShrinks) {
+    enter("for {set i 1} {$i <= 300} {incr i} {puts \"line $i [string repeat x 60]\"}");
+    const auto promptInSight = [&] {
+        QApplication::processEvents();
+        return console().viewport()->rect().contains(console().cursorRect());
+    };
+    ASSERT_TRUE(promptInSight());
+    for (const QSize size : {QSize(900, 500), QSize(700, 400), QSize(1280, 760)}) {
+        window().resize(size);
+        EXPECT_TRUE(waitFor([&] { return window().size() == size; }));
+        EXPECT_TRUE(promptInSight()) << size.width();
+    }
+    // A view that the user has scrolled elsewhere stays where it is.
+    console().verticalScrollBar()->setValue(100);
+    window().resize(700, 400);
+    EXPECT_TRUE(waitFor([&] { return window().size() == QSize(700, 400); }));
+    QApplication::processEvents();
+    EXPECT_EQ(console().verticalScrollBar()->value(), 100);
 }
 
 TEST_F(Console, AFloodOfLinesArrivesWhole) {
