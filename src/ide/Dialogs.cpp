@@ -1,11 +1,14 @@
 #include "ide/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace velmora {
 
@@ -59,6 +62,40 @@ void printDocument(QWidget* parent, const QTextDocument& document) {
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
         document.print(&printer);
+}
+
+namespace {
+
+class KeyboardReturn final : public QObject {
+public:
+    explicit KeyboardReturn(QObject& owner) : QObject(&owner) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const auto* dialog = qobject_cast<QWidget*>(receiver);
+        if (event->type() != QEvent::Hide || dialog == nullptr || !dialog->isWindow() ||
+            !dialog->isModal() || dialog->parentWidget() == nullptr)
+            return false;
+        // Once the dialog no longer blocks the other windows. A dialog that is still open, the one
+        // that opened this one as a rule, takes the keyboard in place of the window.
+        const QPointer<QWidget> opener = dialog->parentWidget()->window();
+        QTimer::singleShot(0, this, [opener] {
+            QWidget* next = QApplication::activeModalWidget();
+            if (next == nullptr)
+                next = opener;
+            if (next != nullptr && next->isVisible())
+                next->activateWindow();
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+void returnKeyboardFromDialogs(QObject& owner) {
+    new KeyboardReturn(owner);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QObject;
 class QTextDocument;
 class QWidget;
 
@@ -18,5 +19,11 @@ void showWriteError(QWidget* parent, const QString& fileName);
 
 /// Asks for a printer and prints the document on it.
 void printDocument(QWidget* parent, const QTextDocument& document);
+
+/// Has the window from which a modal dialog was opened take the keyboard again when the dialog
+/// closes, as a window manager would. Without one, the display gives it to no window: what is typed
+/// still reaches the window under the pointer, but no shortcut acts until a click. For as long as
+/// `owner` lives.
+void returnKeyboardFromDialogs(QObject& owner);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "ide/MainWindow.h"
 
 #include "ide/Actions.h"
+#include "ide/Dialogs.h"
 #include "ide/FloatingDock.h"
 #include "ide/InputHold.h"
 #include "ide/Text.h"
@@ -43,6 +44,7 @@ QString welcomeTextOf(Interpreter& interpreter) {
 
 MainWindow::MainWindow(Interpreter& interpreter, QWidget* parent)
     : QMainWindow(parent), interpreter(interpreter) {
+    returnKeyboardFromDialogs(*this);
     createMenus();
     createDockWindows();
     registerEditorCommands();

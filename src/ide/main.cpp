@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     window.resize(static_cast<int>(screen.width() * screenShare),
                   static_cast<int>(screen.height() * screenShare));
     window.show();
+    // Without a window manager, no window would take the keyboard until a click.
+    window.activateWindow();
     const int code = QApplication::exec();
     // Recorders may own windows, which must not outlive the application.
     interpreter.wipe();

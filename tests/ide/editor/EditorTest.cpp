@@ -579,6 +579,27 @@ TEST_F(Editor, NoShortcutOrMenuChosenWhileAScriptRunsIsCarriedOut) {
     EXPECT_EQ(tabs().count(), 2);
 }
 
+TEST_F(Editor, AfterADialogItsWindowTakesTheKeyboardAgain) {
+    makeFile("a.tcl", "puts ran");
+    followTheDisplaysFocus();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    expectDialog([](QWidget& dialog) {
+        // Once the display has given the dialog the keyboard, which it gives back to no window.
+        EXPECT_TRUE(
+            waitFor([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText("a.tcl");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    shortcut("Ctrl+O");
+    EXPECT_EQ(text(), "puts ran");
+    // Qt takes the keyboard from a window once the display has given it to none for a while.
+    QTest::qWait(600);
+    EXPECT_EQ(QApplication::activeWindow(), &window());
+    QTest::keyClick(&pane(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(transcript().endsWith("\nran\nVelmora> ")) << transcript().toStdString();
+}
+
 TEST_F(Editor, AQuestionThatACommandAsksTakesItsClicks) {
     type("unsaved");
     makeFile("other.tcl", "other");

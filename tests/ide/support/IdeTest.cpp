@@ -42,12 +42,14 @@ QWidget* keyReceiver() {
     return receiver;
 }
 
+bool displaysFocusFollowed = false;
+
 /// Leaves the focus to the tests. The display reports each popup's taking and releasing of the
 /// keyboard, and on a busy machine so late that Qt deactivates the window in between.
 class DisplayFocusFilter final : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& kind, void* event, long*) override {
         constexpr int x11FocusIn = 9, x11FocusOut = 10;
-        if (kind != "xcb_generic_event_t")
+        if (kind != "xcb_generic_event_t" || displaysFocusFollowed)
             return false;
         const int code = *static_cast<const unsigned char*>(event);
         return code == x11FocusIn || code == x11FocusOut;
@@ -72,6 +74,7 @@ IdeTest::IdeTest() : startDirectory(QDir::currentPath()), dialogWatch(std::make_
 }
 
 IdeTest::~IdeTest() {
+    displaysFocusFollowed = false;
     EXPECT_TRUE(answers.empty()) << "an announced dialog did not open";
     theInterpreter->wipe();
     theWindow.reset();
@@ -169,6 +172,10 @@ void IdeTest::failNextEvent() {
         QObject::connect(failingEvent.get(), &QTimer::timeout, [] { throw std::bad_alloc(); });
     }
     failingEvent->start(0);
+}
+
+void IdeTest::followTheDisplaysFocus() {
+    displaysFocusFollowed = true;
 }
 
 void IdeTest::expectDialog(std::function<void(QWidget&)> answer) {

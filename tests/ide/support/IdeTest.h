@@ -63,6 +63,10 @@ protected:
     /// Has the window's next event fail for want of memory, as an allocation in it would.
     void failNextEvent();
 
+    /// Has the windows learn from the display which of them takes the keyboard, for the rest of
+    /// the test, as they do in the program; with no window manager, the display decides alone.
+    static void followTheDisplaysFocus();
+
     // Modal dialogs, announced in the order in which they will open.
 
     void expectDialog(std::function<void(QWidget&)> answer);
