@@ -34,9 +34,12 @@ QString commonPrefix(const QStringList& words) {
     return common;
 }
 
-QString cutNote(long characters) {
-    return ConsoleWidget::tr(" ... (%1 more characters of this line are not shown here; logFile "
-                             "keeps every line in a file)")
+QString cutNote(long characters, bool unlogged) {
+    return (unlogged ? ConsoleWidget::tr(" ... (%1 more characters of this line are not shown "
+                                         "here; logFile keeps what a script puts in a file, but "
+                                         "not the result of a command)")
+                     : ConsoleWidget::tr(" ... (%1 more characters of this line are not shown "
+                                         "here; logFile keeps every line in a file)"))
         .arg(characters);
 }
 
@@ -119,7 +122,7 @@ void ConsoleWidget::appendAtEnd(const QString& text) {
 
 /// A text edit lays out a long line in a time that grows faster than its length, and a line of a
 /// megabyte takes a minute: a line shows its first `lineLimit` characters only.
-void ConsoleWidget::write(const QString& text, const QColor& colour) {
+void ConsoleWidget::write(const QString& text, const QColor& colour, bool logged) {
     if (text.isEmpty())
         return;
     QString shown;
@@ -132,13 +135,15 @@ void ConsoleWidget::write(const QString& text, const QColor& colour) {
         if (end - start > taken) {
             cutCharacters += end - start - taken;
             cutColour = colour;
+            cutUnlogged |= !logged;
         }
         if (found >= 0) {
             if (cutCharacters > 0)
-                shown += cutNote(cutCharacters);
+                shown += cutNote(cutCharacters, cutUnlogged);
             shown += '\n';
             openLineLength = 0;
             cutCharacters = 0;
+            cutUnlogged = false;
         }
         start = end + 1;
     }
@@ -155,15 +160,16 @@ void ConsoleWidget::queue(const QString& text, const QColor& colour) {
     pendingOutput.back().text += text;
 }
 
-void ConsoleWidget::writeLines(const QString& text, const QColor& colour) {
+void ConsoleWidget::writeLines(const QString& text, const QColor& colour, bool logged) {
     endOpenLine();
-    write(text.isEmpty() || text.endsWith('\n') ? text : text + '\n', colour);
+    write(text.isEmpty() || text.endsWith('\n') ? text : text + '\n', colour, logged);
 }
 
 /// Has what comes next begin a line, and the line that it ends say how much it did not show.
 void ConsoleWidget::endOpenLine() {
     if (cutCharacters > 0)
-        queue(cutNote(std::exchange(cutCharacters, 0)), cutColour);
+        queue(cutNote(std::exchange(cutCharacters, 0), std::exchange(cutUnlogged, false)),
+              cutColour);
     layOutOutput();
     lineIsOpen = false;
     openLineLength = 0;
@@ -282,7 +288,7 @@ bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPromp
         const QString output = evaluate(command, code);
         if (result != nullptr)
             *result = output;
-        writeLines(output, code == 0 ? outputColour : errorColour);
+        writeLines(output, code == 0 ? outputColour : errorColour, false);
         // What was typed meanwhile waits in the window's queue; it goes nowhere, not to the prompt
         // or a page that shows nothing of it yet. An event that fails there fails as it would have
         // in the event loop, once the prompt is back.

@@ -67,8 +67,9 @@ protected:
     virtual QStringList completionsFor(const QString& command, QString& prefix);
 
     /// Adds text to the transcript, going on in its last line unless that was ended. The text is
-    /// laid out when events are next processed.
-    void write(const QString& text, const QColor& colour);
+    /// laid out when events are next processed. Whether the log file of `logFile` has the text
+    /// too decides what the transcript says of a line too long to show whole.
+    void write(const QString& text, const QColor& colour, bool logged = true);
     /// Processes the window's events from inside a command.
     virtual void processEventsWhileBusy();
     const ConsoleHistory& getHistory() const { return history; }
@@ -96,7 +97,7 @@ private:
     };
 
     void queue(const QString& text, const QColor& colour);
-    void writeLines(const QString& text, const QColor& colour);
+    void writeLines(const QString& text, const QColor& colour, bool logged = true);
     void endOpenLine();
     void layOutOutput();
     void makeRoom(int newLines);
@@ -134,6 +135,8 @@ private:
     int openLineLength = 0;
     long cutCharacters = 0;
     QColor cutColour;
+    /// Whether some of them are in no log file.
+    bool cutUnlogged = false;
     int transcriptLimit = 50000;
     /// How many lines of the transcript have been dropped.
     long droppedLines = 0;

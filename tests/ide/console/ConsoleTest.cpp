@@ -460,7 +460,10 @@ TEST_F(Console, ALineShowsItsStartAndTheConsoleAnswersAfterLinesOfAMegabyte) {
     EXPECT_EQ(lines[3], QString(limit, 'y') + note.arg(12000 - limit)) << "one line in two writes";
     EXPECT_EQ(lines[4], QString(limit, 'z') + note.arg(20000 - limit)) << "ended by the result";
     EXPECT_EQ(colourOf(note.arg(20000 - limit)), Qt::blue);
-    EXPECT_EQ(enter("string repeat r 30000"), QString(limit, 'r') + note.arg(30000 - limit));
+    const QString resultNote = " ... (%1 more characters of this line are not shown here; logFile "
+                               "keeps what a script puts in a file, but not the result of a "
+                               "command)";
+    EXPECT_EQ(enter("string repeat r 30000"), QString(limit, 'r') + resultNote.arg(30000 - limit));
 }
 
 TEST_F(Console, TheLogFileKeepsTheLinesThatTheConsoleCuts) {
