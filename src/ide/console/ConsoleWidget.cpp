@@ -235,8 +235,8 @@ void ConsoleWidget::makeRoom(int newLines) {
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     cursor.setBlockFormat(QTextBlockFormat());
-    cursor.insertText(tr("(%1 earlier lines are no longer shown here; logFile keeps every line in "
-                         "a file)")
+    cursor.insertText(tr("(%1 earlier lines are no longer shown here; logFile keeps the messages "
+                         "and what a script puts in a file)")
                           .arg(droppedLines),
                       formatOf(commandColour));
     if (fromTranscript + notice == transcriptBlocks)

@@ -416,7 +416,7 @@ TEST_F(Console, TheTranscriptKeepsItsLastLines) {
         ASSERT_TRUE(shown[1].startsWith("line ")) << shown[1].toStdString();
         const int first = shown[1].mid(5).toInt();
         EXPECT_EQ(shown[0], QString("(%1 earlier lines are no longer shown here; logFile keeps "
-                                    "every line in a file)")
+                                    "the messages and what a script puts in a file)")
                                 .arg(before + first - 1));
     };
     EXPECT_EQ(enter("for {set i 1} {$i <= 1000} {incr i} {puts \"line $i\"}").section('\n', -1),
