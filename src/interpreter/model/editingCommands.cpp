@@ -61,10 +61,21 @@ void updateElementDomainCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown(args[0]);
     bool allAttached = true;
-    for (Element& element : args.domain().getElements())
-        allAttached &= element.setDomain(&args.domain()) == 0;
+    bool allUpdated = true;
+    for (Element& element : args.domain().getElements()) {
+        if (element.setDomain(&args.domain()) != 0) {
+            allAttached = false;
+            continue;
+        }
+        // An element measured anew answers for its new geometry at once, not only after the next
+        // trial of an analysis: a step that starts from its old forces converges out of
+        // equilibrium.
+        allUpdated &= element.update() == 0;
+    }
     args.domain().matricesChanged();
     args.check(allAttached, "WARNING updateElementDomain - an element rejects its nodes\n");
+    args.check(allUpdated,
+               "WARNING updateElementDomain - an element failed to take its new geometry\n");
 }
 
 RayleighFactors readRayleighFactors(Arguments& args, const char* usage) {

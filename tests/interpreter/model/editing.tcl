@@ -119,6 +119,45 @@ scenario "a moved node changes the elements once they are attached again" {
     near [nodeDisp 2] 0.4
 }
 
+# Node 1 moves from 0 to -1, doubling the length. Right after the update an element gives the
+# force of its displacement over the new length: for the bar 100 · 0.1 / 2; for the cantilever,
+# whose tip moved 10 / (3 · 100) and turned 10 / (2 · 100), 12 · 100 / 8 · u - 6 · 100 / 4 · θ.
+# A step of no load then finds the equilibrium of the new geometry, where the old forces made it
+# converge at once: the bar stretches twice as far, the cantilever bends eight times as far.
+scenario "an element attached again answers for its new geometry at once" {
+    foreach {type words dof force growth} {
+        truss {1.0 1} 1 5 2
+        corotTruss {1.0 1} 1 5 2
+        elasticBeamColumn {1 100 1 1} 2 -2.5 8
+        dispBeamColumn {3 1 1} 2 -2.5 8
+        forceBeamColumn {3 1 1} 2 -2.5 8
+    } {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 1 0
+        fix 1 1 1 1
+        if {$dof == 1} {fix 2 0 1 1}
+        uniaxialMaterial Elastic 1 100
+        section Elastic 1 100 1 1
+        geomTransf Linear 1
+        element $type 1 1 2 {*}$words
+        set load {0 0 0}
+        lset load [expr {$dof - 1}] 10
+        pattern Plain 1 Linear "load 2 $load"
+        test NormDispIncr 1e-12 20
+        analysis Static
+        equal [analyze 1] 0
+        set before [nodeDisp 2 $dof]
+        setNodeCoord 1 1 -1.0
+        updateElementDomain
+        near [eleForce 1 [expr {$dof + 3}]] $force
+        integrator LoadControl 0.0
+        equal [analyze 1] 0
+        near [nodeDisp 2 $dof] [expr {$growth * $before}]
+    }
+}
+
 scenario "setNodeVel starts the motion, also in mid-analysis" {
     model basic -ndm 2 -ndf 2
     node 1 0 0 -mass 1 1
