@@ -61,4 +61,13 @@ std::unique_ptr<Response> ElementOutput::matrix(int responseID, int rows, int co
     return std::make_unique<ElementResponse>(element, responseID, Matrix(rows, cols));
 }
 
+std::optional<Words> wordsOfOnlySection(Words afterSection) {
+    const std::optional<int> number = toWholeNumber(wordAt(afterSection, 0));
+    if (!number)
+        return afterSection;
+    if (*number != 1)
+        return std::nullopt;
+    return wordsAfter(afterSection, 1);
+}
+
 } // namespace velmora

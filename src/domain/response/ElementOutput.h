@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -41,5 +42,10 @@ private:
     VLM_Stream& output;
     int numColumns = 0;
 };
+
+/// What an element of a single section hands that section of the words after "section": the words
+/// after the number 1, since scripts number it as they do the sections of a beam, or else all of
+/// them. None after any other number, which names a section that the element does not have.
+std::optional<Words> wordsOfOnlySection(Words afterSection);
 
 } // namespace velmora

@@ -119,8 +119,10 @@ std::unique_ptr<Response> ZeroLengthSection::setResponse(Words words, VLM_Stream
         return description.numberedColumns("P", section->getOrder()).vector(BasicForce);
     if (isOneOf(word, "defo", "deformations", "deformation"))
         return description.numberedColumns("e", section->getOrder()).vector(Deformation);
-    if (word == "section")
-        return section->setResponse(wordsAfter(words, 1), output);
+    if (word == "section") {
+        const std::optional<Words> sectionWords = wordsOfOnlySection(wordsAfter(words, 1));
+        return sectionWords ? section->setResponse(*sectionWords, output) : nullptr;
+    }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "element/truss/CorotTrussSection.h"
 
+#include "domain/response/ElementOutput.h"
 #include "domain/response/Response.h"
 #include "element/RecordFailure.h"
 
@@ -27,9 +28,10 @@ void CorotTrussSection::reportUnsupportedDOF() const {
 
 std::unique_ptr<Response> CorotTrussSection::setLawResponse(Words words, ElementOutput&,
                                                             VLM_Stream& output) {
-    if (words[0] == "section" && words.size() > 1)
-        return section->setResponse(wordsAfter(words, 1), output);
-    return nullptr;
+    if (words[0] != "section" || words.size() < 2)
+        return nullptr;
+    const std::optional<Words> sectionWords = wordsOfOnlySection(wordsAfter(words, 1));
+    return sectionWords ? section->setResponse(*sectionWords, output) : nullptr;
 }
 
 int CorotTrussSection::displaySelf(Renderer& renderer, int, float fact, Words) {

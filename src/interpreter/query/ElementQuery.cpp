@@ -29,30 +29,46 @@ ElementQuery::ElementQuery(Arguments& args, std::initializer_list<const char*> n
         args.skipUnknown(args[0]);
 }
 
+Element& ElementQuery::element() const {
+    return args.found(args.domain().getElement(numbers[0]), "WARNING ", args[0],
+                      " element with tag ", numbers[0], " not found in domain \n");
+}
+
+std::unique_ptr<Response> ElementQuery::responseTo(Words words) const {
+    DummyStream description;
+    return element().setResponse(words, description);
+}
+
 std::unique_ptr<Response>
 ElementQuery::request(std::initializer_list<std::string_view> words) const {
-    Element& element = args.found(args.domain().getElement(numbers[0]), "WARNING ", args[0],
-                                  " element with tag ", numbers[0], " not found in domain \n");
-    DummyStream description;
-    auto response = element.setResponse({words.begin(), words.size()}, description);
+    auto response = responseTo({words.begin(), words.size()});
     if (!response)
         args.setResult("0.0");
     return response;
 }
 
 std::unique_ptr<Response> ElementQuery::requestOfSection(std::string_view what) const {
-    return request({"section", std::to_string(numbers[1]), what});
+    const std::string section = std::to_string(numbers[1]);
+    const std::string_view words[] = {"section", section, what};
+    auto response = responseTo(words);
+    if (response)
+        return response;
+    // Any element answers "0.0", so that a script may ask every element alike; but one whose
+    // first section answers says that it has none of this number.
+    const std::string_view first[] = {"section", "1", what};
+    if (numbers[1] != 1 && responseTo(first))
+        report("WARNING ", args[0], " - element ", numbers[0], " has no section ", numbers[1],
+               ": the answer is 0.0\n");
+    args.setResult("0.0");
+    return nullptr;
 }
 
 std::unique_ptr<Response> ElementQuery::requireOfSection(std::string_view what) const {
-    Element& element = args.found(args.domain().getElement(numbers[0]), "WARNING ", args[0],
-                                  " element with tag ", numbers[0], " not found in domain \n");
     const std::string section = std::to_string(numbers[1]);
-    DummyStream description;
     const std::string_view words[] = {"section", section, what};
-    auto response = element.setResponse(words, description);
+    auto response = responseTo(words);
     args.check(response != nullptr, "WARNING ", args[0], " - element ", numbers[0], " (",
-               element.getClassType(), ") gives no response to \"section ", section, " ", what,
+               element().getClassType(), ") gives no response to \"section ", section, " ", what,
                "\"\n");
     return response;
 }

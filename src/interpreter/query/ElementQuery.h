@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class Element;
 class Response;
 
 /// The words of a query about a section or the basic system of an element, and the way to the
@@ -23,7 +24,8 @@ public:
     /// The element's response to the words. Null, with "0.0" as the command's result, when the
     /// element has none.
     std::unique_ptr<Response> request(std::initializer_list<std::string_view> words) const;
-    /// The same for a response of the section whose number is the second word.
+    /// The same for a response of the section whose number is the second word, with a warning
+    /// when the element has sections, but none of that number.
     std::unique_ptr<Response> requestOfSection(std::string_view what) const;
     /// The response of the section whose number is the second word; a command error that names
     /// the element and the words when it has none.
@@ -33,6 +35,10 @@ public:
     void answerEntry(Response& response, int entry) const;
 
 private:
+    /// The element of the first word; a command error when there is none.
+    Element& element() const;
+    std::unique_ptr<Response> responseTo(Words words) const;
+
     Arguments& args;
     std::vector<int> numbers;
 };

@@ -93,9 +93,44 @@ scenario "section and basic queries on a cantilever" {
         {basicDeformation 1} {0.04 -0.05333333 0.02666667}
         {basicForce 1} {6 -40 0}
         {basicStiffness 1} {150 0 0 0 1000 500 0 500 1000}
-        {sectionForce 1 4 1} 0
     } {
         near [{*}$query] $answer
+    }
+}
+
+# Elements of one section answer for it as section 1. Any element answers "0.0" for a section that
+# it lacks, so that a script may ask every element alike, but one of sections says so.
+# The bar of a section and the truss share the pull on node 4.
+scenario "section queries answer for the sections that an element has, and refuse others" {
+    cantilever 1 {
+        uniaxialMaterial Elastic 1 600
+        node 3 0 0
+        node 4 4 0
+        fix 3 0 1 0
+        fix 4 0 1 1
+        element zeroLengthSection 2 1 3 1
+        element corotTrussSection 3 1 4 1
+        element truss 4 1 4 1.0 1
+        pattern Plain 2 Linear {load 3 6 0 10; load 4 6 0 0}
+    }
+    foreach {query answer} {
+        {sectionForce 2 1 1} 6
+        {sectionForce 2 1 2} 10
+        {sectionDeformation 2 1 2} 0.01
+        {sectionStiffness 2 1} {600 0 0 1000}
+        {sectionFlexibility 2 1} {0.0016666667 0 0 0.001}
+        {sectionForce 3 1 1} 3
+        {sectionDeformation 3 1 1} 0.005
+    } {
+        near [{*}$query] $answer
+    }
+    equal [sectionForce 4 1 1] 0.0
+    foreach {element number} {1 4  2 2  3 2} {
+        foreach {query dof} {sectionForce 1  sectionDeformation 1  sectionStiffness {}
+                             sectionFlexibility {}} {
+            set warning "WARNING $query - element $element has no section $number: the answer"
+            equal [prints "$query $element $number $dof" $warning] 0.0
+        }
     }
 }
 
