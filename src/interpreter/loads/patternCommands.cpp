@@ -8,6 +8,7 @@
 #include "interpreter/loads/SeriesArguments.h"
 #include "interpreter/model/TclModelBuilder.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace velmora {
@@ -55,12 +56,15 @@ std::unique_ptr<LoadPattern> readFire(Arguments& args, int tag) {
 }
 
 /// Turns a script's direction into a degree of freedom. A plane model is shaken along its two axes
-/// and turned about the third; the other directions of space would move none of its nodes.
+/// and turned about the third; the other directions of space would move none of its nodes. A
+/// direction is also one of the nodes' degrees of freedom, which a turn about an axis needs beside
+/// those of the translations that it brings.
 int checkedDirection(const Arguments& args, int direction, int tag) {
-    const int numDirections = args.ndm() == 2 ? 3 : 6;
+    const int numDirections =
+        args.ndm() == 1 ? args.ndf() : std::min(args.ndm() == 2 ? 3 : 6, args.ndf());
     args.check(direction >= 1 && direction <= numDirections, "WARNING invalid direction ",
-               direction, ", want 1 to ", numDirections, " - pattern UniformExcitation ", tag,
-               "\n");
+               direction, ", want 1 to ", numDirections, " (-ndm ", args.ndm(), " -ndf ",
+               args.ndf(), ") - pattern UniformExcitation ", tag, "\n");
     return direction - 1;
 }
 
@@ -102,7 +106,7 @@ int readAxis(Arguments& args, int tag) {
     args.check(!initial.empty() && position != std::string_view::npos,
                "WARNING cannot read direction for excitation \nUniformExcitation ", tag,
                " dir factor\n");
-    return static_cast<int>(position % 3);
+    return checkedDirection(args, static_cast<int>(position % 3) + 1, tag);
 }
 
 std::unique_ptr<LoadPattern> readUniformRecord(Arguments& args, int tag) {

@@ -182,13 +182,29 @@ scenario "an excitation that would shake nothing is refused" {
     fails {load 2 1} "cannot add NodalLoad to EQ pattern"
     # A plane model is shaken along x or y or turned about z; the other three moved nothing.
     wipe
-    model basic -ndm 2 -ndf 2
+    model basic -ndm 2 -ndf 3
     foreach direction {4 6} {
         fails [list pattern UniformExcitation 2 $direction -accel Linear] \
-            "WARNING invalid direction $direction, want 1 to 3 - pattern UniformExcitation 2"
+            "WARNING invalid direction $direction, want 1 to 3 (-ndm 2 -ndf 3) - pattern UniformExcitation 2"
     }
     fails {pattern Uniform 2 4 1 -accel absent 0.01 {}} "invalid direction 4, want 1 to 3"
     pattern UniformExcitation 3 3 -accel Linear
+    # Nor does a direction that the nodes lack, by number or by the letter of its axis: the turn
+    # of a plane model needs the rotation, and a direction of space beyond the translations the
+    # rotations.
+    foreach {ndm ndf direction want} {2 2 3 2  3 3 4 3  1 1 2 1  2 2 Z 2  1 1 y 1} {
+        wipe
+        model basic -ndm $ndm -ndf $ndf
+        set dof [string map {y 2 Z 3} $direction]
+        fails [list pattern Uniform 2 $direction 1 -accel absent 0.01 {}] \
+            "WARNING invalid direction $dof, want 1 to $want (-ndm $ndm -ndf $ndf)"
+        if {[string is integer $direction]} {
+            fails [list pattern UniformExcitation 2 $direction -accel Linear] \
+                "WARNING invalid direction $dof, want 1 to $want (-ndm $ndm -ndf $ndf)"
+        }
+        # Nothing of the refused patterns stays to hold their tag.
+        pattern UniformExcitation 2 1 -accel Linear
+    }
 }
 
 scenario "an imposed motion gives the total motion" {
