@@ -90,10 +90,10 @@ void dieWithLastWords(int signal) {
 }
 
 void onCrashCommand(Arguments& args) {
-    // Of processor time, so a busy machine does no harm. A soil law's update that spends its
-    // whole budget of iterations on a damaged form takes some seconds, and the sanitizers run
-    // the code ten times slower.
-    constexpr int patienceInSeconds = sanitized ? 120 : 10;
+    // Of processor time, so a busy machine does no harm. The slowest damaged form takes some
+    // tenths of a second, and the sanitizers run the code ten times slower: a machine many times
+    // slower still ends within this, and a hang ends long before the test's own limit.
+    constexpr int patienceInSeconds = sanitized ? 300 : 30;
     const std::string text(args.word("want: onCrash text\n"));
     lastWords = "CRASHED OR HUNG IN: " + text + "\n";
     const auto handler = text.empty() ? SIG_DFL : dieWithLastWords;

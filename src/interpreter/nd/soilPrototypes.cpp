@@ -43,6 +43,17 @@ void readSandWords(const Vector& values, std::initializer_list<double*> constant
     readInOrder(values, {&p.TolF, &p.TolR}, i);
 }
 
+/// Refuses a yield cone that does not open: with m at or below 0 no stress under pressure lies on
+/// or inside it, and every step would start outside the yield surface. Refuses a tolerance below
+/// 0 too, which no iteration meets: each update would spend its whole budget.
+void checkSandLimits(const Arguments& args, const char* word, const ManzariDafaliasParameters& p,
+                     int tag) {
+    args.check(p.m > 0, "WARNING invalid m for nDMaterial ", word, " material with tag: ", tag,
+               " - the opening of the yield cone must be above 0\n");
+    args.check(p.TolF >= 0 && p.TolR >= 0, "WARNING invalid TolF or TolR for nDMaterial ", word,
+               " material with tag: ", tag, " - a tolerance may not be below 0\n");
+}
+
 /// The words of a Manzari-Dafalias command after its banner: at least `least` of them, the tag,
 /// and the values, of which those after the first `most` are not read.
 Vector readManzariWords(Arguments& args, const char* word, int least, int most, const char* want,
@@ -69,6 +80,7 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafalias(Arguments& args) {
                   {&p.G0, &p.nu, &p.e_init, &p.Mc, &p.c, &p.lambda_c, &p.e0, &p.ksi, &p.P_atm, &p.m,
                    &p.h0, &p.Ch, &p.nb, &p.A0, &p.nd, &p.z_max, &p.cz, &p.rho},
                   {}, p);
+    checkSandLimits(args, "ManzariDafalias", p, tag);
     return std::make_unique<ManzariDafalias>(tag, p);
 }
 
@@ -93,6 +105,7 @@ std::unique_ptr<NDMaterial> VLM_ManzariDafaliasRO(Arguments& args) {
     // less than one.
     args.check(p.a1 > 0 && p.a1 <= 1, "WARNING invalid a1 for nDMaterial ManzariDafaliasRO ",
                "material with tag: ", tag, " - a1 must be above 0 and at most 1\n");
+    checkSandLimits(args, "ManzariDafaliasRO", p, tag);
     return std::make_unique<ManzariDafaliasRO>(tag, p);
 }
 

@@ -51,6 +51,32 @@ scenario "the sand model with a small-strain modulus refuses an a1 outside (0, 1
     silent [list nDMaterial ManzariDafaliasRO 2 {*}$head 0.5 {*}$tail -1]
 }
 
+# Where m does not open the yield cone, every stress under pressure lies outside the yield surface,
+# and each update of the sand spent its iterations there: the first element took seconds. A
+# tolerance below 0 is met by no iteration.
+scenario "both sand models refuse a yield cone that does not open, and a tolerance below 0" {
+    model basic -ndm 2 -ndf 2
+    set forms {
+        ManzariDafalias {125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100}
+            {7.05 0.968 1.1 0.704 3.5 4 600 1.42} {2 2 1}
+        ManzariDafaliasRO {125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100}
+            {7.05 0.968 1.1 0.704 3.5 4 600 1.42} {2 2 2 1}
+    }
+    set tag 0
+    foreach {form head tail options} $forms {
+        incr tag
+        foreach m {-1 0 -1e-12 -1e308} {
+            fails [list nDMaterial $form $tag {*}$head $m {*}$tail] \
+                "WARNING invalid m for nDMaterial $form material with tag: $tag - the opening of"
+        }
+        foreach tolerances {{-1 1e-7} {1e-7 -1e-300}} {
+            fails [list nDMaterial $form $tag {*}$head 0.01 {*}$tail {*}$options {*}$tolerances] \
+                "WARNING invalid TolF or TolR for nDMaterial $form material with tag: $tag"
+        }
+        nDMaterial $form $tag {*}$head 1e-12 {*}$tail {*}$options 0 0
+    }
+}
+
 scenario "an element asks a soil prototype for a form it lacks" {
     model basic -ndm 2 -ndf 2
     foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
