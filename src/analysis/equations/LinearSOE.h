@@ -44,6 +44,9 @@ public:
     virtual const Matrix* getA() const { return nullptr; }
     /// Whether the storage drops all coupling between equations.
     virtual bool isDiagonal() const { return false; }
+    /// Whether what was assembled since A was last zeroed coupled equations that the storage keeps
+    /// apart.
+    virtual bool leftOutCoupling() const { return false; }
     /// Whether the storage keeps only the upper triangle, and so takes A as symmetric.
     virtual bool isSymmetric() const { return false; }
     /// Changes whenever A is zeroed or laid out anew, and is never the same for two systems.

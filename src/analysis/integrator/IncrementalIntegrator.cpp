@@ -13,6 +13,18 @@ void IncrementalIntegrator::setLinks(AnalysisModel& model, LinearSOE& system,
     theAnalysisModel = &model;
     theSOE = &system;
     theTest = test;
+    toldOfLostCoupling = false;
+}
+
+void IncrementalIntegrator::reportLostCoupling() {
+    if (toldOfLostCoupling || !theSOE->leftOutCoupling() || getTangentFactors().K == 0.0)
+        return;
+    toldOfLostCoupling = true;
+    report("WARNING system Diagonal keeps only the diagonal of the tangent and leaves out the "
+           "stiffness that couples the equations: a static or implicit step with it is wrong "
+           "under algorithm Linear, and converges slowly if at all under an iterating one (the "
+           "system serves explicit schemes, whose tangent is a lumped mass); choose a system "
+           "that keeps the whole matrix\n");
 }
 
 int IncrementalIntegrator::formTangent(TangentOption option) {
@@ -27,6 +39,7 @@ int IncrementalIntegrator::formTangent(TangentOption option) {
         if (theSOE->addA(element.getTangent(this), element.getID()) < 0)
             result = fail(-3, "WARNING IncrementalIntegrator::formTangent -",
                           " failed in addA for ID ", element.getID());
+    reportLostCoupling();
     return result;
 }
 

@@ -62,6 +62,10 @@ protected:
     /// Adds both of the above to the right-hand side; -1 if the first fails, -2 if the second.
     int assembleUnbalance(std::string_view caller);
 
+    /// Says, once for each linking, that the system has left out the coupling of a tangent that
+    /// holds stiffness: a static or implicit step then does not solve the model.
+    void reportLostCoupling();
+
     /// Adds the stiffness that the latest `formTangent` asked for.
     void addStiffness(FE_Element& element, double factor) const;
 
@@ -77,6 +81,9 @@ protected:
     LinearSOE* theSOE = nullptr;
     ConvergenceTest* theTest = nullptr;
     EigenSOE* theEigenSOE = nullptr;
+
+private:
+    bool toldOfLostCoupling = false;
 };
 
 } // namespace velmora

@@ -34,6 +34,7 @@ int TransientIntegrator::formTangent(TangentOption option) {
     for (FE_Element& element : theAnalysisModel->getFEs())
         if (theSOE->addA(element.getTangent(this), element.getID()) < 0)
             result = fail(-2, "TransientIntegrator::formTangent() - failed to addA:ele\n");
+    reportLostCoupling();
     return result;
 }
 

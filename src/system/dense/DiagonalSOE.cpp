@@ -14,12 +14,17 @@ DiagonalSOE::DiagonalSOE(double minDiagTol) : LinearSOE(classTag, {.setSizeWarni
 
 void DiagonalSOE::layOut(const Graph& graph) {
     A = Vector(graph.getNumVertex());
+    coupled = false;
 }
 
 void DiagonalSOE::assemble(const Matrix& m, const ID& id, double fact) {
-    for (int i = 0; i < id.Size(); ++i)
-        if (isEquation(id(i)))
-            A(id(i)) += fact * m(i, i);
+    for (int i = 0; i < id.Size(); ++i) {
+        if (!isEquation(id(i)))
+            continue;
+        A(id(i)) += fact * m(i, i);
+        for (int j = 0; j < id.Size() && !coupled; ++j)
+            coupled = j != i && m(i, j) != 0.0 && isEquation(id(j)) && id(j) != id(i);
+    }
 }
 
 int DiagonalDirectSolver::factor() {

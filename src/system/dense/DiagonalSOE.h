@@ -14,15 +14,20 @@ public:
 
     const char* getClassType() const override { return "DiagonalSOE"; }
     bool isDiagonal() const override { return true; }
+    bool leftOutCoupling() const override { return coupled; }
 
 private:
     friend class DiagonalDirectSolver;
 
     void layOut(const Graph& graph) override;
-    void zeroStorage() override { A.Zero(); }
+    void zeroStorage() override {
+        A.Zero();
+        coupled = false;
+    }
     void assemble(const Matrix& m, const ID& id, double fact) override;
 
     Vector A;
+    bool coupled = false;
 };
 
 /// Replaces the diagonal by its reciprocals and multiplies.

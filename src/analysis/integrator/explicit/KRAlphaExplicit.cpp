@@ -140,6 +140,7 @@ int KRAlphaExplicit::formTangent(TangentOption option) {
     if (theSOE->addA(Mhat, equations) < 0)
         return fail(-2, "WARNING ", name, "::formTangent() - failed to add Mhat to A\n");
     loadedStamp = theSOE->getMatrixStamp();
+    reportLostCoupling();
     return 0;
 }
 
