@@ -13,6 +13,12 @@ RVParameter::RVParameter(int tag, std::weak_ptr<RandomVariable> variable,
     value = bound ? bound->getCurrentValue() : 0.0;
 }
 
+std::optional<double> RVParameter::getModelValue() const {
+    if (wrapped && wrapped->knowsValue())
+        return wrapped->getValue();
+    return std::nullopt;
+}
+
 void RVParameter::forget(const RandomVariable& removed) {
     if (variable.lock().get() == &removed)
         variable.reset();

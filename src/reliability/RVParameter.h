@@ -3,6 +3,7 @@
 #include "domain/parameter/Parameter.h"
 
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -20,6 +21,8 @@ public:
 
     /// Null once it has been forgotten.
     RandomVariable* getRandomVariable() const { return variable.lock().get(); }
+    /// The value of the quantity of the model that it wraps, where that parameter knows it.
+    std::optional<double> getModelValue() const;
     void forget(const RandomVariable& removed);
 
     void Print(VLM_Stream& stream, int flag) override;

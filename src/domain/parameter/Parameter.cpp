@@ -58,7 +58,7 @@ Parameter::Parameter(int tag, DomainComponent* component, Words words) : Paramet
 
 Parameter::Parameter(const Parameter& other)
     : TaggedObject(other.getTag()), MovableObject(classTag), bindings(other.bindings),
-      theInfo(other.theInfo), gradIndex(other.gradIndex) {}
+      theInfo(other.theInfo), gradIndex(other.gradIndex), valueKnown(other.valueKnown) {}
 
 int Parameter::offer(DomainComponent& component, Words words) {
     offeredComponent = &component;
@@ -123,6 +123,7 @@ int Parameter::update(double value) {
                                 " maps nothing: what it was bound to has been removed from the "
                                 "model\n");
     theInfo.doubleValue = value;
+    valueKnown = true;
     return broadcast(
         [this](MovableObject& object, int id) { return object.updateParameter(id, theInfo); });
 }

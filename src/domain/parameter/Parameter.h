@@ -66,7 +66,12 @@ public:
 
     virtual double getValue() const { return theInfo.doubleValue; }
     /// Stores the value without sending it.
-    virtual void setValue(double value) { theInfo.doubleValue = value; }
+    virtual void setValue(double value) {
+        theInfo.doubleValue = value;
+        valueKnown = true;
+    }
+    /// Whether `getValue` is the quantity's: told by an object that holds it, or given since.
+    bool knowsValue() const { return valueKnown; }
 
     int getGradIndex() const { return gradIndex; }
     void setGradIndex(int index) { gradIndex = index; }
@@ -106,6 +111,7 @@ private:
     Notice lostObjects;
     Information theInfo;
     int gradIndex = -1;
+    bool valueKnown = false;
 };
 
 } // namespace velmora

@@ -1,0 +1,55 @@
+# What an analysis of reliability leaves of the model: the values that the script gave.
+package require check
+package require designPoints
+
+# A bar of length and area 1, the modulus `modulus` and a mass of 1 at its end, pulled by 100 there.
+# Its modulus E and the load P are random, of means 1000 and 100; the limit state 0.15 - u fails
+# where P / E reaches 0.15.
+proc randomBar {modulus} {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 1 -mass 1
+    fix 1 1
+    uniaxialMaterial Elastic 1 $modulus
+    element truss 1 1 2 1.0 1
+    pattern Plain 1 Linear {load 2 100}
+    randomVariable 1 normal -mean 1000 -stdv 100
+    randomVariable 2 normal -mean 100 -stdv 20
+    parameter 1 randomVariable 1 element 1 E
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 1
+    parameter 3 node 2 disp 1
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1.0
+    analysis Static
+    performanceFunction 1 {0.15 - $par(3)}
+    startPoint Mean
+    searchWith {functionEvaluator Tcl -command {reset; analyze 1}} 1e-6
+}
+
+# The end's movement under the load and the square of the bar's frequency, E / 1.
+proc answers {} {
+    reset
+    equal [analyze 1] 0
+    return [list [nodeDisp 2 1] [eigen -fullGenLapack 1]]
+}
+
+# The design point lies at E 888 and P 133, where FORM left them in the model and in the
+# variables: a later analysis answered for that model in silence.
+scenario "FORM, SORM and FOSM leave the model and the variables as the script gave them" {
+    foreach {modulus commands} {
+        1000 {runFORMAnalysis form.out}
+        1000 {runFORMAnalysis form.out; findCurvatures firstPrincipal; runSORMAnalysis sorm.out}
+        1000 {runFOSMAnalysis fosm.out}
+        500 {runFORMAnalysis form.out}
+    } {
+        randomBar $modulus
+        set before [answers]
+        near $before [list [expr {100.0 / $modulus}] $modulus]
+        eval $commands
+        near [answers] $before
+        near [lmap tag {1 2} {getParamValue $tag}] {1000 100}
+    }
+    near [betaFORM 1] [expr {(1000 * 0.15 - 100) / sqrt((100 * 0.15) ** 2 + 20 ** 2)}] 1e-5
+}
