@@ -2,6 +2,7 @@
 # continuum, SSP and u-p elements they can sit in, saved in the middle of a cyclic push and restored
 # over the living model, after `wipe` and in a new process, go on exactly as the run that went on.
 package require check
+package require restores
 
 # The laws: {the script that defines material 1, how gravity holds it elastic, how the push makes
 # it plastic, the dimensions it is tried in, the ways it is restored, and the elements it is tried
@@ -375,5 +376,37 @@ foreach {ndm type} {2 SSPquad 2 SSPquadUP 2 quadUP 3 SSPbrick 3 SSPbrickUP 3 bri
     scenario "a plastic $type of PressureDependMultiYield shaken goes on exactly after a restore" {
         afterSave [list block $ndm $geometry $element $law $gravity $plastic shaken] shaken 9 \
             {living wiped process}
+    }
+}
+
+# Each copy of a liquefiable spring that reads the soil's stress from a series holds the one
+# series of its material: two springs, and the fibres of a section, write it once and read it once.
+foreach {name law} {
+    PyLiq1 {PyLiq1 1 1 1.0 0.002 0.3 0 0.3 -timeSeries 7}
+    TzLiq1 {TzLiq1 1 1 1.0 0.002 0 -timeSeries 7}
+} {
+    scenario "$name springs that share a series go on exactly after a restore" {
+        silent {goesOnAfterRestores [string map [list @law@ $law] {
+            model basic -ndm 2 -ndf 3
+            timeSeries Path 7 -time {0 0.1 0.3} -values {-80 -10 -60}
+            uniaxialMaterial @law@
+            node 1 0 0
+            node 2 0 0 -mass 1 1 0.1
+            node 3 0 0 -mass 1 1 0.1
+            fix 1 1 1 1
+            fix 2 0 1 1
+            fix 3 0 1 1
+            element zeroLength 1 1 2 -mat 1 -dir 1
+            section Fiber 1 {patch rect 1 2 1 -0.1 -0.1 0.1 0.1}
+            element zeroLengthSection 2 2 3 1
+            element zeroLength 3 2 3 -mat 1 -dir 1
+            updateMaterialStage -material 1 -stage 1
+            timeSeries Sine 1 0 100 0.2 -factor 0.4
+            pattern Plain 1 1 {load 3 1 0 0}
+        }] {
+            constraints Plain; numberer Plain; system FullGeneral
+            test NormDispIncr 1e-12 50; algorithm Newton
+            integrator Newmark 0.5 0.25; analysis Transient
+        } 8 12 0.01}
     }
 }

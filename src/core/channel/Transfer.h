@@ -5,6 +5,7 @@
 #include "core/channel/FEM_ObjectBroker.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -123,6 +124,28 @@ public:
         optional.reset();
         return 0;
     }
+    /// Sends or receives a member that several objects may hold, as copies of one material hold
+    /// one time series. Its records are written and read once in a transfer and those made `at`
+    /// other commit tags; on receipt, every holder of the key is given the one object received,
+    /// which is made anew where `member` holds none.
+    template <class T>
+    int sharedMember(std::shared_ptr<T>& member, MemberKey key) {
+        if (key.classTag == MemberKey::noMember) {
+            if (receiving())
+                member.reset();
+            return 0;
+        }
+        std::shared_ptr<void>& known = (*sharedMembers)[{key.classTag, key.dbTag}];
+        if (known) {
+            if (receiving())
+                member = std::static_pointer_cast<T>(known);
+            return 0;
+        }
+        if (!recreate(member, key))
+            return -1;
+        known = member;
+        return member->transfer(*this);
+    }
     template <class T>
     int members(std::vector<std::unique_ptr<T>>& list, const std::vector<MemberKey>& keys) {
         list.resize(keys.size());
@@ -166,7 +189,7 @@ private:
 
     Transfer(const Transfer& other, int otherCommitTag)
         : commitTag(otherCommitTag), channel(other.channel), broker(other.broker),
-          received(other.received) {}
+          received(other.received), sharedMembers(other.sharedMembers) {}
 
     /// Calls `visit` with each number of a field, const where it cannot be received into.
     template <class Field, class Visit>
@@ -243,6 +266,9 @@ private:
 
     /// The records received from a datastore so far; none while sending.
     std::shared_ptr<std::vector<RecordKey>> received;
+    /// The members that several objects hold, by class and database tag, once transferred.
+    using SharedMembers = std::map<std::pair<int, int>, std::shared_ptr<void>>;
+    std::shared_ptr<SharedMembers> sharedMembers = std::make_shared<SharedMembers>();
 };
 
 } // namespace velmora

@@ -130,12 +130,11 @@ MemberKey EffectiveStressSource::keyOfSeries(Transfer& io) const {
 }
 
 int EffectiveStressSource::transferSeries(Transfer& io, MemberKey key) {
-    // Other springs may share the series that is held now.
+    // The copies of a spring share their series, and so may the material they were copied from,
+    // which the record does not hold: the copies are given one made anew.
     if (io.receiving())
         series.reset();
-    if (key.classTag == MemberKey::noMember)
-        return 0;
-    return io.recreate(series, key) ? series->transfer(io) : -1;
+    return io.sharedMember(series, key);
 }
 
 } // namespace velmora
