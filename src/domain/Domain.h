@@ -183,6 +183,12 @@ public:
     /// Changes with each call of `matricesChanged`.
     long getMatricesStamp() const { return matricesStamp; }
 
+    /// A saved state has been restored. What an analysis keeps that was made of the states before
+    /// it, a tangent factored once or matrices built once, belongs to another history.
+    void stateRestored() { ++restoreStamp; }
+    /// Changes with each restore; 0 before the first.
+    int getRestoreStamp() const { return restoreStamp; }
+
     // The change stamp, by which an analysis knows that it must set itself up again
     void domainChange();
     /// Turns a pending change into a new stamp, and returns the stamp.
@@ -267,6 +273,7 @@ private:
     double committedTime = 0.0;
     int commitTag = 0;
     int changeStamp = 0;
+    int restoreStamp = 0;
     bool changed = false;
     /// Changes with each commit, revert, restore and change of the model.
     long stateStamp = 0;

@@ -338,6 +338,7 @@ int DomainArchive::load(Transfer& io, const Header& header, bool inPlace) {
     }
     // Whatever the analysis remembers belongs to another state.
     domain.domainChange();
+    domain.stateRestored();
     domain.setCommitTag(io.commitTag);
     domain.setCurrentTime(header.time);
     domain.setCommittedTime(header.time);

@@ -6,7 +6,11 @@ package require restores
 # A scheme and how it solves: iterated, fixed (a fixed number of iterations) or single (once).
 set schemes {
     {Newmark 0.5 0.25}                          iterated
+    {Newmark1 0.5 0.25}                         iterated
     {HHT 0.8}                                   iterated
+    {HHT_TP 0.8}                                iterated
+    {HHTGeneralized 0.8}                        iterated
+    {HHTGeneralized_TP 0.8}                     iterated
     {GeneralizedAlpha 0.9 0.7}                  iterated
     {WilsonTheta 1.4}                           iterated
     {Collocation 1.2}                           iterated
@@ -14,6 +18,9 @@ set schemes {
     {CollocationHSFixedNumIter 1.2 -polyOrder 1} fixed
     {CollocationHSIncrLimit 1.2 0.1}            iterated
     {CollocationHSIncrReduct 1.2 0.9}           iterated
+    {HHTHSFixedNumIter_TP 0.8}                  fixed
+    {HHTHSIncrLimit_TP 0.8 0.1}                 iterated
+    {HHTHSIncrReduct_TP 0.8 0.9}                iterated
     TRBDF2                                      iterated
     TRBDF3                                      iterated
     Houbolt                                     iterated
@@ -23,23 +30,34 @@ set schemes {
     CentralDifferenceAlternative                single
     {NewmarkExplicit 0.5}                       single
     {HHTExplicit 0.9 0.6}                       single
+    {HHTExplicit_TP 0.9 0.6}                    single
+    {HHTGeneralizedExplicit_TP 0.9 0.6}         single
     {AlphaOS 0.8}                               single
     {AlphaOS_TP 0.8 -updateElemDisp}            single
     {AlphaOSGeneralized 0.8 -updateElemDisp}    single
     {AlphaOSGeneralized_TP 0.8}                 single
     {KRAlphaExplicit 0.8}                       single
+    {KRAlphaExplicit_TP 0.8}                    single
+}
+
+# The damping kinds, each alone: the stiffness terms damp the yielding bar.
+set dampings {
+    alphaM    {0.4 0 0 0}
+    betaK     {0 0.01 0 0}
+    betaK0    {0 0 0.01 0}
+    betaKcomm {0 0 0 0.01}
 }
 
 # A damped oscillator of unit mass on a yielding spring, shaken by a sine load.
-proc oscillator {} {
+proc oscillator {{damping {0.4 0 0 0}} {period 1.3}} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1 -mass 1
     fix 1 1
     uniaxialMaterial Steel01 1 0.3 16 0.1
-    element truss 1 1 2 1.0 1
-    rayleigh 0.4 0 0 0
-    timeSeries Sine 1 0 100 1.3
+    element truss 1 1 2 1.0 1 -doRayleigh 1
+    rayleigh {*}$damping
+    timeSeries Sine 1 0 100 $period
     pattern Plain 1 1 {load 2 1}
 }
 
@@ -67,37 +85,56 @@ proc restoredStep {analysis} {
     list [response] $messages
 }
 
+# Each damping kind saved where the bar has just yielded, a step after and in the middle of a
+# branch, and the slower sine saved at its first reversal; restored after `wipe`, in a new process
+# and over the model that went on.
+set saves {{alphaM 1.3 10}}
+foreach damping [dict keys $dampings] {
+    foreach saved {6 9 14} {
+        lappend saves [list $damping 0.5 $saved]
+    }
+}
 dict for {scheme kind} $schemes {
-    scenario "a restored $scheme goes on exactly, or says that it starts again" {
-        set analysis [analysisText $scheme $kind]
-        oscillator
-        captureMessages {
-            eval $analysis
-            analyze 10 0.05
-            database File store
-            save 1
-            analyze 1 0.05
-        }
-        set wentOn [response]
-
-        wipe
-        lassign [restoredStep $analysis] inPlace messages
-        writeFile resume.tcl [string map [list @restoredStep@ [list [info body restoredStep]] \
-            @response@ [list [info body response]] @analysis@ [list $analysis]] {
-            proc response {} @response@
-            proc restoredStep {analysis} @restoredStep@
-            set file [open restored w]
-            puts -nonewline $file [restoredStep @analysis@]
-            close $file
-        }]
-        exec [info nameofexecutable] resume.tcl 2>@1
-        lassign [readFile restored] inNewProcess newProcessMessages
-        set startsAgain {starting again at time 0.5 from the committed state alone|assuming Ut-1 = Ut}
-        foreach {restored said} [list $inPlace $messages $inNewProcess $newProcessMessages] {
-            if {$restored ne $wentOn && ![regexp $startsAgain $said]} {
-                error "restored as $restored, where it went on to $wentOn, saying:\n$said"
+    foreach save $saves {
+        lassign $save damping period saved
+        scenario "a restored $scheme under $damping saved at step $saved goes on exactly, or\
+            says that it starts again" {
+            set analysis [analysisText $scheme $kind]
+            oscillator [dict get $dampings $damping] $period
+            captureMessages {
+                eval $analysis
+                analyze $saved 0.05
+                database File store
+                save 1
+                analyze 1 0.05
             }
-            holds {[regexp -all $startsAgain $said] <= 1}
+            set wentOn [response]
+            set livingMessages [captureMessages {
+                restore 1
+                analyze 1 0.05
+            }]
+            set overLiving [response]
+
+            wipe
+            lassign [restoredStep $analysis] afterWipe messages
+            writeFile resume.tcl [string map [list @restoredStep@ [list [info body restoredStep]] \
+                @response@ [list [info body response]] @analysis@ [list $analysis]] {
+                proc response {} @response@
+                proc restoredStep {analysis} @restoredStep@
+                set file [open restored w]
+                puts -nonewline $file [restoredStep @analysis@]
+                close $file
+            }]
+            exec [info nameofexecutable] resume.tcl 2>@1
+            lassign [readFile restored] inNewProcess newProcessMessages
+            set startsAgain {starting again at time [0-9.]+ from the committed state alone|assuming Ut-1 = Ut}
+            foreach {restored said} [list $overLiving $livingMessages $afterWipe $messages \
+                                         $inNewProcess $newProcessMessages] {
+                if {$restored ne $wentOn && ![regexp $startsAgain $said]} {
+                    error "restored as $restored, where it went on to $wentOn, saying:\n$said"
+                }
+                holds {[regexp -all $startsAgain $said] <= 1}
+            }
         }
     }
 }

@@ -167,10 +167,20 @@ int ExplicitScheme::correct(const Vector& deltaU) {
     return 0;
 }
 
+// Where the elements take up the corrected displacement at the commit, `Bt` is formed before, of
+// the step that they saw.
 int ExplicitScheme::beforeDomainCommit() {
-    if (const int status = weightsForces() ? storeUnbalanceOfStep() : reachEndOfStep(); status < 0)
+    const bool storesBefore = weightsForces() && updateElemDisp;
+    if (const int status = storesBefore       ? storeUnbalanceOfStep()
+                           : !weightsForces() ? reachEndOfStep()
+                                              : 0;
+        status < 0)
         return status;
     return updateElemDisp ? updateElementsAtCommit() : 0;
+}
+
+int ExplicitScheme::afterDomainCommit() {
+    return weightsForces() && !updateElemDisp ? storeUnbalanceOfStep() : 0;
 }
 
 void ExplicitScheme::printUpdateElemDisp(VLM_Stream& stream) const {

@@ -26,6 +26,7 @@ protected:
     int predict() override;
     int correct(const Vector& deltaU) override;
     int beforeDomainCommit() final;
+    int afterDomainCommit() final;
     TangentFactors tangentFactors() const override;
     double trialInertiaWeight() const final { return 0.0; }
     void followImposed(int entry, double displacement) override;
@@ -35,7 +36,7 @@ protected:
     virtual double movedInertiaWeight() const { return parameters.alphaI; }
 
     /// Forms `Bt` from the step that has just been corrected.
-    virtual int storeUnbalanceOfStep() { return AlphaScheme::beforeDomainCommit(); }
+    virtual int storeUnbalanceOfStep() { return AlphaScheme::afterDomainCommit(); }
 
     /// Moves the domain to the predicted displacement and velocity of `trial`.
     int enterPrediction();

@@ -3,6 +3,8 @@
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
 
 #include <cmath>
 #include <numeric>
@@ -50,6 +52,20 @@ KRAlphaExplicit::KRAlphaExplicit(const AlphaParameters& parameters, bool updateE
         .prefix = "WARNING ", .stepSize = -3, .links = -2, .unsized = -6, .domain = -7};
     if (weightsForces())
         reports.update.domainPrefix = "WARNING ";
+}
+
+// The matrices are built of the damping of the state at their first step, which a damping that
+// takes the current or the committed tangent changes with the state.
+bool KRAlphaExplicit::needsEarlierSteps() const {
+    const Domain* domain = theAnalysisModel->getDomain();
+    if (!domain)
+        return false;
+    for (const Element& element : domain->getElements()) {
+        const RayleighFactors& factors = element.getRayleighDampingFactors();
+        if (element.takesRayleighDamping() && (factors.betaK != 0.0 || factors.betaKc != 0.0))
+            return true;
+    }
+    return false;
 }
 
 int KRAlphaExplicit::restart() {

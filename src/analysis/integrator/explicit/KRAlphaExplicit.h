@@ -25,6 +25,7 @@ public:
 
 private:
     int restart() final;
+    bool needsEarlierSteps() const final;
     int checkParameters() const final { return AlphaScheme::checkParameters(); }
     int predict() final;
     TangentFactors tangentFactors() const final { return {c1, c2, c3}; }

@@ -39,7 +39,9 @@ int AlphaScheme::checkParameters() const {
     return -1;
 }
 
-int AlphaScheme::beforeDomainCommit() {
+// `Bt` holds the forces of the committed response as a restart forms them: among them the damping
+// that takes the tangent of the last commit, which is this one.
+int AlphaScheme::afterDomainCommit() {
     return weightsForces() ? storeUnbalance() : 0;
 }
 

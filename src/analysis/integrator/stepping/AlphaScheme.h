@@ -34,7 +34,7 @@ protected:
 
     int restart() override;
     int checkParameters() const override;
-    int beforeDomainCommit() override;
+    int afterDomainCommit() override;
     TangentFactors tangentFactors() const override;
     double constraintFactor() const final;
     double modalForceWeight() const final;

@@ -5,6 +5,7 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "domain/Domain.h"
 #include "domain/Node.h"
 
 #include <algorithm>
@@ -26,9 +27,13 @@ int SteppingScheme::domainChanged() {
     const int status = restart();
     isSized = status >= 0;
     // Once for each state it is not stepping on from: an analysis that starts at time 0 has no
-    // steps before, and one whose model changed has taken them itself.
+    // steps before, and one whose model changed has taken them itself, unless a restore has put
+    // back the state it had committed last.
     const double time = theAnalysisModel->getCurrentDomainTime();
-    if (isSized && needsEarlierSteps() && time != 0.0 && lastCommittedTime != time) {
+    const Domain* domain = theAnalysisModel->getDomain();
+    const int restoreStamp = domain ? domain->getRestoreStamp() : 0;
+    const bool restored = std::exchange(seenRestoreStamp, restoreStamp) != restoreStamp;
+    if (isSized && needsEarlierSteps() && time != 0.0 && (lastCommittedTime != time || restored)) {
         report("WARNING: ", name, "::domainChanged() - starting again at time ", time,
                " from the committed state alone, without the steps before it\n");
         lastCommittedTime = time;
@@ -125,10 +130,12 @@ int SteppingScheme::commit() {
         theAnalysisModel->setMovedResponse(trial.U, trial.Udot, trial.Udotdot);
     inStep = false;
     const int status = theAnalysisModel->commitDomain();
-    needsRestart = status < 0;
-    if (status >= 0)
-        lastCommittedTime = theAnalysisModel->getCurrentDomainTime();
-    return status;
+    if (status < 0)
+        return status;
+    lastCommittedTime = theAnalysisModel->getCurrentDomainTime();
+    const int after = afterDomainCommit();
+    needsRestart = after < 0;
+    return after < 0 ? after : status;
 }
 
 int SteppingScheme::revertToLastStep() {

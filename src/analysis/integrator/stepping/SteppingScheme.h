@@ -84,6 +84,8 @@ protected:
 
     /// The last word before the domain commits a step.
     virtual int beforeDomainCommit() { return 0; }
+    /// The first word after it, while the domain stands at the committed response.
+    virtual int afterDomainCommit() { return 0; }
 
     virtual TangentFactors tangentFactors() const { return {c1, c2, c3}; }
 
@@ -159,7 +161,8 @@ private:
     /// The time of the last step committed, which a change of the model leaves its history at.
     std::optional<double> lastCommittedTime;
     int numEqn = 0;
-    Vector imposed; ///< a moved DOF's displacement at `trialFraction` of the step
+    int seenRestoreStamp = 0; ///< the domain's, at the last `domainChanged`
+    Vector imposed;           ///< a moved DOF's displacement at `trialFraction` of the step
     bool isSized = false;
     bool needsRestart = false;
     bool inStep = false;
