@@ -194,3 +194,53 @@ foreach scheme {
         }
     }
 }
+
+# A tangent factored once is part of the analysis, which no record holds: restored over the living
+# model or after `wipe`, the next step goes on exactly, or says that it factors again where it
+# stands.
+foreach {name pushed saved} {
+    "a yielded bar" {0 1} 11
+    "a bar that has not yielded" {0 0.2} 11
+} {
+    scenario "Linear -factorOnce restored beside $name goes on exactly, or says that it factors\
+        again" {
+        set build [string map [list @pushed@ $pushed] {
+            model basic -ndm 1 -ndf 1
+            node 1 0
+            node 2 1
+            node 3 2
+            fix 1 1
+            uniaxialMaterial Steel01 1 0.3 16 0.1
+            uniaxialMaterial Hardening 2 20 0.4 1 0.5
+            element truss 1 1 2 1.0 1
+            element truss 2 2 3 1.0 2
+            timeSeries Path 1 -time {0 20} -values {@pushed@}
+            pattern Plain 1 1 {load 3 1}
+        }]
+        set analysis {
+            constraints Plain; numberer Plain; system FullGeneral
+            algorithm Linear -factorOnce; integrator LoadControl 1; analysis Static
+        }
+        eval $build
+        eval $analysis
+        equal [analyze $saved] 0
+        database File store
+        save 1
+        equal [analyze 1] 0
+        set wentOn [format %.17g [nodeDisp 3 1]]
+        set livingMessages [captureMessages {restore 1; analyze 1}]
+        set overLiving [format %.17g [nodeDisp 3 1]]
+        wipe
+        eval $build
+        database File store
+        set messages [captureMessages {restore 1; eval $analysis; analyze 1}]
+        set afterWipe [format %.17g [nodeDisp 3 1]]
+        foreach {restored said} [list $overLiving $livingMessages $afterWipe $messages] {
+            if {$restored ne $wentOn &&
+                ![string match "*factors the tangent again at the restored state at time 11,*" \
+                      $said]} {
+                error "restored as $restored, where it went on to $wentOn, saying:\n$said"
+            }
+        }
+    }
+}

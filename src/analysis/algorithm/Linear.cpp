@@ -3,6 +3,9 @@
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/channel/Transfer.h"
+#include "domain/Domain.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -20,6 +23,10 @@ int Linear::solveCurrentStep() {
     if (factorOnce == Forming::Done && source != formedFrom)
         factorOnce = Forming::NextStep;
     if (factorOnce != Forming::Done) {
+        if (const auto restoredTime = std::exchange(formsAtRestoredState, std::nullopt))
+            report("WARNING Linear::solveCurrentStep() - -factorOnce factors the tangent again at ",
+                   "the restored state at time ", *restoredTime,
+                   ", not the one that the analysis that was saved kept\n");
         if (!formTangent(tangent))
             return failure;
         formedFrom = source;
@@ -33,6 +40,15 @@ int Linear::solveCurrentStep() {
     if (factorOnce == Forming::NextStep)
         factorOnce = Forming::Done;
     return formUnbalance() && solve() && update(theSOE->getX()) ? 0 : failure;
+}
+
+int Linear::domainChanged() {
+    const Domain* domain = theModel ? theModel->getDomain() : nullptr;
+    const int restoreStamp = domain ? domain->getRestoreStamp() : 0;
+    const bool restored = std::exchange(seenRestoreStamp, restoreStamp) != restoreStamp;
+    if (domain && restored && factorOnce != Forming::EveryStep && domain->getCommittedTime() != 0.0)
+        formsAtRestoredState = domain->getCommittedTime();
+    return EquiSolnAlgo::domainChanged();
 }
 
 void Linear::tangentLost() {

@@ -3,6 +3,8 @@
 #include "analysis/algorithm/EquiSolnAlgo.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 
+#include <optional>
+
 namespace velmora {
 
 /// One solve a step, and no test. With `factorOnce` the tangent is formed only when the system
@@ -16,6 +18,7 @@ public:
     explicit Linear(TangentOption tangent = TangentOption::Current, bool factorOnce = false);
 
     int solveCurrentStep() override;
+    int domainChanged() override;
     void tangentLost() override;
     int iterationsOfStep() const override { return 1; }
 
@@ -35,6 +38,11 @@ private:
     };
     /// That of the kept tangent.
     Source formedFrom;
+    /// The domain's restore stamp at the last `domainChanged`; a restored state is not the one
+    /// that the kept tangent was formed at.
+    int seenRestoreStamp = 0;
+    /// The time of a restored state at which the tangent is to be formed again.
+    std::optional<double> formsAtRestoredState;
 };
 
 } // namespace velmora
