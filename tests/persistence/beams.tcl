@@ -199,3 +199,53 @@ foreach saved {18 25} {
             [plainSteps FullGeneral 300 {Newmark 0.5 0.25}] $saved
     }
 }
+
+# Laws that would answer a trial at their committed strain otherwise than with the state that they
+# committed, in the last digits or by a branch: the fibres of a force-based cantilever under
+# damping of the committed tangent, restored over the living model just after the save, and in
+# the other ways after the run went on.
+proc dampedCantilever {law amplitude} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial {*}$law
+    section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 0 1
+    node 3 0 2 -mass 0.05 0.05 0
+    fix 1 1 1 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 3
+    element forceBeamColumn 2 2 3 1 Lobatto 1 3
+    timeSeries Trig 1 0 100 0.5 -factor $amplitude
+    pattern Plain 1 1 {load 3 1 0 0}
+    rayleigh 0 0 0 0.01
+}
+
+foreach {name law amplitude saves} {
+    Concrete06 {Concrete06 1 -30 -0.002 2 1 0.32 2 0.00008 4 1.2} 0.3 {8}
+    Hardening2 {Hardening2 1 200 0.5 5 5} 0.6 {11 17}
+    PySimple1 {PySimple1 1 1 2 0.002 0.3} 0.3 {15}
+    PySimple2 {PySimple2 1 1 2 0.002 0.3} 0.3 {15}
+} {
+    foreach saved $saves {
+        scenario "a forceBeamColumn of $name fibres saved after $saved steps goes on exactly" {
+            set build [list dampedCantilever $law $amplitude]
+            set analysis [plainSteps FullGeneral 50 {Newmark 0.5 0.25}]
+            eval $build
+            eval $analysis
+            equal [analyze $saved 0.01] 0
+            database File store
+            save 1
+            set wentOn [restores::stepsOn 8 0.01]
+            wipe
+            eval $build
+            eval $analysis
+            equal [analyze $saved 0.01] 0
+            database File store
+            save 1
+            restore 1
+            equal [restores::stepsOn 8 0.01] $wentOn
+            wipe
+            goesOnAfterRestores $build $analysis $saved 8
+        }
+    }
+}

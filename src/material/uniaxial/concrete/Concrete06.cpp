@@ -151,8 +151,14 @@ int Concrete06::transfer(Transfer& io) {
     Parameters& p = parameters;
     const int result = transferRecord(io, {.name = "Concrete06"}, tagField(), p.fc, p.eo, p.r, p.k,
                                       p.ecr, p.fcr, p.b, p.alphaC, p.alphaT, committed);
-    if (result < 0 && io.receiving())
-        setTag(0);
+    if (io.receiving()) {
+        if (result < 0)
+            setTag(0);
+        else
+            // A trial at the committed strain that ended on an envelope finds the envelope again
+            // from the moved zero-stress strain: the record holds the state that it committed.
+            receipt.received();
+    }
     return result;
 }
 

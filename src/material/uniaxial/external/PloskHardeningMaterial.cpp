@@ -35,9 +35,14 @@ int PloskHardeningMaterial::invokeSubroutine() {
 
 int PloskHardeningMaterial::transfer(Transfer& io) {
     State& c = committed;
-    return transferRecord(io, {"send Vector data", "receive Vector data", "PloskMaterial"},
-                          c.history, parameters.data, c.strain, c.stress, c.tangent,
-                          parameters.beta, tagField());
+    const int result =
+        transferRecord(io, {"send Vector data", "receive Vector data", "PloskMaterial"}, c.history,
+                       parameters.data, c.strain, c.stress, c.tangent, parameters.beta, tagField());
+    // The record holds the committed state, which the routines would answer, for no increment on
+    // the yield surface, with the elastic tangent.
+    if (result == 0 && io.receiving())
+        receipt.received();
+    return result;
 }
 
 } // namespace velmora

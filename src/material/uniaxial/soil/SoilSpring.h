@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/channel/Transfer.h"
+#include "material/ReceiptHold.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/soil/SpringComponents.h"
 
@@ -29,6 +30,8 @@ public:
     int setTrialStrain(double strain, double strainRate = 0) override {
         trial = committed;
         trialRate = strainRate;
+        if (receipt.keeps(strain == committed.total.disp))
+            return 0;
         const double increment = strain - committed.total.disp;
         const int numSubSteps = countSubSteps(increment);
         for (int step = 0; step < numSubSteps; ++step)
@@ -65,10 +68,12 @@ public:
 
     int revertToLastCommit() override {
         trial = committed;
+        receipt.release();
         return 0;
     }
 
     int revertToStart() override {
+        receipt.release();
         trial = initialState();
         trial.total.tangent = 1 / flexibility();
         committed = trial;
@@ -154,7 +159,13 @@ protected:
                         io.pick("::sendSelf() - failed to send data\n",
                                 "::recvSelf() - failed to receive data\n"));
         }
-        return io.receiving() ? revertToLastCommit() : 0;
+        if (io.sending())
+            return 0;
+        const int reverted = revertToLastCommit();
+        // A trial at the committed displacement would move the record's balance of the
+        // components in its last digits.
+        receipt.received();
+        return reverted;
     }
 
     const char* name; ///< of the class, in messages
@@ -163,6 +174,15 @@ protected:
     State committed;
     double trialRate = 0;
     double initTangent = 0;
+    /// Taken on receipt; a copy is a new spring, which no restore has reached.
+    struct Receipt : ReceiptHold {
+        Receipt() = default;
+        Receipt(const Receipt&) {}
+        Receipt& operator=(const Receipt&) {
+            release();
+            return *this;
+        }
+    } receipt;
 
 private:
     static constexpr bool hasGap = requires(State state) { state.gap; };
