@@ -188,6 +188,78 @@ foreach {words ndm} {
     }
 }
 
+# The cantilever of length `length` on a section of `kind`, elastic or the five fibres, by a
+# displacement-based beam of `words`, under a held axial load and a tip load across that yields
+# the fibres and reverses them. Gives, after each step, the forces of its first and last sections:
+# their gradients by the tip's abscissa with `gradients`, else the forces as a recorder writes them
+# at full precision.
+proc movedTipSections {words kind length gradients} {
+    wipeReliability
+    reliability
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 $length 0
+    fix 1 1 1 1
+    if {$kind eq "elastic"} {
+        section Elastic 1 2e5 0.09 6.75e-4
+    } else {
+        uniaxialMaterial Steel01 1 400.0 2e5 0.02
+        section Fiber 1 {
+            foreach y {0 0.125 -0.125 0.25 -0.25} {
+                fiber $y 0 0.02 1
+            }
+        }
+    }
+    geomTransf Linear 1
+    element {*}[lindex $words 0] 1 1 2 {*}[lrange $words 1 end]
+    timeSeries Constant 1
+    pattern Plain 1 1 {load 2 -5 0 0}
+    timeSeries Path 2 -dt 1 -values {0 1.2 -1.2 0.5}
+    pattern Plain 2 2 [list load 2 0 [expr {$kind eq "elastic" ? 0.6 : 2.5}] 0]
+    parameter 1 node 2 coord 1
+    set sections {1 3}
+    foreach section $sections {
+        recorder Element -file at$section.out -precision 17 -ele 1 section $section force
+    }
+    loadSteps 0.25 1e-14 100 Newton $gradients
+    set steps {}
+    for {set step 1} {$step <= 12} {incr step} {
+        equal [analyze 1] 0
+        if {$gradients} {
+            lappend steps [concat {*}[lmap section $sections {
+                list [sensSectionForce 1 $section 1 1] [sensSectionForce 1 $section 2 1]
+            }]]
+        }
+    }
+    if {$gradients} {
+        return $steps
+    }
+    wipe
+    return [lmap first [readLines at1.out] last [readLines at3.out] {concat $first $last}]
+}
+
+# A section's deformations are the basic ones over the length, which the tip's abscissa moves too.
+foreach words {"dispBeamColumn 3 1 1" "dispBeamColumnWithSensitivity 3 1 1"} {
+    foreach kind {elastic fibre} {
+        scenario "the section forces' gradients by the length match differences of reruns:\
+                  [lindex $words 0] on an $kind section" {
+            set gradients [movedTipSections $words $kind 2.0 1]
+            set h 1e-4
+            set up [movedTipSections $words $kind [expr {2.0 + $h}] 0]
+            set down [movedTipSections $words $kind [expr {2.0 - $h}] 0]
+            set differences [lmap above $up below $down {
+                lmap a $above b $below {expr {($a - $b) / (2 * $h)}}
+            }]
+            # Within a share of the path's largest, as the load passes through 0.
+            near [concat {*}$gradients] [concat {*}$differences] 1e-6
+            # The moment at the fixed end grows with the lever, the axial force not at all.
+            holds {abs([lindex $gradients 0 1]) > 0.1}
+            near [lindex $gradients 0 0] 0 1e-9
+        }
+    }
+}
+
 scenario "a beam without the force gradient of a section names itself, and answers no 0" {
     proppedFibreModel "forceBeamColumn 3 1 1" 3 400.0
     fails {sensSectionForce 1 1 2 1} \

@@ -207,12 +207,17 @@ int DispBeamColumn::setTaggedSectionParameter(Words words, Parameter& parameter)
     return result;
 }
 
-int DispBeamColumn::commitSensitivity(int gradIndex, int numGrads) {
-    groundLoadSensitivity.Zero();
+BasicVector DispBeamColumn::scaledDeformationSensitivity(int gradIndex) const {
     BasicVector dv = crdTransf->getBasicTrialDisp();
-    const RuleSensitivity d = ruleSensitivity();
     dv *= L * crdTransf->getd1overLdh();
     dv += crdTransf->getBasicDisplTotalSensitivity(gradIndex);
+    return dv;
+}
+
+int DispBeamColumn::commitSensitivity(int gradIndex, int numGrads) {
+    groundLoadSensitivity.Zero();
+    const BasicVector dv = scaledDeformationSensitivity(gradIndex);
+    const RuleSensitivity d = ruleSensitivity();
     for (int i = 0; i < numSections(); ++i)
         sections[i]->commitSensitivity(sectionDeformationSensitivity(i, dv, d), gradIndex,
                                        numGrads);
@@ -232,7 +237,7 @@ int DispBeamColumn::getResponse(int responseID, Information& info) {
 SectionVector DispBeamColumn::sectionForceSensitivity(int section, int gradIndex) {
     SectionVector ds = sections[section]->getStressResultantSensitivity(gradIndex, true);
     const SectionVector de = sectionDeformationSensitivity(
-        section, crdTransf->getBasicDisplTotalSensitivity(gradIndex), ruleSensitivity());
+        section, scaledDeformationSensitivity(gradIndex), ruleSensitivity());
     ds.addMatrixVector(1.0, sections[section]->getSectionTangent(), de, 1.0);
     return ds;
 }

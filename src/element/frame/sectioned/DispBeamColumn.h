@@ -97,6 +97,10 @@ private:
 
     /// The basic forces without those of the member loads.
     BasicVector integratedForces() const;
+    /// dv + L·d(1/L)/dh·v, which the interpolations, over the length, take to the sensitivities of
+    /// the section deformations: with the length that a node's coordinate changes, e = b·v changes
+    /// by its 1/L as well.
+    BasicVector scaledDeformationSensitivity(int gradIndex) const;
 
     /// Received since the element last took up its nodes. The domain has it take them up once it
     /// joins, or once the record has been read into it in place; an update of its own on
