@@ -2,6 +2,7 @@
 # past yield and back; a beam without them names itself. And an update of each quantity acts as a
 # rebuild.
 package require check
+package require statics
 source $testDirectory/gradientSweep.tcl
 
 set steel {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
@@ -101,4 +102,32 @@ dict for {transformation extra} $watched {
                                transformation $transformation $extra tolerance 1e-9]]
     }
     gradientSweep::table "a beam in space on $transformation takes an update as a rebuild" $rows
+}
+
+# An elastic beam made of a section holds the section's rigidities with unit moduli: E and G would
+# differentiate a factor of 1 on them, not the section's moduli.
+set ofSection {section Elastic 1 2e5 0.01 1e-4 2e-4 8e4 1e-4
+               element elasticBeamColumn 1 1 2 1 1}
+set noModulus "takes its rigidities from section 1 and has no modulus"
+gradientSweep::table "an elastic beam made of a section refuses a modulus" [list \
+    [list refuses elasticBeamColumn frame3d [string map {"2e5 " "@E=2e5 "} $ofSection] \
+         "$noModulus E"] \
+    [list refuses elasticBeamColumn frame3d [string map {"8e4 " "@G=8e4 "} $ofSection] \
+         "$noModulus G"] \
+]
+
+scenario "an elastic beam made of a section has the gradients of its rigidities" {
+    foreach {name rigidity dof} {A 2e3 1 Iz 20 2} {
+        wipeReliability
+        wipe
+        reliability
+        gradientSweep::fixture::frame3d $ofSection [gradientSweep::fixture::defaults frame3d]
+        pattern Plain 1 Linear {load 2 -10 1.2 0.6 0 0 0}
+        parameter 1 element 1 $name
+        defineStatics {LoadControl 1} Linear
+        sensitivityAlgorithm -computeAtEachStep
+        equal [analyze 1] 0
+        # The rigidity is the product EA or EIz, which the displacement is inversely proportional to.
+        near [sensNodeDisp 2 $dof 1] [expr {-[nodeDisp 2 $dof] / $rigidity}] 1e-12
+    }
 }

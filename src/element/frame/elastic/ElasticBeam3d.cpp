@@ -38,6 +38,16 @@ ElasticBeam3d::ElasticBeam3d(int tag, const Member& member, const SectionForceDe
                              const CrdTransf& transformation)
     : ElasticBeam3d(tag, member, rigiditiesOf(section), transformation) {
     sectionTag = section.getTag();
+    madeOfSection = true;
+}
+
+int ElasticBeam3d::setParameter(Words words, Parameter& parameter) {
+    const std::string_view word = wordAt(words, 0);
+    if (madeOfSection && (word == "E" || word == "G"))
+        return fail(-1, "WARNING ElasticBeam3d::setParameter - element ", getTag(),
+                    " takes its rigidities from section ", sectionTag, " and has no modulus ", word,
+                    ": name its A, Iz, Iy or J, which are the section's EA, EIz, EIy and GJ\n");
+    return ElasticFrame::setParameter(words, parameter);
 }
 
 BasicMatrix ElasticBeam3d::basicStiffness() const {

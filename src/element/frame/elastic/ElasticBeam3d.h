@@ -20,6 +20,9 @@ public:
     /// Takes its rigidities from the diagonal of the section's initial tangent, with unit moduli.
     ElasticBeam3d(int tag, const Member& member, const SectionForceDeformation& section,
                   const CrdTransf& transformation);
+    /// Made of a section, it has no moduli: a parameter may name its rigidities, as A, Iz, Iy and
+    /// J, but not E or G, whose gradient would be that of a unit factor on them.
+    int setParameter(Words words, Parameter& parameter) override;
     /// Differentiates the stiffness with respect to the property that a parameter names.
     int activateParameter(int parameterID) override {
         activeProperty = parameterID;
@@ -46,6 +49,8 @@ private:
 
     Parameters parameters;
     int sectionTag = 0;
+    /// Its A, Iz, Iy and J are the section's EA, EIz, EIy and GJ.
+    bool madeOfSection = false;
 };
 
 } // namespace velmora
