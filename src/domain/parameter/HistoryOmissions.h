@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 namespace velmora {
@@ -20,12 +23,15 @@ public:
     enum class Family { Uniaxial, ND, Section };
 
     /// Remembers the word that a script named the class of the family by, so that the notes give
-    /// a type as the script wrote it, not by the name of its class.
-    static void nameType(Family family, int classTag, std::string_view word);
+    /// a type as the script wrote it, not by the name of its class. A class is its C++ type with
+    /// its class tag: laws of one family can share a tag, and one type can serve several tags.
+    static void nameType(Family family, const std::type_info& type, int classTag,
+                         std::string_view word);
 
     /// Notes the type of a part of the element that commits its gradient, while a record is kept:
     /// by the word that named the class, or by `classType` where no script did.
-    static void note(Family family, int classTag, std::string_view classType);
+    static void note(Family family, const std::type_info& type, int classTag,
+                     std::string_view classType);
 
     /// Keeps the notes in `record` while it lives.
     class Recording {
@@ -57,7 +63,8 @@ public:
 private:
     Types types;
 
-    static inline std::map<std::pair<Family, int>, std::string> typeWords;
+    using TypeKey = std::tuple<Family, std::type_index, int>;
+    static inline std::map<TypeKey, std::string> typeWords;
     static inline HistoryOmissions* current = nullptr;
     static inline int currentElement = 0;
 };

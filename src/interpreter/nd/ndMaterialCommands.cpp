@@ -41,7 +41,8 @@ void TclNDMaterialCommand(Arguments& args) {
         material = createPackageNDMaterial(args);
     args.setContext();
     args.check(material != nullptr, "WARNING could not create nDMaterial: ", word, "\n");
-    HistoryOmissions::nameType(HistoryOmissions::Family::ND, material->getClassTag(), word);
+    HistoryOmissions::nameType(HistoryOmissions::Family::ND, typeid(*material),
+                               material->getClassTag(), word);
 
     if (args.builder().addNDMaterial(std::move(material)) >= 0)
         return;

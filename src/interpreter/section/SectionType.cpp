@@ -8,7 +8,8 @@ namespace velmora {
 void registerSection(const Arguments& args, SectionPtr section) {
     if (!section)
         fatalError("WARNING could not create section ", args[1], "\n");
-    HistoryOmissions::nameType(HistoryOmissions::Family::Section, section->getClassTag(), args[1]);
+    HistoryOmissions::nameType(HistoryOmissions::Family::Section, typeid(*section),
+                               section->getClassTag(), args[1]);
     if (addSectionForceDeformation(std::move(section)))
         return;
     report("WARNING could not add section to the domain\n");

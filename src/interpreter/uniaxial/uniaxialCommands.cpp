@@ -52,7 +52,8 @@ void TclUniaxialMaterialCommand(Arguments& args) {
     if (!material)
         material = createPackageUniaxialMaterial(args);
     args.check(material != nullptr, "WARNING could not create uniaxialMaterial ", word, "\n");
-    HistoryOmissions::nameType(HistoryOmissions::Family::Uniaxial, material->getClassTag(), word);
+    HistoryOmissions::nameType(HistoryOmissions::Family::Uniaxial, typeid(*material),
+                               material->getClassTag(), word);
 
     if (addUniaxialMaterial(std::move(material)))
         return;

@@ -124,7 +124,8 @@ public:
                           int /*numGradients*/) override {
         if constexpr (!std::is_same_v<LawState, SolidState>)
             // Every form of the law counts as the generic material that a script makes.
-            HistoryOmissions::note(HistoryOmissions::Family::ND, Law::classTag, getClassType());
+            HistoryOmissions::note(HistoryOmissions::Family::ND, typeid(Law), Law::classTag,
+                                   getClassType());
         return 0;
     }
 

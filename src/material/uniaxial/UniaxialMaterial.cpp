@@ -66,7 +66,8 @@ int UniaxialMaterial::commitSensitivity(double, int, int) {
 }
 
 int UniaxialMaterial::noteLostHistory() const {
-    HistoryOmissions::note(HistoryOmissions::Family::Uniaxial, getClassTag(), getClassType());
+    HistoryOmissions::note(HistoryOmissions::Family::Uniaxial, typeid(*this), getClassTag(),
+                           getClassType());
     return -1;
 }
 

@@ -173,6 +173,32 @@ scenario "a law that follows its history's gradient is not named, and the gradie
     }
 }
 
+scenario "each multi-dimensional law that loses its history's gradient is named by its own word" {
+    reliabilityModel 2 2
+    foreach {tag x} {1 0 2 1 3 2 4 3} {
+        node $tag $x 0
+        node [expr {$tag + 4}] $x 1
+        fix $tag 1 1
+    }
+    # Two laws of one family that share a class tag, and an elastic law that has no history.
+    nDMaterial J2Plasticity 1 1e5 5e4 100 150 10 50
+    nDMaterial DruckerPrager 2 1e5 5e4 100 0.2 0.2 0.0 1e10 0 0 0 0 0
+    nDMaterial ElasticIsotropic 3 2e5 0.3
+    foreach element {1 2 3} {
+        element quad $element $element [expr {$element + 1}] [expr {$element + 5}] \
+            [expr {$element + 4}] 1 PlaneStrain $element
+    }
+    pattern Plain 1 Linear {load 5 1 0; load 6 1 0; load 7 1 0; load 8 1 0}
+    parameter 1 loadPattern 1 loadAtNode 5 1
+    defineStatics {LoadControl 1}
+    sensitivityAlgorithm -computeAtEachStep
+    set messages [captureMessages {equal [analyze 1] 0}]
+    set named [lsort [regexp -all -inline {[^ ]+ keeps a history[^\n]*in elements? [0-9 ]+} \
+                          $messages]]
+    equal $named [list "DruckerPrager keeps a history and gives no sensitivity of it, in element 2" \
+                      "J2Plasticity keeps a history and gives no sensitivity of it, in element 1"]
+}
+
 # A section, tag 1, in a zero-length section element from the origin to node 2, beside an elastic
 # bar from (-1, 0) whose modulus is parameter 1, under a force at node 2 that cycles past yield.
 # Gives, after each step, the displacement of node 2 along the bar and its gradient.

@@ -185,7 +185,8 @@ int InitStressNDMaterial::transfer(Transfer& io) {
 
     // The followers of its gradients, copies of the wrapped material, are not in its record.
     if (io.receiving())
-        HistoryOmissions::note(HistoryOmissions::Family::ND, getClassTag(), getClassType());
+        HistoryOmissions::note(HistoryOmissions::Family::ND, typeid(*this), getClassTag(),
+                               getClassType());
     MemberKey key = io.keyOf(wrappedMaterial);
     if (io.id(getDbTag(), tagField(), key) < 0)
         return failed(-1, "ID", "ID");

@@ -607,7 +607,8 @@ int MultiYieldSurfaceClay::transfer(Transfer& io) {
         return 0;
 
     // The sensitivities of its surfaces are not in its record.
-    HistoryOmissions::note(HistoryOmissions::Family::ND, getClassTag(), getClassType());
+    HistoryOmissions::note(HistoryOmissions::Family::ND, typeid(*this), getClassTag(),
+                           getClassType());
     committed.stress.setData(stress);
     commitStrain.setData(strain);
     trialStrain = strain;

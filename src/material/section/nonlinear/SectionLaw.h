@@ -76,7 +76,7 @@ public:
     int commitSensitivity(const Vector& /*deformationGradient*/, int /*gradIndex*/,
                           int /*numGradients*/) override {
         if constexpr (!std::is_same_v<LawState, SectionState<LawState::order>>)
-            HistoryOmissions::note(HistoryOmissions::Family::Section, Law::classTag,
+            HistoryOmissions::note(HistoryOmissions::Family::Section, typeid(Law), Law::classTag,
                                    getClassType());
         return -1;
     }

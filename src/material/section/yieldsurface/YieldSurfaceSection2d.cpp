@@ -158,7 +158,8 @@ void YieldSurfaceSection2d::copyCommittedTo(YieldSurfaceSection2d& copy) const {
 }
 
 int YieldSurfaceSection2d::commitSensitivity(const Vector&, int, int) {
-    HistoryOmissions::note(HistoryOmissions::Family::Section, getClassTag(), getClassType());
+    HistoryOmissions::note(HistoryOmissions::Family::Section, typeid(*this), getClassTag(),
+                           getClassType());
     return -1;
 }
 

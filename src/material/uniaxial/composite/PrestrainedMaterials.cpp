@@ -12,7 +12,8 @@ namespace velmora {
 
 void PrestrainedMaterial::noteUnsavedGradients(const Transfer& io) const {
     if (io.receiving())
-        HistoryOmissions::note(HistoryOmissions::Family::Uniaxial, getClassTag(), getClassType());
+        HistoryOmissions::note(HistoryOmissions::Family::Uniaxial, typeid(*this), getClassTag(),
+                               getClassType());
 }
 
 PrestrainedMaterial::PrestrainedMaterial(const PrestrainedMaterial& other)
