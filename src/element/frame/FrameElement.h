@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "domain/response/Response.h"
 #include "element/FixedNodeElement.h"
 #include "element/frame/FrameResponse.h"
@@ -40,6 +41,9 @@ public:
     /// Whether the transformation turns the triads of the nodes by the rotations that each
     /// iteration gives them, as the corotational one in space does.
     bool turnsNodeTriads() const;
+    /// The notice that the gradients of the rotations of the node at `end`, 0 or 1, are those of
+    /// its triad's turn: it lives with the member, so that each model built anew is told again.
+    const Notice& triadTurnNotice(int end) const { return triadTurnNotices.at(end); }
 
 protected:
     /// What is the same for all objects of a class.
@@ -108,6 +112,7 @@ private:
 
     const Kind& identity;
     bool hasGeometry = false;
+    std::array<Notice, 2> triadTurnNotices;
 };
 
 } // namespace velmora

@@ -6,8 +6,6 @@
 #include "domain/Node.h"
 #include "element/frame/FrameElement.h"
 
-#include <map>
-
 namespace velmora {
 
 TriadTurnedNodes::TriadTurnedNodes(const Domain& domain) {
@@ -16,8 +14,8 @@ TriadTurnedNodes::TriadTurnedNodes(const Domain& domain) {
         if (!frame || !frame->turnsNodeTriads())
             continue;
         const ID& ends = element.getExternalNodes();
-        for (int i = 0; i < ends.Size(); ++i)
-            tags.insert(ends(i));
+        for (int end = 0; end < 2 && end < ends.Size(); ++end)
+            notices.try_emplace(ends(end), &frame->triadTurnNotice(end));
     }
 }
 
@@ -28,18 +26,19 @@ bool TriadTurnedNodes::isRotation(const Node& node, int dof) {
 }
 
 void TriadTurnedNodes::noteGradient(const Node& node, int dof) const {
-    if (!isRotation(node, dof) || !tags.contains(node.getTag()))
+    const auto notice = notices.find(node.getTag());
+    if (!isRotation(node, dof) || notice == notices.end())
         return;
     // A triad that has not turned, as at a support, has the gradients of its rotations.
     const Vector& disp = node.getTrialDisp();
     if (disp(3) == 0 && disp(4) == 0 && disp(5) == 0)
         return;
-    static std::map<int, Notice> notices;
     const int tag = node.getTag();
-    notices[tag].report("WARNING node ", tag, " is turned by a corotational member in space: ",
-                        "the gradients of its rotations are those of the turn of its triad, not ",
-                        "the derivatives of the rotations that it reports, which sum the turns of ",
-                        "the iterations\n");
+    notice->second->report(
+        "WARNING node ", tag, " is turned by a corotational member in space: ",
+        "the gradients of its rotations are those of the turn of its triad, not ",
+        "the derivatives of the rotations that it reports, which sum the turns of ",
+        "the iterations\n");
 }
 
 void noteTriadRotationGradient(const Domain& domain, const Node& node, int dof) {

@@ -821,6 +821,20 @@ scenario "the gradient of a rotation that a corotational member in space turns s
     holds {abs([sensNodeDisp 2 4 1] - $difference) > 0.1 * abs($difference)}
 }
 
+# A script that the console sources is one run, in which it may wipe and build its model again.
+scenario "a model built anew in a script names its turned node again" {
+    writeFile twice.tcl {
+        foreach run {1 2} {
+            proppedCantileverInSpace Corotational
+            equal [analyze 1] 0
+            sensNodeDisp 2 4 1
+        }
+    }
+    set messages [captureMessages {source twice.tcl}]
+    equal [regexp -all -inline {WARNING node [^\n]*} $messages] \
+        [lrepeat 2 [string trimright $triadWarning]]
+}
+
 scenario "a rotation on another transformation in space, or in the plane, says nothing" {
     proppedCantileverInSpace Linear
     equal [analyze 1] 0
