@@ -20,7 +20,7 @@ public:
     using Types = std::map<std::string, std::set<int>, std::less<>>;
 
     /// The families of parts, whose class tags are counted apart.
-    enum class Family { Uniaxial, ND, Section };
+    enum class Family { Uniaxial, ND, Section, Element };
 
     /// Remembers the word that a script named the class of the family by, so that the notes give
     /// a type as the script wrote it, not by the name of its class. A class is its C++ type with

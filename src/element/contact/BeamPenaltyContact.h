@@ -14,6 +14,10 @@ struct MemberKey;
 class BeamPenaltyContact : public FixedNodeElement {
 public:
     int revertToLastCommit() override { return material->revertToLastCommit(); }
+    /// The law's slip is a history that the element follows no sensitivity of: the law says so.
+    int commitSensitivity(int gradIndex, int numGrads) override {
+        return material ? material->commitSensitivity(Vector(), gradIndex, numGrads) : 0;
+    }
     const Matrix& getInitialStiff() const override { return getTangentStiff(); }
 
     int setParameter(Words words, Parameter& parameter) override;

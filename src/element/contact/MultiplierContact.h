@@ -27,6 +27,10 @@ public:
     int commitState() override;
     int revertToLastCommit() override { return material ? material->revertToLastCommit() : 0; }
     int revertToStart() override;
+    /// The law's slip is a history that the element follows no sensitivity of: the law says so.
+    int commitSensitivity(int gradIndex, int numGrads) override {
+        return material ? material->commitSensitivity(Vector(), gradIndex, numGrads) : 0;
+    }
 
     const Matrix& getTangentStiff() const override;
     const Matrix& getInitialStiff() const override { return getTangentStiff(); }

@@ -7,10 +7,16 @@
 #include "domain/response/ElementOutput.h"
 #include "element/continuum/SmallMatrices.h"
 #include "material/section/SectionForceDeformation.h"
+#include "material/section/SectionHistory.h"
 
 #include <algorithm>
 
 namespace velmora {
+
+int ShellElement::commitSensitivity(int, int) {
+    noteSectionsHistory(*this, laws);
+    return 0;
+}
 
 ShellElement::ShellElement(int tag, int classTag, std::span<const int> nodeTags,
                            QuadratureRule rule)

@@ -13,6 +13,10 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
+    /// A shell forms no sensitivity of its forces, nor follows one of its sections' state: once a
+    /// section has left its initial line, the shell is named as losing its history.
+    int commitSensitivity(int gradIndex, int numGrads) override;
+
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;

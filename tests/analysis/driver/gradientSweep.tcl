@@ -11,7 +11,8 @@
 # DOF of the watched node to the central difference, within a tolerance of the path's largest
 # one; the analysis may not say that anything gives no sensitivity, and the path must be
 # nonlinear unless the row is elastic. `warns` runs it once and holds that the analysis names the
-# type that gives no sensitivity.
+# type that gives no sensitivity; `loses`, that it names the type as keeping a history that it
+# follows no sensitivity of, whatever the parameter.
 #
 # A path on which a step ends at a kink of a law, at a yield or a reversal within the relative step
 # h, is not differentiable there; such a row takes other numbers.
@@ -436,10 +437,10 @@ proc gradientSweep::refuses {word fixture definition message {options {}}} {
     }
 }
 
-# Runs each row of a table of `agrees`, `warns`, `refuses` and `updates` rows, as one scenario a
-# row so that each failure is named. Where `checking` is `updates`, the updates of each `agrees` or `warns` row
-# are held to rebuilds instead, with the options of `updateOptions` whose pattern matches the title
-# and the type word.
+# Runs each row of a table of `agrees`, `warns`, `loses`, `refuses` and `updates` rows, as one
+# scenario a row so that each failure is named. Where `checking` is `updates`, the updates of each
+# `agrees` or `warns` row are held to rebuilds instead, with the options of `updateOptions` whose
+# pattern matches the title and the type word.
 proc gradientSweep::table {title rows} {
     variable checking
     variable updateOptions
@@ -451,7 +452,7 @@ proc gradientSweep::table {title rows} {
         if {$updating && [lindex $row 0] eq "updates"} {
             continue
         }
-        if {$updating && [lindex $row 0] ne "refuses"} {
+        if {$updating && [lindex $row 0] ni {refuses loses}} {
             set procedure gradientSweep::updates
             set first [expr {[lindex $row 0] eq "warns"}]
             if {$first} {
@@ -497,6 +498,7 @@ proc gradientSweep::fixture::defaults {fixture} {
         frame3d {
             return {path {0 1 -1 0.4} load {-10 1.2 0.6 0 0 0} length 2 transformation Linear}
         }
+        plate {return {path {0 1 -1 0.5} load 0.65 k 2}}
         shakenFrame3d {
             return {path {0 1 -1 0.5 0} steps 10 load {-10 1.2 0.6 0 0 0} length 2
                     transformation Linear mass 0.01 rotaryMass 1e-4 dt 0.002}
@@ -747,4 +749,42 @@ proc gradientSweep::fixture::warpingFrame {definition options} {
     geomTransf Corotational 1
     uplevel #0 $definition
     return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# A square plate of unit side in the plane z = 0, held along its edge at x = 0, whose definition
+# holds the shell element 1 on nodes 1 to 4, under a force `load` across it at each corner of its
+# free edge; the corner at node 2 is held by a bar of stiffness `k` along z, element 5.
+proc gradientSweep::fixture::plate {definition options} {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 1 0 0
+    node 3 1 1 0
+    node 4 0 1 0
+    node 12 1 0 -1
+    foreach held {1 4 12} {
+        fix $held 1 1 1 1 1 1
+    }
+    uplevel #0 $definition
+    uniaxialMaterial Elastic 99 [dict get $options k]
+    element truss 5 2 12 1.0 99
+    set load [dict get $options load]
+    return [list node 2 pattern "load 2 0 0 $load 0 0 0; load 3 0 0 $load 0 0 0"]
+}
+
+# An analysis of the row names `type` as keeping a history and giving no sensitivity of it, with
+# the parameter of its first quantity wherever that acts.
+proc gradientSweep::loses {word type fixture definition {options {}}} {
+    set options [options $fixture $options]
+    set name [lindex [dict keys [quantities "$definition\n$options"]] 0]
+    set messages [captureMessages {
+        set code [catch {run $fixture [script $definition] [script $options] \
+                             [list [wordsOf $options $name]]} rows]
+    }]
+    if {$code} {
+        return -code error "$word: $rows\n$messages"
+    }
+    if {![string match "*$type keeps a history and gives no sensitivity of it, in element*" \
+              $messages]} {
+        return -code error "$word: no warning that $type loses its history:\n$messages"
+    }
 }

@@ -175,3 +175,43 @@ gradientSweep::table "a quad in space or a mixed u-p quad gives its gradients or
     [list warns bbarQuadUP PressureIndependMultiYield plane "$soil\n$upQuad 1.0 1e-4 1e-4" \
          {ndf 3 words {shearModulus {element 1 shearModulus 1}}}] \
 ]
+
+# A shell follows no sensitivity of its sections: elastic, its gradients by what acts elsewhere
+# hold; over a law that yields it is named, whatever the parameter. The bar's stiffness is the
+# quantity, and each shell of the J2 plate fibres is pushed past yield and back.
+set plateFibres {nDMaterial J2PlateFibre 1 2e5 0.3 300 100 100}
+set byBar {k @k=2 words {k {element 5 E}}}
+set rows [list \
+    [list agrees ShellMITC4 plate {nDMaterial ElasticIsotropic 1 2e5 0.3
+                                   section PlateFiber 1 1 0.1
+                                   element ShellMITC4 1 1 2 3 4 1} [concat elastic 1 $byBar]] \
+    [list loses ShellMITC4 ShellMITC4 plate "$plateFibres
+         section LayeredShell 1 5 1 0.02 1 0.02 1 0.02 1 0.02 1 0.02
+         element ShellMITC4 1 1 2 3 4 1" [concat $byBar load 0.7]] \
+]
+foreach shell {ShellMITC4 ShellDKGQ ShellNLDKGQ} load {0.65 0.45 0.45} {
+    lappend rows [list loses $shell $shell plate "$plateFibres
+         section PlateFiber 1 1 0.1
+         element $shell 1 1 2 3 4 1" [concat $byBar load $load]]
+}
+# So is a beam that follows none of its sections, by its length, and a soil or a contact law that
+# follows none of its own, by the stiffness of a bar or a spring that holds it.
+set steel {uniaxialMaterial Steel01 1 400 2e5 0.02}
+set byLength {length @x=2 words {x {node 2 coord 1}}}
+lappend rows \
+    [list loses forceBeamColumn ForceBeamColumn3d frame3d "$steel
+         section Fiber 1 -GJ 1e4 {fiber 0 0 0.02 1; fiber 0.125 0.1 0.02 1
+             fiber -0.125 -0.1 0.02 1; fiber 0.25 -0.1 0.02 1; fiber -0.25 0.1 0.02 1}
+         element forceBeamColumn 1 1 2 4 1 1" $byLength] \
+    [list loses dispBeamColumnInt DispBeamColumn2dInt frame "$steel
+         geomTransf LinearInt 2
+         section FiberInt 1 -NStrip 5 0.2 0 0 0 0 {fiber 0 0 0.02 1; fiber 0.125 0 0.02 1
+             fiber -0.125 0 0.02 1; fiber 0.25 0 0.02 1; fiber -0.25 0 0.02 1}
+         element dispBeamColumnInt 1 1 2 3 1 2 0.4" [concat $byLength load {{-10 2.2 0}}]] \
+    [list loses PressureIndependMultiYield PressureIndependMultiYield planeLaw \
+         {nDMaterial PressureIndependMultiYield 1 2 0 6e4 1.2e5 3 0.1} \
+         {k @k=1e4 words {k {element 103 E}}}] \
+    [list loses SimpleContact2D ContactMaterial2D whole \
+         [string map {"Elastic 1 10" "Elastic 1 @E=10"} $floor2] \
+         {path {0 1 -1 0.5} node 5 pattern {load 5 20 0} words {E {element 2 material 1 E}}}]
+gradientSweep::table "an element or law that follows no sensitivity of its history names it" $rows

@@ -7,11 +7,17 @@
 #include "domain/response/ElementOutput.h"
 #include "element/integration/TabulatedRules.h"
 #include "element/transformation/LinearCrdTransf.h"
+#include "material/section/SectionHistory.h"
 #include "material/section/fiber/FiberSection2dInt.h"
 
 #include <cmath>
 
 namespace velmora {
+
+int DispBeamColumn2dInt::commitSensitivity(int, int) {
+    noteSectionsHistory(*this, sections);
+    return 0;
+}
 
 namespace {
 

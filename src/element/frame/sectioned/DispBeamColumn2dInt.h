@@ -47,7 +47,9 @@ public:
     int addLoad(ElementalLoad& load, double loadFactor) override;
 
     int getResponse(int responseID, Information& info) override;
-    int commitSensitivity(int, int) override { return 0; }
+    /// It follows no sensitivity of its sections: once one has left its initial line, the
+    /// element is named as losing its history.
+    int commitSensitivity(int gradIndex, int numGrads) override;
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;

@@ -5,12 +5,19 @@
 #include "domain/response/CompositeResponse.h"
 #include "domain/response/ElementOutput.h"
 #include "material/Members.h"
+#include "material/section/SectionHistory.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
 
 namespace velmora {
+
+int SectionedFrame::commitSensitivity(int, int) {
+    if (!formsForceSensitivity())
+        noteSectionsHistory(*this, sections);
+    return 0;
+}
 
 namespace {
 

@@ -34,6 +34,9 @@ public:
     int updateParameter(int parameterID, Information& info) override;
     /// The density and the change of a part are differentiated with the sections.
     bool givesSensitivity(int) const override { return formsForceSensitivity(); }
+    /// A member that differentiates no force of its sections follows no sensitivity of their state
+    /// either: once a section has left its initial line, the member is named as losing its history.
+    int commitSensitivity(int gradIndex, int numGrads) override;
     /// Its length and axes are differentiated through the transformation, where that can.
     bool givesCoordinateSensitivity() const override {
         return formsForceSensitivity() && crdTransf && crdTransf->formsShapeSensitivity();

@@ -2,11 +2,18 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "domain/parameter/HistoryOmissions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmora {
+
+int ContactMaterial::commitSensitivity(const Vector&, int, int) {
+    HistoryOmissions::note(HistoryOmissions::Family::ND, typeid(*this), getClassTag(),
+                           getClassType());
+    return 0;
+}
 
 ContactMaterial::ContactMaterial(int tag, int classTag, int numSlips, const Parameters& parameters)
     : NDMaterial(tag, classTag), input(parameters), current(parameters), strainVec(numSlips + 2),

@@ -31,6 +31,9 @@ public:
     /// The next trial starts from the committed slip in any case.
     int revertToLastCommit() override { return 0; }
     int revertToStart() override;
+    /// The slip is a history that the law follows no sensitivity of: it says so, as its gradients
+    /// lose how that history moves.
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
 
     /// The stage is a whole number: 1 turns friction on, any other off.
     int updateParameter(int parameterID, Information& info) override;

@@ -46,6 +46,10 @@ public:
     double trialPorePressure() const { return trial.porePress; }
 
     int commitState() override;
+    /// Passed to the soil, which says whether it loses its history's gradient.
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override {
+        return soilMaterial->commitSensitivity(strainGradient, gradIndex, numGradients);
+    }
     int revertToLastCommit() override;
     int revertToStart() override;
 

@@ -2,11 +2,18 @@
 
 #include "core/Error.h"
 #include "core/Information.h"
+#include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
 
 namespace velmora {
+
+int MultiYieldMaterial::commitSensitivity(const Vector&, int, int) {
+    HistoryOmissions::note(HistoryOmissions::Family::ND, typeid(*this), getClassTag(),
+                           getClassType());
+    return 0;
+}
 
 using namespace soil;
 

@@ -38,6 +38,10 @@ public:
     std::unique_ptr<Response> setResponse(Words words, VLM_Stream& output) override;
     int getResponse(int responseID, Information& info) override;
 
+    /// Reached only where the soil commits no sensitivity: its surfaces keep a history, which it
+    /// names, as its gradients lose how that history moves.
+    int commitSensitivity(const Vector& strainGradient, int gradIndex, int numGradients) override;
+
 protected:
     /// Moves the active surface out from the one after it to the first that holds the stress,
     /// where `outside(j)` tells that surface j does not. The outermost stays active when it does
