@@ -221,3 +221,23 @@ scenario "parameters defined out of tag order keep their gradients through a res
     equal [analyze 3] 0
     near [list [sensNodeDisp 3 1 1] [sensNodeDisp 3 1 2]] $wentOn 1e-12
 }
+
+# A space elastic beam made of a section holds the section's rigidities with unit moduli; restored,
+# it still refuses a parameter of its E, whose gradient would be that of a unit factor.
+scenario "a restored elastic beam made of a section still has no modulus to name" {
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 2 0 0
+    fix 1 1 1 1 1 1 1
+    section Elastic 1 2e5 0.01 1e-4 2e-4 8e4 1e-4
+    geomTransf Linear 1 0 0 1
+    element elasticBeamColumn 1 1 2 1 1
+    database File store
+    save 1
+    wipe
+    database File store
+    restore 1
+    fails {parameter 1 element 1 E} "takes its rigidities from section 1 and has no modulus E"
+    parameter 2 element 1 A
+}

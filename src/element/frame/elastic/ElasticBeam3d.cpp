@@ -115,7 +115,7 @@ int ElasticBeam3d::transfer(Transfer& io) {
     auto& [A, E, G, Jx, Iy, Iz] = parameters;
     MemberKey key = io.keyOf(crdTransf);
     const int result = io.vector(getDbTag(), A, E, G, Jx, Iy, Iz, rho, cMass, tagField(),
-                                 externalNodes, key, rayleigh);
+                                 externalNodes, key, rayleigh, madeOfSection, sectionTag);
     return finishTransfer(io, result, key);
 }
 
