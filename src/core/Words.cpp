@@ -3,16 +3,29 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 
 namespace velmora {
 namespace {
 
-template <class Number>
-std::optional<Number> parse(std::string_view word) {
+bool isBlank(char character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r' ||
+           character == '\f' || character == '\v';
+}
+
+/// The word without the blanks around it and without a plus sign before its digits.
+std::string_view numberPart(std::string_view word) {
+    while (!word.empty() && isBlank(word.front()))
+        word.remove_prefix(1);
+    while (!word.empty() && isBlank(word.back()))
+        word.remove_suffix(1);
     if (word.starts_with('+') && !word.starts_with("+-"))
         word.remove_prefix(1);
+    return word;
+}
+
+template <class Number>
+std::optional<Number> parse(std::string_view word) {
     Number value{};
     const char* last = word.data() + word.size();
     const auto [end, error] = std::from_chars(word.data(), last, value);
@@ -24,20 +37,26 @@ std::optional<Number> parse(std::string_view word) {
 } // namespace
 
 std::optional<int> toInt(std::string_view word) {
+    word = numberPart(word);
+    // A fraction of zeros ("3.0") leaves the number whole.
+    if (const std::size_t point = word.find('.'); point != std::string_view::npos) {
+        if (point == 0 || word.find_first_not_of('0', point + 1) != std::string_view::npos)
+            return std::nullopt;
+        word = word.substr(0, point);
+    }
+    if (word.starts_with('-') && word.size() == 1)
+        return std::nullopt;
     return parse<int>(word);
 }
 
 std::optional<double> toDouble(std::string_view word) {
-    return parse<double>(word);
+    return parse<double>(numberPart(word));
 }
 
-std::optional<int> toWholeNumber(std::string_view word) {
-    if (const std::optional<int> value = toInt(word))
-        return value;
-    const std::optional<double> value = toDouble(word);
-    if (!value || *value != std::trunc(*value) || *value < INT_MIN || *value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(*value);
+bool beginsAsNumber(std::string_view word) {
+    const std::size_t first = word.starts_with('-') || word.starts_with('+') ? 1 : 0;
+    return first < word.size() &&
+           ((word[first] >= '0' && word[first] <= '9') || word[first] == '.');
 }
 
 int leadingInteger(std::string_view word) {

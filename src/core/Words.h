@@ -30,12 +30,17 @@ constexpr Words wordsAfter(Words words, std::size_t count) {
     return count < words.size() ? words.subspan(count) : Words();
 }
 
-/// The decimal number that the whole word spells, if it spells one.
+/// The whole number that the word spells, if it spells one that an int holds: the reading of
+/// every count, tag and number inside a word. Blanks around it are passed over and a sign may
+/// lead, as the C library reads a number, and a fraction of zeros ("3.0") leaves it whole; any
+/// other character after the digits ("3x", "1.5", "1e3") is refused.
 std::optional<int> toInt(std::string_view word);
+/// The decimal number that the word spells, blanks around it passed over.
 std::optional<double> toDouble(std::string_view word);
-/// The whole number that the whole word spells, as an integer or as a number with no fraction
-/// ("3.0"), if it fits an int.
-std::optional<int> toWholeNumber(std::string_view word);
+/// Whether the word begins as a number does, after any sign: a list of tags that stops at such a
+/// word has a tag that is no integer ("3x", "2147483648"), where a word of another kind would be
+/// an option.
+bool beginsAsNumber(std::string_view word);
 
 /// The number that the word begins with, after any blanks, or 0. An integer stops at ±INT_MAX.
 int leadingInteger(std::string_view word);

@@ -51,15 +51,19 @@ scenario "a displacement sensitivity is recorded by the number of its parameter,
     sensitivityAlgorithm -computeAtEachStep
     analysis Static
     set count 0
-    foreach words {{-sensitivity 1 disp} sensitivity1 {-sensitivity 2 disp} sensitivity2} {
+    # The number may follow a blank, as users write it, or a sign, or have a fraction of zeros.
+    foreach words {{-sensitivity 1 disp} sensitivity1 {-sensitivity 2 disp} sensitivity2
+                   {"sensitivity 1"} {"sensitivity +2"} {"velSensitivity 1"} {"accSensitivity 1"}} {
         recorder Node -file [incr count].out -node 3 -dof 2 {*}$words
     }
     recorder Node -file beyond.out -node 3 -dof 2 -sensitivity 3 disp
     prints {equal [analyze 3] 0} \
         "WARNING NodeRecorder::initialize() - no gradient 3: the domain has 2 parameters, and the columns read 0\n"
     wipe
-    foreach name {1.out 2.out} {hasRows $name {-.002 .008 -.006}}
-    foreach name {3.out 4.out} {hasRows $name {-.4 1.6 -1.2}}
+    foreach name {1.out 2.out 5.out} {hasRows $name {-.002 .008 -.006}}
+    foreach name {3.out 4.out 6.out} {hasRows $name {-.4 1.6 -1.2}}
+    # A static analysis has no rates.
+    foreach name {7.out 8.out} {hasRows $name {0 0 0}}
     hasRows beyond.out {0 0 0}
 }
 
@@ -94,14 +98,17 @@ scenario "the number of a mode or a gradient in a response word is read whole" {
         {Node sensitivity2x} "the gradient of sensitivity2x, 2x, is not an integer"
         {Node accSensitivity1e0} "the gradient of accSensitivity1e0, 1e0, is not"
         {Node eigen99999999999} "the mode of eigen99999999999, 99999999999, is not"
+        {Node eigen2147483648} "the mode of eigen2147483648, 2147483648, is not"
+        {Node {eigen 1 2}} "the mode of eigen 1 2,  1 2, is not an integer"
+        {EnvelopeNode {velSensitivity 1x}} "the gradient of velSensitivity 1x,  1x, is not"
     } {
         fails [list recorder [lindex $words 0] -file refused.out -node 3 -dof 2 [lindex $words 1]] \
             $message
     }
     holds {![file exists refused.out]}
     # A whole number is taken, and one of 0 or below stands for every mode.
-    foreach word {eigen2 eigen0 eigen-1 eigen sensitivity1} {
-        recorder Node -file $word.out -node 3 -dof 2 $word
+    foreach word {eigen2 eigen0 eigen-1 eigen sensitivity1 {eigen 2} eigen+2 eigen2.0} {
+        recorder Node -file [string map {" " _} $word].out -node 3 -dof 2 $word
     }
 }
 
@@ -515,9 +522,10 @@ scenario "modes, and the motion of a transient analysis" {
     wipeAnalysis
     analysis Transient
     eigen -fullGenLapack 2
-    foreach word {eigen eigen2 eigen3 vel accel} {
-        recorder Node -file $word.out -node 2 3 -dof 2 $word
+    foreach word {eigen eigen2 eigen3 vel accel {eigen 2} {eigen +1}} {
+        recorder Node -file [string map {" " _ + ""} $word].out -node 2 3 -dof 2 $word
     }
+    recorder EnvelopeNode -file envelope.out -node 3 -dof 2 "eigen 2"
     analyze 1 0.1
     remove recorders
     foreach mode {1 2} {
@@ -525,6 +533,10 @@ scenario "modes, and the motion of a transient analysis" {
     }
     hasRows eigen.out $shapes
     hasRows eigen2.out [lrange $shapes 1 1]
+    hasRows eigen_2.out [lrange $shapes 1 1]
+    hasRows eigen_1.out [lrange $shapes 0 0]
+    set top [lindex $shapes 1 1]
+    hasRows envelope.out [list $top $top [expr {abs($top)}]]
     hasRows eigen3.out {{0 0}}
     hasRows vel.out [list [list [nodeVel 2 2] [nodeVel 3 2]]]
     hasRows accel.out [list [list [nodeAccel 2 2] [nodeAccel 3 2]]]

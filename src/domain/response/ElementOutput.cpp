@@ -62,7 +62,7 @@ std::unique_ptr<Response> ElementOutput::matrix(int responseID, int rows, int co
 }
 
 std::optional<Words> wordsOfOnlySection(Words afterSection) {
-    const std::optional<int> number = toWholeNumber(wordAt(afterSection, 0));
+    const std::optional<int> number = toInt(wordAt(afterSection, 0));
     if (!number)
         return afterSection;
     if (*number != 1)

@@ -7,8 +7,6 @@
 #include "domain/Node.h"
 #include "domain/response/ElementOutput.h"
 
-#include <charconv>
-
 namespace velmora {
 
 namespace {
@@ -226,10 +224,8 @@ std::unique_ptr<Response> SFI_MVLEM::setResponse(Words words, VLM_Stream& output
         return nullptr;
     }
     const std::string_view number = words[1];
-    int panel = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), panel);
-    if (error != std::errc() || end != number.data() + number.size() || panel < 1 ||
-        panel > numPanels())
+    const int panel = toInt(number).value_or(0);
+    if (panel < 1 || panel > numPanels())
         return nullptr;
     output.tag("Material");
     output.attr("number", panel);

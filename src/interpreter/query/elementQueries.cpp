@@ -70,7 +70,7 @@ void checkSectionNumber(const Arguments& args, int tag, Words words) {
     if (!byPlace && words[0] != "section" && words[0] != "-section")
         return;
     const std::string_view number = words[1];
-    if (byPlace ? toDouble(number).has_value() : toWholeNumber(number).value_or(0) >= 1)
+    if (byPlace ? toDouble(number).has_value() : toInt(number).value_or(0) >= 1)
         return;
     std::vector<std::string_view> firstSection(words.begin(), words.end());
     firstSection[1] = byPlace ? "0" : "1";

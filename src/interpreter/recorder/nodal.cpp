@@ -6,7 +6,6 @@
 #include "recorder/nodal/NodeRecorder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -36,8 +35,8 @@ bool readNodeOption(Arguments& args, NodeSelection& selection) {
     return true;
 }
 
-/// The number after a numbered word (`eigen2`, `sensitivity1`) is read whole: `eigen3x` would
-/// record the third mode, `eigen1.5` the first.
+/// The number after a numbered word (`eigen2`, `sensitivity1`, `"eigen 1"`) is read whole:
+/// `eigen3x` would record the third mode, `eigen1.5` the first.
 void checkNumberOf(Arguments& args, std::string_view word) {
     constexpr std::pair<std::string_view, const char*> numbered[] = {
         {"eigen", "mode"},
@@ -49,10 +48,8 @@ void checkNumberOf(Arguments& args, std::string_view word) {
         if (!word.starts_with(prefix) || word.size() == prefix.size())
             continue;
         const std::string_view rest = word.substr(prefix.size());
-        int number = 0;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-        args.check(error == std::errc() && end == rest.data() + rest.size(), "WARNING recorder ",
-                   args[1], " - the ", what, " of ", word, ", ", rest, ", is not an integer\n");
+        args.check(toInt(rest).has_value(), "WARNING recorder ", args[1], " - the ", what, " of ",
+                   word, ", ", rest, ", is not an integer\n");
     }
 }
 

@@ -1,10 +1,10 @@
 #include "recorder/nodal/NodalQuantity.h"
 
+#include "core/Words.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "recorder/StreamRecorder.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace velmora {
@@ -60,13 +60,15 @@ std::optional<NodalQuantity> NodalQuantity::fromWord(std::string_view word) {
     for (const Spelling& spelling : numberedWords) {
         if (!word.starts_with(spelling.word))
             continue;
-        const std::string rest(word.substr(spelling.word.size()));
-        const long number = std::strtol(rest.c_str(), nullptr, 10);
-        if (number > std::numeric_limits<int>::max() - static_cast<int>(spelling.type))
+        // No number is the number 0: every mode.
+        const std::string_view rest = word.substr(spelling.word.size());
+        const std::optional<int> given = rest.empty() ? 0 : toInt(rest);
+        if (!given || *given > std::numeric_limits<int>::max() - static_cast<int>(spelling.type))
             return std::nullopt;
+        const int number = *given;
         if (number <= 0)
             return NodalQuantity{Type::Eigenvector};
-        return NodalQuantity{spelling.type, static_cast<int>(number)};
+        return NodalQuantity{spelling.type, number};
     }
     return std::nullopt;
 }

@@ -234,7 +234,7 @@ std::unique_ptr<Response> SectionedFrame::setFurtherResponse(Words words, VLM_St
         return nearest < 0 ? nullptr : setSectionResponse(nearest, *choice, request, output);
     }
     // A word that is not a whole number asks every section.
-    const int number = toWholeNumber(words[1]).value_or(0);
+    const int number = toInt(words[1]).value_or(0);
     if (number == 0) {
         // Only in space is a written 0 kept from the sections.
         const bool skipsZero = layout.inSpace() && toInt(words[1]) == 0;
