@@ -286,6 +286,26 @@ scenario "a recorder may not write a file that another recorder of the model wri
     hasRows factor.out {1 -4}
 }
 
+scenario "a file is one file by a hard link, or by a symbolic link made before the file is" {
+    column
+    exec ln -s a.pvd l.pvd
+    set nodes [recorder Node -file a.out -node 3 -dof 2 disp]
+    file link -hard h.out a.out
+    fails {recorder Element -file h.out -ele 1 axialForce} \
+        "the file h.out is written by recorder $nodes already"
+    set grid [recorder pvd a disp]
+    fails {recorder Node -file l.pvd -node 3 -dof 2 disp} \
+        "the file l.pvd is written by recorder $grid already"
+    # Once the file is there, a link to it is the file.
+    exec ln -s a.out l.out
+    fails {recorder Drift -file l.out -iNode 1 -jNode 3 -dof 2} \
+        "the file l.out is written by recorder $nodes already"
+    analyze 1
+    wipe
+    hasRows a.out {.6}
+    contains [readFile a.pvd] "a/a_T1"
+}
+
 scenario "the recorders that write files of their own take no file another recorder writes" {
     column
     set grid [recorder pvd grid disp]

@@ -23,19 +23,41 @@ std::shared_ptr<TableStore> currentDatastore(Arguments& args) {
     return args.interpreter().state<DatabaseState>().theDatabase;
 }
 
+/// The path with every symbolic link along it followed, also one whose target does not exist yet,
+/// so that a link made before its file names that file.
+std::filesystem::path resolved(const std::filesystem::path& given) {
+    namespace fs = std::filesystem;
+    constexpr int mostLinks = 40;
+    std::error_code ignored;
+    fs::path path = fs::weakly_canonical(fs::absolute(given, ignored), ignored);
+    for (int hop = 0; hop < mostLinks && fs::is_symlink(fs::symlink_status(path, ignored)); ++hop) {
+        const fs::path target = fs::read_symlink(path, ignored);
+        if (target.empty())
+            break;
+        path = fs::weakly_canonical(path.parent_path() / target, ignored);
+    }
+    return path;
+}
+
+/// Whether two names name one file: the same device and inode where both exist, which a hard
+/// link shares, or else the same path once links are followed.
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
+    std::error_code ignored;
+    if (std::filesystem::exists(first, ignored) && std::filesystem::exists(second, ignored))
+        return std::filesystem::equivalent(first, second, ignored);
+    return resolved(first) == resolved(second);
+}
+
 } // namespace
 
 void checkFileIsFree(Arguments& args, std::string_view fileName) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    const fs::path wanted = fs::weakly_canonical(fs::absolute(fileName, ignored), ignored);
     std::vector<std::span<const std::unique_ptr<Recorder>>> owners{args.domain().getRecorders()};
     if (const EquiSolnAlgo* algorithm = args.interpreter().state<AnalysisState>().getAlgorithm())
         owners.push_back(algorithm->getRecorders());
     for (const auto recorders : owners)
         for (const auto& recorder : recorders)
             if (recorder && !recorder->writtenFile().empty() &&
-                fs::weakly_canonical(recorder->writtenFile(), ignored) == wanted)
+                sameFile(recorder->writtenFile(), fileName))
                 args.fail("WARNING recorder ", args[1], " - the file ", fileName,
                           " is written by recorder ", recorder->getTag(),
                           " already, and the two would write over each other's rows\n");
