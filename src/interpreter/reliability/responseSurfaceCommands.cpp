@@ -8,7 +8,9 @@
 #include "reliability/responsesurface/MultiDimVisPrincPlane.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <tcl.h>
 
 namespace velmora {
@@ -45,9 +47,11 @@ std::optional<Matrix> readHessian(const std::string& fileName, int n, bool byCol
     return hessian;
 }
 
-/// The numbers of a Tcl list; a list that does not split or holds a word that is not a number
-/// fails the command.
+/// The numbers of a Tcl list, in groups of four: an axis or plane number, a minimum, a maximum and
+/// a count of points. A list that does not split, a word that is not a number, or a number or a
+/// count of a group that is no whole number in its range fails the command.
 Vector readGridInfo(Arguments& args) {
+    constexpr int fewestPoints = 2;
     WordList list;
     args.check(list.split(args.word("WARNING problem splitting path list in gridInfo\n")),
                "WARNING problem splitting path list in gridInfo\n");
@@ -55,7 +59,17 @@ Vector readGridInfo(Arguments& args) {
     for (int i = 0; i < list.size(); ++i) {
         const std::string_view item = list.words()[static_cast<std::size_t>(i)];
         Arguments one(args.interpreter(), Words(&item, 1), 0);
-        numbers(i) = one.real("WARNING problem reading path data value ", item, "\n");
+        const double value = one.real("WARNING problem reading path data value ", item, "\n");
+        numbers(i) = value;
+        const bool isCount = i % 4 == 3;
+        if (!isCount && i % 4 != 0)
+            continue;
+        const int low = isCount ? fewestPoints : std::numeric_limits<int>::min();
+        args.check(value == std::trunc(value) && value >= low &&
+                       value <= std::numeric_limits<int>::max(),
+                   "WARNING -gridInfo - the ", isCount ? "count of points " : "number ", item,
+                   " of group ", i / 4 + 1, " is not a whole number from ", low, " to ",
+                   std::numeric_limits<int>::max(), "\n");
     }
     return numbers;
 }

@@ -116,6 +116,20 @@ reliabilityScenario "the response-surface commands refuse what they cannot run" 
                -saveHessian hessian.txt} "must lie between 1 and 2"
     fails {runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output o.out -gridInfo {1 x}} \
         "WARNING problem reading path data value x\n"
+    # The axis or plane of a group and its count of points are whole numbers, the count from 2.
+    foreach {grid message} {
+        {-1 -1 1 2147483648} "the count of points 2147483648 of group 1 is not a whole number from 2"
+        {-1 -1 1 -2147483648} "the count of points -2147483648 of group 1"
+        {-1 -1 1 1} "the count of points 1 of group 1"
+        {-1 -1 1 2.5} "the count of points 2.5 of group 1"
+        {-1 -1 1 3  1.5 -1 1 3} "the number 1.5 of group 2 is not a whole number"
+        {-1 -1 1 3  2147483648 -1 1 3} "the number 2147483648 of group 2"
+    } {
+        fails [list runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output o.out \
+                   -saveHessian hessian.txt -gridInfo $grid] "WARNING -gridInfo - $message"
+    }
+    fails {runMultiDimVisualPrinPlane -designPt dp.txt -output o.out -saveHessian hessian.txt \
+               -gridInfo {0 -1 1 2147483648}} "the count of points 2147483648 of group 1"
     fails {runDP_RSM_SimTimeInvariantAnalysis -designPt missing.txt} \
         "ERROR: designpoint can not read from file missing.txt\n"
     fails {runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output o.out} "need the Hessian"
