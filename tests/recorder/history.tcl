@@ -112,10 +112,12 @@ scenario "the number of a mode or a gradient in a response word is read whole" {
     }
 }
 
-scenario "a drift recorder names the words that it passes over" {
+scenario "a drift or a collapse recorder names the words that it passes over" {
     column
     prints {recorder Drift -file drift.out -iNode 1 -jNode 3 -dof 2 -perpdirn 1} \
         "WARNING recorder Drift - ignoring -perpdirn 1, which it does not read\n"
+    prints {recorder Collapse -ele 1 -node 3 -nodes 2 3} \
+        "WARNING recorder Collapse - ignoring -nodes 2 3, which it does not read\n"
 }
 
 scenario "a recorder that finds not all it is to record names what it misses, once" {
@@ -644,6 +646,10 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         {EnvelopeNode -node 3 -dof 2 eigen-1}              "dataToStore eigen-1 names no mode"
         {EnvelopeNode -node 3 -dof 2 eigen0}               "dataToStore eigen0 names no mode"
         {EnvelopeNode -node 3 -dof 2 eigenabc}             "the mode of eigenabc, abc, is not an integer"
+        {Collapse -ele 3x}                                 "Collapse .. -ele tag1? .. - invalid element tag 3x\n"
+        {Collapse -ele abc}                                "Collapse .. -ele tag1? .. - invalid element tag abc\n"
+        {Collapse -ele 2147483648}                         "Collapse .. -ele tag1? .. - invalid element tag 2147483648\n"
+        {Collapse -ele 1 2x -node 3}                       "Collapse .. -ele tag1? .. - invalid element tag 2x\n"
     } {
         fails {recorder {*}$words} $message
         captureMessages {catch {recorder {*}$words} result}

@@ -38,8 +38,18 @@ CurveMeasures readMeasures(Arguments& args, int eleTag, int nodeWord) {
     m.forType = args.integer("WARNING invalid force type forType\n");
     args.check(m.forType >= CurveMeasures::springForce && m.forType <= CurveMeasures::axial,
                "WARNING invalid force type forType: ", m.forType, " is not 0, 1 or 2\n");
-    if (m.defType != CurveMeasures::drift)
+    if (m.defType != CurveMeasures::drift) {
+        // The node words, where the command gives them, stand in their places unused: they are
+        // integers all the same, so that a word out of place is found.
+        if (args.size() >= nodeWord + 4) {
+            args.seek(nodeWord);
+            args.integer("WARNING invalid node I\n");
+            args.integer("WARNING invalid node J\n");
+            args.integer("WARNING invalid degree of freedom for drift\n");
+            args.integer("WARNING invalid direction for column length\n");
+        }
         return m;
+    }
     args.check(args.size() >= nodeWord + 4, "WARNING defType 2 wants ndI? ndJ? dof? perpDirn?\n");
     args.seek(nodeWord);
     m.ndI = args.integer("WARNING invalid node I\n");

@@ -190,8 +190,13 @@ void setParameterCommand(Arguments& args) {
     ID tags;
     if (args.accept("-ele", "-eles", "-element")) {
         tags = args.leadingIntegers();
+        args.check(!beginsAsNumber(args.peek()), "WARNING setParameter - invalid element tag ",
+                   args.peek(), "\n");
         if (tags.Size() > 0)
             selection = Selection::List;
+        for (const int tag : tags)
+            if (!args.domain().getElement(tag))
+                report("WARNING setParameter - no element with tag ", tag, "\n");
     } else if (args.accept("-eleRange")) {
         tags = args.integers(2, "WARNING setParameter: want -eleRange start? end?\n");
         std::sort(tags.begin(), tags.end());

@@ -1,4 +1,4 @@
-// The `remove` command. A tag that is not in the domain is no error.
+// The `remove` command. A tag that is not in the domain is no error, but is named.
 
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "domain/Domain.h"
@@ -27,6 +27,8 @@ int readTag(Arguments& args, const char* kind, const char* tagName) {
 void removeElement(Arguments& args) {
     const int tag = readTag(args, "element", "eleTag?");
     Domain& domain = args.domain();
+    if (!domain.getElement(tag))
+        return report("WARNING remove element - no element with tag ", tag, "\n");
     domain.removeElement(tag, true);
 }
 
@@ -49,6 +51,8 @@ void removeNode(Arguments& args) {
         // The domain refuses, and says so, while an element uses the node.
         args.check(domain.removeNode(tag, true) != nullptr);
         dropLoadsAndConstraints(domain, tag);
+    } else {
+        report("WARNING remove node - no node with tag ", tag, "\n");
     }
     domain.removePressure_Constraint(tag);
 }

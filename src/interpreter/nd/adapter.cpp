@@ -5,8 +5,6 @@
 #include "material/nd/adapter/PlateMaterials.h"
 #include "material/nd/external/PlaneStressUserMaterial.h"
 
-#include <climits>
-
 namespace velmora {
 
 namespace {
@@ -67,15 +65,17 @@ constexpr int largestStateCount = 100000;
 std::unique_ptr<NDMaterial> createPlaneStressUserMaterial(Arguments& args) {
     requireNDWords(args, 4, "PlaneStressUserMaterial tag? nstatevs? nprops? prop1? ... propn?");
     const int tag = args.integer("WARNING invalid nDMaterial PlaneStressUserMaterial tag\n");
-    // Counts below 1 are raised to 1; nprops values must follow.
-    const int nstatevs =
-        std::max(args.integerIn(INT_MIN, largestStateCount,
-                                "WARNING invalid nDMaterial PlaneStressUserMaterial nstatevs\n"),
-                 1);
-    const int nprops =
-        std::max(args.integerIn(INT_MIN, args.remaining() - 1,
-                                "WARNING invalid nDMaterial PlaneStressUserMaterial nprops\n"),
-                 1);
+    // Counts of 0 are raised to 1; nprops values must follow. A negative count is none.
+    const auto readCount = [&args](const char* name, int limit) {
+        return std::max(args.integerIn(0, limit,
+                                       "WARNING invalid nDMaterial "
+                                       "PlaneStressUserMaterial ",
+                                       name, " ", args.peek(), ": not an integer from 0 to ", limit,
+                                       "\n"),
+                        1);
+    };
+    const int nstatevs = readCount("nstatevs", largestStateCount);
+    const int nprops = readCount("nprops", args.remaining() - 1);
     args.setContext("PlaneStressUserMaterial: ", tag, "\n");
     args.require(nprops, "WARNING insufficient arguments\n", args.echo(),
                  "Want: nDMaterial PlaneStressUserMaterial tag? nstatevs? nprops? prop1? ... "

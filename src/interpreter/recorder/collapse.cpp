@@ -5,6 +5,8 @@
 #include "recorder/element/Removals.h"
 #include "recorder/element/RemoveRecorder.h"
 
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -17,6 +19,12 @@ public:
         while (readElements() || readNodes() || readCriteria() || readMassAndGravity() ||
                readOutput()) {
         }
+        if (args.more()) {
+            std::string ignored;
+            for (const std::string_view word : args.rest())
+                ignored.append(ignored.empty() ? "" : " ").append(word);
+            report("WARNING recorder Collapse - ignoring ", ignored, ", which it does not read\n");
+        }
         if (parameters.elementTags.Size() == 0)
             watchEveryElement();
         return parameters;
@@ -28,10 +36,14 @@ private:
             secondary = true;
         } else if (args.accept("-ele", "-eles", "-element")) {
             args.require(1, "WARNING recorder Collapse .. -ele tag1? .. - no ele tags specified\n");
-            for (const int tag : args.leadingIntegers())
+            const ID tags = args.leadingIntegers();
+            for (const int tag : tags)
                 nextList().append(tag);
             if (args.accept("all"))
                 watchEveryElement();
+            else if (tags.Size() == 0 || beginsAsNumber(args.peek()))
+                args.fail("WARNING recorder Collapse .. -ele tag1? .. - invalid element tag ",
+                          args.peek(), "\n");
         } else if (args.accept("-eleRange")) {
             appendAll(nextList(), readTagRange(args, TagKind::Element));
         } else if (args.accept("-region")) {

@@ -7,7 +7,6 @@
 #include "material/section/layout/RCTBeamSectionIntegration.h"
 #include "material/section/layout/WideFlangeSectionIntegration.h"
 
-#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -73,11 +72,10 @@ SectionPtr VLM_RCSection2d(Arguments& args) {
     readSectionValues(args, {{"d", shape.d}, {"b", shape.b}, {"cover", shape.cover}});
     readSectionValues(args,
                       {{"Atop", shape.Atop}, {"Abottom", shape.Abottom}, {"Aside", shape.Aside}});
-    // The layout raises counts that are too small.
-    constexpr int anyCount = std::numeric_limits<int>::min();
-    shape.Nfcore = readCount(args, "nfcore", anyCount);
-    shape.Nfcover = readCount(args, "nfcover", anyCount);
-    shape.Nfs = readCount(args, "nfs", anyCount);
+    // A core or a cover has a fiber at least, and the steel its top and its bottom bars.
+    shape.Nfcore = readCount(args, "nfcore", 1);
+    shape.Nfcover = readCount(args, "nfcover", 1);
+    shape.Nfs = readCount(args, "nfs", 2);
 
     const UniaxialMaterial* core = findUniaxial(args, coreTag);
     const UniaxialMaterial* cover = findUniaxial(args, coverTag);

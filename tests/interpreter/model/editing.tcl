@@ -14,7 +14,7 @@ scenario "a node goes with its loads and constraints, but not from under an elem
     remove element 2
     remove node 3
     remove node 4
-    silent {remove node 4}
+    prints {remove node 4} "WARNING remove node - no node with tag 4\n"
     equal [getNodeTags] "1 2 "
 
     # Nothing of the old nodes may cling to new ones with their tags.
@@ -212,6 +212,30 @@ scenario "setParameter selects elements" {
         near [nodeDisp 4] $displacement
     }
     fails {setParameter -val 0.5 A} "want -ele"
+}
+
+scenario "setParameter and remove name the tags that name nothing, and refuse those that are none" {
+    chain 2
+    foreach {command message} {
+        {setParameter -val 5 -ele 99 A} "WARNING setParameter - no element with tag 99\n"
+        {setParameter -val 5 -ele 1 99 A} "WARNING setParameter - no element with tag 99\n"
+        {remove element 99} "WARNING remove element - no element with tag 99\n"
+        {remove node 2147483647} "WARNING remove node - no node with tag 2147483647\n"
+    } {
+        prints $command $message
+    }
+    # A tag that is no integer would be taken for the parameter's first word, which no element
+    # knows.
+    foreach tag {3x 2147483648 1.5} {
+        fails [list setParameter -val 5 -ele $tag A] "WARNING setParameter - invalid element tag $tag\n"
+        fails [list setParameter -val 5 -ele 1 $tag A] "WARNING setParameter - invalid element tag $tag\n"
+    }
+    # The listed elements that are there take the value: A of 5 for the first bar, of 0.5 for the
+    # second, so that the top moves 100 / 500 + 100 / 100, where it moved 1 + 0.5.
+    prints {setParameter -val 0.5 -ele 2 99 A} "no element with tag 99"
+    pattern Plain 1 Linear {load 3 100}
+    solve
+    near [nodeDisp 3] 1.2
 }
 
 scenario "leaving the initial-state analysis reverts the model" {

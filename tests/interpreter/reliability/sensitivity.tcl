@@ -289,7 +289,8 @@ scenario "a removed element or load pattern leaves its parameters, which say so"
     reset
     equal [analyze 1] 0
     near [nodeDisp 2 1] [expr {50 * 2 / (100000 * 0.01 + 200000 * 0.01)}] 1e-12
-    silent {remove element 7}
+    # No element 7: no parameter is named, only the tag.
+    equal [captureMessages {remove element 7}] "WARNING remove element - no element with tag 7\n"
 }
 
 # The loads on a removed element or at a removed node leave with it, and so do their parameters.

@@ -18,6 +18,9 @@ scenario "nDMaterial says why it fails" {
         {PlaneStrain 3 2}           "PlaneStrainMaterial::PlaneStrainMaterial -- failed to get copy"
         {Damage2p 3}                "SORRY - Damage2p source code not available"
         {Bidirectional 3}           "please change to 'section Bidirectional'"
+        {PlaneStressUserMaterial 3 1 -1 1.0} "PlaneStressUserMaterial nprops -1: not an integer from 0 to 1\n"
+        {PlaneStressUserMaterial 3 -1 1 1.0} "nstatevs -1: not an integer from 0"
+        {PlaneStressUserMaterial 3 1 2 1.0}  "nprops 2: not an integer from 0 to 1\n"
     } {
         fails {nDMaterial {*}$words} $message
     }

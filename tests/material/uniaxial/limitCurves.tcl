@@ -121,6 +121,17 @@ scenario "curve words that measure nothing fail the command" {
     fails {limitCurve Axial 1 1 5 -1 0 1 2 0 0 0 1 0 2} "invalid element removal option: 2"
     fails {limitCurve Axial 1 1 5 -1 0 1 2 0 0} "Want: limitCurve Axial tag?"
     fails {limitCurve Shear 1 1 0.004 4000 12 12 10 1 -1 0 2 2 1} "defType 2 wants ndI?"
+    # With defType 1 the node words stand unused, but they must be integers all the same.
+    foreach {curve message} {
+        {Axial 1 1 5 -1 0 1 2 x 0 0 1 0.001} "WARNING invalid node I\nLimitCurve Axial: 1"
+        {Axial 1 1 5 -1 0 1 2 0 2147483648 0 0 0.001} "WARNING invalid node J\n"
+        {ThreePoint 1 1 0 0 1 1 2 2 -1 0 1 2 0 0 1.5 0} "invalid degree of freedom for drift\n"
+        {Shear 1 1 0.004 4000 12 12 10 1 -1 0 1 2 0 0 0 abc} "invalid direction for column length\n"
+    } {
+        fails [list limitCurve {*}$curve] $message
+    }
+    limitCurve Axial 2 1 5 -1 0 1 2 0 0 0 0 0.001
+    limitCurve ThreePoint 3 1 0 0 1 1 2 2 -1 0 1 2 -1 -1 0 0
     fails {limitCurve ThreePoint 1 1 0 x 1 1 2 2 -1 0 1 2} "WARNING invalid y1\nlimitCurve ThreePoint: 1"
     fails {limitCurve ThreePoint 1 1 0 0 1 1 2 2 x 0 1 2} "WARNING invalid degrading slope Kdeg\nLimitCurve ThreePoint: 1"
     fails {limitCurve Axial 1 1 5} "insufficient number of limit curve arguments"
