@@ -300,8 +300,9 @@ proc gradientSweep::yields {word rows} {
     return -code error "$word: the path stays linear"
 }
 
-# An analysis of the row names `type` as giving no sensitivity for its first parameter.
-proc gradientSweep::warns {word type fixture definition {options {}}} {
+# What an analysis of the row prints, with the parameter of its first quantity wherever that
+# acts; an analysis that fails fails the row.
+proc gradientSweep::messagesOfFirst {word fixture definition options} {
     set options [options $fixture $options]
     set name [lindex [dict keys [quantities "$definition\n$options"]] 0]
     set messages [captureMessages {
@@ -311,6 +312,12 @@ proc gradientSweep::warns {word type fixture definition {options {}}} {
     if {$code} {
         return -code error "$word: $rows\n$messages"
     }
+    return $messages
+}
+
+# An analysis of the row names `type` as giving no sensitivity for its first parameter.
+proc gradientSweep::warns {word type fixture definition {options {}}} {
+    set messages [messagesOfFirst $word $fixture $definition $options]
     # A damping term that a gradient leaves out is named as well.
     if {![string match "*$type gives no sensitivity*for parameter 1:*" $messages]} {
         return -code error "$word: no warning that $type gives no sensitivity:\n$messages"
@@ -774,15 +781,7 @@ proc gradientSweep::fixture::plate {definition options} {
 # An analysis of the row names `type` as keeping a history and giving no sensitivity of it, with
 # the parameter of its first quantity wherever that acts.
 proc gradientSweep::loses {word type fixture definition {options {}}} {
-    set options [options $fixture $options]
-    set name [lindex [dict keys [quantities "$definition\n$options"]] 0]
-    set messages [captureMessages {
-        set code [catch {run $fixture [script $definition] [script $options] \
-                             [list [wordsOf $options $name]]} rows]
-    }]
-    if {$code} {
-        return -code error "$word: $rows\n$messages"
-    }
+    set messages [messagesOfFirst $word $fixture $definition $options]
     if {![string match "*$type keeps a history and gives no sensitivity of it, in element*" \
               $messages]} {
         return -code error "$word: no warning that $type loses its history:\n$messages"
