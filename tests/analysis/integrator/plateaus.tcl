@@ -150,25 +150,35 @@ scenario "a transient run through the mechanism is held by its mass" {
 }
 
 scenario "Lagrange multipliers under a system that factors without pivoting are named as the cause" {
-    foreach system {ProfileSPD SProfileSPD BandSPD SparseSYM} {
-        wipe
-        model basic -ndm 2 -ndf 2
-        node 1 0 0
-        node 2 1 0
-        node 3 1 0
-        fix 1 1 1
-        fix 2 0 1
-        uniaxialMaterial Elastic 1 100
-        element truss 1 1 2 1.0 1
-        equalDOF 2 3 1 2
-        pattern Plain 1 Linear {load 3 1 0}
-        constraints Lagrange
-        system $system
-        test NormDispIncr 1e-10 10
-        algorithm Newton
-        integrator LoadControl 1
-        analysis Static
-        equal [prints {analyze 1} "the Lagrange multipliers make the system indefinite, which\
-            * factors without pivoting; they need a general system"] -3
+    # The algorithm solves first under a load-controlled step, and the scheme, for its reference
+    # load, under a path-following one: both name the cause.
+    foreach {integrator code} {
+        {LoadControl 1} -3
+        {DisplacementControl 3 1 0.001} -2
+        {ArcLength 0.01 0.0} -2
+        {MinUnbalDispNorm 0.01} -2
+        {HSConstraint 0.01} -2
+    } {
+        foreach system {ProfileSPD SProfileSPD BandSPD SparseSYM} {
+            wipe
+            model basic -ndm 2 -ndf 2
+            node 1 0 0
+            node 2 1 0
+            node 3 1 0
+            fix 1 1 1
+            fix 2 0 1
+            uniaxialMaterial Elastic 1 100
+            element truss 1 1 2 1.0 1
+            equalDOF 2 3 1 2
+            pattern Plain 1 Linear {load 3 1 0}
+            constraints Lagrange
+            system $system
+            test NormDispIncr 1e-10 10
+            algorithm Newton
+            integrator {*}$integrator
+            analysis Static
+            equal [prints {analyze 1} "the Lagrange multipliers make the system indefinite, which\
+                * factors without pivoting; they need a general system"] $code
+        }
     }
 }

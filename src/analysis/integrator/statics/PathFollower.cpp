@@ -1,5 +1,6 @@
 #include "analysis/integrator/statics/PathFollower.h"
 
+#include "analysis/algorithm/SingularEquation.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
@@ -51,8 +52,12 @@ bool PathFollower::formReferenceLoad() {
 }
 
 int PathFollower::solveForReferenceLoad() {
-    if (theSOE->setB(phat) < 0 || theSOE->solve() < 0)
+    if (theSOE->setB(phat) < 0)
         return -1;
+    if (theSOE->solve() < 0) {
+        reportSingularEquation(theAnalysisModel, *theSOE);
+        return -1;
+    }
     deltaUhat = theSOE->getX();
     return 0;
 }

@@ -1,0 +1,96 @@
+#include "analysis/algorithm/SingularEquation.h"
+
+#include "analysis/equations/LinearSOE.h"
+#include "analysis/handler/weighted/LagrangeDOF_Group.h"
+#include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
+#include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+
+namespace velmora {
+
+namespace {
+
+/// The element, if any, of which a DOF of a node is a pore pressure.
+const Element* porePressureElement(const Domain& domain, int nodeTag, int dof) {
+    for (const Element& element : domain.getElements()) {
+        const ID& nodes = element.getExternalNodes();
+        for (int i = 0; i < nodes.Size(); ++i)
+            if (nodes(i) == nodeTag && element.isPorePressure(i, dof))
+                return &element;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace {
+
+/// What the solver met at the unknown that it names.
+void reportWhatWasMet(const LinearSOESolver& solver) {
+    switch (solver.getSingularity()) {
+    case Singularity::RoundOffPivot:
+        report("WARNING the factorisation met a pivot of round-off, not zero,");
+        break;
+    case Singularity::Growth:
+        report("WARNING the solution grew ", solver.getGrowth(),
+               " times the load, as only a matrix singular to round-off makes it grow,");
+        break;
+    default: report("WARNING the factorisation met a zero pivot"); break;
+    }
+}
+
+bool hasMultipliers(AnalysisModel& model) {
+    for (const DOF_Group& group : model.getDOFs())
+        if (dynamic_cast<const LagrangeDOF_Group*>(&group))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
+    const LinearSOESolver* solver = system.getSolver();
+    const int equation = solver ? solver->getSingularEquation() : -1;
+    if (equation < 0 || !model || !model->getDomain())
+        return;
+    // Without pivoting, a symmetric factorisation cannot take the zero diagonal of a multiplier,
+    // wherever the singular unknown falls.
+    if (solver->getSingularity() == Singularity::ZeroPivot && system.isSymmetric() &&
+        hasMultipliers(*model)) {
+        report(
+            "WARNING the factorisation met a zero pivot: the Lagrange multipliers make the system "
+            "indefinite, which ",
+            system.getClassType(),
+            " factors without pivoting; they need a general system (BandGeneral, FullGeneral, "
+            "SparseGeneral or UmfPack)\n");
+        return;
+    }
+    const Domain& domain = *model->getDomain();
+    for (const DOF_Group& group : model->getDOFs()) {
+        const Node* node = domain.getNode(group.getNodeTag());
+        for (int dof = 0; node && dof < node->getNumberDOF(); ++dof) {
+            if (group.getEquationOf(dof) != equation)
+                continue;
+            reportWhatWasMet(*solver);
+            report(" at node ", node->getTag(), " DOF ", dof + 1);
+            if (const Element* element = porePressureElement(domain, node->getTag(), dof))
+                report(", a pore pressure of ", element->getClassType(), " ", element->getTag(),
+                       ": a static analysis needs the pressures fixed, and a transient one whose "
+                       "pressures are all free one pressure held (fix the last DOF of a node, or "
+                       "tie the pressures with equalDOF)\n");
+            else
+                report(": nothing holds the model there, or what held it has no stiffness left "
+                       "(it has yielded or buckled, or the load is beyond its capacity)",
+                       solver->getSingularity() != Singularity::ZeroPivot
+                           ? ", or a stiffness or penalty there is so much larger than the rest "
+                             "that round-off has eaten them\n"
+                           : "\n");
+            return;
+        }
+    }
+}
+
+} // namespace velmora
