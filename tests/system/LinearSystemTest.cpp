@@ -338,6 +338,43 @@ TEST(ProfileSystem, PassesNegativePivotsAndKeepsTheSignOfAHugeDeterminant) {
     }
 }
 
+TEST(BandSPDSystem, NamesAPivotThatIsNotPositiveAndTakesItWhereRoundOffIsTaken) {
+    // A pivot of negative round-off, of which LAPACK's Cholesky says only where it stopped, and a
+    // matrix that is not definite; under pivots of round-off both are taken, the first raised.
+    const struct {
+        Matrix matrix;
+        Singularity refused;
+        Vector solution;
+    } cases[] = {
+        {Matrix{{1, 1}, {1, 1 - 1e-15}}, Singularity::RoundOffPivot, Vector()},
+        {Matrix{{1, 2}, {2, 1}}, Singularity::ZeroPivot, Vector{1.0, 1.0}},
+    };
+    ErrorCapture errors;
+    for (const auto& [matrix, refused, solution] : cases) {
+        Assembly problem{2};
+        problem.pieces.push_back({matrix, ID{0, 1}});
+        BandSPDLinSOE system;
+        for (const bool taken : {false, true}) {
+            system.setSize(problem.graph());
+            problem.addTo(system);
+            if (taken)
+                system.takeRoundOffPivots(true);
+            system.setB(matrix * Vector{1.0, 1.0});
+            if (!taken) {
+                EXPECT_EQ(system.solve(), -2);
+                EXPECT_EQ(system.getSolver()->getSingularity(), refused);
+                EXPECT_EQ(system.getSolver()->getSingularEquation(), 1);
+                continue;
+            }
+            ASSERT_EQ(system.solve(), 0) << errors.text();
+            EXPECT_TRUE(system.getX().isFinite());
+            if (solution.Size() > 0) {
+                EXPECT_TRUE(near(system.getX(), solution, 1e-14));
+            }
+        }
+    }
+}
+
 /// Ones in runs of every length to `longestRun` and lone ones, with lines that hold only their
 /// diagonal: row i of a lower triangle, or column i of an upper one.
 TriangleRuns::Lines someTriangle(int n, int longestRun, std::mt19937& random) {

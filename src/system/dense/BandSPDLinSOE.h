@@ -23,7 +23,9 @@ private:
     int halfBand = 1; ///< the diagonal and those above it
 };
 
-/// Banded Cholesky factorisation, by LAPACK.
+/// Banded Cholesky factorisation, by LAPACK. Where LAPACK stops at a pivot that is not positive,
+/// the band is factored anew as Uᵀ·D·U, which finds that pivot and, where pivots of round-off are
+/// taken, carries on past one as the profile systems do.
 class BandSPDLinLapackSolver final : public SolverOf<BandSPDLinSOE> {
 public:
     BandSPDLinLapackSolver() : SolverOf(3) {}
@@ -33,7 +35,16 @@ public:
     int substitute(const Vector& b, Vector& x) override;
 
 private:
+    /// Factors the band as it was assembled into Uᵀ·D·U, U of unit diagonal; false, after noting
+    /// it, at a pivot that it cannot take.
+    bool factorWithPivots();
+    /// Fails at a pivot that is not positive, or that keeps only round-off where that is refused.
+    int refusePivot(int equation, double pivot);
+
     std::vector<double> diagonal; ///< of A as it was assembled
+    std::vector<double> band;     ///< A as it was assembled, for a factorisation anew
+    std::vector<double> invD;     ///< of the Uᵀ·D·U factors, when A holds them
+    bool holdsPivots = false;     ///< A holds Uᵀ·D·U, not LAPACK's Uᵀ·U
 };
 
 } // namespace velmora

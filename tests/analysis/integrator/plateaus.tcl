@@ -17,28 +17,28 @@ proc hinge {tag i j handler} {
     }
 }
 
-proc frameModel {} {
+proc frameModel {{spring 1e10} {hinge {1e5 0.01}}} {
     model basic -ndm 2 -ndf 3
-    uniaxialMaterial Elastic 9 1e10
-    uniaxialMaterial ElasticPP 2 1e5 0.01
+    uniaxialMaterial Elastic 9 $spring
+    uniaxialMaterial ElasticPP 2 {*}$hinge
     geomTransf Linear 1
 }
 
 # Columns 3 high and a beam 6 long, hinged at the column bases and the beam ends, pushed at the
 # top of the left column: the sway mechanism forms at 4 Mp / H.
-proc portal {handler} {
-    frameModel
+proc portal {handler {spring 1e10} {hinge {1e5 0.01}} {section {0.1 2e8 1e-2}}} {
+    frameModel $spring $hinge
     foreach {node x y} {1 0 0 2 0 0 3 0 3 4 0 3 5 6 3 6 6 3 7 6 0 8 6 0} {
         node $node $x $y
     }
     fix 1 1 1 1
     fix 8 1 1 1
     hinge 11 1 2 $handler
-    element elasticBeamColumn 1 2 3 0.1 2e8 1e-2 1
+    element elasticBeamColumn 1 2 3 {*}$section 1
     hinge 12 3 4 $handler
-    element elasticBeamColumn 2 4 5 0.1 2e8 1e-2 1
+    element elasticBeamColumn 2 4 5 {*}$section 1
     hinge 13 5 6 $handler
-    element elasticBeamColumn 3 6 7 0.1 2e8 1e-2 1
+    element elasticBeamColumn 3 6 7 {*}$section 1
     hinge 14 8 7 $handler
     pattern Plain 1 Linear {load 3 1 0 0}
 }
@@ -83,6 +83,25 @@ scenario "a portal and a column are pushed along their plateau under every syste
                 near [nodeDisp 3 1] 0.2 1e-12
                 near [getTime] $collapse 1e-8
             }
+        }
+    }
+}
+
+scenario "a portal whose hinges are stiff beside its members is pushed along its plateau" {
+    # Hinges 10 times stiffer than the members' ends and ties of 1e11: at the mechanism, the
+    # Cholesky factors of the band meet a pivot that is not positive, of round-off, and the step
+    # goes on with the factors that take it.
+    foreach handler {Plain {Penalty 1e12 1e12} Transformation} {
+        foreach system {BandSPD ProfileSPD BandGeneral} {
+            wipe
+            portal $handler 1e11 {1e6 0.001} {0.2 3e7 5e-3}
+            push $system $handler
+            set code [analyze 100]
+            if {$code != 0} {
+                error "$system under $handler: analyze $code at u [nodeDisp 3 1]"
+            }
+            near [nodeDisp 3 1] 0.2 1e-12
+            near [getTime] 1333.33333333 1e-8
         }
     }
 }
