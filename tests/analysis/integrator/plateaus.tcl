@@ -124,6 +124,20 @@ scenario "the other path-following schemes take their steps from the plateau" {
     }
 }
 
+scenario "an arc-length push from rest goes on where its discriminant is zero but for round-off" {
+    # With alpha 0, at the mechanism of the stiff portal the constraint meets the path in a double
+    # root, whose discriminant round-off may leave below zero. The push goes on, along the plateau
+    # or back from it, and never beyond the collapse load.
+    foreach system {BandGeneral ProfileSPD BandSPD} {
+        wipe
+        portal Plain 1e11 {1e6 0.001} {0.2 3e7 5e-3}
+        push $system Plain
+        integrator ArcLength 0.01 0.0
+        equal [analyze 100] 0
+        holds {abs([getTime]) <= 1333.33333334}
+    }
+}
+
 scenario "a mechanism that the controlled degree of freedom does not see is refused" {
     # Beside the portal, a column on a hinge of a tenth of its strength, loaded by the same pattern:
     # it turns about its hinge at a load factor of 100 / 3, which the push of the portal does not

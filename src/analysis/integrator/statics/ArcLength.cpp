@@ -4,6 +4,7 @@
 #include "core/channel/Transfer.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -30,7 +31,11 @@ int ArcLength::correctLoadFactor(double& dLambda) {
     const double b = 2.0 * (deltaUhat.dot(deltaUbar) + stepDotHat + alpha2 * deltaLambdaStep);
     const double c = deltaUbar.dot(deltaUbar) + 2.0 * stepDotBar;
 
-    const double b24ac = b * b - 4.0 * a * c;
+    // A discriminant below zero by no more than the round-off of its terms is a double root.
+    const double exact = b * b - 4.0 * a * c;
+    const double roundOff =
+        8.0 * std::numeric_limits<double>::epsilon() * (b * b + 4.0 * std::abs(a * c));
+    const double b24ac = exact < 0.0 && exact >= -roundOff ? 0.0 : exact;
     if (b24ac < 0.0)
         return fail(-1, "ArcLength::update() - imaginary roots due to multiple instability",
                     " directions - initial load increment was too large\n", "a: ", a, " b: ", b,
