@@ -1,4 +1,5 @@
 #include "domain/Domain.h"
+#include "domain/Node.h"
 #include "domain/loads/motion/GroundMotionRecord.h"
 #include "domain/loads/pattern/FireLoadPattern.h"
 #include "domain/loads/pattern/MultiSupportPattern.h"
@@ -58,13 +59,23 @@ std::unique_ptr<LoadPattern> readFire(Arguments& args, int tag) {
 /// Turns a script's direction into a degree of freedom. A plane model is shaken along its two axes
 /// and turned about the third; the other directions of space would move none of its nodes. A
 /// direction is also one of the nodes' degrees of freedom, which a turn about an axis needs beside
-/// those of the translations that it brings.
+/// those of the translations that it brings: some node of the model must have it, and before the
+/// first node the model builder's count is that of the nodes to come.
 int checkedDirection(const Arguments& args, int direction, int tag) {
-    const int numDirections =
-        args.ndm() == 1 ? args.ndf() : std::min(args.ndm() == 2 ? 3 : 6, args.ndf());
-    args.check(direction >= 1 && direction <= numDirections, "WARNING invalid direction ",
-               direction, ", want 1 to ", numDirections, " (-ndm ", args.ndm(), " -ndf ",
-               args.ndf(), ") - pattern UniformExcitation ", tag, "\n");
+    const auto& nodes = args.domain().getNodes();
+    int numDOF = nodes.empty() ? args.ndf() : 0;
+    for (const Node& node : nodes)
+        numDOF = std::max(numDOF, node.getNumberDOF());
+    const int numDirections = args.ndm() == 1 ? numDOF : std::min(args.ndm() == 2 ? 3 : 6, numDOF);
+    const auto checkAgainst = [&](const auto&... model) {
+        args.check(direction >= 1 && direction <= numDirections, "WARNING invalid direction ",
+                   direction, ", want 1 to ", numDirections, " (-ndm ", args.ndm(), model...,
+                   ") - pattern UniformExcitation ", tag, "\n");
+    };
+    if (nodes.empty())
+        checkAgainst(" -ndf ", args.ndf());
+    else
+        checkAgainst(", no node with more than ", numDOF, " degrees of freedom");
     return direction - 1;
 }
 

@@ -205,6 +205,71 @@ scenario "an excitation that would shake nothing is refused" {
         # Nothing of the refused patterns stays to hold their tag.
         pattern UniformExcitation 2 1 -accel Linear
     }
+    # Once there are nodes, theirs are the degrees of freedom, whatever the model builder makes
+    # next; one node with the direction is enough.
+    foreach {ndm nodes builder direction want} {2 2 3 3 2  3 3 6 4 3  2 3 2 3 {}  3 6 3 6 {}} {
+        wipe
+        model basic -ndm $ndm -ndf $nodes
+        node 1 {*}[lrepeat $ndm 0]
+        node 2 {*}[lrepeat $ndm 1]
+        model basic -ndm $ndm -ndf $builder
+        if {$want ne ""} {
+            fails [list pattern UniformExcitation 2 $direction -accel Linear] \
+                "WARNING invalid direction $direction, want 1 to $want (-ndm $ndm, no node with more than $want degrees of freedom) - pattern UniformExcitation 2"
+        } else {
+            pattern UniformExcitation 2 $direction -accel Linear
+        }
+    }
+    # Nodes that come after the excitation may lack its direction too.
+    wipe
+    model basic -ndm 2 -ndf 3
+    pattern UniformExcitation 1 3 -accel Linear
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 1 0
+    mass 2 1 1
+    fix 1 1 1
+    uniaxialMaterial Elastic 1 1
+    element truss 1 1 2 1 1
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    holds {[prints {analyze 1 0.1} "no node has the direction 3 of pattern 1"] < 0}
+}
+
+# A turn of the ground about z, in a model of nodes with a rotation and nodes without: node 2
+# turns on a rotational spring and node 4, at x = 1, moves along y on a truss; relative to the
+# ground both follow u'' + 4 u = -6 t.
+scenario "an excitation moves each node through the degrees of freedom that it has" {
+    set expected [expr {-1.5 * (1 - sin(2) / 2)}]
+    foreach order {{2 3} {3 2}} {
+        wipe
+        foreach ndf $order {
+            model basic -ndm 2 -ndf $ndf
+            if {$ndf == 3} {
+                node 1 0 0
+                node 2 0 0
+                fix 1 1 1 1
+                fix 2 1 1 0
+                mass 2 0 0 2
+                uniaxialMaterial Elastic 1 8
+                element zeroLength 1 1 2 -mat 1 -dir 3
+            } else {
+                node 3 1 -1
+                node 4 1 0
+                fix 3 1 1
+                fix 4 1 0
+                mass 4 0 2
+                uniaxialMaterial Elastic 2 8
+                element truss 2 3 4 1 2
+            }
+        }
+        pattern UniformExcitation 1 3 -accel {Linear -factor 2} -fact 3
+        numberer Plain
+        system BandGen
+        algorithm Linear
+        silent {shake 1}
+        near [list [nodeDisp 2 3] [nodeDisp 4 2]] [list $expected $expected] 1e-5
+    }
 }
 
 scenario "an imposed motion gives the total motion" {

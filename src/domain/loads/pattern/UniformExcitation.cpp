@@ -6,6 +6,17 @@
 #include "domain/loads/motion/GroundMotion.h"
 
 namespace velmora {
+namespace {
+
+/// Whether some node of the domain has the degree of freedom.
+bool moves(const Domain& domain, int dof) {
+    for (const Node& node : domain.getNodes())
+        if (node.getNumberDOF() > dof)
+            return true;
+    return false;
+}
+
+} // namespace
 
 UniformExcitation::UniformExcitation(int tag, std::shared_ptr<GroundMotion> motion,
                                      const Parameters& parameters)
@@ -40,12 +51,20 @@ int UniformExcitation::setDomain(Domain* domain) {
     return 0;
 }
 
+// A rigid motion of the ground moves each node through those of its degrees of freedom that it
+// has: a node without rotations follows a turn of the ground by its translations alone, and a
+// node that has not the direction at all stays out of the excitation.
 void UniformExcitation::setInfluence(Node& node) const {
     const int direction = parameters.direction;
     const double factor = parameters.factor;
     const Vector& position = node.getCrds();
     const int ndm = position.Size();
     const int numRotations = ndm * (ndm - 1) / 2;
+    const int numDOF = node.getNumberDOF();
+    const auto influence = [&](int row, double value) {
+        if (row < numDOF)
+            node.setR(row, 0, value);
+    };
 
     node.setNumColR(1);
     if (ndm > 3 || (ndm != 1 && direction >= ndm + numRotations))
@@ -55,25 +74,35 @@ void UniformExcitation::setInfluence(Node& node) const {
         const int axis = ndm == 2 ? 2 : direction - ndm;
         const int first = (axis + 1) % 3;
         const int second = (axis + 2) % 3;
-        node.setR(first, 0, -position(second) * factor);
-        node.setR(second, 0, position(first) * factor);
+        influence(first, -position(second) * factor);
+        influence(second, position(first) * factor);
     }
-    node.setR(direction, 0, factor);
+    influence(direction, factor);
 }
 
-void UniformExcitation::setInfluenceMatrices() const {
-    if (getDomain())
-        for (Node& node : getDomain()->getNodes())
-            setInfluence(node);
+int UniformExcitation::setInfluenceMatrices() const {
+    Domain* domain = getDomain();
+    if (!domain)
+        return 0;
+    // Nodes may come after the pattern, and the ones that came may all lack its direction.
+    if (!domain->getNodes().empty() && !moves(*domain, parameters.direction))
+        return fail(-1, "UniformExcitation::applyLoad() - no node has the direction ",
+                    parameters.direction + 1, " of pattern ", getTag(),
+                    ", which would shake nothing\n");
+    for (Node& node : domain->getNodes())
+        setInfluence(node);
+    return 0;
 }
 
 int UniformExcitation::applyLoad(double pseudoTime) {
-    setInfluenceMatrices();
+    if (const int result = setInfluenceMatrices(); result < 0)
+        return result;
     return EarthquakePattern::applyLoad(pseudoTime);
 }
 
 int UniformExcitation::applyLoadSensitivity(double pseudoTime) {
-    setInfluenceMatrices();
+    if (const int result = setInfluenceMatrices(); result < 0)
+        return result;
     return EarthquakePattern::applyLoadSensitivity(pseudoTime);
 }
 

@@ -38,7 +38,7 @@ public:
     int transfer(Transfer& io) override;
 
 private:
-    void setInfluenceMatrices() const;
+    int setInfluenceMatrices() const;
     void setInfluence(Node& node) const;
 
     Parameters parameters;
