@@ -178,6 +178,32 @@ foreach type {dispBeamColumn forceBeamColumn} {
     }
 }
 
+# A parameter on the load at node 3 or on its mass, over a yielding bar: saved with the tags and
+# words that name it, and bound again at a restore, where the save refused it.
+foreach {quantity words} {
+    load {loadPattern 1 loadAtNode 3 1}
+    mass {node 3 mass 1}
+} {
+    scenario "the gradient of a shaken bar by its $quantity goes on after restores" {
+        set build [list apply {{words} {
+            parallelBars {Steel01 1 300 2e5 0.02} 20000 Newmark
+            remove parameter 1
+            parameter 1 {*}$words
+        }} $words]
+        set wentOn [gradientsGoOn $build [gradientSteps 0 {Newmark 0.5 0.25}] 13 3 3 0.5]
+        holds {[lindex $wentOn end 1] != 0}
+    }
+}
+
+# What a record of tags and words cannot bind again is refused at the save, by the parameter's tag.
+scenario "a parameter on a mass and a load together is refused at the save by its tag" {
+    parallelBars {Steel01 1 300 2e5 0.02} 20000 Newmark
+    parameter 2 node 3 mass 1
+    addToParameter 2 loadPattern 1 loadAtNode 3 1
+    database File store
+    fails {save 1} "NodeParameter::sendSelf - parameter 2 is bound to more than one quantity"
+}
+
 # A prestrained law follows its gradients with copies of the wrapped law that its record does not
 # hold: a restore of a model with parameters names it; one without parameters, which has no
 # gradients to lose, does not.

@@ -3,22 +3,67 @@
 #include "core/channel/Transfer.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
+#include "domain/Node.h"
+#include "domain/loads/pattern/LoadPattern.h"
 
 namespace velmora {
 
 ElementParameter::ElementParameter(int tag, int eleTag, Words words)
-    : Parameter(tag, classTag), eleTags{eleTag}, storedWords(words) {}
+    : ElementParameter(tag, classTag, eleTag, words) {}
+
+ElementParameter::ElementParameter(int tag, int classTag, int componentTag, Words words)
+    : Parameter(tag, classTag), eleTags{componentTag}, storedWords(words) {}
+
+DomainComponent* ElementParameter::find(Domain& domain, int componentTag) const {
+    return domain.getElement(componentTag);
+}
+
+bool ElementParameter::isOfKind(DomainComponent* component) const {
+    return dynamic_cast<Element*>(component) != nullptr;
+}
+
+bool ElementParameter::bind(DomainComponent& component, Words words) {
+    return Parameter::addComponent(&component, words) >= 0;
+}
+
+bool NodeParameter::bind(DomainComponent& component, Words words) {
+    const int numBefore = getNumObjects();
+    return identify(component, words) >= 0 && getNumObjects() > numBefore;
+}
+
+bool LoadPatternParameter::bind(DomainComponent& component, Words words) {
+    const int numBefore = getNumObjects();
+    return identify(component, words) >= 0 && getNumObjects() > numBefore;
+}
+
+DomainComponent* NodeParameter::find(Domain& domain, int componentTag) const {
+    return domain.getNode(componentTag);
+}
+
+bool NodeParameter::isOfKind(DomainComponent* component) const {
+    return dynamic_cast<Node*>(component) != nullptr;
+}
+
+DomainComponent* LoadPatternParameter::find(Domain& domain, int componentTag) const {
+    return domain.getLoadPattern(componentTag);
+}
+
+bool LoadPatternParameter::isOfKind(DomainComponent* component) const {
+    return dynamic_cast<LoadPattern*>(component) != nullptr;
+}
 
 int ElementParameter::setDomain(Domain* domain) {
+    if (bindsOnce() && domain && domain == theDomain && !elements.empty())
+        return 0;
     theDomain = domain;
     clean();
     elements.clear();
     if (!domain)
         return 0;
     for (int eleTag : eleTags) {
-        Element* element = domain->getElement(eleTag);
-        if (element && Parameter::addComponent(element, storedWords.views()) >= 0)
-            elements.emplace_back(element);
+        DomainComponent* component = find(*domain, eleTag);
+        if (component && bind(*component, storedWords.views()))
+            elements.emplace_back(component);
     }
     return 0;
 }
@@ -34,7 +79,7 @@ void ElementParameter::forgetRemovedElements() {
 int ElementParameter::addComponent(DomainComponent* component, Words words) {
     if (Parameter::addComponent(component, words) < 0)
         return -1;
-    if (dynamic_cast<Element*>(component) && StoredWords(words).buffer == storedWords.buffer) {
+    if (isOfKind(component) && StoredWords(words).buffer == storedWords.buffer) {
         eleTags.append(component->getTag());
         elements.emplace_back(component);
     } else {
@@ -45,8 +90,8 @@ int ElementParameter::addComponent(DomainComponent* component, Words words) {
 
 int ElementParameter::addComponent(int eleTag, Words words) {
     report("elementParameter::addComponent - hopefully not called\n");
-    if (Element* element = theDomain ? theDomain->getElement(eleTag) : nullptr)
-        return addComponent(element, words);
+    if (DomainComponent* component = theDomain ? find(*theDomain, eleTag) : nullptr)
+        return addComponent(component, words);
 
     eleTags.append(eleTag);
     const auto reportMismatch = [eleTag] {
@@ -66,9 +111,11 @@ int ElementParameter::addComponent(int eleTag, Words words) {
 
 int ElementParameter::transfer(Transfer& io) {
     if (io.sending() && !restorable)
-        return fail(-1, "ElementParameter::sendSelf - parameter ", getTag(),
-                    " is bound to more than one quantity of elements\n");
+        return fail(-1, className(), "::sendSelf - parameter ", getTag(),
+                    " is bound to more than one quantity of ", kindName(), "\n");
     forgetRemovedElements();
+    const ID boundTags = eleTags;
+    const std::string boundWords = storedWords.buffer;
     int numElements = eleTags.Size();
     int bufferSize = static_cast<int>(storedWords.buffer.size());
     const int numWords = static_cast<int>(storedWords.views().size());
@@ -81,6 +128,8 @@ int ElementParameter::transfer(Transfer& io) {
         return 0;
     // Binding again takes up the elements, and the value, of the received state.
     restorable = true;
+    if (!(eleTags == boundTags) || storedWords.buffer != boundWords)
+        elements.clear();
     return setDomain(theDomain);
 }
 

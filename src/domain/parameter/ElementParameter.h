@@ -6,7 +6,10 @@
 namespace velmora {
 
 /// A parameter of elements that are named by tag, and found when it joins a domain.
-class ElementParameter final : public Parameter {
+///
+/// Nodes and load patterns are named the same way, by the classes below; a record holds the
+/// tags and the words, and a restore binds them again to the components of the domain.
+class ElementParameter : public Parameter {
 public:
     static constexpr int classTag = 6;
 
@@ -17,6 +20,22 @@ public:
     int addComponent(int eleTag, Words words) override;
     int setDomain(Domain* domain) override;
     int transfer(Transfer& io) override;
+
+protected:
+    ElementParameter(int tag, int classTag, int componentTag, Words words);
+
+    /// The component of the domain with the tag, of the kind that the parameter names.
+    virtual DomainComponent* find(Domain& domain, int componentTag) const;
+    /// Whether the component is of that kind.
+    virtual bool isOfKind(DomainComponent* component) const;
+    /// Binds the component to the words; false, with a message, when nothing in it registers.
+    virtual bool bind(DomainComponent& component, Words words);
+    /// Whether it stays bound when it joins the domain it is bound in: a component may count
+    /// each binding, as a series counts its pulses.
+    virtual bool bindsOnce() const { return false; }
+    /// The name of the class, and of the kind, in messages.
+    virtual const char* className() const { return "ElementParameter"; }
+    virtual const char* kindName() const { return "elements"; }
 
 private:
     void forgetRemovedElements();
@@ -30,6 +49,42 @@ private:
     bool restorable = true;
     int tagsDbTag = 0;
     int wordsDbTag = 0;
+};
+
+/// A parameter of nodes, such as a mass or a coordinate, named by tag.
+class NodeParameter final : public ElementParameter {
+public:
+    static constexpr int classTag = 7;
+
+    NodeParameter() : ElementParameter(-1, classTag, 0, {}) {}
+    NodeParameter(int tag, int nodeTag, Words words)
+        : ElementParameter(tag, classTag, nodeTag, words) {}
+
+private:
+    DomainComponent* find(Domain& domain, int componentTag) const override;
+    bool isOfKind(DomainComponent* component) const override;
+    bool bind(DomainComponent& component, Words words) override;
+    bool bindsOnce() const override { return true; }
+    const char* className() const override { return "NodeParameter"; }
+    const char* kindName() const override { return "nodes"; }
+};
+
+/// A parameter of load patterns, such as a load at a node, named by tag.
+class LoadPatternParameter final : public ElementParameter {
+public:
+    static constexpr int classTag = 8;
+
+    LoadPatternParameter() : ElementParameter(-1, classTag, 0, {}) {}
+    LoadPatternParameter(int tag, int patternTag, Words words)
+        : ElementParameter(tag, classTag, patternTag, words) {}
+
+private:
+    DomainComponent* find(Domain& domain, int componentTag) const override;
+    bool isOfKind(DomainComponent* component) const override;
+    bool bind(DomainComponent& component, Words words) override;
+    bool bindsOnce() const override { return true; }
+    const char* className() const override { return "LoadPatternParameter"; }
+    const char* kindName() const override { return "load patterns"; }
 };
 
 } // namespace velmora

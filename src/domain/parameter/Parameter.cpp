@@ -49,11 +49,18 @@ void reportWords(Words words) {
 Parameter::Parameter(int tag, int classTag) : TaggedObject(tag), MovableObject(classTag) {}
 
 Parameter::Parameter(int tag, DomainComponent* component, Words words) : Parameter(tag) {
-    if (component && offer(*component, words) < 0) {
-        report("Parameter::Parameter ", tag,
+    if (component)
+        identify(*component, words);
+}
+
+int Parameter::identify(DomainComponent& component, Words words) {
+    const int result = offer(component, words);
+    if (result < 0) {
+        report("Parameter::Parameter ", getTag(),
                " -- error encountered while attempting to identify parameter\n");
         reportWords(words);
     }
+    return result;
 }
 
 Parameter::Parameter(const Parameter& other)
@@ -206,7 +213,9 @@ void Parameter::Print(VLM_Stream& out, int /*flag*/) {
 }
 
 int Parameter::transfer(Transfer& io) {
-    return io.sending() ? fail(-1, "Parameter::sendSelf - not yet implemented\n") : 0;
+    return io.sending() ? fail(-1, "Parameter::sendSelf - not yet implemented for parameter ",
+                               getTag(), ", which names no element, node or load pattern\n")
+                        : 0;
 }
 
 } // namespace velmora

@@ -91,6 +91,8 @@ public:
 protected:
     /// Calls the component's `setParameter` and returns its result, without a message.
     int offer(DomainComponent& component, Words words);
+    /// The same, with a message, naming the words, when the component refuses them.
+    int identify(DomainComponent& component, Words words);
 
 private:
     struct Binding {

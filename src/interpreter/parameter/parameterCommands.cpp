@@ -2,6 +2,7 @@
 
 #include "domain/Domain.h"
 #include "domain/Element.h"
+#include "domain/Node.h"
 #include "domain/loads/pattern/LoadPattern.h"
 #include "domain/parameter/ElementParameter.h"
 #include "domain/parameter/MaterialParameters.h"
@@ -100,8 +101,15 @@ std::unique_ptr<Parameter> readObjectParameter(Arguments& args, int tag, DomainC
         return std::make_unique<Parameter>(tag);
 
     std::unique_ptr<Parameter> parameter;
-    if (dynamic_cast<Element*>(target)) {
+    // What a restore can bind again by tag is made so that a save keeps it; it binds once here,
+    // and stays bound when it joins the domain.
+    if (dynamic_cast<Element*>(target))
         parameter = std::make_unique<ElementParameter>(tag, target->getTag(), args.rest());
+    else if (dynamic_cast<Node*>(target))
+        parameter = std::make_unique<NodeParameter>(tag, target->getTag(), args.rest());
+    else if (dynamic_cast<LoadPattern*>(target))
+        parameter = std::make_unique<LoadPatternParameter>(tag, target->getTag(), args.rest());
+    if (parameter) {
         parameter->setDomain(&args.domain());
     } else {
         parameter = std::make_unique<Parameter>(tag, target, args.rest());

@@ -19,6 +19,8 @@ ClassTable domainClasses() {
         blank<Pressure_Constraint>(),
         blank<Parameter>(),
         blank<ElementParameter>(),
+        blank<NodeParameter>(),
+        blank<LoadPatternParameter>(),
         blank<ElementStateParameter>(),
         blank<InitialStateParameter>(),
         blank<MaterialStageParameter>(),
