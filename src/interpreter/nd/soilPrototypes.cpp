@@ -52,6 +52,17 @@ void checkSandLimits(const Arguments& args, const char* word, const ManzariDafal
                " - the opening of the yield cone must be above 0\n");
     args.check(p.TolF >= 0 && p.TolR >= 0, "WARNING invalid TolF or TolR for nDMaterial ", word,
                " material with tag: ", tag, " - a tolerance may not be below 0\n");
+    // No sand has these: without a shear modulus, a Poisson's ratio that gives a positive bulk
+    // modulus or a void ratio above 0, no stress state can be found, and each update of the
+    // material spent its whole budget of iterations before failing.
+    args.check(p.G0 > 0, "WARNING invalid G0 for nDMaterial ", word, " material with tag: ", tag,
+               " - the shear modulus must be above 0\n");
+    args.check(p.nu > -1 && p.nu < 0.5, "WARNING invalid nu for nDMaterial ", word,
+               " material with tag: ", tag, " - Poisson's ratio must lie in (-1, 0.5)\n");
+    args.check(p.e_init > 0, "WARNING invalid e_init for nDMaterial ", word,
+               " material with tag: ", tag, " - a void ratio must be above 0\n");
+    args.check(p.e0 > 0, "WARNING invalid e0 for nDMaterial ", word, " material with tag: ", tag,
+               " - a void ratio must be above 0\n");
 }
 
 /// The words of a Manzari-Dafalias command after its banner: at least `least` of them, the tag,

@@ -77,6 +77,39 @@ scenario "both sand models refuse a yield cone that does not open, and a toleran
     }
 }
 
+# No sand has a shear modulus at or below 0, a Poisson's ratio outside (-1, 0.5) or a void ratio at
+# or below 0: each update of such a sand spent seconds before it failed or answered.
+scenario "both sand models refuse a modulus, a Poisson's ratio or a void ratio that no sand has" {
+    model basic -ndm 2 -ndf 2
+    # For each form: its constants, and the positions of G0, nu, e_init and e0 among them.
+    set forms {
+        ManzariDafalias {125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5
+            4 600 1.42} {0 1 2 6}
+        ManzariDafaliasRO {125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05
+            0.968 1.1 0.704 3.5 4 600 1.42} {0 1 5 9}
+    }
+    set tag 0
+    foreach {form values at} $forms {
+        incr tag
+        foreach {name values_ why} {
+            G0 {-1 0 -1e-300} "the shear modulus must be above 0"
+            nu {0.5 0.6 -1 -2} "Poisson's ratio must lie in (-1, 0.5)"
+            e_init {0 -1} "a void ratio must be above 0"
+            e0 {0 -1} "a void ratio must be above 0"
+        } {
+            set i [lindex $at [lsearch {G0 nu e_init e0} $name]]
+            foreach v $values_ {
+                fails [list nDMaterial $form $tag {*}[lreplace $values $i $i $v]] \
+                    "WARNING invalid $name for nDMaterial $form material with tag: $tag - $why"
+            }
+        }
+        # The edges that a sand may have are taken.
+        set edge [lreplace $values [lindex $at 1] [lindex $at 1] -0.99]
+        set edge [lreplace $edge [lindex $at 3] [lindex $at 3] 1e-3]
+        nDMaterial $form $tag {*}$edge
+    }
+}
+
 scenario "an element asks a soil prototype for a form it lacks" {
     model basic -ndm 2 -ndf 2
     foreach {tag x y} {1 0 0  2 1 0  3 1 1  4 0 1} {node $tag $x $y}
