@@ -63,6 +63,11 @@ void checkSandLimits(const Arguments& args, const char* word, const ManzariDafal
                " material with tag: ", tag, " - a void ratio must be above 0\n");
     args.check(p.e0 > 0, "WARNING invalid e0 for nDMaterial ", word, " material with tag: ", tag,
                " - a void ratio must be above 0\n");
+    // The critical stress ratio in compression, and that in extension (c times it), are above 0.
+    args.check(p.Mc > 0, "WARNING invalid Mc for nDMaterial ", word, " material with tag: ", tag,
+               " - the critical stress ratio must be above 0\n");
+    args.check(p.c > 0, "WARNING invalid c for nDMaterial ", word, " material with tag: ", tag,
+               " - the ratio of the critical stress ratios must be above 0\n");
 }
 
 /// The words of a Manzari-Dafalias command after its banner: at least `least` of them, the tag,

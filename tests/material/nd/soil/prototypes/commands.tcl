@@ -77,16 +77,17 @@ scenario "both sand models refuse a yield cone that does not open, and a toleran
     }
 }
 
-# No sand has a shear modulus at or below 0, a Poisson's ratio outside (-1, 0.5) or a void ratio at
-# or below 0: each update of such a sand spent seconds before it failed or answered.
+# No sand has a shear modulus at or below 0, a Poisson's ratio outside (-1, 0.5), a void ratio or a
+# critical stress ratio at or below 0: each update of such a sand spent seconds before it failed or
+# answered.
 scenario "both sand models refuse a modulus, a Poisson's ratio or a void ratio that no sand has" {
     model basic -ndm 2 -ndf 2
-    # For each form: its constants, and the positions of G0, nu, e_init and e0 among them.
+    # For each form: its constants, and the positions of G0, nu, e_init, e0, Mc and c among them.
     set forms {
         ManzariDafalias {125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1 0.704 3.5
-            4 600 1.42} {0 1 2 6}
+            4 600 1.42} {0 1 2 6 3 4}
         ManzariDafaliasRO {125 0.05 868 0.5 6.6e-4 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05
-            0.968 1.1 0.704 3.5 4 600 1.42} {0 1 5 9}
+            0.968 1.1 0.704 3.5 4 600 1.42} {0 1 5 9 6 7}
     }
     set tag 0
     foreach {form values at} $forms {
@@ -96,8 +97,10 @@ scenario "both sand models refuse a modulus, a Poisson's ratio or a void ratio t
             nu {0.5 0.6 -1 -2} "Poisson's ratio must lie in (-1, 0.5)"
             e_init {0 -1} "a void ratio must be above 0"
             e0 {0 -1} "a void ratio must be above 0"
+            Mc {0 -1} "the critical stress ratio must be above 0"
+            c {0 -0.5} "the ratio of the critical stress ratios must be above 0"
         } {
-            set i [lindex $at [lsearch {G0 nu e_init e0} $name]]
+            set i [lindex $at [lsearch {G0 nu e_init e0 Mc c} $name]]
             foreach v $values_ {
                 fails [list nDMaterial $form $tag {*}[lreplace $values $i $i $v]] \
                     "WARNING invalid $name for nDMaterial $form material with tag: $tag - $why"
