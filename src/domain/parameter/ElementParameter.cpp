@@ -26,29 +26,19 @@ bool ElementParameter::bind(DomainComponent& component, Words words) {
     return Parameter::addComponent(&component, words) >= 0;
 }
 
-bool NodeParameter::bind(DomainComponent& component, Words words) {
-    const int numBefore = getNumObjects();
-    return identify(component, words) >= 0 && getNumObjects() > numBefore;
+DomainComponent* NodeKind::find(Domain& domain, int nodeTag) {
+    return domain.getNode(nodeTag);
 }
 
-bool LoadPatternParameter::bind(DomainComponent& component, Words words) {
-    const int numBefore = getNumObjects();
-    return identify(component, words) >= 0 && getNumObjects() > numBefore;
-}
-
-DomainComponent* NodeParameter::find(Domain& domain, int componentTag) const {
-    return domain.getNode(componentTag);
-}
-
-bool NodeParameter::isOfKind(DomainComponent* component) const {
+bool NodeKind::isOfKind(DomainComponent* component) {
     return dynamic_cast<Node*>(component) != nullptr;
 }
 
-DomainComponent* LoadPatternParameter::find(Domain& domain, int componentTag) const {
-    return domain.getLoadPattern(componentTag);
+DomainComponent* LoadPatternKind::find(Domain& domain, int patternTag) {
+    return domain.getLoadPattern(patternTag);
 }
 
-bool LoadPatternParameter::isOfKind(DomainComponent* component) const {
+bool LoadPatternKind::isOfKind(DomainComponent* component) {
     return dynamic_cast<LoadPattern*>(component) != nullptr;
 }
 

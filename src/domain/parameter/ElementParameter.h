@@ -51,40 +51,50 @@ private:
     int wordsDbTag = 0;
 };
 
-/// A parameter of nodes, such as a mass or a coordinate, named by tag.
-class NodeParameter final : public ElementParameter {
+/// A parameter of components of another kind than elements, named by tag, that stays bound when
+/// it joins its domain; `Kind` gives the class tag, the names and how a component is found.
+template <class Kind>
+class ComponentParameter final : public ElementParameter {
 public:
+    static constexpr int classTag = Kind::classTag;
+
+    ComponentParameter() : ElementParameter(-1, classTag, 0, {}) {}
+    ComponentParameter(int tag, int componentTag, Words words)
+        : ElementParameter(tag, classTag, componentTag, words) {}
+
+private:
+    DomainComponent* find(Domain& domain, int componentTag) const override {
+        return Kind::find(domain, componentTag);
+    }
+    bool isOfKind(DomainComponent* component) const override { return Kind::isOfKind(component); }
+    bool bind(DomainComponent& component, Words words) override {
+        const int numBefore = getNumObjects();
+        return identify(component, words) >= 0 && getNumObjects() > numBefore;
+    }
+    bool bindsOnce() const override { return true; }
+    const char* className() const override { return Kind::className; }
+    const char* kindName() const override { return Kind::kindName; }
+};
+
+/// Nodes, for a mass or a coordinate.
+struct NodeKind {
     static constexpr int classTag = 7;
-
-    NodeParameter() : ElementParameter(-1, classTag, 0, {}) {}
-    NodeParameter(int tag, int nodeTag, Words words)
-        : ElementParameter(tag, classTag, nodeTag, words) {}
-
-private:
-    DomainComponent* find(Domain& domain, int componentTag) const override;
-    bool isOfKind(DomainComponent* component) const override;
-    bool bind(DomainComponent& component, Words words) override;
-    bool bindsOnce() const override { return true; }
-    const char* className() const override { return "NodeParameter"; }
-    const char* kindName() const override { return "nodes"; }
+    static constexpr const char* className = "NodeParameter";
+    static constexpr const char* kindName = "nodes";
+    static DomainComponent* find(Domain& domain, int nodeTag);
+    static bool isOfKind(DomainComponent* component);
 };
 
-/// A parameter of load patterns, such as a load at a node, named by tag.
-class LoadPatternParameter final : public ElementParameter {
-public:
+/// Load patterns, for a load at a node.
+struct LoadPatternKind {
     static constexpr int classTag = 8;
-
-    LoadPatternParameter() : ElementParameter(-1, classTag, 0, {}) {}
-    LoadPatternParameter(int tag, int patternTag, Words words)
-        : ElementParameter(tag, classTag, patternTag, words) {}
-
-private:
-    DomainComponent* find(Domain& domain, int componentTag) const override;
-    bool isOfKind(DomainComponent* component) const override;
-    bool bind(DomainComponent& component, Words words) override;
-    bool bindsOnce() const override { return true; }
-    const char* className() const override { return "LoadPatternParameter"; }
-    const char* kindName() const override { return "load patterns"; }
+    static constexpr const char* className = "LoadPatternParameter";
+    static constexpr const char* kindName = "load patterns";
+    static DomainComponent* find(Domain& domain, int patternTag);
+    static bool isOfKind(DomainComponent* component);
 };
+
+using NodeParameter = ComponentParameter<NodeKind>;
+using LoadPatternParameter = ComponentParameter<LoadPatternKind>;
 
 } // namespace velmora
