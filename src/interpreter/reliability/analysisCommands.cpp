@@ -306,6 +306,7 @@ void runGFunVizAnalysisCommand(Arguments& args) {
                    "\n");
         analysis->setRootFindingAlgorithm(slots.theRootFindingAlgorithm);
     }
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     analysis->analyze();
 }
 
@@ -499,6 +500,7 @@ void runImportanceSamplingAnalysisCommand(Arguments& args) {
         commands.sharedRandomNumberGenerator(), numberOfSimulations, targetCOV, variance, printFlag,
         std::string(args[1]), type);
     slots.theImportanceSamplingAnalysis = analysis;
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     args.check(analysis->analyze() >= 0,
                "ERROR: the importance sampling analysis could not be run \n");
 }
@@ -564,6 +566,7 @@ void runOrthogonalPlaneSamplingAnalysisCommand(Arguments& args) {
         slots.theGFunEvaluator, commands.sharedRandomNumberGenerator(), numberOfSimulations,
         maxIter, targetCOV, printFlag, fileName, startPoint, type, funcTol, varTol, littleDt);
     slots.theOrthogonalSamplingAnalysis = analysis;
+    const ScriptValues scriptValues(domain);
     args.check(analysis->analyze() >= 0,
                "ERROR: the orthogonal-plane sampling analysis could not be run \n");
 }

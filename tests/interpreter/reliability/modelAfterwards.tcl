@@ -53,3 +53,37 @@ scenario "FORM, SORM and FOSM leave the model and the variables as the script ga
     }
     near [betaFORM 1] [expr {(1000 * 0.15 - 100) / sqrt((100 * 0.15) ** 2 + 20 ** 2)}] 1e-5
 }
+
+# Sampling moves the model to every sample, orthogonal planes along lines through the design point
+# and the visualisation along its grid: the last of them stayed in the model.
+scenario "sampling and the visualisation leave the model and the variables as the script gave them" {
+    foreach commands {
+        {runImportanceSamplingAnalysis sampling.out -maxNum 20}
+        {runImportanceSamplingAnalysis values.out -type saveGvalues -maxNum 20}
+        {runImportanceSamplingAnalysis statistics.out -type responseStatistics -maxNum 20}
+        {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 20 -print 0}
+        {runGFunVizAnalysis grid.out -space X -funSurf function -coords1 1 800 1200 3}
+        {runGFunVizAnalysis grid.out -space Y -funSurf function -coords2 1 -1 1 2 2 -1 1 2}
+    } {
+        randomBar 1000
+        randomNumberGenerator CStdLib
+        # The planes are laid through the start point, which is put off the mean.
+        writeFile start.txt "900\n130\n"
+        startPoint -file start.txt
+        set before [answers]
+        eval $commands
+        near [answers] $before
+        near [lmap tag {1 2} {getParamValue $tag}] {1000 100}
+    }
+}
+
+# What the model last ran stays analysed: after FORM the response is the design point's, where
+# g = 0.15 - u is 0, to within the last perturbation of the gradient, though the parameters are
+# the script's again.
+scenario "after FORM the model's response is that of the design point until it is analysed again" {
+    randomBar 1000
+    runFORMAnalysis form.out
+    near [nodeDisp 2 1] 0.15 1e-4
+    near [lmap tag {1 2} {getParamValue $tag}] {1000 100}
+    near [lindex [answers] 0] 0.1
+}
