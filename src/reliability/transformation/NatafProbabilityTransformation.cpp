@@ -57,6 +57,16 @@ bool mirrored(RandomVariable& variable) {
     return lognormal && !lognormal->isPositive();
 }
 
+/// Where the distribution's shape is measured from: the lower bound epsilon of a type III
+/// smallest-value variable, 0 for every other. The fitted factors of that family are those of the
+/// Weibull variable of the same shape, whose coefficient of variation is that of X - epsilon: a
+/// correlation, and so rho0, does not change when a variable is shifted.
+double shapeOrigin(RandomVariable& variable) {
+    if (std::strcmp(variable.getType(), "TYPE3SMALLESTVALUE") != 0)
+        return 0.0;
+    return variable.getParameters()(0);
+}
+
 double sq(double x) {
     return x * x;
 }
@@ -686,17 +696,18 @@ int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
         if (mu1 == 0.0 || mu2 == 0.0)
             report("WARNING: The Nataf-transformation is currently implemented ", "\n",
                    " with the assumption of non-zero mean. ", "\n");
-        double delta1 = sigma1 / mu1, delta2 = sigma2 / mu2;
+        const double origin1 = shapeOrigin(*R1), origin2 = shapeOrigin(*R2);
+        double delta1 = sigma1 / (mu1 - origin1), delta2 = sigma2 / (mu2 - origin2);
         if (rvTagPerturbedMean != 0) {
             if (rvTagPerturbedMean == t1)
-                delta1 = sigma1 / (mu1 + perturbation);
+                delta1 = sigma1 / (mu1 + perturbation - origin1);
             else if (rvTagPerturbedMean == t2)
-                delta2 = sigma2 / (mu2 + perturbation);
+                delta2 = sigma2 / (mu2 + perturbation - origin2);
         } else if (rvTagPerturbedStdv != 0) {
             if (rvTagPerturbedStdv == t1)
-                delta1 = (sigma1 + perturbation) / mu1;
+                delta1 = (sigma1 + perturbation) / (mu1 - origin1);
             else if (rvTagPerturbedStdv == t2)
-                delta2 = (sigma2 + perturbation) / mu2;
+                delta2 = (sigma2 + perturbation) / (mu2 - origin2);
         }
         // A mirrored variable X = -Y enters as Y: with -rho, |delta|, and rho0 negated.
         const double mirror = (mirrored(*R1) ? -1.0 : 1.0) * (mirrored(*R2) ? -1.0 : 1.0);

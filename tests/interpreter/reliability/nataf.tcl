@@ -77,6 +77,27 @@ reliabilityScenario "rho0 of fitted factors beyond 1, and of mirrored lognormals
     }
 }
 
+# A correlation does not change when a variable is shifted, and neither may rho0: a type III
+# smallest-value variable above epsilon is correlated as the Weibull variable of the same shape,
+# X - epsilon. Its coefficient of variation had been taken as sigma / mu, 0.04 where that of its
+# shape is 0.52, which put rho0 0.5 per cent off.
+reliabilityScenario "a type III smallest-value variable is correlated as its unshifted Weibull twin" {
+    foreach partner {{normal -mean 10 -stdv 2} {lognormal -mean 5 -stdv 1.5}} {
+        set u {}
+        foreach {second shift} {{type3SmallestValue -parameters 100 110 2} 100
+                                {weibull -parameters 10 2} 0} {
+            wipeReliability
+            reliability
+            randomVariable 1 {*}$partner
+            randomVariable 2 {*}$second
+            correlate 1 2 0.6
+            probabilityTransformation Nataf
+            lappend u [transformXtoU [list 12 [expr {$shift + 13.5}]]]
+        }
+        near [lindex $u 0] [lindex $u 1] 1e-12
+    }
+}
+
 reliabilityScenario "a correlation of 1, or one that names no variable, makes no transformation" {
     randomVariable 1 normal -mean 10 -stdv 2
     randomVariable 2 normal -mean 5 -stdv 1
