@@ -13,9 +13,11 @@
 #include <boost/math/special_functions/beta.hpp>
 #include <boost/math/special_functions/digamma.hpp>
 #include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/special_functions/zeta.hpp>
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace velmora {
@@ -37,6 +39,30 @@ constexpr double eulerGamma = 0.5772156649015329;
 
 double gamma(double x) {
     return RandomVariable::gammaFunction(x);
+}
+
+/// ln(Γ(1 + 2z) / Γ(1 + z)²), the logarithm of E[X²]/E[X]² of the Weibull (z = 1/k) and the type II
+/// largest-value (z = -1/k) shapes. Near z = 0 both gammas are near 1 and their ratio's excess,
+/// some ζ(2)·z², is lost to rounding: it is summed from the series of ln Γ(1 + z), in which the
+/// terms of degree 1 cancel, Σ ζ(n) (2^n - 2) (-z)^n / n from n = 2.
+double logMomentRatio(double z) {
+    if (std::fabs(z) < 0.01) {
+        // power = (-z)^n
+        double sum = 0, power = -z;
+        for (int n = 2; n <= 14; ++n) {
+            power *= -z;
+            sum += power * boost::math::zeta(double(n), Quiet()) * (std::ldexp(1.0, n) - 2) / n;
+        }
+        return sum;
+    }
+    return std::log1p(boost::math::tgamma1pm1(2 * z, Quiet())) -
+           2 * std::log1p(boost::math::tgamma1pm1(z, Quiet()));
+}
+
+/// sqrt(Γ(1 + 2z) - Γ(1 + z)²), the standard deviation of those shapes per unit of scale, as
+/// Γ(1 + z)·sqrt(exp(ln ratio) - 1), which keeps its digits where the difference would not.
+double shapeSpread(double z) {
+    return gamma(1 + z) * std::sqrt(std::expm1(logMomentRatio(z)));
 }
 
 /// Where a probability is exp(-t) of a large t, a double t carries its rounding into the result
@@ -908,10 +934,7 @@ public:
         : ParametricRV(tag, type3SmallestDescription, p) {}
 
     double getMean() override { return epsilon() + (u() - epsilon()) * gamma(1 + 1 / k()); }
-    double getStdv() override {
-        const double g1 = gamma(1 + 1 / k());
-        return (u() - epsilon()) * std::sqrt(gamma(1 + 2 / k()) - g1 * g1);
-    }
+    double getStdv() override { return (u() - epsilon()) * shapeSpread(1 / k()); }
     double getPDFvalue(double x) override {
         if (x <= epsilon())
             return 0.0;
@@ -963,8 +986,7 @@ struct ShapeFit {
 /// where the ratio is near 1, and its derivative in k.
 std::pair<double, double> logRatioExcess(const ShapeFit& fit, double logC, double k) {
     const double z1 = fit.sign / k, z2 = 2 * fit.sign / k;
-    const double value = std::log1p(boost::math::tgamma1pm1(z2, Quiet())) -
-                         2 * std::log1p(boost::math::tgamma1pm1(z1, Quiet())) - logC;
+    const double value = logMomentRatio(z1) - logC;
     const double slope =
         (z2 / k) * (boost::math::digamma(1 + z1, Quiet()) - boost::math::digamma(1 + z2, Quiet()));
     return {value, slope};
@@ -972,28 +994,49 @@ std::pair<double, double> logRatioExcess(const ShapeFit& fit, double logC, doubl
 
 /// Newton's steps on the logarithm of the moment ratio from a shape already near the root, so
 /// that the moments come back to the last digits; k is left where a step would not improve it.
-void polishShape(const ShapeFit& fit, double mean, double stdv, double& k) {
+/// Whether the ratio is met there, to the tolerance of the set-up.
+bool polishShape(const ShapeFit& fit, double mean, double stdv, double& k) {
     const double logC = std::log1p((stdv / mean) * (stdv / mean));
     auto [value, slope] = logRatioExcess(fit, logC, k);
     for (int pass = 0; pass < 30 && value != 0 && slope != 0; ++pass) {
         const double next = k - value / slope;
         if (!(next > fit.lowerBound / 2 && std::isfinite(next)))
-            return;
+            break;
         const auto [nextValue, nextSlope] = logRatioExcess(fit, logC, next);
         if (!(std::fabs(nextValue) < std::fabs(value)))
-            return;
+            break;
         const bool settled = std::fabs(next - k) <= 4 * std::numeric_limits<double>::epsilon() * k;
         k = next;
         value = nextValue;
         slope = nextSlope;
         if (settled)
-            return;
+            break;
     }
+    return std::fabs(value) <= 1e-8 * logC;
 }
+
+/// Below this squared coefficient of variation the ratio c = 1 + (s/m)² keeps fewer than half of
+/// its digits, and at 1e-16 none: the moment equation in c, and its start ln(1/(c - 1)), have
+/// nothing to work on. The shape is then beyond the bisection's range, near the asymptote
+/// pi / (sqrt 6 (s/m)) of both shapes (ln X has the Gumbel spread pi / (sqrt 6 k)), from which
+/// Newton's steps on the logarithm of the ratio find it.
+constexpr double narrowSpread = 1e-8;
 
 /// k is updated in place as the iteration goes; false when neither phase converged.
 bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
-    const double c = (stdv / mean) * (stdv / mean) + 1;
+    const double spread = (stdv / mean) * (stdv / mean);
+    if (!(spread > 0)) {
+        report(fit.warning, "\n");
+        return false;
+    }
+    if (spread < narrowSpread) {
+        k = std::numbers::pi / std::sqrt(6 * spread);
+        if (polishShape(fit, mean, stdv, k))
+            return true;
+        report(fit.warning, "\n");
+        return false;
+    }
+    const double c = spread + 1;
     // A coefficient of variation of 1 or more has no logarithmic start.
     k = c - 1 < 1 ? std::log(1 / (c - 1)) : 1.0;
     double previousStep = 10, step = 0;
@@ -1067,10 +1110,7 @@ public:
     }
 
     double getMean() override { return u() * gamma(1 + 1 / k()); }
-    double getStdv() override {
-        const double g1 = gamma(1 + 1 / k());
-        return u() * std::sqrt(gamma(1 + 2 / k()) - g1 * g1);
-    }
+    double getStdv() override { return u() * shapeSpread(1 / k()); }
     int setParameters(double m, double s) override {
         if (!fitShape(weibullFit, m, s, values[1]))
             return -1;
@@ -1138,10 +1178,7 @@ public:
     }
 
     double getMean() override { return u() * gamma(1 - 1 / k()); }
-    double getStdv() override {
-        const double g1 = gamma(1 - 1 / k());
-        return u() * std::sqrt(gamma(1 - 2 / k()) - g1 * g1);
-    }
+    double getStdv() override { return u() * shapeSpread(-1 / k()); }
     int setParameters(double m, double s) override {
         if (!fitShape(type2Fit, m, s, values[1]))
             return -1;

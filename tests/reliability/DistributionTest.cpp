@@ -185,6 +185,28 @@ TEST(Distributions, ShapeFitsOfWeibullAndTypeTwo) {
     EXPECT_NEAR(narrow->getStdv(), 1, 1e-6);
 }
 
+// Where the coefficient of variation is small the shape k is large, and ln X = ln u + W / k with W
+// of the Gumbel law: (s/m) = sqrt(ζ(2)) |z| (1 - (ζ(3)/ζ(2)) z) to the order of z² (z = 1/k for
+// the Weibull shape, -1/k for type II), so k = (π/√6)/(s/m) · (1 ∓ (ζ(3)/ζ(2)) |z|). Below some
+// 1e-4 the ratio 1 + (s/m)² had lost the digits that the fit worked on, and at 1e-8 all of them:
+// Γ(0) and its message, and no fit; the difference Γ(1 + 2z) - Γ(1 + z)² lost the deviation.
+TEST(Distributions, ShapeFitsOfNarrowSpreadsFollowTheirAsymptote) {
+    const double zeta2 = std::numbers::pi * std::numbers::pi / 6, zeta3 = 1.2020569031595942;
+    for (const auto& [word, sign] :
+         {std::pair{"weibull", 1.0}, std::pair{"type2LargestValue", -1.0}})
+        for (double cov : {1e-5, 1e-8, 1e-12}) {
+            SCOPED_TRACE(std::string(word) + " at " + std::to_string(cov));
+            ErrorCapture capture;
+            auto variable = fit(word, 10, 10 * cov);
+            EXPECT_EQ(capture.take(), "");
+            EXPECT_NEAR(variable->getMean(), 10, 1e-14);
+            EXPECT_NEAR(variable->getStdv(), 10 * cov, 1e-12 * 10 * cov);
+            const double asymptote = std::sqrt(zeta2) / cov;
+            EXPECT_NEAR(variable->getParameters()(1),
+                        asymptote * (1 - sign * (zeta3 / zeta2) / asymptote), 1e-9 * asymptote);
+        }
+}
+
 // Against scipy 1.10 (beta, chi2, gamma, weibull_min, invweibull; the beta values agree with
 // mpmath's betainc at 30 digits, and the shapes of the fits are brentq roots of
 // gammaln(1 + 2/k) - 2 gammaln(1 + 1/k) = log1p(cov^2), with -1/k and -2/k for type II).

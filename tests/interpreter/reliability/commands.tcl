@@ -136,7 +136,6 @@ reliabilityScenario "a random variable that cannot be computed, or is not the on
         {beta -parameters 0 1 1e300 1e300} "a standard deviation of inf,"
         {weibull -mean 10 -stdv 1e300} \
             "cannot be fitted to a mean of 10 and a standard deviation of 1e+300: its parameters give 10 and 0.0128"
-        {weibull -mean 10 -stdv 1e-7} "cannot be fitted to a mean of 10 and a standard deviation of 1e-07"
         {type2LargestValue -mean 10 -stdv 50} "cannot be fitted"
         {exponential -mean 1 -stdv 2} "cannot be fitted to a mean of 1 and a standard deviation of 2: its parameters give 1 and 1"
         {chiSquare -mean 2 -stdv 1} "its parameters give 2 and 2"
@@ -150,6 +149,8 @@ reliabilityScenario "a random variable that cannot be computed, or is not the on
     near [getStdv 1] 0.1 1e-4
     randomVariable 7 weibull -mean 10 -stdv 0.01
     near [getStdv 7] 0.01 1e-9
+    randomVariable 8 weibull -mean 10 -stdv 1e-7
+    near [getStdv 8] 1e-7 1e-12
     randomVariable 2 type2LargestValue -mean 10 -stdv 30
     near [getStdv 2] 30 1e-4
     randomVariable 3 beta -parameters 0 1 1e-3 1e-3
