@@ -403,8 +403,9 @@ CurvaturesBySearchAlgorithm::CurvaturesBySearchAlgorithm(
     std::shared_ptr<FORMAnalysis> formAnalysis,
     std::shared_ptr<GradientEvaluator> gradientEvaluator,
     std::shared_ptr<ProbabilityTransformation> transformation, int numberOfCurvatures)
-    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(functionEvaluator)),
-      theFORMAnalysis(std::move(formAnalysis)), theGradientEvaluator(std::move(gradientEvaluator)),
+    : FindCurvatures(std::move(formAnalysis)), theReliabilityDomain(reliabilityDomain),
+      theFunctionEvaluator(std::move(functionEvaluator)),
+      theGradientEvaluator(std::move(gradientEvaluator)),
       theProbabilityTransformation(std::move(transformation)),
       numberOfCurvatures(numberOfCurvatures) {}
 

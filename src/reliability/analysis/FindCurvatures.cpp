@@ -112,8 +112,8 @@ CurvatureFitting::CurvatureFitting(ReliabilityDomain& reliabilityDomain, Domain&
                                    std::shared_ptr<FORMAnalysis> formAnalysis,
                                    std::shared_ptr<HessianEvaluator> hessianEvaluator,
                                    std::shared_ptr<ProbabilityTransformation> transformation)
-    : theReliabilityDomain(reliabilityDomain), theDomain(domain),
-      theFunctionEvaluator(std::move(functionEvaluator)), theFORMAnalysis(std::move(formAnalysis)),
+    : FindCurvatures(std::move(formAnalysis)), theReliabilityDomain(reliabilityDomain),
+      theDomain(domain), theFunctionEvaluator(std::move(functionEvaluator)),
       theHessianEvaluator(std::move(hessianEvaluator)),
       theProbabilityTransformation(std::move(transformation)) {}
 
@@ -216,8 +216,8 @@ int CurvatureFitting::computeCurvatures() {
 FirstPrincipalCurvature::FirstPrincipalCurvature(
     ReliabilityDomain& reliabilityDomain, std::shared_ptr<FunctionEvaluator> functionEvaluator,
     std::shared_ptr<FORMAnalysis> formAnalysis)
-    : theReliabilityDomain(reliabilityDomain), theFunctionEvaluator(std::move(functionEvaluator)),
-      theFORMAnalysis(std::move(formAnalysis)) {}
+    : FindCurvatures(std::move(formAnalysis)), theReliabilityDomain(reliabilityDomain),
+      theFunctionEvaluator(std::move(functionEvaluator)) {}
 
 int FirstPrincipalCurvature::computeCurvatures() {
     const int t = theReliabilityDomain.getTagOfActiveLimitStateFunction();

@@ -31,7 +31,19 @@ public:
     /// of the identity but the one most parallel to alpha.
     static void computeRotationMatrix(const Vector& alpha, Matrix& R);
 
+    /// The FORM analysis whose design points and gradients the curvatures start from: the one
+    /// that the finder was made after, until an analysis gives it the one it runs after, as SORM
+    /// does; a later FORM analysis replaces the earlier and its results.
+    void useFORMAnalysis(std::shared_ptr<FORMAnalysis> formAnalysis) {
+        theFORMAnalysis = std::move(formAnalysis);
+    }
+
 protected:
+    explicit FindCurvatures(std::shared_ptr<FORMAnalysis> formAnalysis)
+        : theFORMAnalysis(std::move(formAnalysis)) {}
+
+    std::shared_ptr<FORMAnalysis> theFORMAnalysis;
+
     /// The FORM results of the active limit-state function that a finder starts from, by
     /// random-variable position.
     struct DesignPoint {
@@ -73,7 +85,6 @@ private:
     ReliabilityDomain& theReliabilityDomain;
     Domain& theDomain;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
-    std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<HessianEvaluator> theHessianEvaluator;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     Vector curvatures, principalAxes;
@@ -94,7 +105,6 @@ public:
 private:
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
-    std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     Vector curvatures{0.0}, principalAxes;
 };
 
@@ -143,7 +153,6 @@ private:
 
     ReliabilityDomain& theReliabilityDomain;
     std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;
-    std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<GradientEvaluator> theGradientEvaluator;
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     int numberOfCurvatures;

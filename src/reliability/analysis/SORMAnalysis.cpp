@@ -27,6 +27,9 @@ int SORMAnalysis::analyze() {
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
     const int count = theReliabilityDomain.getNumberOfLimitStateFunctions();
     withoutDesignPoint.clear();
+    // The finder may have been made after an earlier FORM analysis: its curvatures start from
+    // the design points and gradients of this one.
+    theFindCurvatures->useFORMAnalysis(theFORMAnalysis);
     for (int i = 0; i < count; ++i) {
         const int t = theReliabilityDomain.getLimitStateFunctionPtrFromIndex(i)->getTag();
         report("Limit-state function number: ", t, "\n");

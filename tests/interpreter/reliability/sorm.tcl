@@ -47,6 +47,23 @@ scenario "a parabola turned against the variables: kappa = 0.2 and the Breitung 
     contains $report "*#  (Curvatures found from search algorithm.)                          #*"
 }
 
+# A curvature finder reads the FORM analysis that SORM is given, the last one: it had kept that
+# of its creation, whose gradients, of g before it was doubled, made 0.4 of the curvature 0.2.
+scenario "the curvatures are those of the last FORM analysis, not of the finder's first" {
+    set ::scale 1.0
+    standardPair {1 {$scale * (3 - $par(1) + 0.1 * $par(2)**2)}}
+    hessianEvaluator FiniteDifference
+    foreach finder {curvatureFitting {bySearchAlgorithm 1}} {
+        set ::scale 1.0
+        runFORMAnalysis form.out
+        findCurvatures {*}$finder
+        set ::scale 2.0
+        runFORMAnalysis form.out
+        prints {runSORMAnalysis sorm.out} "SORM curvatures: 0.2"
+        near $pfSORM(1) [breitung 3.0 0.2] 1e-3
+    }
+}
+
 scenario "the perturbation factor sets the finite-difference steps" {
     # g = 3 - u1 - 0.1 u2^2 + 0.2 u2^4: its design point is (3, 0) and its curvature 0.2. A
     # forward difference of step h = 1 / factor gives dg/du2 = -0.1 h at u2 = 0, which the search
