@@ -2,11 +2,9 @@
 // slot, runs the set-up check, builds the analysis from the chosen components and runs it. An
 // analysis that has run succeeds whatever it found; one that refused to start fails.
 
-#include "domain/Domain.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
-#include "reliability/RVParameter.h"
-#include "reliability/RandomVariable.h"
+#include "interpreter/reliability/ScriptValues.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/SORMAnalysis.h"
@@ -25,58 +23,6 @@
 namespace velmora {
 
 namespace {
-
-/// The values that the script gave the random variables and the quantities of the model that they
-/// are parameters of, which an analysis moves to its points: whatever way the command ends, the
-/// model and the variables get them back, as a rerun of the script would find them. A quantity
-/// whose objects do not tell its value gets the value its variable had.
-class ScriptValues {
-public:
-    explicit ScriptValues(ReliabilityDomain& reliabilityDomain)
-        : reliabilityDomain(reliabilityDomain) {
-        for (const Parameter& parameter : model().getParameters())
-            if (const auto* bound = dynamic_cast<const RVParameter*>(&parameter))
-                parameters.push_back({parameter.getTag(), modelValue(*bound)});
-        for (const RandomVariable& variable : reliabilityDomain.getRandomVariables())
-            variables.push_back({variable.getTag(), variable.getCurrentValue()});
-    }
-    ScriptValues(const ScriptValues&) = delete;
-    ScriptValues& operator=(const ScriptValues&) = delete;
-
-    ~ScriptValues() {
-        // A failure to put a value back says why; it cannot fail the command a second time.
-        try {
-            putBack();
-        } catch (...) {
-        }
-    }
-
-private:
-    struct Kept {
-        int tag;
-        double value;
-    };
-
-    Domain& model() const { return reliabilityDomain.getStructuralDomain(); }
-
-    static double modelValue(const RVParameter& parameter) {
-        return parameter.getModelValue().value_or(parameter.getValue());
-    }
-
-    void putBack() {
-        for (const auto& [tag, value] : parameters)
-            if (auto* bound = dynamic_cast<RVParameter*>(model().getParameter(tag));
-                bound && modelValue(*bound) != value)
-                model().updateParameter(*bound, value);
-        for (const auto& [tag, value] : variables)
-            if (RandomVariable* variable = reliabilityDomain.getRandomVariablePtr(tag))
-                variable->setCurrentValue(value);
-    }
-
-    ReliabilityDomain& reliabilityDomain;
-    std::vector<Kept> parameters;
-    std::vector<Kept> variables;
-};
 
 /// Fails, once the analysis has done the other limit-state functions, where these have no
 /// result: "ERROR: runFORMAnalysis found no design point, and so no beta, of limit-state

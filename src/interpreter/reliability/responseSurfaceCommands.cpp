@@ -4,6 +4,7 @@
 
 #include "interpreter/WordList.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/reliability/ScriptValues.h"
 #include "reliability/responsesurface/DP_RSM_Sim.h"
 #include "reliability/responsesurface/MultiDimVisPrincPlane.h"
 
@@ -142,6 +143,7 @@ void runMultiDimVisualPrinPlaneCommand(Arguments& args) {
                                    slots.theGFunEvaluator, slots.theProbabilityTransformation,
                                    slots.theGradientEvaluator, scriptRunner(args),
                                    std::move(settings));
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     args.check(analysis.analyze() >= 0,
                "ERROR: the principal-plane visualisation could not be run \n");
 }
@@ -209,6 +211,7 @@ void runResponseSurfaceCommand(Arguments& args) {
             slots.theProbabilityTransformation, slots.theGradientEvaluator,
             commands.sharedRandomNumberGenerator(), runner, std::move(settings));
     }
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     args.check(analysis->analyze() >= 0,
                "ERROR: the response-surface simulation could not be run \n");
 }

@@ -148,3 +148,19 @@ reliabilityScenario "without its components the principal-plane command names th
     fails {runDP_RSM_SimTimeInvariantAnalysis} \
         "theRandomNumberGenerator ==0)||(theGFunEvaluator)||(theProbabilityTransformation==0)"
 }
+
+# Both move the model along their planes and axes; the last point had stayed in it.
+reliabilityScenario "the principal planes and the response surface leave the model as the script gave it" {
+    foreach command {
+        {runMultiDimVisualPrinPlane -designPt dp.txt -output plane.out -ndir 2
+            -saveHessian hessian.txt -gridInfo {0 -1 1 3  1 -1 1 3  5 0 1 2}}
+        {runDP_RSM_SimTimeInvariantAnalysis -designPt dp.txt -output surface.out -ndir 2
+            -saveHessian hessian.txt -tarCOV 0.1 -numSimulation 100}
+    } {
+        wipeReliability
+        reliability
+        plane
+        {*}$command
+        near [lmap tag {1 2 3} {getParamValue $tag}] {0 0 0} 0
+    }
+}
