@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -30,6 +32,16 @@ bool isHeld(const QObject* receiver) {
     return false;
 }
 
+/// The widget is a dialog that a running command waits on, or lies in one: in a popup of it too.
+bool isInWaitedDialog(const QWidget* owner) {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    for (const QWidget* widget = owner; dialog != nullptr && widget != nullptr;
+         widget = widget->parentWidget())
+        if (widget == dialog)
+            return true;
+    return false;
+}
+
 /// A shortcut is taken only in a dialog that a running command waits on; in any other window, the
 /// view's floating one among them, it would act in the middle of the command, or open a dialog of
 /// its own that the command would wait on.
@@ -43,13 +55,23 @@ bool isHeldShortcut(QObject* receiver, const QEvent& event) {
         owners.append(shortcut->parentWidget());
     else if (auto* widget = qobject_cast<QWidget*>(receiver))
         owners.append(widget);
-    const QWidget* dialog = QApplication::activeModalWidget();
-    for (const QWidget* owner : owners)
-        for (const QWidget* widget = owner; dialog != nullptr && widget != nullptr;
-             widget = widget->parentWidget())
-            if (widget == dialog)
-                return false;
-    return true;
+    return std::ranges::none_of(owners, isInWaitedDialog);
+}
+
+/// So is a key: it goes to whichever widget has the focus, which the user may not see while the
+/// command runs, and in the view's settings it would apply them in the middle of the command.
+bool isHeldKey(const QObject* receiver, const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod: {
+        // The display's window passes a key on to the widget that has the focus, where it stops.
+        const auto* widget = qobject_cast<const QWidget*>(receiver);
+        return widget != nullptr && !isInWaitedDialog(widget);
+    }
+    default: return false;
+    }
 }
 
 enum class Input { None, Counted, Uncounted };
@@ -127,7 +149,7 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            if (!isHeld(receiver))
+            if (!isHeldKey(receiver, *event))
                 return false;
             const InputHold::KeyTime now = InputHold::timeOf(key);
             if (InputHold::millisecondsBetween(lastKey, now) >= typingPauseInMs)
@@ -141,7 +163,7 @@ protected:
             return true;
         }
         case QEvent::KeyRelease:
-        case QEvent::InputMethod: return isHeld(receiver);
+        case QEvent::InputMethod: return isHeldKey(receiver, *event);
         default: return false;
         }
     }
@@ -188,7 +210,8 @@ InputHold::~InputHold() {
 
 bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
     const Input input = inputOf(*event);
-    if (input == Input::None || !(isHeld(receiver) || isHeldShortcut(receiver, *event)))
+    if (input == Input::None ||
+        !(isHeld(receiver) || isHeldKey(receiver, *event) || isHeldShortcut(receiver, *event)))
         return false;
     droppedInput += input == Input::Counted ? 1 : 0;
     noteLine(*event);

@@ -15,8 +15,8 @@ void holdInputWhileCommandsRun(QWidget& widget);
 /// While a command runs the window repaints, and keys and clicks that it processes then, or that
 /// wait in its queue until the command has ended, would land in a text that the user no longer
 /// sees as it is: in a script that the next Run saves, or at the next prompt. While a hold lives,
-/// they go nowhere, and it counts them. So do the shortcuts of every window but a dialog that the
-/// command waits on.
+/// they go nowhere, and it counts them. So do the keys and the shortcuts of every other window but
+/// a dialog that the command waits on; clicks there still act.
 ///
 /// A line whose typing began while the hold lived goes nowhere to its end, its Return included,
 /// unless the typing pauses or a click comes first: it is never run cut short.

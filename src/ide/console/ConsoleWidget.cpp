@@ -304,10 +304,12 @@ bool ConsoleWidget::runCommand(const QString& command, bool echo, bool showPromp
 
     if (droppedInput > 0)
         writeLines((droppedInput == 1
-                        ? tr("(A key or click made while the command ran was dropped: the editor "
-                             "and the console take no input until it ends")
-                        : tr("(%1 keys and clicks made while the command ran were dropped: the "
-                             "editor and the console take no input until it ends")
+                        ? tr("(A key or click made while the command ran was dropped: until it "
+                             "ends, no window takes keys but a dialog that it opens, and the "
+                             "editor, the console and the menus take no clicks")
+                        : tr("(%1 keys and clicks made while the command ran were dropped: until "
+                             "it ends, no window takes keys but a dialog that it opens, and the "
+                             "editor, the console and the menus take no clicks")
                               .arg(droppedInput)) +
                        (lineOpen ? tr("; the rest of the line being typed goes too)") : ")"),
                    commandColour);

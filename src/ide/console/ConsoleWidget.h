@@ -23,8 +23,9 @@ public:
     void displayPrompt();
     void attachCompleter(QCompleter* completer) { completion.attach(completer); }
 
-    /// Whether a command is under way. The window repaints meanwhile, but takes no other command,
-    /// and the console and the script editor take no input.
+    /// Whether a command is under way. The window repaints meanwhile, but takes no other command:
+    /// the console, the script editor and the menus take no input, and no window takes keys but a
+    /// dialog that the command opens.
     bool isBusy() const { return busy; }
     /// Evaluates a command and shows its result; false if it fails or the console is busy.
     bool runCommand(const QString& command, bool echo, bool showPrompt, QString* result = nullptr);

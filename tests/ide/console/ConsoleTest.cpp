@@ -342,9 +342,7 @@ TEST_F(Console, ARunningCommandShowsItsLinesAndAdmitsNoOther) {
     QTimer::singleShot(0, &console(), interfere);
     QKeyEvent submit(QEvent::KeyPress, Qt::Key_Return, {});
     QApplication::sendEvent(&console(), &submit);
-    EXPECT_TRUE(transcript().endsWith(
-        "work\nfirst\n0\n(11 keys and clicks made while the command ran were dropped: the "
-        "editor and the console take no input until it ends)\nVelmora> "));
+    EXPECT_TRUE(transcript().endsWith("work\nfirst\n0\n" + droppedNote(11) + "\nVelmora> "));
     // The timer that came due meanwhile is not lost.
     EXPECT_TRUE(waitFor([&] { return interpreter().evaluate("expr {1/$wiped}") == 0; }));
     EXPECT_EQ(enter("set wiped"), "1");
@@ -360,9 +358,7 @@ void typePCommand(Arguments&) {
 TEST_F(Console, ALineTypedPartlyWhileACommandRanGoesWhole) {
     static const Command rows[] = {{"typeP", typePCommand}};
     interpreter().addCommands(rows);
-    const QString dropped = "\n(A key or click made while the command ran was dropped: the "
-                            "editor and the console take no input until it ends; the rest of "
-                            "the line being typed goes too)\nVelmora> ";
+    const QString dropped = "\n" + droppedNote(1, true) + "\nVelmora> ";
     // The first key comes while the command runs, the others once it has ended.
     enter("typeP");
     type("uts AFTER1\n");

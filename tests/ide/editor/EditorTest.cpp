@@ -530,9 +530,7 @@ TEST_F(Editor, WhatIsTypedWhileAScriptRunsReachesNeitherThePageNorTheFile) {
         postKeys(findText, "A");
         postClick(button("New"), button("New").rect().center());
     };
-    const QString ran = "\nA is 0.002\n(22 keys and clicks made while the command ran were "
-                        "dropped: the editor and the console take no input until it ends)\n"
-                        "Velmora> ";
+    const QString ran = "\nA is 0.002\n" + droppedNote(22) + "\nVelmora> ";
     for (int run = 0; run < 2; ++run) {
         trigger("Editor", "Run");
         QCoreApplication::processEvents();
@@ -568,9 +566,7 @@ TEST_F(Editor, NoShortcutOrMenuChosenWhileAScriptRunsIsCarriedOut) {
     QCoreApplication::processEvents();
     EXPECT_EQ(tabs().count(), 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_TRUE(transcript().endsWith(
-        "\nran\n(3 keys and clicks made while the command ran were dropped: the editor and the "
-        "console take no input until it ends)\nVelmora> "))
+    EXPECT_TRUE(transcript().endsWith("\nran\n" + droppedNote(3) + "\nVelmora> "))
         << transcript().toStdString();
 
     // Afterwards the shortcuts and the menus work again.

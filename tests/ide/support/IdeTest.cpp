@@ -133,6 +133,17 @@ QString IdeTest::transcript() const {
     return console().toPlainText();
 }
 
+QString IdeTest::droppedNote(int count, bool lineOpen) {
+    const QString what = count == 1 ? "A key or click made while the command ran was dropped"
+                                    : QString("%1 keys and clicks made while the command ran were "
+                                              "dropped")
+                                          .arg(count);
+    return "(" + what +
+           ": until it ends, no window takes keys but a dialog that it opens, and the editor, the "
+           "console and the menus take no clicks" +
+           (lineOpen ? "; the rest of the line being typed goes too)" : ")");
+}
+
 QStringList IdeTest::entriesOf(const QWidget& menu) {
     QStringList entries;
     for (const QAction* action : menu.actions())

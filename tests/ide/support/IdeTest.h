@@ -51,6 +51,8 @@ protected:
     void run(const QString& script);
     QString transcript() const;
     QString lastLine() const { return transcript().section('\n', -1); }
+    /// The line that says how many keys and clicks went nowhere while a command ran.
+    static QString droppedNote(int count, bool lineOpen = false);
 
     // Menus. Entries are named without their ampersands and outer blanks.
 

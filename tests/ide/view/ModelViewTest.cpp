@@ -417,9 +417,7 @@ TEST_F(ModelView, ItsShortcutsDoNothingWhileACommandRunsButThoseOfItsDialogs) {
     run("typeMeanwhile");
     EXPECT_TRUE(view.displaySettings().showNode);
     EXPECT_EQ(view.findChild<QDialog*>(), nullptr);
-    EXPECT_TRUE(transcript().endsWith("\n(4 keys and clicks made while the command ran were "
-                                      "dropped: the editor and the console take no input until "
-                                      "it ends)\nVelmora> "))
+    EXPECT_TRUE(transcript().endsWith("\n" + droppedNote(4) + "\nVelmora> "))
         << transcript().toStdString();
 
     // A question that the command asks takes its keys.
@@ -441,6 +439,38 @@ TEST_F(ModelView, ItsShortcutsDoNothingWhileACommandRunsButThoseOfItsDialogs) {
     focus(view);
     press("Ctrl+N");
     EXPECT_FALSE(view.displaySettings().showNode);
+}
+
+TEST_F(ModelView, KeysTypedInItsPreferencesWhileACommandRunsGoNowhere) {
+    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
+    interpreter().addCommands(rows);
+    show(triangle);
+    trigger("Renderer", "Preferences");
+    const QPointer<QDialog> dialog = view.findChild<QDialog*>();
+    QLineEdit& max1 = *dialog->findChild<QLineEdit*>("max1");
+    QCheckBox& clip1 = *dialog->findChild<QCheckBox*>("clip1");
+    // A new bound, the box that clips by it, and Return for OK.
+    const auto clipToFive = [&] {
+        focus(max1);
+        press("End");
+        press("Backspace");
+        type("5");
+        focus(clip1);
+        type(" \n");
+    };
+    meanwhile = clipToFive;
+    run("typeMeanwhile");
+    EXPECT_EQ(max1.text(), "8");
+    EXPECT_FALSE(clip1.isChecked());
+    ASSERT_TRUE(!dialog.isNull() && dialog->isVisible());
+    EXPECT_FALSE(view.getClipSettings().clipAxis[0]);
+    EXPECT_TRUE(transcript().endsWith("\n" + droppedNote(5) + "\nVelmora> "))
+        << transcript().toStdString();
+
+    clipToFive();
+    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }));
+    EXPECT_EQ(view.getClipSettings().clipRange[0].max, 5);
+    EXPECT_TRUE(view.getClipSettings().clipAxis[0]);
 }
 
 TEST_F(ModelView, SurvivesExtremeValues) {
