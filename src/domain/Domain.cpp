@@ -133,6 +133,7 @@ int Domain::commit() {
     for (int tag : std::exchange(elementsToDiscard, {}))
         removeElement(tag);
     committedTime = currentTime;
+    holdsRestored = false;
     record();
     return result < 0 ? fail(result, "Domain::commit - an element failed to commit\n") : 0;
 }
@@ -149,6 +150,7 @@ int Domain::revertToLastCommit() {
 
 int Domain::revertToStart() {
     ++stateStamp;
+    holdsRestored = false;
     for (Node& node : nodes)
         node.revertToStart();
     elementsToDiscard.clear();

@@ -185,9 +185,14 @@ public:
 
     /// A saved state has been restored. What an analysis keeps that was made of the states before
     /// it, a tangent factored once or matrices built once, belongs to another history.
-    void stateRestored() { ++restoreStamp; }
+    void stateRestored() {
+        ++restoreStamp;
+        holdsRestored = true;
+    }
     /// Changes with each restore; 0 before the first.
     int getRestoreStamp() const { return restoreStamp; }
+    /// Whether the committed state is a restored one, from which no step has been committed yet.
+    bool holdsRestoredState() const { return holdsRestored; }
 
     // The change stamp, by which an analysis knows that it must set itself up again
     void domainChange();
@@ -274,6 +279,7 @@ private:
     int commitTag = 0;
     int changeStamp = 0;
     int restoreStamp = 0;
+    bool holdsRestored = false;
     bool changed = false;
     /// Changes with each commit, revert, restore and change of the model.
     long stateStamp = 0;

@@ -515,6 +515,7 @@ void Domain::clearAll() {
 
     currentTime = 0.0;
     committedTime = 0.0;
+    holdsRestored = false;
     setModalDampingFactors(nullptr, false);
     bounds.Zero();
     changeStamp = 0;

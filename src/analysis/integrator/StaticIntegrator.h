@@ -22,6 +22,14 @@ public:
 protected:
     /// Starts `Print` with the name and the load factor; false if there is no model to speak of.
     bool printHeading(VLM_Stream& stream) const;
+
+    /// Says, once for each restore, that a scheme that keeps something of the steps it took starts
+    /// from a restored state at a load factor other than 0 without it: no record holds the
+    /// analysis. `lost` says what the next step does not take from the saved analysis.
+    void reportRestoredStart(const char* lost);
+
+private:
+    int seenRestoreStamp = 0; ///< the domain's, at the last `reportRestoredStart`
 };
 
 } // namespace velmora

@@ -21,6 +21,9 @@ struct AdaptiveIncrement {
     void restartCount() { numIncrLastStep = 0.0; }
 
     void countIteration() { numIncrLastStep += 1.0; }
+
+    /// Whether the bounds leave the increment free to change from step to step.
+    bool adapts() const { return min != max; }
 };
 
 } // namespace velmora

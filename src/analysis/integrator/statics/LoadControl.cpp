@@ -16,6 +16,12 @@ LoadControl::LoadControl(const AdaptiveIncrement& increment)
     deltaLambda.checkJd("LoadControl");
 }
 
+int LoadControl::domainChanged() {
+    if (deltaLambda.adapts())
+        reportRestoredStart("the size of the next step does not come from the saved analysis");
+    return StaticIntegrator::domainChanged();
+}
+
 int LoadControl::newStep() {
     if (!isLinked())
         return fail(-1, "LoadControl::newStep() - no associated AnalysisModel\n");

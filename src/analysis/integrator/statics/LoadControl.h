@@ -17,6 +17,8 @@ public:
 
     const char* getClassType() const override { return "LoadControl"; }
 
+    /// An increment that adapts to the iterations is of the steps before a restored state.
+    int domainChanged() override;
     int newStep() override;
     int update(const Vector& deltaU) override;
     int formEleResidual(FE_Element& element) override;

@@ -26,6 +26,8 @@ int PathFollower::domainChanged() {
     }
 
     currentLambda = theAnalysisModel->getCurrentDomainTime();
+    reportRestoredStart("the reference load is formed there, and the direction and size of the "
+                        "next step do not come from the saved analysis");
     if (!formReferenceLoad())
         return fail(-1, "WARNING ", name,
                     "::domainChanged() - failed to form the reference load\n");
