@@ -249,3 +249,31 @@ foreach {name law amplitude saves} {
         }
     }
 }
+
+# A beam between two rotational springs whose inner rotations a local iteration condenses out,
+# shaken under a damping of each stiffness: the restored element keeps the inner rotations it was
+# received with until its nodes move, where another iteration would move them by round-off.
+proc springEndedBeam {law rayleigh} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial {*}$law
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 4 3 -mass 1 1 0.01
+    fix 1 1 1 1
+    element componentElement2d 1 1 2 10 1000 5 1 1 1
+    rayleigh {*}$rayleigh
+    timeSeries Constant 2
+    pattern Plain 2 2 {load 2 0 -0.1 0}
+    timeSeries Trig 1 0 100 1.0
+    pattern Plain 1 1 {load 2 1 0 0}
+}
+
+foreach law {{Elastic 1 500} {Steel01 1 0.4 500 0.05}} {
+    foreach rayleigh {{0 0.002 0 0} {0 0 0.002 0} {0 0 0 0.002}} {
+        scenario "a componentElement2d of [lindex $law 0] springs under rayleigh $rayleigh\
+            restored three ways goes on exactly" {
+            goesOnAfterRestores [list springEndedBeam $law $rayleigh] \
+                [plainSteps FullGeneral 50 {Newmark 0.5 0.25}] 15 20 0.02
+        }
+    }
+}

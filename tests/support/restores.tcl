@@ -9,13 +9,14 @@ package require specimens
 namespace eval restores {}
 
 # What `analyze` returned and the displacements of every node, to the last bit, after each of
-# `count` steps, of `dt` each unless the analysis is static (`dt` empty).
+# `count` steps, of `dt` each unless the analysis is static (`dt` empty), and in a transient one
+# the accelerations too.
 proc restores::stepsOn {count dt} {
     set steps {}
     for {set i 0} {$i < $count} {incr i} {
         set result [analyze 1 {*}$dt]
         lappend steps [list $result [lmap tag [getNodeTags] {
-            lmap value [nodeDisp $tag] {
+            lmap value [concat [nodeDisp $tag] [expr {$dt eq "" ? "" : [nodeAccel $tag]}]] {
                 format %.17g $value
             }
         }]]

@@ -75,6 +75,12 @@ int ComponentElement2d::update() {
     const double dv[3] = {0, v(1) - e0, v(2) - d0};
     const double w = EI2overL, A4 = EI4overL;
     Hinge h1 = stateOf(end1Hinge), h2 = stateOf(end2Hinge);
+    // The record holds the inner rotations that the last iteration reached; determined again at
+    // the nodes' saved rotations they would take one more correction and move by round-off.
+    if (receipt.keeps(dv[1] == 0 && dv[2] == 0)) {
+        condenseSprings(h1.tangent, h2.tangent);
+        return 0;
+    }
 
     // Predictor of the inner rotations from the springs' tangents.
     const double B = 1 / ((A4 + h1.tangent) * (A4 + h2.tangent) - w * w);
@@ -108,13 +114,17 @@ int ComponentElement2d::update() {
         g -= dg;
     }
 
-    const double k1 = h1.tangent, k2 = h2.tangent;
+    condenseSprings(h1.tangent, h2.tangent);
+    uTrial = {e0 + dv[1], f, g, d0 + dv[2]};
+    return std::min(hinges.result(), 0);
+}
+
+void ComponentElement2d::condenseSprings(double k1, double k2) {
+    const double w = EI2overL, A4 = EI4overL;
     const double N = 1 / ((A4 + k1) * (A4 + k2) - w * w);
     kb(0, 0) = k1 - N * k1 * k1 * (A4 + k2);
     kb(1, 1) = k2 - N * k2 * k2 * (k1 + A4);
     kb(0, 1) = kb(1, 0) = k1 * k2 * w * N;
-    uTrial = {e0 + dv[1], f, g, d0 + dv[2]};
-    return std::min(hinges.result(), 0);
 }
 
 void ComponentElement2d::formBasicForces() const {
@@ -152,6 +162,7 @@ int ComponentElement2d::revertToLastCommit() {
 
 int ComponentElement2d::revertToStart() {
     uCommit = uTrial = {};
+    receipt.release();
     for (auto* hinge : {end1Hinge.get(), end2Hinge.get()})
         if (hinge)
             hinge->revertToStart();
@@ -399,8 +410,10 @@ int ComponentElement2d::transfer(Transfer& io) {
     if (io.optionalMember(end1Hinge, hinge1) < 0 || io.optionalMember(end2Hinge, hinge2) < 0)
         return io.fail(-1, "ComponentElement2d::sendSelf -- could not send a hinge\n",
                        "ComponentElement2d::recvSelf -- could not receive a hinge\n");
-    if (io.receiving())
+    if (io.receiving()) {
         uTrial = uCommit;
+        receipt.received();
+    }
     return connectReceived(io);
 }
 

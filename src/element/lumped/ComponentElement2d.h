@@ -2,6 +2,7 @@
 
 #include "element/FixedNodeElement.h"
 #include "element/transformation/CrdTransf.h"
+#include "material/ReceiptHold.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <array>
@@ -73,6 +74,8 @@ private:
     /// The basic forces from the springs' present states and the inner rotations.
     void formBasicForces() const;
     void setStiffnessTerms();
+    /// The condensed stiffness of the springs in the basic system, from their tangents.
+    void condenseSprings(double k1, double k2);
     /// (N1, V1, M1, N2, V2, M2).
     void localForces(Vector& forces) const;
 
@@ -83,6 +86,8 @@ private:
     double EAoverL = 0, EI2overL = 0, EI4overL = 0;
     /// Rotations of node 1, beam end 1, beam end 2 and node 2, in the basic system.
     std::array<double, 4> uTrial{}, uCommit{};
+    /// Taken on receipt: the received inner rotations stand where the nodes have not moved.
+    ReceiptHold receipt;
     /// The fixed-end basic forces and reactions of element loads.
     Vector q0 = Vector(3), p0 = Vector(3);
     mutable Vector q = Vector(3);
