@@ -1,13 +1,14 @@
-# Gradients of a model saved in the middle of a yielding history and restored, after `wipe` and in
-# a new process: they go on as those of the run that went on, which central differences of reruns
-# confirm.
+# Gradients of a model saved in the middle of a yielding history and restored, over the model that
+# went on, after `wipe` and in a new process: they go on to the last bit as those of the run that
+# went on, which central differences of reruns confirm.
 package require check
 package require designPoints
 
 # Two bars of area 0.01 side by side on node 3, one of `law` and one elastic, E 20000, pulled by
-# a load that goes up to 6 and back to 4, the parameter on the elastic bar's E. With `scheme` the
-# steps are transient, and node 3 has a mass; `wrapped` is a law that `law` may take.
-proc parallelBars {law {E 20000} {scheme ""} {wrapped ""}} {
+# `load` times a factor that goes up to 6, back to 4 and up again to 7, the parameter on the
+# elastic bar's E. With `scheme` the steps are transient, and node 3 has a mass; `wrapped` is a law
+# that `law` may take.
+proc parallelBars {law {E 20000} {scheme ""} {wrapped ""} {load 1}} {
     reliabilityModel 1 1
     node 1 0
     node 2 0
@@ -24,13 +25,13 @@ proc parallelBars {law {E 20000} {scheme ""} {wrapped ""}} {
     uniaxialMaterial Elastic 2 $E
     element truss 1 1 3 0.01 1
     element truss 2 2 3 0.01 2
-    timeSeries Path 1 -time {0 6 8} -values {0 6 4}
-    pattern Plain 1 1 {load 3 1}
+    timeSeries Path 1 -time {0 6 8 17} -values {0 6 4 7}
+    pattern Plain 1 1 [list load 3 $load]
     parameter 1 element 2 E
 }
 
 # A portal 4 wide and 3 high of beams of `type` on a fibre section of Steel01 of yield stress `fy`,
-# pushed sideways and let back, the parameter on every fibre's fy.
+# pushed sideways, let back and pushed again, the parameter on every fibre's fy.
 proc portal {type {fy 300}} {
     reliabilityModel 2 3
     node 1 0 0
@@ -45,7 +46,7 @@ proc portal {type {fy 300}} {
     element $type 1 1 3 3 1 1
     element $type 2 2 4 3 1 1
     element $type 3 3 4 3 1 1
-    timeSeries Path 1 -time {0 10 20} -values {0 0.5 0.2}
+    timeSeries Path 1 -time {0 10 20 32} -values {0 0.5 0.2 0.6}
     pattern Plain 1 1 {
         load 3 1 0 0
         load 4 1 0 0
@@ -71,22 +72,17 @@ proc gradientSteps {step {scheme ""}} {
     }]
 }
 
-# The displacement of node `node` in its first direction and its gradient, after `count` steps.
+# The displacement of node `node` in its first direction and its gradient, to the last bit, after
+# each of `count` steps.
 proc gradientsOn {count node dt} {
     set steps {}
     for {set i 0} {$i < $count} {incr i} {
         equal [analyze 1 {*}$dt] 0
-        lappend steps [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]
+        lappend steps [lmap value [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]] {
+            format %.17g $value
+        }]
     }
     return $steps
-}
-
-# Steps of displacements and gradients agree, each to its own scale.
-proc sameSteps {actual expected} {
-    foreach column {0 1} {
-        near [lmap step $actual {lindex $step $column}] \
-            [lmap step $expected {lindex $step $column}] 1e-12
-    }
 }
 
 # Runs `saved` steps of the model of `build`, saves, and holds the `count` steps after it, as they
@@ -98,19 +94,16 @@ proc gradientsGoOn {build analysis saved count node {dt ""}} {
     equal [analyze $saved {*}$dt] 0
     database File store
     save 1
-    set before [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]
     set wentOn [gradientsOn $count $node $dt]
 
     restore 1
-    sameSteps [list [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]] [list $before]
-    sameSteps [gradientsOn $count $node $dt] $wentOn
+    equal [gradientsOn $count $node $dt] $wentOn
 
     wipe
     database File store
     restore 1
-    sameSteps [list [list [nodeDisp $node 1] [sensNodeDisp $node 1 1]]] [list $before]
     uplevel #0 $analysis
-    sameSteps [gradientsOn $count $node $dt] $wentOn
+    equal [gradientsOn $count $node $dt] $wentOn
 
     wipe
     writeFile resume.tcl [string map [list @gradientsOn@ [list [info body gradientsOn]] \
@@ -126,7 +119,7 @@ proc gradientsGoOn {build analysis saved count node {dt ""}} {
         close $file
     }]
     exec [info nameofexecutable] resume.tcl 2>@1
-    sameSteps [readFile steps] $wentOn
+    equal [readFile steps] $wentOn
     return $wentOn
 }
 
@@ -152,28 +145,93 @@ scenario "the gradient of two bars by E goes on after restores as the run that w
         [centralDifference [list parallelBars $law] 20000 1e-3 [gradientSteps 0.5] 15 3] 1e-6
 }
 
-# Each law whose record holds the sensitivities of its history, yielding and unloading before the
-# save, statically and shaken.
-foreach law {
-    {Steel01 1 300 2e5 0.02}
-    {Hardening 1 2e5 300 1000 500}
-    {UniaxialJ2Plasticity 1 2e5 300 1000 500}
-    {SteelMP 1 300 2e5 0.02}
-    {BoucWen 1 0.05 2e5 1 333 333 1 0 0 0}
+# Each law whose record holds the sensitivities of its history, yielding, unloading and yielding
+# again, statically and shaken; the concretes are pressed.
+foreach {law load} {
+    {Steel01 1 300 2e5 0.02} 1
+    {Hardening 1 2e5 300 1000 500} 1
+    {UniaxialJ2Plasticity 1 2e5 300 1000 500} 1
+    {SteelMP 1 300 2e5 0.02} 1
+    {BoucWen 1 0.05 2e5 1 333 333 1 0 0 0} 1
+    {Steel01Thermal 1 300 2e5 0.02} 1
+    {Concrete01 1 -30 -0.002 -6 -0.006} -0.15
+    {SmoothPSConcrete 1 30 6 3e4} -0.15
 } {
     scenario "the gradient of a bar of [lindex $law 0] goes on after restores" {
-        gradientsGoOn [list parallelBars $law] [gradientSteps 0.5] 13 3 3
+        gradientsGoOn [list parallelBars $law 20000 "" "" $load] [gradientSteps 0.5] 13 20 3
     }
     scenario "the gradient of a shaken bar of [lindex $law 0] goes on after restores" {
-        gradientsGoOn [list parallelBars $law 20000 Newmark] \
-            [gradientSteps 0 {Newmark 0.5 0.25}] 13 3 3 0.5
+        gradientsGoOn [list parallelBars $law 20000 Newmark "" $load] \
+            [gradientSteps 0 {Newmark 0.5 0.25}] 13 20 3 0.5
     }
+}
+
+# A unit brick of the linear cap, its top nodes of mass 0.01 held down by a constant force and
+# pushed along x to and fro, the parameter on its shear modulus.
+proc shakenCap {} {
+    reliabilityModel 3 3
+    set tag 0
+    foreach z {0 1} {
+        foreach {x y} {0 0 1 0 1 1 0 1} {
+            node [incr tag] $x $y $z
+        }
+    }
+    foreach base {1 2 3 4} {
+        fix $base 1 1 1
+    }
+    foreach top {5 6 7 8} {
+        mass $top 0.01 0.01 0.01
+    }
+    nDMaterial TruncatedDP 1 3 0 1e4 2e4 0.2 20 -10
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    pattern Plain 2 Constant {
+        foreach top {5 6 7 8} {
+            load $top 0 0 -10
+        }
+    }
+    timeSeries Path 1 -time {0 6 8 17} -values {0 6 -2 7}
+    pattern Plain 1 1 {
+        foreach top {5 6 7 8} {
+            load $top 0.4 0 0
+        }
+    }
+    parameter 1 element 1 G
+}
+
+# A cantilever 2 long of a beam on five fibres of the J2 beam-fibre law, pulled past yield, let
+# back and pulled again, the parameter on the yield stress.
+proc fibreCantilever {} {
+    reliabilityModel 2 3
+    node 1 0 0
+    node 2 2 0
+    fix 1 1 1 1
+    nDMaterial J2BeamFiber 1 2e5 0.3 400 1000 3000
+    section NDFiber 1 {
+        fiber 0 0 0.02 1
+        fiber 0.125 0 0.02 1
+        fiber -0.125 0 0.02 1
+        fiber 0.25 0 0.02 1
+        fiber -0.25 0 0.02 1
+    }
+    geomTransf Linear 1
+    element dispBeamColumn 1 1 2 4 1 1
+    timeSeries Path 1 -time {0 6 8 17} -values {0 6 -2 7}
+    pattern Plain 1 1 {load 2 10 0.2 0}
+    parameter 1 element 1 sigmaY
+}
+
+scenario "the gradient of a shaken brick of the linear cap goes on after restores" {
+    gradientsGoOn shakenCap [gradientSteps 0 {Newmark 0.5 0.25}] 13 20 5 0.5
+}
+
+scenario "the gradient of a cantilever of J2 beam fibres goes on after restores" {
+    gradientsGoOn fibreCantilever [gradientSteps 0.5] 13 20 2
 }
 
 foreach type {dispBeamColumn forceBeamColumn} {
     scenario "a portal of ${type}s: its gradient by fy goes on after restores" {
-        set wentOn [gradientsGoOn [list portal $type] [gradientSteps 1] 12 3 3]
-        near [lindex $wentOn end 1] \
+        set wentOn [gradientsGoOn [list portal $type] [gradientSteps 1] 12 20 3]
+        near [lindex $wentOn 2 1] \
             [centralDifference [list portal $type] 300 1e-3 [gradientSteps 1] 15 3] 1e-6
     }
 }
@@ -190,7 +248,7 @@ foreach {quantity words} {
             remove parameter 1
             parameter 1 {*}$words
         }} $words]
-        set wentOn [gradientsGoOn $build [gradientSteps 0 {Newmark 0.5 0.25}] 13 3 3 0.5]
+        set wentOn [gradientsGoOn $build [gradientSteps 0 {Newmark 0.5 0.25}] 13 20 3 0.5]
         holds {[lindex $wentOn end 1] != 0}
     }
 }
@@ -207,20 +265,22 @@ scenario "a parameter on a mass and a load together is refused at the save by it
 # A prestrained law follows its gradients with copies of the wrapped law that its record does not
 # hold: a restore of a model with parameters names it; one without parameters, which has no
 # gradients to lose, does not.
-scenario "a restore names a law whose record lacks the sensitivities of its history" {
-    parallelBars {InitStrainMaterial 1 3 0.0001} 20000 "" {Steel01 3 300 2e5 0.02}
-    eval [gradientSteps 0.5]
-    equal [analyze 13] 0
-    database File store
-    save 1
-    wipe
-    database File store
-    prints {restore 1} "WARNING restore - InitStrainMaterial keeps sensitivities of its history"
-    remove parameter 1
-    save 2
-    wipe
-    database File store
-    silent {restore 2}
+foreach law {{InitStrainMaterial 1 3 0.0001} {InitStressMaterial 1 3 20}} {
+    scenario "a restore names [lindex $law 0], whose record lacks the sensitivities of its history" {
+        parallelBars $law 20000 "" {Steel01 3 300 2e5 0.02}
+        eval [gradientSteps 0.5]
+        equal [analyze 13] 0
+        database File store
+        save 1
+        wipe
+        database File store
+        prints {restore 1} "WARNING restore - [lindex $law 0] keeps sensitivities of its history"
+        remove parameter 1
+        save 2
+        wipe
+        database File store
+        silent {restore 2}
+    }
 }
 
 # Parameters defined out of the order of their tags are rebuilt in that order; each keeps its
