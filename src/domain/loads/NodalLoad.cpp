@@ -49,6 +49,9 @@ int NodalLoad::setParameter(Words words, Parameter& parameter) {
     const int component = word.size() == 1 ? toInt(word).value_or(0) : 0;
     if (component < 1 || component > numParameters)
         return -1;
+    // A component beyond the load's has no value to tell, and an update leaves it as it is.
+    if (component <= load.Size())
+        return parameter.addObject(component, *this, load(component - 1));
     return parameter.addObject(component, *this);
 }
 

@@ -91,7 +91,7 @@ int FrameElement::setParameter(Words words, Parameter& parameter) {
     for (const Property& property : properties()) {
         ++id;
         if (property.word == wordAt(words, 0))
-            return parameter.addObject(id, *this);
+            return parameter.addObject(id, *this, *property.value);
     }
     return -1;
 }

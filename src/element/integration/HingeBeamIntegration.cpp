@@ -8,10 +8,10 @@ namespace velmora {
 int HingeBeamIntegration::setParameter(Words words, Parameter& parameter) {
     const std::string_view name = wordAt(words, 0);
     if (name == "lpI")
-        return parameter.addObject(AtI, *this);
+        return parameter.addObject(AtI, *this, lp.I);
     if (name == "lpJ")
-        return parameter.addObject(AtJ, *this);
-    return name == "lp" ? parameter.addObject(AtBoth, *this) : -1;
+        return parameter.addObject(AtJ, *this, lp.J);
+    return name == "lp" ? parameter.addObject(AtBoth, *this, lp.I) : -1;
 }
 
 int HingeBeamIntegration::updateParameter(int parameterID, Information& info) {

@@ -58,11 +58,11 @@ void RegularizedHingeIntegration::getSectionWeights(double L, std::span<double> 
 int RegularizedHingeIntegration::setParameter(Words words, Parameter& parameter) {
     const std::string_view name = wordAt(words, 0);
     if (name == "zetaI")
-        return parameter.addObject(epsIds + AtI, *this);
+        return parameter.addObject(epsIds + AtI, *this, eps.I);
     if (name == "zetaJ")
-        return parameter.addObject(epsIds + AtJ, *this);
+        return parameter.addObject(epsIds + AtJ, *this, eps.J);
     if (name == "zeta")
-        return parameter.addObject(epsIds + AtBoth, *this);
+        return parameter.addObject(epsIds + AtBoth, *this, eps.I);
     return HingeBeamIntegration::setParameter(words, parameter);
 }
 

@@ -38,7 +38,7 @@ int MaterialBar::setParameter(Words words, Parameter& parameter) {
     if (words.empty())
         return -1;
     if (words[0] == "A")
-        return parameter.addObject(Area, *this);
+        return parameter.addObject(Area, *this, A);
     if (!mentions(words[0], "material"))
         return material->setParameter(words, parameter);
     return words.size() > 1 ? material->setParameter(wordsAfter(words, 1), parameter) : -1;

@@ -83,7 +83,7 @@ int Truss2::setTrialStrain(double strain, double strainRate) {
 
 int Truss2::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "rho")
-        return parameter.addObject(MassDensity, *this);
+        return parameter.addObject(MassDensity, *this, rho);
     return MaterialBar::setParameter(words, parameter);
 }
 

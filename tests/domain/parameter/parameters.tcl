@@ -42,6 +42,56 @@ scenario "a parameter changes elements, nodes and loads" {
     near [getParamValue 3] 0.1
 }
 
+# Each object that holds the quantity tells a new parameter its value, which getParamValue gives;
+# before, the frames' properties, the elastic tube's, the hinge lengths and the loads gave 0.
+scenario "a parameter tells the value of the quantity it names" {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 3 0 -mass 0.7 0.7 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 2e5 0.01 1e-4
+    element elasticBeamColumn 1 1 2 0.02 2.1e5 3e-4 1
+    element ModElasticBeam2d 2 1 2 0.03 2.2e5 4e-4 1 1 1 1
+    element ElasticTimoshenkoBeam 3 1 2 2.3e5 8e4 0.04 5e-4 0.035 1
+    element forceBeamColumn 4 1 2 1 HingeRadau 1 0.3 1 0.2 1
+    element dispBeamColumn 5 1 2 1 Lobatto 1 3 -mass 2.5
+    pattern Plain 1 Constant {
+        load 2 0.5 1.5 0
+        eleLoad -ele 1 -type -beamUniform 3.5
+    }
+    set tag 0
+    foreach {words value} {
+        {element 1 E} 2.1e5  {element 1 A} 0.02  {element 1 I} 3e-4
+        {element 2 E} 2.2e5  {element 2 I} 4e-4
+        {element 3 G} 8e4  {element 3 Avy} 0.035
+        {element 4 integration lpI} 0.3  {element 4 integration lpJ} 0.2
+        {element 5 rho} 2.5
+        {loadPattern 1 loadAtNode 2 2} 1.5  {loadPattern 1 elementLoad 1 wy} 3.5
+        {node 2 mass 1} 0.7
+    } {
+        parameter [incr tag] {*}$words
+        near [getParamValue $tag] $value 1e-15
+    }
+
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0
+    node 2 2 0 0
+    fix 1 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    element elasticBeamColumn 1 1 2 0.01 2e5 8e4 2e-4 1e-4 1.5e-4 1
+    section ElasticTube 2 2.1e5 0.3 0.01 8.1e4
+    element forceBeamColumn 2 1 2 1 Lobatto 2 3
+    foreach {tag words value} {
+        1 {element 1 G} 8e4  2 {element 1 J} 2e-4  3 {element 1 Iz} 1.5e-4
+        4 {element 2 d} 0.3  5 {element 2 tw} 0.01
+    } {
+        parameter $tag {*}$words
+        near [getParamValue $tag] $value 1e-15
+    }
+}
+
 scenario "a coordinate parameter changes the length of the bars" {
     twoBars
     parameter 1 nodes 2 coord 1

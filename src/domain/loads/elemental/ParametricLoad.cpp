@@ -13,7 +13,8 @@ int ParametricLoad::bindValue(Words words, Parameter& parameter,
     for (const Spellings& spellings : names) {
         for (const std::string_view spelling : spellings)
             if (wordAt(words, 0) == spelling)
-                return parameter.addObject(id, *this);
+                return id <= data.Size() ? parameter.addObject(id, *this, data(id - 1))
+                                         : parameter.addObject(id, *this);
         ++id;
     }
     return resultIfUnknown;

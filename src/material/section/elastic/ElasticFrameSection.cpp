@@ -76,9 +76,7 @@ int ElasticFrameSection::setParameter(Words words, Parameter& parameter) {
     for (const Property& property : description.properties) {
         if (wordAt(words, 0) != property.name)
             continue;
-        if (description.reportsParameterValue)
-            parameter.setValue(properties.*property.field);
-        return parameter.addObject(property.parameterID, *this);
+        return parameter.addObject(property.parameterID, *this, properties.*property.field);
     }
     return -1;
 }

@@ -71,7 +71,6 @@ protected:
         std::vector<Property> properties; ///< in the order of the record and of `Print`
         bool printsAligned = false;       ///< and prints nothing with flag 2
         bool hasTangentSensitivity = false;
-        bool reportsParameterValue = true;
     };
 
     ElasticFrameSection(int tag, int classTag, const Description& description,

@@ -113,7 +113,6 @@ const ElasticFrameSection::Description& ElasticTubeSection3d::describe() {
                        {"d", &Field::d, 3},
                        {"tw", &Field::tw, 2},
                        {"G", &Field::G, 4}},
-        .reportsParameterValue = false,
     };
     return description;
 }

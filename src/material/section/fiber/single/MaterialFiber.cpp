@@ -24,9 +24,9 @@ int MaterialFiber<FiberMaterial>::getResponse(int responseID, Information& info)
 template <class FiberMaterial>
 int MaterialFiber<FiberMaterial>::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "A")
-        return parameter.addObject(AreaParameter, *this);
+        return parameter.addObject(AreaParameter, *this, place.area);
     if (wordAt(words, 0) == "y")
-        return parameter.addObject(YParameter, *this);
+        return parameter.addObject(YParameter, *this, place.y);
     return material->setParameter(words, parameter);
 }
 

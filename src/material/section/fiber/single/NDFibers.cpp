@@ -72,7 +72,7 @@ const ID& NDFiber3d::getType() const {
 
 int NDFiber3d::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "z")
-        return parameter.addObject(ZParameter, *this);
+        return parameter.addObject(ZParameter, *this, place.z);
     return NDFiber::setParameter(words, parameter);
 }
 
