@@ -253,6 +253,33 @@ foreach {quantity words} {
     }
 }
 
+# A restore over the living model binds a parameter on a load or a mass again to what its record
+# names, with that value: what was added to it since the save, and a value given since, go. Before,
+# it kept both, and the gradient went on by the load and the mass together.
+foreach {quantity words value other} {
+    load {loadPattern 1 loadAtNode 3 1} 1 {node 3 mass 1}
+    mass {node 3 mass 1} 0.001 {loadPattern 1 loadAtNode 3 1}
+} {
+    scenario "a restore in place binds a parameter on the $quantity to what it was saved with" {
+        parallelBars {Steel01 1 300 2e5 0.02} 20000 Newmark
+        remove parameter 1
+        parameter 1 {*}$words
+        set analysis [gradientSteps 0 {Newmark 0.5 0.25}]
+        eval $analysis
+        equal [analyze 13 0.5] 0
+        database File store
+        save 1
+        set wentOn [gradientsOn 20 3 0.5]
+        addToParameter 1 {*}$other
+        updateParameter 1 [expr {2 * $value}]
+        equal [analyze 2 0.5] 0
+        restore 1
+        equal [gradientsOn 20 3 0.5] $wentOn
+        near [getParamValue 1] $value 1e-15
+        save 2
+    }
+}
+
 # What a record of tags and words cannot bind again is refused at the save, by the parameter's tag.
 scenario "a parameter on a mass and a load together is refused at the save by its tag" {
     parallelBars {Steel01 1 300 2e5 0.02} 20000 Newmark

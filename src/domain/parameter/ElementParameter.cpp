@@ -104,8 +104,6 @@ int ElementParameter::transfer(Transfer& io) {
         return fail(-1, className(), "::sendSelf - parameter ", getTag(),
                     " is bound to more than one quantity of ", kindName(), "\n");
     forgetRemovedElements();
-    const ID boundTags = eleTags;
-    const std::string boundWords = storedWords.buffer;
     int numElements = eleTags.Size();
     int bufferSize = static_cast<int>(storedWords.buffer.size());
     const int numWords = static_cast<int>(storedWords.views().size());
@@ -116,10 +114,12 @@ int ElementParameter::transfer(Transfer& io) {
         return -1;
     if (io.sending())
         return 0;
-    // Binding again takes up the elements, and the value, of the received state.
+    // Binding again takes up the elements, and the value, of the received state, and forgets
+    // whatever was added to the parameter since that state was saved. A component that the
+    // parameter was bound to is offered the words once more: those that count their bindings,
+    // as a series counts its pulses, cannot be saved.
     restorable = true;
-    if (!(eleTags == boundTags) || storedWords.buffer != boundWords)
-        elements.clear();
+    elements.clear();
     return setDomain(theDomain);
 }
 
