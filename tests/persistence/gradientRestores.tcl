@@ -166,9 +166,9 @@ foreach {law load} {
     }
 }
 
-# A unit brick of the linear cap, its top nodes of mass 0.01 held down by a constant force and
-# pushed along x to and fro, the parameter on its shear modulus.
-proc shakenCap {} {
+# A unit brick of the linear cap, its top nodes held down by a constant force and pushed along x to
+# and fro, the parameter on its shear modulus; with `scheme` the top nodes have a mass of 0.01.
+proc capBrick {{scheme ""}} {
     reliabilityModel 3 3
     set tag 0
     foreach z {0 1} {
@@ -179,8 +179,10 @@ proc shakenCap {} {
     foreach base {1 2 3 4} {
         fix $base 1 1 1
     }
-    foreach top {5 6 7 8} {
-        mass $top 0.01 0.01 0.01
+    if {$scheme ne ""} {
+        foreach top {5 6 7 8} {
+            mass $top 0.01 0.01 0.01
+        }
     }
     nDMaterial TruncatedDP 1 3 0 1e4 2e4 0.2 20 -10
     element stdBrick 1 1 2 3 4 5 6 7 8 1
@@ -220,8 +222,12 @@ proc fibreCantilever {} {
     parameter 1 element 1 sigmaY
 }
 
+scenario "the gradient of a brick of the linear cap goes on after restores" {
+    gradientsGoOn capBrick [gradientSteps 0.5] 13 20 5
+}
+
 scenario "the gradient of a shaken brick of the linear cap goes on after restores" {
-    gradientsGoOn shakenCap [gradientSteps 0 {Newmark 0.5 0.25}] 13 20 5 0.5
+    gradientsGoOn {capBrick Newmark} [gradientSteps 0 {Newmark 0.5 0.25}] 13 20 5 0.5
 }
 
 scenario "the gradient of a cantilever of J2 beam fibres goes on after restores" {

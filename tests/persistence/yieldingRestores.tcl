@@ -12,6 +12,10 @@ set laws {
     PlaneStressSimplifiedJ2 {2 PlaneStress {PlaneStressSimplifiedJ2 1 500 1000 10 30 20} 1000}
     MultiYieldSurfaceClay {2 PlaneStrain {MultiYieldSurfaceClay 1 2 0.0 1e4 2e4 30 0.1 0 100 0 20} 2000}
     MultiYieldSurfaceClay3D {3 {} {MultiYieldSurfaceClay 1 3 0.0 1e4 2e4 30 0.1 0 100 0 20} 500}
+    TruncatedDP {2 PlaneStrain {TruncatedDP 1 2 0 1e4 2e4 0.2 20 -10} 600}
+    TruncatedDP3D {3 {} {TruncatedDP 1 3 0 1e4 2e4 0.2 20 -10} 250}
+    CapPlasticity {2 PlaneStrain {CapPlasticity 1 2 0 1e10 2e10} 7e8}
+    CapPlasticity3D {3 {} {CapPlasticity 1 3 0 1e10 2e10} 2e8}
 }
 
 # The elements of each dimension on the unit square or cube, of material 1.

@@ -502,8 +502,10 @@ int CapPlasticity::transfer(Transfer& io) {
     if (result < 0)
         return fail(-1, "CapPlasticity::", io.pick("sendSelf", "recvSelf"),
                     " - failed to transfer its data\n");
-    if (io.receiving())
+    if (io.receiving()) {
         takeDimension(dimension);
+        receipt.received();
+    }
     return 0;
 }
 

@@ -223,8 +223,10 @@ int LinearCap::transfer(Transfer& io) {
     if (result < 0 || sensitivityHistory.transfer(io, "LinearCap") < 0)
         return fail(-1, "LinearCap::", io.pick("sendSelf", "recvSelf"),
                     " - failed to transfer its data\n");
-    if (io.receiving())
+    if (io.receiving()) {
         takeDimension(dimension);
+        receipt.received();
+    }
     return 0;
 }
 
