@@ -1,5 +1,6 @@
 // The region command: a set of elements or nodes, with Rayleigh damping of its own.
 
+#include "core/Words.h"
 #include "domain/Domain.h"
 #include "domain/MeshRegion.h"
 #include "domain/Node.h"
@@ -20,6 +21,9 @@ void readTags(Arguments& args, const char* kind, std::optional<ID>& tags) {
         tags.emplace();
     for (int tag : args.leadingIntegers())
         tags->append(tag);
+    // An option does not begin as a number: this word is a tag mistyped.
+    args.check(!beginsAsNumber(args.peek()), "WARNING region tag? .. -", kind,
+               " tag1? .. - invalid ", kind, " tag ", args.peek(), "\n");
 }
 
 /// A range can be far longer than the model, so only the tags that exist are listed.

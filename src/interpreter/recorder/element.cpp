@@ -1,3 +1,4 @@
+#include "core/Words.h"
 #include "interpreter/recorder/OutputOptions.h"
 #include "interpreter/recorder/RecorderType.h"
 #include "interpreter/recorder/TagLists.h"
@@ -19,7 +20,7 @@ bool readElementOption(Arguments& args, ElementSelection& selection) {
         const ID tags = args.leadingIntegers();
         if (args.accept("all"))
             selection.elementTags.reset();
-        else if (tags.Size() == 0)
+        else if (tags.Size() == 0 || beginsAsNumber(args.peek()))
             args.fail("WARNING recorder Element .. -ele tag1? .. - invalid element tag ",
                       args.peek(), "\n");
         else
@@ -31,6 +32,9 @@ bool readElementOption(Arguments& args, ElementSelection& selection) {
     } else if (args.accept("-dof", "-dofs")) {
         args.require(1, noTags);
         appendAll(selection.dofList, readDofs(args));
+        // A word of a response does not begin as a number: this one is a dof mistyped.
+        args.check(!beginsAsNumber(args.peek()),
+                   "WARNING recorder Element .. -dof dof1? .. - invalid dof ", args.peek(), "\n");
     } else {
         return false;
     }

@@ -27,6 +27,8 @@ valid updateParameter 1 200
 valid updateMaterials -material 1 E 300 -parameter 4
 valid region 1 -ele 1 -eleRange 1 3 -rayleigh 0.1 0.1 0.1 0.1
 valid region 1 -node 1 2 -nodeRange 1 3
+refused region 1 -ele 1 3x -rayleigh 0.1 0.1 0.1 0.1
+refused region 1 -node 1 2.5
 valid database File other
 valid save 2
 valid restore 1

@@ -30,6 +30,10 @@ valid recorder Element -fileCSV a.csv -ele 1 -dof 2 globalForce
 valid recorder EnvelopeElement -database a.out -time -eleRange 1 2 material stress
 valid recorder NormElement -file a.xml -xml -region 1 globalForce
 valid recorder NormEnvelopeElement -fileAdd a.out -ele all globalForce
+# A tag or a dof mistyped is no word of a response.
+refused recorder Element -file a.out -ele 1 3x globalForce
+refused recorder EnvelopeElement -file a.out -ele 1 3.5 globalForce
+refused recorder Element -file a.out -ele 1 3 -dof 1 2x globalForce
 valid recorder Damage 3 -time -file a.out -section 1 -dof 0 -damage 9
 valid recorder Drift -file a.out -iNode 1 -jNode 2 -dof 2 -perpDirn 2
 valid recorder EnvelopeDrift -file a.out -time -iNode 1 -jNode 2 -dof 2 -perpDirn 2
