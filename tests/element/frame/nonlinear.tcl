@@ -168,3 +168,57 @@ scenario "a force beam whose sections are far from its end forces is not taken a
         near [eleResponse 1 section 5 force] {0 0} 1e-5
     }
 }
+
+# Steel01 on two layers of fibres, 0.3 deep: the section yields at once, with a tangent of 1%.
+proc twoLayerSection {tag} {
+    uniaxialMaterial Steel01 $tag 250.0 2e5 0.01
+    section Fiber $tag "patch rect $tag 2 2 -0.15 -0.1 0.15 0.1"
+}
+
+scenario "a force beam that cannot balance its sections in one interval divides it" {
+    # A column 3 high pushed past yield in sway, then turned back at its top in one step.
+    planeModel
+    twoLayerSection 3
+    cantilever "forceBeamColumn 5 3 1" 1 {0 3}
+    drive 1 1 {0.006 0.012 0.018 0.024 0.03 0}
+    drive 1 3 {0 0 0 0 0 -0.03}
+    answersOver 6 {}
+    lassign [eleResponse 1 basicForce] N MI MJ
+    set a [expr {sqrt(3 / 7.0)}]
+    set stations [list 0 [expr {(1 - $a) / 2}] 0.5 [expr {(1 + $a) / 2}] 1]
+    set weights [list 0.05 [expr {49 / 180.0}] [expr {16 / 45.0}] [expr {49 / 180.0}] 0.05]
+    set turns {0 0}
+    foreach xi $stations w $weights section {1 2 3 4 5} {
+        # Each section resists the moment that the end moments give it.
+        near [sectionForce 1 $section 2] [expr {($xi - 1) * $MI + $xi * $MJ}] 1e-6
+        set kappaL [expr {3 * $w * [sectionDeformation 1 $section 2]}]
+        set turns [combine 1 $turns $kappaL [list [expr {$xi - 1}] $xi]]
+    }
+    # The curvatures add up to the turns of the ends from the chord, which stays vertical.
+    near $turns {0 -0.03} 1e-6
+}
+
+scenario "a portal over two layers of fibres unloads from yield in large steps as in small ones" {
+    foreach step {0.5 0.1} {
+        planeModel
+        twoLayerSection 3
+        foreach {tag x} {1 0 2 5} {
+            node $tag $x 0
+            node [expr {$tag + 2}] $x 3
+            fix $tag 1 1 1
+        }
+        foreach {tag iNode jNode} {1 1 3 2 2 4 3 3 4} {
+            element forceBeamColumn $tag $iNode $jNode 5 3 1 -integration Lobatto
+        }
+        timeSeries Path 1 -dt 1 -values {0 1.3 -1.3}
+        pattern Plain 1 1 {load 3 1 0 0}
+        defineStatics "LoadControl $step" NewtonLineSearch
+        set sway($step) {}
+        # At the peak, back at no load, and at the reversed peak.
+        foreach span {1 0.5 0.5} {
+            equal [analyze [expr {round($span / $step)}]] 0
+            lappend sway($step) [nodeDisp 3 1]
+        }
+    }
+    near $sway(0.5) $sway(0.1) 1e-9
+}

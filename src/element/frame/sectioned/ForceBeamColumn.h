@@ -11,7 +11,8 @@ namespace velmora {
 /// until the section deformations integrate to the basic deformations. Its mass is lumped.
 ///
 /// An increment that none of three iteration schemes can solve is cut to a tenth; once a part has
-/// converged, all that remains is tried again.
+/// converged, all that remains is tried again. The state that ends an increment stands only once
+/// Newton iterations have brought its sections to the forces that statics give them.
 class ForceBeamColumn : public SectionedFrame {
 public:
     struct Iteration {
@@ -134,10 +135,13 @@ private:
     std::array<double, 2> tangentDrifts(const BendingPlane& plane) const;
 
     void acceptInterval(Determination& job);
-    bool balanceSections(Determination& job);
-    bool sectionsNearlyBalance() const;
-    Outcome solveInterval(Determination& job, const BasicVector& dv);
+    /// Brings the sections of `work`, converged at the basic deformations `v`, into balance.
+    Outcome balanceSections(Determination& job, const BasicVector& v);
+    /// Solves the interval `dv` from `trial`; `end`, when given, is where the increment ends.
+    Outcome solveInterval(Determination& job, const BasicVector& dv, const BasicVector* end);
     Outcome runScheme(Determination& job, const BasicVector& dv, const Scheme& scheme);
+    /// Iterates `work` as it stands.
+    Outcome iterate(Determination& job, const Scheme& scheme);
     Outcome correct(Determination& job, Flexibility flexibility);
     bool integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr);
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr double negligibleDeformation = std::numeric_limits<double>::epsilon();
 constexpr double subdivisionFactor = 10;
-/// Sections that miss their share of the basic forces by more than this fraction are no solution.
-constexpr double largestUnbalance = 0.1;
 
 /// Entry k of flexibility·(forces - resisted), for a matrix stored by columns.
 double unbalancedDeformation(int k, int order, const double* flexibility, const double* forces,
@@ -39,8 +37,6 @@ struct ForceBeamColumn::Determination {
     BasicMatrix interior;
     bool hasInterior = false;
     bool loadsChanged = false;
-    /// Whether the last interval needed another scheme than Newton's.
-    bool fellBack = false;
     /// The work of the first correction that did any, and of the last.
     double firstWork = 0, lastWork = 0;
 };
@@ -133,7 +129,10 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
     remainder -= trial.v;
     BasicVector dv = remainder;
     for (int numSubdivide = 1; numSubdivide <= limits.subdivisionLimit;) {
-        const Outcome outcome = solveInterval(job, dv);
+        BasicVector rest = remainder;
+        rest -= dv;
+        const bool ends = rest.Norm() <= negligibleDeformation;
+        const Outcome outcome = solveInterval(job, dv, ends ? &v : nullptr);
         if (outcome == Outcome::SectionFailed)
             return fail(-1, getClassType(), "::update() - section failed in setTrial\n");
         if (outcome != Outcome::Converged) {
@@ -142,11 +141,9 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
             continue;
         }
         acceptInterval(job);
-        remainder -= dv;
-        if (remainder.Norm() <= negligibleDeformation) {
+        remainder = rest;
+        if (ends) {
             trial.v = v;
-            if (job.fellBack && !balanceSections(job))
-                break;
             status = Status::Iterated;
             partsChanged = false;
             return 0;
@@ -183,43 +180,26 @@ void ForceBeamColumn::acceptInterval(Determination& job) {
 }
 
 /// With initial flexibilities the basic forces settle as soon as the sections' tangents do, which
-/// can be long before the sections carry them. Newton iterations from there close the gap; should
-/// they fail, the sections are put back, and that state stands only if the gap is small.
-bool ForceBeamColumn::balanceSections(Determination& job) {
-    if (runScheme(job, BasicVector(layout.numBasic), Scheme()) == Outcome::Converged) {
-        trial = work;
-        return true;
-    }
-    imposeSectionDeformations();
-    return sectionsNearlyBalance();
+/// can be long before the sections carry them. Newton iterations from there close the gap; where
+/// they cannot, the interval is not solved, and a shorter one may be.
+ForceBeamColumn::Outcome ForceBeamColumn::balanceSections(Determination& job,
+                                                          const BasicVector& v) {
+    work.v = v;
+    return iterate(job, Scheme());
 }
 
-/// Compares the elastic work of the sections' unbalance with that of the forces they resist.
-bool ForceBeamColumn::sectionsNearlyBalance() const {
-    double unbalanceWork = 0, resistedWork = 0;
-    for (int i = 0; i < numSections(); ++i) {
-        const Matrix& flexibility = sections[i]->getInitialFlexibility();
-        for (int k = 0; k < interpolations[i].order(); ++k) {
-            const int at = offsets[i].vector + k;
-            const double weight = std::abs(lengthOf(i) * flexibility(k, k));
-            const double unbalance =
-                interpolations[i].at(k, trial.q) + loadForces[at] - trial.Ssr[at];
-            unbalanceWork += weight * unbalance * unbalance;
-            resistedWork += weight * trial.Ssr[at] * trial.Ssr[at];
-        }
-    }
-    return unbalanceWork <= largestUnbalance * largestUnbalance * resistedWork + iteration.tol;
-}
-
-ForceBeamColumn::Outcome ForceBeamColumn::solveInterval(Determination& job, const BasicVector& dv) {
+ForceBeamColumn::Outcome ForceBeamColumn::solveInterval(Determination& job, const BasicVector& dv,
+                                                        const BasicVector* end) {
     static constexpr Scheme schemes[] = {
         {},
         {.first = Flexibility::Initial, .later = Flexibility::Initial, .iterationFactor = 10},
         {.first = Flexibility::Initial},
     };
     for (const Scheme& scheme : schemes) {
-        job.fellBack = scheme.first != Flexibility::Current;
-        const Outcome outcome = runScheme(job, dv, scheme);
+        Outcome outcome = runScheme(job, dv, scheme);
+        // The state that ends the increment is the one that the element stands at.
+        if (outcome == Outcome::Converged && end && scheme.first != Flexibility::Current)
+            outcome = balanceSections(job, *end);
         if (outcome == Outcome::Converged || outcome == Outcome::SectionFailed)
             return outcome;
     }
@@ -235,7 +215,10 @@ ForceBeamColumn::Outcome ForceBeamColumn::runScheme(Determination& job, const Ba
         return Outcome::SectionFailed;
     work.v += dv;
     work.q.addMatrixVector(1.0, work.kb, dv, 1.0);
+    return iterate(job, scheme);
+}
 
+ForceBeamColumn::Outcome ForceBeamColumn::iterate(Determination& job, const Scheme& scheme) {
     const auto numIters = static_cast<long long>(iteration.maxIters) * scheme.iterationFactor;
     Outcome outcome = Outcome::Unconverged;
     for (long long j = 0; j < numIters && outcome == Outcome::Unconverged; ++j) {
