@@ -169,16 +169,19 @@ scenario "a force beam whose sections are far from its end forces is not taken a
     }
 }
 
-# Steel01 on two layers of fibres, 0.3 deep: the section yields at once, with a tangent of 1%.
-proc twoLayerSection {tag} {
-    uniaxialMaterial Steel01 $tag 250.0 2e5 0.01
-    section Fiber $tag "patch rect $tag 2 2 -0.15 -0.1 0.15 0.1"
+# Section 3 holds `fibres` of Steel01 3, which hardens at 1% of its stiffness; two layers of them
+# yield at once, and two fibres also couple the axial force to the moment.
+set twoLayers {patch rect 3 2 2 -0.15 -0.1 0.15 0.1}
+set twoFibres {fiber -0.15 0 0.03 3; fiber 0.15 0 0.03 3}
+proc fibreSection {fibres} {
+    uniaxialMaterial Steel01 3 250.0 2e5 0.01
+    section Fiber 3 $fibres
 }
 
 scenario "a force beam that cannot balance its sections in one interval divides it" {
     # A column 3 high pushed past yield in sway, then turned back at its top in one step.
     planeModel
-    twoLayerSection 3
+    fibreSection $twoLayers
     cantilever "forceBeamColumn 5 3 1" 1 {0 3}
     drive 1 1 {0.006 0.012 0.018 0.024 0.03 0}
     drive 1 3 {0 0 0 0 0 -0.03}
@@ -198,27 +201,41 @@ scenario "a force beam that cannot balance its sections in one interval divides 
     near $turns {0 -0.03} 1e-6
 }
 
-scenario "a portal over two layers of fibres unloads from yield in large steps as in small ones" {
-    foreach step {0.5 0.1} {
-        planeModel
-        twoLayerSection 3
-        foreach {tag x} {1 0 2 5} {
-            node $tag $x 0
-            node [expr {$tag + 2}] $x 3
-            fix $tag 1 1 1
-        }
-        foreach {tag iNode jNode} {1 1 3 2 2 4 3 3 4} {
-            element forceBeamColumn $tag $iNode $jNode 5 3 1 -integration Lobatto
-        }
-        timeSeries Path 1 -dt 1 -values {0 1.3 -1.3}
-        pattern Plain 1 1 {load 3 1 0 0}
-        defineStatics "LoadControl $step" NewtonLineSearch
-        set sway($step) {}
-        # At the peak, back at no load, and at the reversed peak.
-        foreach span {1 0.5 0.5} {
-            equal [analyze [expr {round($span / $step)}]] 0
-            lappend sway($step) [nodeDisp 3 1]
-        }
+# A portal 3 high and 5 wide of force beams over `fibres`, swayed at node 3.
+proc fibrePortal {fibres points series} {
+    planeModel
+    fibreSection $fibres
+    foreach {tag x} {1 0 2 5} {
+        node $tag $x 0
+        node [expr {$tag + 2}] $x 3
+        fix $tag 1 1 1
     }
-    near $sway(0.5) $sway(0.1) 1e-9
+    foreach {tag iNode jNode} {1 1 3 2 2 4 3 3 4} {
+        element forceBeamColumn $tag $iNode $jNode $points 3 1 -integration Lobatto
+    }
+    timeSeries {*}$series
+    pattern Plain 1 1 {load 3 1 0 0}
+}
+
+# The sway and the base shears are compared after each span.
+foreach {name fibres points series integrator algorithm sizes spans} [list \
+    "unloads from yield" $twoLayers 5 {Path 1 -dt 1 -values {0 1.3 -1.3}} LoadControl \
+        NewtonLineSearch {0.5 0.1} {1 0.5 0.5} \
+    "is pushed past yield" $twoFibres 3 {Linear 1} {DisplacementControl 3 1} \
+        KrylovNewton {0.005 0.0005} {0.02 0.02 0.02} \
+] {
+    scenario "a portal over few fibres $name in large steps as in small ones" {
+        foreach size $sizes {
+            fibrePortal $fibres $points $series
+            defineStatics "$integrator $size" $algorithm
+            test NormUnbalance 1e-9 50
+            set answers($size) {}
+            foreach span $spans {
+                equal [analyze [expr {round($span / $size)}]] 0
+                reactions
+                lappend answers($size) [nodeDisp 3 1] [nodeReaction 1 1] [nodeReaction 2 1]
+            }
+        }
+        near $answers([lindex $sizes 0]) $answers([lindex $sizes 1]) 1e-9
+    }
 }

@@ -17,7 +17,7 @@ class ForceBeamColumn : public SectionedFrame {
 public:
     struct Iteration {
         int maxIters = 10;
-        double tol = 1e-12; ///< on the work of the last correction
+        double tol = 1e-12; ///< on the work of the last correction, and of the sections' unbalance
     };
 
     int update() override;
@@ -143,7 +143,8 @@ private:
     /// Iterates `work` as it stands.
     Outcome iterate(Determination& job, const Scheme& scheme);
     Outcome correct(Determination& job, Flexibility flexibility);
-    bool integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr);
+    bool integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr,
+                          double& unbalanceWork);
 
     Limits limits;
     /// The loads under which `trial` was determined.

@@ -235,8 +235,9 @@ ForceBeamColumn::Outcome ForceBeamColumn::correct(Determination& job, Flexibilit
     BasicVector vr = loadDeformations;
     if (job.hasInterior)
         vr.addMatrixVector(1.0, f, work.q, 1.0);
+    double unbalanceWork = 0;
     for (int i = 0; i < numSections(); ++i)
-        if (!integrateSection(i, flexibility, f, vr))
+        if (!integrateSection(i, flexibility, f, vr, unbalanceWork))
             return Outcome::SectionFailed;
     if (!hasTorsion) {
         f(FrameLayout::torque, FrameLayout::torque) = 1 / defaultTorsionalStiffness;
@@ -258,15 +259,19 @@ ForceBeamColumn::Outcome ForceBeamColumn::correct(Determination& job, Flexibilit
     job.lastWork = dW;
     if (job.firstWork == 0)
         job.firstWork = dW;
-    if (std::abs(dW) < iteration.tol)
+    // The sections' residual deformations can cancel in the integral, one section's unbalance
+    // against another's, so each section must also carry the forces that statics give it.
+    const bool balanced = flexibility == Flexibility::None || unbalanceWork < iteration.tol;
+    if (std::abs(dW) < iteration.tol && balanced)
         return Outcome::Converged;
     return std::isfinite(dW) ? Outcome::Unconverged : Outcome::Failed;
 }
 
 /// Adds a section's share to the element flexibility `f` and to the basic deformations `vr`, which
-/// include what its remaining unbalance would add.
-bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Matrix& f,
-                                       Vector& vr) {
+/// include what its remaining unbalance would add, and the work of that unbalance to
+/// `unbalanceWork`.
+bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Matrix& f, Vector& vr,
+                                       double& unbalanceWork) {
     SectionForceDeformation& law = *sections[section];
     const SectionInterpolation& b = interpolations[section];
     const int order = b.order();
@@ -293,8 +298,13 @@ bool ForceBeamColumn::integrateSection(int section, Flexibility flexibility, Mat
 
     const double length = lengthOf(section);
     b.integrate(readSection(section, work), length, f);
-    for (int k = 0; k < order; ++k)
-        b.integrate(k, length * (vs[k] + unbalancedDeformation(k, order, fs, s, Ssr)), vr);
+    double unbalance = 0;
+    for (int k = 0; k < order; ++k) {
+        const double residual = unbalancedDeformation(k, order, fs, s, Ssr);
+        b.integrate(k, length * (vs[k] + residual), vr);
+        unbalance += (s[k] - Ssr[k]) * residual;
+    }
+    unbalanceWork += std::abs(length * unbalance);
     return true;
 }
 
