@@ -225,6 +225,11 @@ foreach {name law amplitude saves} {
     Hardening2 {Hardening2 1 200 0.5 5 5} 0.6 {11 17}
     PySimple1 {PySimple1 1 1 2 0.002 0.3} 0.3 {15}
     PySimple2 {PySimple2 1 1 2 0.002 0.3} 0.3 {15}
+    BoucWen {BoucWen 1 0.05 100 1 0.5 0.5 1 0 0 0 1e-12 50} 10 {11}
+    BWBN {BWBN 1 0.05 100 1 0.5 0.5 1 0.25 0.8 2 0.2 0.1 0.3 1e-12 50} 0.3 {11 15}
+    UniaxialJ2Plasticity {UniaxialJ2Plasticity 1 1000 10 50 15} 3 {15}
+    ConcreteZ01 {ConcreteZ01 1 -30 -0.002} 10 {11}
+    ConcreteL01 {ConcreteL01 1 -30 -0.002} 0.3 {11}
 } {
     foreach saved $saves {
         scenario "a forceBeamColumn of $name fibres saved after $saved steps goes on exactly" {

@@ -119,6 +119,9 @@ int MembraneConcrete<Law>::transfer(Transfer& io) {
         } else {
             committed.fiveKey = committed.sixKey = {};
             trial = committed;
+            // A trial at the committed strain moves the state found on a path in its last digits:
+            // the record holds the state that it committed.
+            this->receipt.received();
         }
     }
     return result;

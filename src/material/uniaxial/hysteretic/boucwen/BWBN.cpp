@@ -95,8 +95,13 @@ void BWBN::Print(VLM_Stream& stream, int) {
 
 int BWBN::transfer(Transfer& io) {
     State& c = committed;
-    return transferRecord(io, {}, tagField(), parameters, c.strain, c.z, c.energy, c.stress,
-                          c.tangent);
+    const int result = transferRecord(io, {}, tagField(), parameters, c.strain, c.z, c.energy,
+                                      c.stress, c.tangent);
+    // A trial at the committed strain takes the pinching at the sign of no increment, and with it
+    // another tangent: the record holds the state that it committed.
+    if (result == 0 && io.receiving())
+        receipt.received();
+    return result;
 }
 
 } // namespace velmora

@@ -162,6 +162,10 @@ int BoucWenMaterial::transfer(Transfer& io) {
                                           c.stress, c.tangent, sensitivityHistory.key(io));
         result < 0)
         return result;
+    // A trial at the committed strain takes the loop at the sign of no increment, and with it
+    // another tangent: the record holds the state that it committed.
+    if (io.receiving())
+        receipt.received();
     return sensitivityHistory.transfer(io, classType);
 }
 

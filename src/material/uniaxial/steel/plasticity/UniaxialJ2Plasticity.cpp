@@ -116,6 +116,10 @@ int UniaxialJ2Plasticity::transfer(Transfer& io) {
                                           trial.point(), c.point(), sensitivityHistory.key(io));
         result < 0)
         return result;
+    // A trial at the committed strain on the yield surface flows by the round-off of the yield
+    // function: the record holds the state that it committed.
+    if (io.receiving())
+        receipt.received();
     return sensitivityHistory.transfer(io, classType);
 }
 
