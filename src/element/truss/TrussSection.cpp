@@ -33,9 +33,8 @@ std::unique_ptr<Response> TrussSection::setLawResponse(Words words, ElementOutpu
         return description.column("U").matrix(BasicStiffness, 1, 1);
     if (words[0] != "section" || words.size() < 2)
         return nullptr;
-    // There is only one section, but a script may number it as it does those of a beam.
-    const bool numbered = toInt(words[1]).value_or(0) != 0;
-    return section->setResponse(wordsAfter(words, numbered ? 2 : 1), output);
+    const std::optional<Words> sectionWords = wordsOfOnlySection(wordsAfter(words, 1));
+    return sectionWords ? section->setResponse(*sectionWords, output) : nullptr;
 }
 
 int TrussSection::getResponse(int responseID, Information& info) {

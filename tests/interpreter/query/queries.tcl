@@ -100,7 +100,7 @@ scenario "section and basic queries on a cantilever" {
 
 # Elements of one section answer for it as section 1. Any element answers "0.0" for a section that
 # it lacks, so that a script may ask every element alike, but one of sections says so.
-# The bar of a section and the truss share the pull on node 4.
+# The two bars of a section and the truss share the pull on node 4.
 scenario "section queries answer for the sections that an element has, and refuse others" {
     cantilever 1 {
         uniaxialMaterial Elastic 1 600
@@ -111,7 +111,8 @@ scenario "section queries answer for the sections that an element has, and refus
         element zeroLengthSection 2 1 3 1
         element corotTrussSection 3 1 4 1
         element truss 4 1 4 1.0 1
-        pattern Plain 2 Linear {load 3 6 0 10; load 4 6 0 0}
+        element trussSection 5 1 4 1
+        pattern Plain 2 Linear {load 3 6 0 10; load 4 9 0 0}
     }
     foreach {query answer} {
         {sectionForce 2 1 1} 6
@@ -121,11 +122,13 @@ scenario "section queries answer for the sections that an element has, and refus
         {sectionFlexibility 2 1} {0.0016666667 0 0 0.001}
         {sectionForce 3 1 1} 3
         {sectionDeformation 3 1 1} 0.005
+        {sectionForce 5 1 1} 3
+        {sectionDeformation 5 1 1} 0.005
     } {
         near [{*}$query] $answer
     }
     equal [sectionForce 4 1 1] 0.0
-    foreach {element number} {1 4  2 2  3 2} {
+    foreach {element number} {1 4  2 2  3 2  5 2} {
         foreach {query dof} {sectionForce 1  sectionDeformation 1  sectionStiffness {}
                              sectionFlexibility {}} {
             set warning "WARNING $query - element $element has no section $number: the answer"
