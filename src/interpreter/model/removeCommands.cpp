@@ -58,11 +58,15 @@ void removeNode(Arguments& args) {
 }
 
 void removeLoadPattern(Arguments& args) {
-    args.domain().removeLoadPattern(readTag(args, "loadPattern", "patternTag?"));
+    const int tag = readTag(args, "loadPattern", "patternTag?");
+    if (!args.domain().removeLoadPattern(tag))
+        report("WARNING remove loadPattern - no load pattern with tag ", tag, "\n");
 }
 
 void removeParameter(Arguments& args) {
-    args.domain().removeParameter(readTag(args, "parameter", "paramTag?"));
+    const int tag = readTag(args, "parameter", "paramTag?");
+    if (!args.domain().removeParameter(tag))
+        report("WARNING remove parameter - no parameter with tag ", tag, "\n");
 }
 
 void removeRecorder(Arguments& args) {
@@ -73,7 +77,9 @@ void removeRecorder(Arguments& args) {
 }
 
 void removeSeries(Arguments& args) {
-    removeTimeSeries(readTag(args, "timeSeries", "$tag"));
+    const int tag = readTag(args, "timeSeries", "$tag");
+    if (!removeTimeSeries(tag))
+        report("WARNING remove timeSeries - no time series with tag ", tag, "\n");
 }
 
 void removeSP(Arguments& args) {
@@ -84,25 +90,37 @@ void removeSP(Arguments& args) {
                             "\n");
     };
     if (args.remaining() == 1) {
-        args.domain().removeSP_Constraint(read("tag"));
+        const int tag = read("tag");
+        if (!args.domain().removeSP_Constraint(tag))
+            report("WARNING remove sp - no sp constraint with tag ", tag, "\n");
         return;
     }
     const int nodeTag = read("node tag");
     const int dof = read("dof tag");
     const int patternTag = args.remaining() == 1 ? read("pattern tag") : Domain::noPattern;
-    if (dof >= 1)
-        args.domain().removeSP_Constraint(nodeTag, dof - 1, patternTag);
+    if (dof >= 1 && args.domain().removeSP_Constraint(nodeTag, dof - 1, patternTag) != 0)
+        return;
+    if (patternTag == Domain::noPattern)
+        report("WARNING remove sp - no sp constraint on node ", nodeTag, " dof ", dof, "\n");
+    else
+        report("WARNING remove sp - no sp constraint on node ", nodeTag, " dof ", dof,
+               " in load pattern ", patternTag, "\n");
 }
 
 void removeMP(Arguments& args) {
     args.require(1, "WARNING want - remove MPconstraint nNodeTag? -or- remove MPconstraint -tag "
                     "mpTag\n");
-    if (args.remaining() == 1)
-        args.domain().removeMP_Constraints(
-            args.integer("WARNING remove mp nodeTag? failed to read nodeTag: ", args.peek(), "\n"));
-    else if (args.accept("-tag"))
-        args.domain().removeMP_Constraint(args.integer(
-            "WARNING remove mp -tag mpTag? failed to read mpTag: ", args.peek(), "\n"));
+    if (args.remaining() == 1) {
+        const int nodeTag =
+            args.integer("WARNING remove mp nodeTag? failed to read nodeTag: ", args.peek(), "\n");
+        if (args.domain().removeMP_Constraints(nodeTag) == 0)
+            report("WARNING remove mp - no mp constraint with constrained node ", nodeTag, "\n");
+    } else if (args.accept("-tag")) {
+        const int tag =
+            args.integer("WARNING remove mp -tag mpTag? failed to read mpTag: ", args.peek(), "\n");
+        if (!args.domain().removeMP_Constraint(tag))
+            report("WARNING remove mp - no mp constraint with tag ", tag, "\n");
+    }
 }
 
 /// Removes from the reliability domain, when there is one, the component whose tag follows.

@@ -98,9 +98,7 @@ scenario "edits, removals, parameters and saves name the words after their gramm
         {setNodeVel 2 1 0}
         {setElementRayleighDampingFactors 1 0 0 0 0}
         {setElementRayleighFactors 1 0 0 0 0}
-        {remove sp 3 1}
-        {remove loadPattern 7}
-        {remove mp 3}
+        {remove sp 1 1}
         {database File store}
         {save 2}
         {restore 2}
@@ -221,6 +219,15 @@ scenario "setParameter and remove name the tags that name nothing, and refuse th
         {setParameter -val 5 -ele 1 99 A} "WARNING setParameter - no element with tag 99\n"
         {remove element 99} "WARNING remove element - no element with tag 99\n"
         {remove node 2147483647} "WARNING remove node - no node with tag 2147483647\n"
+        {remove sp 99} "WARNING remove sp - no sp constraint with tag 99\n"
+        {remove sp 2 1} "WARNING remove sp - no sp constraint on node 2 dof 1\n"
+        {remove sp 1 0} "WARNING remove sp - no sp constraint on node 1 dof 0\n"
+        {remove sp 1 1 7} "WARNING remove sp - no sp constraint on node 1 dof 1 in load pattern 7\n"
+        {remove mp 3} "WARNING remove mp - no mp constraint with constrained node 3\n"
+        {remove mp -tag 99} "WARNING remove mp - no mp constraint with tag 99\n"
+        {remove loadPattern 7} "WARNING remove loadPattern - no load pattern with tag 7\n"
+        {remove parameter 7} "WARNING remove parameter - no parameter with tag 7\n"
+        {remove timeSeries 7} "WARNING remove timeSeries - no time series with tag 7\n"
     } {
         prints $command $message
     }
@@ -236,6 +243,18 @@ scenario "setParameter and remove name the tags that name nothing, and refuse th
     pattern Plain 1 Linear {load 3 100}
     solve
     near [nodeDisp 3] 1.2
+    # Those that name something remove it and say nothing.
+    timeSeries Constant 7
+    parameter 7
+    equalDOF 2 3 1
+    pattern Plain 7 7 {sp 2 1 0}
+    foreach command {
+        {remove sp 2 1 7} {remove mp 3} {remove loadPattern 7} {remove parameter 7}
+        {remove timeSeries 7} {remove sp 1 1}
+    } {
+        silent $command
+    }
+    prints {remove sp 1 1} "no sp constraint on node 1 dof 1\n"
 }
 
 scenario "leaving the initial-state analysis reverts the model" {
