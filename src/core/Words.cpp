@@ -49,6 +49,20 @@ std::optional<int> toInt(std::string_view word) {
     return parse<int>(word);
 }
 
+std::string_view secondPart(std::string_view word) {
+    std::size_t start = 0;
+    while (start < word.size() && isBlank(word[start]))
+        ++start;
+    while (start < word.size() && !isBlank(word[start]))
+        ++start;
+    while (start < word.size() && isBlank(word[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < word.size() && !isBlank(word[end]))
+        ++end;
+    return word.substr(start, end - start);
+}
+
 std::optional<double> toDouble(std::string_view word) {
     return parse<double>(numberPart(word));
 }

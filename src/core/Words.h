@@ -35,6 +35,9 @@ constexpr Words wordsAfter(Words words, std::size_t count) {
 /// lead, as the C library reads a number, and a fraction of zeros ("3.0") leaves it whole; any
 /// other character after the digits ("3x", "1.5", "1e3") is refused.
 std::optional<int> toInt(std::string_view word);
+/// The second of the parts of a word that blanks divide, such as the gradient number of
+/// "stressSensitivity 3"; empty when there is none.
+std::string_view secondPart(std::string_view word);
 /// The decimal number that the word spells, blanks around it passed over.
 std::optional<double> toDouble(std::string_view word);
 /// Whether the word begins as a number does, after any sign: a list of tags that stops at such a

@@ -49,6 +49,17 @@ TEST(WordsTest, ANumberIsReadWholeBetweenBlanks) {
     EXPECT_EQ(toDouble(""), std::nullopt);
 }
 
+TEST(WordsTest, TheSecondPartOfAWordIsWhatFollowsItsFirstBlanks) {
+    const struct {
+        std::string_view word, part;
+    } cases[] = {
+        {"stressSensitivity 3", "3"}, {"stressSensitivity   3x  ", "3x"}, {" strain\t2 4", "2"},
+        {"stressSensitivity", ""},    {"stressSensitivity ", ""},         {"", ""},
+    };
+    for (const auto& [word, part] : cases)
+        EXPECT_EQ(secondPart(word), part) << '"' << word << '"';
+}
+
 TEST(WordsTest, AListOfTagsStopsAtAWordThatBeginsAsANumberOnlyForABadTag) {
     for (std::string_view word : {"3x", "2147483648", "-1.5", "+7", ".5"})
         EXPECT_TRUE(beginsAsNumber(word)) << word;

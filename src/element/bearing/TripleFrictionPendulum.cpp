@@ -1,12 +1,12 @@
 #include "element/bearing/TripleFrictionPendulum.h"
 
 #include "core/Information.h"
+#include "core/Words.h"
 #include "core/channel/Transfer.h"
 #include "domain/Node.h"
 #include "domain/display/Renderer.h"
 #include "domain/response/ElementOutput.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace velmora {
@@ -403,9 +403,7 @@ std::unique_ptr<Response> TripleFrictionPendulum::setResponse(Words words, VLM_S
                 "basicDisplacement", "basicDisplacements"))
         return description.numberedColumns("ub", 6).vector(BasicDeformation);
     if (isOneOf(word, "frictionModel", "frnMdl", "frictionMdl", "frnModel") && words.size() >= 3) {
-        int index = 0;
-        const std::string_view number = words[1];
-        std::from_chars(number.data(), number.data() + number.size(), index);
+        const int index = toInt(words[1]).value_or(0);
         if (index >= 1 && index <= 3)
             return models[static_cast<std::size_t>(index - 1)]->setResponse(wordsAfter(words, 2),
                                                                             output);

@@ -11,7 +11,6 @@
 #include "domain/response/ElementResponse.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velmora {
@@ -25,11 +24,9 @@ constexpr int springDOFs[Joint2D::numSprings][2] = {{2, 15}, {5, 14}, {8, 15}, {
 /// The centre's DOF that turns the arm of each end.
 constexpr int mainDOFs[numEnds] = {2, 3, 2, 3};
 
-/// The spring number in a word, 0 for none.
+/// The spring number in a word; -1, which no spring has, for a word that is no integer.
 int springNumber(std::string_view word) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() ? value : -1;
+    return toInt(word).value_or(-1);
 }
 
 } // namespace

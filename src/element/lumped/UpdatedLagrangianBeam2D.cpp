@@ -284,10 +284,9 @@ std::unique_ptr<Response> UpdatedLagrangianBeam2D::setResponse(Words words, VLM_
     if (word == "stiffness")
         return description.matrix(Stiffness, numDOF, numDOF);
     if (word == "forceDisp") {
-        forceDispNode = wordAt(words, 1) == "1" ? 1 : 2;
-        const std::string_view dof = wordAt(words, 2);
-        if (isOneOf(dof, "0", "1", "2"))
-            forceDispDof = dof[0] - '0';
+        forceDispNode = toInt(wordAt(words, 1)) == 1 ? 1 : 2;
+        if (const std::optional<int> dof = toInt(wordAt(words, 2)); dof && *dof >= 0 && *dof <= 2)
+            forceDispDof = *dof;
         return description.columns({"disp", "P1", "V1", "M1", "P2", "V2", "M2"}).vector(ForceDisp);
     }
     if (word == "globalForce")

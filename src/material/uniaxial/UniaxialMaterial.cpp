@@ -3,13 +3,12 @@
 #include "core/Error.h"
 #include "core/Information.h"
 #include "core/Vector.h"
+#include "core/Words.h"
 #include "core/stream/VLM_Stream.h"
 #include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
 #include "material/MaterialResponse.h"
 #include "material/Registry.h"
-
-#include <charconv>
 
 namespace velmora {
 
@@ -19,11 +18,7 @@ namespace {
 /// the word holds none that fits in a response id.
 int gradientNumber(std::string_view word) {
     constexpr int largest = 9999;
-    const auto start = word.find_first_not_of(' ', word.find(' ', word.find_first_not_of(' ')));
-    if (start == std::string_view::npos)
-        return 0;
-    int number = 0;
-    std::from_chars(word.data() + start, word.data() + word.size(), number);
+    const int number = toInt(secondPart(word)).value_or(0);
     return number > 0 && number <= largest ? number : 0;
 }
 

@@ -63,6 +63,11 @@ scenario "while all three stick the tangent is k0/3 per unit load, and moments b
     near [lindex $P 4] [lindex $P 10] 1e-15
     near [eleResponse 1 basicDeformation] {-0.001 1e-05 0 0 0 0} 1e-12
     equal [llength [eleResponse 1 localDisplacement]] 12
+    # A friction model is named by a whole number.
+    near [eleResponse 1 frictionModel 2.0 frictionCoeff] 0.05 1e-15
+    foreach number {2x 2.5 4} {
+        equal [eleResponse 1 frictionModel $number frictionCoeff] {}
+    }
     prints {print ele 1} "Element: 1. Type: TripleFrictionPendulum,  iNode: 1, jNode: 2"
 }
 

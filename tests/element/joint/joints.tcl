@@ -52,6 +52,13 @@ scenario "end springs add M / k_end to the rotation of the node the moment turns
     near [eleResponse 1 spring 2 stress] 3.0 1e-12
     near [eleResponse 1 force] {0 3 0 0 -3} 1e-12
     equal [eleResponse 1 spring 6 stress] {}
+    # A spring's number is read whole, as users write a whole number.
+    near [eleResponse 1 spring " +2.0 " stress] 3.0 1e-12
+    foreach number {2x 2.5 0x2} {
+        equal [eleResponse 1 spring $number stress] {}
+        fails [list parameter 9 element 1 material $number E] "names nothing in the model"
+    }
+    parameter 9 element 1 material 1.0 E
     # An end spring given as 0 is a rigid end.
     wipe
     jointModel

@@ -181,6 +181,10 @@ scenario "the members' responses" {
     near [eleResponse 1 localForce] {0 -1 -10 0 1 0} 1e-3
     near [eleResponse 1 globalForce] {0 -1 -10 0 1 0} 1e-3
     near [lindex [eleResponse 1 forceDisp 2 1] 0] [expr {1000 / 15000.}] 1e-5
+    # The node and the dof are whole numbers as users write them; the node is held.
+    eleResponse 1 forceDisp 2 0
+    near [lindex [eleResponse 1 forceDisp 2 " 1.0"] 0] [expr {1000 / 15000.}] 1e-5
+    near [lindex [eleResponse 1 forceDisp 1.0 1] 0] 0 1e-12
     equal [llength [eleResponse 1 stiffness]] 36
 }
 

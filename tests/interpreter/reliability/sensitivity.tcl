@@ -114,6 +114,40 @@ scenario "a Steel01 bar past yield" {
     near [sensNodeDisp 2 1 4] [expr {1 / (0.02 * 200000.0)}] 1e-6
 }
 
+# Two bars in their elastic range, of Steel01 with a parameter on E and of SteelBRB pulled by a
+# load that is one: at its strain of 100 / E the first's stress moves by that strain with E, the
+# second's by 1 / A with its load, and neither with the other's parameter.
+scenario "a law's gradient responses are named by a whole gradient number" {
+    reliabilityModel 1 1
+    node 1 0
+    node 2 1
+    node 3 1
+    fix 1 1
+    uniaxialMaterial Steel01 1 400 200000 0.02
+    uniaxialMaterial SteelBRB 2 200000 300 400 0.5 0.02 0.01 450 0.5 0.02 1.0
+    element truss 1 1 2 0.5 1
+    element truss 2 1 3 0.5 2
+    pattern Plain 1 Linear {load 2 50; load 3 50}
+    parameter 1 element 1 E
+    parameter 2 loadPattern 1 loadAtNode 3 1
+    system FullGeneral
+    test NormDispIncr 1e-12 20
+    algorithm Newton
+    integrator LoadControl 1.0
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+    equal [analyze 1] 0
+    foreach {element own other answer} {1 1 2 5e-4  2 2 1 2.0} {
+        foreach number [list $own " +$own.0 "] {
+            near [eleResponse $element material "stressSensitivity $number"] $answer 1e-12
+        }
+        near [eleResponse $element material "stressSensitivity $other"] 0.0 1e-12
+        foreach number [list ${own}x $own.5 0x$own] {
+            equal [eleResponse $element material "stressSensitivity $number"] {}
+        }
+    }
+}
+
 scenario "the refusals of the sensitivity commands" {
     wipeReliability
     fails {sensitivityAlgorithm} "ERROR: Wrong number of parameters to sensitivity algorithm."

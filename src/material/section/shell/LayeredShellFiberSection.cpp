@@ -59,7 +59,7 @@ std::unique_ptr<Response> LayeredShellFiberSection::setLayerResponse(Words words
     if (!layer)
         return nullptr;
     output.tag("FiberOutput");
-    output.attr("number", leadingInteger(words[1]));
+    output.attr("number", toInt(words[1]).value_or(0));
     output.attr("zLoc", heightOf(*layer));
     output.attr("thickness", thicknessOf(*layer));
     std::unique_ptr<Response> response = layer->material->setResponse(words.subspan(2), output);

@@ -3,7 +3,6 @@
 #include "core/Error.h"
 #include "material/MaterialResponse.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
@@ -28,14 +27,7 @@ double sign(double x) {
 
 /// A response word's part and the gradient number after the first blank; 0 when it has none.
 int gradientAfterBlank(std::string_view word) {
-    const auto blank = word.find(' ');
-    if (blank == std::string_view::npos)
-        return 0;
-    const auto start = word.find_first_not_of(' ', blank);
-    if (start == std::string_view::npos)
-        return 0;
-    int number = 0;
-    std::from_chars(word.data() + start, word.data() + word.size(), number);
+    const int number = toInt(secondPart(word)).value_or(0);
     return number > 0 && number < 400 ? number : 0;
 }
 
