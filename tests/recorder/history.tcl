@@ -650,6 +650,11 @@ scenario "a failed command gives -1, and loses no row of the other recorders" {
         {Collapse -ele abc}                                "Collapse .. -ele tag1? .. - invalid element tag abc\n"
         {Collapse -ele 2147483648}                         "Collapse .. -ele tag1? .. - invalid element tag 2147483648\n"
         {Collapse -ele 1 2x -node 3}                       "Collapse .. -ele tag1? .. - invalid element tag 2x\n"
+        {Element -ele 1 2x force}                          "Element .. -ele tag1? .. - invalid element tag 2x\n"
+        {EnvelopeElement -ele 1 -dof 1 2.5 force}          "recorder EnvelopeElement - after -dof, 2.5 is not an integer\n"
+        {Node -node 3 3x -dof 2 disp}                      "recorder Node - after -node, 3x is not an integer\n"
+        {EnvelopeNode -node 3 -dof 2 1e3 disp}             "recorder EnvelopeNode - after -dof, 1e3 is not an integer\n"
+        {Node -node 3 -dof 2 -timeSeries 1x disp}          "recorder Node - after -timeSeries, 1x is not an integer\n"
     } {
         fails {recorder {*}$words} $message
         captureMessages {catch {recorder {*}$words} result}

@@ -42,8 +42,16 @@ ID readRegionTags(Arguments& args, TagKind kind) {
     return args.found(kind == TagKind::Node ? region.getNodes() : region.getElements());
 }
 
+ID readTagList(Arguments& args) {
+    const std::string option(args.previous());
+    ID tags = args.leadingIntegers();
+    args.check(!beginsAsNumber(args.peek()), "WARNING recorder ", args[1], " - after ", option,
+               ", ", args.peek(), " is not an integer\n");
+    return tags;
+}
+
 ID readDofs(Arguments& args) {
-    ID dofs = args.leadingIntegers();
+    ID dofs = readTagList(args);
     for (int& dof : dofs)
         dof = toIndex(dof);
     return dofs;

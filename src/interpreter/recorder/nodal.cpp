@@ -16,7 +16,7 @@ bool readNodeOption(Arguments& args, NodeSelection& selection) {
     if (args.accept("-node", "-nodes")) {
         args.check(args.peek() != "all",
                    "recoder Node - error -all option has been removed, use -nodeRange instaed\n");
-        appendAll(selection.nodeTags, args.leadingIntegers());
+        appendAll(selection.nodeTags, readTagList(args));
     } else if (args.accept("-nodeRange")) {
         appendAll(selection.nodeTags, readTagRange(args, TagKind::Node));
     } else if (args.accept("-region")) {
@@ -24,7 +24,7 @@ bool readNodeOption(Arguments& args, NodeSelection& selection) {
     } else if (args.accept("-dof")) {
         appendAll(selection.dofList, readDofs(args));
     } else if (args.accept("-timeSeries")) {
-        for (const int tag : args.leadingIntegers())
+        for (const int tag : readTagList(args))
             selection.seriesList.push_back(tag == 0 || tag == -1 ? nullptr : getTimeSeries(tag));
     } else if (args.accept("-sensitivity")) {
         selection.gradientNumber = args.count(std::numeric_limits<int>::max() - 1,
