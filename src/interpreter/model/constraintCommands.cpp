@@ -61,13 +61,19 @@ void fixPlaneCommand(Arguments& args) {
     if (args.accept("-tol"))
         tolerance = args.real("WARNING invalid tol specified - ", name, " ", coordinate, "\n");
     args.domain().addSP_Constraint(Axis, coordinate, fixities, tolerance);
+    bool anyNode = false;
     for (const Node& node : args.domain().getNodes()) {
         const Vector& position = node.getCrds();
-        if (Axis < position.Size() && std::abs(position(Axis) - coordinate) <= tolerance &&
-            count < node.getNumberDOF())
+        if (Axis >= position.Size() || !(std::abs(position(Axis) - coordinate) <= tolerance))
+            continue;
+        anyNode = true;
+        if (count < node.getNumberDOF())
             report("WARNING ", name, " - node ", node.getTag(), " has ", node.getNumberDOF(),
                    " dofs and only ", count, " fixities; the others stay free\n");
     }
+    if (!anyNode)
+        report("WARNING ", name, " - no node lies at ", axis, " = ", coordinate, ", within ",
+               tolerance, ": nothing is fixed\n");
 }
 
 void spCommand(Arguments& args) {

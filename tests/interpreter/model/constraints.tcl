@@ -29,6 +29,11 @@ scenario "fixX and fixY take the nodes within the tolerance" {
     node 4 7 7
     prints {fixX 7 1} "WARNING fixX - node 4 has 2 dofs and only 1 fixities; the others stay free\n"
     equal [fixities 4] {1 0}
+    # A plane that holds no node fixes nothing, and says so.
+    prints {fixX 6 1 1} "WARNING fixX - no node lies at x = 6, within 1e-10: nothing is fixed\n"
+    prints {fixY 5.1 1 1 -tol 0.05} "WARNING fixY - no node lies at y = 5.1, within 0.05:"
+    silent {fixY 5.1 1 1 -tol 0.1}
+    equal [lmap node {2 3} {fixities $node}] {{1 1} {1 1}}
     fails {fixY 5 0 1 -tol small} "invalid tol specified - fixY 5\n"
     fails {fixZ 5 0 x} "invalid fixity 2 - fixZ 5 2 fixities\n"
 }
