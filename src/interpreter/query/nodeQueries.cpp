@@ -143,6 +143,9 @@ void nodePressureCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown("nodePressure");
     const Pressure_Constraint* constraint = args.domain().getPressure_Constraint(tag);
+    // A node without a pressure answers 0, as one that is not there does, but that one is named.
+    if (constraint == nullptr && args.domain().getNode(tag) == nullptr)
+        report("WARNING nodePressure - node ", tag, " does not exist\n");
     args.setResult(wideNumber, constraint != nullptr ? constraint->getPressure() : 0.0);
 }
 

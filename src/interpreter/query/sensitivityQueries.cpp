@@ -57,11 +57,16 @@ void sensNodePressureCommand(Arguments& args) {
     while (args.more())
         args.skipUnknown("sensNodePressure");
 
+    // The parameter must be there whether or not the node has a pressure to differentiate.
+    const int gradIndex = findParameter(args, parameterTag).getGradIndex();
+    const Pressure_Constraint* constraint = args.domain().getPressure_Constraint(tag);
+    if (constraint == nullptr && args.domain().getNode(tag) == nullptr)
+        report("WARNING sensNodePressure - node ", tag, " does not exist\n");
     // A pressure is the first velocity of the pressure node.
     double value = 0.0;
-    if (const Pressure_Constraint* constraint = args.domain().getPressure_Constraint(tag))
+    if (constraint != nullptr)
         if (const Node* node = constraint->getPressureNode())
-            value = node->getVelSensitivity(1, findParameter(args, parameterTag).getGradIndex());
+            value = node->getVelSensitivity(1, gradIndex);
     args.setResult(wideNumber, value);
 }
 

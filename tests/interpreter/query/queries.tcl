@@ -13,6 +13,7 @@ scenario "nodal queries keep their formats and their ways of failing" {
     equal [nodeResponse 3 1 2] [wide 4]
     equal [nodeCoord 3 y] [wide 2]
     equal [nodePressure 3] [wide 0]
+    equal [prints {nodePressure 99} "WARNING nodePressure - node 99 does not exist\n"] [wide 0]
     equal [nodeBounds] [format [string repeat "%.6e  " 6] -1 0 0 0 2 0]
 
     foreach {command message} {
@@ -254,6 +255,10 @@ scenario "parameters and sensitivities" {
             "WARNING [lindex $query 0] - ignoring extra, which it does not read\n"] $answer
     }
     fails {sensNodeVel 9 1 4} "sensNodeVel: node 9 not found\n"
+    # A node without a pressure has none to differentiate, but the parameter must name something.
+    fails {sensNodePressure 2 5} "sensNodePressure: parameter 5 not found\n"
+    equal [prints {sensNodePressure 9 4} "WARNING sensNodePressure - node 9 does not exist\n"] \
+        [wide 0]
     fails {sensNodeAccel 2 2 4} "dof 2 not in range"
     fails {sensSectionForce 9 1 1 4} "element with tag 9 not found in domain"
     fails {sensSectionForce 1 1 1 4} \
