@@ -136,6 +136,10 @@ void gradientEvaluatorCommand(Arguments& args) {
                    "\n");
         args.check(args.size() == 2 || args.size() == 3,
                    "ERROR: Wrong number of arguments to gradGEvaluator. ", "\n");
+        if (args.size() == 3) {
+            args.seek(2);
+            args.skipUnknown();
+        }
         args.check(slots.theGFunEvaluator != nullptr,
                    "Need FunctionEvaluator before a Velmora sensitivity evaluator can be created",
                    "\n");

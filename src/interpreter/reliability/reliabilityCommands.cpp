@@ -6,9 +6,15 @@ namespace velmora {
 
 namespace {
 
-/// Accepted for scripts that give it, and does nothing.
+/// Accepted for scripts that give it, and does nothing; it says so, since its name promises a
+/// new value.
+void updateParameterValueCommand(Arguments&) {
+    report("WARNING updateParameterValue does nothing: updateParameter gives a parameter a new "
+           "value\n");
+}
+
 Commands parameterValueCommands() {
-    static const Command commands[] = {{"updateParameterValue", noOpCommand}};
+    static const Command commands[] = {{"updateParameterValue", updateParameterValueCommand}};
     return commands;
 }
 

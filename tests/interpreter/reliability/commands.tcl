@@ -24,6 +24,8 @@ scenario "the reliability commands exist from reliability to wipeReliability" {
         holds {[info commands $word] eq $word}
     }
     randomVariable 1 normal -mean 10 -stdv 2
+    # Accepted as scripts give it, it changes nothing, and says so.
+    equal [prints {updateParameterValue 1 2.0} "WARNING updateParameterValue does nothing:"] ""
     fails {reliability} "the reliability commands are already loaded"
     equal [getRVTags] "1 "
     wipe

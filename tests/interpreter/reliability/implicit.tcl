@@ -69,6 +69,7 @@ scenario "the implicit gradient without its sensitivity algorithm fails" {
     fails {runFORMAnalysis form.out} "Need a DDM sensitivity algorithm"
     prints {gradientEvaluator Implicit} "Warning:Need a DDM sensitivity algorithm before"
     fails {gradientEvaluator Velmora 1 2} "Wrong number of arguments to gradGEvaluator"
+    prints {gradientEvaluator Velmora 1} "WARNING gradientEvaluator Velmora - ignoring 1, which"
 }
 
 # A bar that yields as its load grows in four steps: the sensitivities are those of the steps, and
