@@ -12,8 +12,6 @@
 
 #include <tcl.h>
 
-#include <cstdlib>
-
 namespace velmora {
 
 namespace {
@@ -34,9 +32,13 @@ std::optional<std::string> globalValue(const Arguments& args, const std::string&
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-/// The number of an array element as decimal text; text that is no number reads as 0.
-double numberOf(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
+/// The number that the element `array(index)` holds as decimal text; other text fails, named.
+double numberOf(const Arguments& args, const std::string& array, const std::string& index,
+                const std::string& text) {
+    const std::optional<double> value = toDouble(text);
+    args.check(value.has_value(), "ERROR: ", args[0], " - ", array, "(", index, ") holds ", text,
+               ", which is not a number\n");
+    return *value;
 }
 
 /// The word after an option.
@@ -172,10 +174,11 @@ void objectiveFunctionCommand(Arguments& args) {
             const int count = domain.getNumberOfDesignVariables();
             Vector terms(count);
             for (int i = 0; i < count; ++i) {
-                const auto value = globalValue(args, array, std::to_string(i + 1).c_str());
+                const std::string index = std::to_string(i + 1);
+                const auto value = globalValue(args, array, index.c_str());
                 args.check(value.has_value(), "ERROR: objectiveFunction ", tag, " - ", array, "(",
                            i + 1, ") does not exist\n");
-                terms(i) = numberOf(*value);
+                terms(i) = numberOf(args, array, index, *value);
             }
             settings.linearAdd = terms;
         } else {
@@ -191,8 +194,13 @@ void objectiveFunctionCommand(Arguments& args) {
 /// The consecutive elements X(1), X(2), ... of a global array; fails when there is none.
 Vector readArray(Arguments& args, const std::string& array, const char* fatal) {
     std::vector<double> values;
-    while (const auto value = globalValue(args, array, std::to_string(values.size() + 1).c_str()))
-        values.push_back(numberOf(*value));
+    while (true) {
+        const std::string index = std::to_string(values.size() + 1);
+        const auto value = globalValue(args, array, index.c_str());
+        if (!value)
+            break;
+        values.push_back(numberOf(args, array, index, *value));
+    }
     args.check(!values.empty(), "Fatal: ", fatal, " error!\n");
     return Vector(std::span<const double>(values));
 }
@@ -248,7 +256,7 @@ void constraintFunctionCommand(Arguments& args) {
                     const auto value = globalValue(args, name, index.c_str());
                     args.check(value.has_value(), "ERROR: constraintFunction ", tag, " - ", name,
                                "(", index, ") does not exist\n");
-                    terms(i, j) = numberOf(*value);
+                    terms(i, j) = numberOf(args, name, index, *value);
                 }
             }
             settings.linearAdd = terms;

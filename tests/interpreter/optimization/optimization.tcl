@@ -62,6 +62,12 @@ scenario "objective functions" {
     fails {objectiveFunction 3 -name F3 -tclFile o.tcl -upperBound q} "ERROR: invalid input: upperBound"
     fails {objectiveFunction 1 -name F4 -tclFile objective.tcl -state 0} \
         "ERROR: failed to add theObjectiveFunction  to the domain"
+    # A term that is no number fails, named, where it was read as its leading digits or 0.
+    foreach term {1.5x abc} {
+        array set ::A [list 2 $term]
+        fails {objectiveFunction 3 -name F3 -tclFile o.tcl -linearAdd A} \
+            "ERROR: objectiveFunction - A(2) holds $term, which is not a number\n"
+    }
 }
 
 scenario "constraint functions" {
@@ -72,6 +78,8 @@ scenario "constraint functions" {
         "its arrays hold different numbers of constraints"
     fails {constraintFunction 2 -name C2 -tclFile c.tcl} "no array gives the number of constraints"
     fails {constraintFunction 2 -name C2 -lowerBound M} "Fatal: lowerBound error!"
+    array set ::M {1 0 2 1e}
+    fails {constraintFunction 2 -name C2 -lowerBound M} "M(2) holds 1e, which is not a number"
     array set ::K {1,1 1 2,1 2}
     fails {constraintFunction 2 -name C2 -linearAdd K} "K(1,2) does not exist"
     array set ::K {1,2 3 2,2 4 1,3 0 2,3 0 1,4 0 2,4 0 1,5 0 2,5 0}
