@@ -77,7 +77,8 @@ void printGIDCommand(Arguments& args) {
     TagRange range;
     if (args.accept("-eleRange"))
         for (int* bound : {&range.first, &range.last})
-            *bound = args.integer("WARNING print node failed to get integer: ", args.peek(), "\n");
+            *bound = args.integer("WARNING printGID -eleRange failed to get integer: ", args.peek(),
+                                  "\n");
     while (args.more())
         args.skipUnknown("printGID");
 

@@ -69,6 +69,7 @@ scenario "printGID" {
     prints {printGID mesh.msh -append -eleRange 1 2 -append} \
         "WARNING printGID - ignoring -append, which it does not read\n"
     equal [readFile mesh.msh] "$head\n7\t\t1\t12345678\t\nEnd elements\n$head\nEnd elements\n"
+    fails {printGID mesh.msh -eleRange 1 7x} "WARNING printGID -eleRange failed to get integer: 7x\n"
 }
 
 scenario "printGID writes a block for each kind of element, bricks of any tag among them" {
