@@ -5,6 +5,7 @@
 #include "domain/Domain.h"
 #include "interpreter/analysis/AnalysisState.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/reliability/ScriptValues.h"
 #include "interpreter/reliability/TclEvaluator.h"
 #include "reliability/outcrossing/Analyzer.h"
 #include "reliability/outcrossing/CrossingRateAnalyzer.h"
@@ -121,6 +122,7 @@ void runOutCrossingAnalysisCommand(Arguments& args) {
         commands.getReliabilityDomain(), slots.theGFunEvaluator, slots.theGradientEvaluator,
         slots.theFindDesignPointAlgorithm, parameters, std::string(args[1]));
     slots.theOutCrossingAnalysis = analysis;
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     args.check(analysis->analyze() >= 0, "ERROR: the out-crossing analysis could not be run \n");
 }
 
@@ -517,6 +519,7 @@ void randomVibrationAnalysisCommand(Arguments& args) {
         commands.getReliabilityDomain(), commands.getStructuralDomain(), std::move(components),
         std::move(settings), std::make_shared<TclExpressionScope>(*args.interpreter().tcl()));
     slot = analysis;
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     analysis->analyze();
 }
 
@@ -599,6 +602,7 @@ void randomVibrationSimulationCommand(Arguments& args) {
             commands.getReliabilityDomain(), commands.getStructuralDomain(), slots.theGFunEvaluator,
             slots.theProbabilityTransformation, std::move(settings), std::move(scope));
     slot = simulation;
+    const ScriptValues scriptValues(commands.getReliabilityDomain());
     simulation->analyze();
 }
 

@@ -596,3 +596,37 @@ reliabilityScenario "the out-crossing rate of a threshold nine spreads away keep
     holds {$bound > 0}
     near $approximation $bound 1e-5
 }
+
+# The pulses at the end of an analysis, and the response to them of a plain analysis from rest.
+proc pulsesAfterwards {} {
+    set values [lmap tag {1 2 3 4 5 6 7 8 9 10} {getParamValue $tag}]
+    wipeAnalysis
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    reset
+    analyze 10 0.01
+    return [list {*}$values [nodeDisp 2 1]]
+}
+
+# The searches left the pulses at the design point, and the simulation at its last sample: an
+# analysis after them shook the model by those and not by the script's pulses, which are those
+# of the last unit-pulse run, 1 at the tenth and 0 before it.
+reliabilityScenario "the out-crossing and random-vibration analyses leave the pulses as the script gave them" {
+    set grid {-starttime 0.01 -endtime 0.1 -interval 0.01}
+    foreach commands [list \
+        {runOutCrossingAnalysis oc.out -results 10 10 1 1} \
+        {runOutCrossingAnalysis oc.out -twoSearches -results 10 10 1 1 -littleDt 0.0001} \
+        "randomvibrationanalysis rv.out $grid -startanalysis 0.1 -firstpassage 0" \
+        "randomvibrationsimulation sim.out -nonstationary -instantaneous 1 $grid -maxsim 5 -intervalsim 5"] {
+        wipe
+        wipeReliability
+        reliability
+        shakenOscillator
+        set g [unitPulseResponses]
+        eval $commands
+        near [pulsesAfterwards] [list {*}[lrepeat 9 0.0] 1.0 [lindex $g 9]]
+    }
+}
