@@ -42,8 +42,10 @@ double LognormalRV::getMean() {
     return positive ? magnitude : -magnitude;
 }
 
+// exp(zeta²) - 1 and ln(1 + (s/m)²) of a narrow spread keep their digits as expm1 and log1p:
+// at s/m = 1e-6 the difference lost 4e-5 of the deviation, and below 1e-8 all of it.
 double LognormalRV::getStdv() {
-    return std::exp(lambda + 0.5 * zeta * zeta) * std::sqrt(std::exp(zeta * zeta) - 1);
+    return std::exp(lambda + 0.5 * zeta * zeta) * std::sqrt(std::expm1(zeta * zeta));
 }
 
 const Vector& LognormalRV::getParameters() {
@@ -52,7 +54,7 @@ const Vector& LognormalRV::getParameters() {
 }
 
 int LognormalRV::setParameters(double mean, double stdv) {
-    zeta = std::sqrt(std::log((stdv / mean) * (stdv / mean) + 1));
+    zeta = std::sqrt(std::log1p((stdv / mean) * (stdv / mean)));
     lambda = std::log(mean) - 0.5 * zeta * zeta;
     return 0;
 }

@@ -275,6 +275,22 @@ TEST(Distributions, LognormalForms) {
     EXPECT_LT(belowOne.getParameters()(0), 0);
 }
 
+// zeta of a coefficient of variation c is sqrt(ln(1 + c²)) = c (1 - c²/4 + 13 c⁴/96). Formed as
+// 1 + c² and back, the set-up and the deviation lost the digits of c²: 4e-5 of the deviation at
+// c = 1e-6, and all of it at 1e-9.
+TEST(Distributions, LognormalOfANarrowSpreadKeepsItsDeviation) {
+    for (const double cov : {1e-3, 1e-6, 1e-9, 1e-20})
+        for (const double mean : {1e6, -3.0}) {
+            SCOPED_TRACE(std::to_string(mean) + " at " + std::to_string(cov));
+            LognormalRV variable(1, mean, std::fabs(mean) * cov);
+            EXPECT_NEAR(variable.getMean(), mean, 1e-14 * std::fabs(mean));
+            EXPECT_NEAR(variable.getStdv(), std::fabs(mean) * cov, 1e-13 * std::fabs(mean) * cov);
+            const double c2 = cov * cov;
+            EXPECT_NEAR(variable.getParameters()(1), cov * (1 - c2 / 4 + 13 * c2 * c2 / 96),
+                        1e-14 * cov);
+        }
+}
+
 TEST(Distributions, BaseTransformationsAndChainedSensitivities) {
     NormalRV normal(1, 10, 2);
     normal.setCurrentValue(13);
