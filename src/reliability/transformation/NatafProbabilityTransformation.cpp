@@ -84,15 +84,16 @@ struct FittingRow {
 std::span<const FittingRow> fittingRows() {
     static const FittingRow rows[] = {
         {Family::N, Family::N, [](double r, const Marginal&, const Marginal&) { return r; }},
+        // The lognormal rows are exact. Their logarithms of 1 + a small product are log1p's,
+        // which keep its digits where the sum would round them away.
         {Family::N, Family::LN,
          [](double r, const Marginal&, const Marginal& b) {
-             return r * b.delta / std::sqrt(std::log(1.0 + sq(b.delta)));
+             return r * b.delta / std::sqrt(std::log1p(sq(b.delta)));
          }},
         {Family::LN, Family::LN,
          [](double r, const Marginal& a, const Marginal& b) {
-             return std::log(1.0 + r * a.delta * b.delta) /
-                    (std::sqrt(std::log(1.0 + sq(a.delta))) *
-                     std::sqrt(std::log(1.0 + sq(b.delta))));
+             return std::log1p(r * a.delta * b.delta) /
+                    (std::sqrt(std::log1p(sq(a.delta))) * std::sqrt(std::log1p(sq(b.delta))));
          }},
         {Family::N, Family::GM, [](double r, const Marginal&, const Marginal& b) {
              const double d2 = b.delta;

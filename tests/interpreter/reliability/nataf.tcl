@@ -98,6 +98,29 @@ reliabilityScenario "a type III smallest-value variable is correlated as its uns
     }
 }
 
+# A lognormal variable of a narrow spread is all but normal, and rho0 all but rho. Its rows of
+# rho0 took the logarithm of 1 + delta^2, which lost the digits of delta^2: rho0 was 4e-5 off at
+# delta 1e-6, and at 1e-9 the pair of two lognormals was refused as no joint distribution. The
+# point is one spread above the mean of the first and 1.5 above that of the second, whose u is
+# (1.5 - 0.6) / 0.8; x of the lognormals rounds z to some 1e-16 / delta.
+reliabilityScenario "a lognormal variable of a narrow spread is correlated as a normal one" {
+    foreach {delta tolerance} {1e-6 1e-8 1e-9 1e-6} {
+        set zeta [expr {$delta * (1 - $delta * $delta / 4)}]
+        set lambda [expr {log(1e6) - $zeta * $zeta / 2}]
+        foreach {first x1} [list {normal -mean 10 -stdv 2} 12 \
+                                "lognormal -mean 1e6 -stdv [expr {1e6 * $delta}]" \
+                                [expr {exp($lambda + $zeta)}]] {
+            wipeReliability
+            reliability
+            randomVariable 1 {*}$first
+            randomVariable 2 lognormal -mean 1e6 -stdv [expr {1e6 * $delta}]
+            correlate 1 2 0.6
+            probabilityTransformation Nataf
+            near [transformXtoU [list $x1 [expr {exp($lambda + 1.5 * $zeta)}]]] {1.0 1.125} $tolerance
+        }
+    }
+}
+
 reliabilityScenario "a correlation of 1, or one that names no variable, makes no transformation" {
     randomVariable 1 normal -mean 10 -stdv 2
     randomVariable 2 normal -mean 5 -stdv 1
