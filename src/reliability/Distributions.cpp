@@ -980,6 +980,8 @@ struct ShapeFit {
     const char* warning;
     /// The moments are those of Γ(1 + sign·n/k), n = 1, 2.
     double sign;
+    /// The shapes at or below which the deviation does not exist.
+    double noDeviation;
 };
 
 /// ln(E[X²]/E[X]²) - ln c at k, from Γ(1 + z) - 1, which keeps the digits of a shape near 1
@@ -1048,7 +1050,9 @@ bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
             break;
         previousStep = step;
     }
-    if (step <= 1e-8) {
+    // The moment equation has roots where the moments do not exist, below k = 2 of the type II
+    // shape, which the Newton phase can find from its start: the bisection looks above them.
+    if (step <= 1e-8 && k > fit.noDeviation) {
         polishShape(fit, mean, stdv, k);
         return true;
     }
@@ -1084,7 +1088,8 @@ const ShapeFit weibullFit{
     weibullRatio,
     0.05,
     "Warning: Weibull distribution did not converge during setParameters()",
-    1.0};
+    1.0,
+    0.0};
 
 const ShapeFit type2Fit{
     [](double c, double k) { return -c * std::pow(gamma(-1 / k), 2) - 2 * k * gamma(-2 / k); },
@@ -1095,7 +1100,8 @@ const ShapeFit type2Fit{
     [](double k) { return gamma(1 - 2 / k) / gamma(1 - 1 / k) / gamma(1 - 1 / k); },
     2.05,
     "Warning: Type2Largest distribution did not converge during setParameters()",
-    -1.0};
+    -1.0,
+    2.0};
 
 // Weibull of scale u and shape k.
 

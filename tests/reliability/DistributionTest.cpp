@@ -185,6 +185,24 @@ TEST(Distributions, ShapeFitsOfWeibullAndTypeTwo) {
     EXPECT_NEAR(narrow->getStdv(), 1, 1e-6);
 }
 
+// Between some 0.63 and 0.9 the Newton phase of the type II fit went from its start, k = 0.9 to
+// 1.5, to a root of the moment equation at which the moments do not exist: k = 0.4 at 0.8, whose
+// deviation was 7e-5 off, and a scale below 0 elsewhere. The shapes are mpmath's roots of
+// loggamma(1 - 2/k) - 2 loggamma(1 - 1/k) = log(1 + cov^2).
+TEST(Distributions, TypeTwoFitsFindTheShapeOfFiniteMoments) {
+    for (const auto& [cov, shape, scale] : {std::tuple{0.65, 3.0702570054944801, 5.221195415841349},
+                                            {0.8, 2.7694726128716694, 4.9777469120470427},
+                                            {0.9, 2.6334473001807413, 4.8460820186269273}}) {
+        SCOPED_TRACE(cov);
+        ErrorCapture capture;
+        auto variable = fit("type2LargestValue", 7, 7 * cov);
+        EXPECT_EQ(capture.take(), "");
+        EXPECT_NEAR(variable->getParameters()(1), shape, 1e-12 * shape);
+        EXPECT_NEAR(variable->getParameters()(0), scale, 1e-12 * scale);
+        EXPECT_NEAR(variable->getStdv(), 7 * cov, 1e-13 * 7 * cov);
+    }
+}
+
 // Where the coefficient of variation is small the shape k is large, and ln X = ln u + W / k with W
 // of the Gumbel law: (s/m) = sqrt(ζ(2)) |z| (1 - (ζ(3)/ζ(2)) z) to the order of z² (z = 1/k for
 // the Weibull shape, -1/k for type II), so k = (π/√6)/(s/m) · (1 ∓ (ζ(3)/ζ(2)) |z|). Below some
