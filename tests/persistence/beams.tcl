@@ -204,9 +204,12 @@ foreach saved {18 25} {
 # committed, in the last digits or by a branch: the fibres of a force-based cantilever under
 # damping of the committed tangent, restored over the living model just after the save, and in
 # the other ways after the run went on.
-proc dampedCantilever {law amplitude} {
+proc dampedCantilever {laws amplitude} {
     model basic -ndm 2 -ndf 3
-    uniaxialMaterial {*}$law
+    # The fibres' law is 1, after the laws that it combines.
+    foreach words $laws {
+        uniaxialMaterial {*}$words
+    }
     section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
     geomTransf Linear 1
     node 1 0 0
@@ -221,15 +224,16 @@ proc dampedCantilever {law amplitude} {
 }
 
 foreach {name law amplitude saves} {
-    Concrete06 {Concrete06 1 -30 -0.002 2 1 0.32 2 0.00008 4 1.2} 0.3 {8}
-    Hardening2 {Hardening2 1 200 0.5 5 5} 0.6 {11 17}
-    PySimple1 {PySimple1 1 1 2 0.002 0.3} 0.3 {15}
-    PySimple2 {PySimple2 1 1 2 0.002 0.3} 0.3 {15}
-    BoucWen {BoucWen 1 0.05 100 1 0.5 0.5 1 0 0 0 1e-12 50} 10 {11}
-    BWBN {BWBN 1 0.05 100 1 0.5 0.5 1 0.25 0.8 2 0.2 0.1 0.3 1e-12 50} 0.3 {11 15}
-    UniaxialJ2Plasticity {UniaxialJ2Plasticity 1 1000 10 50 15} 3 {15}
-    ConcreteZ01 {ConcreteZ01 1 -30 -0.002} 10 {11}
-    ConcreteL01 {ConcreteL01 1 -30 -0.002} 0.3 {11}
+    Concrete06 {{Concrete06 1 -30 -0.002 2 1 0.32 2 0.00008 4 1.2}} 0.3 {8}
+    Hardening2 {{Hardening2 1 200 0.5 5 5}} 0.6 {11 17}
+    PySimple1 {{PySimple1 1 1 2 0.002 0.3}} 0.3 {15}
+    PySimple2 {{PySimple2 1 1 2 0.002 0.3}} 0.3 {15}
+    BoucWen {{BoucWen 1 0.05 100 1 0.5 0.5 1 0 0 0 1e-12 50}} 10 {11}
+    BWBN {{BWBN 1 0.05 100 1 0.5 0.5 1 0.25 0.8 2 0.2 0.1 0.3 1e-12 50}} 0.3 {11 15}
+    UniaxialJ2Plasticity {{UniaxialJ2Plasticity 1 1000 10 50 15}} 3 {15}
+    ConcreteZ01 {{ConcreteZ01 1 -30 -0.002}} 10 {11}
+    ConcreteL01 {{ConcreteL01 1 -30 -0.002}} 0.3 {11}
+    ElasticPPGap {{Elastic 2 20} {ElasticPPGap 3 200 0.5 0.0005} {Parallel 1 2 3}} 0.6 {15 20}
 } {
     foreach saved $saves {
         scenario "a forceBeamColumn of $name fibres saved after $saved steps goes on exactly" {

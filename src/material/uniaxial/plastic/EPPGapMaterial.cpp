@@ -84,10 +84,29 @@ int EPPGapMaterial::transfer(Transfer& io) {
     const int result = transferRecord(io, {.receive = "recv data"}, tagField(), c.strain, p.E, p.fy,
                                       p.gap, p.eta, c.yieldStrain, c.closingStrain, p.damage);
     if (result == 0 && io.receiving()) {
-        determineState();
-        commitState();
+        takeReceivedState();
+        receipt.received();
     }
     return result;
+}
+
+/// The record holds the strain and the strains that bound the elastic line, from which the
+/// committed stress and tangent follow by the branch that committed them: a strain at the yield
+/// strain has just yielded, and one at a closing strain that the gap followed back is in the gap.
+/// Found again by `determineState`, the first would be on the elastic line and the second at its
+/// closing point, by another tangent and, yielded, by the round-off of the elastic line.
+void EPPGapMaterial::takeReceivedState() {
+    const auto& [E, fy, gap, eta, damage] = parameters;
+    const double strain = committed.strain;
+    if (strain == committed.yieldStrain)
+        respond(fy + eta * E * (strain - gap - fy / E), eta * E);
+    else if (!damage && strain == committed.closingStrain && strain != gap)
+        respond(0, 0);
+    else if (direction() * (strain - committed.closingStrain) >= 0)
+        respond(E * (strain - committed.closingStrain), E);
+    else
+        respond(0, 0);
+    commitState();
 }
 
 } // namespace velmora

@@ -38,6 +38,7 @@ private:
     void determineState();
     State initialState() const;
     void narrowGap();
+    void takeReceivedState();
     double direction() const { return parameters.fy >= 0 ? 1 : -1; }
 };
 
