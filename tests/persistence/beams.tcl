@@ -146,6 +146,40 @@ foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
     }
 }
 
+# A cantilever of two curvature-based beams on an elastic section, which keeps no state of its own:
+# the sections stand at the corrector of the last pass, short of the element's deformations, and
+# the next determination starts from the forces that they resisted there, which only the
+# element's record keeps.
+proc elasticCurvatureBasedCantilever {type section rayleigh} {
+    model basic -ndm 2 -ndf 3
+    section Elastic 1 {*}$section
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 0 1
+    node 3 0 2 -mass 0.05 0.05 0
+    fix 1 1 1 1
+    element $type 1 1 2 1 Lobatto 1 3 -mass 2
+    element $type 2 2 3 1 Lobatto 1 3 -mass 2
+    timeSeries Trig 1 0 100 0.5 -factor 0.3
+    pattern Plain 1 1 {load 3 1 -0.5 0}
+    rayleigh {*}$rayleigh
+}
+
+foreach {type section} {
+    forceBeamColumnCBDI {100 1 0.1}
+    forceBeamColumnCSBDI {100 1 0.1 40 0.8}
+} {
+    foreach rayleigh {{0.1 0 0 0} {0 0.01 0 0} {0 0 0.01 0} {0 0 0 0.01}} {
+        foreach saved {11 17} {
+            scenario "a $type of an elastic section under rayleigh $rayleigh saved after $saved\
+                steps goes on exactly" {
+                goesOnAfterRestores [list elasticCurvatureBasedCantilever $type $section $rayleigh] \
+                    [plainSteps FullGeneral 50 {Newmark 0.5 0.25}] $saved 20
+            }
+        }
+    }
+}
+
 # A cantilever of one beam of `type` on fibres that a new trial at their committed strain moves: a
 # peak-oriented law takes it as a reversal, the J2 fibre moves its last digits. The fibres hold
 # the state they were received with through the trial at their committed deformations that the

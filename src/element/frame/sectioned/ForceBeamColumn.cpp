@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace velmora {
 
@@ -221,7 +222,7 @@ void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const 
 
 int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
                                            const MemberKey& ruleKey, int count,
-                                           const RecordTexts& texts) {
+                                           const RecordTexts& texts, bool sectionForces) {
     if (count > limits.maxNumSections || iteration.maxIters < 1)
         return failedRecord(io, "ID data");
     if (const int result = transferParts(io, transformationKey, ruleKey, count, texts); result < 0)
@@ -230,7 +231,9 @@ int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transf
         allocateSectionState();
 
     BasicMatrix byRows = transposed(committed.kb);
-    if (io.vector(getDbTag(), rho, iteration.tol, committed.q, byRows, committed.vs, rayleigh) < 0)
+    const auto forces = sectionForces ? std::span(committed.Ssr) : std::span<double>();
+    if (io.vector(getDbTag(), rho, iteration.tol, committed.q, byRows, committed.vs, rayleigh,
+                  forces) < 0)
         return failedRecord(io, "Vector data");
     if (io.receiving()) {
         committed.kb = transposed(byRows);

@@ -84,9 +84,11 @@ protected:
     /// The block of print flag 2 up to the plastic rotations.
     void printHingeBlock(VLM_Stream& out, const char* title) const;
 
-    /// All that follows the element's `ID`.
+    /// All that follows the element's `ID`; with `sectionForces`, the record ends with the
+    /// committed resisting forces of the sections.
     int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
-                              const MemberKey& ruleKey, int count, const RecordTexts& texts);
+                              const MemberKey& ruleKey, int count, const RecordTexts& texts,
+                              bool sectionForces = false);
 
     /// Brings `work` into balance with the basic deformations `v`, and gives it to `trial` once it
     /// is; a failure leaves `trial` as it was.

@@ -333,6 +333,9 @@ int ForceBeamColumnCBDI2d::revertToLastCommit() {
     trial = committed;
     for (int K = 0; K < numSections(); ++K)
         readSection(K, trial);
+    // A section that keeps no state of its own, as an elastic one, was received at no
+    // deformation, or at the one it reached after the save; the record keeps what it resisted.
+    trial.Ssr = committed.Ssr;
     status = Status::Fresh;
     return result;
 }
@@ -602,7 +605,9 @@ int ForceBeamColumnCBDI2d::displaySelf(Renderer& renderer, int displayMode, floa
     return drawUntaggedAxis(renderer, displayMode, fact);
 }
 
-/// The spare last entry of the element's ID holds the shear interpolation, 0 without it.
+/// The spare last entry of the element's ID holds the shear interpolation, 0 without it. The
+/// sections stand short of the element's deformations, so the record ends with the forces that
+/// they resisted at the commit, which the next determination starts from.
 int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
     MemberKey transformationKey = io.keyOf(crdTransf);
     MemberKey ruleKey = io.keyOf(rule);
@@ -611,7 +616,7 @@ int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
               static_cast<int>(status), transformationKey, ruleKey, shearInterpolation) < 0)
         return failedRecord(io, "ID data");
     const int result = transferPartsAndState(io, transformationKey, ruleKey, count,
-                                             {"crdTrans", "beamIntegr", "recvSelf"});
+                                             {"crdTrans", "beamIntegr", "recvSelf"}, true);
     if (result < 0 || !io.receiving())
         return result;
     return sectionsAgree() ? 0 : -1;
