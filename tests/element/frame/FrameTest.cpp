@@ -80,9 +80,7 @@ ElementRow rowOf(const Beam& beam, const std::string& transformation) {
                    .amplitude = 0.02,
                    .totalMass = plane ? 15.0 : 21.0,
                    .restorable = beam.name != "ElasticForce",
-                   // The curvature-based forms leave their sections at the deformations before
-                   // the last correction, which the record does not hold.
-                   .restoresExactly = beam.name.find("BDI") == std::string::npos,
+                   .restoresExactly = true,
                    .replayTolerance = 1e-8};
     if (transformation == "Linear")
         return row;
