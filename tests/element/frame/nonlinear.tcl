@@ -239,3 +239,27 @@ foreach {name fibres points series integrator algorithm sizes spans} [list \
         near $answers([lindex $sizes 0]) $answers([lindex $sizes 1]) 1e-9
     }
 }
+
+scenario "a force beam of cracking fibres in newtons and millimetres goes as in kilonewtons and metres" {
+    # A column 3 m high, 0.4 m square, of concrete that takes no tension and two layers of bars,
+    # swayed 20 mm and back to -20 mm in steps of 2 mm, with three iterations a scheme.
+    foreach unit {1 1000} {
+        planeModel
+        uniaxialMaterial Concrete01 7 [expr {-30e3 / $unit}] -0.002 0 -0.006
+        uniaxialMaterial Steel01 8 [expr {420e3 / $unit}] [expr {2e8 / $unit}] 0.01
+        lassign [values {0.2 * $unit} {0.16 * $unit} {1e-3 * $unit**2}] b d As
+        section Fiber 7 "patch rect 7 8 1 -$b -$b $b $b; layer straight 8 2 $As $d 0 -$d 0"
+        cantilever "forceBeamColumn 4 7 1 -iter 3 1e-12" 1 [list 0 [expr {3 * $unit}]]
+        pattern Plain 1 Linear {load 1 1 0 0}
+        set shears($unit) {}
+        foreach step {0.002 -0.002} count {10 20} {
+            defineStatics "DisplacementControl 1 1 [expr {$step * $unit}]"
+            test NormDispIncr [expr {1e-8 * $unit}] 50
+            for {set i 0} {$i < $count} {incr i} {
+                equal [analyze 1] 0
+                lappend shears($unit) [expr {[getLoadFactor 1] / $unit}]
+            }
+        }
+    }
+    near $shears(1000) $shears(1) 1e-6
+}

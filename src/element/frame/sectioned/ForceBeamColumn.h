@@ -124,7 +124,8 @@ protected:
 private:
     /// Which section flexibility, if any, turns the unbalance of a section into a deformation.
     enum class Flexibility { None, Current, Initial };
-    enum class Outcome { Converged, Unconverged, Failed, SectionFailed };
+    /// Settled: the basic forces meet the tolerance, but not yet every section.
+    enum class Outcome { Converged, Settled, Unconverged, Failed, SectionFailed };
     struct Scheme;
     struct Determination;
 

@@ -221,10 +221,16 @@ ForceBeamColumn::Outcome ForceBeamColumn::runScheme(Determination& job, const Ba
 ForceBeamColumn::Outcome ForceBeamColumn::iterate(Determination& job, const Scheme& scheme) {
     const auto numIters = static_cast<long long>(iteration.maxIters) * scheme.iterationFactor;
     Outcome outcome = Outcome::Unconverged;
-    for (long long j = 0; j < numIters && outcome == Outcome::Unconverged; ++j) {
+    for (long long j = 0;
+         j < numIters && (outcome == Outcome::Unconverged || outcome == Outcome::Settled); ++j) {
         const Flexibility flexibility = j == 0 ? scheme.first : scheme.later;
         outcome = correct(job, status == Status::Fresh ? Flexibility::None : flexibility);
     }
+    // With initial flexibilities the sections close on their forces only slowly, and the more
+    // slowly the larger the work is in the units of the model. Once the basic forces have settled,
+    // the Newton iterations that balance the end of the increment see to each section.
+    if (outcome == Outcome::Settled)
+        return scheme.later == Flexibility::Initial ? Outcome::Converged : Outcome::Unconverged;
     return outcome;
 }
 
@@ -262,8 +268,8 @@ ForceBeamColumn::Outcome ForceBeamColumn::correct(Determination& job, Flexibilit
     // The sections' residual deformations can cancel in the integral, one section's unbalance
     // against another's, so each section must also carry the forces that statics give it.
     const bool balanced = flexibility == Flexibility::None || unbalanceWork < iteration.tol;
-    if (std::abs(dW) < iteration.tol && balanced)
-        return Outcome::Converged;
+    if (std::abs(dW) < iteration.tol)
+        return balanced ? Outcome::Converged : Outcome::Settled;
     return std::isfinite(dW) ? Outcome::Unconverged : Outcome::Failed;
 }
 
