@@ -179,28 +179,8 @@ public:
             return boost::math::ibeta_derivative(q(), r(), (x - a()) / w, Quiet()) / w;
         return boost::math::ibeta_derivative(r(), q(), (b() - x) / w, Quiet()) / w;
     }
-    /// The regularised incomplete beta function of the distance from the nearer end of the
-    /// support, which keeps the digits of both tails.
-    double getCDFvalue(double x) override {
-        if (x <= a())
-            return 0.0;
-        if (x >= b())
-            return 1.0;
-        const double w = b() - a();
-        if (x <= (a() + b()) / 2)
-            return boost::math::ibeta(q(), r(), (x - a()) / w, Quiet());
-        return boost::math::ibetac(r(), q(), (b() - x) / w, Quiet());
-    }
-    double getComplementaryCDFvalue(double x) override {
-        if (x <= a())
-            return 1.0;
-        if (x >= b())
-            return 0.0;
-        const double w = b() - a();
-        if (x <= (a() + b()) / 2)
-            return boost::math::ibetac(q(), r(), (x - a()) / w, Quiet());
-        return boost::math::ibeta(r(), q(), (b() - x) / w, Quiet());
-    }
+    double getCDFvalue(double x) override { return probabilityOf(x, false); }
+    double getComplementaryCDFvalue(double x) override { return probabilityOf(x, true); }
     /// Newton's method with a forward-difference derivative, from the mean. Each pass narrows a
     /// bracket of the quantile; a step that would leave it, or a derivative that vanishes, halves
     /// the bracket instead. Step and tolerance are measured from the nearer end of the support,
@@ -239,6 +219,23 @@ public:
     }
 
 private:
+    /// The probability below x, or above it, by the regularised incomplete beta function of the
+    /// distance from the nearer end of the support, which keeps the digits of both tails.
+    double probabilityOf(double x, bool above) const {
+        if (x <= a())
+            return above ? 1.0 : 0.0;
+        if (x >= b())
+            return above ? 0.0 : 1.0;
+        const double w = b() - a();
+        if (x <= (a() + b()) / 2) {
+            const double z = (x - a()) / w;
+            return above ? boost::math::ibetac(q(), r(), z, Quiet())
+                         : boost::math::ibeta(q(), r(), z, Quiet());
+        }
+        const double z = (b() - x) / w;
+        return above ? boost::math::ibeta(r(), q(), z, Quiet())
+                     : boost::math::ibetac(r(), q(), z, Quiet());
+    }
     /// The x at which `excess`, the probability still missing below it, vanishes.
     template <class Excess>
     double quantile(Excess excess) {

@@ -244,16 +244,7 @@ proc dampedCantilever {laws amplitude} {
     foreach words $laws {
         uniaxialMaterial {*}$words
     }
-    section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
-    geomTransf Linear 1
-    node 1 0 0
-    node 2 0 1
-    node 3 0 2 -mass 0.05 0.05 0
-    fix 1 1 1 1
-    element forceBeamColumn 1 1 2 1 Lobatto 1 3
-    element forceBeamColumn 2 2 3 1 Lobatto 1 3
-    timeSeries Trig 1 0 100 0.5 -factor $amplitude
-    pattern Plain 1 1 {load 3 1 0 0}
+    swungCantilever forceBeamColumn $amplitude
     rayleigh 0 0 0 0.01
 }
 

@@ -62,9 +62,9 @@ proc goesOnAfterRestores {build analysis saved {count 30} {dt 0.01}} {
 }
 
 # A cantilever 2 high of two beams of `type` on a rectangle of fibres of material 1 (section 1),
-# a mass at its tip, which a sine of period 0.5 and 0.15 swings sideways. Its model and material 1
-# are made first.
-proc swungCantilever {type} {
+# a mass at its tip, which a sine of period 0.5 and `amplitude` swings sideways. Its model and
+# material 1 are made first.
+proc swungCantilever {type {amplitude 0.15}} {
     section Fiber 1 {patch rect 1 4 1 -0.2 -0.5 0.2 0.5}
     geomTransf Linear 1
     node 1 0 0
@@ -73,6 +73,6 @@ proc swungCantilever {type} {
     fix 1 1 1 1
     element $type 1 1 2 3 1 1
     element $type 2 2 3 3 1 1
-    timeSeries Trig 1 0 100 0.5 -factor 0.15
+    timeSeries Trig 1 0 100 0.5 -factor $amplitude
     pattern Plain 1 1 {load 3 1 0 0}
 }

@@ -66,6 +66,16 @@ proc heldPanel {} {
     fix 4 1 0
 }
 
+# The nodes of the README's first truss: 1 and 2 on the ground 6 apart, the apex 3 at 4 above their
+# middle, node 1 pinned. The caller holds node 2, or leaves it free, and gives the bars.
+proc trussApex {} {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    node 2 6 0
+    node 3 3 4
+    fix 1 1 1
+}
+
 # A static analysis of whole load steps, each of which computes the gradients by direct
 # differentiation.
 proc defineGradients {} {

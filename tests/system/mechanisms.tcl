@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # Every system that factors, and the mechanisms and sound but ill-conditioned models that tell a
 # pivot of round-off from a sound small one. A chain of many elements builds up round-off along
@@ -158,11 +159,7 @@ scenario "sound ill-conditioned models run under every system of double precisio
         # statically determinate, so that each bar carries 64 / (2 0.8) in compression whatever
         # their stiffness; the soft bar's force comes from a shortening that is all its own.
         wipe
-        model basic -ndm 2 -ndf 2
-        node 1 0 0
-        node 2 6 0
-        node 3 3 4
-        fix 1 1 1
+        trussApex
         fix 2 1 1
         uniaxialMaterial Elastic 1 200e6
         uniaxialMaterial Elastic 2 200e18

@@ -26,21 +26,25 @@ bool ElementParameter::bind(DomainComponent& component, Words words) {
     return Parameter::addComponent(&component, words) >= 0;
 }
 
-DomainComponent* NodeKind::find(Domain& domain, int nodeTag) {
+namespace componentKinds {
+
+DomainComponent* findNode(Domain& domain, int nodeTag) {
     return domain.getNode(nodeTag);
 }
 
-bool NodeKind::isOfKind(DomainComponent* component) {
+bool isNode(DomainComponent* component) {
     return dynamic_cast<Node*>(component) != nullptr;
 }
 
-DomainComponent* LoadPatternKind::find(Domain& domain, int patternTag) {
+DomainComponent* findLoadPattern(Domain& domain, int patternTag) {
     return domain.getLoadPattern(patternTag);
 }
 
-bool LoadPatternKind::isOfKind(DomainComponent* component) {
+bool isLoadPattern(DomainComponent* component) {
     return dynamic_cast<LoadPattern*>(component) != nullptr;
 }
+
+} // namespace componentKinds
 
 int ElementParameter::setDomain(Domain* domain) {
     if (bindsOnce() && domain && domain == theDomain && !elements.empty())

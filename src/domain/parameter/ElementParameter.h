@@ -51,12 +51,37 @@ private:
     int wordsDbTag = 0;
 };
 
+/// How a parameter names components of another kind than elements: its class tag, the names in
+/// messages, and how a component of the kind is found and known.
+struct ComponentKind {
+    int classTag;
+    const char* className;
+    const char* kindName;
+    DomainComponent* (*find)(Domain& domain, int componentTag);
+    bool (*isOfKind)(DomainComponent* component);
+};
+
+namespace componentKinds {
+DomainComponent* findNode(Domain& domain, int nodeTag);
+bool isNode(DomainComponent* component);
+DomainComponent* findLoadPattern(Domain& domain, int patternTag);
+bool isLoadPattern(DomainComponent* component);
+} // namespace componentKinds
+
+/// Nodes, for a mass or a coordinate.
+inline constexpr ComponentKind nodeKind{7, "NodeParameter", "nodes", componentKinds::findNode,
+                                        componentKinds::isNode};
+/// Load patterns, for a load at a node.
+inline constexpr ComponentKind loadPatternKind{8, "LoadPatternParameter", "load patterns",
+                                               componentKinds::findLoadPattern,
+                                               componentKinds::isLoadPattern};
+
 /// A parameter of components of another kind than elements, named by tag, that stays bound when
-/// it joins its domain; `Kind` gives the class tag, the names and how a component is found.
-template <class Kind>
+/// it joins its domain.
+template <const ComponentKind& Kind>
 class ComponentParameter final : public ElementParameter {
 public:
-    static constexpr int classTag = Kind::classTag;
+    static constexpr int classTag = Kind.classTag;
 
     ComponentParameter() : ElementParameter(-1, classTag, 0, {}) {}
     ComponentParameter(int tag, int componentTag, Words words)
@@ -64,37 +89,19 @@ public:
 
 private:
     DomainComponent* find(Domain& domain, int componentTag) const override {
-        return Kind::find(domain, componentTag);
+        return Kind.find(domain, componentTag);
     }
-    bool isOfKind(DomainComponent* component) const override { return Kind::isOfKind(component); }
+    bool isOfKind(DomainComponent* component) const override { return Kind.isOfKind(component); }
     bool bind(DomainComponent& component, Words words) override {
         const int numBefore = getNumObjects();
         return identify(component, words) >= 0 && getNumObjects() > numBefore;
     }
     bool bindsOnce() const override { return true; }
-    const char* className() const override { return Kind::className; }
-    const char* kindName() const override { return Kind::kindName; }
+    const char* className() const override { return Kind.className; }
+    const char* kindName() const override { return Kind.kindName; }
 };
 
-/// Nodes, for a mass or a coordinate.
-struct NodeKind {
-    static constexpr int classTag = 7;
-    static constexpr const char* className = "NodeParameter";
-    static constexpr const char* kindName = "nodes";
-    static DomainComponent* find(Domain& domain, int nodeTag);
-    static bool isOfKind(DomainComponent* component);
-};
-
-/// Load patterns, for a load at a node.
-struct LoadPatternKind {
-    static constexpr int classTag = 8;
-    static constexpr const char* className = "LoadPatternParameter";
-    static constexpr const char* kindName = "load patterns";
-    static DomainComponent* find(Domain& domain, int patternTag);
-    static bool isOfKind(DomainComponent* component);
-};
-
-using NodeParameter = ComponentParameter<NodeKind>;
-using LoadPatternParameter = ComponentParameter<LoadPatternKind>;
+using NodeParameter = ComponentParameter<nodeKind>;
+using LoadPatternParameter = ComponentParameter<loadPatternKind>;
 
 } // namespace velmora

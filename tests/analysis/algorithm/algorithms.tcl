@@ -1,4 +1,5 @@
 package require check
+package require statics
 
 # Two bilinear springs in series, and an elastic one from the ground to their end. A load of 50
 # yields both: 10 + 40 (u2 - 0.1) = 12 + 30 (u3 - u2 - 0.2) = 50 - 20 u3.
@@ -332,11 +333,7 @@ scenario "a mechanism that round-off hides fails its step, named, in every syste
         UmfPack} {
         foreach algorithm {Linear Newton} {
             wipe
-            model basic -ndm 2 -ndf 2
-            node 1 0 0
-            node 2 6 0
-            node 3 3 4
-            fix 1 1 1
+            trussApex
             uniaxialMaterial Elastic 1 200e6
             element truss 1 1 3 0.001 1
             element truss 2 2 3 0.001 1

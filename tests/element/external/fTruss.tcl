@@ -3,11 +3,7 @@ package require check
 package require statics
 
 proc twoBars {} {
-    model basic -ndm 2 -ndf 2
-    node 1 0 0
-    node 2 6 0
-    node 3 3 4
-    fix 1 1 1
+    trussApex
     fix 2 1 1
     element fTruss 1 1 3 0.001 200e6
     element fTruss 2 2 3 0.001 200e6

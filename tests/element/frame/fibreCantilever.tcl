@@ -188,6 +188,25 @@ foreach {words ndm} {
     }
 }
 
+# Records the forces of element 1's `sections` at full precision, each in a file of its own.
+proc recordSections {sections} {
+    foreach section $sections {
+        recorder Element -file at$section.out -precision 17 -ele 1 section $section force
+    }
+}
+
+# Ends the model, and gives what `recordSections` wrote: for each step, the forces of every
+# section in turn.
+proc recordedSections {sections} {
+    wipe
+    set columns [lmap section $sections {readLines at$section.out}]
+    set steps {}
+    for {set step 0} {$step < [llength [lindex $columns 0]]} {incr step} {
+        lappend steps [concat {*}[lmap column $columns {lindex $column $step}]]
+    }
+    return $steps
+}
+
 # The cantilever of length `length` on a section of `kind`, elastic or the five fibres, by a
 # displacement-based beam of `words`, under a held axial load and a tip load across that yields
 # the fibres and reverses them. Gives, after each step, the forces of its first and last sections:
@@ -219,9 +238,7 @@ proc movedTipSections {words kind length gradients} {
     pattern Plain 2 2 [list load 2 0 [expr {$kind eq "elastic" ? 0.6 : 2.5}] 0]
     parameter 1 node 2 coord 1
     set sections {1 3}
-    foreach section $sections {
-        recorder Element -file at$section.out -precision 17 -ele 1 section $section force
-    }
+    recordSections $sections
     loadSteps 0.25 1e-14 100 Newton $gradients
     set steps {}
     for {set step 1} {$step <= 12} {incr step} {
@@ -235,8 +252,7 @@ proc movedTipSections {words kind length gradients} {
     if {$gradients} {
         return $steps
     }
-    wipe
-    return [lmap first [readLines at1.out] last [readLines at3.out] {concat $first $last}]
+    return [recordedSections $sections]
 }
 
 # A section's deformations are the basic ones over the length, which the tip's abscissa moves too.
@@ -290,9 +306,7 @@ proc ndFibreTip {words sy gradients} {
     pattern Plain 1 Linear [list load 2 -5 2.2 {*}[lrepeat [expr {$warping ? 2 : 1}] 0]]
     parameter 1 element 1 sigmaY
     set sections {1 3 5}
-    foreach section $sections {
-        recorder Element -file at$section.out -precision 17 -ele 1 section $section force
-    }
+    recordSections $sections
     loadSteps 0.5 1e-12 100 Newton $gradients
     set steps {}
     for {set step 1} {$step <= 2} {incr step} {
@@ -309,10 +323,7 @@ proc ndFibreTip {words sy gradients} {
     if {$gradients} {
         return $steps
     }
-    wipe
-    return [lmap first [readLines at1.out] middle [readLines at3.out] last [readLines at5.out] {
-        concat $first $middle $last
-    }]
+    return [recordedSections $sections]
 }
 
 # The section forces follow from the basic forces by statics; their gradients must follow from the

@@ -173,6 +173,16 @@ proc shakenOscillator {{threshold 0.001}} {
     integrator Newmark 0.5 0.25
 }
 
+# The plain transient analysis of the oscillator, in place of the one defined before.
+proc plainTransient {} {
+    wipeAnalysis
+    system FullGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+}
+
 # The displacement at the tenth step under each unit pulse alone, by the plain analysis.
 proc unitPulseResponses {} {
     analysis Transient
@@ -481,12 +491,7 @@ reliabilityScenario "an initial static load lowers the threshold, and the pulses
     runFORMAnalysis form.out
     near [betaFORM 1] [expr {(0.001 - 0.05 / 100) / sqrt([sumOfSquares $g])}] 1e-6
     # Every pulse at 1 adds every unit-pulse response to the run with none.
-    wipeAnalysis
-    system FullGeneral
-    test NormDispIncr 1e-12 10
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    plainTransient
     set ends {}
     foreach value {0.0 1.0} {
         for {set k 1} {$k <= 10} {incr k} {
@@ -600,12 +605,7 @@ reliabilityScenario "the out-crossing rate of a threshold nine spreads away keep
 # The pulses at the end of an analysis, and the response to them of a plain analysis from rest.
 proc pulsesAfterwards {} {
     set values [lmap tag {1 2 3 4 5 6 7 8 9 10} {getParamValue $tag}]
-    wipeAnalysis
-    system FullGeneral
-    test NormDispIncr 1e-12 10
-    algorithm Newton
-    integrator Newmark 0.5 0.25
-    analysis Transient
+    plainTransient
     reset
     analyze 10 0.01
     return [list {*}$values [nodeDisp 2 1]]
