@@ -84,6 +84,17 @@ proc fiberFrame {} {
     show "share of fibers and linear solver" $frame(usefulShare) >= 0.5
 }
 
+proc recovery {} {
+    puts "Column of two force beams in N and mm, pushed 120 mm, made and pushed 50 times"
+    lassign [measureInTurn recoveringColumn small large push] smallRun largeRun overSmall
+    array set small $smallRun
+    array set large $largeRun
+    show "in 20 steps of 6 mm, s" $small(push)
+    show "in 2 of 60 mm, the first failing and taken in ten, s" $large(push)
+    show "  over the small steps, just before" $overSmall <= 2
+    show "  its shear less the small steps', kN" [expr {$large(shear) - $small(shear)}]
+}
+
 proc shakenFrames {} {
     puts "Fiber frames of 3 bays under 1,000 steps of a ground motion, as users run them"
     foreach storeys {5 20 40} {
@@ -178,6 +189,6 @@ proc others {} {
 }
 
 foreach group [expr {$argc > 0 ? $argv
-                     : {block fiberFrame shakenFrames chain saveRestore families others}}] {
+                     : {block fiberFrame recovery shakenFrames chain saveRestore families others}}] {
     $group
 }

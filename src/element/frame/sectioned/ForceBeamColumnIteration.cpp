@@ -12,7 +12,9 @@ namespace velmora {
 namespace {
 
 constexpr double negligibleDeformation = std::numeric_limits<double>::epsilon();
-constexpr double subdivisionFactor = 10;
+constexpr int subdivisionFactor = 10;
+/// The share by which what is left of an increment may exceed an interval and still end it.
+constexpr double wholeRest = 1e-6;
 
 /// Entry k of flexibility·(forces - resisted), for a matrix stored by columns.
 double unbalancedDeformation(int k, int order, const double* flexibility, const double* forces,
@@ -125,9 +127,15 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
     job.hasInterior = rule->addInteriorFlexibility(L, job.interior) < 0;
     job.loadsChanged = loadsDiffer();
 
+    // The increment goes in intervals, the first of it whole. An interval that fails is divided
+    // by ten; one that is solved is followed by another of its size, the last taking what is left,
+    // and ten solved in a row by one ten times as large. The determination fails at the limit of
+    // failed intervals. Were the rest tried whole after each interval solved, an increment whose
+    // end cannot be balanced would fail and be divided again for every tenth that it gained.
     BasicVector remainder = v;
     remainder -= trial.v;
     BasicVector dv = remainder;
+    int solvedInARow = 0;
     for (int numSubdivide = 1; numSubdivide <= limits.subdivisionLimit;) {
         BasicVector rest = remainder;
         rest -= dv;
@@ -138,6 +146,7 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
         if (outcome != Outcome::Converged) {
             dv /= subdivisionFactor;
             ++numSubdivide;
+            solvedInARow = 0;
             continue;
         }
         acceptInterval(job);
@@ -148,8 +157,12 @@ int ForceBeamColumn::determineState(const BasicVector& v) {
             partsChanged = false;
             return 0;
         }
-        dv = remainder;
-        numSubdivide = 1;
+        if (++solvedInARow == subdivisionFactor) {
+            dv *= subdivisionFactor;
+            solvedInARow = 0;
+        }
+        if (remainder.Norm() <= dv.Norm() * (1 + wholeRest))
+            dv = remainder;
     }
 
     report("WARNING - ", getClassType(), "::update - failed to get compatible ",
