@@ -24,7 +24,12 @@ void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, 
             "WARNING SensitivityAlgorithm::computeGradients() - parameter ", tag,
             " maps nothing, what it was bound to having been removed from the model: its ",
             "gradients are zero\n");
-    for (const std::string& type : parameter.typesWithoutSensitivity())
+    Omissions& found = omissions[tag];
+    const int numObjects = parameter.getNumObjects();
+    const int stamp = domain->hasDomainChanged();
+    if (found.parameter != &parameter || found.numObjects != numObjects || found.stamp != stamp)
+        found = {&parameter, numObjects, stamp, parameter.typesWithoutSensitivity()};
+    for (const std::string& type : found.types)
         missingSensitivity[{tag, type}].report(
             "WARNING SensitivityAlgorithm::computeGradients() - ", type,
             " gives no sensitivity for parameter ", tag, ": its gradient takes what the ",

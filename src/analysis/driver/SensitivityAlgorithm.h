@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -53,6 +54,16 @@ private:
     Notice symmetricTangent;
     /// For each parameter, by tag, and each type that gives no sensitivity for it.
     std::map<std::pair<int, std::string>, Notice> missingSensitivity;
+    /// The types that a parameter reaches without a sensitivity, as found for the parameter, its
+    /// count of objects and the model's change stamp: a parameter of a material can reach
+    /// thousands of fibres, and walking them at every step cost more than the gradients.
+    struct Omissions {
+        const Parameter* parameter = nullptr;
+        int numObjects = 0;
+        int stamp = 0;
+        std::vector<std::string> types;
+    };
+    std::map<int, Omissions> omissions;
     /// What the elements' parts note of themselves as they commit the gradients.
     HistoryOmissions lostHistory;
     std::map<std::string, Notice, std::less<>> lostHistoryNotices;
