@@ -1,13 +1,31 @@
 #include "core/stream/StandardStream.h"
 
+#include "core/stream/HeldMessages.h"
+
 #include "core/Error.h"
 #include "core/Vector.h"
 
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace velmora {
+namespace {
+
+std::string* heldMessages = nullptr; ///< where the message stream keeps its text, if anywhere
+
+} // namespace
+
+std::string* holdMessagesInto(std::string* buffer) {
+    return std::exchange(heldMessages, buffer);
+}
+
+void HeldMessages::release() {
+    holdMessagesInto(previous);
+    theErrorStream << text;
+    text.clear();
+}
 
 struct StandardStream::Log {
     std::ofstream file;
@@ -72,6 +90,10 @@ int StandardStream::write(const Vector& row) {
 void StandardStream::writeText(std::string_view text) {
     if (text.empty())
         return;
+    if (this == &theErrorStream && heldMessages) {
+        heldMessages->append(text);
+        return;
+    }
     if (!logText(text))
         return;
     // Every standard stream shows where the messages do.

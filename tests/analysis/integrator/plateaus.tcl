@@ -69,8 +69,13 @@ scenario "a portal and a column are pushed along their plateau under every syste
     foreach {model collapse} {portal 1333.33333333 cantilever 333.333333333} {
         foreach handler $::handlers {
             foreach system $::systems {
-                # Without pivoting, a symmetric factorisation cannot take the multipliers.
+                # Without pivoting, a symmetric factorisation cannot take the multipliers; single
+                # precision keeps nothing of the members beside penalties of 1e12, and refuses the
+                # step as LoadControl does.
                 if {$handler eq "Lagrange" && $system in {ProfileSPD SProfileSPD BandSPD SparseSYM}} {
+                    continue
+                }
+                if {$system eq "SProfileSPD" && [string match Penalty* $handler]} {
                     continue
                 }
                 wipe
@@ -135,6 +140,182 @@ scenario "an arc-length push from rest goes on where its discriminant is zero bu
         integrator ArcLength 0.01 0.0
         equal [analyze 100] 0
         holds {abs([getTime]) <= 1333.33333334}
+    }
+}
+
+# Frames of n bays, 6 wide, on columns 3 high, with hinges of Mp = 100 at the column bases and the
+# beam ends, pushed at the top of the left column: the sway mechanism forms at (3 n + 1) Mp / H.
+# Without bays, a column 4 high on one hinge, which turns about it at Mp / 4.
+proc bays {n} {
+    frameModel 1e9 {1e5 0.001}
+    if {$n == 0} {
+        node 1 0 0
+        node 2 0 0
+        node 3 0 4
+        fix 1 1 1 1
+        hinge 11 1 2 Plain
+        element elasticBeamColumn 1 2 3 0.01 2e8 1e-4 1
+        pattern Plain 1 Linear {load 3 1 0 0}
+        return 25.0
+    }
+    for {set b 0} {$b <= $n} {incr b} {
+        set base [expr {10 * $b}]
+        node [expr {$base + 1}] [expr {6.0 * $b}] 0
+        node [expr {$base + 2}] [expr {6.0 * $b}] 0
+        node [expr {$base + 3}] [expr {6.0 * $b}] 3
+        fix [expr {$base + 1}] 1 1 1
+        hinge [expr {100 + $b}] [expr {$base + 1}] [expr {$base + 2}] Plain
+        element elasticBeamColumn [expr {$b + 1}] [expr {$base + 2}] [expr {$base + 3}] \
+            0.1 2e8 1e-3 1
+    }
+    for {set b 0} {$b < $n} {incr b} {
+        set base [expr {10 * $b}]
+        node [expr {$base + 4}] [expr {6.0 * $b}] 3
+        node [expr {$base + 5}] [expr {6.0 * $b + 6}] 3
+        hinge [expr {200 + 2 * $b}] [expr {$base + 3}] [expr {$base + 4}] Plain
+        hinge [expr {201 + 2 * $b}] [expr {$base + 5}] [expr {$base + 13}] Plain
+        element elasticBeamColumn [expr {50 + $b}] [expr {$base + 4}] [expr {$base + 5}] \
+            0.1 2e8 1e-3 1
+    }
+    pattern Plain 1 Linear {load 3 1 0 0}
+    return [expr {100.0 * (3 * $n + 1) / 3}]
+}
+
+# A cantilever 3 long of one displacement-based beam over two Legendre points, of a section of two
+# perfectly plastic fibres (Mp = 400), pushed at its tip, node 3: the mechanism forms when the
+# section nearer the support yields, at Mp over its distance from the tip, 1.5 (1 + 1 / sqrt 3).
+proc fibreCantilever {} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial ElasticPP 3 2e8 0.001
+    section Fiber 1 {
+        fiber 0.1 0 0.01 3
+        fiber -0.1 0 0.01 3
+    }
+    node 1 0 0
+    node 3 0 3
+    fix 1 1 1 1
+    geomTransf Linear 1
+    element dispBeamColumn 1 1 3 2 1 1
+    pattern Plain 1 Linear {load 3 1 0 0}
+    return [expr {400 / (1.5 * (1 + 1 / sqrt(3)))}]
+}
+
+scenario "arc-length steps follow a plateau whose tangent is singular, each as long as its arc" {
+    # Along the plateau the tangent is singular, and the load factor stays at the collapse load
+    # while the top goes on, by a step a little shorter than the arc, which also counts the turns.
+    # Round-off in the sums of solutions that grew as 1 over a pivot of round-off took the column's
+    # top to 1111 in one step, or turned the step back and forth between +25 and -25.
+    foreach model {{bays 0} {bays 1} {bays 2} fibreCantilever} {
+        foreach scheme {{ArcLength 0.01 0.0} {ArcLength1 0.01 0.0} {HSConstraint 0.01 1.0 0.0}} {
+            wipe
+            set collapse [{*}$model]
+            constraints Plain
+            system BandGeneral
+            numberer RCM
+            test NormDispIncr 1e-12 20
+            algorithm Newton
+            integrator {*}$scheme
+            analysis Static
+            set top 0.0
+            for {set step 1} {$step <= 40} {incr step} {
+                equal [analyze 1] 0
+                set move [expr {[nodeDisp 3 1] - $top}]
+                set top [nodeDisp 3 1]
+                if {$move <= 0.0 || $move > 0.01 || [getTime] > $collapse * (1 + 1e-12)} {
+                    error "$model under $scheme, step $step: the top moved $move to $top at a\
+                        load factor of [getTime]"
+                }
+            }
+            near [getTime] $collapse 1e-8
+            holds {$top > 0.1}
+        }
+    }
+}
+
+scenario "every algorithm follows the portal's plateau by arc length" {
+    # The algorithms that update or accelerate the correction solve with the same bordered tangent;
+    # they went back along the plateau, beyond it to -126, or failed at its start.
+    foreach algorithm {ModifiedNewton KrylovNewton NewtonLineSearch BFGS Broyden {Newton -initial}} {
+        foreach scheme {{ArcLength 0.01 0.0} {ArcLength1 0.01 0.0} {HSConstraint 0.01 1.0 0.0}} {
+            wipe
+            set collapse [bays 1]
+            constraints Plain
+            system BandGeneral
+            numberer RCM
+            test NormDispIncr 1e-12 50
+            algorithm {*}$algorithm
+            integrator {*}$scheme
+            analysis Static
+            equal [analyze 60] 0
+            near [getTime] $collapse 1e-8
+            near [nodeDisp 3 1] 0.2847 1e-3
+        }
+    }
+}
+
+scenario "three bars collapse where the tangent is exactly zero, and the push goes on" {
+    # Bars of Ny = 250 from (-1, 1), (0, 1) and (1, 1) to a node below the middle one, loaded down
+    # by 603.553, just below Ny (1 + sqrt 2): the middle bar yields at a load factor of 0.789117,
+    # the outer ones at 1, where nothing is left of the tangent of the one free DOF. The
+    # constraint of the step holds it there, and the push goes on at the collapse load; it stopped
+    # at 0.976569 with "a zero pivot at node 4 DOF 2". A step that starts with a load increment has
+    # no solution there, and says so.
+    # The load factor is read to six decimals; the bars' forces hold it to the last digits.
+    set collapse [expr {250 * (1 + sqrt(2)) / 603.553}]
+    foreach handler $::handlers {
+        foreach system $::systems {
+            if {$handler eq "Lagrange" && $system in {ProfileSPD SProfileSPD BandSPD SparseSYM}} {
+                continue
+            }
+            foreach scheme {
+                {DisplacementControl 4 2 -0.0004} {ArcLength 0.0004 0.0} {ArcLength1 0.0004 0.0}
+                {HSConstraint 0.0004 1.0 0.0} {MinUnbalDispNorm 0.1}
+            } {
+                wipe
+                model basic -ndm 2 -ndf 2
+                node 1 -1 1
+                node 2 0 1
+                node 3 1 1
+                node 4 0 0
+                fix 1 1 1
+                fix 2 1 1
+                fix 3 1 1
+                fix 4 1 0
+                uniaxialMaterial ElasticPP 1 2e8 1.25e-3
+                foreach bar {1 2 3} {
+                    element truss $bar $bar 4 0.001 1
+                }
+                pattern Plain 1 Linear {load 4 0 -603.553}
+                constraints {*}$handler
+                system $system
+                numberer RCM
+                test NormDispIncr 1e-12 20
+                algorithm Newton
+                integrator {*}$scheme
+                analysis Static
+                if {[lindex $scheme 0] eq "MinUnbalDispNorm"} {
+                    equal [prints {analyze 20} "the tangent is singular, and the constraint does\
+                        not hold the model"] -2
+                    near [getTime] $collapse 1e-6
+                    continue
+                }
+                # Under Lagrange the multipliers count in the arc, so that the arcs go far less
+                # far (see the command reference).
+                set far [expr {$handler eq "Lagrange" && [lindex $scheme 0] ne
+                    "DisplacementControl" ? 0 : 1}]
+                set code [analyze 20]
+                if {$code != 0 || ($far && abs([getTime] - $collapse) > 1e-6)} {
+                    error "$scheme under $system and $handler: analyze $code at a load factor of\
+                        [getTime], u [nodeDisp 4 2]"
+                }
+                if {$far} {
+                    near [nodeDisp 4 2] -0.008 1e-9
+                    foreach bar {1 2 3} {
+                        near [eleResponse $bar axialForce] 250.0 1e-9
+                    }
+                }
+            }
+        }
     }
 }
 

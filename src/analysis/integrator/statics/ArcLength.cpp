@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-int ArcLengthScheme::predictLoadFactor(double& dLambda) {
-    dLambda = lastDirection() * std::sqrt(arcLength2 / (deltaUhat.dot(deltaUhat) + alpha2));
+int ArcLengthScheme::predictLoadFactor(double& s) {
+    s = predictorSign(1.0, alpha2) *
+        std::sqrt(arcLength2 / (deltaUhat.dot(deltaUhat) + alpha2 * lambdaHat * lambdaHat));
     return 0;
 }
 
@@ -24,12 +25,14 @@ void ArcLengthScheme::print(VLM_Stream& stream, const char* lengthLabel) const {
                << "  alpha: " << std::sqrt(alpha2) << "\n";
 }
 
-int ArcLength::correctLoadFactor(double& dLambda) {
+int ArcLength::correctLoadFactor(double& s) {
     const double stepDotHat = deltaUstep.dot(deltaUhat);
     const double stepDotBar = deltaUstep.dot(deltaUbar);
-    const double a = deltaUhat.dot(deltaUhat) + alpha2;
-    const double b = 2.0 * (deltaUhat.dot(deltaUbar) + stepDotHat + alpha2 * deltaLambdaStep);
-    const double c = deltaUbar.dot(deltaUbar) + 2.0 * stepDotBar;
+    const double a = deltaUhat.dot(deltaUhat) + alpha2 * lambdaHat * lambdaHat;
+    const double b = 2.0 * (deltaUhat.dot(deltaUbar) + stepDotHat +
+                            alpha2 * lambdaHat * (deltaLambdaStep + lambdaBar));
+    const double c = deltaUbar.dot(deltaUbar) + 2.0 * stepDotBar +
+                     alpha2 * lambdaBar * (lambdaBar + 2.0 * deltaLambdaStep);
 
     // A discriminant below zero by no more than the round-off of its terms is a double root.
     const double exact = b * b - 4.0 * a * c;
@@ -48,21 +51,26 @@ int ArcLength::correctLoadFactor(double& dLambda) {
     const double first = (-b + std::sqrt(b24ac)) / (2.0 * a);
     const double second = (-b - std::sqrt(b24ac)) / (2.0 * a);
     const double cosine = deltaUstep.dot(deltaUstep) + stepDotBar + first * stepDotHat;
-    dLambda = cosine > 0.0 ? first : second;
+    s = cosine > 0.0 ? first : second;
     return 0;
 }
 
-double ArcLength1::constraintShare(const Vector& mode, bool predicting) const {
-    const double sizes = deltaUstep.Norm() * mode.Norm();
-    return predicting ? 1.0 : sizes > 0.0 ? std::abs(deltaUstep.dot(mode)) / sizes : 0.0;
+bool ArcLength1::constraintHolds(bool predicting) const {
+    constexpr double smallestShare = 1e-8;
+    const double sizes =
+        deltaUstep.Norm() * deltaUhat.Norm() + alpha2 * std::abs(deltaLambdaStep * lambdaHat);
+    return predicting || std::abs(denominator()) >= smallestShare * sizes;
 }
 
-int ArcLength1::correctLoadFactor(double& dLambda) {
-    const double denominator = deltaUstep.dot(deltaUhat) + alpha2 * deltaLambdaStep;
-    if (denominator == 0.0)
+double ArcLength1::denominator() const {
+    return deltaUstep.dot(deltaUhat) + alpha2 * deltaLambdaStep * lambdaHat;
+}
+
+int ArcLength1::correctLoadFactor(double& s) {
+    if (denominator() == 0.0)
         return fail(-1, "ArcLength1::update() - zero denominator,",
                     " alpha was set to 0.0 and zero reference load\n");
-    dLambda = -deltaUstep.dot(deltaUbar) / denominator;
+    s = -(deltaUstep.dot(deltaUbar) + alpha2 * deltaLambdaStep * lambdaBar) / denominator();
     return 0;
 }
 

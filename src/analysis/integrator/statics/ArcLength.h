@@ -22,7 +22,7 @@ protected:
     double arcLength2, alpha2;
 
 private:
-    int predictLoadFactor(double& dLambda) final;
+    int predictLoadFactor(double& s) final;
 };
 
 /// Crisfield's spherical form (1981): every iteration lies on the sphere.
@@ -36,7 +36,7 @@ public:
     void Print(VLM_Stream& stream, int /*flag*/) const override { print(stream, "arcLength"); }
 
 private:
-    int correctLoadFactor(double& dLambda) override;
+    int correctLoadFactor(double& s) override;
 };
 
 /// Ramm's linearised form (1981): every correction is orthogonal to the step so far.
@@ -50,9 +50,10 @@ public:
     void Print(VLM_Stream& stream, int /*flag*/) const override { print(stream, "ArcLength1"); }
 
 private:
-    int correctLoadFactor(double& dLambda) override;
+    int correctLoadFactor(double& s) override;
     /// The corrector measures the step so far, which may not move with the mode.
-    double constraintShare(const Vector& mode, bool predicting) const override;
+    bool constraintHolds(bool predicting) const override;
+    double denominator() const;
     bool needsReferenceLoad() const override { return false; }
 };
 

@@ -48,29 +48,29 @@ int DisplacementControl::update(const Vector& correction) {
     return PathFollower::update(correction);
 }
 
-int DisplacementControl::predictLoadFactor(double& dLambda) {
+int DisplacementControl::predictLoadFactor(double& s) {
     distance = theIncrement.increment;
-    return loadFactorFor(theIncrement.increment, "newStep", dLambda);
+    return amountFor(theIncrement.increment, "newStep", s);
 }
 
-int DisplacementControl::correctLoadFactor(double& dLambda) {
+int DisplacementControl::correctLoadFactor(double& s) {
     distance = 0.0;
-    return loadFactorFor(-deltaUbar(theDofID), "update", dLambda);
+    return amountFor(-deltaUbar(theDofID), "update", s);
 }
 
-double DisplacementControl::constraintShare(const Vector& mode, bool /*predicting*/) const {
-    double largest = 0.0;
-    for (int i = 0; i < mode.Size(); ++i)
-        largest = std::max(largest, theSOE->scaleOf(i) * std::abs(mode(i)));
-    return largest > 0.0 ? theSOE->scaleOf(theDofID) * std::abs(mode(theDofID)) / largest : 0.0;
+bool DisplacementControl::constraintHolds(bool /*predicting*/) const {
+    constexpr double smallestShare = 1e-8;
+    const double largest = scaledSize(deltaUhat, false);
+    const double scale = theSOE->scaleOf(theDofID) > 0.0 ? theSOE->scaleOf(theDofID) : 1.0;
+    return largest > 0.0 && scale * std::abs(deltaUhat(theDofID)) >= smallestShare * largest;
 }
 
-int DisplacementControl::loadFactorFor(double move, const char* operation, double& dLambda) const {
+int DisplacementControl::amountFor(double move, const char* operation, double& s) const {
     const double dUahat = deltaUhat(theDofID);
     if (dUahat == 0.0)
         return fail(-1, "WARNING DisplacementControl::", operation,
                     "() dUahat is zero -- zero reference displacement at control node DOF\n");
-    dLambda = move / dUahat;
+    s = move / dUahat;
     return 0;
 }
 

@@ -23,16 +23,16 @@ public:
     void Print(VLM_Stream&, int /*flag*/) const override {}
 
 private:
-    int predictLoadFactor(double& dLambda) override;
-    int correctLoadFactor(double& dLambda) override;
+    int predictLoadFactor(double& s) override;
+    int correctLoadFactor(double& s) override;
     void iterationDone() override { theIncrement.countIteration(); }
-    /// How far the controlled degree of freedom moves with the mode, against the unknown that moves
-    /// the most, both in the measure of the diagonal of the tangent.
-    double constraintShare(const Vector& mode, bool predicting) const override;
+    /// Whether the controlled degree of freedom moves along the line, against the unknown that
+    /// moves the most, both in the measure of the diagonal of the tangent.
+    bool constraintHolds(bool predicting) const override;
     void constrain(Vector& increment) const override { increment(theDofID) = distance; }
 
-    /// The dLambda that moves the controlled degree of freedom by `move`.
-    int loadFactorFor(double move, const char* operation, double& dLambda) const;
+    /// The s that moves the controlled degree of freedom by `move`.
+    int amountFor(double move, const char* operation, double& s) const;
 
     int theNode, theDof;
     AdaptiveIncrement theIncrement;

@@ -18,8 +18,8 @@ public:
     void Print(VLM_Stream& stream, int flag) const override;
 
 private:
-    int predictLoadFactor(double& dLambda) override;
-    int correctLoadFactor(double& dLambda) override;
+    int predictLoadFactor(double& s) override;
+    int correctLoadFactor(double& s) override;
 
     double displacementWeight() const { return psi_u2 / u_ref2; }
     double loadWeight() const { return psi_f2 * phat.dot(phat); }

@@ -14,21 +14,30 @@ MinUnbalDispNorm::MinUnbalDispNorm(const AdaptiveIncrement& firstIncrement, Sign
     dLambda1.checkJd(name);
 }
 
-int MinUnbalDispNorm::predictLoadFactor(double& dLambda) {
+int MinUnbalDispNorm::predictLoadFactor(double& s) {
     // Turning at every change of sign, from +1, is following the sign itself. The sign bit outlasts
     // the underflow of a large system's determinant.
     const bool goesDown = signFirstStepMethod == SignMethod::Determinant
-                              ? std::signbit(theSOE->getDeterminant())
+                              ? std::signbit(tangentDeterminant())
                               : lastDirection() < 0;
-    dLambda = (goesDown ? -1.0 : 1.0) * dLambda1.next();
+    s = ((goesDown ? -1.0 : 1.0) * dLambda1.next() - lambdaBar) / lambdaHat;
     return 0;
 }
 
-int MinUnbalDispNorm::correctLoadFactor(double& dLambda) {
+// A change of the load factor moves the model by s·deltaUhat for s·lambdaHat·phat: where the
+// tangent is singular along a mode that the load works on, that grows beyond what a regular one
+// gives, and no change of the load factor alone is balanced.
+bool MinUnbalDispNorm::constraintHolds(bool predicting) const {
+    return !predicting || (lambdaHat != 0.0 &&
+                           theSOE->keepsDigits(scaledSize(deltaUhat, false) /
+                                               (std::abs(lambdaHat) * scaledSize(phat, true))));
+}
+
+int MinUnbalDispNorm::correctLoadFactor(double& s) {
     const double denominator = deltaUhat.dot(deltaUhat);
     if (denominator == 0.0)
         return fail(-1, "MinUnbalDispNorm::update() - zero denominator\n");
-    dLambda = -deltaUhat.dot(deltaUbar) / denominator;
+    s = -deltaUhat.dot(deltaUbar) / denominator;
     return 0;
 }
 

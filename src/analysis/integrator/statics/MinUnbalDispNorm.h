@@ -24,13 +24,11 @@ public:
     void Print(VLM_Stream& stream, int /*flag*/) const override { printHeading(stream); }
 
 private:
-    int predictLoadFactor(double& dLambda) override;
-    int correctLoadFactor(double& dLambda) override;
-    /// The predictor sets the load factor, which holds no mode of the tangent; the corrector
-    /// measures the response to the reference load itself.
-    double constraintShare(const Vector& /*mode*/, bool predicting) const override {
-        return predicting ? 0.0 : 1.0;
-    }
+    int predictLoadFactor(double& s) override;
+    int correctLoadFactor(double& s) override;
+    /// The predictor sets the load factor, which holds no mode that the load works on; the
+    /// corrector measures the increment itself.
+    bool constraintHolds(bool predicting) const override;
     void iterationDone() override { dLambda1.countIteration(); }
     const char* nameInSolverMessage() const override { return "MinUnbalanceDispNorm"; }
 

@@ -2,9 +2,13 @@
 
 #include "analysis/algorithm/SingularEquation.h"
 #include "analysis/equations/LinearSOE.h"
+#include "analysis/handler/weighted/LagrangeDOF_Group.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
 #include "core/channel/Transfer.h"
+#include "core/stream/HeldMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +24,13 @@ int PathFollower::domainChanged() {
     if (!isLinked())
         return notLinked("domainChanged");
 
-    for (Vector* vector : {&deltaUhat, &deltaUbar, &deltaU, &deltaUstep, &unbalance, &rest}) {
+    for (Vector* vector : {&deltaUhat, &deltaUbar, &deltaU, &deltaUstep, &referenceResponse,
+                           &springResponse, &unbalance, &lastDeltaUstep}) {
         vector->resize(theAnalysisModel->getNumEqn());
         vector->Zero();
     }
+    springEquation = -1;
+    tangentStamp = 0;
 
     currentLambda = theAnalysisModel->getCurrentDomainTime();
     reportRestoredStart("the reference load is formed there, and the direction and size of the "
@@ -53,22 +60,84 @@ bool PathFollower::formReferenceLoad() {
     return true;
 }
 
-int PathFollower::solveForReferenceLoad() {
-    if (theSOE->setB(phat) < 0)
+int PathFollower::formTangent(TangentOption option) {
+    springEquation = -1;
+    tangentStamp = 0;
+    const int result = StaticIntegrator::formTangent(option);
+    if (result < 0 || theSOE->getNumEqn() == 0)
+        return result;
+    // The algorithm has formed the unbalance that it solves for next.
+    unbalance = theSOE->getB();
+    const int solved = solveTangent(option);
+    theSOE->setB(unbalance);
+    return solved;
+}
+
+namespace {
+
+bool isMultiplier(AnalysisModel& model, int equation) {
+    for (const DOF_Group& group : model.getDOFs())
+        if (dynamic_cast<const LagrangeDOF_Group*>(&group) &&
+            group.getID().getLocation(equation) >= 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int PathFollower::singularEquation() const {
+    const LinearSOESolver* solver = theSOE->getSolver();
+    const int equation = solver ? solver->getSingularEquation() : -1;
+    return equation >= 0 && !isMultiplier(*theAnalysisModel, equation) ? equation : -1;
+}
+
+// K is regular with a spring c·e·eᵀ added at an unknown k where its mode moves, K' = K + c·e·eᵀ.
+// With t the move at k, K·x = b + dLambda·phat reads K'·x = b + dLambda·phat + c·t·e, so that
+// x = x_b + dLambda·x_p + t·x_c, with the solutions x_b, x_p and x_c of K' for b, phat and c·e,
+// and t = x(k) closes it: (1 - x_c(k))·t - x_p(k)·dLambda = x_b(k). Nothing there grows as 1 over
+// a pivot of round-off, and where K is singular, 1 - x_c(k) is 0 and the mode is x_c.
+int PathFollower::solveTangent(TangentOption option) {
+    const auto solveFor = [this](const Vector& load, Vector& response) {
+        if (theSOE->setB(load) < 0 || theSOE->solve() < 0)
+            return false;
+        response = theSOE->getX();
+        return true;
+    };
+    int equation = -1;
+    double spring = 0.0;
+    {
+        HeldMessages held;
+        if (solveFor(phat, referenceResponse)) {
+            tangentStamp = theSOE->getMatrixStamp();
+            return 0;
+        }
+        equation = singularEquation();
+        if (equation < 0) {
+            held.release();
+            reportSingularEquation(theAnalysisModel, *theSOE);
+            return -1;
+        }
+        // As stiff as the tangent is there, or elsewhere where it has lost all of its stiffness.
+        const int n = theSOE->getNumEqn();
+        for (int i = -1; i < n && spring == 0.0; ++i)
+            spring = std::pow(theSOE->scaleOf(i < 0 ? equation : i), 2);
+        if (spring == 0.0)
+            spring = 1.0;
+    }
+    Vector springForce(theSOE->getNumEqn());
+    springForce(equation) = spring;
+    Matrix springStiffness(1, 1);
+    springStiffness(0, 0) = spring;
+    if (StaticIntegrator::formTangent(option) < 0 ||
+        theSOE->addA(springStiffness, ID{equation}) < 0)
         return -1;
-    if (theSOE->solve() < 0) {
+    if (!solveFor(phat, referenceResponse) || !solveFor(springForce, springResponse)) {
         reportSingularEquation(theAnalysisModel, *theSOE);
         return -1;
     }
-    deltaUhat = theSOE->getX();
+    springEquation = equation;
+    tangentStamp = theSOE->getMatrixStamp();
     return 0;
-}
-
-int PathFollower::formTangent(TangentOption option) {
-    const int result = StaticIntegrator::formTangent(option);
-    if (result >= 0)
-        theSOE->takeRoundOffPivots(true);
-    return result;
 }
 
 int PathFollower::newStep() {
@@ -76,93 +145,113 @@ int PathFollower::newStep() {
         return notLinked("newStep");
 
     currentLambda = theAnalysisModel->getCurrentDomainTime();
-    if (formTangent() < 0 || solveForReferenceLoad() < 0)
+    if (formTangent() < 0)
         return fail(-1, nameInSolverMessage(), "::newStep(void) - failed in solver\n");
 
-    double dLambda = 0.0;
-    if (const int status = predictLoadFactor(dLambda); status < 0)
-        return status;
-    deltaUbar.Zero();
     deltaUstep.Zero();
     deltaLambdaStep = 0.0;
-    unbalance.Zero();
-    if (!judgeIncrement(unbalance, dLambda, true, "newStep"))
+    if (!formLine(nullptr, "newStep"))
         return -1;
-    return advance(dLambda, "newStep");
+    double s = 0.0;
+    if (const int status = predictLoadFactor(s); status < 0)
+        return status;
+    return advance(s, "newStep");
 }
 
 int PathFollower::update(const Vector& correction) {
     if (!isLinked())
         return notLinked("update");
+    if (tangentStamp != theSOE->getMatrixStamp())
+        return fail(-1, name, "::update() - the tangent was not formed by this integrator\n");
 
-    deltaUbar = correction; // before the solve, which may overwrite the argument
-    unbalance = theSOE->getB();
-    if (solveForReferenceLoad() < 0)
-        return fail(-1, name, "::update() - failed in solver\n");
-
-    double dLambda = 0.0;
-    if (const int status = correctLoadFactor(dLambda); status < 0)
+    if (!formLine(&correction, "update"))
+        return -1;
+    double s = 0.0;
+    if (const int status = correctLoadFactor(s); status < 0)
         return status;
-    if (!judgeIncrement(unbalance, dLambda, false, "update") || advance(dLambda, "update") < 0)
+    if (advance(s, "update") < 0)
         return -1;
     theSOE->setX(deltaU); // the convergence test judges the whole change
     iterationDone();
     return 0;
 }
 
-namespace {
-
-/// The largest entry of |D|^½·v, or of |D|^-½·v for a load.
-double scaledSize(const LinearSOE& system, const Vector& v, bool isLoad) {
-    double largest = 0.0;
-    for (int i = 0; i < v.Size(); ++i)
-        if (const double scale = system.scaleOf(i); scale > 0.0)
+double PathFollower::scaledSize(const Vector& v, bool isLoad) const {
+    double largest = 0.0, plain = 0.0;
+    for (int i = 0; i < v.Size(); ++i) {
+        plain = std::max(plain, std::abs(v(i)));
+        if (const double scale = theSOE->scaleOf(i); scale > 0.0)
             largest = std::max(largest, std::abs(v(i)) * (isLoad ? 1.0 / scale : scale));
-    return largest;
-}
-
-} // namespace
-
-// With deltaUhat = a·φ + h and deltaUbar = b·φ + r, where the tangent is singular along φ, both
-// grow with a and b as 1 over a pivot of round-off; the increment is sound where dLambda takes
-// b + dLambda·a down to what the constraint asks, and the rest is what a regular matrix gives.
-bool PathFollower::judgeIncrement(const Vector& load, double dLambda, bool predicting,
-                                  const char* operation) {
-    const bool singularForLoad = !theSOE->keepsDigits(theSOE->growthOf(phat, deltaUhat).times);
-    if (!singularForLoad && theSOE->keepsDigits(theSOE->growthOf(load, deltaUbar).times))
-        return true;
-
-    // The part along deltaUhat, in the measure of the diagonal, and the rest.
-    double along = 0.0, size = 0.0;
-    for (int i = 0; i < deltaUhat.Size(); ++i) {
-        const double weight = theSOE->scaleOf(i) * theSOE->scaleOf(i);
-        along += weight * deltaUhat(i) * (deltaUbar(i) + dLambda * deltaUhat(i));
-        size += weight * deltaUhat(i) * deltaUhat(i);
     }
-    const double beta = size > 0.0 ? along / size : 0.0;
-    rest = deltaUbar;
-    rest.addVector(1.0, deltaUhat, dLambda - beta);
-    const double loadSize =
-        std::max(scaledSize(*theSOE, load, true),
-                 (std::abs(dLambda) + std::abs(beta)) * scaledSize(*theSOE, phat, true));
-    const double restSize = scaledSize(*theSOE, rest, false);
-    constexpr double smallestShare = 1e-8;
-    if ((restSize == 0.0 || (loadSize > 0.0 && theSOE->keepsDigits(restSize / loadSize))) &&
-        (!singularForLoad || constraintShare(deltaUhat, predicting) >= smallestShare))
-        return true;
-    report("WARNING ", name, "::", operation,
-           "() - the tangent is singular, and the constraint does not hold the model where "
-           "it is: nothing holds the model there, or what held it has no stiffness left (it "
-           "has yielded or buckled, or the load is beyond its capacity)\n");
-    return false;
+    return largest > 0.0 ? largest : plain;
 }
 
-int PathFollower::advance(double dLambda, const char* operation) {
-    if (!std::isfinite(dLambda))
+// On the line, t is what the increment moves the spring's unknown by:
+// (1 - x_c(k))·t = x_p(k)·dLambda + x_b(k). Where the tangent is far from singular, dLambda is the
+// parameter s of the line, and deltaUhat the response of the tangent to phat, as without the
+// spring; where it is nearly or wholly singular, t is, and the line runs along the mode x_c.
+bool PathFollower::formLine(const Vector* correction, const char* operation) {
+    const bool predicting = !correction;
+    if (predicting)
+        deltaUbar.Zero();
+    else
+        deltaUbar = *correction;
+    deltaUhat = referenceResponse;
+    lambdaHat = 1.0;
+    lambdaBar = 0.0;
+    if (!isSingular())
+        return true;
+
+    const int k = springEquation;
+    const double kappa = 1.0 - springResponse(k), beta = referenceResponse(k);
+    const double gamma = deltaUbar(k);
+    const double byLoad = std::abs(kappa) * scaledSize(referenceResponse, false);
+    const double byMode = std::abs(beta) * scaledSize(springResponse, false);
+    if (byLoad == 0.0 && byMode == 0.0)
+        return refuseSingular(operation) == 0;
+    if (byLoad >= byMode) {
+        deltaUhat.addVector(1.0, springResponse, beta / kappa);
+        deltaUbar.addVector(1.0, springResponse, gamma / kappa);
+    } else {
+        deltaUhat = springResponse;
+        deltaUhat.addVector(1.0, referenceResponse, kappa / beta);
+        lambdaHat = kappa / beta;
+        deltaUbar.addVector(1.0, referenceResponse, -gamma / beta);
+        lambdaBar = -gamma / beta;
+    }
+    return constraintHolds(predicting) || refuseSingular(operation) == 0;
+}
+
+int PathFollower::refuseSingular(const char* operation) const {
+    return fail(-1, "WARNING ", name, "::", operation,
+                "() - the tangent is singular, and the constraint does not hold the model where "
+                "it is: nothing holds the model there, or what held it has no stiffness left (it "
+                "has yielded or buckled, or the load is beyond its capacity)\n");
+}
+
+int PathFollower::predictorSign(double displacementWeight, double loadWeight) {
+    const int last = lastDirection();
+    if (!isSingular())
+        return last;
+    const double onward = displacementWeight * lastDeltaUstep.dot(deltaUhat) +
+                          loadWeight * committedDeltaLambdaStep * lambdaHat;
+    if (onward != 0.0)
+        return onward > 0.0 ? 1 : -1;
+    return lambdaHat < 0.0 ? -last : last;
+}
+
+double PathFollower::tangentDeterminant() const {
+    const double determinant = theSOE->getDeterminant();
+    return isSingular() ? determinant * (1.0 - springResponse(springEquation)) : determinant;
+}
+
+int PathFollower::advance(double s, const char* operation) {
+    const double dLambda = lambdaBar + s * lambdaHat;
+    if (!std::isfinite(s) || !std::isfinite(dLambda))
         return fail(-1, name, "::", operation, " - the load factor is not finite\n");
 
     deltaU = deltaUbar;
-    deltaU.addVector(1.0, deltaUhat, dLambda);
+    deltaU.addVector(1.0, deltaUhat, s);
     constrain(deltaU);
     deltaUstep += deltaU;
     deltaLambdaStep += dLambda;
@@ -177,8 +266,10 @@ int PathFollower::advance(double dLambda, const char* operation) {
 
 int PathFollower::commit() {
     const int status = StaticIntegrator::commit();
-    if (status >= 0)
+    if (status >= 0) {
         committedDeltaLambdaStep = deltaLambdaStep;
+        lastDeltaUstep = deltaUstep;
+    }
     return status;
 }
 
@@ -189,6 +280,7 @@ int PathFollower::revertToLastStep() {
 
 int PathFollower::revertToStart() {
     committedDeltaLambdaStep = 0.0;
+    lastDeltaUstep.Zero();
     return revertToLastStep();
 }
 

@@ -5,21 +5,26 @@
 
 namespace velmora {
 
-/// The static schemes in which the load factor is an unknown too (Batoz and Dhatt, 1979). Every
-/// change of displacement is
+/// The static schemes in which the load factor is an unknown too (Batoz and Dhatt, 1979). The
+/// changes of displacement and load factor that the tangent balances lie on a line,
 ///
-///     deltaU = deltaUbar + dLambda deltaUhat
+///     deltaU = deltaUbar + s deltaUhat,    dLambda = lambdaBar + s lambdaHat
 ///
-/// where `deltaUbar` is the algorithm's correction (none in the predictor) and `deltaUhat` the
-/// response of the tangent to the reference load `phat`. A scheme only says what dLambda is.
+/// and a scheme only says where on it the increment lies. Where the tangent is regular, `deltaUhat`
+/// is its response to the reference load `phat`, `deltaUbar` the algorithm's correction (none in
+/// the predictor), lambdaHat 1 and lambdaBar 0, so that s is dLambda.
+///
+/// Where the tangent is singular along one mode, as along the plateau of a mechanism, it is solved
+/// with a spring added at the unknown where the mode showed, and the step is the exact solution of
+/// the tangent bordered with the scheme's constraint, formed from the solutions of the regular
+/// matrix: along the plateau the line runs along the mode, at the load factor that balances it.
 class PathFollower : public StaticIntegrator {
 public:
     const char* getClassType() const final { return name; }
 
     int domainChanged() override;
-    /// Forms the tangent, and has the system take a pivot of round-off: where the tangent alone is
-    /// singular, as along the plateau of a mechanism, the system bordered with the constraint may
-    /// not be, and `update` judges the increment that the scheme combines.
+    /// Forms the tangent and solves it for the reference load; a tangent that the system refuses as
+    /// singular along one mode is solved with a spring along that mode (see above).
     int formTangent(TangentOption option = TangentOption::Current) override;
     int newStep() override;
     int update(const Vector& correction) override;
@@ -30,20 +35,17 @@ public:
 protected:
     PathFollower(const char* name, int classTag) : StaticIntegrator(classTag), name(name) {}
 
-    /// These set dLambda, or say why there is none and return a negative code.
-    virtual int predictLoadFactor(double& dLambda) = 0;
-    virtual int correctLoadFactor(double& dLambda) = 0;
+    /// These set s, or say why there is none and return a negative code.
+    virtual int predictLoadFactor(double& s) = 0;
+    virtual int correctLoadFactor(double& s) = 0;
 
     virtual void iterationDone() {}
     /// Puts exactly into the increment what the constraint fixes of it, which the sum of deltaUbar
-    /// and dLambda deltaUhat gives only to round-off of those two: where the tangent is singular,
-    /// they grow as 1 over a pivot of round-off.
+    /// and s deltaUhat gives only to round-off.
     virtual void constrain(Vector& /*increment*/) const {}
-    /// How much of a mode of the tangent the constraint of the step measures, from 0 to 1. Where
-    /// the tangent is singular along that mode, only the constraint holds the model along it.
-    virtual double constraintShare(const Vector& /*mode*/, bool /*predicting*/) const {
-        return 1.0;
-    }
+    /// Whether the constraint of the step fixes s where the tangent is singular: it must measure
+    /// how far the increment goes along `deltaUhat`, which then runs along the mode.
+    virtual bool constraintHolds(bool /*predicting*/) const { return true; }
     virtual bool needsReferenceLoad() const { return true; }
 
     /// The name in the message of a failed predictor.
@@ -51,6 +53,18 @@ protected:
 
     /// Sets `signLastDeltaLambdaStep` from the last committed step, and returns it.
     int lastDirection();
+    /// The sign of s in the predictor of a scheme whose constraint measures displacements and the
+    /// load factor with these weights. On a regular tangent the load factor goes on as in the last
+    /// step; on a singular one, where the load factor may not change at all, the step goes on
+    /// from the last one in the measure of the constraint.
+    int predictorSign(double displacementWeight, double loadWeight);
+    /// The determinant of the tangent, whose sign at least is right where it is singular.
+    double tangentDeterminant() const;
+    /// Whether the tangent of this iteration was singular and solved with a spring.
+    bool isSingular() const { return springEquation >= 0; }
+    /// The largest entry of |D|^½·v, with D the diagonal of the tangent, or of |D|^-½·v for a load;
+    /// the largest of |v| where the diagonal is not known.
+    double scaledSize(const Vector& v, bool isLoad) const;
 
     /// Reports a failed transfer. After a successful receive, the step received counts as
     /// committed.
@@ -58,6 +72,7 @@ protected:
 
     const char* const name;
     Vector phat, deltaUhat, deltaUbar;
+    double lambdaHat = 1.0, lambdaBar = 0.0;
     Vector deltaUstep;            ///< the displacement of the step so far
     double deltaLambdaStep = 0.0; ///< the change of the load factor in the step so far
     double currentLambda = 0.0;
@@ -66,15 +81,25 @@ protected:
 private:
     int notLinked(const char* operation) const;
     bool formReferenceLoad();
-    int solveForReferenceLoad();
-    int advance(double dLambda, const char* operation);
-    /// Whether the increment of `deltaUbar`, the solution for `load`, and dLambda `deltaUhat` is
-    /// a solution of the bordered system and not of round-off; otherwise says why not.
-    bool judgeIncrement(const Vector& load, double dLambda, bool predicting, const char* operation);
+    /// Solves the tangent just assembled for the reference load, with a spring where the system
+    /// refuses it as singular along one mode.
+    int solveTangent(TangentOption option);
+    /// Where the last solution met the mode along which the tangent is singular, or -1 where what
+    /// stopped it is not such a mode.
+    int singularEquation() const;
+    /// Forms the line of increments that the tangent balances against `correction`'s unbalance.
+    /// None in the predictor.
+    bool formLine(const Vector* correction, const char* operation);
+    int advance(double s, const char* operation);
+    int refuseSingular(const char* operation) const;
 
     Vector deltaU;
-    Vector unbalance; ///< what the algorithm's correction solved for
-    Vector rest;      ///< of the increment, beside the mode along which the tangent is singular
+    Vector referenceResponse; ///< of the tangent, with its spring, to the reference load
+    Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
+    Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
+    Vector lastDeltaUstep; ///< the displacement of the last committed step
+    int springEquation = -1; ///< where the spring is, -1 for none
+    long tangentStamp = 0;   ///< the system's matrix to which the responses belong
     double committedDeltaLambdaStep = 0.0;
 };
 
