@@ -319,6 +319,35 @@ scenario "three bars collapse where the tangent is exactly zero, and the push go
     }
 }
 
+scenario "a push beyond a limit point goes on where the tangent is regular but not definite" {
+    # Two corotational bars 0.3 high over a span of 2, their apex pushed down through the snap: past
+    # the limit point the tangent has a negative pivot, which BandSPD's factors refuse; the step
+    # takes it. At twice the height the bars have their length again and carry nothing.
+    foreach system {BandSPD ProfileSPD SparseSYM BandGeneral} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0
+        node 2 2 0
+        node 3 1 0.3
+        fix 1 1 1
+        fix 2 1 1
+        uniaxialMaterial Elastic 1 1e4
+        element corotTruss 1 1 3 1.0 1
+        element corotTruss 2 2 3 1.0 1
+        pattern Plain 1 Linear {load 3 0 -1}
+        constraints Plain
+        system $system
+        numberer RCM
+        test NormDispIncr 1e-10 30
+        algorithm Newton
+        integrator DisplacementControl 3 2 -0.01
+        analysis Static
+        equal [analyze 60] 0
+        near [nodeDisp 3 2] -0.6 1e-12
+        near [getTime] 0.0 1e-6
+    }
+}
+
 scenario "a mechanism that the controlled degree of freedom does not see is refused" {
     # Beside the portal, a column on a hinge of a tenth of its strength, loaded by the same pattern:
     # it turns about its hinge at a load factor of 100 / 3, which the push of the portal does not

@@ -62,6 +62,7 @@ bool PathFollower::formReferenceLoad() {
 
 int PathFollower::formTangent(TangentOption option) {
     springEquation = -1;
+    pivotsAsTheyCome = false;
     tangentStamp = 0;
     const int result = StaticIntegrator::formTangent(option);
     if (result < 0 || theSOE->getNumEqn() == 0)
@@ -117,12 +118,13 @@ int PathFollower::solveTangent(TangentOption option) {
             reportSingularEquation(theAnalysisModel, *theSOE);
             return -1;
         }
-        // As stiff as the tangent is there, or elsewhere where it has lost all of its stiffness.
-        const int n = theSOE->getNumEqn();
-        for (int i = -1; i < n && spring == 0.0; ++i)
-            spring = std::pow(theSOE->scaleOf(i < 0 ? equation : i), 2);
-        if (spring == 0.0)
-            spring = 1.0;
+        // As stiff as the tangent is there, or as its stiffest unknown where it has lost all of
+        // its stiffness there.
+        double stiffest = 0.0;
+        for (int i = 0; i < theSOE->getNumEqn(); ++i)
+            stiffest = std::max(stiffest, theSOE->scaleOf(i));
+        const double scale = theSOE->scaleOf(equation) > 0.0 ? theSOE->scaleOf(equation) : stiffest;
+        spring = scale > 0.0 ? scale * scale : 1.0;
     }
     Vector springForce(theSOE->getNumEqn());
     springForce(equation) = spring;
@@ -131,13 +133,27 @@ int PathFollower::solveTangent(TangentOption option) {
     if (StaticIntegrator::formTangent(option) < 0 ||
         theSOE->addA(springStiffness, ID{equation}) < 0)
         return -1;
-    if (!solveFor(phat, referenceResponse) || !solveFor(springForce, springResponse)) {
-        reportSingularEquation(theAnalysisModel, *theSOE);
-        return -1;
+    HeldMessages held;
+    if (solveFor(phat, referenceResponse) && solveFor(springForce, springResponse)) {
+        springEquation = equation;
+        tangentStamp = theSOE->getMatrixStamp();
+        return 0;
     }
-    springEquation = equation;
-    tangentStamp = theSOE->getMatrixStamp();
-    return 0;
+    reportSingularEquation(theAnalysisModel, *theSOE);
+    // A tangent that is regular but not definite, which a factorisation of positive pivots refuses
+    // and the spring need not make definite, is taken with its pivots as they come; `update`
+    // judges what its solutions grow to.
+    if (StaticIntegrator::formTangent(option) >= 0) {
+        theSOE->takeRoundOffPivots(true);
+        if (solveFor(phat, referenceResponse) &&
+            theSOE->keepsDigits(theSOE->growthOf(phat, referenceResponse).times)) {
+            pivotsAsTheyCome = true;
+            tangentStamp = theSOE->getMatrixStamp();
+            return 0;
+        }
+    }
+    held.release();
+    return -1;
 }
 
 int PathFollower::newStep() {
@@ -164,6 +180,9 @@ int PathFollower::update(const Vector& correction) {
     if (tangentStamp != theSOE->getMatrixStamp())
         return fail(-1, name, "::update() - the tangent was not formed by this integrator\n");
 
+    if (pivotsAsTheyCome &&
+        !theSOE->keepsDigits(theSOE->growthOf(theSOE->getB(), correction).times))
+        return refuseSingular("update");
     if (!formLine(&correction, "update"))
         return -1;
     double s = 0.0;

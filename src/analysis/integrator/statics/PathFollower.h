@@ -98,8 +98,9 @@ private:
     Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
     Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
     Vector lastDeltaUstep; ///< the displacement of the last committed step
-    int springEquation = -1; ///< where the spring is, -1 for none
-    long tangentStamp = 0;   ///< the system's matrix to which the responses belong
+    int springEquation = -1;       ///< where the spring is, -1 for none
+    bool pivotsAsTheyCome = false; ///< whether the system took the pivots of the tangent unjudged
+    long tangentStamp = 0;         ///< the system's matrix to which the responses belong
     double committedDeltaLambdaStep = 0.0;
 };
 
