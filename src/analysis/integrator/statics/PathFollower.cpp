@@ -30,6 +30,7 @@ int PathFollower::domainChanged() {
         vector->Zero();
     }
     springEquation = -1;
+    rememberedSpring = -1;
     tangentStamp = 0;
 
     currentLambda = theAnalysisModel->getCurrentDomainTime();
@@ -98,12 +99,20 @@ int PathFollower::singularEquation() const {
 // and t = x(k) closes it: (1 - x_c(k))·t - x_p(k)·dLambda = x_b(k). Nothing there grows as 1 over
 // a pivot of round-off, and where K is singular, 1 - x_c(k) is 0 and the mode is x_c.
 int PathFollower::solveTangent(TangentOption option) {
-    const auto solveFor = [this](const Vector& load, Vector& response) {
-        if (theSOE->setB(load) < 0 || theSOE->solve() < 0)
-            return false;
-        response = theSOE->getX();
-        return true;
-    };
+    // Along a plateau the spring goes where it went in the last iteration, without a solve that
+    // meets the mode first.
+    if (rememberedSpring >= 0) {
+        bool solved = false;
+        {
+            HeldMessages held;
+            solved = solveWithSpring(rememberedSpring, rememberedStiffness);
+        }
+        if (solved)
+            return 0;
+        if (StaticIntegrator::formTangent(option) < 0)
+            return -1;
+    }
+    rememberedSpring = -1;
     int equation = -1;
     double spring = 0.0;
     {
@@ -126,19 +135,11 @@ int PathFollower::solveTangent(TangentOption option) {
         const double scale = theSOE->scaleOf(equation) > 0.0 ? theSOE->scaleOf(equation) : stiffest;
         spring = scale > 0.0 ? scale * scale : 1.0;
     }
-    Vector springForce(theSOE->getNumEqn());
-    springForce(equation) = spring;
-    Matrix springStiffness(1, 1);
-    springStiffness(0, 0) = spring;
-    if (StaticIntegrator::formTangent(option) < 0 ||
-        theSOE->addA(springStiffness, ID{equation}) < 0)
+    if (StaticIntegrator::formTangent(option) < 0)
         return -1;
     HeldMessages held;
-    if (solveFor(phat, referenceResponse) && solveFor(springForce, springResponse)) {
-        springEquation = equation;
-        tangentStamp = theSOE->getMatrixStamp();
+    if (solveWithSpring(equation, spring))
         return 0;
-    }
     reportSingularEquation(theAnalysisModel, *theSOE);
     // A tangent that is regular but not definite, which a factorisation of positive pivots refuses
     // and the spring need not make definite, is taken with its pivots as they come; `update`
@@ -154,6 +155,27 @@ int PathFollower::solveTangent(TangentOption option) {
     }
     held.release();
     return -1;
+}
+
+bool PathFollower::solveFor(const Vector& load, Vector& response) {
+    if (theSOE->setB(load) < 0 || theSOE->solve() < 0)
+        return false;
+    response = theSOE->getX();
+    return true;
+}
+
+bool PathFollower::solveWithSpring(int equation, double stiffness) {
+    Matrix spring(1, 1);
+    spring(0, 0) = stiffness;
+    Vector springForce(theSOE->getNumEqn());
+    springForce(equation) = stiffness;
+    if (theSOE->addA(spring, ID{equation}) < 0 || !solveFor(phat, referenceResponse) ||
+        !solveFor(springForce, springResponse))
+        return false;
+    springEquation = equation;
+    springStiffness = stiffness;
+    tangentStamp = theSOE->getMatrixStamp();
+    return true;
 }
 
 int PathFollower::newStep() {
@@ -218,6 +240,8 @@ bool PathFollower::formLine(const Vector* correction, const char* operation) {
     deltaUhat = referenceResponse;
     lambdaHat = 1.0;
     lambdaBar = 0.0;
+    alongMode = false;
+    followsMode = false;
     if (!isSingular())
         return true;
 
@@ -228,7 +252,15 @@ bool PathFollower::formLine(const Vector* correction, const char* operation) {
     const double byMode = std::abs(beta) * scaledSize(springResponse, false);
     if (byLoad == 0.0 && byMode == 0.0)
         return refuseSingular(operation) == 0;
-    if (byLoad >= byMode) {
+    // Where the tangent is far from singular, the next one is solved without the spring first.
+    alongMode = byLoad < byMode;
+    rememberedSpring = alongMode ? k : -1;
+    // The tangent is singular to eight digits of the regular one, 1 - x_c(k) being the ratio of
+    // their determinants; nearer a limit point than that the load factor keeps its sign.
+    constexpr double singularShare = 1e-8;
+    followsMode = alongMode && std::abs(kappa) <= singularShare;
+    rememberedStiffness = springStiffness;
+    if (!alongMode) {
         deltaUhat.addVector(1.0, springResponse, beta / kappa);
         deltaUbar.addVector(1.0, springResponse, gamma / kappa);
     } else {
@@ -250,7 +282,7 @@ int PathFollower::refuseSingular(const char* operation) const {
 
 int PathFollower::predictorSign(double displacementWeight, double loadWeight) {
     const int last = lastDirection();
-    if (!isSingular())
+    if (!followsMode)
         return last;
     const double onward = displacementWeight * lastDeltaUstep.dot(deltaUhat) +
                           loadWeight * committedDeltaLambdaStep * lambdaHat;

@@ -54,13 +54,14 @@ protected:
     /// Sets `signLastDeltaLambdaStep` from the last committed step, and returns it.
     int lastDirection();
     /// The sign of s in the predictor of a scheme whose constraint measures displacements and the
-    /// load factor with these weights. On a regular tangent the load factor goes on as in the last
-    /// step; on a singular one, where the load factor may not change at all, the step goes on
-    /// from the last one in the measure of the constraint.
+    /// load factor with these weights. The load factor goes on as in the last step; where the
+    /// tangent is singular and the line runs along its mode, along which the load factor may not
+    /// change at all, the step goes on from the last one in the measure of the constraint.
     int predictorSign(double displacementWeight, double loadWeight);
     /// The determinant of the tangent, whose sign at least is right where it is singular.
     double tangentDeterminant() const;
-    /// Whether the tangent of this iteration was singular and solved with a spring.
+    /// Whether the tangent of this iteration was solved with a spring: it was singular, or the one
+    /// before it was.
     bool isSingular() const { return springEquation >= 0; }
     /// The largest entry of |D|^½·v, with D the diagonal of the tangent, or of |D|^-½·v for a load;
     /// the largest of |v| where the diagonal is not known.
@@ -84,6 +85,9 @@ private:
     /// Solves the tangent just assembled for the reference load, with a spring where the system
     /// refuses it as singular along one mode.
     int solveTangent(TangentOption option);
+    bool solveFor(const Vector& load, Vector& response);
+    /// Adds the spring to the tangent just assembled and solves it.
+    bool solveWithSpring(int equation, double stiffness);
     /// Where the last solution met the mode along which the tangent is singular, or -1 where what
     /// stopped it is not such a mode.
     int singularEquation() const;
@@ -98,7 +102,12 @@ private:
     Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
     Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
     Vector lastDeltaUstep; ///< the displacement of the last committed step
-    int springEquation = -1;       ///< where the spring is, -1 for none
+    int springEquation = -1; ///< where the spring is, -1 for none
+    double springStiffness = 0.0;
+    bool alongMode = false;    ///< whether the line runs along the mode rather than with the load
+    bool followsMode = false;  ///< whether the predictor goes on along the mode of the last step
+    int rememberedSpring = -1; ///< where the next tangent takes the spring first, -1 for none
+    double rememberedStiffness = 0.0;
     bool pivotsAsTheyCome = false; ///< whether the system took the pivots of the tangent unjudged
     long tangentStamp = 0;         ///< the system's matrix to which the responses belong
     double committedDeltaLambdaStep = 0.0;
