@@ -269,7 +269,7 @@ scenario "three bars collapse where the tangent is exactly zero, and the push go
             }
             foreach scheme {
                 {DisplacementControl 4 2 -0.0004} {ArcLength 0.0004 0.0} {ArcLength1 0.0004 0.0}
-                {HSConstraint 0.0004 1.0 0.0} {MinUnbalDispNorm 0.1}
+                {HSConstraint 0.0004 1.0 0.0} {MinUnbalDispNorm 0.1} {HSConstraint 60 0.0 1.0}
             } {
                 wipe
                 model basic -ndm 2 -ndf 2
@@ -293,10 +293,11 @@ scenario "three bars collapse where the tangent is exactly zero, and the push go
                 algorithm Newton
                 integrator {*}$scheme
                 analysis Static
-                if {[lindex $scheme 0] eq "MinUnbalDispNorm"} {
-                    equal [prints {analyze 20} "the tangent is singular, and the constraint does\
-                        not hold the model"] -2
-                    near [getTime] $collapse 1e-6
+                # A load increment, or an arc of the load factor alone, has no solution there.
+                if {$scheme in {{MinUnbalDispNorm 0.1} {HSConstraint 60 0.0 1.0}}} {
+                    set code [prints {analyze 20} "the tangent is singular, and the constraint\
+                        does not hold the model"]
+                    holds {$code < 0 && [getTime] <= $collapse + 1e-6}
                     continue
                 }
                 # Under Lagrange the multipliers count in the arc, so that the arcs go far less

@@ -21,6 +21,10 @@ private:
     int predictLoadFactor(double& s) override;
     int correctLoadFactor(double& s) override;
 
+    /// Without a weight on the displacements, the constraint is on the load factor alone.
+    bool constraintHolds(bool /*predicting*/) const override {
+        return displacementWeight() > 0.0 || loadHoldsLine();
+    }
     double displacementWeight() const { return psi_u2 / u_ref2; }
     double loadWeight() const { return psi_f2 * phat.dot(phat); }
 

@@ -24,13 +24,8 @@ int MinUnbalDispNorm::predictLoadFactor(double& s) {
     return 0;
 }
 
-// A change of the load factor moves the model by s·deltaUhat for s·lambdaHat·phat: where the
-// tangent is singular along a mode that the load works on, that grows beyond what a regular one
-// gives, and no change of the load factor alone is balanced.
 bool MinUnbalDispNorm::constraintHolds(bool predicting) const {
-    return !predicting || (lambdaHat != 0.0 &&
-                           theSOE->keepsDigits(scaledSize(deltaUhat, false) /
-                                               (std::abs(lambdaHat) * scaledSize(phat, true))));
+    return !predicting || loadHoldsLine();
 }
 
 int MinUnbalDispNorm::correctLoadFactor(double& s) {

@@ -291,6 +291,14 @@ int PathFollower::predictorSign(double displacementWeight, double loadWeight) {
     return lambdaHat < 0.0 ? -last : last;
 }
 
+// A change of the load factor moves the model by s·deltaUhat for s·lambdaHat·phat: where the
+// tangent is singular along a mode that the load works on, that grows beyond what a regular one
+// gives, and no change of the load factor alone is balanced.
+bool PathFollower::loadHoldsLine() const {
+    return lambdaHat != 0.0 && theSOE->keepsDigits(scaledSize(deltaUhat, false) /
+                                                   (std::abs(lambdaHat) * scaledSize(phat, true)));
+}
+
 double PathFollower::tangentDeterminant() const {
     const double determinant = theSOE->getDeterminant();
     return isSingular() ? determinant * (1.0 - springResponse(springEquation)) : determinant;

@@ -58,6 +58,8 @@ protected:
     /// tangent is singular and the line runs along its mode, along which the load factor may not
     /// change at all, the step goes on from the last one in the measure of the constraint.
     int predictorSign(double displacementWeight, double loadWeight);
+    /// Whether a constraint on the load factor alone fixes s.
+    bool loadHoldsLine() const;
     /// The determinant of the tangent, whose sign at least is right where it is singular.
     double tangentDeterminant() const;
     /// Whether the tangent of this iteration was solved with a spring: it was singular, or the one
