@@ -15,9 +15,12 @@
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/special_functions/zeta.hpp>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -42,10 +45,11 @@ double gamma(double x) {
 }
 
 /// ln(Γ(1 + 2z) / Γ(1 + z)²), the logarithm of E[X²]/E[X]² of the Weibull (z = 1/k) and the type II
-/// largest-value (z = -1/k) shapes. Near z = 0 both gammas are near 1 and their ratio's excess,
-/// some ζ(2)·z², is lost to rounding: it is summed from the series of ln Γ(1 + z), in which the
-/// terms of degree 1 cancel, Σ ζ(n) (2^n - 2) (-z)^n / n from n = 2.
-double logMomentRatio(double z) {
+/// largest-value (z = -1/k) shapes, z = sign/k. Near z = 0 both gammas are near 1 and their
+/// ratio's excess, some ζ(2)·z², is lost to rounding: it is summed from the series of
+/// ln Γ(1 + z), in which the terms of degree 1 cancel, Σ ζ(n) (2^n - 2) (-z)^n / n from n = 2.
+double logMomentRatio(double k, double sign) {
+    const double z = sign / k;
     if (std::fabs(z) < 0.01) {
         // power = (-z)^n
         double sum = 0, power = -z;
@@ -55,14 +59,21 @@ double logMomentRatio(double z) {
         }
         return sum;
     }
-    return std::log1p(boost::math::tgamma1pm1(2 * z, Quiet())) -
-           2 * std::log1p(boost::math::tgamma1pm1(z, Quiet()));
+    const double second = std::log1p(boost::math::tgamma1pm1(z, Quiet()));
+    // Towards the pole of Γ(1 + 2z) at k = 2 of the type II shape, 1 + 2z = (k - 2)/k is formed
+    // from k - 2, which is exact there, where 1 - 2/k would keep only the digits of 2/k.
+    if (sign < 0 && k < 4)
+        return boost::math::lgamma((k - 2) / k, Quiet()) - 2 * second;
+    // Towards k = 0 of the Weibull shape the gammas overflow long before their ratio.
+    if (z > 50)
+        return std::lgamma(1 + 2 * z) - 2 * std::lgamma(1 + z);
+    return std::log1p(boost::math::tgamma1pm1(2 * z, Quiet())) - 2 * second;
 }
 
 /// sqrt(Γ(1 + 2z) - Γ(1 + z)²), the standard deviation of those shapes per unit of scale, as
 /// Γ(1 + z)·sqrt(exp(ln ratio) - 1), which keeps its digits where the difference would not.
-double shapeSpread(double z) {
-    return gamma(1 + z) * std::sqrt(std::expm1(logMomentRatio(z)));
+double shapeSpread(double k, double sign) {
+    return gamma(1 + sign / k) * std::sqrt(std::expm1(logMomentRatio(k, sign)));
 }
 
 /// Where a probability is exp(-t) of a large t, a double t carries its rounding into the result
@@ -72,6 +83,41 @@ using Extended = long double;
 double narrow(Extended value) {
     return static_cast<double>(value);
 }
+
+/// The root of an increasing function h of s, by Newton's steps from a start near it, kept in a
+/// bracket: a step that would leave the bracket halves it instead or, while the bracket is open
+/// on that side, goes twice as far as the last such step. `h` gives h(s) and dh/ds; -inf and
+/// +inf, where a probability underflows, only move the bracket. The root is found once a step is
+/// no longer than `tolerance`, or that part of s where it is `relative`; none after 200 passes.
+template <class H>
+std::optional<double> increasingRoot(H h, double s, double lo, double hi, double tolerance,
+                                     bool relative = false) {
+    double reach = 1;
+    for (int pass = 0; pass < 200; ++pass) {
+        const auto [value, slope] = h(s);
+        if (value == 0)
+            return s;
+        if (std::isnan(value))
+            return std::nullopt;
+        (value < 0 ? lo : hi) = s;
+        double next = s - value / slope;
+        if (!(next > lo && next < hi)) {
+            if (std::isfinite(lo) && std::isfinite(hi)) {
+                next = lo + (hi - lo) / 2;
+            } else {
+                next = std::isfinite(lo) ? lo + reach : hi - reach;
+                reach *= 2;
+            }
+        }
+        if (std::fabs(next - s) <= tolerance * (relative ? std::fabs(next) : 1.0))
+            return next;
+        s = next;
+    }
+    return std::nullopt;
+}
+
+/// A step in the logarithm of a distance that moves it by a few units in its last place.
+constexpr double logResolution = 4 * std::numeric_limits<double>::epsilon();
 
 /// What sets one distribution's class apart in its messages and its print.
 struct Description {
@@ -931,7 +977,7 @@ public:
         : ParametricRV(tag, type3SmallestDescription, p) {}
 
     double getMean() override { return epsilon() + (u() - epsilon()) * gamma(1 + 1 / k()); }
-    double getStdv() override { return (u() - epsilon()) * shapeSpread(1 / k()); }
+    double getStdv() override { return (u() - epsilon()) * shapeSpread(k(), 1.0); }
     double getPDFvalue(double x) override {
         if (x <= epsilon())
             return 0.0;
@@ -979,27 +1025,30 @@ struct ShapeFit {
     double sign;
     /// The shapes at or below which the deviation does not exist.
     double noDeviation;
+    /// The Newton phase's start for a coefficient of variation of 1 or more, whose c - 1 has no
+    /// logarithmic start.
+    double (*wideStart)(double c);
 };
 
 /// ln(E[X²]/E[X]²) - ln c at k, from Γ(1 + z) - 1, which keeps the digits of a shape near 1
 /// where the ratio is near 1, and its derivative in k.
 std::pair<double, double> logRatioExcess(const ShapeFit& fit, double logC, double k) {
     const double z1 = fit.sign / k, z2 = 2 * fit.sign / k;
-    const double value = logMomentRatio(z1) - logC;
-    const double slope =
-        (z2 / k) * (boost::math::digamma(1 + z1, Quiet()) - boost::math::digamma(1 + z2, Quiet()));
+    const double value = logMomentRatio(k, fit.sign) - logC;
+    const double onePlusZ2 = fit.sign < 0 && k < 4 ? (k - 2) / k : 1 + z2;
+    const double slope = (z2 / k) * (boost::math::digamma(1 + z1, Quiet()) -
+                                     boost::math::digamma(onePlusZ2, Quiet()));
     return {value, slope};
 }
 
 /// Newton's steps on the logarithm of the moment ratio from a shape already near the root, so
 /// that the moments come back to the last digits; k is left where a step would not improve it.
 /// Whether the ratio is met there, to the tolerance of the set-up.
-bool polishShape(const ShapeFit& fit, double mean, double stdv, double& k) {
-    const double logC = std::log1p((stdv / mean) * (stdv / mean));
+bool polishShape(const ShapeFit& fit, double logC, double& k) {
     auto [value, slope] = logRatioExcess(fit, logC, k);
     for (int pass = 0; pass < 30 && value != 0 && slope != 0; ++pass) {
         const double next = k - value / slope;
-        if (!(next > fit.lowerBound / 2 && std::isfinite(next)))
+        if (!(next > fit.noDeviation && std::isfinite(next)))
             break;
         const auto [nextValue, nextSlope] = logRatioExcess(fit, logC, next);
         if (!(std::fabs(nextValue) < std::fabs(value)))
@@ -1011,7 +1060,7 @@ bool polishShape(const ShapeFit& fit, double mean, double stdv, double& k) {
         if (settled)
             break;
     }
-    return std::fabs(value) <= 1e-8 * logC;
+    return k > fit.noDeviation && std::fabs(value) <= 1e-8 * logC;
 }
 
 /// Below this squared coefficient of variation the ratio c = 1 + (s/m)² keeps fewer than half of
@@ -1021,38 +1070,68 @@ bool polishShape(const ShapeFit& fit, double mean, double stdv, double& k) {
 /// Newton's steps on the logarithm of the ratio find it.
 constexpr double narrowSpread = 1e-8;
 
-/// k is updated in place as the iteration goes; false when neither phase converged.
+/// The shape between the pole of the ratio at `noDeviation` and the lower bound of the bisection,
+/// where the ratio grows without bound: its logarithm, solved for in ln(k - pole), from the
+/// shape of the asymptote. It is met once k is the double nearest the root; false where that is
+/// closer to the pole than a double resolves.
+bool fitNearPole(const ShapeFit& fit, double logC, double c, double& k) {
+    const double pole = fit.noDeviation;
+    const auto h = [&](double s) {
+        const auto [value, slope] = logRatioExcess(fit, logC, pole + std::exp(s));
+        return std::pair(-value, -slope * std::exp(s));
+    };
+    const double closest =
+        std::log(pole > 0 ? 2 * std::numeric_limits<double>::epsilon() * pole : DBL_MIN);
+    const double farthest = std::log(fit.lowerBound - pole);
+    const double start = std::clamp(std::log(fit.wideStart(c) - pole), closest, farthest);
+    const std::optional<double> s = increasingRoot(h, start, closest, farthest, logResolution);
+    if (!s)
+        return false;
+    k = pole + std::exp(*s);
+    polishShape(fit, logC, k);
+    // Near the pole the ratio changes by more than the tolerance between neighbouring shapes.
+    const auto [value, slope] = logRatioExcess(fit, logC, k);
+    const double resolution = std::fabs(slope) * 2 * std::numeric_limits<double>::epsilon() * k;
+    return k > fit.noDeviation && std::fabs(value) <= 1e-8 * logC + resolution;
+}
+
+/// k is updated in place as the iteration goes; false, after the warning, when no phase
+/// converged.
 bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
     const double spread = (stdv / mean) * (stdv / mean);
-    if (!(spread > 0)) {
+    const double logC = std::log1p(spread);
+    const auto failed = [&] {
         report(fit.warning, "\n");
         return false;
-    }
+    };
+    if (!(spread > 0) || !std::isfinite(spread))
+        return failed();
     if (spread < narrowSpread) {
         k = std::numbers::pi / std::sqrt(6 * spread);
-        if (polishShape(fit, mean, stdv, k))
-            return true;
-        report(fit.warning, "\n");
-        return false;
+        return polishShape(fit, logC, k) || failed();
     }
     const double c = spread + 1;
-    // A coefficient of variation of 1 or more has no logarithmic start.
-    k = c - 1 < 1 ? std::log(1 / (c - 1)) : 1.0;
+    k = c - 1 < 1 ? std::log(1 / (c - 1)) : fit.wideStart(c);
+    // The moment equation has roots where the moments do not exist, below k = 2 of the type II
+    // shape, and poles of its gammas there: the Newton phase ends where it would step to them,
+    // and the bisection looks above them.
     double previousStep = 10, step = 0;
     for (int pass = 0; pass < 100; ++pass) {
         const double next = k - fit.newtonFunction(c, k) / fit.newtonDerivative(k);
         step = std::fabs(next - k);
+        if (!(next > fit.noDeviation)) {
+            step = INFINITY;
+            break;
+        }
         k = next;
         if (step > previousStep || step <= 1e-8 || std::isnan(step))
             break;
         previousStep = step;
     }
-    // The moment equation has roots where the moments do not exist, below k = 2 of the type II
-    // shape, which the Newton phase can find from its start: the bisection looks above them.
-    if (step <= 1e-8 && k > fit.noDeviation) {
-        polishShape(fit, mean, stdv, k);
+    if (step <= 1e-8 && polishShape(fit, logC, k))
         return true;
-    }
+    if (logRatioExcess(fit, logC, fit.lowerBound).first < 0)
+        return fitNearPole(fit, logC, c, k) || failed();
     double g = fit.lowerBound, h = 1000;
     for (int pass = 0; pass < 100; ++pass) {
         k = (h + g) / 2;
@@ -1063,13 +1142,10 @@ bool fitShape(const ShapeFit& fit, double mean, double stdv, double& k) {
             g = k;
         else
             h = k;
-        if (converged) {
-            polishShape(fit, mean, stdv, k);
-            return true;
-        }
+        if (converged)
+            return polishShape(fit, logC, k) || failed();
     }
-    report(fit.warning, "\n");
-    return false;
+    return failed();
 }
 
 double weibullRatio(double k) {
@@ -1086,7 +1162,13 @@ const ShapeFit weibullFit{
     0.05,
     "Warning: Weibull distribution did not converge during setParameters()",
     1.0,
-    0.0};
+    0.0,
+    [](double) { return 1.0; }};
+
+/// Towards k = 2, Γ(1 - 2/k) ~ k/(k - 2) and Γ(1 - 1/k)² ~ π: c ~ k / (π (k - 2)).
+double type2WideStart(double c) {
+    return 2 + 2 / std::max(std::numbers::pi * c - 1, 1.0);
+}
 
 const ShapeFit type2Fit{
     [](double c, double k) { return -c * std::pow(gamma(-1 / k), 2) - 2 * k * gamma(-2 / k); },
@@ -1098,7 +1180,8 @@ const ShapeFit type2Fit{
     2.05,
     "Warning: Type2Largest distribution did not converge during setParameters()",
     -1.0,
-    2.0};
+    2.0,
+    type2WideStart};
 
 // Weibull of scale u and shape k.
 
@@ -1113,7 +1196,7 @@ public:
     }
 
     double getMean() override { return u() * gamma(1 + 1 / k()); }
-    double getStdv() override { return u() * shapeSpread(1 / k()); }
+    double getStdv() override { return u() * shapeSpread(k(), 1.0); }
     int setParameters(double m, double s) override {
         if (!fitShape(weibullFit, m, s, values[1]))
             return -1;
@@ -1181,7 +1264,7 @@ public:
     }
 
     double getMean() override { return u() * gamma(1 - 1 / k()); }
-    double getStdv() override { return u() * shapeSpread(-1 / k()); }
+    double getStdv() override { return u() * shapeSpread(k(), -1.0); }
     int setParameters(double m, double s) override {
         if (!fitShape(type2Fit, m, s, values[1]))
             return -1;
@@ -1225,14 +1308,17 @@ using Domain = bool (*)(const Vector&);
 
 template <class RV>
 DistributionType fitted(const char* word, const char* name, Domain inDomain, const char* domain,
-                        MeanDomain meanDomain = MeanDomain::any, bool fitsStdv = true) {
-    return {word,     name,   fromParameters<RV>, fromMoments<RV>,
-            inDomain, domain, meanDomain,         fitsStdv};
+                        MeanDomain meanDomain = MeanDomain::any, bool fitsStdv = true,
+                        int powerTailShape = -1) {
+    return {word,   name,       fromParameters<RV>, fromMoments<RV>, inDomain,
+            domain, meanDomain, fitsStdv,           powerTailShape};
 }
 
 template <class RV>
-DistributionType unfitted(const char* word, const char* name, Domain inDomain, const char* domain) {
-    return {word, name, fromParameters<RV>, nullptr, inDomain, domain};
+DistributionType unfitted(const char* word, const char* name, Domain inDomain, const char* domain,
+                          int powerTailShape = -1) {
+    return {word, name,          fromParameters<RV>, nullptr, inDomain, domain, MeanDomain::any,
+            true, powerTailShape};
 }
 
 // The domains, with the parameters in constructor order.
@@ -1277,14 +1363,14 @@ std::span<const DistributionType> distributionTypes() {
         fitted<Type1SmallestValueRV>("type1SmallestValue", "Type1SmallestValue", secondPositive,
                                      "alpha above 0"),
         fitted<Type2LargestValueRV>("type2LargestValue", "Type2LargestValue", bothPositive,
-                                    "u and k above 0", positive),
+                                    "u and k above 0", positive, true, 1),
         unfitted<Type3SmallestValueRV>("type3SmallestValue", "T3S", type3SmallestDomain,
                                        "epsilon below u and k above 0"),
         fitted<ChiSquareRV>("chiSquare", "ChiSquare", firstPositive, "nu above 0", positive, false),
         fitted<GumbelRV>("gumbel", "Gumbel", secondPositive, "alpha above 0"),
         fitted<WeibullRV>("weibull", "Weibull", bothPositive, "u and k above 0", positive),
         fitted<LaplaceRV>("laplace", "Laplace", secondPositive, "beta above 0"),
-        unfitted<ParetoRV>("pareto", "Pareto", bothPositive, "k and u above 0"),
+        unfitted<ParetoRV>("pareto", "Pareto", bothPositive, "k and u above 0", 0),
     };
     return types;
 }

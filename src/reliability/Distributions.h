@@ -26,6 +26,9 @@ struct DistributionType {
     MeanDomain meanDomain = MeanDomain::any;
     /// False for the distributions that their fit takes from the mean alone.
     bool fitsStdv = true;
+    /// The position among the parameters of the shape k of a tail that falls as x^-k, whose mean
+    /// exists only for k above 1 and standard deviation above 2; -1 for the others.
+    int powerTailShape = -1;
 };
 
 /// Null when a mean and a standard deviation can fit the distribution, else what it needs of

@@ -203,6 +203,37 @@ TEST(Distributions, TypeTwoFitsFindTheShapeOfFiniteMoments) {
     }
 }
 
+// Towards k = 2 the deviation of the type II shape grows without bound. From a coefficient of
+// variation of some 3.54 the shape lay below the bisection's lower bound of 2.05, and the fit
+// gave another variable (a deviation of 0.0013 for 4), and from 1 on its Newton phase started at
+// k = 1, a pole of Γ(-1/k), and wrote "Invalid input to the gamma function" three times. The
+// shapes are mpmath's roots of Γ(1 - 2/k) / Γ(1 - 1/k)² = 1 + cov² at 50 digits, rounded, with
+// the scales 1 / Γ(1 - 1/k) of mean 1; a deviation is held to what a shape one unit in its last
+// place away gives, which grows as the shape nears 2.
+TEST(Distributions, TypeTwoFitsEveryCoefficientOfVariationItReaches) {
+    const struct {
+        double cov, shape, scale, tolerance;
+    } fits[] = {
+        {1, 2.529960660138202, 0.6763959414427333, 1e-15},
+        {3.5, 2.050986544342627, 0.5779112882886084, 7e-15},
+        {4, 2.039207885036447, 0.5748108202002419, 7e-15},
+        {10, 2.0063509640147346, 0.5659421380315547, 4e-14},
+        {100, 2.0000636604467545, 0.5642072135413408, 5e-12},
+        {1e3, 2.0000006366196192, 0.5641897598582075, 5e-10},
+        {1e5, 2.000000000063662, 0.5641895835653874, 4e-6},
+    };
+    for (const auto& [cov, shape, scale, tolerance] : fits) {
+        SCOPED_TRACE(cov);
+        ErrorCapture capture;
+        auto variable = fit("type2LargestValue", 1, cov);
+        EXPECT_EQ(capture.take(), "");
+        EXPECT_NEAR(variable->getParameters()(1), shape, 2.5e-16 * shape);
+        EXPECT_NEAR(variable->getParameters()(0), scale, 4e-16 * scale);
+        EXPECT_NEAR(variable->getMean(), 1, 4e-16);
+        EXPECT_NEAR(variable->getStdv(), cov, tolerance * cov);
+    }
+}
+
 // Where the coefficient of variation is small the shape k is large, and ln X = ln u + W / k with W
 // of the Gumbel law: (s/m) = sqrt(ζ(2)) |z| (1 - (ζ(3)/ζ(2)) z) to the order of z² (z = 1/k for
 // the Weibull shape, -1/k for type II), so k = (π/√6)/(s/m) · (1 ∓ (ζ(3)/ζ(2)) |z|). Below some

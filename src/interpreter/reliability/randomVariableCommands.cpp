@@ -62,6 +62,13 @@ constexpr double fitTolerance = 1e-4;
 void checkMoments(const Arguments& args, const DistributionType& distribution,
                   RandomVariable& variable, bool fitted, double mean, double stdv) {
     const int tag = variable.getTag();
+    if (distribution.powerTailShape >= 0) {
+        const double k = variable.getParameters()(distribution.powerTailShape);
+        for (const auto& [least, moment] : {std::pair{1.0, "mean"}, {2.0, "standard deviation"}})
+            args.check(k > least, "ERROR: random variable ", tag, " of type ", distribution.word,
+                       " has no ", moment, ": it does not exist for a shape at or below ", least,
+                       ", and the shape k is ", k, "\n");
+    }
     const double m = variable.getMean(), s = variable.getStdv();
     args.check(std::isfinite(m) && std::isfinite(s) && s > 0, "ERROR: random variable ", tag,
                " of type ", distribution.word, " has a mean of ", m,

@@ -129,16 +129,14 @@ reliabilityScenario "a random variable outside its distribution's domain is refu
 reliabilityScenario "a random variable that cannot be computed, or is not the one asked for, is refused" {
     foreach {options fault} {
         {lognormal -parameters 1e300 0.2} "has a mean of inf and a standard deviation of inf,"
-        {weibull -parameters 10.8 1e-300} "has a mean of inf and a standard deviation of *nan,"
+        {weibull -parameters 10.8 1e-300} "has a mean of inf and a standard deviation of inf,"
         {type3SmallestValue -parameters 0 1 1e-300} "has a mean of inf"
-        {pareto -parameters 1e-300 8} "a standard deviation of *nan, where both must be finite"
-        {pareto -parameters 1.5 8} "a standard deviation of *nan"
         {beta -parameters 0 1 1e300 2} "has a density of 0 and a distribution function of 1 at its mean 1"
         {beta -parameters 0 1 2 1e-300} "has a density of inf"
         {beta -parameters 0 1 1e300 1e300} "a standard deviation of inf,"
-        {weibull -mean 10 -stdv 1e300} \
-            "cannot be fitted to a mean of 10 and a standard deviation of 1e+300: its parameters give 10 and 0.0128"
-        {type2LargestValue -mean 10 -stdv 50} "cannot be fitted"
+        {weibull -mean 10 -stdv 1e300} "needs u and k above 0, and its parameters are 0 0"
+        {type2LargestValue -mean 1 -stdv 1e7} \
+            "cannot be fitted to a mean of 1 and a standard deviation of 1e+07: its parameters give 1 and 1.01*e+07"
         {exponential -mean 1 -stdv 2} "cannot be fitted to a mean of 1 and a standard deviation of 2: its parameters give 1 and 1"
         {chiSquare -mean 2 -stdv 1} "its parameters give 2 and 2"
     } {
@@ -166,6 +164,45 @@ reliabilityScenario "a random variable that cannot be computed, or is not the on
     near [getPDF 4 2e-300] [expr {2e300 * exp(-2)}] 1e-12
     randomVariable 5 chiSquare -mean 1e300
     near [getCDF 5 1e300] 0.5 1e-12
+}
+
+# The mean of a tail that falls as x^-k exists only for k above 1, and its standard deviation for k
+# above 2: a Pareto variable of shape 0.5 was said to have a mean of -1, and the type II variable
+# of shape 0.5 wrote "Invalid input to the gamma function" twice before its mean of nan.
+reliabilityScenario "a variable whose mean or standard deviation does not exist says which" {
+    foreach {options moment shape} {
+        {pareto -parameters 0.5 1} mean 0.5
+        {pareto -parameters 1 1} mean 1
+        {pareto -parameters 1e-300 8} mean 1e-300
+        {pareto -parameters 1.5 8} "standard deviation" 1.5
+        {pareto -parameters 2 8} "standard deviation" 2
+        {type2LargestValue -parameters 1 0.5} mean 0.5
+        {type2LargestValue -parameters 1 1} mean 1
+        {type2LargestValue -parameters 1 2} "standard deviation" 2
+    } {
+        set type [lindex $options 0]
+        set least [expr {$moment eq "mean" ? 1 : 2}]
+        equal [captureMessages {catch {randomVariable 9 {*}$options}}] "ERROR: random variable 9\
+            of type $type has no $moment: it does not exist for a shape at or below $least, and\
+            the shape k is $shape\n"
+    }
+    equal [getRVTags] ""
+    randomVariable 1 pareto -parameters 2.5 1
+    near [list [getMean 1] [getStdv 1]] [list [expr {2.5 / 1.5}] [expr {sqrt(5) / 1.5}]]
+}
+
+# From a coefficient of variation of some 3.54 the shape lies below 2.05, where the bisection of the
+# type II fit began: at 4 it was refused, though the parameters (0.5748..., 2.0392...) of mpmath's
+# root give mean 1 and deviation 4; and from 1 on each fit wrote "Invalid input to the gamma
+# function" three times.
+reliabilityScenario "a type II largest-value variable is fitted to every coefficient of variation it reaches" {
+    randomVariable 1 type2LargestValue -parameters 0.57481082020024187 2.039207885036447
+    near [list [getMean 1] [getStdv 1]] {1 4} 1e-15
+    foreach {tag cov} {2 1 3 3.5 4 4 5 10 6 1000} {
+        silent [list randomVariable $tag type2LargestValue -mean 1.0 -stdv $cov]
+        near [list [getMean $tag] [getStdv $tag]] [list 1 $cov] 1e-9
+    }
+    near [getInverseCDF 4 0.5] [getInverseCDF 1 0.5] 1e-14
 }
 
 reliabilityScenario "start points" {
