@@ -184,7 +184,7 @@ protected:
     const Description& description;
     std::vector<double> values;
     /// A search for a quantile runs at every transformation: its trouble is said once in a run.
-    Notice zeroDerivative, notConverged;
+    Notice notConverged;
 
 private:
     Vector parameters;
@@ -227,29 +227,20 @@ public:
     }
     double getCDFvalue(double x) override { return probabilityOf(x, false); }
     double getComplementaryCDFvalue(double x) override { return probabilityOf(x, true); }
-    /// Newton's method with a forward-difference derivative, from the mean. Each pass narrows a
-    /// bracket of the quantile; a step that would leave it, or a derivative that vanishes, halves
-    /// the bracket instead. Step and tolerance are measured from the nearer end of the support,
-    /// so that a quantile in a tail is found to the same relative precision as one in the middle.
     double getInverseCDFvalue(double p) override {
         if (!(p > 0))
             return a();
         if (!(p < 1))
             return b();
-        // Near 1 the probability still missing is measured from 1 - F, which keeps its digits.
-        if (p > 0.999)
-            return quantile([&](double x) { return getComplementaryCDFvalue(x) - (1 - p); });
-        return quantile([&](double x) { return p - getCDFvalue(x); });
+        return p > 0.5 ? quantileOf(1 - p, true) : quantileOf(p, false);
     }
-    /// The same search on 1 - F, which keeps the digits of a small probability above the mean.
     double getInverseComplementaryCDFvalue(double probability) override {
         if (!(probability > 0))
             return b();
         if (!(probability < 1))
             return a();
-        if (probability >= 0.001)
-            return getInverseCDFvalue(1 - probability);
-        return quantile([&](double x) { return getComplementaryCDFvalue(x) - probability; });
+        return probability > 0.5 ? quantileOf(1 - probability, false)
+                                 : quantileOf(probability, true);
     }
     int getCDFparameterSensitivity(Vector& dFdP) override { return forwardDifferenceCDF(dFdP); }
     int getMeanParameterSensitivity(Vector& d) override {
@@ -282,39 +273,49 @@ private:
         return above ? boost::math::ibeta(r(), q(), z, Quiet())
                      : boost::math::ibetac(r(), q(), z, Quiet());
     }
-    /// The x at which `excess`, the probability still missing below it, vanishes.
-    template <class Excess>
-    double quantile(Excess excess) {
-        double x = getMean(), lo = a(), hi = b();
-        for (int pass = 1; pass <= 100; ++pass) {
-            const double g = excess(x);
-            if (g == 0)
-                return x;
-            (g > 0 ? lo : hi) = x;
-            // Never below a few units in the last place of x, where x + h would not move.
-            const double h = std::max(std::min(getStdv() / 200, 1e-4 * fromEnds(x)),
-                                      4 * std::numeric_limits<double>::epsilon() * std::fabs(x));
-            const double d = (excess(x + h) - g) / h;
-            double next = x - g / d;
-            if (!(d < 0)) {
-                zeroDerivative.report("WARNING: BetaRV::getInverseCDFvalue() -- zero derivative ",
-                                      "\n", " in Newton algorithm. ", "\n");
-                next = (lo + hi) / 2;
-            } else if (!(next > lo && next < hi)) {
-                next = (lo + hi) / 2;
-            }
-            if (std::fabs(next - x) < 1e-6 * fromEnds(next) || next == lo || next == hi)
-                return next;
-            x = next;
+    /// The x with `probability`, at most 1/2, below it or above it. It is measured from the end
+    /// of the support that it is nearer, t = (x - a)/(b - a) or (b - x)/(b - a), and found by
+    /// Newton's steps on the logarithm of the probability in ln t, which keep the digits of both
+    /// in the deepest tails: near the end the probability is some t^shape, and its logarithm
+    /// linear in ln t.
+    double quantileOf(double probability, bool above) {
+        const double w = b() - a();
+        // Near a, t is the distance below x, of shapes q and r; near b the distance above it.
+        const bool nearA = above ? probability >= boost::math::ibetac(q(), r(), 0.5, Quiet())
+                                 : probability <= boost::math::ibeta(q(), r(), 0.5, Quiet());
+        const double first = nearA ? q() : r(), second = nearA ? r() : q();
+        // Whether the probability is the one from the end to x, which grows with t.
+        const bool fromEnd = nearA != above;
+        const double target = std::log(probability);
+        const auto h = [&](double s) {
+            const double t = std::exp(s);
+            const double P = fromEnd ? boost::math::ibeta(first, second, t, Quiet())
+                                     : boost::math::ibetac(first, second, t, Quiet());
+            const double slope = t * boost::math::ibeta_derivative(first, second, t, Quiet()) / P;
+            const double excess = std::log(P) - target;
+            return std::pair(fromEnd ? excess : -excess, slope);
+        };
+        // From the end the probability is t^first / (first B(first, second)) to leading order.
+        double start = std::log(0.25);
+        if (fromEnd) {
+            start = (target + std::log(first) + std::lgamma(first) + std::lgamma(second) -
+                     std::lgamma(first + second)) /
+                    first;
+            if (std::exp(start) == 0)
+                return nearA ? a() : b();
+            start = std::min(start, std::log(0.25));
         }
-        notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
-        return 0.0;
+        const std::optional<double> s =
+            increasingRoot(h, start, -INFINITY, std::log(0.5), logResolution);
+        if (!s)
+            notConverged.report("WARNING: Did not converge to find inverse CDF!", "\n");
+        const double t = std::exp(s.value_or(start));
+        return nearA ? a() + w * t : b() - w * t;
     }
     double a() const { return values[0]; }
     double b() const { return values[1]; }
     double q() const { return values[2]; }
     double r() const { return values[3]; }
-    double fromEnds(double x) const { return std::min(x - a(), b() - x); }
 };
 
 // Gamma of shape k and rate lambda.
@@ -342,51 +343,23 @@ public:
     double getCDFvalue(double x) override {
         return x > 0 ? incompleteGammaFunction(k(), lambda() * x) : 0.0;
     }
+    /// At 0 and 1 the quantiles of the least probabilities that a double holds.
     double getInverseCDFvalue(double p) override {
-        const double m = getMean(), s = getStdv();
-        const double x0 = m + s * standardNormalInverseCDF(p);
-        if (p > lowerTail && x0 > 0) {
-            double x = x0, t = x0;
-            for (int step = 0; step < 49 && x > 0 && std::isfinite(x); ++step) {
-                if (std::fabs(t / x0) <= 1e-6)
-                    return x;
-                t = excess(x, p) / getPDFvalue(x);
-                x -= t;
-            }
-            // A Newton step that leaves the support cannot come back: bisect instead.
-            if (x > 0 && std::isfinite(x)) {
-                notConverged.report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
-                return x;
-            }
-        }
-        return bisect(p, std::max(m, 2.5 * x0));
+        if (!(p > 0))
+            return 0.0;
+        if (!(p < 1))
+            return quantileOf(std::numeric_limits<double>::denorm_min(), true);
+        return p > 0.5 ? quantileOf(1 - p, true) : quantileOf(p, false);
     }
     double getComplementaryCDFvalue(double x) override {
         return x > 0 ? complementaryIncompleteGammaFunction(k(), lambda() * x) : 1.0;
     }
-    /// Newton's method on ln Q from beyond the mean: its slope -f/Q tends to -lambda however far
-    /// the tail lies, where Newton's steps on Q itself would crawl.
     double getInverseComplementaryCDFvalue(double q) override {
-        if (!(q > 0 && q < lowerTail))
-            return getInverseCDFvalue(1 - q);
-        const double m = getMean(), s = getStdv(), target = std::log(q);
-        double x = std::max(m - s * standardNormalInverseCDF(q), m), below = m;
-        for (int step = 0; step < 200; ++step) {
-            const double Q = getComplementaryCDFvalue(x), f = getPDFvalue(x);
-            if (!(Q > 0 && f > 0)) {
-                // Past the last probability a double holds: back towards the last good point.
-                x = (x + below) / 2;
-                continue;
-            }
-            const double next = std::max(x + (std::log(Q) - target) * Q / f, (x + below) / 2);
-            if (std::fabs(next - x) <= 1e-15 * x)
-                return next;
-            if (std::log(Q) > target)
-                below = x;
-            x = next;
-        }
-        notConverged.report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
-        return x;
+        if (!(q < 1))
+            return 0.0;
+        if (!(q > 0))
+            q = std::numeric_limits<double>::denorm_min();
+        return q > 0.5 ? quantileOf(1 - q, false) : quantileOf(q, true);
     }
     int getCDFparameterSensitivity(Vector& dFdP) override {
         const double x = getCurrentValue();
@@ -407,47 +380,50 @@ public:
     }
 
 private:
-    /// F(x) - p; in the upper tail as (1 - p) - Q(k, lambda·x), where F rounds to 1 first.
-    double excess(double x, double p) {
-        if (p > 1 - lowerTail)
-            return (1 - p) - complementaryIncompleteGammaFunction(k(), lambda() * x);
-        return getCDFvalue(x) - p;
-    }
-    /// Below it the quantile is bisected.
-    static constexpr double lowerTail = 0.001;
-
-    /// On a bracket [lo, 2·lo] of the quantile, found by doubling and halving from `hi`, so that
-    /// the quantile is found to a relative tolerance however deep in the tail it lies.
-    double bisect(double p, double hi) {
-        if (!(p > 0))
-            return 0.0;
-        if (!(hi > 0) || !std::isfinite(hi))
-            hi = 1.0;
-        constexpr int doublings = 1100;
-        for (int doubling = 0; doubling < doublings && getCDFvalue(hi) < p; ++doubling)
-            hi *= 2;
-        double lo = hi / 2;
-        for (int halving = 0; halving < doublings && lo > 0 && getCDFvalue(lo) >= p; ++halving) {
-            hi = lo;
-            lo /= 2;
+    /// The x with `probability`, at most 1/2, below it or above it, from the start x0 = m + s
+    /// Φ⁻¹(p) of the normal variable of the same moments. Newton's steps on the logarithm of the
+    /// probability keep the digits of both in either tail: below the mean they are taken in
+    /// ln(lambda x), where the probability below x is some (lambda x)^k, beyond it in lambda x,
+    /// where the probability above x falls as exp(-lambda x).
+    double quantileOf(double probability, bool above) {
+        const double m = getMean(), s = getStdv(), target = std::log(probability);
+        const double x0 = m + (above ? -s : s) * standardNormalInverseCDF(probability);
+        const auto tail = [&](double t) {
+            return above ? complementaryIncompleteGammaFunction(k(), t)
+                         : incompleteGammaFunction(k(), t);
+        };
+        const double sign = above ? -1.0 : 1.0;
+        std::optional<double> root;
+        if (!above || probability >= complementaryIncompleteGammaFunction(k(), k())) {
+            // At or below the mean, whose lambda x is k.
+            double start = std::log(k() / 2);
+            if (x0 > 0 && x0 < m)
+                start = std::log(lambda() * x0);
+            else if (!above)
+                // The leading term of the probability below, t^k / Γ(k + 1).
+                start = std::min((target + std::lgamma(k() + 1)) / k(), std::log(k()));
+            if (std::exp(start) == 0)
+                return 0.0;
+            const auto h = [&](double logT) {
+                const double t = std::exp(logT), P = tail(t);
+                return std::pair(sign * (std::log(P) - target), t * gammaDensity(k(), t) / P);
+            };
+            if (const std::optional<double> logT =
+                    increasingRoot(h, start, -INFINITY, std::log(k()), logResolution))
+                root = std::exp(*logT);
+        } else {
+            const auto h = [&](double t) {
+                const double Q = tail(t);
+                return std::pair(target - std::log(Q), gammaDensity(k(), t) / Q);
+            };
+            root = increasingRoot(h, lambda() * std::max(x0, m), k(), INFINITY,
+                                  4 * std::numeric_limits<double>::epsilon(), true);
         }
-        constexpr double tolerance = 1e-12;
-        double mid = lo;
-        int pass = 1;
-        bool converged = false;
-        while (pass <= 50 && !converged) {
-            mid = (hi + lo) / 2;
-            const double fm = getCDFvalue(mid) - p;
-            converged = fm == 0 || (hi - lo) / 2 <= tolerance * mid;
-            if (fm < 0)
-                lo = mid;
-            else
-                hi = mid;
-            ++pass;
-        }
-        if (!converged || pass > 49)
+        if (!root) {
             notConverged.report("WARNING: GammaRV did not converge to find inverse CDF!", "\n");
-        return mid;
+            return x0;
+        }
+        return *root / lambda();
     }
 
     double k() const { return values[0]; }

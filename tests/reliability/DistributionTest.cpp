@@ -463,31 +463,27 @@ const Quantile quantiles[] = {
      1e-14},
     {"uniform", {2, 4}, [](double p) { return 2 + 2 * p; }, 1e-14, 1e-14},
     // Shape 1 is the exponential distribution.
-    {"gamma", {1, 2}, [](double p) { return exponentialTail(p) / 2; }, 1e-10, 1e-6},
-    {"chiSquare", {2}, [](double p) { return 2 * exponentialTail(p); }, 1e-10, 1e-6},
-    // Simpson's rule integrates these densities exactly. The search halves its bracket at
-    // worst, which reaches a probability of 1e-16 within its passes.
-    {"beta", {0, 2, 2, 1}, [](double p) { return 2 * std::sqrt(p); }, 1e-9, 1e-9, 1e-16},
+    {"gamma", {1, 2}, [](double p) { return exponentialTail(p) / 2; }, 1e-12, 1e-12},
+    {"chiSquare", {2}, [](double p) { return 2 * exponentialTail(p); }, 1e-12, 1e-12},
+    // Near the least double the incomplete beta function keeps some 14 digits.
+    {"beta", {0, 2, 2, 1}, [](double p) { return 2 * std::sqrt(p); }, 5e-14, 5e-14},
     {"beta",
      {0, 2, 1, 3},
      [](double p) { return -2 * std::expm1(std::log1p(-p) / 3); },
-     1e-9,
-     1e-9,
-     1e-16},
-    {"beta", {1, 3, 2, 1}, [](double p) { return 1 + 2 * std::sqrt(p); }, 1e-9, 1e-9, 1e-16},
+     5e-14,
+     5e-14},
+    {"beta", {1, 3, 2, 1}, [](double p) { return 1 + 2 * std::sqrt(p); }, 5e-14, 5e-14},
     // Shapes below 1 make the density infinite at an end: the arcsine law, and 1 - (1 - x)^2.
     {"beta",
      {0, 1, 0.5, 0.5},
      [](double p) { return std::pow(std::sin(std::numbers::pi * p / 2), 2); },
-     1e-9,
-     1e-9,
-     1e-10},
+     5e-14,
+     5e-14},
     {"beta",
      {0, 1, 1, 0.5},
      [](double p) { return -std::expm1(2 * std::log1p(-p)); },
-     1e-9,
-     1e-9,
-     1e-10},
+     5e-14,
+     5e-14},
 };
 
 TEST(Distributions, QuantilesInTheTailsMatchClosedForms) {
@@ -518,17 +514,21 @@ TEST(Distributions, BetaOfShapesBelowOneIntegratesItsInfiniteDensity) {
     }
 }
 
-TEST(Distributions, BetaQuantileSearchSaysOnceWhyItStopped) {
+// The search for a beta quantile went from the mean by halving its bracket, which reached 1e-30
+// in its 100 passes and then stopped with 0.0 and "WARNING: Did not converge to find inverse CDF!":
+// the arcsine law's quantile at 1e-15 is sin²(π 1e-15 / 2) = 2.4674e-30, and that of the shapes
+// (0.2, 3) lies below 1e-30 from p = 1e-6 on.
+TEST(Distributions, BetaQuantilesReachTheDeepestTails) {
     ErrorCapture capture;
+    auto arcsine = make("beta", {0, 1, 0.5, 0.5});
+    const double p = 1e-15, sine = std::sin(std::numbers::pi * p / 2);
+    EXPECT_NEAR(arcsine->getInverseCDFvalue(p), sine * sine, 1e-15 * sine * sine);
+    // x = 2 sqrt(p).
+    auto far = make("beta", {0, 2, 2, 1});
+    EXPECT_NEAR(far->getInverseCDFvalue(1e-300), 2e-150, 5e-14 * 2e-150);
     // A quantile closer to 1 than the spacing of doubles there is found without trouble.
     auto shifted = make("beta", {1, 3, 1, 3});
     EXPECT_NEAR(shifted->getInverseCDFvalue(1e-16), 1.0, 4.5e-16);
-    EXPECT_EQ(capture.take(), "");
-    // A quantile of 2e-150 lies more halvings away than the search has passes.
-    auto far = make("beta", {0, 2, 2, 1});
-    EXPECT_EQ(far->getInverseCDFvalue(1e-300), 0.0);
-    EXPECT_EQ(capture.take(), "WARNING: Did not converge to find inverse CDF!\n");
-    far->getInverseCDFvalue(1e-300);
     EXPECT_EQ(capture.take(), "");
 }
 

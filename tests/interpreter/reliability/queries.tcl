@@ -59,6 +59,29 @@ reliabilityScenario "the inverses of Laplace, Pareto and chi-square variables" {
     near [getInverseCDF 2 0.75] [expr {2 * 0.25 ** (-1 / 5.0)}]
 }
 
+# A beta quantile below 1e-30 was 0.0, with "WARNING: Did not converge to find inverse CDF!", and
+# the gamma quantiles of a shape of 1e8 stopped 1.7e-9 off at 1 - 1e-15, 1.4e-4 in the probability
+# above them. The arcsine law's quantile is sin²(πp/2); the others are mpmath's, at 40 digits, of
+# p and of 1 - p as the doubles give them: the incomplete beta function by bisection, and the
+# incomplete gamma function of the shape 1e8 by its series below the mean and its continued
+# fraction above it, by Newton's steps.
+reliabilityScenario "quantiles keep their digits in both tails" {
+    randomVariable 1 beta -parameters 0 1 0.5 0.5
+    randomVariable 2 beta -parameters 0 1 0.2 3
+    randomVariable 3 gamma -parameters 1e8 1e8
+    set p 1e-15
+    near [silent {getInverseCDF 1 $p}] [expr {sin(acos(-1) * $p / 2) ** 2}] 1e-14
+    foreach {tag p quantile} {
+        2 1e-8 2.495343537242631e-41
+        2 1e-15 2.495343537242643e-76
+        2 0.999999999999999 0.9999775238768274
+        3 1e-15 0.99920607233823247
+        3 0.999999999999999 1.0007943513495766
+    } {
+        near [silent [list getInverseCDF $tag $p]] $quantile 1e-13
+    }
+}
+
 reliabilityScenario "FORM results need a function evaluator" {
     randomVariable 5 normal -mean 1 -stdv 1
     fails {betaFORM} "ERROR: Invalid number of arguments to getBetaFORM command."
