@@ -16,6 +16,7 @@
 #include <boost/math/special_functions/zeta.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -1381,6 +1382,20 @@ const DistributionType* findDistribution(std::string_view word) {
     for (const DistributionType& type : distributionTypes())
         if (word == type.word)
             return &type;
+    return nullptr;
+}
+
+std::unique_ptr<RandomVariable> refitted(RandomVariable& variable, double mean, double stdv) {
+    // A variable's type is its word in capitals.
+    const std::string_view name = variable.getType();
+    const auto sameLetters = [&](std::string_view word) {
+        return std::ranges::equal(word, name, [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    for (const DistributionType& type : distributionTypes())
+        if (type.fromMoments && sameLetters(type.word))
+            return type.fromMoments(variable.getTag(), mean, stdv);
     return nullptr;
 }
 

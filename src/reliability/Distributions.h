@@ -44,4 +44,8 @@ std::span<const DistributionType> distributionTypes();
 /// Null for a word that names no distribution.
 const DistributionType* findDistribution(std::string_view word);
 
+/// A variable of the distribution of `variable` fitted to another mean and standard deviation;
+/// null where no mean and standard deviation fit that distribution.
+std::unique_ptr<RandomVariable> refitted(RandomVariable& variable, double mean, double stdv);
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "reliability/transformation/NatafProbabilityTransformation.h"
 
 #include "core/Error.h"
+#include "reliability/Distributions.h"
 #include "reliability/LognormalRV.h"
 #include "reliability/NormalRV.h"
 #include "reliability/ReliabilityDomain.h"
@@ -126,7 +127,7 @@ std::span<const FittingRow> fittingRows() {
              const double d1 = a.delta;
              const double d2 = b.delta;
              return r * (1.001 + 0.033 * r + 0.004 * d1 - 0.016 * d2 + 0.002 * sq(r) +
-                 0.223 * sq(d1) + 0.013 * sq(d2) - 0.104 * r * d1 + 0.029 * d1 * d2 -
+                 0.223 * sq(d1) + 0.130 * sq(d2) - 0.104 * r * d1 + 0.029 * d1 * d2 -
                  0.119 * r * d2);
          }},
         {Family::LN, Family::SE, [](double r, const Marginal& a, const Marginal&) {
@@ -670,9 +671,34 @@ NatafProbabilityTransformation::create(ReliabilityDomain& domain, int printFlag)
     return transformation;
 }
 
+std::optional<double>
+NatafProbabilityTransformation::solvedFor(const CorrelationCoefficient& coefficient,
+                                          RandomVariable& first, RandomVariable& second,
+                                          const Perturbation& moved) {
+    const double rho = coefficient.getCorrelation();
+    // The variable whose mean or standard deviation is moved, fitted anew to its moved moments.
+    auto refit = [&](RandomVariable& variable) -> std::unique_ptr<RandomVariable> {
+        const int tag = variable.getTag();
+        if (moved.meanTag == tag)
+            return refitted(variable, variable.getMean() + moved.size, variable.getStdv());
+        if (moved.meanTag == 0 && moved.stdvTag == tag)
+            return refitted(variable, variable.getMean(), variable.getStdv() + moved.size);
+        return nullptr;
+    };
+    const std::unique_ptr<RandomVariable> movedFirst = refit(first), movedSecond = refit(second);
+    if (movedFirst || movedSecond)
+        return solvedCorrelation(movedFirst ? *movedFirst : first,
+                                 movedSecond ? *movedSecond : second, rho);
+    // The quadrature is dear, and the perturbed matrices of the sensitivities repeat it.
+    const auto [entry, made] = solvedCorrelations.try_emplace(coefficient.getTag());
+    if (made)
+        entry->second = solvedCorrelation(first, second, rho);
+    return entry->second;
+}
+
 int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
                                                          int rvTagPerturbedStdv,
-                                                         double perturbation, Matrix& R0) const {
+                                                         double perturbation, Matrix& R0) {
     R0.Zero();
     for (int i = 0; i < nrv; ++i)
         R0(i, i) = 1.0;
@@ -723,16 +749,19 @@ int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
             return result;
         };
         double rho0 = rho;
-        if (const std::optional<double> fitted =
-                fittedCorrelation(mirror * rho, marginal(*R1, delta1), marginal(*R2, delta2)))
+        const std::optional<double> fitted =
+            fittedCorrelation(mirror * rho, marginal(*R1, delta1), marginal(*R2, delta2));
+        if (fitted)
             rho0 = mirror * *fitted;
         else
             report("Did not find the given combination of distributions in CorrelationModifier",
                    "\n");
-        // Beyond 1 the fitted factor has left the coefficients of variation it was fitted to;
-        // a correlation that the pair can have is then solved for.
-        if (std::fabs(rho0) > 1.0) {
-            if (const std::optional<double> solved = solvedCorrelation(*R1, *R2, rho))
+        // Where no fitted factor serves, or the one that does has left the coefficients of
+        // variation it was fitted to and gives a rho0 beyond 1, rho0 is solved for from the pair's
+        // joint moment, as the range that the pair can reach is.
+        if (!fitted || std::fabs(rho0) > 1.0) {
+            const Perturbation moved{rvTagPerturbedMean, rvTagPerturbedStdv, perturbation};
+            if (const std::optional<double> solved = solvedFor(coefficient, *R1, *R2, moved))
                 rho0 = *solved;
         }
         if (rho0 > 1.0)

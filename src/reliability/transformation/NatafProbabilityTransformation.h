@@ -2,12 +2,14 @@
 
 #include "reliability/transformation/ProbabilityTransformation.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 
 namespace velmora {
 
+class CorrelationCoefficient;
 class RandomVariable;
 class ReliabilityDomain;
 
@@ -61,7 +63,17 @@ private:
     /// R0 of the domain's coefficients, with one variable's mean or standard deviation moved by
     /// `perturbation` (tag 0: none). -1 after a message when a coefficient names no variable.
     int setCorrelationMatrix(int rvTagPerturbedMean, int rvTagPerturbedStdv, double perturbation,
-                             Matrix& R0) const;
+                             Matrix& R0);
+    /// Which variable's mean, or else standard deviation, is moved, and by how much (tag 0: none).
+    struct Perturbation {
+        int meanTag, stdvTag;
+        double size;
+    };
+    /// The solved rho0 of a coefficient between two variables, one of them perhaps moved; the
+    /// unmoved ones are kept by the coefficient's tag.
+    std::optional<double> solvedFor(const CorrelationCoefficient& coefficient,
+                                    RandomVariable& first, RandomVariable& second,
+                                    const Perturbation& moved);
     /// Whether every coefficient lies in the range that its two distributions can have; false
     /// after a message naming the first that does not.
     bool correlationsReachable() const;
@@ -77,6 +89,7 @@ private:
     Matrix correlationMatrix, lowerCholesky, inverseLowerCholesky;
     int printFlag;
     Vector z, d, perturbedZ;
+    std::map<int, std::optional<double>> solvedCorrelations;
 };
 
 } // namespace velmora

@@ -6,6 +6,16 @@ proc reliabilityScenario {name body} {
     scenario $name "wipeReliability\nreliability\nmodel basic -ndm 1 -ndf 1\n$body"
 }
 
+# Two random variables 1 and 2, correlated by rho, under the Nataf transformation.
+proc natafPair {first second rho} {
+    wipeReliability
+    reliability
+    randomVariable 1 {*}$first
+    randomVariable 2 {*}$second
+    correlate 1 2 $rho
+    probabilityTransformation Nataf
+}
+
 reliabilityScenario "correlated normals: FORM gives the closed form" {
     randomVariable 1 normal -mean 200 -stdv 20
     randomVariable 2 normal -mean 100 -stdv 30
@@ -65,12 +75,7 @@ reliabilityScenario "rho0 of fitted factors beyond 1, and of mirrored lognormals
         {lognormal -mean -1 -stdv 3} {shiftedExponential -parameters 1 0} -0.36 {-0.5 0.7}
             -0.5945367417305517
     } {
-        wipeReliability
-        reliability
-        randomVariable 1 {*}$first
-        randomVariable 2 {*}$second
-        correlate 1 2 $rho
-        probabilityTransformation Nataf
+        natafPair $first $second $rho
         set z1 [getStdNormalInverseCDF [getCDF 1 [lindex $x 0]]]
         set z2 [getStdNormalInverseCDF [getCDF 2 [lindex $x 1]]]
         near [transformXtoU $x] [list $z1 [expr {($z2 - $rho0 * $z1) / sqrt(1 - $rho0 ** 2)}]] 1e-9
@@ -273,4 +278,76 @@ reliabilityScenario "correlations that two distributions cannot have are refused
     fails {probabilityTransformation Nataf} "not -0.7"
     correlate 2 1 0.99
     probabilityTransformation Nataf
+}
+
+# rho0 of a pair of variables, read back from the transformation: u = (1, 0) is z = (1, rho0).
+proc rho0Of {first second rho} {
+    natafPair $first $second $rho
+    return [getStdNormalInverseCDF [getCDF 2 [lindex [transformUtoX {1 0}] 1]]]
+}
+
+# The lognormal-gamma factor had 0.013 delta2^2 where the published fit has 0.130, which put rho0
+# at 0.920417 and the correlation held at 0.9164 where 0.95 was asked for. mpmath's quadrature of
+# the joint moment, E[x1 x2] = int x2(z) exp(lambda + zeta rho0 z + zeta^2 (1 - rho0^2) / 2)
+# phi(z) dz, gives rho0 = 0.952665 there, which the fit comes within 0.5 per cent of.
+reliabilityScenario "the lognormal-gamma factor is the published fit" {
+    set r 0.95
+    set d1 [expr {1.5 / 5}]
+    set d2 [expr {2.0 / 4}]
+    set fit [expr {$r * (1.001 + 0.033 * $r + 0.004 * $d1 - 0.016 * $d2 + 0.002 * $r ** 2 +
+                         0.223 * $d1 ** 2 + 0.130 * $d2 ** 2 - 0.104 * $r * $d1 +
+                         0.029 * $d1 * $d2 - 0.119 * $r * $d2)}]
+    foreach {first second} {
+        {lognormal -mean 5 -stdv 1.5} {gamma -mean 4 -stdv 2}
+        {gamma -mean 4 -stdv 2} {lognormal -mean 5 -stdv 1.5}
+    } {
+        set rho0 [rho0Of $first $second $r]
+        near $rho0 $fit 1e-12
+        holds {abs($rho0 - 0.952665) < 0.005}
+    }
+}
+
+# Where no fitted factor serves, rho0 was rho ("Did not find the given combination"): two Weibull
+# variables correlated by -0.7 were correlated by -0.569. rho0 is the root of the correlation of
+# the pair's quantiles, by the trapezoidal rule in the two standard normal variates (steps of 0.1
+# and 0.05 over [-9, 9] and [-11, 11] agree to 1e-15, but for the Laplace quantile, whose second
+# derivative jumps at the median: 1e-7) and the secant method; the chi-square of 2 degrees of
+# freedom is the exponential of mean 2.
+reliabilityScenario "rho0 of pairs that no fitted factor covers is solved for" {
+    foreach {first second rho rho0 tolerance} {
+        {weibull -mean 1 -stdv 0.8} {weibull -mean 1 -stdv 0.8} -0.7 -0.883122468605393 1e-10
+        {laplace -mean 2 -stdv 1} {lognormal -mean 1 -stdv 0.5} 0.6 0.64255211 1e-4
+        {normal -mean 10 -stdv 2} {pareto -parameters 4 1} 0.5 0.649021567408616 1e-10
+        {chiSquare -mean 2} {exponential -mean 2} 0.7 0.7367309614713279 1e-10
+    } {
+        near [prints {rho0Of $first $second $rho} "Did not find the given combination"] \
+            $rho0 $tolerance
+    }
+}
+
+# The sensitivities of u to a mean or a deviation move the solved rho0 with it: with the variable
+# taken unmoved, delta of the first Weibull variable would be -0.301 where the central difference of
+# beta, times the deviation, is -0.3629.
+reliabilityScenario "the sensitivities of a solved pair move its rho0" {
+    proc weibullPair {mean stdv} {
+        reliabilityModel 1 1
+        randomVariable 1 weibull -mean $mean -stdv $stdv
+        randomVariable 2 weibull -mean 1 -stdv 0.8
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        correlate 1 2 -0.7
+        performanceFunction 1 {4 - $par(1) - 2 * $par(2)}
+        startPoint Mean
+        probabilityTransformation Nataf
+        searchWith {functionEvaluator Tcl} 1e-10
+        runFORMAnalysis form.out -relSens 1
+        return [betaFORM 1]
+    }
+    weibullPair 1.0 0.8
+    regexp {#  1 +\S+ +\S+ +\S+ +\S+ +(\S+) +(\S+)} [readFile form.out] -> delta eta
+    set h 1e-5
+    set byMean [expr {0.8 * ([weibullPair [expr {1 + $h}] 0.8] - [weibullPair [expr {1 - $h}] 0.8]) / (2 * $h)}]
+    set byStdv [expr {0.8 * ([weibullPair 1 [expr {0.8 + $h}]] - [weibullPair 1 [expr {0.8 - $h}]]) / (2 * $h)}]
+    near $delta $byMean 0.01
+    near $eta $byStdv 0.01
 }
