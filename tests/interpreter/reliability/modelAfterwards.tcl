@@ -2,17 +2,17 @@
 package require check
 package require designPoints
 
-# A bar of length and area 1, the modulus `modulus` and a mass of 1 at its end, pulled by 100 there.
-# Its modulus E and the load P are random, of means 1000 and 100; the limit state 0.15 - u fails
-# where P / E reaches 0.15.
-proc randomBar {modulus} {
+# A bar of length and area 1, the modulus `modulus` and a mass of 1 at its end, pulled by `load`
+# there. Its modulus E and the load P are random, of means 1000 and 100; the limit state 0.15 - u
+# fails where P / E reaches 0.15.
+proc randomBar {modulus {load 100}} {
     reliabilityModel 1 1
     node 1 0
     node 2 1 -mass 1
     fix 1 1
     uniaxialMaterial Elastic 1 $modulus
     element truss 1 1 2 1.0 1
-    pattern Plain 1 Linear {load 2 100}
+    pattern Plain 1 Linear [list load 2 $load]
     randomVariable 1 normal -mean 1000 -stdv 100
     randomVariable 2 normal -mean 100 -stdv 20
     parameter 1 randomVariable 1 element 1 E
@@ -86,4 +86,25 @@ scenario "after FORM the model's response is that of the design point until it i
     near [nodeDisp 2 1] 0.15 1e-4
     near [lmap tag {1 2} {getParamValue $tag}] {1000 100}
     near [lindex [answers] 0] 0.1
+}
+
+# A quantity gets back the value it had, also where its variable's, which getParamValue reads, is
+# another: the load of 1.0 that the pattern gave stays, under a variable of mean 100.
+scenario "a load that its variable does not give keeps its pattern's value" {
+    foreach commands {
+        {runFORMAnalysis form.out}
+        {runFOSMAnalysis fosm.out}
+        {runImportanceSamplingAnalysis sampling.out -maxNum 20}
+        {runOrthogonalPlaneSamplingAnalysis -fileName planes.out -maxNum 20 -print 0}
+    } {
+        randomBar 1000 1.0
+        randomNumberGenerator CStdLib
+        writeFile start.txt "900\n130\n"
+        startPoint -file start.txt
+        near [answers] {0.001 1000}
+        near [getParamValue 2] 100
+        eval $commands
+        near [answers] {0.001 1000}
+        near [lmap tag {1 2} {getParamValue $tag}] {1000 100}
+    }
 }
