@@ -311,3 +311,49 @@ foreach law {{Elastic 1 500} {Steel01 1 0.4 500 0.05}} {
         }
     }
 }
+
+# A cantilever of one curvature-based beam on two fibres of a law that keeps no history beside two
+# elastic ones, its tip turned by a displacement there and back. Such a law is received at no
+# strain; the sections stand short of the element's deformations, where the element's record
+# keeps them, and the first pass after the restore takes their tangents there.
+proc historylessCurvatureBasedCantilever {type laws} {
+    model basic -ndm 2 -ndf 3
+    foreach words $laws {
+        uniaxialMaterial {*}$words
+    }
+    uniaxialMaterial Elastic 99 20000
+    uniaxialMaterial Elastic 98 5000
+    section Fiber 1 {
+        fiber 0.1 0 0.005 1
+        fiber -0.1 0 0.005 1
+        fiber 0.1 0 0.002 99
+        fiber -0.1 0 0.002 99
+    }
+    section Aggregator 2 98 Vy -section 1
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 1 0
+    fix 1 1 1 1
+    element $type 1 1 2 3 [expr {$type eq "forceBeamColumnCSBDI" ? 2 : 1}] 1
+    timeSeries Path 1 -time {0 40 120} -values {0 0.033 -0.033}
+    pattern Plain 1 1 {sp 2 2 1.0}
+}
+
+foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
+    foreach laws {
+        {{ENT 1 200000}}
+        {{Cable 1 5000 200000 0 1}}
+        {{HookGap 1 200000 0.002}}
+        {{HookGap 1 200000 -0.001 0.002}}
+        {{ElasticBilin 1 200000 20000 0.004}}
+        {{ElasticMultiLinear 1 -strain -0.02 0 0.004 0.02 -stress -4000 0 800 1000}}
+        {{Steel01 2 400 200000 0.01} {PathIndependent 1 2}}
+    } {
+        scenario "a $type of [lindex $laws end 0] fibres restored three ways goes on exactly" {
+            goesOnAfterRestores [list historylessCurvatureBasedCantilever $type $laws] \
+                [string map {"constraints Plain" "constraints Transformation"} \
+                    [plainSteps FullGeneral 50 {LoadControl 1}]] \
+                41 20 {}
+        }
+    }
+}

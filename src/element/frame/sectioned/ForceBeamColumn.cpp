@@ -101,11 +101,11 @@ int ForceBeamColumn::commitState() {
     return 0;
 }
 
-void ForceBeamColumn::imposeSectionDeformations() {
+void ForceBeamColumn::imposeSectionDeformations(std::span<double> at) {
     ++sectionRevision;
     for (int i = 0; i < numSections(); ++i) {
         sections[i]->setTrialSectionDeformation(
-            Vector(trial.vs.data() + offsets[i].vector, sections[i]->getOrder()));
+            Vector(at.data() + offsets[i].vector, sections[i]->getOrder()));
         readSection(i, trial);
     }
 }
@@ -116,7 +116,7 @@ int ForceBeamColumn::revertToLastCommit() {
     const int result = status == Status::Received ? BasicSystemFrame::revertToLastCommit()
                                                   : SectionedFrame::revertToLastCommit();
     trial = committed;
-    imposeSectionDeformations();
+    imposeSectionDeformations(trial.vs);
     status = Status::Fresh;
     return result;
 }
@@ -222,7 +222,8 @@ void ForceBeamColumn::printHingeBlock(VLM_Stream& out, const char* title) const 
 
 int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
                                            const MemberKey& ruleKey, int count,
-                                           const RecordTexts& texts, bool sectionForces) {
+                                           const RecordTexts& texts,
+                                           std::vector<double>* standing) {
     if (count > limits.maxNumSections || iteration.maxIters < 1)
         return failedRecord(io, "ID data");
     if (const int result = transferParts(io, transformationKey, ruleKey, count, texts); result < 0)
@@ -231,9 +232,12 @@ int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transf
         allocateSectionState();
 
     BasicMatrix byRows = transposed(committed.kb);
-    const auto forces = sectionForces ? std::span(committed.Ssr) : std::span<double>();
+    if (standing && io.receiving())
+        standing->assign(committed.Ssr.size(), 0.0);
+    const auto forces = standing ? std::span(committed.Ssr) : std::span<double>();
+    const auto deformations = standing ? std::span(*standing) : std::span<double>();
     if (io.vector(getDbTag(), rho, iteration.tol, committed.q, byRows, committed.vs, rayleigh,
-                  forces) < 0)
+                  forces, deformations) < 0)
         return failedRecord(io, "Vector data");
     if (io.receiving()) {
         committed.kb = transposed(byRows);

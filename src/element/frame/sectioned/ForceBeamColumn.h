@@ -84,11 +84,12 @@ protected:
     /// The block of print flag 2 up to the plastic rotations.
     void printHingeBlock(VLM_Stream& out, const char* title) const;
 
-    /// All that follows the element's `ID`; with `sectionForces`, the record ends with the
-    /// committed resisting forces of the sections.
+    /// All that follows the element's `ID`. With `standing`, the record ends with the committed
+    /// resisting forces of the sections and then the deformations that `standing` holds, where
+    /// the sections stand; a received one is sized to the sections.
     int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
                               const MemberKey& ruleKey, int count, const RecordTexts& texts,
-                              bool sectionForces = false);
+                              std::vector<double>* standing = nullptr);
 
     /// Brings `work` into balance with the basic deformations `v`, and gives it to `trial` once it
     /// is; a failure leaves `trial` as it was.
@@ -99,6 +100,9 @@ protected:
     void acceptDetermination(const BasicVector& v);
     /// Copies the section's resisting forces and flexibility into the state; gives the latter.
     const Matrix& readSection(int section, State& state) const;
+    /// Gives the sections the deformations `at`, laid out as those of a state, and takes their
+    /// answers into `trial`.
+    void imposeSectionDeformations(std::span<double> at);
     /// Fills `loadForces` for the present loads.
     void findLoadForces();
 
@@ -130,8 +134,6 @@ private:
     struct Determination;
 
     void allocateSectionState();
-    /// Gives the sections the deformations of `trial`, and takes their answers into it.
-    void imposeSectionDeformations();
     /// The basic deformations that the member loads cause in the sections, were they elastic.
     BasicVector computeLoadDeformations() const;
     bool loadsDiffer() const;

@@ -328,13 +328,13 @@ int ForceBeamColumnCBDI2d::determineState(const BasicVector& v) {
 int ForceBeamColumnCBDI2d::revertToLastCommit() {
     if (status != Status::Received)
         return ForceBeamColumn::revertToLastCommit();
-    const int result = SectionedFrame::revertToLastCommit();
-    ++sectionRevision;
+    // The laws of the sections keep the state they were received with through the trial at
+    // their committed deformations.
+    const int result = BasicSystemFrame::revertToLastCommit();
     trial = committed;
-    for (int K = 0; K < numSections(); ++K)
-        readSection(K, trial);
-    // A section that keeps no state of its own, as an elastic one, was received at no
-    // deformation, or at the one it reached after the save; the record keeps what it resisted.
+    imposeSectionDeformations(standing);
+    // What the sections resisted there, which a section that keeps no state of its own, as an
+    // elastic one, could only find again in the last digits.
     trial.Ssr = committed.Ssr;
     status = Status::Fresh;
     return result;
@@ -607,8 +607,16 @@ int ForceBeamColumnCBDI2d::displaySelf(Renderer& renderer, int displayMode, floa
 
 /// The spare last entry of the element's ID holds the shear interpolation, 0 without it. The
 /// sections stand short of the element's deformations, so the record ends with the forces that
-/// they resisted at the commit, which the next determination starts from.
+/// they resisted at the commit and the deformations that they stand at, which the next
+/// determination starts from.
 int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
+    if (io.sending() && status != Status::Received) {
+        standing.clear();
+        for (const auto& section : sections) {
+            const Vector& deformation = section->getSectionDeformation();
+            standing.insert(standing.end(), deformation.begin(), deformation.end());
+        }
+    }
     MemberKey transformationKey = io.keyOf(crdTransf);
     MemberKey ruleKey = io.keyOf(rule);
     int count = numSections();
@@ -616,7 +624,7 @@ int ForceBeamColumnCBDI2d::transfer(Transfer& io) {
               static_cast<int>(status), transformationKey, ruleKey, shearInterpolation) < 0)
         return failedRecord(io, "ID data");
     const int result = transferPartsAndState(io, transformationKey, ruleKey, count,
-                                             {"crdTrans", "beamIntegr", "recvSelf"}, true);
+                                             {"crdTrans", "beamIntegr", "recvSelf"}, &standing);
     if (result < 0 || !io.receiving())
         return result;
     return sectionsAgree() ? 0 : -1;

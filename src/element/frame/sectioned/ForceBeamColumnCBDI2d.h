@@ -32,10 +32,10 @@ public:
     int addLoad(ElementalLoad& load, double loadFactor) override;
     using Element::addLoad;
 
-    /// A received element leaves its sections at the committed state they were received with:
-    /// each stands at the deformations of the corrector of the last pass, short of the final
-    /// correction that the element's own deformations hold, as it stood in the element that was
-    /// sent. Any other revert gives them the element's deformations.
+    /// A received element gives its sections the deformations that they stood at in the element
+    /// that was sent, those of the corrector of the last pass, short of the final correction
+    /// that the element's own deformations hold: a section of laws that keep no history was
+    /// received without them. Any other revert gives them the element's deformations.
     int revertToLastCommit() override;
 
     int displaySelf(Renderer& renderer, int displayMode, float fact, Words modes) override;
@@ -110,6 +110,8 @@ private:
     Matrix jacobian, gradientSystem, gradientLoads, dwdq, Fkappa, Fgamma;
     Vector residual, correction;
     std::vector<double> previousForces;
+    /// Of a received element, the deformations that the sections stood at when it was sent.
+    std::vector<double> standing;
 };
 
 } // namespace velmora
