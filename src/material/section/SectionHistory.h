@@ -10,14 +10,11 @@ namespace velmora {
 class Element;
 class SectionForceDeformation;
 
-/// Whether the section's forces have left the line of its initial tangent through the origin of
-/// its deformations. A section of laws that keep a history leaves it once they have yielded, and
-/// does not come back to it on unloading.
-bool leftInitialLine(const SectionForceDeformation& section);
-
 /// For an element that follows no sensitivity of its sections' state: notes its type, while the
-/// gradients are committed, once a section has left its initial line, so that the analysis names
-/// the element as losing how that history moves with every parameter.
+/// gradients are committed, once a section's forces have left the line of its initial tangent
+/// through the origin of its deformations by more than round-off, so that the analysis names the
+/// element as losing how that history moves with every parameter. A section of laws that keep a
+/// history leaves it once they have yielded, and does not come back to it on unloading.
 void noteSectionsHistory(const Element& element,
                          std::span<const std::unique_ptr<SectionForceDeformation>> sections);
 

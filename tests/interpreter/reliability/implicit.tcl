@@ -284,6 +284,51 @@ foreach {ndm element} {2 {quad 1 1 2 3 4 1.0 PlaneStrain 1} 3 {stdBrick 1 1 2 3 
     }
 }
 
+# A space force beam on four fibres of `law`, across a span of two beams from node 1 to node 3,
+# pushed sideways by `load` at node 2, held at node 1 and, when `held`, at node 3 as well. At the
+# free end of a cantilever every section force is round-off: no departure from a line there is
+# told apart from it.
+proc spaceFibreSpan {law load held} {
+    reliabilityModel 3 6
+    uniaxialMaterial {*}$law
+    section Fiber 1 -GJ 1e4 {
+        foreach y {-0.1 0.1} {
+            foreach z {-0.1 0.1} {
+                fiber $y $z 0.001 1
+            }
+        }
+    }
+    geomTransf Linear 1 0 0 1
+    foreach tag {1 2 3} {
+        node $tag [expr {$tag - 1}] 0 0
+    }
+    fix 1 1 1 1 1 1 1
+    if {$held} {
+        fix 3 1 1 1 1 1 1
+    }
+    element forceBeamColumn 1 1 2 3 1 1
+    element forceBeamColumn 2 2 3 3 1 1
+    pattern Plain 1 Linear [list load 2 0 $load 0 0 0 0]
+    parameter 1 element 1 E
+    defineGradients
+}
+
+# Steel01 yields at a moment of 0.16, a cantilever at a load of 0.16 at node 2.
+foreach {law load held named} {
+    {Steel01 1 400 2e5 0.02} 0.00016 0 0
+    {Steel01 1 400 2e5 0.02} 0.00016 1 0
+    {Elastic 1 2e5} 0.00016 0 0
+    {Steel01 1 400 2e5 0.02} 0.3 0 1
+    {Steel01 1 400 2e5 0.02} 1.2 1 1
+} {
+    scenario "a space force beam of [lindex $law 0] fibres under $load, held at both ends $held,\
+        is named as losing its history: $named" {
+        spaceFibreSpan $law $load $held
+        set messages [captureMessages {equal [analyze 1] 0}]
+        equal [regexp -all {ForceBeamColumn3d keeps a history} $messages] $named
+    }
+}
+
 # g = 0.02 - the sway of the portal's top, with fy of column 1 and H random.
 proc randomPortal {definition evaluator} {
     portal $definition
