@@ -106,10 +106,38 @@ scenario "the number of a mode or a gradient in a response word is read whole" {
             $message
     }
     holds {![file exists refused.out]}
-    # A whole number is taken, and one of 0 or below stands for every mode.
-    foreach word {eigen2 eigen0 eigen-1 eigen sensitivity1 {eigen 2} eigen+2 eigen2.0} {
+    # A whole number is taken, and 0 or none stands for every mode.
+    foreach word {eigen2 eigen0 eigen sensitivity1 {eigen 2} eigen+2 eigen2.0} {
         recorder Node -file [string map {" " _} $word].out -node 3 -dof 2 $word
     }
+}
+
+# A gradient is numbered from 1 and a mode from 1, or 0 for every mode: a number below, or a
+# gradient word without its number, would record the modes in its place.
+scenario "a recorder refuses a word that names no gradient or no mode, and makes nothing" {
+    column
+    foreach {type words message} {
+        Node {sensitivity 0} "NodeRecorder::NodeRecorder - dataToStore sensitivity names no gradient: sensitivity$n, velSensitivity$n and accSensitivity$n record the gradient by parameter n, from 1\n"
+        Node {sensitivity -1} "dataToStore sensitivity names no gradient"
+        Node sensitivity "dataToStore sensitivity names no gradient"
+        Node sensitivity0 "dataToStore sensitivity0 names no gradient"
+        Node velSensitivity-2 "dataToStore velSensitivity-2 names no gradient"
+        Node {accSensitivity -3} "dataToStore accSensitivity names no gradient"
+        Node accSensitivity-2147483648 "dataToStore accSensitivity-2147483648 names no gradient"
+        EnvelopeNode {"sensitivity 0"} "EnvelopeNodeRecorder - dataToStore sensitivity 0 names no gradient"
+        EnvelopeNode velSensitivity "dataToStore velSensitivity names no gradient"
+        Node eigen-1 "NodeRecorder::NodeRecorder - dataToStore eigen-1 names no mode: eigen$mode records one, from 1, and eigen every mode\n"
+        Node eigen-2147483648 "dataToStore eigen-2147483648 names no mode"
+        Node {eigen -1} "NodeRecorder::NodeRecorder - dataToStore eigen is followed by -1: eigen$mode records one mode, from 1, and eigen alone every mode\n"
+        Node {eigen 2} "dataToStore eigen is followed by 2:"
+        EnvelopeNode {eigen -1} "dataToStore eigen names no mode: an envelope records one eigenvector"
+    } {
+        fails [list recorder $type -file refused.out -node 2 3 -dof 2 {*}$words] $message
+    }
+    holds {![file exists refused.out]}
+    fails {recorder pvd refused eigen -2} "WARNING: eigen needs 'numEigenvector', from 0, not -2\n"
+    # A word after a whole response word is passed over, as before.
+    recorder Node -file modes.out -node 2 3 -dof 2 eigen disp
 }
 
 scenario "a drift or a collapse recorder names the words that it passes over" {

@@ -66,10 +66,22 @@ NodalQuantity readQuantity(Arguments& args, bool forEnvelope) {
     if (!quantity || (forEnvelope && quantity->type == NodalQuantity::Type::NodalRayleighForces))
         args.fail(className, "::", className, " - dataToStore ", word, " not recognized (",
                   NodalQuantity::words(forEnvelope), ")\n");
+    const bool isMode = quantity->type == NodalQuantity::Type::Eigenvector;
     // Every mode at once has no envelope: it would record zeros.
-    if (forEnvelope && quantity->type == NodalQuantity::Type::Eigenvector && quantity->number == 0)
+    if (forEnvelope && isMode && quantity->number <= 0)
         args.fail(className, "::", className, " - dataToStore ", word,
                   " names no mode: an envelope records one eigenvector, eigen1 or above\n");
+    if (quantity->namesNothing())
+        args.fail(className, "::", className, " - dataToStore ", word,
+                  isMode ? " names no mode: eigen$mode records one, from 1, and eigen every mode\n"
+                         : " names no gradient: sensitivity$n, velSensitivity$n and "
+                           "accSensitivity$n record the gradient by parameter n, from 1\n");
+    // A number in a word of its own would be passed over, and every mode recorded.
+    if (isMode && quantity->number == 0 && args.more() && toInt(args.peek()))
+        args.fail(className, "::", className, " - dataToStore ", word, " is followed by ",
+                  args.peek(),
+                  ": eigen$mode records one mode, from 1, and eigen alone every "
+                  "mode\n");
     return *quantity;
 }
 

@@ -9,6 +9,8 @@
 #include "recorder/plot/FilePlotter.h"
 #include "recorder/vtk/PVDRecorder.h"
 
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -122,7 +124,9 @@ std::unique_ptr<Recorder> VLM_PVDRecorder(Arguments& args, EquiSolnAlgo* algorit
     while (args.more()) {
         if (args.accept("eigen")) {
             args.require(1, "WARNING: eigen needs 'numEigenvector'\n");
-            parameters.results.numEigenvectors = args.integer();
+            parameters.results.numEigenvectors = args.count(
+                std::numeric_limits<int>::max(),
+                "WARNING: eigen needs 'numEigenvector', from 0, not ", args.peek(), "\n");
         } else if (args.accept("-precision")) {
             args.require(1, "WARNING: needs precision \n");
             parameters.precision = args.integer();

@@ -60,15 +60,12 @@ std::optional<NodalQuantity> NodalQuantity::fromWord(std::string_view word) {
     for (const Spelling& spelling : numberedWords) {
         if (!word.starts_with(spelling.word))
             continue;
-        // No number is the number 0: every mode.
+        // No number is the number 0: every mode, or no gradient.
         const std::string_view rest = word.substr(spelling.word.size());
         const std::optional<int> given = rest.empty() ? 0 : toInt(rest);
         if (!given || *given > std::numeric_limits<int>::max() - static_cast<int>(spelling.type))
             return std::nullopt;
-        const int number = *given;
-        if (number <= 0)
-            return NodalQuantity{Type::Eigenvector};
-        return NodalQuantity{spelling.type, number};
+        return NodalQuantity{spelling.type, *given};
     }
     return std::nullopt;
 }

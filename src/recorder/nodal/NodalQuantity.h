@@ -36,7 +36,11 @@ struct NodalQuantity {
     /// The mode or gradient, from 1. Mode 0 stands for every mode.
     int number = 0;
 
+    /// A numbered word without its number has the number 0. A number below 1 names no gradient,
+    /// and one below 0 no mode: the caller refuses them (`namesNothing`).
     static std::optional<NodalQuantity> fromWord(std::string_view word);
+    /// Whether this is a gradient of a number below 1 or a mode below 0.
+    bool namesNothing() const { return isGradient() ? number < 1 : number < 0; }
     /// The words that `fromWord` takes, for a message: "disp, vel, ...". An envelope takes all but
     /// nodalRayleighForces.
     static std::string words(bool forEnvelope);
