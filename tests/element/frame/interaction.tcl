@@ -174,4 +174,13 @@ scenario "the strips report their state, and nothing undefined where they lack a
     holds {[lindex [eleResponse 1 section 1 fiber2 3 strain] 0] != $strain}
     equal [eleResponse 1 section 1 fiber 7 strain] {}
     equal [eleResponse 1 section 3 forces] {}
+    # A strip, a fiber or a material out of range, to the ends of the integers, chooses none.
+    foreach words {
+        {Hfiber -2147483648 0 stress} {Hfiber 0 0 stress} {Hfiber 6 0 stress}
+        {Hfiber 2147483647 0 stress} {Hfiber 1 -2147483648 stress} {Hfiber 1 2147483647 stress}
+        {Hfiber 1 0 0 -2147483648 stress} {fiber -2147483648 stress} {fiber 2147483647 stress}
+        {fiber2 -1 strain} {fiber 0 0 -2147483648 stress}
+    } {
+        equal [eleResponse 1 section 1 {*}$words] {}
+    }
 }

@@ -569,10 +569,12 @@ std::unique_ptr<Response> FiberSection2dInt::setFiberResponse(Words words, VLM_S
 std::unique_ptr<Response> FiberSection2dInt::setHFiberResponse(Words words, VLM_Stream& output) {
     if (words.size() <= 3)
         return nullptr;
-    const int strip = toInt(words[1]).value_or(0) - 1;
+    // Strips count from 1; a word that is no number, or one past them, chooses none.
+    const int number = toInt(words[1]).value_or(0);
     const int count = static_cast<int>(hFibers.size());
-    if (strip < 0 || strip >= numStrips() || count == 0)
+    if (number < 1 || number > numStrips() || count == 0)
         return nullptr;
+    const int strip = number - 1;
     if (words.size() == 4) {
         const int index = toInt(words[2]).value_or(-1);
         if (index < 0 || index >= count)
