@@ -244,3 +244,51 @@ foreach {name pushed saved} {
         }
     }
 }
+
+# The multipliers of the Lagrange handler are the forces that enforce the constraints, and each
+# step starts from those of the last: the constraints' records keep them. A portal whose top is
+# tied by an equal DOF, on columns of `columns`, swung by a sine at a top.
+proc tiedPortal {columns} {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Steel01 1 400 2e5 0.01
+    uniaxialMaterial Elastic 2 2e5
+    section Fiber 1 {
+        foreach {y material} {0.1 1 -0.1 1 0.05 1 -0.05 1 0.02 2 -0.02 2} {
+            fiber $y 0 0.001 $material
+        }
+    }
+    geomTransf Linear 1
+    node 1 0 0
+    node 2 6 0
+    node 3 0 4 -mass 1 1 0
+    node 4 6 4 -mass 1 1 0
+    fix 1 1 1 1
+    fix 2 1 1 1
+    foreach {tag bottom top} {1 1 3 2 2 4} {
+        if {$columns eq "elastic"} {
+            element elasticBeamColumn $tag $bottom $top 0.01 2e5 1e-4 1
+        } else {
+            element $columns $tag $bottom $top 4 1 1
+        }
+    }
+    element elasticBeamColumn 3 3 4 0.01 2e5 1e-4 1
+    equalDOF 3 4 1
+    timeSeries Sine 1 0 100 1 -factor 0.5
+    pattern Plain 1 1 {load 3 1 0 0}
+}
+
+foreach columns {forceBeamColumn dispBeamColumn elastic} {
+    foreach {system integrator} {
+        UmfPack {Newmark 0.5 0.25}
+        BandGeneral {Newmark 0.5 0.25}
+        FullGeneral {LoadControl 0.01}
+    } {
+        scenario "a portal of $columns columns under constraints Lagrange, $system and\
+            [lindex $integrator 0], restored three ways goes on exactly" {
+            set analysis [string map {"constraints Plain" "constraints Lagrange"} \
+                [plainSteps $system 50 $integrator]]
+            set dt [expr {[lindex $integrator 0] eq "Newmark" ? 0.01 : ""}]
+            goesOnAfterRestores [list tiedPortal $columns] $analysis 20 20 $dt
+        }
+    }
+}

@@ -62,7 +62,7 @@ DOF_Group& ConstraintHandler::groupOf(int nodeTag) const {
     return *theDomain->getNode(nodeTag)->getDOF_GroupPtr();
 }
 
-std::vector<const SP_Constraint*> ConstraintHandler::governingSPs() const {
+std::vector<SP_Constraint*> ConstraintHandler::governingSPs() const {
     const std::vector<SP_Constraint*> all = theDomain->getDomainAndLoadPatternSPs();
     const auto keyOf = [](const SP_Constraint* constraint) {
         return std::pair(constraint->getNodeTag(), constraint->getDOF_Number());
@@ -70,7 +70,7 @@ std::vector<const SP_Constraint*> ConstraintHandler::governingSPs() const {
     std::map<std::pair<int, int>, std::size_t> lastOf;
     for (std::size_t i = 0; i < all.size(); ++i)
         lastOf[keyOf(all[i])] = i;
-    std::vector<const SP_Constraint*> governing;
+    std::vector<SP_Constraint*> governing;
     for (std::size_t i = 0; i < all.size(); ++i)
         if (lastOf.at(keyOf(all[i])) == i)
             governing.push_back(all[i]);

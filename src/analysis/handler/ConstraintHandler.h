@@ -89,7 +89,7 @@ protected:
     /// The single-point constraints of the domain and its load patterns, one for each DOF that
     /// they fix. Where several fix one DOF the last holds, so that a load pattern moves a support
     /// that the model fixes.
-    std::vector<const SP_Constraint*> governingSPs() const;
+    std::vector<SP_Constraint*> governingSPs() const;
 
     void warnAlreadyConstrained(int nodeTag, int dof) const;
 

@@ -65,10 +65,11 @@ int MP_Constraint::transfer(Transfer& io) {
     int numRetained = retainDOF.Size();
     int nextTag = counter.nextTag;
     int gapSize = initialGap.Size();
+    int numMultipliers = multipliers.Size();
     io.ensureDbTag(dbTag1);
     io.ensureDbTag(dbTag2);
     if (io.id(getDbTag(), tagField(), nodeRetained, nodeConstrained, rows, cols, numConstrained,
-              numRetained, dbTag1, dbTag2, nextTag, gapSize) < 0 ||
+              numRetained, dbTag1, dbTag2, nextTag, gapSize, numMultipliers) < 0 ||
         rows != numConstrained || cols != numRetained || !io.resize(numConstrained, constrDOF) ||
         !io.resize(numRetained, retainDOF) || !io.resize(gapSize, initialGap))
         return failed(io, "ID");
@@ -85,6 +86,14 @@ int MP_Constraint::transfer(Transfer& io) {
         return failed(io, "retained", io.pick("MP_Constraint", "MP_Retainaint"));
     if (io.vector(dbTag1, initialGap) < 0)
         return failed(io, "gap");
+    return transferMultipliers(io, getDbTag(), numMultipliers);
+}
+
+int MP_Constraint::transferMultipliers(Transfer& io, int dbTag, int count) {
+    if (!io.resize(count, multipliers))
+        return failed(io, "multiplier");
+    if (count > 0 && io.vector(dbTag, multipliers) < 0)
+        return failed(io, "multiplier");
     return 0;
 }
 

@@ -30,7 +30,14 @@ public:
     /// C Ur - Uc when the constraint was first analysed, which it then keeps; empty before that.
     const Vector& getInitialGap() const { return initialGap; }
     void setInitialGap(const Vector& gap) { initialGap = gap; }
-    void revertToStart() { initialGap.Zero(); }
+    /// The Lagrange multipliers that enforced it at the last commit, one for each constrained DOF,
+    /// which a handler that enforces it so takes up again when it is built; empty before one has.
+    const Vector& getMultipliers() const { return multipliers; }
+    void setMultipliers(const Vector& values) { multipliers = values; }
+    void revertToStart() {
+        initialGap.Zero();
+        multipliers = Vector();
+    }
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
@@ -46,8 +53,12 @@ protected:
     ID constrDOF;
     ID retainDOF;
 
+    /// Sends or receives the multipliers, whose number `count` holds, under `dbTag`.
+    int transferMultipliers(Transfer& io, int dbTag, int count);
+
 private:
     Vector initialGap;
+    Vector multipliers;
     int dbTag1 = 0;
     int dbTag2 = 0;
 };

@@ -142,10 +142,11 @@ int MP_Joint2D::transfer(Transfer& io) {
     int next = nextTag();
     Vector gap = getInitialGap();
     int gapSize = gap.Size();
-    if (const int result =
-            io.vector(getDbTag(), tagField(), nodeRetained, nodeConstrained, mainDOF, auxiliaryDOF,
-                      fixedEnd, numConstrained, numRetained, rows, cols, constrainedDbTag,
-                      retainedDbTag, matrixDbTag, largeDispFlag, armLength, next, gapSize);
+    int numMultipliers = getMultipliers().Size();
+    if (const int result = io.vector(getDbTag(), tagField(), nodeRetained, nodeConstrained, mainDOF,
+                                     auxiliaryDOF, fixedEnd, numConstrained, numRetained, rows,
+                                     cols, constrainedDbTag, retainedDbTag, matrixDbTag,
+                                     largeDispFlag, armLength, next, gapSize, numMultipliers);
         result < 0 || !io.resize(numConstrained, constrDOF) || !io.resize(numRetained, retainDOF) ||
         !io.resize(gapSize, gap) || rows < 0 || cols < 0 || rows > Transfer::largestCount ||
         cols > Transfer::largestCount)
@@ -178,7 +179,7 @@ int MP_Joint2D::transfer(Transfer& io) {
     }
     if (io.receiving())
         setInitialGap(gap);
-    return 0;
+    return transferMultipliers(io, io.ensureDbTag(retainedDbTag), numMultipliers);
 }
 
 } // namespace velmora

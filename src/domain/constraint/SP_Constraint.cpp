@@ -43,7 +43,7 @@ void SP_Constraint::Print(VLM_Stream& out, int /*flag*/) {
 int SP_Constraint::transfer(Transfer& io) {
     int nextTag = counter.nextTag;
     const int result = io.vector(getDbTag(), tagField(), nodeTag, dofNumber, valueC, isConstant,
-                                 valueR, loadPatternTag, nextTag);
+                                 valueR, loadPatternTag, nextTag, multiplier);
     if (result < 0)
         return io.fail(result, "WARNING SP_Constraint::sendSelf - error sending Vector data\n",
                        "WARNING SP_Constraint::recvSelf - error receiving Vector data\n");

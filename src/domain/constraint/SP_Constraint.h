@@ -27,6 +27,11 @@ public:
     /// Where it does not, and the DOF has no equation, the integrator finds them.
     virtual bool imposesRates() const { return false; }
 
+    /// The Lagrange multiplier that enforced it at the last commit, which a handler that enforces
+    /// it so takes up again when it is built; 0 before one has.
+    double getMultiplier() const { return multiplier; }
+    void setMultiplier(double value) { multiplier = value; }
+
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;
 
@@ -41,6 +46,7 @@ private:
     double valueC = 0.0;
     bool isConstant = true;
     int loadPatternTag = -1;
+    double multiplier = 0.0;
 };
 
 } // namespace velmora

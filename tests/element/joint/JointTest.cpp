@@ -182,9 +182,9 @@ TEST(Joint2D, ItAndItsConstraintsSendTheirRecordsFieldByField) {
     ASSERT_EQ(atK->sendSelf(0, out2), 0);
     // Tag, retained and constrained node, main and auxiliary DOF, fixed end, the sizes of the
     // DOF lists and of the matrix, their database tags, the flag and the arm; then the next
-    // constraint tag and the size of the initial gap. The end at K has a spring: two DOFs follow
-    // three of the centre.
-    Vector fields(17);
+    // constraint tag, the size of the initial gap and the number of Lagrange multipliers. The end
+    // at K has a spring: two DOFs follow three of the centre.
+    Vector fields(18);
     ASSERT_EQ(in2.recvVector(0, 0, fields), 0);
     const double expected[] = {double(constraints(2)), 5, 3, 2, 3, 0, 2, 3, 2, 3};
     for (int i = 0; i < 10; ++i)
@@ -192,6 +192,7 @@ TEST(Joint2D, ItAndItsConstraintsSendTheirRecordsFieldByField) {
     EXPECT_EQ(fields(13), 1);
     EXPECT_DOUBLE_EQ(fields(14), 1.0);
     EXPECT_EQ(fields(16), 0);
+    EXPECT_EQ(fields(17), 0);
     ID constrained(2), retained(3);
     Matrix matrix(2, 3);
     ASSERT_EQ(in2.recvID(0, 0, constrained), 0);

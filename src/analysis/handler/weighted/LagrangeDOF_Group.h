@@ -20,6 +20,11 @@ public:
         trial += work.gather(dx, myID, movedEntries);
     }
 
+    /// Starts from the multipliers of an earlier commit.
+    void takeUp(const Vector& values) {
+        trial = values;
+        committed = values;
+    }
     void commitState() { committed = trial; }
     void revertToLastCommit() { trial = committed; }
     void revertToStart() {

@@ -18,7 +18,7 @@ namespace velmora {
 bool WeightedHandler::buildModel() {
     addNodeGroups();
     addElements();
-    for (const SP_Constraint* constraint : governingSPs()) {
+    for (SP_Constraint* constraint : governingSPs()) {
         addConstraint(*constraint);
         if (!constraint->isHomogeneous())
             movingSupports.push_back({constraint, domain().getNode(constraint->getNodeTag())});
@@ -66,7 +66,7 @@ int WeightedHandler::transfer(Transfer& io) {
     return result;
 }
 
-void PenaltyConstraintHandler::addConstraint(const SP_Constraint& constraint) {
+void PenaltyConstraintHandler::addConstraint(SP_Constraint& constraint) {
     model().makeFE_Element<PenaltySP_FE>(domain(), constraint, alphaSP);
 }
 
@@ -74,18 +74,24 @@ void PenaltyConstraintHandler::addConstraint(MP_Constraint& constraint) {
     model().makeFE_Element<PenaltyMP_FE>(domain(), constraint, alphaMP);
 }
 
-void LagrangeConstraintHandler::addConstraint(const SP_Constraint& constraint) {
-    model().makeFE_Element<LagrangeSP_FE>(domain(), constraint, addMultipliers(1), alphaSP);
+void LagrangeConstraintHandler::addConstraint(SP_Constraint& constraint) {
+    LagrangeDOF_Group& group = addMultipliers(1, {.sp = &constraint});
+    group.takeUp(Vector{constraint.getMultiplier()});
+    model().makeFE_Element<LagrangeSP_FE>(domain(), constraint, group, alphaSP);
 }
 
 void LagrangeConstraintHandler::addConstraint(MP_Constraint& constraint) {
-    LagrangeDOF_Group& group = addMultipliers(constraint.getConstrainedDOF().Size());
+    const int count = constraint.getConstrainedDOF().Size();
+    LagrangeDOF_Group& group = addMultipliers(count, {.mp = &constraint});
+    if (constraint.getMultipliers().Size() == count)
+        group.takeUp(constraint.getMultipliers());
     model().makeFE_Element<LagrangeMP_FE>(domain(), constraint, group, alphaMP);
 }
 
-LagrangeDOF_Group& LagrangeConstraintHandler::addMultipliers(int count) {
-    multipliers.push_back(&model().makeDOF_Group<LagrangeDOF_Group>(count));
-    return *multipliers.back();
+LagrangeDOF_Group& LagrangeConstraintHandler::addMultipliers(int count, Multipliers of) {
+    of.group = &model().makeDOF_Group<LagrangeDOF_Group>(count);
+    multipliers.push_back(of);
+    return *of.group;
 }
 
 void LagrangeConstraintHandler::clearAll() {
@@ -94,18 +100,29 @@ void LagrangeConstraintHandler::clearAll() {
 }
 
 void LagrangeConstraintHandler::commit() {
-    for (LagrangeDOF_Group* group : multipliers)
-        group->commitState();
+    for (const Multipliers& each : multipliers) {
+        each.group->commitState();
+        const Vector& committed = each.group->getCommittedDisp();
+        if (each.sp)
+            each.sp->setMultiplier(committed(0));
+        else
+            each.mp->setMultipliers(committed);
+    }
 }
 
 void LagrangeConstraintHandler::revertToLastCommit() {
-    for (LagrangeDOF_Group* group : multipliers)
-        group->revertToLastCommit();
+    for (const Multipliers& each : multipliers)
+        each.group->revertToLastCommit();
 }
 
 void LagrangeConstraintHandler::revertToStart() {
-    for (LagrangeDOF_Group* group : multipliers)
-        group->revertToStart();
+    for (const Multipliers& each : multipliers) {
+        each.group->revertToStart();
+        if (each.sp)
+            each.sp->setMultiplier(0.0);
+        else
+            each.mp->setMultipliers(Vector());
+    }
 }
 
 } // namespace velmora

@@ -25,7 +25,7 @@ protected:
     WeightedHandler(int classTag, const char* name, double alphaSP, double alphaMP)
         : ConstraintHandler(classTag, name), alphaSP(alphaSP), alphaMP(alphaMP) {}
 
-    virtual void addConstraint(const SP_Constraint& constraint) = 0;
+    virtual void addConstraint(SP_Constraint& constraint) = 0;
     virtual void addConstraint(MP_Constraint& constraint) = 0;
 
     double alphaSP;
@@ -53,12 +53,14 @@ public:
         : WeightedHandler(classTag, "PenaltyConstraintHandler", alphaSP, alphaMP) {}
 
 private:
-    void addConstraint(const SP_Constraint& constraint) override;
+    void addConstraint(SP_Constraint& constraint) override;
     void addConstraint(MP_Constraint& constraint) override;
 };
 
 /// Enforces each constraint exactly, with multipliers as further unknowns. The system stays
-/// symmetric, but has zeros on its diagonal.
+/// symmetric, but has zeros on its diagonal. The multipliers are the forces that enforce the
+/// constraints, and each step starts from those of the last: a commit gives them to the
+/// constraints, whose records keep them, and a handler built anew takes them up from there.
 class LagrangeConstraintHandler final : public WeightedHandler {
 public:
     static constexpr int classTag = 2;
@@ -72,11 +74,18 @@ public:
     void revertToStart() override;
 
 private:
-    void addConstraint(const SP_Constraint& constraint) override;
-    void addConstraint(MP_Constraint& constraint) override;
-    LagrangeDOF_Group& addMultipliers(int count);
+    /// The multipliers of one constraint, of one kind or the other.
+    struct Multipliers {
+        LagrangeDOF_Group* group;
+        SP_Constraint* sp = nullptr;
+        MP_Constraint* mp = nullptr;
+    };
 
-    std::vector<LagrangeDOF_Group*> multipliers;
+    void addConstraint(SP_Constraint& constraint) override;
+    void addConstraint(MP_Constraint& constraint) override;
+    LagrangeDOF_Group& addMultipliers(int count, Multipliers of);
+
+    std::vector<Multipliers> multipliers;
 };
 
 } // namespace velmora
