@@ -52,9 +52,12 @@ int Node::setParameter(Words words, Parameter& parameter) {
         const MassEntries entries = massEntriesOf(id, numberDOF);
         if (entries.first >= entries.end)
             return -1;
-        if (mass)
-            parameter.setValue((*mass)(entries.first, entries.first));
-        return parameter.addObject(id, *this);
+        // The masses that it sets alike have one value where they are alike.
+        const double value = mass ? (*mass)(entries.first, entries.first) : 0.0;
+        for (int i = entries.first + 1; mass && i < entries.end; ++i)
+            if ((*mass)(i, i) != value)
+                return parameter.addObject(id, *this);
+        return parameter.addObject(id, *this, value);
     }
     if (words[0] == "coord") {
         const int axis = toInt(words[1]).value_or(0);

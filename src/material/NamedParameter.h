@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Words.h"
+#include "domain/parameter/Parameter.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,21 @@ const NamedParameter<Parameters>* findParameter(ParameterTable<Parameters> table
         if (std::find(row.names.begin(), row.names.end(), words[0]) != row.names.end())
             return &row;
     return nullptr;
+}
+
+/// Registers `object` with the parameter under the id of the row that the first of `words` names,
+/// telling the present value of its field; -1 where no row is named. An id that sets several
+/// fields has a value only while they are alike.
+template <class Parameters>
+int bindNamedParameter(ParameterTable<Parameters> table, Words words, const Parameters& values,
+                       Parameter& parameter, MovableObject& object) {
+    const auto* row = findParameter(table, words);
+    if (!row)
+        return -1;
+    for (const auto& other : table)
+        if (other.id == row->id && values.*other.field != values.*row->field)
+            return parameter.addObject(row->id, object);
+    return parameter.addObject(row->id, object, values.*row->field);
 }
 
 /// Stores `value` in the field of every row with this id; false when there is none.

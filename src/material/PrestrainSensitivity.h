@@ -3,46 +3,14 @@
 #include "core/Matrix.h"
 #include "core/Notice.h"
 #include "core/Vector.h"
-#include "domain/parameter/Parameter.h"
+#include "material/ParameterProbe.h"
 #include "material/nd/NDMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <vector>
 
 namespace velmora {
-
-/// Takes down what an object registers with a parameter, so that a wrapper can register in its
-/// place and learn which parameter is active.
-class ParameterProbe final : public Parameter {
-public:
-    struct Binding {
-        int id;
-        MovableObject* object;
-    };
-
-    ParameterProbe() { setValue(std::numeric_limits<double>::quiet_NaN()); }
-    int addObject(int parameterID, MovableObject& object) override {
-        bindings.push_back({parameterID, &object});
-        return 0;
-    }
-
-    /// Registers `wrapper` with `parameter` where the probe saw `wrapped`, and the others as they
-    /// were.
-    int passOn(Parameter& parameter, const MovableObject& wrapped, MovableObject& wrapper) const {
-        int result = 0;
-        for (const Binding& binding : bindings) {
-            MovableObject& object = binding.object == &wrapped ? wrapper : *binding.object;
-            result = std::isnan(getValue()) ? parameter.addObject(binding.id, object)
-                                            : parameter.addObject(binding.id, object, getValue());
-        }
-        return result;
-    }
-
-    std::vector<Binding> bindings;
-};
 
 /// The sensitivities of a wrapper that starts its material at an initial strain ε0, which may
 /// itself depend on the parameter (ε0 makes a given initial stress). The wrapped material's

@@ -33,7 +33,9 @@ public:
     std::vector<DampingOmission> dampingWithoutSensitivity() const override;
     int getNumObjects() const override;
     bool lostItsObjects() const override;
+    /// The variable's value, which it always has.
     double getValue() const override;
+    std::string whyValueUnknown() const override { return {}; }
     void setValue(double value) override;
     int addComponent(DomainComponent* component, Words words) override;
     int addComponent(int eleTag, Words words) override;

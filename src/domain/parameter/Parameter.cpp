@@ -7,9 +7,13 @@
 #include "domain/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <iomanip>
+#include <limits>
 #include <memory>
+#include <sstream>
 #include <string_view>
 #include <typeinfo>
 
@@ -36,6 +40,21 @@ std::string typeNameOf(const MovableObject& object) {
     if (const auto colons = full.rfind("::", full.find('<')); colons != std::string_view::npos)
         full.remove_prefix(colons + 2);
     return std::string(full);
+}
+
+std::string numberText(double value) {
+    std::ostringstream text;
+    text << std::setprecision(12) << value;
+    return text.str();
+}
+
+/// The whole number that a value stands for, within the range of an int.
+int wholePart(double value) {
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(
+        std::clamp(std::trunc(value), double(Limits::min()), double(Limits::max())));
 }
 
 void reportWords(Words words) {
@@ -65,7 +84,8 @@ int Parameter::identify(DomainComponent& component, Words words) {
 
 Parameter::Parameter(const Parameter& other)
     : TaggedObject(other.getTag()), MovableObject(classTag), bindings(other.bindings),
-      theInfo(other.theInfo), gradIndex(other.gradIndex), valueKnown(other.valueKnown) {}
+      theInfo(other.theInfo), gradIndex(other.gradIndex), valueKnown(other.valueKnown),
+      otherValue(other.otherValue) {}
 
 int Parameter::offer(DomainComponent& component, Words words) {
     offeredComponent = &component;
@@ -98,8 +118,32 @@ int Parameter::addObject(int parameterID, MovableObject& object) {
 }
 
 int Parameter::addObject(int parameterID, MovableObject& object, double value) {
-    setValue(value);
-    return addObject(parameterID, object);
+    const int result = addObject(parameterID, object);
+    if (result < 0)
+        return result;
+    if (!valueKnown)
+        setValue(value);
+    else if (value != theInfo.doubleValue && !otherValue)
+        otherValue = value;
+    return result;
+}
+
+std::string Parameter::whyValueUnknown() const {
+    if (otherValue)
+        return "its objects hold different values, " + numberText(theInfo.doubleValue) + " and " +
+               numberText(*otherValue) + ", until it is given one";
+    if (valueKnown || bindings.empty())
+        return {};
+    std::string types;
+    std::vector<const std::type_info*> seen;
+    for (const Binding& binding : bindings) {
+        if (!binding.isAlive() || std::ranges::find(seen, &typeid(*binding.object)) != seen.end())
+            continue;
+        seen.push_back(&typeid(*binding.object));
+        types += (types.empty() ? "" : ", ") + typeNameOf(*binding.object);
+    }
+    return types.empty() ? "what it named has left the model"
+                         : "what it names (in " + types + ") does not tell its value";
 }
 
 int Parameter::getNumObjects() const {
@@ -112,6 +156,9 @@ bool Parameter::lostItsObjects() const {
 
 int Parameter::clean() {
     bindings.clear();
+    // The objects that it is bound to again tell the value.
+    valueKnown = false;
+    otherValue.reset();
     return 0;
 }
 
@@ -129,14 +176,28 @@ int Parameter::update(double value) {
         return lostObjects.fail(-1, "WARNING Parameter::update - parameter ", getTag(),
                                 " maps nothing: what it was bound to has been removed from the "
                                 "model\n");
+    const double valueBefore = theInfo.doubleValue;
+    const int wholeBefore = theInfo.intValue;
+    const bool knownBefore = valueKnown;
+    const std::optional<double> otherBefore = otherValue;
     theInfo.doubleValue = value;
+    // An object that takes a whole number, such as a stage, reads it in whole.
+    theInfo.intValue = wholePart(value);
     valueKnown = true;
-    return broadcast(
+    otherValue.reset();
+    const int result = broadcast(
         [this](MovableObject& object, int id) { return object.updateParameter(id, theInfo); });
+    // An object that refuses the value keeps the one it had.
+    if (result < 0) {
+        theInfo.doubleValue = valueBefore;
+        theInfo.intValue = wholeBefore;
+        valueKnown = knownBefore;
+        otherValue = otherBefore;
+    }
+    return result;
 }
 
 int Parameter::update(int value) {
-    theInfo.intValue = value;
     return Parameter::update(static_cast<double>(value));
 }
 

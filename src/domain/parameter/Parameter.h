@@ -7,6 +7,7 @@
 #include "core/Words.h"
 #include "domain/ComponentPtr.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,15 @@ public:
     virtual int addComponent(int eleTag, Words words);
     /// Called from an object's `setParameter`, which returns this result.
     virtual int addObject(int parameterID, MovableObject& object);
-    /// The same, for an object that also tells the quantity's present value.
+    /// The same, for an object that also tells the quantity's present value. Where two objects
+    /// tell different values, the parameter names no one value until it is given one.
     int addObject(int parameterID, MovableObject& object, double value);
     /// How many objects are registered and still exist.
     virtual int getNumObjects() const;
     /// Whether it was bound to objects and all of them have left the model since: it maps
     /// nothing, and refuses a value.
     virtual bool lostItsObjects() const;
+    /// Forgets its objects, and the value that they told.
     virtual int clean();
 
     /// Sends a value to every object. Negative when one of them refuses it, or, with a message
@@ -69,9 +72,14 @@ public:
     virtual void setValue(double value) {
         theInfo.doubleValue = value;
         valueKnown = true;
+        otherValue.reset();
     }
     /// Whether `getValue` is the quantity's: told by an object that holds it, or given since.
-    bool knowsValue() const { return valueKnown; }
+    bool knowsValue() const { return valueKnown && !otherValue; }
+    /// Why `getValue` is not the value of the quantity that the parameter names: its objects
+    /// did not tell it, or told different ones. Empty where it is, or where the parameter names
+    /// no object and holds the value itself.
+    virtual std::string whyValueUnknown() const;
 
     int getGradIndex() const { return gradIndex; }
     void setGradIndex(int index) { gradIndex = index; }
@@ -114,6 +122,8 @@ private:
     Information theInfo;
     int gradIndex = -1;
     bool valueKnown = false;
+    /// A value that an object told beside another one.
+    std::optional<double> otherValue;
 };
 
 } // namespace velmora

@@ -24,7 +24,7 @@ void BeamPenaltyContact::resetFlags() {
 }
 
 int BeamPenaltyContact::setParameter(Words words, Parameter& parameter) {
-    return setFrictionParameter(wordAt(words, 0), parameter, *this);
+    return material ? setFrictionParameter(wordAt(words, 0), parameter, *this, *material) : -1;
 }
 
 int BeamPenaltyContact::updateParameter(int parameterID, Information& info) {

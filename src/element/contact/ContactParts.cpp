@@ -48,10 +48,11 @@ int transferContactMaterial(Transfer& io, std::unique_ptr<ContactMaterial>& mate
     return 0;
 }
 
-int setFrictionParameter(std::string_view word, Parameter& parameter, MovableObject& element) {
+int setFrictionParameter(std::string_view word, Parameter& parameter, MovableObject& element,
+                         const ContactMaterial& material) {
     if (word != "friction")
         return -1;
-    return parameter.addObject(ContactMaterial::Stage, element);
+    return parameter.addObject(ContactMaterial::Stage, element, material.getStage());
 }
 
 } // namespace velmora

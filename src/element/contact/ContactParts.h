@@ -38,7 +38,8 @@ int transferContactMaterial(Transfer& io, std::unique_ptr<ContactMaterial>& mate
                             const MemberKey& key, int stressSize, const RecordFailure& failure);
 
 /// Registers with a parameter the element whose word is "friction", which switches the friction of
-/// its contact material.
-int setFrictionParameter(std::string_view word, Parameter& parameter, MovableObject& element);
+/// its contact material, and tells the material's stage.
+int setFrictionParameter(std::string_view word, Parameter& parameter, MovableObject& element,
+                         const ContactMaterial& material);
 
 } // namespace velmora

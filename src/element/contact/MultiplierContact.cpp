@@ -214,7 +214,7 @@ int MultiplierContact::getResponse(int responseID, Information& info) {
 }
 
 int MultiplierContact::setParameter(Words words, Parameter& parameter) {
-    return material ? setFrictionParameter(wordAt(words, 0), parameter, *this) : -1;
+    return material ? setFrictionParameter(wordAt(words, 0), parameter, *this, *material) : -1;
 }
 
 int MultiplierContact::updateParameter(int parameterID, Information& info) {

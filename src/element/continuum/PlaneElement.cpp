@@ -88,7 +88,7 @@ void PlaneElement::addOwnForces(Vector& P) const {
 
 int PlaneElement::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "pressure")
-        return parameter.addObject(Pressure, *this);
+        return parameter.addObject(Pressure, *this, pressure);
     return ContinuumElement::setParameter(words, parameter);
 }
 

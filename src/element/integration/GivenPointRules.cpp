@@ -33,12 +33,12 @@ void GivenPointsBeamIntegration::getSectionWeights(double, std::span<double> wt)
     fill(wt, wts, spareWeight);
 }
 
-int GivenPointsBeamIntegration::bindNumbered(Words words, Parameter& parameter, int kind,
-                                             int count) {
+int GivenPointsBeamIntegration::bindNumbered(Words words, Parameter& parameter, int kind, int count,
+                                             const Vector& values, int first) {
     const int number = toInt(wordAt(words, 1)).value_or(0);
     if (number < 1 || number > std::min(count, idsPerKind))
         return -1;
-    return parameter.addObject(kind * idsPerKind + number, *this);
+    return parameter.addObject(kind * idsPerKind + number, *this, values(first + number - 1));
 }
 
 int GivenPointsBeamIntegration::transferPoints(Transfer& io) {
@@ -67,7 +67,8 @@ UserDefinedBeamIntegration::UserDefinedBeamIntegration(const Vector& points, con
 int UserDefinedBeamIntegration::setParameter(Words words, Parameter& parameter) {
     if (!isOneOf(wordAt(words, 0), "pt", "wt"))
         return -1;
-    return bindNumbered(words, parameter, words[0] == "pt" ? Point : Weight, pts.Size());
+    const bool point = words[0] == "pt";
+    return bindNumbered(words, parameter, point ? Point : Weight, pts.Size(), point ? pts : wts);
 }
 
 int UserDefinedBeamIntegration::updateParameter(int parameterID, Information& info) {
@@ -135,10 +136,10 @@ LowOrderBeamIntegration::LowOrderBeamIntegration(const Vector& points, const Vec
 int LowOrderBeamIntegration::setParameter(Words words, Parameter& parameter) {
     const std::string_view name = wordAt(words, 0);
     if (name == "xf")
-        return bindNumbered(words, parameter, FreePoint, pts.Size() - Nc);
+        return bindNumbered(words, parameter, FreePoint, pts.Size() - Nc, pts, Nc);
     if (name == "xc")
-        return bindNumbered(words, parameter, GivenPoint, Nc);
-    return name == "wc" ? bindNumbered(words, parameter, GivenWeight, Nc) : -1;
+        return bindNumbered(words, parameter, GivenPoint, Nc, pts);
+    return name == "wc" ? bindNumbered(words, parameter, GivenWeight, Nc, wts) : -1;
 }
 
 double* LowOrderBeamIntegration::entryOf(int parameterID, Vector& points, Vector& weights) const {

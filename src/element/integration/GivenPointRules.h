@@ -21,8 +21,10 @@ protected:
     /// The weights start as zeros.
     GivenPointsBeamIntegration(int classTag, const char* className, const Vector& points);
 
-    /// Registers the value that the second word numbers among the `count` of its kind.
-    int bindNumbered(Words words, Parameter& parameter, int kind, int count);
+    /// Registers the value that the second word numbers among the `count` of its kind, which are
+    /// `values` from `first` on.
+    int bindNumbered(Words words, Parameter& parameter, int kind, int count, const Vector& values,
+                     int first = 0);
     int transferPoints(Transfer& io);
     void printPoints(VLM_Stream& out, const char* name) const;
     /// Adds the sum of the weights' magnitudes, which is 1 when none is negative.

@@ -5,13 +5,22 @@
 
 namespace velmora {
 
+int HingeBeamIntegration::bindLengths(std::string_view name,
+                                      const std::array<std::string_view, 3>& words,
+                                      const Lengths& lengths, int firstId, Parameter& parameter) {
+    if (name == words[0])
+        return parameter.addObject(firstId + AtI - 1, *this, lengths.I);
+    if (name == words[1])
+        return parameter.addObject(firstId + AtJ - 1, *this, lengths.J);
+    if (name != words[2])
+        return -1;
+    if (lengths.I != lengths.J)
+        return parameter.addObject(firstId + AtBoth - 1, *this);
+    return parameter.addObject(firstId + AtBoth - 1, *this, lengths.I);
+}
+
 int HingeBeamIntegration::setParameter(Words words, Parameter& parameter) {
-    const std::string_view name = wordAt(words, 0);
-    if (name == "lpI")
-        return parameter.addObject(AtI, *this, lp.I);
-    if (name == "lpJ")
-        return parameter.addObject(AtJ, *this, lp.J);
-    return name == "lp" ? parameter.addObject(AtBoth, *this, lp.I) : -1;
+    return bindLengths(wordAt(words, 0), {"lpI", "lpJ", "lp"}, lp, AtI, parameter);
 }
 
 int HingeBeamIntegration::updateParameter(int parameterID, Information& info) {

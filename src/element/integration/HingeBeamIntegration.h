@@ -2,6 +2,9 @@
 
 #include "element/integration/BeamIntegration.h"
 
+#include <array>
+#include <string_view>
+
 namespace velmora {
 
 /// A rule with a plastic hinge of a given length at each end. Both lengths are parameters.
@@ -24,6 +27,10 @@ protected:
 
     HingeBeamIntegration(int classTag, Lengths lp) : BeamIntegration(classTag), lp(lp) {}
 
+    /// Registers the length that `name` names among the words of the ends and of both, with the
+    /// ids of the pair from `firstId`; both have a value while they are alike. -1 for another name.
+    int bindLengths(std::string_view name, const std::array<std::string_view, 3>& words,
+                    const Lengths& lengths, int firstId, Parameter& parameter);
     /// Stores the value in the lengths that the id names; false when it names none.
     static bool assign(Lengths& lengths, int id, double value);
     /// The derivative of `lengths.over(L)` by the parameter `activeId` of that pair.

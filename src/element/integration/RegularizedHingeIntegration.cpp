@@ -56,14 +56,9 @@ void RegularizedHingeIntegration::getSectionWeights(double L, std::span<double> 
 }
 
 int RegularizedHingeIntegration::setParameter(Words words, Parameter& parameter) {
-    const std::string_view name = wordAt(words, 0);
-    if (name == "zetaI")
-        return parameter.addObject(epsIds + AtI, *this, eps.I);
-    if (name == "zetaJ")
-        return parameter.addObject(epsIds + AtJ, *this, eps.J);
-    if (name == "zeta")
-        return parameter.addObject(epsIds + AtBoth, *this, eps.I);
-    return HingeBeamIntegration::setParameter(words, parameter);
+    const int result =
+        bindLengths(wordAt(words, 0), {"zetaI", "zetaJ", "zeta"}, eps, epsIds + AtI, parameter);
+    return result < 0 ? HingeBeamIntegration::setParameter(words, parameter) : result;
 }
 
 int RegularizedHingeIntegration::updateParameter(int parameterID, Information& info) {

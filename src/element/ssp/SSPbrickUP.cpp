@@ -54,11 +54,11 @@ int SSPbrickUP::addLoad(ElementalLoad& load, double loadFactor) {
 int SSPbrickUP::setParameter(Words words, Parameter& parameter) {
     const std::string_view word = wordAt(words, 0);
     if (word == "xPerm")
-        return parameter.addObject(XPermeability, *this);
+        return parameter.addObject(XPermeability, *this, fluid.permeability[0]);
     if (word == "yPerm")
-        return parameter.addObject(YPermeability, *this);
+        return parameter.addObject(YPermeability, *this, fluid.permeability[1]);
     if (word == "zPerm")
-        return parameter.addObject(ZPermeability, *this);
+        return parameter.addObject(ZPermeability, *this, fluid.permeability[2]);
     return SinglePointUP::setParameter(words, parameter);
 }
 

@@ -98,12 +98,12 @@ int SSPquadUP::setParameter(Words words, Parameter& parameter) {
                                                          "pressureLeftSide", "pressureRightSide"};
     const std::string_view word = wordAt(words, 0);
     if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
+        return parameter.addObject(HorizontalPermeability, *this, fluid.permeability[0]);
     if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
+        return parameter.addObject(VerticalPermeability, *this, fluid.permeability[1]);
     for (int edge = 0; edge < 4; ++edge)
         if (word == pressureWords[edge])
-            return parameter.addObject(UpperPressure + edge, *this);
+            return parameter.addObject(UpperPressure + edge, *this, edgePressures[edge]);
     return SinglePointUP::setParameter(words, parameter);
 }
 

@@ -24,7 +24,11 @@ void getParamValueCommand(Arguments& args) {
     const int tag = args.integer("WARNING getParamValue -- could not read paramTag \n");
     while (args.more())
         args.skipUnknown("getParamValue");
-    args.setResult(wideNumber, findParameter(args, tag).getValue());
+    const Parameter& parameter = findParameter(args, tag);
+    const std::string why = parameter.whyValueUnknown();
+    args.check(why.empty(), "WARNING getParamValue -- parameter ", tag, " has no value: ", why,
+               "\n");
+    args.setResult(wideNumber, parameter.getValue());
 }
 
 template <double (Node::*sensitivity)(int, int) const>

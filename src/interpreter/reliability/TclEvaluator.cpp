@@ -34,6 +34,11 @@ int TclEvaluator::setVariables() {
     for (int i = 0; i < count; ++i) {
         const Parameter& parameter = *theDomain.getParameterFromIndex(i);
         const std::string tag = std::to_string(parameter.getTag());
+        // A parameter without a value has no variable, which an expression cannot read.
+        if (!parameter.whyValueUnknown().empty()) {
+            Tcl_UnsetVar2(&theTclInterp, "par", tag.c_str(), 0);
+            continue;
+        }
         if (!Tcl_SetVar2Ex(&theTclInterp, "par", tag.c_str(),
                            Tcl_NewDoubleObj(parameter.getValue()), TCL_LEAVE_ERR_MSG))
             return fail(-1, "ERROR TclEvaluator -- error in setVariables for parameter tag ", tag,

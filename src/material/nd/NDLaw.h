@@ -87,8 +87,7 @@ public:
     }
 
     int setParameter(Words words, Parameter& parameter) override {
-        const auto* row = findParameter(Law::namedParameters(), words);
-        return row ? parameter.addObject(row->id, *this) : -1;
+        return bindNamedParameter(Law::namedParameters(), words, parameters, parameter, *this);
     }
 
     int updateParameter(int parameterID, Information& info) override {

@@ -110,8 +110,7 @@ public:
     }
 
     int setParameter(Words words, Parameter& parameter) override {
-        const auto* row = findParameter(Law::namedParameters(), words);
-        return row ? bindParameter(parameter, row->id, parameters.*row->field) : -1;
+        return bindNamedParameter(Law::namedParameters(), words, parameters, parameter, *this);
     }
 
     int updateParameter(int parameterID, Information& info) override {

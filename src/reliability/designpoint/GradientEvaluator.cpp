@@ -49,6 +49,15 @@ double GradientEvaluator::forwardDifference(Domain& domain, Parameter& parameter
                                             double scale, const char* className) {
     FunctionEvaluator& evaluator = *theFunctionEvaluator;
     const double h = parameter.getPerturbation() * scale;
+    // A difference from a value that is not the quantity's would leave the model at another. A
+    // limit-state function has no variable of such a parameter, and so does not depend on it.
+    if (const std::string why = parameter.whyValueUnknown(); !why.empty()) {
+        if (!runModel)
+            return 0.0;
+        report("ERROR ", className, " -- parameter ", parameter.getTag(), " has no value: ", why,
+               "\n");
+        return notANumber;
+    }
     const double value = parameter.getValue();
     if (runModel)
         domain.updateParameter(parameter, value + h);

@@ -444,17 +444,83 @@ proc gradientSweep::refuses {word fixture definition message {options {}}} {
     }
 }
 
-# Runs each row of a table of `agrees`, `warns`, `loses`, `refuses` and `updates` rows, as one
-# scenario a row so that each failure is named. Where `checking` is `updates`, the updates of each
-# `agrees` or `warns` row are held to rebuilds instead, with the options of `updateOptions` whose
-# pattern matches the title and the type word.
+# Each parameter of the row tells the value that the definition gives its quantity, and after an
+# update the new one, as `updates` takes it; an update that the row's `refused` names leaves the
+# old value. Where `unread` holds a message for the name, getParamValue refuses the parameter with
+# it instead.
+proc gradientSweep::values {word fixture definition {options {}}} {
+    set options [dict merge {share 0.01 updated {} refused {} unread {}} \
+                     [options $fixture $options]]
+    wipeReliability
+    wipe
+    reliability
+    uplevel #0 [list gradientSweep::fixture::$fixture [script $definition] [script $options]]
+    set tag 0
+    dict for {name value} [quantities "$definition\n$options"] {
+        set reaches [wordsOf $options $name]
+        parameter [incr tag] {*}[lindex $reaches 0]
+        foreach words [lrange $reaches 1 end] {
+            addToParameter $tag {*}$words
+        }
+        if {[dict exists $options unread $name]} {
+            set messages [captureMessages {set code [catch {getParamValue $tag} result]}]
+            if {!$code || ![string match "*[dict get $options unread $name]*" $messages]} {
+                return -code error "$word: the value of $name is not refused: $result$messages"
+            }
+            continue
+        }
+        set share [dict get $options share]
+        set updated [expr {$value == 0 ? $share : (1 + $share) * $value}]
+        if {[dict exists $options updated $name]} {
+            set updated [dict get $options updated $name]
+        }
+        if {[catch {near [getParamValue $tag] $value 1e-12} result]} {
+            return -code error "$word: the value of $name: $result"
+        }
+        if {[catch {updateParameter $tag $updated} result]} {
+            if {![dict exists $options refused $name]} {
+                return -code error "$word: an update of $name is refused: $result"
+            }
+            set updated $value
+        }
+        if {[catch {near [getParamValue $tag] $updated 1e-12} result]} {
+            return -code error "$word: the value of $name after an update: $result"
+        }
+    }
+}
+
+# Runs each row of a table of `agrees`, `warns`, `loses`, `refuses`, `updates` and `values` rows,
+# as one scenario a row so that each failure is named. Where `checking` is `updates`, the updates
+# of each `agrees` or `warns` row are held to rebuilds instead, with the options of
+# `updateOptions` whose pattern matches the title and the type word; where it is `values`, every
+# row but a `refuses` one is held to the values that its parameters tell, with the options of
+# `valueOptions` whose pattern matches the title, the type word and the fixture.
 proc gradientSweep::table {title rows} {
     variable checking
     variable updateOptions
     set updating [expr {[info exists checking] && $checking eq "updates"}]
+    set reading [expr {[info exists checking] && $checking eq "values"}]
     foreach row $rows {
         set procedure gradientSweep::[lindex $row 0]
         set arguments [lrange $row 1 end]
+        if {$reading} {
+            if {[lindex $row 0] eq "refuses"} {
+                continue
+            }
+            if {[lindex $row 0] in {warns loses}} {
+                set arguments [lreplace $arguments 1 1]
+            }
+            lassign $arguments word fixture definition options
+            variable valueOptions
+            foreach {pattern extra} [expr {[info exists valueOptions] ? $valueOptions : {}}] {
+                if {[string match $pattern "$title: $word $fixture"]} {
+                    set options [dict merge $options $extra]
+                }
+            }
+            scenario "values: $title: [lrange $row 0 1]" \
+                [list gradientSweep::values $word $fixture $definition $options]
+            continue
+        }
         # The rows that ask for the updates alone have them already.
         if {$updating && [lindex $row 0] eq "updates"} {
             continue

@@ -92,6 +92,59 @@ scenario "a parameter tells the value of the quantity it names" {
     }
 }
 
+# A spring of ENT answered 0 where its modulus is 1000; the sweep of every word of every type is
+# in the gradient tables' directory.
+scenario "getParamValue tells a spring's modulus, and refuses a parameter of no one value" {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 0
+    fix 1 1
+    uniaxialMaterial ENT 1 1000.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    parameter 1 element 1 E
+    near [getParamValue 1] 1000
+    updateParameter 1 1500
+    near [getParamValue 1] 1500
+
+    uniaxialMaterial Elastic 2 200
+    element zeroLength 2 1 2 -mat 2 -dir 1
+    addToParameter 1 element 2 E
+    fails {getParamValue 1} \
+        "parameter 1 has no value: its objects hold different values, 1500 and 200"
+    updateParameter 1 800
+    near [getParamValue 1] 800
+}
+
+# An update that the model refuses leaves the value that it had; a stage given as a number reaches
+# a law that takes it whole, where it reached it as 0.
+scenario "a parameter keeps the value that its objects keep" {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 2 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 2e5 0.01 1e-4
+    element forceBeamColumn 1 1 2 1 LowOrder 3 1 1 1 0 0.5 1 0.2
+    parameter 1 element 1 integration xf 1
+    fails {updateParameter 1 1.0} "the free points must be distinct"
+    near [getParamValue 1] 0.5
+
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {tag x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
+        node $tag $x $y $z
+    }
+    nDMaterial ManzariDafalias 1 125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 \
+        1.1 0.704 3.5 4 600 1.42
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    parameter 1 element 1 updateMaterialStage 1
+    foreach stage {0 1} {
+        updateParameter 1 $stage
+        parameter [expr {2 + $stage}] element 1 materialState 1
+        near [getParamValue [expr {2 + $stage}]] $stage
+    }
+}
+
 scenario "a coordinate parameter changes the length of the bars" {
     twoBars
     parameter 1 nodes 2 coord 1

@@ -4,8 +4,8 @@ package require designPoints
 
 # A bar of length and area 1, the modulus `modulus` and a mass of 1 at its end, pulled by `load`
 # there. Its modulus E and the load P are random, of means 1000 and 100; the limit state 0.15 - u
-# fails where P / E reaches 0.15.
-proc randomBar {modulus {load 100}} {
+# fails where P / E reaches 0.15, unless `function` says otherwise.
+proc randomBar {modulus {load 100} {function {0.15 - $par(3)}}} {
     reliabilityModel 1 1
     node 1 0
     node 2 1 -mass 1
@@ -23,7 +23,7 @@ proc randomBar {modulus {load 100}} {
     algorithm Newton
     integrator LoadControl 1.0
     analysis Static
-    performanceFunction 1 {0.15 - $par(3)}
+    performanceFunction 1 $function
     startPoint Mean
     searchWith {functionEvaluator Tcl -command {reset; analyze 1}} 1e-6
 }
@@ -107,4 +107,36 @@ scenario "a load that its variable does not give keeps its pattern's value" {
         near [answers] {0.001 1000}
         near [lmap tag {1 2} {getParamValue $tag}] {1000 100}
     }
+}
+
+# A gradient by differences moves every parameter from its value and back: a value read as 0 left
+# the spring of ENT at a modulus of 0, and one that two laws of other moduli share left both at one
+# of them. A parameter whose objects tell no one value stops the search, by name.
+scenario "a gradient by differences leaves a parameter outside the variables where it found it" {
+    randomBar 1000
+    uniaxialMaterial ENT 2 400
+    element truss 2 1 2 1.0 2
+    parameter 4 element 2 E
+    runFORMAnalysis form.out
+    reset
+    near [eleResponse 2 material tangent] 400
+    near [getParamValue 4] 400
+
+    uniaxialMaterial Elastic 3 300
+    element truss 3 1 2 1.0 3
+    addToParameter 4 element 3 E
+    fails {runFORMAnalysis form.out} "parameter 4 has no value: its objects hold different values"
+    reset
+    near [eleResponse 2 material tangent] 400
+    near [eleResponse 3 material tangent] 300
+
+    # Nor can a limit-state function read such a value.
+    wipeReliability
+    wipe
+    randomBar 1000 100 {0.15 - $par(3) + 0 * $par(4)}
+    uniaxialMaterial Elastic 3 300
+    element truss 3 1 2 1.0 3
+    parameter 4 element 3 E
+    addToParameter 4 element 1 E
+    fails {runFORMAnalysis form.out} {can't read "par(4)"}
 }

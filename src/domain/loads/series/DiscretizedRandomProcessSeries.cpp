@@ -28,7 +28,8 @@ int DiscretizedRandomProcessSeries::setParameter(Words words, Parameter& paramet
     if (words.empty())
         return -1;
     pulses.kickInTimes.assign(1, toDouble(words.front()).value_or(0.0));
-    return parameter.addObject(1, *this);
+    return parameter.addObject(1, *this,
+                               pulses.randomVariables.empty() ? 0.0 : pulses.randomVariables[0]);
 }
 
 int DiscretizedRandomProcessSeries::updateParameter(int id, Information& info) {

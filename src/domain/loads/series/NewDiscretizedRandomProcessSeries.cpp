@@ -49,7 +49,8 @@ int NewDiscretizedRandomProcessSeries::setParameter(Words words, Parameter& para
     if (words.size() < 2 || words[0] != "-randomProcessDiscretizer")
         return -1;
     const int id = getNumRandVar();
-    if (parameter.addObject(id, *this) < 0)
+    // Every amplitude starts again from 0 below.
+    if (parameter.addObject(id, *this, 0.0) < 0)
         return fail(-1, "NewDiscretizedRandomProcessSeries::setParameter() - failed to add this ",
                     "to parameter\n");
     pulses.kickInTimes.push_back(toDouble(words[1]).value_or(0.0) + kickInDelay);

@@ -124,11 +124,11 @@ template <class Base>
 int PoreFluidQuad<Base>::setParameter(Words words, Parameter& parameter) {
     const std::string_view word = wordAt(words, 0);
     if (word == "rho")
-        return parameter.addObject(FluidDensity, *this);
+        return parameter.addObject(FluidDensity, *this, this->fluid.rho);
     if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
+        return parameter.addObject(HorizontalPermeability, *this, this->fluid.permeability[0]);
     if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
+        return parameter.addObject(VerticalPermeability, *this, this->fluid.permeability[1]);
     return Base::setParameter(words, parameter);
 }
 
@@ -194,9 +194,13 @@ int PoreFluidBrick::getResponse(int responseID, Information& info) {
 int PoreFluidBrick::setParameter(Words words, Parameter& parameter) {
     const std::string_view word = wordAt(words, 0);
     if (word == "hPerm")
-        return parameter.addObject(HorizontalPermeability, *this);
-    if (word == "vPerm")
-        return parameter.addObject(VerticalPermeability, *this);
+        return parameter.addObject(HorizontalPermeability, *this, fluid.permeability[0]);
+    // The vertical permeability is that of y and z.
+    if (word == "vPerm") {
+        if (fluid.permeability[1] != fluid.permeability[2])
+            return parameter.addObject(VerticalPermeability, *this);
+        return parameter.addObject(VerticalPermeability, *this, fluid.permeability[1]);
+    }
     return ContinuumElement::setParameter(words, parameter);
 }
 

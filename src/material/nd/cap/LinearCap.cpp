@@ -99,24 +99,29 @@ int LinearCap::revertToStart() {
     return CapFamily::revertToStart();
 }
 
+namespace {
+
+/// The fields of the parameter ids 1 to 6, after their names.
+constexpr std::string_view capNames[] = {"G", "K", "rho", "theta", "alpha", "T"};
+constexpr double LinearCapParameters::*capFields[] = {
+    &LinearCapParameters::G,     &LinearCapParameters::K,     &LinearCapParameters::rho,
+    &LinearCapParameters::theta, &LinearCapParameters::alpha, &LinearCapParameters::T};
+
+} // namespace
+
 int LinearCap::setParameter(Words words, Parameter& parameter) {
-    static constexpr std::string_view names[] = {"G", "K", "rho", "theta", "alpha", "T"};
     if (words.empty())
         return -1;
-    for (int id = 1; const std::string_view name : names) {
-        if (words[0] == name)
-            return parameter.addObject(id, *this);
-        ++id;
-    }
+    for (std::size_t i = 0; i < std::size(capNames); ++i)
+        if (words[0] == capNames[i])
+            return parameter.addObject(static_cast<int>(i) + 1, *this, parameters.*capFields[i]);
     return fail(-1, "WARNING: Could not set parameter in LinearCap. ", "\n");
 }
 
 int LinearCap::updateParameter(int parameterID, Information& info) {
-    double Parameters::*const fields[] = {&Parameters::G,     &Parameters::K,     &Parameters::rho,
-                                          &Parameters::theta, &Parameters::alpha, &Parameters::T};
-    if (parameterID < 1 || parameterID > static_cast<int>(std::size(fields)))
+    if (parameterID < 1 || parameterID > static_cast<int>(std::size(capFields)))
         return -1;
-    parameters.*fields[parameterID - 1] = info.doubleValue;
+    parameters.*capFields[parameterID - 1] = info.doubleValue;
     parameters.T = -std::abs(parameters.T);
     return 0;
 }

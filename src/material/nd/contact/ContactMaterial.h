@@ -37,6 +37,7 @@ public:
 
     /// The stage is a whole number: 1 turns friction on, any other off.
     int updateParameter(int parameterID, Information& info) override;
+    int getStage() const { return stage(); }
 
     /// The length or area that turns cohesion and tensile strength into forces; 1 until it is set.
     /// It is the element's to set, and no part of the material's records.

@@ -77,11 +77,11 @@ int AcousticMedium::getResponse(int responseID, Information& info) {
 int AcousticMedium::setParameter(Words words, Parameter& parameter) {
     const std::string_view word = wordAt(words, 0);
     if (word == "Kf")
-        return parameter.addObject(KfID, *this);
+        return parameter.addObject(KfID, *this, Kf);
     if (word == "rho")
-        return parameter.addObject(RhoID, *this);
+        return parameter.addObject(RhoID, *this, rho);
     if (word == "gamma")
-        return parameter.addObject(GammaID, *this);
+        return parameter.addObject(GammaID, *this, gamma);
     return -1;
 }
 

@@ -153,8 +153,7 @@ void ElasticIsotropicMaterial::startAsCopy() {
 }
 
 int ElasticIsotropicMaterial::setParameter(Words words, Parameter& parameter) {
-    const auto* row = findParameter(namedParameters, words);
-    return row ? parameter.addObject(row->id, *this, parameters.*row->field) : -1;
+    return bindNamedParameter(namedParameters, words, parameters, parameter, *this);
 }
 
 int ElasticIsotropicMaterial::updateParameter(int parameterID, Information& info) {

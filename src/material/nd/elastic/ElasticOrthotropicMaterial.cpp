@@ -79,8 +79,7 @@ std::unique_ptr<NDMaterial> ElasticOrthotropicMaterial::getCopy(std::string_view
 
 int ElasticOrthotropicMaterial::setParameter(Words words, Parameter& parameter) {
     // Each constant by its own name; "E" and "nu" name none of this law's.
-    const auto* row = findParameter(namedParameters(), words);
-    return row ? parameter.addObject(row->id, *this, parameters.*row->field) : -1;
+    return bindNamedParameter(namedParameters(), words, parameters, parameter, *this);
 }
 
 int ElasticOrthotropicMaterial::updateParameter(int parameterID, Information& info) {

@@ -298,9 +298,19 @@ int DruckerPrager::setParameter(Words words, Parameter& parameter) {
         {"cohesiveIntercept", 9}, {"shearModulus", 10},      {"bulkModulus", 11},
     };
     const std::string_view word = wordAt(words, 0);
+    const auto valueOf = [this](int id) -> double {
+        switch (id) {
+        case 5: return materialState;
+        case 7: return parameters.rho;
+        case 8: return parameters.rho_bar;
+        case 9: return parameters.sigma_y;
+        case 10: return committed.shearModulus;
+        default: return committed.bulkModulus;
+        }
+    };
     for (const auto& [name, id] : ids)
         if (word == name)
-            return parameter.addObject(id, *this);
+            return parameter.addObject(id, *this, valueOf(id));
     if (word == "updateMaterialStage")
         return -1;
     return fail(-1, "WARNING: invalid parameter command for DruckerPrager nDMaterial with tag: ",

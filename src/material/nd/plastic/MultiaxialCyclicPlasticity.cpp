@@ -416,7 +416,7 @@ int MultiaxialCyclicPlasticity::setParameter(Words words, Parameter& parameter) 
     constexpr int stageID = 1;
     if (wordAt(words, 0) != "updateMaterialStage" || toInt(wordAt(words, 1)) != getTag())
         return -1;
-    return parameter.addObject(stageID, *this);
+    return parameter.addObject(stageID, *this, materialStage);
 }
 
 int MultiaxialCyclicPlasticity::updateParameter(int, Information& info) {

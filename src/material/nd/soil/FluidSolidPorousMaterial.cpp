@@ -191,9 +191,9 @@ int FluidSolidPorousMaterial::revertToStart() {
 int FluidSolidPorousMaterial::setParameter(Words words, Parameter& parameter) {
     if (words.size() >= 2 && toInt(wordAt(words, 1)) == getTag()) {
         if (wordAt(words, 0) == "updateMaterialStage")
-            return parameter.addObject(stageID, *this);
+            return parameter.addObject(stageID, *this, entry().loadStage);
         if (wordAt(words, 0) == "combinedBulkModulus")
-            return parameter.addObject(bulkModulusID, *this);
+            return parameter.addObject(bulkModulusID, *this, entry().combinedBulkModulus);
     }
     return soilMaterial->setParameter(words, parameter);
 }

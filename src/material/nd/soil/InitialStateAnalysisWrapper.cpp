@@ -4,6 +4,10 @@
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
 #include "domain/parameter/Parameter.h"
+#include "material/ParameterProbe.h"
+#include "material/nd/soil/MultiYieldMaterial.h"
+
+#include <string>
 
 namespace velmora {
 
@@ -68,9 +72,20 @@ int InitialStateAnalysisWrapper::setParameter(Words words, Parameter& parameter)
     };
     // Its own ids are those of the multi-yield laws, which it hands on through `updateParameter`,
     // and are not differentiated: such a parameter names the wrapper as giving no sensitivity.
-    for (const auto& [word, id] : ids)
-        if (wordAt(words, 0) == word && words.size() >= 2)
-            return toInt(wordAt(words, 1)) == getTag() ? parameter.addObject(id, *this) : -1;
+    for (const auto& [word, id] : ids) {
+        if (wordAt(words, 0) != word || words.size() < 2)
+            continue;
+        if (toInt(wordAt(words, 1)) != getTag())
+            return -1;
+        // A multi-yield law tells the value under its own tag; another has no such quantity.
+        ParameterProbe probe;
+        const std::string mainTag = std::to_string(mainMaterial ? mainMaterial->getTag() : 0);
+        const std::string_view mainWords[] = {word, mainTag};
+        if (dynamic_cast<MultiYieldMaterial*>(mainMaterial.get()) &&
+            mainMaterial->setParameter(mainWords, probe) >= 0 && probe.knowsValue())
+            return parameter.addObject(id, *this, probe.getValue());
+        return parameter.addObject(id, *this);
+    }
     // The wrapped material registers itself, and differentiates its stress as it would unwrapped.
     return mainMaterial ? mainMaterial->setParameter(words, parameter) : -1;
 }

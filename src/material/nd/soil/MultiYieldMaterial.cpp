@@ -7,6 +7,9 @@
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace velmora {
 
 int MultiYieldMaterial::commitSensitivity(const Vector&, int, int) {
@@ -107,7 +110,8 @@ int MultiYieldMaterial::getResponse(int responseID, Information& info) {
     }
 }
 
-int MultiYieldMaterial::addStageParameter(Words words, Parameter& parameter, bool withStrength) {
+int MultiYieldMaterial::addStageParameter(Words words, Parameter& parameter,
+                                          std::span<const double> values) {
     if (words.size() < 2 || toInt(wordAt(words, 1)) != getTag())
         return -1;
     static constexpr std::pair<std::string_view, int> ids[] = {
@@ -115,9 +119,10 @@ int MultiYieldMaterial::addStageParameter(Words words, Parameter& parameter, boo
         {"bulkModulus", bulkModulusID},   {"frictionAngle", frictionAngleID},
         {"cohesion", cohesionID},
     };
-    for (const auto& [word, id] : std::span(ids).first(withStrength ? 5 : 3))
-        if (wordAt(words, 0) == word)
-            return parameter.addObject(id, *this);
+    const auto count = std::min(values.size(), std::size(ids));
+    for (std::size_t i = 0; i < count; ++i)
+        if (wordAt(words, 0) == ids[i].first)
+            return parameter.addObject(ids[i].second, *this, values[i]);
     return -1;
 }
 

@@ -5,6 +5,8 @@
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/T2Vector.h"
 
+#include <span>
+
 namespace velmora {
 
 /// What the multi-yield soils share around their stress updates: the strain they take, in plane
@@ -81,8 +83,9 @@ protected:
     virtual void backboneInto(Matrix& backbone) const = 0;
 
     /// Adds the parameter that word 0 of `words` names, for the material that word 1 tags: the
-    /// stage or a modulus, and with `withStrength` the friction angle or the cohesion.
-    int addStageParameter(Words words, Parameter& parameter, bool withStrength);
+    /// stage or a modulus, and where `values` goes on to them the friction angle or the cohesion.
+    /// `values` holds their present values, in that order.
+    int addStageParameter(Words words, Parameter& parameter, std::span<const double> values);
 
     /// The trial strain becomes the committed one.
     void commitStrainHistory() {

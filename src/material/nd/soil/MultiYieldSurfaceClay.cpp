@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace velmora {
 
@@ -502,11 +503,13 @@ int MultiYieldSurfaceClay::commitSensitivity(const Vector& strainGradient, int g
 int MultiYieldSurfaceClay::setParameter(Words words, Parameter& parameter) {
     if (words.empty())
         return -1;
-    static constexpr std::pair<std::string_view, int> ids[] = {
-        {"G", shearModulusID}, {"cohesion", cohesionID}, {"K", bulkModulusID}};
-    for (const auto& [word, id] : ids)
+    const std::tuple<std::string_view, int, double> ids[] = {
+        {"G", shearModulusID, refShearModulus},
+        {"cohesion", cohesionID, entry().cohesion},
+        {"K", bulkModulusID, refBulkModulus}};
+    for (const auto& [word, id, value] : ids)
         if (wordAt(words, 0) == word)
-            return parameter.addObject(id, *this);
+            return parameter.addObject(id, *this, value);
     return fail(-1, "WARNING: Could not set parameter in MultiYieldSurfaceClay. ", "\n");
 }
 

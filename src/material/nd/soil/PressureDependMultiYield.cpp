@@ -262,7 +262,9 @@ void PressureDependMultiYield::translatePPZ(const T2Vector& contact) {
 // Stages and parameters.
 
 int PressureDependMultiYield::setParameter(Words words, Parameter& parameter) {
-    return addStageParameter(words, parameter, false);
+    const Entry& e = entry();
+    const double values[] = {static_cast<double>(e.loadStage), e.refShearModulus, e.refBulkModulus};
+    return addStageParameter(words, parameter, values);
 }
 
 int PressureDependMultiYield::updateParameter(int parameterID, Information& info) {

@@ -262,7 +262,10 @@ Matrix6 PressureDependMultiYield02::plasticTangent() const {
 // Stages and parameters.
 
 int PressureDependMultiYield02::setParameter(Words words, Parameter& parameter) {
-    return addStageParameter(words, parameter, true);
+    const Entry& e = entry();
+    const double values[] = {static_cast<double>(e.loadStage), e.refShearModulus, e.refBulkModulus,
+                             e.frictionAngle, e.cohesion};
+    return addStageParameter(words, parameter, values);
 }
 
 int PressureDependMultiYield02::updateParameter(int parameterID, Information& info) {

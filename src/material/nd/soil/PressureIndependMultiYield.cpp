@@ -251,7 +251,10 @@ int PressureIndependMultiYield::revertToStart() {
 // Stages and parameters.
 
 int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) {
-    return addStageParameter(words, parameter, true);
+    const Entry& e = entry();
+    const double values[] = {static_cast<double>(e.loadStage), refShearModulus, refBulkModulus,
+                             e.frictionAngle, e.cohesion};
+    return addStageParameter(words, parameter, values);
 }
 
 int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {

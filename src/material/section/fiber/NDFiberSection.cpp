@@ -101,7 +101,7 @@ std::unique_ptr<Response> NDFiberSection<Kinematics>::setResponse(Words words, V
 template <class Kinematics>
 int NDFiberSection<Kinematics>::setParameter(Words words, Parameter& parameter) {
     if (mentions(wordAt(words, 0), "alpha"))
-        return parameter.addObject(AlphaParameter, *this);
+        return parameter.addObject(AlphaParameter, *this, alpha);
     return FiberSection::setParameter(words, parameter);
 }
 

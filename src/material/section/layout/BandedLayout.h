@@ -69,8 +69,7 @@ public:
     }
 
     int setParameter(Words words, Parameter& parameter) override {
-        const auto* row = findParameter(Layout::namedParameters(), words);
-        return row ? parameter.addObject(row->id, *this, shape.*row->field) : -1;
+        return bindNamedParameter(Layout::namedParameters(), words, shape, parameter, *this);
     }
 
     int updateParameter(int parameterID, Information& info) override {

@@ -29,10 +29,13 @@ int HookGap::setParameter(Words words, Parameter& parameter) {
     if (words.empty())
         return -1;
     if (words[0] == "E")
-        return bindParameter(parameter, stiffness);
-    if (words[0] == "eta")
+        return bindParameter(parameter, stiffness, parameters.E);
+    if (words[0] != "eta")
+        return -1;
+    // The width takes both sides of the gap to it; a gap of two widths has none.
+    if (parameters.gapN != -parameters.gapP)
         return bindParameter(parameter, gapWidth);
-    return -1;
+    return bindParameter(parameter, gapWidth, parameters.gapP);
 }
 
 int HookGap::updateParameter(int parameterID, Information& info) {

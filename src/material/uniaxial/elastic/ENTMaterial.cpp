@@ -34,11 +34,6 @@ ParameterTable<ENTMaterial::Parameters> ENTMaterial::namedParameters() {
     return table;
 }
 
-int ENTMaterial::setParameter(Words words, Parameter& parameter) {
-    const auto* row = findParameter(namedParameters(), words);
-    return row ? bindParameter(parameter, row->id) : -1;
-}
-
 void ENTMaterial::parametersChanged() {
     evaluate(trial);
     evaluate(committed);

@@ -20,7 +20,6 @@ public:
     ENTMaterial(int tag, const Parameters& parameters);
 
     double getInitialTangent() const override { return parameters.E; }
-    int setParameter(Words words, Parameter& parameter) override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(double, int, int) override { return 0; }
 

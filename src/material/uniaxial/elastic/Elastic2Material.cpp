@@ -39,9 +39,8 @@ ParameterTable<Elastic2Material::Parameters> Elastic2Material::namedParameters()
 
 int Elastic2Material::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "zeroE")
-        return bindParameter(parameter, StiffnessSwitch);
-    const auto* row = findParameter(namedParameters(), words);
-    return row ? bindParameter(parameter, row->id) : -1;
+        return bindParameter(parameter, StiffnessSwitch, zeroE ? 1 : 0);
+    return UniaxialLaw::setParameter(words, parameter);
 }
 
 int Elastic2Material::updateParameter(int parameterID, Information& info) {

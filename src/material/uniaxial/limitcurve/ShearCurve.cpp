@@ -63,9 +63,10 @@ int ShearCurve::setParameter(Words words, Parameter& parameter) {
     if (words.empty())
         return 0;
     const std::string_view names[] = {"theta1", "theta4", "theta5", "sigma", "eps_normal", "fc"};
+    const double values[] = {theta1, theta4, theta5, sigma, eps_normal, parameters.fc};
     for (int id = 1; id <= 6; ++id)
         if (words[0] == names[id - 1])
-            return parameter.addObject(id, *this);
+            return parameter.addObject(id, *this, values[id - 1]);
     report("WARNING: Could not set parameter in Shear Curve. \n");
     return 0;
 }

@@ -103,7 +103,7 @@ int LiquefiableSpring<Spring>::setParameter(Words words, Parameter& parameter) {
     constexpr int stageId = 1;
     if (wordAt(words, 0) != "updateMaterialStage" || toInt(wordAt(words, 1)) != this->getTag())
         return -1;
-    return this->bindParameter(parameter, stageId);
+    return this->bindParameter(parameter, stageId, sharedStage);
 }
 
 template <class Spring>

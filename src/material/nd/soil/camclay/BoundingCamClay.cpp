@@ -402,7 +402,7 @@ int BoundingCamClay::getResponse(int responseID, Information& info) {
 
 int BoundingCamClay::setParameter(Words words, Parameter& parameter) {
     if (wordAt(words, 0) == "materialState")
-        return parameter.addObject(5, *this);
+        return parameter.addObject(5, *this, materialStage);
     return fail(-1, "WARNING: invalid parameter command for BoundingCamClay nDMaterial with tag: ",
                 getTag(), "\n");
 }

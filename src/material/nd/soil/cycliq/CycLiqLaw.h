@@ -39,7 +39,7 @@ public:
     int setParameter(Words words, Parameter& parameter) override {
         if (wordAt(words, 0) != "updateMaterialStage" || !namesMaterial(words, this->getTag()))
             return -1;
-        return parameter.addObject(1, *this);
+        return parameter.addObject(1, *this, materialStage);
     }
 
     int updateParameter(int parameterID, Information& info) override {

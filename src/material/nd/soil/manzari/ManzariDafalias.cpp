@@ -213,8 +213,24 @@ int ManzariDafalias::setParameter(Words words, Parameter& parameter) {
         return -1;
     for (const auto& [name, id] : ids)
         if (words[0] == name)
-            return parameter.addObject(id, *this);
+            return parameter.addObject(id, *this, parameterValue(id));
     return -1;
+}
+
+double ManzariDafalias::parameterValue(int parameterID) const {
+    switch (parameterID) {
+    case 1:
+    case 5: return materialStage;
+    case 2: return parameters.IntScheme;
+    case 3: return parameters.JacoType;
+    case 6: return parameters.G0;
+    case 7: return parameters.nu;
+    default: {
+        // The void ratio at the trial strain, of which `updateParameter` takes the initial one.
+        const double t = -voigt::trace(view<6>(trial.strain));
+        return parameters.e_init * (1 - t) - t;
+    }
+    }
 }
 
 int ManzariDafalias::updateParameter(int parameterID, Information& info) {

@@ -120,6 +120,8 @@ private:
     /// The step of `integrate` in its branch; false when it cannot be completed.
     bool step();
     Vector responseValue(int responseID) const;
+    /// The present value of the quantity of a parameter id of `setParameter`.
+    double parameterValue(int parameterID) const;
     /// Holds a received state, which its record carries whole, through the update that follows.
     void completeReceived();
 

@@ -76,10 +76,10 @@ int StressDensityModel::setParameter(Words words, Parameter& parameter) {
         // Another material's stage command is not for this one.
         if (words.size() >= 2 && toInt(wordAt(words, 1)) != getTag())
             return -1;
-        return parameter.addObject(stageID, *this);
+        return parameter.addObject(stageID, *this, stage);
     }
     if (word == "materialState")
-        return parameter.addObject(stateID, *this);
+        return parameter.addObject(stateID, *this, stage);
     report("WARNING: invalid parameter command StressDensityModel nDMaterial tag: ", getTag(),
            "\n");
     return -1;

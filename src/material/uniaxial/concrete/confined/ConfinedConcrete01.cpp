@@ -132,9 +132,14 @@ void ConfinedConcrete01::lookupEnvelope() {
         respond(point->stress, point->slope);
 }
 
+/// Each tells its size, as the command takes the strengths and strains: `fc` the strength of the
+/// unconfined concrete, the others those of the confined envelope.
 int ConfinedConcrete01::setParameter(Words words, Parameter& parameter) {
     const auto* row = findParameter(namedParameters(), words);
-    return row ? bindParameter(parameter, row->id) : -1;
+    if (!row)
+        return -1;
+    const double value = row->id == fpcParameter ? section->fpc : parameters.*row->field;
+    return bindParameter(parameter, row->id, std::abs(value));
 }
 
 /// `fc` is the strength of the concrete, from which the table is worked out again as at

@@ -432,13 +432,11 @@ ParameterTable<SmoothPSConcrete::Parameters> SmoothPSConcrete::namedParameters()
 }
 
 int SmoothPSConcrete::setParameter(Words words, Parameter& parameter) {
-    const auto* row = findParameter(namedParameters(), words);
-    if (!row) {
+    const int result = bindNamedParameter(namedParameters(), words, parameters, parameter, *this);
+    if (result < 0)
         theErrorStream << "WARNING: Could not set parameter in SmoothPSConcrete! "
                        << "\n";
-        return -1;
-    }
-    return bindParameter(parameter, row->id, parameters.*row->field);
+    return result;
 }
 
 /// A new value makes the material virgin again.
