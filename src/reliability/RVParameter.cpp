@@ -33,8 +33,11 @@ void RVParameter::Print(VLM_Stream& stream, int flag) {
 }
 
 int RVParameter::update(double newValue) {
-    setValue(newValue);
-    return wrapped ? wrapped->update(newValue) : 0;
+    // A value that the model refuses is not the variable's either.
+    const int result = wrapped ? wrapped->update(newValue) : 0;
+    if (result >= 0)
+        setValue(newValue);
+    return result;
 }
 
 int RVParameter::update(int newValue) {

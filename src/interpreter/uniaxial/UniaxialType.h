@@ -2,6 +2,7 @@
 
 #include "interpreter/Arguments.h"
 #include "interpreter/TypeTable.h"
+#include "material/ParameterLimits.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 #include <initializer_list>
@@ -37,6 +38,21 @@ int readMaterialTag(Arguments& args, std::string_view type);
 
 /// The same, and makes `label` and the tag follow every later failure.
 int readMaterialTag(Arguments& args, std::string_view type, std::string_view label);
+
+/// Fails where a constant of the law `type` breaks one of its `limits`, naming the first, as
+/// "WARNING invalid fy for uniaxialMaterial Steel01 material with tag: 1 - the yield stress must
+/// be above 0".
+template <class Parameters>
+void checkLimits(Arguments& args, std::string_view type, int tag, LimitTable<Parameters> limits,
+                 const Parameters& values) {
+    const auto* broken = brokenLimit(limits, values);
+    if (!broken)
+        return;
+    args.setContext();
+    args.fail("WARNING invalid ", broken->name, " for uniaxialMaterial ", type,
+              " material with tag: ", tag, " - ", broken->meaning, " must be ",
+              signRule(broken->sign), "\n");
+}
 
 /// A value with a message of its own, "WARNING invalid " + `name`.
 struct NamedValue {

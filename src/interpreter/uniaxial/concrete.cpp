@@ -32,6 +32,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete01(Arguments& args) {
     args.check(args.remaining() == 4);
     Concrete01::Parameters p;
     args.read({&p.fpc, &p.epsc0, &p.fpcu, &p.epscu});
+    checkLimits(args, "Concrete01", tag, Concrete01::parameterLimits(), p);
     return std::make_unique<Concrete01>(tag, p);
 }
 
@@ -43,6 +44,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete02(Arguments& args) {
     args.check(args.remaining() == 7);
     Concrete02::Parameters p;
     args.read({&p.fpc, &p.epsc0, &p.fpcu, &p.epscu, &p.rat, &p.ft, &p.Ets});
+    checkLimits(args, "Concrete02", tag, Concrete02::parameterLimits(), p);
     return std::make_unique<Concrete02>(tag, p);
 }
 
@@ -56,6 +58,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete04(Arguments& args) {
     if (args.more())
         p.beta = defaultBeta;
     readNamed(args, {{"ft", p.fct}, {"etu", p.etu}, {"beta", p.beta}});
+    checkLimits(args, "Concrete04", tag, Concrete04::parameterLimits(), p);
     return std::make_unique<Concrete04>(tag, p);
 }
 
@@ -74,6 +77,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete06(Arguments& args) {
                      {"ecr", p.ecr},
                      {"b", p.b},
                      {"alphaT", p.alphaT}});
+    checkLimits(args, "Concrete06", tag, Concrete06::parameterLimits(), p);
     return std::make_unique<Concrete06>(tag, p);
 }
 
@@ -96,6 +100,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete07(Arguments& args) {
     };
     for (const auto& [value, message] : values)
         *value = args.real(message);
+    checkLimits(args, "Concrete07", tag, Concrete07::parameterLimits(), p);
     return std::make_unique<Concrete07>(tag, p);
 }
 
@@ -146,6 +151,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete02Thermal(Arguments& args) {
     args.check(args.remaining() == 7);
     Concrete02Thermal::Parameters p;
     args.read({&p.fpc, &p.epsc0, &p.fpcu, &p.epscu, &p.rat, &p.ft, &p.Ets});
+    checkLimits(args, "Concrete02Thermal", tag, Concrete02Thermal::parameterLimits(), p);
     return std::make_unique<Concrete02Thermal>(tag, p);
 }
 
@@ -201,6 +207,7 @@ std::unique_ptr<UniaxialMaterial> VLM_ConcretewBeta(Arguments& args) {
             args.fail("WARNING invalid uniaxialMaterial ConcretewBeta flag ", tag, "\n");
         }
     }
+    checkLimits(args, "ConcretewBeta", tag, ConcretewBeta::parameterLimits(), p);
     return std::make_unique<ConcretewBeta>(tag, p);
 }
 
@@ -528,6 +535,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Concrete01WithSITC(Arguments& args) {
                      {"fpcu", p.fpcu},
                      {"epscu", p.epscu},
                      {"endStrainSITC", p.endStrainSITC}});
+    checkLimits(args, "Concrete01WithSITC", tag, Concrete01WithSITC::parameterLimits(), p);
     return std::make_unique<Concrete01WithSITC>(tag, p);
 }
 

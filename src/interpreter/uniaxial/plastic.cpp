@@ -39,6 +39,7 @@ std::unique_ptr<UniaxialMaterial> VLM_HardeningMaterial(Arguments& args) {
     readNamed(
         args,
         {{"E", p.E}, {"sigmaY", p.sigmaY}, {"H_iso", p.Hiso}, {"H_kin", p.Hkin}, {"eta", p.eta}});
+    checkLimits(args, "Hardening", tag, HardeningMaterial::parameterLimits(), p);
     return std::make_unique<HardeningMaterial>(tag, p);
 }
 

@@ -31,6 +31,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel01(Arguments& args) {
     args.check(remainingIsOneOf(args, {3, 7}));
     Steel01::Parameters p;
     readAvailable(args, {&p.fy, &p.E0, &p.b, &p.a1, &p.a2, &p.a3, &p.a4});
+    checkLimits(args, "Steel01", tag, Steel01::parameterLimits(), p);
     return std::make_unique<Steel01>(tag, p);
 }
 
@@ -46,6 +47,7 @@ std::unique_ptr<UniaxialMaterial> readCurvedSteel(Arguments& args) {
     readAvailable(
         args, {&p.fy, &p.E0, &p.b, &p.R0, &p.cR1, &p.cR2, &p.a1, &p.a2, &p.a3, &p.a4, &p.sigInit},
         "Invalid arggs: ");
+    checkLimits(args, Law::classType, tag, Law::parameterLimits(), p);
     return std::make_unique<Law>(tag, p);
 }
 
@@ -140,6 +142,7 @@ std::unique_ptr<UniaxialMaterial> VLM_SteelMPF(Arguments& args) {
                   {&p.sigyieldp, &p.sigyieldn, &p.E0, &p.bp, &p.bn, &p.R0, &p.cR1, &p.cR2, &p.a1,
                    &p.a2, &p.a3, &p.a4},
                   "Invalid data for uniaxialMaterial SteelMPF ", tag, "\n");
+    checkLimits(args, "SteelMPF", tag, SteelMPF::parameterLimits(), p);
     return std::make_unique<SteelMPF>(tag, p);
 }
 
@@ -153,6 +156,7 @@ std::unique_ptr<UniaxialMaterial> readUniaxialJ2Plasticity(Arguments& args) {
     readNamed(args, {{"E", p.E}, {"sigmaY", p.sigmaY}, {"Hkin", p.Hkin}});
     args.setContext("uniaxialMaterial UniaxialJ2Plasticity: ", tag, "\n");
     readNamed(args, {{"Hiso", p.Hiso}});
+    checkLimits(args, "UniaxialJ2Plasticity", tag, UniaxialJ2Plasticity::parameterLimits(), p);
     return std::make_unique<UniaxialJ2Plasticity>(tag, p);
 }
 
@@ -167,6 +171,7 @@ std::unique_ptr<UniaxialMaterial> readSteel03(Arguments& args) {
         args.require(4, "WARNING insufficient number of hardening parameters\n");
         readNamed(args, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}});
     }
+    checkLimits(args, "Steel03", tag, Steel03::parameterLimits(), p);
     return std::make_unique<Steel03>(tag, p);
 }
 
@@ -180,6 +185,7 @@ std::unique_ptr<UniaxialMaterial> readSteelMP(Arguments& args) {
         args.require(5, "WARNING insufficient number of hardening parameters\n");
         readNamed(args, {{"r", p.r0}, {"CR1", p.CR1}, {"CR2", p.CR2}, {"a1", p.a1}, {"a2", p.a2}});
     }
+    checkLimits(args, "SteelMP", tag, SteelMP::parameterLimits(), p);
     return std::make_unique<SteelMP>(tag, p);
 }
 
@@ -208,6 +214,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel01Thermal(Arguments& args) {
     args.check(remainingIsOneOf(args, {3, 7}));
     Steel01Thermal::Parameters p;
     readAvailable(args, {&p.fy, &p.E0, &p.b, &p.a1, &p.a2, &p.a3, &p.a4});
+    checkLimits(args, "Steel01Thermal", tag, Steel01Thermal::parameterLimits(), p);
     return std::make_unique<Steel01Thermal>(tag, p);
 }
 
@@ -221,6 +228,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel02Thermal(Arguments& args) {
     readAvailable(
         args, {&p.fy, &p.E0, &p.b, &p.R0, &p.cR1, &p.cR2, &p.a1, &p.a2, &p.a3, &p.a4, &p.sigInit},
         "Invalid arggs: ");
+    checkLimits(args, "Steel02Thermal", tag, Steel02Thermal::parameterLimits(), p);
     return std::make_unique<Steel02Thermal>(tag, p);
 }
 
@@ -291,6 +299,7 @@ std::unique_ptr<UniaxialMaterial> VLM_Steel4(Arguments& args) {
             readValues(option, {&p.sigInit});
         }
     }
+    checkLimits(args, "Steel4", tag, Steel4::parameterLimits(), p);
     return std::make_unique<Steel4>(tag, p);
 }
 
@@ -373,6 +382,7 @@ std::unique_ptr<UniaxialMaterial> TclModelBuilder_addReinforcingSteel(Arguments&
                       "<-MPCurveParams?> <-IsoHard?>\n");
         }
     }
+    checkLimits(args, "ReinforcingSteel", tag, ReinforcingSteel::definitionLimits(), d);
     return std::make_unique<ReinforcingSteel>(tag, d);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
 #include "material/NamedParameter.h"
+#include "material/ParameterLimits.h"
 #include "material/ReceiptHold.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -118,8 +119,10 @@ public:
         if (table.empty())
             return 0;
         const double initialTangent = getInitialTangent();
-        if (!assignParameter(table, parameterID, info.doubleValue, parameters))
+        Parameters changed = parameters;
+        if (!assignParameter(table, parameterID, info.doubleValue, changed) || breaksLimit(changed))
             return -1;
+        parameters = std::move(changed);
         law().parametersChanged();
         takeNewInitialTangent(initialTangent);
         return 0;
@@ -164,6 +167,19 @@ protected:
 
     /// The fields that a `Parameter` can reach.
     static ParameterTable<Parameters> namedParameters() { return {}; }
+    /// The signs that the constants must have, which the command and an update keep.
+    static LimitTable<Parameters> parameterLimits() { return {}; }
+
+    /// Whether `changed` constants break a limit of the law, which it then names.
+    bool breaksLimit(const Parameters& changed) const {
+        const auto* broken = brokenLimit(Law::parameterLimits(), changed);
+        if (!broken)
+            return false;
+        report("WARNING ", Law::classType, " ", getTag(), ": ", broken->meaning, " ", broken->name,
+               " must be ", signRule(broken->sign), ", not ", changed.*broken->field, "; it stays ",
+               parameters.*broken->field, "\n");
+        return true;
+    }
     void parametersChanged() {}
 
     State initialState() const {

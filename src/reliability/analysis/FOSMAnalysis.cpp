@@ -44,7 +44,10 @@ int FOSMAnalysis::analyze() {
             return fail(-1, "FOSMAnalysis::analyze() - ", "\n", " random variable with tag ",
                         variable.getTag(), " has no parameter.", "\n");
         positions[static_cast<std::size_t>(i)] = position;
-        theDomain.updateParameter(*theDomain.getParameterFromIndex(position), variable.getMean());
+        if (theDomain.updateParameter(*theDomain.getParameterFromIndex(position),
+                                      variable.getMean()) < 0)
+            return fail(-1, "FOSMAnalysis::analyze() - ", "\n", " the model refuses the mean of ",
+                        "random variable with tag ", variable.getTag(), ".", "\n");
     }
     if (evaluator.setVariables() < 0)
         return fail(-1, "FOSMAnalysis::analyze() - ", "\n",

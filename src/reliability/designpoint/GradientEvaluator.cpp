@@ -59,10 +59,15 @@ double GradientEvaluator::forwardDifference(Domain& domain, Parameter& parameter
         return notANumber;
     }
     const double value = parameter.getValue();
-    if (runModel)
-        domain.updateParameter(parameter, value + h);
-    else
+    if (!runModel)
         parameter.setValue(value + h);
+    else if (domain.updateParameter(parameter, value + h) < 0) {
+        // What took the value gives it back.
+        domain.updateParameter(parameter, value);
+        report("ERROR ", className, " -- the model refuses parameter ", parameter.getTag(), " at ",
+               value + h, "\n");
+        return notANumber;
+    }
     double perturbed = notANumber;
     if (evaluator.setVariables() < 0) {
         report("ERROR ", className, " -- error setting variables in namespace", "\n");

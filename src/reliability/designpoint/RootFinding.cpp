@@ -77,7 +77,8 @@ Vector SecantRootFinding::findLimitStateSurface(int space, double g, const Vecto
                     return noPoint(prefix, "\n", " random variable with tag ",
                                    domain.getRandomVariablePtrFromIndex(k)->getTag(),
                                    " has no parameter.", "\n");
-                theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(k));
+                if (theDomain.updateParameter(*theDomain.getParameterFromIndex(position), x(k)) < 0)
+                    return noPoint(prefix, "\n", " the model refuses the trial point.", "\n");
             }
             if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0)
                 return noPoint(prefix, "\n",

@@ -54,9 +54,12 @@ void SearchWithStepSizeAndStepDirection::resize(int n) {
     }
 }
 
-void SearchWithStepSizeAndStepDirection::updateParameters() {
+int SearchWithStepSizeAndStepDirection::updateParameters() {
     for (int k = 0; k < x.Size(); ++k)
-        theDomain.updateParameter(*theDomain.getParameterFromIndex(parameterPositions[k]), x(k));
+        if (theDomain.updateParameter(*theDomain.getParameterFromIndex(parameterPositions[k]),
+                                      x(k)) < 0)
+            return -1;
+    return 0;
 }
 
 int SearchWithStepSizeAndStepDirection::findDesignPoint() {
@@ -89,7 +92,8 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     if (startPoint && startPoint->Size() == n)
         x = *startPoint;
     startPoint.reset();
-    updateParameters();
+    if (updateParameters() < 0)
+        return searchFailure(" the model refuses the start point.");
 
     if (components.probabilityTransformation->transform_x_to_u(u) < 0)
         return fail(-1, "SearchWithStepSizeAndStepDirection::findDesignPoint() - ", "\n",
@@ -108,9 +112,9 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     // the parameters are those of the last trial until the step is taken.
     components.stepSizeRule->setTrialEvaluation([this, &evaluator, function](const Vector& at) {
         constexpr double none = std::numeric_limits<double>::quiet_NaN();
-        if (components.probabilityTransformation->transform_u_to_x(at, x) < 0)
+        if (components.probabilityTransformation->transform_u_to_x(at, x) < 0 ||
+            updateParameters() < 0)
             return none;
-        updateParameters();
         if (evaluator.setVariables() < 0 || evaluator.runAnalysis() < 0)
             return none;
         evaluator.setExpression(function->getExpression());
@@ -188,7 +192,9 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             u.addVector(1.0, searchDirection, components.stepSizeRule->getStepSize());
             if (components.probabilityTransformation->transform_u_to_x(u, x) < 0)
                 return searchFailure(" could not transform from u to x.");
-            updateParameters();
+            // A point outside the domain of a law of the model has no limit state.
+            if (updateParameters() < 0)
+                return searchFailure(" the model refuses the trial point.");
             if (rc == 0)
                 break;
         }

@@ -75,8 +75,9 @@ public:
 
 private:
     void resize(int n);
-    /// Writes x into the parameters of the random variables.
-    void updateParameters();
+    /// Writes x into the parameters of the random variables; negative where the model refuses a
+    /// value, which the model then keeps.
+    int updateParameters();
     int accept(double g);
 
     ReliabilityDomain& theReliabilityDomain;

@@ -302,3 +302,32 @@ reliabilityScenario "a limit state that no analysis of the model can move has no
     fails {runFOSMAnalysis fosm.out} "ERROR: runFOSMAnalysis found a response variance of zero,\
         and so no standard deviation, of limit-state function 1"
 }
+
+# A spring of Steel01 of a normal yield stress, of mean 0.2 and deviation 1, pushed by 1, whose
+# limit state 1.01 - u lies where the yield stress is below 0: the search went on through yield
+# stresses that no steel has, and the spring moved against its load there. The trial point is
+# refused by the law, and the search stops, saying so.
+reliabilityScenario "FORM stops where its trial point gives a law a value outside its domain" {
+    node 1 0
+    node 2 0
+    fix 1 1
+    uniaxialMaterial Steel01 1 0.2 100 0.01
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    pattern Plain 1 Linear {load 2 1.0}
+    randomVariable 1 normal -mean 0.2 -stdv 1
+    parameter 1 randomVariable 1 element 1 fy
+    constraints Plain
+    numberer Plain
+    system FullGeneral
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    performanceFunction 1 {[nodeDisp 2 1] - 1.01}
+    startPoint Mean
+    searchWith {functionEvaluator Tcl -command {reset; analyze 10}} 1e-4
+    fails {runFORMAnalysis form.out} \
+        "WARNING Steel01 1: the yield stress fy must be above 0, not -*the model refuses the trial"
+    fails {betaFORM 1} "FORM found no design point of limit-state function 1"
+    near [getParamValue 1] 0.2
+}

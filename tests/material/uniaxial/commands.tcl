@@ -84,6 +84,106 @@ scenario "a refused definition says why and leaves its tag free" {
     silent {uniaxialMaterial Elastic 1 100}
 }
 
+# A steel of a negative yield stress moved against its load: pushed by +1, +2 and +3 a spring of
+# Steel01 -5 moved to -3.95, -2.95 and -1.95. Each steel and concrete refuses a yield stress,
+# strength or modulus of the wrong sign, as its command and its law take the sign. For each
+# command: its words, and for each limited value its position among them and a value outside.
+scenario "the steels and concretes refuse a yield stress, strength or modulus of the wrong sign" {
+    set cases {
+        {Steel01 1 400 2e5 0.02} {fy 2 -5 E 3 0}
+        {Steel02 1 400 2e5 0.02} {fy 2 -400 E 3 -2e5}
+        {Steel2 1 400 2e5 0.02} {fy 2 0 E 3 -1}
+        {Steel4 1 400 2e5} {fy 2 -400 E0 3 0}
+        {Steel01Thermal 1 400 2e5 0.02} {fy 2 -1 E0 3 0}
+        {Steel02Thermal 1 400 2e5 0.02} {fy 2 -1 E0 3 -1}
+        {SteelMP 1 400 2e5 0.02} {fy 2 -1 E 3 0}
+        {SteelMPF 1 400 300 2e5 0.02 0.02 20 18.5 0.15} {sigyieldp 2 0 sigyieldn 3 -300 E0 4 0}
+        {Steel03 1 400 2e5 0.02 20 18.5 0.15} {fy 2 -400 E0 3 0}
+        {UniaxialJ2Plasticity 1 2e5 400 1000 0} {E 2 0 sigmaY 3 -400}
+        {Hardening 1 2e5 400 0 1000} {E 2 -2e5 sigmaY 3 0}
+        {ReinforcingSteel 1 60 90 29000 1200 0.01 0.12} {fy 2 -60 fu 3 0 Es 4 -29000}
+        {Concrete01 1 -30 -0.002 -6 -0.006} {fpc 2 0 epsc0 3 0}
+        {Concrete02 1 -30 -0.002 -6 -0.006 0.1 3 1500} {fpc 2 0 epsc0 3 0}
+        {Concrete02Thermal 1 -30 -0.002 -6 -0.006 0.1 3 1500} {fpc 2 0 epsc0 3 0}
+        {Concrete01WithSITC 1 -30 -0.002 -6 -0.006} {fpc 2 0 epsc0 3 0}
+        {Concrete04 1 -30 -0.002 -0.006 30000} {Ec0 5 -30000}
+        {Concrete06 1 -30 -0.002 2 1.2 0.32 2.5 0.0001 0.4 0.08} {fc 2 0 eo 3 0}
+        {Concrete07 1 -30 -0.002 30000 3 0.0001 2 2 4} {fpc 2 30 epsc0 3 0.002 Ec 4 0 fpt 5 -3}
+        {ConcretewBeta 1 -30 -0.002 -20 -0.004 -6 -0.01 3 1 0.0002 0.1 0.001}
+            {fpc 2 30 ec0 3 0.002}
+    }
+    set rules {
+        fy "the yield stress must be above 0" sigyieldp "the yield stress in tension must be above 0"
+        sigyieldn "the yield stress in compression must be above 0" sigmaY "the yield stress must be above 0"
+        fu "the ultimate stress must be above 0" E "the modulus must be above 0"
+        E0 "the modulus must be above 0" Es "the modulus must be above 0"
+        Ec "the modulus must be above 0" Ec0 "the initial modulus must be above 0"
+        fpt "the tensile strength must be above 0"
+    }
+    foreach {words limits} $cases {
+        set type [lindex $words 0]
+        foreach {name at value} $limits {
+            if {[dict exists $rules $name]} {
+                set rule [dict get $rules $name]
+            } elseif {$name in {fpc fc} && $value == 0} {
+                set rule "the compressive strength must be other than 0"
+            } elseif {$name in {fpc fc}} {
+                set rule "the compressive strength must be below 0"
+            } elseif {$value == 0} {
+                set rule "the strain at that strength must be other than 0"
+            } else {
+                set rule "the strain at that strength must be below 0"
+            }
+            fails [list uniaxialMaterial {*}[lreplace $words $at $at $value]] \
+                "WARNING invalid $name for uniaxialMaterial $type material with tag: 1 - $rule\n"
+        }
+        silent [list uniaxialMaterial {*}$words]
+        wipe
+        model basic -ndm 1
+    }
+    # A concrete whose law takes either sign takes a positive strength.
+    silent {uniaxialMaterial Concrete01 1 30 0.002 6 0.006}
+}
+
+# An update to a yield stress below 0 was taken, and the spring moved against its load.
+scenario "an update refuses a yield stress or modulus of the wrong sign, and the law keeps its own" {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 0
+    fix 1 1
+    uniaxialMaterial Steel01 1 5.0 100.0 0.01
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    parameter 1 element 1 fy
+    parameter 2 element 1 E
+    foreach {tag value message} {
+        1 -5 "WARNING Steel01 1: the yield stress fy must be above 0, not -5; it stays 5"
+        1 0 "the yield stress fy must be above 0, not 0"
+        2 -100 "WARNING Steel01 1: the modulus E must be above 0, not -100; it stays 100"
+    } {
+        fails [list updateParameter $tag $value] $message
+    }
+    near [getParamValue 1] 5
+    near [getParamValue 2] 100
+    pattern Plain 1 Linear {load 2 1}
+    defineStatics
+    set moved {}
+    foreach step {1 2 3} {
+        equal [analyze 1] 0
+        lappend moved [nodeDisp 2 1]
+    }
+    # The yield strain is 0.05, past which the spring hardens at 1.
+    near $moved [list 0.01 0.02 0.03]
+
+    uniaxialMaterial Concrete01 2 -30 -0.002 -6 -0.006
+    element zeroLength 2 1 2 -mat 2 -dir 1
+    parameter 3 element 2 epsco
+    fails {updateParameter 3 0} "WARNING Concrete01 2: the strain at that strength epsc0 must be other than 0"
+    updateMaterials -material 1 fy 6.0
+    fails {updateMaterials -material 1 fy -6.0} "the yield stress fy must be above 0, not -6"
+    parameter 4 element 1 fy
+    near [getParamValue 4] 6
+}
+
 scenario "doubtful values are corrected with a message" {
     prints {uniaxialMaterial ElasticPP 1 200 -0.01} "eyp < 0, setting > 0"
     prints {uniaxialMaterial ElasticPPGap 2 100 10 0.01 1} "setting eta to 0"

@@ -71,8 +71,12 @@ ParameterTable<Concrete01::Parameters> Concrete01::namedParameters() {
 }
 
 int Concrete01::updateParameter(int parameterID, Information& info) {
-    assignParameter(namedParameters(), parameterID, info.doubleValue, parameters);
-    parameters.makeNegative();
+    Parameters changed = parameters;
+    assignParameter(namedParameters(), parameterID, info.doubleValue, changed);
+    changed.makeNegative();
+    if (breaksLimit(changed))
+        return -1;
+    parameters = changed;
     for (State* state : {&trial, &committed}) {
         state->unloading.slope = getInitialTangent();
         state->tangent = getInitialTangent();
@@ -173,6 +177,14 @@ int Concrete01::transfer(Transfer& io) {
         result < 0)
         return result;
     return sensitivityHistory.transfer(io, classType);
+}
+
+LimitTable<Concrete01::Parameters> Concrete01::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fpc, "fpc", "the compressive strength", Sign::NotZero},
+        {&Parameters::epsc0, "epsc0", "the strain at that strength", Sign::NotZero},
+    };
+    return limits;
 }
 
 } // namespace velmora

@@ -18,6 +18,8 @@ class Concrete01 final : public UniaxialLaw<Concrete01, KentParkEnvelope, Concre
 public:
     static constexpr int classTag = 4;
     static constexpr const char* classType = "Concrete01";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete01() = default;
     Concrete01(int tag, const Parameters& parameters);

@@ -168,4 +168,12 @@ int Concrete01WithSITC::transfer(Transfer& io) {
     return result;
 }
 
+LimitTable<Concrete01WithSITC::Parameters> Concrete01WithSITC::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fpc, "fpc", "the compressive strength", Sign::NotZero},
+        {&Parameters::epsc0, "epsc0", "the strain at that strength", Sign::NotZero},
+    };
+    return limits;
+}
+
 } // namespace velmora

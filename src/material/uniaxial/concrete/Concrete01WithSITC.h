@@ -26,6 +26,8 @@ class Concrete01WithSITC final
 public:
     static constexpr int classTag = 3011;
     static constexpr const char* classType = "UnknownMovableObject";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete01WithSITC() = default;
     Concrete01WithSITC(int tag, const Parameters& parameters);

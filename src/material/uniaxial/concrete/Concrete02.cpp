@@ -104,4 +104,12 @@ int Concrete02::transfer(Transfer& io) {
                           p.ft, p.Ets, c.minStrain, c.tensionExcursion, c.point(), tagField());
 }
 
+LimitTable<Concrete02::Parameters> Concrete02::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fpc, "fpc", "the compressive strength", Sign::NotZero},
+        {&Parameters::epsc0, "epsc0", "the strain at that strength", Sign::NotZero},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -48,6 +48,8 @@ class Concrete02 final : public UniaxialLaw<Concrete02, Concrete02Parameters, Co
 public:
     static constexpr int classTag = 25;
     static constexpr const char* classType = "Concrete02";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete02() = default;
     Concrete02(int tag, const Parameters& parameters);

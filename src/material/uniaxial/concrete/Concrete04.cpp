@@ -102,4 +102,11 @@ int Concrete04::transfer(Transfer& io) {
                           c.tensionUnloadStress, c.tensionUnloadSlope, c.point(), p.etu, p.beta);
 }
 
+LimitTable<Concrete04::Parameters> Concrete04::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::Ec0, "Ec0", "the initial modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -30,6 +30,8 @@ class Concrete04 final : public UniaxialLaw<Concrete04, Concrete04Parameters, Co
 public:
     static constexpr int classTag = 30;
     static constexpr const char* classType = "Concrete04";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete04() = default;
     Concrete04(int tag, const Parameters& parameters);

@@ -162,4 +162,12 @@ int Concrete06::transfer(Transfer& io) {
     return result;
 }
 
+LimitTable<Concrete06::Parameters> Concrete06::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fc, "fc", "the compressive strength", Sign::NotZero},
+        {&Parameters::eo, "eo", "the strain at that strength", Sign::NotZero},
+    };
+    return limits;
+}
+
 } // namespace velmora

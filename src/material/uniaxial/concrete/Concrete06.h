@@ -45,6 +45,8 @@ class Concrete06 final : public UniaxialLaw<Concrete06, Concrete06Parameters, Co
 public:
     static constexpr int classTag = 34;
     static constexpr const char* classType = "UnknownMovableObject";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete06() = default;
     Concrete06(int tag, const Parameters& parameters);

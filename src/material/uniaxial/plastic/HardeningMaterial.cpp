@@ -126,4 +126,12 @@ int HardeningMaterial::transfer(Transfer& io) {
     return sensitivityHistory.transfer(io, classType);
 }
 
+LimitTable<HardeningMaterial::Parameters> HardeningMaterial::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::E, "E", "the modulus", Sign::Positive},
+        {&Parameters::sigmaY, "sigmaY", "the yield stress", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -27,6 +27,8 @@ class HardeningMaterial final
 public:
     static constexpr int classTag = 6;
     static constexpr const char* classType = "HardeningMaterial";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     HardeningMaterial() = default;
     HardeningMaterial(int tag, const Parameters& parameters);

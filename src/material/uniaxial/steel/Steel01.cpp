@@ -147,4 +147,12 @@ int Steel01::transfer(Transfer& io) {
     return sensitivityHistory.transfer(io, classType);
 }
 
+LimitTable<Steel01::Parameters> Steel01::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

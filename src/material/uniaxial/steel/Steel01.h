@@ -29,6 +29,8 @@ class Steel01 final : public UniaxialLaw<Steel01, Steel01Parameters, Steel01Stat
 public:
     static constexpr int classTag = 5;
     static constexpr const char* classType = "Steel01";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Steel01() = default;
     Steel01(int tag, const Parameters& parameters);

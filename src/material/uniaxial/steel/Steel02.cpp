@@ -106,4 +106,12 @@ int Steel02::transfer(Transfer& io) {
                           c.branch, c.point(), tagField(), p.sigInit);
 }
 
+LimitTable<Steel02::Parameters> Steel02::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

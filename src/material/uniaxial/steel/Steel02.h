@@ -38,6 +38,8 @@ class Steel02 final : public UniaxialLaw<Steel02, Steel02Parameters, Steel02Stat
 public:
     static constexpr int classTag = 26;
     static constexpr const char* classType = "Steel02";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Steel02() = default;
     Steel02(int tag, const Parameters& parameters);

@@ -25,6 +25,7 @@ class Steel2 final : public UniaxialLaw<Steel2, Steel02Parameters, Steel2State> 
 public:
     static constexpr int classTag = 77;
     static constexpr const char* classType = "Steel2";
+    static LimitTable<Parameters> parameterLimits() { return Steel02::parameterLimits(); }
 
     Steel2() = default;
     Steel2(int tag, const Parameters& parameters);

@@ -51,4 +51,14 @@ int Concrete07::transfer(Transfer& io) {
     return result;
 }
 
+LimitTable<Concrete07::Parameters> Concrete07::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fpc, "fpc", "the compressive strength", Sign::Negative},
+        {&Parameters::epsc0, "epsc0", "the strain at that strength", Sign::Negative},
+        {&Parameters::Ec, "Ec", "the modulus", Sign::Positive},
+        {&Parameters::fpt, "fpt", "the tensile strength", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -36,6 +36,8 @@ class Concrete07 final : public UniaxialLaw<Concrete07, Concrete07Parameters, Co
 public:
     static constexpr int classTag = 37;
     static constexpr const char* classType = "UnknownMovableObject";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete07() = default;
     Concrete07(int tag, const Parameters& parameters);

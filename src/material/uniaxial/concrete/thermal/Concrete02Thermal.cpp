@@ -160,4 +160,12 @@ int Concrete02Thermal::transfer(Transfer& io) {
     return 0;
 }
 
+LimitTable<Concrete02Thermal::Parameters> Concrete02Thermal::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fpc, "fpc", "the compressive strength", Sign::NotZero},
+        {&Parameters::epsc0, "epsc0", "the strain at that strength", Sign::NotZero},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -13,6 +13,8 @@ class Concrete02Thermal final
 public:
     static constexpr int classTag = 65;
     static constexpr const char* classType = "Concrete02Thermal";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Concrete02Thermal() = default;
     Concrete02Thermal(int tag, const Parameters& parameters);

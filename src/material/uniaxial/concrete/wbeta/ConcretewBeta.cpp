@@ -319,4 +319,12 @@ int ConcretewBeta::transfer(Transfer& io) {
     return result;
 }
 
+LimitTable<ConcretewBeta::Parameters> ConcretewBeta::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fpc, "fpc", "the compressive strength", Sign::Negative},
+        {&Parameters::ec0, "ec0", "the strain at that strength", Sign::Negative},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -46,6 +46,8 @@ class ConcretewBeta final
 public:
     static constexpr int classTag = 72;
     static constexpr const char* classType = "ConcretewBeta";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     ConcretewBeta() = default;
     /// Reports the parameters that do not fit, and corrects the confinement and E0.

@@ -257,4 +257,12 @@ void Steel4::Print(VLM_Stream& stream, int) {
            << trial.tangent << "\n";
 }
 
+LimitTable<Steel4::Parameters> Steel4::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E0", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -71,6 +71,8 @@ class Steel4 final : public UniaxialLaw<Steel4, Steel4Parameters, Steel4State> {
 public:
     static constexpr int classTag = 87;
     static constexpr const char* classType = "Steel4";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Steel4(int tag, const Parameters& parameters);
 

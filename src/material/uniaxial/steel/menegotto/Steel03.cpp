@@ -102,4 +102,12 @@ int Steel03::transfer(Transfer& io) {
                           c.oppositeStrain, c.point(), c.branchR);
 }
 
+LimitTable<Steel03::Parameters> Steel03::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E0", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -38,6 +38,8 @@ class Steel03 final : public UniaxialLaw<Steel03, Steel03Parameters, Steel03Stat
 public:
     static constexpr int classTag = 23;
     static constexpr const char* classType = "Steel03";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Steel03() = default;
     Steel03(int tag, const Parameters& parameters);

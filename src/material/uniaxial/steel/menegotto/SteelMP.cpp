@@ -271,4 +271,12 @@ int SteelMP::transfer(Transfer& io) {
     return sensitivityHistory.transfer(io, "SteelMP");
 }
 
+LimitTable<SteelMP::Parameters> SteelMP::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

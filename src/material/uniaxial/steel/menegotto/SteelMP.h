@@ -35,6 +35,8 @@ class SteelMP final : public UniaxialLaw<SteelMP, SteelMPParameters, SteelMPStat
 public:
     static constexpr int classTag = 1989;
     static constexpr const char* classType = "UnknownMovableObject";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     SteelMP() = default;
     SteelMP(int tag, const Parameters& parameters);

@@ -202,4 +202,13 @@ int SteelMPF::transfer(Transfer& io) {
         c.posR, c.negR, c.reversalCount, c.point());
 }
 
+LimitTable<SteelMPF::Parameters> SteelMPF::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::sigyieldp, "sigyieldp", "the yield stress in tension", Sign::Positive},
+        {&Parameters::sigyieldn, "sigyieldn", "the yield stress in compression", Sign::Positive},
+        {&Parameters::E0, "E0", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -52,6 +52,8 @@ class SteelMPF final : public UniaxialLaw<SteelMPF, SteelMPFParameters, SteelMPF
 public:
     static constexpr int classTag = 91;
     static constexpr const char* classType = "SteelMPF";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     SteelMPF() = default;
     SteelMPF(int tag, const Parameters& parameters);

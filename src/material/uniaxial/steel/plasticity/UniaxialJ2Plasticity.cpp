@@ -123,4 +123,12 @@ int UniaxialJ2Plasticity::transfer(Transfer& io) {
     return sensitivityHistory.transfer(io, classType);
 }
 
+LimitTable<UniaxialJ2Plasticity::Parameters> UniaxialJ2Plasticity::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::E, "E", "the modulus", Sign::Positive},
+        {&Parameters::sigmaY, "sigmaY", "the yield stress", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

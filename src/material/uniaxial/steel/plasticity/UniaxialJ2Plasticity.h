@@ -27,6 +27,8 @@ class UniaxialJ2Plasticity final
 public:
     static constexpr int classTag = 74;
     static constexpr const char* classType = "UniaxialJ2Plasticity";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     UniaxialJ2Plasticity() = default;
     UniaxialJ2Plasticity(int tag, const Parameters& parameters);

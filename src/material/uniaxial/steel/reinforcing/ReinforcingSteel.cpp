@@ -190,4 +190,14 @@ int ReinforcingSteel::transfer(Transfer& io) {
     return result;
 }
 
+LimitTable<ReinforcingSteelDefinition> ReinforcingSteel::definitionLimits() {
+    using D = ReinforcingSteelDefinition;
+    static constexpr ParameterLimit<D> limits[] = {
+        {&D::fy, "fy", "the yield stress", Sign::Positive},
+        {&D::fu, "fu", "the ultimate stress", Sign::Positive},
+        {&D::Es, "Es", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

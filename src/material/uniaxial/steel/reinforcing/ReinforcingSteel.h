@@ -100,6 +100,8 @@ class ReinforcingSteel final
 public:
     static constexpr int classTag = 24;
     static constexpr const char* classType = "ReinforcingSteel";
+    /// The signs that the script's constants must have.
+    static LimitTable<ReinforcingSteelDefinition> definitionLimits();
 
     ReinforcingSteel() = default;
     ReinforcingSteel(int tag, const ReinforcingSteelDefinition& definition);

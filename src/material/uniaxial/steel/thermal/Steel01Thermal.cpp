@@ -199,4 +199,12 @@ int Steel01Thermal::transfer(Transfer& io) {
     return sensitivityHistory.transfer(io, classType);
 }
 
+LimitTable<Steel01Thermal::Parameters> Steel01Thermal::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E0", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

@@ -37,6 +37,8 @@ class Steel01Thermal final
 public:
     static constexpr int classTag = 63;
     static constexpr const char* classType = "Steel01Thermal";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Steel01Thermal() = default;
     Steel01Thermal(int tag, const Parameters& parameters);

@@ -174,4 +174,12 @@ int Steel02Thermal::transfer(Transfer& io) {
     return result < 0 ? -1 : 0;
 }
 
+LimitTable<Steel02Thermal::Parameters> Steel02Thermal::parameterLimits() {
+    static constexpr ParameterLimit<Parameters> limits[] = {
+        {&Parameters::fy, "fy", "the yield stress", Sign::Positive},
+        {&Parameters::E0, "E0", "the modulus", Sign::Positive},
+    };
+    return limits;
+}
+
 } // namespace velmora

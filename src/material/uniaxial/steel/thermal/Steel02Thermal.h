@@ -44,6 +44,8 @@ class Steel02Thermal final
 public:
     static constexpr int classTag = 64;
     static constexpr const char* classType = "Steel02Thermal";
+    /// The signs that its constants must have.
+    static LimitTable<Parameters> parameterLimits();
 
     Steel02Thermal() = default;
     Steel02Thermal(int tag, const Parameters& parameters);
