@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <cmath>
 #include <exception>
 
 namespace velmora {
@@ -67,10 +68,15 @@ ConsoleWidget::ConsoleWidget(const QString& banner, QWidget* parent)
     holdInputWhileCommandsRun(*this);
 
     // A narrower console wraps its lines again, and a lower one shows fewer of them: a view at the
-    // end of the transcript stays there, with the prompt.
+    // end of the transcript stays there, with the prompt. The view is at the end when its last line
+    // is in sight, as the text edit leaves it after a key, whether or not it is scrolled to the
+    // last pixel.
     QScrollBar& scrollBar = *verticalScrollBar();
-    connect(&scrollBar, &QScrollBar::valueChanged, this,
-            [this, &scrollBar](int value) { followsEnd = value == scrollBar.maximum(); });
+    connect(&scrollBar, &QScrollBar::valueChanged, this, [this, &scrollBar](int value) {
+        const int lastLine = fontMetrics().lineSpacing() +
+                             2 * static_cast<int>(std::ceil(document()->documentMargin()));
+        followsEnd = value >= scrollBar.maximum() - lastLine;
+    });
     connect(&scrollBar, &QScrollBar::rangeChanged, this, [this, &scrollBar](int, int maximum) {
         if (followsEnd)
             scrollBar.setValue(maximum);

@@ -395,6 +395,61 @@ TEST_F(Console, ThePromptStaysInSightWhenTheWindowShrinks) {
     EXPECT_EQ(console().verticalScrollBar()->value(), 100);
 }
 
+/// What the window does in the middle of a command; the command `meanwhile` has it done.
+std::function<void()> meanwhile;
+
+void meanwhileCommand(Arguments&) {
+    meanwhile();
+}
+
+TEST_F(Console, AConsoleBackAtItsEndAfterAScrollStaysThere) {
+    static const Command rows[] = {{"meanwhile", meanwhileCommand}};
+    interpreter().addCommands(rows);
+    const auto resizeTo = [&](const QSize size) {
+        window().resize(size);
+        EXPECT_TRUE(waitFor([&] { return window().size() == size; }));
+        QApplication::processEvents();
+    };
+    const auto endInSight = [&] {
+        QApplication::processEvents();
+        QTextCursor end(console().document());
+        end.movePosition(QTextCursor::End);
+        return console().viewport()->rect().contains(console().cursorRect(end));
+    };
+    struct Case {
+        const char* output;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"for {set i 1} {$i <= 150} {incr i} {puts \"short line $i\"}", "puts x"},
+        {"for {set i 1} {$i <= 30000} {incr i} {puts \"line $i [string repeat x 300]\"}", "puts x"},
+        // The window shrinks while a command prints, and the view follows its lines.
+        {"for {set i 1} {$i <= 150} {incr i} {puts \"short line $i\"}",
+         "puts x; meanwhile; puts y"},
+    };
+    for (const auto& [output, command] : cases) {
+        resizeTo({1520, 950});
+        enter(output);
+        console().verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        ASSERT_FALSE(endInSight());
+        bool inSightMeanwhile = false;
+        meanwhile = [&] {
+            resizeTo({1000, 600});
+            inSightMeanwhile = endInSight();
+        };
+        type("puts x\n");
+        EXPECT_TRUE(endInSight()) << output;
+        enter(command);
+        if (QString(command).contains("meanwhile"))
+            EXPECT_TRUE(inSightMeanwhile) << output;
+        else
+            resizeTo({1000, 600});
+        EXPECT_TRUE(endInSight()) << output;
+        resizeTo({1520, 950});
+        EXPECT_TRUE(endInSight()) << output;
+    }
+}
+
 TEST_F(Console, AFloodOfLinesArrivesWhole) {
     const QString printed = enter("for {set i 1} {$i <= 10000} {incr i} {puts \"line $i\"}");
     EXPECT_EQ(printed.count('\n'), 9999);
