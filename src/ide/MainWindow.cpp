@@ -21,6 +21,8 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 namespace velmora {
@@ -70,9 +72,25 @@ void MainWindow::rebuildCompleter() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(theEditorTabs->askToSaveAll());
+    event->setAccepted(mayStopTheCommand() && theEditorTabs->askToSaveAll());
     if (event->isAccepted())
         console->cancelCommand();
+}
+
+/// The command waits while the question is open: it cannot end under it.
+bool MainWindow::mayStopTheCommand() {
+    if (!console->isBusy())
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Velmora IDE"),
+                         tr("A command is running.\nClosing the window stops it where it is; its "
+                            "recorders close their files with what they have recorded.\n"
+                            "Do you want to stop it and close the window?"),
+                         QMessageBox::Cancel, this);
+    const QPushButton* stop =
+        question.addButton(tr("Stop and Close"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    return question.clickedButton() == stop;
 }
 
 void MainWindow::createMenus() {

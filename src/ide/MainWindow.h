@@ -28,6 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Asks first when a command is running; true when it may be stopped.
+    bool mayStopTheCommand();
     void createMenus();
     void createDockWindows();
     void createRendererDock();

@@ -1,6 +1,8 @@
 #include "core/Error.h"
 #include "ide/MainWindow.h"
 #include "ide/console/VelmoraInterpreter.h"
+#include "ide/editor/NotepadWidget.h"
+#include "ide/editor/TabNotepadWidget.h"
 #include "ide/support/Files.h"
 #include "ide/support/IdeTest.h"
 #include "interpreter/Command.h"
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <sys/resource.h>
+#include <tcl.h>
 
 #include <fstream>
 #include <iostream>
@@ -639,8 +642,52 @@ TEST_F(Console, RunningOutOfMemoryAgainIsAsQuickAndAsCleanAsTheFirstTime) {
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] { window().close(); });
+    closer.setSingleShot(true);
     closer.start(0);
+    expectMessage("A command is running", "Stop and Close");
     EXPECT_FALSE(console().runCommand("while 1 {catch {vwait never}}", true, true));
+}
+
+TEST_F(Console, ClosingTheWindowWhileACommandRunsAsksFirst) {
+    const QString running = "A command is running.\nClosing the window stops it where it is";
+    const QString unsaved = "The document has been modified.";
+    struct Case {
+        bool unsavedPage;
+        std::vector<std::pair<QString, QString>> answers;
+        bool stops;
+    };
+    // A stopped command leaves the interpreter to the end of the program, and so comes last.
+    const Case cases[] = {
+        {false, {{running, "Cancel"}}, false},
+        {true, {{running, "Cancel"}}, false},
+        {true, {{running, "Stop and Close"}, {unsaved, "Cancel"}}, false},
+        {true, {{running, "Stop and Close"}, {unsaved, "Discard"}}, true},
+    };
+    makeFile("recorded.tcl", "model basic -ndm 1 -ndf 1; node 1 0; node 2 1; fix 1 1\n"
+                             "uniaxialMaterial Elastic 1 1; element truss 1 1 2 1 1\n"
+                             "timeSeries Linear 1; pattern Plain 1 1 {load 2 1}\n"
+                             "recorder Node -file u.out -node 2 -dof 1 disp\n"
+                             "analysis Static\n"
+                             "for {set i 1} {$i <= 40} {incr i} {analyze 1; puts $i; after 20}\n");
+    for (const auto& [unsavedPage, answers, stops] : cases) {
+        if (unsavedPage && !window().getEditorTabs().currentNotepad()->isModified()) {
+            focus(*window().getEditorTabs().currentNotepad());
+            type("unsaved");
+        }
+        for (const auto& [text, button] : answers)
+            expectMessage(text, button);
+        QTimer::singleShot(100, &console(), [&] { window().close(); });
+        const bool ended = console().runCommand("wipe; source recorded.tcl", true, true);
+        EXPECT_EQ(ended, !stops) << answers.back().second.toStdString();
+        EXPECT_EQ(window().isVisible(), !stops);
+        // Stopped or not, the recorder's file has every step that the analysis took.
+        const char* step = Tcl_GetVar(interpreter().tcl(), "i", TCL_GLOBAL_ONLY);
+        ASSERT_NE(step, nullptr);
+        const int steps = std::stoi(step);
+        EXPECT_EQ(steps == 41, !stops);
+        interpreter().wipe();
+        EXPECT_EQ(contentOf("u.out").count('\n'), std::min(steps, 40));
+    }
 }
 
 } // namespace
