@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/utility/OriginalPuts.h"
+#include "interpreter/utility/StandardChannel.h"
 #include "script/FixtureCommands.h"
 #include "script/MadeBy.h"
 
@@ -26,8 +27,9 @@ bool runScript(const char* file, std::span<char*> arguments) {
     interpreter.addCommands(fixtureCommands());
     interpreter.addCommands(madeByCommands());
     // There is no console: what a script puts goes to standard output, and messages to the error
-    // stream, as in a Tcl shell.
+    // stream, as in a Tcl shell. The log file of logFile keeps both channels, as in the IDE.
     interpreter.state<OriginalPuts>().toErrorStream = false;
+    const StandardChannel output(tcl, TCL_STDOUT, ""), errors(tcl, TCL_STDERR, "");
 
     constexpr int appendItem = TCL_GLOBAL_ONLY | TCL_APPEND_VALUE | TCL_LIST_ELEMENT;
     Tcl_SetVar(tcl, "auto_path", VELMORA_TEST_SUPPORT, appendItem);

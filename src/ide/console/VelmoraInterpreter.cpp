@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextCodec>
 #include <tcl.h>
 
 namespace velmora {
@@ -30,10 +31,8 @@ VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& 
                                        QWidget* parent)
     : ConsoleWidget(welcomeText, parent), interpreter(interpreter),
       messages([this] { showCapturedErrors(); }),
-      outputChannel(interpreter.tcl(), TCL_STDOUT,
-                    [this](const QString& text) { showChannelText(text, outputColour); }),
-      errorChannel(interpreter.tcl(), TCL_STDERR,
-                   [this](const QString& text) { showChannelText(text, errorColour); }),
+      outputChannel(interpreter.tcl(), TCL_STDOUT, "utf-8", channelSink(outputColour)),
+      errorChannel(interpreter.tcl(), TCL_STDERR, "utf-8", channelSink(errorColour)),
       lastDirectory(QDir::currentPath()) {
     registerConsoleCommands();
     changePrompt("Velmora> ", true);
@@ -130,10 +129,15 @@ void VelmoraInterpreter::showCapturedErrors() {
     keepWindowAlive();
 }
 
-void VelmoraInterpreter::showChannelText(const QString& text, const QColor& colour) {
-    write(text, colour);
-    if (text.endsWith('\n'))
-        keepWindowAlive();
+StandardChannel::Sink VelmoraInterpreter::channelSink(const QColor& colour) {
+    // The decoder holds the first bytes of a character that two writes share.
+    auto decoder = std::make_shared<QTextDecoder>(QTextCodec::codecForName("UTF-8"));
+    return [this, colour, decoder](std::string_view bytes) {
+        const QString text = decoder->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
+        write(text, colour);
+        if (text.endsWith('\n'))
+            keepWindowAlive();
+    };
 }
 
 /// Lets the window repaint after a line of a running script. Every line is shown at once until the

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ide/console/ConsoleChannel.h"
 #include "ide/console/ConsoleWidget.h"
 #include "ide/console/MessageCapture.h"
+#include "interpreter/utility/StandardChannel.h"
 
 #include <chrono>
 
@@ -49,7 +49,8 @@ private:
 
     void registerConsoleCommands();
     void showCapturedErrors();
-    void showChannelText(const QString& text, const QColor& colour);
+    /// Shows what a script writes on a channel, in UTF-8.
+    StandardChannel::Sink channelSink(const QColor& colour);
     void showCommandMenu(const QPoint& point);
 
     void saveText(const QString& text);
@@ -57,7 +58,7 @@ private:
 
     Interpreter& interpreter;
     MessageCapture messages;
-    ConsoleChannel outputChannel, errorChannel;
+    StandardChannel outputChannel, errorChannel;
     QMenu* commandMenu = nullptr;
     QString lastDirectory;
     /// When the time spent on the window's events will have been made up for; see

@@ -11,7 +11,8 @@ namespace velmora {
 struct OriginalPuts : CommandState {
     Tcl_ObjCmdProc* procedure = nullptr;
     /// Whether text without a channel goes to the error stream, and so to the console and the log
-    /// file; without a console it goes to `stdout`, as in any Tcl shell, and to the log file.
+    /// file; without a console it goes to `stdout`, as in any Tcl shell, whose `StandardChannel`
+    /// gives it to the log file.
     bool toErrorStream = true;
 };
 

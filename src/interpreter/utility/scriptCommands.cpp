@@ -48,11 +48,14 @@ void putsToChannel(const Arguments& args) {
     args.check(puts(nullptr, interpreter.tcl(), args.size(), words.data()) == TCL_OK);
 }
 
-/// Without a console, standard output stands in for it, and the log file holds the text as well.
+/// Without a console, standard output stands in for it, and its channel gives the text to the log
+/// file as well; a log file that does not echo takes it alone, as it takes the messages.
 void putsWithoutConsole(const Arguments& args, bool noNewline) {
     const bool noChannel = args.size() == 2 || (args.size() == 3 && noNewline);
-    if (!noChannel ||
-        theErrorStream.logText(noNewline ? std::string(args[2]) : std::string(args[1]) + "\n"))
+    // Logging no text tells whether the log file echoes.
+    if (noChannel && !theErrorStream.logText({}))
+        theErrorStream.logText(noNewline ? std::string(args[2]) : std::string(args[1]) + "\n");
+    else
         putsToChannel(args);
 }
 

@@ -534,6 +534,11 @@ TEST_F(Console, TheLogFileKeepsTheLinesThatTheConsoleCuts) {
     enter("logFile run.log -append -noEcho");
     EXPECT_EQ(enter("puts stdout shown; puts hidden"), "shown");
     expectLogged("\nbadmessage\nshown\nhidden\n");
+
+    // The same bytes as the batch driver's log.
+    enter("logFile lf.log; puts \"A\"; puts stdout \"B\"; puts -nonewline stdout \"C \"; "
+          "puts \"C end\"; puts stderr \"D\"; puts \"E\"");
+    EXPECT_EQ(readBinaryFile("lf.log"), "A\nB\nC C end\nD\nE\n");
 }
 
 /// Whether the next message written cannot be shown, for want of memory.

@@ -75,12 +75,20 @@ scenario "logFile takes the messages" {
     equal [readFile child.err] $shown
 }
 
-scenario "logFile holds what the script puts without a channel, and standard output shows it" {
+# The log holds the same bytes as the console's in the IDE.
+scenario "logFile holds what the script puts, with or without a channel, and the channels show it" {
+    equal [outputOf {
+        logFile run.log; puts "A"; puts stdout "B"; puts -nonewline stdout "C "; puts "C end"
+        puts stderr "D"; puts "E"
+    }] [list "A\nB\nC C end\nE" "D\n"]
+    equal [readFile run.log] "A\nB\nC C end\nD\nE\n"
     equal [outputOf {
         logFile run.log; puts one; puts -nonewline two; puts stdout three
-        logFile run.log -append -noEcho; puts four
-    }] [list "one\ntwothree" ""]
-    equal [readFile run.log] "one\ntwofour\n"
+        logFile run.log -append -noEcho; puts four; puts stdout five; puts stderr six
+        chan puts stdout seven; catch {nodeDisp 7}
+    }] [list "one\ntwothree\nfive\nseven" "six\n"]
+    equal [readFile run.log] \
+        "one\ntwothree\nfour\nfive\nsix\nseven\nWARNING nodeDisp - node 7 does not exist\n"
 }
 
 scenario "logFile, setPrecision, setMaxOpenFiles and defaultUnits name the words they pass over" {

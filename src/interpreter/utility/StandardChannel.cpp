@@ -1,29 +1,42 @@
-#include "ide/console/ConsoleChannel.h"
+#include "interpreter/utility/StandardChannel.h"
 
 #include "core/Error.h"
 
-#include <QTextCodec>
 #include <tcl.h>
 
 #include <cerrno>
 #include <new>
+#include <system_error>
 
 namespace velmora {
 
+namespace {
+
+void writeTo(Tcl_Channel channel, std::string_view bytes) {
+    if (channel == nullptr)
+        return;
+    // The bytes are encoded already. They go out at once, as they would to the console.
+    if (Tcl_Write(channel, bytes.data(), static_cast<int>(bytes.size())) < 0 ||
+        Tcl_Flush(channel) != TCL_OK)
+        throw std::system_error(Tcl_GetErrno(), std::generic_category());
+}
+
+} // namespace
+
 /// Tcl's channel owns a share of it: a child interpreter may keep the channel open, or a script
 /// close it, at any time.
-struct ConsoleChannel::Link {
-    std::function<void(const QString&)> show;
-    /// Holds the first bytes of a character that two writes share.
-    QTextDecoder decoder{QTextCodec::codecForName("UTF-8")};
+struct StandardChannel::Link {
+    Sink sink;
     Tcl_Channel previous = nullptr;
+    /// Whether the bytes go to the previous channel, whose file a child process may then write.
+    bool passesOn = false;
     /// Null once closed.
     Tcl_Channel channel = nullptr;
     std::shared_ptr<Link> tclsShare;
 };
 
-ConsoleChannel::ConsoleChannel(Tcl_Interp* interp, int kind,
-                               std::function<void(const QString&)> show)
+StandardChannel::StandardChannel(Tcl_Interp* interp, int kind, const std::string& encoding,
+                                 Sink sink)
     : interp(interp), kind(kind), link(std::make_shared<Link>()) {
     static const Tcl_ChannelType type{
         .typeName = "console",
@@ -31,24 +44,33 @@ ConsoleChannel::ConsoleChannel(Tcl_Interp* interp, int kind,
         .closeProc = close,
         .outputProc = output,
         .watchProc = [](ClientData, int) {},
-        .getHandleProc = [](ClientData, int, ClientData*) { return TCL_ERROR; },
+        .getHandleProc = handle,
     };
-    link->show = std::move(show);
     link->previous = Tcl_GetStdChannel(kind);
+    link->passesOn = !sink && link->previous != nullptr;
+    link->sink = sink ? std::move(sink) : [previous = link->previous](std::string_view bytes) {
+        writeTo(previous, bytes);
+    };
     link->tclsShare = link;
     const char* name = kind == TCL_STDOUT ? "console1" : "console2";
     Tcl_Channel channel = Tcl_CreateChannel(&type, name, link.get(), TCL_WRITABLE);
     link->channel = channel;
+    Tcl_DString previousEncoding;
+    Tcl_DStringInit(&previousEncoding);
+    if (encoding.empty() && link->previous != nullptr)
+        Tcl_GetChannelOption(nullptr, link->previous, "-encoding", &previousEncoding);
     Tcl_SetChannelOption(nullptr, channel, "-translation", "lf");
     Tcl_SetChannelOption(nullptr, channel, "-buffering", "none");
-    Tcl_SetChannelOption(nullptr, channel, "-encoding", "utf-8");
+    Tcl_SetChannelOption(nullptr, channel, "-encoding",
+                         encoding.empty() ? Tcl_DStringValue(&previousEncoding) : encoding.c_str());
+    Tcl_DStringFree(&previousEncoding);
     Tcl_RegisterChannel(interp, channel);
     Tcl_RegisterChannel(nullptr, channel); // Tcl expects one more reference to a standard channel
     Tcl_SetStdChannel(channel, kind);
 }
 
-ConsoleChannel::~ConsoleChannel() {
-    link->show = nullptr;
+StandardChannel::~StandardChannel() {
+    link->sink = nullptr;
     Tcl_SetStdChannel(link->previous, kind);
     if (link->channel == nullptr)
         return;
@@ -56,18 +78,21 @@ ConsoleChannel::~ConsoleChannel() {
     Tcl_UnregisterChannel(nullptr, link->channel);
 }
 
-int ConsoleChannel::output(void* instance, const char* bytes, int count, int* errorCode) {
+int StandardChannel::output(void* instance, const char* bytes, int count, int* errorCode) {
     Link& link = *static_cast<Link*>(instance);
     *errorCode = 0;
     // Tcl's channel code is under this: nothing may unwind through it.
     try {
-        if (link.show) {
+        if (link.sink) {
             // The console shows the start of a long line only; the log file keeps it whole.
             theErrorStream.logText({bytes, static_cast<std::size_t>(count)});
-            link.show(link.decoder.toUnicode(bytes, count));
+            link.sink({bytes, static_cast<std::size_t>(count)});
         }
     } catch (const std::bad_alloc&) {
         *errorCode = ENOMEM;
+        return -1;
+    } catch (const std::system_error& failure) {
+        *errorCode = failure.code().value();
         return -1;
     } catch (...) {
         *errorCode = EIO;
@@ -76,7 +101,12 @@ int ConsoleChannel::output(void* instance, const char* bytes, int count, int* er
     return count;
 }
 
-int ConsoleChannel::close(void* instance, Tcl_Interp*) {
+int StandardChannel::handle(void* instance, int direction, void** handle) {
+    const Link& link = *static_cast<Link*>(instance);
+    return link.passesOn ? Tcl_GetChannelHandle(link.previous, direction, handle) : TCL_ERROR;
+}
+
+int StandardChannel::close(void* instance, Tcl_Interp*) {
     const std::shared_ptr<Link> link = std::move(static_cast<Link*>(instance)->tclsShare);
     link->channel = nullptr;
     return 0;
