@@ -20,9 +20,29 @@ QString quoteForTcl(const QString& text);
 
 /// None when the file cannot be read.
 std::optional<QByteArray> readBinaryFile(const QString& fileName);
+
+/// How a text is held in a file.
+struct TextEncoding {
+    /// The name of a `QTextCodec`.
+    QByteArray codec = "UTF-8";
+    bool byteOrderMark = false;
+
+    bool operator==(const TextEncoding&) const = default;
+};
+
+struct DecodedText {
+    QString text;
+    TextEncoding encoding;
+};
+
 /// In UTF-8, unless a byte-order mark says otherwise. Bytes that are not valid Unicode are read as
-/// Latin-1, so that no character is lost.
-QString decodeText(const QByteArray& bytes);
+/// Latin-1, so that no character is lost, and encoding the text again gives the same bytes.
+DecodedText decodeText(const QByteArray& bytes);
+/// None when the encoding cannot hold a character of the text.
+std::optional<QByteArray> encodeText(const QString& text, const TextEncoding& encoding);
+/// The first character that no text holds, as a binary file does: a control character other than a
+/// tab, a line or page end, or an escape; -1 when there is none.
+int firstNonTextCharacter(const QString& text);
 /// The file's bytes, decoded as `decodeText` does.
 std::optional<QString> readTextFile(const QString& fileName);
 

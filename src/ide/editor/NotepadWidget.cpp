@@ -17,9 +17,24 @@ namespace velmora {
 namespace {
 
 /// The line end that most of the file's lines have; the editor's own is a line feed.
-QString lineEndOf(const QByteArray& bytes) {
-    const auto windows = bytes.count("\r\n");
-    return 2 * windows > bytes.count('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+QString lineEndOf(const QString& text) {
+    const auto windows = text.count(QStringLiteral("\r\n"));
+    return 2 * windows > text.count('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
+int lineOf(const QString& text, int position) {
+    return text.leftRef(position).count('\n') + 1;
+}
+
+/// The first character, with its surrogate, that the encoding cannot hold; the text's end if none.
+int firstUnencodable(const QString& text, const TextEncoding& encoding) {
+    for (int start = 0; start < text.size();) {
+        const int length = text[start].isHighSurrogate() ? 2 : 1;
+        if (!encodeText(text.mid(start, length), encoding))
+            return start;
+        start += length;
+    }
+    return text.size();
 }
 
 } // namespace
@@ -64,6 +79,7 @@ bool NotepadWidget::loadFile(const QString& name) {
         return readFile(name);
     setContent(name, QString());
     lineEnd = QStringLiteral("\n");
+    encoding = {};
     onDisk.reset();
     return true;
 }
@@ -153,31 +169,85 @@ bool NotepadWidget::mayOverwrite() {
     return question.clickedButton() == overwrite;
 }
 
+bool NotepadWidget::mayChangeEncoding(const QString& text) {
+    const int unencodable = firstUnencodable(text, encoding);
+    QMessageBox question(
+        QMessageBox::Warning, tr("Application"),
+        tr("%1 was read in %2, which cannot hold every character of the text: "
+           "line %3 has %4.\nDo you want to save it in UTF-8?")
+            .arg(QFileInfo(path).fileName(), QString(encoding.codec),
+                 QString::number(lineOf(text, unencodable)),
+                 text.mid(unencodable, text[unencodable].isHighSurrogate() ? 2 : 1)),
+        QMessageBox::Cancel, this);
+    const QPushButton* change = question.addButton(tr("Save in UTF-8"), QMessageBox::AcceptRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    return question.clickedButton() == change;
+}
+
 bool NotepadWidget::readFile(const QString& name) {
     const std::optional<QByteArray> bytes = readBinaryFile(name);
     if (!bytes) {
         showError(this, tr("Could not open file"));
         return false;
     }
-    setContent(name, decodeText(*bytes));
-    lineEnd = lineEndOf(*bytes);
+    const DecodedText decoded = decodeText(*bytes);
+    // Written back, its bytes would change, and the file with them.
+    if (const int binary = firstNonTextCharacter(decoded.text); binary >= 0) {
+        showError(this, tr("%1 is not a text file: line %2 holds a control character (code %3) "
+                           "that no text has.\nThe editor opens text files only.")
+                            .arg(QFileInfo(name).fileName())
+                            .arg(lineOf(decoded.text, binary))
+                            .arg(decoded.text[binary].unicode()));
+        return false;
+    }
+    lineEnd = lineEndOf(decoded.text);
+    setContent(name, decoded.text);
+    encoding = decoded.encoding;
     onDisk = diskCopyOf(name, *bytes);
     return true;
 }
 
 bool NotepadWidget::writeFile(const QString& name) {
-    QString text = document->toPlainText();
+    const QString plainText = text();
+    const QString absolutePath = QFileInfo(name).absoluteFilePath();
+    if (absolutePath == path && onDisk && digestOf(plainText) == savedTextDigest &&
+        diskCopyOf(path) == onDisk) {
+        // Its bytes, mixed line ends among them, say this text already.
+        document->setModified(false);
+        return true;
+    }
+    QString fileText = plainText;
     if (lineEnd != '\n')
-        text.replace('\n', lineEnd);
-    const QByteArray bytes = text.toUtf8();
-    if (!writeBinaryFile(name, bytes)) {
+        fileText.replace('\n', lineEnd);
+    std::optional<QByteArray> bytes = encodeText(fileText, encoding);
+    if (!bytes) {
+        if (!mayChangeEncoding(plainText))
+            return false;
+        encoding = {};
+        bytes = encodeText(fileText, encoding);
+    }
+    if (!writeBinaryFile(name, *bytes)) {
         showWriteError(this, name);
         return false;
     }
-    path = QFileInfo(name).absoluteFilePath();
-    onDisk = diskCopyOf(name, bytes);
+    path = absolutePath;
+    onDisk = diskCopyOf(name, *bytes);
+    savedTextDigest = digestOf(plainText);
     document->setModified(false);
     return true;
+}
+
+QString NotepadWidget::text() const {
+    // The plain text would turn no-break spaces into blanks.
+    return document->toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+QByteArray NotepadWidget::digestOf(const QString& text) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(reinterpret_cast<const char*>(text.constData()),
+                 static_cast<int>(text.size() * sizeof(QChar)));
+    return hash.result();
 }
 
 void NotepadWidget::setContent(const QString& name, const QString& text) {
@@ -185,6 +255,7 @@ void NotepadWidget::setContent(const QString& name, const QString& text) {
     CodeEdit* const wasActive = activePane;
     document->setPlainText(text);
     document->setModified(false);
+    savedTextDigest = digestOf(this->text());
     pane1->moveCursor(QTextCursor::Start);
     pane2->moveCursor(QTextCursor::Start);
     activePane = wasActive;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ide/Text.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -16,8 +18,9 @@ class CodeEdit;
 /// A page of the editor: one script, shown in two panes of which the upper starts collapsed. Its
 /// file name and its modified flag change only when reading or writing has succeeded. Before Save
 /// writes over a file that has changed on disk since the page read or wrote it, it asks whether to
-/// overwrite it, to reload the page from it, or to cancel. A file is written with the line ends
-/// that most of its lines had when the page read it.
+/// overwrite it, to reload the page from it, or to cancel. A file is written in the encoding in
+/// which the page read it, and with the line ends that most of its lines had; Save leaves a file
+/// whose text is the page's as it is, byte for byte. A file that is not text is not read.
 ///
 /// The operations that give a `bool` give false when the user cancels, or after reporting a
 /// failure.
@@ -62,9 +65,14 @@ private:
 
     /// False when the user keeps the file as it is.
     bool mayOverwrite();
+    /// False when the user keeps the text unsaved.
+    bool mayChangeEncoding(const QString& text);
     bool readFile(const QString& name);
     bool writeFile(const QString& name);
     void setContent(const QString& name, const QString& text);
+    /// The text of the panes, with line feeds.
+    QString text() const;
+    static QByteArray digestOf(const QString& text);
 
     QTextDocument* document;
     CodeEdit* pane1;
@@ -73,7 +81,10 @@ private:
     QString path;
     /// What ends each line in the file; the document holds line feeds.
     QString lineEnd = QStringLiteral("\n");
+    TextEncoding encoding;
     std::optional<DiskCopy> onDisk;
+    /// Of the text as the page last read or wrote it.
+    QByteArray savedTextDigest;
 };
 
 } // namespace velmora

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <random>
+
 namespace velmora {
 namespace {
 
@@ -492,6 +494,106 @@ TEST_F(Editor, SavingKeepsTheLineEndsOfTheFile) {
     expectFileDialog("b.tcl");
     trigger("Editor", "Save");
     EXPECT_EQ(readBinaryFile("b.tcl"), "set c 3\n");
+}
+
+QByteArray inUtf16(const QString& text, QSysInfo::Endian order) {
+    QByteArray bytes = order == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const QChar character : text) {
+        const char high = static_cast<char>(character.unicode() >> 8);
+        const char low = static_cast<char>(character.unicode() & 0xFF);
+        bytes.append(order == QSysInfo::LittleEndian ? low : high);
+        bytes.append(order == QSysInfo::LittleEndian ? high : low);
+    }
+    return bytes;
+}
+
+TEST_F(Editor, AFileIsWrittenBackInTheEncodingThatItWasReadIn) {
+    const auto utf16 = [](const QString& text, QSysInfo::Endian order) {
+        return inUtf16(text, order);
+    };
+    const std::pair<QByteArray, QByteArray> files[] = {
+        {"set a \"caf\xE9\"\nputs \"\xA0$a\"\n", "# 1\nset a \"caf\xE9\"\nputs \"\xA0$a\"\n"},
+        {"puts \"\xC2\xA0\xC3\xA9\"\n", "# 1\nputs \"\xC2\xA0\xC3\xA9\"\n"},
+        {"\xEF\xBB\xBFputs \xC3\xA9\n", "\xEF\xBB\xBF# 1\nputs \xC3\xA9\n"},
+        {utf16("puts \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian),
+         utf16("# 1\r\nputs \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian)},
+        {utf16("puts \u00E9\n", QSysInfo::BigEndian),
+         utf16("# 1\nputs \u00E9\n", QSysInfo::BigEndian)},
+        // Save leaves the lines of a file whose text has not changed as they were.
+        {"a\r\nb\nc\rd\n", "# 1\na\nb\nc\nd\n"},
+    };
+    for (const auto& [before, after] : files) {
+        ASSERT_TRUE(writeBinaryFile("a.tcl", before));
+        enter("edit a.tcl");
+        trigger("Editor", "Reload");
+        focus(pane());
+        type("X");
+        press("Backspace");
+        EXPECT_TRUE(page().isModified());
+        trigger("Editor", "Save");
+        EXPECT_FALSE(page().isModified());
+        EXPECT_EQ(readBinaryFile("a.tcl"), before) << "the same text";
+        pane().moveCursor(QTextCursor::Start);
+        type("# 1\n");
+        trigger("Editor", "Save");
+        EXPECT_EQ(readBinaryFile("a.tcl"), after) << before.toStdString();
+    }
+
+    // A character that the encoding cannot hold changes it only if the user agrees.
+    const QByteArray latin1 = "set a caf\xE9\n";
+    ASSERT_TRUE(writeBinaryFile("a.tcl", latin1));
+    trigger("Editor", "Reload");
+    focus(pane());
+    pane().moveCursor(QTextCursor::End);
+    type("set b 5\u20AC");
+    const QString question = "a.tcl was read in ISO-8859-1, which cannot hold every character of "
+                             "the text: line 2 has \u20AC.\nDo you want to save it in UTF-8?";
+    expectMessage(question, "Cancel");
+    trigger("Editor", "Save");
+    EXPECT_TRUE(page().isModified());
+    EXPECT_EQ(readBinaryFile("a.tcl"), latin1);
+    expectMessage(question, "Save in UTF-8");
+    trigger("Editor", "Save");
+    EXPECT_FALSE(page().isModified());
+    EXPECT_EQ(readBinaryFile("a.tcl"), "set a caf\xC3\xA9\nset b 5\xE2\x82\xAC");
+}
+
+TEST_F(Editor, AFileThatIsNotTextIsNotOpened) {
+    std::mt19937 random(96);
+    QByteArray noise;
+    for (int i = 0; i < 300000; ++i)
+        noise += static_cast<char>(random() & 0xFF);
+    const std::pair<QByteArray, int> files[] = {
+        {noise, 1},
+        {QByteArray("p\0u\0t\0s\0 \0a\0", 12), 1}, // UTF-16 without its byte-order mark
+        {QByteArray("puts a\nputs \x01\n", 14), 2},
+    };
+    type("kept");
+    for (const auto& [bytes, line] : files) {
+        ASSERT_TRUE(writeBinaryFile("binary.tcl", bytes));
+        const QString refusal = QString("binary.tcl is not a text file: line %1 holds").arg(line);
+        expectSaveQuestion("Discard");
+        expectFileDialog("binary.tcl");
+        expectMessage(refusal);
+        trigger("Editor", "Open");
+        expectSaveQuestion("Discard");
+        expectMessage(refusal);
+        EXPECT_EQ(enter("edit binary.tcl"), "edit - binary.tcl was not opened");
+        EXPECT_EQ(tabs().count(), 1);
+        EXPECT_EQ(text(), "kept");
+        EXPECT_TRUE(page().fileName().isEmpty());
+        EXPECT_TRUE(readBinaryFile("binary.tcl") == bytes);
+    }
+
+    // Nor read again once it has become one.
+    makeFile("a.tcl", "puts a\n");
+    expectSaveQuestion("Discard");
+    enter("edit a.tcl");
+    ASSERT_TRUE(writeBinaryFile("a.tcl", QByteArray("puts a\n\0\x01", 9)));
+    expectMessage("a.tcl is not a text file: line 2 holds a control character (code 0)");
+    trigger("Editor", "Reload");
+    EXPECT_EQ(text(), "puts a\n");
+    EXPECT_EQ(readBinaryFile("a.tcl"), QByteArray("puts a\n\0\x01", 9));
 }
 
 TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {

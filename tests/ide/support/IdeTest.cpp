@@ -222,7 +222,9 @@ void IdeTest::answerDialog() {
     if (!dialog)
         return;
     if (answers.empty()) {
-        ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
+        const auto* box = qobject_cast<const QMessageBox*>(dialog.data());
+        ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString()
+                      << (box != nullptr ? ": " + box->text().toStdString() : "");
     } else {
         const auto answer = std::move(answers.front());
         answers.pop_front();
