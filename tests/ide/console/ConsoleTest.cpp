@@ -398,16 +398,8 @@ TEST_F(Console, ThePromptStaysInSightWhenTheWindowShrinks) {
     EXPECT_EQ(console().verticalScrollBar()->value(), 100);
 }
 
-/// What the window does in the middle of a command; the command `meanwhile` has it done.
-std::function<void()> meanwhile;
-
-void meanwhileCommand(Arguments&) {
-    meanwhile();
-}
-
 TEST_F(Console, AConsoleBackAtItsEndAfterAScrollStaysThere) {
-    static const Command rows[] = {{"meanwhile", meanwhileCommand}};
-    interpreter().addCommands(rows);
+    addTypeMeanwhile();
     const auto resizeTo = [&](const QSize size) {
         window().resize(size);
         EXPECT_TRUE(waitFor([&] { return window().size() == size; }));
@@ -428,7 +420,7 @@ TEST_F(Console, AConsoleBackAtItsEndAfterAScrollStaysThere) {
         {"for {set i 1} {$i <= 30000} {incr i} {puts \"line $i [string repeat x 300]\"}", "puts x"},
         // The window shrinks while a command prints, and the view follows its lines.
         {"for {set i 1} {$i <= 150} {incr i} {puts \"short line $i\"}",
-         "puts x; meanwhile; puts y"},
+         "puts x; typeMeanwhile; puts y"},
     };
     for (const auto& [output, command] : cases) {
         resizeTo({1520, 950});
@@ -443,7 +435,7 @@ TEST_F(Console, AConsoleBackAtItsEndAfterAScrollStaysThere) {
         type("puts x\n");
         EXPECT_TRUE(endInSight()) << output;
         enter(command);
-        if (QString(command).contains("meanwhile"))
+        if (QString(command).contains("Meanwhile"))
             EXPECT_TRUE(inSightMeanwhile) << output;
         else
             resizeTo({1000, 600});

@@ -48,13 +48,6 @@ analysis Static
 analyze 1
 puts [format "sinks %.2f" [nodeDisp 3 2]])";
 
-/// What a user does while a script runs; the script's command `typeMeanwhile` does it.
-std::function<void()> meanwhile;
-
-void typeMeanwhileCommand(Arguments&) {
-    meanwhile();
-}
-
 /// Queues keys and a click as the display does, for the window to see when it processes events.
 void postKeys(QWidget& widget, const QString& text) {
     for (const QChar character : text) {
@@ -472,30 +465,7 @@ TEST_F(Editor, ATabNamesItsPageAndMarksUnsavedEdits) {
     EXPECT_EQ(title(), "b.tcl*");
 }
 
-TEST_F(Editor, SavingKeepsTheLineEndsOfTheFile) {
-    const std::pair<QByteArray, QByteArray> files[] = {
-        {"set a 1\r\nset b 2\r\n", "# 1\r\nset a 1\r\nset b 2\r\n"},
-        {"set a 1\nset b 2\n", "# 1\nset a 1\nset b 2\n"},
-        {"a\r\nb\r\nc\n", "# 1\r\na\r\nb\r\nc\r\n"},
-        {"a\r\nb\nc\n", "# 1\na\nb\nc\n"},
-    };
-    for (const auto& [before, after] : files) {
-        ASSERT_TRUE(writeBinaryFile("a.tcl", before));
-        enter("edit a.tcl");
-        trigger("Editor", "Reload");
-        focus(pane());
-        pane().moveCursor(QTextCursor::Start);
-        type("# 1\n");
-        trigger("Editor", "Save");
-        EXPECT_EQ(readBinaryFile("a.tcl"), after) << before.toStdString();
-    }
-    trigger("Editor", "New");
-    type("set c 3\n");
-    expectFileDialog("b.tcl");
-    trigger("Editor", "Save");
-    EXPECT_EQ(readBinaryFile("b.tcl"), "set c 3\n");
-}
-
+/// With its byte-order mark.
 QByteArray inUtf16(const QString& text, QSysInfo::Endian order) {
     QByteArray bytes = order == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
     for (const QChar character : text) {
@@ -507,19 +477,20 @@ QByteArray inUtf16(const QString& text, QSysInfo::Endian order) {
     return bytes;
 }
 
-TEST_F(Editor, AFileIsWrittenBackInTheEncodingThatItWasReadIn) {
-    const auto utf16 = [](const QString& text, QSysInfo::Endian order) {
-        return inUtf16(text, order);
-    };
+TEST_F(Editor, SavingKeepsTheEncodingAndTheLineEndsOfTheFile) {
     const std::pair<QByteArray, QByteArray> files[] = {
+        {"set a 1\r\nset b 2\r\n", "# 1\r\nset a 1\r\nset b 2\r\n"},
+        {"set a 1\nset b 2\n", "# 1\nset a 1\nset b 2\n"},
+        {"a\r\nb\r\nc\n", "# 1\r\na\r\nb\r\nc\r\n"},
+        {"a\r\nb\nc\n", "# 1\na\nb\nc\n"},
         {"set a \"caf\xE9\"\nputs \"\xA0$a\"\n", "# 1\nset a \"caf\xE9\"\nputs \"\xA0$a\"\n"},
         {"puts \"\xC2\xA0\xC3\xA9\"\n", "# 1\nputs \"\xC2\xA0\xC3\xA9\"\n"},
         {"\xEF\xBB\xBFputs \xC3\xA9\n", "\xEF\xBB\xBF# 1\nputs \xC3\xA9\n"},
-        {utf16("puts \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian),
-         utf16("# 1\r\nputs \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian)},
-        {utf16("puts \u00E9\n", QSysInfo::BigEndian),
-         utf16("# 1\nputs \u00E9\n", QSysInfo::BigEndian)},
-        // Save leaves the lines of a file whose text has not changed as they were.
+        {inUtf16("puts \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian),
+         inUtf16("# 1\r\nputs \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian)},
+        {inUtf16("puts \u00E9\n", QSysInfo::BigEndian),
+         inUtf16("# 1\nputs \u00E9\n", QSysInfo::BigEndian)},
+        // Until the text changes, Save leaves the lines as they were.
         {"a\r\nb\nc\rd\n", "# 1\na\nb\nc\nd\n"},
     };
     for (const auto& [before, after] : files) {
@@ -556,6 +527,12 @@ TEST_F(Editor, AFileIsWrittenBackInTheEncodingThatItWasReadIn) {
     trigger("Editor", "Save");
     EXPECT_FALSE(page().isModified());
     EXPECT_EQ(readBinaryFile("a.tcl"), "set a caf\xC3\xA9\nset b 5\xE2\x82\xAC");
+
+    trigger("Editor", "New");
+    type("set c 3\n");
+    expectFileDialog("b.tcl");
+    trigger("Editor", "Save");
+    EXPECT_EQ(readBinaryFile("b.tcl"), "set c 3\n");
 }
 
 TEST_F(Editor, AFileThatIsNotTextIsNotOpened) {
@@ -612,8 +589,7 @@ TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
 }
 
 TEST_F(Editor, WhatIsTypedWhileAScriptRunsReachesNeitherThePageNorTheFile) {
-    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
-    interpreter().addCommands(rows);
+    addTypeMeanwhile();
     const QString script = "# A script that runs a while\nset n 0\n"
                            "for {set i 0} {$i < 1000} {incr i} {incr n}\n"
                            "# after the loop\nset A 0.002\n"
@@ -652,8 +628,7 @@ TEST_F(Editor, WhatIsTypedWhileAScriptRunsReachesNeitherThePageNorTheFile) {
 }
 
 TEST_F(Editor, NoShortcutOrMenuChosenWhileAScriptRunsIsCarriedOut) {
-    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
-    interpreter().addCommands(rows);
+    addTypeMeanwhile();
     makeFile("a.tcl", "typeMeanwhile\nputs ran\n");
     enter("edit a.tcl");
     QMenuBar& menus = *window().menuBar();

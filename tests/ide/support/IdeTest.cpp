@@ -6,6 +6,7 @@
 #include "ide/QtTclNotifier.h"
 #include "ide/Text.h"
 #include "ide/console/VelmoraInterpreter.h"
+#include "interpreter/Command.h"
 #include "interpreter/Interpreter.h"
 #include "support/ScratchDirectories.h"
 
@@ -27,6 +28,8 @@ void PrintTo(const QString& text, std::ostream* stream) {
 }
 
 namespace velmora {
+
+std::function<void()> IdeTest::meanwhile;
 
 namespace {
 
@@ -80,6 +83,11 @@ IdeTest::~IdeTest() {
     theWindow.reset();
     theInterpreter.reset();
     QDir::setCurrent(startDirectory);
+}
+
+void IdeTest::addTypeMeanwhile() const {
+    static const Command rows[] = {{"typeMeanwhile", [](Arguments&) { meanwhile(); }}};
+    theInterpreter->addCommands(rows);
 }
 
 VelmoraInterpreter& IdeTest::console() const {

@@ -62,6 +62,11 @@ protected:
     /// Clicks through the open popup menu.
     static void choose(const QStringList& path);
 
+    /// Gives the test's scripts the command `typeMeanwhile`, which does what `meanwhile` holds:
+    /// what a user does while a script runs.
+    void addTypeMeanwhile() const;
+    static std::function<void()> meanwhile;
+
     /// Has the window's next event fail for want of memory, as an allocation in it would.
     void failNextEvent();
 

@@ -398,16 +398,8 @@ TEST_F(ModelView, ACommandThatDoesNotDrawLeavesTheModelAsItStandsOnTheScreen) {
     }
 }
 
-/// What a user does while a command runs; the command `typeMeanwhile` does it.
-std::function<void()> meanwhile;
-
-void typeMeanwhileCommand(Arguments&) {
-    meanwhile();
-}
-
 TEST_F(ModelView, ItsShortcutsDoNothingWhileACommandRunsButThoseOfItsDialogs) {
-    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
-    interpreter().addCommands(rows);
+    addTypeMeanwhile();
     show(triangle);
     meanwhile = [&] {
         focus(view);
@@ -442,8 +434,7 @@ TEST_F(ModelView, ItsShortcutsDoNothingWhileACommandRunsButThoseOfItsDialogs) {
 }
 
 TEST_F(ModelView, KeysTypedInItsPreferencesWhileACommandRunsGoNowhere) {
-    static const Command rows[] = {{"typeMeanwhile", typeMeanwhileCommand}};
-    interpreter().addCommands(rows);
+    addTypeMeanwhile();
     show(triangle);
     trigger("Renderer", "Preferences");
     const QPointer<QDialog> dialog = view.findChild<QDialog*>();
