@@ -190,6 +190,16 @@ protected:
 
     double strainIncrement() const { return trial.strain - committed.strain; }
 
+    /// The derivative of the stress at a strain that has not moved since the commit, from the
+    /// committed derivatives of the stress and the strain and the strain's new one: along the
+    /// tangent that the law answers. After the commit that tangent is the step's, so that an
+    /// element that adds it times the strain's derivative to the derivative at fixed strain finds
+    /// the committed one again.
+    double unmovedStressSensitivity(double stressGradient, double committedStrainGradient,
+                                    double strainGradient) const {
+        return stressGradient + trial.tangent * (strainGradient - committedStrainGradient);
+    }
+
     /// After new parameters: a state on the initial stiffness `before` them, as every state at the
     /// start and on an elastic branch is, is on the new initial stiffness, as in a law made with
     /// the new values. A strain that has not moved keeps the committed state, and with it that

@@ -25,6 +25,10 @@
 # or `update`, the parameter updated to it), `algorithm`, `dofs` (the watched DOFs, from 1, all
 # when empty) and what the fixture reads.
 #
+# With `sections`, a list of the section numbers of element 1, the watched values are those
+# sections' forces in turn, as a recorder writes them at full precision, and their gradients those
+# that `sensSectionForce` gives; `dofs` then counts along that list.
+#
 # The rotations of a node on a corotational member in space are the sum of the spins that turned
 # its triad, one for each iteration, and so depend on the path of Newton's iterations where the
 # configuration does not; their gradient is that of the triad, which differences of reruns do not
@@ -35,7 +39,7 @@ package require check
 namespace eval gradientSweep {
     variable defaults {
         steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {} rerun build
-        algorithm Newton dofs {}
+        algorithm Newton dofs {} sections {}
     }
     variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
 }
@@ -150,6 +154,10 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
     if {!$prelude} {
         analysis $kind
     }
+    set sections [dict get $options sections]
+    foreach section $sections {
+        recorder Element -file section$section.out -precision 17 -ele 1 section $section force
+    }
     set rows {}
     for {set step 1} {$step <= $count} {incr step} {
         if {[llength $moved] > 0 && $stage > 0 && $step == $stage + 1} {
@@ -163,14 +171,39 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
         set dofs [llength [nodeDisp $node]]
         for {set p 1} {$p <= $tag} {incr p} {
             set gradient {}
-            for {set dof 1} {$dof <= $dofs} {incr dof} {
-                lappend gradient [sensNodeDisp $node $dof $p]
+            if {[llength $sections] > 0} {
+                foreach section $sections {
+                    set order [llength [eleResponse 1 section $section force]]
+                    for {set dof 1} {$dof <= $order} {incr dof} {
+                        lappend gradient [sensSectionForce 1 $section $dof $p]
+                    }
+                }
+            } else {
+                for {set dof 1} {$dof <= $dofs} {incr dof} {
+                    lappend gradient [sensNodeDisp $node $dof $p]
+                }
             }
             lappend row $gradient
         }
         lappend rows $row
     }
+    if {[llength $sections] > 0} {
+        return [recordedSections $rows $sections]
+    }
     return $rows
+}
+
+# The rows with the forces of the `sections` that their recorders wrote in place of the
+# displacements, which follow the gradients.
+proc gradientSweep::recordedSections {rows sections} {
+    remove recorders
+    set columns [lmap section $sections {readLines section$section.out}]
+    set step -1
+    return [lmap row $rows {
+        incr step
+        lappend row [lindex $row 1]
+        lreplace $row 1 1 [concat {*}[lmap column $columns {lindex $column $step}]]
+    }]
 }
 
 proc gradientSweep::options {fixture options} {
@@ -214,7 +247,9 @@ proc gradientSweep::agrees {word fixture definition {options {}}} {
         return -code error "$word: $messages"
     }
     if {![dict get $options elastic]} {
-        yields $word $rows
+        # Whether the path yields shows in the displacements.
+        yields $word [expr {[llength [dict get $options sections]] == 0 ? $rows :
+                            [lmap row $rows {list [lindex $row 0] [lindex $row end]}]}]
     }
     set index 1
     dict for {name value} $quantities {
@@ -744,7 +779,8 @@ proc gradientSweep::fixture::sectionInSpace {definition options} {
 }
 
 # A plane cantilever of `length` along x, with the transformation 1, whose definition holds the
-# element 1 from node 1 to 2, under an axial and a lateral tip load.
+# element 1 from node 1 to 2, under an axial and a lateral tip load; where `prop` is not 0 a spring
+# of that stiffness holds the tip across, so that the beam's forces follow its stiffness.
 proc gradientSweep::fixture::frame {definition options} {
     model basic -ndm 2 -ndf 3
     node 1 0 0
@@ -752,7 +788,21 @@ proc gradientSweep::fixture::frame {definition options} {
     fix 1 1 1 1
     geomTransf Linear 1
     uplevel #0 $definition
+    propped 2 $options
     return [list node 2 pattern "load 2 [dict get $options load]"]
+}
+
+# Holds the tip, node 2, across the cantilever along x by springs of stiffness `prop`, the
+# element 98, from a fixed node 3 there.
+proc gradientSweep::fixture::propped {ndm options} {
+    if {![dict exists $options prop] || [dict get $options prop] == 0} {
+        return
+    }
+    node 3 {*}[nodeCoord 2]
+    fix 3 {*}[lrepeat [expr {3 * ($ndm - 1)}] 1]
+    uniaxialMaterial Elastic 98 [dict get $options prop]
+    set across [lrange {2 3} 0 [expr {$ndm - 2}]]
+    element zeroLength 98 2 3 -mat {*}[lmap - $across {list 98}] -dir {*}$across
 }
 
 # The plane cantilever with a mass at its tip, in a transient analysis of steps `dt`.
@@ -763,7 +813,8 @@ proc gradientSweep::fixture::shakenFrame {definition options} {
     return [dict replace $watched dt [dict get $options dt]]
 }
 
-# A cantilever in space, along x, on the `transformation` 1 with local z along global Z.
+# A cantilever in space, along x, on the `transformation` 1 with local z along global Z, held
+# across at its tip where `prop` says so.
 proc gradientSweep::fixture::frame3d {definition options} {
     model basic -ndm 3 -ndf 6
     node 1 0 0 0
@@ -771,6 +822,7 @@ proc gradientSweep::fixture::frame3d {definition options} {
     fix 1 1 1 1 1 1 1
     geomTransf [dict get $options transformation] 1 0 0 1
     uplevel #0 $definition
+    propped 3 $options
     return [list node 2 pattern "load 2 [dict get $options load]"]
 }
 

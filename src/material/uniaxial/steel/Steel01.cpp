@@ -81,7 +81,7 @@ ParameterTable<Steel01::Parameters> Steel01::namedParameters() {
 double Steel01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
     constexpr double yieldTolerance = 1e-5;
     if (strainIncrement() == 0)
-        return history.stress + trial.tangent * (strainGradient - history.strain);
+        return unmovedStressSensitivity(history.stress, history.strain, strainGradient);
     const Parameters& p = parameters;
     const Parameters d = derivatives();
     const double hardening = p.b * p.E0 * trial.strain;

@@ -187,7 +187,7 @@ double ConfinedConcrete01::stressSensitivity(const UnloadingDerivatives& d, doub
     const State& c = committed;
     const double increment = t.strain - c.strain;
     if (increment == 0)
-        return d.stress + t.tangent * (g - d.strain);
+        return unmovedStressSensitivity(d.stress, d.strain, g);
     if (!(increment < 0 && t.strain < c.minStrain))
         return lineStressSensitivity(d, g, t.strain, c.strain, c.stress, c.unloadModulus,
                                      c.residualStrain);

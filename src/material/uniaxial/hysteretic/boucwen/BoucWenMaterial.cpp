@@ -118,11 +118,18 @@ double BoucWenMaterial::getStressSensitivity(int gradIndex, bool) {
         report("ERROR: BoucWenMaterial::getStressSensitivity() is called ", "\n",
                " is called with zero hysteretic deformation Tz.", "\n");
     }
+    const Sensitivities history = sensitivityHistory[gradIndex];
+    if (strainIncrement() == 0)
+        return unmovedStressSensitivity(stressSensitivity(history.z, history.strain),
+                                        history.strain, 0);
+    return stressSensitivity(zSensitivity(0, history).z, 0);
+}
+
+double BoucWenMaterial::stressSensitivity(double zGradient, double strainGradient) const {
     const Parameters& p = parameters;
     const Parameters d = derivatives();
-    const double dzdp = zSensitivity(0, sensitivityHistory[gradIndex]).z;
-    return (d.alpha * p.ko + p.alpha * d.ko) * trial.strain +
-           ((1 - p.alpha) * d.ko - d.alpha * p.ko) * trial.z + (1 - p.alpha) * p.ko * dzdp;
+    return (d.alpha * p.ko + p.alpha * d.ko) * trial.strain + p.alpha * p.ko * strainGradient +
+           ((1 - p.alpha) * d.ko - d.alpha * p.ko) * trial.z + (1 - p.alpha) * p.ko * zGradient;
 }
 
 double BoucWenMaterial::getInitialTangentSensitivity(int) {

@@ -77,6 +77,8 @@ private:
     /// dz/dp for a derivative `strainGradient` of the trial strain, and the part of de/dp that
     /// does not come from dz/dp.
     ZSensitivity zSensitivity(double strainGradient, const Sensitivities& history) const;
+    /// The derivative of the trial stress for derivatives of z and of the strain.
+    double stressSensitivity(double zGradient, double strainGradient) const;
 
     SensitivityHistory<Sensitivities> sensitivityHistory;
 };

@@ -188,7 +188,9 @@ SteelBRB::Sensitivities SteelBRB::differentiate(double strainGradient,
     Sensitivities result = h;
     result.strain = strainGradient;
     if (!step.plastic) {
-        result.stress = dE * strainIncrement() + h.stress + p.E * dd;
+        result.stress = strainIncrement() == 0
+                            ? unmovedStressSensitivity(h.stress, h.strain, strainGradient)
+                            : dE * strainIncrement() + h.stress + p.E * dd;
         return result;
     }
     const bool tension = step.tension;
