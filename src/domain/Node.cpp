@@ -461,6 +461,10 @@ int Node::saveAccelSensitivity(const Vector& values, int gradIndex, int numGrads
     return saveSensitivity(&Sensitivities::accel, values, gradIndex, numGrads);
 }
 
+bool Node::holdsSensitivity(int gradIndex) const {
+    return sensitivities && gradIndex >= 0 && gradIndex < sensitivities->disp.noCols();
+}
+
 double Node::getDispSensitivity(int dof, int gradIndex) const {
     return getSensitivity(&Sensitivities::disp, dof, gradIndex);
 }

@@ -151,6 +151,8 @@ public:
     int saveDispSensitivity(const Vector& values, int gradIndex, int numGrads);
     int saveVelSensitivity(const Vector& values, int gradIndex, int numGrads);
     int saveAccelSensitivity(const Vector& values, int gradIndex, int numGrads);
+    /// Whether a gradient of the index was saved, so that the node holds one.
+    bool holdsSensitivity(int gradIndex) const;
     double getDispSensitivity(int dof, int gradIndex) const;
     double getVelSensitivity(int dof, int gradIndex) const;
     double getAccSensitivity(int dof, int gradIndex) const;

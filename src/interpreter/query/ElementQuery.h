@@ -34,9 +34,10 @@ public:
     /// Sets the result to an entry, counted from 1, of the response's vector.
     void answerEntry(Response& response, int entry) const;
 
-private:
     /// The element of the first word; a command error when there is none.
     Element& element() const;
+
+private:
     std::unique_ptr<Response> responseTo(Words words) const;
 
     Arguments& args;

@@ -1,6 +1,7 @@
 // Parameters, and the response sensitivities stored under their gradient indices.
 
 #include "domain/Domain.h"
+#include "domain/Element.h"
 #include "domain/Node.h"
 #include "domain/constraint/Pressure_Constraint.h"
 #include "domain/parameter/Parameter.h"
@@ -9,6 +10,8 @@
 #include "interpreter/Command.h"
 #include "interpreter/query/Answers.h"
 #include "interpreter/query/ElementQuery.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -97,7 +100,18 @@ void sensSectionForceCommand(Arguments& args) {
     const SoleActivation activation(args.domain(), parameter);
     // An element without the response fails rather than answer a gradient of 0.
     const auto response = query.requireOfSection("dsdh");
-    args.check(response->getResponseSensitivity(parameter.getGradIndex()) >= 0,
+    // A section's gradient adds to what its sections give at fixed deformations what the nodes'
+    // gradients deform them by: before any gradient of the parameter is computed it is 0, as the
+    // nodes' are, and not the first part alone.
+    const int gradIndex = parameter.getGradIndex();
+    const auto nodes = query.element().getNodePtrs();
+    if (std::none_of(nodes.begin(), nodes.end(), [gradIndex](const Node* node) {
+            return node != nullptr && node->holdsSensitivity(gradIndex);
+        })) {
+        args.setResult("%12.8g", 0.0);
+        return;
+    }
+    args.check(response->getResponseSensitivity(gradIndex) >= 0,
                "WARNING sensSectionForce - the element failed to give its sensitivity\n");
     query.answerEntry(*response, query[2]);
 }

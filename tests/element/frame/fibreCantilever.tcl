@@ -282,6 +282,42 @@ scenario "a beam without the force gradient of a section names itself, and answe
         "WARNING sensSectionForce - element 1 (ForceBeamColumn3d) gives no response to \"section 1 dsdh\"\n"
 }
 
+# Before a gradient of a parameter is computed, a section force has none, as a node has none: not
+# the part that the sections give at fixed deformations. Parameters on the length and on the
+# section, without a sensitivity algorithm, before one computes by command, and one defined after
+# the others' were computed.
+foreach word {dispBeamColumn dispBeamColumnWithSensitivity forceBeamColumn} {
+    scenario "a section force has no gradient before one is computed: $word" {
+        wipeReliability
+        reliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 2 0
+        fix 1 1 1 1
+        section Elastic 1 2e5 0.09 6.75e-4
+        geomTransf Linear 1
+        element $word 1 1 2 3 1 1
+        pattern Plain 1 Linear {load 2 -5 0.6 0}
+        parameter 1 node 2 coord 1
+        parameter 2 element 1 E
+        loadSteps 1.0 1e-12 10 Newton 0
+        equal [analyze 1] 0
+        set none [lmap tag {1 2} {sensSectionForce 1 1 2 $tag}]
+        near $none {0 0}
+        near [sensNodeDisp 2 2 1] 0
+        sensitivityAlgorithm -computeByCommand
+        near [lmap tag {1 2} {sensSectionForce 1 1 2 $tag}] {0 0}
+        computeGradients
+        # The moment at the first section, at a share of the length, grows as the length does,
+        # and not with the stiffness.
+        set computed [lmap tag {1 2} {sensSectionForce 1 1 2 $tag}]
+        near [lindex $computed 0] [expr {[sectionForce 1 1 2] / 2}] 1e-6
+        near [lindex $computed 1] 0 1e-6
+        parameter 3 element 1 A
+        near [sensSectionForce 1 1 2 3] 0
+    }
+}
+
 # The cantilever on the corotational transformation over five J2 fibres of yield stress `sy`,
 # parameter 1, by a force-based beam of `words`, under a tip load that yields them in the second of
 # two steps. Gives, after each step, the forces of the sections at the ends and in the middle:
