@@ -1,6 +1,7 @@
 #include "analysis/driver/SensitivityAlgorithm.h"
 
 #include "analysis/algorithm/EquiSolnAlgo.h"
+#include "analysis/algorithm/SingularEquation.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
@@ -97,12 +98,20 @@ int SensitivityAlgorithm::computeGradients() {
             "out the unsymmetric part of the tangent of ", whole.unsymmetricPartsLeftOut(),
             " element(s), so the gradients are approximate; a general system gives them "
             "exactly\n");
+    // A gradient by a stiffness or a strength loads nothing that a mechanism of the tangent moves,
+    // so that its solution does not grow where the tangent is singular: the tangent is judged by
+    // itself, as a step's solutions judge it. Where it is singular the response has no gradient.
+    const int numGrads = domain->getNumParameters();
+    if (numGrads > 0 && system->judgeRegularity() < 0) {
+        reportSingularEquation(algorithm->getAnalysisModel(), *system);
+        return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the tangent is ",
+                    "singular, so that the response has no gradient by the parameters here\n");
+    }
     system->zeroB();
     integrator->formIndependentGradientRHS();
 
     // Only a transient scheme has the damping in its equations.
     const bool damped = dynamic_cast<TransientIntegrator*>(integrator) != nullptr;
-    const int numGrads = domain->getNumParameters();
     for (int i = 0; i < numGrads; ++i)
         domain->getParameterFromIndex(i)->activate(false);
     const HistoryOmissions::Recording recording(lostHistory);
@@ -114,6 +123,7 @@ int SensitivityAlgorithm::computeGradients() {
         const int gradient = parameter.getGradIndex();
         integrator->formGradientRHS(gradient);
         if (system->solve() < 0) {
+            reportSingularEquation(algorithm->getAnalysisModel(), *system);
             parameter.activate(false);
             return fail(-1, "WARNING SensitivityAlgorithm::computeGradients() - the LinearSOE ",
                         "failed to solve for parameter ", parameter.getTag(), "\n");

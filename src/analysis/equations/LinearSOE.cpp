@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace velmora {
 
@@ -115,6 +116,31 @@ int LinearSOE::solve() {
     return result < 0 || roundOffPivotsTaken
                ? result
                : theSolver->judgeGrowth(getClassType(), B, X, diagonal);
+}
+
+int LinearSOE::judgeRegularity() {
+    if (!theSolver)
+        return -1;
+    const int n = getNumEqn();
+    if (n == 0)
+        return 0;
+    if (const int result = prepareFactors(); result < 0)
+        return result;
+    if (roundOffPivotsTaken || diagonal.size() != static_cast<std::size_t>(n))
+        return 0;
+    // Entries of both signs and of sizes from 1/2 to 1 in the units of each unknown, which no mode
+    // of a model is orthogonal to but by chance; the same at every call.
+    std::minstd_rand draws;
+    Vector load(n), solution(n);
+    for (int i = 0; i < n; ++i) {
+        const double draw = static_cast<double>(draws() - draws.min()) /
+                            static_cast<double>(draws.max() - draws.min());
+        const double share = draw < 0.5 ? -0.5 - draw : draw;
+        load(i) = share * std::sqrt(std::abs(diagonal[static_cast<std::size_t>(i)]));
+    }
+    if (const int result = theSolver->substitute(load, solution); result < 0)
+        return result;
+    return theSolver->judgeGrowth(getClassType(), load, solution, diagonal);
 }
 
 int LinearSOE::solve(Matrix& vectors) {

@@ -61,6 +61,13 @@ public:
 
     /// Factors A unless that has been done since it was assembled, and solves for x.
     int solve();
+    /// Factors A in the same way, and judges it by the growth of a solution for a load that stirs
+    /// every unknown: 0 where it grew no more than a matrix regular beyond round-off allows, or
+    /// where the growth is not judged; negative, after the solver's message, otherwise. b and x
+    /// stay as they are. It serves a caller whose own loads may miss a singular mode, as a
+    /// gradient's miss the mechanism of a model that has yielded, which strains nothing that they
+    /// load.
+    int judgeRegularity();
     /// Factors A in the same way, and solves for several right-hand sides at once: the columns of
     /// `vectors`, which their solutions replace. b and x stay as they are.
     int solve(Matrix& vectors);

@@ -537,9 +537,87 @@ scenario "a singular tangent at the converged state fails the step" {
     integrator LoadControl 1
     sensitivityAlgorithm -computeAtEachStep
     analysis Static
-    contains [prints {set code [analyze 1]} "failed to solve for parameter 1"] ""
+    contains [prints {set code [analyze 1]} "the tangent is singular"] ""
     equal $code -5
     near [nodeDisp 2 1] 0
+}
+
+# A portal of elastic members, columns 4 high and a beam 6 long, on hinges of Steel01 rotation
+# springs of Mp 100 without hardening beside stiff springs along x and y, at the column bases and
+# at the beam's ends, under a load across at node `loaded`, a top of a column or the beam's end
+# beside it, which its hundredth step brings to 4 Mp / H, the load of the sway mechanism. The
+# `parameter` is the members' E, the load H or the hinges' Mp.
+proc hingedPortal {system numberer loaded parameter} {
+    reliabilityModel 2 3
+    foreach {tag x y} {1 0 0 2 6 0 11 0 0 12 6 0 3 0 4 4 6 4 13 0 4 14 6 4} {
+        node $tag $x $y
+    }
+    fix 1 1 1 1
+    fix 2 1 1 1
+    uniaxialMaterial Elastic 1 1e9
+    uniaxialMaterial Steel01 2 100 1e5 0.0
+    foreach {hinge i j} {101 1 11 102 2 12 103 3 13 104 4 14} {
+        element zeroLength $hinge $i $j -mat 1 1 2 -dir 1 2 3
+    }
+    geomTransf Linear 1
+    foreach {member i j} {1 11 3 2 13 14 3 12 4} {
+        element elasticBeamColumn $member $i $j 0.01 2e8 1e-4 1
+    }
+    timeSeries Linear 1
+    pattern Plain 1 1 "load $loaded 1 0 0"
+    switch $parameter {
+        E {set reaches {{element 1 E} {element 2 E} {element 3 E}}}
+        H {set reaches [list "loadPattern 1 loadAtNode $loaded 1"]}
+        Mp {set reaches [lmap hinge {101 102 103 104} {list element $hinge material 3 fy}]}
+    }
+    parameter 1 {*}[lindex $reaches 0]
+    foreach words [lrange $reaches 1 end] {
+        addToParameter 1 {*}$words
+    }
+    numberer $numberer
+    system $system
+    test NormDispIncr 1e-12 50
+    algorithm Newton
+    integrator LoadControl 1.0
+    sensitivityAlgorithm -computeAtEachStep
+    analysis Static
+}
+
+# Where every hinge has yielded the tangent is singular, and the response has no gradient; but a
+# gradient by a stiffness or a strength loads nothing that the mechanism moves, so that its solution
+# does not grow as a step's does. Whatever the system, its numbering and the parameter, no step
+# ends with a gradient on the singular tangent: the last one ends short of it, on a hinge that has
+# not yielded in round-off, or its gradient is refused, naming where the model has no stiffness.
+scenario "no gradient is solved on the singular tangent of a mechanism" {
+    set refused {}
+    foreach system {FullGeneral BandGeneral ProfileSPD UmfPack BandSPD} {
+        foreach numberer {Plain RCM} {
+            foreach loaded {3 13} {
+                foreach parameter {E H Mp} {
+                    set case "$system $numberer $loaded $parameter"
+                    hingedPortal $system $numberer $loaded $parameter
+                    set messages [captureMessages {set code [analyze 100]}]
+                    set tangents [lmap hinge {101 102 103 104} {
+                        eleResponse $hinge material 3 tangent
+                    }]
+                    if {$code == 0} {
+                        equal [list $case [expr {[tcl::mathfunc::max {*}$tangents] > 0}]] \
+                            [list $case 1]
+                        continue
+                    }
+                    lappend refused $case
+                    equal [list $case $code [expr {[getTime] + 0}]] [list $case -5 99.0]
+                    contains $messages "no stiffness left"
+                    contains $messages "the tangent is singular, so that the response has no gradient"
+                }
+            }
+        }
+    }
+    # Both ways of ending the path are met, by each parameter.
+    foreach parameter {E H Mp} {
+        holds {[llength [lsearch -all $refused "* $parameter"]] > 0}
+    }
+    holds {[llength $refused] < 60}
 }
 
 # A portal of fiber sections of concrete and steel, pushed past the yield of its bars, as the FORM
