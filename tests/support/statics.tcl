@@ -76,6 +76,15 @@ proc trussApex {} {
     fix 1 1 1
 }
 
+# The README's first truss without the support of node 2, which turns freely about node 3.
+proc looseTrussApex {} {
+    trussApex
+    uniaxialMaterial Elastic 1 200e6
+    element truss 1 1 3 0.001 1
+    element truss 2 2 3 0.001 1
+    pattern Plain 1 Linear {load 3 0 -64}
+}
+
 # A static analysis of whole load steps, each of which computes the gradients by direct
 # differentiation.
 proc defineGradients {} {

@@ -7,7 +7,10 @@ package require statics
 # of the solution tells it instead.
 set systems {ProfileSPD SProfileSPD BandSPD BandGeneral FullGeneral SparseSYM SparseGeneral UmfPack}
 
-proc staticLinear {system {numberer Plain}} {
+set general {BandGeneral FullGeneral SparseGeneral UmfPack}
+
+proc staticLinear {system {numberer Plain} {handler Plain}} {
+    constraints $handler
     system $system
     numberer $numberer
     test NormDispIncr 1e-10 10
@@ -129,7 +132,7 @@ scenario "single precision refuses a sound model whose answer it would carry no 
 
 # Two springs in series from a support, the outer `ratio` times stiffer: the tip moves
 # (1 + 1/ratio) / 100 under a unit load, and the pivot of the tip keeps 1/ratio of its diagonal.
-proc series {ratio system} {
+proc series {ratio system {handler Plain}} {
     model basic -ndm 1 -ndf 1
     node 1 0
     node 2 1
@@ -140,7 +143,7 @@ proc series {ratio system} {
     element truss 1 1 2 1.0 1
     element truss 2 2 3 1.0 2
     pattern Plain 1 Linear {load 3 1}
-    staticLinear $system
+    staticLinear $system Plain $handler
 }
 
 scenario "sound ill-conditioned models run under every system of double precision" {
@@ -228,6 +231,110 @@ scenario "a large mass and a tiny time step keep the transient matrix regular" {
             integrator Newmark 0.5 0.25
             analysis Transient
             equal [analyze 10 $dt] 0
+        }
+    }
+}
+
+# A portal of steel, 3 high and 4 wide, whose right column stands on three springs of `k` to a
+# fixed node and whose top is tied across, loaded across at the top.
+proc springPortal {k} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 3
+    node 3 4 3
+    node 4 4 0
+    node 5 4 0
+    fix 1 1 1 1
+    fix 5 1 1 1
+    uniaxialMaterial Elastic 1 $k
+    element zeroLength 10 5 4 -mat 1 1 1 -dir 1 2 3
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 0.01 2e11 1e-4 1
+    element elasticBeamColumn 2 2 3 0.01 2e11 1e-4 1
+    element elasticBeamColumn 3 4 3 0.01 2e11 1e-4 1
+    equalDOF 2 3 1
+    pattern Plain 1 Linear {load 2 1e4 0 0}
+}
+
+# A column of ten square quads of side h on bedrock springs of `k` in both directions, its sides
+# tied at every level, pushed across at the top. The bedrock nodes come first, or last.
+proc soilColumn {E k h bedrockFirst} {
+    model basic -ndm 2 -ndf 2
+    set base [expr {$bedrockFirst ? 2 : 100}]
+    node [expr {$base - 1}] 0 0
+    node $base $h 0
+    for {set i 0} {$i <= 10} {incr i} {
+        node [expr {2 * $i + 3}] 0 [expr {$h * $i}]
+        node [expr {2 * $i + 4}] $h [expr {$h * $i}]
+    }
+    fix [expr {$base - 1}] 1 1
+    fix $base 1 1
+    uniaxialMaterial Elastic 1 $k
+    element zeroLength 101 [expr {$base - 1}] 3 -mat 1 1 -dir 1 2
+    element zeroLength 102 $base 4 -mat 1 1 -dir 1 2
+    nDMaterial ElasticIsotropic 1 $E 0.3
+    for {set i 0} {$i < 10} {incr i} {
+        set a [expr {2 * $i + 3}]
+        element quad [expr {$i + 1}] $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}] 1.0 \
+            PlaneStrain 1
+        equalDOF [expr {$a + 2}] [expr {$a + 3}] 1 2
+    }
+    pattern Plain 1 Linear {load 23 [expr {1e-3 * $E * $h}] 0}
+}
+
+scenario "a stiff support under Lagrange multipliers solves under every general system" {
+    # Where the multiplier's row takes the place of the stiff spring's, its pivot is its own exact
+    # 1; where a node that a multiplier fixes is met after the spring's other end, its pivot is
+    # what round-off left of the spring, which the multiplier makes of no account. Each gives the
+    # answer of the Transformation handler. Kilonewtons and metres, newtons and metres, newtons
+    # and millimetres.
+    set models {{springPortal 1e15} 2}
+    foreach {E k h} {1e5 1e15 1 1e5 1e20 1 1e8 1e15 1 1e8 1e20 1 100 1e12 1000 100 1e15 1000} {
+        foreach first {0 1} {
+            lappend models [list soilColumn $E $k $h $first] 23
+        }
+    }
+    foreach {model node} $models {
+        foreach system $::general {
+            foreach numberer {Plain RCM} {
+                set u {}
+                foreach handler {Transformation Lagrange} {
+                    wipe
+                    {*}$model
+                    staticLinear $system $numberer $handler
+                    if {[set code [analyze 1]] != 0} {
+                        error "$model under $system, $numberer and $handler: analyze $code"
+                    }
+                    lappend u [nodeDisp $node 1]
+                }
+                # The springs' own deformation is 4e-9 of the top's, and may be lost.
+                near [lindex $u 1] [lindex $u 0] 1e-8
+            }
+        }
+    }
+}
+
+scenario "under Lagrange multipliers, mechanisms and a spring that round-off eats are refused" {
+    foreach system $::general {
+        foreach numberer {Plain RCM} {
+            foreach model {"pinnedBeam 100" "pratt 100 1" "pratt 1000 1"} {
+                if {$system eq "FullGeneral" && $model eq "pratt 1000 1"} continue
+                wipe
+                {*}$model
+                staticLinear $system $numberer Lagrange
+                equal [prints {analyze 1} "at node * DOF *: nothing holds the model there"] -3
+            }
+        }
+        wipe
+        looseTrussApex
+        staticLinear $system Plain Lagrange
+        equal [prints {analyze 1} "at node * DOF *: nothing holds the model there"] -3
+        # The soft spring beside one 1e14 times stiffer, whether its node's row is the pivot or
+        # another row takes its place.
+        foreach handler {Plain Lagrange} {
+            wipe
+            series 1e14 $system $handler
+            equal [prints {analyze 1} "round-off"] -3
         }
     }
 }

@@ -191,6 +191,37 @@ int LinearSOESolver::refuseRoundOffPivot(const char* solverName, int equation, d
     return failRoundOffPivot(solverName, equation, pivot, diagonal);
 }
 
+int LinearSOESolver::refuseSingularRoundOff(const char* solverName, int n,
+                                            std::span<const RoundOffPivot> pivots) {
+    if (pivots.empty())
+        return 0;
+    // The columns of the identity at the pivots' rows, a few at a time.
+    constexpr int perRound = 16;
+    Matrix columns(n, std::min<int>(perRound, pivots.size()));
+    for (std::size_t first = 0; first < pivots.size(); first += columns.noCols()) {
+        const std::span<const RoundOffPivot> round =
+            pivots.subspan(first, std::min<std::size_t>(columns.noCols(), pivots.size() - first));
+        columns.Zero();
+        for (std::size_t j = 0; j < round.size(); ++j)
+            columns(round[j].row, static_cast<int>(j)) = 1.0;
+        if (const int result = substitute(columns); result < 0)
+            return result;
+        for (std::size_t j = 0; j < round.size(); ++j) {
+            const auto& [row, column, pivot, eliminated, isPivot] = round[j];
+            const double change = pivotRoundOff<double> * eliminated;
+            // Not finite where the factors are not.
+            if (!(change * std::abs(columns(column, static_cast<int>(j))) < 1.0)) {
+                noteSingular(column, true);
+                return fail(-2, "WARNING ", solverName, "::solve() - the ",
+                            isPivot ? "pivot" : "diagonal", " of equation ", column, ", ", pivot,
+                            ", keeps only round-off of the ", eliminated,
+                            " that was eliminated into it\n");
+            }
+        }
+    }
+    return 0;
+}
+
 int failRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal) {
     return fail(-2, "WARNING ", solverName, "::solve() - the pivot of equation ", equation, ", ",
                 pivot, ", keeps only round-off of its diagonal ", diagonal, "\n");

@@ -30,22 +30,23 @@ Real raisedPivot(Real pivot, Real diagonal) {
     return std::abs(pivot) > roundOff ? pivot : std::signbit(pivot) ? -roundOff : roundOff;
 }
 
-/// Raises each of the `n` pivots `pivotAt(i)` of factors whose L is bounded (by row interchanges)
-/// that keeps only round-off of its diagonal: a change of a pivot by round-off of its diagonal is a
-/// change of A by as little. False, changing nothing, where a zero pivot has a zero diagonal.
-template <class PivotAt>
-bool raisePivots(int n, PivotAt pivotAt, const std::vector<double>& diagonal) {
-    for (int i = 0; i < n; ++i)
-        if (*pivotAt(i) == 0.0 && diagonal[i] == 0.0)
-            return false;
-    for (int i = 0; i < n; ++i)
-        if (double* pivot = pivotAt(i); diagonal[i] != 0.0)
-            *pivot = raisedPivot(*pivot, diagonal[i]);
-    return true;
-}
-
 /// Says that a pivot of the named solver kept only round-off of its diagonal; -2.
 int failRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
+
+/// A pivot of a factorisation P·A·Q = L·U that kept only round-off of what was eliminated into
+/// it: of Σ|L(k, j)|·|U(j, k)| over j ≤ k, the sizes of the products that its own row and column,
+/// as they stood, subtracted from it, and of the pivot itself. Where rows are interchanged, that,
+/// not the diagonal of its column, is what the pivot began as: a row of a constraint that takes
+/// the place of a stiff diagonal brings its own exact entry, from which nothing was subtracted.
+/// Or a diagonal that kept only round-off of what was eliminated into it, where another row took
+/// its place as the pivot.
+struct RoundOffPivot {
+    int row = 0;    ///< of A, in which the pivot stands
+    int column = 0; ///< of A, the unknown that it is the pivot of
+    double pivot = 0.0;
+    double eliminated = 0.0;
+    bool isPivot = true; ///< or a diagonal
+};
 
 /// What stopped the last solution at an unknown.
 enum class Singularity {
@@ -133,6 +134,17 @@ protected:
     /// Notes the unknown whose pivot kept only round-off of its diagonal, says so for the solver
     /// named, and returns -2.
     int refuseRoundOffPivot(const char* solverName, int equation, double pivot, double diagonal);
+    /// Of the pivots and diagonals that kept only round-off of what was eliminated into them,
+    /// refuses the first at which that round-off can make A singular, as `refuseRoundOffPivot`;
+    /// 0 where none can. A change δ of A at row r and column c leaves A regular while
+    /// |δ·A⁻¹(c, r)| < 1: with δ the round-off, `pivotRoundOff` of what was eliminated, that holds
+    /// where the unknown is held by another equation, as a node that a constraint fixes is by its
+    /// multiplier, and not where nothing else holds it, as at a mechanism or a soft spring beside
+    /// a stiff one. Of a factorisation without interchanges of a positive definite A every such
+    /// pivot is refused, for there A⁻¹(k, k) is at least 1 over the pivot. The factors must be
+    /// ready for `substitute` of `n` equations.
+    int refuseSingularRoundOff(const char* solverName, int n,
+                               std::span<const RoundOffPivot> pivots);
     bool refusesRoundOff() const { return refusingRoundOff; }
     bool raisesRoundOffPivots() const { return raisingRoundOffPivots && !refusingRoundOff; }
     int singularEquation = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/ColumnSOE.h"
+#include "system/PivotPlaces.h"
 
 namespace velmora {
 
@@ -31,12 +32,19 @@ public:
     int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    int substitute(Matrix& vectors) override;
     /// Its sign, that of the last matrix factored.
     double getDeterminant() const override { return determinantSign; }
 
 private:
+    void findPlaces(const double* LU);
+    /// Solves for `count` columns of n values at once.
+    int substitute(double* vectors, int count);
+
     std::vector<int> iPiv;
-    std::vector<double> diagonal; ///< of A as it was assembled
+    PivotPlaces places;
+    std::vector<int> placeOf;  ///< the place of each row of A in the factors
+    std::vector<int> placeNow; ///< and where it stands at a step of the factorisation
     double determinantSign = 1.0;
 };
 

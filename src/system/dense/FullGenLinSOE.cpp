@@ -1,9 +1,12 @@
 #include "system/dense/FullGenLinSOE.h"
 
 #include "core/Error.h"
+#include "core/Matrix.h"
 #include "core/graph/Graph.h"
 #include "core/numeric/Lapack.h"
 #include "system/DeterminantSign.h"
+
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -27,22 +30,47 @@ void FullGenLinSOE::layOut(const Graph& graph) {
 
 int FullGenLinLapackSolver::setSize() {
     iPiv.resize(theSOE->getNumEqn());
-    diagonal.resize(theSOE->getNumEqn());
+    places.resize(theSOE->getNumEqn());
     return 0;
+}
+
+void FullGenLinLapackSolver::findPlaces(const double* LU) {
+    const int n = places.size();
+    const auto l = [&](int row, int column) {
+        return LU[row + static_cast<std::size_t>(column) * n];
+    };
+    // The interchanges are applied to the whole of L: row k of P·A is row k of L times U.
+    std::iota(places.rows.begin(), places.rows.end(), 0);
+    for (int k = 0; k < n; ++k) {
+        std::swap(places.rows[k], places.rows[iPiv[k] - 1]);
+        places.columns[k] = k;
+    }
+    // What was eliminated into the entry of the row at place k in column j before it left.
+    const auto eliminatedInto = [&](int k, int j) {
+        double sum = 0.0;
+        for (int m = 0; m < std::min(k, j); ++m)
+            sum += std::abs(l(k, m)) * std::abs(l(m, j));
+        return sum;
+    };
+    for (int k = 0; k < n; ++k) {
+        places.eliminated[k] = std::abs(l(k, k)) + eliminatedInto(k, k);
+        const int row = places.rows[k];
+        const double diagonal = k <= row ? l(k, row) : l(k, row) * l(row, row);
+        places.diagonals[row] = diagonal;
+        places.eliminatedIntoDiagonals[row] = std::abs(diagonal) + eliminatedInto(k, row);
+    }
 }
 
 int FullGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
     double* LU = theSOE->storage().data();
-    for (int i = 0; i < n; ++i)
-        diagonal[i] = LU[i * (n + 1)];
     dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
+    findPlaces(LU);
+    const auto pivotAt = [&](int k) { return &LU[k * (n + 1)]; };
     // The rows are interchanged for the largest pivot, which bounds L by 1: a zero pivot leaves its
     // column of L zero, and the factors go on past it.
-    if (info >= 0 && raisesRoundOffPivots() &&
-        raisePivots(
-            n, [&](int i) { return &LU[i * (n + 1)]; }, diagonal))
+    if (info >= 0 && raisesRoundOffPivots() && places.raise(pivotAt))
         info = 0;
     noteFactorisation(info);
     DeterminantSign sign;
@@ -52,10 +80,9 @@ int FullGenLinLapackSolver::factor() {
     determinantSign = sign.value();
     if (info != 0)
         return resultOf(info);
-    for (int i = 0; i < n && refusesRoundOff(); ++i)
-        if (keepsOnlyRoundOff(LU[i * (n + 1)], diagonal[i]))
-            return refuseRoundOffPivot("FullGenLinLapackSolver", i, LU[i * (n + 1)], diagonal[i]);
-    return 0;
+    return refusesRoundOff()
+               ? refuseSingularRoundOff("FullGenLinLapackSolver", n, places.roundOff(pivotAt))
+               : 0;
 }
 
 int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
@@ -63,6 +90,13 @@ int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
     int info = 0;
     x = b;
     dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), x.data(), &n, &info);
+    return resultOf(info);
+}
+
+int FullGenLinLapackSolver::substitute(Matrix& vectors) {
+    const int n = vectors.noRows(), nrhs = vectors.noCols();
+    int info = 0;
+    dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), vectors.data(), &n, &info);
     return resultOf(info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/ColumnSOE.h"
+#include "system/PivotPlaces.h"
 
 namespace velmora {
 
@@ -28,12 +29,15 @@ public:
     int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
+    int substitute(Matrix& vectors) override;
     /// Its sign, that of the last matrix factored.
     double getDeterminant() const override { return determinantSign; }
 
 private:
+    void findPlaces(const double* LU);
+
     std::vector<int> iPiv;
-    std::vector<double> diagonal; ///< of A as it was assembled
+    PivotPlaces places;
     double determinantSign = 1.0;
 };
 

@@ -1,9 +1,13 @@
 #include "system/sparse/SparseGenColLinSOE.h"
 
 #include "core/Error.h"
+#include "core/Matrix.h"
 #include "system/DeterminantSign.h"
+#include "system/PivotPlaces.h"
 
 #include <superlu/slu_ddefs.h>
+
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -75,12 +79,22 @@ public:
             info = factorOnce();
         }
         const bool zeroPivot = info > 0 && info <= n;
+        if (info == 0)
+            findPlaces();
+        const auto pivotAt = [&](int k) { return pivotOf(k); };
         if (info == 0 && raisesRoundOffPivots())
-            raisePivots();
+            places.raise(pivotAt);
         noteSingular(zeroPivot ? columnOf[info - 1] : -1);
         if (info != 0)
             return resultOf(info, "factorization dgstrf");
-        return checkPivots();
+        DeterminantSign sign;
+        sign.permutation(permR);
+        sign.permutation(permC);
+        for (int k = 0; k < n; ++k)
+            sign.pivot(*pivotOf(k));
+        determinantSign = sign.value();
+        return refusesRoundOff() ? refuseSingularRoundOff("SuperLU", n, places.roundOff(pivotAt))
+                                 : 0;
     }
 
     /// Its sign, that of the last matrix factored.
@@ -88,11 +102,11 @@ public:
 
     int substitute(const Vector& b, Vector& x) override {
         x = b;
-        DNformat column{x.Size(), x.data()};
-        SuperMatrix X{SLU_DN, SLU_D, SLU_GE, x.Size(), 1, &column};
-        int info = 0;
-        dgstrs(NOTRANS, &L, &U, permC.data(), permR.data(), &X, &stat, &info);
-        return resultOf(info, "substitution dgstrs");
+        return substitute(x.data(), 1);
+    }
+
+    int substitute(Matrix& vectors) override {
+        return substitute(vectors.data(), vectors.noCols());
     }
 
 private:
@@ -107,53 +121,86 @@ private:
         return info;
     }
 
-    /// Raises each pivot that keeps only round-off of its diagonal to that, as in LAPACK: the
-    /// threshold of the row interchanges bounds L by 10. False, changing nothing, where a zero
-    /// pivot has a zero diagonal.
-    bool raisePivots() {
-        const auto& store = *static_cast<const SCformat*>(L.Store);
-        auto* values = static_cast<double*>(store.nzval);
-        const double* assembled = theSOE->storage().values.data();
-        std::vector<std::pair<double*, double>> replaced;
-        for (int node = 0; node <= store.nsuper; ++node) {
-            const int first = store.sup_to_col[node];
-            for (int column = first; column < store.sup_to_col[node + 1]; ++column) {
-                double& pivot = values[store.nzval_colptr[column] + column - first];
-                const double diagonal = assembled[diagonalPlaces[columnOf[column]]];
-                if (pivot == 0.0 && diagonal == 0.0)
-                    return false;
-                if (diagonal != 0.0)
-                    replaced.emplace_back(&pivot, raisedPivot(pivot, diagonal));
-            }
-        }
-        for (const auto& [pivot, value] : replaced)
-            *pivot = value;
-        return true;
+    /// Solves for `count` columns of n values at once.
+    int substitute(double* vectors, int count) {
+        const int n = theSOE->getNumEqn();
+        DNformat columns{n, vectors};
+        SuperMatrix X{SLU_DN, SLU_D, SLU_GE, n, count, &columns};
+        int info = 0;
+        dgstrs(NOTRANS, &L, &U, permC.data(), permR.data(), &X, &stat, &info);
+        return resultOf(info, "substitution dgstrs");
     }
 
-    /// Pr A Pc = L U with a unit L; the diagonal of U is kept in the supernodes of L. Finds the
-    /// sign of the determinant, and refuses a pivot that kept only round-off of its diagonal in A
-    /// (which the factorisation leaves as it was).
-    int checkPivots() {
-        DeterminantSign sign;
-        sign.permutation(permR);
-        sign.permutation(permC);
+    /// Pr·A·Pc = L·U with a unit L, whose supernodes also hold the blocks of U on the diagonal
+    /// (rows in the order of the places); the rest of U is in columns. The pivot of a place.
+    double* pivotOf(int k) const {
         const auto& store = *static_cast<const SCformat*>(L.Store);
-        const auto* values = static_cast<const double*>(store.nzval);
-        const double* assembled = theSOE->storage().values.data();
-        for (int node = 0; node <= store.nsuper; ++node) {
-            const int first = store.sup_to_col[node];
-            for (int column = first; column < store.sup_to_col[node + 1]; ++column) {
-                const double pivot = values[store.nzval_colptr[column] + column - first];
-                const int equation = columnOf[column];
-                if (const double diagonal = assembled[diagonalPlaces[equation]];
-                    refusesRoundOff() && keepsOnlyRoundOff(pivot, diagonal))
-                    return refuseRoundOffPivot("SuperLU", equation, pivot, diagonal);
-                sign.pivot(pivot);
+        const int first = store.sup_to_col[store.col_to_sup[k]];
+        return static_cast<double*>(store.nzval) + store.nzval_colptr[k] + (k - first);
+    }
+
+    /// The row and column of A at each place, what was eliminated into each pivot and what became
+    /// of each diagonal. For each column j of L, U's row j is laid out, and each row k of the
+    /// column takes |L(k, j)|·|U(j, k)| into its pivot and |L(k, j)|·|U(j, c)| into its diagonal,
+    /// in the column c of L·U where it stands, until that column is reached.
+    void findPlaces() {
+        const int n = theSOE->getNumEqn();
+        const auto& lower = *static_cast<const SCformat*>(L.Store);
+        const auto& upper = *static_cast<const NCformat*>(U.Store);
+        const auto* lowerValues = static_cast<const double*>(lower.nzval);
+        const auto* upperValues = static_cast<const double*>(upper.nzval);
+        places.resize(n);
+        for (int row = 0; row < n; ++row)
+            places.rows[permR[row]] = row;
+        for (int k = 0; k < n; ++k) {
+            places.columns[k] = columnOf[k];
+            places.eliminated[k] = std::abs(*pivotOf(k));
+            // A diagonal whose entry of L the pattern leaves out is zero.
+            places.diagonals[k] = places.eliminatedIntoDiagonals[k] = 0.0;
+        }
+        // The rows of U outside the blocks.
+        upperRowStart.assign(n + 1, 0);
+        for (int place = 0; place < upper.colptr[n]; ++place)
+            ++upperRowStart[upper.rowind[place] + 1];
+        std::partial_sum(upperRowStart.begin(), upperRowStart.end(), upperRowStart.begin());
+        upperRows.resize(upper.colptr[n]);
+        nextInRow.assign(upperRowStart.begin(), upperRowStart.end() - 1);
+        for (int column = 0; column < n; ++column)
+            for (int place = upper.colptr[column]; place < upper.colptr[column + 1]; ++place)
+                upperRows[nextInRow[upper.rowind[place]]++] = {column, upperValues[place]};
+
+        rowOfU.assign(n, 0.0);
+        const auto diagonalColumn = [&](int place) { return permC[places.rows[place]]; };
+        for (int node = 0; node <= lower.nsuper; ++node) {
+            const int first = lower.sup_to_col[node], end = lower.sup_to_col[node + 1];
+            const int* rows = lower.rowind + lower.rowind_colptr[first];
+            const int numRows = lower.rowind_colptr[first + 1] - lower.rowind_colptr[first];
+            for (int j = first; j < end; ++j) {
+                const double* column = lowerValues + lower.nzval_colptr[j];
+                const double pivot = column[j - first];
+                const auto layOut = [&](bool clear) {
+                    for (int k = j + 1; k < end; ++k)
+                        rowOfU[k] = clear ? 0.0 : lowerValues[lower.nzval_colptr[k] + (j - first)];
+                    for (int place = upperRowStart[j]; place < upperRowStart[j + 1]; ++place)
+                        rowOfU[upperRows[place].column] = clear ? 0.0 : upperRows[place].value;
+                };
+                layOut(false);
+                if (const int c = diagonalColumn(j); c >= j)
+                    places.diagonals[places.rows[j]] = c == j ? pivot : rowOfU[c];
+                for (int t = j - first + 1; t < numRows; ++t) {
+                    const int k = rows[t], c = diagonalColumn(k);
+                    const double l = std::abs(column[t]);
+                    places.eliminated[k] += l * std::abs(rowOfU[k]);
+                    if (c > j)
+                        places.eliminatedIntoDiagonals[places.rows[k]] += l * std::abs(rowOfU[c]);
+                    else if (c == j)
+                        places.diagonals[places.rows[k]] = column[t] * pivot;
+                }
+                layOut(true);
             }
         }
-        determinantSign = sign.value();
-        return 0;
+        for (int row = 0; row < n; ++row)
+            places.eliminatedIntoDiagonals[row] += std::abs(places.diagonals[row]);
     }
 
     static int resultOf(int info, const char* phase) {
@@ -167,6 +214,15 @@ private:
     std::vector<int> permR, permC, etree;
     std::vector<int> columnOf; ///< the column of A at each place of A·Pc
     std::vector<std::size_t> diagonalPlaces;
+    PivotPlaces places;
+    // What `findPlaces` works in: the rows of U outside the blocks, and one of them laid out.
+    struct UpperEntry {
+        int column;
+        double value;
+    };
+    std::vector<int> upperRowStart, nextInRow;
+    std::vector<UpperEntry> upperRows;
+    std::vector<double> rowOfU;
     double determinantSign = 1.0;
     Record<Destroy_SuperMatrix_Store> A; ///< a view of the system's storage
     Record<Destroy_CompCol_Permuted> AC; ///< the same with its columns permuted

@@ -333,11 +333,7 @@ scenario "a mechanism that round-off hides fails its step, named, in every syste
         UmfPack} {
         foreach algorithm {Linear Newton} {
             wipe
-            trussApex
-            uniaxialMaterial Elastic 1 200e6
-            element truss 1 1 3 0.001 1
-            element truss 2 2 3 0.001 1
-            pattern Plain 1 Linear {load 3 0 -64}
+            looseTrussApex
             system $system
             test NormDispIncr 1e-10 10
             algorithm $algorithm

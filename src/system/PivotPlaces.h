@@ -1,0 +1,65 @@
+#pragma once
+
+#include "analysis/equations/LinearSOESolver.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// What a factorisation P·A·Q = L·U with row interchanges did with the rows of A: where each pivot
+/// stands in A and what was eliminated into it, place after place of the factors; and, row after
+/// row of A, what became of its diagonal. A row loses its diagonal to round-off where a term of it
+/// was eaten at assembly, as a soft spring's beside a stiff one: elimination subtracts the stiff
+/// term again, and leaves round-off, whether the row is then the pivot or another takes its place.
+struct PivotPlaces {
+    void resize(int n) {
+        rows.resize(n);
+        columns.resize(n);
+        eliminated.resize(n);
+        diagonals.resize(n);
+        eliminatedIntoDiagonals.resize(n);
+    }
+    int size() const { return static_cast<int>(rows.size()); }
+
+    /// Raises each pivot `*pivotAt(k)` that keeps only round-off of what was eliminated into it
+    /// to that, as a path-following step takes it: the interchanges bound L, so that a change of a
+    /// pivot by round-off of its terms is a change of A by as little. False, changing nothing,
+    /// where a zero pivot had nothing eliminated into it.
+    template <class PivotAt>
+    bool raise(PivotAt pivotAt) const {
+        for (int k = 0; k < size(); ++k)
+            if (*pivotAt(k) == 0.0 && eliminated[k] == 0.0)
+                return false;
+        for (int k = 0; k < size(); ++k)
+            *pivotAt(k) = raisedPivot(*pivotAt(k), eliminated[k]);
+        return true;
+    }
+
+    /// The diagonals, and the pivots that stand off them, that keep only round-off of what was
+    /// eliminated into them, pivot `*pivotAt(k)` of each place k.
+    template <class PivotAt>
+    std::vector<RoundOffPivot> roundOff(PivotAt pivotAt) const {
+        std::vector<RoundOffPivot> found;
+        for (int row = 0; row < size(); ++row)
+            // A zero diagonal from which nothing was subtracted, as a multiplier's, lost nothing.
+            if (const double into = eliminatedIntoDiagonals[row];
+                into > 0.0 && keepsOnlyRoundOff(diagonals[row], into))
+                found.push_back({row, row, diagonals[row], into, false});
+        for (int k = 0; k < size(); ++k)
+            if (const double pivot = *pivotAt(k);
+                rows[k] != columns[k] && keepsOnlyRoundOff(pivot, eliminated[k]))
+                found.push_back({rows[k], columns[k], pivot, eliminated[k], true});
+        return found;
+    }
+
+    // Of each place of the factors
+    std::vector<int> rows, columns; ///< of A
+    std::vector<double> eliminated; ///< into the pivot, and the pivot's own size
+    // Of each row of A
+    /// The diagonal as it stood when it left the part still to be factored: an entry of U, where
+    /// the row took its place before the diagonal's column did, or that entry of L times the pivot
+    std::vector<double> diagonals;
+    std::vector<double> eliminatedIntoDiagonals; ///< and the diagonal's own size
+};
+
+} // namespace velmora
