@@ -3,6 +3,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace velmora {
@@ -68,8 +69,26 @@ public:
     Real* at(int row, int column) {
         return entries.data() + runs[column].start + (row - runs[column].first);
     }
+    const Real* at(int row, int column) const {
+        return entries.data() + runs[column].start + (row - runs[column].first);
+    }
+
+    /// Becomes a copy of `other`, of its layout and of its entries rounded to `Real`.
+    template <class Other>
+    void assignRounded(const ColumnStorage<Other>& other) {
+        runs.resize(other.runs.size());
+        std::transform(other.runs.begin(), other.runs.end(), runs.begin(), [](const auto& run) {
+            return Run{run.first, run.last, run.start};
+        });
+        entries.resize(other.entries.size());
+        std::transform(other.entries.begin(), other.entries.end(), entries.begin(),
+                       [](Other value) { return static_cast<Real>(value); });
+    }
 
 private:
+    template <class>
+    friend class ColumnStorage;
+
     std::vector<Run> runs;
     std::vector<Real> entries;
 };

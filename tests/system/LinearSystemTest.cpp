@@ -60,6 +60,8 @@ struct SystemRow {
     const char* name;
     std::unique_ptr<LinearSOE> (*make)();
     bool general = false;
+    /// The share of its diagonal below which a pivot of the factors keeps only round-off.
+    double roundOff = pivotRoundOff<double>;
     double tolerance = 1e-12;
 };
 
@@ -77,7 +79,8 @@ const SystemRow systems[] = {
     {"Umfpack", make<UmfpackGenLinSOE>, true},
     {"BandSPD", make<BandSPDLinSOE>},
     {"Profile", make<ProfileSPDLinSOE>},
-    {"SingleProfile", make<SProfileSPDLinSOE>, false, 1e-5},
+    // Factors of floats, and solutions refined to those of doubles.
+    {"SingleProfile", make<SProfileSPDLinSOE>, false, pivotRoundOff<float>},
     {"MinimumDegree", make<SymSparseLinSOE, Ordering::MinimumDegree>},
     {"Separator", make<SymSparseLinSOE, Ordering::Separator>},
     {"CuthillMcKee", make<SymSparseLinSOE, Ordering::ReverseCuthillMcKee>},
@@ -158,7 +161,7 @@ TEST_P(LinearSystem, APivotLeftWithOnlyRoundOffIsRefusedAndNamed) {
         EXPECT_LT(named, problem.size);
     }
     // One stiff but sound: the displacements of a pull at the end are its sums of flexibilities.
-    const double stiffness = 1e-2 / GetParam().tolerance;
+    const double stiffness = 1e-3 / GetParam().roundOff;
     const Assembly sound = tiedChain(stiffness);
     system->setSize(sound.graph());
     sound.addTo(*system);
@@ -175,7 +178,7 @@ TEST_P(LinearSystem, APivotLeftWithOnlyRoundOffIsRefusedAndNamed) {
 TEST_P(LinearSystem, ASolutionThatOnlyRoundOffMakesGrowIsRefusedUnlessRoundOffIsTaken) {
     // A pivot of 1e-13 of its diagonal keeps more than round-off, but a solution 1e13 times the
     // load keeps less than three digits of a double.
-    if (GetParam().tolerance > 1e-12)
+    if (GetParam().roundOff > pivotRoundOff<double>)
         GTEST_SKIP() << "a float keeps no digit of either";
     const double tiny = 1e-13, k = 1e6;
     Assembly nearlySingular{2};

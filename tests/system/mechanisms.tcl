@@ -34,9 +34,10 @@ proc pinnedBeam {n} {
     pattern Plain 1 Linear {load [expr {$n + 1}] 0 -10 0}
 }
 
-# A Pratt truss of n square panels on a pin and a roller, each node of its lower chord loaded; with
-# `gap`, the middle panel has no diagonal, and the two halves turn about each other.
-proc pratt {n gap} {
+# A Pratt truss of n square panels on a pin and a roller, each node of its lower chord loaded, or
+# with `middle` the middle of its upper chord; with `gap`, the middle panel has no diagonal, and
+# the two halves turn about each other.
+proc pratt {n gap {loaded lower}} {
     model basic -ndm 2 -ndf 2
     for {set i 0} {$i <= $n} {incr i} {
         node [expr {2 * $i + 1}] $i 0
@@ -58,10 +59,35 @@ proc pratt {n gap} {
         element truss [incr e] [expr {2 * $i + 1}] [expr {2 * $i + 2}] 0.001 1
     }
     pattern Plain 1 Linear {
-        for {set i 1} {$i < $n} {incr i} {
-            load [expr {2 * $i + 1}] 0 -10
+        if {$loaded eq "middle"} {
+            load [expr {2 * ($n / 2) + 2}] 0 -10
+        } else {
+            for {set i 1} {$i < $n} {incr i} {
+                load [expr {2 * $i + 1}] 0 -10
+            }
         }
     }
+}
+
+# A cantilever of 20 by 4 square quads in plane strain, loaded down at the top of its tip.
+proc quadCantilever {nu} {
+    model basic -ndm 2 -ndf 2
+    for {set j 0} {$j <= 4} {incr j} {
+        for {set i 0} {$i <= 20} {incr i} {
+            node [expr {21 * $j + $i + 1}] [expr {0.5 * $i}] [expr {0.5 * $j}]
+        }
+        fix [expr {21 * $j + 1}] 1 1
+    }
+    nDMaterial ElasticIsotropic 1 2e8 $nu
+    set e 0
+    for {set j 0} {$j < 4} {incr j} {
+        for {set i 0} {$i < 20} {incr i} {
+            set a [expr {21 * $j + $i + 1}]
+            element quad [incr e] $a [expr {$a + 1}] [expr {$a + 22}] [expr {$a + 21}] 1.0 \
+                PlaneStrain 1
+        }
+    }
+    pattern Plain 1 Linear {load 105 0 -10}
 }
 
 scenario "a mechanism of 10, 100 or 1000 elements is refused under every system and numbering" {
@@ -93,11 +119,10 @@ scenario "where the solution grew, the warning says how much and that only round
         round-off makes it grow, at node * DOF *: nothing holds the model there"] -3
 }
 
-scenario "the same trusses and beams held all round run under every system of double precision" {
+scenario "the same trusses and beams held all round run under every system" {
     # A simply supported truss of n panels with its diagonals: its span is n, its depth 1.
     # Midspan deflection from the work of the bar forces, found by hand for 10 panels.
     foreach system $::systems {
-        if {$system eq "SProfileSPD"} continue
         foreach n {10 100} {
             wipe
             pratt $n 0
@@ -105,6 +130,8 @@ scenario "the same trusses and beams held all round run under every system of do
             equal [analyze 1] 0
         }
         near [nodeDisp 101 2] -130.45802661 1e-9
+        # The beam of 1000 elements keeps fewer digits of a float than its answer needs.
+        if {$system eq "SProfileSPD"} continue
         wipe
         pinnedBeam 1000
         remove sp 1 3
@@ -116,18 +143,50 @@ scenario "the same trusses and beams held all round run under every system of do
     }
 }
 
-scenario "single precision refuses a sound model whose answer it would carry no digit of" {
-    # The truss of 100 panels comes out 14 % off in floats; the beam of 10 elements to 3 digits.
-    pratt 100 0
-    staticLinear SProfileSPD RCM
-    equal [prints {analyze 1} "the solution grew"] -3
-    wipe
-    pinnedBeam 10
-    remove sp 1 3
-    fix 1 0 0 1
-    staticLinear SProfileSPD
-    equal [analyze 1] 0
-    near [nodeDisp 11 2] -0.0045 1e-3
+scenario "single precision, refined, answers as double precision does, or refuses" {
+    # Unrefined, the truss loaded at the middle of its upper chord came out 14 % off and, without
+    # its middle diagonal, succeeded with -19; the nearly incompressible quads 36 % off.
+    foreach numberer {Plain RCM} {
+        foreach {model node} {"pratt 100 0 middle" 102 "quadCantilever 0.49999" 105
+            "quadCantilever 0.3" 105 "pinnedBeam 10" 11} {
+            set u {}
+            foreach system {ProfileSPD SProfileSPD} {
+                wipe
+                {*}$model
+                if {[lindex $model 0] eq "pinnedBeam"} {
+                    remove sp 1 3
+                    fix 1 0 0 1
+                }
+                staticLinear $system $numberer
+                equal [analyze 1] 0
+                lappend u [nodeDisp $node 2]
+            }
+            near [lindex $u 1] [lindex $u 0] 1e-8
+        }
+        # The modes of the clamped beam with masses: 3e-4 off unrefined.
+        set modes {}
+        foreach system {ProfileSPD SProfileSPD} {
+            wipe
+            pinnedBeam 10
+            remove sp 1 3
+            fix 1 0 0 1
+            for {set i 2} {$i <= 11} {incr i} {
+                mass $i 1 1 0.01
+            }
+            staticLinear $system $numberer
+            lappend modes [eigen 3]
+        }
+        near [lindex $modes 1] [lindex $modes 0] 1e-9
+        # Mechanisms, and a sound truss whose answer needs more digits than a float keeps.
+        foreach {model refusal} {"pratt 100 1 middle" "at node * DOF *: nothing holds the model"
+            "pratt 1000 1 middle" "at node * DOF *: nothing holds the model"
+            "pratt 1000 0 middle" "did not settle, as where they keep too few digits*at node *"} {
+            wipe
+            {*}$model
+            staticLinear SProfileSPD $numberer
+            equal [prints {analyze 1} $refusal] -3
+        }
+    }
 }
 
 # Two springs in series from a support, the outer `ratio` times stiffer: the tip moves
@@ -147,6 +206,7 @@ proc series {ratio system {handler Plain}} {
 }
 
 scenario "sound ill-conditioned models run under every system of double precision" {
+    # A float resolves a pivot of 1e-5 of its diagonal, and these leave 1e-12.
     foreach system $::systems {
         if {$system eq "SProfileSPD"} continue
         # A series spring 1e12 times stiffer keeps three digits; 1e14 times, one, and is refused.
@@ -207,7 +267,6 @@ scenario "a large mass and a tiny time step keep the transient matrix regular" {
     # A support shaken through a mass of 1e10 under a spring of 100 and a mass of 1; and the same
     # oscillator stepped by 1e-6: both are as regular as their mass makes them.
     foreach system $::systems {
-        if {$system eq "SProfileSPD"} continue
         foreach {bigMass dt} {1e10 0.01 0 1e-6} {
             wipe
             model basic -ndm 1 -ndf 1

@@ -38,6 +38,10 @@ void reportWhatWasMet(const LinearSOESolver& solver) {
         report("WARNING the solution grew ", solver.getGrowth(),
                " times the load, as only a matrix singular to round-off makes it grow,");
         break;
+    case Singularity::Refinement:
+        report("WARNING refined in double precision, the solution of the single-precision factors "
+               "did not settle, as where they keep too few digits of the matrix,");
+        break;
     default: report("WARNING the factorisation met a zero pivot"); break;
     }
 }

@@ -54,6 +54,7 @@ enum class Singularity {
     ZeroPivot,     ///< a pivot that is zero, or, where all must be positive, one that is not
     RoundOffPivot, ///< a pivot that kept only round-off of its diagonal
     Growth,        ///< a solution larger than a matrix that is regular beyond round-off gives
+    Refinement,    ///< a solution of factors in single precision that refinement did not settle
 };
 
 class LinearSOE;

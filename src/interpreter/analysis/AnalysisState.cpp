@@ -194,7 +194,8 @@ void AnalysisState::warnOfPrecision(const ConstraintHandler* handler,
         dynamic_cast<const PenaltyConstraintHandler*>(handler))
         report("WARNING ", command,
                " - system SProfileSPD factors in single precision: under "
-               "constraints Penalty its answers lose accuracy, and a large alpha makes it fail\n");
+               "constraints Penalty an alpha more than some 1e5 times the stiffness that it ties "
+               "makes it fail\n");
 }
 
 IncrementalAnalysis* AnalysisState::analysisOfAlgorithm() const {

@@ -1,6 +1,9 @@
 #include "system/profile/SProfileSPDLinSOE.h"
 
+#include "core/Error.h"
 #include "core/Timer.h"
+
+#include <cmath>
 
 namespace velmora {
 
@@ -11,13 +14,17 @@ SProfileSPDLinSOE::SProfileSPDLinSOE(double minDiagTol)
 }
 
 int SProfileSPDLinSolver::setSize() {
-    factors.setSize(theSOE->storage());
-    work.resize(theSOE->getNumEqn());
+    const int n = theSOE->getNumEqn();
+    single.assignRounded(theSOE->storage());
+    factors.setSize(single);
+    work.resize(n);
+    residual = correction = Vector(n);
     return 0;
 }
 
 int SProfileSPDLinSolver::factor() {
     Timer().start();
+    single.assignRounded(theSOE->storage());
     const int result =
         factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst,
                        refusesRoundOff(), raisesRoundOffPivots());
@@ -26,13 +33,76 @@ int SProfileSPDLinSolver::factor() {
     return result;
 }
 
+void SProfileSPDLinSolver::solveInSingle(const Vector& b, Vector& x) {
+    const int n = b.Size();
+    double largest = 0.0;
+    for (double value : b)
+        largest = std::max(largest, std::abs(value));
+    const double scale = largest > 0.0 && std::isfinite(largest) ? largest : 1.0;
+    for (int i = 0; i < n; ++i)
+        work[i] = static_cast<float>(b(i) / scale);
+    factors.reduceAndScale(work.data(), n);
+    factors.backSubstitute(work.data(), n);
+    for (int i = 0; i < n; ++i)
+        x(i) = work[i] * scale;
+}
+
+double SProfileSPDLinSolver::scaledSize(const Vector& v, int* where) const {
+    double largest = 0.0;
+    for (int i = 0; i < v.Size(); ++i) {
+        const double scale = theSOE->scaleOf(i);
+        if (const double size = (scale > 0.0 ? scale : 1.0) * std::abs(v(i)); size > largest) {
+            largest = size;
+            if (where)
+                *where = i;
+        }
+    }
+    return largest;
+}
+
+SProfileSPDLinSolver::Refinement SProfileSPDLinSolver::refine(const Vector& b, Vector& x) {
+    constexpr int mostRefinements = 100;
+    const int n = b.Size();
+    // Each correction is to be smaller than the one before, the first than x itself.
+    double last = scaledSize(x);
+    int worst = -1;
+    bool converged = last == 0.0;
+    for (int step = 0; step < mostRefinements && !converged; ++step) {
+        multiplySkyline(theSOE->storage(), x.data(), residual.data());
+        for (int i = 0; i < n; ++i)
+            residual(i) = b(i) - residual(i);
+        solveInSingle(residual, correction);
+        const double size = scaledSize(correction, &worst);
+        if (!(size < last))
+            break;
+        x += correction;
+        last = size;
+        converged = size <= std::numeric_limits<double>::epsilon() * scaledSize(x);
+    }
+    const double share = last / scaledSize(x);
+    return {converged || share <= std::numeric_limits<float>::epsilon() || !x.isFinite(), share,
+            worst};
+}
+
 int SProfileSPDLinSolver::substitute(const Vector& b, Vector& x) {
     if (!std::exchange(timerStarted, false))
         Timer().start();
-    std::copy(b.begin(), b.end(), work.begin());
-    factors.reduceAndScale(work.data(), b.Size());
-    factors.backSubstitute(work.data(), b.Size());
-    std::copy(work.begin(), work.end(), x.begin());
+    solveInSingle(b, x);
+    // A matrix singular but for a pivot of round-off has no solution to refine towards.
+    refining = !factors.tookRoundOffPivot();
+    if (refining) {
+        if (const auto [settled, share, equation] = refine(b, x); !settled) {
+            // A step that takes pivots of round-off judges its solutions itself.
+            refining = false;
+            if (refusesRoundOff()) {
+                noteSingular(equation, Singularity::Refinement);
+                return fail(-2,
+                            "WARNING SProfileSPDLinSolver::solve() - refined in double "
+                            "precision, the solution stopped at a correction of ",
+                            share, " of itself, most at equation ", equation, "\n");
+            }
+        }
+    }
     Timer().stop();
     return 0;
 }

@@ -7,8 +7,9 @@
 
 namespace velmora {
 
-/// The skyline system in single precision: half the memory, and about seven significant digits.
-class SProfileSPDLinSOE final : public ColumnSOE<float> {
+/// The skyline system whose factors are in single precision. The matrix stays in double precision
+/// beside them, and each solution is refined against it.
+class SProfileSPDLinSOE final : public ColumnSOE<double> {
 public:
     static constexpr int classTag = 27;
 
@@ -16,12 +17,23 @@ public:
 
     const char* getClassType() const override { return "SProfileSPDLinSOE"; }
     bool isSymmetric() const override { return true; }
+    /// It takes no columns.
+    Rows getStoredRows(int /*col*/) const override { return {}; }
 
 private:
     void layOut(const Graph& graph) override { layOutSkyline(A, graph); }
+    double* storedColumn(int /*col*/) override { return nullptr; }
 };
 
 /// The skyline solver in single precision. It stamps the time at both ends of every solution.
+///
+/// Each solution is refined: the residual b - A·x in double precision, a correction of x by the
+/// factors, and so on while the corrections shrink. Where single precision keeps digits enough of
+/// A, that ends at what a factorisation in double precision gives; where it does not, the
+/// corrections stop shrinking before x keeps the digits of a float, and the solution is refused,
+/// unless the system takes pivots of round-off, whose caller judges its solutions. Where a pivot of
+/// round-off was taken, as by a path-following step at a plateau or an eigen iteration at the
+/// shift of a mode, A is singular but for it, and the solutions of the factors are not refined.
 class SProfileSPDLinSolver final : public SolverOf<SProfileSPDLinSOE> {
 public:
     explicit SProfileSPDLinSolver(double minDiagTol)
@@ -32,12 +44,31 @@ public:
     int substitute(const Vector& b, Vector& x) override;
     double getDeterminant() const override { return factors.determinant(); }
 
-    /// A float keeps seven digits, of which a sound solution may lose all but one.
-    double largestGrowth() const override { return 0.1 / std::numeric_limits<float>::epsilon(); }
+    /// A refined solution keeps the digits of a double's; a float keeps seven digits, of which a
+    /// sound solution may lose all but one.
+    double largestGrowth() const override {
+        return refining ? LinearSOESolver::largestGrowth()
+                        : 0.1 / std::numeric_limits<float>::epsilon();
+    }
 
 private:
+    /// x = A⁻¹·b by the factors in single precision, b scaled to its largest entry.
+    void solveInSingle(const Vector& b, Vector& x);
+    struct Refinement {
+        bool settled = false; ///< x keeps more digits than a float
+        double share = 0.0;   ///< the last correction, of x
+        int equation = -1;    ///< where that was largest
+    };
+    /// Refines x as a solution of A·x = b.
+    Refinement refine(const Vector& b, Vector& x);
+    /// The largest entry of |D|^½·v.
+    double scaledSize(const Vector& v, int* where = nullptr) const;
+
+    ColumnStorage<float> single; ///< A rounded, which its factors replace
     SkylineFactors<float> factors;
     std::vector<float> work;
+    Vector residual, correction;
+    bool refining = false;
     bool timerStarted = false;
 };
 

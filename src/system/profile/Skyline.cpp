@@ -29,6 +29,22 @@ void layOutSkyline(ColumnStorage<Real>& A, const Graph& graph) {
 }
 
 template <class Real>
+void multiplySkyline(const ColumnStorage<Real>& A, const double* x, double* y) {
+    const int n = A.size();
+    std::fill(y, y + n, 0.0);
+    for (int column = 0; column < n; ++column) {
+        const int first = A.run(column).first;
+        const Real* entry = A.at(first, column);
+        double sum = 0.0;
+        for (int row = first; row < column; ++row, ++entry) {
+            y[row] += *entry * x[column];
+            sum += *entry * x[row];
+        }
+        y[column] += sum + *entry * x[column];
+    }
+}
+
+template <class Real>
 void SkylineFactors<Real>::setSize(ColumnStorage<Real>& storage) {
     A = &storage;
     invD.assign(storage.size(), 1);
@@ -50,7 +66,7 @@ void SkylineFactors<Real>::reducePanel(int first, int end) {
 template <class Real>
 int SkylineFactors<Real>::factor(int n, Pivots pivots, bool refuseRoundOff, bool raiseRoundOff) {
     refused = -1;
-    refusedRoundOff = false;
+    refusedRoundOff = tookRoundOff = false;
     refusingRoundOff = refuseRoundOff;
     raisingRoundOff = raiseRoundOff;
     for (int i = 0; i < n; ++i) {
@@ -81,6 +97,7 @@ int SkylineFactors<Real>::checkPivot(int i, Real& aii, Pivots pivots) {
     const Real size = pivots == Pivots::Positive ? aii : std::abs(aii);
     if (raisingRoundOff && pivots == Pivots::AnySignAfterFirst) {
         if (const Real raised = raisedPivot(aii, *A->at(i, i)); std::abs(raised) > minDiagTol) {
+            tookRoundOff = tookRoundOff || raised != aii;
             aii = raised;
             return 0;
         }
@@ -89,7 +106,11 @@ int SkylineFactors<Real>::checkPivot(int i, Real& aii, Pivots pivots) {
         return fail(-2, solverName, "::solve() - ", size <= 0 ? " aii < 0" : " aii < minDiagTol",
                     " (i, aii): (", i, ", ", aii, ")\n");
     // The diagonal stays in A as it was assembled.
-    if (const Real diagonal = *A->at(i, i); refusingRoundOff && keepsOnlyRoundOff(aii, diagonal)) {
+    if (const Real diagonal = *A->at(i, i); keepsOnlyRoundOff(aii, diagonal)) {
+        if (!refusingRoundOff) {
+            tookRoundOff = true;
+            return 0;
+        }
         refusedRoundOff = true;
         return failRoundOffPivot(solverName, i, aii, diagonal);
     }
@@ -125,7 +146,7 @@ double SkylineFactors<Real>::determinant() const {
 }
 
 template void layOutSkyline(ColumnStorage<double>&, const Graph&);
-template void layOutSkyline(ColumnStorage<float>&, const Graph&);
+template void multiplySkyline(const ColumnStorage<double>&, const double*, double*);
 template class SkylineFactors<double>;
 template class SkylineFactors<float>;
 

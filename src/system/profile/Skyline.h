@@ -10,6 +10,10 @@ namespace velmora {
 template <class Real>
 void layOutSkyline(ColumnStorage<Real>& A, const Graph& graph);
 
+/// y = A·x for the symmetric matrix whose upper skyline `A` holds, in double precision.
+template <class Real>
+void multiplySkyline(const ColumnStorage<Real>& A, const double* x, double* y);
+
 /// The factorisation A = L·D·Lᵀ of a skyline, in place: above the diagonal a factored column holds
 /// its row of L, and the reciprocals of the pivots are kept here.
 template <class Real>
@@ -31,6 +35,9 @@ public:
     int refusedPivot() const { return refused; }
     /// Whether that pivot was refused for keeping only round-off of its diagonal.
     bool refusedForRoundOff() const { return refusedRoundOff; }
+    /// Whether the last factorisation took a pivot that keeps only round-off of its diagonal, as
+    /// it is or raised.
+    bool tookRoundOffPivot() const { return tookRoundOff; }
     /// Applies L⁻¹ of the leading `n` equations to their rows of a column.
     void reduceColumn(int column, int n);
 
@@ -60,6 +67,7 @@ private:
     std::vector<Real> invD;
     int refused = -1;
     bool refusedRoundOff = false;
+    bool tookRoundOff = false;
     bool refusingRoundOff = true;
     bool raisingRoundOff = false;
     PanelSubstitution substitutePanel;
