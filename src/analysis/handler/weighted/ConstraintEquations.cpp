@@ -8,15 +8,23 @@
 namespace velmora {
 
 ConstraintEquations::ConstraintEquations(Domain& domain, const SP_Constraint& constraint)
-    : theSP(&constraint), dofs{{domain.getNode(constraint.getNodeTag()),
-                                constraint.getDOF_Number()}} {}
+    : theSP(&constraint), first{domain.getNode(constraint.getNodeTag()),
+                                constraint.getDOF_Number()} {}
 
 ConstraintEquations::ConstraintEquations(Domain& domain, MP_Constraint& constraint)
-    : theMP(&constraint), numEquations(constraint.getConstrainedDOF().Size()) {
+    : theMP(&constraint), numEquations(constraint.getConstrainedDOF().Size()),
+      numDOF(numEquations + constraint.getRetainedDOFs().Size()) {
+    if (numDOF > 1)
+        others = std::make_unique<NodeDOF[]>(numDOF - 1);
+    int column = 0;
+    const auto place = [&](Node* node, int dof) {
+        (column == 0 ? first : others[column - 1]) = {node, dof};
+        ++column;
+    };
     for (const int dof : constraint.getConstrainedDOF())
-        dofs.push_back({domain.getNode(constraint.getNodeConstrained()), dof});
+        place(domain.getNode(constraint.getNodeConstrained()), dof);
     for (const int dof : constraint.getRetainedDOFs())
-        dofs.push_back({domain.getNode(constraint.getNodeRetained()), dof});
+        place(domain.getNode(constraint.getNodeRetained()), dof);
 
     if (constraint.getInitialGap().Size() != numEquations) {
         Vector gap(numEquations);
@@ -28,9 +36,9 @@ ConstraintEquations::ConstraintEquations(Domain& domain, MP_Constraint& constrai
 
 std::vector<Node*> ConstraintEquations::getNodes() const {
     std::vector<Node*> nodes;
-    for (const NodeDOF& entry : dofs)
-        if (nodes.empty() || nodes.back() != entry.node)
-            nodes.push_back(entry.node);
+    for (int column = 0; column < numDOF; ++column)
+        if (Node* node = getDOF(column).node; nodes.empty() || nodes.back() != node)
+            nodes.push_back(node);
     return nodes;
 }
 
@@ -56,8 +64,8 @@ double ConstraintEquations::target(int equation) const {
 double ConstraintEquations::product(int equation, Displacement displacement) const {
     double sum = 0.0;
     for (int column = 0; column < getNumDOF(); ++column)
-        sum +=
-            coefficient(equation, column) * (dofs[column].node->*displacement)()(dofs[column].dof);
+        sum += coefficient(equation, column) *
+               (getDOF(column).node->*displacement)()(getDOF(column).dof);
     return sum;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/handler/NodeDOF.h"
 
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -23,8 +24,8 @@ public:
     ConstraintEquations(Domain& domain, MP_Constraint& constraint);
 
     int getNumEquations() const { return numEquations; }
-    int getNumDOF() const { return static_cast<int>(dofs.size()); }
-    const NodeDOF& getDOF(int column) const { return dofs[column]; }
+    int getNumDOF() const { return numDOF; }
+    const NodeDOF& getDOF(int column) const { return column == 0 ? first : others[column - 1]; }
     /// The nodes in the order of their DOFs.
     std::vector<Node*> getNodes() const;
 
@@ -42,7 +43,11 @@ private:
     const SP_Constraint* theSP = nullptr;
     MP_Constraint* theMP = nullptr;
     int numEquations = 1;
-    std::vector<NodeDOF> dofs;
+    int numDOF = 1;
+    // The first DOF lies here and the others in an array of their own: a model holds one of these
+    // for each support and tie, most of them of one or two DOFs.
+    NodeDOF first{};
+    std::unique_ptr<NodeDOF[]> others;
 };
 
 } // namespace velmora
