@@ -21,6 +21,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace velmora {
 
@@ -62,6 +63,41 @@ template <class T>
 void makeRoomForOne(std::vector<T>& entries) {
     if (entries.size() == entries.capacity())
         entries.reserve(std::max<std::size_t>(2 * entries.capacity(), 4));
+}
+
+/// The key of an entry of an ordered map or set.
+template <class Index>
+const typename Index::key_type& keyOf(const typename Index::value_type& entry) {
+    if constexpr (std::is_same_v<typename Index::key_type, typename Index::value_type>)
+        return entry;
+    else
+        return entry.first;
+}
+
+/// The first entry of an ordered index whose key is not before `key`, as `lower_bound` finds it.
+/// A model is mostly made node after node, so that a key goes at the end of an index by node or
+/// just before its last entry: there it is found without a search.
+template <class Index>
+typename Index::iterator placeOf(Index& index, const typename Index::key_type& key) {
+    const auto before = index.key_comp();
+    auto place = index.end();
+    for (int tried = 0; place != index.begin(); --place, ++tried) {
+        if (before(keyOf<Index>(*std::prev(place)), key))
+            return place;
+        if (tried == 1)
+            return index.lower_bound(key);
+    }
+    return place;
+}
+
+/// Emplaces an entry under `key` as `emplace` does, at the place that `placeOf` finds.
+template <class Index, class... Mapped>
+std::pair<typename Index::iterator, bool>
+emplaceInOrder(Index& index, const typename Index::key_type& key, Mapped&&... mapped) {
+    const auto place = placeOf(index, key);
+    if (place != index.end() && !index.key_comp()(key, keyOf<Index>(*place)))
+        return {place, false};
+    return {index.emplace_hint(place, key, std::forward<Mapped>(mapped)...), true};
 }
 
 /// Admits a component under entries made for it beforehand in an index, and takes out again
@@ -214,14 +250,15 @@ bool Domain::addSP_Constraint(std::unique_ptr<SP_Constraint>&& sp) {
     if (!checkConstrainedDOF(*node, added))
         return false;
     const std::pair key(added.getNodeTag(), added.getDOF_Number());
-    if (spByNodeAndDOF.contains(key))
+    const auto place = placeOf(spByNodeAndDOF, key);
+    if (place != spByNodeAndDOF.end() && place->first == key)
         return refuse("Domain::addSP_Constraint - cannot add as node already constrained in that "
                       "dof by existing SP_Constraint\n",
                       added);
     if (getSP_Constraint(added.getTag()))
         return refuse("Domain::addSP_Constraint - cannot add as constraint with tag ",
                       added.getTag(), "already exists in model\n", added);
-    return admitIndexed(spByNodeAndDOF, {spByNodeAndDOF.emplace(key, &added)},
+    return admitIndexed(spByNodeAndDOF, {{spByNodeAndDOF.emplace_hint(place, key, &added), true}},
                         [&] { return admit(*this, sps, sp); });
 }
 
@@ -284,10 +321,10 @@ bool Domain::addMP_Constraint(std::unique_ptr<MP_Constraint>&& mp) {
     if (!checkTiedDOFs(*constrained, mp->getConstrainedDOF()) ||
         !checkTiedDOFs(*retained, mp->getRetainedDOFs()))
         return false;
-    const auto underConstrained = mpTagsByNode.emplace(constrained->getTag(), tag);
+    const auto underConstrained = emplaceInOrder(mpTagsByNode, {constrained->getTag(), tag});
     std::pair<decltype(mpTagsByNode)::iterator, bool> underRetained{};
     try {
-        underRetained = mpTagsByNode.emplace(retained->getTag(), tag);
+        underRetained = emplaceInOrder(mpTagsByNode, {retained->getTag(), tag});
     } catch (...) {
         if (underConstrained.second)
             mpTagsByNode.erase(underConstrained.first);
