@@ -31,15 +31,16 @@ proc measure {model args} {
     bestOf [lmap run {1 2 3} {runOnce $model $args}]
 }
 
-# Runs two forms of a model in turn, three times each, so that both meet the same load. Gives the
-# best figures of each, and the middle of the three ratios of their times, or of another figure.
-proc measureInTurn {model first second {figure total}} {
-    foreach run {1 2 3} {
+# Runs two forms of a model in turn, three times each or `count` times, so that both meet the same
+# load. Gives the best figures of each, and the middle of the ratios of their times, or of another
+# figure.
+proc measureInTurn {model first second {figure total} {count 3}} {
+    for {set run 0} {$run < $count} {incr run} {
         lappend firstRuns [set a [runOnce $model $first]]
         lappend secondRuns [set b [runOnce $model $second]]
         lappend ratios [ratio [dict get $b $figure] [dict get $a $figure]]
     }
-    list [bestOf $firstRuns] [bestOf $secondRuns] [lindex [lsort -real $ratios] 1]
+    list [bestOf $firstRuns] [bestOf $secondRuns] [lindex [lsort -real $ratios] [expr {$count / 2}]]
 }
 
 proc ratio {a b} {
@@ -115,8 +116,9 @@ proc shakenFrames {} {
 
 proc chain {} {
     puts "Chain of supported and tied bars"
+    # The larger chain's time waits on memory, which other jobs share: the middle of five ratios.
     foreach handler {Plain {Penalty 1e6 1e6} Transformation} {
-        lassign [measureInTurn chain [list 20000 $handler] [list 200000 $handler]] \
+        lassign [measureInTurn chain [list 20000 $handler] [list 200000 $handler] total 5] \
             smallRun largeRun overSmall
         array set large $largeRun
         show "[lindex $handler 0], 200,000 bars, s" $large(total)
@@ -150,8 +152,10 @@ proc families {} {
     show "allocations in the first step" $isolated(firstStepAllocations) > 0
     show "allocations in all steps after the first" $isolated(allocations) == 0
 
+    # Its analyses take a tenth of a second or less, which the load of a busy machine moves by a
+    # third: the middle of seven ratios.
     puts "FORM of a fiber frame with ten random variables"
-    lassign [measureInTurn formFrame FiniteDifference Implicit form] \
+    lassign [measureInTurn formFrame FiniteDifference Implicit form 7] \
         differenceRun implicitRun overDifference
     array set difference $differenceRun
     array set implicit $implicitRun
