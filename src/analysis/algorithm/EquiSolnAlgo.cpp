@@ -84,10 +84,13 @@ bool EquiSolnAlgo::failStage(int code, const char* reason) {
 }
 
 int EquiSolnAlgo::conclude(int testResult) const {
-    if (testResult != ConvergenceTest::failed)
-        return testResult;
-    return fail(solutionFailed, wording.nameInTestMessages, "::solveCurrentStep() -",
-                wording.testFailure);
+    if (testResult == ConvergenceTest::failed)
+        return fail(solutionFailed, wording.nameInTestMessages, "::solveCurrentStep() -",
+                    wording.testFailure);
+    if (testResult >= 0 && theIntegrator && theIntegrator->judgeConvergedStep() < 0)
+        return fail(solutionFailed, "WARNING ", wording.name, "::solveCurrentStep() -",
+                    wording.solveFailure);
+    return testResult;
 }
 
 int EquiSolnAlgo::iterationsOfStep() const {

@@ -80,7 +80,8 @@ protected:
     /// Names the node and DOF of the unknown at which the last factorisation met a zero pivot.
     void reportSingularEquation() const;
 
-    /// The result of the step, from the last result of the test.
+    /// The result of the step, from the last result of the test, where the integrator takes the
+    /// state that the test has accepted.
     int conclude(int testResult) const;
 
     ConvergenceTest* theTest = nullptr;

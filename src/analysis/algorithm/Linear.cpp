@@ -39,7 +39,7 @@ int Linear::solveCurrentStep() {
                     "iterating algorithm, or modalDamping with a full system\n");
     if (factorOnce == Forming::NextStep)
         factorOnce = Forming::Done;
-    return formUnbalance() && solve() && update(theSOE->getX()) ? 0 : failure;
+    return formUnbalance() && solve() && update(theSOE->getX()) ? conclude(0) : failure;
 }
 
 int Linear::domainChanged() {

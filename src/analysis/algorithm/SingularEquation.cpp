@@ -28,14 +28,14 @@ const Element* porePressureElement(const Domain& domain, int nodeTag, int dof) {
 
 namespace {
 
-/// What the solver met at the unknown that it names.
-void reportWhatWasMet(const LinearSOESolver& solver) {
-    switch (solver.getSingularity()) {
+/// What a solution met at the unknown named.
+void reportWhatWasMet(Singularity what, double growth) {
+    switch (what) {
     case Singularity::RoundOffPivot:
         report("WARNING the factorisation met a pivot of round-off, not zero,");
         break;
     case Singularity::Growth:
-        report("WARNING the solution grew ", solver.getGrowth(),
+        report("WARNING the solution grew ", growth,
                " times the load, as only a matrix singular to round-off makes it grow,");
         break;
     case Singularity::Refinement:
@@ -72,13 +72,19 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
             "SparseGeneral or UmfPack)\n");
         return;
     }
+    reportSingularUnknown(model, equation, solver->getSingularity(), solver->getGrowth());
+}
+
+void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what, double growth) {
+    if (equation < 0 || !model || !model->getDomain())
+        return;
     const Domain& domain = *model->getDomain();
     for (const DOF_Group& group : model->getDOFs()) {
         const Node* node = domain.getNode(group.getNodeTag());
         for (int dof = 0; node && dof < node->getNumberDOF(); ++dof) {
             if (group.getEquationOf(dof) != equation)
                 continue;
-            reportWhatWasMet(*solver);
+            reportWhatWasMet(what, growth);
             report(" at node ", node->getTag(), " DOF ", dof + 1);
             if (const Element* element = porePressureElement(domain, node->getTag(), dof))
                 report(", a pore pressure of ", element->getClassType(), " ", element->getTag(),
@@ -88,7 +94,7 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
             else
                 report(": nothing holds the model there, or what held it has no stiffness left "
                        "(it has yielded or buckled, or the load is beyond its capacity)",
-                       solver->getSingularity() != Singularity::ZeroPivot
+                       what != Singularity::ZeroPivot
                            ? ", or a stiffness or penalty there is so much larger than the rest "
                              "that round-off has eaten them\n"
                            : "\n");

@@ -4,11 +4,17 @@ namespace velmora {
 
 class AnalysisModel;
 class LinearSOE;
+enum class Singularity;
 
 /// Says why the last solve of the system failed where its solver names the singular unknown: the
 /// node and DOF of that unknown and what the factorisation met there, or that Lagrange
 /// multipliers need a general system. Both the algorithms and the schemes that solve for a
 /// reference load report through it.
 void reportSingularEquation(AnalysisModel* model, const LinearSOE& system);
+
+/// The same for an unknown that the caller found, where a solution met `what` with the solver's
+/// `growth`.
+void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
+                           double growth = 0.0);
 
 } // namespace velmora

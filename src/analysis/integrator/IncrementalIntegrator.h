@@ -40,6 +40,9 @@ public:
 
     /// Corrects the trial response. `deltaU` may be the system's own solution vector.
     virtual int update(const Vector& deltaU) = 0;
+    /// Judges the state that the algorithm has brought the step to, once its test is met: negative,
+    /// after saying why, where that state is not one of the model. This one takes every state.
+    virtual int judgeConvergedStep() { return 0; }
 
     virtual int initialize() { return 0; }
     virtual int commit();

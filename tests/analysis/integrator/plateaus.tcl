@@ -111,6 +111,127 @@ scenario "a portal whose hinges are stiff beside its members is pushed along its
     }
 }
 
+# Two springs in series from a support, the outer `stiffness` times the inner, pulled at the tip:
+# a load factor of 1/2 puts both nodes at 1/2. Beyond 1e16 the inner spring is lost to round-off
+# beside the outer in the assembled tangent, which then has the pivot of a mechanism, but it is
+# still there in the unbalance.
+proc rigidTip {stiffness system numberer scheme} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    node 3 2
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    uniaxialMaterial Elastic 2 $stiffness
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    pattern Plain 1 Linear {load 3 1}
+    system $system
+    numberer $numberer
+    test NormDispIncr 1e-10 20
+    algorithm Newton
+    integrator {*}$scheme
+    analysis Static
+}
+
+set pathSchemes {
+    {DisplacementControl 3 1 0.5} {ArcLength 0.5 1.0} {ArcLength1 0.5 1.0} {HSConstraint 0.5}
+    {MinUnbalDispNorm 0.5}
+}
+
+scenario "a path-following step beside a rigid spring is refused as a load-controlled one is" {
+    # The step solves a tangent whose pivot of round-off stands in for the inner spring; it ended
+    # with load factors of 0.501007, 104 and 1e280, or with the nodes at 7e-12 under 0.5.
+    foreach stiffness {1e25 1e30 1e308} {
+        foreach system {BandGeneral FullGeneral SparseGeneral ProfileSPD BandSPD SparseSYM} {
+            foreach numberer {Plain RCM} {
+                foreach scheme [list {LoadControl 0.5} {*}$::pathSchemes] {
+                    rigidTip $stiffness $system $numberer $scheme
+                    set code [analyze 1]
+                    if {$code >= 0 || [getTime] != 0.0} {
+                        error "$scheme under $system and $numberer at $stiffness: analyze $code,                            load factor [getTime]"
+                    }
+                }
+            }
+        }
+    }
+    rigidTip 1e25 BandGeneral RCM {DisplacementControl 3 1 0.5}
+    equal [prints {analyze 1} "round-off, not zero, at node * DOF 1: *round-off has eaten them"] -3
+    rigidTip 1e25 BandGeneral RCM {ArcLength 0.5 1.0}
+    equal [prints {analyze 1} "the model is left unbalanced where they stood"] -3
+    # A stiff spring that keeps the inner one's digits is solved by every scheme.
+    foreach scheme $::pathSchemes {
+        rigidTip 1e12 BandGeneral RCM $scheme
+        equal [analyze 1] 0
+        # The inner spring carries the load factor, and the outer one moves with it.
+        near [nodeDisp 2 1] [getTime] 1e-5
+        near [nodeDisp 3 1] [nodeDisp 2 1] 1e-11
+    }
+}
+
+scenario "a portal whose hinges have rigid ties is pushed to its plateau, or refused" {
+    # Ties of 1e30 leave nothing of the members' stiffness at the joints: the push went on with load
+    # factors of 66733 while the bases carried 75. Ties of 1e12 reach the collapse load 4 Mp / H.
+    foreach system {BandGeneral ProfileSPD SparseGeneral} {
+        wipe
+        portal Plain 1e30 {1e5 0.001} {0.1 2e8 1e-3}
+        push $system Plain
+        if {$system eq "BandGeneral"} {
+            equal [prints {analyze 10} "round-off, not zero, at node * DOF 1"] -3
+        } else {
+            holds {[analyze 10] < 0}
+        }
+        holds {[getTime] == 0.0}
+        wipe
+        portal Plain 1e12 {1e5 0.001} {0.1 2e8 1e-3}
+        push $system Plain
+        equal [analyze 100] 0
+        near [getTime] 133.333333333 1e-8
+        reactions
+        near [expr {-[nodeReaction 1 1] - [nodeReaction 8 1]}] 133.333333333 1e-8
+    }
+}
+
+scenario "single precision beside a spring 1e16 times stiffer is refused by every path-following scheme" {
+    # A chain of 1, 1e16 and 1, or the two soft springs tied by a penalty of 1e16, pulled at its
+    # tip by 1: the float factors lose the soft springs beside the stiff tie, and the steps ended
+    # at a load factor of 1 with the middle nodes at 2.6e-11, where both are 0.5.
+    foreach tie {spring penalty} {
+        foreach scheme {{DisplacementControl 4 1 1.0} {ArcLength 1.0 1.0} {ArcLength1 1.0 1.0}
+                        {HSConstraint 1.0} {MinUnbalDispNorm 1.0}} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            foreach node {1 2 3 4} {
+                node $node [expr {$node - 1.0}]
+            }
+            fix 1 1
+            uniaxialMaterial Elastic 1 1.0
+            uniaxialMaterial Elastic 2 1e16
+            element truss 1 1 2 1.0 1
+            element truss 3 3 4 1.0 1
+            if {$tie eq "spring"} {
+                element truss 2 2 3 1.0 2
+                constraints Plain
+            } else {
+                equalDOF 2 3 1
+                constraints Penalty 1e16 1e16
+            }
+            pattern Plain 1 Linear {load 4 1}
+            system SProfileSPD
+            numberer RCM
+            test NormDispIncr 1e-10 20
+            algorithm Newton
+            integrator {*}$scheme
+            analysis Static
+            set code [analyze 1]
+            if {$code >= 0 || [getTime] != 0.0} {
+                error "$scheme with a $tie: analyze $code, load factor [getTime]"
+            }
+        }
+    }
+}
+
 scenario "the other path-following schemes take their steps from the plateau" {
     # The column has yielded; each scheme takes ten steps from there, along the plateau or back
     # from it (the reference load does no work along the mechanism, so that the sign of dLambda

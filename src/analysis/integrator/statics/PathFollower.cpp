@@ -4,6 +4,7 @@
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/weighted/LagrangeDOF_Group.h"
 #include "analysis/model/AnalysisModel.h"
+#include "analysis/model/FE_Element.h"
 #include "core/Error.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
@@ -25,7 +26,7 @@ int PathFollower::domainChanged() {
         return notLinked("domainChanged");
 
     for (Vector* vector : {&deltaUhat, &deltaUbar, &deltaU, &deltaUstep, &referenceResponse,
-                           &springResponse, &unbalance, &lastDeltaUstep}) {
+                           &springResponse, &unbalance, &lastDeltaUstep, &taken}) {
         vector->resize(theAnalysisModel->getNumEqn());
         vector->Zero();
     }
@@ -76,6 +77,11 @@ int PathFollower::formTangent(TangentOption option) {
 }
 
 namespace {
+
+/// How much of the load a step whose tangent was solved with a spring may leave unbalanced where
+/// the spring stood: round-off leaves a sound step far below it (1e-12 along the plateaus of
+/// frames whose ties are 1e5 times stiffer than their hinges).
+constexpr double largestUnbalancedShare = 1e-6;
 
 bool isMultiplier(AnalysisModel& model, int equation) {
     for (const DOF_Group& group : model.getDOFs())
@@ -302,6 +308,62 @@ bool PathFollower::loadHoldsLine() const {
 double PathFollower::tangentDeterminant() const {
     const double determinant = theSOE->getDeterminant();
     return isSingular() ? determinant * (1.0 - springResponse(springEquation)) : determinant;
+}
+
+void PathFollower::multiplyByTangent(const Vector& x, Vector& product) {
+    product.Zero();
+    for (FE_Element& element : theAnalysisModel->getFEs()) {
+        const Matrix& tangent = element.getTangent(this);
+        const ID& id = element.getID();
+        for (int i = 0; i < id.Size(); ++i) {
+            if (id(i) < 0 || id(i) >= product.Size())
+                continue;
+            double sum = 0.0;
+            for (int j = 0; j < id.Size(); ++j)
+                if (id(j) >= 0 && id(j) < x.Size())
+                    sum += tangent(i, j) * x(id(j));
+            product(id(i)) += sum;
+        }
+    }
+}
+
+// With R the unbalance that the step leaves and x its solution with the spring, R - K·x, K as the
+// elements give it, is what the spring stood in for: round-off of R along a mechanism that the
+// constraint holds, and the unbalance of the parts that round-off ate where the model has
+// stiffness there. Its largest term must be a small share of the largest load, as a test of the
+// unbalance measures it: weighed by how far its degree of freedom moved, or by its diagonal, a
+// soft spring beside a stiff one would weigh nothing where it does not move or where the stiff
+// one stands.
+int PathFollower::judgeConvergedStep() {
+    if (!isSingular() && !pivotsAsTheyCome)
+        return 0;
+    // The larger of the loads at the start and at the end of the step.
+    const double loadFactor =
+        std::max(std::abs(currentLambda), std::abs(currentLambda - deltaLambdaStep));
+    if (formUnbalance() < 0)
+        return fail(-1, "WARNING ", name, "::update() - failed to form the unbalance\n");
+    unbalance = theSOE->getB();
+    if (theSOE->solve() < 0) {
+        reportSingularEquation(theAnalysisModel, *theSOE);
+        return fail(-1, "WARNING ", name, "::update() - failed in solver\n");
+    }
+    multiplyByTangent(theSOE->getX(), taken);
+    double largestLeft = 0.0, largestLoad = 0.0;
+    int worst = -1;
+    for (int i = 0; i < unbalance.Size(); ++i) {
+        largestLoad = std::max(largestLoad, loadFactor * std::abs(phat(i)));
+        if (const double left = std::abs(unbalance(i) - taken(i)); left > largestLeft) {
+            largestLeft = left;
+            worst = i;
+        }
+    }
+    if (largestLeft <= largestUnbalancedShare * largestLoad)
+        return 0;
+    report("WARNING ", name, "::update() - the step solved a tangent that is singular to ",
+           "round-off, and the model is left unbalanced there by ", largestLeft,
+           " against a load of ", largestLoad, ": the step has not solved the model\n");
+    reportSingularUnknown(theAnalysisModel, worst, Singularity::RoundOffPivot);
+    return -1;
 }
 
 int PathFollower::advance(double s, const char* operation) {

@@ -28,6 +28,14 @@ public:
     int formTangent(TangentOption option = TangentOption::Current) override;
     int newStep() override;
     int update(const Vector& correction) override;
+    /// A step whose tangent was solved with a spring, or with its pivots as they came, may have
+    /// solved it with that spring in place of what the model has there: nothing along a
+    /// mechanism, but stiffness that round-off ate beside a far stiffer part, as a spring of 1
+    /// beside a "rigid" link of 1e25, where the convergence test, which sees the corrections of
+    /// that tangent, cannot tell. The step is the model's only where the tangent, as the elements
+    /// give it, takes up the unbalance that the step leaves, but for a small share of the load;
+    /// otherwise it is refused as a load-controlled step would be, naming the node and DOF.
+    int judgeConvergedStep() override;
     int commit() final;
     int revertToLastStep() final;
     int revertToStart() final;
@@ -98,12 +106,15 @@ private:
     bool formLine(const Vector* correction, const char* operation);
     int advance(double s, const char* operation);
     int refuseSingular(const char* operation) const;
+    /// The tangent, as the elements give it, times `x`, each element's share summed on its own.
+    void multiplyByTangent(const Vector& x, Vector& product);
 
     Vector deltaU;
     Vector referenceResponse; ///< of the tangent, with its spring, to the reference load
     Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
     Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
     Vector lastDeltaUstep; ///< the displacement of the last committed step
+    Vector taken;          ///< the part of the unbalance that the tangent takes up
     int springEquation = -1; ///< where the spring is, -1 for none
     double springStiffness = 0.0;
     bool alongMode = false;    ///< whether the line runs along the mode rather than with the load
