@@ -107,6 +107,12 @@ public:
                    ? std::sqrt(std::abs(diagonal[equation]))
                    : 0.0;
     }
+    /// D for an equation, with D the diagonal of A that was last factored; 0 where it is not known.
+    double diagonalOf(int equation) const {
+        return equation >= 0 && static_cast<std::size_t>(equation) < diagonal.size()
+                   ? diagonal[equation]
+                   : 0.0;
+    }
     const Vector& getX() const { return X; }
     void setX(const Vector& x);
     void setX(int loc, double value);

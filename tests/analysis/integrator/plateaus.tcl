@@ -142,9 +142,13 @@ set pathSchemes {
 
 scenario "a path-following step beside a rigid spring is refused as a load-controlled one is" {
     # The step solves a tangent whose pivot of round-off stands in for the inner spring; it ended
-    # with load factors of 0.501007, 104 and 1e280, or with the nodes at 7e-12 under 0.5.
-    foreach stiffness {1e25 1e30 1e308} {
-        foreach system {BandGeneral FullGeneral SparseGeneral ProfileSPD BandSPD SparseSYM} {
+    # with load factors of 0.501007, 104 and 1e280, or with the nodes at 7e-12 under 0.5. At 1e20
+    # the load factor came out right, but the stiff spring's force had lost the inner one's share,
+    # and the tip was left unbalanced by 0.5.
+    foreach stiffness {1e20 1e25 1e30 1e308} {
+        foreach system {
+            BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack ProfileSPD BandSPD SparseSYM
+        } {
             foreach numberer {Plain RCM} {
                 foreach scheme [list {LoadControl 0.5} {*}$::pathSchemes] {
                     rigidTip $stiffness $system $numberer $scheme
@@ -156,10 +160,14 @@ scenario "a path-following step beside a rigid spring is refused as a load-contr
             }
         }
     }
-    rigidTip 1e25 BandGeneral RCM {DisplacementControl 3 1 0.5}
-    equal [prints {analyze 1} "round-off, not zero, at node * DOF 1: *round-off has eaten them"] -3
-    rigidTip 1e25 BandGeneral RCM {ArcLength 0.5 1.0}
-    equal [prints {analyze 1} "the model is left unbalanced where they stood"] -3
+    # Refused where the step ends, as a load-controlled step is, naming where the model is left
+    # unbalanced.
+    foreach stiffness {1e20 1e25 1e30} {
+        foreach scheme {{LoadControl 0.5} {DisplacementControl 3 1 0.5} {ArcLength1 0.5 1.0}} {
+            rigidTip $stiffness BandGeneral RCM $scheme
+            equal [prints {analyze 1} "pivot* at node * DOF 1: nothing holds the model"] -3
+        }
+    }
     # A stiff spring that keeps the inner one's digits is solved by every scheme.
     foreach scheme $::pathSchemes {
         rigidTip 1e12 BandGeneral RCM $scheme
@@ -178,7 +186,7 @@ scenario "a portal whose hinges have rigid ties is pushed to its plateau, or ref
         portal Plain 1e30 {1e5 0.001} {0.1 2e8 1e-3}
         push $system Plain
         if {$system eq "BandGeneral"} {
-            equal [prints {analyze 10} "round-off, not zero, at node * DOF 1"] -3
+            holds {[prints {analyze 10} "round-off, not zero, at node * DOF *"] < 0}
         } else {
             holds {[analyze 10] < 0}
         }

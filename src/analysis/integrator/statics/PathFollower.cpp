@@ -4,12 +4,15 @@
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/weighted/LagrangeDOF_Group.h"
 #include "analysis/model/AnalysisModel.h"
+#include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/channel/Transfer.h"
 #include "core/stream/HeldMessages.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +29,7 @@ int PathFollower::domainChanged() {
         return notLinked("domainChanged");
 
     for (Vector* vector : {&deltaUhat, &deltaUbar, &deltaU, &deltaUstep, &referenceResponse,
-                           &springResponse, &unbalance, &lastDeltaUstep, &taken}) {
+                           &springResponse, &unbalance, &lastDeltaUstep, &applied, &taken}) {
         vector->resize(theAnalysisModel->getNumEqn());
         vector->Zero();
     }
@@ -134,12 +137,16 @@ int PathFollower::solveTangent(TangentOption option) {
             return -1;
         }
         // As stiff as the tangent is there, or as its stiffest unknown where it has lost all of
-        // its stiffness there.
+        // its stiffness there. Where the tangent is not definite and its diagonal there is
+        // negative, as past a limit point, a spring as stiff as that diagonal would cancel it and
+        // leave a matrix singular where the tangent is not: the spring turns the diagonal's sign.
         double stiffest = 0.0;
         for (int i = 0; i < theSOE->getNumEqn(); ++i)
             stiffest = std::max(stiffest, theSOE->scaleOf(i));
         const double scale = theSOE->scaleOf(equation) > 0.0 ? theSOE->scaleOf(equation) : stiffest;
         spring = scale > 0.0 ? scale * scale : 1.0;
+        if (theSOE->diagonalOf(equation) < 0.0)
+            spring *= 2.0;
     }
     if (StaticIntegrator::formTangent(option) < 0)
         return -1;
@@ -327,13 +334,13 @@ void PathFollower::multiplyByTangent(const Vector& x, Vector& product) {
     }
 }
 
-// With R the unbalance that the step leaves and x its solution with the spring, R - K·x, K as the
-// elements give it, is what the spring stood in for: round-off of R along a mechanism that the
-// constraint holds, and the unbalance of the parts that round-off ate where the model has
-// stiffness there. Its largest term must be a small share of the largest load, as a test of the
-// unbalance measures it: weighed by how far its degree of freedom moved, or by its diagonal, a
-// soft spring beside a stiff one would weigh nothing where it does not move or where the stiff
-// one stands.
+// With R the unbalance that the step leaves and x its solution with the spring, as the nodes can
+// take it, R - K·x, K as the elements give it, is what the spring stood in for: round-off of R
+// along a mechanism that the constraint holds, and the unbalance of the parts that round-off ate
+// where the model has stiffness there. Its largest term must be a small share of the largest load,
+// as a test of the unbalance measures it: weighed by how far its degree of freedom moved, or by its
+// diagonal, a soft spring beside a stiff one would weigh nothing where it does not move or where
+// the stiff one stands.
 int PathFollower::judgeConvergedStep() {
     if (!isSingular() && !pivotsAsTheyCome)
         return 0;
@@ -347,7 +354,21 @@ int PathFollower::judgeConvergedStep() {
         reportSingularEquation(theAnalysisModel, *theSOE);
         return fail(-1, "WARNING ", name, "::update() - failed in solver\n");
     }
-    multiplyByTangent(theSOE->getX(), taken);
+    // What of the solution the nodes can take: added to the displacements they stand at, a move
+    // below their last digit is lost, and what the tangent would take up with it is not.
+    applied = theSOE->getX();
+    const Domain& domain = *theAnalysisModel->getDomain();
+    for (DOF_Group& group : theAnalysisModel->getDOFs()) {
+        const Node* node = group.getNodeTag() >= 0 ? domain.getNode(group.getNodeTag()) : nullptr;
+        if (!node)
+            continue;
+        const Vector& u = node->getTrialDisp();
+        for (int dof = 0; dof < u.Size(); ++dof)
+            if (const int equation = group.getEquationOf(dof);
+                equation >= 0 && equation < applied.Size())
+                applied(equation) = (u(dof) + applied(equation)) - u(dof);
+    }
+    multiplyByTangent(applied, taken);
     double largestLeft = 0.0, largestLoad = 0.0;
     int worst = -1;
     for (int i = 0; i < unbalance.Size(); ++i) {

@@ -114,6 +114,7 @@ private:
     Vector springResponse; ///< of the tangent with its spring to the spring's force at a unit move
     Vector unbalance;      ///< what the algorithm solves for, kept over the solves of the tangent
     Vector lastDeltaUstep; ///< the displacement of the last committed step
+    Vector applied;        ///< a solution as far as the nodes' displacements can take it
     Vector taken;          ///< the part of the unbalance that the tangent takes up
     int springEquation = -1; ///< where the spring is, -1 for none
     double springStiffness = 0.0;
