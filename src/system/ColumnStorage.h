@@ -4,6 +4,8 @@
 #include "core/Matrix.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -73,7 +75,8 @@ public:
         return entries.data() + runs[column].start + (row - runs[column].first);
     }
 
-    /// Becomes a copy of `other`, of its layout and of its entries rounded to `Real`.
+    /// Becomes a copy of `other`, of its layout and of its entries rounded to `Real`; an entry
+    /// beyond the range of `Real` becomes an infinity of its sign.
     template <class Other>
     void assignRounded(const ColumnStorage<Other>& other) {
         runs.resize(other.runs.size());
@@ -82,7 +85,25 @@ public:
         });
         entries.resize(other.entries.size());
         std::transform(other.entries.begin(), other.entries.end(), entries.begin(),
-                       [](Other value) { return static_cast<Real>(value); });
+                       [](Other value) {
+                           constexpr Other largest = std::numeric_limits<Real>::max();
+                           constexpr Real infinity = std::numeric_limits<Real>::infinity();
+                           if (value > largest)
+                               return infinity;
+                           return value < -largest ? -infinity : static_cast<Real>(value);
+                       });
+    }
+
+    /// The first column that holds an entry that is not finite, or -1.
+    int firstColumnNotFinite() const {
+        for (int column = 0; column < size(); ++column) {
+            const Run& run = runs[column];
+            const auto first = entries.begin() + static_cast<std::ptrdiff_t>(run.start);
+            if (!std::all_of(first, first + (run.last - run.first),
+                             [](Real value) { return std::isfinite(value); }))
+                return column;
+        }
+        return -1;
     }
 
 private:

@@ -366,8 +366,10 @@ scenario "a stiff support under Lagrange multipliers solves under every general 
                     }
                     lappend u [nodeDisp $node 1]
                 }
-                # The springs' own deformation is 4e-9 of the top's, and may be lost.
-                near [lindex $u 1] [lindex $u 0] 1e-8
+                # The springs' own deformation is 4e-9 of the top's, and may be lost; beside
+                # springs 1e7 times stiffer than the soil, the multipliers' system keeps about
+                # eight digits, how many depends on the processor's kernels (1.3e-8 off on some).
+                near [lindex $u 1] [lindex $u 0] 1e-7
             }
         }
     }

@@ -84,9 +84,12 @@ bool EquiSolnAlgo::failStage(int code, const char* reason) {
 }
 
 int EquiSolnAlgo::conclude(int testResult) const {
-    if (testResult == ConvergenceTest::failed)
+    if (testResult == ConvergenceTest::failed) {
+        if (theIntegrator)
+            theIntegrator->explainUnconvergedStep();
         return fail(solutionFailed, wording.nameInTestMessages, "::solveCurrentStep() -",
                     wording.testFailure);
+    }
     if (testResult >= 0 && theIntegrator && theIntegrator->judgeConvergedStep() < 0)
         return fail(solutionFailed, "WARNING ", wording.name, "::solveCurrentStep() -",
                     wording.solveFailure);

@@ -42,6 +42,10 @@ void reportWhatWasMet(Singularity what, double growth) {
         report("WARNING refined in double precision, the solution of the single-precision factors "
                "did not settle, as where they keep too few digits of the matrix,");
         break;
+    case Singularity::BeyondRange:
+        report("WARNING the matrix holds a stiffness beyond the range of the single-precision "
+               "factors");
+        break;
     default: report("WARNING the factorisation met a zero pivot"); break;
     }
 }
@@ -91,6 +95,8 @@ void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,
                        ": a static analysis needs the pressures fixed, and a transient one whose "
                        "pressures are all free one pressure held (fix the last DOF of a node, or "
                        "tie the pressures with equalDOF)\n");
+            else if (what == Singularity::BeyondRange)
+                report(": a system that factors in double precision takes it\n");
             else
                 report(": nothing holds the model there, or what held it has no stiffness left "
                        "(it has yielded or buckled, or the load is beyond its capacity)",

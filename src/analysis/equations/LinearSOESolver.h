@@ -55,6 +55,7 @@ enum class Singularity {
     RoundOffPivot, ///< a pivot that kept only round-off of its diagonal
     Growth,        ///< a solution larger than a matrix that is regular beyond round-off gives
     Refinement,    ///< a solution of factors in single precision that refinement did not settle
+    BeyondRange,   ///< an entry of the matrix that the precision of the factors cannot hold
 };
 
 class LinearSOE;

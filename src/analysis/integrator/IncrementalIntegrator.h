@@ -43,6 +43,9 @@ public:
     /// Judges the state that the algorithm has brought the step to, once its test is met: negative,
     /// after saying why, where that state is not one of the model. This one takes every state.
     virtual int judgeConvergedStep() { return 0; }
+    /// Says what it knows of why a step was not brought to its test: where the algorithm has given
+    /// up, a scheme that has met a singular tangent names where. This one knows nothing.
+    virtual void explainUnconvergedStep() const {}
 
     virtual int initialize() { return 0; }
     virtual int commit();

@@ -25,6 +25,12 @@ int SProfileSPDLinSolver::setSize() {
 int SProfileSPDLinSolver::factor() {
     Timer().start();
     single.assignRounded(theSOE->storage());
+    if (const int column = single.firstColumnNotFinite(); column >= 0) {
+        noteSingular(column, Singularity::BeyondRange);
+        return fail(-2, "WARNING SProfileSPDLinSolver::solve() - equation ", column,
+                    " holds an entry that single precision cannot hold (beyond ",
+                    std::numeric_limits<float>::max(), ")\n");
+    }
     const int result =
         factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst,
                        refusesRoundOff(), raisesRoundOffPivots());

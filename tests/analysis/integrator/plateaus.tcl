@@ -144,17 +144,23 @@ scenario "a path-following step beside a rigid spring is refused as a load-contr
     # The step solves a tangent whose pivot of round-off stands in for the inner spring; it ended
     # with load factors of 0.501007, 104 and 1e280, or with the nodes at 7e-12 under 0.5. At 1e20
     # the load factor came out right, but the stiff spring's force had lost the inner one's share,
-    # and the tip was left unbalanced by 0.5.
-    foreach stiffness {1e20 1e25 1e30 1e308} {
+    # and the tip was left unbalanced by 0.5. Each is refused naming the node where the tangent
+    # is singular, as a load-controlled step names it: the arc-length schemes, whose iterations
+    # creep along the arc without taking up the unbalance, named nothing when they gave up, and
+    # MinUnbalDispNorm, whose predictor cannot fix the load factor there, nothing either.
+    foreach stiffness {1e17 1e20 1e25 1e30 1e308} {
         foreach system {
             BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack ProfileSPD BandSPD SparseSYM
+            SProfileSPD
         } {
             foreach numberer {Plain RCM} {
                 foreach scheme [list {LoadControl 0.5} {*}$::pathSchemes] {
                     rigidTip $stiffness $system $numberer $scheme
-                    set code [analyze 1]
-                    if {$code >= 0 || [getTime] != 0.0} {
-                        error "$scheme under $system and $numberer at $stiffness: analyze $code,                            load factor [getTime]"
+                    set messages [captureMessages {set code [analyze 1]}]
+                    if {$code >= 0 || [getTime] != 0.0 ||
+                        ![string match "* at node ? DOF 1: *" $messages]} {
+                        error "$scheme under $system and $numberer at $stiffness: analyze $code, \
+                           load factor [getTime]: $messages"
                     }
                 }
             }
@@ -168,6 +174,10 @@ scenario "a path-following step beside a rigid spring is refused as a load-contr
             equal [prints {analyze 1} "pivot* at node * DOF 1: nothing holds the model"] -3
         }
     }
+    # A float holds no stiffness of 1e39: the single-precision system says so, where it went on
+    # with factors that were not finite.
+    rigidTip 1e39 SProfileSPD RCM {LoadControl 0.5}
+    equal [prints {analyze 1} "beyond the range of the single-precision factors at node 3 DOF 1"] -3
     # A stiff spring that keeps the inner one's digits is solved by every scheme.
     foreach scheme $::pathSchemes {
         rigidTip 1e12 BandGeneral RCM $scheme

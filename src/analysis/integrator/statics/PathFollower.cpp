@@ -98,7 +98,10 @@ bool isMultiplier(AnalysisModel& model, int equation) {
 
 int PathFollower::singularEquation() const {
     const LinearSOESolver* solver = theSOE->getSolver();
-    const int equation = solver ? solver->getSingularEquation() : -1;
+    // A matrix beyond what the factors hold is not singular, and no spring mends it.
+    const int equation = solver && solver->getSingularity() != Singularity::BeyondRange
+                             ? solver->getSingularEquation()
+                             : -1;
     return equation >= 0 && !isMultiplier(*theAnalysisModel, equation) ? equation : -1;
 }
 
@@ -136,6 +139,8 @@ int PathFollower::solveTangent(TangentOption option) {
             reportSingularEquation(theAnalysisModel, *theSOE);
             return -1;
         }
+        springSingularity = theSOE->getSolver()->getSingularity();
+        springGrowth = theSOE->getSolver()->getGrowth();
         // As stiff as the tangent is there, or as its stiffest unknown where it has lost all of
         // its stiffness there. Where the tangent is not definite and its diagonal there is
         // negative, as past a limit point, a spring as stiff as that diagonal would cancel it and
@@ -204,8 +209,10 @@ int PathFollower::newStep() {
     if (!formLine(nullptr, "newStep"))
         return -1;
     double s = 0.0;
-    if (const int status = predictLoadFactor(s); status < 0)
+    if (const int status = predictLoadFactor(s); status < 0) {
+        reportSpringEquation();
         return status;
+    }
     return advance(s, "newStep");
 }
 
@@ -221,8 +228,10 @@ int PathFollower::update(const Vector& correction) {
     if (!formLine(&correction, "update"))
         return -1;
     double s = 0.0;
-    if (const int status = correctLoadFactor(s); status < 0)
+    if (const int status = correctLoadFactor(s); status < 0) {
+        reportSpringEquation();
         return status;
+    }
     if (advance(s, "update") < 0)
         return -1;
     theSOE->setX(deltaU); // the convergence test judges the whole change
@@ -287,10 +296,29 @@ bool PathFollower::formLine(const Vector* correction, const char* operation) {
 }
 
 int PathFollower::refuseSingular(const char* operation) const {
-    return fail(-1, "WARNING ", name, "::", operation,
-                "() - the tangent is singular, and the constraint does not hold the model where "
-                "it is: nothing holds the model there, or what held it has no stiffness left (it "
-                "has yielded or buckled, or the load is beyond its capacity)\n");
+    if (!isSingular())
+        return fail(-1, "WARNING ", name, "::", operation,
+                    "() - the tangent is singular, and the constraint does not hold the model "
+                    "where it is: nothing holds the model there, or what held it has no stiffness "
+                    "left (it has yielded or buckled, or the load is beyond its capacity)\n");
+    report("WARNING ", name, "::", operation,
+           "() - the tangent is singular, and the constraint does not hold the model where it "
+           "is\n");
+    reportSpringEquation();
+    return -1;
+}
+
+void PathFollower::reportSpringEquation() const {
+    if (isSingular())
+        reportSingularUnknown(theAnalysisModel, springEquation, springSingularity, springGrowth);
+}
+
+void PathFollower::explainUnconvergedStep() const {
+    if (!isSingular())
+        return;
+    report("WARNING ", name,
+           "::update() - the step solved a tangent that is singular, and its test was not met\n");
+    reportSpringEquation();
 }
 
 int PathFollower::predictorSign(double displacementWeight, double loadWeight) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/equations/LinearSOESolver.h"
 #include "analysis/integrator/StaticIntegrator.h"
 #include "core/Vector.h"
 
@@ -36,6 +37,9 @@ public:
     /// give it, takes up the unbalance that the step leaves, but for a small share of the load;
     /// otherwise it is refused as a load-controlled step would be, naming the node and DOF.
     int judgeConvergedStep() override;
+    /// Names where the tangent was singular, where the step solved it with a spring: the unknown
+    /// at which round-off ate a soft part beside a "rigid" one, or the mode of a mechanism.
+    void explainUnconvergedStep() const override;
     int commit() final;
     int revertToLastStep() final;
     int revertToStart() final;
@@ -106,6 +110,9 @@ private:
     bool formLine(const Vector* correction, const char* operation);
     int advance(double s, const char* operation);
     int refuseSingular(const char* operation) const;
+    /// Says where the system found the tangent singular, where it was solved with a spring: a
+    /// scheme that finds no load factor on such a tangent fails for what the system met there.
+    void reportSpringEquation() const;
     /// The tangent, as the elements give it, times `x`, each element's share summed on its own.
     void multiplyByTangent(const Vector& x, Vector& product);
 
@@ -118,6 +125,8 @@ private:
     Vector taken;          ///< the part of the unbalance that the tangent takes up
     int springEquation = -1; ///< where the spring is, -1 for none
     double springStiffness = 0.0;
+    Singularity springSingularity = Singularity::None; ///< what the system met there
+    double springGrowth = 0.0;                         ///< and, for a solution grown, how much
     bool alongMode = false;    ///< whether the line runs along the mode rather than with the load
     bool followsMode = false;  ///< whether the predictor goes on along the mode of the last step
     int rememberedSpring = -1; ///< where the next tangent takes the spring first, -1 for none
