@@ -296,15 +296,16 @@ bool PathFollower::formLine(const Vector* correction, const char* operation) {
 }
 
 int PathFollower::refuseSingular(const char* operation) const {
-    if (!isSingular())
-        return fail(-1, "WARNING ", name, "::", operation,
-                    "() - the tangent is singular, and the constraint does not hold the model "
-                    "where it is: nothing holds the model there, or what held it has no stiffness "
-                    "left (it has yielded or buckled, or the load is beyond its capacity)\n");
     report("WARNING ", name, "::", operation,
-           "() - the tangent is singular, and the constraint does not hold the model where it "
-           "is\n");
-    reportSpringEquation();
+           "() - the tangent is singular, and the constraint does not hold the model where it is");
+    // Where the tangent was solved with a spring, the system's own words name where.
+    if (isSingular()) {
+        report("\n");
+        reportSpringEquation();
+    } else {
+        report(": nothing holds the model there, or what held it has no stiffness left (it has "
+               "yielded or buckled, or the load is beyond its capacity)\n");
+    }
     return -1;
 }
 
