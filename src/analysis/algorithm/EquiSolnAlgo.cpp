@@ -67,8 +67,12 @@ bool EquiSolnAlgo::solve() {
 }
 
 bool EquiSolnAlgo::update(const Vector& correction) {
-    if (!correction.isFinite())
+    if (!correction.isFinite()) {
+        // Grown beyond the range of a double, as on a tangent singular to round-off.
+        if (theIntegrator)
+            theIntegrator->explainUnconvergedStep();
         return failStage(solutionFailed, "the correction is not finite\n");
+    }
     return theIntegrator->update(correction) >= 0 ||
            failStage(updateFailed, "the Integrator failed in update()\n");
 }

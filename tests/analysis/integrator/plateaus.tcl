@@ -188,6 +188,54 @@ scenario "a path-following step beside a rigid spring is refused as a load-contr
     }
 }
 
+# Springs in series from a support, pulled at the tip.
+proc rigidSeries {springs system scheme algorithm test} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    fix 1 1
+    set tag 0
+    foreach stiffness $springs {
+        incr tag
+        node [expr {$tag + 1}] $tag
+        uniaxialMaterial Elastic $tag $stiffness
+        element truss $tag $tag [expr {$tag + 1}] 1.0 $tag
+    }
+    pattern Plain 1 Linear "load [expr {$tag + 1}] 1"
+    constraints Plain
+    system $system
+    numberer RCM
+    test {*}$test
+    algorithm {*}$algorithm
+    integrator {*}$scheme
+    analysis Static
+}
+
+scenario "a path-following step that gives up beside a rigid spring names the node under every algorithm" {
+    # Where the tangent took its pivots as they came (no spring is stiffer than 1e308), where the
+    # load factor was not finite, or where an algorithm's correction was not, the step was refused
+    # naming nothing.
+    foreach {springs algorithm test scheme} {
+        {1 1e308 1} Newton {NormDispIncr 1e-10 20} {DisplacementControl 4 1 1.0}
+        {1 1e308 1} {KrylovNewton -iterate initial} {NormUnbalance 1e-3 20} {ArcLength 0.5 1.0}
+        {1 1e308 1} {NewtonLineSearch -type Bisection} {EnergyIncr 1e-16 20}
+            {MinUnbalDispNorm 0.5 -det}
+        {1 1e308 1} SecantNewton {FixedNumIter 20} {HSConstraint 0.5}
+        {1 1e17} BFGS {NormDispIncr 1e-10 20} {ArcLength1 0.5 1.0}
+        {1 1e17 1} {BFGS -initial} {FixedNumIter 20} {DisplacementControl 4 1 1.0}
+    } {
+        foreach system {BandGeneral ProfileSPD UmfPack SparseSYM} {
+            rigidSeries $springs $system $scheme $algorithm $test
+            set messages [captureMessages {set code [analyze 3]}]
+            if {$code >= 0 || [getTime] != 0.0 ||
+                ![string match "* at node ? DOF 1: *" $messages]} {
+                error "$algorithm, $test and $scheme under $system beside $springs: analyze $code,\
+                   load factor [getTime]: $messages"
+            }
+        }
+    }
+}
+
 scenario "a portal whose hinges have rigid ties is pushed to its plateau, or refused" {
     # Ties of 1e30 leave nothing of the members' stiffness at the joints: the push went on with load
     # factors of 66733 while the bases carried 75. Ties of 1e12 reach the collapse load 4 Mp / H.

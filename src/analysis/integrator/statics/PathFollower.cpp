@@ -34,6 +34,7 @@ int PathFollower::domainChanged() {
         vector->Zero();
     }
     springEquation = -1;
+    singularAt = -1;
     rememberedSpring = -1;
     tangentStamp = 0;
 
@@ -67,6 +68,7 @@ bool PathFollower::formReferenceLoad() {
 
 int PathFollower::formTangent(TangentOption option) {
     springEquation = -1;
+    singularAt = -1;
     pivotsAsTheyCome = false;
     tangentStamp = 0;
     const int result = StaticIntegrator::formTangent(option);
@@ -139,6 +141,7 @@ int PathFollower::solveTangent(TangentOption option) {
             reportSingularEquation(theAnalysisModel, *theSOE);
             return -1;
         }
+        singularAt = equation;
         springSingularity = theSOE->getSolver()->getSingularity();
         springGrowth = theSOE->getSolver()->getGrowth();
         // As stiff as the tangent is there, or as its stiffest unknown where it has lost all of
@@ -298,8 +301,9 @@ bool PathFollower::formLine(const Vector* correction, const char* operation) {
 int PathFollower::refuseSingular(const char* operation) const {
     report("WARNING ", name, "::", operation,
            "() - the tangent is singular, and the constraint does not hold the model where it is");
-    // Where the tangent was solved with a spring, the system's own words name where.
-    if (isSingular()) {
+    // Where the tangent was solved with a spring, or with its pivots as they came, the system's own
+    // words name where.
+    if (whereSingular() >= 0) {
         report("\n");
         reportSpringEquation();
     } else {
@@ -310,12 +314,12 @@ int PathFollower::refuseSingular(const char* operation) const {
 }
 
 void PathFollower::reportSpringEquation() const {
-    if (isSingular())
-        reportSingularUnknown(theAnalysisModel, springEquation, springSingularity, springGrowth);
+    if (const int equation = whereSingular(); equation >= 0)
+        reportSingularUnknown(theAnalysisModel, equation, springSingularity, springGrowth);
 }
 
 void PathFollower::explainUnconvergedStep() const {
-    if (!isSingular())
+    if (whereSingular() < 0)
         return;
     report("WARNING ", name,
            "::update() - the step solved a tangent that is singular, and its test was not met\n");
@@ -418,8 +422,11 @@ int PathFollower::judgeConvergedStep() {
 
 int PathFollower::advance(double s, const char* operation) {
     const double dLambda = lambdaBar + s * lambdaHat;
-    if (!std::isfinite(s) || !std::isfinite(dLambda))
-        return fail(-1, name, "::", operation, " - the load factor is not finite\n");
+    if (!std::isfinite(s) || !std::isfinite(dLambda)) {
+        report(name, "::", operation, " - the load factor is not finite\n");
+        reportSpringEquation();
+        return -1;
+    }
 
     deltaU = deltaUbar;
     deltaU.addVector(1.0, deltaUhat, s);

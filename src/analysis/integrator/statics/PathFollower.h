@@ -37,8 +37,9 @@ public:
     /// give it, takes up the unbalance that the step leaves, but for a small share of the load;
     /// otherwise it is refused as a load-controlled step would be, naming the node and DOF.
     int judgeConvergedStep() override;
-    /// Names where the tangent was singular, where the step solved it with a spring: the unknown
-    /// at which round-off ate a soft part beside a "rigid" one, or the mode of a mechanism.
+    /// Names where the tangent was singular, where the step solved it with a spring or with its
+    /// pivots as they came: the unknown at which round-off ate a soft part beside a "rigid" one,
+    /// or the mode of a mechanism.
     void explainUnconvergedStep() const override;
     int commit() final;
     int revertToLastStep() final;
@@ -110,9 +111,15 @@ private:
     bool formLine(const Vector* correction, const char* operation);
     int advance(double s, const char* operation);
     int refuseSingular(const char* operation) const;
-    /// Says where the system found the tangent singular, where it was solved with a spring: a
-    /// scheme that finds no load factor on such a tangent fails for what the system met there.
+    /// Says where the system found the tangent singular, where it was solved with a spring or with
+    /// its pivots as they came: a scheme that finds no load factor on such a tangent fails for what
+    /// the system met there.
     void reportSpringEquation() const;
+    /// Where the tangent of this iteration, solved with a spring or with its pivots as they came,
+    /// was singular; -1 where it was solved as the system took it.
+    int whereSingular() const {
+        return isSingular() ? springEquation : pivotsAsTheyCome ? singularAt : -1;
+    }
     /// The tangent, as the elements give it, times `x`, each element's share summed on its own.
     void multiplyByTangent(const Vector& x, Vector& product);
 
@@ -124,6 +131,7 @@ private:
     Vector applied;        ///< a solution as far as the nodes' displacements can take it
     Vector taken;          ///< the part of the unbalance that the tangent takes up
     int springEquation = -1; ///< where the spring is, -1 for none
+    int singularAt = -1;     ///< where the system found this tangent singular, -1 where it did not
     double springStiffness = 0.0;
     Singularity springSingularity = Singularity::None; ///< what the system met there
     double springGrowth = 0.0;                         ///< and, for a solution grown, how much
