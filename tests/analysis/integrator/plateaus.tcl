@@ -234,6 +234,30 @@ scenario "a path-following step that gives up beside a rigid spring names the no
             }
         }
     }
+    # A test that stops at its count of iterations took the step wherever they had gone along the
+    # mode: the arc of 0.5 ended at a load factor of -2e-10 with the nodes at 5e-12, in balance
+    # beside a penalty of 1e30, and passed. It is refused, as it is where the test is met.
+    foreach {system iterations} {ProfileSPD 20 BandGeneral 8} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1
+        node 3 1
+        fix 1 1
+        uniaxialMaterial Elastic 1 1.0
+        element truss 1 1 2 1.0 1
+        equalDOF 2 3 1
+        pattern Plain 1 Linear {load 3 1}
+        constraints Penalty 1e30 1e30
+        system $system
+        numberer RCM
+        test FixedNumIter $iterations
+        algorithm KrylovNewton
+        integrator ArcLength 0.5 1.0
+        analysis Static
+        equal [prints {analyze 1} "ends off its constraint*round-off, not zero, at node 2 DOF 1"] -3
+        holds {[getTime] == 0.0}
+    }
 }
 
 scenario "a portal whose hinges have rigid ties is pushed to its plateau, or refused" {

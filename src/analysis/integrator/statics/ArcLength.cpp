@@ -55,6 +55,12 @@ int ArcLength::correctLoadFactor(double& s) {
     return 0;
 }
 
+double ArcLength::constraintGap() const {
+    const double measured =
+        deltaUstep.dot(deltaUstep) + alpha2 * deltaLambdaStep * deltaLambdaStep;
+    return std::abs(measured - arcLength2) / arcLength2;
+}
+
 bool ArcLength1::constraintHolds(bool predicting) const {
     constexpr double smallestShare = 1e-8;
     const double sizes =

@@ -37,6 +37,7 @@ public:
 
 private:
     int correctLoadFactor(double& s) override;
+    double constraintGap() const override;
 };
 
 /// Ramm's linearised form (1981): every correction is orthogonal to the step so far.

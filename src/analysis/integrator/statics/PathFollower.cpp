@@ -87,6 +87,8 @@ namespace {
 /// the spring stood: round-off leaves a sound step far below it (1e-12 along the plateaus of
 /// frames whose ties are 1e5 times stiffer than their hinges).
 constexpr double largestUnbalancedShare = 1e-6;
+/// How far off its constraint such a step may end, as a share of what the constraint measures.
+constexpr double largestConstraintGap = 1e-6;
 
 bool isMultiplier(AnalysisModel& model, int equation) {
     for (const DOF_Group& group : model.getDOFs())
@@ -377,6 +379,15 @@ void PathFollower::multiplyByTangent(const Vector& x, Vector& product) {
 int PathFollower::judgeConvergedStep() {
     if (!isSingular() && !pivotsAsTheyCome)
         return 0;
+    // An algorithm stopped by its count of iterations, not by its test, may leave such a step
+    // wherever the iterations along the mode took it.
+    if (const double gap = constraintGap(); !(gap <= largestConstraintGap)) {
+        report("WARNING ", name, "::update() - the step solved a tangent that is singular to ",
+               "round-off, and ends off its constraint by ", gap,
+               " of what it measures: the step has not solved the model\n");
+        reportSpringEquation();
+        return -1;
+    }
     // The larger of the loads at the start and at the end of the step.
     const double loadFactor =
         std::max(std::abs(currentLambda), std::abs(currentLambda - deltaLambdaStep));

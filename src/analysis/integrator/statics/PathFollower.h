@@ -60,6 +60,10 @@ protected:
     /// how far the increment goes along `deltaUhat`, which then runs along the mode.
     virtual bool constraintHolds(bool /*predicting*/) const { return true; }
     virtual bool needsReferenceLoad() const { return true; }
+    /// How far the step so far lies off the constraint that its every iteration keeps, as a share
+    /// of what the constraint measures: round-off, unless the iterations ran along a singular
+    /// tangent far enough to leave it. 0 for a constraint that no iteration keeps by itself.
+    virtual double constraintGap() const { return 0.0; }
 
     /// The name in the message of a failed predictor.
     virtual const char* nameInSolverMessage() const { return name; }
