@@ -114,8 +114,10 @@ public:
         int equation = -1; ///< where |D|^½·x is largest
     };
     static Growth growthOf(const Vector& b, const Vector& x, std::span<const double> diagonal);
-    /// The largest growth whose solution keeps digits: for the factors of a double, three.
-    virtual double largestGrowth() const { return 1e-3 / std::numeric_limits<double>::epsilon(); }
+    /// The largest growth whose solution of factors in double precision keeps digits: three.
+    static constexpr double largestDoubleGrowth = 1e-3 / std::numeric_limits<double>::epsilon();
+    /// The largest growth whose solution keeps digits, for this solver's factors.
+    virtual double largestGrowth() const { return largestDoubleGrowth; }
     /// Judges a solution x of A·x = b by its growth: -2, after a message, for one that grew
     /// beyond `largestGrowth`; 0 otherwise, and where the diagonal is not known.
     int judgeGrowth(const char* systemName, const Vector& b, const Vector& x,

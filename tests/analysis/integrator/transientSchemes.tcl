@@ -386,3 +386,51 @@ scenario "the forms that weight forces start under a load already there" {
     equal [analyze 3 0.05] 0
     near [nodeDisp 2 1] [expr {3.0 / $omega**2}] 1e-12
 }
+
+# Unit masses at nodes 2 and 3, a spring of 1 from the support to node 2 and one of `stiffness`
+# from node 2 to node 3, and a ramp load t at node 3: for a stiff tie, the two move as a mass of 2
+# on the spring, u = t - sqrt(2) sin(t / sqrt(2)).
+proc rigidTie {stiffness system scheme} {
+    wipe
+    model basic -ndm 1
+    node 1 0
+    node 2 1 -mass 1.0
+    node 3 2 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    uniaxialMaterial Elastic 2 $stiffness
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    pattern Plain 1 Linear {load 3 1.0}
+    system $system
+    useAlgorithm single
+    integrator {*}$scheme
+    analysis Transient
+}
+
+scenario "KR-alpha beside a rigid tie solves the motion, or refuses it naming the node" {
+    # Beside a tie of 1e20 the soft spring and the masses keep only round-off in the matrix that
+    # the alpha matrices solve: the steps went on, the nodes at 0.69 or 1181 where they are at
+    # 0.24. From 1e25 the matrix is singular, and the step said only that it failed.
+    foreach scheme {{KRAlphaExplicit 0.8} {KRAlphaExplicit_TP 0.8}} {
+        foreach system {FullGeneral BandGeneral UmfPack} {
+            foreach stiffness {1e20 1e25 1e30 1e308} {
+                rigidTie $stiffness $system $scheme
+                set messages [captureMessages {set code [analyze 1 0.01]}]
+                if {$code >= 0 || [getTime] != 0.0 ||
+                    ![string match "*round-off* at node ? DOF 1: *" $messages] &&
+                    ![string match "*zero pivot at node ? DOF 1: *" $messages]} {
+                    error "$scheme under $system at $stiffness: analyze $code: $messages"
+                }
+            }
+            # A tie that keeps the soft parts' digits is solved.
+            foreach stiffness {1e10 1e17} {
+                rigidTie $stiffness $system $scheme
+                equal [analyze 100 0.01] 0
+                set exact [expr {1.0 - sqrt(2.0) * sin(1.0 / sqrt(2.0))}]
+                near [nodeDisp 2 1] $exact 2e-3
+                near [nodeDisp 3 1] $exact 2e-3
+            }
+        }
+    }
+}

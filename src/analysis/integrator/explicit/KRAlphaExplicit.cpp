@@ -1,5 +1,6 @@
 #include "analysis/integrator/explicit/KRAlphaExplicit.h"
 
+#include "analysis/algorithm/SingularEquation.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/model/AnalysisModel.h"
 #include "core/Error.h"
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <numeric>
+#include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -108,7 +111,8 @@ int KRAlphaExplicit::buildMatrices() {
     const Matrix lagging = assemble({(1.0 - alphaF) * onK, (1.0 - alphaF) * onC, 1.0 - alphaM});
     const Matrix mass = assemble({0.0, 0.0, 1.0}); // these factors stay for the steps
 
-    if (effective.Solve(lagging, alpha3) < 0 || effective.Solve(mass, alpha1) < 0)
+    if (solveForMatrix(effective, lagging, alpha3) < 0 ||
+        solveForMatrix(effective, mass, alpha1) < 0)
         return fail(-5, "WARNING ", name, "::newStep() - failed to solve for the alpha matrices\n");
     Mhat = mass;
     Mhat.addMatrixProduct(1.0, mass, alpha3, -1.0);
@@ -118,6 +122,36 @@ int KRAlphaExplicit::buildMatrices() {
     matricesDeltaT = deltaT;
     modelStamp = theAnalysisModel->getMatricesStamp();
     return weightsForces() ? storeUnbalance() : 0;
+}
+
+// Beside a part far stiffer than itself, as a spring of 1 and a mass of 1 beside a "rigid" link of
+// 1e20, a soft part keeps nothing but round-off in the effective matrix, which is then singular to
+// round-off though not to zero: the solutions are made of that round-off, and the steps go on with
+// a motion of the wrong size. They are judged as a system judges its own, by how far they grew
+// beyond what a matrix regular beyond round-off gives, and refused as a step on that matrix is,
+// naming the node and DOF.
+int KRAlphaExplicit::solveForMatrix(const Matrix& effective, const Matrix& columns,
+                                    Matrix& result) {
+    if (const int status = effective.Solve(columns, result); status < 0) {
+        // -status is the unknown, counted from 1, at which the elimination met a zero pivot.
+        reportSingularUnknown(theAnalysisModel, -status - 1, Singularity::ZeroPivot);
+        return -1;
+    }
+    std::vector<double> diagonal(static_cast<std::size_t>(effective.noRows()));
+    for (int i = 0; i < effective.noRows(); ++i)
+        diagonal[static_cast<std::size_t>(i)] = effective(i, i);
+    const auto rows = static_cast<std::size_t>(columns.noRows());
+    for (int j = 0; j < columns.noCols(); ++j) {
+        const Vector b(std::span<const double>(columns.column(j), rows));
+        const Vector x(std::span<const double>(result.column(j), rows));
+        const LinearSOESolver::Growth growth = LinearSOESolver::growthOf(b, x, diagonal);
+        if (!std::isfinite(growth.times) || growth.times > LinearSOESolver::largestDoubleGrowth) {
+            reportSingularUnknown(theAnalysisModel, growth.equation, Singularity::Growth,
+                                  growth.times);
+            return -1;
+        }
+    }
+    return 0;
 }
 
 int KRAlphaExplicit::checkSystemHoldsMhat() {

@@ -40,6 +40,9 @@ private:
 
     Matrix assemble(const TangentFactors& factors);
     int buildMatrices();
+    /// `result` = effective⁻¹ · `columns`, negative, after naming the node and DOF, where
+    /// `effective` is singular or so near it that the solution is made of round-off.
+    int solveForMatrix(const Matrix& effective, const Matrix& columns, Matrix& result);
     int checkSystemHoldsMhat();
 
     Matrix alpha1, alpha3, Mhat;
