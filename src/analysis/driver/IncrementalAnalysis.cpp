@@ -10,6 +10,7 @@
 #include "analysis/numberer/DOF_Numberer.h"
 #include "core/Error.h"
 #include "domain/Domain.h"
+#include "domain/Node.h"
 
 namespace velmora {
 
@@ -197,6 +198,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
         return -2;
     if (theEigenSOE->solve(numModes, generalized, findSmallest) < 0)
         return fail(-4, "WARNING ", name, "::eigen() - EigenSOE failed in solve()\n");
+    if (!checkStiffnessKept(numModes, generalized))
+        return -4;
 
     theAnalysisModel.setNumEigenvectors(numModes);
     Vector eigenvalues(numModes);
@@ -215,10 +218,13 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     };
     theEigenSOE->zeroA();
     theEigenSOE->zeroM();
+    stiffnessRoundOff.reset(theAnalysisModel.getNumEqn());
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         element.zeroTangent();
         element.addKToTang(1.0);
-        if (theEigenSOE->addA(element.getTangent(nullptr), element.getID()) < 0)
+        const Matrix& tangent = element.getTangent(nullptr);
+        stiffnessRoundOff.addStiffness(tangent, element.getID());
+        if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());
     }
     if (!generalized)
@@ -227,14 +233,45 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
     for (FE_Element& element : theAnalysisModel.getFEs()) {
         element.zeroTangent();
         element.addMToTang(1.0);
-        if (theEigenSOE->addM(element.getTangent(nullptr), element.getID()) < 0)
+        const Matrix& mass = element.getTangent(nullptr);
+        stiffnessRoundOff.addMass(mass, element.getID());
+        if (theEigenSOE->addM(mass, element.getID()) < 0)
             return failed("addM", element.getID());
     }
     for (DOF_Group& group : theAnalysisModel.getDOFs()) {
         group.zeroTangent();
         group.addMtoTang(1.0);
-        if (theEigenSOE->addM(group.getTangent(nullptr), group.getID()) < 0)
+        const Matrix& mass = group.getTangent(nullptr);
+        stiffnessRoundOff.addMass(mass, group.getID());
+        if (theEigenSOE->addM(mass, group.getID()) < 0)
             return failed("addM", group.getID());
+    }
+    return true;
+}
+
+// The factorisation cannot tell a stiffness that round-off ate from one that is not there: beside
+// a spring of 1e20 the members' stiffness at a joint is gone, and the soft modes come out as they
+// please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
+// share that the lost stiffness stood for.
+bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
+    for (int mode = 1; mode <= numModes; ++mode) {
+        const double eigenvalue = theEigenSOE->getEigenvalue(mode);
+        const std::optional<StiffnessRoundOff::Loss> loss =
+            stiffnessRoundOff.lossIn(theEigenSOE->getEigenvector(mode), eigenvalue, generalized);
+        if (!loss)
+            continue;
+        report("WARNING ", name, "::eigen() - round-off has eaten the stiffness");
+        for (const DOF_Group& group : theAnalysisModel.getDOFs()) {
+            const Node* node = theDomain.getNode(group.getNodeTag());
+            for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
+                if (group.getEquationOf(dof) == loss->equation)
+                    report(" at node ", node->getTag(), " DOF ", dof + 1);
+        }
+        report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ", mode,
+               " moves it: its eigenvalue ", eigenvalue,
+               " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a stiff "
+               "part within some 1e12 times the stiffness beside it\n");
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/driver/Analysis.h"
+#include "analysis/driver/StiffnessRoundOff.h"
 
 #include <optional>
 
@@ -100,6 +101,9 @@ private:
     void reclaimComponents();
     int failSetUp(int code, const char* operation) const;
     bool assembleEigenproblem(bool generalized);
+    /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
+    /// ate, naming the node and DOF.
+    bool checkStiffnessKept(int numModes, bool generalized);
 
     const char* name;
     ConstraintHandler& theConstraintHandler;
@@ -108,6 +112,7 @@ private:
     LinearSOE* theSOE;
     IncrementalIntegrator* theIntegrator;
     ConvergenceTest* theTest;
+    StiffnessRoundOff stiffnessRoundOff;
     SensitivityAlgorithm* theSensitivityAlgorithm = nullptr;
     /// The domain's stamp at the last set-up that succeeded and still holds.
     std::optional<int> domainStamp;

@@ -1,0 +1,77 @@
+#include "analysis/driver/StiffnessRoundOff.h"
+
+#include "analysis/equations/LinearSOESolver.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+void StiffnessRoundOff::reset(int numEquations) {
+    diagonal.assign(numEquations, 0.0);
+    smallest.assign(numEquations, std::numeric_limits<double>::infinity());
+    mass.assign(numEquations, 0.0);
+}
+
+void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id) {
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    for (int i = 0; i < size; ++i) {
+        const int equation = id(i);
+        const double share = m(i, i);
+        if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
+            continue;
+        diagonal[equation] += share;
+        smallest[equation] = std::min(smallest[equation], std::abs(share));
+    }
+}
+
+void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
+    const int size = std::min({id.Size(), m.noRows(), m.noCols()});
+    for (int i = 0; i < size; ++i)
+        if (const int equation = id(i); equation >= 0 && equation < static_cast<int>(mass.size()))
+            mass[equation] += m(i, i);
+}
+
+// Two things go at a DOF whose stiffness was eaten: the stiffness itself, and the digits of the
+// stiff part beside it, whose round-off, some eps times its diagonal, is all that is left of the
+// soft modes' eigenvalues there (they came out 0, or 2e8 for 0.5 beside a spring of 1e25). The
+// one counts from a millionth of the eigenvalue, the other from a thousandth, which a sound model
+// whose members are 1e12 times one another keeps.
+std::optional<StiffnessRoundOff::Loss>
+StiffnessRoundOff::lossIn(const Vector& shape, double eigenvalue, bool generalized) const {
+    constexpr double largestLostShare = 1e-6;
+    constexpr double largestRoundOffShare = 1e-3;
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = std::min(shape.Size(), static_cast<int>(diagonal.size()));
+    double modalMass = 0.0;
+    for (int j = 0; j < n; ++j)
+        modalMass += (generalized ? std::abs(mass[j]) : 1.0) * shape(j) * shape(j);
+    const double scale = std::abs(eigenvalue) * modalMass;
+
+    Loss loss;
+    double lost = 0.0, roundOff = 0.0, heaviest = 0.0;
+    for (int j = 0; j < n; ++j) {
+        if (!(smallest[j] <= pivotRoundOff<double> * std::abs(diagonal[j])))
+            continue;
+        const double square = shape(j) * shape(j);
+        lost += smallest[j] * square;
+        roundOff += eps * std::abs(diagonal[j]) * square;
+        const double weight = smallest[j] * square / largestLostShare +
+                              eps * std::abs(diagonal[j]) * square / largestRoundOffShare;
+        if (weight > heaviest) {
+            heaviest = weight;
+            loss.equation = j;
+            loss.ratio = std::abs(diagonal[j]) / smallest[j];
+        }
+    }
+    if (loss.equation < 0 ||
+        !(lost > largestLostShare * scale || roundOff > largestRoundOffShare * scale))
+        return std::nullopt;
+    return loss;
+}
+
+} // namespace velmora

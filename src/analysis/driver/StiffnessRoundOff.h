@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class ID;
+class Matrix;
+class Vector;
+
+/// What the round-off of assembly takes from the diagonal of a stiffness. An element's share of
+/// a diagonal that is below `pivotRoundOff` of the sum it goes into keeps only round-off there, as
+/// the members at a joint beside a spring or penalty of 1e20 that stands in for a tie. The matrix
+/// that is left has lost that stiffness: a mode that moves the DOF while the stiff part beside it
+/// moves as one body, as the soft modes do, has lost it from its eigenvalue, and a model held by
+/// nothing else looks free.
+///
+/// The mass of a mode is taken from the diagonal of M, which is enough to tell a share of its
+/// eigenvalue by its order of magnitude.
+class StiffnessRoundOff {
+public:
+    /// Begins an assembly of `numEquations` equations.
+    void reset(int numEquations);
+    void addStiffness(const Matrix& m, const ID& id);
+    void addMass(const Matrix& m, const ID& id);
+
+    struct Loss {
+        int equation = -1;  ///< whose lost stiffness weighs most in the mode
+        double ratio = 0.0; ///< of the diagonal to the stiffness it lost, at that equation
+    };
+
+    /// Where a mode moves a DOF that lost stiffness to round-off so much that its eigenvalue has
+    /// lost digits by it; nothing where it has not. The mass is the identity for the standard
+    /// problem.
+    std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized) const;
+
+private:
+    std::vector<double> diagonal;
+    std::vector<double> smallest; ///< of the shares of each diagonal that are not 0
+    std::vector<double> mass;
+};
+
+} // namespace velmora

@@ -1,0 +1,158 @@
+package require check
+
+# The modes of models whose soft parts meet a far stiffer one: a spring or a penalty of K that
+# stands in for a tie. Up to some 1e15 times the members the soft modes keep their digits; beyond
+# some 1e14 times the stiffness beside it at a DOF, round-off of the assembly eats that stiffness,
+# and the soft modes came out 0, negative, or off by a third, with no word.
+
+# A spring of 1 from a support to node 2 and one of K on to node 3, unit masses at both: the soft
+# mode tends to 1/2 as K grows.
+proc chain {K} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1 -mass 1.0
+    node 3 2 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    uniaxialMaterial Elastic 2 $K
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+}
+
+# The soft eigenvalue of the chain: the product of the two is K, their sum 1 + 2 K.
+proc chainSoftMode {K} {
+    expr {$K / ((1.0 + 2.0 * $K + sqrt(1.0 + 4.0 * $K * $K)) / 2.0)}
+}
+
+# A portal in kN and m, columns 3 high and a beam 6 long, whose beam meets the column tops through
+# springs of K across and along and a rotation spring of 1e5 (`link`), or through equalDOF ties
+# and the same rotation springs (`tie`). Masses of 10 at the column tops; with `unitMasses`, 1 on
+# every DOF of the four top nodes, for the standard problem.
+proc portal {joint {K 0} {unitMasses 0}} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 0 3
+    node 3 6 3
+    node 4 6 0
+    node 5 0 3
+    node 6 6 3
+    fix 1 1 1 1
+    fix 4 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 0.1 2e8 1e-3 1
+    element elasticBeamColumn 2 5 6 0.1 2e8 1e-3 1
+    element elasticBeamColumn 3 4 3 0.1 2e8 1e-3 1
+    uniaxialMaterial Elastic 2 1e5
+    if {$joint eq "link"} {
+        uniaxialMaterial Elastic 1 $K
+        element zeroLength 4 2 5 -mat 1 1 2 -dir 1 2 3
+        element zeroLength 5 3 6 -mat 1 1 2 -dir 1 2 3
+    } else {
+        element zeroLength 4 2 5 -mat 2 -dir 3
+        element zeroLength 5 3 6 -mat 2 -dir 3
+        equalDOF 2 5 1 2
+        equalDOF 3 6 1 2
+    }
+    if {$unitMasses} {
+        foreach node {2 3 5 6} {
+            mass $node 1 1 1
+        }
+    } else {
+        mass 2 10 10 0
+        mass 3 10 10 0
+    }
+}
+
+# Each eigen solver with the problem it solves, and whether its shapes have unit modal mass.
+set solvers {{} 0 -fullGenLapack 0 {-symmBandLapack -standard} 1}
+
+# The first three eigenvalues, the sway of node 2 in the first mode, and its modal mass.
+proc modes {model system handler solver} {
+    {*}$model
+    system $system
+    constraints {*}$handler
+    set values [eigen {*}$solver 3]
+    set sway [nodeEigenvector 2 1 1]
+    list $values [expr {abs($sway)}]
+}
+
+scenario "springs and penalties up to 1e15 times the members keep the soft modes and shapes" {
+    # Round-off of the stiff part moves the soft eigenvalues by some 2e-16 times the stiffness
+    # over the eigenvalue: 1.6e-5 of 16235 at 1e15 under the banded standard solver, 3e-6 of 3554
+    # under the others. `eigen` gives six digits, and the members' stiffness over K is how far
+    # springs or penalties of K are from ties: 7e-6 for the beam's axial stiffness beside 1e12.
+    foreach {solver standard} $::solvers {
+        # The standard problem takes each unknown as a unit mass, which a tie would merge: its
+        # reference is the generalized problem of unit masses.
+        set reference [modes [list portal tie 0 $standard] BandGeneral Transformation \
+            [expr {$standard ? {} : $solver}]]
+        foreach {K handler} {1e10 Plain 1e12 Plain 1e15 Plain 1e12 {Penalty 1e12 1e12}
+            1e15 {Penalty 1e15 1e15}} {
+            set model [expr {$handler eq "Plain" ? [list portal link $K $standard]
+                             : [list portal tie 0 $standard]}]
+            foreach system {BandGeneral ProfileSPD UmfPack SparseSYM} {
+                set found [modes $model $system $handler $solver]
+                foreach value [lindex $found 0] expected [lindex $reference 0] {
+                    near $value $expected [expr {1e-15 * $K / $expected + 1e7 / $K + 3e-6}]
+                }
+                # Shapes under -fullGenLapack have their largest entry at 1, the others unit
+                # modal mass, in both models.
+                near [lindex $found 1] [lindex $reference 1] \
+                    [expr {1e-15 * $K / [lindex $reference 0 0] + 1e-6}]
+            }
+        }
+    }
+    # The chain, against its closed form: a spring 1e12 times the other keeps some four digits.
+    foreach K {1e10 1e12} {
+        foreach {solver standard} $::solvers {
+            chain $K
+            system BandGeneral
+            near [lindex [eigen {*}$solver 1] 0] [chainSoftMode $K] [expr {1e-16 * $K * 4}]
+        }
+    }
+}
+
+scenario "a mode that moves a stiffness that round-off ate is refused, naming its node and DOF" {
+    # Under each solver and system these came out as they pleased: the soft mode of the chain
+    # 0, 0.44 or 7e13 for 0.5, that of the portal (3554) 1512 to 2795 beside springs of 1e20,
+    # -1.4e8 or 1e13 beyond; one beside a penalty of 1e20 -665. A factorisation that meets an
+    # exactly zero pivot refuses them before.
+    set refusal "round-off has eaten the stiffness at node * DOF *, beside a stiffness or penalty\
+        * times larger, and mode 1 moves it"
+    foreach K {1e20 1e25 1e30 1e308} {
+        foreach {solver standard} [lrange $::solvers 2 end] {
+            foreach model [list [list chain $K] [list portal link $K $standard]] {
+                foreach numModes {1 2} {
+                    {*}$model
+                    system BandGeneral
+                    fails [list eigen {*}$solver $numModes] $refusal
+                }
+            }
+        }
+        # The penalty handler on the ties as the springs.
+        foreach {solver standard} [lrange $::solvers 2 end] {
+            portal tie 0 $standard
+            constraints Penalty $K $K
+            fails [list eigen {*}$solver 1] $refusal
+        }
+    }
+    # The default solver met no zero pivot at these, numbered so: its shift-invert factors took
+    # round-off.
+    foreach system {BandGeneral ProfileSPD FullGeneral UmfPack SparseSYM SparseGeneral BandSPD} {
+        foreach handler {Plain {Penalty 1e20 1e20}} {
+            portal [expr {$handler eq "Plain" ? "link" : "tie"}] 1e20
+            constraints {*}$handler
+            system $system
+            numberer RCM
+            fails {eigen 3} $refusal
+        }
+    }
+    foreach system {BandGeneral ProfileSPD FullGeneral} {
+        chain 1e30
+        system $system
+        fails {eigen 1} "round-off has eaten the stiffness at node 2 DOF 1, beside a stiffness\
+            or penalty 1e+30 times larger"
+    }
+}
