@@ -50,14 +50,14 @@ void reportWhatWasMet(Singularity what, double growth) {
     }
 }
 
+} // namespace
+
 bool hasMultipliers(AnalysisModel& model) {
     for (const DOF_Group& group : model.getDOFs())
         if (dynamic_cast<const LagrangeDOF_Group*>(&group))
             return true;
     return false;
 }
-
-} // namespace
 
 void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
     const LinearSOESolver* solver = system.getSolver();

@@ -12,6 +12,9 @@ enum class Singularity;
 /// reference load report through it.
 void reportSingularEquation(AnalysisModel* model, const LinearSOE& system);
 
+/// Whether the handler gave the model Lagrange multipliers.
+bool hasMultipliers(AnalysisModel& model);
+
 /// The same for an unknown that the caller found, where a solution met `what` with the solver's
 /// `growth`.
 void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what,

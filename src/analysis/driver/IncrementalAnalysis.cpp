@@ -1,6 +1,7 @@
 #include "analysis/driver/IncrementalAnalysis.h"
 
 #include "analysis/algorithm/EquiSolnAlgo.h"
+#include "analysis/algorithm/SingularEquation.h"
 #include "analysis/driver/SensitivityAlgorithm.h"
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/equations/LinearSOE.h"
@@ -191,6 +192,14 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     theAnalysisModel.eigenAnalysis(numModes, generalized, findSmallest);
     if (setUpIfNeeded() < 0)
         return fail(-1, name, "::eigen() - domainChanged failed\n");
+    // The standard problem takes every unknown as a unit mass: a multiplier's row would be one
+    // more, and the eigenvalues those of the constraints' bordered matrix, negative ones among
+    // them, not the model's.
+    if (!generalized && hasMultipliers(theAnalysisModel))
+        return fail(-1, "WARNING ", name,
+                    "::eigen() - the standard problem takes no Lagrange multipliers, which are "
+                    "no unknowns of a mode: give it constraints Transformation or Penalty, or "
+                    "solve the generalized problem\n");
 
     // An eigen system may work in the linear system's matrix.
     theAlgorithm->tangentLost();

@@ -156,3 +156,17 @@ scenario "a mode that moves a stiffness that round-off ate is refused, naming it
             or penalty 1e+30 times larger"
     }
 }
+
+scenario "the standard problem refuses Lagrange multipliers, and the generalized one takes them" {
+    # The eigenvalues of the bordered matrix came out, negative ones first.
+    portal tie 0 1
+    constraints Lagrange
+    fails {eigen -symmBandLapack -standard 2} "the standard problem takes no Lagrange multipliers"
+    set reference [lindex [modes {portal tie 0 1} BandGeneral Transformation {}] 0]
+    foreach solver {{} -fullGenLapack} {
+        set found [lindex [modes {portal tie 0 1} BandGeneral Lagrange $solver] 0]
+        foreach value $found expected $reference {
+            near $value $expected 1e-9
+        }
+    }
+}
