@@ -31,11 +31,26 @@ int SProfileSPDLinSolver::factor() {
                     " holds an entry that single precision cannot hold (beyond ",
                     std::numeric_limits<float>::max(), ")\n");
     }
-    const int result =
+    inDouble = false;
+    doubleCopy = ColumnStorage<double>();
+    int result =
         factors.factor(theSOE->getNumEqn(), SkylineFactors<float>::Pivots::AnySignAfterFirst,
                        refusesRoundOff(), raisesRoundOffPivots());
     noteSingular(factors.refusedPivot(), factors.refusedForRoundOff());
+    if (result == 0 && factors.tookRoundOffPivot() && !raisesRoundOffPivots())
+        result = factorInDouble();
     timerStarted = result == 0;
+    return result;
+}
+
+int SProfileSPDLinSolver::factorInDouble() {
+    doubleCopy.assignRounded(theSOE->storage());
+    doubleFactors.setSize(doubleCopy);
+    const int result =
+        doubleFactors.factor(theSOE->getNumEqn(), SkylineFactors<double>::Pivots::AnySignAfterFirst,
+                             refusesRoundOff(), false);
+    noteSingular(doubleFactors.refusedPivot(), doubleFactors.refusedForRoundOff());
+    inDouble = result == 0;
     return result;
 }
 
@@ -93,6 +108,14 @@ SProfileSPDLinSolver::Refinement SProfileSPDLinSolver::refine(const Vector& b, V
 int SProfileSPDLinSolver::substitute(const Vector& b, Vector& x) {
     if (!std::exchange(timerStarted, false))
         Timer().start();
+    if (inDouble) {
+        x = b;
+        doubleFactors.reduceAndScale(x.data(), x.Size());
+        doubleFactors.backSubstitute(x.data(), x.Size());
+        refining = true;
+        Timer().stop();
+        return 0;
+    }
     solveInSingle(b, x);
     // A matrix singular but for a pivot of round-off has no solution to refine towards.
     refining = !factors.tookRoundOffPivot();

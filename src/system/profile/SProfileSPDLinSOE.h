@@ -32,17 +32,23 @@ private:
 /// A, that ends at what a factorisation in double precision gives; where it does not, the
 /// corrections stop shrinking before x keeps the digits of a float, and the solution is refused,
 /// unless the system takes pivots of round-off, whose caller judges its solutions. Where a pivot of
-/// round-off was taken, as by a path-following step at a plateau or an eigen iteration at the
-/// shift of a mode, A is singular but for it, and the solutions of the factors are not refined.
+/// round-off was raised, as by a path-following step at a plateau, A is singular but for it, and
+/// the solutions of the factors are not refined. Where one was only taken, as by an eigen
+/// iteration, it may be round-off of a float alone, beside a stiffness 1e6 times the next, in a
+/// matrix that is regular in double precision; no refinement from such factors tells that from a
+/// mode at the shift, and A is factored once more in double precision, which solves both.
 class SProfileSPDLinSolver final : public SolverOf<SProfileSPDLinSOE> {
 public:
     explicit SProfileSPDLinSolver(double minDiagTol)
-        : SolverOf(27), factors("SProfileSPDLinSolver", minDiagTol) {}
+        : SolverOf(27), factors("SProfileSPDLinSolver", minDiagTol),
+          doubleFactors("SProfileSPDLinSolver", 0.0) {}
 
     int setSize() override;
     int factor() override;
     int substitute(const Vector& b, Vector& x) override;
-    double getDeterminant() const override { return factors.determinant(); }
+    double getDeterminant() const override {
+        return inDouble ? doubleFactors.determinant() : factors.determinant();
+    }
 
     /// A refined solution keeps the digits of a double's; a float keeps seven digits, of which a
     /// sound solution may lose all but one.
@@ -52,6 +58,8 @@ public:
     }
 
 private:
+    /// Factors a copy of A in double precision in place of the factors in single precision.
+    int factorInDouble();
     /// x = A⁻¹·b by the factors in single precision, b scaled to its largest entry.
     void solveInSingle(const Vector& b, Vector& x);
     struct Refinement {
@@ -68,6 +76,11 @@ private:
     SkylineFactors<float> factors;
     std::vector<float> work;
     Vector residual, correction;
+    /// A and its factors in double precision, while they serve in place of those in single. The
+    /// single-precision factors took the pivots as large enough; these refuse only a zero one.
+    ColumnStorage<double> doubleCopy;
+    SkylineFactors<double> doubleFactors;
+    bool inDouble = false;
     bool refining = false;
     bool timerStarted = false;
 };

@@ -92,7 +92,10 @@ scenario "springs and penalties up to 1e15 times the members keep the soft modes
             1e15 {Penalty 1e15 1e15}} {
             set model [expr {$handler eq "Plain" ? [list portal link $K $standard]
                              : [list portal tie 0 $standard]}]
-            foreach system {BandGeneral ProfileSPD UmfPack SparseSYM} {
+            foreach system {BandGeneral ProfileSPD UmfPack SparseSYM SProfileSPD} {
+                # A float rounds the members beside a spring of 1e15 away, to a zero pivot. Beside
+                # one of 1e12 it took a pivot of round-off, and the sway came out 7345.
+                if {$system eq "SProfileSPD" && $K > 1e12} continue
                 set found [modes $model $system $handler $solver]
                 foreach value [lindex $found 0] expected [lindex $reference 0] {
                     near $value $expected [expr {1e-15 * $K / $expected + 1e7 / $K + 3e-6}]
