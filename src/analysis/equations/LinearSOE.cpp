@@ -174,6 +174,8 @@ int LinearSOE::prepareFactors() {
         theSolver->refuseRoundOffPivots(!roundOffPivotsTaken);
         theSolver->raiseRoundOffPivots(roundOffPivotsRaised);
         factorResult = theSolver->factor();
+        if (factorResult < 0)
+            theSolver->nameZeroPivotMode(diagonal);
         factored = true;
     }
     if (factorResult < 0)
@@ -262,6 +264,25 @@ int LinearSOESolver::judgeGrowth(const char* systemName, const Vector& b, const 
     return fail(-2, "WARNING ", systemName, "::solve() - the solution at equation ", found.equation,
                 " is ", growth,
                 " times the load, more than a matrix that is regular beyond round-off gives\n");
+}
+
+void LinearSOESolver::nameZeroPivotMode(std::span<const double> diagonal) {
+    if (singularity != Singularity::ZeroPivot || singularEquation < 0)
+        return;
+    Vector mode;
+    if (!zeroPivotMode(mode) || diagonal.size() != static_cast<std::size_t>(mode.Size()) ||
+        !mode.isFinite())
+        return;
+    double largest = 0.0;
+    int equation = -1;
+    for (std::size_t i = 0; i < diagonal.size(); ++i)
+        if (const double move = std::sqrt(std::abs(diagonal[i])) * std::abs(mode(i));
+            move > largest) {
+            largest = move;
+            equation = static_cast<int>(i);
+        }
+    if (equation >= 0 && std::isfinite(largest))
+        singularEquation = equation;
 }
 
 int LinearSOESolver::substitute(Matrix& vectors) {

@@ -123,9 +123,22 @@ public:
     int judgeGrowth(const char* systemName, const Vector& b, const Vector& x,
                     std::span<const double> diagonal);
 
+    /// Where the last factorisation met a zero pivot, names instead the unknown that the null
+    /// vector of its factors moves most, |D|^½ times its move, with D the diagonal of A as it was
+    /// assembled: rows interchanged for size take a pivot for a column that is singular beside the
+    /// others, of round-off of what was eliminated into it, and an exact zero comes up at a later
+    /// column, which may be one that the mode does not move, or a multiplier. Unknowns whose
+    /// diagonal is 0 are left out; the name stays where the solver has no null vector, or where the
+    /// vector moves none of the others.
+    void nameZeroPivotMode(std::span<const double> diagonal);
+
     int transfer(Transfer&) override { return 0; }
 
 protected:
+    /// A vector z with U·z = 0, in the order of the unknowns, of factors P·A·Q = L·U that met a
+    /// zero pivot: 1 at its place, 0 at the later ones, and at the earlier ones what makes their
+    /// rows of U zero. False where the solver does not give one.
+    virtual bool zeroPivotMode(Vector&) { return false; }
     /// Keeps what a factorisation of LAPACK's returns: i > 0 for the pivot i, from 1, that failed.
     void noteFactorisation(int info) { noteSingular(info > 0 ? info - 1 : -1); }
     void noteSingular(int equation, bool roundOff = false) {

@@ -443,6 +443,41 @@ scenario "arc-length steps follow a plateau whose tangent is singular, each as l
     }
 }
 
+scenario "under Lagrange multipliers the column's hinge is named where it frees the column" {
+    # With the supports held by multipliers, the sparse LU kept round-off for the pivot of the
+    # hinge's rotation and went on to an exact zero at the base's translation, held by a spring of
+    # 1e9: the push was refused on entering the plateau, naming node 2 DOF 1.
+    foreach system {BandGeneral FullGeneral SparseGeneral SparseGEN UmfPack} {
+        foreach numberer {Plain RCM AMD} {
+            wipe
+            bays 0
+            constraints Lagrange
+            system $system
+            numberer $numberer
+            test NormDispIncr 1e-12 20
+            algorithm Newton
+            integrator DisplacementControl 3 1 0.01
+            analysis Static
+            set code [analyze 40]
+            if {$code != 0} {
+                error "$system under $numberer: analyze $code at u [nodeDisp 3 1]"
+            }
+            near [nodeDisp 3 1] 0.4 1e-12
+            near [getTime] 25.0 1e-8
+            reactions
+            near [nodeReaction 1 1] -25.0 1e-9
+            # A load beyond it is refused, naming an unknown that the column turns with.
+            integrator LoadControl 10
+            set messages [captureMessages {set code [analyze 1]}]
+            holds {$code < 0}
+            holds {[regexp {at node (\d) DOF (\d): nothing holds} $messages -> node dof]}
+            if {"$node $dof" ni {{2 3} {3 1} {3 3}}} {
+                error "$system under $numberer: node $node DOF $dof named"
+            }
+        }
+    }
+}
+
 scenario "every algorithm follows the portal's plateau by arc length" {
     # The algorithms that update or accelerate the correction solve with the same bordered tangent;
     # they went back along the plateau, beyond it to -126, or failed at its start.
