@@ -10,7 +10,7 @@ set systems {ProfileSPD SProfileSPD BandSPD BandGeneral FullGeneral SparseSYM Sp
 set general {BandGeneral FullGeneral SparseGeneral UmfPack}
 
 proc staticLinear {system {numberer Plain} {handler Plain}} {
-    constraints $handler
+    constraints {*}$handler
     system $system
     numberer $numberer
     test NormDispIncr 1e-10 10
@@ -370,6 +370,59 @@ scenario "a stiff support under Lagrange multipliers solves under every general 
                 # springs 1e7 times stiffer than the soil, the multipliers' system keeps about
                 # eight digits, how many depends on the processor's kernels (1.3e-8 off on some).
                 near [lindex $u 1] [lindex $u 0] 1e-7
+            }
+        }
+    }
+}
+
+# The chain of springs 1, `ratio` and 1 from a support, pulled at its tip.
+proc rigidChain {ratio} {
+    model basic -ndm 1 -ndf 1
+    foreach node {1 2 3 4} {
+        node $node [expr {$node - 1.0}]
+    }
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    uniaxialMaterial Elastic 2 $ratio
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    element truss 3 3 4 1.0 1
+    pattern Plain 1 Linear {load 4 1}
+}
+
+# A post 2 high on the right top of the spring portal, pinned to it, free to turn about the pin.
+proc pinnedPost {} {
+    node 9 4 3
+    node 10 4 5
+    uniaxialMaterial Elastic 2 1e8
+    element zeroLength 20 3 9 -mat 2 2 -dir 1 2
+    element elasticBeamColumn 4 9 10 0.01 2e11 1e-4 1
+}
+
+scenario "a singular model is named at an unknown that its mode moves under every handler" {
+    # Rows interchanged for size may take a pivot of round-off for the singular column and meet
+    # the exact zero at a later one, which the mode does not move or which is a multiplier: under
+    # multipliers nothing was named for the chain whose inner spring the stiff one eats
+    # (BandGeneral and FullGeneral numbered Plain, UmfPack numbered AMD), nor for the post
+    # (BandGeneral and FullGeneral numbered Plain).
+    foreach {model moved} {
+        {rigidChain 1e25} {{2 1} {3 1} {4 1}}
+        {springPortal 1e15; pinnedPost} {{9 3} {10 1} {10 3}}
+    } {
+        foreach handler {Lagrange {Penalty 1e12 1e12} Transformation} {
+            foreach system $::general {
+                foreach numberer {Plain RCM AMD} {
+                    wipe
+                    eval $model
+                    staticLinear $system $numberer $handler
+                    set messages [captureMessages {set code [analyze 1]}]
+                    if {$code >= 0 ||
+                        ![regexp {at node (\d+) DOF (\d+): nothing holds} $messages -> node dof] ||
+                        "$node $dof" ni $moved} {
+                        error "$model under $system, $numberer and $handler: analyze $code:\
+                            $messages"
+                    }
+                }
             }
         }
     }

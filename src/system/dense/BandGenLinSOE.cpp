@@ -103,6 +103,7 @@ int BandGenLinLapackSolver::factor() {
     if (info >= 0 && raisesRoundOffPivots() && places.raise(pivotAt))
         info = 0;
     noteFactorisation(info);
+    zeroPivotPlace = info > 0 ? info - 1 : -1;
     DeterminantSign sign;
     sign.interchanges(iPiv);
     for (int i = 0; i < n; ++i)
@@ -113,6 +114,29 @@ int BandGenLinLapackSolver::factor() {
     return refusesRoundOff()
                ? refuseSingularRoundOff("BandGenLinLapackSolver", n, places.roundOff(pivotAt))
                : 0;
+}
+
+bool BandGenLinLapackSolver::zeroPivotMode(Vector& mode) {
+    const int n = theSOE->getNumEqn(), one = 1;
+    if (zeroPivotPlace < 0 || zeroPivotPlace >= n)
+        return false;
+    // As for the full matrix: with each zero pivot taken as 1, z = U⁻¹·e_p, U having
+    // numSubD + numSuperD diagonals above its own.
+    const int aboveDiagonal = theSOE->numSubD + theSOE->numSuperD;
+    const auto pivotAt = [&](int k) { return theSOE->A.at(k, k); };
+    zeroPivots.clear();
+    for (int k = zeroPivotPlace; k < n; ++k)
+        if (*pivotAt(k) == 0.0) {
+            zeroPivots.push_back(k);
+            *pivotAt(k) = 1.0;
+        }
+    mode.resize(n);
+    mode.Zero();
+    mode(zeroPivotPlace) = 1.0;
+    dtbsv_("U", "N", "N", &n, &aboveDiagonal, theSOE->A.data(), &theSOE->ldA, mode.data(), &one);
+    for (const int k : zeroPivots)
+        *pivotAt(k) = 0.0;
+    return true;
 }
 
 int BandGenLinLapackSolver::substitute(const Vector& b, Vector& x) {

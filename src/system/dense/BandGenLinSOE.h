@@ -38,11 +38,14 @@ public:
 
 private:
     void findPlaces(const double* LU);
+    bool zeroPivotMode(Vector& mode) override;
     /// Solves for `count` columns of n values at once.
     int substitute(double* vectors, int count);
 
     std::vector<int> iPiv;
     PivotPlaces places;
+    int zeroPivotPlace = -1;     ///< the first, of the last factorisation
+    std::vector<int> zeroPivots; ///< those that `zeroPivotMode` takes as 1
     std::vector<int> placeOf;  ///< the place of each row of A in the factors
     std::vector<int> placeNow; ///< and where it stands at a step of the factorisation
     double determinantSign = 1.0;

@@ -73,6 +73,7 @@ int FullGenLinLapackSolver::factor() {
     if (info >= 0 && raisesRoundOffPivots() && places.raise(pivotAt))
         info = 0;
     noteFactorisation(info);
+    zeroPivotPlace = info > 0 ? info - 1 : -1;
     DeterminantSign sign;
     sign.interchanges(iPiv);
     for (int i = 0; i < n; ++i)
@@ -83,6 +84,28 @@ int FullGenLinLapackSolver::factor() {
     return refusesRoundOff()
                ? refuseSingularRoundOff("FullGenLinLapackSolver", n, places.roundOff(pivotAt))
                : 0;
+}
+
+bool FullGenLinLapackSolver::zeroPivotMode(Vector& mode) {
+    const int n = theSOE->getNumEqn(), one = 1;
+    if (zeroPivotPlace < 0 || zeroPivotPlace >= n)
+        return false;
+    // U·z = U(p, p)·e_p for every z whose place p and later ones are as given: with each zero
+    // pivot taken as 1 for the substitution, z = U⁻¹·e_p; the columns are not interchanged.
+    double* LU = theSOE->storage().data();
+    zeroPivots.clear();
+    for (int k = zeroPivotPlace; k < n; ++k)
+        if (LU[k * (n + 1)] == 0.0) {
+            zeroPivots.push_back(k);
+            LU[k * (n + 1)] = 1.0;
+        }
+    mode.resize(n);
+    mode.Zero();
+    mode(zeroPivotPlace) = 1.0;
+    dtrsv_("U", "N", "N", &n, LU, &n, mode.data(), &one);
+    for (const int k : zeroPivots)
+        LU[k * (n + 1)] = 0.0;
+    return true;
 }
 
 int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {

@@ -35,9 +35,12 @@ public:
 
 private:
     void findPlaces(const double* LU);
+    bool zeroPivotMode(Vector& mode) override;
 
     std::vector<int> iPiv;
     PivotPlaces places;
+    int zeroPivotPlace = -1;     ///< the first, of the last factorisation
+    std::vector<int> zeroPivots; ///< those that `zeroPivotMode` takes as 1
     double determinantSign = 1.0;
 };
 

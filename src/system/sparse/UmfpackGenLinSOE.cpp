@@ -124,6 +124,7 @@ public:
                                               symbolic.get(), &object, control, nullptr);
         numeric.reset(object);
         noteSingular(-1);
+        zeroPivotPlace = -1;
         if (status != UMFPACK_OK && status != UMFPACK_WARNING_singular_matrix)
             return resultOf(status, "numeric analysis");
         const bool singular = status == UMFPACK_WARNING_singular_matrix;
@@ -218,12 +219,44 @@ private:
             const double diagonal = assembled[diagonalPlaces[equation]] * scale;
             if (singular && pivots[k] == 0.0) {
                 noteSingular(equation);
+                zeroPivotPlace = static_cast<int>(k);
                 return 0;
             }
             if (!singular && refusesRoundOff() && keepsOnlyRoundOff(pivots[k], diagonal))
                 return refuseRoundOffPivot("UmfpackGenLinSolver", equation, pivots[k], diagonal);
         }
         return 0;
+    }
+
+    /// U·z = 0 solved by the columns of U from the place p of the zero pivot up, z being 1 there
+    /// and 0 at the later places, with the pivots and the column of A at each place that
+    /// `checkPivots` read.
+    bool zeroPivotMode(Vector& mode) override {
+        const int n = theSOE->getNumEqn(), p = zeroPivotPlace;
+        int lnz = 0, unz = 0, numRows = 0, numColumns = 0, numDiagonal = 0;
+        if (p < 0 || p >= n || !numeric ||
+            umfpack_di_get_lunz(&lnz, &unz, &numRows, &numColumns, &numDiagonal, numeric.get()) !=
+                UMFPACK_OK)
+            return false;
+        std::vector<int> start(n + 1), rows(unz);
+        std::vector<double> values(unz), onPlaces(n, 0.0);
+        if (umfpack_di_get_numeric(nullptr, nullptr, nullptr, start.data(), rows.data(),
+                                   values.data(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   numeric.get()) != UMFPACK_OK)
+            return false;
+        // Column j of U, once z(j) is known, is taken from the places above it.
+        onPlaces[p] = 1.0;
+        for (int j = p; j >= 0; --j) {
+            if (j < p)
+                onPlaces[j] /= pivots[j];
+            for (int place = start[j]; place < start[j + 1]; ++place)
+                if (rows[place] < j)
+                    onPlaces[rows[place]] -= values[place] * onPlaces[j];
+        }
+        mode.resize(n);
+        for (int k = 0; k < n; ++k)
+            mode(columnOrder[k]) = onPlaces[k];
+        return true;
     }
 
     static int resultOf(int status, const char* phase) {
@@ -243,6 +276,7 @@ private:
     std::vector<int> rowOrder, columnOrder;
     std::vector<double> pivots, rowScale;
     std::vector<std::size_t> diagonalPlaces;
+    int zeroPivotPlace = -1; ///< the first, of the last factorisation
 };
 
 } // namespace
