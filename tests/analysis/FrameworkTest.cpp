@@ -122,6 +122,36 @@ TEST_F(Framework, KrylovNewtonSolvesTheYieldingLever) {
     EXPECT_NEAR(node(4).getDisp()(1), 0.1 + 14.0 / 50.0, 1e-9);
 }
 
+// A spring of 1 from the ground to node 2, a tie of 1e12 on to node 3, a load of 1 there: the tie
+// carries what the spring does. Its corrections below the displacements' last digit are
+// round-off, of which the least squares must make no step.
+TEST_F(Framework, KrylovNewtonTakesNoStepOfRoundOffBesideAStiffTie) {
+    run(R"(
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0
+        node 2 1
+        node 3 2
+        fix 1 1
+        uniaxialMaterial Elastic 1 1.0
+        uniaxialMaterial Elastic 2 1e12
+        element truss 1 1 2 1.0 1
+        element truss 2 2 3 1.0 2
+        pattern Plain 1 Linear {load 3 1.0}
+        numberer Plain
+        system UmfPack
+        test NormDispIncr 1e-10 20
+        integrator ArcLength 0.5 1.0
+        analysis Static
+    )");
+    state().setAlgorithm(std::make_unique<KrylovNewton>());
+    ASSERT_EQ(state().getStaticAnalysis()->analyze(1), 0);
+    const double spring = node(2).getDisp()(0);
+    const double tie = 1e12 * (node(3).getDisp()(0) - spring);
+    EXPECT_NEAR(spring, 0.5 / std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(tie, spring, 1e-3 * spring);
+}
+
 /// A rigid arm from the origin to a node that starts at (2, 0), linearised where it was committed.
 class TurningArm final : public MP_Constraint {
 public:

@@ -5,6 +5,11 @@
 #include "analysis/model/DOF_Group.h"
 #include "analysis/model/FE_Element.h"
 #include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+#include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -93,6 +98,32 @@ int IncrementalIntegrator::formNodalUnbalance() {
             result = fail(-2, "WARNING IncrementalIntegrator::formNodalUnbalance -",
                           " failed in addB for ID ", group.getID());
     return result;
+}
+
+double IncrementalIntegrator::displacementResolution() const {
+    if (!isLinked() || !theAnalysisModel->getDomain())
+        return 0.0;
+    const Domain& domain = *theAnalysisModel->getDomain();
+    // The 2-norm, summed as largest · sqrt(sum of squares of the shares of it) lest it overflow.
+    double largest = 0.0, sum = 0.0;
+    for (DOF_Group& group : theAnalysisModel->getDOFs()) {
+        const Node* node = group.getNodeTag() >= 0 ? domain.getNode(group.getNodeTag()) : nullptr;
+        if (!node)
+            continue;
+        const Vector& u = node->getTrialDisp();
+        for (int dof = 0; dof < u.Size(); ++dof) {
+            const double size = std::abs(u(dof));
+            if (group.getEquationOf(dof) < 0 || !(size > 0.0))
+                continue;
+            if (size > largest) {
+                sum = 1.0 + sum * (largest / size) * (largest / size);
+                largest = size;
+            } else {
+                sum += (size / largest) * (size / largest);
+            }
+        }
+    }
+    return std::numeric_limits<double>::epsilon() * largest * std::sqrt(sum);
 }
 
 int IncrementalIntegrator::commit() {

@@ -40,6 +40,10 @@ public:
 
     /// Corrects the trial response. `deltaU` may be the system's own solution vector.
     virtual int update(const Vector& deltaU) = 0;
+    /// The unit of the last digit of the nodes' trial displacements, as the size of a vector of the
+    /// system's unknowns: a change of the displacements below it is lost as it is added, and what
+    /// the model does with it is round-off. 0 before the model is linked.
+    double displacementResolution() const;
     /// Judges the state that the algorithm has brought the step to, once its test is met: negative,
     /// after saying why, where that state is not one of the model. This one takes every state.
     virtual int judgeConvergedStep() { return 0; }

@@ -432,3 +432,52 @@ scenario "a zero pivot where the members have yielded says that they may have" {
         capacity)"]
     holds {$code < 0}
 }
+
+# A spring of 1 from the ground to node 2, and a stiff tie from there to node 3, which may go on
+# to the ground through another spring of 1; a load of 1 at node 3. Node 2 balances the tie's
+# force with the soft spring's: u2. Beside the tie, the corrections below the displacements' last
+# digit are round-off, and a least squares over them must not make them a step that a test of
+# the displacement increment passes.
+proc stiffTie {tie {chain 0}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {node x} {1 0 2 1 3 2} {
+        node $node $x
+    }
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    uniaxialMaterial Elastic 2 $tie
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    if {$chain} {
+        node 4 3
+        fix 4 1
+        element truss 3 3 4 1.0 1
+    }
+    pattern Plain 1 Linear {load 3 1.0}
+    numberer Plain
+}
+
+foreach {integrator system tie chain test steps} {
+    {ArcLength 0.5 1.0} UmfPack 1e12 0 {NormDispIncr 1e-10 20} 1
+    {ArcLength 0.5 1.0} ProfileSPD 1e12 0 {NormDispIncr 1e-10 20} 1
+    {ArcLength 0.5 1.0} BandGeneral 6e12 1 {NormDispIncr 1e-8 20} 1
+    {HSConstraint 0.5} SparseSYM 1e12 0 {FixedNumIter 20} 1
+    {HSConstraint 0.5} UmfPack 1e12 1 {NormDispIncr 1e-10 20} 3
+    {LoadControl 0.5} UmfPack 2e11 1 {NormDispIncr 1e-10 20} 5
+    {LoadControl 0.5} BandGeneral 5e11 0 {NormDispIncr 1e-12 20} 5
+    {MinUnbalDispNorm 0.5} SparseSYM 1e12 0 {NormDispIncr 1e-10 20} 3
+} {
+    scenario "KrylovNewton under $integrator beside a tie of $tie in $system with $test" {
+        stiffTie $tie $chain
+        system $system
+        test {*}$test
+        algorithm KrylovNewton
+        integrator {*}$integrator
+        analysis Static
+        equal [analyze $steps] 0
+        # The soft springs share the load, and the tie carries what the one at node 2 does.
+        set share [expr {$chain ? [getTime] / 2 : [getTime]}]
+        near [list [nodeDisp 2 1] [eleResponse 2 axialForce]] [list $share $share] 1e-3
+    }
+}

@@ -236,7 +236,8 @@ scenario "a path-following step that gives up beside a rigid spring names the no
     }
     # A test that stops at its count of iterations took the step wherever they had gone along the
     # mode: the arc of 0.5 ended at a load factor of -2e-10 with the nodes at 5e-12, in balance
-    # beside a penalty of 1e30, and passed. It is refused, as it is where the test is met.
+    # beside a penalty of 1e30, and passed. It is refused, as it is where the test is met, whether
+    # the iterations left the arc or kept to it and left the soft spring out.
     foreach {system iterations} {ProfileSPD 20 BandGeneral 8} {
         wipe
         model basic -ndm 1 -ndf 1
@@ -255,7 +256,8 @@ scenario "a path-following step that gives up beside a rigid spring names the no
         algorithm KrylovNewton
         integrator ArcLength 0.5 1.0
         analysis Static
-        equal [prints {analyze 1} "ends off its constraint*round-off, not zero, at node 2 DOF 1"] -3
+        equal [prints {analyze 1} "the step has not solved the model*round-off, not zero, at node\
+            * DOF 1"] -3
         holds {[getTime] == 0.0}
     }
 }

@@ -19,8 +19,8 @@ int KrylovAccelerator::newStep(LinearSOE& system) {
     return 0;
 }
 
-int KrylovAccelerator::accelerate(Vector& vStar, LinearSOE&, IncrementalIntegrator&) {
-    return subspace.accelerate(vStar, "KrylovAccelerator::accelerate");
+int KrylovAccelerator::accelerate(Vector& vStar, LinearSOE&, IncrementalIntegrator& integrator) {
+    return subspace.accelerate(vStar, integrator, "KrylovAccelerator::accelerate");
 }
 
 int KrylovAccelerator::updateTangent(IncrementalIntegrator& integrator) {

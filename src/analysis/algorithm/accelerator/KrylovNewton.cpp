@@ -31,7 +31,7 @@ bool KrylovNewton::renewTangent() {
 
 bool KrylovNewton::leastSquares() {
     correction = theSOE->getX();
-    return subspace.accelerate(correction, "KrylovNewton::leastSquares") >= 0 ||
+    return subspace.accelerate(correction, *theIntegrator, "KrylovNewton::leastSquares") >= 0 ||
            failStage(tangentFailed, "the Integrator failed in leastSquares()\n");
 }
 

@@ -1,7 +1,10 @@
 #include "analysis/algorithm/accelerator/KrylovSubspace.h"
 
+#include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/Error.h"
 #include "core/numeric/Lapack.h"
+
+#include <cmath>
 
 namespace velmora {
 
@@ -15,6 +18,7 @@ void KrylovSubspace::start(int numEquations) {
     const std::size_t usualColumns = std::min(maxDimension, VectorHistory::usualLimit);
     columns.reserve(usualColumns * numEqns);
     work.resize(2 * static_cast<std::size_t>(maxDimension));
+    kept.reserve(maxDimension);
     coefficients.resize(numEqns);
 }
 
@@ -25,37 +29,77 @@ bool KrylovSubspace::restartIfFull() {
     return full;
 }
 
-int KrylovSubspace::accelerate(Vector& correction, const char* caller) {
+int KrylovSubspace::accelerate(Vector& correction, const IncrementalIntegrator& integrator,
+                               const char* caller) {
     Av[dimension] = correction;
     if (dimension > 0) {
         Av[dimension - 1] -= correction;
-        const int info = solveLeastSquares(correction);
+        const int info = solveLeastSquares(correction, integrator.displacementResolution());
         if (info < 0)
             return fail(info, "WARNING ", caller, "() - \nerror code ", info,
                         " returned by LAPACK dgels\n");
-        // Columns without full rank give no coefficients; the plain correction then stands.
-        const bool solved = info == 0 && coefficients.isFinite();
-        for (int j = 0; solved && j < dimension; ++j) {
-            correction.addVector(1.0, v[j], coefficients(j));
-            correction.addVector(1.0, Av[j], -coefficients(j));
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const int j = kept[i];
+            correction.addVector(1.0, v[j], coefficients(static_cast<int>(i)));
+            correction.addVector(1.0, Av[j], -coefficients(static_cast<int>(i)));
         }
     }
     v[dimension++] = correction;
     return 0;
 }
 
-int KrylovSubspace::solveLeastSquares(const Vector& correction) {
-    columns.clear();
+// A column whose part outside the span of those before it is no larger than the round-off of the
+// displacements tells nothing of the model: beside a stiff part, where the corrections are of that
+// size, the least squares would take a combination of round-off for the step and move the stiff
+// part far from equilibrium, while a test of the displacement increment, which sees only that
+// small move, takes it as converged. Such a column is left out and the rest solved again; where
+// none is left, or the coefficients are not finite, the plain correction stands.
+int KrylovSubspace::solveLeastSquares(const Vector& correction, double resolution) {
+    kept.clear();
     for (int j = 0; j < dimension; ++j)
+        kept.push_back(j);
+    while (!kept.empty()) {
+        const int info = solveOverKept(correction);
+        if (info < 0)
+            return info;
+        const int weak = firstColumnOfRoundOff(resolution);
+        if (weak < 0) {
+            // A positive code, a column exactly in the span of the others, has a zero diagonal.
+            if (info > 0 || !coefficients.isFinite())
+                kept.clear();
+            return 0;
+        }
+        kept.erase(kept.begin() + weak);
+    }
+    return 0;
+}
+
+int KrylovSubspace::solveOverKept(const Vector& correction) {
+    columns.clear();
+    for (const int j : kept)
         columns.insert(columns.end(), Av[j].begin(), Av[j].end());
     coefficients = correction;
 
+    int numColumns = static_cast<int>(kept.size());
     const int numRightSides = 1;
     const int workSize = static_cast<int>(work.size());
     int info = 0;
-    dgels_("N", &numEqns, &dimension, &numRightSides, columns.data(), &numEqns, coefficients.data(),
-           &numEqns, work.data(), &workSize, &info);
+    dgels_("N", &numEqns, &numColumns, &numRightSides, columns.data(), &numEqns,
+           coefficients.data(), &numEqns, work.data(), &workSize, &info);
     return info;
+}
+
+int KrylovSubspace::firstColumnOfRoundOff(double resolution) const {
+    // The round-off in a correction is a few units of the last digit of the displacements; what a
+    // column of a sound iteration adds stays far above that until the step has converged to it.
+    constexpr double unitsOfRoundOff = 100.0;
+    const double floor = unitsOfRoundOff * resolution;
+    // dgels leaves R of the QR factors in the upper triangle: the size of what each column adds.
+    const auto n = static_cast<std::size_t>(numEqns);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!(std::abs(columns[i * n + i]) > floor))
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace velmora
