@@ -11,7 +11,9 @@ inline constexpr int leastSamples = 400;
 
 /// The mean and the sum of squared deviations of a stream of samples (Welford), which keeps the
 /// spread of samples that nearly agree, where the difference of the mean square and the squared
-/// mean would round it to 0; and whether every sample so far is the first to the bit.
+/// mean would round it to 0; whether every sample so far is the first to the bit; and the sums of
+/// third and fourth powers of the deviations, which say how well the samples measure their own
+/// spread.
 struct SampleSpread {
     int count = 0;
     double mean = 0.0, squares = 0.0;
@@ -26,6 +28,23 @@ struct SampleSpread {
         const double delta = value - mean;
         mean += delta / count;
         squares += delta * (value - mean);
+        // The higher sums in extended range: the fourth power of a probability of 1e-90 is below
+        // the least double.
+        const long double n = count, d = delta, dn = d / n, dn2 = dn * dn, term = d * dn * (n - 1);
+        fourth += term * dn2 * (n * n - 3 * n + 3) + 6 * dn2 * second - 4 * dn * third;
+        third += term * dn * (n - 2) - 3 * dn * second;
+        second += term;
+    }
+    /// The relative standard error of the variance of the samples, sqrt((m4 / m2^2 - 1) / count)
+    /// of their central moments m2 and m4; 0 without the higher sums (a restored stream) or
+    /// without spread. Where a few large samples carry the variance, as a long tail of rare large
+    /// values does, it is large: the variance measured so far is then likely short of the
+    /// samples' own, which the rare values not yet drawn would show.
+    double varianceRelativeError() const {
+        if (!shapeKnown || count < 2 || !(second > 0))
+            return 0.0;
+        const long double ratio = fourth * count / (second * second) - 1;
+        return ratio > 0 ? static_cast<double>(std::sqrt(ratio / count)) : 0.0;
     }
     /// The standard deviation of the mean.
     double standardError() const { return count > 0 ? std::sqrt(squares) / count : 0.0; }
@@ -42,12 +61,15 @@ struct SampleSpread {
             spread.mean = mean;
             spread.squares = squares;
             spread.agree = false;
+            spread.shapeKnown = false;
         }
         return spread;
     }
 
 private:
     double first = 0.0;
+    long double second = 0, third = 0, fourth = 0;
+    bool shapeKnown = true;
 };
 
 } // namespace velmora

@@ -1,10 +1,12 @@
 #include "domain/Domain.h"
+#include "reliability/RandomVariable.h"
 #include "reliability/ReliabilityDomain.h"
 #include "reliability/system/SystemAnalysis.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -81,6 +83,32 @@ const System systems[] = {
      0,
      0},
 };
+
+/// Phi_n(b; R) of correlations R_ij = a_i a_j + c_i c_j (i != j) of two standard normal factors
+/// U and V: the integral over them of the product of Phi((b_i - a_i u - c_i v) / s_i), s_i^2 =
+/// 1 - a_i^2 - c_i^2, by Simpson's rule on [-10, 10] in each.
+double twoFactorProbability(const std::vector<double>& b,
+                            const std::vector<std::array<double, 2>>& loadings) {
+    const int intervals = 1000;
+    const double h = 20.0 / intervals;
+    auto simpson = [&](int k) { return k == 0 || k == intervals ? 1.0 : k % 2 == 1 ? 4.0 : 2.0; };
+    auto density = [](double z) { return std::exp(-0.5 * z * z) / std::sqrt(2.0 * M_PI); };
+    double sum = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double u = -10.0 + i * h;
+        for (int j = 0; j <= intervals; ++j) {
+            const double v = -10.0 + j * h;
+            double f = simpson(i) * simpson(j) * density(u) * density(v);
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                const auto [a, c] = loadings[k];
+                f *= RandomVariable::standardNormalCDF((b[k] - a * u - c * v) /
+                                                       std::sqrt(1.0 - a * a - c * c));
+            }
+            sum += f;
+        }
+    }
+    return sum * h * h / 9.0;
+}
 
 struct SystemSamplingTest : ::testing::Test {
     Domain structure;
@@ -164,6 +192,40 @@ TEST_F(SystemSamplingTest, UncorrelatedComponentsNeedNoSamples) {
         EXPECT_EQ(analysis->getNumberOfSamples(), 0);
         EXPECT_EQ(analysis->getStandardError(), 0.0);
     }
+}
+
+TEST_F(SystemSamplingTest, LongTailedWeightsKeepTheTolerance) {
+    // Six components of beta 3 in parallel, of correlations from two factors with loadings of
+    // both signs. Conditioned one after another, a few samples in thousands weigh hundreds of
+    // times the mean, and until some are drawn the measured spread is short of the weights' own:
+    // stopped the first time its c.o.v. fell below tol, SCIS drew some 2300 samples, came out 4 %
+    // low on average and 1.2 tol off in the root mean square over these seeds.
+    const std::vector<std::array<double, 2>> loadings = {{0.84, 0.15},  {0.26, 0.86},
+                                                         {-0.52, 0.63}, {-0.61, 0.44},
+                                                         {-0.05, 0.8},  {-0.75, -0.54}};
+    System system{"two factors", SystemAnalysis::parallel, std::vector<double>(6, 3.0), {}, 0.0,
+                  400000, 0.1};
+    for (std::size_t i = 0; i < loadings.size(); ++i) {
+        system.rho.emplace_back();
+        for (std::size_t j = 0; j < loadings.size(); ++j)
+            system.rho.back().push_back(i == j ? 1.0
+                                               : loadings[i][0] * loadings[j][0] +
+                                                     loadings[i][1] * loadings[j][1]);
+    }
+    const double exact = twoFactorProbability(std::vector<double>(6, -3.0), loadings);
+    EXPECT_NEAR(exact / 5.3189450859e-39, 1.0, 1e-6);
+    std::unique_ptr<SCIS> analysis = make<SCIS>(system);
+    // The root mean square of the relative errors, the c.o.v. that tol promises, over 200
+    // estimates: some 0.86 tol, whose own scatter over other seeds is some 7 per cent of it, so
+    // that the bound of 1.1 tol is four of those above it.
+    const int seeds = 200;
+    double squares = 0.0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        analysis->setSeed(static_cast<unsigned>(seed) * 7919u);
+        const double error = probability(*analysis, system.type) / exact - 1.0;
+        squares += error * error;
+    }
+    EXPECT_LE(std::sqrt(squares / seeds), 1.1 * system.tol);
 }
 
 } // namespace

@@ -170,6 +170,13 @@ private:
 /// measured, and stops on the tolerance only where its error estimate is not 0, or where all of
 /// those samples agree to the bit and the estimate is exact; one that reaches Nmax first is
 /// named, once an analysis, in a warning and in the report.
+///
+/// The weights of sequential conditioning can have a long tail: rare samples many hundred times
+/// the mean that carry most of the variance. Until some of them are drawn the measured error is
+/// short of the estimate's, and a rule that stops the first time it falls below the tolerance
+/// stops most often where the estimate is low. So the rule is looked at only where the count has
+/// grown by a quarter since the last look, and the error it compares holds the variance raised by
+/// three of its own standard errors, which the fourth moment of the samples gives.
 class SampledSystemAnalysis : public SystemAnalysis {
 public:
     static constexpr int leastSamples = velmora::leastSamples;
@@ -207,12 +214,13 @@ protected:
     static std::optional<double> exactEstimate(const Vector& b, const Matrix& R);
     /// The record of an estimate's sampling.
     void record(int samples, double error, bool metTolerance);
-    /// The loop may stop: enough samples, and an error estimate that is not 0 and below the
-    /// tolerance, or samples that all agree.
-    bool converged(const SampleSpread& spread, double error) const {
-        return spread.count >= leastSamples &&
-               ((error > 0.0 && error <= tolerance) || spread.exact());
-    }
+    /// The loop may stop: a count at which the rule is looked at (or Nmax), and an error estimate
+    /// that is not 0 and, raised for the uncertainty of the variance it stands on, below the
+    /// tolerance; or samples that all agree.
+    bool converged(const SampleSpread& spread, double error) const;
+    /// The counts at which the rule is looked at: leastSamples, then each a quarter more than the
+    /// one before.
+    static bool isLook(int count);
     void reportDetails(ReliabilityReport& output) override;
     /// Says, once an analysis, that a correlation matrix was singular (-1) or not semi-definite
     /// (-2).
