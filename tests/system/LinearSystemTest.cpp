@@ -76,7 +76,12 @@ const SystemRow systems[] = {
     {"Full", make<FullGenLinSOE>, true},
     {"BandGeneral", make<BandGenLinSOE>, true},
     {"SuperLU", make<SparseGenColLinSOE>, true},
-    {"Umfpack", make<UmfpackGenLinSOE>, true},
+    // It takes a pivot on the diagonal down to a thousandth of the largest entry of its column,
+    // and no refinement after, so that its factors may grow a thousandfold where the rows stand
+    // off the diagonal: 1e-12 off a problem of condition 8, more or less by the processor's
+    // kernels (1.4e-12 on some), where the others keep 2e-15. Factors that took the symmetry of
+    // such a matrix are 1e4 off.
+    {"Umfpack", make<UmfpackGenLinSOE>, true, pivotRoundOff<double>, 1e-10},
     {"BandSPD", make<BandSPDLinSOE>},
     {"Profile", make<ProfileSPDLinSOE>},
     // Factors of floats, and solutions refined to those of doubles.
