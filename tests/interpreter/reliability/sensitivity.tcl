@@ -588,6 +588,9 @@ proc hingedPortal {system numberer loaded parameter} {
 # does not grow as a step's does. Whatever the system, its numbering and the parameter, no step
 # ends with a gradient on the singular tangent: the last one ends short of it, on a hinge that has
 # not yielded in round-off, or its gradient is refused, naming where the model has no stiffness.
+# The last step's load is that of the mechanism, and round-off decides too whether the last hinge
+# yields within the step's own iterations: then they meet the singular tangent, or do not settle,
+# and the step is refused, as under some of the processor's kernels.
 scenario "no gradient is solved on the singular tangent of a mechanism" {
     set refused {}
     foreach system {FullGeneral BandGeneral ProfileSPD UmfPack BandSPD} {
@@ -603,6 +606,11 @@ scenario "no gradient is solved on the singular tangent of a mechanism" {
                     if {$code == 0} {
                         equal [list $case [expr {[tcl::mathfunc::max {*}$tangents] > 0}]] \
                             [list $case 1]
+                        continue
+                    }
+                    if {$code == -3} {
+                        equal [list $case [expr {[getTime] + 0}]] [list $case 99.0]
+                        contains $messages "the Algorithm failed"
                         continue
                     }
                     lappend refused $case
