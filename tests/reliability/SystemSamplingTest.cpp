@@ -200,17 +200,15 @@ TEST_F(SystemSamplingTest, LongTailedWeightsKeepTheTolerance) {
     // times the mean, and until some are drawn the measured spread is short of the weights' own:
     // stopped the first time its c.o.v. fell below tol, SCIS drew some 2300 samples, came out 4 %
     // low on average and 1.2 tol off in the root mean square over these seeds.
-    const std::vector<std::array<double, 2>> loadings = {{0.84, 0.15},  {0.26, 0.86},
-                                                         {-0.52, 0.63}, {-0.61, 0.44},
-                                                         {-0.05, 0.8},  {-0.75, -0.54}};
-    System system{"two factors", SystemAnalysis::parallel, std::vector<double>(6, 3.0), {}, 0.0,
-                  400000, 0.1};
+    const std::vector<std::array<double, 2>> loadings = {
+        {0.84, 0.15}, {0.26, 0.86}, {-0.52, 0.63}, {-0.61, 0.44}, {-0.05, 0.8}, {-0.75, -0.54}};
+    System system{
+        "two factors", SystemAnalysis::parallel, std::vector<double>(6, 3.0), {}, 0.0, 400000, 0.1};
     for (std::size_t i = 0; i < loadings.size(); ++i) {
         system.rho.emplace_back();
         for (std::size_t j = 0; j < loadings.size(); ++j)
-            system.rho.back().push_back(i == j ? 1.0
-                                               : loadings[i][0] * loadings[j][0] +
-                                                     loadings[i][1] * loadings[j][1]);
+            system.rho.back().push_back(
+                i == j ? 1.0 : loadings[i][0] * loadings[j][0] + loadings[i][1] * loadings[j][1]);
     }
     const double exact = twoFactorProbability(std::vector<double>(6, -3.0), loadings);
     EXPECT_NEAR(exact / 5.3189450859e-39, 1.0, 1e-6);

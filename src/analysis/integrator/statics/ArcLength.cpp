@@ -56,8 +56,7 @@ int ArcLength::correctLoadFactor(double& s) {
 }
 
 double ArcLength::constraintGap() const {
-    const double measured =
-        deltaUstep.dot(deltaUstep) + alpha2 * deltaLambdaStep * deltaLambdaStep;
+    const double measured = deltaUstep.dot(deltaUstep) + alpha2 * deltaLambdaStep * deltaLambdaStep;
     return std::abs(measured - arcLength2) / arcLength2;
 }
 
