@@ -9,6 +9,18 @@ namespace velmora {
 /// near 0 of a mean that is far off.
 inline constexpr int leastSamples = 400;
 
+/// The counts at which a sampling loop looks at its stopping rule: leastSamples, then each a
+/// quarter more than the one before. A rule looked at after every sample stops the first time
+/// the measured error dips below its target, and so most often on a dip; looks a quarter apart
+/// leave few such chances.
+inline bool isStoppingLook(long long count) {
+    // Wide enough that the look after the largest int does not overflow.
+    long long look = leastSamples;
+    while (look < count)
+        look += look / 4;
+    return look == count;
+}
+
 /// The mean and the sum of squared deviations of a stream of samples (Welford), which keeps the
 /// spread of samples that nearly agree, where the difference of the mean square and the squared
 /// mean would round it to 0; whether every sample so far is the first to the bit; and the sums of
@@ -45,6 +57,12 @@ struct SampleSpread {
             return 0.0;
         const long double ratio = fourth * count / (second * second) - 1;
         return ratio > 0 ? static_cast<double>(std::sqrt(ratio / count)) : 0.0;
+    }
+    /// The relative error `error` of the mean, raised for the uncertainty of the variance that it
+    /// stands on: the variance is taken three of its own standard errors higher, and the error
+    /// is proportional to its square root. What a stopping rule compares with its target.
+    double cautiousError(double error) const {
+        return error * std::sqrt(1.0 + 3.0 * varianceRelativeError());
     }
     /// The standard deviation of the mean.
     double standardError() const { return count > 0 ? std::sqrt(squares) / count : 0.0; }

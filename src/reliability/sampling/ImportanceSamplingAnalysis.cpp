@@ -154,8 +154,10 @@ int ImportanceSamplingAnalysis::analyze() {
 
     double V = 999.0;
     bool first = true;
-    // The c.o.v. may stop the run once enough samples measure it; the maximum after two.
-    while (!(k > 2 && (k > numberOfSimulations || (k > leastSamples && V <= targetCOV)))) {
+    // The c.o.v. may stop the run once enough samples measure it, at the counts where the rule
+    // is looked at; the maximum after two.
+    while (!(k > 2 && (k > numberOfSimulations ||
+                       (k > leastSamples && isStoppingLook(k - 1) && V <= targetCOV)))) {
         if (printFlag == 1 || printFlag == 2)
             report("Sample #", k, ":", "\n");
         const int result = theRandomNumberGenerator->generateStdNormalNumbers(n, first ? seed : 0);
@@ -250,9 +252,12 @@ int ImportanceSamplingAnalysis::analyze() {
                 }
         }
         if (failureOccurred) {
+            // The c.o.v. that the rule compares allows for the error of the variance it is
+            // measured from, which a long tail of rare large weights makes large.
             double largest = 0.0;
             for (int j = 0; j < m; ++j)
-                largest = std::max(largest, cov(j));
+                largest =
+                    std::max(largest, spreads[static_cast<std::size_t>(j)].cautiousError(cov(j)));
             V = largest == 0.0 ? 999.0 : largest;
         } else {
             V = 999.0;

@@ -480,8 +480,11 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
     }
 
     bool first = true;
-    // The c.o.v. may stop the run once enough samples measure it; the maximum after two.
-    while (!(k > 2 && (k > numOfSimulations || (k > leastSamples && cov <= targetCOV)))) {
+    // The c.o.v. may stop the run once enough samples measure it, at the counts where the rule
+    // is looked at and raised for the error of the variance it is measured from; the maximum
+    // after two.
+    while (!(k > 2 && (k > numOfSimulations || (k > leastSamples && isStoppingLook(k - 1) &&
+                                                spread.cautiousError(cov) <= targetCOV)))) {
         if (printFlag > 0)
             report("Sample #", k, ":", "\n");
         zeroFinder.setEvaluationFlag(1);

@@ -847,22 +847,12 @@ int SampledSystemAnalysis::analyze() {
     return SystemAnalysis::analyze();
 }
 
-bool SampledSystemAnalysis::isLook(int count) {
-    int look = leastSamples;
-    while (look < count)
-        look += std::max(look / 4, 1);
-    return look == count;
-}
-
 bool SampledSystemAnalysis::converged(const SampleSpread& spread, double error) const {
-    if (spread.count < leastSamples || (spread.count < Nmax && !isLook(spread.count)))
+    if (spread.count < leastSamples || (spread.count < Nmax && !isStoppingLook(spread.count)))
         return false;
     if (spread.exact())
         return true;
-    // Three standard errors of the variance: the error of the estimate is proportional to the
-    // square root of the variance.
-    const double cautious = error * std::sqrt(1.0 + 3.0 * spread.varianceRelativeError());
-    return error > 0.0 && cautious <= tolerance;
+    return error > 0.0 && spread.cautiousError(error) <= tolerance;
 }
 
 unsigned SampledSystemAnalysis::nextSeed() {

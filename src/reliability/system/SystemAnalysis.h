@@ -218,9 +218,6 @@ protected:
     /// that is not 0 and, raised for the uncertainty of the variance it stands on, below the
     /// tolerance; or samples that all agree.
     bool converged(const SampleSpread& spread, double error) const;
-    /// The counts at which the rule is looked at: leastSamples, then each a quarter more than the
-    /// one before.
-    static bool isLook(int count);
     void reportDetails(ReliabilityReport& output) override;
     /// Says, once an analysis, that a correlation matrix was singular (-1) or not semi-definite
     /// (-2).

@@ -1,0 +1,170 @@
+#include "interpreter/Interpreter.h"
+#include "interpreter/reliability/ReliabilityState.h"
+#include "reliability/RandomGenerators.h"
+#include "reliability/RandomVariable.h"
+#include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
+#include "support/ErrorCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace velmora {
+namespace {
+
+/// The process-wide generator with every seed it is given moved by 7919 offset, so that an
+/// analysis that seeds it with its own fixed start draws another stream for each offset.
+class OffsetSeeds final : public RandomNumberGenerator {
+public:
+    int offset = 0;
+
+    int generateStdNormalNumbers(int n, int seed) override {
+        return inner.generateStdNormalNumbers(n, moved(seed));
+    }
+    int generateUniformNumbers(int n, double lower, double upper, int seed) override {
+        return inner.generateUniformNumbers(n, lower, upper, moved(seed));
+    }
+    const Vector* getGeneratedNumbers() const override { return inner.getGeneratedNumbers(); }
+    int getSeed() const override { return inner.getSeed(); }
+    double generateSingleStdNormalNumber() override {
+        return inner.generateSingleStdNormalNumber();
+    }
+    double generateSingleUniformNumber(double lower, double upper) override {
+        return inner.generateSingleUniformNumber(lower, upper);
+    }
+    void setSeed(int seed) override { inner.setSeed(moved(seed)); }
+
+private:
+    int moved(int seed) const { return seed != 0 ? seed + 7919 * offset : 0; }
+    CStdLibRandGenerator inner;
+};
+
+double reportValue(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return NAN;
+    std::size_t i = at + label.size();
+    while (i < text.size() && (text[i] == ' ' || text[i] == '.'))
+        ++i;
+    return std::strtod(text.c_str() + i, nullptr);
+}
+
+struct SamplingTail : ::testing::Test {
+    SamplingTail() {
+        std::filesystem::create_directories(scratch);
+        std::filesystem::current_path(scratch);
+    }
+    ~SamplingTail() override {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(scratch);
+    }
+
+    void define(const std::string& script) {
+        ASSERT_EQ(interpreter.evaluate(script), 0) << interpreter.result();
+        interpreter.state<ReliabilityState>().commands->setRandomNumberGenerator(generator);
+    }
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / "velmora-sampling-tail";
+    Interpreter interpreter;
+    ErrorCapture capture;
+    std::shared_ptr<OffsetSeeds> generator = std::make_shared<OffsetSeeds>();
+};
+
+TEST_F(SamplingTail, ImportanceWeightsOfALongTailKeepTheTarget) {
+    // g = 3 - u1 sampled about (3, 2): the design point moved 2 along the limit state. The
+    // weights exp(2 - 3 u1 - 2 u2 + 4.5) of the failed samples are lognormal in u2 of log spread
+    // 2, and their relative variance is 239, which few samples in hundreds carry. Stopped the
+    // first time its c.o.v. fell below the target, the analysis drew some 1600 samples where
+    // 6000 give the target, came out 14 % low on average and 1.38 target off in the root mean
+    // square over these seeds (0.99 now).
+    define(R"(
+        reliability
+        model basic -ndm 1 -ndf 1
+        randomVariable 1 normal -mean 0 -stdv 1 -startPoint 3
+        randomVariable 2 normal -mean 0 -stdv 1 -startPoint 2
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {3 - $par(1)}
+        probabilityTransformation AllIndependent
+        functionEvaluator Tcl
+        randomNumberGenerator CStdLib
+    )");
+    const double target = 0.2, exact = RandomVariable::standardNormalCDF(-3.0);
+    const int seeds = 200;
+    double squares = 0.0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        generator->offset = seed;
+        ASSERT_EQ(interpreter.evaluate("runImportanceSamplingAnalysis is.out -maxNum 1000000 "
+                                       "-targetCOV 0.2"),
+                  0)
+            << interpreter.result();
+        std::ifstream report("is.out");
+        std::stringstream text;
+        text << report.rdbuf();
+        const double error = reportValue(text.str(), "pf_sim:") / exact - 1.0;
+        squares += error * error;
+    }
+    capture.take();
+    EXPECT_LE(std::sqrt(squares / seeds), 1.15 * target);
+}
+
+TEST_F(SamplingTail, OrthogonalPlaneContributionsOfALongTailKeepTheTarget) {
+    // The series system of 3 - u1 and 3 - (u1 + u2) / sqrt 2, sampled on lines along u1 through
+    // the design point (3, 0). The line at u2 = z meets the second plane at 3 sqrt 2 - z, and the
+    // few lines of z beyond 2.5 contribute up to a hundred times the mean. Stopped the first time
+    // its c.o.v. fell below the target, the analysis came out 5 % low on average and 1.2 target
+    // off in the root mean square (1.21 over these seeds, 0.89 now), where runs of 20000 samples
+    // are within 0.3 % of it on average.
+    define(R"(
+        reliability
+        model basic -ndm 1 -ndf 1
+        randomVariable 1 normal -mean 0 -stdv 1 -startPoint 3
+        randomVariable 2 normal -mean 0 -stdv 1 -startPoint 0
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {min(3 - $par(1), 3 - ($par(1) + $par(2)) / sqrt(2))}
+        probabilityTransformation AllIndependent
+        functionEvaluator Tcl
+        randomNumberGenerator CStdLib
+    )");
+    // P(u1 > 3) + P(u1 <= 3, u1 + u2 > 3 sqrt 2), the second by Simpson's rule over u1.
+    const int intervals = 4000;
+    const double h = 13.0 / intervals, r = std::sqrt(0.5);
+    double second = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double u = -10.0 + i * h;
+        const double simpson = i == 0 || i == intervals ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
+        second += simpson * std::exp(-0.5 * u * u) / std::sqrt(2.0 * M_PI) *
+                  RandomVariable::standardNormalCDF(u - 3.0 / r);
+    }
+    const double exact = RandomVariable::standardNormalCDF(-3.0) + second * h / 3.0;
+    const double target = 0.1;
+    const int seeds = 200;
+    double squares = 0.0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        generator->offset = seed;
+        ASSERT_EQ(interpreter.evaluate("runOrthogonalPlaneSamplingAnalysis -fileName ops.out "
+                                       "-maxNum 1000000 -targetCOV 0.1 -print 0"),
+                  0)
+            << interpreter.result();
+        ReliabilitySlots& slots = interpreter.state<ReliabilityState>().commands->slots();
+        const double error = dynamic_cast<SamplingAnalysis&>(*slots.theOrthogonalSamplingAnalysis)
+                                     .getFailureProbability() /
+                                 exact -
+                             1.0;
+        squares += error * error;
+    }
+    capture.take();
+    EXPECT_LE(std::sqrt(squares / seeds), 1.05 * target);
+}
+
+} // namespace
+} // namespace velmora
