@@ -166,5 +166,61 @@ TEST_F(SamplingTail, OrthogonalPlaneContributionsOfALongTailKeepTheTarget) {
     EXPECT_LE(std::sqrt(squares / seeds), 1.05 * target);
 }
 
+TEST_F(SamplingTail, OrthogonalPlaneLinesFailingAtTheirFootCount) {
+    // Series systems of 3 - u1 and a second plane, sampled on lines along u1 through (3, 0).
+    // The line at u2 = z meets a second plane at 60 degrees at 6 - sqrt 3 z, below its foot for
+    // z beyond 3.46, and fails along the whole of its length beyond the plane u2 = 3.5. Such
+    // lines counted nothing, and the estimates came out 6.6 % and 14.7 % low on average.
+    const double p3 = RandomVariable::standardNormalCDF(-3.0);
+    // P(u1 > 3) + P(u1 <= 3, u1 / 2 + sqrt 3 u2 / 2 > 3), the second by Simpson's rule over u1.
+    const int intervals = 4000;
+    const double h = 13.0 / intervals, c = std::sqrt(3.0) / 2.0;
+    double second = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double u = -10.0 + i * h;
+        const double simpson = i == 0 || i == intervals ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
+        second += simpson * std::exp(-0.5 * u * u) / std::sqrt(2.0 * M_PI) *
+                  RandomVariable::standardNormalCDF(-(3.0 - 0.5 * u) / c);
+    }
+    const double p35 = RandomVariable::standardNormalCDF(-3.5);
+    const struct {
+        const char* plane;
+        double exact, bound;
+    } cases[] = {
+        // With 800000 samples the relative standard errors are 0.6 % and 1.1 %. A target below
+        // 0 keeps both runs to the maximum: the second's c.o.v. is 0 until a line beyond 3.5.
+        {"3 - ($par(1) / 2 + $par(2) * sqrt(3) / 2)", p3 + second * h / 3.0, 0.03},
+        {"3.5 - $par(2)", p3 + p35 - p3 * p35, 0.06},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.plane);
+        generator->offset = 0;
+        define(std::string(R"(
+            wipeReliability
+            reliability
+            model basic -ndm 1 -ndf 1
+            randomVariable 1 normal -mean 0 -stdv 1 -startPoint 3
+            randomVariable 2 normal -mean 0 -stdv 1 -startPoint 0
+            parameter 1 randomVariable 1
+            parameter 2 randomVariable 2
+            performanceFunction 1 {min(3 - $par(1), )") +
+               each.plane + R"()}
+            probabilityTransformation AllIndependent
+            functionEvaluator Tcl
+            randomNumberGenerator CStdLib
+        )");
+        ASSERT_EQ(interpreter.evaluate("runOrthogonalPlaneSamplingAnalysis -fileName ops.out "
+                                       "-maxNum 800000 -targetCOV -1 -print 0"),
+                  0)
+            << interpreter.result();
+        ReliabilitySlots& slots = interpreter.state<ReliabilityState>().commands->slots();
+        const double estimate =
+            dynamic_cast<SamplingAnalysis&>(*slots.theOrthogonalSamplingAnalysis)
+                .getFailureProbability();
+        capture.take();
+        EXPECT_NEAR(estimate / each.exact, 1.0, each.bound);
+    }
+}
+
 } // namespace
 } // namespace velmora

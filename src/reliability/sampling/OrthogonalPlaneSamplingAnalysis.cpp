@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -346,8 +347,24 @@ double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
         } else {
             a = 0.0;
             const double m = evaluateOnLine(0.0);
-            if (runFailed || m < 0.0) {
+            if (runFailed || (mode == outCrossing && m < 0.0)) {
                 searchActive = false;
+            } else if (m < -D) {
+                // The line fails at its foot: the surface crosses it below 0, where it
+                // contributes more than a half. Searched as far below as the safe side is
+                // searched above; a line failing throughout counts whole.
+                b = 0.0;
+                Fb = m;
+                a = -(beta + 2.0);
+                const double o = evaluateOnLine(a);
+                if (transformFailed)
+                    return tStar;
+                if (runFailed || o <= 0.0)
+                    return -std::numeric_limits<double>::infinity();
+                Fa = o;
+                bracket = true;
+            } else if (m < 0.0) {
+                tStar = 0.0;
             } else {
                 Fa = m;
                 bracket = true;
@@ -373,7 +390,9 @@ double OrthogonalPlaneSamplingAnalysis::firstZero(std::ostream& errorPoints) {
 }
 
 double OrthogonalPlaneSamplingAnalysis::contribution(double tStar, std::ostream& errorPoints) {
-    const double q = searchActive ? RandomVariable::standardNormalCDF(-tStar) : 0.0;
+    const double q = !searchActive       ? 0.0
+                     : std::isinf(tStar) ? 1.0
+                                         : RandomVariable::standardNormalCDF(-tStar);
     if (mode != outCrossing)
         return q;
     // The difference between the second function's contribution and the first's.
