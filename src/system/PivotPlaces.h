@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/equations/LinearSOESolver.h"
+#include "core/Vector.h"
 
 #include <vector>
 
@@ -61,5 +62,26 @@ struct PivotPlaces {
     std::vector<double> diagonals;
     std::vector<double> eliminatedIntoDiagonals; ///< and the diagonal's own size
 };
+
+/// The null vector z, U·z = 0, of factors whose first zero pivot is at `place` of their n places,
+/// in the order of the places: 1 there, 0 at the later ones, and at the earlier ones what makes
+/// their rows of U zero. `substitute(z)` solves U·z = z in place and says whether it could; for it
+/// each zero pivot `*pivotAt(k)` from `place` on is taken as 1, and set back after.
+template <class PivotAt, class Substitute>
+bool zeroPivotNullVector(int place, int n, PivotAt pivotAt, Vector& z, Substitute substitute) {
+    std::vector<int> zeros;
+    for (int k = place; k < n; ++k)
+        if (*pivotAt(k) == 0.0) {
+            zeros.push_back(k);
+            *pivotAt(k) = 1.0;
+        }
+    z.resize(n);
+    z.Zero();
+    z(place) = 1.0;
+    const bool solved = substitute(z.data());
+    for (const int k : zeros)
+        *pivotAt(k) = 0.0;
+    return solved;
+}
 
 } // namespace velmora

@@ -127,17 +127,9 @@ TEST_F(Framework, KrylovNewtonSolvesTheYieldingLever) {
 // round-off, of which the least squares must make no step.
 TEST_F(Framework, KrylovNewtonTakesNoStepOfRoundOffBesideAStiffTie) {
     run(R"(
-        wipe
-        model basic -ndm 1 -ndf 1
-        node 1 0
-        node 2 1
-        node 3 2
-        fix 1 1
-        uniaxialMaterial Elastic 1 1.0
-        uniaxialMaterial Elastic 2 1e12
-        element truss 1 1 2 1.0 1
-        element truss 2 2 3 1.0 2
-        pattern Plain 1 Linear {load 3 1.0}
+        lappend auto_path {)" VELMORA_TEST_SUPPORT R"(}
+        package require specimens
+        springsInSeries 1e12
         numberer Plain
         system UmfPack
         test NormDispIncr 1e-10 20

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,15 +89,6 @@ struct TurnedSurface {
 };
 
 struct CurvatureSearch : ::testing::Test {
-    CurvatureSearch() {
-        std::filesystem::create_directories(scratch);
-        std::filesystem::current_path(scratch);
-    }
-    ~CurvatureSearch() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(scratch);
-    }
-
     /// The finder that the command makes, run on limit-state function 1; the g evaluations it
     /// cost in `evaluations`.
     FindCurvatures& run(const std::string& command, int& evaluations) {
@@ -111,9 +101,6 @@ struct CurvatureSearch : ::testing::Test {
         return *slots.theFindCurvatures;
     }
 
-    const std::filesystem::path previous = std::filesystem::current_path();
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / "velmora-curvature-search";
     Interpreter interpreter;
     ErrorCapture capture;
 };

@@ -4,13 +4,13 @@
 #include "reliability/RandomVariable.h"
 #include "reliability/sampling/OrthogonalPlaneSamplingAnalysis.h"
 #include "support/ErrorCapture.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,24 +55,67 @@ double reportValue(const std::string& text, const std::string& label) {
     return std::strtod(text.c_str() + i, nullptr);
 }
 
-struct SamplingTail : ::testing::Test {
-    SamplingTail() {
-        std::filesystem::create_directories(scratch);
-        std::filesystem::current_path(scratch);
+/// P(u1 > 3 or u2 beyond a second plane) of two independent standard normal variables, where
+/// `beyond(u)` is the probability that u2 lies beyond the plane for u1 = u: P(u1 > 3) and, by
+/// Simpson's rule over u1, P(u1 <= 3 and u2 beyond the plane).
+double seriesWithThreeMinusU1(const std::function<double(double)>& beyond) {
+    const int intervals = 4000;
+    const double h = 13.0 / intervals;
+    double second = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double u = -10.0 + i * h;
+        const double simpson = i == 0 || i == intervals ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
+        second += simpson * std::exp(-0.5 * u * u) / std::sqrt(2.0 * M_PI) * beyond(u);
     }
-    ~SamplingTail() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(scratch);
-    }
+    return RandomVariable::standardNormalCDF(-3.0) + second * h / 3.0;
+}
 
-    void define(const std::string& script) {
-        ASSERT_EQ(interpreter.evaluate(script), 0) << interpreter.result();
+struct SamplingTail : ::testing::Test {
+    /// Two independent standard normal variables, whose design point is (`start1`, `start2`),
+    /// and the limit state `g` of them, $par(1) and $par(2).
+    void define(double start1, double start2, const std::string& g) {
+        std::ostringstream script;
+        script << "wipeReliability\n"
+               << "reliability\n"
+               << "model basic -ndm 1 -ndf 1\n"
+               << "randomVariable 1 normal -mean 0 -stdv 1 -startPoint " << start1 << "\n"
+               << "randomVariable 2 normal -mean 0 -stdv 1 -startPoint " << start2 << "\n"
+               << "parameter 1 randomVariable 1\n"
+               << "parameter 2 randomVariable 2\n"
+               << "performanceFunction 1 {" << g << "}\n"
+               << "probabilityTransformation AllIndependent\n"
+               << "functionEvaluator Tcl\n"
+               << "randomNumberGenerator CStdLib\n";
+        ASSERT_EQ(interpreter.evaluate(script.str()), 0) << interpreter.result();
         interpreter.state<ReliabilityState>().commands->setRandomNumberGenerator(generator);
     }
 
-    const std::filesystem::path previous = std::filesystem::current_path();
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / "velmora-sampling-tail";
+    /// The estimate of orthogonal-plane sampling of at most `maxNum` samples.
+    double orthogonalPlaneEstimate(int maxNum, double targetCOV) {
+        const std::string command =
+            "runOrthogonalPlaneSamplingAnalysis -fileName ops.out -maxNum " +
+            std::to_string(maxNum) + " -targetCOV " + std::to_string(targetCOV) + " -print 0";
+        EXPECT_EQ(interpreter.evaluate(command), 0) << interpreter.result();
+        ReliabilitySlots& slots = interpreter.state<ReliabilityState>().commands->slots();
+        return dynamic_cast<SamplingAnalysis&>(*slots.theOrthogonalSamplingAnalysis)
+            .getFailureProbability();
+    }
+
+    /// The root mean square over 200 streams of the relative errors of `estimate` against
+    /// `exact`, as a share of `target`.
+    double rootMeanSquareError(double exact, double target,
+                               const std::function<double()>& estimate) {
+        const int seeds = 200;
+        double squares = 0.0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            generator->offset = seed;
+            const double error = estimate() / exact - 1.0;
+            squares += error * error;
+        }
+        capture.take();
+        return std::sqrt(squares / seeds) / target;
+    }
+
     Interpreter interpreter;
     ErrorCapture capture;
     std::shared_ptr<OffsetSeeds> generator = std::make_shared<OffsetSeeds>();
@@ -85,35 +128,15 @@ TEST_F(SamplingTail, ImportanceWeightsOfALongTailKeepTheTarget) {
     // first time its c.o.v. fell below the target, the analysis drew some 1600 samples where
     // 6000 give the target, came out 14 % low on average and 1.38 target off in the root mean
     // square over these seeds (0.99 now).
-    define(R"(
-        reliability
-        model basic -ndm 1 -ndf 1
-        randomVariable 1 normal -mean 0 -stdv 1 -startPoint 3
-        randomVariable 2 normal -mean 0 -stdv 1 -startPoint 2
-        parameter 1 randomVariable 1
-        parameter 2 randomVariable 2
-        performanceFunction 1 {3 - $par(1)}
-        probabilityTransformation AllIndependent
-        functionEvaluator Tcl
-        randomNumberGenerator CStdLib
-    )");
-    const double target = 0.2, exact = RandomVariable::standardNormalCDF(-3.0);
-    const int seeds = 200;
-    double squares = 0.0;
-    for (int seed = 1; seed <= seeds; ++seed) {
-        generator->offset = seed;
-        ASSERT_EQ(interpreter.evaluate("runImportanceSamplingAnalysis is.out -maxNum 1000000 "
+    define(3, 2, "3 - $par(1)");
+    const double rms = rootMeanSquareError(RandomVariable::standardNormalCDF(-3.0), 0.2, [&] {
+        EXPECT_EQ(interpreter.evaluate("runImportanceSamplingAnalysis is.out -maxNum 1000000 "
                                        "-targetCOV 0.2"),
                   0)
             << interpreter.result();
-        std::ifstream report("is.out");
-        std::stringstream text;
-        text << report.rdbuf();
-        const double error = reportValue(text.str(), "pf_sim:") / exact - 1.0;
-        squares += error * error;
-    }
-    capture.take();
-    EXPECT_LE(std::sqrt(squares / seeds), 1.15 * target);
+        return reportValue(readFile("is.out"), "pf_sim:");
+    });
+    EXPECT_LE(rms, 1.15);
 }
 
 TEST_F(SamplingTail, OrthogonalPlaneContributionsOfALongTailKeepTheTarget) {
@@ -123,47 +146,12 @@ TEST_F(SamplingTail, OrthogonalPlaneContributionsOfALongTailKeepTheTarget) {
     // its c.o.v. fell below the target, the analysis came out 5 % low on average and 1.2 target
     // off in the root mean square (1.21 over these seeds, 0.89 now), where runs of 20000 samples
     // are within 0.3 % of it on average.
-    define(R"(
-        reliability
-        model basic -ndm 1 -ndf 1
-        randomVariable 1 normal -mean 0 -stdv 1 -startPoint 3
-        randomVariable 2 normal -mean 0 -stdv 1 -startPoint 0
-        parameter 1 randomVariable 1
-        parameter 2 randomVariable 2
-        performanceFunction 1 {min(3 - $par(1), 3 - ($par(1) + $par(2)) / sqrt(2))}
-        probabilityTransformation AllIndependent
-        functionEvaluator Tcl
-        randomNumberGenerator CStdLib
-    )");
-    // P(u1 > 3) + P(u1 <= 3, u1 + u2 > 3 sqrt 2), the second by Simpson's rule over u1.
-    const int intervals = 4000;
-    const double h = 13.0 / intervals, r = std::sqrt(0.5);
-    double second = 0.0;
-    for (int i = 0; i <= intervals; ++i) {
-        const double u = -10.0 + i * h;
-        const double simpson = i == 0 || i == intervals ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
-        second += simpson * std::exp(-0.5 * u * u) / std::sqrt(2.0 * M_PI) *
-                  RandomVariable::standardNormalCDF(u - 3.0 / r);
-    }
-    const double exact = RandomVariable::standardNormalCDF(-3.0) + second * h / 3.0;
-    const double target = 0.1;
-    const int seeds = 200;
-    double squares = 0.0;
-    for (int seed = 1; seed <= seeds; ++seed) {
-        generator->offset = seed;
-        ASSERT_EQ(interpreter.evaluate("runOrthogonalPlaneSamplingAnalysis -fileName ops.out "
-                                       "-maxNum 1000000 -targetCOV 0.1 -print 0"),
-                  0)
-            << interpreter.result();
-        ReliabilitySlots& slots = interpreter.state<ReliabilityState>().commands->slots();
-        const double error = dynamic_cast<SamplingAnalysis&>(*slots.theOrthogonalSamplingAnalysis)
-                                     .getFailureProbability() /
-                                 exact -
-                             1.0;
-        squares += error * error;
-    }
-    capture.take();
-    EXPECT_LE(std::sqrt(squares / seeds), 1.05 * target);
+    define(3, 0, "min(3 - $par(1), 3 - ($par(1) + $par(2)) / sqrt(2))");
+    const double exact = seriesWithThreeMinusU1(
+        [](double u) { return RandomVariable::standardNormalCDF(u - 3.0 * std::sqrt(2.0)); });
+    const double rms =
+        rootMeanSquareError(exact, 0.1, [&] { return orthogonalPlaneEstimate(1000000, 0.1); });
+    EXPECT_LE(rms, 1.05);
 }
 
 TEST_F(SamplingTail, OrthogonalPlaneLinesFailingAtTheirFootCount) {
@@ -171,17 +159,8 @@ TEST_F(SamplingTail, OrthogonalPlaneLinesFailingAtTheirFootCount) {
     // The line at u2 = z meets a second plane at 60 degrees at 6 - sqrt 3 z, below its foot for
     // z beyond 3.46, and fails along the whole of its length beyond the plane u2 = 3.5. Such
     // lines counted nothing, and the estimates came out 6.6 % and 14.7 % low on average.
+    const double c = std::sqrt(3.0) / 2.0;
     const double p3 = RandomVariable::standardNormalCDF(-3.0);
-    // P(u1 > 3) + P(u1 <= 3, u1 / 2 + sqrt 3 u2 / 2 > 3), the second by Simpson's rule over u1.
-    const int intervals = 4000;
-    const double h = 13.0 / intervals, c = std::sqrt(3.0) / 2.0;
-    double second = 0.0;
-    for (int i = 0; i <= intervals; ++i) {
-        const double u = -10.0 + i * h;
-        const double simpson = i == 0 || i == intervals ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
-        second += simpson * std::exp(-0.5 * u * u) / std::sqrt(2.0 * M_PI) *
-                  RandomVariable::standardNormalCDF(-(3.0 - 0.5 * u) / c);
-    }
     const double p35 = RandomVariable::standardNormalCDF(-3.5);
     const struct {
         const char* plane;
@@ -189,34 +168,17 @@ TEST_F(SamplingTail, OrthogonalPlaneLinesFailingAtTheirFootCount) {
     } cases[] = {
         // With 800000 samples the relative standard errors are 0.6 % and 1.1 %. A target below
         // 0 keeps both runs to the maximum: the second's c.o.v. is 0 until a line beyond 3.5.
-        {"3 - ($par(1) / 2 + $par(2) * sqrt(3) / 2)", p3 + second * h / 3.0, 0.03},
+        {"3 - ($par(1) / 2 + $par(2) * sqrt(3) / 2)", seriesWithThreeMinusU1([&](double u) {
+             return RandomVariable::standardNormalCDF(-(3.0 - 0.5 * u) / c);
+         }),
+         0.03},
         {"3.5 - $par(2)", p3 + p35 - p3 * p35, 0.06},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.plane);
         generator->offset = 0;
-        define(std::string(R"(
-            wipeReliability
-            reliability
-            model basic -ndm 1 -ndf 1
-            randomVariable 1 normal -mean 0 -stdv 1 -startPoint 3
-            randomVariable 2 normal -mean 0 -stdv 1 -startPoint 0
-            parameter 1 randomVariable 1
-            parameter 2 randomVariable 2
-            performanceFunction 1 {min(3 - $par(1), )") +
-               each.plane + R"()}
-            probabilityTransformation AllIndependent
-            functionEvaluator Tcl
-            randomNumberGenerator CStdLib
-        )");
-        ASSERT_EQ(interpreter.evaluate("runOrthogonalPlaneSamplingAnalysis -fileName ops.out "
-                                       "-maxNum 800000 -targetCOV -1 -print 0"),
-                  0)
-            << interpreter.result();
-        ReliabilitySlots& slots = interpreter.state<ReliabilityState>().commands->slots();
-        const double estimate =
-            dynamic_cast<SamplingAnalysis&>(*slots.theOrthogonalSamplingAnalysis)
-                .getFailureProbability();
+        define(3, 0, std::string("min(3 - $par(1), ") + each.plane + ")");
+        const double estimate = orthogonalPlaneEstimate(800000, -1);
         capture.take();
         EXPECT_NEAR(estimate / each.exact, 1.0, each.bound);
     }

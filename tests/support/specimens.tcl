@@ -86,3 +86,28 @@ proc plainSteps {system iterations integrator} {
         "test NormDispIncr 1e-12 $iterations" "algorithm Newton" "integrator $integrator" \
         "analysis $kind"] \n
 }
+
+# A spring of 1 from the ground at node 1 to node 2, a tie `stiffness` times as stiff from there
+# to node 3, and, for a `chain`, another spring of 1 on to the ground at node 4; a load of 1 at
+# node 3. Node 2 balances the tie's force with the soft spring's: without the chain, a load
+# factor of 1/2 puts both nodes at 1/2. Beside a stiff tie the inner spring is lost to round-off
+# in the assembled tangent, which then has the pivot of a mechanism, but it is still there in
+# the unbalance.
+proc springsInSeries {stiffness {chain 0}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    foreach {node x} {1 0 2 1 3 2} {
+        node $node $x
+    }
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    uniaxialMaterial Elastic 2 $stiffness
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 2
+    if {$chain} {
+        node 4 3
+        fix 4 1
+        element truss 3 3 4 1.0 1
+    }
+    pattern Plain 1 Linear {load 3 1.0}
+}

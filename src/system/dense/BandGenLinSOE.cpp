@@ -120,23 +120,14 @@ bool BandGenLinLapackSolver::zeroPivotMode(Vector& mode) {
     const int n = theSOE->getNumEqn(), one = 1;
     if (zeroPivotPlace < 0 || zeroPivotPlace >= n)
         return false;
-    // As for the full matrix: with each zero pivot taken as 1, z = U⁻¹·e_p, U having
-    // numSubD + numSuperD diagonals above its own.
+    // As for the full matrix, U having numSubD + numSuperD diagonals above its own.
     const int aboveDiagonal = theSOE->numSubD + theSOE->numSuperD;
-    const auto pivotAt = [&](int k) { return theSOE->A.at(k, k); };
-    zeroPivots.clear();
-    for (int k = zeroPivotPlace; k < n; ++k)
-        if (*pivotAt(k) == 0.0) {
-            zeroPivots.push_back(k);
-            *pivotAt(k) = 1.0;
-        }
-    mode.resize(n);
-    mode.Zero();
-    mode(zeroPivotPlace) = 1.0;
-    dtbsv_("U", "N", "N", &n, &aboveDiagonal, theSOE->A.data(), &theSOE->ldA, mode.data(), &one);
-    for (const int k : zeroPivots)
-        *pivotAt(k) = 0.0;
-    return true;
+    return zeroPivotNullVector(
+        zeroPivotPlace, n, [&](int k) { return theSOE->A.at(k, k); }, mode,
+        [&](double* z) {
+            dtbsv_("U", "N", "N", &n, &aboveDiagonal, theSOE->A.data(), &theSOE->ldA, z, &one);
+            return true;
+        });
 }
 
 int BandGenLinLapackSolver::substitute(const Vector& b, Vector& x) {

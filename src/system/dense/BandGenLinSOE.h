@@ -44,10 +44,9 @@ private:
 
     std::vector<int> iPiv;
     PivotPlaces places;
-    int zeroPivotPlace = -1;     ///< the first, of the last factorisation
-    std::vector<int> zeroPivots; ///< those that `zeroPivotMode` takes as 1
-    std::vector<int> placeOf;    ///< the place of each row of A in the factors
-    std::vector<int> placeNow;   ///< and where it stands at a step of the factorisation
+    int zeroPivotPlace = -1;   ///< the first, of the last factorisation
+    std::vector<int> placeOf;  ///< the place of each row of A in the factors
+    std::vector<int> placeNow; ///< and where it stands at a step of the factorisation
     double determinantSign = 1.0;
 };
 

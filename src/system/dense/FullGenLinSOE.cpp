@@ -90,22 +90,14 @@ bool FullGenLinLapackSolver::zeroPivotMode(Vector& mode) {
     const int n = theSOE->getNumEqn(), one = 1;
     if (zeroPivotPlace < 0 || zeroPivotPlace >= n)
         return false;
-    // U·z = U(p, p)·e_p for every z whose place p and later ones are as given: with each zero
-    // pivot taken as 1 for the substitution, z = U⁻¹·e_p; the columns are not interchanged.
+    // The columns are not interchanged: the places are the unknowns.
     double* LU = theSOE->storage().data();
-    zeroPivots.clear();
-    for (int k = zeroPivotPlace; k < n; ++k)
-        if (LU[k * (n + 1)] == 0.0) {
-            zeroPivots.push_back(k);
-            LU[k * (n + 1)] = 1.0;
-        }
-    mode.resize(n);
-    mode.Zero();
-    mode(zeroPivotPlace) = 1.0;
-    dtrsv_("U", "N", "N", &n, LU, &n, mode.data(), &one);
-    for (const int k : zeroPivots)
-        LU[k * (n + 1)] = 0.0;
-    return true;
+    return zeroPivotNullVector(
+        zeroPivotPlace, n, [&](int k) { return LU + k * (n + 1); }, mode,
+        [&](double* z) {
+            dtrsv_("U", "N", "N", &n, LU, &n, z, &one);
+            return true;
+        });
 }
 
 int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {

@@ -39,8 +39,7 @@ private:
 
     std::vector<int> iPiv;
     PivotPlaces places;
-    int zeroPivotPlace = -1;     ///< the first, of the last factorisation
-    std::vector<int> zeroPivots; ///< those that `zeroPivotMode` takes as 1
+    int zeroPivotPlace = -1; ///< the first, of the last factorisation
     double determinantSign = 1.0;
 };
 

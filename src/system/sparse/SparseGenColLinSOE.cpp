@@ -122,30 +122,25 @@ private:
         return info;
     }
 
-    /// With each zero pivot taken as 1, z = U⁻¹·e_p in the places of A·Pc, whose columns are the
-    /// unknowns `columnOf`.
+    /// The null vector of the factors in the places of A·Pc, whose columns are the unknowns
+    /// `columnOf`.
     bool zeroPivotMode(Vector& mode) override {
         const int n = theSOE->getNumEqn();
         if (zeroPivotPlace < 0 || zeroPivotPlace >= n)
             return false;
-        zeroPivots.clear();
-        for (int k = zeroPivotPlace; k < n; ++k)
-            if (*pivotOf(k) == 0.0) {
-                zeroPivots.push_back(k);
-                *pivotOf(k) = 1.0;
-            }
-        onPlaces.assign(n, 0.0);
-        onPlaces[zeroPivotPlace] = 1.0;
-        int info = 0;
-        char upper[] = "U", plain[] = "N";
-        sp_dtrsv(upper, plain, plain, &L, &U, onPlaces.data(), &stat, &info);
-        for (const int k : zeroPivots)
-            *pivotOf(k) = 0.0;
-        if (info != 0)
+        const bool solved = zeroPivotNullVector(
+            zeroPivotPlace, n, [&](int k) { return pivotOf(k); }, onPlaces,
+            [&](double* z) {
+                int info = 0;
+                char upper[] = "U", plain[] = "N";
+                sp_dtrsv(upper, plain, plain, &L, &U, z, &stat, &info);
+                return info == 0;
+            });
+        if (!solved)
             return false;
         mode.resize(n);
         for (int k = 0; k < n; ++k)
-            mode(columnOf[k]) = onPlaces[k];
+            mode(columnOf[k]) = onPlaces(k);
         return true;
     }
 
@@ -244,9 +239,7 @@ private:
     std::vector<std::size_t> diagonalPlaces;
     PivotPlaces places;
     int zeroPivotPlace = -1; ///< the first, of the last factorisation
-    // What `zeroPivotMode` works in: the zero pivots that it takes as 1, and z by places.
-    std::vector<int> zeroPivots;
-    std::vector<double> onPlaces;
+    Vector onPlaces;         ///< what `zeroPivotMode` works in: z by places
     // What `findPlaces` works in: the rows of U outside the blocks, and one of them laid out.
     struct UpperEntry {
         int column;

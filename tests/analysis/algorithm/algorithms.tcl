@@ -1,5 +1,6 @@
 package require check
 package require statics
+package require specimens
 
 # Two bilinear springs in series, and an elastic one from the ground to their end. A load of 50
 # yields both: 10 + 40 (u2 - 0.1) = 12 + 30 (u3 - u2 - 0.2) = 50 - 20 u3.
@@ -433,30 +434,9 @@ scenario "a zero pivot where the members have yielded says that they may have" {
     holds {$code < 0}
 }
 
-# A spring of 1 from the ground to node 2, and a stiff tie from there to node 3, which may go on
-# to the ground through another spring of 1; a load of 1 at node 3. Node 2 balances the tie's
-# force with the soft spring's: u2. Beside the tie, the corrections below the displacements' last
-# digit are round-off, and a least squares over them must not make them a step that a test of
-# the displacement increment passes.
-proc stiffTie {tie {chain 0}} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    foreach {node x} {1 0 2 1 3 2} {
-        node $node $x
-    }
-    fix 1 1
-    uniaxialMaterial Elastic 1 1.0
-    uniaxialMaterial Elastic 2 $tie
-    element truss 1 1 2 1.0 1
-    element truss 2 2 3 1.0 2
-    if {$chain} {
-        node 4 3
-        fix 4 1
-        element truss 3 3 4 1.0 1
-    }
-    pattern Plain 1 Linear {load 3 1.0}
-    numberer Plain
-}
+# Beside the stiff tie of springs in series, the corrections below the displacements' last digit
+# are round-off, and a least squares over them must not make them a step that a test of the
+# displacement increment passes.
 
 foreach {integrator system tie chain test steps} {
     {ArcLength 0.5 1.0} UmfPack 1e12 0 {NormDispIncr 1e-10 20} 1
@@ -469,7 +449,8 @@ foreach {integrator system tie chain test steps} {
     {MinUnbalDispNorm 0.5} SparseSYM 1e12 0 {NormDispIncr 1e-10 20} 3
 } {
     scenario "KrylovNewton under $integrator beside a tie of $tie in $system with $test" {
-        stiffTie $tie $chain
+        springsInSeries $tie $chain
+        numberer Plain
         system $system
         test {*}$test
         algorithm KrylovNewton

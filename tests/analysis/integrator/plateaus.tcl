@@ -1,4 +1,5 @@
 package require check
+package require specimens
 
 # Frames whose hinges are perfectly plastic (Mp = 1000) form a mechanism at their collapse load.
 # There the tangent is singular, but the tangent bordered with the reference load and the
@@ -111,22 +112,10 @@ scenario "a portal whose hinges are stiff beside its members is pushed along its
     }
 }
 
-# Two springs in series from a support, the outer `stiffness` times the inner, pulled at the tip:
-# a load factor of 1/2 puts both nodes at 1/2. Beyond 1e16 the inner spring is lost to round-off
-# beside the outer in the assembled tangent, which then has the pivot of a mechanism, but it is
-# still there in the unbalance.
+# The springs in series, the outer `stiffness` times the inner, pulled at the tip by a scheme
+# under Newton. Beyond 1e16 the inner spring is lost to round-off beside the outer.
 proc rigidTip {stiffness system numberer scheme} {
-    wipe
-    model basic -ndm 1 -ndf 1
-    node 1 0
-    node 2 1
-    node 3 2
-    fix 1 1
-    uniaxialMaterial Elastic 1 1.0
-    uniaxialMaterial Elastic 2 $stiffness
-    element truss 1 1 2 1.0 1
-    element truss 2 2 3 1.0 2
-    pattern Plain 1 Linear {load 3 1}
+    springsInSeries $stiffness
     system $system
     numberer $numberer
     test NormDispIncr 1e-10 20
