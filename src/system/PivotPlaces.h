@@ -3,6 +3,7 @@
 #include "analysis/equations/LinearSOESolver.h"
 #include "core/Vector.h"
 
+#include <cmath>
 #include <vector>
 
 namespace velmora {
@@ -34,6 +35,25 @@ struct PivotPlaces {
         for (int k = 0; k < size(); ++k)
             *pivotAt(k) = raisedPivot(*pivotAt(k), eliminated[k]);
         return true;
+    }
+
+    /// Whether a pivot, or a diagonal that another row took the place of, keeps no more of what
+    /// was eliminated into it than the round-off that a long elimination gathers: each step adds
+    /// some of its own to the entries that later steps subtract, so that the pivot of a mechanism
+    /// can keep a hundred times the round-off of the products subtracted from it alone, which is
+    /// all that `roundOff` can tell from. Such factors are to be judged by the growth of a
+    /// solution that stirs every unknown.
+    template <class PivotAt>
+    bool nearRoundOff(PivotAt pivotAt) const {
+        const auto near = [](double pivot, double into) {
+            return std::abs(pivot) <= std::abs(into) / LinearSOESolver::largestDoubleGrowth;
+        };
+        for (int k = 0; k < size(); ++k)
+            if (near(*pivotAt(k), eliminated[k]) ||
+                (eliminatedIntoDiagonals[k] > 0.0 &&
+                 near(diagonals[k], eliminatedIntoDiagonals[k])))
+                return true;
+        return false;
     }
 
     /// The diagonals, and the pivots that stand off them, that keep only round-off of what was

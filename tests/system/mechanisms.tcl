@@ -452,3 +452,41 @@ scenario "under Lagrange multipliers, mechanisms and a spring that round-off eat
         }
     }
 }
+
+# A column of 20 unit quads under its own weight and a load at the top, held only vertically at
+# its base: nothing holds it sideways, and none of its loads pushes it there.
+proc unheldColumn {} {
+    model basic -ndm 2 -ndf 2
+    for {set j 0} {$j <= 20} {incr j} {
+        node [expr {2 * $j + 1}] 0 $j
+        node [expr {2 * $j + 2}] 1 $j
+    }
+    fix 1 0 1
+    fix 2 0 1
+    nDMaterial ElasticIsotropic 1 1e5 0.3 1.8
+    for {set j 0} {$j < 20} {incr j} {
+        set a [expr {2 * $j + 1}]
+        element quad [expr {$j + 1}] $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}] 1.0 \
+            PlaneStrain 1 0 0 0 -18
+    }
+    pattern Plain 1 Linear {
+        load 41 0 -1
+        load 42 0 -1
+    }
+}
+
+scenario "a mechanism that the loads do not move is refused, named where it moves" {
+    # Under BandGeneral numbered Plain it drifted 0.064 sideways, its last pivot keeping 180 times
+    # the round-off of what was eliminated into it alone.
+    foreach system $::systems {
+        foreach numberer {Plain RCM AMD} {
+            wipe
+            unheldColumn
+            staticLinear $system $numberer {Penalty 1e12 1e12}
+            set messages [captureMessages {set code [analyze 1]}]
+            if {$code != -3 || ![regexp {at node \d+ DOF 1: nothing holds} $messages]} {
+                error "under $system and $numberer: analyze $code, u [nodeDisp 41 1]: $messages"
+            }
+        }
+    }
+}

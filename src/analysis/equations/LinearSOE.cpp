@@ -126,6 +126,11 @@ int LinearSOE::judgeRegularity() {
         return 0;
     if (const int result = prepareFactors(); result < 0)
         return result;
+    return judgeStirred();
+}
+
+int LinearSOE::judgeStirred() {
+    const int n = getNumEqn();
     if (roundOffPivotsTaken || diagonal.size() != static_cast<std::size_t>(n))
         return 0;
     // Entries of both signs and of sizes from 1/2 to 1 in the units of each unknown, which no mode
@@ -174,6 +179,10 @@ int LinearSOE::prepareFactors() {
         theSolver->refuseRoundOffPivots(!roundOffPivotsTaken);
         theSolver->raiseRoundOffPivots(roundOffPivotsRaised);
         factorResult = theSolver->factor();
+        // A load of its own, for one that the caller's may miss, as the vertical loads of a
+        // column miss its sideways mechanism.
+        if (factorResult >= 0 && theSolver->hasPivotsNearRoundOff())
+            factorResult = judgeStirred();
         if (factorResult < 0)
             theSolver->nameZeroPivotMode(diagonal);
         factored = true;

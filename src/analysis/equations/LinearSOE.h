@@ -146,8 +146,11 @@ protected:
 
 private:
     void forgetFactors();
-    /// Factors A unless that is done; its result, or 0.
+    /// Factors A unless that is done; its result, or 0. Factors with a pivot near round-off are
+    /// judged as `judgeRegularity` judges them.
     int prepareFactors();
+    /// Judges the factors by the growth of a solution for a load that stirs every unknown.
+    int judgeStirred();
 
     Texts texts;
     std::unique_ptr<LinearSOESolver> theSolver;

@@ -90,6 +90,10 @@ public:
     Singularity getSingularity() const { return singularity; }
     /// Whether that pivot was not zero but round-off.
     bool isSingularRoundOff() const { return singularity == Singularity::RoundOffPivot; }
+    /// Whether the last factorisation has a pivot so near the round-off of what was eliminated into
+    /// it that only the growth of a solution for a load that stirs every unknown can tell a
+    /// regular matrix from a singular one.
+    bool hasPivotsNearRoundOff() const { return pivotsNearRoundOff; }
     /// For a solution that grew, how many times larger it came out than a sound matrix gives.
     double getGrowth() const { return growth; }
     /// Whether the next factorisation refuses a pivot that keeps only round-off of its diagonal,
@@ -169,6 +173,7 @@ protected:
     double growth = 0.0;
     bool refusingRoundOff = true;
     bool raisingRoundOffPivots = false;
+    bool pivotsNearRoundOff = false;
 
 private:
     Vector solution; ///< of one column of several

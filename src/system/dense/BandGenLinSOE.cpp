@@ -109,6 +109,7 @@ int BandGenLinLapackSolver::factor() {
     for (int i = 0; i < n; ++i)
         sign.pivot(*pivotAt(i));
     determinantSign = sign.value();
+    pivotsNearRoundOff = info == 0 && places.nearRoundOff(pivotAt);
     if (info != 0)
         return resultOf(info);
     return refusesRoundOff()

@@ -79,6 +79,7 @@ int FullGenLinLapackSolver::factor() {
     for (int i = 0; i < n; ++i)
         sign.pivot(LU[i * (n + 1)]);
     determinantSign = sign.value();
+    pivotsNearRoundOff = info == 0 && places.nearRoundOff(pivotAt);
     if (info != 0)
         return resultOf(info);
     return refusesRoundOff()

@@ -84,6 +84,7 @@ public:
         const auto pivotAt = [&](int k) { return pivotOf(k); };
         if (info == 0 && raisesRoundOffPivots())
             places.raise(pivotAt);
+        pivotsNearRoundOff = info == 0 && places.nearRoundOff(pivotAt);
         noteSingular(zeroPivot ? columnOf[info - 1] : -1);
         zeroPivotPlace = zeroPivot ? info - 1 : -1;
         if (info != 0)
