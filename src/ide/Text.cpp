@@ -85,11 +85,11 @@ DecodedText decodeText(const QByteArray& bytes) {
             const auto size = static_cast<int>(mark.size());
             if (auto text = decodeAs(codec, bytes.constData() + size, bytes.size() - size))
                 return {*std::move(text), {codec, true}};
-            return {QString::fromLatin1(bytes), {latin1, false}};
+            return {QString::fromLatin1(bytes.constData(), bytes.size()), {latin1, false}};
         }
     if (auto text = decodeAs("UTF-8", bytes.constData(), bytes.size()))
         return {*std::move(text), {"UTF-8", false}};
-    return {QString::fromLatin1(bytes), {latin1, false}};
+    return {QString::fromLatin1(bytes.constData(), bytes.size()), {latin1, false}};
 }
 
 std::optional<QByteArray> encodeText(const QString& text, const TextEncoding& encoding) {

@@ -540,9 +540,15 @@ TEST_F(Editor, AFileThatIsNotTextIsNotOpened) {
     QByteArray noise;
     for (int i = 0; i < 300000; ++i)
         noise += static_cast<char>(random() & 0xFF);
+    QByteArray everyByte;
+    for (int i = 0; i < 1024; ++i)
+        everyByte += static_cast<char>(i & 0xFF);
     const std::pair<QByteArray, int> files[] = {
         {noise, 1},
+        {everyByte, 1},
         {QByteArray("p\0u\0t\0s\0 \0a\0", 12), 1}, // UTF-16 without its byte-order mark
+        {QByteArray("\xFF\xFEp\0u\0t", 7), 1},     // UTF-16 with its mark, cut in a character
+        {QByteArray("puts \"caf\xE9\"\nset a 1\n\0set b 2\n", 29), 3}, // Latin-1 after the NUL
         {QByteArray("puts a\nputs \x01\n", 14), 2},
     };
     type("kept");
