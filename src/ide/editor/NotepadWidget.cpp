@@ -111,6 +111,14 @@ bool NotepadWidget::actionSave() {
     return mayOverwrite() && writeFile(path);
 }
 
+bool NotepadWidget::saveToRun() {
+    if (isModified() || path.isEmpty())
+        return actionSave();
+    if (onDisk && diskCopyOf(path) == onDisk)
+        return true;
+    return mayOverwrite() && writeFile(path);
+}
+
 bool NotepadWidget::actionSave_As() {
     const QString name = askSaveFileName(
         this, tr("Save File"), tr("Tcl Files(*.tcl);;Text Files (*.txt);;C++ Files (*.cpp *.h)"));

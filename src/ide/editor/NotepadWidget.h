@@ -47,6 +47,9 @@ public:
 
     bool actionOpen();
     bool actionSave();
+    /// Saves the page for Run, which runs its file: as Save does, and also an unchanged page whose
+    /// file has changed or gone since the page read or wrote it.
+    bool saveToRun();
     bool actionSave_As();
     bool actionReload();
     void print();

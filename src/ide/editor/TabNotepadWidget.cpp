@@ -215,7 +215,7 @@ void TabNotepadWidget::actionCloseAll() {
 }
 
 void TabNotepadWidget::actionRun() {
-    if (console == nullptr || console->isBusy() || !onCurrentPage(&NotepadWidget::actionSave))
+    if (console == nullptr || console->isBusy() || !onCurrentPage(&NotepadWidget::saveToRun))
         return;
     const QFileInfo file(currentNotepad()->fileName());
     console->runCommand("cd  " + quoteForTcl(file.path()) + "; \nsource " +

@@ -298,47 +298,58 @@ TEST_F(Editor, UnsavedTextSurvivesEveryCancelAndFailedSave) {
 }
 
 TEST_F(Editor, SaveAndRunAskBeforeTheyOverwriteAFileChangedOnDisk) {
-    const QString edited = "puts edited", elsewhere = "puts elsewhere";
+    const QString read = "puts read", edited = "puts edited", elsewhere = "puts elsewhere";
     struct Case {
         const char* action;
+        bool edit;
         const char* answer;
         QString file, page;
         bool modified, ran;
     };
+    // Run asks of an unchanged page too, for it runs the file and shows the page.
     const Case cases[] = {
-        {"Save", "Overwrite", edited, edited, false, false},
-        {"Save", "Reload", elsewhere, elsewhere, false, false},
-        {"Save", "Cancel", elsewhere, edited, true, false},
-        {"Run", "Overwrite", edited, edited, false, true},
-        {"Run", "Reload", elsewhere, elsewhere, false, false},
-        {"Run", "Cancel", elsewhere, edited, true, false},
+        {"Save", true, "Overwrite", edited, edited, false, false},
+        {"Save", true, "Reload", elsewhere, elsewhere, false, false},
+        {"Save", true, "Cancel", elsewhere, edited, true, false},
+        {"Run", true, "Overwrite", edited, edited, false, true},
+        {"Run", true, "Reload", elsewhere, elsewhere, false, false},
+        {"Run", true, "Cancel", elsewhere, edited, true, false},
+        {"Run", false, "Overwrite", read, read, false, true},
+        {"Run", false, "Reload", elsewhere, elsewhere, false, false},
+        {"Run", false, "Cancel", elsewhere, read, false, false},
     };
     makeFile("a.tcl");
     enter("edit a.tcl");
-    for (const auto& [action, answer, file, shown, modified, ran] : cases) {
-        makeFile("a.tcl", "puts read");
+    for (const auto& [action, edit, answer, file, shown, modified, ran] : cases) {
+        makeFile("a.tcl", read);
         if (page().isModified())
             expectMessage("Do you want to reload it and lose your changes?", "Reload");
         trigger("Editor", "Reload");
-        pane().selectAll();
-        pane().insertPlainText(edited);
+        if (edit) {
+            pane().selectAll();
+            pane().insertPlainText(edited);
+        }
         makeFile("a.tcl", elsewhere);
         const QString before = transcript();
         expectMessage("has changed on disk", answer);
         trigger("Editor", action);
-        const std::string what = std::string(action) + ", " + answer;
+        const std::string what = std::string(action) + (edit ? " edited, " : ", ") + answer;
         EXPECT_EQ(contentOf("a.tcl"), file) << what;
         EXPECT_EQ(text(), shown) << what;
         EXPECT_EQ(page().isModified(), modified) << what;
         if (ran)
-            EXPECT_TRUE(transcript().endsWith("\nsource a.tcl\nedited\nVelmora> ")) << what;
+            EXPECT_TRUE(transcript().endsWith("\nsource a.tcl\n" + file.mid(5) + "\nVelmora> "))
+                << what;
         else
             EXPECT_EQ(transcript(), before) << what;
     }
+    // An unchanged page whose file has gone writes it again to run it.
+    QFile::remove("a.tcl");
+    trigger("Editor", "Run");
+    EXPECT_EQ(contentOf("a.tcl"), read);
+    EXPECT_TRUE(transcript().endsWith("\nsource a.tcl\nread\nVelmora> "));
 
     // What the page read or wrote itself, and a file that has gone, are written without a question.
-    expectMessage("Do you want to reload it and lose your changes?", "Reload");
-    trigger("Editor", "Reload");
     for (const bool gone : {false, false, true}) {
         if (gone)
             QFile::remove("a.tcl");
