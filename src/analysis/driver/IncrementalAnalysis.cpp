@@ -10,6 +10,7 @@
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/numberer/DOF_Numberer.h"
 #include "core/Error.h"
+#include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 
@@ -205,8 +206,8 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     theAlgorithm->tangentLost();
     if (!assembleEigenproblem(generalized))
         return -2;
-    if (theEigenSOE->solve(numModes, generalized, findSmallest) < 0)
-        return fail(-4, "WARNING ", name, "::eigen() - EigenSOE failed in solve()\n");
+    if (!solveEigenproblem(numModes, generalized, findSmallest))
+        return -4;
     if (!checkStiffnessKept(numModes, generalized))
         return -4;
 
@@ -218,6 +219,33 @@ int IncrementalAnalysis::eigen(int numModes, bool generalized, bool findSmallest
     }
     theAnalysisModel.setEigenvalues(eigenvalues);
     return 0;
+}
+
+bool IncrementalAnalysis::solveEigenproblem(int numModes, bool generalized, bool findSmallest) {
+    bool lowered = false;
+    {
+        // What the factors say of a free model at a shift of 0 is answered by another shift.
+        HeldMessages held;
+        if (theEigenSOE->solve(numModes, generalized, findSmallest) >= 0) {
+            held.release();
+            return true;
+        }
+        lowered = theEigenSOE->lowerSingularShift();
+        if (!lowered)
+            held.release();
+    }
+    // A solution spoils the matrices.
+    if (lowered) {
+        const bool solved = assembleEigenproblem(generalized) &&
+                            theEigenSOE->solve(numModes, generalized, findSmallest) >= 0;
+        theEigenSOE->restoreShift();
+        if (solved)
+            return true;
+    }
+    if (const LinearSOE* system = theEigenSOE->getLinearSOE())
+        reportSingularEquation(&theAnalysisModel, *system);
+    report("WARNING ", name, "::eigen() - EigenSOE failed in solve()\n");
+    return false;
 }
 
 bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {

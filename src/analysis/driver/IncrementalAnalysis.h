@@ -101,6 +101,9 @@ private:
     void reclaimComponents();
     int failSetUp(int code, const char* operation) const;
     bool assembleEigenproblem(bool generalized);
+    /// Solves the assembled eigenproblem, again below a shift at which it was singular where its
+    /// system can move the shift; or fails after naming where the factors were singular.
+    bool solveEigenproblem(int numModes, bool generalized, bool findSmallest);
     /// Refuses the modes found where one of them moves stiffness that round-off of the assembly
     /// ate, naming the node and DOF.
     bool checkStiffnessKept(int numModes, bool generalized);

@@ -57,6 +57,16 @@ public:
     int solve(int numModes, bool generalized, bool findSmallest = true) {
         return theSolver->solve(numModes, generalized, findSmallest);
     }
+    /// Where the last solution failed because A - σ·M was singular at a shift σ of 0, as a free
+    /// model's stiffness is, moves σ a little below 0, for the next assembly and solution, and says
+    /// so: for A positive semi-definite the modes nearest it are still the lowest, and the
+    /// rigid-body modes come out first, near 0. False, changing nothing, for a system that has no
+    /// shift or that failed otherwise.
+    virtual bool lowerSingularShift() { return false; }
+    /// Puts back the shift that `lowerSingularShift` moved.
+    virtual void restoreShift() {}
+    /// The linear system that factors A, where the system keeps A there.
+    virtual const LinearSOE* getLinearSOE() const { return nullptr; }
     double getEigenvalue(int mode) const { return theSolver->getEigenvalue(mode); }
     const Vector& getEigenvector(int mode) { return theSolver->getEigenvector(mode); }
 

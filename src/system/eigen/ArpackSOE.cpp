@@ -12,7 +12,7 @@
 namespace velmora {
 
 ArpackSOE::ArpackSOE(double shift)
-    : EigenSOE(classTag, std::make_unique<ArpackSolver>(this)), shift(shift) {}
+    : EigenSOE(classTag, std::make_unique<ArpackSolver>(this)), givenShift(shift), shift(shift) {}
 
 int ArpackSOE::setLinearSOE(LinearSOE& system) {
     theSOE = &system;
@@ -133,6 +133,24 @@ int ArpackSOE::solveShifted(Vector& y) {
         return -1;
     y = theSOE->getX();
     return 0;
+}
+
+bool ArpackSOE::lowerSingularShift() {
+    const LinearSOESolver* solver = theSOE ? theSOE->getSolver() : nullptr;
+    // Where the factors took a pivot of round-off, the iteration went on, and failed otherwise.
+    if (shift != 0.0 || !solver || solver->getSingularity() == Singularity::None)
+        return false;
+    // A share of the highest mode, a thousand over the growth by which a solution of the factors
+    // keeps digits: far enough below 0 that a pivot of the rigid-body modes, their share of the
+    // shifted mass, stands a million times above the round-off of the stiffest element beside it,
+    // and near enough that those modes stand apart from the lowest others in the iteration. It is
+    // 2e-10 of the highest mode for factors in double precision, 1e-3 in single.
+    constexpr double margin = 1e3;
+    const double scale = highestModeScale();
+    if (!(scale > 0.0) || !std::isfinite(scale))
+        return false;
+    shift = -margin * scale / solver->largestGrowth();
+    return true;
 }
 
 int ArpackSOE::numEquationsWithMass() const {

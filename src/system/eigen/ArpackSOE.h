@@ -20,6 +20,9 @@ public:
     void zeroM() override;
     int addA(const Matrix& m, const ID& id, double fact = 1.0) override;
     int addM(const Matrix& m, const ID& id, double fact = 1.0) override;
+    bool lowerSingularShift() override;
+    void restoreShift() override { shift = givenShift; }
+    const LinearSOE* getLinearSOE() const override { return theSOE; }
 
     int transfer(Transfer& io) override { return processes.transfer(io, getDbTag()); }
 
@@ -52,7 +55,8 @@ private:
     /// order of magnitude of the highest mode.
     double highestModeScale() const;
 
-    double shift;
+    double givenShift;
+    double shift; ///< the one in use
     int size = 0;
     double largestStiffness = 0.0;
     /// As the elements and nodes add it.

@@ -173,3 +173,74 @@ scenario "the standard problem refuses Lagrange multipliers, and the generalized
         }
     }
 }
+
+# A chain of n unit masses joined by springs of 100, held at its first node unless `free`, the
+# spring from node `tied` to the next `tie` instead where it is given.
+proc springChain {n free {tied 0} {tie 0}} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    for {set i 1} {$i <= $n} {incr i} {
+        node $i $i -mass 1.0
+    }
+    if {!$free} {
+        fix 1 1
+    }
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 [expr {$tie == 0 ? 100.0 : $tie}]
+    for {set i 1} {$i < $n} {incr i} {
+        element truss $i $i [expr {$i + 1}] 1.0 [expr {$i == $tied ? 2 : 1}]
+    }
+}
+
+# A free beam of two elements 3 long, with masses on every DOF.
+proc freeBeam {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach node {1 2 3} {
+        node $node [expr {3.0 * ($node - 1)}] 0 -mass 1.0 1.0 0.1
+    }
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 0.01 2e8 1e-4 1
+    element elasticBeamColumn 2 2 3 0.01 2e8 1e-4 1
+}
+
+set eigenSystems {BandGeneral ProfileSPD SProfileSPD BandSPD FullGeneral SparseSYM SparseGeneral
+    UmfPack}
+
+scenario "a free model has its rigid-body modes first, near 0, under every system" {
+    # At a shift of 0 the factors met a zero pivot, and the default solver gave nothing.
+    foreach system $::eigenSystems {
+        foreach solver {{} -genBandArpack} {
+            springChain 4 1
+            system $system
+            set values [eigen {*}$solver 3]
+            # 4·100·sin²(jπ/8)
+            holds {abs([lindex $values 0]) < 1e-9}
+            near [lindex $values 1] 58.578643762690495 1e-6
+            near [lindex $values 2] 200.0 1e-6
+
+            freeBeam
+            system $system
+            set values [eigen {*}$solver 4]
+            freeBeam
+            set dense [eigen -fullGenLapack 4]
+            foreach mode {0 1 2} {
+                holds {abs([lindex $values $mode]) < 1e-9 * [lindex $dense 3]}
+            }
+            near [lindex $values 3] [lindex $dense 3] 1e-6
+        }
+    }
+}
+
+scenario "beside a rigid tie every solver refuses the soft mode, naming its node and DOF" {
+    # The default solver under ProfileSPD, BandSPD and UmfPack said only what the factors met.
+    foreach tie {1e19 1e20} {
+        foreach system $::eigenSystems {
+            foreach solver {{} -genBandArpack -fullGenLapack} {
+                springChain 6 0 3 $tie
+                system $system
+                fails [list eigen {*}$solver 3] "at node * DOF 1*"
+            }
+        }
+    }
+}
