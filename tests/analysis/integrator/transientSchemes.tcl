@@ -434,3 +434,32 @@ scenario "KR-alpha beside a rigid tie solves the motion, or refuses it naming th
         }
     }
 }
+
+scenario "beside a stiff tie Newton keeps the motion's digits, and one Linear solve a step loses some" {
+    # The tie swamps the diagonal of the tied DOFs, so that the masses and the soft spring there
+    # keep in the matrix only the digits that the tie leaves them. Newton forms each unbalance from
+    # the elements' own forces and takes that error out; Linear never corrects it. The reference
+    # gives these sizes: after 100 steps some 2e-7 of the motion beside a tie of 1e12, 2e-3 beside
+    # one of 1e16 (Newmark's 1.2e-3).
+    foreach scheme {{Newmark 0.5 0.25} {HHT 0.9} {GeneralizedAlpha 0.9 0.8} {WilsonTheta 1.4}
+        TRBDF2 BackwardEuler} {
+        # A tie of 1e9 moves the masses apart by some 4e-9 of the motion.
+        rigidTie 1e9 BandGeneral $scheme
+        useAlgorithm iterating
+        analyze 100 0.01
+        set reference [nodeDisp 3 1]
+        foreach {stiffness linearError} {1e12 1e-6 1e16 5e-3} {
+            foreach kind {iterating single} {
+                rigidTie $stiffness BandGeneral $scheme
+                useAlgorithm $kind
+                equal [analyze 100 0.01] 0
+                set u($kind) [nodeDisp 3 1]
+            }
+            near $u(iterating) $reference 1e-8
+            near $u(single) $reference $linearError
+        }
+        if {$scheme eq {Newmark 0.5 0.25} && abs($u(single) - $reference) < 1e-4 * $reference} {
+            error "Linear beside a tie of 1e16 kept its digits: $u(single) and $reference"
+        }
+    }
+}
