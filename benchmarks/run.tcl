@@ -114,15 +114,37 @@ proc shakenFrames {} {
     }
 }
 
+# The instructions that a model runs, as valgrind's cachegrind counts them without a cache: the
+# same count for the same build and model, whatever else the machine runs and however much of the
+# model its cache holds.
+proc instructionsOf {model arguments} {
+    close [file tempfile counts]
+    exec env OPENBLAS_NUM_THREADS=1 valgrind --tool=cachegrind --cache-sim=no \
+        --cachegrind-out-file=$counts [info nameofexecutable] $::models/$model.tcl {*}$arguments \
+        > /dev/null 2> /dev/null
+    set file [open $counts]
+    set text [read $file]
+    close $file
+    file delete $counts
+    if {![regexp -line {^summary: (\d+)$} $text -> count]} {
+        error "cachegrind counted nothing for $model $arguments"
+    }
+    return $count
+}
+
 proc chain {} {
     puts "Chain of supported and tied bars"
-    # The larger chain's time waits on memory, which other jobs share: the middle of five ratios.
+    # The work is counted in instructions: the larger chain's time waits on memory as well, which
+    # other jobs share, and which the smaller one fits in the cache of a larger machine.
     foreach handler {Plain {Penalty 1e6 1e6} Transformation} {
-        lassign [measureInTurn chain [list 20000 $handler] [list 200000 $handler] total 5] \
+        lassign [measureInTurn chain [list 20000 $handler] [list 200000 $handler]] \
             smallRun largeRun overSmall
         array set large $largeRun
+        set work [ratio [instructionsOf chain [list 200000 $handler]] \
+            [instructionsOf chain [list 20000 $handler]]]
         show "[lindex $handler 0], 200,000 bars, s" $large(total)
-        show "  over 20,000 bars just before" $overSmall <= 13
+        show "  over 20,000 bars just before" $overSmall
+        show "  instructions over those of 20,000 bars" $work <= 10.5
         show "  peak memory, MiB" [ratio $large(bytes) [expr {2 ** 20}]] < 1024
     }
 }
