@@ -585,7 +585,7 @@ namespace eval gradientSweep::fixture {}
 
 proc gradientSweep::fixture::defaults {fixture} {
     switch $fixture {
-        law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {} length 1}}
+        law - spring {return {path {0 0.01 -0.01 0.005} k 2e5 element {} length 1 load 0}}
         shakenLaw {
             return {path {0 1 -1 0.5 0} steps 10 mass 1.0 dt 0.002 force 500 rayleigh {}}
         }
@@ -616,7 +616,8 @@ proc gradientSweep::fixture::defaults {fixture} {
 }
 
 # A uniaxial law, tag 1, in a bar of area 1 and `length` (or in the `element` 1 from node 1 to 2)
-# in series with an elastic bar of stiffness `k` whose far end, at 2, is driven along the path.
+# in series with an elastic bar of stiffness `k` whose far end, at 3, is driven along the path;
+# with a `load`, that end is held and the load along the path pulls node 2.
 proc gradientSweep::fixture::law {definition options} {
     model basic -ndm 1 -ndf 1
     node 1 0
@@ -628,6 +629,11 @@ proc gradientSweep::fixture::law {definition options} {
     set element [dict get $options element]
     uplevel #0 [expr {$element eq "" ? "element truss 1 1 2 1.0 1" : $element}]
     element truss 99 2 3 1.0 99
+    set load [dict get $options load]
+    if {$load != 0} {
+        fix 3 1
+        return [list node 2 pattern "load 2 $load"]
+    }
     return {node 2 pattern {sp 3 1 1.0}}
 }
 

@@ -68,3 +68,32 @@ gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
     {warns Bilinear Bilinear law {uniaxialMaterial Bilinear 1 @elstk=2e5 400 -400 0.02 -0.1 0.05 \
         -0.05 0 0.2 0 0 0}}
 }
+
+# A load held past yield: from step to step of the hold the strains move by round-off, which on
+# strains of the order of one exceeds the machine epsilon, and the gradient keeps to the branch of
+# the tangent. In the beam some fibres come back to their minimum strain exactly.
+set held {path {0 3 3} steps 10 load 1 k 0.2}
+set crushed {path {0 -3.2 -3.2} steps 10 load 1 k 0.2}
+gradientSweep::table "a law under a load held past yield keeps its gradient" [list \
+    [list agrees Steel01 law {uniaxialMaterial Steel01 1 @fy=2 @E=2 @b=0.05} $held] \
+    [list agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=2 @E=2 @b=0.05} $held] \
+    [list agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=2 @E=2 @b=0.05} $held] \
+    [list agrees Hardening law \
+         {uniaxialMaterial Hardening 1 @E=2 @sigmaY=2 @H_iso=0.05 @H_kin=0.05} $held] \
+    [list agrees UniaxialJ2Plasticity law \
+         {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2 @sigmaY=2 @Hkin=0.1 @Hiso=0.1} $held] \
+    [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.1 @ko=2 @n=2 @gamma=0.5 \
+         @beta=0.5 @Ao=1 @deltaA=0.01 @deltaNu=0.01 @deltaEta=0.01} $held] \
+    [list agrees Concrete01 law {uniaxialMaterial Concrete01 1 @fc=-3 @epsco=-2 -2 -6} $crushed] \
+    [list agrees SmoothPSConcrete law {uniaxialMaterial SmoothPSConcrete 1 @fc=3 @fcu=2 @Ec=3} \
+         $crushed] \
+    [list agrees Concrete01 frame {
+        uniaxialMaterial Concrete01 1 @fc=-3 -2 -2 -6
+        uniaxialMaterial Elastic 2 2
+        section Fiber 1 {
+            foreach y {0.2 0.1 0 -0.1 -0.2} {fiber $y 0 0.02 1}
+            foreach y {0.2 -0.2} {fiber $y 0 0.01 2}
+        }
+        element dispBeamColumn 1 1 2 4 1 1
+    } {path {0 1 1} steps 10 load {-0.05 0.01 0} algorithm NewtonLineSearch}] \
+]

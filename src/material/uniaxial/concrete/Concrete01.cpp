@@ -19,17 +19,23 @@ void Concrete01::determineState() {
     if (restoreIfUnmoved())
         return;
     if (trial.strain > 0)
-        return respond(0, 0);
+        return take(Concrete01Branch::Open, 0, 0);
     const double onLine = committed.stress + committed.unloading.slope * strainIncrement();
     if (strainIncrement() < 0) {
         reload();
+        // Beyond the minimum, the line lies above the envelope by round-off only.
         if (onLine > trial.stress)
-            respond(onLine, trial.unloading.slope);
+            take(Concrete01Branch::CommittedLine, onLine, trial.unloading.slope);
     } else if (onLine <= 0) {
-        respond(onLine, committed.unloading.slope);
+        take(Concrete01Branch::CommittedLine, onLine, committed.unloading.slope);
     } else {
-        respond(0, 0);
+        take(Concrete01Branch::Open, 0, 0);
     }
+}
+
+void Concrete01::take(Concrete01Branch branch, double stress, double tangent) {
+    trial.branch = branch;
+    respond(stress, tangent);
 }
 
 void Concrete01::reload() {
@@ -37,9 +43,11 @@ void Concrete01::reload() {
     const double strain = trial.strain;
     if (strain > committed.minStrain) {
         if (strain <= trial.unloading.endStrain)
-            return respond(trial.unloading.stressAt(strain), trial.unloading.slope);
-        return respond(0, 0);
+            return take(Concrete01Branch::Line, trial.unloading.stressAt(strain),
+                        trial.unloading.slope);
+        return take(Concrete01Branch::Open, 0, 0);
     }
+    trial.branch = Concrete01Branch::Envelope;
     if (strain > p.epsc0)
         respond(p.parabolaStress(strain), p.parabolaTangent(strain));
     else if (strain > p.epscu)
@@ -85,24 +93,26 @@ int Concrete01::updateParameter(int parameterID, Information& info) {
 }
 
 bool Concrete01::reachesNewMinimum() const {
-    return strainIncrement() < 0 && trial.strain < committed.minStrain;
+    return trial.minStrain != committed.minStrain;
 }
 
-/// A strain that has not moved leaves the committed state and its tangent, on the envelope too.
+/// The branch that gave the stress and the tangent. A strain that has not moved leaves the
+/// committed state and its tangent, on the envelope too.
 double Concrete01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
     if (strainIncrement() == 0)
         return history.stress + trial.tangent * (strainGradient - history.strain);
-    if (reachesNewMinimum())
-        return envelopeSensitivity(strainGradient);
     const UnloadingLine& line = committed.unloading;
     const UnloadingLine& dLine = history.unloading;
-    const double increment = strainIncrement();
-    if (increment < 0 && trial.strain < line.endStrain)
+    switch (trial.branch) {
+    case Concrete01Branch::Envelope: return envelopeSensitivity(strainGradient);
+    case Concrete01Branch::Line:
         return dLine.slope * (trial.strain - line.endStrain) +
                line.slope * (strainGradient - dLine.endStrain);
-    if (increment >= 0 && committed.stress + line.slope * increment < 0)
-        return history.stress + dLine.slope * increment +
+    case Concrete01Branch::CommittedLine:
+        return history.stress + dLine.slope * strainIncrement() +
                line.slope * (strainGradient - history.strain);
+    case Concrete01Branch::Open: break;
+    }
     return 0;
 }
 

@@ -6,9 +6,18 @@
 
 namespace velmora {
 
+/// Where a trial's stress comes from, which its gradient follows.
+enum class Concrete01Branch {
+    Open,          ///< no stress: in tension, or short of the line's end
+    CommittedLine, ///< on the line through the committed state
+    Line,          ///< reloading down the line towards the minimum
+    Envelope,      ///< at a new minimum
+};
+
 struct Concrete01State : UniaxialState {
     double minStrain = 0;
     UnloadingLine unloading;
+    Concrete01Branch branch = Concrete01Branch::Open;
 };
 
 /// Kent-Scott-Park concrete without tensile strength: a parabola up to the strength, a line down to
@@ -41,6 +50,7 @@ private:
     void determineState();
     State initialState() const;
     void reload();
+    void take(Concrete01Branch branch, double stress, double tangent);
     static ParameterTable<Parameters> namedParameters();
 
     struct Sensitivities {

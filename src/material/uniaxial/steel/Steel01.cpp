@@ -1,6 +1,7 @@
 #include "material/uniaxial/steel/Steel01.h"
 
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/steel/BilinearBranch.h"
 #include "material/uniaxial/steel/IsotropicShift.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ void Steel01::determineState() {
     const double upper = Esh * trial.strain + trial.shiftP * offset;
     const double lower = Esh * trial.strain - trial.shiftN * offset;
     const double elastic = committed.stress + p.E0 * strainIncrement();
-    const double stress = std::max(std::min(elastic, upper), lower);
-    respond(stress, std::abs(stress - elastic) < machineEpsilon ? p.E0 : Esh);
+    const BilinearTrial found = bilinearTrial(elastic, upper, lower);
+    respond(found.stress, found.branch == BilinearBranch::Elastic ? p.E0 : Esh);
     detectReversal();
 }
 
@@ -76,10 +77,10 @@ ParameterTable<Steel01::Parameters> Steel01::namedParameters() {
     return table;
 }
 
-/// The step's stress came from the committed shifts. A strain that has not moved leaves the
-/// committed state, asymptote or not, and the committed tangent that the element was given.
+/// The step's stress came from the committed shifts, on the branch that gave the tangent. A strain
+/// that has not moved leaves the committed state, asymptote or not, and the committed tangent that
+/// the element was given.
 double Steel01::stressSensitivity(double strainGradient, const Sensitivities& history) const {
-    constexpr double yieldTolerance = 1e-5;
     if (strainIncrement() == 0)
         return unmovedStressSensitivity(history.stress, history.strain, strainGradient);
     const Parameters& p = parameters;
@@ -90,10 +91,12 @@ double Steel01::stressSensitivity(double strainGradient, const Sensitivities& hi
     const double offset = p.fy * (1 - p.b);
     const double dOffset = d.fy * (1 - p.b) - p.fy * d.b;
     const double elastic = committed.stress + p.E0 * strainIncrement();
-
-    if (elastic - (hardening + committed.shiftP * offset) > yieldTolerance)
+    const BilinearBranch branch = bilinearTrial(elastic, hardening + committed.shiftP * offset,
+                                                hardening - committed.shiftN * offset)
+                                      .branch;
+    if (branch == BilinearBranch::Upper)
         return dHardening + committed.shiftP * dOffset + history.shiftP * offset;
-    if (elastic < hardening - committed.shiftN * offset)
+    if (branch == BilinearBranch::Lower)
         return dHardening - committed.shiftN * dOffset - history.shiftN * offset;
     return history.stress + d.E0 * strainIncrement() + p.E0 * (strainGradient - history.strain);
 }

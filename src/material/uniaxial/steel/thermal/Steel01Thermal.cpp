@@ -1,6 +1,7 @@
 #include "material/uniaxial/steel/thermal/Steel01Thermal.h"
 
 #include "core/stream/VLM_Stream.h"
+#include "material/uniaxial/steel/BilinearBranch.h"
 
 #include <cmath>
 
@@ -87,10 +88,9 @@ void Steel01Thermal::computeTrialState(double increment) {
     const double c1 = Esh * t.strain;
     const double upper = c1 + t.shiftP * fyOneMinusB;
     const double lower = c1 - t.shiftN * fyOneMinusB;
-    t.stress = std::min(elastic, upper);
-    if (lower > t.stress)
-        t.stress = lower;
-    t.tangent = std::abs(t.stress - elastic) < machineEpsilon ? E0 : Esh;
+    const BilinearTrial found = bilinearTrial(elastic, upper, lower);
+    t.stress = found.stress;
+    t.tangent = found.branch == BilinearBranch::Elastic ? E0 : Esh;
 
     if (t.loading == 0 && increment != 0)
         t.loading = increment > 0 ? 1 : -1;
@@ -135,8 +135,8 @@ int Steel01Thermal::getVariable(std::string_view name, Information& info) {
     return -1;
 }
 
-/// A strain that has not moved, at the committed temperature, leaves the committed state and the
-/// committed tangent.
+/// On the branch that gave the tangent. A strain that has not moved, at the committed temperature,
+/// leaves the committed state and the committed tangent.
 double Steel01Thermal::stressSensitivity(double strainGradient, const Sensitivities& h) const {
     if (strainIncrement() == 0 && trial.lastTemperature == committed.lastTemperature)
         return h.stress + trial.tangent * (strainGradient - h.strain);
@@ -151,16 +151,12 @@ double Steel01Thermal::stressSensitivity(double strainGradient, const Sensitivit
     const double lower = Esh * strain - trial.shiftN * fyOneMinusB;
     const double dLine = d.E0 * p.b * strain + E0 * d.b * strain + Esh * strainGradient;
     const double dOffset = d.fy * (1 - p.b) - current.fy * d.b;
-    double stress = elastic;
-    double gradient =
-        (strainGradient - h.strain) * E0 + d.E0 * (strain - committed.strain) + h.stress;
-    if (elastic > upper && std::abs(upper - elastic) > 1e-5) {
-        stress = upper;
-        gradient = dLine + trial.shiftP * dOffset;
+    switch (bilinearTrial(elastic, upper, lower).branch) {
+    case BilinearBranch::Upper: return dLine + trial.shiftP * dOffset;
+    case BilinearBranch::Lower: return dLine - trial.shiftN * dOffset;
+    case BilinearBranch::Elastic: break;
     }
-    if (lower > stress)
-        gradient = dLine - trial.shiftN * dOffset;
-    return gradient;
+    return (strainGradient - h.strain) * E0 + d.E0 * (strain - committed.strain) + h.stress;
 }
 
 double Steel01Thermal::getStressSensitivity(int gradIndex, bool) {
