@@ -689,6 +689,8 @@ public:
         const double tail = 0.5 * std::exp(-beta() * std::fabs(x - alpha()));
         return x < alpha() ? 1 - tail : tail;
     }
+    // The density has a corner at the median, so the second derivative of x(u) jumps at u = 0.
+    std::vector<double> getMapKinks() const override { return {0.0}; }
     double getInverseComplementaryCDFvalue(double q) override {
         return q < 0.5 ? alpha() - std::log(2 * q) / beta()
                        : alpha() + std::log(2 * (1 - q)) / beta();

@@ -3,6 +3,8 @@
 #include "core/Vector.h"
 #include "domain/random/ReliabilityDomainComponent.h"
 
+#include <vector>
+
 namespace velmora {
 
 /// A random variable of the reliability model: its distribution, the start value of the
@@ -49,6 +51,9 @@ public:
     virtual double transformUtoX(double u);
     /// dx/du.
     virtual double gradientUtoX(double u);
+    /// The u at which x(u) is not smooth (a derivative of it jumps), in increasing order; a
+    /// quadrature over u is cut there.
+    virtual std::vector<double> getMapKinks() const { return {}; }
 
     virtual int getCDFparameterSensitivity(Vector& dFdP);
     virtual int getMeanParameterSensitivity(Vector& dPdMean);

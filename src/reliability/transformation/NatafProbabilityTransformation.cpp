@@ -471,10 +471,15 @@ std::pair<double, double> correlationRange(const std::vector<double>& x1,
     return {opposite / scale, same / scale};
 }
 
-/// The nodes and weights, the weights summing to 1, of the Gauss-Hermite rule of `count` points
-/// for the standard normal density: the roots of the Hermite polynomials by Newton's method on
-/// their orthonormal recurrence, from the usual asymptotic starting values.
-std::pair<std::vector<double>, std::vector<double>> gaussHermite(int count) {
+/// Nodes and weights of a rule for the expectation of a function of a standard normal variate.
+struct NormalRule {
+    std::vector<double> z, w;
+};
+
+/// The Gauss-Hermite rule of `count` points for the standard normal density, its weights summing
+/// to 1: the roots of the Hermite polynomials by Newton's method on their orthonormal recurrence,
+/// from the usual asymptotic starting values.
+NormalRule gaussHermite(int count) {
     const std::size_t n = static_cast<std::size_t>(count);
     std::vector<double> x(n), w(n);
     const double piToMinusQuarter = std::pow(std::acos(-1.0), -0.25);
@@ -521,43 +526,130 @@ std::pair<std::vector<double>, std::vector<double>> gaussHermite(int count) {
     return {x, w};
 }
 
+/// The Gauss-Legendre rule of `count` points on [-1, 1]: the roots of the Legendre polynomial by
+/// Newton's method from cos(pi (i + 3/4) / (n + 1/2)), the weights 2 / ((1 - x^2) P'(x)^2).
+NormalRule gaussLegendre(int count) {
+    const std::size_t n = static_cast<std::size_t>(count);
+    const double m = static_cast<double>(n);
+    std::vector<double> x(n), w(n);
+    for (std::size_t i = 0; i < (n + 1) / 2; ++i) {
+        double z = std::cos(std::acos(-1.0) * (static_cast<double>(i) + 0.75) / (m + 0.5));
+        double slope = 1;
+        for (int pass = 0; pass < 100; ++pass) {
+            double p1 = 1, p2 = 0;
+            for (std::size_t j = 1; j <= n; ++j) {
+                const double p3 = p2;
+                p2 = p1;
+                const double k = static_cast<double>(j);
+                p1 = ((2 * k - 1) * z * p2 - (k - 1) * p3) / k;
+            }
+            slope = m * (z * p1 - p2) / (z * z - 1);
+            const double step = p1 / slope;
+            z -= step;
+            if (std::fabs(step) <= 1e-16)
+                break;
+        }
+        x[i] = -z;
+        x[n - 1 - i] = z;
+        w[i] = w[n - 1 - i] = 2 / ((1 - z * z) * slope * slope);
+    }
+    return {x, w};
+}
+
 /// The Gauss-Hermite points of the quadrature of the joint moment of two variables in their
 /// standard normal variates, z2 = rho0 z1 + sqrt(1 - rho0^2) w: the quantiles of lognormals
 /// whose coefficient of variation is several are still polynomial enough for it.
 constexpr int jointPoints = 32;
+/// A quantile with a kink (a derivative that jumps) is no polynomial there, and a rule over the
+/// whole line converges slowly across it: the line is cut at the kinks instead, into Gauss-Legendre
+/// pieces of this many points on [-10, 10], beyond which lies 1.5e-23 of the probability.
+constexpr int piecePoints = 32;
+constexpr double pieceBound = 10;
+
+/// The rules for the expectation of a function of a standard normal variate that is smooth but
+/// at its kinks.
+class NormalQuadrature {
+public:
+    NormalQuadrature() : hermite(gaussHermite(jointPoints)), legendre(gaussLegendre(piecePoints)) {}
+
+    /// The rule for a function whose kinks lie at the values of `kinks`, in any order; valid
+    /// until the next call.
+    const NormalRule& over(std::vector<double> kinks) {
+        std::erase_if(kinks, [](double k) { return !(std::fabs(k) < pieceBound); });
+        if (kinks.empty())
+            return hermite;
+        std::ranges::sort(kinks);
+        kinks.insert(kinks.begin(), -pieceBound);
+        kinks.push_back(pieceBound);
+        pieces.z.clear();
+        pieces.w.clear();
+        const double density = 1 / std::sqrt(2 * std::acos(-1.0));
+        for (std::size_t k = 0; k + 1 < kinks.size(); ++k) {
+            const double half = (kinks[k + 1] - kinks[k]) / 2,
+                         middle = (kinks[k + 1] + kinks[k]) / 2;
+            for (std::size_t i = 0; i < legendre.z.size(); ++i) {
+                const double z = middle + half * legendre.z[i];
+                pieces.z.push_back(z);
+                pieces.w.push_back(half * legendre.w[i] * density * std::exp(-0.5 * z * z));
+            }
+        }
+        return pieces;
+    }
+
+private:
+    NormalRule hermite, legendre, pieces;
+};
+
+/// The quantiles of a variable at the nodes of a rule, with their mean and variance by it.
+struct QuantileMoments {
+    std::vector<double> x;
+    double mean = 0, variance = 0;
+};
+
+QuantileMoments quantileMoments(RandomVariable& variable, const NormalRule& rule) {
+    QuantileMoments result;
+    for (std::size_t i = 0; i < rule.z.size(); ++i) {
+        result.x.push_back(variable.transformUtoX(rule.z[i]));
+        result.mean += rule.w[i] * result.x.back();
+    }
+    for (std::size_t i = 0; i < rule.z.size(); ++i)
+        result.variance += rule.w[i] * sq(result.x[i] - result.mean);
+    return result;
+}
 
 } // namespace
 
 std::optional<double> NatafProbabilityTransformation::solvedCorrelation(RandomVariable& first,
                                                                         RandomVariable& second,
                                                                         double rho) {
-    const auto [z, w] = gaussHermite(jointPoints);
-    const std::size_t n = z.size();
-    std::vector<double> x1(n), x2(n);
-    double m1 = 0, m2 = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        x1[i] = first.transformUtoX(z[i]);
-        x2[i] = second.transformUtoX(z[i]);
-        m1 += w[i] * x1[i];
-        m2 += w[i] * x2[i];
-    }
-    double v1 = 0, v2 = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        v1 += w[i] * sq(x1[i] - m1);
-        v2 += w[i] * sq(x2[i] - m2);
-    }
-    const double scale = std::sqrt(v1) * std::sqrt(v2);
+    NormalQuadrature quadrature;
+    const std::vector<double> secondKinks = second.getMapKinks();
+    const NormalRule outer = quadrature.over(first.getMapKinks());
+    const QuantileMoments one = quantileMoments(first, outer);
+    const QuantileMoments two = quantileMoments(second, quadrature.over(secondKinks));
+    const double m1 = one.mean, m2 = two.mean;
+    const double scale = std::sqrt(one.variance) * std::sqrt(two.variance);
     if (!std::isfinite(m1) || !std::isfinite(m2) || !(scale > 0) || !std::isfinite(scale))
         return std::nullopt;
     bool finite = true;
     const auto excess = [&](double rho0) {
         const double across = std::sqrt(std::max(0.0, 1 - rho0 * rho0));
         double sum = 0;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < outer.z.size(); ++i) {
+            const double along = rho0 * outer.z[i];
             double inner = 0;
-            for (std::size_t j = 0; j < n; ++j)
-                inner += w[j] * (second.transformUtoX(rho0 * z[i] + across * z[j]) - m2);
-            sum += w[i] * (x1[i] - m1) * inner;
+            if (across == 0) {
+                inner = second.transformUtoX(along) - m2;
+            } else {
+                // The kinks of the second quantile, in w.
+                std::vector<double> kinks;
+                for (double k : secondKinks)
+                    kinks.push_back((k - along) / across);
+                const NormalRule& rule = quadrature.over(std::move(kinks));
+                for (std::size_t j = 0; j < rule.z.size(); ++j)
+                    inner += rule.w[j] * (second.transformUtoX(along + across * rule.z[j]) - m2);
+            }
+            sum += outer.w[i] * (one.x[i] - m1) * inner;
         }
         finite = finite && std::isfinite(sum);
         return sum / scale - rho;

@@ -310,13 +310,18 @@ reliabilityScenario "the lognormal-gamma factor is the published fit" {
 # Where no fitted factor serves, rho0 was rho ("Did not find the given combination"): two Weibull
 # variables correlated by -0.7 were correlated by -0.569. rho0 is the root of the correlation of
 # the pair's quantiles, by the trapezoidal rule in the two standard normal variates (steps of 0.1
-# and 0.05 over [-9, 9] and [-11, 11] agree to 1e-15, but for the Laplace quantile, whose second
-# derivative jumps at the median: 1e-7) and the secant method; the chi-square of 2 degrees of
-# freedom is the exponential of mean 2.
+# and 0.05 over [-9, 9] and [-11, 11] agree to 1e-15) and the secant method; the chi-square of 2
+# degrees of freedom is the exponential of mean 2. The Laplace quantile's second derivative jumps
+# at the median, where a rule over the whole line lost 1.6e-4 of rho0 (0.635837 for the uniform
+# pair, whose correlation it held at 0.59986): there the values are numpy's Gauss-Legendre rules
+# of 200 and 300 points on pieces of [-13, 13] cut at every kink, in z1 and in z2 given z1, which
+# agree to 1e-15, and bisection.
 reliabilityScenario "rho0 of pairs that no fitted factor covers is solved for" {
     foreach {first second rho rho0 tolerance} {
         {weibull -mean 1 -stdv 0.8} {weibull -mean 1 -stdv 0.8} -0.7 -0.883122468605393 1e-10
-        {laplace -mean 2 -stdv 1} {lognormal -mean 1 -stdv 0.5} 0.6 0.64255211 1e-4
+        {laplace -mean 2 -stdv 1} {lognormal -mean 1 -stdv 0.5} 0.6 0.6425521162603618 1e-10
+        {uniform -mean 10 -stdv 2} {laplace -mean 10 -stdv 3} 0.6 0.63599214663655 1e-10
+        {laplace -mean 10 -stdv 3} {laplace -mean -1 -stdv 0.5} -0.5 -0.5141705635853748 1e-10
         {normal -mean 10 -stdv 2} {pareto -parameters 4 1} 0.5 0.649021567408616 1e-10
         {chiSquare -mean 2} {exponential -mean 2} 0.7 0.7367309614713279 1e-10
     } {
