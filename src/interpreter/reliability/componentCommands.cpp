@@ -83,8 +83,9 @@ void functionEvaluatorCommand(Arguments& args) {
             *args.interpreter().tcl(), commands.getStructuralDomain(), std::move(script));
     } else if (type == "Analyzer") {
         const std::shared_ptr<Analyzer>& analyzer = commands.slots().theAnalyzer;
-        args.check(analyzer != nullptr, "Fatalerror \n", "Analyzer must be defined before \n",
-                   "AnalyzerGfunEvaluator \n");
+        args.check(analyzer != nullptr,
+                   "ERROR: functionEvaluator Analyzer -- an analyzer must be defined before it: "
+                   "give the analyzer command first\n");
         commands.slots().theGFunEvaluator = std::make_shared<AnalyzerEvaluator>(
             analyzer, commands.getReliabilityDomain(), commands.getStructuralDomain(),
             std::make_shared<TclExpressionScope>(*args.interpreter().tcl()),

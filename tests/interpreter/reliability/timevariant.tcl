@@ -54,7 +54,7 @@ reliabilityScenario "an analyzer needs a reliability analysis" {
 
 reliabilityScenario "FORM through a static analyzer evaluates the linear limit state" {
     pulledBar static
-    fails {functionEvaluator Analyzer} "Analyzer must be defined before"
+    fails {functionEvaluator Analyzer} "an analyzer must be defined before it: give the analyzer command first"
     fails {analyzer -step 1} "ERROR: Invalid argument to Analyzer -definedabove is required"
     fails {analyzer -definedabove} "-step is required"
     fails {analyzer -definedabove -step 1 -initialstatic} "Need to define InitialShapeAnalysis"
