@@ -36,6 +36,38 @@ scenario "each direction and step-size rule finds the design point of a plane" {
     }
 }
 
+# The print options of the search took a file and wrote nothing. The design point of R - S is
+# u* = beta alpha = (100 / 1300) (-20, 30), x* = (200 - 20 u1*, 100 + 30 u2*).
+scenario "the search writes the points that its print option names" {
+    set u [list [expr {-2000 / 1300.0}] [expr {3000 / 1300.0}]]
+    set x [list [expr {200 + 20 * [lindex $u 0]}] [expr {100 + 30 * [lindex $u 1]}]]
+    searchedBy {searchDirection iHLRF; stepSizeRule Fixed}
+    foreach {option expected} [list \
+        -printDesignPointX $x -printDesignPointY $u -printCurrentPointX $x \
+        -printCurrentPointY $u -printAllPointsX $x -printAllPointsY $u] {
+        file delete points.out
+        findDesignPoint StepSearch $option points.out
+        runFORMAnalysis form.out
+        set lines [split [string trim [readFile points.out]] \n]
+        near [lindex $lines end] $expected 1e-6
+        # Every point of the search: the start point (the means, u = 0), then the HL-RF step's.
+        equal [llength $lines] [expr {[string match -printAll* $option] ? 2 : 1}]
+    }
+    near [lindex $lines 0] {0 0} 1e-12
+    # The design point is one that startPoint reads back: a search from it stays there.
+    findDesignPoint StepSearch -printDesignPointX design.out
+    runFORMAnalysis form.out
+    startPoint -file design.out
+    findDesignPoint StepSearch -printAllPointsY points.out
+    runFORMAnalysis form.out
+    foreach line [split [string trim [readFile points.out]] \n] {
+        near $line $u 1e-6
+    }
+    file mkdir folder
+    findDesignPoint StepSearch -printAllPointsX folder
+    equal [prints {runFORMAnalysis form.out} "could not write the file folder"] ""
+}
+
 # The Armijo rule tries each step on g and shortens it until it decreases the AdkZhang merit
 # function, counting its reductions again at every iteration. Its steps had halved from one
 # iteration to the next without a look at g, so that R - S of lognormals stalled with check 2 at
@@ -84,7 +116,7 @@ scenario "the component commands: their prerequisites, defaults and refusals" {
         {probabilityTransformation Normal} "unrecognized type of ProbabilityTransformation"
         {probabilityTransformation AllIndependent -print x} "printFlag to AllIndependent"
         {functionEvaluator Matlab} "The Matlab function evaluator is not implemented"
-        {functionEvaluator Analyzer} "Analyzer must be defined before"
+        {functionEvaluator Analyzer} "an analyzer must be defined before it: give the analyzer command first"
         {functionEvaluator Tcl -script x} "only takes -file and -command arguments"
         {functionEvaluator Tcl -file} "Wrong input to Tcl function evaluator"
         {gradientEvaluator FiniteDifference} "Need FunctionEvaluator before a FiniteDifferenceGradient"
