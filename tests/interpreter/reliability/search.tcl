@@ -1,5 +1,6 @@
 # The exchangeable pieces of the design-point search, from a script.
 package require check
+package require designPoints
 
 # R - S of normals, beta = 100 / sqrt(1300), searched with the given pieces.
 proc searchedBy {pieces} {
@@ -33,6 +34,42 @@ scenario "each direction and step-size rule finds the design point of a plane" {
         {stepSizeRule Fixed; rootFinding Secant -tol 1e-8; searchDirection GradientProjection}
     } {
         near [searchedBy $pieces] $exact 1e-5
+    }
+}
+
+# SQP keeps the identity for its Hessian and 1 for the multiplier of its own merit function, whose
+# penalty only grows as the steps shorten: on this curved, correlated limit state its check cuts
+# the steps until the search gives up, as the reference says, while the AdkZhang check takes the
+# same directions to the design point. beta: Newton's method on the optimality conditions of
+# min |u| on g = 0 in numpy, from central differences of g in u.
+scenario "SQP under its own merit check stalls where the AdkZhang check converges" {
+    foreach {check beta} {SQP {} AdkZhang 1.9069763768823045} {
+        reliabilityModel 1 1
+        randomVariable 1 normal -mean 500 -stdv 100
+        randomVariable 2 normal -mean 2000 -stdv 400
+        randomVariable 3 lognormal -mean 5 -stdv 0.5
+        foreach tag {1 2 3} {
+            parameter $tag randomVariable $tag
+        }
+        correlate 1 2 0.3
+        correlate 1 3 0.2
+        correlate 2 3 0.2
+        performanceFunction 1 {1 - $par(2) / (1000 * $par(3)) - ($par(1) / (200 * $par(3)))**2}
+        startPoint Mean
+        probabilityTransformation Nataf
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        searchDirection SQP
+        meritFunctionCheck $check
+        stepSizeRule Armijo
+        reliabilityConvergenceCheck Standard -e1 1e-3 -e2 1e-3 -print 0
+        findDesignPoint StepSearch -maxNumIter 500
+        if {$beta eq ""} {
+            fails {runFORMAnalysis form.out} "found no design point"
+        } else {
+            runFORMAnalysis form.out
+            near [betaFORM 1] $beta 1e-5
+        }
     }
 }
 
