@@ -133,6 +133,8 @@ StandardChannel::Sink VelmoraInterpreter::channelSink(const QColor& colour) {
     // The decoder holds the first bytes of a character that two writes share.
     auto decoder = std::make_shared<QTextDecoder>(QTextCodec::codecForName("UTF-8"));
     return [this, colour, decoder](std::string_view bytes) {
+        // The start of a line that the messages wrote comes first, in the order of the writes.
+        write(toQString(messages.take()), commandColour);
         const QString text = decoder->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
         write(text, colour);
         if (text.endsWith('\n'))

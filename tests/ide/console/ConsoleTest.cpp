@@ -126,6 +126,11 @@ TEST_F(Console, EveryWriteIsShown) {
     EXPECT_EQ(colourOf("ab\n"), Qt::blue);
     EXPECT_EQ(colourOf("bad"), Qt::red);
     EXPECT_EQ(enter("puts -nonewline unfinished; list result"), "resultunfinished");
+    // Messages and channels share a line in the order of their writes.
+    EXPECT_EQ(enter("puts -nonewline {A }; puts -nonewline stderr {B }; puts {end A}"),
+              "A B end A");
+    EXPECT_EQ(colourOf("B "), Qt::red);
+    EXPECT_EQ(colourOf("end A"), colourOf("A B"));
     const QString accents = QString("é").repeated(5000);
     EXPECT_EQ(enter("puts stdout x[string repeat é 5000]"), "x" + accents);
 
