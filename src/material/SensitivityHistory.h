@@ -7,18 +7,25 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
 namespace velmora {
 
+/// No state of the law kept with the sensitivities.
+struct NoStart {};
+
 /// The committed sensitivities of a law's history variables, one `Record` for each gradient.
 /// They belong to the analysis that computed them, so a copy of the law starts without any; a
 /// restored law holds those it was saved with, so that its gradients go on from there.
 ///
 /// `Record` is a struct of doubles only, as the record that keeps it holds their values in order.
-template <class Record>
+/// With a `Start`, the law's state, the history also keeps the state that each gradient's
+/// sensitivities belong to, from which the next gradient of it starts: the committed state while
+/// gradients are computed at each step, an earlier one where they are computed after the commit.
+template <class Record, class Start = NoStart>
 class SensitivityHistory {
     static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) % sizeof(double) == 0);
 
@@ -47,15 +54,54 @@ public:
             records.resize(static_cast<std::size_t>(numGradients));
         if (holds(gradIndex))
             records[static_cast<std::size_t>(gradIndex)] = record;
+        stored = gradIndex;
     }
 
     /// Whether no gradient has been stored yet.
     bool empty() const { return records.empty(); }
 
     /// Forgets every gradient.
-    void clear() { records.clear(); }
+    void clear() {
+        records.clear();
+        forget();
+    }
 
-    void zero() { std::fill(records.begin(), records.end(), Record{}); }
+    void zero() {
+        std::fill(records.begin(), records.end(), Record{});
+        forget();
+    }
+
+    /// The state that the sensitivities of `gradIndex` belong to. One never stored starts where the
+    /// last stored one started, or at `origin`, the state of a law that has not moved since its
+    /// sensitivities were zero.
+    Start startOf(int gradIndex, const Start& origin) const
+        requires(!std::is_same_v<Start, NoStart>) {
+        if (gradIndex >= 0 && gradIndex < static_cast<int>(starts.size()) &&
+            reached[static_cast<std::size_t>(gradIndex)])
+            return starts[static_cast<std::size_t>(gradIndex)];
+        return latest.value_or(origin);
+    }
+
+    /// Notes that the sensitivities of `gradIndex`, if they were the last stored, belong to
+    /// `state` now, having started from `start`.
+    void reach(int gradIndex, const Start& start,
+               const Start& state) requires(!std::is_same_v<Start, NoStart>) {
+        if (stored != gradIndex || !holds(gradIndex))
+            return;
+        stored = -1;
+        starts.resize(records.size());
+        reached.resize(records.size(), false);
+        starts[static_cast<std::size_t>(gradIndex)] = state;
+        reached[static_cast<std::size_t>(gradIndex)] = true;
+        latest = start;
+    }
+
+    /// Every gradient, stored or not, starts from `state`: that of a law received or copied with
+    /// its state.
+    void startAt(const Start& state) requires(!std::is_same_v<Start, NoStart>) {
+        forget();
+        latest = state;
+    }
 
     /// The key for the owner's record, which the sending fills in; the history's record gets its
     /// database tag when it is first sent.
@@ -101,9 +147,19 @@ private:
         return gradIndex >= 0 && gradIndex < static_cast<int>(records.size());
     }
 
+    void forget() {
+        starts.clear();
+        reached.clear();
+        latest.reset();
+    }
+
     std::vector<Record> records;
     /// Not copied: a copy's history, once it has one, is sent under a key of its own.
     Key recordKey;
+    std::vector<Start> starts;
+    std::vector<bool> reached;
+    std::optional<Start> latest;
+    int stored = -1;
 };
 
 } // namespace velmora

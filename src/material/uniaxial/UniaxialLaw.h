@@ -84,6 +84,8 @@ public:
     }
 
     int commitState() override {
+        if constexpr (Law::keepsCommittedStrain)
+            holdsCommitted = trial.strain != committed.strain;
         committed = trial;
         return 0;
     }
@@ -98,6 +100,7 @@ public:
         committed = law().initialState();
         trial = committed;
         receipt.release();
+        holdsCommitted = false;
         return 0;
     }
 
@@ -105,8 +108,11 @@ public:
         auto copy = std::make_unique<Law>(law());
         copy->activeParameter = 0;
         copy->receipt.release();
+        copy->holdsCommitted = false;
         if constexpr (Law::copiesStartAnew)
             copy->revertToStart();
+        else if constexpr (startsGradients<Law>)
+            copy->sensitivityHistory.startAt(copy->committed);
         return copy;
     }
 
@@ -161,6 +167,12 @@ protected:
 
     /// Whether a copy starts in the initial state instead of taking over this one's.
     static constexpr bool copiesStartAnew = false;
+    /// Whether a trial at the strain of a state committed after a move keeps that state, tangent
+    /// and all, where the law would judge the unmoved strain anew, as a loop at the sign of no
+    /// increment or a yield surface by its round-off: an element that takes up its nodes'
+    /// committed motion once more to form its gradients after the commit then finds the tangent
+    /// that they are solved with.
+    static constexpr bool keepsCommittedStrain = false;
     /// Whether `setTrial` answers what `getStress` and `getTangent` do, for a law that passes on
     /// less than its trial state.
     static constexpr bool answersThroughGetters = false;
@@ -189,6 +201,32 @@ protected:
     }
 
     double strainIncrement() const { return trial.strain - committed.strain; }
+
+    /// Whether the law's sensitivity history keeps the state that its gradients start from.
+    template <class L>
+    static constexpr bool startsGradients = requires(L& law) {
+        law.sensitivityHistory.reach(0, law.trial, law.trial);
+    };
+
+    /// Forms a gradient of `gradIndex` with `form`, as from the state that its sensitivities
+    /// belong to standing in for the committed one: while gradients are computed at each step
+    /// that is the committed state; after the step's commit it is the state before the step, so
+    /// that the gradients by command are those of the step, and asked again at one committed state
+    /// they are the same.
+    template <class Form>
+    decltype(auto) fromGradientStart(int gradIndex, Form&& form) {
+        return fromState(gradientStart(gradIndex), std::forward<Form>(form));
+    }
+
+    /// Commits a gradient with `form`, which stores it, from the state that it starts from, and
+    /// notes the trial state as the one that it belongs to now.
+    template <class Form>
+    int commitFromGradientStart(int gradIndex, Form&& form) {
+        const State start = gradientStart(gradIndex);
+        const int result = fromState(start, std::forward<Form>(form));
+        law().sensitivityHistory.reach(gradIndex, start, trial);
+        return result;
+    }
 
     /// The derivative of the stress at a strain that has not moved since the commit, from the
     /// committed derivatives of the stress and the strain and the strain's new one: along the
@@ -242,8 +280,13 @@ protected:
         if (const int result = io.vector(getDbTag(), std::forward<Fields>(fields)...); result < 0)
             return fail(result, wording.name, io.pick("::sendSelf", "::recvSelf"),
                         "() - failed to ", io.pick(wording.send, wording.receive), "\n");
-        if (io.receiving())
+        if (io.receiving()) {
             trial = committed;
+            // The committed state of a record is one that the law moved to.
+            holdsCommitted = Law::keepsCommittedStrain;
+            if constexpr (startsGradients<Law>)
+                law().sensitivityHistory.startAt(committed);
+        }
         return 0;
     }
 
@@ -256,9 +299,33 @@ protected:
     /// While `setTrial` runs: a law that skips a strain unmoved from the committed one evaluates
     /// it all the same.
     bool alwaysEvaluate = false;
+    /// Whether a trial at the strain of a state committed after a move keeps that state, tangent
+    /// and all, in a law that is `keepsCommittedStrain`.
+    bool holdsCommitted = false;
 
 private:
     static constexpr bool isViscous = std::is_base_of_v<ViscousState, State>;
+
+    State gradientStart(int gradIndex) const {
+        return law().sensitivityHistory.startOf(gradIndex, law().initialState());
+    }
+
+    /// Runs `form` with `start` standing in for the committed state.
+    template <class Form>
+    decltype(auto) fromState(State start, Form&& form) {
+        struct Standing {
+            State& committed;
+            State& start;
+            Standing(State& committed, State& start) : committed(committed), start(start) {
+                std::swap(committed, start);
+            }
+            Standing(const Standing&) = delete;
+            Standing& operator=(const Standing&) = delete;
+            ~Standing() { std::swap(committed, start); }
+        };
+        const Standing standing(committed, start);
+        return form();
+    }
 
     Law& law() { return static_cast<Law&>(*this); }
     const Law& law() const { return static_cast<const Law&>(*this); }
@@ -267,7 +334,7 @@ private:
         bool unmoved = strain == committed.strain;
         if constexpr (isViscous)
             unmoved = unmoved && strainRate == committed.strainRate;
-        if (receipt.keeps(unmoved)) {
+        if (receipt.keeps(unmoved) || (holdsCommitted && unmoved)) {
             trial = committed;
             return 0;
         }

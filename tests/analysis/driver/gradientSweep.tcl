@@ -23,7 +23,8 @@
 # elements whose quantity the parameter reaches, 1 alone unless it says otherwise), `prefix` (the
 # words an element takes before the name), `rerun` (`build`, the model built with the moved value,
 # or `update`, the parameter updated to it), `algorithm`, `dofs` (the watched DOFs, from 1, all
-# when empty) and what the fixture reads.
+# when empty), `gradients` (`atEachStep`; `byCommand`, by `computeGradients` after each step; or
+# `again`, at each step and once more by `computeGradients` after it) and what the fixture reads.
 #
 # With `sections`, a list of the section numbers of element 1, the watched values are those
 # sections' forces in turn, as a recorder writes them at full precision, and their gradients those
@@ -39,7 +40,7 @@ package require check
 namespace eval gradientSweep {
     variable defaults {
         steps 4 elastic 0 tolerance 1e-5 h 1e-4 words {} elements 1 prefix {} rerun build
-        algorithm Newton dofs {} sections {}
+        algorithm Newton dofs {} sections {} gradients atEachStep
     }
     variable number {[-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?}
 }
@@ -120,8 +121,10 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
             addToParameter $tag {*}$words
         }
     }
+    set gradients [dict get $options gradients]
     if {$tag > 0} {
-        sensitivityAlgorithm -computeAtEachStep
+        sensitivityAlgorithm [expr {$gradients eq "byCommand" ? "-computeByCommand" :
+                                    "-computeAtEachStep"}]
     }
     set kind [expr {$dt > 0 ? "Transient" : "Static"}]
     timeSeries Path 1 -dt $unit -values $path
@@ -166,6 +169,9 @@ proc gradientSweep::run {fixture definition options parameters {moved {}} {stage
         set code [expr {$dt > 0 ? [analyze 1 $dt] : [analyze 1]}]
         if {$code != 0} {
             return -code error "step $step of $count failed: $code"
+        }
+        if {$tag > 0 && $gradients ne "atEachStep" && [catch computeGradients message]} {
+            return -code error "the gradients of step $step failed: $message"
         }
         set row [list [factorAt $path [expr {[getTime] / $unit}]] [nodeDisp $node]]
         set dofs [llength [nodeDisp $node]]

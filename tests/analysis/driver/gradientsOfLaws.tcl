@@ -50,6 +50,51 @@ gradientSweep::table "a wrapper's gradients by a parameter elsewhere agree with 
                               uniaxialMaterial Fatigue 1 2" $byBar] \
 ]
 
+# Gradients by command after each step are those computed at each step, and asked once more at the
+# same committed state they are the same again: on the laws' own paths, and under a load on springs
+# of unit stiffness, where the laws come back to the committed strain with another tangent.
+foreach mode {byCommand again} {
+    set by [list gradients $mode]
+    set concrete [list path {0 -0.0042 -0.001 -0.0082} k 3e4 gradients $mode]
+    gradientSweep::table "a uniaxial law's gradients $mode agree with differences" [list \
+        [list agrees Steel01 law {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02} $by] \
+        [list agrees Steel01 law \
+             {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3} $by] \
+        [list agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=400 @E=2e5 @b=0.02} \
+             $by] \
+        [list agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=400 @E=2e5 @b=0.02} $by] \
+        [list agrees Hardening law \
+             {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 @H_iso=1000 @H_kin=3000} $by] \
+        [list agrees UniaxialJ2Plasticity law \
+             {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2e5 @sigmaY=400 @Hkin=3000 @Hiso=1000} $by] \
+        [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 @gamma=0.5 \
+             @beta=0.5 @Ao=1 @deltaA=0.1 @deltaNu=0.1 @deltaEta=0.1} \
+             [list path {0 0.01 -0.01 0.004} gradients $mode]] \
+        [list agrees Concrete01 law \
+             {uniaxialMaterial Concrete01 1 @fc=-30 @epsco=-0.002 @fcu=-6 @epscu=-0.006} $concrete] \
+        [list agrees SmoothPSConcrete law {uniaxialMaterial SmoothPSConcrete 1 @fc=30 @fcu=6 @Ec=3e4} \
+             $concrete] \
+        [list agrees Series law {uniaxialMaterial Steel01 2 400 2e5 0.02
+            uniaxialMaterial Elastic 3 4e5
+            uniaxialMaterial Series 1 2 3} [list {*}$byBar gradients $mode]] \
+        [list agrees Parallel law {uniaxialMaterial Steel01 2 400 2e5 0.02
+            uniaxialMaterial Hardening 3 1e5 200 0 1000
+            uniaxialMaterial Parallel 1 2 3} \
+             [list {*}$byBar algorithm NewtonLineSearch gradients $mode]] \
+        [list agrees UniaxialJ2Plasticity law \
+             {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2 @sigmaY=2 @Hkin=0.1 @Hiso=0.1} \
+             [list path {0 3.6} steps 12 load 1 k 0.2 gradients $mode]] \
+        [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.1 @ko=2 @n=2 @gamma=0.5 \
+             @beta=0.5 @Ao=1 @deltaA=0.01 @deltaNu=0.01 @deltaEta=0.01} \
+             [list path {0 1} steps 2 load 1 k 0.2 gradients $mode]] \
+    ]
+}
+
+gradientSweep::table "a uniaxial law's gradients by command agree with differences" [list \
+    [list agrees SteelBRB law {uniaxialMaterial SteelBRB 1 2e5 300 400 0.5 0.02 0.01 450 0.5 0.02 \
+         1.0} [list {*}$byBar gradients byCommand]] \
+]
+
 # A bar under Rayleigh damping by its current or committed tangent names that term.
 gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
     {warns Elastic2 Elastic2Material law {uniaxialMaterial Elastic2 1 @E=2e5}}

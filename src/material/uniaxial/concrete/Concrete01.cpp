@@ -157,17 +157,21 @@ UnloadingLine Concrete01::unloadingSensitivity(const Sensitivities& current) con
 }
 
 double Concrete01::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+    return fromGradientStart(gradIndex, [&]() -> double {
+        return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+    });
 }
 
 int Concrete01::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    Sensitivities history = sensitivityHistory[gradIndex];
-    history.stress = stressSensitivity(strainGradient, history);
-    history.strain = strainGradient;
-    if (reachesNewMinimum())
-        history.unloading = unloadingSensitivity(history);
-    sensitivityHistory.store(gradIndex, numGradients, history);
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        Sensitivities history = sensitivityHistory[gradIndex];
+        history.stress = stressSensitivity(strainGradient, history);
+        history.strain = strainGradient;
+        if (reachesNewMinimum())
+            history.unloading = unloadingSensitivity(history);
+        sensitivityHistory.store(gradIndex, numGradients, history);
+        return 0;
+    });
 }
 
 void Concrete01::Print(VLM_Stream& stream, int) {

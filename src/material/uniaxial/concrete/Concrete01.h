@@ -63,7 +63,7 @@ private:
     double envelopeSensitivity(double strainGradient) const;
     UnloadingLine unloadingSensitivity(const Sensitivities& current) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

@@ -78,9 +78,11 @@ HardeningMaterial::StepSensitivity HardeningMaterial::differentiate(double strai
 }
 
 double HardeningMaterial::getStressSensitivity(int gradIndex, bool) {
-    if (isHeld())
-        return sensitivityHistory[gradIndex].heldStress;
-    return differentiate(0.0, gradIndex).stress;
+    return fromGradientStart(gradIndex, [&]() -> double {
+        if (isHeld())
+            return sensitivityHistory[gradIndex].heldStress;
+        return differentiate(0.0, gradIndex).stress;
+    });
 }
 
 double HardeningMaterial::getTangentSensitivity(int) {
@@ -95,15 +97,17 @@ double HardeningMaterial::getTangentSensitivity(int) {
 // A held strain takes no step, so it leaves the history as it is; a viscous overstress that the
 // predictor would let flow on stays where the stress keeps it.
 int HardeningMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    Sensitivities history = sensitivityHistory[gradIndex];
-    if (!isHeld()) {
-        const double dMultiplier = differentiate(strainGradient, gradIndex).multiplier;
-        history.heldStress = differentiate(0.0, gradIndex).stress;
-        history.plasticStrain += predict().sign * dMultiplier;
-        history.alpha += dMultiplier;
-    }
-    sensitivityHistory.store(gradIndex, numGradients, history);
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        Sensitivities history = sensitivityHistory[gradIndex];
+        if (!isHeld()) {
+            const double dMultiplier = differentiate(strainGradient, gradIndex).multiplier;
+            history.heldStress = differentiate(0.0, gradIndex).stress;
+            history.plasticStrain += predict().sign * dMultiplier;
+            history.alpha += dMultiplier;
+        }
+        sensitivityHistory.store(gradIndex, numGradients, history);
+        return 0;
+    });
 }
 
 void HardeningMaterial::Print(VLM_Stream& stream, int) {

@@ -77,7 +77,7 @@ private:
     };
     StepSensitivity differentiate(double strainGradient, int gradIndex) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

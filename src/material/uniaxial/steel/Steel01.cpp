@@ -102,33 +102,37 @@ double Steel01::stressSensitivity(double strainGradient, const Sensitivities& hi
 }
 
 double Steel01::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+    return fromGradientStart(gradIndex, [&]() -> double {
+        return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+    });
 }
 
 /// A reversal records the committed strain as an extreme, and moves the asymptote ahead by the
 /// range between the extremes.
 int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    const Sensitivities last = sensitivityHistory[gradIndex];
-    Sensitivities current = last;
-    current.strain = strainGradient;
-    current.stress = stressSensitivity(strainGradient, last);
-    if (trial.maxStrain != committed.maxStrain)
-        current.maxStrain = last.strain;
-    if (trial.minStrain != committed.minStrain)
-        current.minStrain = last.strain;
-    if (reverses()) {
-        const Parameters& p = parameters;
-        const Parameters d = derivatives();
-        const double yieldStrain = p.fy / p.E0;
-        const double dYieldStrain = (d.fy - yieldStrain * d.E0) / p.E0;
-        const IsotropicShift shift =
-            shiftAhead(p, trial.loading, trial.maxStrain - trial.minStrain, yieldStrain);
-        const IsotropicShift change =
-            shiftAhead(d, trial.loading, current.maxStrain - current.minStrain, dYieldStrain);
-        (trial.loading < 0 ? current.shiftN : current.shiftP) = shift.factorSensitivity(change);
-    }
-    sensitivityHistory.store(gradIndex, numGradients, current);
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        const Sensitivities last = sensitivityHistory[gradIndex];
+        Sensitivities current = last;
+        current.strain = strainGradient;
+        current.stress = stressSensitivity(strainGradient, last);
+        if (trial.maxStrain != committed.maxStrain)
+            current.maxStrain = last.strain;
+        if (trial.minStrain != committed.minStrain)
+            current.minStrain = last.strain;
+        if (reverses()) {
+            const Parameters& p = parameters;
+            const Parameters d = derivatives();
+            const double yieldStrain = p.fy / p.E0;
+            const double dYieldStrain = (d.fy - yieldStrain * d.E0) / p.E0;
+            const IsotropicShift shift =
+                shiftAhead(p, trial.loading, trial.maxStrain - trial.minStrain, yieldStrain);
+            const IsotropicShift change =
+                shiftAhead(d, trial.loading, current.maxStrain - current.minStrain, dYieldStrain);
+            (trial.loading < 0 ? current.shiftN : current.shiftP) = shift.factorSensitivity(change);
+        }
+        sensitivityHistory.store(gradIndex, numGradients, current);
+        return 0;
+    });
 }
 
 void Steel01::Print(VLM_Stream& stream, int) {

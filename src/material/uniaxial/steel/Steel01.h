@@ -65,7 +65,7 @@ private:
     };
     double stressSensitivity(double strainGradient, const Sensitivities& history) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

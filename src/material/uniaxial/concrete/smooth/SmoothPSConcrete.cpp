@@ -385,14 +385,16 @@ double SmoothPSConcrete::stepSensitivity(double strainGradient, const Sensitivit
 }
 
 double SmoothPSConcrete::getStressSensitivity(int gradIndex, bool conditional) {
-    if (conditional)
-        return stepSensitivity(0, sensitivityHistory[gradIndex], nullptr);
-    if (sensitivityHistory.empty()) {
-        noStressHistory.report(
-            "warning: recordering SmoothPSConcrete::getStressSensitivity! SHVs=0");
-        return 0;
-    }
-    return sensitivityHistory[gradIndex][1];
+    return fromGradientStart(gradIndex, [&]() -> double {
+        if (conditional)
+            return stepSensitivity(0, sensitivityHistory[gradIndex], nullptr);
+        if (sensitivityHistory.empty()) {
+            noStressHistory.report(
+                "warning: recordering SmoothPSConcrete::getStressSensitivity! SHVs=0");
+            return 0;
+        }
+        return sensitivityHistory[gradIndex][1];
+    });
 }
 
 double SmoothPSConcrete::getStrainSensitivity(int gradIndex) {
@@ -409,11 +411,13 @@ double SmoothPSConcrete::getInitialTangentSensitivity(int) {
 }
 
 int SmoothPSConcrete::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    Sensitivities result{};
-    stepSensitivity(strainGradient, sensitivityHistory[gradIndex], &result);
-    result[0] = strainGradient;
-    sensitivityHistory.store(gradIndex, numGradients, result);
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        Sensitivities result{};
+        stepSensitivity(strainGradient, sensitivityHistory[gradIndex], &result);
+        result[0] = strainGradient;
+        sensitivityHistory.store(gradIndex, numGradients, result);
+        return 0;
+    });
 }
 
 namespace {

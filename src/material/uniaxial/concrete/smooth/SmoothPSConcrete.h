@@ -89,7 +89,7 @@ private:
     double stepSensitivity(double strainGradient, const Sensitivities& history,
                            Sensitivities* result) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
     double factor = 1000;
 };
 

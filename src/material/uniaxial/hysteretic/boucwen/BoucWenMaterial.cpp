@@ -112,17 +112,19 @@ BoucWenMaterial::ZSensitivity BoucWenMaterial::zSensitivity(double strainGradien
 }
 
 double BoucWenMaterial::getStressSensitivity(int gradIndex, bool) {
-    if (trial.z == 0) {
-        if (trial.strain == 0)
-            return 0;
-        report("ERROR: BoucWenMaterial::getStressSensitivity() is called ", "\n",
-               " is called with zero hysteretic deformation Tz.", "\n");
-    }
-    const Sensitivities history = sensitivityHistory[gradIndex];
-    if (strainIncrement() == 0)
-        return unmovedStressSensitivity(stressSensitivity(history.z, history.strain),
-                                        history.strain, 0);
-    return stressSensitivity(zSensitivity(0, history).z, 0);
+    return fromGradientStart(gradIndex, [&]() -> double {
+        if (trial.z == 0) {
+            if (trial.strain == 0)
+                return 0;
+            report("ERROR: BoucWenMaterial::getStressSensitivity() is called ", "\n",
+                   " is called with zero hysteretic deformation Tz.", "\n");
+        }
+        const Sensitivities history = sensitivityHistory[gradIndex];
+        if (strainIncrement() == 0)
+            return unmovedStressSensitivity(stressSensitivity(history.z, history.strain),
+                                            history.strain, 0);
+        return stressSensitivity(zSensitivity(0, history).z, 0);
+    });
 }
 
 double BoucWenMaterial::stressSensitivity(double zGradient, double strainGradient) const {
@@ -140,13 +142,15 @@ double BoucWenMaterial::getInitialTangentSensitivity(int) {
 }
 
 int BoucWenMaterial::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    if (trial.z == 0)
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        if (trial.z == 0)
+            return 0;
+        const ZSensitivity s = zSensitivity(strainGradient, sensitivityHistory[gradIndex]);
+        const double c = (1 - parameters.alpha) * parameters.ko * strainIncrement();
+        sensitivityHistory.store(gradIndex, numGradients,
+                                 {s.z, c * s.z + s.energyShare, strainGradient});
         return 0;
-    const ZSensitivity s = zSensitivity(strainGradient, sensitivityHistory[gradIndex]);
-    const double c = (1 - parameters.alpha) * parameters.ko * strainIncrement();
-    sensitivityHistory.store(gradIndex, numGradients,
-                             {s.z, c * s.z + s.energyShare, strainGradient});
-    return 0;
+    });
 }
 
 void BoucWenMaterial::Print(VLM_Stream& stream, int) {

@@ -56,6 +56,7 @@ public:
 
 private:
     friend UniaxialLaw;
+    static constexpr bool keepsCommittedStrain = true;
 
     /// The committed derivatives of z, of e and of the strain for one gradient.
     struct Sensitivities {
@@ -80,7 +81,7 @@ private:
     /// The derivative of the trial stress for derivatives of z and of the strain.
     double stressSensitivity(double zGradient, double strainGradient) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

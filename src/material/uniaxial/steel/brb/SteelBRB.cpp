@@ -247,11 +247,13 @@ SteelBRB::Sensitivities SteelBRB::differentiate(double strainGradient,
 }
 
 double SteelBRB::getStressSensitivity(int gradIndex, bool) {
-    const Sensitivities h = sensitivityHistory[gradIndex];
-    const double result = differentiate(0.0, h).stress;
-    if (std::abs(result) > 1e10)
-        report("error, ii = ", 1, "\n");
-    return result;
+    return fromGradientStart(gradIndex, [&]() -> double {
+        const Sensitivities h = sensitivityHistory[gradIndex];
+        const double result = differentiate(0.0, h).stress;
+        if (std::abs(result) > 1e10)
+            report("error, ii = ", 1, "\n");
+        return result;
+    });
 }
 
 double SteelBRB::getStrainSensitivity(int gradIndex) {
@@ -263,11 +265,13 @@ double SteelBRB::getStrainSensitivity(int gradIndex) {
 }
 
 int SteelBRB::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    const Sensitivities result = differentiate(strainGradient, sensitivityHistory[gradIndex]);
-    if (std::abs(result.stress) > 1e10)
-        report("error in commitSensitivity, ii = ", 1, "\n");
-    sensitivityHistory.store(gradIndex, numGradients, result);
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        const Sensitivities result = differentiate(strainGradient, sensitivityHistory[gradIndex]);
+        if (std::abs(result.stress) > 1e10)
+            report("error in commitSensitivity, ii = ", 1, "\n");
+        sensitivityHistory.store(gradIndex, numGradients, result);
+        return 0;
+    });
 }
 
 std::unique_ptr<Response> SteelBRB::setResponse(Words words, VLM_Stream& output) {

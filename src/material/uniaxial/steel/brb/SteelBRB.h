@@ -90,7 +90,7 @@ private:
     Sensitivities differentiate(double strainGradient, const Sensitivities& history) const;
 
     static constexpr bool copiesStartAnew = true;
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

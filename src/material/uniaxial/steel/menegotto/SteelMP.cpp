@@ -223,10 +223,12 @@ SteelMP::Sensitivities SteelMP::differentiate(double strainGradient, const Sensi
 }
 
 double SteelMP::getStressSensitivity(int gradIndex, bool) {
-    const Sensitivities h = sensitivityHistory[gradIndex];
-    if (std::abs(strainIncrement()) < machineEpsilon)
-        return h.stress - h.strain * committed.tangent;
-    return differentiate(0.0, h).stress;
+    return fromGradientStart(gradIndex, [&]() -> double {
+        const Sensitivities h = sensitivityHistory[gradIndex];
+        if (std::abs(strainIncrement()) < machineEpsilon)
+            return h.stress - h.strain * committed.tangent;
+        return differentiate(0.0, h).stress;
+    });
 }
 
 double SteelMP::getStrainSensitivity(int gradIndex) {
@@ -238,12 +240,14 @@ double SteelMP::getStrainSensitivity(int gradIndex) {
 }
 
 int SteelMP::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    const Sensitivities h = sensitivityHistory[gradIndex];
-    sensitivityHistory.store(gradIndex, numGradients, h);
-    if (std::abs(strainIncrement()) < machineEpsilon)
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        const Sensitivities h = sensitivityHistory[gradIndex];
+        sensitivityHistory.store(gradIndex, numGradients, h);
+        if (std::abs(strainIncrement()) < machineEpsilon)
+            return 0;
+        sensitivityHistory.store(gradIndex, numGradients, differentiate(strainGradient, h));
         return 0;
-    sensitivityHistory.store(gradIndex, numGradients, differentiate(strainGradient, h));
-    return 0;
+    });
 }
 
 void SteelMP::Print(VLM_Stream& stream, int) {

@@ -83,7 +83,7 @@ private:
     /// The derivatives of the trial state along the case that made it.
     Sensitivities differentiate(double strainGradient, const Sensitivities& history) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

@@ -56,6 +56,8 @@ UniaxialJ2Plasticity::Return UniaxialJ2Plasticity::returnMap(double strain) cons
 UniaxialJ2Plasticity::Sensitivities
 UniaxialJ2Plasticity::differentiate(double strainGradient, const Sensitivities& h) const {
     const Parameters& p = parameters;
+    if (strainIncrement() == 0)
+        return unmoved(strainGradient, h);
     const Parameters d = derivatives();
     const double strain = trial.strain;
     const Return r = returnMap(strain);
@@ -82,10 +84,28 @@ UniaxialJ2Plasticity::differentiate(double strainGradient, const Sensitivities& 
     return result;
 }
 
+/// At a strain that has not moved the return mapping would judge the yield function by its
+/// round-off: the state stays the committed one, and its sensitivities move along the committed
+/// tangent, plastically where that tangent is.
+UniaxialJ2Plasticity::Sensitivities UniaxialJ2Plasticity::unmoved(double strainGradient,
+                                                                  const Sensitivities& h) const {
+    Sensitivities result = h;
+    result.strain = strainGradient;
+    result.stress = unmovedStressSensitivity(h.stress, h.strain, strainGradient);
+    const double plastic = (strainGradient - h.strain) * (1 - trial.tangent / parameters.E);
+    const double direction = committed.stress - committed.backStress >= 0 ? 1 : -1;
+    result.plasticStrain += plastic;
+    result.backStress += parameters.Hkin * plastic;
+    result.accumPlasticStrain += direction * plastic;
+    return result;
+}
+
 double UniaxialJ2Plasticity::getStressSensitivity(int gradIndex, bool conditional) {
-    if (!conditional)
-        return sensitivityHistory[gradIndex].stress;
-    return differentiate(0.0, sensitivityHistory[gradIndex]).stress;
+    return fromGradientStart(gradIndex, [&]() -> double {
+        if (!conditional)
+            return sensitivityHistory[gradIndex].stress;
+        return differentiate(0.0, sensitivityHistory[gradIndex]).stress;
+    });
 }
 
 double UniaxialJ2Plasticity::getStrainSensitivity(int gradIndex) {
@@ -94,9 +114,11 @@ double UniaxialJ2Plasticity::getStrainSensitivity(int gradIndex) {
 
 int UniaxialJ2Plasticity::commitSensitivity(double strainGradient, int gradIndex,
                                             int numGradients) {
-    sensitivityHistory.store(gradIndex, numGradients,
-                             differentiate(strainGradient, sensitivityHistory[gradIndex]));
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        sensitivityHistory.store(gradIndex, numGradients,
+                                 differentiate(strainGradient, sensitivityHistory[gradIndex]));
+        return 0;
+    });
 }
 
 void UniaxialJ2Plasticity::Print(VLM_Stream& stream, int) {

@@ -46,6 +46,7 @@ public:
 
 private:
     friend UniaxialLaw;
+    static constexpr bool keepsCommittedStrain = true;
 
     /// The derivatives of the committed history and of the last committed stress and strain.
     struct Sensitivities {
@@ -72,8 +73,9 @@ private:
 
     /// The stress derivative at the trial strain, and the history derivatives it implies.
     Sensitivities differentiate(double strainGradient, const Sensitivities& history) const;
+    Sensitivities unmoved(double strainGradient, const Sensitivities& h) const;
 
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora

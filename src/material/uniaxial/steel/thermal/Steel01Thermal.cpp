@@ -160,14 +160,18 @@ double Steel01Thermal::stressSensitivity(double strainGradient, const Sensitivit
 }
 
 double Steel01Thermal::getStressSensitivity(int gradIndex, bool) {
-    return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+    return fromGradientStart(gradIndex, [&]() -> double {
+        return stressSensitivity(0.0, sensitivityHistory[gradIndex]);
+    });
 }
 
 int Steel01Thermal::commitSensitivity(double strainGradient, int gradIndex, int numGradients) {
-    const Sensitivities result{strainGradient,
-                               stressSensitivity(strainGradient, sensitivityHistory[gradIndex])};
-    sensitivityHistory.store(gradIndex, numGradients, result);
-    return 0;
+    return commitFromGradientStart(gradIndex, [&]() -> int {
+        const Sensitivities result{
+            strainGradient, stressSensitivity(strainGradient, sensitivityHistory[gradIndex])};
+        sensitivityHistory.store(gradIndex, numGradients, result);
+        return 0;
+    });
 }
 
 void Steel01Thermal::Print(VLM_Stream& stream, int) {

@@ -72,7 +72,7 @@ private:
     double stressSensitivity(double strainGradient, const Sensitivities& history) const;
 
     HeatedSteel current;
-    SensitivityHistory<Sensitivities> sensitivityHistory;
+    SensitivityHistory<Sensitivities, State> sensitivityHistory;
 };
 
 } // namespace velmora
