@@ -189,6 +189,29 @@ scenario "single precision, refined, answers as double precision does, or refuse
     }
 }
 
+scenario "an eigen iteration in single precision gives the modes of double precision" {
+    # The long truss with unit masses on its lower chord: its float factors keep too few digits to
+    # be refined, and the lowest mode came out 2.4e-4 to 1.1e-3 for 7.5e-5 at 600 panels and 2e-4
+    # for 9.7e-6 at 1000. Without its middle diagonal it turns about the gap: 2e-3 where double
+    # precision gives 0. The references are an independent dense solution of the condensed problem.
+    foreach numberer {Plain RCM} {
+        foreach {model expected} {"pratt 600 0" {7.5155542392e-05 1.2022082197e-03 6.0838125032e-03}
+            "pratt 1000 0" {9.7406896322e-06 1.5583712416e-04 7.8881512504e-04}
+            "pratt 100 1" {0.0 9.7191982714e-02 3.7327248890e+00}} {
+            wipe
+            {*}$model
+            for {set i 0} {$i <= [lindex $model 1]} {incr i} {
+                mass [expr {2 * $i + 1}] 1 1
+            }
+            staticLinear SProfileSPD $numberer
+            foreach value [eigen 3] reference $expected {
+                # Double precision keeps some ten digits of the stiffness over the lowest mode.
+                near $value $reference [expr {$reference == 0.0 ? 1e-9 : 1e-6}]
+            }
+        }
+    }
+}
+
 # Two springs in series from a support, the outer `ratio` times stiffer: the tip moves
 # (1 + 1/ratio) / 100 under a unit load, and the pivot of the tip keeps 1/ratio of its diagonal.
 proc series {ratio system {handler Plain}} {

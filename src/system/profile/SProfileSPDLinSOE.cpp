@@ -83,44 +83,52 @@ double SProfileSPDLinSolver::scaledSize(const Vector& v, int* where) const {
 
 SProfileSPDLinSolver::Refinement SProfileSPDLinSolver::refine(const Vector& b, Vector& x) {
     constexpr int mostRefinements = 100;
+    constexpr double doubleEpsilon = std::numeric_limits<double>::epsilon();
+    constexpr double floatEpsilon = std::numeric_limits<float>::epsilon();
     const int n = b.Size();
     // Each correction is to be smaller than the one before, the first than x itself.
     double last = scaledSize(x);
     int worst = -1;
-    bool converged = last == 0.0;
+    bool converged = last == 0.0, stalled = false;
     for (int step = 0; step < mostRefinements && !converged; ++step) {
         multiplySkyline(theSOE->storage(), x.data(), residual.data());
         for (int i = 0; i < n; ++i)
             residual(i) = b(i) - residual(i);
         solveInSingle(residual, correction);
         const double size = scaledSize(correction, &worst);
-        if (!(size < last))
+        stalled = !(size < last);
+        if (stalled)
             break;
         x += correction;
         last = size;
-        converged = size <= std::numeric_limits<double>::epsilon() * scaledSize(x);
+        converged = size <= doubleEpsilon * scaledSize(x);
     }
     const double share = last / scaledSize(x);
-    return {converged || share <= std::numeric_limits<float>::epsilon() || !x.isFinite(), share,
+    // Corrections stop shrinking at the round-off of the residual, which is that of a solution of
+    // factors in double precision: some ε·κ(A) of x. Refinement shrinks them only where κ(A) is
+    // below 1/ε of a float, which leaves that round-off below ε of a double over ε of a float.
+    const bool atRoundOff = stalled && share <= doubleEpsilon / floatEpsilon;
+    return {converged || share <= floatEpsilon || !x.isFinite(), converged || atRoundOff, share,
             worst};
 }
 
 int SProfileSPDLinSolver::substitute(const Vector& b, Vector& x) {
     if (!std::exchange(timerStarted, false))
         Timer().start();
-    if (inDouble) {
-        x = b;
-        doubleFactors.reduceAndScale(x.data(), x.Size());
-        doubleFactors.backSubstitute(x.data(), x.Size());
-        refining = true;
-        Timer().stop();
-        return 0;
+    if (!inDouble) {
+        solveInSingle(b, x);
+        // A matrix singular but for a pivot of round-off has no solution to refine towards.
+        refining = !factors.tookRoundOffPivot();
     }
-    solveInSingle(b, x);
-    // A matrix singular but for a pivot of round-off has no solution to refine towards.
-    refining = !factors.tookRoundOffPivot();
-    if (refining) {
-        if (const auto [settled, share, equation] = refine(b, x); !settled) {
+    if (!inDouble && refining) {
+        const auto [settled, converged, share, equation] = refine(b, x);
+        if (!converged && takesRoundOffUnraised()) {
+            // An eigen iteration takes its solutions as they come: one of fewer digits than a
+            // double's, as of a long truss or beside a penalty, steers it to modes that are not
+            // the model's, and A is factored once more in double precision.
+            if (const int result = factorInDouble(); result < 0)
+                return result;
+        } else if (!settled) {
             // A step that takes pivots of round-off judges its solutions itself.
             refining = false;
             if (refusesRoundOff()) {
@@ -131,6 +139,12 @@ int SProfileSPDLinSolver::substitute(const Vector& b, Vector& x) {
                             share, " of itself, most at equation ", equation, "\n");
             }
         }
+    }
+    if (inDouble) {
+        x = b;
+        doubleFactors.reduceAndScale(x.data(), x.Size());
+        doubleFactors.backSubstitute(x.data(), x.Size());
+        refining = true;
     }
     Timer().stop();
     return 0;

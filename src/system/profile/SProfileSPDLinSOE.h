@@ -36,7 +36,9 @@ private:
 /// the solutions of the factors are not refined. Where one was only taken, as by an eigen
 /// iteration, it may be round-off of a float alone, beside a stiffness 1e6 times the next, in a
 /// matrix that is regular in double precision; no refinement from such factors tells that from a
-/// mode at the shift, and A is factored once more in double precision, which solves both.
+/// mode at the shift, and A is factored once more in double precision, which solves both. Nothing
+/// judges the solutions of an eigen iteration after them, and where one does not refine to the
+/// digits of a solution in double precision, A is factored in double precision as well.
 class SProfileSPDLinSolver final : public SolverOf<SProfileSPDLinSOE> {
 public:
     explicit SProfileSPDLinSolver(double minDiagTol)
@@ -63,10 +65,14 @@ private:
     /// x = A⁻¹·b by the factors in single precision, b scaled to its largest entry.
     void solveInSingle(const Vector& b, Vector& x);
     struct Refinement {
-        bool settled = false; ///< x keeps more digits than a float
-        double share = 0.0;   ///< the last correction, of x
-        int equation = -1;    ///< where that was largest
+        bool settled = false;   ///< x keeps more digits than a float
+        bool converged = false; ///< x keeps the digits of a solution in double precision
+        double share = 0.0;     ///< the last correction, of x
+        int equation = -1;      ///< where that was largest
     };
+    /// Whether pivots of round-off are taken as they are, as by an eigen iteration, whose solutions
+    /// nothing judges after them.
+    bool takesRoundOffUnraised() const { return !refusesRoundOff() && !raisesRoundOffPivots(); }
     /// Refines x as a solution of A·x = b.
     Refinement refine(const Vector& b, Vector& x);
     /// The largest entry of |D|^½·v.

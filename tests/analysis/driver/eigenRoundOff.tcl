@@ -65,6 +65,53 @@ proc portal {joint {K 0} {unitMasses 0}} {
     }
 }
 
+# A space frame of `storeys` storeys 3 high on 3 x 3 columns 6 apart, beams both ways at every
+# floor, each floor a rigid diaphragm whose master node at the middle carries masses of 100 across
+# and 2400 in rotation. With `unitMasses`, 1 on every DOF instead, for the standard problem.
+proc frame {storeys {unitMasses 0}} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    set e 0
+    for {set k 0} {$k <= $storeys} {incr k} {
+        set floor {}
+        foreach i {0 1 2} {
+            foreach j {0 1 2} {
+                set tag [expr {100 * $k + 10 * $i + $j + 1}]
+                node $tag [expr {6.0 * $i}] [expr {6.0 * $j}] [expr {3.0 * $k}]
+                lappend floor $tag
+            }
+        }
+        if {$k == 0} {
+            foreach tag $floor {
+                fix $tag 1 1 1 1 1 1
+            }
+            continue
+        }
+        foreach tag $floor {
+            element elasticBeamColumn [incr e] [expr {$tag - 100}] $tag 0.1 2e8 8e7 2e-3 1e-3 \
+                1e-3 1
+            foreach next [list [expr {$tag + 10}] [expr {$tag + 1}]] {
+                if {$next in $floor} {
+                    element elasticBeamColumn [incr e] $tag $next 0.1 2e8 8e7 2e-3 1e-3 1e-3 2
+                }
+            }
+        }
+        set master [expr {10000 + $k}]
+        node $master 6.0 6.0 [expr {3.0 * $k}]
+        fix $master 0 0 1 1 1 0
+        rigidDiaphragm 3 $master {*}$floor
+        if {$unitMasses} {
+            foreach tag [list $master {*}$floor] {
+                mass $tag 1 1 1 1 1 1
+            }
+        } else {
+            mass $master 100 100 0 0 0 2400
+        }
+    }
+}
+
 # Each eigen solver with the problem it solves, and whether its shapes have unit modal mass.
 set solvers {{} 0 -fullGenLapack 0 {-symmBandLapack -standard} 1}
 
@@ -114,6 +161,22 @@ scenario "springs and penalties up to 1e15 times the members keep the soft modes
             system BandGeneral
             near [lindex [eigen {*}$solver 1] 0] [chainSoftMode $K] [expr {1e-16 * $K * 4}]
         }
+    }
+}
+
+scenario "single precision beside penalties gives the modes of double precision" {
+    # Its float factors of the frame numbered by RCM keep too few digits to be refined, and the
+    # first mode came out 199 to 204 for 196.8, the third 261 to 274 for 439.5.
+    frame 5
+    constraints Penalty 1e10 1e10
+    system BandGeneral
+    set reference [eigen 3]
+    foreach numberer {Plain RCM} {
+        frame 5
+        constraints Penalty 1e10 1e10
+        system SProfileSPD
+        numberer $numberer
+        near [eigen 3] $reference 1e-9
     }
 }
 
