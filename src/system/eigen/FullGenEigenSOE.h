@@ -5,8 +5,10 @@
 
 namespace velmora {
 
-/// The generalized problem with both matrices stored in full, solved by LAPACK's QZ algorithm. M
-/// may be singular. Each eigenvector is scaled so that its largest entry has magnitude 1.
+/// The generalized problem with both matrices stored in full. M may be singular. Where both are
+/// symmetric and A is positive definite, the problem is definite, and LAPACK solves it through the
+/// Cholesky factor of A; otherwise by its QZ algorithm. Each eigenvector is scaled so that its
+/// largest entry has magnitude 1.
 class FullGenEigenSOE final : public EigenSOE {
 public:
     static constexpr int classTag = 4;

@@ -180,6 +180,25 @@ scenario "single precision beside penalties gives the modes of double precision"
     }
 }
 
+scenario "the dense solver gives the real modes of a frame with DOFs of no mass, tied or not" {
+    # Round-off of the infinite eigenvalues of the DOFs without mass came out as finite ones,
+    # complex pairs among them, taken as the lowest modes: beside penalties of 1e12 -1.9e4 twice
+    # for 10.97, beside 1e15 a second mode of 14.5. A penalty moves the modes by some 1e6 over
+    # it, and its round-off by some 3e-18 times it, as under the other solvers.
+    frame 20
+    constraints Transformation
+    system BandGeneral
+    set reference [eigen 3]
+    foreach {handler alpha} {Transformation {} Penalty 1e8 Penalty 1e12 Penalty 1e15} {
+        frame 20
+        constraints $handler {*}[string repeat "$alpha " 2]
+        set tolerance [expr {$alpha eq "" ? 1e-9 : 1e6 / $alpha + 3e-18 * $alpha}]
+        foreach value [silent {eigen -fullGenLapack 3}] expected $reference {
+            near $value $expected $tolerance
+        }
+    }
+}
+
 scenario "a mode that moves a stiffness that round-off ate is refused, naming its node and DOF" {
     # Under each solver and system these came out as they pleased: the soft mode of the chain
     # 0, 0.44 or 7e13 for 0.5, that of the portal (3554) 1512 to 2795 beside springs of 1e20,
