@@ -4,6 +4,11 @@
 #include "core/numeric/Lapack.h"
 #include "system/eigen/LapackEigenSolver.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 namespace velmora {
 
 class SymBandEigenSolver final : public LapackEigenSolver {
@@ -18,27 +23,108 @@ private:
         const int n = theSOE->A.size();
         if (numModes <= 0 || numModes > n)
             return checkNumModes(numModes, n);
+        if (findSmallest && findRefinedLowest(numModes))
+            return 0;
 
-        const int kd = theSOE->numSuperD, ldab = kd + 1;
-        const int first = findSmallest ? 1 : n - numModes + 1, last = first + numModes - 1;
+        const int first = findSmallest ? 1 : n - numModes + 1;
+        int numComputed = 0;
+        if (const int info = computeModes(theSOE->A.data(), first, numModes, numComputed);
+            info != 0)
+            return info;
+        return eigenvalues.resize(numModes);
+    }
+
+    /// The modes `first`, from 1, to `first` + `count` - 1 of the band A, which they spoil, by
+    /// dsbevx; the result of its failure, after a message.
+    int computeModes(double* band, int first, int count, int& numComputed) {
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1;
+        const int last = first + count - 1;
         const double unusedBound = 0.0, defaultTolerance = -1.0;
         Matrix q(n, n);
         Vector work(7 * n);
         ID iwork(5 * n), ifail(n);
         eigenvalues.resize(n);
-        eigenvectors.resize(n, numModes);
-        int numFound = 0, info = 0;
-        dsbevx_("V", "I", "U", &n, &kd, theSOE->A.data(), &ldab, q.data(), &n, &unusedBound,
-                &unusedBound, &first, &last, &defaultTolerance, &numFound, eigenvalues.data(),
+        eigenvectors.resize(n, count);
+        int info = 0;
+        dsbevx_("V", "I", "U", &n, &kd, band, &ldab, q.data(), &n, &unusedBound, &unusedBound,
+                &first, &last, &defaultTolerance, &numComputed, eigenvalues.data(),
                 eigenvectors.data(), &n, work.data(), iwork.data(), ifail.data(), &info);
         if (info < 0)
             return failToSolve(info, "invalid argument number ", -info, " passed to LAPACK dsbevx");
         if (info > 0)
             return failToSolve(-info, "LAPACK dsbevx returned error code ", info);
-        if (numFound < numModes)
-            return failToSolve(-1, "LAPACK dsbevx only computed ", numFound, " eigenvalues, ",
-                               numModes, "were requested");
-        return eigenvalues.resize(numModes);
+        if (numComputed < count)
+            return failToSolve(-1, "LAPACK dsbevx only computed ", numComputed, " eigenvalues, ",
+                               count, "were requested");
+        return 0;
+    }
+
+    // dsbevx has each eigenvalue to round-off of the largest, some ε·‖A‖, which beside a penalty
+    // of 1e15 was 16 % of the lowest mode of a frame. Subspace iteration with the Cholesky factor
+    // of A, from the modes that dsbevx finds with the next ones beside them, has the lowest ones
+    // to round-off of the solutions by that factor, as a shift-invert iteration has them: with
+    // Y = A⁻¹·X, the Ritz values of Yᵀ·X over Yᵀ·Y, which never multiplies by A. False, with A as
+    // it was, where A is not positive definite, as of a free body, and where the iteration leaves
+    // dsbevx's round-off or the positive values, as beside a stiffness that round-off of the sums
+    // ate: dsbevx alone finds those modes.
+    bool findRefinedLowest(int numModes) {
+        constexpr int mostSteps = 100;
+        constexpr double eps = std::numeric_limits<double>::epsilon();
+        const int n = theSOE->A.size(), kd = theSOE->numSuperD, ldab = kd + 1, itype = 1;
+        const int numFound = std::min(n, 2 * numModes + 8);
+        std::vector<double> factor(theSOE->A.data(), theSOE->A.data() + ldab * n);
+        double largest = 0.0;
+        for (const double entry : factor)
+            largest = std::max(largest, std::abs(entry));
+        const double roundOff = n * eps * (2 * kd + 1) * largest;
+        int info = 0, numComputed = 0;
+        if (!std::isfinite(roundOff))
+            return false;
+        dpbtrf_("U", &n, &kd, factor.data(), &ldab, &info);
+        if (info != 0)
+            return false;
+        std::vector<double> band(theSOE->A.data(), theSOE->A.data() + ldab * n);
+        if (computeModes(band.data(), 1, numFound, numComputed) != 0)
+            return false;
+
+        Matrix shapes = eigenvectors, solutions(n, numFound), projected(numFound, numFound),
+               gram(numFound, numFound);
+        Vector values(numFound), last = eigenvalues;
+        double lastChange = std::numeric_limits<double>::infinity();
+        const int lwork = std::max(1, 3 * numFound - 1);
+        Vector work(lwork);
+        for (int step = 0; step < mostSteps; ++step) {
+            solutions = shapes;
+            dpbtrs_("U", &n, &kd, &numFound, factor.data(), &ldab, solutions.data(), &n, &info);
+            projected.addMatrixTransposeProduct(0.0, solutions, shapes, 1.0);
+            gram.addMatrixTransposeProduct(0.0, solutions, solutions, 1.0);
+            for (int j = 0; j < numFound; ++j)
+                for (int i = 0; i < j; ++i)
+                    projected(i, j) = projected(j, i) = (projected(i, j) + projected(j, i)) / 2;
+            dsygv_(&itype, "V", "U", &numFound, projected.data(), &numFound, gram.data(), &numFound,
+                   values.data(), work.data(), &lwork, &info);
+            if (info != 0)
+                return false;
+            shapes.addMatrixProduct(0.0, solutions, projected, 1.0);
+            // The eigenvalues settle, or their changes stop shrinking at round-off.
+            double change = 0.0;
+            for (int mode = 0; mode < numModes; ++mode)
+                change =
+                    std::max(change, std::abs(values(mode) - last(mode)) / std::abs(values(mode)));
+            last = values;
+            if (!(change > 4 * eps && change < lastChange))
+                break;
+            lastChange = change;
+        }
+        // The Ritz values of a positive definite A are positive.
+        for (int mode = 0; mode < numModes; ++mode)
+            if (!(values(mode) > 0.0 && std::abs(values(mode) - eigenvalues(mode)) <= roundOff))
+                return false;
+        eigenvalues = values;
+        eigenvalues.resize(numModes);
+        eigenvectors = shapes;
+        eigenvectors.resize(n, numModes);
+        return true;
     }
 
     SymBandEigenSOE* theSOE;

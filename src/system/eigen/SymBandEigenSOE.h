@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// The standard problem A·φ = λ·φ with the upper band of a symmetric A, solved by LAPACK. It
+/// The standard problem A·φ = λ·φ with the upper band of a symmetric A, solved by LAPACK, the
+/// lowest modes of a positive definite A refined by subspace iteration with its Cholesky factor. It
 /// refuses a generalized request, and so has no use for a mass.
 class SymBandEigenSOE final : public EigenSOE {
 public:

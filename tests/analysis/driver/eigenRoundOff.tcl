@@ -199,6 +199,24 @@ scenario "the dense solver gives the real modes of a frame with DOFs of no mass,
     }
 }
 
+scenario "the banded standard solver keeps the lowest modes beside penalties" {
+    # It had each eigenvalue to round-off of the largest, of the penalties: the lowest mode of
+    # the frame with unit masses came out 3.4e-4 off beside penalties of 1e12, 2.6e-2 beside 1e14
+    # and 16 % beside 1e15. The generalized problem of unit masses is the same problem.
+    foreach alpha {1e12 1e14 1e15} {
+        set found {}
+        foreach solver {{} {-symmBandLapack -standard}} {
+            frame 20 1
+            constraints Penalty $alpha $alpha
+            system BandGeneral
+            lappend found [eigen {*}$solver 3]
+        }
+        foreach value [lindex $found 1] expected [lindex $found 0] {
+            near $value $expected [expr {3e-18 * $alpha + 1e-9}]
+        }
+    }
+}
+
 scenario "a mode that moves a stiffness that round-off ate is refused, naming its node and DOF" {
     # Under each solver and system these came out as they pleased: the soft mode of the chain
     # 0, 0.44 or 7e13 for 0.5, that of the portal (3554) 1512 to 2795 beside springs of 1e20,
