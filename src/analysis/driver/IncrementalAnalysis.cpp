@@ -6,6 +6,7 @@
 #include "analysis/equations/EigenSOE.h"
 #include "analysis/equations/LinearSOE.h"
 #include "analysis/handler/ConstraintHandler.h"
+#include "analysis/handler/weighted/PenaltyFE.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/numberer/DOF_Numberer.h"
@@ -260,7 +261,8 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
         element.zeroTangent();
         element.addKToTang(1.0);
         const Matrix& tangent = element.getTangent(nullptr);
-        stiffnessRoundOff.addStiffness(tangent, element.getID());
+        stiffnessRoundOff.addStiffness(tangent, element.getID(),
+                                       dynamic_cast<const PenaltyFE*>(&element) != nullptr);
         if (theEigenSOE->addA(tangent, element.getID()) < 0)
             return failed("addA", element.getID());
     }
@@ -297,17 +299,25 @@ bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
             stiffnessRoundOff.lossIn(theEigenSOE->getEigenvector(mode), eigenvalue, generalized);
         if (!loss)
             continue;
-        report("WARNING ", name, "::eigen() - round-off has eaten the stiffness");
+        report("WARNING ", name, "::eigen() - round-off ",
+               loss->eaten ? "has eaten the stiffness" : "of the penalties");
         for (const DOF_Group& group : theAnalysisModel.getDOFs()) {
             const Node* node = theDomain.getNode(group.getNodeTag());
             for (int dof = 0; node && dof < node->getNumberDOF(); ++dof)
                 if (group.getEquationOf(dof) == loss->equation)
                     report(" at node ", node->getTag(), " DOF ", dof + 1);
         }
-        report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ", mode,
-               " moves it: its eigenvalue ", eigenvalue,
-               " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a stiff "
-               "part within some 1e12 times the stiffness beside it\n");
+        if (loss->eaten)
+            report(", beside a stiffness or penalty ", loss->ratio, " times larger, and mode ",
+                   mode, " moves it: its eigenvalue ", eigenvalue,
+                   " is not the model's. Tie such nodes with equalDOF or rigidLink, or keep a "
+                   "stiff part within some 1e12 times the stiffness beside it\n");
+        else
+            report(", ", loss->stiffness,
+                   ", with that of the DOFs beside it, can move the eigenvalue of mode ", mode,
+                   ", ", eigenvalue, ", by ", loss->share,
+                   " of itself. Tie such nodes with constraints Transformation, or keep the "
+                   "penalties smaller\n");
         return false;
     }
     return true;

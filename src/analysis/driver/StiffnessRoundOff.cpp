@@ -14,10 +14,11 @@ namespace velmora {
 void StiffnessRoundOff::reset(int numEquations) {
     diagonal.assign(numEquations, 0.0);
     smallest.assign(numEquations, std::numeric_limits<double>::infinity());
+    penalties.assign(numEquations, 0.0);
     mass.assign(numEquations, 0.0);
 }
 
-void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id) {
+void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id, bool penalty) {
     const int size = std::min({id.Size(), m.noRows(), m.noCols()});
     for (int i = 0; i < size; ++i) {
         const int equation = id(i);
@@ -25,6 +26,8 @@ void StiffnessRoundOff::addStiffness(const Matrix& m, const ID& id) {
         if (equation < 0 || equation >= static_cast<int>(diagonal.size()) || share == 0.0)
             continue;
         diagonal[equation] += share;
+        if (penalty)
+            penalties[equation] += share;
         smallest[equation] = std::min(smallest[equation], std::abs(share));
     }
 }
@@ -40,7 +43,10 @@ void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
 // stiff part beside it, whose round-off, some eps times its diagonal, is all that is left of the
 // soft modes' eigenvalues there (they came out 0, or 2e8 for 0.5 beside a spring of 1e25). The
 // one counts from a millionth of the eigenvalue, the other from a thousandth, which a sound model
-// whose members are 1e12 times one another keeps.
+// whose members are 1e12 times one another keeps. The round-off of penalties goes at a DOF whose
+// stiffness it did not eat as well, and their soft modes move those DOFs over the model: of 1e13
+// on the floors of a frame of 100 storeys, it moved the first mode by 2e-3 under every solver,
+// of 1e15 by 1e-1; of 330 storeys, the mode came out negative.
 std::optional<StiffnessRoundOff::Loss>
 StiffnessRoundOff::lossIn(const Vector& shape, double eigenvalue, bool generalized) const {
     constexpr double largestLostShare = 1e-6;
@@ -51,8 +57,12 @@ StiffnessRoundOff::lossIn(const Vector& shape, double eigenvalue, bool generaliz
     for (int j = 0; j < n; ++j)
         modalMass += (generalized ? std::abs(mass[j]) : 1.0) * shape(j) * shape(j);
     const double scale = std::abs(eigenvalue) * modalMass;
+    const auto lossAt = [this](int j, bool eaten) {
+        return Loss{j, eaten ? diagonal[j] : penalties[j], std::abs(diagonal[j]) / smallest[j],
+                    eaten, 0.0};
+    };
 
-    Loss loss;
+    std::optional<Loss> loss;
     double lost = 0.0, roundOff = 0.0, heaviest = 0.0;
     for (int j = 0; j < n; ++j) {
         if (!(smallest[j] <= pivotRoundOff<double> * std::abs(diagonal[j])))
@@ -64,13 +74,25 @@ StiffnessRoundOff::lossIn(const Vector& shape, double eigenvalue, bool generaliz
                               eps * std::abs(diagonal[j]) * square / largestRoundOffShare;
         if (weight > heaviest) {
             heaviest = weight;
-            loss.equation = j;
-            loss.ratio = std::abs(diagonal[j]) / smallest[j];
+            loss = lossAt(j, true);
         }
     }
-    if (loss.equation < 0 ||
-        !(lost > largestLostShare * scale || roundOff > largestRoundOffShare * scale))
+    if (loss && (lost > largestLostShare * scale || roundOff > largestRoundOffShare * scale))
+        return loss;
+
+    roundOff = heaviest = 0.0;
+    loss.reset();
+    for (int j = 0; j < n; ++j) {
+        const double share = eps * std::abs(penalties[j]) * shape(j) * shape(j);
+        roundOff += share;
+        if (share > heaviest) {
+            heaviest = share;
+            loss = lossAt(j, false);
+        }
+    }
+    if (!loss || !(roundOff > largestRoundOffShare * scale))
         return std::nullopt;
+    loss->share = roundOff / scale;
     return loss;
 }
 

@@ -22,22 +22,27 @@ class StiffnessRoundOff {
 public:
     /// Begins an assembly of `numEquations` equations.
     void reset(int numEquations);
-    void addStiffness(const Matrix& m, const ID& id);
+    /// With `penalty`, the stiffness of a penalty on a constraint.
+    void addStiffness(const Matrix& m, const ID& id, bool penalty = false);
     void addMass(const Matrix& m, const ID& id);
 
     struct Loss {
-        int equation = -1;  ///< whose lost stiffness weighs most in the mode
-        double ratio = 0.0; ///< of the diagonal to the stiffness it lost, at that equation
+        int equation = -1;      ///< whose lost stiffness or round-off weighs most in the mode
+        double stiffness = 0.0; ///< the diagonal at that equation, or its penalties
+        double ratio = 0.0;     ///< of the diagonal to the smallest stiffness added into it there
+        bool eaten = false;     ///< whether that stiffness was lost
+        double share = 0.0;     ///< of the eigenvalue, that round-off of the diagonal can move
     };
 
-    /// Where a mode moves a DOF that lost stiffness to round-off so much that its eigenvalue has
-    /// lost digits by it; nothing where it has not. The mass is the identity for the standard
-    /// problem.
+    /// Where a mode moves a DOF that lost stiffness to round-off, or DOFs whose penalties'
+    /// round-off can move its eigenvalue, so much that its eigenvalue has lost digits by it;
+    /// nothing where it has not. The mass is the identity for the standard problem.
     std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized) const;
 
 private:
     std::vector<double> diagonal;
-    std::vector<double> smallest; ///< of the shares of each diagonal that are not 0
+    std::vector<double> smallest;  ///< of the shares of each diagonal that are not 0
+    std::vector<double> penalties; ///< the shares of each diagonal that penalties added
     std::vector<double> mass;
 };
 

@@ -98,7 +98,7 @@ proc frame {storeys {unitMasses 0}} {
                 }
             }
         }
-        set master [expr {10000 + $k}]
+        set master [expr {1000000 + $k}]
         node $master 6.0 6.0 [expr {3.0 * $k}]
         fix $master 0 0 1 1 1 0
         rigidDiaphragm 3 $master {*}$floor
@@ -183,13 +183,13 @@ scenario "single precision beside penalties gives the modes of double precision"
 scenario "the dense solver gives the real modes of a frame with DOFs of no mass, tied or not" {
     # Round-off of the infinite eigenvalues of the DOFs without mass came out as finite ones,
     # complex pairs among them, taken as the lowest modes: beside penalties of 1e12 -1.9e4 twice
-    # for 10.97, beside 1e15 a second mode of 14.5. A penalty moves the modes by some 1e6 over
-    # it, and its round-off by some 3e-18 times it, as under the other solvers.
+    # for 10.97. A penalty moves the modes by some 1e6 over it, and its round-off by some 3e-18
+    # times it, as under the other solvers.
     frame 20
     constraints Transformation
     system BandGeneral
     set reference [eigen 3]
-    foreach {handler alpha} {Transformation {} Penalty 1e8 Penalty 1e12 Penalty 1e15} {
+    foreach {handler alpha} {Transformation {} Penalty 1e8 Penalty 1e12 Penalty 1e14} {
         frame 20
         constraints $handler {*}[string repeat "$alpha " 2]
         set tolerance [expr {$alpha eq "" ? 1e-9 : 1e6 / $alpha + 3e-18 * $alpha}]
@@ -201,9 +201,9 @@ scenario "the dense solver gives the real modes of a frame with DOFs of no mass,
 
 scenario "the banded standard solver keeps the lowest modes beside penalties" {
     # It had each eigenvalue to round-off of the largest, of the penalties: the lowest mode of
-    # the frame with unit masses came out 3.4e-4 off beside penalties of 1e12, 2.6e-2 beside 1e14
-    # and 16 % beside 1e15. The generalized problem of unit masses is the same problem.
-    foreach alpha {1e12 1e14 1e15} {
+    # the frame with unit masses came out 3.4e-4 off beside penalties of 1e12, 2.6e-2 beside 1e14.
+    # The generalized problem of unit masses is the same problem.
+    foreach alpha {1e12 1e14} {
         set found {}
         foreach solver {{} {-symmBandLapack -standard}} {
             frame 20 1
@@ -257,6 +257,26 @@ scenario "a mode that moves a stiffness that round-off ate is refused, naming it
         system $system
         fails {eigen 1} "round-off has eaten the stiffness at node 2 DOF 1, beside a stiffness\
             or penalty 1e+30 times larger"
+    }
+}
+
+scenario "a mode that the round-off of penalties can move is refused, naming the node and DOF" {
+    # Penalties of 1e13 on the floors of the frame of 100 storeys moved its first mode from 0.14033
+    # to 0.14059 and 0.14022 under the systems, with no word; those of 1e10 keep it.
+    frame 100
+    constraints Transformation
+    system BandGeneral
+    set reference [lindex [eigen 3] 0]
+    foreach system {BandGeneral ProfileSPD SProfileSPD UmfPack} {
+        frame 100
+        constraints Penalty 1e13 1e13
+        system $system
+        fails {eigen 3} "round-off of the penalties at node 1000* DOF *, with that of the DOFs\
+            beside it, can move the eigenvalue of mode 1, *, by 0.00* of itself"
+        frame 100
+        constraints Penalty 1e10 1e10
+        system $system
+        near [lindex [eigen 3] 0] $reference 1e-4
     }
 }
 
