@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace velmora {
@@ -73,7 +72,6 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     i = 1;
     numberOfSensAna = numberOfEvaluations = 0;
     Gfirst = gLast = 0.0;
-    printFailed = false;
     check1Init = check2Init = check1Conv = check2Conv = 0.0;
 
     // Every random variable is read and moved through its parameter.
@@ -143,7 +141,6 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             return evaluationFailed;
         }
 
-        printPoint(Stage::step);
         // A search that fails reports the point it reached and its evaluations, not what the
         // search of the function before left.
         gLast = g;
@@ -205,31 +202,8 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     return maximumIterations();
 }
 
-void SearchWithStepSizeAndStepDirection::printPoint(Stage stage) {
-    if (printFlag < 1 || printFlag > 6 || printFailed)
-        return;
-    // The flags go in pairs, x then u: all points, the design point, the current point.
-    const int kind = (printFlag - 1) / 2;
-    const Vector& point = printFlag % 2 == 1 ? x : u;
-    if ((kind == 1) != (stage == Stage::designPoint))
-        return;
-    const bool append = kind == 0 && i > 1;
-    std::FILE* file = std::fopen(fileNamePrint.c_str(), append ? "a" : "w");
-    bool written = file != nullptr;
-    for (int k = 0; written && k < point.Size(); ++k)
-        written = std::fprintf(file, k == 0 ? "%.17g" : " %.17g", point(k)) > 0;
-    written = written && std::fputc('\n', file) != EOF;
-    if (file && std::fclose(file) != 0)
-        written = false;
-    if (!written) {
-        printFailed = true;
-        report("WARNING: findDesignPoint could not write the file ", fileNamePrint, "\n");
-    }
-}
-
 int SearchWithStepSizeAndStepDirection::accept(double g) {
     report("Design point found!", "\n");
-    printPoint(Stage::designPoint);
     if (components.probabilityTransformation->getJacobian_u_to_x(u, jacobian_u_x) < 0)
         return searchFailure(" could not transform from u to x.");
 

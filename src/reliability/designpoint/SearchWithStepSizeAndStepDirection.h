@@ -33,10 +33,7 @@ public:
         std::shared_ptr<ReliabilityConvergenceCheck> convergenceCheck;
     };
 
-    /// `printFlag` 0 keeps the progress lines quiet. Any other writes the print file, anew at
-    /// each search, as one line of values a point, in the order of the random variables, with
-    /// every digit: 1 and 2 every point of the search, in x and in u; 3 and 4 the design point
-    /// found; 5 and 6 the current point, rewritten at each step.
+    /// `printFlag` 0 keeps the progress lines quiet; the print-file name is kept, not written.
     SearchWithStepSizeAndStepDirection(int maxNumIter, ReliabilityDomain& reliabilityDomain,
                                        Domain& domain, Components components, int printFlag,
                                        std::string fileNamePrint);
@@ -82,10 +79,6 @@ private:
     /// value, which the model then keeps.
     int updateParameters();
     int accept(double g);
-    /// Writes the point of the search to the print file where `printFlag` asks for it at this
-    /// stage; a file that cannot be written is named in one warning a search.
-    enum class Stage { step, designPoint };
-    void printPoint(Stage stage);
 
     ReliabilityDomain& theReliabilityDomain;
     Domain& theDomain;
@@ -102,8 +95,6 @@ private:
     double Gfirst = 0.0, gLast = 0.0;
     int printFlag;
     std::string fileNamePrint;
-    /// Whether the print file failed in this search.
-    bool printFailed = false;
     int numberOfEvaluations = 0;
     double curvatureEstimate = 0.0;
     /// The least share of the last step across alpha from which the estimate is taken.

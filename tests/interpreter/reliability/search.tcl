@@ -73,36 +73,24 @@ scenario "SQP under its own merit check stalls where the AdkZhang check converge
     }
 }
 
-# The print options of the search took a file and wrote nothing. The design point of R - S is
+# The print options of the search take a file name and write nothing to it, as the reference says;
+# startPoint -file reads a file that the user writes. The design point of R - S is
 # u* = beta alpha = (100 / 1300) (-20, 30), x* = (200 - 20 u1*, 100 + 30 u2*).
-scenario "the search writes the points that its print option names" {
+scenario "the search's print options write nothing, and startPoint reads the user's file" {
     set u [list [expr {-2000 / 1300.0}] [expr {3000 / 1300.0}]]
     set x [list [expr {200 + 20 * [lindex $u 0]}] [expr {100 + 30 * [lindex $u 1]}]]
     searchedBy {searchDirection iHLRF; stepSizeRule Fixed}
-    foreach {option expected} [list \
-        -printDesignPointX $x -printDesignPointY $u -printCurrentPointX $x \
-        -printCurrentPointY $u -printAllPointsX $x -printAllPointsY $u] {
-        file delete points.out
+    foreach option {-printAllPointsX -printAllPointsY -printDesignPointX -printDesignPointY
+        -printCurrentPointX -printCurrentPointY} {
         findDesignPoint StepSearch $option points.out
         runFORMAnalysis form.out
-        set lines [split [string trim [readFile points.out]] \n]
-        near [lindex $lines end] $expected 1e-6
-        # Every point of the search: the start point (the means, u = 0), then the HL-RF step's.
-        equal [llength $lines] [expr {[string match -printAll* $option] ? 2 : 1}]
+        equal [file exists points.out] 0
     }
-    near [lindex $lines 0] {0 0} 1e-12
-    # The design point is one that startPoint reads back: a search from it stays there.
-    findDesignPoint StepSearch -printDesignPointX design.out
+    writeFile start.txt [join $x \n]
+    startPoint -file start.txt
+    findDesignPoint StepSearch
     runFORMAnalysis form.out
-    startPoint -file design.out
-    findDesignPoint StepSearch -printAllPointsY points.out
-    runFORMAnalysis form.out
-    foreach line [split [string trim [readFile points.out]] \n] {
-        near $line $u 1e-6
-    }
-    file mkdir folder
-    findDesignPoint StepSearch -printAllPointsX folder
-    equal [prints {runFORMAnalysis form.out} "could not write the file folder"] ""
+    near [betaFORM 1] [expr {100 / sqrt(1300.0)}] 1e-9
 }
 
 # The Armijo rule tries each step on g and shortens it until it decreases the AdkZhang merit
