@@ -293,10 +293,18 @@ bool IncrementalAnalysis::assembleEigenproblem(bool generalized) {
 // please, 0, negative or far off, with no pivot to warn of it. Their eigenvalues are judged by the
 // share that the lost stiffness stood for.
 bool IncrementalAnalysis::checkStiffnessKept(int numModes, bool generalized) {
+    double reference = 0.0;
+    for (int mode = 1; mode <= numModes; ++mode) {
+        const double size = std::abs(theEigenSOE->getEigenvalue(mode));
+        if (stiffnessRoundOff.penaltyRoundOff(theEigenSOE->getEigenvector(mode), generalized) <
+                size &&
+            (reference == 0.0 || size < reference))
+            reference = size;
+    }
     for (int mode = 1; mode <= numModes; ++mode) {
         const double eigenvalue = theEigenSOE->getEigenvalue(mode);
-        const std::optional<StiffnessRoundOff::Loss> loss =
-            stiffnessRoundOff.lossIn(theEigenSOE->getEigenvector(mode), eigenvalue, generalized);
+        const std::optional<StiffnessRoundOff::Loss> loss = stiffnessRoundOff.lossIn(
+            theEigenSOE->getEigenvector(mode), eigenvalue, generalized, reference);
         if (!loss)
             continue;
         report("WARNING ", name, "::eigen() - round-off ",

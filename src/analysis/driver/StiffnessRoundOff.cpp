@@ -47,16 +47,38 @@ void StiffnessRoundOff::addMass(const Matrix& m, const ID& id) {
 // stiffness it did not eat as well, and their soft modes move those DOFs over the model: of 1e13
 // on the floors of a frame of 100 storeys, it moved the first mode by 2e-3 under every solver,
 // of 1e15 by 1e-1; of 330 storeys, the mode came out negative.
-std::optional<StiffnessRoundOff::Loss>
-StiffnessRoundOff::lossIn(const Vector& shape, double eigenvalue, bool generalized) const {
+double StiffnessRoundOff::modalMassOf(const Vector& shape, bool generalized) const {
+    const int n = std::min(shape.Size(), static_cast<int>(mass.size()));
+    double modalMass = 0.0;
+    for (int j = 0; j < n; ++j)
+        modalMass += (generalized ? std::abs(mass[j]) : 1.0) * shape(j) * shape(j);
+    return modalMass;
+}
+
+double StiffnessRoundOff::penaltyRoundOff(const Vector& shape, bool generalized, int* where) const {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    const int n = std::min(shape.Size(), static_cast<int>(penalties.size()));
+    double roundOff = 0.0, heaviest = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const double share = eps * std::abs(penalties[j]) * shape(j) * shape(j);
+        roundOff += share;
+        if (share > heaviest && where) {
+            heaviest = share;
+            *where = j;
+        }
+    }
+    return roundOff / modalMassOf(shape, generalized);
+}
+
+std::optional<StiffnessRoundOff::Loss> StiffnessRoundOff::lossIn(const Vector& shape,
+                                                                 double eigenvalue,
+                                                                 bool generalized,
+                                                                 double reference) const {
     constexpr double largestLostShare = 1e-6;
     constexpr double largestRoundOffShare = 1e-3;
     constexpr double eps = std::numeric_limits<double>::epsilon();
     const int n = std::min(shape.Size(), static_cast<int>(diagonal.size()));
-    double modalMass = 0.0;
-    for (int j = 0; j < n; ++j)
-        modalMass += (generalized ? std::abs(mass[j]) : 1.0) * shape(j) * shape(j);
-    const double scale = std::abs(eigenvalue) * modalMass;
+    const double scale = std::abs(eigenvalue) * modalMassOf(shape, generalized);
     const auto lossAt = [this](int j, bool eaten) {
         return Loss{j, eaten ? diagonal[j] : penalties[j], std::abs(diagonal[j]) / smallest[j],
                     eaten, 0.0};
@@ -80,19 +102,15 @@ StiffnessRoundOff::lossIn(const Vector& shape, double eigenvalue, bool generaliz
     if (loss && (lost > largestLostShare * scale || roundOff > largestRoundOffShare * scale))
         return loss;
 
-    roundOff = heaviest = 0.0;
-    loss.reset();
-    for (int j = 0; j < n; ++j) {
-        const double share = eps * std::abs(penalties[j]) * shape(j) * shape(j);
-        roundOff += share;
-        if (share > heaviest) {
-            heaviest = share;
-            loss = lossAt(j, false);
-        }
-    }
-    if (!loss || !(roundOff > largestRoundOffShare * scale))
+    // A mode whose eigenvalue the round-off leaves no sign, as the rigid-body modes of a free
+    // model are, is 0 to within it, and judged against the lowest mode that it leaves one.
+    int equation = -1;
+    const double shift = penaltyRoundOff(shape, generalized, &equation);
+    const double judged = shift < std::abs(eigenvalue) ? std::abs(eigenvalue) : reference;
+    if (equation < 0 || !(shift > largestRoundOffShare * judged))
         return std::nullopt;
-    loss->share = roundOff / scale;
+    loss = lossAt(equation, false);
+    loss->share = shift / std::abs(eigenvalue);
     return loss;
 }
 

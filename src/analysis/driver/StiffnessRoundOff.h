@@ -37,9 +37,17 @@ public:
     /// Where a mode moves a DOF that lost stiffness to round-off, or DOFs whose penalties'
     /// round-off can move its eigenvalue, so much that its eigenvalue has lost digits by it;
     /// nothing where it has not. The mass is the identity for the standard problem.
-    std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized) const;
+    /// A mode whose eigenvalue the penalties' round-off leaves no sign is judged against the
+    /// `reference`, the smallest eigenvalue of those that it leaves one, or 0.
+    std::optional<Loss> lossIn(const Vector& shape, double eigenvalue, bool generalized,
+                               double reference) const;
+    /// How far the round-off of the penalties that a mode moves can move its eigenvalue, and where
+    /// it weighs most.
+    double penaltyRoundOff(const Vector& shape, bool generalized, int* where = nullptr) const;
 
 private:
+    double modalMassOf(const Vector& shape, bool generalized) const;
+
     std::vector<double> diagonal;
     std::vector<double> smallest;  ///< of the shares of each diagonal that are not 0
     std::vector<double> penalties; ///< the shares of each diagonal that penalties added

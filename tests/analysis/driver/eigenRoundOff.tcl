@@ -260,26 +260,6 @@ scenario "a mode that moves a stiffness that round-off ate is refused, naming it
     }
 }
 
-scenario "a mode that the round-off of penalties can move is refused, naming the node and DOF" {
-    # Penalties of 1e13 on the floors of the frame of 100 storeys moved its first mode from 0.14033
-    # to 0.14059 and 0.14022 under the systems, with no word; those of 1e10 keep it.
-    frame 100
-    constraints Transformation
-    system BandGeneral
-    set reference [lindex [eigen 3] 0]
-    foreach system {BandGeneral ProfileSPD SProfileSPD UmfPack} {
-        frame 100
-        constraints Penalty 1e13 1e13
-        system $system
-        fails {eigen 3} "round-off of the penalties at node 1000* DOF *, with that of the DOFs\
-            beside it, can move the eigenvalue of mode 1, *, by 0.00* of itself"
-        frame 100
-        constraints Penalty 1e10 1e10
-        system $system
-        near [lindex [eigen 3] 0] $reference 1e-4
-    }
-}
-
 scenario "the standard problem refuses Lagrange multipliers, and the generalized one takes them" {
     # The eigenvalues of the bordered matrix came out, negative ones first.
     portal tie 0 1
@@ -363,4 +343,37 @@ scenario "beside a rigid tie every solver refuses the soft mode, naming its node
             }
         }
     }
+}
+
+scenario "a mode that the round-off of penalties can move is refused, naming the node and DOF" {
+    # Penalties of 1e13 on the floors of the frame of 100 storeys moved its first mode from 0.14033
+    # to 0.14059 and 0.14022 under the systems, with no word; those of 1e10 keep it.
+    frame 100
+    constraints Transformation
+    system BandGeneral
+    set reference [lindex [eigen 3] 0]
+    foreach system {BandGeneral ProfileSPD SProfileSPD UmfPack} {
+        frame 100
+        constraints Penalty 1e13 1e13
+        system $system
+        fails {eigen 3} "round-off of the penalties at node 1000* DOF *, with that of the DOFs\
+            beside it, can move the eigenvalue of mode 1, *, by 0.00* of itself"
+        frame 100
+        constraints Penalty 1e10 1e10
+        system $system
+        near [lindex [eigen 3] 0] $reference 1e-4
+    }
+    # A free chain tied in its middle: its rigid-body mode is 0 to within that round-off, which
+    # the next mode does not feel.
+    set found {}
+    foreach handler {Transformation {Penalty 1e12 1e12}} {
+        springChain 6 1
+        remove element 3
+        equalDOF 3 4 1
+        constraints {*}$handler
+        system BandGeneral
+        lappend found [eigen 3]
+    }
+    holds {abs([lindex $found 1 0]) < 1e-4 * [lindex $found 0 1]}
+    near [lrange [lindex $found 1] 1 end] [lrange [lindex $found 0] 1 end] 1e-6
 }
