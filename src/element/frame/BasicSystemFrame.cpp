@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Information.h"
 #include "domain/Node.h"
+#include "domain/loads/ElementalLoad.h"
 #include "element/frame/LocalMatrix.h"
 #include "element/frame/MemberLoad.h"
 
@@ -77,6 +78,7 @@ void BasicSystemFrame::zeroLoad() {
     FrameElement::zeroLoad();
     fixedEndForces.Zero();
     loadReactions.Zero();
+    carriedLoads.clear();
 }
 
 int BasicSystemFrame::addLoad(ElementalLoad& load, double loadFactor) {
@@ -88,8 +90,25 @@ int BasicSystemFrame::addLoad(ElementalLoad& load, double loadFactor) {
     if (applied->isOnMember()) {
         applied->addReactions(layout, L, loadReactions);
         applied->addFixedEndForces(layout, L, fixedEndForces);
+        carriedLoads.push_back({*applied, loadFactor, &load});
     }
     return 0;
+}
+
+BasicSystemFrame::LoadSensitivity BasicSystemFrame::memberLoadSensitivity(int gradIndex) const {
+    LoadSensitivity d{BasicVector(layout.numBasic), BasicVector(layout.numReactions)};
+    const double dL = crdTransf->getdLdh();
+    for (const AppliedLoad& load : carriedLoads) {
+        if (!load.source)
+            continue;
+        const auto dLoad =
+            MemberLoad::readSensitivity(*load.source, load.factor, layout, gradIndex);
+        if (!dLoad)
+            continue;
+        load.values.addReactionSensitivity(layout, L, *dLoad, dL, d.reactions);
+        load.values.addFixedEndForceSensitivity(layout, L, *dLoad, dL, d.fixedEndForces);
+    }
+    return d;
 }
 
 void BasicSystemFrame::reportUnknownLoad() const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "domain/ComponentPtr.h"
 #include "element/frame/FrameElement.h"
+#include "element/frame/MemberLoad.h"
+
+#include <vector>
 
 namespace velmora {
 
@@ -65,9 +69,26 @@ protected:
     /// Each value after a blank.
     static void printValues(VLM_Stream& out, std::span<const double> values);
 
+    /// A member load as the element holds it.
+    struct AppliedLoad {
+        MemberLoad values;
+        double factor;
+        /// For the rule's share of the deformations and for sensitivities; null once the load
+        /// has been removed.
+        ComponentPtr<ElementalLoad> source;
+    };
+    /// The derivatives of `fixedEndForces` and `loadReactions` by the active parameter, through
+    /// the loads' values and the length.
+    struct LoadSensitivity {
+        BasicVector fixedEndForces, reactions;
+    };
+    LoadSensitivity memberLoadSensitivity(int gradIndex) const;
+
     BasicVector fixedEndForces;
     /// What the supports of the simply supported member take of its loads.
     BasicVector loadReactions;
+    /// The loads that make up the two, for their sensitivities.
+    std::vector<AppliedLoad> carriedLoads;
 };
 
 } // namespace velmora

@@ -84,6 +84,28 @@ auto spansOf(const MemberLoad& load, const MemberLoad& dLoad, Dual L) {
     };
 }
 
+/// Calls `carry(index, force)` with each basic force that holds the ends of a prismatic member
+/// fixed under the load whose components `spanOf` gives; `start` is where a point load stands.
+template <class Real, class SpanOf, class Carry>
+void fixedEndForcesOf(const FrameLayout& layout, Shape shape, SpanOf spanOf, Carry carry,
+                      Real start, Real L) {
+    assert(shape != Shape::Partial);
+    const bool atPoint = shape == Shape::Point;
+    const Real a = start * L;
+    const Real b = L - a;
+    const Real armI = atPoint ? a * b * b / (L * L) : L * L / Real(12);
+    const Real armJ = atPoint ? a * a * b / (L * L) : L * L / Real(12);
+
+    carry(FrameLayout::axial, -spanOf(FrameLayout::axial).shareOfJ());
+    for (const BendingPlane& plane : layout.planes) {
+        // The span's resultant over its length is the force per length, or the point force.
+        const auto span = spanOf(plane.translation);
+        const Real force = atPoint ? span.resultant() : span.resultant() / L;
+        carry(plane.momentI, -Real(plane.sign) * force * armI);
+        carry(plane.momentJ, Real(plane.sign) * force * armJ);
+    }
+}
+
 /// `whole` is the position of end J: 1, or its derivative 0.
 std::optional<MemberLoad> interpret(const FrameLayout& layout, int type, const Vector& data,
                                     double factor, double whole) {
@@ -139,18 +161,18 @@ double MemberLoad::sectionForceSensitivity(const FrameLayout& layout, double L, 
 }
 
 void MemberLoad::addFixedEndForces(const FrameLayout& layout, double L, Vector& q0) const {
-    assert(shape != Shape::Partial);
-    const bool atPoint = shape == Shape::Point;
-    const double a = start * L;
-    const double b = L - a;
-    const double armI = atPoint ? a * b * b / (L * L) : L * L / 12;
-    const double armJ = atPoint ? a * a * b / (L * L) : L * L / 12;
+    fixedEndForcesOf(
+        layout, shape, spansOf(*this, L), [&](int index, double force) { q0(index) += force; },
+        start, L);
+}
 
-    q0(FrameLayout::axial) -= spansOf(*this, L)(FrameLayout::axial).shareOfJ();
-    for (const BendingPlane& plane : layout.planes) {
-        q0(plane.momentI) -= plane.sign * force[plane.translation] * armI;
-        q0(plane.momentJ) += plane.sign * force[plane.translation] * armJ;
-    }
+void MemberLoad::addFixedEndForceSensitivity(const FrameLayout& layout, double L,
+                                             const MemberLoad& dLoad, double dL,
+                                             Vector& dq0) const {
+    fixedEndForcesOf(
+        layout, shape, spansOf(*this, dLoad, {L, dL}),
+        [&](int index, Dual force) { dq0(index) += force.slope; }, Dual(start, dLoad.start),
+        Dual(L, dL));
 }
 
 } // namespace velmora

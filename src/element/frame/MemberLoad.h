@@ -36,6 +36,8 @@ struct MemberLoad {
                                 double dL, Vector& dp0) const;
     double sectionForceSensitivity(const FrameLayout& layout, double L, int code, double xi,
                                    const MemberLoad& dLoad, double dL, double dxi) const;
+    void addFixedEndForceSensitivity(const FrameLayout& layout, double L, const MemberLoad& dLoad,
+                                     double dL, Vector& dq0) const;
 
     bool operator==(const MemberLoad&) const = default;
 

@@ -228,3 +228,69 @@ scenario "a load of another kind is refused, and the step fails" {
     defineStatics
     holds {[prints {analyze 1} "for element with tag: 1\nDispBeamColumn2d::addLoad()\n"] < 0}
 }
+
+# The gradient of a tip displacement of a cantilever by a member load's value, with the closed
+# forms of the load's deflection: wL⁴/8EI across, wL²/2EA along, and P a²(3L - a)/6EI of a point
+# load at a.
+set a [expr {0.4 * $L}]
+foreach {name words} [list {*}[dict filter $planeBeams key elastic displacement] \
+                          sensitivity "dispBeamColumnWithSensitivity 3 1 1"] {
+    foreach {load quantity dof expected} [list \
+        {-beamUniform -3 0.5} wy 2 [expr {$L**4 / (8 * $E * $Iz)}] \
+        {-beamUniform -3 0.5} wx 1 [expr {$L**2 / (2 * $E * $A)}] \
+        {-beamPoint -4 0.4} P 2 [expr {$a**2 * (3 * $L - $a) / (6 * $E * $Iz)}]] {
+        scenario "a member load's $quantity moves the tip as the closed form says: $name" {
+            planeModel
+            cantilever $words 1 [list $L 0]
+            wipeReliability
+            reliability
+            pattern Plain 1 Linear [list eleLoad -ele 1 -type {*}$load]
+            parameter 1 loadPattern 1 elementLoad 1 $quantity
+            defineStatics
+            sensitivityAlgorithm -computeAtEachStep
+            equal [analyze 1] 0
+            near [sensNodeDisp 1 $dof 1] $expected 1e-9
+        }
+    }
+}
+
+# A portal of two columns 4 high and a beam 6 long under a uniform load and a sway force.
+proc loadedPortal {words y} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 6 0
+    node 3 0 $y
+    node 4 6 4
+    fix 1 1 1 1
+    fix 2 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 2e8 0.01 1e-4
+    foreach {tag i j} {1 1 3 2 2 4 3 3 4} {
+        element {*}[lindex $words 0] $tag $i $j {*}[lrange $words 1 end]
+    }
+    pattern Plain 1 Linear {
+        load 3 10 0 0
+        eleLoad -ele 3 -type -beamUniform -20
+    }
+    defineStatics
+}
+
+scenario "a node's coordinate moves the member loads of the beams on it, as differences say" {
+    set h 1e-4
+    foreach words {{dispBeamColumn 3 1 1} {forceBeamColumn 5 1 1}} {
+        set moved {}
+        foreach y [list [expr {4 + $h}] [expr {4 - $h}]] {
+            loadedPortal $words $y
+            analyze 1
+            lappend moved [nodeDisp 3 1]
+        }
+        loadedPortal $words 4
+        wipeReliability
+        reliability
+        parameter 1 node 3 coord 2
+        sensitivityAlgorithm -computeAtEachStep
+        analyze 1
+        near [sensNodeDisp 3 1 1] [expr {([lindex $moved 0] - [lindex $moved 1]) / (2 * $h)}] 1e-6
+    }
+}

@@ -28,7 +28,9 @@ public:
         activeProperty = parameterID;
         return 0;
     }
-    const Vector& getResistingForceSensitivity(int) override { return stiffnessForceSensitivity(); }
+    const Vector& getResistingForceSensitivity(int gradIndex) override {
+        return stiffnessForceSensitivity(gradIndex);
+    }
     bool formsForceSensitivity() const override { return true; }
     const Matrix& getInitialStiffSensitivity(int) override { return initialStiffnessSensitivity(); }
     bool formsInitialStiffSensitivity() const override { return true; }

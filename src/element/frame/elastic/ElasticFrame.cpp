@@ -25,10 +25,11 @@ BasicMatrix ElasticFrame::basicStiffnessSensitivity() {
     return dkb;
 }
 
-const Vector& ElasticFrame::stiffnessForceSensitivity() {
-    BasicVector dq(layout.numBasic);
-    dq.addMatrixVector(0.0, basicStiffnessSensitivity(), crdTransf->getBasicTrialDisp(), 1.0);
-    return crdTransf->getGlobalResistingForce(dq, BasicVector(layout.numBasic));
+const Vector& ElasticFrame::stiffnessForceSensitivity(int gradIndex) {
+    const LoadSensitivity loads = memberLoadSensitivity(gradIndex);
+    BasicVector dq = loads.fixedEndForces;
+    dq.addMatrixVector(1.0, basicStiffnessSensitivity(), crdTransf->getBasicTrialDisp(), 1.0);
+    return crdTransf->getGlobalResistingForce(dq, loads.reactions);
 }
 
 const Matrix& ElasticFrame::initialStiffnessSensitivity() {

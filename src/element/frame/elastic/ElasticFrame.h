@@ -46,9 +46,10 @@ protected:
     int finishTransfer(Transfer& io, int dataResult, const MemberKey& key);
 
     /// The derivative of the resisting force at fixed displacements with respect to the
-    /// property that `activeProperty` numbers as `properties` does; zero for none. The basic
-    /// stiffness is affine in each property, so its derivative is kb(p = 1) - kb(p = 0).
-    const Vector& stiffnessForceSensitivity();
+    /// property that `activeProperty` numbers as `properties` does, and through the member
+    /// loads. The basic stiffness is affine in each property, so its derivative is
+    /// kb(p = 1) - kb(p = 0).
+    const Vector& stiffnessForceSensitivity(int gradIndex);
     /// The derivative of the initial stiffness in the same way.
     const Matrix& initialStiffnessSensitivity();
 

@@ -128,17 +128,18 @@ const Vector& DispBeamColumn::getResistingForceSensitivity(int gradIndex) {
         interpolations[i].integrate(ds, lengthOf(i), dq);
     }
 
-    const BasicVector noLoads(layout.numReactions);
+    const LoadSensitivity loads = memberLoadSensitivity(gradIndex);
+    dq += loads.fixedEndForces;
     Vector& sensitivity = workVector();
     if (crdTransf->isShapeSensitivity()) {
         // The section deformations go with v / L.
         BasicVector dv = crdTransf->getBasicTrialDispShapeSensitivity();
         dv.addVector(1.0, crdTransf->getBasicTrialDisp(), -crdTransf->getdLdh() / L);
         dq.addMatrixVector(1.0, basicStiffness(), dv, 1.0);
-        sensitivity += crdTransf->getGlobalResistingForceShapeSensitivity(integratedForces(),
-                                                                          noLoads, gradIndex);
+        sensitivity += crdTransf->getGlobalResistingForceShapeSensitivity(basicForces(),
+                                                                          loadReactions, gradIndex);
     }
-    sensitivity += crdTransf->getGlobalResistingForce(dq, noLoads);
+    sensitivity += crdTransf->getGlobalResistingForce(dq, loads.reactions);
     if (groundLoadSensitivity.Size() == sensitivity.Size())
         sensitivity -= groundLoadSensitivity;
     return sensitivity;

@@ -83,14 +83,6 @@ protected:
     /// The sum of length·bᵀ·matrix·b over the sections, for a getter such as `getSectionTangent`.
     using SectionMatrix = const Matrix& (SectionForceDeformation::*)() const;
     BasicMatrix integrate(SectionMatrix matrixOf) const;
-    /// A member load as the element holds it.
-    struct AppliedLoad {
-        MemberLoad values;
-        double factor;
-        /// For the rule's share of the deformations and for sensitivities; null once the load
-        /// has been removed.
-        ComponentPtr<ElementalLoad> source;
-    };
     /// The forces that the loads put into a section, from statics.
     SectionVector memberLoadForces(std::span<const AppliedLoad> loads, int section) const;
 
