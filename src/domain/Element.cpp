@@ -288,6 +288,17 @@ std::vector<const char*> Element::dampingLeftOut(const MovableObject& part, int 
     return factors;
 }
 
+std::vector<const char*> Element::dampingStateLeftOut() const {
+    std::vector<const char*> factors;
+    if (!takesRayleighDamping())
+        return factors;
+    if (rayleigh.betaK != 0.0 && !isInitialStiffness(false))
+        factors.push_back("betaK");
+    if (rayleigh.betaKc != 0.0 && !isInitialStiffness(true))
+        factors.push_back("betaKc");
+    return factors;
+}
+
 int Element::commitSensitivity(int, int) {
     return -1;
 }

@@ -155,6 +155,10 @@ public:
     /// out, in the present state, for the quantity that `part`, the element, one of its parts or
     /// one of its nodes, registered as `parameterID`.
     std::vector<const char*> dampingLeftOut(const MovableObject& part, int parameterID) const;
+    /// The Rayleigh factors ("betaK", "betaKc") whose tangent has left the initial stiffness in
+    /// the present state. How that tangent moves with the response is in no gradient, whatever the
+    /// parameter; it is nothing only for a tangent that is constant in pieces.
+    std::vector<const char*> dampingStateLeftOut() const;
 
     /// Pushes the current tangent onto a history of at least `numK` tangents.
     virtual int storePreviousK(int numK);

@@ -9,7 +9,11 @@
 #include "core/Error.h"
 #include "domain/AlgorithmTangentFlag.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
 #include "domain/parameter/Parameter.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace velmora {
 
@@ -18,7 +22,22 @@ SensitivityAlgorithm::SensitivityAlgorithm(Domain& domain,
                                            Mode mode)
     : domain(&domain), currentAlgorithm(std::move(currentAlgorithm)), mode(mode) {}
 
-void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, bool damped) {
+SensitivityAlgorithm::StateDamping SensitivityAlgorithm::dampingFollowingState() const {
+    StateDamping found;
+    for (const Element& element : domain->getElements())
+        for (const char* factor : element.dampingStateLeftOut()) {
+            std::pair<std::string, const char*> term{element.getClassType(), factor};
+            const auto same = [&](const auto& each) {
+                return each.first == term.first && std::string_view(each.second) == factor;
+            };
+            if (std::ranges::none_of(found, same))
+                found.push_back(std::move(term));
+        }
+    return found;
+}
+
+void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, bool damped,
+                                                    const StateDamping& followingState) {
     const int tag = parameter.getTag();
     if (parameter.lostItsObjects())
         missingSensitivity[{tag, ""}].report(
@@ -37,11 +56,17 @@ void SensitivityAlgorithm::warnOfMissingSensitivity(const Parameter& parameter, 
             "parameter does there as zero\n");
     if (!damped)
         return;
-    for (const auto& [type, factor] : parameter.dampingWithoutSensitivity())
+    const auto warn = [&](const std::string& type, const char* factor) {
         missingSensitivity[{tag, type + " " + factor}].report(
             "WARNING SensitivityAlgorithm::computeGradients() - ", type,
             " gives no sensitivity of its Rayleigh damping term ", factor, " for parameter ", tag,
             ": its gradient leaves that term out\n");
+    };
+    for (const auto& [type, factor] : parameter.dampingWithoutSensitivity())
+        warn(type, factor);
+    // A tangent that follows the state changes with the response along the gradient.
+    for (const auto& [type, factor] : followingState)
+        warn(type, factor);
 }
 
 void SensitivityAlgorithm::warnOfLostHistory() {
@@ -112,13 +137,15 @@ int SensitivityAlgorithm::computeGradients() {
 
     // Only a transient scheme has the damping in its equations.
     const bool damped = dynamic_cast<TransientIntegrator*>(integrator) != nullptr;
+    const StateDamping followingState =
+        damped && numGrads > 0 ? dampingFollowingState() : StateDamping();
     for (int i = 0; i < numGrads; ++i)
         domain->getParameterFromIndex(i)->activate(false);
     const HistoryOmissions::Recording recording(lostHistory);
     for (int i = 0; i < numGrads; ++i) {
         Parameter& parameter = *domain->getParameterFromIndex(i);
         parameter.activate(true);
-        warnOfMissingSensitivity(parameter, damped);
+        warnOfMissingSensitivity(parameter, damped, followingState);
         system->zeroB();
         const int gradient = parameter.getGradIndex();
         integrator->formGradientRHS(gradient);

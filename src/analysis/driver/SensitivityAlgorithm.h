@@ -43,8 +43,13 @@ protected:
     SensitivityAlgorithm() = default;
 
 private:
-    /// Names also the damping terms left out when `damped`.
-    void warnOfMissingSensitivity(const Parameter& parameter, bool damped);
+    /// A damping term that an element leaves out of every gradient: its type and the factor.
+    using StateDamping = std::vector<std::pair<std::string, const char*>>;
+    /// Those of the present state.
+    StateDamping dampingFollowingState() const;
+    /// Names also the damping terms left out when `damped`, those of `followingState` among them.
+    void warnOfMissingSensitivity(const Parameter& parameter, bool damped,
+                                  const StateDamping& followingState);
     void warnOfLostHistory();
 
     Domain* domain = nullptr;

@@ -80,6 +80,20 @@ proc barByNodeMass {value} {
     parameter 1 node 2 mass 1
 }
 
+# A Bouc-Wen spring with a mass of `value` at its free end, shaken at its base; parameter 1 is
+# the mass. Its tangent follows its state smoothly.
+proc shakenBoucWenSpring {value} {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 0 -mass $value
+    fix 1 1
+    uniaxialMaterial BoucWen 1 0.1 100 2 0.5 0.5 0.2 0 0 0
+    element zeroLength 1 1 2 -mat 1 -dir 1 -doRayleigh 1
+    timeSeries Sine 1 0 10 0.5 -factor 200
+    pattern UniformExcitation 1 1 -accel 1
+    parameter 1 node 2 mass 1
+}
+
 # Two bars from supports four apart to a massive node at (`value`, 2), its x the parameter.
 proc barsToNode {value} {
     model basic -ndm 2 -ndf 2
@@ -274,6 +288,15 @@ scenario "damping terms without sensitivity are named once" {
     equal [regexp -all -inline {\S+ gives no sensitivity of its Rayleigh damping term \S+} \
                $messages] [list \
         "DispBeamColumn2d gives no sensitivity of its Rayleigh damping term betaK0"]
+
+    # A tangent that follows the state moves with the response along every gradient, here that
+    # by a node's mass.
+    foreach factors {{0 0.002 0 0} {0 0 0 0.002}} {
+        lassign [shaken shakenBoucWenSpring 2.0 $factors 2 1 100] messages
+        equal [regexp -all -inline {\S+ gives no sensitivity of its Rayleigh damping term \S+} \
+                   $messages] [list "ZeroLength gives no sensitivity of its Rayleigh damping term\
+                                     [expr {[lindex $factors 1] != 0 ? "betaK" : "betaKc"}]"]
+    }
 
     # A static analysis has no damping to leave out.
     wipeReliability
