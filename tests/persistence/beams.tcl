@@ -349,9 +349,13 @@ foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
         {{ElasticMultiLinear 1 -strain -0.02 0 0.004 0.02 -stress -4000 0 800 1000}}
         {{Steel01 2 400 200000 0.01} {PathIndependent 1 2}}
     } {
+        # Cable finds its stress by bisection, to 1e-8 of it: a beam that brings its sections into
+        # balance sees those steps, and the increments of the tip settle at about 1e-11.
+        set tolerance [expr {[lindex $laws end 0] eq "Cable" ? 1e-10 : 1e-12}]
         scenario "a $type of [lindex $laws end 0] fibres restored three ways goes on exactly" {
             goesOnAfterRestores [list historylessCurvatureBasedCantilever $type $laws] \
-                [string map {"constraints Plain" "constraints Transformation"} \
+                [string map [list "constraints Plain" "constraints Transformation" \
+                                 "NormDispIncr 1e-12" "NormDispIncr $tolerance"] \
                     [plainSteps FullGeneral 50 {LoadControl 1}]] \
                 41 20 {}
         }

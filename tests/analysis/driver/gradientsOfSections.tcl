@@ -41,6 +41,14 @@ set reinforced "uniaxialMaterial Concrete01 2 -30 -0.002 -6 -0.006
                 uniaxialMaterial Steel01 1 400 2e5 0.02
                 section RCSection2d 1 2 3 1 @d=500 300 @cover=40 @Atop=1000 @Abottom=1200 400 6 2 2"
 set plainFibres "uniaxialMaterial Steel01 1 400 2e5 @b=0.02\nsection Fiber 3 {$fibres}"
+# A square of fibres of a law that hardens both ways, and with it a shear that the interpolating
+# beams see; pushed so far that the axial force bends the curvature-based beams past the plain one.
+set hardening "uniaxialMaterial Hardening 1 2 @sigmaY=2 0.1 0.1
+               section Fiber 1 {patch rect 1 8 1 -0.5 -0.5 0.5 0.5}"
+set hardeningWithShear "$hardening
+                        uniaxialMaterial Elastic 2 20
+                        section Aggregator 3 2 Vy -section 1"
+set deepPush {load {-0.05 0.2437 0} steps 10 path {0 1 -1 0} algorithm NewtonLineSearch}
 
 gradientSweep::table "a section's gradients agree with differences" [list \
     [list agrees Elastic sectionAlone {section Elastic 1 @E=2e5 @A=0.01 @I=1e-4} {elastic 1}] \
@@ -95,6 +103,12 @@ gradientSweep::table "a beam's gradients agree with differences" [list \
          "length @x=2 $byCoordinate"] \
     [list agrees forceBeamColumnCBDI frame \
          "$fiberSection\nelement forceBeamColumnCBDI 1 1 2 4 1 1"] \
+    [list agrees forceBeamColumnCBDI frame \
+         "$hardening\nelement forceBeamColumnCBDI 1 1 2 5 1 1" $deepPush] \
+    [list agrees forceBeamColumnCBDI frame "$hardening\nelement forceBeamColumnCBDI 1 1 2 5 1 1" \
+         [dict replace $deepPush load {0 0.2437 0} path {0 1 1 -1 0}]] \
+    [list agrees forceBeamColumnCSBDI frame \
+         "$hardeningWithShear\nelement forceBeamColumnCSBDI 1 1 2 5 3 1" $deepPush] \
     [list agrees forceBeamColumn frame \
          "$hinges\nelement forceBeamColumn 1 1 2 1 HingeRadau 1 @lpI=0.3 1 0.3 2"] \
     [list agrees dispBeamColumn frame "$userPoints\nelement dispBeamColumn 1 1 2 1 $userRule" \

@@ -382,7 +382,11 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
     BasicMatrix f(layout.numBasic);
     double dW = 0;
     bool converged = false;
-    for (int iter = 0; iter < iteration.maxIters && !converged; ++iter) {
+    // The pass that meets the tolerance leaves its correction of the basic forces out, and with it
+    // a misfit of the order of the tolerance's square root, whose gradient the element's would
+    // not be: the pass after it applies that correction and leaves only the square of it out.
+    bool settled = false;
+    for (int iter = 0; (iter < iteration.maxIters || settled) && !converged; ++iter) {
         q += dq;
         f.Zero();
         BasicVector r(layout.numBasic);
@@ -425,7 +429,9 @@ int ForceBeamColumnCBDI2d::iterate(const BasicVector& v) {
         dW = du.dot(dq);
         if (!std::isfinite(dW))
             break;
-        converged = std::abs(dW) < iteration.tol;
+        const bool met = std::abs(dW) < iteration.tol;
+        converged = met && settled;
+        settled = met;
     }
     if (!converged)
         return fail(-1, "WARNING - ForceBeamColumnCBDI2d::update - failed to get compatible ",
