@@ -9,18 +9,16 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
 namespace {
-
-/// The line end that most of the file's lines have; the editor's own is a line feed.
-QString lineEndOf(const QString& text) {
-    const auto windows = text.count(QStringLiteral("\r\n"));
-    return 2 * windows > text.count('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
-}
 
 int lineOf(const QString& text, int position) {
     return text.leftRef(position).count('\n') + 1;
@@ -52,6 +50,8 @@ NotepadWidget::NotepadWidget(QMenu& commandMenu, QWidget* parent) : QWidget(pare
         connect(pane, &CodeEdit::selectionChanged, this, [this, pane] { activePane = pane; });
     activePane = pane2;
     setFocusProxy(pane2);
+    connect(document, &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { followLineBreaks(position, added); });
     splitter->setSizes({0, splitter->height()});
 
     auto* layout = new QVBoxLayout(this);
@@ -77,8 +77,7 @@ void NotepadWidget::insertLine(const QString& text) {
 bool NotepadWidget::loadFile(const QString& name) {
     if (QFileInfo::exists(name))
         return readFile(name);
-    setContent(name, QString());
-    lineEnd = QStringLiteral("\n");
+    setContent(name, {});
     encoding = {};
     onDisk.reset();
     return true;
@@ -209,8 +208,7 @@ bool NotepadWidget::readFile(const QString& name) {
                             .arg(decoded.text[binary].unicode()));
         return false;
     }
-    lineEnd = lineEndOf(decoded.text);
-    setContent(name, decoded.text);
+    setContent(name, LineEnds::split(decoded.text));
     encoding = decoded.encoding;
     onDisk = diskCopyOf(name, *bytes);
     return true;
@@ -221,13 +219,12 @@ bool NotepadWidget::writeFile(const QString& name) {
     const QString absolutePath = QFileInfo(name).absoluteFilePath();
     if (absolutePath == path && onDisk && digestOf(plainText) == savedTextDigest &&
         diskCopyOf(path) == onDisk) {
-        // Its bytes, mixed line ends among them, say this text already.
+        // Its bytes say this text already, whatever the ends of lines that were taken and put back.
+        lineEnds = savedLineEnds;
         document->setModified(false);
         return true;
     }
-    QString fileText = plainText;
-    if (lineEnd != '\n')
-        fileText.replace('\n', lineEnd);
+    const QString fileText = lineEnds.join(plainText);
     std::optional<QByteArray> bytes = encodeText(fileText, encoding);
     if (!bytes) {
         if (!mayChangeEncoding(plainText))
@@ -242,8 +239,20 @@ bool NotepadWidget::writeFile(const QString& name) {
     path = absolutePath;
     onDisk = diskCopyOf(name, *bytes);
     savedTextDigest = digestOf(plainText);
+    savedLineEnds = lineEnds;
     document->setModified(false);
     return true;
+}
+
+void NotepadWidget::followLineBreaks(int position, int added) {
+    if (loading)
+        return;
+    // The lines before the change are as they were. The breaks in its text are those it made, and
+    // the lines it gained tell how many it took.
+    const int last = document->characterCount() - 1;
+    const int line = document->findBlock(std::min(position, last)).blockNumber();
+    const int made = document->findBlock(std::min(position + added, last)).blockNumber() - line;
+    lineEnds.replace(line, made - (document->blockCount() - lineEnds.lineCount()), made);
 }
 
 QString NotepadWidget::text() const {
@@ -258,10 +267,14 @@ QByteArray NotepadWidget::digestOf(const QString& text) {
     return hash.result();
 }
 
-void NotepadWidget::setContent(const QString& name, const QString& text) {
+void NotepadWidget::setContent(const QString& name, const LineEnds::Split& content) {
     path = QFileInfo(name).absoluteFilePath();
     CodeEdit* const wasActive = activePane;
-    document->setPlainText(text);
+    {
+        const QScopedValueRollback whileLoading(loading, true);
+        document->setPlainText(content.text);
+    }
+    lineEnds = savedLineEnds = content.ends;
     document->setModified(false);
     savedTextDigest = digestOf(this->text());
     pane1->moveCursor(QTextCursor::Start);

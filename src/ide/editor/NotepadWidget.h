@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ide/Text.h"
+#include "ide/editor/LineEnds.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -19,8 +20,8 @@ class CodeEdit;
 /// file name and its modified flag change only when reading or writing has succeeded. Before Save
 /// writes over a file that has changed on disk since the page read or wrote it, it asks whether to
 /// overwrite it, to reload the page from it, or to cancel. A file is written in the encoding in
-/// which the page read it, and with the line ends that most of its lines had; Save leaves a file
-/// whose text is the page's as it is, byte for byte. A file that is not text is not read.
+/// which the page read it, and each line with the end that it had there (`LineEnds`); Save leaves
+/// a file whose text is the page's as it is, byte for byte. A file that is not text is not read.
 ///
 /// The operations that give a `bool` give false when the user cancels, or after reporting a
 /// failure.
@@ -72,7 +73,9 @@ private:
     bool mayChangeEncoding(const QString& text);
     bool readFile(const QString& name);
     bool writeFile(const QString& name);
-    void setContent(const QString& name, const QString& text);
+    void setContent(const QString& name, const LineEnds::Split& content);
+    /// Follows a change of the text in the ends of its lines.
+    void followLineBreaks(int position, int added);
     /// The text of the panes, with line feeds.
     QString text() const;
     static QByteArray digestOf(const QString& text);
@@ -82,8 +85,12 @@ private:
     CodeEdit* pane2;
     CodeEdit* activePane;
     QString path;
+    /// True while a file's text is put into the panes.
+    bool loading = false;
     /// What ends each line in the file; the document holds line feeds.
-    QString lineEnd = QStringLiteral("\n");
+    LineEnds lineEnds;
+    /// As the page last read or wrote them.
+    LineEnds savedLineEnds;
     TextEncoding encoding;
     std::optional<DiskCopy> onDisk;
     /// Of the text as the page last read or wrote it.

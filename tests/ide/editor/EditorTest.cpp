@@ -1,6 +1,7 @@
 #include "ide/MainWindow.h"
 #include "ide/console/VelmoraInterpreter.h"
 #include "ide/editor/CodeEdit.h"
+#include "ide/editor/LineEnds.h"
 #include "ide/editor/NotepadWidget.h"
 #include "ide/editor/TabNotepadWidget.h"
 #include "ide/support/Files.h"
@@ -492,8 +493,14 @@ TEST_F(Editor, SavingKeepsTheEncodingAndTheLineEndsOfTheFile) {
     const std::pair<QByteArray, QByteArray> files[] = {
         {"set a 1\r\nset b 2\r\n", "# 1\r\nset a 1\r\nset b 2\r\n"},
         {"set a 1\nset b 2\n", "# 1\nset a 1\nset b 2\n"},
-        {"a\r\nb\r\nc\n", "# 1\r\na\r\nb\r\nc\r\n"},
-        {"a\r\nb\nc\n", "# 1\na\nb\nc\n"},
+        {"a\r\nb\r\nc\n", "# 1\r\na\r\nb\r\nc\n"},
+        {"a\r\nb\nc\n", "# 1\r\na\r\nb\nc\n"},
+        {"a\rb\r", "# 1\ra\rb\r"},
+        {"a\r\nb\nc\rd\n", "# 1\r\na\r\nb\nc\rd\n"},
+        {"set s \"a\xE2\x80\xA9"
+         "b\"\n",
+         "# 1\nset s \"a\xE2\x80\xA9"
+         "b\"\n"},
         {"set a \"caf\xE9\"\nputs \"\xA0$a\"\n", "# 1\nset a \"caf\xE9\"\nputs \"\xA0$a\"\n"},
         {"puts \"\xC2\xA0\xC3\xA9\"\n", "# 1\nputs \"\xC2\xA0\xC3\xA9\"\n"},
         {"\xEF\xBB\xBFputs \xC3\xA9\n", "\xEF\xBB\xBF# 1\nputs \xC3\xA9\n"},
@@ -501,10 +508,9 @@ TEST_F(Editor, SavingKeepsTheEncodingAndTheLineEndsOfTheFile) {
          inUtf16("# 1\r\nputs \u00E9\r\nputs 2\r\n", QSysInfo::LittleEndian)},
         {inUtf16("puts \u00E9\n", QSysInfo::BigEndian),
          inUtf16("# 1\nputs \u00E9\n", QSysInfo::BigEndian)},
-        // Until the text changes, Save leaves the lines as they were.
-        {"a\r\nb\nc\rd\n", "# 1\na\nb\nc\nd\n"},
     };
-    for (const auto& [before, after] : files) {
+    for (const auto& file : files) {
+        const auto& [before, after] = file;
         ASSERT_TRUE(writeBinaryFile("a.tcl", before));
         enter("edit a.tcl");
         trigger("Editor", "Reload");
@@ -515,6 +521,12 @@ TEST_F(Editor, SavingKeepsTheEncodingAndTheLineEndsOfTheFile) {
         trigger("Editor", "Save");
         EXPECT_FALSE(page().isModified());
         EXPECT_EQ(readBinaryFile("a.tcl"), before) << "the same text";
+        const QString copy = QString("copy %1.tcl").arg(&file - files);
+        expectFileDialog(copy);
+        trigger("Editor", "SaveAs");
+        EXPECT_EQ(readBinaryFile(copy), before) << "Save As of the same text";
+        trigger("Editor", "Close");
+        enter("edit a.tcl");
         pane().moveCursor(QTextCursor::Start);
         type("# 1\n");
         trigger("Editor", "Save");
@@ -544,6 +556,67 @@ TEST_F(Editor, SavingKeepsTheEncodingAndTheLineEndsOfTheFile) {
     expectFileDialog("b.tcl");
     trigger("Editor", "Save");
     EXPECT_EQ(readBinaryFile("b.tcl"), "set c 3\n");
+}
+
+TEST(LineEnds, KeepEachLinesEndAndGiveAMadeLineTheEndOfItsLine) {
+    const QString file = "a\r\nb\nc\rd\u2029e\uFDD0f\n";
+    const LineEnds::Split split = LineEnds::split(file);
+    EXPECT_EQ(split.text, "a\nb\nc\nd\ne\nf\n");
+    EXPECT_EQ(split.ends.lineCount(), 7);
+    EXPECT_EQ(split.ends.join(split.text), file);
+
+    struct Case {
+        int line, removed, added;
+        QString page, file;
+    };
+    const Case cases[] = {
+        // A line broken in two, at either end or inside it.
+        {0, 0, 1, "a\n\nb\nc\nd\ne\nf\n", "a\r\n\r\nb\nc\rd\u2029e\uFDD0f\n"},
+        {2, 0, 1, "a\nb\nc\nx\nd\ne\nf\n", "a\r\nb\nc\rx\rd\u2029e\uFDD0f\n"},
+        // One ended by a character that is not a line end, and the last: most lines end in LF.
+        {3, 0, 2, "a\nb\nc\nd\nx\ny\ne\nf\n", "a\r\nb\nc\rd\nx\ny\u2029e\uFDD0f\n"},
+        {6, 0, 1, "a\nb\nc\nd\ne\nf\n\n", "a\r\nb\nc\rd\u2029e\uFDD0f\n\n"},
+        // Lines joined keep the end of the last; lines replaced keep theirs in order.
+        {0, 2, 0, "abc\nd\ne\nf\n", "abc\rd\u2029e\uFDD0f\n"},
+        {1, 2, 1, "a\nbc\nd\ne\nf\n", "a\r\nbc\nd\u2029e\uFDD0f\n"},
+        {0, 3, 3, "x\ny\nz\nd\ne\nf\n", "x\r\ny\nz\rd\u2029e\uFDD0f\n"},
+        // An empty line after a lone CR cannot end in LF: the two would read as one end.
+        {3, 0, 1, "a\nb\nc\n\nd\ne\nf\n", "a\r\nb\nc\r\rd\u2029e\uFDD0f\n"},
+    };
+    for (const auto& [line, removed, added, page, expected] : cases) {
+        LineEnds ends = split.ends;
+        ends.replace(line, removed, added);
+        EXPECT_EQ(ends.lineCount(), page.count('\n') + 1) << page.toStdString();
+        EXPECT_EQ(ends.join(page), expected) << page.toStdString();
+    }
+    EXPECT_EQ(LineEnds::split("a\rb\nc\n").ends.join("a\n\nc\n"), "a\r\rc\n");
+}
+
+TEST_F(Editor, ALineTypedOrJoinedKeepsTheEndsOfTheLinesAroundIt) {
+    ASSERT_TRUE(writeBinaryFile("a.tcl", "a\r\nb\nc\rd\xE2\x80\xA9"
+                                         "e\n"));
+    enter("edit a.tcl");
+    focus(pane());
+    const auto goTo = [&](int line, QTextCursor::MoveOperation where) {
+        QTextCursor cursor(pane().document()->findBlockByNumber(line));
+        cursor.movePosition(where);
+        pane().setTextCursor(cursor);
+    };
+    goTo(2, QTextCursor::EndOfBlock);
+    type("\nx");
+    goTo(4, QTextCursor::EndOfBlock);
+    type("\ny");
+    goTo(0, QTextCursor::EndOfBlock);
+    press("Delete");
+    trigger("Editor", "Save");
+    EXPECT_EQ(readBinaryFile("a.tcl"), "ab\nc\rx\rd\ny\xE2\x80\xA9"
+                                       "e\n");
+    focus(pane());
+    press("Ctrl+Z");
+    trigger("Editor", "Save");
+    EXPECT_EQ(readBinaryFile("a.tcl"), "a\nb\nc\rx\rd\ny\xE2\x80\xA9"
+                                       "e\n")
+        << "a line end taken and put back is a line end made";
 }
 
 TEST_F(Editor, AFileThatIsNotTextIsNotOpened) {
