@@ -43,6 +43,11 @@ std::optional<QByteArray> encodeText(const QString& text, const TextEncoding& en
 /// The first character that no text holds, as a binary file does: a control character other than a
 /// tab, a line or page end, or an escape; -1 when there is none.
 int firstNonTextCharacter(const QString& text);
+/// Teaches Tcl the forms of Unicode in which a file is kept, where it lacks them: "utf-16le",
+/// "utf-16be", "utf-32le" and "utf-32be".
+void addTclUnicodeEncodings();
+/// The words that have Tcl's `source` read a file in the encoding, none for Tcl's system encoding.
+QString sourceEncodingOption(const TextEncoding& encoding);
 /// The file's bytes, decoded as `decodeText` does.
 std::optional<QString> readTextFile(const QString& fileName);
 

@@ -34,6 +34,8 @@ public:
     /// An absolute path; empty for a new page.
     const QString& fileName() const { return path; }
     bool isModified() const;
+    /// That of its file, which it is written in.
+    const TextEncoding& fileEncoding() const { return encoding; }
     /// The text that both panes show.
     QTextDocument& getDocument() const { return *document; }
     /// The pane whose selection changed last.

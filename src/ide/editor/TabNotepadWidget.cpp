@@ -39,6 +39,8 @@ TabNotepadWidget::TabNotepadWidget(QCompleter* completer, const QStandardItemMod
     setWindowTitle(tr("Velmora Text Editor"));
     // What is typed or clicked while a command runs would change a page unseen.
     holdInputWhileCommandsRun(*this);
+    // Run has Tcl read a file as its page did.
+    addTclUnicodeEncodings();
 }
 
 QToolBar* TabNotepadWidget::createToolBar() {
@@ -217,8 +219,10 @@ void TabNotepadWidget::actionCloseAll() {
 void TabNotepadWidget::actionRun() {
     if (console == nullptr || console->isBusy() || !onCurrentPage(&NotepadWidget::saveToRun))
         return;
-    const QFileInfo file(currentNotepad()->fileName());
+    const NotepadWidget& notepad = *currentNotepad();
+    const QFileInfo file(notepad.fileName());
     console->runCommand("cd  " + quoteForTcl(file.path()) + "; \nsource " +
+                            sourceEncodingOption(notepad.fileEncoding()) +
                             quoteForTcl(file.fileName()) + "\n",
                         true, true);
 }

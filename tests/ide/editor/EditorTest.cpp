@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCodec>
 #include <QTimer>
 #include <QToolButton>
 
@@ -661,6 +662,59 @@ TEST_F(Editor, AFileThatIsNotTextIsNotOpened) {
     trigger("Editor", "Reload");
     EXPECT_EQ(text(), "puts a\n");
     EXPECT_EQ(readBinaryFile("a.tcl"), QByteArray("puts a\n\0\x01", 9));
+}
+
+/// With its byte-order mark.
+QByteArray inUtf32(const QString& text, QSysInfo::Endian order) {
+    QByteArray bytes;
+    for (const char32_t code : U"\uFEFF" + text.toStdU32String())
+        for (int byte = 0; byte < 4; ++byte)
+            bytes.append(static_cast<char>(
+                code >> (8 * (order == QSysInfo::LittleEndian ? byte : 3 - byte))));
+    return bytes;
+}
+
+TEST_F(Editor, RunReadsTheFileInTheEncodingOfItsPage) {
+    // Long enough for Tcl to read it in several blocks.
+    const QString script = "# " + QString(3001, QChar(0xE9)) +
+                           "\nputs [expr {\"caf\u00E9 \u20AC \U0001F600\" eq "
+                           "\"caf\\u00e9 \\u20ac \\ud83d\\ude00\"}]\r\n";
+    const std::pair<const char*, QByteArray> files[] = {
+        {"UTF-16LE", inUtf16(script, QSysInfo::LittleEndian)},
+        {"UTF-16BE", inUtf16(script, QSysInfo::BigEndian)},
+        {"UTF-32LE", inUtf32(script, QSysInfo::LittleEndian)},
+        {"UTF-32BE", inUtf32(script, QSysInfo::BigEndian)},
+        {"UTF-8", "\xEF\xBB\xBF" + script.toUtf8()},
+    };
+    for (const auto& [encoding, bytes] : files) {
+        ASSERT_TRUE(writeBinaryFile("a.tcl", bytes));
+        enter("edit a.tcl");
+        trigger("Editor", "Reload");
+        ASSERT_EQ(text(), QString(script).remove('\r')) << encoding;
+        trigger("Editor", "Run");
+        EXPECT_TRUE(transcript().endsWith(" a.tcl\n1\nVelmora> ")) << encoding;
+    }
+    // Bytes that are not UTF-8 are Latin-1 to the page, and to Tcl too.
+    ASSERT_TRUE(
+        writeBinaryFile("a.tcl", "puts [expr {\"\xE9\xC3\xA9\" eq \"\\u00e9\\u00c3\\u00a9\"}]"));
+    trigger("Editor", "Reload");
+    trigger("Editor", "Run");
+    EXPECT_TRUE(transcript().endsWith("\nsource -encoding iso8859-1 a.tcl\n1\nVelmora> "));
+
+    // Scripts have the encodings too, for text of any length.
+    const QString pair = "\\ud83d\\ude00";
+    EXPECT_EQ(enter("binary encode hex [encoding convertto utf-32be a" + pair + "]"),
+              "000000610001f600");
+    EXPECT_EQ(enter("binary encode hex [encoding convertto utf-16be a" + pair + "]"),
+              "0061d83dde00");
+    EXPECT_EQ(
+        enter("set s [string repeat \"\u00e9" + pair +
+              "\" 5000]; list "
+              "[string length [encoding convertto utf-32le $s]] "
+              "[string length [encoding convertto utf-16le $s]] "
+              "[expr {[encoding convertfrom utf-32be [encoding convertto utf-32be $s]] eq $s}] "
+              "[expr {[encoding convertfrom utf-16be [encoding convertto utf-16be $s]] eq $s}] "),
+        "40000 30000 1 1");
 }
 
 TEST_F(Editor, RunTakesAnyFileNameAndSurvivesAFatalError) {
