@@ -95,6 +95,16 @@ scenario "a save without a manifest, in a store where another save has one, is r
     }
 }
 
+scenario "a refused restore gives its reason as its result, as well as in its messages" {
+    database File fresh
+    foreach {words reason} [list 7 "the store [pwd]/fresh holds no save under commit tag 7" \
+                                x "restore could not read commitTag x"] {
+        set messages [captureMessages {equal [catch {restore $words} result] 1}]
+        contains $result $reason
+        equal $result $messages
+    }
+}
+
 scenario "a commit tag never saved, or a damaged counter of database tags, is refused by name" {
     database File fresh
     fails {restore 7} "the store [pwd]/fresh holds no save under commit tag 7"

@@ -17,6 +17,8 @@ public:
     HeldMessages(const HeldMessages&) = delete;
     HeldMessages& operator=(const HeldMessages&) = delete;
 
+    /// What has been held back so far.
+    const std::string& heldText() const { return text; }
     void release();
 
 private:

@@ -1,5 +1,6 @@
 // The commands that keep states of the model on disk: database, save and restore.
 
+#include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/parameter/HistoryOmissions.h"
 #include "domain/response/Recorder.h"
@@ -78,7 +79,7 @@ void reportUnsavedGradients(const HistoryOmissions& unsaved, const Domain& domai
                "after the restore take them as zero where the saved analysis had them\n");
 }
 
-void restoreCommand(Arguments& args) {
+void restoreSaved(Arguments& args) {
     const int commitTag = readCommitTag(args, "restore");
     while (args.more())
         args.skipUnknown("restore");
@@ -93,6 +94,23 @@ void restoreCommand(Arguments& args) {
     if (restored)
         reportUnsavedGradients(unsaved, args.domain());
     args.check(restored, "WARNING - database failed to restoreState \n");
+}
+
+/// What the command, the datastore and the objects report of a refusal is its reason: the
+/// command's result as well as its messages.
+void restoreCommand(Arguments& args) {
+    HeldMessages held;
+    try {
+        restoreSaved(args);
+    } catch (const CommandAbandoned&) {
+        args.setResult(held.heldText());
+        held.release();
+        throw;
+    } catch (...) {
+        held.release();
+        throw;
+    }
+    held.release();
 }
 
 void usePackageDatabase(Arguments& args, std::string_view type) {
