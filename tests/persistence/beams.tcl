@@ -361,3 +361,49 @@ foreach type {forceBeamColumnCBDI forceBeamColumnCSBDI} {
         }
     }
 }
+
+# A force-based column 3 high under a member load that a constant pattern holds, pushed sideways
+# by a load that grows: its state was determined under the very member loads that the step after
+# the restore applies, so that it corrects no fixed-end forces, as the column that went on.
+proc loadedColumn {ndm section load} {
+    if {$ndm == 2} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0
+        node 2 0 3
+        fix 1 1 1 1
+        geomTransf Linear 1
+        set push {0.1 0 0}
+    } else {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0
+        node 2 0 0 3
+        fix 1 1 1 1 1 1 1
+        geomTransf Linear 1 1 0 0
+        set push {0.1 0.05 0 0 0 0}
+    }
+    uniaxialMaterial Steel01 1 400 200000 0.02
+    section {*}$section
+    element forceBeamColumn 1 1 2 1 Lobatto 1 5
+    timeSeries Constant 1
+    timeSeries Linear 2
+    pattern Plain 1 1 [list eleLoad -ele 1 -type {*}$load]
+    pattern Plain 2 2 [list load 2 {*}$push]
+}
+
+set elastic {Elastic 1 200000 0.04 0.00012}
+set fibres {Fiber 1 {patch rect 1 4 4 -0.1 -0.1 0.1 0.1}}
+set elastic3d {Elastic 1 200000 0.04 0.00012 0.00012 80000 0.0002}
+foreach {ndm section load} [list \
+    2 $elastic {-beamUniform -5} \
+    2 $elastic {-beamUniform -5 -1} \
+    2 $elastic {-beamPoint -5 0.4} \
+    2 $elastic {-beamPoint -5 0.4 -1} \
+    2 $fibres {-beamUniform 0 -2} \
+    3 $elastic3d {-beamUniform -5 2 -1} \
+] {
+    scenario "a force-based column of [lindex $section 0] section in $ndm dimensions under\
+              eleLoad $load restored three ways goes on bit for bit" {
+        goesOnAfterRestores [list loadedColumn $ndm $section $load] \
+            [plainSteps BandGeneral 20 {LoadControl 1}] 2 3 {}
+    }
+}

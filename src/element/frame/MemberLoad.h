@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace velmora {
 
@@ -40,6 +41,11 @@ struct MemberLoad {
                                      double dL, Vector& dq0) const;
 
     bool operator==(const MemberLoad&) const = default;
+    /// A received load whose shape is one of the three.
+    bool hasShape() const {
+        return shape == Shape::Uniform || shape == Shape::Partial || shape == Shape::Point;
+    }
+    auto fields() { return std::tie(shape, force, start, end); }
 
     Shape shape = Shape::Uniform;
     /// Along x, y and z; per length unless at a point.

@@ -5,6 +5,7 @@
 #include "domain/loads/ElementalLoad.h"
 #include "domain/response/ElementOutput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -236,10 +237,17 @@ int ForceBeamColumn::transferPartsAndState(Transfer& io, const MemberKey& transf
         standing->assign(committed.Ssr.size(), 0.0);
     const auto forces = standing ? std::span(committed.Ssr) : std::span<double>();
     const auto deformations = standing ? std::span(*standing) : std::span<double>();
+    // The loads under which the state was determined: the first step after a restore corrects
+    // the fixed-end forces only where the loads then differ, as the element that was sent does.
+    std::vector<MemberLoad> loads = io.sending() ? determinedLoads : std::vector<MemberLoad>();
+    int numLoads = static_cast<int>(loads.size());
     if (io.vector(getDbTag(), rho, iteration.tol, committed.q, byRows, committed.vs, rayleigh,
-                  forces, deformations) < 0)
+                  forces, deformations, io.ensureDbTag(loadsDbTag), numLoads) < 0 ||
+        !io.resize(numLoads, loads) || (numLoads > 0 && io.vector(loadsDbTag, loads) < 0) ||
+        !std::ranges::all_of(loads, &MemberLoad::hasShape))
         return failedRecord(io, "Vector data");
     if (io.receiving()) {
+        determinedLoads = std::move(loads);
         committed.kb = transposed(byRows);
         trial = committed;
         status = Status::Received;

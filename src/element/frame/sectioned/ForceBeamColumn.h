@@ -84,9 +84,10 @@ protected:
     /// The block of print flag 2 up to the plastic rotations.
     void printHingeBlock(VLM_Stream& out, const char* title) const;
 
-    /// All that follows the element's `ID`. With `standing`, the record ends with the committed
+    /// All that follows the element's `ID`. With `standing`, the record goes on with the committed
     /// resisting forces of the sections and then the deformations that `standing` holds, where
-    /// the sections stand; a received one is sized to the sections.
+    /// the sections stand; a received one is sized to the sections. It ends with the database tag
+    /// and the count of the member loads of the last determination, whose own record follows.
     int transferPartsAndState(Transfer& io, const MemberKey& transformationKey,
                               const MemberKey& ruleKey, int count, const RecordTexts& texts,
                               std::vector<double>* standing = nullptr);
@@ -152,8 +153,9 @@ private:
                           double& unbalanceWork);
 
     Limits limits;
-    /// The loads under which `trial` was determined.
+    /// The loads under which `trial` was determined, and where the record keeps them.
     std::vector<MemberLoad> determinedLoads;
+    int loadsDbTag = 0;
     /// Whether loads were cleared or added since the last determination was tried.
     bool loadsReapplied = false;
     /// The geometry or a part changed since the last determination.
