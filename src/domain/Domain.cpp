@@ -161,6 +161,8 @@ int Domain::revertToStart() {
     StartRefusals::setElement(std::nullopt);
     for (MP_Constraint& constraint : mps)
         constraint.revertToStart();
+    for (SP_Constraint* constraint : getDomainAndLoadPatternSPs())
+        constraint->revertToStart();
     for (const auto& recorder : recorders)
         if (recorder)
             recorder->restart();

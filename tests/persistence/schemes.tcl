@@ -292,3 +292,23 @@ foreach columns {forceBeamColumn dispBeamColumn elastic} {
         }
     }
 }
+
+# A reset after a restore that rebuilt the model, because a node was added since the save, starts
+# the model again as one built anew: no handler keeps the constraints or multipliers of the model
+# that the restore replaced.
+foreach handler {Lagrange Transformation {Penalty 1e12 1e12}} {
+    scenario "a portal under constraints $handler reset after a restore that rebuilt it goes on\
+        as one built anew" {
+        set analysis [string map [list "constraints Plain" "constraints $handler"] \
+            [plainSteps FullGeneral 50 {LoadControl 0.01}]]
+        tiedPortal elastic
+        eval $analysis
+        set fresh [restores::stepsOn 10 {}]
+        database File store
+        save 1
+        node 5 3 8
+        restore 1
+        reset
+        equal [restores::stepsOn 10 {}] $fresh
+    }
+}

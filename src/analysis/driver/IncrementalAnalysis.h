@@ -51,6 +51,8 @@ public:
     int eigen(int numModes, bool generalized = true, bool findSmallest = true);
     /// Empties the analysis model, which takes the DOF groups off the nodes.
     void clearAll();
+    /// Whether the model and the equations are those of the domain as it stands.
+    bool isSetUp();
 
     int setAlgorithm(EquiSolnAlgo& algorithm);
     int setLinearSOE(LinearSOE& system);
@@ -76,7 +78,6 @@ protected:
                         IncrementalIntegrator& integrator);
 
     void linkIntegrator(IncrementalIntegrator& integrator);
-    bool isSetUp();
     int setUpIfNeeded();
     void requireSetUp() { domainStamp.reset(); }
 

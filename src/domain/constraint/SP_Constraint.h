@@ -31,6 +31,7 @@ public:
     /// it so takes up again when it is built; 0 before one has.
     double getMultiplier() const { return multiplier; }
     void setMultiplier(double value) { multiplier = value; }
+    void revertToStart() { multiplier = 0.0; }
 
     void Print(VLM_Stream& out, int flag) override;
     int transfer(Transfer& io) override;

@@ -328,6 +328,13 @@ void AnalysisState::assemble(Domain& domain, Kind kind) {
 }
 
 void AnalysisState::revertToStart() {
+    // A model changed since the analysis was set up, as a restore that rebuilds it, may have
+    // removed what the analysis model and the handler hold: they let it go, and the next step
+    // sets them up again.
+    const std::vector<IncrementalAnalysis*> live = analyses();
+    if (std::ranges::any_of(live,
+                            [](IncrementalAnalysis* analysis) { return !analysis->isSetUp(); }))
+        clearModel();
     if (theHandler)
         theHandler->revertToStart();
     if (theStaticIntegrator)

@@ -116,13 +116,9 @@ void LagrangeConstraintHandler::revertToLastCommit() {
 }
 
 void LagrangeConstraintHandler::revertToStart() {
-    for (const Multipliers& each : multipliers) {
+    // The domain's start has put the constraints' multipliers back to 0.
+    for (const Multipliers& each : multipliers)
         each.group->revertToStart();
-        if (each.sp)
-            each.sp->setMultiplier(0.0);
-        else
-            each.mp->setMultipliers(Vector());
-    }
 }
 
 } // namespace velmora
