@@ -76,7 +76,7 @@ LoadMaker readBeamPoint(Arguments& args) {
     const double x = args.real("WARNING eleLoad - invalid xDivL");
     const double N = args.optionalReal(0.0, "WARNING eleLoad - invalid N");
     args.setContext(" for beamPoint (valid range [0.0, 1.0]\n");
-    args.check(x >= 0.0 && x <= 1.0, "WARNING eleLoad - invalid xDivL of ", x);
+    args.check(isPlaceOnMember(x), "WARNING eleLoad - invalid xDivL of ", x);
     return [=](int tag, int eleTag) -> std::unique_ptr<ElementalLoad> {
         if (inSpace)
             return std::make_unique<Beam3dPointLoad>(tag, Py, Pz, x, eleTag, N);

@@ -55,14 +55,14 @@ void checkSandLimits(const Arguments& args, const char* word, const ManzariDafal
     // No sand has these: without a shear modulus, a Poisson's ratio that gives a positive bulk
     // modulus or a void ratio above 0, no stress state can be found, and each update of the
     // material spent its whole budget of iterations before failing.
-    args.check(p.G0 > 0, "WARNING invalid G0 for nDMaterial ", word, " material with tag: ", tag,
-               " - the shear modulus must be above 0\n");
-    args.check(p.nu > -1 && p.nu < 0.5, "WARNING invalid nu for nDMaterial ", word,
+    args.check(ManzariDafalias::isShearModulus(p.G0), "WARNING invalid G0 for nDMaterial ", word,
+               " material with tag: ", tag, " - the shear modulus must be above 0\n");
+    args.check(ManzariDafalias::isPoissonsRatio(p.nu), "WARNING invalid nu for nDMaterial ", word,
                " material with tag: ", tag, " - Poisson's ratio must lie in (-1, 0.5)\n");
-    args.check(p.e_init > 0, "WARNING invalid e_init for nDMaterial ", word,
+    args.check(ManzariDafalias::isVoidRatio(p.e_init), "WARNING invalid e_init for nDMaterial ",
+               word, " material with tag: ", tag, " - a void ratio must be above 0\n");
+    args.check(ManzariDafalias::isVoidRatio(p.e0), "WARNING invalid e0 for nDMaterial ", word,
                " material with tag: ", tag, " - a void ratio must be above 0\n");
-    args.check(p.e0 > 0, "WARNING invalid e0 for nDMaterial ", word, " material with tag: ", tag,
-               " - a void ratio must be above 0\n");
     // The critical stress ratio in compression, and that in extension (c times it), are above 0.
     args.check(p.Mc > 0, "WARNING invalid Mc for nDMaterial ", word, " material with tag: ", tag,
                " - the critical stress ratio must be above 0\n");

@@ -2,6 +2,7 @@
 
 #include "core/Information.h"
 #include "core/channel/Transfer.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/NamedParameter.h"
 #include "material/ParameterLimits.h"
 #include "material/ReceiptHold.h"
@@ -187,9 +188,8 @@ protected:
         const auto* broken = brokenLimit(Law::parameterLimits(), changed);
         if (!broken)
             return false;
-        report("WARNING ", Law::classType, " ", getTag(), ": ", broken->meaning, " ", broken->name,
-               " must be ", signRule(broken->sign), ", not ", changed.*broken->field, "; it stays ",
-               parameters.*broken->field, "\n");
+        refuseUpdate(Law::classType, getTag(), broken->meaning, broken->name,
+                     signRule(broken->sign), changed.*broken->field, parameters.*broken->field);
         return true;
     }
     void parametersChanged() {}

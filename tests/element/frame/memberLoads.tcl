@@ -31,7 +31,9 @@ dict for {name words} [dict merge $planeBeams $planeShearBeams] {
 foreach {name words tolerance} [list elastic [dict get $planeBeams elastic] 1e-9 \
                                     displacement [dict get $planeBeams displacement] 1e-9 \
                                     force $fineForce 0.005] {
-    scenario "the fixed-end forces of a point load, and none from beyond the ends: $name" {
+    # An update of the place beyond the ends, which the command refuses, was taken, and the load
+    # left out: it is refused, and the load stays where it was.
+    scenario "the fixed-end forces of a point load, which no update moves beyond the ends: $name" {
         fixedEnded $words
         pattern Plain 1 Linear {
             eleLoad -ele 1 -type -beamPoint -8 0.25 1
@@ -39,9 +41,16 @@ foreach {name words tolerance} [list elastic [dict get $planeBeams elastic] 1e-9
         }
         solve
         near [eleResponse 1 localForce] {-0.75 6.75 5.625 -0.25 1.25 -1.875} $tolerance
-        updateParameter 1 1.5
+        foreach x {1.5 -0.6 1e+300} {
+            fails [list updateParameter 1 $x] "WARNING Beam2dPointLoad *: the place along the\
+                member x must be within \[0.0, 1.0\], not $x; it stays 0.25"
+        }
+        near [getParamValue 1] 0.25
         solve
-        near [eleResponse 1 localForce] {0 0 0 0 0 0}
+        near [eleResponse 1 localForce] {-1.5 13.5 11.25 -0.5 2.5 -3.75} $tolerance
+        updateParameter 1 0.75
+        solve
+        near [eleResponse 1 localForce] {-0.75 3.75 5.625 -2.25 20.25 -16.875} $tolerance
     }
 }
 

@@ -193,3 +193,39 @@ scenario "a model after wipe starts in the stages of its laws, whatever stage th
         wipe
     }
 }
+
+# A unit cube of the orthotropic law, its base held, pulled up at its top, with a parameter of
+# its modulus Ex.
+proc pulledOrthotropicCube {} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticOrthotropic 1 100 200 300 0.2 0.1 0.3 50 60 70
+    foreach {tag x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
+        node $tag $x $y $z
+        if {$z == 0} {
+            fix $tag 1 1 1
+        }
+    }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    parameter 1 element 1 Ex
+    pattern Plain 1 Linear {
+        foreach tag {5 6 7 8} {
+            load $tag 0.5 0 1
+        }
+    }
+    defineStatics
+}
+
+# An update to constants that give no finite stiffness, which the command refuses, was taken, and
+# the brick lost its stiffness in silence.
+scenario "an update of the orthotropic law is refused where its stiffness would not be finite" {
+    pulledOrthotropicCube
+    fails {updateParameter 1 0} "WARNING ElasticOrthotropic 1: the constant Ex must be one with\
+        which the moduli and Poisson's ratios give a finite stiffness, not 0; it stays 100"
+    near [getParamValue 1] 100
+    equal [analyze 1] 0
+    set pulled [nodeDisp 7]
+    pulledOrthotropicCube
+    equal [analyze 1] 0
+    equal [nodeDisp 7] $pulled
+}

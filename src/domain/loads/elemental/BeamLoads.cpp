@@ -1,6 +1,7 @@
 #include "domain/loads/elemental/BeamLoads.h"
 
 #include "core/channel/Transfer.h"
+#include "domain/parameter/UpdateRefusal.h"
 
 namespace velmora {
 
@@ -39,6 +40,14 @@ int Beam2dPartialUniformLoad::transfer(Transfer& io) {
 
 int Beam2dPointLoad::setParameter(Words words, Parameter& parameter) {
     return bindValue(words, parameter, {{"Ptrans", "P"}, {"Paxial", "N"}, {"x"}}, 0);
+}
+
+bool Beam2dPointLoad::admits(int index, double value) const {
+    if (index != Position || isPlaceOnMember(value))
+        return true;
+    refuseUpdate(getClassType(), getTag(), "the place along the member", "x", "within [0.0, 1.0]",
+                 value, data(Position));
+    return false;
 }
 
 void Beam2dPointLoad::Print(VLM_Stream& out, int) {

@@ -41,6 +41,11 @@ private:
     enum Value { Trans, Axial, Start, End };
 };
 
+/// Whether the fraction `x` of a beam's length places a point load on it, as the command takes it.
+constexpr bool isPlaceOnMember(double x) {
+    return x >= 0.0 && x <= 1.0;
+}
+
 /// A transverse and an axial force at the fraction `x` of a plane beam's length.
 class Beam2dPointLoad final : public ParametricLoad {
 public:
@@ -57,6 +62,8 @@ public:
 
 private:
     enum Value { Trans, Axial, Position };
+
+    bool admits(int index, double value) const override;
 };
 
 /// A load per length over the whole of a space beam, in its local axes.

@@ -21,7 +21,7 @@ int ParametricLoad::bindValue(Words words, Parameter& parameter,
 }
 
 int ParametricLoad::updateParameter(int id, Information& info) {
-    if (id < 1 || id > data.Size())
+    if (id < 1 || id > data.Size() || !admits(id - 1, info.doubleValue))
         return -1;
     data(id - 1) = info.doubleValue;
     return 0;

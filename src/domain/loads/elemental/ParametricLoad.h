@@ -19,6 +19,9 @@ protected:
     /// Registers the value that the first word names; the names are in the order of the values.
     int bindValue(Words words, Parameter& parameter, std::initializer_list<Spellings> names,
                   int resultIfUnknown = -1);
+    /// Whether the load's command would take `value` for the value at `index`; where not, an
+    /// update to it is refused by name.
+    virtual bool admits(int /*index*/, double /*value*/) const { return true; }
 
 private:
     Vector sensitivity;

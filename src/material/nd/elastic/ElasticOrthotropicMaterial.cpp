@@ -4,6 +4,7 @@
 #include "core/Vector.h"
 #include "core/numeric/WorkArea.h"
 #include "core/stream/VLM_Stream.h"
+#include "domain/parameter/UpdateRefusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,11 +84,22 @@ int ElasticOrthotropicMaterial::setParameter(Words words, Parameter& parameter) 
 }
 
 int ElasticOrthotropicMaterial::updateParameter(int parameterID, Information& info) {
-    const bool found =
-        assignParameter(namedParameters(), parameterID, info.doubleValue, parameters);
-    if (found && !isGeneric())
+    Parameters changed = parameters;
+    if (!assignParameter(namedParameters(), parameterID, info.doubleValue, changed))
+        return -1;
+    // The command refuses constants that give no finite stiffness, and so does an update.
+    if (!stiffnessOf(changed)) {
+        const auto row =
+            std::ranges::find(parameterRows, parameterID, &NamedParameter<Constants>::id);
+        return refuseUpdate(
+            "ElasticOrthotropic", getTag(), "the constant", row->names[0],
+            "one with which the moduli and Poisson's ratios give a finite stiffness",
+            info.doubleValue, parameters.*row->field);
+    }
+    parameters = changed;
+    if (!isGeneric())
         determineState();
-    return found ? 0 : -1;
+    return 0;
 }
 
 // The normal block of the stiffness is the inverse N of the compliance's, so that its derivative

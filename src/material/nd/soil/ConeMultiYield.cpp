@@ -655,6 +655,24 @@ void ConeMultiYield::backboneInto(Matrix& backbone) const {
                  e.refPressNeg, e.pressDependCoe, true);
 }
 
+bool ConeMultiYield::admits(Constant constant, std::string_view name, double value) const {
+    const Entry& e = entry();
+    switch (constant) {
+    case Constant::ShearModulus:
+        return keepsLimit(value > 0, name, "the reference shear modulus", "above 0", value,
+                          e.refShearModulus);
+    case Constant::BulkModulus:
+        return keepsLimit(value > 0, name, "the reference bulk modulus", "above 0", value,
+                          e.refBulkModulus);
+    case Constant::FrictionAngle:
+        return keepsLimit(value > 0 && value < 90, name, "the friction angle",
+                          "above 0 and below 90", value, e.frictionAngle);
+    case Constant::Cohesion:
+        return keepsLimit(value >= 0, name, "the cohesion", "at or above 0", value, e.cohesion);
+    }
+    return false;
+}
+
 void ConeMultiYield::updateStageParameter(int parameterID, const Information& info) {
     // A new value applies to the committed state; the next trial reaches its stage anew.
     undoUncommittedEntry();

@@ -4,6 +4,7 @@
 #include "core/Information.h"
 #include "domain/parameter/HistoryOmissions.h"
 #include "domain/parameter/Parameter.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/MultiYieldResults.h"
 
@@ -108,6 +109,21 @@ int MultiYieldMaterial::getResponse(int responseID, Information& info) {
                 stressToRecord(committedStressResponse(), isThreeDimensional(), responseID - 2));
         return -1;
     }
+}
+
+bool MultiYieldMaterial::admitsUpdate(std::span<const LimitedParameter> limited, int parameterID,
+                                      double value) const {
+    for (const LimitedParameter& each : limited)
+        if (each.id == parameterID)
+            return admits(each.constant, each.word, value);
+    return true;
+}
+
+bool MultiYieldMaterial::keepsLimit(bool holds, std::string_view name, std::string_view meaning,
+                                    std::string_view rule, double value, double kept) const {
+    if (!holds)
+        refuseUpdate(traits->name, getTag(), meaning, name, rule, value, kept);
+    return holds;
 }
 
 int MultiYieldMaterial::addStageParameter(Words words, Parameter& parameter,

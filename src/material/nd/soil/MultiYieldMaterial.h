@@ -87,6 +87,27 @@ protected:
     /// `values` holds their present values, in that order.
     int addStageParameter(Words words, Parameter& parameter, std::span<const double> values);
 
+    /// The constants that an update reaches and the material command limits.
+    enum class Constant { ShearModulus, BulkModulus, FrictionAngle, Cohesion };
+    /// A parameter of a member that reaches such a constant, and the word that names it.
+    struct LimitedParameter {
+        int id;
+        Constant constant;
+        std::string_view word;
+    };
+
+    /// Whether an update of parameter `parameterID` to `value` keeps to what the material command
+    /// takes, where `limited` has the parameter; where not, it is refused by name.
+    bool admitsUpdate(std::span<const LimitedParameter> limited, int parameterID,
+                      double value) const;
+    /// Whether the material command would take `value` for the constant, which the parameter's
+    /// word `name` reaches; where not, the update is refused by name.
+    virtual bool admits(Constant constant, std::string_view name, double value) const = 0;
+    /// Whether `holds`; where not, the update to `value` of the constant that `name` reaches is
+    /// refused by name and `kept` stays.
+    bool keepsLimit(bool holds, std::string_view name, std::string_view meaning,
+                    std::string_view rule, double value, double kept) const;
+
     /// The trial strain becomes the committed one.
     void commitStrainHistory() {
         commitStrain.setData(trialStrain);

@@ -514,6 +514,11 @@ int MultiYieldSurfaceClay::setParameter(Words words, Parameter& parameter) {
 }
 
 int MultiYieldSurfaceClay::updateParameter(int id, Information& info) {
+    static constexpr LimitedParameter limited[] = {{shearModulusID, Constant::ShearModulus, "G"},
+                                                   {cohesionID, Constant::Cohesion, "cohesion"},
+                                                   {bulkModulusID, Constant::BulkModulus, "K"}};
+    if (!admitsUpdate(limited, id, info.doubleValue))
+        return -1;
     switch (id) {
     case shearModulusID: setShearModulus(info.doubleValue); break;
     case cohesionID: entry().cohesion = info.doubleValue; break;

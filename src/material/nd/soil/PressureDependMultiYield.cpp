@@ -268,6 +268,8 @@ int PressureDependMultiYield::setParameter(Words words, Parameter& parameter) {
 }
 
 int PressureDependMultiYield::updateParameter(int parameterID, Information& info) {
+    if (!admitsUpdate(limitedParameters, parameterID, info.doubleValue))
+        return -1;
     updateStageParameter(parameterID, info);
     return 0;
 }

@@ -269,6 +269,8 @@ int PressureDependMultiYield02::setParameter(Words words, Parameter& parameter) 
 }
 
 int PressureDependMultiYield02::updateParameter(int parameterID, Information& info) {
+    if (!admitsUpdate(limitedParameters, parameterID, info.doubleValue))
+        return -1;
     if (parameterID != frictionAngleID && parameterID != cohesionID) {
         updateStageParameter(parameterID, info);
         return 0;

@@ -258,6 +258,13 @@ int PressureIndependMultiYield::setParameter(Words words, Parameter& parameter) 
 }
 
 int PressureIndependMultiYield::updateParameter(int parameterID, Information& info) {
+    static constexpr LimitedParameter limited[] = {
+        {shearModulusID, Constant::ShearModulus, "shearModulus"},
+        {bulkModulusID, Constant::BulkModulus, "bulkModulus"},
+        {frictionAngleID, Constant::FrictionAngle, "frictionAngle"},
+        {cohesionID, Constant::Cohesion, "cohesion"}};
+    if (!admitsUpdate(limited, parameterID, info.doubleValue))
+        return -1;
     // A new value applies to the committed state; the next trial enters the plastic stage anew.
     undoUncommittedEntry(committed);
     switch (parameterID) {

@@ -29,6 +29,27 @@ void VonMisesMultiYield::rebuildSurfaces(SurfaceState& committed) {
         scaleWithConfinement(committed, false);
 }
 
+bool VonMisesMultiYield::admits(Constant constant, std::string_view name, double value) const {
+    const Entry& e = entry();
+    switch (constant) {
+    case Constant::ShearModulus:
+        return keepsLimit(value > 0, name, "the reference shear modulus", "above 0", value,
+                          refShearModulus);
+    case Constant::BulkModulus:
+        return keepsLimit(value > 0, name, "the reference bulk modulus", "above 0", value,
+                          refBulkModulus);
+    case Constant::FrictionAngle:
+        return keepsLimit(e.cohesion > 0 ? value >= 0 : value > 0, name, "the friction angle",
+                          e.cohesion > 0 ? "at or above 0" : "above 0 without cohesion", value,
+                          e.frictionAngle);
+    case Constant::Cohesion:
+        return keepsLimit(e.frictionAngle > 0 ? value >= 0 : value > 0, name, "the cohesion",
+                          e.frictionAngle > 0 ? "at or above 0" : "above 0 without friction", value,
+                          e.cohesion);
+    }
+    return false;
+}
+
 void VonMisesMultiYield::setShearModulus(double value) {
     refShearModulus = value;
     if (unscaledModuli)

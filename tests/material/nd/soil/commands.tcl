@@ -412,3 +412,76 @@ scenario "a model after wipe starts outside the initial-state analysis that the 
     reset
     near [eleResponse 1 material 1 stress] {0 0 0 0 0}
 }
+
+# A quad of one soil on the unit square, fixed at its base and pushed along its top by a load
+# that grows, with the parameter `word` of the material. Its `words` are those of its nDMaterial
+# command after the tag.
+proc pushedSoil {type words word} {
+    wipe
+    unitSquare 2
+    fix 1 1 1
+    fix 2 1 1
+    nDMaterial $type 1 {*}$words
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    pattern Plain 1 Linear {
+        load 3 0.5 -1
+        load 4 0.5 -1
+    }
+    # The stage words name the material too.
+    parameter 1 element 1 $word {*}[expr {$type eq "MultiYieldSurfaceClay" ? "" : 1}]
+    defineStatics {LoadControl 0.2}
+}
+
+# An update of a modulus to 0 or below, or of a strength to what the material command refuses,
+# was taken: the value read back and the steps ran on it. Each is refused by name, and the soil
+# goes on as it would have without it.
+scenario "an update of a multi-yield soil is judged by the limits of its material command" {
+    foreach {type words limits} {
+        PressureIndependMultiYield {2 2.0 9e4 2.2e5 32 0.1}
+            {shearModulus 0 "the reference shear modulus shearModulus must be above 0, not 0; it stays 90000"
+             bulkModulus -1 "the reference bulk modulus bulkModulus must be above 0, not -1"
+             cohesion 0 "the cohesion cohesion must be above 0 without friction, not 0; it stays 32"
+             frictionAngle -5 "the friction angle frictionAngle must be at or above 0, not -5"}
+        MultiYieldSurfaceClay {2 2.0 9e4 2.2e5 32 0.1}
+            {G -9e4 "WARNING MultiYieldSurfaceClay 1: the reference shear modulus G must be above 0, not -90000"
+             K 0 "the reference bulk modulus K must be above 0"
+             cohesion -3 "the cohesion cohesion must be above 0 without friction, not -3; it stays 32"}
+        PressureDependMultiYield {2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 1 0 0}
+            {shearModulus -1 "WARNING PressureDependMultiYield 1: the reference shear modulus shearModulus must be above 0, not -1; it stays 90000"
+             bulkModulus 0 "the reference bulk modulus bulkModulus must be above 0, not 0"}
+        PressureDependMultiYield02 {2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0}
+            {shearModulus 0 "the reference shear modulus shearModulus must be above 0"
+             frictionAngle 90 "the friction angle frictionAngle must be above 0 and below 90, not 90; it stays 36"
+             frictionAngle 0 "must be above 0 and below 90, not 0"
+             cohesion -0.1 "the cohesion cohesion must be at or above 0, not -0.1"}
+    } {
+        foreach {word value message} $limits {
+            pushedSoil $type $words $word
+            set kept [getParamValue 1]
+            fails [list updateParameter 1 $value] $message
+            equal [getParamValue 1] $kept
+            equal [analyze 5] 0
+            set pushed [nodeDisp 3]
+            pushedSoil $type $words $word
+            equal [analyze 5] 0
+            equal [nodeDisp 3] $pushed
+        }
+    }
+}
+
+# The sand, which has no stiffness without confinement, keeps its constants through the refusals.
+scenario "an update of the Manzari-Dafalias sand is judged by the limits of its material command" {
+    foreach {word value message} {
+        ShearModulus 0 "WARNING ManzariDafalias 1: the shear modulus G0 must be above 0, not 0; it stays 125"
+        poissonRatio 0.5 "Poisson's ratio nu must be within (-1, 0.5), not 0.5; it stays 0.05"
+        voidRatio -0.2 "the void ratio voidRatio must be one of an initial void ratio e_init above 0, not -0.2; it stays 0.8"
+    } {
+        pushedSoil ManzariDafalias {125 0.05 0.8 1.25 0.712 0.019 0.934 0.7 100 0.01 7.05 0.968 1.1
+            0.704 3.5 4 600 1.42} $word
+        set kept [getParamValue 1]
+        fails [list updateParameter 1 $value] $message
+        equal [getParamValue 1] $kept
+    }
+    updateParameter 1 0.7
+    near [getParamValue 1] 0.7
+}

@@ -2,6 +2,7 @@
 
 #include "core/stream/VLM_Stream.h"
 #include "domain/CurrentState.h"
+#include "domain/parameter/UpdateRefusal.h"
 #include "material/MaterialResponse.h"
 #include "material/nd/soil/StageWords.h"
 #include "material/nd/soil/manzari/SandModel.h"
@@ -241,12 +242,27 @@ int ManzariDafalias::updateParameter(int parameterID, Information& info) {
     case 5: materialStage = truncated(value); return 0;
     case 2: parameters.IntScheme = truncated(value); return 0;
     case 3: parameters.JacoType = truncated(value); return 0;
-    case 6: parameters.G0 = value; return 0;
-    case 7: parameters.nu = value; return 0;
+    case 6:
+        if (!isShearModulus(value))
+            return refuseUpdate(modelName(), getTag(), "the shear modulus", "G0", "above 0", value,
+                                parameters.G0);
+        parameters.G0 = value;
+        return 0;
+    case 7:
+        if (!isPoissonsRatio(value))
+            return refuseUpdate(modelName(), getTag(), "Poisson's ratio", "nu", "within (-1, 0.5)",
+                                value, parameters.nu);
+        parameters.nu = value;
+        return 0;
     case 8: {
         // The initial void ratio that gives the current one at the trial strain.
         const double t = -voigt::trace(view<6>(trial.strain));
-        parameters.e_init = (t + value) / (1 - t);
+        const double initial = (t + value) / (1 - t);
+        if (!isVoidRatio(initial))
+            return refuseUpdate(modelName(), getTag(), "the void ratio", "voidRatio",
+                                "one of an initial void ratio e_init above 0", value,
+                                parameterValue(8));
+        parameters.e_init = initial;
         return 0;
     }
     default: return -1;

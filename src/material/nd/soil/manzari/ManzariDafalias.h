@@ -88,6 +88,11 @@ public:
     void Print(VLM_Stream& stream, int flag) override;
     int transfer(Transfer& io) override;
 
+    // The shear modulus, Poisson's ratio and void ratios that the command takes, and an update.
+    static constexpr bool isShearModulus(double G0) { return G0 > 0; }
+    static constexpr bool isPoissonsRatio(double nu) { return nu > -1 && nu < 0.5; }
+    static constexpr bool isVoidRatio(double e) { return e > 0; }
+
     static std::uint8_t stage() { return materialStage; }
     /// A new model starts in the elastoplastic stage.
     static void resetStage() { materialStage = elastoplasticStage; }
