@@ -48,6 +48,19 @@ dict for {name definition} $materials {
     }
 }
 
+# The reason was only among the messages, and the result was empty.
+scenario "a refused save gives its reason as its result, as well as in its messages" {
+    model basic -ndm 1 -ndf 1
+    node 1 0
+    node 2 1
+    fix 1 1
+    uniaxialMaterial {*}[dict get $materials Steel4]
+    element truss 1 1 2 1.0 1
+    set messages [captureMessages {equal [catch pullAndSave result] 1}]
+    contains $result "Steel4::sendSelf"
+    equal $result $messages
+}
+
 # Bearings between two nodes in space, on a hardening spring.
 set bearings {
     MultipleShearSpring {multipleShearSpring 1 1 2 6 -mat 3}

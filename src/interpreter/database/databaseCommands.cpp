@@ -39,7 +39,24 @@ int readCommitTag(Arguments& args, const char* command) {
                       " could not read commitTag ", args.peek(), "\n");
 }
 
-void saveCommand(Arguments& args) {
+/// Runs a command of saved states. What it, the datastore and the objects report of a refusal is
+/// its reason: the command's result as well as its messages.
+void givingReasonAsResult(Arguments& args, void (*command)(Arguments&)) {
+    HeldMessages held;
+    try {
+        command(args);
+    } catch (const CommandAbandoned&) {
+        args.setResult(held.heldText());
+        held.release();
+        throw;
+    } catch (...) {
+        held.release();
+        throw;
+    }
+    held.release();
+}
+
+void saveState(Arguments& args) {
     const int commitTag = readCommitTag(args, "save");
     while (args.more())
         args.skipUnknown("save");
@@ -96,21 +113,12 @@ void restoreSaved(Arguments& args) {
     args.check(restored, "WARNING - database failed to restoreState \n");
 }
 
-/// What the command, the datastore and the objects report of a refusal is its reason: the
-/// command's result as well as its messages.
+void saveCommand(Arguments& args) {
+    givingReasonAsResult(args, saveState);
+}
+
 void restoreCommand(Arguments& args) {
-    HeldMessages held;
-    try {
-        restoreSaved(args);
-    } catch (const CommandAbandoned&) {
-        args.setResult(held.heldText());
-        held.release();
-        throw;
-    } catch (...) {
-        held.release();
-        throw;
-    }
-    held.release();
+    givingReasonAsResult(args, restoreSaved);
 }
 
 void usePackageDatabase(Arguments& args, std::string_view type) {
