@@ -11,6 +11,7 @@
 #include "analysis/model/AnalysisModel.h"
 #include "analysis/numberer/DOF_Numberer.h"
 #include "core/Error.h"
+#include "core/EventPause.h"
 #include "core/stream/HeldMessages.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -144,6 +145,8 @@ int IncrementalAnalysis::initialize() {
 
 int IncrementalAnalysis::takeStep(double dT, bool withSensitivity) {
     try {
+        // The last step is committed: the window may draw the model, or stop the analysis here.
+        theEventPause.take();
         if (newStep(dT) < 0)
             return newStepFailed;
         if (theAlgorithm->solveCurrentStep() < 0)

@@ -1,5 +1,7 @@
 #include "ide/console/VelmoraInterpreter.h"
 
+#include "core/Error.h"
+#include "core/EventPause.h"
 #include "core/stream/file/FileOutputStream.h"
 #include "ide/Actions.h"
 #include "ide/Dialogs.h"
@@ -9,6 +11,7 @@
 #include "interpreter/Arguments.h"
 #include "interpreter/Interpreter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QMenu>
 #include <QRegularExpression>
@@ -25,6 +28,10 @@ void requireWords(const Arguments& args, int count, const std::string& operands)
         args.failWithResult("Usage: " + std::string(args[0]) + operands + "\n");
 }
 
+std::chrono::microseconds microsecondsOf(const Tcl_Time& time) {
+    return std::chrono::seconds(time.sec) + std::chrono::microseconds(time.usec);
+}
+
 } // namespace
 
 VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& welcomeText,
@@ -38,9 +45,21 @@ VelmoraInterpreter::VelmoraInterpreter(Interpreter& interpreter, const QString& 
     changePrompt("Velmora> ", true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &VelmoraInterpreter::showCommandMenu);
+
+    savedEventPause = theEventPause.setHandler([this] { pauseForEvents(); });
+    Tcl_LimitAddHandler(interpreter.tcl(), TCL_LIMIT_TIME, pauseScript, this, nullptr);
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { waitingSince = Clock::now(); });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+        if (waitingSince)
+            timeWaited += Clock::now() - *std::exchange(waitingSince, std::nullopt);
+    });
 }
 
 VelmoraInterpreter::~VelmoraInterpreter() {
+    Tcl_LimitRemoveHandler(interpreter.tcl(), TCL_LIMIT_TIME, pauseScript, this);
+    theEventPause.setHandler(std::move(savedEventPause));
     for (const char* name : {"history", "set_prompt", "save_script"})
         interpreter.state<ConsoleCommandsManager>().unregisterCommand(interpreter, name);
 }
@@ -80,7 +99,8 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
     QString result;
     if (!command.isEmpty()) {
         eventsPaidUntil = {};
-        code = interpreter.evaluateAsGiven(command.toStdString());
+        cancelled = false;
+        code = evaluateWithPauses(command.toStdString());
         result = toQString(interpreter.result());
         FileOutputStream::flushAll();
         result += toQString(messages.take());
@@ -91,6 +111,58 @@ QString VelmoraInterpreter::evaluate(const QString& command, int& code) {
     if (std::exchange(lastDirectory, QDir::currentPath()) != QDir::currentPath())
         Q_EMIT directoryChanged();
     return result;
+}
+
+/// Tcl checks its time limit between commands, at a few nanoseconds a command: a limit that is
+/// put off each time it is reached lets the windows take their events as a script runs. A limit
+/// that the script sets itself is left to it.
+int VelmoraInterpreter::evaluateWithPauses(const std::string& command) {
+    Tcl_Interp* tcl = interpreter.tcl();
+    if (Tcl_LimitTypeEnabled(tcl, TCL_LIMIT_TIME) != 0)
+        return interpreter.evaluateAsGiven(command);
+    putOffScriptPause();
+    Tcl_LimitTypeSet(tcl, TCL_LIMIT_TIME);
+    const auto reset = qScopeGuard([this, tcl] {
+        if (isScriptPause())
+            Tcl_LimitTypeReset(tcl, TCL_LIMIT_TIME);
+    });
+    return interpreter.evaluateAsGiven(command);
+}
+
+void VelmoraInterpreter::putOffScriptPause() {
+    Tcl_Time now;
+    Tcl_GetTime(&now);
+    scriptPause = microsecondsOf(now) + EventPause::period;
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(scriptPause);
+    Tcl_Time limit{static_cast<long>(seconds.count()),
+                   static_cast<long>((scriptPause - seconds).count())};
+    Tcl_LimitSetTime(interpreter.tcl(), &limit);
+}
+
+bool VelmoraInterpreter::isScriptPause() const {
+    Tcl_Time limit;
+    Tcl_LimitGetTime(interpreter.tcl(), &limit);
+    return Tcl_LimitTypeEnabled(interpreter.tcl(), TCL_LIMIT_TIME) != 0 &&
+           microsecondsOf(limit) == scriptPause;
+}
+
+/// Tcl is under this, and nothing may unwind through it: an event that fails, for want of memory
+/// as a rule, fails the script.
+void VelmoraInterpreter::pauseScript(void* instance, Tcl_Interp* interp) {
+    auto& console = *static_cast<VelmoraInterpreter*>(instance);
+    if (!console.isScriptPause())
+        return;
+    console.putOffScriptPause();
+    const char* reason = nullptr;
+    try {
+        console.keepWindowAlive();
+        return;
+    } catch (const std::bad_alloc&) {
+        reason = "WARNING the window ran out of memory while the script ran\n";
+    } catch (...) {
+        reason = "WARNING the window failed while the script ran\n";
+    }
+    Tcl_CancelEval(interp, Tcl_NewStringObj(reason, -1), nullptr, 0);
 }
 
 QString VelmoraInterpreter::placeOfError() const {
@@ -118,8 +190,17 @@ QStringList VelmoraInterpreter::completionsFor(const QString& command, QString& 
 }
 
 void VelmoraInterpreter::cancelCommand() {
-    if (Tcl_InterpActive(interpreter.tcl()) != 0)
-        Tcl_CancelEval(interpreter.tcl(), nullptr, nullptr, TCL_CANCEL_UNWIND);
+    if (Tcl_InterpActive(interpreter.tcl()) == 0)
+        return;
+    // Tcl sees the cancellation between two of its commands; a computation, at its next pause.
+    Tcl_CancelEval(interpreter.tcl(), nullptr, nullptr, TCL_CANCEL_UNWIND);
+    cancelled = true;
+}
+
+void VelmoraInterpreter::pauseForEvents() {
+    keepWindowAlive();
+    if (cancelled)
+        fatalError("WARNING the window was closed: the command stops here\n");
 }
 
 // Output.
@@ -156,9 +237,13 @@ void VelmoraInterpreter::keepWindowAlive() {
     // Tcl's timers and file handlers must not change the model under the running command either.
     // An event that fails, for want of memory as a rule, fails the command that writes the line.
     const int serviceMode = Tcl_SetServiceMode(TCL_SERVICE_NONE);
+    // Time that a dialog waits for the user is not the window's.
+    waitingSince.reset();
+    const Clock::duration waitedBefore = timeWaited;
     const auto restore = qScopeGuard([&] {
         Tcl_SetServiceMode(serviceMode);
-        eventsPaidUntil = paid + timePerPaintingTime * (Clock::now() - start);
+        const Clock::duration painting = Clock::now() - start - (timeWaited - waitedBefore);
+        eventsPaidUntil = paid + timePerPaintingTime * std::max(painting, Clock::duration{});
     });
     processEventsWhileBusy();
 }

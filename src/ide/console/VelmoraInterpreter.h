@@ -5,6 +5,9 @@
 #include "interpreter/utility/StandardChannel.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QStandardItemModel;
 
@@ -29,6 +32,9 @@ public:
     void cancelCommand();
     /// Lets the windows repaint in the middle of a command.
     void keepWindowAlive();
+    /// Lets the windows repaint between two steps of a computation, which stops there when
+    /// `cancelCommand` has been called meanwhile.
+    void pauseForEvents();
 
 Q_SIGNALS:
     void directoryChanged();
@@ -48,6 +54,12 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void registerConsoleCommands();
+    /// Has Tcl let the windows repaint while a script runs that prints nothing.
+    int evaluateWithPauses(const std::string& command);
+    static void pauseScript(void* console, Tcl_Interp* interp);
+    void putOffScriptPause();
+    /// Whether Tcl's time limit is the one that `putOffScriptPause` set last.
+    bool isScriptPause() const;
     void showCapturedErrors();
     /// Shows what a script writes on a channel, in UTF-8.
     StandardChannel::Sink channelSink(const QColor& colour);
@@ -64,6 +76,15 @@ private:
     /// When the time spent on the window's events will have been made up for; see
     /// `keepWindowAlive`.
     Clock::time_point eventsPaidUntil;
+    /// How long the window has waited for events in all, as it does under a dialog that asks the
+    /// user something, and since when it waits now, if it does.
+    Clock::duration timeWaited{};
+    std::optional<Clock::time_point> waitingSince;
+    std::function<void()> savedEventPause;
+    /// Tcl's time limit as `putOffScriptPause` set it last, from Tcl's epoch.
+    std::chrono::microseconds scriptPause{};
+    /// Whether `cancelCommand` has been called since the command began.
+    bool cancelled = false;
 };
 
 } // namespace velmora

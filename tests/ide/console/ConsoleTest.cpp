@@ -1,4 +1,6 @@
 #include "core/Error.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
 #include "ide/MainWindow.h"
 #include "ide/console/VelmoraInterpreter.h"
 #include "ide/editor/NotepadWidget.h"
@@ -8,14 +10,17 @@
 #include "interpreter/Command.h"
 #include "interpreter/Interpreter.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -24,6 +29,7 @@
 #include <sys/resource.h>
 #include <tcl.h>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -45,6 +51,8 @@ protected:
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         console().setTextCursor(cursor);
     }
+
+    qint64 closeDuringSilentCommand(const QString& command);
 
     static QStringList offered() {
         QStringList rows;
@@ -641,6 +649,62 @@ TEST_F(Console, RunningOutOfMemoryAgainIsAsQuickAndAsCleanAsTheFirstTime) {
     }
 }
 
+/// Runs a command that prints nothing, and closes the window twice meanwhile: the first close
+/// is cancelled while the question stays open for a time, the second stops the command. Gives the
+/// longest time for which the window took no events while the command ran.
+qint64 Console::closeDuringSilentCommand(const QString& command) {
+    QElapsedTimer clock;
+    qint64 lastTick = 0, longestPause = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestPause = std::max(longestPause, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    const auto closeAt = [&](int milliseconds) {
+        QTimer::singleShot(milliseconds, &window(), [this] { window().close(); });
+    };
+    const QString running = "A command is running";
+    expectDialog([&](QWidget& question) {
+        EXPECT_TRUE(static_cast<QMessageBox&>(question).text().contains(running));
+        EXPECT_LT(clock.elapsed(), 1000) << "the question came late";
+        // As a user who reads it for a time: the window waits for events meanwhile.
+        QEventLoop reading;
+        QTimer::singleShot(500, &reading, &QEventLoop::quit);
+        reading.exec();
+        static_cast<QMessageBox&>(question).button(QMessageBox::Cancel)->click();
+        closeAt(300);
+    });
+    expectMessage(running, "Stop and Close");
+    closeAt(200);
+    ticks.start(10);
+    clock.start();
+    EXPECT_FALSE(console().runCommand(command, true, true));
+    EXPECT_LT(clock.elapsed(), 3000) << "the command did not stop";
+    EXPECT_FALSE(window().isVisible());
+    return longestPause;
+}
+
+constexpr const char* oneSpring =
+    "model basic -ndm 1 -ndf 1; node 1 0; node 2 1; fix 1 1; uniaxialMaterial Elastic 1 1\n"
+    "element zeroLength 1 1 2 -mat 1 -dir 1; timeSeries Linear 1; pattern Plain 1 1 {load 2 1}\n"
+    "integrator LoadControl 1e-9; analysis Static\n";
+
+TEST_F(Console, AnAnalysisThatPrintsNothingLetsTheWindowRepaintAndClose) {
+    run(oneSpring);
+    EXPECT_LT(closeDuringSilentCommand("analyze 100000000"), 500);
+    EXPECT_TRUE(transcript().contains("WARNING the window was closed: the command stops here"));
+    // It stopped between two steps, after some.
+    const Domain& domain = interpreter().domain();
+    EXPECT_EQ(domain.getCurrentTime(), domain.getCommittedTime());
+    EXPECT_GT(domain.getCommittedTime(), 0);
+    EXPECT_LT(domain.getCommittedTime(), 0.1);
+    EXPECT_DOUBLE_EQ(domain.getNode(2)->getDisp()(0), domain.getCommittedTime());
+}
+
+TEST_F(Console, AScriptThatPrintsNothingLetsTheWindowRepaintAndClose) {
+    EXPECT_LT(closeDuringSilentCommand("while 1 {}"), 500);
+}
+
 TEST_F(Console, ClosingTheWindowEndsAScriptThatWaitsForEver) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] { window().close(); });
@@ -682,13 +746,12 @@ TEST_F(Console, ClosingTheWindowWhileACommandRunsAsksFirst) {
         const bool ended = console().runCommand("wipe; source recorded.tcl", true, true);
         EXPECT_EQ(ended, !stops) << answers.back().second.toStdString();
         EXPECT_EQ(window().isVisible(), !stops);
-        // Stopped or not, the recorder's file has every step that the analysis took.
-        const char* step = Tcl_GetVar(interpreter().tcl(), "i", TCL_GLOBAL_ONLY);
-        ASSERT_NE(step, nullptr);
-        const int steps = std::stoi(step);
-        EXPECT_EQ(steps == 41, !stops);
+        // Stopped or not, the recorder's file has every step that the analysis took: a step is a
+        // unit of load.
+        const long steps = std::lround(interpreter().domain().getCommittedTime());
+        EXPECT_EQ(steps == 40, !stops);
         interpreter().wipe();
-        EXPECT_EQ(contentOf("u.out").count('\n'), std::min(steps, 40));
+        EXPECT_EQ(contentOf("u.out").count('\n'), steps);
     }
 }
 
