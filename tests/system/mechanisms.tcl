@@ -513,3 +513,65 @@ scenario "a mechanism that the loads do not move is refused, named where it move
         }
     }
 }
+
+# A frame of two storeys and two bays in N and m, columns 3 high and beams 6 long, each beam
+# ending in zones 0.3 long a million times stiffer, pushed across at the top left and loaded down
+# at the top nodes.
+proc zonedFrame {} {
+    model basic -ndm 2 -ndf 3
+    foreach floor {0 1 2} {
+        foreach line {1 2 3} {
+            node [expr {100 * $floor + $line}] [expr {6.0 * ($line - 1)}] [expr {3.0 * $floor}]
+        }
+    }
+    foreach line {1 2 3} {
+        fix $line 1 1 1
+    }
+    geomTransf Linear 1
+    set e 0
+    foreach floor {0 1} {
+        foreach line {1 2 3} {
+            set bottom [expr {100 * $floor + $line}]
+            element elasticBeamColumn [incr e] $bottom [expr {$bottom + 100}] 5e-3 2e11 5e-5 1
+        }
+    }
+    set zone 1000
+    foreach floor {1 2} {
+        foreach line {1 2} {
+            set left [expr {100 * $floor + $line}]
+            set x [expr {6.0 * ($line - 1)}]
+            node [incr zone] [expr {$x + 0.3}] [expr {3.0 * $floor}]
+            node [incr zone] [expr {$x + 5.7}] [expr {3.0 * $floor}]
+            element elasticBeamColumn [incr e] $left [expr {$zone - 1}] 5e-3 2e17 5e-5 1
+            element elasticBeamColumn [incr e] [expr {$zone - 1}] $zone 5e-3 2e11 5e-5 1
+            element elasticBeamColumn [incr e] $zone [expr {$left + 1}] 5e-3 2e17 5e-5 1
+        }
+    }
+    pattern Plain 1 Linear {
+        load 201 1e4 -1e5 0
+        load 202 0 -1e5 0
+        load 203 0 -1e5 0
+    }
+}
+
+scenario "stiff end zones solve under multipliers as under Transformation" {
+    # Rows interchanged by the sizes of entries in their own units took the multipliers' exact 1s
+    # for pivots only where the zones' 1e15 had cancelled: numbered RCM, BandGeneral and
+    # FullGeneral refused the frame at a pivot of round-off, and numbered AMD they came out 1 %
+    # and 0.2 % off. The matrix's condition, scaled, is some 1e10.
+    foreach system $::general {
+        foreach numberer {Plain RCM AMD} {
+            set u {}
+            foreach handler {Transformation Lagrange} {
+                wipe
+                zonedFrame
+                staticLinear $system $numberer $handler
+                if {[set code [analyze 1]] != 0} {
+                    error "under $system, $numberer and $handler: analyze $code"
+                }
+                lappend u [nodeDisp 201 1]
+            }
+            near [lindex $u 1] [lindex $u 0] 2e-6
+        }
+    }
+}

@@ -95,6 +95,7 @@ void BandGenLinLapackSolver::findPlaces(const double* LU) {
 int BandGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
+    equilibration.scale(theSOE->A);
     double* LU = theSOE->A.data();
     dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, LU, &theSOE->ldA, iPiv.data(), &info);
     findPlaces(LU);
@@ -112,9 +113,9 @@ int BandGenLinLapackSolver::factor() {
     pivotsNearRoundOff = info == 0 && places.nearRoundOff(pivotAt);
     if (info != 0)
         return resultOf(info);
-    return refusesRoundOff()
-               ? refuseSingularRoundOff("BandGenLinLapackSolver", n, places.roundOff(pivotAt))
-               : 0;
+    return refusesRoundOff() ? refuseSingularRoundOff("BandGenLinLapackSolver", n,
+                                                      roundOff(places, pivotAt, equilibration))
+                             : 0;
 }
 
 bool BandGenLinLapackSolver::zeroPivotMode(Vector& mode) {
@@ -123,12 +124,14 @@ bool BandGenLinLapackSolver::zeroPivotMode(Vector& mode) {
         return false;
     // As for the full matrix, U having numSubD + numSuperD diagonals above its own.
     const int aboveDiagonal = theSOE->numSubD + theSOE->numSuperD;
-    return zeroPivotNullVector(
+    const bool found = zeroPivotNullVector(
         zeroPivotPlace, n, [&](int k) { return theSOE->A.at(k, k); }, mode,
         [&](double* z) {
             dtbsv_("U", "N", "N", &n, &aboveDiagonal, theSOE->A.data(), &theSOE->ldA, z, &one);
             return true;
         });
+    equilibration.scaleSolution(mode);
+    return found;
 }
 
 int BandGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
@@ -143,8 +146,10 @@ int BandGenLinLapackSolver::substitute(Matrix& vectors) {
 int BandGenLinLapackSolver::substitute(double* vectors, int count) {
     const int n = theSOE->getNumEqn();
     int info = 0;
+    equilibration.scaleLoads(vectors, count);
     dgbtrs_("N", &n, &theSOE->numSubD, &theSOE->numSuperD, &count, theSOE->A.data(), &theSOE->ldA,
             iPiv.data(), vectors, &n, &info);
+    equilibration.scaleSolutions(vectors, count);
     return resultOf(info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/ColumnSOE.h"
+#include "system/Equilibration.h"
 #include "system/PivotPlaces.h"
 
 namespace velmora {
@@ -24,7 +25,8 @@ private:
     int ldA = 1;
 };
 
-/// Banded LU factorisation with row pivoting, by LAPACK.
+/// Banded LU factorisation with row pivoting, by LAPACK, of the matrix with its rows and columns
+/// scaled.
 class BandGenLinLapackSolver final : public SolverOf<BandGenLinSOE> {
 public:
     BandGenLinLapackSolver() : SolverOf(2) {}
@@ -43,6 +45,7 @@ private:
     int substitute(double* vectors, int count);
 
     std::vector<int> iPiv;
+    Equilibration equilibration;
     PivotPlaces places;
     int zeroPivotPlace = -1;   ///< the first, of the last factorisation
     std::vector<int> placeOf;  ///< the place of each row of A in the factors

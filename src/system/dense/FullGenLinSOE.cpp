@@ -64,6 +64,7 @@ void FullGenLinLapackSolver::findPlaces(const double* LU) {
 int FullGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
+    equilibration.scale(theSOE->storage());
     double* LU = theSOE->storage().data();
     dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
     findPlaces(LU);
@@ -82,9 +83,9 @@ int FullGenLinLapackSolver::factor() {
     pivotsNearRoundOff = info == 0 && places.nearRoundOff(pivotAt);
     if (info != 0)
         return resultOf(info);
-    return refusesRoundOff()
-               ? refuseSingularRoundOff("FullGenLinLapackSolver", n, places.roundOff(pivotAt))
-               : 0;
+    return refusesRoundOff() ? refuseSingularRoundOff("FullGenLinLapackSolver", n,
+                                                      roundOff(places, pivotAt, equilibration))
+                             : 0;
 }
 
 bool FullGenLinLapackSolver::zeroPivotMode(Vector& mode) {
@@ -93,26 +94,32 @@ bool FullGenLinLapackSolver::zeroPivotMode(Vector& mode) {
         return false;
     // The columns are not interchanged: the places are the unknowns.
     double* LU = theSOE->storage().data();
-    return zeroPivotNullVector(
+    const bool found = zeroPivotNullVector(
         zeroPivotPlace, n, [&](int k) { return LU + k * (n + 1); }, mode,
         [&](double* z) {
             dtrsv_("U", "N", "N", &n, LU, &n, z, &one);
             return true;
         });
+    equilibration.scaleSolution(mode);
+    return found;
 }
 
 int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
     const int n = b.Size(), nrhs = 1;
     int info = 0;
     x = b;
+    equilibration.scaleLoads(x.data(), nrhs);
     dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), x.data(), &n, &info);
+    equilibration.scaleSolutions(x.data(), nrhs);
     return resultOf(info);
 }
 
 int FullGenLinLapackSolver::substitute(Matrix& vectors) {
     const int n = vectors.noRows(), nrhs = vectors.noCols();
     int info = 0;
+    equilibration.scaleLoads(vectors.data(), nrhs);
     dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), vectors.data(), &n, &info);
+    equilibration.scaleSolutions(vectors.data(), nrhs);
     return resultOf(info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/ColumnSOE.h"
+#include "system/Equilibration.h"
 #include "system/PivotPlaces.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ private:
     Matrix matA; ///< a view of the storage
 };
 
-/// LU factorisation with row pivoting, by LAPACK.
+/// LU factorisation with row pivoting, by LAPACK, of the matrix with its rows and columns scaled.
 class FullGenLinLapackSolver final : public SolverOf<FullGenLinSOE> {
 public:
     FullGenLinLapackSolver() : SolverOf(1) {}
@@ -38,6 +39,7 @@ private:
     bool zeroPivotMode(Vector& mode) override;
 
     std::vector<int> iPiv;
+    Equilibration equilibration;
     PivotPlaces places;
     int zeroPivotPlace = -1; ///< the first, of the last factorisation
     double determinantSign = 1.0;

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Matrix.h"
 #include "system/DeterminantSign.h"
+#include "system/Equilibration.h"
 #include "system/PivotPlaces.h"
 
 #include <superlu/slu_ddefs.h>
@@ -66,13 +67,19 @@ public:
 
     int factor() override {
         const int n = theSOE->getNumEqn();
+        CompressedSOE::Storage& storage = theSOE->storage();
+        equilibration.scale(n, [&](auto visit) {
+            for (int column = 0; column < n; ++column)
+                for (int place = storage.start[column]; place < storage.start[column + 1]; ++place)
+                    visit(storage.index[place], column, storage.values[place]);
+        });
         int info = factorOnce();
         // info from 1 to n: that column of A·Pc has a zero pivot. The factorisation goes on past
         // it, but with a row of its choice for it, which may leave a later column without its
         // own: where pivots of round-off are raised, the diagonal of that column gets round-off
         // of itself, as a pivot of round-off would have left it, and A is factored again.
         for (int retry = 0; retry < n && info > 0 && info <= n && raisesRoundOffPivots(); ++retry) {
-            double& diagonal = theSOE->storage().values[diagonalPlaces[columnOf[info - 1]]];
+            double& diagonal = storage.values[diagonalPlaces[columnOf[info - 1]]];
             if (diagonal == 0.0)
                 break;
             diagonal += raisedPivot(0.0, diagonal);
@@ -95,8 +102,9 @@ public:
         for (int k = 0; k < n; ++k)
             sign.pivot(*pivotOf(k));
         determinantSign = sign.value();
-        return refusesRoundOff() ? refuseSingularRoundOff("SuperLU", n, places.roundOff(pivotAt))
-                                 : 0;
+        return refusesRoundOff()
+                   ? refuseSingularRoundOff("SuperLU", n, roundOff(places, pivotAt, equilibration))
+                   : 0;
     }
 
     /// Its sign, that of the last matrix factored.
@@ -142,6 +150,7 @@ private:
         mode.resize(n);
         for (int k = 0; k < n; ++k)
             mode(columnOf[k]) = onPlaces(k);
+        equilibration.scaleSolution(mode);
         return true;
     }
 
@@ -151,7 +160,9 @@ private:
         DNformat columns{n, vectors};
         SuperMatrix X{SLU_DN, SLU_D, SLU_GE, n, count, &columns};
         int info = 0;
+        equilibration.scaleLoads(vectors, count);
         dgstrs(NOTRANS, &L, &U, permC.data(), permR.data(), &X, &stat, &info);
+        equilibration.scaleSolutions(vectors, count);
         return resultOf(info, "substitution dgstrs");
     }
 
@@ -238,6 +249,7 @@ private:
     std::vector<int> permR, permC, etree;
     std::vector<int> columnOf; ///< the column of A at each place of A·Pc
     std::vector<std::size_t> diagonalPlaces;
+    Equilibration equilibration; ///< of A, which the factors are of
     PivotPlaces places;
     int zeroPivotPlace = -1; ///< the first, of the last factorisation
     Vector onPlaces;         ///< what `zeroPivotMode` works in: z by places
