@@ -2,10 +2,25 @@
 package require check
 source $testDirectory/gradientSweep.tcl
 
-gradientSweep::table "a uniaxial law's gradients agree with differences" {
+# The rows of the bilinear laws, Steel01, Steel01Thermal, SteelMP, Hardening and J2 plasticity, of
+# one yield stress, stiffness and hardening, under the fixture's `options`.
+proc bilinearLaws {fy E b Hiso Hkin {options {}}} {
+    list \
+        [list agrees Steel01 law "uniaxialMaterial Steel01 1 @fy=$fy @E=$E @b=$b" $options] \
+        [list agrees Steel01Thermal law "uniaxialMaterial Steel01Thermal 1 @fy=$fy @E=$E @b=$b" \
+             $options] \
+        [list agrees SteelMP law "uniaxialMaterial SteelMP 1 @fy=$fy @E=$E @b=$b" $options] \
+        [list agrees Hardening law \
+             "uniaxialMaterial Hardening 1 @E=$E @sigmaY=$fy @H_iso=$Hiso @H_kin=$Hkin" $options] \
+        [list agrees UniaxialJ2Plasticity law \
+             "uniaxialMaterial UniaxialJ2Plasticity 1 @E=$E @sigmaY=$fy @Hkin=$Hkin @Hiso=$Hiso" \
+             $options]
+}
+
+gradientSweep::table "a uniaxial law's gradients agree with differences" [list \
+    {*}[bilinearLaws 400 2e5 0.02 1000 3000] {*}{
     {agrees Elastic law {uniaxialMaterial Elastic 1 @E=2e5} {elastic 1}}
     {agrees ENT law {uniaxialMaterial ENT 1 @E=2e5}}
-    {agrees Steel01 law {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
     {agrees Steel01 law
         {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3}}
     {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}}
@@ -14,11 +29,6 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
         {rayleigh {0 0 1e-4 0}}}
     {agrees Steel01 shakenLaw {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02}
         {rayleigh {5 0 0 0}}}
-    {agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=400 @E=2e5 @b=0.02}}
-    {agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=400 @E=2e5 @b=0.02}}
-    {agrees Hardening law {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 @H_iso=1000 @H_kin=3000}}
-    {agrees UniaxialJ2Plasticity law
-        {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2e5 @sigmaY=400 @Hkin=3000 @Hiso=1000}}
     {agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 @gamma=0.5 @beta=0.5 \
         @Ao=1 @deltaA=0.1 @deltaNu=0.1 @deltaEta=0.1} {path {0 0.01 -0.01 0.004}}}
     {agrees Concrete01 law
@@ -30,7 +40,7 @@ gradientSweep::table "a uniaxial law's gradients agree with differences" {
         uniaxialMaterial InitStrain 1 2 0.0005}}
     {agrees InitStress law {uniaxialMaterial Steel01 2 @fy=400 @E=2e5 @b=0.02
         uniaxialMaterial InitStress 1 2 100}}
-}
+}]
 
 # The wrappers that take no parameter of their own pass on how what they hold follows a parameter
 # elsewhere: here the stiffness of the bar in series, of a value that ends no step at a yield.
@@ -57,16 +67,9 @@ foreach mode {byCommand again} {
     set by [list gradients $mode]
     set concrete [list path {0 -0.0042 -0.001 -0.0082} k 3e4 gradients $mode]
     gradientSweep::table "a uniaxial law's gradients $mode agree with differences" [list \
-        [list agrees Steel01 law {uniaxialMaterial Steel01 1 @fy=400 @E=2e5 @b=0.02} $by] \
+        {*}[bilinearLaws 400 2e5 0.02 1000 3000 $by] \
         [list agrees Steel01 law \
              {uniaxialMaterial Steel01 1 @fy=400 2e5 0.02 @a1=0.02 @a2=2 @a3=0.03 @a4=3} $by] \
-        [list agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=400 @E=2e5 @b=0.02} \
-             $by] \
-        [list agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=400 @E=2e5 @b=0.02} $by] \
-        [list agrees Hardening law \
-             {uniaxialMaterial Hardening 1 @E=2e5 @sigmaY=400 @H_iso=1000 @H_kin=3000} $by] \
-        [list agrees UniaxialJ2Plasticity law \
-             {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2e5 @sigmaY=400 @Hkin=3000 @Hiso=1000} $by] \
         [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.05 @ko=2e5 @n=2 @gamma=0.5 \
              @beta=0.5 @Ao=1 @deltaA=0.1 @deltaNu=0.1 @deltaEta=0.1} \
              [list path {0 0.01 -0.01 0.004} gradients $mode]] \
@@ -120,13 +123,7 @@ gradientSweep::table "a uniaxial law that gives no sensitivity says so" {
 set held {path {0 3 3} steps 10 load 1 k 0.2}
 set crushed {path {0 -3.2 -3.2} steps 10 load 1 k 0.2}
 gradientSweep::table "a law under a load held past yield keeps its gradient" [list \
-    [list agrees Steel01 law {uniaxialMaterial Steel01 1 @fy=2 @E=2 @b=0.05} $held] \
-    [list agrees Steel01Thermal law {uniaxialMaterial Steel01Thermal 1 @fy=2 @E=2 @b=0.05} $held] \
-    [list agrees SteelMP law {uniaxialMaterial SteelMP 1 @fy=2 @E=2 @b=0.05} $held] \
-    [list agrees Hardening law \
-         {uniaxialMaterial Hardening 1 @E=2 @sigmaY=2 @H_iso=0.05 @H_kin=0.05} $held] \
-    [list agrees UniaxialJ2Plasticity law \
-         {uniaxialMaterial UniaxialJ2Plasticity 1 @E=2 @sigmaY=2 @Hkin=0.1 @Hiso=0.1} $held] \
+    {*}[bilinearLaws 2 2 0.05 0.1 0.1 $held] \
     [list agrees BoucWen law {uniaxialMaterial BoucWen 1 @alpha=0.1 @ko=2 @n=2 @gamma=0.5 \
          @beta=0.5 @Ao=1 @deltaA=0.01 @deltaNu=0.01 @deltaEta=0.01} $held] \
     [list agrees Concrete01 law {uniaxialMaterial Concrete01 1 @fc=-3 @epsco=-2 -2 -6} $crushed] \
