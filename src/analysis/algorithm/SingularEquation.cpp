@@ -65,18 +65,21 @@ void reportSingularEquation(AnalysisModel* model, const LinearSOE& system) {
     if (equation < 0 || !model || !model->getDomain())
         return;
     // Without pivoting, a symmetric factorisation cannot take the zero diagonal of a multiplier,
-    // wherever the singular unknown falls.
-    if (solver->getSingularity() == Singularity::ZeroPivot && system.isSymmetric() &&
-        hasMultipliers(*model)) {
-        report(
-            "WARNING the factorisation met a zero pivot: the Lagrange multipliers make the system "
-            "indefinite, which ",
-            system.getClassType(),
-            " factors without pivoting; they need a general system (BandGeneral, FullGeneral, "
-            "SparseGeneral or UmfPack)\n");
+    // wherever the singular unknown falls; and where the multipliers come after the unknowns that
+    // they hold, those of a model held by its supports alone meet the pivots of round-off of the
+    // free model first.
+    const Singularity what = solver->getSingularity();
+    if ((what == Singularity::ZeroPivot || what == Singularity::RoundOffPivot) &&
+        system.isSymmetric() && hasMultipliers(*model)) {
+        report("WARNING the factorisation met ",
+               what == Singularity::ZeroPivot ? "a zero pivot" : "a pivot of round-off",
+               ": the Lagrange multipliers make the system indefinite, which ",
+               system.getClassType(),
+               " factors without pivoting; they need a general system (BandGeneral, FullGeneral, "
+               "SparseGeneral or UmfPack)\n");
         return;
     }
-    reportSingularUnknown(model, equation, solver->getSingularity(), solver->getGrowth());
+    reportSingularUnknown(model, equation, what, solver->getGrowth());
 }
 
 void reportSingularUnknown(AnalysisModel* model, int equation, Singularity what, double growth) {

@@ -176,6 +176,11 @@ int LinearSOE::solve(Matrix& vectors) {
 int LinearSOE::prepareFactors() {
     if (!factored) {
         readDiagonal(diagonal);
+        // Beside a multiplier, a symmetric factorisation's pivot of round-off is no mode at the
+        // shift (see `takeRoundOffPivots`).
+        if (roundOffPivotsTaken && !roundOffPivotsRaised && isSymmetric() &&
+            std::ranges::find(diagonal, 0.0) != diagonal.end())
+            roundOffPivotsTaken = false;
         theSolver->refuseRoundOffPivots(!roundOffPivotsTaken);
         theSolver->raiseRoundOffPivots(roundOffPivotsRaised);
         factorResult = theSolver->factor();

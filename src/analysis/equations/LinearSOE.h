@@ -79,7 +79,12 @@ public:
     /// still refused). Holds until A is zeroed or laid out anew. Two callers need that:
     /// - the operator of a shift-invert eigen iteration: at a shift on a mode, as the rigid-body
     ///   modes of a free model are at 0, the operator is singular, and the round-off pivot is what
-    ///   steers the iteration to that mode;
+    ///   steers the iteration to that mode. Not so in a symmetric storage whose diagonal has a
+    ///   zero, as a Lagrange multiplier's: its factorisation keeps the equations in their order,
+    ///   and where the multipliers come after the unknowns that they hold, a pivot of round-off is
+    ///   that of the unknowns that nothing else holds, whose factors carry nothing but round-off
+    ///   into the multipliers' rows, while the matrix is regular. There the pivot is refused and
+    ///   the solutions judged, as in any solution;
     /// - a scheme that borders A with a constraint: where the tangent alone is singular, as at the
     ///   plateau of a mechanism, the bordered system may be regular, and the scheme judges the
     ///   increment that it combines from several solutions instead.

@@ -274,6 +274,81 @@ scenario "the standard problem refuses Lagrange multipliers, and the generalized
     }
 }
 
+# A two-storey portal in kN and m, 5 wide and 3 high a storey, its right columns stiffer than its
+# left, masses at its four upper nodes.
+proc twoStoreys {} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0
+    node 2 5 0
+    fix 1 1 1 1
+    fix 2 1 1 1
+    geomTransf Linear 1
+    foreach floor {1 2} {
+        set left [expr {100 * $floor + 1}]
+        node $left 0 [expr {3.0 * $floor}] -mass 20 20 0.5
+        node [expr {$left + 1}] 5 [expr {3.0 * $floor}] -mass 20 20 0.5
+        foreach column {0 1} inertia {1e-4 1.3e-4} {
+            set top [expr {$left + $column}]
+            set bottom [expr {$floor == 1 ? 1 + $column : $top - 100}]
+            element elasticBeamColumn $top $bottom $top 0.01 2e8 $inertia 1
+        }
+        element elasticBeamColumn [expr {$left + 10}] $left [expr {$left + 1}] 0.015 2e8 2e-4 1
+    }
+}
+
+# A one-storey space frame 3 high on four columns 4 apart, with masses at its four upper nodes:
+# its two sways have one eigenvalue.
+proc fourColumns {} {
+    wipe
+    model basic -ndm 3 -ndf 6
+    geomTransf Linear 1 1 0 0
+    geomTransf Linear 2 0 0 1
+    foreach tag {1 2 3 4} x {0 4 0 4} y {0 0 4 4} {
+        node $tag $x $y 0
+        fix $tag 1 1 1 1 1 1
+        node [expr {$tag + 10}] $x $y 3 -mass 5 5 5 0 0 0.2
+        element elasticBeamColumn $tag $tag [expr {$tag + 10}] 0.02 2e8 8e7 2e-4 1.5e-4 1.5e-4 1
+    }
+    foreach tag {5 6 7 8} i {11 13 11 12} j {12 14 13 14} {
+        element elasticBeamColumn $tag $i $j 0.02 2e8 8e7 2e-4 1.5e-4 1.5e-4 2
+    }
+}
+
+scenario "under Lagrange multipliers the profile systems give the modes or refuse them" {
+    # Numbered plainly, the multipliers come after the unknowns that they hold, whose elimination
+    # met the pivots of round-off of the free frame and took them: -536, 103 and 993 for 101.0,
+    # 1047 and 12732, and -1471, 1025 and 1786 for the frame's 1721, 1721 and 1924, with success.
+    foreach model {twoStoreys fourColumns} {
+        $model
+        constraints Transformation
+        system BandGeneral
+        set reference [eigen 3]
+        foreach system {ProfileSPD SProfileSPD} {
+            foreach numberer {Plain RCM AMD} {
+                $model
+                constraints Lagrange
+                numberer $numberer
+                system $system
+                if {$numberer eq "Plain"} {
+                    near [eigen 3] $reference 1e-6
+                } else {
+                    fails {eigen 3} "they need a general system"
+                }
+            }
+        }
+    }
+    # A static analysis says why as well, where it named a node that nothing held.
+    twoStoreys
+    constraints Lagrange
+    numberer Plain
+    system ProfileSPD
+    integrator LoadControl 1.0
+    analysis Static
+    equal [prints {analyze 1} "a pivot of round-off: the Lagrange multipliers make the system\
+        indefinite"] -3
+}
+
 # A chain of n unit masses joined by springs of 100, held at its first node unless `free`, the
 # spring from node `tied` to the next `tie` instead where it is given.
 proc springChain {n free {tied 0} {tie 0}} {
