@@ -4,6 +4,7 @@
 #include "core/numeric/Lapack.h"
 #include "system/eigen/LapackEigenSolver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -53,6 +54,74 @@ double eigenvalueOf(int index, double alphaR, double alphaI, double beta) {
     return -magnitude / beta;
 }
 
+/// The eigenvalues λ of K·x = λ·M·x, K symmetric and positive definite and M symmetric, in
+/// `values`, and their vectors in place of M: 1/μ of M·x = μ·K·x, whose Cholesky form has them to
+/// round-off of the largest μ, the lowest mode. A μ within that round-off of 0 belongs to a DOF
+/// without mass, whose eigenvalue is infinite. False where K is not positive definite; both
+/// matrices are spoilt.
+bool solveDefinite(Matrix& stiffness, Matrix& mass, Vector& values) {
+    const int n = values.Size(), itype = 1;
+    int lwork = -1, info = 0;
+    double optimal = 0.0;
+    dsygv_(&itype, "V", "L", &n, mass.data(), &n, stiffness.data(), &n, values.data(), &optimal,
+           &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 3 * n);
+    Vector work(lwork);
+    dsygv_(&itype, "V", "L", &n, mass.data(), &n, stiffness.data(), &n, values.data(), work.data(),
+           &lwork, &info);
+    if (info != 0)
+        return false;
+    double largest = 0.0;
+    for (const double mu : values)
+        largest = std::max(largest, std::abs(mu));
+    const double roundOff = n * std::numeric_limits<double>::epsilon() * largest;
+    for (double& value : values)
+        value = std::abs(value) > roundOff ? 1.0 / value : infiniteEigenvalue;
+    return true;
+}
+
+/// An orthonormal basis of the vectors x with C·x = 0, one column each, from the singular values
+/// of C that round-off of the largest leaves 0: constraints that repeat one another count once.
+Matrix nullSpace(Matrix C) {
+    const int m = C.noRows(), n = C.noCols(), one = 1;
+    Vector singular(std::min(m, n));
+    Matrix right(n, n);
+    double noLeftVectors = 0.0, optimal = 0.0;
+    int lwork = -1, info = 0;
+    dgesvd_("N", "A", &m, &n, C.data(), &m, singular.data(), &noLeftVectors, &one, right.data(), &n,
+            &optimal, &lwork, &info);
+    lwork = std::max(static_cast<int>(optimal), 5 * std::max(m, n));
+    Vector work(lwork);
+    dgesvd_("N", "A", &m, &n, C.data(), &m, singular.data(), &noLeftVectors, &one, right.data(), &n,
+            work.data(), &lwork, &info);
+    if (info != 0)
+        return Matrix(n, 0);
+    const double roundOff = std::max(m, n) * std::numeric_limits<double>::epsilon() *
+                            (singular.Size() > 0 ? singular(0) : 0.0);
+    const int rank = static_cast<int>(std::count_if(singular.begin(), singular.end(),
+                                                    [roundOff](double s) { return s > roundOff; }));
+    // The rows of Vᵀ past the rank.
+    Matrix basis(n, n - rank);
+    for (int j = 0; j < n - rank; ++j)
+        for (int i = 0; i < n; ++i)
+            basis(i, j) = right(rank + j, i);
+    return basis;
+}
+
+/// Scales each vector so that its largest entry has magnitude 1.
+void scaleToLargestEntry(Matrix& vectors) {
+    const int n = vectors.noRows();
+    for (int j = 0; j < vectors.noCols(); ++j) {
+        const std::span shape(vectors.column(j), n);
+        const auto top = std::ranges::max_element(
+            shape, [](double a, double b) { return std::abs(a) < std::abs(b); });
+        if (top == shape.end() || *top == 0.0)
+            continue;
+        for (const double scale = std::abs(*top); double& entry : shape)
+            entry /= scale;
+    }
+}
+
 } // namespace
 
 class FullGenEigenSolver final : public LapackEigenSolver {
@@ -95,8 +164,12 @@ private:
     }
 
     int solveAll(Vector& values, Matrix& vectors) {
-        if (solveSymmetricDefinite(values, vectors))
+        if (isSymmetric(theSOE->A) && isSymmetric(theSOE->M) &&
+            (solveSymmetricDefinite(values, vectors) ||
+             solveConstrainedDefinite(values, vectors))) {
+            scaleToLargestEntry(vectors);
             return 0;
+        }
         return solveGeneral(values, vectors);
     }
 
@@ -104,38 +177,66 @@ private:
     // where DOFs carry no mass, round-off of the infinite eigenvalues made finite ones of either
     // sign, complex pairs among them, that were taken as the lowest modes (-2e4 twice for a frame
     // whose lowest is 47). A symmetric A that is positive definite makes the pencil definite, with
-    // every eigenvalue real: 1/μ of M·x = μ·A·x, whose Cholesky form has them to round-off of the
-    // largest μ, the lowest mode. A μ within that round-off of 0 belongs to a DOF without mass.
-    // Returns false, with A and M as they were, where A or M is not symmetric or A is not positive
+    // every eigenvalue real. Returns false, with A and M as they were, where A is not positive
     // definite, as for a free body or beside Lagrange multipliers.
     bool solveSymmetricDefinite(Vector& values, Matrix& vectors) {
-        const int n = values.Size(), itype = 1;
-        if (!isSymmetric(theSOE->A) || !isSymmetric(theSOE->M))
-            return false;
+        const int n = values.Size();
         Matrix stiffness(n, n);
         std::copy_n(theSOE->A.data(), n * n, stiffness.data());
         std::copy_n(theSOE->M.data(), n * n, vectors.data());
-        int lwork = -1, info = 0;
-        double optimal = 0.0;
-        dsygv_(&itype, "V", "L", &n, vectors.data(), &n, stiffness.data(), &n, values.data(),
-               &optimal, &lwork, &info);
-        lwork = std::max(static_cast<int>(optimal), 3 * n);
-        Vector work(lwork);
-        dsygv_(&itype, "V", "L", &n, vectors.data(), &n, stiffness.data(), &n, values.data(),
-               work.data(), &lwork, &info);
-        if (info != 0)
+        return solveDefinite(stiffness, vectors, values);
+    }
+
+    // Lagrange multipliers border the stiffness K of the unknowns with their constraints C,
+    // A = [K Cᵀ; C 0], and have no mass: A is indefinite, and the QZ algorithm split a repeated
+    // pair of real eigenvalues into a complex one, given as minus its magnitude (-1721 twice for
+    // 1721). The modes are those of the constrained problem, x = Z·y with Z a basis of the null
+    // space of C: Zᵀ·K·Z·y = λ·Zᵀ·M·Z·y, which is definite where the constraints hold the model.
+    // The multipliers are no unknowns of a mode, and their entries are 0; the other eigenvalues of
+    // the bordered problem are infinite. Returns false, with A and M as they were, where A is not
+    // so bordered or the constrained stiffness is not positive definite.
+    bool solveConstrainedDefinite(Vector& values, Matrix& vectors) {
+        const ColumnStorage<double>& A = theSOE->A;
+        const ColumnStorage<double>& M = theSOE->M;
+        const int n = values.Size();
+        const auto hasNoMass = [&M, n](int j) {
+            return std::all_of(M.at(0, j), M.at(0, j) + n, [](double m) { return m == 0.0; });
+        };
+        std::vector<int> multipliers, unknowns;
+        for (int j = 0; j < n; ++j)
+            (*A.at(j, j) == 0.0 && hasNoMass(j) ? multipliers : unknowns).push_back(j);
+        for (const int i : multipliers)
+            for (const int j : multipliers)
+                if (*A.at(i, j) != 0.0)
+                    return false;
+        if (multipliers.empty() || unknowns.empty())
             return false;
-        double largest = 0.0;
-        for (const double mu : values)
-            largest = std::max(largest, std::abs(mu));
-        const double roundOff = n * std::numeric_limits<double>::epsilon() * largest;
+
+        const auto block = [](const ColumnStorage<double>& from, const std::vector<int>& rows,
+                              const std::vector<int>& columns) {
+            Matrix to(static_cast<int>(rows.size()), static_cast<int>(columns.size()));
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    to(static_cast<int>(i), static_cast<int>(j)) = *from.at(rows[i], columns[j]);
+            return to;
+        };
+        const Matrix basis = nullSpace(block(A, multipliers, unknowns));
+        const int numFree = basis.noCols();
+        if (numFree == 0)
+            return false;
+        Matrix stiffness(numFree, numFree), shapes(numFree, numFree);
+        stiffness.addMatrixTripleProduct(0.0, basis, block(A, unknowns, unknowns), 1.0);
+        shapes.addMatrixTripleProduct(0.0, basis, block(M, unknowns, unknowns), 1.0);
+        Vector freeValues(numFree);
+        if (!solveDefinite(stiffness, shapes, freeValues))
+            return false;
+
+        const Matrix freeVectors = basis * shapes;
+        vectors.Zero();
         for (int j = 0; j < n; ++j) {
-            values(j) = std::abs(values(j)) > roundOff ? 1.0 / values(j) : infiniteEigenvalue;
-            double* shape = vectors.column(j);
-            const double* top = std::max_element(
-                shape, shape + n, [](double a, double b) { return std::abs(a) < std::abs(b); });
-            for (const double scale = std::abs(*top); double& entry : std::span(shape, n))
-                entry /= scale;
+            values(j) = j < numFree ? freeValues(j) : infiniteEigenvalue;
+            for (std::size_t i = 0; j < numFree && i < unknowns.size(); ++i)
+                vectors(unknowns[i], j) = freeVectors(static_cast<int>(i), j);
         }
         return true;
     }

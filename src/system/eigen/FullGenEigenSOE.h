@@ -7,8 +7,10 @@ namespace velmora {
 
 /// The generalized problem with both matrices stored in full. M may be singular. Where both are
 /// symmetric and A is positive definite, the problem is definite, and LAPACK solves it through the
-/// Cholesky factor of A; otherwise by its QZ algorithm. Each eigenvector is scaled so that its
-/// largest entry has magnitude 1.
+/// Cholesky factor of A; where A borders a positive definite stiffness with the constraints of
+/// Lagrange multipliers, the problem over the null space of the constraints is, and is solved so;
+/// otherwise LAPACK's QZ algorithm solves it. Each eigenvector is scaled so that its largest entry
+/// has magnitude 1.
 class FullGenEigenSOE final : public EigenSOE {
 public:
     static constexpr int classTag = 4;

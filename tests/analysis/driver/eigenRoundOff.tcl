@@ -349,6 +349,31 @@ scenario "under Lagrange multipliers the profile systems give the modes or refus
         indefinite"] -3
 }
 
+scenario "the dense solver gives the real modes of a model under Lagrange multipliers" {
+    # Their bordered matrix is indefinite, and the QZ algorithm split the repeated sway of the
+    # frame into a complex pair, -1721.276 twice for 1721.276. The multipliers have no entries in
+    # the shapes, whose largest entry is 1, as under the other handlers.
+    fourColumns
+    constraints Transformation
+    system BandGeneral
+    set reference [eigen -fullGenLapack 3]
+    set twist [lmap dof {1 2 6} {expr {abs([nodeEigenvector 11 3 $dof])}}]
+    foreach numberer {Plain RCM AMD} {
+        fourColumns
+        constraints Lagrange
+        numberer $numberer
+        system BandGeneral
+        near [eigen -fullGenLapack 3] $reference 1e-9
+        near [lmap dof {1 2 6} {expr {abs([nodeEigenvector 11 3 $dof])}}] $twist 1e-9
+    }
+    twoStoreys
+    constraints Transformation
+    set reference [eigen -fullGenLapack 4]
+    twoStoreys
+    constraints Lagrange
+    near [eigen -fullGenLapack 4] $reference 1e-9
+}
+
 # A chain of n unit masses joined by springs of 100, held at its first node unless `free`, the
 # spring from node `tied` to the next `tie` instead where it is given.
 proc springChain {n free {tied 0} {tie 0}} {
