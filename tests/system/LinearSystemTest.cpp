@@ -433,6 +433,19 @@ TEST(TriangleRuns, SolveAsTheDenseTrianglesDo) {
     }
 }
 
+TEST(FullSystem, LeavesTheFactorsOfAStiffnessAsAssembled) {
+    // Each row holds its own unknown, so the rows are not scaled: L(1, 0) = 2/4 and
+    // U(1, 1) = 3 - 2/4·2, where rows scaled by 1/8 and 1/4 would have left 1 and 1/2.
+    const Assembly stiffness{2, {{Matrix{{4, 2}, {2, 3}}, ID{0, 1}}}};
+    FullGenLinSOE system;
+    system.setSize(stiffness.graph());
+    stiffness.addTo(system);
+    system.setB(Vector{6, 5});
+    ASSERT_EQ(system.solve(), 0);
+    EXPECT_EQ(*system.getA(), (Matrix{{4, 2}, {0.5, 2}}));
+    EXPECT_EQ(system.getX(), (Vector{1, 1}));
+}
+
 TEST(DiagonalSystem, DropsCouplingAndRefusesAZeroDiagonal) {
     const Assembly chain = springChain(3);
     DiagonalSOE system;

@@ -95,7 +95,7 @@ void BandGenLinLapackSolver::findPlaces(const double* LU) {
 int BandGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
-    equilibration.scale(theSOE->A);
+    equilibration.scaleWhereNeeded(theSOE->A);
     double* LU = theSOE->A.data();
     dgbtrf_(&n, &n, &theSOE->numSubD, &theSOE->numSuperD, LU, &theSOE->ldA, iPiv.data(), &info);
     findPlaces(LU);
@@ -130,7 +130,6 @@ bool BandGenLinLapackSolver::zeroPivotMode(Vector& mode) {
             dtbsv_("U", "N", "N", &n, &aboveDiagonal, theSOE->A.data(), &theSOE->ldA, z, &one);
             return true;
         });
-    equilibration.scaleSolution(mode);
     return found;
 }
 
@@ -149,7 +148,6 @@ int BandGenLinLapackSolver::substitute(double* vectors, int count) {
     equilibration.scaleLoads(vectors, count);
     dgbtrs_("N", &n, &theSOE->numSubD, &theSOE->numSuperD, &count, theSOE->A.data(), &theSOE->ldA,
             iPiv.data(), vectors, &n, &info);
-    equilibration.scaleSolutions(vectors, count);
     return resultOf(info);
 }
 

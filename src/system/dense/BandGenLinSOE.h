@@ -25,8 +25,8 @@ private:
     int ldA = 1;
 };
 
-/// Banded LU factorisation with row pivoting, by LAPACK, of the matrix with its rows and columns
-/// scaled.
+/// Banded LU factorisation with row pivoting, by LAPACK, of the matrix with its rows scaled where
+/// its diagonal holds a zero.
 class BandGenLinLapackSolver final : public SolverOf<BandGenLinSOE> {
 public:
     BandGenLinLapackSolver() : SolverOf(2) {}

@@ -64,7 +64,7 @@ void FullGenLinLapackSolver::findPlaces(const double* LU) {
 int FullGenLinLapackSolver::factor() {
     const int n = theSOE->getNumEqn();
     int info = 0;
-    equilibration.scale(theSOE->storage());
+    equilibration.scaleWhereNeeded(theSOE->storage());
     double* LU = theSOE->storage().data();
     dgetrf_(&n, &n, LU, &n, iPiv.data(), &info);
     findPlaces(LU);
@@ -100,7 +100,6 @@ bool FullGenLinLapackSolver::zeroPivotMode(Vector& mode) {
             dtrsv_("U", "N", "N", &n, LU, &n, z, &one);
             return true;
         });
-    equilibration.scaleSolution(mode);
     return found;
 }
 
@@ -110,7 +109,6 @@ int FullGenLinLapackSolver::substitute(const Vector& b, Vector& x) {
     x = b;
     equilibration.scaleLoads(x.data(), nrhs);
     dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), x.data(), &n, &info);
-    equilibration.scaleSolutions(x.data(), nrhs);
     return resultOf(info);
 }
 
@@ -119,7 +117,6 @@ int FullGenLinLapackSolver::substitute(Matrix& vectors) {
     int info = 0;
     equilibration.scaleLoads(vectors.data(), nrhs);
     dgetrs_("N", &n, &nrhs, theSOE->storage().data(), &n, iPiv.data(), vectors.data(), &n, &info);
-    equilibration.scaleSolutions(vectors.data(), nrhs);
     return resultOf(info);
 }
 

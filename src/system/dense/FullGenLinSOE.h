@@ -22,7 +22,8 @@ private:
     Matrix matA; ///< a view of the storage
 };
 
-/// LU factorisation with row pivoting, by LAPACK, of the matrix with its rows and columns scaled.
+/// LU factorisation with row pivoting, by LAPACK, of the matrix with its rows scaled where its
+/// diagonal holds a zero.
 class FullGenLinLapackSolver final : public SolverOf<FullGenLinSOE> {
 public:
     FullGenLinLapackSolver() : SolverOf(1) {}

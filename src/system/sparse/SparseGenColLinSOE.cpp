@@ -68,11 +68,15 @@ public:
     int factor() override {
         const int n = theSOE->getNumEqn();
         CompressedSOE::Storage& storage = theSOE->storage();
-        equilibration.scale(n, [&](auto visit) {
-            for (int column = 0; column < n; ++column)
-                for (int place = storage.start[column]; place < storage.start[column + 1]; ++place)
-                    visit(storage.index[place], column, storage.values[place]);
-        });
+        equilibration.scaleWhereNeeded(
+            n, [&](int k) { return storage.values[diagonalPlaces[k]]; },
+            [&](auto visit) {
+                for (int column = 0; column < n; ++column) {
+                    const int start = storage.start[column], end = storage.start[column + 1];
+                    visit(std::span(storage.values.data() + start, end - start),
+                          [rows = storage.index.data() + start](std::size_t i) { return rows[i]; });
+                }
+            });
         int info = factorOnce();
         // info from 1 to n: that column of A·Pc has a zero pivot. The factorisation goes on past
         // it, but with a row of its choice for it, which may leave a later column without its
@@ -150,7 +154,6 @@ private:
         mode.resize(n);
         for (int k = 0; k < n; ++k)
             mode(columnOf[k]) = onPlaces(k);
-        equilibration.scaleSolution(mode);
         return true;
     }
 
@@ -162,7 +165,6 @@ private:
         int info = 0;
         equilibration.scaleLoads(vectors, count);
         dgstrs(NOTRANS, &L, &U, permC.data(), permR.data(), &X, &stat, &info);
-        equilibration.scaleSolutions(vectors, count);
         return resultOf(info, "substitution dgstrs");
     }
 
