@@ -61,6 +61,9 @@ LoadMaker readBeamUniform(Arguments& args) {
     const double wa = args.optionalReal(0.0, "WARNING eleLoad - invalid wa");
     const double aOverL = args.optionalReal(0.0, "WARNING eleLoad - invalid aOverL");
     const double bOverL = args.optionalReal(1.0, "WARNING eleLoad - invalid bOverL");
+    args.setContext(" for beamUniform (valid range 0.0 <= aOverL <= bOverL <= 1.0)\n");
+    args.check(isPartOfMember(aOverL, bOverL), "WARNING eleLoad - invalid aOverL of ", aOverL,
+               " and bOverL of ", bOverL);
     if (aOverL > 0.0 || bOverL < 1.0)
         return maker<Beam2dPartialUniformLoad>(wt, wa, aOverL, bOverL);
     return maker<Beam2dUniformLoad>(wt, wa);

@@ -62,6 +62,39 @@ scenario "the fixed-end forces of a load over half the span" {
         [values -0.75 {13*2*$L/32} {11*2*$L**2/192} -0.25 {3*2*$L/32} {-5*2*$L**2/192}] 1e-5
 }
 
+# A part that reached beyond the member's ends, or ended before it started, was taken at the
+# command and at an update: a force-based cantilever under a = 0.5, b = 0.1 deflected +0.0406
+# where a = 0.1, b = 0.5 gives -0.2258. Each is refused, as a point load beyond the ends is, and
+# the load keeps its part.
+scenario "a load over part of the span keeps its part on the member" {
+    fixedEnded $fineForce
+    pattern Plain 1 Linear {
+        foreach {a b} {0.5 0.1  -0.2 0.5  0.2 1.5  1e+300 1e+300} {
+            fails [list eleLoad -ele 1 -type -beamUniform -2 0.4 $a $b] "WARNING eleLoad - invalid\
+                aOverL of $a and bOverL of $b for beamUniform (valid range 0.0 <= aOverL <= bOverL\
+                <= 1.0)\n"
+        }
+        eleLoad -ele 1 -type -beamUniform -2 0.4 0 0.5
+        parameter 1 loadPattern 1 elementLoad 1 aOverL
+        parameter 2 loadPattern 1 elementLoad 1 b
+    }
+    foreach {tag value message} {
+        1 0.6 "the start of the loaded part aOverL must be within \[0.0, bOverL\], not 0.6; it stays 0"
+        1 -0.1 "the start of the loaded part aOverL must be within \[0.0, bOverL\], not -0.1"
+        2 1.2 "the end of the loaded part bOverL must be within \[aOverL, 1.0\], not 1.2; it stays 0.5"
+    } {
+        fails [list updateParameter $tag $value] "WARNING Beam2dPartialUniformLoad *: $message"
+    }
+    near [list [getParamValue 1] [getParamValue 2]] {0 0.5}
+    solve
+    near [eleResponse 1 localForce] \
+        [values -0.75 {13*2*$L/32} {11*2*$L**2/192} -0.25 {3*2*$L/32} {-5*2*$L**2/192}] 1e-5
+    # The second step doubles the load.
+    updateParameter 2 1
+    solve
+    near [eleResponse 1 localForce] [values -2 {2*$L} {2*$L**2/6} -2 {2*$L} {-2*$L**2/6}] 1e-5
+}
+
 scenario "the sections of a cantilever carry what lies beyond them" {
     planeModel
     cantilever "forceBeamColumn 1 FixedLocation 4 2 2 2 2 0 0.3 0.6 0.9" 1 {10 0}

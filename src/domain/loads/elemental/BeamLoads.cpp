@@ -25,6 +25,18 @@ int Beam2dPartialUniformLoad::setParameter(Words words, Parameter& parameter) {
                      {{"wTrans", "wy"}, {"wAxial", "wx"}, {"aOverL", "a"}, {"bOverL", "b"}});
 }
 
+bool Beam2dPartialUniformLoad::admits(int index, double value) const {
+    const bool start = index == Start;
+    if ((!start && index != End) ||
+        (start ? isPartOfMember(value, data(End)) : isPartOfMember(data(Start), value)))
+        return true;
+    refuseUpdate(getClassType(), getTag(),
+                 start ? "the start of the loaded part" : "the end of the loaded part",
+                 start ? "aOverL" : "bOverL",
+                 start ? "within [0.0, bOverL]" : "within [aOverL, 1.0]", value, data(index));
+    return false;
+}
+
 void Beam2dPartialUniformLoad::Print(VLM_Stream& out, int) {
     out << "Beam2dPartialUniformLoad - tag " << getTag() << "\n";
     out << "  Transverse: " << data(Trans) << "\n";

@@ -39,11 +39,19 @@ public:
 
 private:
     enum Value { Trans, Axial, Start, End };
+
+    bool admits(int index, double value) const override;
 };
 
 /// Whether the fraction `x` of a beam's length places a point load on it, as the command takes it.
 constexpr bool isPlaceOnMember(double x) {
     return x >= 0.0 && x <= 1.0;
+}
+
+/// Whether the fractions `a` and `b` of a beam's length bound a part of it, from `a` to `b`, that
+/// a distributed load covers, as the command takes them.
+constexpr bool isPartOfMember(double a, double b) {
+    return isPlaceOnMember(a) && isPlaceOnMember(b) && a <= b;
 }
 
 /// A transverse and an axial force at the fraction `x` of a plane beam's length.
