@@ -91,8 +91,8 @@ int InitialStateAnalysisWrapper::setParameter(Words words, Parameter& parameter)
 }
 
 int InitialStateAnalysisWrapper::updateParameter(int parameterID, Information& info) {
-    mainMaterial->updateParameter(parameterID, info);
-    return 0;
+    // A value that the wrapped material refuses is refused, so that the parameter keeps its own.
+    return mainMaterial->updateParameter(parameterID, info);
 }
 
 void InitialStateAnalysisWrapper::Print(VLM_Stream& stream, int flag) {

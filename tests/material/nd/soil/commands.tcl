@@ -415,13 +415,18 @@ scenario "a model after wipe starts outside the initial-state analysis that the 
 
 # A quad of one soil on the unit square, fixed at its base and pushed along its top by a load
 # that grows, with the parameter `word` of the material. Its `words` are those of its nDMaterial
-# command after the tag.
-proc pushedSoil {type words word} {
+# command after the tag. A `wrapped` soil, tagged 2, is the material of an initial-state wrapper.
+proc pushedSoil {type words word {wrapped 0}} {
     wipe
     unitSquare 2
     fix 1 1 1
     fix 2 1 1
-    nDMaterial $type 1 {*}$words
+    if {$wrapped} {
+        nDMaterial $type 2 {*}$words
+        nDMaterial InitialStateAnalysisWrapper 1 2 2
+    } else {
+        nDMaterial $type 1 {*}$words
+    }
     element quad 1 1 2 3 4 1.0 PlaneStrain 1
     pattern Plain 1 Linear {
         load 3 0.5 -1
@@ -434,7 +439,8 @@ proc pushedSoil {type words word} {
 
 # An update of a modulus to 0 or below, or of a strength to what the material command refuses,
 # was taken: the value read back and the steps ran on it. Each is refused by name, and the soil
-# goes on as it would have without it.
+# goes on as it would have without it. The initial-state wrapper took what its soil refused: the
+# parameter read the refused value while the soil kept its own.
 scenario "an update of a multi-yield soil is judged by the limits of its material command" {
     foreach {type words limits} {
         PressureIndependMultiYield {2 2.0 9e4 2.2e5 32 0.1}
@@ -447,7 +453,7 @@ scenario "an update of a multi-yield soil is judged by the limits of its materia
              K 0 "the reference bulk modulus K must be above 0"
              cohesion -3 "the cohesion cohesion must be above 0 without friction, not -3; it stays 32"}
         PressureDependMultiYield {2 2.0 9e4 2.2e5 32 0.1 80 0.5 26 0.067 0.23 0.06 1 0 0}
-            {shearModulus -1 "WARNING PressureDependMultiYield 1: the reference shear modulus shearModulus must be above 0, not -1; it stays 90000"
+            {shearModulus -1 "WARNING PressureDependMultiYield *: the reference shear modulus shearModulus must be above 0, not -1; it stays 90000"
              bulkModulus 0 "the reference bulk modulus bulkModulus must be above 0, not 0"}
         PressureDependMultiYield02 {2 2.0 9e4 2.2e5 36 0.1 101 0.5 26 0.013 0.0 0.3 0.0}
             {shearModulus 0 "the reference shear modulus shearModulus must be above 0"
@@ -455,16 +461,19 @@ scenario "an update of a multi-yield soil is judged by the limits of its materia
              frictionAngle 0 "must be above 0 and below 90, not 0"
              cohesion -0.1 "the cohesion cohesion must be at or above 0, not -0.1"}
     } {
-        foreach {word value message} $limits {
-            pushedSoil $type $words $word
-            set kept [getParamValue 1]
-            fails [list updateParameter 1 $value] $message
-            equal [getParamValue 1] $kept
-            equal [analyze 5] 0
-            set pushed [nodeDisp 3]
-            pushedSoil $type $words $word
-            equal [analyze 5] 0
-            equal [nodeDisp 3] $pushed
+        # The wrapper names its soil's stage, moduli, friction angle and cohesion as the soil does.
+        foreach wrapped [expr {$type eq "MultiYieldSurfaceClay" ? 0 : {0 1}}] {
+            foreach {word value message} $limits {
+                pushedSoil $type $words $word $wrapped
+                set kept [getParamValue 1]
+                fails [list updateParameter 1 $value] $message
+                equal [getParamValue 1] $kept
+                equal [analyze 5] 0
+                set pushed [nodeDisp 3]
+                pushedSoil $type $words $word $wrapped
+                equal [analyze 5] 0
+                equal [nodeDisp 3] $pushed
+            }
         }
     }
 }
