@@ -840,6 +840,12 @@ int NatafProbabilityTransformation::setCorrelationMatrix(int rvTagPerturbedMean,
             }
             return result;
         };
+        // Correlated by 1 or -1, one variable is a monotone function of the other, as their
+        // standard normal variates are: rho0 is rho, and R0 is singular, as for normal variables.
+        if (std::fabs(rho) == 1.0) {
+            R0(p1, p2) = R0(p2, p1) = rho;
+            continue;
+        }
         double rho0 = rho;
         const std::optional<double> fitted =
             fittedCorrelation(mirror * rho, marginal(*R1, delta1), marginal(*R2, delta2));

@@ -16,6 +16,12 @@ proc natafPair {first second rho} {
     probabilityTransformation Nataf
 }
 
+# The pair of `natafPair`, whose R0 is singular: no transformation is made.
+proc natafPairRefused {first second rho} {
+    fails [list natafPair $first $second $rho] "not positive definite"
+    fails {transformXtoU {1 2}} "theProbabilityTransformation does not exist"
+}
+
 reliabilityScenario "correlated normals: FORM gives the closed form" {
     randomVariable 1 normal -mean 200 -stdv 20
     randomVariable 2 normal -mean 100 -stdv 30
@@ -135,6 +141,24 @@ reliabilityScenario "a correlation of 1, or one that names no variable, makes no
     correlate 1 2 0.3
     correlate 1 7 0.3
     fails {probabilityTransformation Nataf} "rv with tag 7 not found in reliability domain"
+}
+
+# Two variables of one kind correlated by 1, or by -1 where their shape is symmetric, were taken
+# with rho0 a round-off below 1 (or clamped there): u2 of a lognormal pair at (10.1, 9.9) was
+# -4.79e6. One is then a function of the other, and R0 is as singular as for normal variables.
+reliabilityScenario "variables of one kind correlated by 1 or -1 make no transformation" {
+    foreach {kind rho} {
+        {lognormal -mean 10 -stdv 2} 1.0            {gamma -mean 10 -stdv 2} 1.0
+        {exponential -mean 10} 1.0                  {uniform -parameters 1 4} 1.0
+        {uniform -parameters 1 4} -1.0              {shiftedExponential -parameters 1 2} 1.0
+        {rayleigh -parameters 2} 1.0                {chiSquare -parameters 3} 1.0
+        {type2LargestValue -mean 10 -stdv 2} 1.0    {type3SmallestValue -parameters 1 2 3} 1.0
+        {laplace -mean 1 -stdv 2} 1.0               {laplace -mean 1 -stdv 2} -1.0
+    } {
+        natafPairRefused $kind $kind $rho
+    }
+    # A pair of one shape and two scales is correlated by 1 as well.
+    natafPairRefused {exponential -parameters 0.5} {exponential -parameters 2} 1.0
 }
 
 reliabilityScenario "a variable correlated with itself is skipped with a warning" {
