@@ -623,9 +623,8 @@ std::optional<double> NatafProbabilityTransformation::solvedCorrelation(RandomVa
                                                                         RandomVariable& second,
                                                                         double rho) {
     NormalQuadrature quadrature;
-    const std::vector<double> secondKinks = second.getMapKinks();
-    const NormalRule outer = quadrature.over(first.getMapKinks());
-    const QuantileMoments one = quantileMoments(first, outer);
+    const std::vector<double> firstKinks = first.getMapKinks(), secondKinks = second.getMapKinks();
+    const QuantileMoments one = quantileMoments(first, quadrature.over(firstKinks));
     const QuantileMoments two = quantileMoments(second, quadrature.over(secondKinks));
     const double m1 = one.mean, m2 = two.mean;
     const double scale = std::sqrt(one.variance) * std::sqrt(two.variance);
@@ -634,6 +633,14 @@ std::optional<double> NatafProbabilityTransformation::solvedCorrelation(RandomVa
     bool finite = true;
     const auto excess = [&](double rho0) {
         const double across = std::sqrt(std::max(0.0, 1 - rho0 * rho0));
+        // The second quantile's expectation given z1 bends, over a width that vanishes with
+        // across, where z2 = rho0 z1 meets a kink of it: z1 is cut there too, so that the order
+        // of the two variables leaves rho0 as it is.
+        std::vector<double> outerKinks = firstKinks;
+        if (rho0 != 0)
+            for (double k : secondKinks)
+                outerKinks.push_back(k / rho0);
+        const NormalRule outer = quadrature.over(std::move(outerKinks));
         double sum = 0;
         for (std::size_t i = 0; i < outer.z.size(); ++i) {
             const double along = rho0 * outer.z[i];
@@ -649,7 +656,7 @@ std::optional<double> NatafProbabilityTransformation::solvedCorrelation(RandomVa
                 for (std::size_t j = 0; j < rule.z.size(); ++j)
                     inner += rule.w[j] * (second.transformUtoX(along + across * rule.z[j]) - m2);
             }
-            sum += outer.w[i] * (one.x[i] - m1) * inner;
+            sum += outer.w[i] * (first.transformUtoX(outer.z[i]) - m1) * inner;
         }
         finite = finite && std::isfinite(sum);
         return sum / scale - rho;

@@ -339,13 +339,21 @@ reliabilityScenario "the lognormal-gamma factor is the published fit" {
 # at the median, where a rule over the whole line lost 1.6e-4 of rho0 (0.635837 for the uniform
 # pair, whose correlation it held at 0.59986): there the values are numpy's Gauss-Legendre rules
 # of 200 and 300 points on pieces of [-13, 13] cut at every kink, in z1 and in z2 given z1, which
-# agree to 1e-15, and bisection.
+# agree to 1e-15, and bisection. A Laplace variable named second was cut at its median in z2 alone,
+# and at |rho| 0.9 lost 4e-5 of rho0: the pairs of a uniform or a normal variable with it, either
+# way round, are mpmath's 30-digit quadratures of E[x2 E[x1 | z2]] cut at z2 = 0, with
+# E[x1 | z2] = 1 + 3 Phi(rho0 z2 / sqrt(2 - rho0^2)) for the uniform on [1, 4] and rho0 z2 sigma1
+# for the normal.
 reliabilityScenario "rho0 of pairs that no fitted factor covers is solved for" {
     foreach {first second rho rho0 tolerance} {
         {weibull -mean 1 -stdv 0.8} {weibull -mean 1 -stdv 0.8} -0.7 -0.883122468605393 1e-10
         {laplace -mean 2 -stdv 1} {lognormal -mean 1 -stdv 0.5} 0.6 0.6425521162603618 1e-10
         {uniform -mean 10 -stdv 2} {laplace -mean 10 -stdv 3} 0.6 0.63599214663655 1e-10
         {laplace -mean 10 -stdv 3} {laplace -mean -1 -stdv 0.5} -0.5 -0.5141705635853748 1e-10
+        {uniform -parameters 1 4} {laplace -mean 1 -stdv 2} 0.9 0.977735601397306 1e-8
+        {laplace -mean 1 -stdv 2} {uniform -parameters 1 4} 0.9 0.977735601397306 1e-8
+        {normal -mean 10 -stdv 2} {laplace -mean 1 -stdv 2} 0.95 0.968060049251742 1e-8
+        {laplace -mean 1 -stdv 2} {normal -mean 10 -stdv 2} 0.95 0.968060049251742 1e-8
         {normal -mean 10 -stdv 2} {pareto -parameters 4 1} 0.5 0.649021567408616 1e-10
         {chiSquare -mean 2} {exponential -mean 2} 0.7 0.7367309614713279 1e-10
     } {
